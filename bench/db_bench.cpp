@@ -1,0 +1,73 @@
+// Database layer throughput: inserts in one transaction and a grouped query, on each engine
+// (PostgreSQL when QUILLMARK_TEST_PG gives a server, as for the tests).
+
+#include "platform/db/Connection.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/Transaction.h"
+#include "platform/testing/TestSite.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace qm;
+
+namespace {
+
+struct Fixture {
+    explicit Fixture(db::Engine engine) : site(engine)
+    {
+        name = site.createDatabase(QStringLiteral("bench"));
+        conn = site.connect(name);
+        conn->execute(db::resolveDdl(engine, QStringLiteral(
+            "CREATE TABLE Line (ID {{AUTOID}}, Code VARCHAR(40), Amount DOUBLE PRECISION, Made TIMESTAMP)")));
+    }
+    void insert(int rows)
+    {
+        db::Transaction tx(*conn);
+        for (int i = 0; i < rows; ++i)
+            conn->execute(QStringLiteral("INSERT INTO Line (Code, Amount, Made) VALUES (?, ?, ?)"),
+                          {QStringLiteral("1002-%1").arg(i % 50, 2, 10, QLatin1Char('0')), i * 1.25,
+                           QDate(2024, 1 + i % 12, 1)});
+        tx.commit();
+    }
+    testing::TestSite site;
+    QString name;
+    std::unique_ptr<db::Connection> conn;
+};
+
+void insertRows(benchmark::State& state, db::Engine engine)
+{
+    Fixture f(engine);
+    for (auto _ : state)
+        f.insert(static_cast<int>(state.range(0)));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void groupedQuery(benchmark::State& state, db::Engine engine)
+{
+    Fixture f(engine);
+    f.insert(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        db::RowSet rs = f.conn->query(QStringLiteral(
+            "SELECT Code, sum(Amount) AS Total, count(*) AS N FROM Line WHERE Made >= ? AND Made < ? "
+            "GROUP BY Code ORDER BY Code"), {QDate(2024, 1, 1), QDate(2025, 1, 1)});
+        benchmark::DoNotOptimize(rs.recordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    for (db::Engine engine : testing::testEngines()) {
+        const std::string e = db::engineName(engine).toStdString();
+        benchmark::RegisterBenchmark(("insert/" + e).c_str(), insertRows, engine)->Arg(1000)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("grouped/" + e).c_str(), groupedQuery, engine)->Arg(10000)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,286 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/ConnectionString.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/SqlFunctionRegistry.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/SqlScript.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+
+namespace qm::db {
+
+namespace {
+
+QString nextQtName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("qm-db-%1").arg(++counter);
+}
+
+// Dates are stored as "yyyy-mm-dd hh:mm:ss" text on both engines; flags as small integers.
+QVariant normalize(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toBool() ? 1 : 0);
+    case QMetaType::QDate:
+        return v.isNull() || !v.toDate().isValid()
+            ? QVariant(QMetaType(QMetaType::QString))
+            : QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+    case QMetaType::QDateTime:
+        return v.isNull() || !v.toDateTime().isValid()
+            ? QVariant(QMetaType(QMetaType::QString))
+            : QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    default:
+        return v;
+    }
+}
+
+RowSet readAll(QSqlQuery& q)
+{
+    QStringList fields;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        fields << rec.fieldName(i);
+    QVector<QVector<QVariant>> rows;
+    while (q.next()) {
+        QVector<QVariant> row(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            row[i] = q.value(i);
+        rows.push_back(std::move(row));
+    }
+    return RowSet(std::move(fields), std::move(rows));
+}
+
+} // namespace
+
+Connection::Connection(Engine engine, QString name, QString connectionString, QString databaseName)
+    : m_engine(engine), m_qtName(std::move(name)), m_connectionString(std::move(connectionString)),
+      m_databaseName(std::move(databaseName))
+{
+}
+
+std::unique_ptr<Connection> Connection::open(const QString& connectionString, const SiteSettings& site)
+{
+    const ConnectionString cs = ConnectionString::parse(connectionString);
+    const QString qtName = nextQtName();
+    std::unique_ptr<Connection> conn(new Connection(site.engine, qtName, connectionString, cs.database));
+    {
+        QSqlDatabase db;
+        if (site.engine == Engine::Sqlite) {
+            const QString file = sqliteFilePath(site, cs.database);
+            if (!QFileInfo::exists(file))
+                throw DbError(4060, QStringLiteral("无法打开登录所请求的数据库 \"%1\"。登录失败。").arg(cs.database));
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtName);
+            db.setDatabaseName(file);
+        } else {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), qtName);
+            const qsizetype colon = cs.server.lastIndexOf(u':');
+            db.setHostName(colon < 0 ? cs.server : cs.server.left(colon));
+            if (colon >= 0)
+                db.setPort(cs.server.mid(colon + 1).toInt());
+            db.setDatabaseName(cs.database);
+            db.setUserName(cs.uid);
+            db.setPassword(cs.pwd);
+            db.setConnectOptions(QStringLiteral("connect_timeout=15"));
+        }
+        if (!db.open())
+            throw DbError::fromSql(db.lastError());
+    }
+    if (site.engine == Engine::Sqlite) {
+        conn->plain(QStringLiteral("PRAGMA journal_mode=WAL"));
+        conn->plain(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        conn->plain(QStringLiteral("PRAGMA foreign_keys=ON"));
+        // Codes compare exactly on both engines.
+        conn->plain(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+        SqlFunctionRegistry::installInto(conn->database());
+    }
+    conn->setCommandTimeout(kDefaultCommandTimeout);
+    return conn;
+}
+
+Connection::~Connection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_qtName, false);
+        if (db.isOpen()) {
+            if (m_depth > 0)
+                db.exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_qtName);
+}
+
+QSqlDatabase Connection::database() const
+{
+    return QSqlDatabase::database(m_qtName, false);
+}
+
+void Connection::setCommandTimeout(int seconds)
+{
+    m_commandTimeout = seconds;
+    if (m_engine == Engine::Sqlite)
+        plain(QStringLiteral("PRAGMA busy_timeout=%1").arg(seconds * 1000));
+    else
+        plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
+}
+
+void Connection::plain(const QString& sql)
+{
+    QSqlQuery q(database());
+    if (!q.exec(sql))
+        throw DbError::fromSql(q.lastError());
+}
+
+template <typename Bind>
+QSqlQuery Connection::run(const QString& sql, bool hasParams, Bind bind)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!hasParams) {
+        if (!q.exec(sql))
+            throw DbError::fromSql(q.lastError());
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw DbError::fromSql(q.lastError());
+    bind(q);
+    if (!q.exec())
+        throw DbError::fromSql(q.lastError());
+    return q;
+}
+
+namespace {
+
+auto positional(const QVariantList& params)
+{
+    return [&params](QSqlQuery& q) {
+        for (const QVariant& v : params)
+            q.addBindValue(normalize(v));
+    };
+}
+
+auto named(const QVariantMap& params)
+{
+    return [&params](QSqlQuery& q) {
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.bindValue(it.key().startsWith(u':') ? it.key() : u':' + it.key(), normalize(it.value()));
+    };
+}
+
+} // namespace
+
+int Connection::execute(const QString& sql, const QVariantList& params)
+{
+    return run(sql, !params.isEmpty(), positional(params)).numRowsAffected();
+}
+
+int Connection::execute(const QString& sql, const QVariantMap& params)
+{
+    return run(sql, !params.isEmpty(), named(params)).numRowsAffected();
+}
+
+RowSet Connection::query(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = run(sql, !params.isEmpty(), positional(params));
+    return readAll(q);
+}
+
+RowSet Connection::query(const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery q = run(sql, !params.isEmpty(), named(params));
+    return readAll(q);
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = run(sql, !params.isEmpty(), positional(params));
+    return q.next() ? q.value(0) : QVariant();
+}
+
+void Connection::executeScript(const QString& script)
+{
+    for (const QString& statement : splitSqlScript(script))
+        plain(statement);
+}
+
+RowSet Connection::call(const QString& procedure, ProcParams& params)
+{
+    return ProcedureRegistry::call(*this, procedure, params);
+}
+
+bool Connection::tableExists(const QString& table)
+{
+    if (m_engine == Engine::Sqlite)
+        return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') "
+                                     "AND lower(name) = lower(?)"), {table}).toInt() > 0;
+    return scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                                 "WHERE table_schema = current_schema() AND table_name = lower(?)"),
+                  {table}).toInt() > 0;
+}
+
+bool Connection::columnExists(const QString& table, const QString& column)
+{
+    if (m_engine == Engine::Sqlite)
+        return scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE lower(name) = lower(?)"),
+                      {table, column}).toInt() > 0;
+    return scalar(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
+                                 "current_schema() AND table_name = lower(?) AND column_name = lower(?)"),
+                  {table, column}).toInt() > 0;
+}
+
+// Nested transactions are savepoints, so a window's step can fail alone inside a larger write.
+// The write lock serialises everyone who allocates numbers: SQLite takes the database's write
+// lock at BEGIN; PostgreSQL takes one advisory lock held to the end of the transaction.
+void Connection::begin(bool writeLock)
+{
+    if (m_depth == 0)
+        plain(writeLock && m_engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    else
+        plain(QStringLiteral("SAVEPOINT qm_sp%1").arg(m_depth));
+    ++m_depth;
+    if (writeLock && m_engine == Engine::Postgresql) {
+        try {
+            plain(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey));
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+}
+
+void Connection::commit()
+{
+    if (m_depth == 0)
+        return;
+    if (m_depth == 1)
+        plain(QStringLiteral("COMMIT"));
+    else
+        plain(QStringLiteral("RELEASE SAVEPOINT qm_sp%1").arg(m_depth - 1));
+    --m_depth;
+}
+
+void Connection::rollback()
+{
+    if (m_depth == 0)
+        return;
+    --m_depth;
+    if (m_depth == 0) {
+        plain(QStringLiteral("ROLLBACK"));
+    } else {
+        plain(QStringLiteral("ROLLBACK TO SAVEPOINT qm_sp%1").arg(m_depth));
+        plain(QStringLiteral("RELEASE SAVEPOINT qm_sp%1").arg(m_depth));
+    }
+}
+
+} // namespace qm::db

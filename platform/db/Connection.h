@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/db/Engine.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/SiteSettings.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace qm::db {
+
+struct ProcParam;
+using ProcParams = QVector<ProcParam>;
+
+// One open database connection of the site's engine. Values always travel as bound parameters:
+// positional "?" with a QVariantList, or ":name" with a QVariantMap. Failures throw DbError.
+class Connection {
+public:
+    static constexpr int kDefaultCommandTimeout = 30;
+
+    // Opens the database named by a connection string of the documented form, on the engine and
+    // data folder of the site. SQLite maps the database name to "<data folder>/<name>.db" and
+    // refuses a database that does not exist; PostgreSQL takes server = host[:port].
+    static std::unique_ptr<Connection> open(const QString& connectionString,
+                                            const SiteSettings& site = SiteSettings::current());
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Engine engine() const { return m_engine; }
+    const QString& connectionString() const { return m_connectionString; }
+    const QString& databaseName() const { return m_databaseName; }
+
+    void setCommandTimeout(int seconds);
+    int commandTimeout() const { return m_commandTimeout; }
+
+    // Statements: the number of rows affected.
+    int execute(const QString& sql, const QVariantList& params = {});
+    int execute(const QString& sql, const QVariantMap& params);
+    // Queries: every row read into memory.
+    RowSet query(const QString& sql, const QVariantList& params = {});
+    RowSet query(const QString& sql, const QVariantMap& params);
+    // The first column of the first row; null when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Several statements separated by ";" (DDL files). Runs them in order, stops at a failure.
+    void executeScript(const QString& script);
+
+    // A server-side procedure registered by name (see ProcedureRegistry), run on this connection.
+    RowSet call(const QString& procedure, ProcParams& params);
+
+    bool tableExists(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+
+    // Transactions are taken through Transaction; these are its primitives.
+    void begin(bool writeLock);
+    void commit();
+    void rollback();
+    int transactionDepth() const { return m_depth; }
+
+    QSqlDatabase database() const;
+
+private:
+    Connection(Engine engine, QString name, QString connectionString, QString databaseName);
+    template <typename Bind> QSqlQuery run(const QString& sql, bool hasParams, Bind bind);
+    void plain(const QString& sql);
+
+    Engine m_engine;
+    QString m_qtName;
+    QString m_connectionString;
+    QString m_databaseName;
+    int m_commandTimeout = kDefaultCommandTimeout;
+    int m_depth = 0;
+};
+
+} // namespace qm::db

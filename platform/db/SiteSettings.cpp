@@ -1,0 +1,83 @@
+#include "platform/db/SiteSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace qm::db {
+
+namespace {
+
+std::optional<SiteSettings>& currentSettings()
+{
+    static std::optional<SiteSettings> settings;
+    return settings;
+}
+
+QString programFolder()
+{
+    const QString overridden = qEnvironmentVariable("QUILLMARK_APPDIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+} // namespace
+
+QString SiteSettings::defaultFile()
+{
+    return QDir(programFolder()).filePath(QStringLiteral("site.ini"));
+}
+
+QString SiteSettings::defaultDataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Quillmark"));
+}
+
+SiteSettings SiteSettings::load()
+{
+    QString file = qEnvironmentVariable("QUILLMARK_SITE");
+    if (file.isEmpty())
+        file = defaultFile();
+    QSettings ini(file, QSettings::IniFormat);
+    SiteSettings s;
+    s.engine = engineFromName(ini.value(QStringLiteral("database/engine"), QStringLiteral("sqlite")).toString());
+    s.dataFolder = ini.value(QStringLiteral("database/datafolder")).toString();
+
+    const QString engine = qEnvironmentVariable("QUILLMARK_ENGINE");
+    if (!engine.isEmpty())
+        s.engine = engineFromName(engine);
+    const QString data = qEnvironmentVariable("QUILLMARK_DATA");
+    if (!data.isEmpty())
+        s.dataFolder = data;
+    if (s.dataFolder.isEmpty())
+        s.dataFolder = defaultDataFolder();
+    return s;
+}
+
+void SiteSettings::save(const QString& file) const
+{
+    QSettings ini(file, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("database/engine"), engineName(engine));
+    ini.setValue(QStringLiteral("database/datafolder"), dataFolder);
+    ini.sync();
+}
+
+const SiteSettings& SiteSettings::current()
+{
+    auto& s = currentSettings();
+    if (!s)
+        s = load();
+    return *s;
+}
+
+void SiteSettings::setCurrent(const SiteSettings& settings)
+{
+    currentSettings() = settings;
+}
+
+} // namespace qm::db

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/db/Engine.h"
+
+#include <QString>
+
+namespace qm::db {
+
+// Where a site keeps its databases. Read from the installation's settings file "site.ini" next
+// to the programs:
+//   [database]
+//   engine=sqlite            ; or postgresql
+//   datafolder=              ; SQLite files; empty = the user's data folder
+// QUILLMARK_SITE names another file; QUILLMARK_ENGINE and QUILLMARK_DATA override single keys.
+struct SiteSettings {
+    Engine engine = Engine::Sqlite;
+    QString dataFolder;
+
+    static SiteSettings load();
+    static QString defaultFile();       // <program folder>/site.ini
+    static QString defaultDataFolder(); // <user data>/Quillmark
+    void save(const QString& file) const;
+
+    // The settings every Connection::open uses unless given others; loaded on first use.
+    static const SiteSettings& current();
+    static void setCurrent(const SiteSettings& settings);
+};
+
+} // namespace qm::db

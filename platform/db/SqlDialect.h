@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/db/Engine.h"
+#include "platform/db/SiteSettings.h"
+
+#include <QString>
+
+namespace qm::db {
+
+// The few places where SQLite and PostgreSQL need different text, kept together.
+
+// Advisory lock key under which PostgreSQL writers allocate numbers.
+constexpr qint64 kWriteLockKey = 0x51554c4c; // "QULL"
+
+// DDL is written once; these tokens stand where the engines spell a type differently:
+//   {{AUTOID}}  an integer key the database numbers itself
+//   {{BLOB}}    binary data
+QString resolveDdl(Engine engine, const QString& ddl);
+
+// A table or column name quoted. The DDL names tables and columns unquoted, which PostgreSQL
+// folds to lower case, so the quoted form is folded the same way there. Only names the program
+// knows (schema, registered dimensions) may be passed here, never free text.
+QString quoteIdentifier(Engine engine, const QString& name);
+
+// A database name quoted exactly as given (databases are always created quoted).
+QString quoteDatabaseName(const QString& name);
+
+// A database name as a file in the site's data folder; names that could reach outside the
+// folder are refused with a DbError.
+QString sqliteFilePath(const SiteSettings& site, const QString& database);
+void checkDatabaseName(const QString& name);
+
+} // namespace qm::db

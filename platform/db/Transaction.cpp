@@ -1,0 +1,31 @@
+#include "platform/db/Transaction.h"
+
+#include "platform/db/Connection.h"
+
+#include <QDebug>
+
+namespace qm::db {
+
+Transaction::Transaction(Connection& connection, Mode mode) : m_connection(connection)
+{
+    m_connection.begin(mode == WriteLock);
+}
+
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    try {
+        m_connection.rollback();
+    } catch (const std::exception& e) {
+        qWarning() << "rollback failed:" << e.what();
+    }
+}
+
+void Transaction::commit()
+{
+    m_connection.commit();
+    m_open = false; // a failed commit stays open and is rolled back on leaving the scope
+}
+
+} // namespace qm::db

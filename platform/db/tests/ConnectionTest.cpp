@@ -1,0 +1,180 @@
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/SqlFunctionRegistry.h"
+#include "platform/testing/DbTest.h"
+
+using namespace qm::db;
+using qm::testing::DbTest;
+using qm::testing::TestSite;
+
+namespace {
+
+class ConnectionTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        account().execute(resolveDdl(engine(), QStringLiteral(
+            "CREATE TABLE Sample (ID {{AUTOID}}, Code VARCHAR(40), Name VARCHAR(200), "
+            "Amount DOUBLE PRECISION, Flag SMALLINT, Made TIMESTAMP)")));
+    }
+};
+
+} // namespace
+
+TEST_P(ConnectionTest, TextParametersSurviveQuotesWildcardsAndChinese)
+{
+    const QStringList texts = {QStringLiteral("O'Brien \"quoted\""), QStringLiteral("100% _off_ \\ ;--"),
+                               QStringLiteral("应收账款\\华东公司"), QStringLiteral("?:name $1"),
+                               QStringLiteral("")};
+    for (const QString& t : texts)
+        account().execute(QStringLiteral("INSERT INTO Sample (Code, Name) VALUES (?, ?)"), {t, t});
+    for (const QString& t : texts) {
+        RowSet rs = account().query(QStringLiteral("SELECT Name FROM Sample WHERE Code = ?"), {t});
+        ASSERT_EQ(rs.recordCount(), 1) << t.toStdString();
+        EXPECT_EQ(rs.text(QStringLiteral("NAME")), t);
+    }
+    // A bound LIKE pattern with an escaped percent sign matches only the literal text.
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Name LIKE ? ESCAPE '!'"),
+                               {QStringLiteral("100!%%")}).toInt(), 1);
+}
+
+TEST_P(ConnectionTest, DatesAmountsAndFlagsRoundTripAlike)
+{
+    const QDateTime made(QDate(2024, 2, 29), QTime(23, 59, 58));
+    account().execute(QStringLiteral("INSERT INTO Sample (Code, Amount, Flag, Made) VALUES (:c, :a, :f, :m)"),
+                      QVariantMap{{QStringLiteral("c"), QStringLiteral("A")}, {QStringLiteral("a"), 1234567.89},
+                                  {QStringLiteral("f"), true}, {QStringLiteral("m"), made}});
+    account().execute(QStringLiteral("INSERT INTO Sample (Code, Amount, Flag, Made) VALUES (?, ?, ?, ?)"),
+                      {QStringLiteral("B"), -0.01, false, QDate(2024, 1, 1)});
+    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("C")});
+
+    RowSet rs = account().query(QStringLiteral("SELECT Code, Amount, Flag, Made FROM Sample ORDER BY Code"));
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("amount")), 1234567.89);
+    EXPECT_TRUE(rs.flag(QStringLiteral("flag")));
+    EXPECT_EQ(rs.integer(QStringLiteral("Flag")), 1);
+    EXPECT_EQ(rs.dateTime(QStringLiteral("made")), made);
+    EXPECT_EQ(rs.text(QStringLiteral("made")), QStringLiteral("2024-02-29 23:59:58"));
+    rs.moveNext();
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("amount")), -0.01);
+    EXPECT_FALSE(rs.flag(QStringLiteral("flag")));
+    EXPECT_EQ(rs.date(QStringLiteral("made")), QDate(2024, 1, 1));
+    rs.moveNext();
+    EXPECT_TRUE(rs.isNull(QStringLiteral("amount")));
+    EXPECT_EQ(rs.number(QStringLiteral("amount")), 0.0);
+    EXPECT_FALSE(rs.date(QStringLiteral("made")).isValid());
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+
+    // Month tests are date ranges over bound dates, which compare alike on both engines.
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Made >= ? AND Made < ?"),
+                               {QDate(2024, 2, 1), QDate(2024, 3, 1)}).toInt(), 1);
+}
+
+TEST_P(ConnectionTest, RowSetFieldsAreFoundIgnoringCaseAndUnknownOnesFail)
+{
+    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES ('X')"));
+    RowSet rs = account().query(QStringLiteral("SELECT Code AS CateCode FROM Sample"));
+    EXPECT_EQ(rs.text(QStringLiteral("catecode")), QStringLiteral("X"));
+    EXPECT_EQ(rs.text(QStringLiteral("CATECODE")), QStringLiteral("X"));
+    EXPECT_THROW(rs.value(QStringLiteral("Missing")), DbError);
+    rs.moveNext();
+    EXPECT_THROW(rs.value(QStringLiteral("CateCode")), DbError);
+}
+
+TEST_P(ConnectionTest, FailuresCarryANumberAndTheDriversDescription)
+{
+    try {
+        account().query(QStringLiteral("SELECT NoSuchColumn FROM Sample"));
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_NE(e.number(), 0);
+        EXPECT_FALSE(e.description().isEmpty());
+    }
+
+    TestSite& s = site();
+    try {
+        Connection::open(s.connectionString(s.uniqueName(QStringLiteral("missing"))), s.settings());
+        FAIL() << "a missing database opened";
+    } catch (const DbError& e) {
+        EXPECT_NE(e.number(), 0);
+        EXPECT_FALSE(e.description().isEmpty());
+    }
+}
+
+TEST(Connection, UnreachableServerFailsWithNumberAndDescription)
+{
+    SiteSettings pg;
+    pg.engine = Engine::Postgresql;
+    try {
+        Connection::open(QStringLiteral("driver={sql server};database=x;uid=u;pwd=p;server=127.0.0.1:1"), pg);
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbError::kGenericFailure);
+        EXPECT_FALSE(e.description().isEmpty());
+    }
+}
+
+TEST(Connection, SqliteDatabaseNamesCannotLeaveTheDataFolder)
+{
+    SiteSettings site;
+    site.dataFolder = QStringLiteral("/tmp");
+    for (const QString& name : {QStringLiteral("../etc/passwd"), QStringLiteral("a/b"), QStringLiteral(".hidden"),
+                                QStringLiteral(" ")})
+        EXPECT_THROW(Connection::open(QStringLiteral("driver={sql server};database=") + name
+                                          + QStringLiteral(";uid=u;pwd=p;server=s"), site),
+                     DbError)
+            << name.toStdString();
+}
+
+TEST_P(ConnectionTest, ProceduresAreCalledByNameWithInAndOutParameters)
+{
+    ProcedureRegistry::add(QStringLiteral("CountCode"), [](Connection& c, ProcParams& p) {
+        param(p, QStringLiteral("@Total")).value =
+            c.scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {paramValue(p, QStringLiteral("code"))});
+        return c.query(QStringLiteral("SELECT Code FROM Sample WHERE Code = ?"), {paramValue(p, QStringLiteral("Code"))});
+    });
+    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES ('K'), ('K'), ('L')"));
+    ProcParams params{{QStringLiteral("@Code"), QStringLiteral("K")}, {QStringLiteral("@Total"), {}, true}};
+    const RowSet rs = account().call(QStringLiteral("countcode"), params);
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(params.at(1).value.toInt(), 2);
+
+    ProcParams none;
+    try {
+        account().call(QStringLiteral("NoSuchProcedure"), none);
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), 2812);
+    }
+}
+
+TEST_P(ConnectionTest, ScriptsSplitOutsideQuotesAndFunctionBodies)
+{
+    account().executeScript(QStringLiteral(
+        "-- comment; with a semicolon\n"
+        "INSERT INTO Sample (Code, Name) VALUES ('S1', 'a;b');\n"
+        "INSERT INTO Sample (Code, Name) VALUES ('S2', 'it''s; fine');;\n"));
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT Name FROM Sample WHERE Code = 'S2'")).toString(),
+              QStringLiteral("it's; fine"));
+    EXPECT_TRUE(account().tableExists(QStringLiteral("sample")));
+    EXPECT_TRUE(account().columnExists(QStringLiteral("Sample"), QStringLiteral("AMOUNT")));
+    EXPECT_FALSE(account().columnExists(QStringLiteral("Sample"), QStringLiteral("Nope")));
+}
+
+QM_INSTANTIATE_ENGINES(ConnectionTest);
+
+TEST(SqlFunctions, RegisteredFunctionsRunInsideSqliteQueries)
+{
+    SqlFunctionRegistry::add(QStringLiteral("qm_twice"), 1, [](const QVariantList& a) {
+        return QVariant(a.at(0).toString() + a.at(0).toString());
+    });
+    TestSite s(Engine::Sqlite);
+    const QString name = s.createDatabase(QStringLiteral("fn"));
+    auto conn = s.connect(name);
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT qm_twice(?)"), {QStringLiteral("借")}).toString(),
+              QStringLiteral("借借"));
+}

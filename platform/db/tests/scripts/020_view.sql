@@ -1,0 +1,1 @@
+CREATE VIEW ItemMax AS SELECT max(ID) AS MaxID FROM Item;

@@ -1,0 +1,1 @@
+CREATE TABLE OnlySqlite (X INTEGER);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/testing/TestSite.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace qm::testing {
+
+// A test that runs once per engine under test, with a fresh central database and a fresh
+// account-set database (schema applied) on that engine. The shared connection of the account set
+// is account(); central() reaches the central database.
+class DbTest : public ::testing::TestWithParam<db::Engine> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    db::Engine engine() const { return GetParam(); }
+    TestSite& site() { return *m_site; }
+    db::Connection& central() { return *m_central; }
+    db::Connection& account() { return *m_account; }
+    const QString& centralName() const { return m_centralName; }
+    const QString& accountName() const { return m_accountName; }
+    // Ends the fixture's own connections; central() and account() are gone afterwards.
+    void closeConnections();
+
+private:
+    std::unique_ptr<TestSite> m_site;
+    QString m_centralName;
+    QString m_accountName;
+    std::unique_ptr<db::Connection> m_central;
+    std::unique_ptr<db::Connection> m_account;
+};
+
+std::string engineParamName(const ::testing::TestParamInfo<db::Engine>& info);
+
+} // namespace qm::testing
+
+// Runs every TEST_P of `suite` on each engine under test: Engines/Suite.Test/sqlite ...
+#define QM_INSTANTIATE_ENGINES(suite)                                                               \
+    INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::ValuesIn(::qm::testing::testEngines()),   \
+                             ::qm::testing::engineParamName)

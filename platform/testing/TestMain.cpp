@@ -1,0 +1,24 @@
+// The main of every test program: an offscreen QApplication, and settings, data and cache homes
+// private to the run so that no test reads or writes the user's own.
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(var, (home.path() + QLatin1Char('/') + QLatin1String(var)).toUtf8());
+    qunsetenv("QUILLMARK_SITE");
+    qunsetenv("QUILLMARK_ENGINE");
+    qunsetenv("QUILLMARK_DATA");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QuillmarkTests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,86 @@
+#include "platform/testing/TestSite.h"
+
+#include "platform/db/ConnectionString.h"
+#include "platform/db/DatabaseAdmin.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <atomic>
+
+namespace qm::testing {
+
+bool postgresRequested()
+{
+    return !qEnvironmentVariableIsEmpty("QUILLMARK_TEST_PG");
+}
+
+std::vector<db::Engine> testEngines()
+{
+    std::vector<db::Engine> engines{db::Engine::Sqlite};
+    if (postgresRequested())
+        engines.push_back(db::Engine::Postgresql);
+    return engines;
+}
+
+TestSite::TestSite(db::Engine engine)
+{
+    m_settings.engine = engine;
+    m_settings.dataFolder = m_folder.path();
+}
+
+TestSite::~TestSite()
+{
+    const db::DatabaseAdmin admin(serverConnectionString(), m_settings);
+    for (const QString& name : std::as_const(m_created)) {
+        try {
+            if (admin.exists(name))
+                admin.drop(name);
+        } catch (const std::exception& e) {
+            qWarning() << "could not drop test database" << name << e.what();
+        }
+    }
+}
+
+QString TestSite::serverConnectionString() const
+{
+    return connectionString(QStringLiteral("postgres"));
+}
+
+QString TestSite::connectionString(const QString& database) const
+{
+    const QString server = engine() == db::Engine::Postgresql ? qEnvironmentVariable("QUILLMARK_TEST_PG")
+                                                             : QStringLiteral("localhost");
+    return db::ConnectionString::make(database, QStringLiteral("postgres;pwd="), server).toString();
+}
+
+QString TestSite::uniqueName(const QString& base)
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("qmt_%1_%2_%3").arg(base).arg(QCoreApplication::applicationPid()).arg(++counter);
+}
+
+QString TestSite::createDatabase(const QString& base)
+{
+    const QString name = uniqueName(base);
+    db::DatabaseAdmin(serverConnectionString(), m_settings).create(name);
+    m_created << name;
+    return name;
+}
+
+std::unique_ptr<db::Connection> TestSite::connect(const QString& database) const
+{
+    return db::Connection::open(connectionString(database), m_settings);
+}
+
+void TestSite::forget(const QString& database)
+{
+    m_created.removeAll(database);
+}
+
+void TestSite::track(const QString& database)
+{
+    m_created << database;
+}
+
+} // namespace qm::testing

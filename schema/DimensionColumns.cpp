@@ -1,0 +1,45 @@
+#include "schema/DimensionColumns.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/Transaction.h"
+
+#include <QRegularExpression>
+
+namespace qm::schema {
+
+const QVector<DimensionColumn>& DimensionColumns::carriers()
+{
+    static const QVector<DimensionColumn> tables = {};
+    return tables;
+}
+
+bool DimensionColumns::isValidField(const QString& field)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    return identifier.match(field).hasMatch();
+}
+
+void DimensionColumns::add(db::Connection& connection, const QString& field)
+{
+    add(connection, field, carriers());
+}
+
+void DimensionColumns::add(db::Connection& connection, const QString& field, const QVector<DimensionColumn>& tables)
+{
+    if (!isValidField(field))
+        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("辅助核算字段名无效: ") + field);
+    db::Transaction tx(connection);
+    for (const DimensionColumn& c : tables) {
+        const QString column = c.pattern.arg(field);
+        if (!connection.tableExists(c.table) || connection.columnExists(c.table, column))
+            continue;
+        connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                               .arg(db::quoteIdentifier(connection.engine(), c.table),
+                                    db::quoteIdentifier(connection.engine(), column), c.type));
+    }
+    tx.commit();
+}
+
+} // namespace qm::schema

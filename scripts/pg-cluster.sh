@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A PostgreSQL cluster private to one test run: start <dir> <port> | stop <dir>.
+# Works as root (the server runs as the postgres user) and as an ordinary user.
+set -euo pipefail
+bin=/usr/lib/postgresql/15/bin
+cmd=$1 dir=$2
+
+as_pg() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+case "$cmd" in
+  start)
+    port=$3
+    mkdir -p "$dir"
+    [ "$(id -u)" -eq 0 ] && chown postgres "$dir"
+    as_pg "$bin/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log"
+    as_pg "$bin/pg_ctl" -D "$dir/data" -w -l "$dir/server.log" \
+      -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
+    ;;
+  stop)
+    as_pg "$bin/pg_ctl" -D "$dir/data" -m fast stop >/dev/null || true
+    ;;
+  *) echo "usage: $0 start <dir> <port> | stop <dir>" >&2; exit 2 ;;
+esac

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a private PostgreSQL cluster and a private D-Bus
+# session, and runs the whole suite; every database test runs on SQLite and on PostgreSQL.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+build=${QUILLMARK_BUILD_DIR:-$root/build}
+
+pgdir=$(mktemp -d /tmp/quillmark-pg.XXXXXX)
+port=$((20000 + RANDOM % 30000))
+cleanup() { "$root/scripts/pg-cluster.sh" stop "$pgdir"; rm -rf "$pgdir"; }
+trap cleanup EXIT
+"$root/scripts/pg-cluster.sh" start "$pgdir" "$port"
+
+export QUILLMARK_TEST_PG="127.0.0.1:$port"
+export QT_QPA_PLATFORM=offscreen
+dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
