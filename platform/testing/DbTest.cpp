@@ -1,18 +1,16 @@
 #include "platform/testing/DbTest.h"
 
-#include "schema/Schema.h"
+#include "platform/testing/SchemaTemplates.h"
 
 namespace qm::testing {
 
 void DbTest::SetUp()
 {
     m_site = std::make_unique<TestSite>(engine());
-    m_centralName = m_site->createDatabase(QStringLiteral("central"));
-    m_accountName = m_site->createDatabase(QStringLiteral("set"));
+    m_centralName = SchemaTemplates::copyInto(*m_site, schema::DatabaseKind::Central, QStringLiteral("central"));
+    m_accountName = SchemaTemplates::copyInto(*m_site, schema::DatabaseKind::AccountSet, QStringLiteral("set"));
     m_central = m_site->connect(m_centralName);
     m_account = m_site->connect(m_accountName);
-    schema::Schema::apply(*m_central, schema::DatabaseKind::Central);
-    schema::Schema::apply(*m_account, schema::DatabaseKind::AccountSet);
 }
 
 void DbTest::closeConnections()

@@ -1,6 +1,8 @@
 // The main of every test program: an offscreen QApplication, and settings, data and cache homes
 // private to the run so that no test reads or writes the user's own.
 
+#include "platform/testing/SchemaTemplates.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -20,5 +22,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuillmarkTests"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    qm::testing::SchemaTemplates::dropAll();
+    return result;
 }

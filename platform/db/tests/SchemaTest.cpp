@@ -29,8 +29,11 @@ TEST_P(SchemaTest, ScriptsRunOnceInOrderAndOnlyOnTheirEngine)
     account().execute(QStringLiteral("INSERT INTO Item (Code) VALUES ('1002')"));
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT MaxID FROM ItemMax")).toInt(), 2);
     const QStringList applied = Schema::applied(account());
-    EXPECT_TRUE(applied.contains(QStringLiteral("010_items.sql")));
-    EXPECT_EQ(applied.size(), 3);
+    const QString ownScript = QStringLiteral("030_only.%1.sql").arg(engineName(engine()));
+    for (const QString& script : {QStringLiteral("010_items.sql"), QStringLiteral("020_view.sql"), ownScript})
+        EXPECT_TRUE(applied.contains(script)) << script.toStdString();
+    EXPECT_FALSE(applied.contains(ownScript == u"030_only.sqlite.sql" ? QStringLiteral("030_only.postgresql.sql")
+                                                                      : QStringLiteral("030_only.sqlite.sql")));
 }
 
 TEST_P(SchemaTest, DimensionColumnsAreAddedToTheTablesThatCarryThem)
