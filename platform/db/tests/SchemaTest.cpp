@@ -4,6 +4,8 @@
 #include "schema/DimensionColumns.h"
 #include "schema/Schema.h"
 
+#include <QFileInfo>
+
 using namespace qm::db;
 using namespace qm::schema;
 using qm::testing::DbTest;
@@ -30,7 +32,12 @@ TEST_P(SchemaTest, ScriptsRunOnceInOrderAndOnlyOnTheirEngine)
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT MaxID FROM ItemMax")).toInt(), 2);
     const QStringList applied = Schema::applied(account());
     EXPECT_TRUE(applied.contains(QStringLiteral("010_items.sql")));
-    EXPECT_EQ(applied.size(), 3);
+    // The account scripts of the schema itself are recorded too; of the test folder's four,
+    // the three for this engine.
+    int fromTestFolder = 0;
+    for (const QString& path : Schema::scripts(kScripts))
+        fromTestFolder += applied.contains(QFileInfo(path).fileName()) ? 1 : 0;
+    EXPECT_EQ(fromTestFolder, 3);
 }
 
 TEST_P(SchemaTest, DimensionColumnsAreAddedToTheTablesThatCarryThem)
