@@ -54,18 +54,13 @@ void ClsZT::refresh()
         readPurchase();
 }
 
-void ClsZT::readPurchase()
+void ClsZT::readLine(const QString& reportColumn, const QString& partnerColumn, const QString& wayColumn)
 {
-    if (!onRow()) {
-        BH.clear();
-        SL = DJ = YK = JE = 0;
-        return;
-    }
     const db::RowSet& r = rows();
     BH = r.text(QStringLiteral("BianHao"));
-    WCDH = r.text(QStringLiteral("WanChenDH"));
-    JieSDW = r.text(QStringLiteral("结算单位"));
-    GHFS = r.text(QStringLiteral("购货方式"));
+    WCDH = r.text(reportColumn);
+    JieSDW = r.text(partnerColumn);
+    GHFS = r.text(wayColumn);
     PZ = r.text(QStringLiteral("品种"));
     SL = r.number(QStringLiteral("ShuLiang"));
     DJ = r.number(QStringLiteral("DanJia"));
@@ -73,32 +68,28 @@ void ClsZT::readPurchase()
     JE = r.number(QStringLiteral("JinE"));
 }
 
-void ClsZT::readSales()
+void ClsZT::readPurchase()
 {
-    if (!onRow()) {
-        BH.clear();
-        JieSDW.clear();
-        WCDH.clear();
-        GHFS.clear();
-        FaZ.clear();
-        ZuangMD.clear();
-        PZ.clear();
-        YunF = SL = DJ = YK = JE = 0;
+    if (onRow()) {
+        readLine(QStringLiteral("WanChenDH"), QStringLiteral("结算单位"), QStringLiteral("购货方式"));
         return;
     }
-    const db::RowSet& r = rows();
-    BH = r.text(QStringLiteral("BianHao"));
-    WCDH = r.text(QStringLiteral("WangChenDH"));
-    JieSDW = r.text(QStringLiteral("购方"));
-    GHFS = r.text(QStringLiteral("销货方式"));
-    PZ = r.text(QStringLiteral("品种"));
-    SL = r.number(QStringLiteral("ShuLiang"));
-    DJ = r.number(QStringLiteral("DanJia"));
-    YK = r.number(QStringLiteral("YingKui"));
-    JE = r.number(QStringLiteral("JinE"));
-    YunF = r.number(QStringLiteral("YunZaiF"));
-    FaZ = r.text(QStringLiteral("FaZhan"));
-    ZuangMD = r.text(QStringLiteral("ZuangMeiD"));
+    BH.clear();
+    SL = DJ = YK = JE = 0;
+}
+
+void ClsZT::readSales()
+{
+    if (onRow()) {
+        readLine(QStringLiteral("WangChenDH"), QStringLiteral("购方"), QStringLiteral("销货方式"));
+        YunF = rows().number(QStringLiteral("YunZaiF"));
+        FaZ = rows().text(QStringLiteral("FaZhan"));
+        ZuangMD = rows().text(QStringLiteral("ZuangMeiD"));
+        return;
+    }
+    for (QString* text : {&BH, &JieSDW, &WCDH, &GHFS, &FaZ, &ZuangMD, &PZ})
+        text->clear();
+    YunF = SL = DJ = YK = JE = 0;
 }
 
 void ClsZT::moveReading(Reading reading)

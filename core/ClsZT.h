@@ -70,6 +70,7 @@ protected:
 
 private:
     enum class Reading { Purchase, Sales };
+    void readLine(const QString& reportColumn, const QString& partnerColumn, const QString& wayColumn);
     void readPurchase();
     void readSales();
     void moveReading(Reading reading);
