@@ -11,7 +11,15 @@ namespace qm::schema {
 
 const QVector<DimensionColumn>& DimensionColumns::carriers()
 {
-    static const QVector<DimensionColumn> tables = {};
+    static const QVector<DimensionColumn> tables = {
+        // The item of the dimension on a voucher line, Null when the line has none.
+        {QStringLiteral("CerDetail"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
+        // The item on a document's header or on each of its lines, as its bill type places it.
+        {QStringLiteral("jxcXiaoShouMaster"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
+        {QStringLiteral("jxcXiaoShouChild"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
+        {QStringLiteral("jxcCaiGouMaster"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
+        {QStringLiteral("jxcCaiGouChild"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
+    };
     return tables;
 }
 

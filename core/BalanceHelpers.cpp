@@ -1,0 +1,62 @@
+#include "core/BalanceHelpers.h"
+
+#include "core/CodeHelpers.h"
+#include "core/DataConnection.h"
+#include "core/SignInContext.h"
+#include "platform/db/Connection.h"
+
+#include <cmath>
+
+namespace qm::core {
+
+namespace {
+
+// Cents, halves away from zero, the way the amount pattern "0.00" rounds. The product is first
+// read back at 15 significant digits so that 2.675 (stored as 2.67499...) counts as a half.
+double roundCents(double value)
+{
+    const double cents = QString::number(value * 100.0, 'g', 15).toDouble();
+    return std::round(cents) / 100.0;
+}
+
+} // namespace
+
+double BalanceByDirection(const QString& direction, double credit, double debit, double opening)
+{
+    if (direction == u"借")
+        return roundCents(opening + debit - credit);
+    if (direction == u"贷")
+        return roundCents(opening + credit - debit);
+    return 0.0;
+}
+
+QDate MonthEndDate(int month)
+{
+    if (month < 1 || month > 12)
+        return {};
+    return QDate(gWorkDate.year(), month, 1).addMonths(1).addDays(-1);
+}
+
+void DeleteOpeningBalance(const QString& code, int month, const QString& fztype, int idNumber)
+{
+    DeleteOpeningBalance(SharedConnection(), code, month, fztype, idNumber);
+}
+
+void DeleteOpeningBalance(db::Connection& connection, const QString& code, int month, const QString& fztype,
+                          int idNumber)
+{
+    // IDNumber holds comma lists as well as single IDs, so the number travels as text: both
+    // engines then compare it with a text column and with a numeric one.
+    const QString id = QString::number(idNumber);
+    QString current = code;
+    do {
+        const int deleted = connection.execute(
+            QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JzMonth = ? AND fztype = ? AND IDNumber = ?"),
+            {current, month, fztype, id});
+        if (deleted > 0)
+            return;
+        current = ParentCode(current);
+    } while (!current.isEmpty());
+}
+
+} // namespace qm::core

@@ -1,0 +1,65 @@
+#pragma once
+
+// The pattern of the small data classes: one row set, the fields of its current row copied into
+// public variables, moves, and keyed queries that tell whether any row was found.
+
+#include "platform/db/RowSet.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::core {
+
+class RecordCursor {
+public:
+    virtual ~RecordCursor() = default;
+    RecordCursor(const RecordCursor&) = delete;
+    RecordCursor& operator=(const RecordCursor&) = delete;
+
+    void MovePrevious();
+    void MoveFirst();
+    void MoveLast();
+    // True while no query has run.
+    bool Bof() const;
+    bool Eof() const;
+
+protected:
+    RecordCursor() = default;
+
+    enum class Move { Previous, First, Next, Last };
+    // Moves and refreshes unless the move ran off an end (the variables then keep their values).
+    // Nothing happens before the first query or on an empty result.
+    void move(Move direction);
+    // Runs a keyed query into the row set and refreshes; true when it returned a row.
+    bool open(db::Connection& connection, const QString& sql, const QVariantList& params = {});
+    // Copies the current row into the variables, or clears them when there is none.
+    virtual void refresh() = 0;
+
+    // A class whose row set could not be prepared: moves, Bof and Eof then raise an error.
+    void dropRecordset() { m_hasRecordset = false; }
+    bool hasRecordset() const { return m_hasRecordset; }
+    bool isOpen() const { return m_rows.has_value(); }
+    bool onRow() const { return isOpen() && !m_rows->bof() && !m_rows->eof(); }
+    const db::RowSet& rows() const { return *m_rows; }
+
+    // Keeps the row set in step with a write of the class itself.
+    void appendRow(const QVector<QVariant>& row);
+    void replaceCurrentRow(const QVector<QVariant>& row);
+    void removeCurrentRow();
+
+private:
+    void requireRecordset() const;
+    void rebuild(QVector<QVector<QVariant>> rows, int position);
+
+    bool m_hasRecordset = true;
+    std::optional<db::RowSet> m_rows;
+};
+
+} // namespace qm::core

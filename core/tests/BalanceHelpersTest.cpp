@@ -1,0 +1,135 @@
+#include "core/BalanceHelpers.h"
+
+#include "core/SignInContext.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/testing/DbTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using namespace qm::core;
+using qm::testing::DbTest;
+
+TEST(BalanceHelpers, BalanceByDirection)
+{
+    struct Case {
+        const char* name;
+        const char* direction;
+        double credit, debit, opening, expected;
+    };
+    const Case cases[] = {
+        {"debit account", "借", 30.0, 100.0, 1000.0, 1070.0},
+        {"credit account", "贷", 30.0, 100.0, 1000.0, 930.0},
+        {"debit account turns negative", "借", 500.0, 0.0, 100.0, -400.0},
+        {"other direction", "平", 30.0, 100.0, 1000.0, 0.0},
+        {"empty direction", "", 30.0, 100.0, 1000.0, 0.0},
+        {"rounded to cents", "借", 0.0, 0.004, 1.0, 1.0},
+        {"half cent rounds up", "借", 0.0, 0.005, 1.0, 1.01},
+        {"half cent stored below the half", "借", 0.0, 0.0, 2.675, 2.68},
+        {"negative half rounds away from zero", "借", 1.005, 0.0, 0.0, -1.01},
+        {"float noise is removed", "借", 0.0, 0.2, 0.1, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(BalanceByDirection(QString::fromUtf8(c.direction), c.credit, c.debit, c.opening), c.expected);
+    }
+}
+
+TEST(BalanceHelpers, MonthEndDateInTheBusinessYear)
+{
+    const QDate saved = gWorkDate;
+    gWorkDate = QDate(2024, 5, 17);
+    EXPECT_EQ(MonthEndDate(2), QDate(2024, 2, 29));
+    EXPECT_EQ(MonthEndDate(12), QDate(2024, 12, 31));
+    EXPECT_EQ(MonthEndDate(4), QDate(2024, 4, 30));
+    EXPECT_EQ(MonthEndDate(1), QDate(2024, 1, 31));
+    gWorkDate = QDate(2023, 1, 1);
+    EXPECT_EQ(MonthEndDate(2), QDate(2023, 2, 28));
+    EXPECT_FALSE(MonthEndDate(13).isValid());
+    EXPECT_FALSE(MonthEndDate(0).isValid());
+    gWorkDate = saved;
+}
+
+namespace {
+
+class DeleteOpeningBalanceTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        // The opening-balance table comes with its own area; these are the columns read here.
+        account().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS CateQCSurplus (Code VARCHAR(50), JzMonth INTEGER, "
+                                         "fztype VARCHAR(200), IDNumber VARCHAR(200), Surplus DOUBLE PRECISION)"));
+        const QVariantList rows[] = {
+            {QStringLiteral("1122"), 1, QStringLiteral("Default"), QStringLiteral("0")},
+            {QStringLiteral("1122"), 1, QStringLiteral("XMHS_ID"), QStringLiteral("7")},
+            {QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID"), QStringLiteral("7")},
+            {QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID"), QStringLiteral("7")},
+            {QStringLiteral("1122-01"), 2, QStringLiteral("XMHS_ID"), QStringLiteral("7")},
+            {QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID,DBck_ID,"), QStringLiteral("7,3,")},
+            {QStringLiteral("1122-02"), 1, QStringLiteral("Default"), QStringLiteral("0")},
+        };
+        for (const QVariantList& r : rows)
+            account().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JzMonth, fztype, IDNumber) VALUES (?, ?, ?, ?)"), r);
+    }
+
+    int count(const QString& code, int month, const QString& fztype)
+    {
+        return account()
+            .scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code = ? AND JzMonth = ? AND fztype = ?"),
+                    {code, month, fztype})
+            .toInt();
+    }
+    int total() { return account().scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus")).toInt(); }
+};
+
+} // namespace
+
+TEST_P(DeleteOpeningBalanceTest, DeletesEveryRowOfTheAccountItself)
+{
+    DeleteOpeningBalance(account(), QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID"), 7);
+    EXPECT_EQ(count(QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID")), 0);
+    // The parent, the other month and the other combination keep their rows.
+    EXPECT_EQ(count(QStringLiteral("1122"), 1, QStringLiteral("XMHS_ID")), 1);
+    EXPECT_EQ(count(QStringLiteral("1122-01"), 2, QStringLiteral("XMHS_ID")), 1);
+    EXPECT_EQ(total(), 5);
+}
+
+TEST_P(DeleteOpeningBalanceTest, WalksUpToTheNearestAccountWithRows)
+{
+    // 1122-01-05 has no rows: its nearest ancestor with rows of the combination is 1122-01.
+    DeleteOpeningBalance(account(), QStringLiteral("1122-01-05"), 1, QStringLiteral("XMHS_ID"), 7);
+    EXPECT_EQ(count(QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID")), 0);
+    EXPECT_EQ(count(QStringLiteral("1122"), 1, QStringLiteral("XMHS_ID")), 1);
+
+    // Once the account's rows are gone, the same call reaches the parent's.
+    DeleteOpeningBalance(account(), QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID"), 7);
+    EXPECT_EQ(count(QStringLiteral("1122"), 1, QStringLiteral("XMHS_ID")), 0);
+    EXPECT_EQ(count(QStringLiteral("1122"), 1, QStringLiteral("Default")), 1);
+    EXPECT_EQ(total(), 4);
+}
+
+TEST_P(DeleteOpeningBalanceTest, NothingMatchingDeletesNothing)
+{
+    DeleteOpeningBalance(account(), QStringLiteral("1122-02"), 1, QStringLiteral("XMHS_ID"), 8);
+    DeleteOpeningBalance(account(), QStringLiteral("2202-01"), 1, QStringLiteral("Default"), 0);
+    DeleteOpeningBalance(account(), QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID,DBck_ID,"), 7);
+    DeleteOpeningBalance(account(), QStringLiteral("1122-01"), 3, QStringLiteral("XMHS_ID"), 7);
+    EXPECT_EQ(total(), 7);
+}
+
+TEST_P(DeleteOpeningBalanceTest, RunsInsideTheCallersTransactionOnTheSharedConnection)
+{
+    gConn = site().connect(accountName());
+    gConn->begin(false);
+    DeleteOpeningBalance(QStringLiteral("1122-02"), 1, QStringLiteral("Default"), 0);
+    gConn->rollback();
+    EXPECT_EQ(total(), 7);
+    DeleteOpeningBalance(QStringLiteral("1122-02"), 1, QStringLiteral("Default"), 0);
+    EXPECT_EQ(total(), 6);
+    gConn.reset();
+    EXPECT_THROW(DeleteOpeningBalance(QStringLiteral("1122"), 1, QStringLiteral("Default"), 0), qm::db::DbError);
+}
+
+QM_INSTANTIATE_ENGINES(DeleteOpeningBalanceTest);

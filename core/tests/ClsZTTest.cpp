@@ -1,0 +1,166 @@
+#include "core/ClsZT.h"
+
+#include "CurrentSite.h"
+#include "core/SignInContext.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/testing/DbTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using namespace qm::core;
+using qm::testing::DbTest;
+
+namespace {
+
+// The counterpart company's set in the older coal layout: lines belong to their document by
+// number, partners, ways and coal kinds by ID.
+const char* const kCoalSet = R"(
+CREATE TABLE IDWldw (ID INTEGER PRIMARY KEY, Name VARCHAR(100));
+CREATE TABLE XHFS_ID (ID INTEGER PRIMARY KEY, NAME VARCHAR(50));
+CREATE TABLE GRHS_ID (ID INTEGER PRIMARY KEY, NAME VARCHAR(50));
+CREATE TABLE jxcCaiGouMaster (BianHao VARCHAR(50), WanChenDH VARCHAR(50), JieMeiKDW INTEGER, GouHuoFS INTEGER);
+CREATE TABLE jxcCaiGouChild (BianHao VARCHAR(50), PingZhong INTEGER, ShuLiang DOUBLE PRECISION,
+    YingKui DOUBLE PRECISION, DanJia DOUBLE PRECISION, JinE DOUBLE PRECISION);
+CREATE TABLE jxcXiaoShouMaster (BianHao VARCHAR(50), WangChenDH VARCHAR(50), GouFang INTEGER, FaZhan VARCHAR(50),
+    ZuangMeiD VARCHAR(50), XiaoHuoFS INTEGER, YunZaiF DOUBLE PRECISION);
+CREATE TABLE jxcXiaoShouChild (BianHao VARCHAR(50), PingZhong INTEGER, ShuLiang DOUBLE PRECISION,
+    DanJia DOUBLE PRECISION, JinE DOUBLE PRECISION, YingKui DOUBLE PRECISION);
+INSERT INTO IDWldw VALUES (1, '华北电厂');
+INSERT INTO XHFS_ID VALUES (1, '汽运'), (2, '铁运');
+INSERT INTO GRHS_ID VALUES (1, '原煤'), (2, '精煤');
+INSERT INTO jxcCaiGouMaster VALUES ('CG001', 'WC1', 1, 2), ('CG002', 'WC1', 99, NULL), ('CG003', 'WC2', 1, 1);
+INSERT INTO jxcCaiGouChild VALUES ('CG001', 1, 100, 1.5, 500, 50000), ('CG002', 2, 20, 0, 800, 16000),
+    ('CG003', 1, 5, 0, 1, 5);
+INSERT INTO jxcXiaoShouMaster VALUES ('XS001', 'WC1', 1, '大同', '一号场', 1, 1200.5), ('XS002', 'WC1', 99, '朔州', '二号场', 1, 10);
+INSERT INTO jxcXiaoShouChild VALUES ('XS001', 2, 60, 900, 54000, -0.5), ('XS002', 1, 1, 1, 1, 0);
+)";
+
+class ClsZTTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        m_coal = site().createDatabase(QStringLiteral("coal"));
+        site().connect(m_coal)->executeScript(QString::fromUtf8(kCoalSet));
+        m_currentSite = std::make_unique<CurrentSite>(site().settings());
+        m_savedZT = gZT;
+        m_savedUidPwd = gUidPwd;
+        gUidPwd = QStringLiteral("postgres;pwd=");
+    }
+    void TearDown() override
+    {
+        gZT = m_savedZT;
+        gUidPwd = m_savedUidPwd;
+        m_currentSite.reset();
+        DbTest::TearDown();
+    }
+
+    // Both companies' strings lead to the one coal set of the test; the company asked for is kept.
+    CounterpartConnectionString strings()
+    {
+        return [this](CounterpartCompany company, const QString& uidPwd) {
+            asked = company;
+            credential = uidPwd;
+            return site().connectionString(m_coal);
+        };
+    }
+
+    CounterpartCompany asked = CounterpartCompany::Dorvale;
+    QString credential;
+
+private:
+    std::unique_ptr<CurrentSite> m_currentSite;
+    QString m_coal;
+    QString m_savedZT;
+    QString m_savedUidPwd;
+};
+
+} // namespace
+
+TEST_P(ClsZTTest, CounterpartFollowsTheCurrentSet)
+{
+    gZT = QStringLiteral("Dorvale煤运2024");
+    ClsZT fromDorvale(strings());
+    EXPECT_EQ(asked, CounterpartCompany::Kelvane);
+    EXPECT_EQ(fromDorvale.ZTname, QStringLiteral("Kelvane煤运铁路公司"));
+    EXPECT_EQ(credential, gUidPwd);
+
+    gZT = QStringLiteral("Kelvane铁路");
+    ClsZT fromOther(strings());
+    EXPECT_EQ(asked, CounterpartCompany::Dorvale);
+    EXPECT_EQ(fromOther.ZTname, QStringLiteral("Dorvale煤运公司"));
+    EXPECT_TRUE(fromOther.Bof() && fromOther.Eof());
+}
+
+TEST_P(ClsZTTest, PurchaseLinesKeepLinesWithoutPartner)
+{
+    ClsZT zt(strings());
+    ASSERT_TRUE(zt.GetAtIt_WanCDHCG(QStringLiteral("WC1")));
+    EXPECT_EQ(zt.BH, QStringLiteral("CG001"));
+    EXPECT_EQ(zt.WCDH, QStringLiteral("WC1"));
+    EXPECT_EQ(zt.JieSDW, QStringLiteral("华北电厂"));
+    EXPECT_EQ(zt.GHFS, QStringLiteral("铁运"));
+    EXPECT_EQ(zt.PZ, QStringLiteral("原煤"));
+    EXPECT_DOUBLE_EQ(zt.SL, 100);
+    EXPECT_DOUBLE_EQ(zt.YK, 1.5);
+    EXPECT_DOUBLE_EQ(zt.DJ, 500);
+    EXPECT_DOUBLE_EQ(zt.JE, 50000);
+
+    zt.MoveNextCG();
+    EXPECT_EQ(zt.BH, QStringLiteral("CG002"));
+    EXPECT_TRUE(zt.JieSDW.isEmpty());   // no such partner: the line still counts
+    EXPECT_TRUE(zt.GHFS.isEmpty());
+    EXPECT_EQ(zt.PZ, QStringLiteral("精煤"));
+    zt.MoveNextCG();
+    EXPECT_TRUE(zt.Eof());
+    EXPECT_EQ(zt.BH, QStringLiteral("CG002"));
+    zt.MoveFirst();
+    EXPECT_EQ(zt.BH, QStringLiteral("CG001"));
+
+    // No lines: the number and the figures are cleared, the names kept.
+    EXPECT_FALSE(zt.GetAtIt_WanCDHCG(QStringLiteral("WC9")));
+    EXPECT_TRUE(zt.BH.isEmpty());
+    EXPECT_DOUBLE_EQ(zt.SL, 0);
+    EXPECT_DOUBLE_EQ(zt.JE, 0);
+    EXPECT_EQ(zt.JieSDW, QStringLiteral("华北电厂"));
+}
+
+TEST_P(ClsZTTest, SalesLinesNeedBuyerAndWay)
+{
+    ClsZT zt(strings());
+    ASSERT_TRUE(zt.GetAtIt_WanCDHXS(QStringLiteral("WC1")));
+    EXPECT_EQ(zt.BH, QStringLiteral("XS001"));
+    EXPECT_EQ(zt.WCDH, QStringLiteral("WC1"));
+    EXPECT_EQ(zt.JieSDW, QStringLiteral("华北电厂"));
+    EXPECT_EQ(zt.GHFS, QStringLiteral("汽运"));
+    EXPECT_EQ(zt.FaZ, QStringLiteral("大同"));
+    EXPECT_EQ(zt.ZuangMD, QStringLiteral("一号场"));
+    EXPECT_DOUBLE_EQ(zt.YunF, 1200.5);
+    EXPECT_EQ(zt.PZ, QStringLiteral("精煤"));
+    EXPECT_DOUBLE_EQ(zt.YK, -0.5);
+    EXPECT_DOUBLE_EQ(zt.JE, 54000);
+
+    // XS002's buyer is unknown, so the report has one sales line only.
+    zt.MoveNextXS();
+    EXPECT_TRUE(zt.Eof());
+    EXPECT_EQ(zt.BH, QStringLiteral("XS001"));
+    // Moves back read the rows as sales rows, the kind of the last query.
+    zt.MoveLast();
+    EXPECT_EQ(zt.FaZ, QStringLiteral("大同"));
+
+    EXPECT_FALSE(zt.GetAtIt_WanCDHXS(QStringLiteral("WC2")));
+    EXPECT_TRUE(zt.BH.isEmpty() && zt.JieSDW.isEmpty() && zt.FaZ.isEmpty() && zt.PZ.isEmpty());
+    EXPECT_DOUBLE_EQ(zt.YunF, 0);
+}
+
+TEST_P(ClsZTTest, ACounterpartThatCannotBeOpenedReachesTheCreator)
+{
+    EXPECT_THROW(ClsZT([this](CounterpartCompany, const QString&) {
+                     return site().connectionString(site().uniqueName(QStringLiteral("nowhere")));
+                 }),
+                 qm::db::DbError);
+}
+
+QM_INSTANTIATE_ENGINES(ClsZTTest);
