@@ -1,6 +1,7 @@
 #include "platform/net/ArchiveUnpacker.h"
 
 #include "platform/net/NetError.h"
+#include "platform/net/Utf8Names.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,13 +57,16 @@ bool headerRead(int status)
 }
 
 // The name an entry is unpacked under, or empty when it is not unpacked. Both separators count,
-// as archives made on Windows use the backslash.
+// as archives made on Windows use the backslash. A file whose name can't be read fails the whole
+// unpacking rather than going missing from it.
 QString flatName(archive_entry* entry)
 {
     if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry))
         return {};
     const char* utf8 = archive_entry_pathname_utf8(entry);
-    QString path = utf8 ? QString::fromUtf8(utf8) : QString::fromLocal8Bit(archive_entry_pathname(entry));
+    if (!utf8)
+        archiveFault(QStringLiteral("a file name in the archive can't be read"));
+    QString path = QString::fromUtf8(utf8);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString name = path.section(QLatin1Char('/'), -1);
     return name == QLatin1String(".") || name == QLatin1String("..") ? QString() : name;
@@ -155,6 +159,7 @@ void copyData(archive* a, archive_entry* entry, QFile& out, const std::function<
 
 bool ArchiveUnpacker::canRead(const QString& archive)
 {
+    const Utf8Names names;
     try {
         Reader a = openReader(archive);
         archive_entry* entry = nullptr;
@@ -168,6 +173,7 @@ bool ArchiveUnpacker::canRead(const QString& archive)
 QStringList ArchiveUnpacker::unpackFlat(const QString& archive, const QString& folder,
                                         const std::function<bool()>& keepGoing)
 {
+    const Utf8Names names;
     Staging staging(folder);
     Reader a = openReader(archive);
     archive_entry* entry = nullptr;

@@ -1,3 +1,4 @@
+#include "platform/net/testing/FileTree.h"
 #include "platform/net/testing/PackageBuilder.h"
 #include "platform/net/testing/UpdateServer.h"
 #include "platform/ui/Messages.h"
@@ -6,8 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +19,7 @@
 #include <memory>
 
 using qm::net::testing::buildPackage;
+using qm::net::testing::fileTree;
 using qm::net::testing::PackageEntry;
 using qm::net::testing::UpdateServer;
 using qm::renovix::FrmUpdate;
@@ -51,22 +52,9 @@ private:
     qm::ui::MessageHandler* m_previous;
 };
 
-std::map<QString, QByteArray> tree(const QString& root)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        files[QDir(root).relativeFilePath(f.fileName())] = f.open(QIODevice::ReadOnly) ? f.readAll() : "?";
-    }
-    return files;
-}
-
 void write(const QString& path, const QByteArray& data)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
+    ASSERT_TRUE(qm::net::testing::writeFile(path, data)) << path.toStdString();
 }
 
 class FrmUpdateTest : public ::testing::Test {
@@ -221,7 +209,7 @@ TEST_F(FrmUpdateTest, AnUpdateReplacesTheInstalledFiles)
         {QStringLiteral("Program Files/quillmark/outside.txt"), "kept inside"},
         {QStringLiteral("Program Files/quillmark/setup.rar"), server.package},
     };
-    EXPECT_EQ(tree(root.path()), expected);
+    EXPECT_EQ(fileTree(root.path()), expected);
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("quillmark"))).isExecutable());
     EXPECT_EQ(server.productCodes(), QStringList({QStringLiteral("cw"), QStringLiteral("cw")}));
     ASSERT_EQ(server.packageRequests().size(), 1);
@@ -232,7 +220,7 @@ TEST_F(FrmUpdateTest, AFailedDownloadCanBeRepeated)
 {
     server.packageStatus = 404;
     auto form = loaded();
-    const auto before = tree(root.path());
+    const auto before = fileTree(root.path());
 
     button(*form, "btnUpdate")->click();
 
@@ -242,7 +230,7 @@ TEST_F(FrmUpdateTest, AFailedDownloadCanBeRepeated)
     EXPECT_EQ(label(*form), kUpdating);
     EXPECT_EQ(bar(*form)->value(), 91);
     EXPECT_TRUE(button(*form, "btnUpdate")->isEnabled());
-    EXPECT_EQ(tree(root.path()), before);
+    EXPECT_EQ(fileTree(root.path()), before);
 
     server.packageStatus = 200;
     button(*form, "btnUpdate")->click();
@@ -266,7 +254,7 @@ TEST_F(FrmUpdateTest, APackageThatIsNoArchiveStaysUnpacked)
         {QStringLiteral("Program Files/quillmark/TIPOFDAY.TXT"), "old tips"},
         {QStringLiteral("Program Files/quillmark/setup.rar"), server.package},
     };
-    EXPECT_EQ(tree(root.path()), expected);
+    EXPECT_EQ(fileTree(root.path()), expected);
 }
 
 TEST_F(FrmUpdateTest, ADamagedArchiveOrAFailingServiceChangesNothing)
@@ -286,7 +274,7 @@ TEST_F(FrmUpdateTest, ADamagedArchiveOrAFailingServiceChangesNothing)
         auto form = loaded();
         server.package = row.package;
         server.fault = row.fault;
-        std::map<QString, QByteArray> before = tree(root.path());
+        std::map<QString, QByteArray> before = fileTree(root.path());
 
         button(*form, "btnUpdate")->click();
 
@@ -294,7 +282,7 @@ TEST_F(FrmUpdateTest, ADamagedArchiveOrAFailingServiceChangesNothing)
         EXPECT_EQ(label(*form), kFailed) << row.name;
         EXPECT_TRUE(button(*form, "btnUpdate")->isEnabled()) << row.name;
         EXPECT_EQ(bar(*form)->isVisible(), row.barShown) << row.name;
-        std::map<QString, QByteArray> after = tree(root.path());
+        std::map<QString, QByteArray> after = fileTree(root.path());
         after.erase(QStringLiteral("Program Files/quillmark/setup.rar"));
         before.erase(QStringLiteral("Program Files/quillmark/setup.rar"));
         EXPECT_EQ(after, before) << row.name;
@@ -310,7 +298,7 @@ TEST_F(FrmUpdateTest, ClosingDuringTheUpdateStopsItAndASecondPressStartsNothing)
         if (v == 21)
             button(*form, "btnClose")->click();
     });
-    const auto before = tree(root.path());
+    const auto before = fileTree(root.path());
 
     button(*form, "btnUpdate")->click();
 
@@ -319,5 +307,5 @@ TEST_F(FrmUpdateTest, ClosingDuringTheUpdateStopsItAndASecondPressStartsNothing)
     EXPECT_TRUE(server.packageRequests().isEmpty());
     EXPECT_EQ(bar(*form)->value(), 21);
     EXPECT_TRUE(messages.requests.isEmpty());
-    EXPECT_EQ(tree(root.path()), before);
+    EXPECT_EQ(fileTree(root.path()), before);
 }

@@ -1,5 +1,7 @@
 #include "platform/net/testing/PackageBuilder.h"
 
+#include "platform/net/Utf8Names.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -26,6 +28,7 @@ void check(archive* a, int status)
 
 QByteArray buildPackage(const QList<PackageEntry>& entries, PackageFormat format)
 {
+    const Utf8Names names;
     QByteArray out;
     std::unique_ptr<archive, int (*)(archive*)> a(archive_write_new(), archive_write_free);
     switch (format) {
@@ -38,6 +41,7 @@ QByteArray buildPackage(const QList<PackageEntry>& entries, PackageFormat format
     case PackageFormat::TarGz:
         check(a.get(), archive_write_set_format_pax_restricted(a.get()));
         check(a.get(), archive_write_add_filter_gzip(a.get()));
+        check(a.get(), archive_write_set_options(a.get(), "gzip:!timestamp"));   // the same bytes every time
         break;
     }
     check(a.get(), archive_write_set_bytes_in_last_block(a.get(), 1));

@@ -1,19 +1,22 @@
 #include "platform/net/ArchiveUnpacker.h"
 #include "platform/net/NetError.h"
+#include "platform/net/testing/FileTree.h"
 #include "platform/net/testing/PackageBuilder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <map>
 
 using qm::net::ArchiveUnpacker;
 using qm::net::NetError;
 using qm::net::testing::buildPackage;
+using qm::net::testing::fileTree;
 using qm::net::testing::PackageEntry;
 using qm::net::testing::PackageFormat;
 using Kind = PackageEntry::Kind;
@@ -22,24 +25,7 @@ namespace {
 
 void write(const QString& path, const QByteArray& data)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-// Every file under a folder (hidden ones too) with its content, links as "-> target".
-std::map<QString, QByteArray> tree(const QString& root)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        QFile f(path);
-        files[QDir(root).relativeFilePath(path)] =
-            info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8() : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
-    }
-    return files;
+    ASSERT_TRUE(qm::net::testing::writeFile(path, data)) << path.toStdString();
 }
 
 // A program folder (with a blank in its name) inside a scratch root, so that a write beside it
@@ -73,7 +59,8 @@ TEST(ArchiveUnpacker, EveryFileLandsInTheFolderWithoutItsStoredFolders)
     const QList<PackageEntry> entries = {
         {QStringLiteral("bin/"), {}, Kind::Folder, 0755},
         {QStringLiteral("bin/quillmark"), "new program", Kind::File, 0755},
-        {QStringLiteral("data/reports/Report.xls"), "report", Kind::File, 0644},
+        {QStringLiteral("data/报表/Report.xls"), "report", Kind::File, 0644},
+        {QStringLiteral("data/凭证.xls"), "voucher", Kind::File, 0644},
         {QStringLiteral("TIPOFDAY.TXT"), "new tips", Kind::File, 0644},
         {QStringLiteral("empty.txt"), "", Kind::File, 0644},
     };
@@ -86,18 +73,40 @@ TEST(ArchiveUnpacker, EveryFileLandsInTheFolderWithoutItsStoredFolders)
         const QStringList written = ArchiveUnpacker::unpackFlat(archive, site.folder());
 
         EXPECT_EQ(written, QStringList({QStringLiteral("quillmark"), QStringLiteral("Report.xls"),
-                                        QStringLiteral("TIPOFDAY.TXT"), QStringLiteral("empty.txt")}))
+                                        QStringLiteral("凭证.xls"), QStringLiteral("TIPOFDAY.TXT"),
+                                        QStringLiteral("empty.txt")}))
             << name;
         const std::map<QString, QByteArray> expected = {
             {QStringLiteral("Program Files/quillmark/quillmark"), "new program"},
             {QStringLiteral("Program Files/quillmark/Report.xls"), "report"},
+            {QStringLiteral("Program Files/quillmark/凭证.xls"), "voucher"},
             {QStringLiteral("Program Files/quillmark/TIPOFDAY.TXT"), "new tips"},
             {QStringLiteral("Program Files/quillmark/empty.txt"), ""},
             {QStringLiteral("Program Files/quillmark/setup.rar"), buildPackage(entries, format)},
         };
-        EXPECT_EQ(tree(site.root()), expected) << name;
+        EXPECT_EQ(fileTree(site.root()), expected) << name;
         EXPECT_TRUE(QFileInfo(site.program(QStringLiteral("quillmark"))).isExecutable()) << name;
         EXPECT_FALSE(QFileInfo(site.program(QStringLiteral("Report.xls"))).isExecutable()) << name;
+    }
+}
+
+TEST(ArchiveUnpacker, ChineseFileNamesSurviveALocaleWithoutUtf8)
+{
+    for (const auto& [name, format] : {std::pair{"zip", PackageFormat::Zip}, std::pair{"7z", PackageFormat::SevenZip},
+                                       std::pair{"tar.gz", PackageFormat::TarGz}}) {
+        Installation site;
+        const QString archive = site.package(buildPackage({{QStringLiteral("模板/凭证.xls"), "voucher"}}, format));
+        const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+        std::setlocale(LC_CTYPE, "C");
+        QStringList written;
+        try {
+            written = ArchiveUnpacker::unpackFlat(archive, site.folder());
+        } catch (const NetError& e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+        std::setlocale(LC_CTYPE, previous.c_str());
+        EXPECT_EQ(written, QStringList{QStringLiteral("凭证.xls")}) << name;
+        EXPECT_EQ(fileTree(site.folder())[QStringLiteral("凭证.xls")], "voucher") << name;
     }
 }
 
@@ -115,7 +124,7 @@ TEST(ArchiveUnpacker, AReplacedProgramStaysExecutableAndTheLaterOfTwoNamesakesWi
     EXPECT_EQ(ArchiveUnpacker::unpackFlat(archive, site.folder()),
               QStringList({QStringLiteral("quillmark"), QStringLiteral("TIPOFDAY.TXT")}));
     EXPECT_TRUE(QFileInfo(site.program(QStringLiteral("quillmark"))).isExecutable());
-    EXPECT_EQ(tree(site.folder())[QStringLiteral("TIPOFDAY.TXT")], "second");
+    EXPECT_EQ(fileTree(site.folder())[QStringLiteral("TIPOFDAY.TXT")], "second");
 }
 
 TEST(ArchiveUnpacker, HostileEntriesCantWriteOutsideTheFolder)
@@ -135,7 +144,7 @@ TEST(ArchiveUnpacker, HostileEntriesCantWriteOutsideTheFolder)
 
     ArchiveUnpacker::unpackFlat(archive, site.folder());
 
-    std::map<QString, QByteArray> files = tree(site.root());
+    std::map<QString, QByteArray> files = fileTree(site.root());
     files.erase(QStringLiteral("Program Files/quillmark/setup.rar"));
     const std::map<QString, QByteArray> expected = {
         {QStringLiteral("Program Files/quillmark/quillmark"), "old program"},
@@ -176,14 +185,14 @@ TEST(ArchiveUnpacker, AnArchiveThatDoesNotReadFullyReplacesNothing)
     for (const auto& row : rows) {
         Installation site;
         const QString archive = site.package(row.bytes);
-        const auto before = tree(site.root());
+        const auto before = fileTree(site.root());
         try {
             ArchiveUnpacker::unpackFlat(archive, site.folder());
             ADD_FAILURE() << row.name << ": no failure";
         } catch (const NetError& e) {
             EXPECT_EQ(e.kind(), NetError::Kind::Archive) << row.name;
         }
-        EXPECT_EQ(tree(site.root()), before) << row.name;
+        EXPECT_EQ(fileTree(site.root()), before) << row.name;
     }
 }
 
@@ -219,9 +228,9 @@ TEST(ArchiveUnpacker, NothingIsReplacedWhenStoppedOrWhenAFolderStandsInTheWay)
         {QStringLiteral("TIPOFDAY.TXT"), "new tips", Kind::File, 0644},
         {QStringLiteral("x/data"), "a file where a folder is", Kind::File, 0644},
     }));
-    const auto before = tree(site.root());
+    const auto before = fileTree(site.root());
     EXPECT_THROW(ArchiveUnpacker::unpackFlat(archive, site.folder()), NetError);
-    EXPECT_EQ(tree(site.root()), before);
+    EXPECT_EQ(fileTree(site.root()), before);
 
     const QString stopped = site.package(buildPackage({{QStringLiteral("TIPOFDAY.TXT"), "new tips"}}));
     try {
@@ -230,5 +239,5 @@ TEST(ArchiveUnpacker, NothingIsReplacedWhenStoppedOrWhenAFolderStandsInTheWay)
     } catch (const NetError& e) {
         EXPECT_EQ(e.kind(), NetError::Kind::Cancelled);
     }
-    EXPECT_EQ(tree(site.folder())[QStringLiteral("TIPOFDAY.TXT")], "old tips");
+    EXPECT_EQ(fileTree(site.folder())[QStringLiteral("TIPOFDAY.TXT")], "old tips");
 }

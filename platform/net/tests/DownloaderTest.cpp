@@ -1,10 +1,10 @@
 #include "platform/net/Cancellation.h"
 #include "platform/net/Downloader.h"
 #include "platform/net/NetError.h"
+#include "platform/net/testing/FileTree.h"
 #include "platform/net/testing/UpdateServer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
@@ -13,38 +13,23 @@
 using qm::net::Downloader;
 using qm::net::NetError;
 using qm::net::testing::UpdateServer;
-
-namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void write(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-} // namespace
+using qm::net::testing::readFile;
+using qm::net::testing::writeFile;
 
 TEST(Downloader, EveryDownloadFetchesTheFileAnewAndReplacesTheOldOne)
 {
     UpdateServer server;
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("setup.rar"));
-    write(target, "an earlier package");
+    ASSERT_TRUE(writeFile(target, "an earlier package"));
     QNetworkAccessManager network;
 
     server.package = "first";
     Downloader(network).toFile(server.packageUrl(), target);
-    EXPECT_EQ(contents(target), "first");
+    EXPECT_EQ(readFile(target), "first");
     server.package = "second";
     Downloader(network).toFile(server.packageUrl(), target);
-    EXPECT_EQ(contents(target), "second");
+    EXPECT_EQ(readFile(target), "second");
 
     ASSERT_EQ(server.packageRequests().size(), 2);
     for (const auto& request : server.packageRequests())
@@ -73,7 +58,7 @@ TEST(Downloader, AFailedDownloadLeavesTheEarlierFileAsItWas)
         server.packageDeclaredLength = row.declaredLength;
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("setup.rar"));
-        write(target, "an earlier package");
+        ASSERT_TRUE(writeFile(target, "an earlier package"));
         QNetworkAccessManager network;
         const QUrl address = *row.address ? QUrl(QString::fromLatin1(row.address)) : server.packageUrl();
 
@@ -83,7 +68,7 @@ TEST(Downloader, AFailedDownloadLeavesTheEarlierFileAsItWas)
         } catch (const NetError& e) {
             EXPECT_EQ(e.kind(), row.kind) << row.name;
         }
-        EXPECT_EQ(contents(target), "an earlier package") << row.name;
+        EXPECT_EQ(readFile(target), "an earlier package") << row.name;
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("setup.rar")})
             << row.name;
     }
