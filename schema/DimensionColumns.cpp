@@ -11,7 +11,12 @@ namespace qm::schema {
 
 const QVector<DimensionColumn>& DimensionColumns::carriers()
 {
-    static const QVector<DimensionColumn> tables = {};
+    static const QVector<DimensionColumn> tables = {
+        {QStringLiteral("Category"), QStringLiteral("%1"), QStringLiteral("SMALLINT DEFAULT 0")},
+        {QStringLiteral("AutoCerChild"), QStringLiteral("%1"), QStringLiteral("INTEGER DEFAULT -1")},
+        {QStringLiteral("jxcPiaojuLX"), QStringLiteral("%1"), QStringLiteral("SMALLINT DEFAULT 0")},
+        {QStringLiteral("jxcPiaojuLX"), QStringLiteral("%1_dir"), QStringLiteral("SMALLINT DEFAULT 0")},
+    };
     return tables;
 }
 

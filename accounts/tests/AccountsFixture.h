@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/testing/DbTest.h"
+
+#include <QString>
+
+namespace qm::accounts::testing {
+
+// An account as a test writes it straight into Category.
+struct TestAccount {
+    TestAccount(QString c, QString n, bool isDetail = true, int classId = 0, bool partner = false)
+        : code(std::move(c)), name(std::move(n)), detail(isDetail), type(classId), wldw(partner)
+    {
+    }
+    QString code;
+    QString name;
+    bool detail = true;
+    int type = 0;                // 0: the class of the code's first digit
+    bool wldw = false;
+    QString zjm;
+    QString surDir = QStringLiteral("借");
+};
+
+// A fresh account set on each engine, with the tables of neighbouring areas that the chart reads
+// and the chart's procedures registered.
+class AccountsTest : public qm::testing::DbTest {
+protected:
+    void SetUp() override;
+
+    db::Connection& db() { return account(); }
+    // Writes an account with the sort key, path and level its code implies; the parent must exist.
+    void addAccount(const TestAccount& a);
+    void addPartner(int id, const QString& name, const QString& zjm = {});
+    void addDimension(const QString& field, const QString& name);
+    int count(const QString& sql, const QVariantList& params = {});
+    QString text(const QString& sql, const QVariantList& params = {});
+};
+
+} // namespace qm::accounts::testing
