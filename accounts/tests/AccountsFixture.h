@@ -5,6 +5,14 @@
 
 #include <QString>
 
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace qm::accounts::testing {
 
 // An account as a test writes it straight into Category.

@@ -15,6 +15,7 @@ const QString kScripts = QStringLiteral(QM_TEST_SCRIPTS);
 
 TEST_P(SchemaTest, ScriptsRunOnceInOrderAndOnlyOnTheirEngine)
 {
+    const qsizetype before = Schema::applied(account()).size();   // the account-set schema's own
     Schema::applyFolder(account(), kScripts);
     Schema::applyFolder(account(), kScripts); // a second run changes nothing
 
@@ -30,7 +31,7 @@ TEST_P(SchemaTest, ScriptsRunOnceInOrderAndOnlyOnTheirEngine)
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT MaxID FROM ItemMax")).toInt(), 2);
     const QStringList applied = Schema::applied(account());
     EXPECT_TRUE(applied.contains(QStringLiteral("010_items.sql")));
-    EXPECT_EQ(applied.size(), 3);
+    EXPECT_EQ(applied.size() - before, 3);
 }
 
 TEST_P(SchemaTest, DimensionColumnsAreAddedToTheTablesThatCarryThem)
