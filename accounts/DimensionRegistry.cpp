@@ -9,7 +9,7 @@ QVector<Dimension> DimensionRegistry::read(const QString& table)
 {
     // `table` is one of the two registry names below, never outside text.
     QVector<Dimension> out;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Name, Field FROM %1 ORDER BY Field").arg(table));
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Name, Field FROM %1 ORDER BY ID").arg(table));
          !rs.eof(); rs.moveNext()) {
         const QString field = rs.text(QStringLiteral("Field")).trimmed();
         if (schema::DimensionColumns::isValidField(field))

@@ -20,7 +20,8 @@ struct Dimension {
 };
 
 // The registry of dimensions: the only source of dimension identifiers that reach SQL. Rows are
-// read in one stable order (by field); a field that is not a plain identifier is left out.
+// read in one stable order, that of their creation (ID); a field that is not a plain identifier
+// is left out.
 class DimensionRegistry {
 public:
     explicit DimensionRegistry(db::Connection& connection) : m_connection(connection) {}

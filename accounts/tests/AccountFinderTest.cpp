@@ -1,9 +1,9 @@
 #include "accounts/AccountFinder.h"
 #include "accounts/tests/AccountsFixture.h"
-#include "schema/Schema.h"
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
+using qm::accounts::testing::collect;
 using qm::accounts::testing::TestAccount;
 
 namespace {
@@ -30,13 +30,7 @@ protected:
         add("2202", "应付账款", "YFZK");
     }
 
-    static QStringList codes(const AccountFinder& f)
-    {
-        QStringList out;
-        for (const FinderRow& r : f.rows())
-            out << r.code;
-        return out;
-    }
+    static QStringList codes(const AccountFinder& f) { return collect(f.rows(), &FinderRow::code); }
 };
 
 } // namespace
@@ -69,9 +63,7 @@ TEST_P(AccountFinderTest, ListsPerMode)
 
 TEST_P(AccountFinderTest, PreviousYearModeReadsThePreviousYearSet)
 {
-    const QString previous = site().createDatabase(QStringLiteral("previous"));
-    auto wn = site().connect(previous);
-    qm::schema::Schema::apply(*wn, qm::schema::DatabaseKind::AccountSet);
+    auto wn = openOtherSet(QStringLiteral("previous"));
     wn->execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) VALUES "
                                "('1002', '1002', '银行', '银行', 1, 1, 0), ('1002-1', '10020001', '农行', '银行\\农行', 2, 1, 1)"));
     AccountFinder f;

@@ -3,6 +3,7 @@
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
+using qm::accounts::testing::collect;
 
 namespace {
 
@@ -14,13 +15,7 @@ protected:
         EXPECT_TRUE(l.has_value());
         return l.value_or(QVector<ListColumn>{});
     }
-    static QStringList fields(const QVector<ListColumn>& columns)
-    {
-        QStringList out;
-        for (const ListColumn& c : columns)
-            out << c.field;
-        return out;
-    }
+    static QStringList fields(const QVector<ListColumn>& columns) { return collect(columns, &ListColumn::field); }
 };
 
 } // namespace

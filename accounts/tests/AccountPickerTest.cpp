@@ -1,10 +1,10 @@
 #include "accounts/AccountPickerSearch.h"
 #include "accounts/AccountPickerSource.h"
 #include "accounts/tests/AccountsFixture.h"
-#include "schema/Schema.h"
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
+using qm::accounts::testing::collect;
 using qm::accounts::testing::TestAccount;
 using Mode = AccountPickerSearch::Mode;
 
@@ -27,13 +27,7 @@ protected:
         addAccount({QStringLiteral("1122-2"), QStringLiteral("8"), true, 0, true});   // no such partner
     }
 
-    static QStringList texts(const QVector<AccountNode>& nodes)
-    {
-        QStringList out;
-        for (const AccountNode& n : nodes)
-            out << n.text;
-        return out;
-    }
+    static QStringList texts(const QVector<AccountNode>& nodes) { return collect(nodes, &AccountNode::text); }
 };
 
 QVector<SearchEntry> entries(std::initializer_list<std::pair<const char*, const char*>> list)
@@ -75,9 +69,7 @@ TEST_P(AccountPickerTest, PartnerSubAccountsShowTheirPartner)
 
 TEST_P(AccountPickerTest, PreviousYearPickerReadsItsOwnConnection)
 {
-    const QString previous = site().createDatabase(QStringLiteral("previous"));
-    auto wn = site().connect(previous);
-    qm::schema::Schema::apply(*wn, qm::schema::DatabaseKind::AccountSet);
+    auto wn = openOtherSet(QStringLiteral("previous"));
     wn->execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) "
                                "VALUES ('1001', '1001', '现金', '现金', 1, 1, 1)"));
     AccountPickerSource source(*wn, QStringLiteral("2023年"));

@@ -45,6 +45,14 @@ void AccountsTest::addDimension(const QString& field, const QString& name)
                                 "Name VARCHAR(200), BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)").arg(field));
 }
 
+std::unique_ptr<db::Connection> AccountsTest::openOtherSet(const QString& base, bool withSchema)
+{
+    auto conn = site().connect(site().createDatabase(base));
+    if (withSchema)
+        schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
+    return conn;
+}
+
 int AccountsTest::count(const QString& sql, const QVariantList& params)
 {
     return db().scalar(sql, params).toInt();

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 
 // Readable failures for texts.
@@ -41,8 +43,20 @@ protected:
     void addAccount(const TestAccount& a);
     void addPartner(int id, const QString& name, const QString& zjm = {});
     void addDimension(const QString& field, const QString& name);
+    // A second account set with the schema, as the previous-year set or an outside database.
+    std::unique_ptr<db::Connection> openOtherSet(const QString& base, bool withSchema = true);
     int count(const QString& sql, const QVariantList& params = {});
     QString text(const QString& sql, const QVariantList& params = {});
 };
+
+// One member of every item, as a list of texts to compare.
+template <typename Items, typename Member>
+QStringList collect(const Items& items, Member member)
+{
+    QStringList out;
+    for (const auto& item : items)
+        out << QString(std::invoke(member, item));
+    return out;
+}
 
 } // namespace qm::accounts::testing

@@ -3,6 +3,7 @@
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
+using qm::accounts::testing::collect;
 
 namespace {
 
@@ -19,13 +20,7 @@ protected:
     {
         db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, ?)"), {user, code, lx});
     }
-    static QStringList codes(const QVector<BillTypeRow>& rows)
-    {
-        QStringList out;
-        for (const BillTypeRow& r : rows)
-            out << r.code;
-        return out;
-    }
+    static QStringList codes(const QVector<BillTypeRow>& rows) { return collect(rows, &BillTypeRow::code); }
 };
 
 } // namespace

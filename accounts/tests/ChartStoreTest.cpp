@@ -5,6 +5,7 @@
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
+using qm::accounts::testing::collect;
 
 namespace {
 
@@ -25,13 +26,7 @@ protected:
         addAccount({QStringLiteral("6001"), QStringLiteral("无类科目"), true, 9});
     }
 
-    static QStringList codes(const QVector<ChartAccount>& accounts)
-    {
-        QStringList out;
-        for (const ChartAccount& a : accounts)
-            out << a.code;
-        return out;
-    }
+    static QStringList codes(const QVector<ChartAccount>& accounts) { return collect(accounts, &ChartAccount::code); }
     static QStringList codes(qm::db::RowSet rs)
     {
         QStringList out;

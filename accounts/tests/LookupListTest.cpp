@@ -83,8 +83,7 @@ TEST_P(LookupListTest, FindBoxSearchesTheMnemonics)
 
 TEST_P(LookupListTest, OutsideOperationsDatabase)
 {
-    const QString outsideName = site().createDatabase(QStringLiteral("outside"));
-    auto outside = site().connect(outsideName);
+    auto outside = openOtherSet(QStringLiteral("outside"), false);
     outside->execute(QStringLiteral("CREATE TABLE DBBeginStation (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
     outside->execute(QStringLiteral("INSERT INTO DBBeginStation VALUES (2, '大同', 'DT'), (1, '包头', 'BT')"));
     LookupList l;

@@ -1,5 +1,5 @@
--- What the item picker reads of the statistical ledger: the indicators and flags, the grouping
--- registry and the report categories.
+-- What the item picker reads of the statistical ledger: the indicators and flags and the report
+-- categories.
 CREATE TABLE sldgZHiBiao (
     ID {{AUTOID}},
     Code VARCHAR(20) NOT NULL UNIQUE,
@@ -19,11 +19,6 @@ CREATE TABLE sldgZHiBiao (
     Tjbzllen INTEGER DEFAULT 0,
     Detail SMALLINT DEFAULT 0,
     delflag SMALLINT DEFAULT 0
-);
-
-CREATE TABLE FZBZ (
-    Field VARCHAR(63) PRIMARY KEY,
-    Name VARCHAR(100) NOT NULL
 );
 
 CREATE TABLE BBLB_FZ (

@@ -1,8 +1,14 @@
 -- Tables of neighbouring areas that the chart of accounts reads, in the few columns it reads, for
 -- a database whose schema does not hold them yet; where the schema brings them these do nothing.
 CREATE TABLE IF NOT EXISTS FZHS (
-    Name VARCHAR(100) NOT NULL,
-    Field VARCHAR(63) NOT NULL
+    ID {{AUTOID}},
+    Name VARCHAR(50) NOT NULL,
+    Field VARCHAR(63) NOT NULL UNIQUE
+);
+CREATE TABLE IF NOT EXISTS FZBZ (
+    ID {{AUTOID}},
+    Name VARCHAR(50) NOT NULL,
+    Field VARCHAR(63) NOT NULL UNIQUE
 );
 CREATE TABLE IF NOT EXISTS CerDetail (
     AutoNum INTEGER NOT NULL,
