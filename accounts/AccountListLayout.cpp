@@ -76,4 +76,13 @@ QVector<ListColumn> AccountListLayout::gridColumns(const QVector<ListColumn>& la
     return columns;
 }
 
+QStringList AccountListLayout::fields(const QVector<ListColumn>& grid)
+{
+    QStringList out;
+    for (const ListColumn& c : grid)
+        if (!c.field.isEmpty())
+            out << c.field;
+    return out;
+}
+
 } // namespace qm::accounts

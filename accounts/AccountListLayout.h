@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -43,6 +44,8 @@ public:
     // The grid columns the chart lays out: one per shown triple, in order; a shown triple with an
     // empty title gives its column to the next shown one. At least one column.
     static QVector<ListColumn> gridColumns(const QVector<ListColumn>& layout);
+    // The Category columns the list selects for those grid columns, in order.
+    static QStringList fields(const QVector<ListColumn>& grid);
     static bool isFixed(const QString& field);
 
 private:

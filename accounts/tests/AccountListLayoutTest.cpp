@@ -78,6 +78,8 @@ TEST_P(AccountListLayoutTest, AShownColumnWithoutTitleGivesWayToTheNext)
     const QVector<ListColumn> grid = AccountListLayout::gridColumns(columns);
     EXPECT_EQ(fields(grid), (QStringList{"Code", "ZJM"}));
     EXPECT_EQ(AccountListLayout::gridColumns({}).size(), 1);
+    EXPECT_TRUE(AccountListLayout::fields(AccountListLayout::gridColumns({})).isEmpty());
+    EXPECT_EQ(AccountListLayout::fields(grid), (QStringList{"Code", "ZJM"}));
 }
 
 TEST_P(AccountListLayoutTest, WithoutARowNothingIsLaidOutOrSaved)
