@@ -19,6 +19,11 @@ const QVector<DimensionColumn>& DimensionColumns::carriers()
         {QStringLiteral("jxcXiaoShouChild"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
         {QStringLiteral("jxcCaiGouMaster"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
         {QStringLiteral("jxcCaiGouChild"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
+        // The switch of the dimension on an account and in a bill type, and its placement.
+        {QStringLiteral("Category"), QStringLiteral("%1"), QStringLiteral("SMALLINT DEFAULT 0")},
+        {QStringLiteral("AutoCerChild"), QStringLiteral("%1"), QStringLiteral("INTEGER DEFAULT -1")},
+        {QStringLiteral("jxcPiaojuLX"), QStringLiteral("%1"), QStringLiteral("SMALLINT DEFAULT 0")},
+        {QStringLiteral("jxcPiaojuLX"), QStringLiteral("%1_dir"), QStringLiteral("SMALLINT DEFAULT 0")},
     };
     return tables;
 }

@@ -1,5 +1,6 @@
 #include "tools/qmsite/SiteBuilder.h"
 
+#include "accounts/SmallEnterpriseChart.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "schema/Schema.h"
@@ -42,7 +43,12 @@ QStringList SiteBuilder::createDemo()
     createCentral();
     const QString set = QString::fromLatin1(kDemoSetDatabase);
     createAccountSet(set);
-    return {QStringLiteral("central database %1").arg(kCentral), QStringLiteral("account set %1").arg(set)};
+    // The demo set starts with the first-level accounts of the small-enterprise chart.
+    const db::DatabaseAdmin admin(m_server, m_site);
+    auto conn = db::Connection::open(admin.connectionStringFor(set), m_site);
+    const int accounts = accounts::SmallEnterpriseChart::install(*conn);
+    return {QStringLiteral("central database %1").arg(kCentral), QStringLiteral("account set %1").arg(set),
+            QStringLiteral("%1 first-level accounts").arg(accounts)};
 }
 
 } // namespace qm::tools

@@ -1,0 +1,39 @@
+#include "accounts/ItemTypeAhead.h"
+
+#include "accounts/LeadingNumber.h"
+
+namespace qm::accounts {
+
+namespace {
+
+bool isLetterKey(int key) { return key >= 'A' && key <= 'Z'; }
+bool isDigitKey(int key) { return key >= '0' && key <= '9'; }
+bool isPadDigitKey(int key) { return key >= 96 && key <= 105; }
+
+} // namespace
+
+int ItemTypeAhead::press(int keyCode, const QVector<QStringList>& rows)
+{
+    const long long v = static_cast<long long>(leadingNumber(m_buffer));
+    int current = -1;
+    if (isLetterKey(keyCode) && v == 0) {
+        m_buffer += QChar(keyCode);
+        for (int r = 0; r < rows.size(); ++r)
+            if (rows[r].value(1).contains(m_buffer, Qt::CaseInsensitive))
+                current = r;
+        return current;
+    }
+    if (isDigitKey(keyCode) || isPadDigitKey(keyCode)) {
+        const int digit = isDigitKey(keyCode) ? keyCode - '0' : keyCode - 96;
+        m_buffer = QString::number(v) + QString::number(digit);
+        const double wanted = leadingNumber(m_buffer);
+        for (int r = 0; r < rows.size(); ++r)
+            if (leadingNumber(rows[r].value(0)) == wanted)
+                current = r;
+        return current;
+    }
+    m_buffer.clear();
+    return -1;
+}
+
+} // namespace qm::accounts

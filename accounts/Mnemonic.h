@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace qm::accounts {
+
+// The mnemonic (助记符) of a name: the pinyin initial of each Chinese character, letters and
+// digits kept as they are, everything in upper case, at most 30 characters. Windows that keep a
+// mnemonic get it through the database procedure "gethzpy" (see AccountProcedures), which calls
+// this, so every caller uses the same rule.
+class Mnemonic {
+public:
+    static constexpr int kMaxLength = 30;
+    static QString of(const QString& text);
+};
+
+} // namespace qm::accounts

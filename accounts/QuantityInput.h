@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace qm::accounts {
+
+// The rules of the quantity dialog (frmQuantityInput): which typed characters its boxes accept,
+// what a box shows when it takes the focus, and how the caller reads a box back.
+class QuantityInput {
+public:
+    static constexpr int kMaxLength = 30;
+    static const QString kInitial;                     // "0", written into all three boxes at load
+
+    static bool acceptsQuantityChar(QChar c);          // digits, ".", "-", Backspace
+    static bool acceptsPriceChar(QChar c);             // digits, ".", Backspace
+    // A box taking the focus: a zero value shows empty, any other is selected whole.
+    static bool showsEmptyOnFocus(const QString& text);
+    // The caller reads the leading number of a box; empty or non-numeric text reads 0.
+    static double read(const QString& text);
+};
+
+} // namespace qm::accounts

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/testing/DbTest.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace qm::accounts::testing {
+
+// An account as a test writes it straight into Category.
+struct TestAccount {
+    TestAccount(QString c, QString n, bool isDetail = true, int classId = 0, bool partner = false)
+        : code(std::move(c)), name(std::move(n)), detail(isDetail), type(classId), wldw(partner)
+    {
+    }
+    QString code;
+    QString name;
+    bool detail = true;
+    int type = 0;                // 0: the class of the code's first digit
+    bool wldw = false;
+    QString zjm;
+    QString surDir = QStringLiteral("借");
+};
+
+// A fresh account set on each engine, with the tables of neighbouring areas that the chart reads
+// and the chart's procedures registered.
+class AccountsTest : public qm::testing::DbTest {
+protected:
+    void SetUp() override;
+
+    db::Connection& db() { return account(); }
+    // Writes an account with the sort key, path and level its code implies; the parent must exist.
+    void addAccount(const TestAccount& a);
+    void addPartner(int id, const QString& name, const QString& zjm = {});
+    void addDimension(const QString& field, const QString& name);
+    // A second account set with the schema, as the previous-year set or an outside database.
+    std::unique_ptr<db::Connection> openOtherSet(const QString& base, bool withSchema = true);
+    int count(const QString& sql, const QVariantList& params = {});
+    QString text(const QString& sql, const QVariantList& params = {});
+};
+
+// One member of every item, as a list of texts to compare.
+template <typename Items, typename Member>
+QStringList collect(const Items& items, Member member)
+{
+    QStringList out;
+    for (const auto& item : items)
+        out << QString(std::invoke(member, item));
+    return out;
+}
+
+} // namespace qm::accounts::testing
