@@ -59,12 +59,9 @@ protected:
     {
         DbTest::SetUp();
         // The opening-balance table comes with its own area; these are the columns read here.
-        account().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS CateQCSurplus (Code VARCHAR(50), JzMonth INTEGER, "
-                                         "fztype VARCHAR(200), IDNumber VARCHAR(200), Surplus DOUBLE PRECISION)"));
         const QVariantList rows[] = {
             {QStringLiteral("1122"), 1, QStringLiteral("Default"), QStringLiteral("0")},
             {QStringLiteral("1122"), 1, QStringLiteral("XMHS_ID"), QStringLiteral("7")},
-            {QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID"), QStringLiteral("7")},
             {QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID"), QStringLiteral("7")},
             {QStringLiteral("1122-01"), 2, QStringLiteral("XMHS_ID"), QStringLiteral("7")},
             {QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID,DBck_ID,"), QStringLiteral("7,3,")},
@@ -116,7 +113,7 @@ TEST_P(DeleteOpeningBalanceTest, NothingMatchingDeletesNothing)
     DeleteOpeningBalance(account(), QStringLiteral("2202-01"), 1, QStringLiteral("Default"), 0);
     DeleteOpeningBalance(account(), QStringLiteral("1122-01"), 1, QStringLiteral("XMHS_ID,DBck_ID,"), 7);
     DeleteOpeningBalance(account(), QStringLiteral("1122-01"), 3, QStringLiteral("XMHS_ID"), 7);
-    EXPECT_EQ(total(), 7);
+    EXPECT_EQ(total(), 6);
 }
 
 TEST_P(DeleteOpeningBalanceTest, RunsInsideTheCallersTransactionOnTheSharedConnection)
@@ -125,9 +122,9 @@ TEST_P(DeleteOpeningBalanceTest, RunsInsideTheCallersTransactionOnTheSharedConne
     gConn->begin(false);
     DeleteOpeningBalance(QStringLiteral("1122-02"), 1, QStringLiteral("Default"), 0);
     gConn->rollback();
-    EXPECT_EQ(total(), 7);
-    DeleteOpeningBalance(QStringLiteral("1122-02"), 1, QStringLiteral("Default"), 0);
     EXPECT_EQ(total(), 6);
+    DeleteOpeningBalance(QStringLiteral("1122-02"), 1, QStringLiteral("Default"), 0);
+    EXPECT_EQ(total(), 5);
     gConn.reset();
     EXPECT_THROW(DeleteOpeningBalance(QStringLiteral("1122"), 1, QStringLiteral("Default"), 0), qm::db::DbError);
 }
