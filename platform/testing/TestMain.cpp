@@ -1,5 +1,8 @@
-// The main of every test program: an offscreen QApplication, and settings, data and cache homes
-// private to the run so that no test reads or writes the user's own.
+// The main of every test program: an offscreen QApplication, settings, data and cache homes
+// private to the run so that no test reads or writes the user's own, and a message handler that
+// fails a test which asks a question it did not script instead of waiting for an answer.
+
+#include "platform/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,5 +23,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuillmarkTests"));
     ::testing::InitGoogleTest(&argc, argv);
+    qm::testing::ScriptedDialogs unscripted;
     return RUN_ALL_TESTS();
 }
