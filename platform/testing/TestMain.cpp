@@ -1,7 +1,9 @@
 // The main of every test program: an offscreen QApplication, settings, data and cache homes
 // private to the run so that no test reads or writes the user's own, and a message handler that
-// fails a test which asks a question it did not script instead of waiting for an answer.
+// fails a test which asks a question it did not script instead of waiting for an answer, and a
+// watchdog that does the same for a modal window nobody closes.
 
+#include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -24,5 +26,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("QuillmarkTests"));
     ::testing::InitGoogleTest(&argc, argv);
     qm::testing::ScriptedDialogs unscripted;
+    qm::testing::ModalWatchdog watchdog;
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/ui/CloseCommand.h"
 
+#include "platform/testing/ModalWatchdog.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,7 +16,10 @@
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace qm::ui {
 namespace {
@@ -43,6 +48,7 @@ public:
 
 class FrmPicker : public QDialog {
 public:
+    FrmPicker() { setObjectName("FrmPicker"); }
     bool Selected = false;
     void cmdOK_Click()
     {
@@ -154,6 +160,14 @@ TEST_F(WindowRegistryTest, PickerShownModalReturnsWhenItHidesItself)
     unload<FrmPicker>();
     flush();
     EXPECT_FALSE(form<FrmPicker>().Selected);
+}
+
+TEST_F(WindowRegistryTest, AModalWindowNobodyClosesFailsTheTestInsteadOfHanging)
+{
+    testing::ModalWatchdog watchdog(std::chrono::milliseconds(300));
+    FrmPicker& picker = form<FrmPicker>();
+    EXPECT_NONFATAL_FAILURE(showModal(picker), "FrmPicker");
+    EXPECT_FALSE(picker.isVisible());
 }
 
 TEST_F(WindowRegistryTest, PlainWindowShownModalReturnsWhenHidden)
