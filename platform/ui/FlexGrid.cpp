@@ -49,8 +49,8 @@ FlexGrid::FlexGrid(QWidget* parent)
     , m_topHeader(new FixedBand(Qt::Horizontal, this))
     , m_leftHeader(new FixedBand(Qt::Vertical, this))
 {
-    m_defaultRowHeight = std::max(twips(240), fontMetrics().height() + 4);
-    m_defaultColWidth = twips(960);
+    m_rows.setDefaultSize(std::max(twips(240), fontMetrics().height() + 4));
+    m_cols.setDefaultSize(twips(960));
     setHorizontalHeader(m_topHeader);
     setVerticalHeader(m_leftHeader);
     setItemDelegate(m_delegate);
@@ -68,8 +68,8 @@ FlexGrid::FlexGrid(QWidget* parent)
     m_topHeader->setView(m_top);
     m_leftHeader->setView(m_left);
     for (QTableView* v : {static_cast<QTableView*>(this), m_top, m_left, m_corner}) {
-        v->horizontalHeader()->setDefaultSectionSize(m_defaultColWidth);
-        v->verticalHeader()->setDefaultSectionSize(m_defaultRowHeight);
+        v->horizontalHeader()->setDefaultSectionSize(m_cols.defaultSize());
+        v->verticalHeader()->setDefaultSectionSize(m_rows.defaultSize());
     }
     for (QTableView* v : {m_top, m_left, m_corner})
         v->viewport()->installEventFilter(this);
@@ -77,13 +77,13 @@ FlexGrid::FlexGrid(QWidget* parent)
     connect(m_left->verticalScrollBar(), &QScrollBar::rangeChanged, this, &FlexGrid::syncOffsets);
 
     connect(model(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { onRowsInserted(first, last); });
+            [this](const QModelIndex&, int first, int last) { onInserted(m_rows, first, last); });
     connect(model(), &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) { onRowsRemoved(first, last); });
+            [this](const QModelIndex&, int first, int last) { onRemoved(m_rows, first, last); });
     connect(model(), &QAbstractItemModel::columnsInserted, this,
-            [this](const QModelIndex&, int first, int last) { onColsInserted(first, last); });
+            [this](const QModelIndex&, int first, int last) { onInserted(m_cols, first, last); });
     connect(model(), &QAbstractItemModel::columnsRemoved, this,
-            [this](const QModelIndex&, int first, int last) { onColsRemoved(first, last); });
+            [this](const QModelIndex&, int first, int last) { onRemoved(m_cols, first, last); });
     connect(model(), &QAbstractItemModel::dataChanged, this, [this] {
         if (!m_mergeRows.isEmpty() || !m_mergeCols.isEmpty())
             updateSpans();
@@ -106,48 +106,40 @@ FlexGrid::~FlexGrid()
 
 // ---- size ---------------------------------------------------------------------------------
 
-void FlexGrid::setRows(int rows)
+void FlexGrid::setCount(GridAxis& axis, int count)
 {
-    if (rows < m_fixedRows)
-        throw std::invalid_argument("FlexGrid: fewer rows than fixed rows");
+    if (count < axis.fixed())
+        throw std::invalid_argument("FlexGrid: fewer rows or columns than fixed ones");
     {
         Guard guard(m_syncing);
-        setRowCount(rows);
+        if (axis.orientation() == Qt::Vertical)
+            setRowCount(count);
+        else
+            setColumnCount(count);
     }
     clampCurrent();
 }
 
-void FlexGrid::setCols(int cols)
+void FlexGrid::setFixed(GridAxis& axis, int fixed)
 {
-    if (cols < m_fixedCols)
-        throw std::invalid_argument("FlexGrid: fewer columns than fixed columns");
-    {
-        Guard guard(m_syncing);
-        setColumnCount(cols);
-    }
-    clampCurrent();
-}
-
-void FlexGrid::setFixedRows(int fixedRows)
-{
-    if (fixedRows < 0 || fixedRows > rows())
-        throw std::invalid_argument("FlexGrid: fixed rows out of range");
-    m_fixedRows = fixedRows;
+    axis.setFixed(fixed);
     applyAll();
     updateBands();
     updateSpans();
     showSelection();
 }
 
-void FlexGrid::setFixedCols(int fixedCols)
+void FlexGrid::setSize(GridAxis& axis, int index, int size)
 {
-    if (fixedCols < 0 || fixedCols > cols())
-        throw std::invalid_argument("FlexGrid: fixed columns out of range");
-    m_fixedCols = fixedCols;
-    applyAll();
-    updateBands();
-    updateSpans();
-    showSelection();
+    if (index == -1) {
+        for (int i = 0; i < axis.count(); ++i)
+            setSize(axis, i, size);
+        return;
+    }
+    axis.setSize(index, size);
+    apply(axis, index);
+    if (axis.isFixed(index))
+        updateBands();
 }
 
 // ---- current cell and selection -----------------------------------------------------------
@@ -230,10 +222,10 @@ void FlexGrid::showSelection()
     int r0 = std::min(m_row, m_rowSel), r1 = std::max(m_row, m_rowSel);
     int c0 = std::min(m_col, m_colSel), c1 = std::max(m_col, m_colSel);
     if (m_unit == SelectionUnit::ByRow) {
-        c0 = m_fixedCols;
+        c0 = m_cols.fixed();
         c1 = cols() - 1;
     } else if (m_unit == SelectionUnit::ByColumn) {
-        r0 = m_fixedRows;
+        r0 = m_rows.fixed();
         r1 = rows() - 1;
     }
     if ((r0 == r1 && c0 == c1 && m_unit == SelectionUnit::Free) || r0 > r1 || c0 > c1 || r1 >= rows() ||
@@ -476,7 +468,7 @@ Qt::Alignment FlexGrid::effectiveAlignment(int row, int col) const
     if (it && it->data(Qt::TextAlignmentRole).isValid())
         return Qt::Alignment(it->data(Qt::TextAlignmentRole).toInt());
     const auto c = static_cast<std::size_t>(col);
-    Qt::Alignment a = (row < m_fixedRows || col < m_fixedCols) ? m_fixedAlignments.at(c) : m_colAlignments.at(c);
+    Qt::Alignment a = (row < m_rows.fixed() || col < m_cols.fixed()) ? m_fixedAlignments.at(c) : m_colAlignments.at(c);
     if (!(a & Qt::AlignHorizontal_Mask))
         a |= it && looksNumeric(it->text()) ? Qt::AlignRight : Qt::AlignLeft;
     if (!(a & Qt::AlignVertical_Mask))
@@ -495,50 +487,6 @@ Qt::Alignment FlexGrid::flexAlignment(int code)
 
 // ---- sizes and bands ---------------------------------------------------------------------
 
-int FlexGrid::colWidth(int col) const
-{
-    if (col < 0 || col >= cols())
-        throw std::out_of_range("FlexGrid: subscript out of range");
-    return m_colWidths.at(static_cast<std::size_t>(col));
-}
-
-void FlexGrid::setColWidth(int col, int width)
-{
-    if (col == -1) {
-        for (int c = 0; c < cols(); ++c)
-            setColWidth(c, width);
-        return;
-    }
-    if (col < 0 || col >= cols())
-        throw std::out_of_range("FlexGrid: subscript out of range");
-    m_colWidths[static_cast<std::size_t>(col)] = std::max(0, width);
-    applyCol(col);
-    if (col < m_fixedCols)
-        updateBands();
-}
-
-int FlexGrid::rowHeight(int row) const
-{
-    if (row < 0 || row >= rows())
-        throw std::out_of_range("FlexGrid: subscript out of range");
-    return m_rowHeights.at(static_cast<std::size_t>(row));
-}
-
-void FlexGrid::setRowHeight(int row, int height)
-{
-    if (row == -1) {
-        for (int r = 0; r < rows(); ++r)
-            setRowHeight(r, height);
-        return;
-    }
-    if (row < 0 || row >= rows())
-        throw std::out_of_range("FlexGrid: subscript out of range");
-    m_rowHeights[static_cast<std::size_t>(row)] = std::max(0, height);
-    applyRow(row);
-    if (row < m_fixedRows)
-        updateBands();
-}
-
 QTableView* FlexGrid::view(Band band) const
 {
     switch (band) {
@@ -552,61 +500,53 @@ QTableView* FlexGrid::view(Band band) const
 
 FlexGrid::Band FlexGrid::bandOf(int row, int col) const
 {
-    const bool fixedRow = row < m_fixedRows;
-    const bool fixedCol = col < m_fixedCols;
+    const bool fixedRow = row < m_rows.fixed();
+    const bool fixedCol = col < m_cols.fixed();
     if (fixedRow)
         return fixedCol ? Band::Corner : Band::Top;
     return fixedCol ? Band::Left : Band::Main;
 }
 
-bool FlexGrid::shownIn(Band band, int index, bool isRow) const
+bool FlexGrid::shownIn(Band band, const GridAxis& axis, int index) const
 {
-    if (isRow) {
-        const bool fixedBand = band == Band::Top || band == Band::Corner;
-        return m_rowHeights.at(static_cast<std::size_t>(index)) > 0 && fixedBand == (index < m_fixedRows);
-    }
-    const bool fixedBand = band == Band::Left || band == Band::Corner;
-    return m_colWidths.at(static_cast<std::size_t>(index)) > 0 && fixedBand == (index < m_fixedCols);
+    const bool rowsAxis = axis.orientation() == Qt::Vertical;
+    const bool fixedBand = rowsAxis ? (band == Band::Top || band == Band::Corner)
+                                    : (band == Band::Left || band == Band::Corner);
+    return axis.size(index) > 0 && fixedBand == axis.isFixed(index);
 }
 
-void FlexGrid::applyRow(int row)
+namespace {
+
+QHeaderView* headerOf(const QTableView* view, const GridAxis& axis)
 {
-    const int height = m_rowHeights.at(static_cast<std::size_t>(row));
-    for (Band b : {Band::Main, Band::Top, Band::Left, Band::Corner}) {
-        QTableView* v = view(b);
-        if (height > 0)
-            v->verticalHeader()->resizeSection(row, height);
-        v->setRowHidden(row, !shownIn(b, row, true));
-    }
+    return axis.orientation() == Qt::Vertical ? view->verticalHeader() : view->horizontalHeader();
 }
 
-void FlexGrid::applyCol(int col)
+} // namespace
+
+void FlexGrid::apply(const GridAxis& axis, int index)
 {
-    const int width = m_colWidths.at(static_cast<std::size_t>(col));
+    const int size = axis.size(index);
     for (Band b : {Band::Main, Band::Top, Band::Left, Band::Corner}) {
-        QTableView* v = view(b);
-        if (width > 0)
-            v->horizontalHeader()->resizeSection(col, width);
-        v->setColumnHidden(col, !shownIn(b, col, false));
+        QHeaderView* h = headerOf(view(b), axis);
+        if (size > 0)
+            h->resizeSection(index, size);
+        h->setSectionHidden(index, !shownIn(b, axis, index));
     }
 }
 
 void FlexGrid::applyAll()
 {
     for (int r = 0; r < rows(); ++r)
-        applyRow(r);
+        apply(m_rows, r);
     for (int c = 0; c < cols(); ++c)
-        applyCol(c);
+        apply(m_cols, c);
 }
 
 void FlexGrid::updateBands()
 {
-    int top = 0;
-    for (int r = 0; r < m_fixedRows && r < rows(); ++r)
-        top += m_rowHeights.at(static_cast<std::size_t>(r));
-    int left = 0;
-    for (int c = 0; c < m_fixedCols && c < cols(); ++c)
-        left += m_colWidths.at(static_cast<std::size_t>(c));
+    const int top = m_rows.fixedExtent();
+    const int left = m_cols.fixedExtent();
     m_topHeader->setThickness(top);
     m_leftHeader->setThickness(left);
     m_corner->setVisible(top > 0 && left > 0);
@@ -669,7 +609,7 @@ void FlexGrid::updateSpans()
     // Runs of equal texts along a line, never across the edge of the fixed band.
     auto mergeLine = [&](int line, bool alongRow) {
         const int count = alongRow ? cols() : rows();
-        const int edge = alongRow ? m_fixedCols : m_fixedRows;
+        const int edge = alongRow ? m_cols.fixed() : m_rows.fixed();
         int start = 0;
         while (start < count) {
             const int r0 = alongRow ? line : start, c0 = alongRow ? start : line;
@@ -695,113 +635,70 @@ void FlexGrid::updateSpans()
             mergeLine(c, false);
 }
 
-void FlexGrid::onRowsInserted(int first, int last)
+void FlexGrid::onInserted(GridAxis& axis, int first, int last)
 {
-    m_rowHeights.insert(m_rowHeights.begin() + first, static_cast<std::size_t>(last - first + 1), m_defaultRowHeight);
-    if (first < m_fixedRows) {
-        applyAll();
+    axis.inserted(first, last);
+    if (axis.orientation() == Qt::Horizontal) {
+        const auto n = static_cast<std::size_t>(last - first + 1);
+        m_colAlignments.insert(m_colAlignments.begin() + first, n, Qt::Alignment());
+        m_fixedAlignments.insert(m_fixedAlignments.begin() + first, n, Qt::Alignment());
+    }
+    if (axis.isFixed(first)) {
+        applyAll();  // the fixed ones shifted
         updateBands();
     } else {
-        for (int r = first; r <= last; ++r)
-            applyRow(r);
+        for (int i = first; i <= last; ++i)
+            apply(axis, i);
     }
     if (!m_mergeRows.isEmpty() || !m_mergeCols.isEmpty())
         updateSpans();
 }
 
-void FlexGrid::onRowsRemoved(int first, int last)
+void FlexGrid::onRemoved(GridAxis& axis, int first, int last)
 {
-    m_rowHeights.erase(m_rowHeights.begin() + first, m_rowHeights.begin() + last + 1);
-    if (first < m_fixedRows)
-        updateBands();
-    if (!m_mergeRows.isEmpty() || !m_mergeCols.isEmpty())
-        updateSpans();
-}
-
-void FlexGrid::onColsInserted(int first, int last)
-{
-    const auto n = static_cast<std::size_t>(last - first + 1);
-    m_colWidths.insert(m_colWidths.begin() + first, n, m_defaultColWidth);
-    m_colAlignments.insert(m_colAlignments.begin() + first, n, Qt::Alignment());
-    m_fixedAlignments.insert(m_fixedAlignments.begin() + first, n, Qt::Alignment());
-    if (first < m_fixedCols) {
+    const bool fixedRemoved = axis.isFixed(first);
+    axis.removed(first, last);
+    if (axis.orientation() == Qt::Horizontal) {
+        m_colAlignments.erase(m_colAlignments.begin() + first, m_colAlignments.begin() + last + 1);
+        m_fixedAlignments.erase(m_fixedAlignments.begin() + first, m_fixedAlignments.begin() + last + 1);
+    }
+    if (fixedRemoved) {
         applyAll();
         updateBands();
-    } else {
-        for (int c = first; c <= last; ++c)
-            applyCol(c);
     }
-    if (!m_mergeRows.isEmpty() || !m_mergeCols.isEmpty())
-        updateSpans();
-}
-
-void FlexGrid::onColsRemoved(int first, int last)
-{
-    m_colWidths.erase(m_colWidths.begin() + first, m_colWidths.begin() + last + 1);
-    m_colAlignments.erase(m_colAlignments.begin() + first, m_colAlignments.begin() + last + 1);
-    m_fixedAlignments.erase(m_fixedAlignments.begin() + first, m_fixedAlignments.begin() + last + 1);
-    if (first < m_fixedCols)
-        updateBands();
     if (!m_mergeRows.isEmpty() || !m_mergeCols.isEmpty())
         updateSpans();
 }
 
 // ---- scrolling and geometry -------------------------------------------------------------------
 
-int FlexGrid::topRow() const
+int FlexGrid::firstShown(const GridAxis& axis) const
 {
-    const int r = rowAt(0);
-    return r < 0 ? m_fixedRows : r;
+    const int index = headerOf(this, axis)->logicalIndexAt(0);
+    return index < 0 ? axis.fixed() : index;
 }
 
-void FlexGrid::setTopRow(int row)
+void FlexGrid::setFirstShown(const GridAxis& axis, int index)
 {
-    if (row < 0 || row >= rows())
-        throw std::out_of_range("FlexGrid: subscript out of range");
+    axis.check(index);
+    const QHeaderView* h = headerOf(this, axis);
     int value = 0;
-    for (int r = m_fixedRows; r < row; ++r)
-        value += isRowHidden(r) ? 0 : 1;
-    verticalScrollBar()->setValue(value);
+    for (int i = axis.fixed(); i < index; ++i)
+        value += h->isSectionHidden(i) ? 0 : 1;
+    (axis.orientation() == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar())->setValue(value);
 }
 
-int FlexGrid::leftCol() const
+bool FlexGrid::isShown(const GridAxis& axis, int index) const
 {
-    const int c = columnAt(0);
-    return c < 0 ? m_fixedCols : c;
-}
-
-void FlexGrid::setLeftCol(int col)
-{
-    if (col < 0 || col >= cols())
-        throw std::out_of_range("FlexGrid: subscript out of range");
-    int value = 0;
-    for (int c = m_fixedCols; c < col; ++c)
-        value += isColumnHidden(c) ? 0 : 1;
-    horizontalScrollBar()->setValue(value);
-}
-
-bool FlexGrid::rowIsVisible(int row) const
-{
-    if (row < 0 || row >= rows())
-        throw std::out_of_range("FlexGrid: subscript out of range");
-    if (row < m_fixedRows)
-        return m_rowHeights.at(static_cast<std::size_t>(row)) > 0;
-    if (isRowHidden(row))
+    axis.check(index);
+    if (axis.isFixed(index))
+        return axis.size(index) > 0;
+    const QHeaderView* h = headerOf(this, axis);
+    if (h->isSectionHidden(index))
         return false;
-    const int top = rowViewportPosition(row);
-    return top >= 0 && top + QTableView::rowHeight(row) <= viewport()->height();
-}
-
-bool FlexGrid::colIsVisible(int col) const
-{
-    if (col < 0 || col >= cols())
-        throw std::out_of_range("FlexGrid: subscript out of range");
-    if (col < m_fixedCols)
-        return m_colWidths.at(static_cast<std::size_t>(col)) > 0;
-    if (isColumnHidden(col))
-        return false;
-    const int left = columnViewportPosition(col);
-    return left >= 0 && left + columnWidth(col) <= viewport()->width();
+    const int start = h->sectionViewportPosition(index);
+    const int extent = axis.orientation() == Qt::Vertical ? viewport()->height() : viewport()->width();
+    return start >= 0 && start + h->sectionSize(index) <= extent;
 }
 
 QRect FlexGrid::cellRect(int row, int col) const
@@ -834,124 +731,87 @@ FlexGrid::Cell FlexGrid::cellAt(QTableView* source, const QPoint& viewportPos) c
     return index.isValid() ? Cell{index.row(), index.column()} : Cell{-1, -1};
 }
 
-QPoint FlexGrid::toGrid(QTableView* source, const QPoint& viewportPos) const
-{
-    return source->viewport()->mapTo(this, viewportPos);
-}
-
-void FlexGrid::emitMouse(QTableView* source, QMouseEvent* event)
+void FlexGrid::handleMouse(QTableView* source, QMouseEvent* event)
 {
     const Cell c = cellAt(source, event->position().toPoint());
     m_mouseRow = c.row;
     m_mouseCol = c.col;
-    const QPoint p = toGrid(source, event->position().toPoint());
+    const QPoint p = source->viewport()->mapTo(this, event->position().toPoint());
     const int shift = shiftMask(event->modifiers());
-    const int button = static_cast<int>(event->type() == QEvent::MouseMove ? event->buttons() : event->button());
+    const bool left = event->button() == Qt::LeftButton;
+    // Only the cells become current by the mouse; the fixed cells report the mouse alone.
+    const bool onCell = source == this && c.row >= 0;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: emit mouseDown(button, shift, p.x(), p.y()); break;
-    case QEvent::MouseButtonRelease: emit mouseUp(button, shift, p.x(), p.y()); break;
-    case QEvent::MouseMove: emit mouseMove(button, shift, p.x(), p.y()); break;
+    case QEvent::MouseButtonPress:
+        setFocus(Qt::MouseFocusReason);
+        m_afterDoubleClick = false;
+        emit mouseDown(static_cast<int>(event->button()), shift, p.x(), p.y());
+        m_pressed = left;
+        if (left && onCell) {
+            if (event->modifiers().testFlag(Qt::ShiftModifier))
+                extendTo(c.row, c.col, true);
+            else
+                moveTo(c.row, c.col, true);
+        }
+        break;
+    case QEvent::MouseMove:
+        emit mouseMove(static_cast<int>(event->buttons()), shift, p.x(), p.y());
+        if (m_pressed && onCell && event->buttons().testFlag(Qt::LeftButton))
+            extendTo(c.row, c.col, true);
+        break;
+    case QEvent::MouseButtonRelease:
+        emit mouseUp(static_cast<int>(event->button()), shift, p.x(), p.y());
+        if (left && m_pressed) {
+            m_pressed = false;
+            if (!m_afterDoubleClick)
+                emit click();
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_afterDoubleClick = true;
+        m_pressed = left;
+        if (left)
+            emit dblClick();
+        break;
     default: break;
     }
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
-    setFocus(Qt::MouseFocusReason);
-    m_afterDoubleClick = false;
-    emitMouse(this, event);
-    if (event->button() != Qt::LeftButton || m_mouseRow < 0)
-        return;
-    if (event->modifiers().testFlag(Qt::ShiftModifier))
-        extendTo(m_mouseRow, m_mouseCol, true);
-    else
-        moveTo(m_mouseRow, m_mouseCol, true);
-    m_dragging = true;
+    handleMouse(this, event);
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    emitMouse(this, event);
-    if (m_dragging && event->buttons().testFlag(Qt::LeftButton) && m_mouseRow >= 0)
-        extendTo(m_mouseRow, m_mouseCol, true);
+    handleMouse(this, event);
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    emitMouse(this, event);
-    if (event->button() != Qt::LeftButton || !m_dragging)
-        return;
-    m_dragging = false;
-    if (!m_afterDoubleClick)
-        emit click();
+    handleMouse(this, event);
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const Cell c = cellAt(this, event->position().toPoint());
-    m_mouseRow = c.row;
-    m_mouseCol = c.col;
-    m_afterDoubleClick = true;
-    m_dragging = true;
-    if (event->button() == Qt::LeftButton)
-        emit dblClick();
+    handleMouse(this, event);
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    QTableView* source = nullptr;
-    for (QTableView* v : {m_top, m_left, m_corner})
-        if (watched == v->viewport())
-            source = v;
-    if (!source)
-        return QTableWidget::eventFilter(watched, event);
-    // The fixed cells answer the mouse as the grid; they never become current by a click.
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        setFocus(Qt::MouseFocusReason);
-        m_afterDoubleClick = false;
-        emitMouse(source, static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseMove: emitMouse(source, static_cast<QMouseEvent*>(event)); return true;
-    case QEvent::MouseButtonRelease: {
-        auto* me = static_cast<QMouseEvent*>(event);
-        emitMouse(source, me);
-        if (me->button() == Qt::LeftButton && !m_afterDoubleClick)
-            emit click();
-        return true;
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto* me = static_cast<QMouseEvent*>(event);
-        const Cell c = cellAt(source, me->position().toPoint());
-        m_mouseRow = c.row;
-        m_mouseCol = c.col;
-        m_afterDoubleClick = true;
-        if (me->button() == Qt::LeftButton)
-            emit dblClick();
-        return true;
-    }
-    case QEvent::Wheel: QCoreApplication::sendEvent(viewport(), event); return true;
-    default: break;
-    }
-    return QTableWidget::eventFilter(watched, event);
-}
-
-int FlexGrid::step(int from, int delta, bool isRow) const
-{
-    const int first = isRow ? m_fixedRows : m_fixedCols;
-    const int count = isRow ? rows() : cols();
-    int at = from;
-    int moved = 0;
-    const int direction = delta > 0 ? 1 : -1;
-    for (int i = from + direction; i >= first && i < count && moved < std::abs(delta); i += direction) {
-        const bool hidden = isRow ? m_rowHeights.at(static_cast<std::size_t>(i)) == 0
-                                  : m_colWidths.at(static_cast<std::size_t>(i)) == 0;
-        if (!hidden) {
-            at = i;
-            ++moved;
+    for (QTableView* band : {m_top, m_left, m_corner}) {
+        if (watched != band->viewport())
+            continue;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: handleMouse(band, static_cast<QMouseEvent*>(event)); return true;
+        case QEvent::Wheel: QCoreApplication::sendEvent(viewport(), event); return true;
+        default: break;
         }
     }
-    return at;
+    return QTableWidget::eventFilter(watched, event);
 }
 
 int FlexGrid::pageRows() const
@@ -975,14 +835,14 @@ FlexGrid::Cell FlexGrid::nextCell(int key, Qt::KeyboardModifiers modifiers) cons
     const int c = extend ? m_colSel : m_col;
     const int many = std::max(rows(), cols());
     switch (key) {
-    case Qt::Key_Up: return {step(r, far ? -many : -1, true), c};
-    case Qt::Key_Down: return {step(r, far ? many : 1, true), c};
-    case Qt::Key_Left: return {r, step(c, far ? -many : -1, false)};
-    case Qt::Key_Right: return {r, step(c, far ? many : 1, false)};
-    case Qt::Key_PageUp: return {step(r, -pageRows(), true), c};
-    case Qt::Key_PageDown: return {step(r, pageRows(), true), c};
-    case Qt::Key_Home: return {far ? step(r, -many, true) : r, step(c, -many, false)};
-    case Qt::Key_End: return {far ? step(r, many, true) : r, step(c, many, false)};
+    case Qt::Key_Up: return {m_rows.step(r, far ? -many : -1), c};
+    case Qt::Key_Down: return {m_rows.step(r, far ? many : 1), c};
+    case Qt::Key_Left: return {r, m_cols.step(c, far ? -many : -1)};
+    case Qt::Key_Right: return {r, m_cols.step(c, far ? many : 1)};
+    case Qt::Key_PageUp: return {m_rows.step(r, -pageRows()), c};
+    case Qt::Key_PageDown: return {m_rows.step(r, pageRows()), c};
+    case Qt::Key_Home: return {far ? m_rows.step(r, -many) : r, m_cols.step(c, -many)};
+    case Qt::Key_End: return {far ? m_rows.step(r, many) : r, m_cols.step(c, many)};
     default: return {-1, -1};
     }
 }
@@ -997,10 +857,10 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     }
     const Cell next = nextCell(key, event->modifiers());
     const bool navigation = next.row >= 0;
-    if (navigation && rows() > m_fixedRows && cols() > m_fixedCols) {
+    if (navigation && rows() > m_rows.fixed() && cols() > m_cols.fixed()) {
         if (event->modifiers().testFlag(Qt::ShiftModifier))
             extendTo(next.row, next.col, true);
-        else if (next.row >= m_fixedRows && next.col >= m_fixedCols)
+        else if (next.row >= m_rows.fixed() && next.col >= m_cols.fixed())
             moveTo(next.row, next.col, true);
     }
     for (QChar ch : event->text()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/GridAxis.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -43,13 +45,13 @@ public:
     ~FlexGrid() override;
 
     int rows() const { return rowCount(); }
-    void setRows(int rows);
+    void setRows(int rows) { setCount(m_rows, rows); }
     int cols() const { return columnCount(); }
-    void setCols(int cols);
-    int fixedRows() const { return m_fixedRows; }
-    void setFixedRows(int fixedRows);
-    int fixedCols() const { return m_fixedCols; }
-    void setFixedCols(int fixedCols);
+    void setCols(int cols) { setCount(m_cols, cols); }
+    int fixedRows() const { return m_rows.fixed(); }
+    void setFixedRows(int fixedRows) { setFixed(m_rows, fixedRows); }
+    int fixedCols() const { return m_cols.fixed(); }
+    void setFixedCols(int fixedCols) { setFixed(m_cols, fixedCols); }
 
     int row() const { return m_row; }
     void setRow(int row);
@@ -98,21 +100,22 @@ public:
     static Qt::Alignment flexAlignment(int code);
 
     // Widths and heights; 0 hides the column or row. -1 as the column or row sets them all.
-    int colWidth(int col) const;
-    void setColWidth(int col, int width);
-    int rowHeight(int row) const;
-    void setRowHeight(int row, int height);
+    int colWidth(int col) const { return m_cols.size(col); }
+    void setColWidth(int col, int width) { setSize(m_cols, col, width); }
+    int rowHeight(int row) const { return m_rows.size(row); }
+    void setRowHeight(int row, int height) { setSize(m_rows, row, height); }
     // Rows (columns) of the same non-empty text side by side are drawn as one cell.
     void setMergeRow(int row, bool merge);
     void setMergeCol(int col, bool merge);
 
     // The first row (column) shown below (beside) the fixed ones.
-    int topRow() const;
-    void setTopRow(int row);
-    int leftCol() const;
-    void setLeftCol(int col);
-    bool rowIsVisible(int row) const;
-    bool colIsVisible(int col) const;
+    int topRow() const { return firstShown(m_rows); }
+    void setTopRow(int row) { setFirstShown(m_rows, row); }
+    int leftCol() const { return firstShown(m_cols); }
+    void setLeftCol(int col) { setFirstShown(m_cols, col); }
+    // Whether the whole row (column) is on screen.
+    bool rowIsVisible(int row) const { return isShown(m_rows, row); }
+    bool colIsVisible(int col) const { return isShown(m_cols, col); }
 
     QRect cellRect(int row, int col) const;
     int cellLeft() const { return cellRect(m_row, m_col).left(); }
@@ -168,50 +171,48 @@ private:
     void extendTo(int rowSel, int colSel, bool byUser);
     void showCurrent();
     void showSelection();
+    void clampCurrent();
     void checkCell(int row, int col) const;
     QTableWidgetItem* cell(int row, int col);
 
+    void setCount(GridAxis& axis, int count);
+    void setFixed(GridAxis& axis, int fixed);
+    void setSize(GridAxis& axis, int index, int size);
+    int firstShown(const GridAxis& axis) const;
+    void setFirstShown(const GridAxis& axis, int index);
+    bool isShown(const GridAxis& axis, int index) const;
+    void onInserted(GridAxis& axis, int first, int last);
+    void onRemoved(GridAxis& axis, int first, int last);
+
     QTableView* view(Band band) const;
     Band bandOf(int row, int col) const;
-    bool shownIn(Band band, int index, bool isRow) const;
-    void applyRow(int row);
-    void applyCol(int col);
+    bool shownIn(Band band, const GridAxis& axis, int index) const;
+    void apply(const GridAxis& axis, int index);
     void applyAll();
     void updateBands();
     void updateSpans();
     void syncOffsets();
-    void clampCurrent();
-    void onRowsInserted(int first, int last);
-    void onRowsRemoved(int first, int last);
-    void onColsInserted(int first, int last);
-    void onColsRemoved(int first, int last);
 
     Cell cellAt(QTableView* source, const QPoint& viewportPos) const;
-    QPoint toGrid(QTableView* source, const QPoint& viewportPos) const;
-    void emitMouse(QTableView* source, QMouseEvent* event);
+    void handleMouse(QTableView* source, QMouseEvent* event);
     Cell nextCell(int key, Qt::KeyboardModifiers modifiers) const;
-    int step(int from, int delta, bool isRow) const;
     int pageRows() const;
 
-    int m_fixedRows = 1;
-    int m_fixedCols = 1;
+    GridAxis m_rows{Qt::Vertical, 1};
+    GridAxis m_cols{Qt::Horizontal, 1};
     int m_row = 1;
     int m_col = 1;
     int m_rowSel = 1;
     int m_colSel = 1;
     SelectionUnit m_unit = SelectionUnit::Free;
-    std::vector<int> m_rowHeights;
-    std::vector<int> m_colWidths;
     std::vector<Qt::Alignment> m_colAlignments;
     std::vector<Qt::Alignment> m_fixedAlignments;
     QSet<int> m_mergeRows;
     QSet<int> m_mergeCols;
-    int m_defaultRowHeight = 0;
-    int m_defaultColWidth = 0;
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     bool m_syncing = false;
-    bool m_dragging = false;
+    bool m_pressed = false;
     bool m_afterDoubleClick = false;
     QString m_tag;
 
