@@ -509,10 +509,15 @@ FlexGrid::Band FlexGrid::bandOf(int row, int col) const
 
 bool FlexGrid::shownIn(Band band, const GridAxis& axis, int index) const
 {
+    if (axis.size(index) == 0)
+        return false;
+    // The cells view and the band beside the fixed rows (columns) leave those out; the bands that
+    // hold them keep the rest, which lie beyond their edge and never come into view, so that a
+    // long list hides nothing.
     const bool rowsAxis = axis.orientation() == Qt::Vertical;
-    const bool fixedBand = rowsAxis ? (band == Band::Top || band == Band::Corner)
-                                    : (band == Band::Left || band == Band::Corner);
-    return axis.size(index) > 0 && fixedBand == axis.isFixed(index);
+    const bool holdsFixed = rowsAxis ? (band == Band::Top || band == Band::Corner)
+                                     : (band == Band::Left || band == Band::Corner);
+    return holdsFixed || !axis.isFixed(index);
 }
 
 namespace {
@@ -526,12 +531,15 @@ QHeaderView* headerOf(const QTableView* view, const GridAxis& axis)
 
 void FlexGrid::apply(const GridAxis& axis, int index)
 {
+    // Only what changes: each change of a header's sections costs a pass over all of them.
     const int size = axis.size(index);
     for (Band b : {Band::Main, Band::Top, Band::Left, Band::Corner}) {
         QHeaderView* h = headerOf(view(b), axis);
-        if (size > 0)
+        const bool hide = !shownIn(b, axis, index);
+        if (size > 0 && (h->isSectionHidden(index) || h->sectionSize(index) != size))
             h->resizeSection(index, size);
-        h->setSectionHidden(index, !shownIn(b, axis, index));
+        if (h->isSectionHidden(index) != hide)
+            h->setSectionHidden(index, hide);
     }
 }
 
