@@ -65,15 +65,23 @@ bool IniFile::contains(const QString& section, const QString& key) const
 QStringList IniFile::keys(const QString& section) const
 {
     QStringList names;
+    for (const auto& [key, value] : entries(section))
+        names.append(key);
+    return names;
+}
+
+QList<std::pair<QString, QString>> IniFile::entries(const QString& section) const
+{
+    QList<std::pair<QString, QString>> out;
     const auto doc = load(m_path);
     const qsizetype header = doc ? doc->findSection(section) : -1;
     if (header < 0)
-        return names;
+        return out;
     const qsizetype end = doc->sectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i)
         if (auto e = doc->entry(i))
-            names.append(e->key);
-    return names;
+            out.append({e->key, e->value});
+    return out;
 }
 
 QStringList IniFile::sections() const

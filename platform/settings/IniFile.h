@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace qm::settings {
 
@@ -28,6 +31,8 @@ public:
     bool contains(const QString& section, const QString& key) const;
     // The key names of the section in file order; empty when the file or the section is missing.
     QStringList keys(const QString& section) const;
+    // The whole section: its keys with their values, in file order.
+    QList<std::pair<QString, QString>> entries(const QString& section) const;
     QStringList sections() const;
 
     // Writes key=value into the section, creating the file, the section or the key as needed.

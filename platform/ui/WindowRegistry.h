@@ -21,9 +21,9 @@ namespace qm::ui {
 // a fresh one. Working windows are shown as sub-windows of the main window's MDI area, dialogs and
 // pickers as modal windows over the main window.
 //
-// Loading is the window's constructor followed, when the class has one, by its Form_Load() member,
+// Loading is the window's constructor followed, when the class has one, by its public Form_Load(),
 // which runs once the window is registered (so Form_Load may already show, hide or unload it).
-// Closing a window from the window system (its title bar) unloads it, as it did; closing it from
+// Closing a window from the window system (its title bar) unloads it; closing it from
 // code (close(), accept(), hide()) only hides it. An unloaded window is deleted later, once control
 // returns to the event loop: a caller keeps using form<W>() rather than an old reference after a
 // call that may have unloaded it.

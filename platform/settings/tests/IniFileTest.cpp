@@ -94,6 +94,8 @@ TEST_F(IniFileTest, ListsKeysAndSectionsInFileOrder)
               (QStringList{"DBName", "DataSource", "Quoted", "Single", "Empty", "Formula", "Name", "DBName"}));
     EXPECT_TRUE(ini.keys("Nowhere").isEmpty());
     EXPECT_EQ(ini.sections(), (QStringList{"WBYWDataLink", "WBZTMYCW"}));
+    using Entry = std::pair<QString, QString>;
+    EXPECT_EQ(ini.entries("wbztmycw"), (QList<Entry>{{"A", "1"}, {"DBName", "Counterpart"}}));
 }
 
 TEST_F(IniFileTest, MissingFileReadsAsDefaults)

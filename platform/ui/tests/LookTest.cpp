@@ -1,5 +1,6 @@
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Twips.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -48,6 +49,16 @@ TEST(Fonts, ChineseTextLeavesInkOnThePage)
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(dark, 100);
+}
+
+TEST(Twips, LayoutsInTwipsBecomePixels)
+{
+    EXPECT_EQ(twips(15), 1);
+    EXPECT_EQ(twips(240), 16);   // a grid row
+    EXPECT_EQ(twips(350), 23);   // 23.3
+    EXPECT_EQ(twips(360), 24);   // 24 exactly
+    EXPECT_EQ(twips(-15), -1);
+    EXPECT_EQ(pixelsToTwips(16), 240);
 }
 
 TEST(ClipboardText, RowsEndInCarriageReturnsWhateverTheSource)
