@@ -16,6 +16,15 @@ QString path(const QString& section, const QString& key)
     return section + u'/' + key;
 }
 
+// The registry kept every setting as text, truth values as "True" and "False"; readers compare
+// with those.
+QString storedText(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return value.toString();
+}
+
 } // namespace
 
 QString getSetting(const QString& application, const QString& section, const QString& key, const QString& defaultValue)
@@ -26,7 +35,7 @@ QString getSetting(const QString& application, const QString& section, const QSt
 void saveSetting(const QString& application, const QString& section, const QString& key, const QVariant& value)
 {
     QSettings s = store(application);
-    s.setValue(path(section, key), value);
+    s.setValue(path(section, key), storedText(value));
     s.sync();
 }
 

@@ -1,7 +1,11 @@
-// The main of every test program: an offscreen QApplication, and settings, data and cache homes
-// private to the run so that no test reads or writes the user's own.
+// The main of every test program: an offscreen QApplication, settings, data and cache homes
+// private to the run so that no test reads or writes the user's own, and a message handler that
+// fails a test which asks a question it did not script instead of waiting for an answer, and a
+// watchdog that does the same for a modal window nobody closes.
 
+#include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/SchemaTemplates.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -22,7 +26,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuillmarkTests"));
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
+    int result = 0;
+    {
+        qm::testing::ScriptedDialogs unscripted;
+        qm::testing::ModalWatchdog watchdog;
+        result = RUN_ALL_TESTS();
+    }
     qm::testing::SchemaTemplates::dropAll();
     return result;
 }

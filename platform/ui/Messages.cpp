@@ -1,10 +1,58 @@
 #include "platform/ui/Messages.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace qm::ui {
 
 namespace {
+
+QMessageBox::Icon boxIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton toButton(Answer a)
+{
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer fromButton(int b)
+{
+    switch (b) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
 
 class DialogHandler : public MessageHandler {
 public:
@@ -13,52 +61,51 @@ public:
         QMessageBox box(parent);
         box.setWindowTitle(r.caption);
         box.setText(r.text);
-        switch (r.icon) {
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
-        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-        }
-        QMessageBox::StandardButtons buttons;
-        switch (r.buttons) {
-        case Buttons::Ok: buttons = QMessageBox::Ok; break;
-        case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
-        case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-        }
-        box.setStandardButtons(buttons);
+        box.setIcon(boxIcon(r.icon));
+        box.setStandardButtons(boxButtons(r.buttons));
         box.setDefaultButton(toButton(r.defaultAnswer));
         return fromButton(box.exec());
-    }
-
-private:
-    static QMessageBox::StandardButton toButton(Answer a)
-    {
-        switch (a) {
-        case Answer::Ok: return QMessageBox::Ok;
-        case Answer::Cancel: return QMessageBox::Cancel;
-        case Answer::Yes: return QMessageBox::Yes;
-        case Answer::No: return QMessageBox::No;
-        }
-        return QMessageBox::Ok;
-    }
-    static Answer fromButton(int b)
-    {
-        switch (b) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Cancel: return Answer::Cancel;
-        default: return Answer::Ok;
-        }
     }
 };
 
 DialogHandler g_dialogs;
 MessageHandler* g_handler = &g_dialogs;
 QString g_title = QStringLiteral("Tessaloon");
+QString g_printer;
 
 } // namespace
+
+QStringList MessageHandler::chooseFiles(const FileRequest& r, QWidget* parent)
+{
+    QFileDialog dialog(parent, r.caption, r.initialFolder);
+    const bool save = r.mode == FileRequest::Mode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile
+                            : (r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
+    const QStringList filters = fileDialogFilters(r.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(r.filterIndex - 1, filters.first()));
+    }
+    dialog.setDefaultSuffix(r.defaultExtension);
+    if (!r.fileName.isEmpty())
+        dialog.selectFile(r.fileName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+std::optional<QString> MessageHandler::choosePrinter(const PrinterRequest& r, QWidget* parent)
+{
+    QPrinter printer;
+    if (!currentPrinter().isEmpty())
+        printer.setPrinterName(currentPrinter());
+    QPrintDialog dialog(&printer, parent);
+    if (!r.caption.isEmpty())
+        dialog.setWindowTitle(r.caption);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer.printerName();
+}
 
 MessageHandler* setMessageHandler(MessageHandler* handler)
 {
@@ -81,6 +128,36 @@ Answer message(const QString& text, Icon icon, Buttons buttons, Answer defaultAn
                QWidget* parent)
 {
     return g_handler->show({text, caption.isEmpty() ? g_title : caption, icon, buttons, defaultAnswer}, parent);
+}
+
+QStringList chooseFiles(const FileRequest& request, QWidget* parent)
+{
+    return g_handler->chooseFiles(request, parent);
+}
+
+std::optional<QString> choosePrinter(const PrinterRequest& request, QWidget* parent)
+{
+    std::optional<QString> chosen = g_handler->choosePrinter(request, parent);
+    if (chosen && request.makeDefault)
+        g_printer = *chosen;
+    return chosen;
+}
+
+QString currentPrinter()
+{
+    return g_printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : g_printer;
+}
+
+QStringList fileDialogFilters(const QString& filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(u';', u' ');
+        out.append(parts.at(i).trimmed() + QStringLiteral(" (") + patterns.simplified() + u')');
+    }
+    return out;
 }
 
 QString errorText(int number, const QString& description)

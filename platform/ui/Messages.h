@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
 namespace qm::ui {
 
-// Every message box of the system goes through here, so that a test can read each text shown and
-// script each answer (see MessageHandler).
+// Every message box, file dialog and printer dialog of the system goes through here, so that a
+// test can read each text shown and script each answer (see MessageHandler).
 enum class Icon { None, Question, Exclamation, Information, Critical };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
@@ -20,11 +23,38 @@ struct MessageRequest {
     Answer defaultAnswer = Answer::Ok;
 };
 
-// Shows a request and returns the answer. The default handler shows a modal QMessageBox.
+// A file to open or to save, asked the way the windows' common dialog asked it.
+struct FileRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString caption;               // the dialog's title; empty for the dialog's own
+    QString filter;                // pairs of description and patterns: "Excel (*.xls)|*.xls|All (*.*)|*.*"
+    int filterIndex = 1;           // the pair offered first, counted from 1
+    QString defaultExtension;      // given to a typed name without one, without the dot: "xls"
+    QString initialFolder;
+    QString fileName;              // the name proposed
+    bool multiSelect = false;      // open: several files at once
+    bool overwritePrompt = false;  // save: ask before an existing file is replaced
+};
+
+// The printer to print on. With `makeDefault` the chosen printer becomes the program's current
+// printer (currentPrinter), as choosing with the printer-default option made it the default.
+struct PrinterRequest {
+    QString caption;
+    bool makeDefault = true;
+};
+
+// Shows requests and returns the answers. The default handler shows modal Qt dialogs; the base
+// class's file and printer members show them too, so a handler that scripts only messages still
+// works outside tests.
 class MessageHandler {
 public:
     virtual ~MessageHandler() = default;
     virtual Answer show(const MessageRequest& request, QWidget* parent) = 0;
+    // The chosen files; empty when the user cancelled.
+    virtual QStringList chooseFiles(const FileRequest& request, QWidget* parent);
+    // The chosen printer's name; nothing when the user cancelled.
+    virtual std::optional<QString> choosePrinter(const PrinterRequest& request, QWidget* parent);
 };
 
 // Installs a handler (not owned) and returns the previous one; nullptr restores the default.
@@ -36,6 +66,16 @@ void setApplicationTitle(const QString& title);
 
 Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
                Answer defaultAnswer = Answer::Ok, const QString& caption = {}, QWidget* parent = nullptr);
+
+QStringList chooseFiles(const FileRequest& request, QWidget* parent = nullptr);
+std::optional<QString> choosePrinter(const PrinterRequest& request = {}, QWidget* parent = nullptr);
+// The printer the program prints on: the last one chosen with makeDefault, else the system's
+// default printer (empty when there is none).
+QString currentPrinter();
+
+// The filter text of a FileRequest as Qt's file dialog takes it: one "description (patterns)"
+// entry per pair, patterns separated by blanks.
+QStringList fileDialogFilters(const QString& filter);
 
 // The texts of unexpected and connection failures, built in one place.
 QString errorText(int number, const QString& description);            // "错误: n - d"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace qm::core {
+
+// The date texts of the windows and printouts. An invalid (empty) date gives the empty text.
+QString dateText(const QDate& date);         // "yyyy-mm-dd": 2024-03-05
+QString monthText(const QDate& date);        // "yyyy-mm": 2024-03, the month pickers' form
+QString chineseDateText(const QDate& date);  // "yyyy年m月d日": 2024年3月5日
+
+} // namespace qm::core

@@ -1,0 +1,150 @@
+#include "core/NumberText.h"
+
+#include "core/DecimalDigits.h"
+#include "core/Rounding.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace qm::core {
+
+namespace {
+
+bool isSkipped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QString withoutBlanks(const QString& text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!isSkipped(c))
+            s.append(c);
+    return s;
+}
+
+int digitOf(QChar c)
+{
+    if (isDigit(c))
+        return c.unicode() - u'0';
+    const char16_t lower = c.toLower().unicode();
+    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
+}
+
+// "&Hxxxx" and "&Oooo": whole numbers that fit 16 bits read as a signed 16-bit value, those that
+// fit 32 bits as a signed 32-bit value, as the run-time typed such constants.
+double radixNumber(const QString& s)
+{
+    if (s.size() < 2)
+        return 0.0;
+    const QChar prefix = s.at(1).toUpper();
+    if (prefix != u'H' && prefix != u'O')
+        return 0.0;
+    const int base = prefix == u'H' ? 16 : 8;
+    std::uint64_t value = 0;
+    for (qsizetype i = 2; i < s.size(); ++i) {
+        const int digit = digitOf(s.at(i));
+        if (digit < 0 || digit >= base)
+            break;
+        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        if (value > 0xFFFFFFFFull)
+            throw std::overflow_error("overflow");
+    }
+    if (value <= 0xFFFF)
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+qsizetype skipDigits(const QString& s, qsizetype i)
+{
+    while (i < s.size() && isDigit(s.at(i)))
+        ++i;
+    return i;
+}
+
+QString grouped(const QString& plain)
+{
+    const qsizetype point = plain.indexOf(u'.');
+    const qsizetype intEnd = point < 0 ? plain.size() : point;
+    const qsizetype intStart = plain.startsWith(u'-') ? 1 : 0;
+    QString out = plain;
+    for (qsizetype pos = intEnd - 3; pos > intStart; pos -= 3)
+        out.insert(pos, u',');
+    return out;
+}
+
+} // namespace
+
+double leadingNumber(const QString& text)
+{
+    const QString s = withoutBlanks(text);
+    if (s.startsWith(u'&'))
+        return radixNumber(s);
+
+    qsizetype i = 0;
+    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
+        ++i;
+    const qsizetype intStart = i;
+    i = skipDigits(s, i);
+    bool anyDigit = i > intStart;
+    if (i < s.size() && s.at(i) == u'.') {
+        const qsizetype fracStart = i + 1;
+        i = skipDigits(s, fracStart);
+        anyDigit = anyDigit || i > fracStart;
+    }
+    if (!anyDigit)
+        return 0.0;
+    QString number = s.left(i);
+    if (i < s.size() && QStringLiteral("EeDd").contains(s.at(i))) {
+        qsizetype j = i + 1;
+        if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-'))
+            ++j;
+        const qsizetype expEnd = skipDigits(s, j);
+        if (expEnd > j)
+            number += u'e' + s.mid(i + 1, expEnd - i - 1);
+    }
+    const double value = std::strtod(number.toLatin1().constData(), nullptr);
+    if (!std::isfinite(value))
+        throw std::overflow_error("overflow");
+    return value == 0.0 ? 0.0 : value;
+}
+
+QString fixedText(double value, int decimals)
+{
+    const double rounded = roundHalfAwayFromZero(value, decimals);
+    return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', decimals);
+}
+
+QString amountText(double value)
+{
+    return grouped(fixedText(value, 2));
+}
+
+QString plainNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const DecimalDigits d = DecimalDigits::of(value);
+    if (d.digits.isEmpty())
+        return QStringLiteral("0");
+    QString digits = QString::fromLatin1(d.digits);
+    QString out;
+    if (d.pointPos <= 0)
+        out = QStringLiteral("0.") + QString(-d.pointPos, u'0') + digits;
+    else if (d.pointPos >= digits.size())
+        out = digits + QString(d.pointPos - digits.size(), u'0');
+    else
+        out = digits.left(d.pointPos) + u'.' + digits.mid(d.pointPos);
+    return d.negative ? u'-' + out : out;
+}
+
+} // namespace qm::core

@@ -1,0 +1,66 @@
+#include "platform/settings/UserSettings.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace qm::settings {
+namespace {
+
+TEST(UserSettings, RoundTripsTextsAsStored)
+{
+    const QString app = QStringLiteral("Tessaloon");
+    struct Case {
+        const char* name;
+        QString value;
+    };
+    const Case cases[] = {
+        {"plain", "admin"},
+        {"chinese", QStringLiteral("演示账套")},
+        {"comma", "a,b"},
+        {"leading blanks", "  x"},
+        {"semicolon", ";x"},
+        {"at sign", "@Variant(x)"},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveSetting(app, "Setting", "LoginUser", c.value);
+        EXPECT_EQ(getSetting(app, "Setting", "LoginUser", "none"), c.value);
+    }
+}
+
+TEST(UserSettings, MissingKeysGiveTheDefaultAndDeletesRemove)
+{
+    const QString app = QStringLiteral("Tessaloon");
+    EXPECT_EQ(getSetting(app, "Main", "ActList", "1"), QStringLiteral("1"));
+    saveSetting(app, QStringLiteral("演示账套"), "DataType", 1);
+    saveSetting(app, QStringLiteral("演示账套"), "DataUser", "sa");
+    EXPECT_EQ(getSetting(app, QStringLiteral("演示账套"), "DataType"), QStringLiteral("1"));
+    deleteSetting(app, QStringLiteral("演示账套"), "DataType");
+    EXPECT_EQ(getSetting(app, QStringLiteral("演示账套"), "DataType", "gone"), QStringLiteral("gone"));
+    EXPECT_EQ(getSetting(app, QStringLiteral("演示账套"), "DataUser"), QStringLiteral("sa"));
+    deleteSetting(app, QStringLiteral("演示账套"));
+    EXPECT_EQ(getSetting(app, QStringLiteral("演示账套"), "DataUser", "gone"), QStringLiteral("gone"));
+}
+
+TEST(UserSettings, TruthValuesAreStoredAsTheirText)
+{
+    saveSetting("Tessaloon", "Acc", "def_SJQR_sk", true);
+    EXPECT_EQ(getSetting("Tessaloon", "Acc", "def_SJQR_sk"), QStringLiteral("True"));
+    saveSetting("Tessaloon", "Acc", "def_SJQR_sk", false);
+    EXPECT_EQ(getSetting("Tessaloon", "Acc", "def_SJQR_sk"), QStringLiteral("False"));
+}
+
+TEST(UserSettings, ApplicationsKeepSeparateStoresInsideTheRunsPrivateHome)
+{
+    saveSetting("Brenvio", "LinkSetting", "Server", "db1");
+    EXPECT_EQ(getSetting("Tessaloon", "LinkSetting", "Server", "none"), QStringLiteral("none"));
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(home.isEmpty());
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Quillmark", "Brenvio");
+    EXPECT_TRUE(store.fileName().startsWith(home)) << store.fileName().toStdString();
+}
+
+} // namespace
+} // namespace qm::settings

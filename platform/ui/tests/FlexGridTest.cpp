@@ -1,0 +1,456 @@
+#include "platform/ui/FlexGrid.h"
+
+#include "platform/ui/CellEditor.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace qm::ui {
+namespace {
+
+// A shown host with a grid of 60 rows (row 0 the caption row) and 4 columns, as the voucher and
+// document controls lay theirs out.
+class FlexGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host = std::make_unique<QWidget>();
+        host->resize(500, 400);
+        grid = new FlexGrid(host.get());
+        grid->setGeometry(20, 30, 360, 220);
+        grid->setRows(60);
+        grid->setCols(4);
+        grid->setFixedRows(1);
+        grid->setFixedCols(0);
+        for (int c = 0; c < 4; ++c) {
+            grid->setTextMatrix(0, c, QStringLiteral("列%1").arg(c));
+            grid->setColWidth(c, 80);
+        }
+        for (int r = 1; r < 60; ++r)
+            grid->setTextMatrix(r, 0, QString::number(r));
+        host->show();
+        QCoreApplication::processEvents();
+        grid->setRow(1);
+        grid->setCol(0);
+        record();
+    }
+
+    void record()
+    {
+        auto at = [this](const char* what) {
+            return QStringLiteral("%1(%2,%3)").arg(QLatin1String(what)).arg(grid->row()).arg(grid->col());
+        };
+        QObject::connect(grid, &FlexGrid::leaveCell, [=, this] { log << at("leave"); });
+        QObject::connect(grid, &FlexGrid::enterCell, [=, this] { log << at("enter"); });
+        QObject::connect(grid, &FlexGrid::rowColChange, [=, this] { log << at("rowcol"); });
+        QObject::connect(grid, &FlexGrid::selChange, [=, this] { log << at("sel"); });
+        QObject::connect(grid, &FlexGrid::click, [=, this] { log << at("click"); });
+        QObject::connect(grid, &FlexGrid::dblClick, [=, this] { log << at("dblclick"); });
+        QObject::connect(grid, &FlexGrid::mouseDown, [this](int, int, int, int) { log << "mousedown"; });
+        QObject::connect(grid, &FlexGrid::mouseUp, [this](int, int, int, int) { log << "mouseup"; });
+    }
+
+    // The centre of a cell in the coordinates of the widget that draws it.
+    QPoint centreIn(QWidget* drawer, int row, int col) const
+    {
+        return drawer->mapFrom(grid, grid->cellRect(row, col).center());
+    }
+
+    QWidget* fixedRowsView() const { return grid->horizontalHeader()->findChild<QTableView*>()->viewport(); }
+
+    std::unique_ptr<QWidget> host;
+    FlexGrid* grid = nullptr;
+    QStringList log;
+};
+
+TEST_F(FlexGridTest, CodeMovesRaiseLeaveEnterAndRowColChangeBeforeReturning)
+{
+    grid->setRow(3);
+    EXPECT_EQ(log, (QStringList{"leave(1,0)", "enter(3,0)", "rowcol(3,0)", "sel(3,0)"}));
+    log.clear();
+    grid->setCol(2);
+    EXPECT_EQ(log, (QStringList{"leave(3,0)", "enter(3,2)", "rowcol(3,2)", "sel(3,2)"}));
+    log.clear();
+    grid->setRow(3);  // already current
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(FlexGridTest, LeaveCellStillSeesTheCellBeingLeft)
+{
+    grid->setTextMatrix(1, 0, "left behind");
+    QString textSeen;
+    QRect rectSeen;
+    QObject::connect(grid, &FlexGrid::leaveCell, [&] {
+        textSeen = grid->text();
+        rectSeen = QRect(grid->cellLeft(), grid->cellTop(), grid->cellWidth(), grid->cellHeight());
+    });
+    const QRect leaving = grid->cellRect(1, 0);
+    grid->setRow(5);
+    EXPECT_EQ(textSeen, QStringLiteral("left behind"));
+    EXPECT_EQ(rectSeen, leaving);
+}
+
+TEST_F(FlexGridTest, MovesMadeInsideAnEventHandlerRunTheirEventsAtOnce)
+{
+    bool once = false;
+    QObject::connect(grid, &FlexGrid::enterCell, [&] {
+        if (!once && grid->row() == 2) {
+            once = true;
+            grid->setRow(4);  // as the line operations do from a cell entry
+        }
+    });
+    grid->setRow(2);
+    EXPECT_EQ(grid->row(), 4);
+    EXPECT_EQ(log.mid(0, 6),
+              (QStringList{"leave(1,0)", "enter(2,0)", "leave(2,0)", "enter(4,0)", "rowcol(4,0)", "sel(4,0)"}));
+}
+
+TEST_F(FlexGridTest, ClickOnACellMovesThenClicks)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centreIn(grid->viewport(), 4, 2));
+    EXPECT_EQ(log, (QStringList{"mousedown", "leave(1,0)", "enter(4,2)", "rowcol(4,2)", "sel(4,2)", "mouseup",
+                                "click(4,2)"}));
+    EXPECT_EQ(grid->mouseRow(), 4);
+    EXPECT_EQ(grid->mouseCol(), 2);
+}
+
+TEST_F(FlexGridTest, ClickOnAFixedCellDoesNotMoveTheCurrentCell)
+{
+    QTest::mouseClick(fixedRowsView(), Qt::LeftButton, {}, centreIn(fixedRowsView(), 0, 3));
+    EXPECT_EQ(log, (QStringList{"mousedown", "mouseup", "click(1,0)"}));
+    EXPECT_EQ(grid->mouseRow(), 0);
+    EXPECT_EQ(grid->mouseCol(), 3);
+}
+
+TEST_F(FlexGridTest, DragExtendsTheSelectionFromTheCurrentCell)
+{
+    QWidget* vp = grid->viewport();
+    QTest::mousePress(vp, Qt::LeftButton, {}, centreIn(vp, 2, 1));
+    QMouseEvent move(QEvent::MouseMove, centreIn(vp, 4, 3), vp->mapToGlobal(centreIn(vp, 4, 3)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, centreIn(vp, 4, 3));
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->col(), 1);
+    EXPECT_EQ(grid->rowSel(), 4);
+    EXPECT_EQ(grid->colSel(), 3);
+}
+
+TEST_F(FlexGridTest, ArrowKeysMoveAndKeyDownMayDropTheKey)
+{
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(log, (QStringList{"leave(1,0)", "enter(2,0)", "rowcol(2,0)", "sel(2,0)"}));
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Up);  // the caption row is not reached from the keyboard
+    EXPECT_EQ(grid->row(), 1);
+
+    log.clear();
+    int seenKey = 0, seenShift = 0;
+    QObject::connect(grid, &FlexGrid::keyDown, [&](int& key, int shift) {
+        seenKey = key;
+        seenShift = shift;
+        key = 0;
+    });
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(grid->row(), 1);
+    QTest::keyClick(grid, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(seenKey, Qt::Key_A);
+    EXPECT_EQ(seenShift, 4);
+}
+
+TEST_F(FlexGridTest, TypedCharactersReachKeyPress)
+{
+    grid->setFocus();
+    QString typed;
+    QObject::connect(grid, &FlexGrid::keyPress, [&](int& ch) { typed += QChar(ch); });
+    QTest::keyClicks(grid, "7a");
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(typed, QStringLiteral("7a\r"));
+}
+
+TEST_F(FlexGridTest, FixedRowStaysWhileTheCellsScroll)
+{
+    int scrolls = 0;
+    QObject::connect(grid, &FlexGrid::scroll, [&] { ++scrolls; });
+    const QRect caption = grid->cellRect(0, 1);
+    EXPECT_EQ(grid->topRow(), 1);
+    grid->setTopRow(10);
+    EXPECT_EQ(grid->topRow(), 10);
+    EXPECT_GT(scrolls, 0);
+    EXPECT_EQ(grid->cellRect(0, 1), caption);
+    EXPECT_EQ(grid->cellRect(10, 1).top(), caption.top() + grid->rowHeight(0));
+    EXPECT_TRUE(grid->rowIsVisible(10));
+    EXPECT_FALSE(grid->rowIsVisible(2));
+    EXPECT_TRUE(grid->rowIsVisible(0));
+    EXPECT_EQ(grid->row(), 1);  // scrolling is not a move
+}
+
+TEST_F(FlexGridTest, FixedColumnsStayWhileTheCellsScrollSideways)
+{
+    grid->setCols(12);
+    grid->setFixedCols(1);
+    grid->setColWidth(-1, 80);
+    const QRect rowTitle = grid->cellRect(5, 0);
+    grid->setLeftCol(6);
+    EXPECT_EQ(grid->leftCol(), 6);
+    EXPECT_EQ(grid->cellRect(5, 0), rowTitle);
+    EXPECT_EQ(grid->cellRect(5, 6).left(), rowTitle.left() + grid->colWidth(0));
+    EXPECT_FALSE(grid->colIsVisible(2));
+    EXPECT_EQ(grid->cellRect(0, 6).left(), grid->cellRect(5, 6).left());  // captions follow their columns
+}
+
+TEST_F(FlexGridTest, FixedColumnFollowsTheRowsOnScreen)
+{
+    // The band's own layout ran at the first paint and lost the scroll once.
+    grid->setFixedCols(1);
+    grid->setTopRow(20);
+    host->grab();
+    EXPECT_EQ(grid->cellRect(20, 0).top(), grid->cellRect(20, 1).top());
+    grid->addItem("61");
+    host->grab();
+    EXPECT_EQ(grid->cellRect(20, 0).top(), grid->cellRect(20, 1).top());
+}
+
+TEST_F(FlexGridTest, ClipReadsAndFillsTheSelectedBlock)
+{
+    grid->setTextMatrix(2, 1, "a");
+    grid->setTextMatrix(2, 2, "b");
+    grid->setTextMatrix(3, 1, "c");
+    grid->setRow(3);
+    grid->setCol(2);
+    grid->setRowSel(2);  // the block reaches back up and left
+    grid->setColSel(1);
+    EXPECT_EQ(grid->clip(), QStringLiteral("a\tb\rc\t"));
+
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"carriage returns", "1\t2\r3\t4", "1\t2\r3\t4"},
+        {"spreadsheet rows end in CR LF", "5\t6\r\n7\t8\r\n", "5\t6\r7\t8"},
+        {"line feeds", "a\tb\nc\td\n", "a\tb\rc\td"},
+        {"text beyond the block is dropped", "x\ty\tz\rq\tr\ts\rt\tu\tv", "x\ty\rq\tr"},
+        {"cells beyond the text keep theirs", "k", "k\ty\rq\tr"},
+        {"an empty cell in the text empties its cell", "\tm", "\tm\rq\tr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setClip(QString::fromUtf8(c.text));
+        EXPECT_EQ(grid->clip(), QString::fromUtf8(c.expected));
+    }
+    EXPECT_EQ(grid->textMatrix(1, 1), QString());  // nothing outside the block changed
+    EXPECT_EQ(grid->textMatrix(2, 3), QString());
+}
+
+TEST_F(FlexGridTest, SettingTheCurrentCellCollapsesTheSelection)
+{
+    grid->setRowSel(4);
+    grid->setColSel(2);
+    grid->setRow(2);
+    EXPECT_EQ(grid->rowSel(), 2);
+    EXPECT_EQ(grid->colSel(), 0);
+    grid->setClip("only");
+    EXPECT_EQ(grid->textMatrix(2, 0), QStringLiteral("only"));
+    EXPECT_EQ(grid->textMatrix(3, 0), QStringLiteral("3"));
+}
+
+TEST_F(FlexGridTest, FewerRowsMoveTheCurrentRowToTheLastOne)
+{
+    grid->setRow(15);
+    log.clear();
+    grid->setRows(10);
+    EXPECT_EQ(grid->row(), 9);
+    EXPECT_EQ(log, (QStringList{"enter(9,0)", "rowcol(9,0)", "sel(9,0)"}));
+    log.clear();
+    grid->setRows(1);  // the caption row alone, as after a reset
+    EXPECT_EQ(grid->row(), 0);
+    EXPECT_THROW(grid->setRows(0), std::invalid_argument);
+}
+
+TEST_F(FlexGridTest, RowsAddedAndRemovedKeepTheRowNumbers)
+{
+    grid->setRow(5);
+    log.clear();
+    grid->addItem("new\tline\ttoo\tmany\tcells");
+    EXPECT_EQ(grid->rows(), 61);
+    EXPECT_EQ(grid->textMatrix(60, 0), QStringLiteral("new"));
+    EXPECT_EQ(grid->textMatrix(60, 3), QStringLiteral("many"));
+    grid->addItem("top", 1);
+    EXPECT_EQ(grid->textMatrix(1, 0), QStringLiteral("top"));
+    grid->removeItem(2);
+    EXPECT_EQ(grid->row(), 5);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(grid->textMatrix(2, 0), QStringLiteral("2"));
+}
+
+TEST_F(FlexGridTest, CellsOutsideTheGridAreRefused)
+{
+    EXPECT_THROW(grid->textMatrix(60, 0), std::out_of_range);
+    EXPECT_THROW(grid->setTextMatrix(0, 4, "x"), std::out_of_range);
+    EXPECT_THROW(grid->setRow(-1), std::out_of_range);
+    EXPECT_THROW(grid->setCol(4), std::out_of_range);
+    EXPECT_THROW(grid->setFixedRows(61), std::invalid_argument);
+}
+
+TEST_F(FlexGridTest, CodeMayMakeACaptionCellCurrent)
+{
+    grid->setRow(0);
+    EXPECT_EQ(grid->row(), 0);
+    EXPECT_EQ(grid->text(), QStringLiteral("列0"));
+    EXPECT_EQ(grid->cellRect(0, 0), QRect(grid->cellLeft(), grid->cellTop(), grid->cellWidth(), grid->cellHeight()));
+}
+
+TEST_F(FlexGridTest, WidthZeroHidesAColumn)
+{
+    const int left2 = grid->cellRect(3, 2).left();
+    grid->setColWidth(1, 0);
+    EXPECT_EQ(grid->colWidth(1), 0);
+    EXPECT_EQ(grid->cellRect(3, 2).left(), left2 - 80);
+    EXPECT_FALSE(grid->colIsVisible(1));
+    grid->setColWidth(1, 50);
+    EXPECT_EQ(grid->cellRect(3, 2).left(), left2 - 30);
+}
+
+TEST_F(FlexGridTest, FixedRowHeightsSizeTheCaptionBand)
+{
+    // A cell's rectangle is its inside; the grid line below and right of it belongs to its row and column.
+    grid->setRowHeight(0, 33);
+    EXPECT_EQ(grid->cellRect(0, 0).height(), 32);
+    EXPECT_EQ(grid->cellRect(1, 0).top(), grid->cellRect(0, 0).top() + 33);
+    grid->setFixedRows(2);
+    EXPECT_EQ(grid->cellRect(2, 0).top(), grid->cellRect(1, 0).top() + grid->rowHeight(1));
+    grid->setTopRow(30);
+    EXPECT_EQ(grid->cellRect(30, 0).top(), grid->cellRect(1, 0).top() + grid->rowHeight(1));
+}
+
+TEST_F(FlexGridTest, EqualCaptionsMergeWhenAsked)
+{
+    grid->setTextMatrix(0, 1, QStringLiteral("金额"));
+    grid->setTextMatrix(0, 2, QStringLiteral("金额"));
+    grid->setMergeRow(0, true);
+    EXPECT_EQ(grid->cellRect(0, 1).width(), 159);
+    grid->setTextMatrix(0, 2, QStringLiteral("数量"));
+    EXPECT_EQ(grid->cellRect(0, 1).width(), 79);
+}
+
+TEST_F(FlexGridTest, AlignmentOfCellsColumnsAndTheGeneralRule)
+{
+    grid->setTextMatrix(2, 1, "1,234.50");
+    grid->setTextMatrix(2, 2, QStringLiteral("摘要"));
+    EXPECT_EQ(grid->effectiveAlignment(2, 1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(grid->effectiveAlignment(2, 2), Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setColAlignment(1, Qt::AlignLeft);
+    EXPECT_EQ(grid->effectiveAlignment(2, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setFixedAlignment(1, FlexGrid::flexAlignment(4));
+    EXPECT_EQ(grid->effectiveAlignment(0, 1), Qt::AlignHCenter | Qt::AlignVCenter);
+    grid->setCellAlignment(2, 1, Qt::AlignRight | Qt::AlignBottom);
+    EXPECT_EQ(grid->effectiveAlignment(2, 1), Qt::AlignRight | Qt::AlignBottom);
+
+    EXPECT_EQ(FlexGrid::flexAlignment(0), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(FlexGrid::flexAlignment(1), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(FlexGrid::flexAlignment(7), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(FlexGrid::flexAlignment(9), Qt::Alignment());
+}
+
+TEST_F(FlexGridTest, CellLooksAreKeptPerCellAndClearedWithTheTexts)
+{
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    grid->setCellBackColor(3, 1, Qt::yellow);
+    grid->setCellForeColor(3, 1, Qt::blue);
+    grid->setCellPicture(3, 2, picture);
+    EXPECT_EQ(grid->cellBackColor(3, 1), QColor(Qt::yellow));
+    EXPECT_EQ(grid->cellForeColor(3, 1), QColor(Qt::blue));
+    EXPECT_FALSE(grid->cellPicture(3, 2).isNull());
+    EXPECT_FALSE(grid->cellBackColor(3, 2).isValid());
+    grid->setRow(3);
+    grid->clear();
+    EXPECT_FALSE(grid->cellBackColor(3, 1).isValid());
+    EXPECT_TRUE(grid->cellPicture(3, 2).isNull());
+    EXPECT_EQ(grid->textMatrix(0, 0), QString());
+    EXPECT_EQ(grid->rows(), 60);
+    EXPECT_EQ(grid->row(), 3);
+}
+
+class CellEditorTest : public FlexGridTest {
+protected:
+    void SetUp() override
+    {
+        FlexGridTest::SetUp();
+        text = new QLineEdit(host.get());
+        text->setObjectName("Text1");
+        button = new QToolButton(host.get());
+        button->setObjectName("ButtonCMD");
+        button->resize(17, 16);
+        editor = std::make_unique<CellEditor>(*grid, *text, button);
+    }
+
+    QRect cellOnHost(int row, int col) const
+    {
+        const QRect r = grid->cellRect(row, col);
+        return QRect(grid->mapTo(host.get(), r.topLeft()), r.size());
+    }
+
+    QLineEdit* text = nullptr;
+    QToolButton* button = nullptr;
+    std::unique_ptr<CellEditor> editor;
+};
+
+TEST_F(CellEditorTest, TextBoxLiesExactlyOverTheCurrentCell)
+{
+    EXPECT_FALSE(editor->isPlaced());
+    grid->setRow(4);
+    grid->setCol(2);
+    editor->place();
+    EXPECT_TRUE(editor->isPlaced());
+    EXPECT_EQ(text->geometry(), cellOnHost(4, 2));
+    EXPECT_EQ(text->geometry().topLeft(), grid->pos() + QPoint(grid->cellLeft(), grid->cellTop()));
+    EXPECT_FALSE(text->hasFrame());
+    EXPECT_TRUE(text->hasFocus());
+}
+
+TEST_F(CellEditorTest, ButtonSitsInTheCellsBottomRightCorner)
+{
+    grid->setRow(2);
+    editor->place();
+    editor->showButton();
+    const QRect cell = cellOnHost(2, 0);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->geometry().bottomRight(), cell.bottomRight());
+    EXPECT_EQ(button->size(), QSize(17, 16));
+    editor->hide();
+    EXPECT_FALSE(text->isVisible());
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST_F(CellEditorTest, PlacementFollowsTheCellAfterScrolling)
+{
+    grid->setRow(12);
+    grid->setTopRow(12);
+    editor->place();
+    EXPECT_EQ(text->geometry(), cellOnHost(12, 0));
+    EXPECT_EQ(text->geometry().top(), grid->pos().y() + grid->cellRect(0, 0).top() + grid->rowHeight(0));
+}
+
+TEST_F(CellEditorTest, EditorInsideTheGridItselfIsPlacedToo)
+{
+    auto* inner = new QLineEdit(grid);
+    CellEditor innerEditor(*grid, *inner);
+    grid->setRow(3);
+    innerEditor.place();
+    EXPECT_EQ(inner->geometry(), grid->cellRect(3, 0));
+}
+
+} // namespace
+} // namespace qm::ui

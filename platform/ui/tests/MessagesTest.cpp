@@ -1,0 +1,208 @@
+#include "platform/ui/Messages.h"
+
+#include "platform/testing/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace qm::ui {
+namespace {
+
+using testing::ScriptedDialogs;
+
+TEST(Messages, CaptionIsTheApplicationTitleUnlessNamed)
+{
+    ScriptedDialogs dialogs;
+    message(QStringLiteral("连接未成功！"), Icon::Exclamation);
+    message("x", Icon::None, Buttons::Ok, Answer::Ok, QStringLiteral("强制！"));
+    setApplicationTitle("Orvamesh");
+    message("y");
+    setApplicationTitle("Tessaloon");
+    ASSERT_EQ(dialogs.messages().size(), 3u);
+    EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Tessaloon"));
+    EXPECT_EQ(dialogs.messages()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(dialogs.messages()[1].caption, QStringLiteral("强制！"));
+    EXPECT_EQ(dialogs.messages()[2].caption, QStringLiteral("Orvamesh"));
+    EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("连接未成功！"), "x", "y"}));
+}
+
+TEST(Messages, ErrorTextsKeepTheirForm)
+{
+    EXPECT_EQ(errorText(91, QStringLiteral("对象变量未设置")), QStringLiteral("错误: 91 - 对象变量未设置"));
+    EXPECT_EQ(connectionErrorText(-2147467259, "Login failed"),
+              QStringLiteral("数据连接错误:[-2147467259] Login failed"));
+}
+
+TEST(ScriptedDialogs, AnswersQuestionsInScriptOrder)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answer(Answer::Yes, QStringLiteral("您真的要删除")).answer(Answer::No);
+    EXPECT_EQ(message(QStringLiteral("您真的要删除该科目吗？"), Icon::Question, Buttons::YesNo, Answer::No), Answer::Yes);
+    EXPECT_EQ(message("information only"), Answer::Ok);  // takes no step
+    EXPECT_EQ(message("again?", Icon::Question, Buttons::YesNo, Answer::Yes), Answer::No);
+    EXPECT_EQ(dialogs.pendingSteps(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 3u);
+    EXPECT_EQ(dialogs.messages()[0].defaultAnswer, Answer::No);
+}
+
+TEST(ScriptedDialogs, UnansweredQuestionFailsAndGetsTheDefault)
+{
+    ScriptedDialogs dialogs;
+    Answer got = Answer::Ok;
+    EXPECT_NONFATAL_FAILURE(got = message("delete?", Icon::Question, Buttons::YesNo, Answer::No), "delete?");
+    EXPECT_EQ(got, Answer::No);
+}
+
+TEST(ScriptedDialogs, StepOfAnotherKindFails)
+{
+    ScriptedDialogs dialogs;
+    dialogs.chooseFile("/tmp/a.xls");
+    QStringList files{"unchanged"};
+    EXPECT_NONFATAL_FAILURE(message("q?", Icon::Question, Buttons::YesNo), "file choice");
+    files = chooseFiles({});
+    EXPECT_EQ(files, QStringList{"/tmp/a.xls"});
+}
+
+TEST(ScriptedDialogs, QuestionOtherThanExpectedFails)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answer(Answer::Yes, QStringLiteral("保存"));
+    EXPECT_NONFATAL_FAILURE(message(QStringLiteral("删除？"), Icon::Question, Buttons::YesNo), "保存");
+}
+
+TEST(ScriptedDialogs, UnusedStepsFailWhenItGoes)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            dialogs.answer(Answer::Yes, "never asked");
+        },
+        "never asked");
+}
+
+TEST(ScriptedDialogs, RestoresThePreviousHandler)
+{
+    ScriptedDialogs outer;
+    {
+        ScriptedDialogs inner;
+        message("inner");
+        EXPECT_EQ(inner.texts(), QStringList{"inner"});
+    }
+    message("outer");
+    EXPECT_EQ(outer.texts(), QStringList{"outer"});
+}
+
+TEST(ScriptedDialogs, FileAndPrinterChoices)
+{
+    ScriptedDialogs dialogs;
+    dialogs.chooseFile("/data/out.xls").cancelFile().choosePrinter("Office").cancelPrinter().choosePrinter("Desk");
+    FileRequest save;
+    save.mode = FileRequest::Mode::Save;
+    save.filter = "Excel (*.xls)|*.xls";
+    save.defaultExtension = "xls";
+    EXPECT_EQ(chooseFiles(save), QStringList{"/data/out.xls"});
+    EXPECT_TRUE(chooseFiles(save).isEmpty());
+    EXPECT_EQ(choosePrinter(), QStringLiteral("Office"));
+    EXPECT_EQ(currentPrinter(), QStringLiteral("Office"));
+    EXPECT_FALSE(choosePrinter().has_value());
+    EXPECT_EQ(currentPrinter(), QStringLiteral("Office"));  // a cancelled choice changes nothing
+    PrinterRequest once;
+    once.makeDefault = false;
+    EXPECT_EQ(choosePrinter(once), QStringLiteral("Desk"));
+    EXPECT_EQ(currentPrinter(), QStringLiteral("Office"));
+    ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests()[0].defaultExtension, QStringLiteral("xls"));
+    EXPECT_EQ(dialogs.printerRequests().size(), 3u);
+}
+
+TEST(Messages, FileFiltersForQt)
+{
+    struct Case {
+        const char* name;
+        const char* filter;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"one pair", "Excel (*.xls)|*.xls", {"Excel (*.xls) (*.xls)"}},
+        {"two pairs", "Text (*.txt)|*.txt|All|*.*", {"Text (*.txt) (*.txt)", "All (*.*)"}},
+        {"several patterns", "Excel|*.xls;*.xlsx", {"Excel (*.xls *.xlsx)"}},
+        {"empty", "", {}},
+        {"description without patterns is dropped", "Lonely", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fileDialogFilters(QString::fromUtf8(c.filter)), c.expected);
+    }
+}
+
+// The real dialogs behind the default handler, driven by a timer while they run modally.
+class DefaultDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { m_previous = setMessageHandler(nullptr); }
+    void TearDown() override { setMessageHandler(m_previous); }
+
+private:
+    MessageHandler* m_previous = nullptr;
+};
+
+TEST_F(DefaultDialogs, MessageBoxCarriesIconButtonsDefaultAndCaption)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        defaultButton = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::Yes)->click();
+    });
+    const Answer a = message(QStringLiteral("您真的要删除吗？"), Icon::Question, Buttons::YesNo, Answer::No);
+    EXPECT_EQ(a, Answer::Yes);
+    EXPECT_EQ(title, QStringLiteral("Tessaloon"));
+    EXPECT_EQ(text, QStringLiteral("您真的要删除吗？"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(defaultButton, QMessageBox::No);
+}
+
+TEST_F(DefaultDialogs, FileDialogTakesTheRequest)
+{
+    QStringList filters;
+    QString selectedFilter;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QString suffix;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        mode = dialog->acceptMode();
+        suffix = dialog->defaultSuffix();
+        dialog->reject();
+    });
+    FileRequest r;
+    r.mode = FileRequest::Mode::Save;
+    r.filter = "Text|*.txt|Excel|*.xls";
+    r.filterIndex = 2;
+    r.defaultExtension = "xls";
+    EXPECT_TRUE(chooseFiles(r).isEmpty());
+    EXPECT_EQ(filters, (QStringList{"Text (*.txt)", "Excel (*.xls)"}));
+    EXPECT_EQ(selectedFilter, QStringLiteral("Excel (*.xls)"));
+    EXPECT_EQ(mode, QFileDialog::AcceptSave);
+    EXPECT_EQ(suffix, QStringLiteral("xls"));
+}
+
+} // namespace
+} // namespace qm::ui

@@ -1,0 +1,277 @@
+#include "platform/ui/WindowRegistry.h"
+
+#include "platform/ui/CloseCommand.h"
+
+#include "platform/testing/ModalWatchdog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest/QSpontaneKeyEvent>
+#include <QtTest/QTest>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace qm::ui {
+namespace {
+
+class FrmMainTest : public QMainWindow {
+public:
+    FrmMainTest() { setCentralWidget(area = new QMdiArea(this)); }
+    QMdiArea* area;
+};
+
+class FrmWork : public QWidget {
+public:
+    int Value = 0;
+    int loads = 0;
+    bool visibleAtLoad = true;
+    void Form_Load() { ++loads; visibleAtLoad = isLoaded(*this) && isVisible(); }
+
+private:
+    static bool isLoaded(const QWidget& w) { return WindowRegistry::instance().isLoaded(w); }
+};
+
+class FrmOther : public QWidget {
+public:
+    QString Text;
+};
+
+class FrmPicker : public QDialog {
+public:
+    FrmPicker() { setObjectName("FrmPicker"); }
+    bool Selected = false;
+    void cmdOK_Click()
+    {
+        Selected = true;
+        hide();  // the picker hides itself; the caller reads Selected, then unloads it
+    }
+};
+
+class FrmStubborn : public QWidget {
+public:
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (refuse)
+            e->ignore();
+        else
+            e->accept();
+    }
+};
+
+class WindowRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        main = &form<FrmMainTest>();
+        WindowRegistry::instance().setMainWindow(main, main->area);
+        main->show();
+    }
+    void TearDown() override
+    {
+        if (auto* stubborn = WindowRegistry::instance().loaded<FrmStubborn>())
+            stubborn->refuse = false;
+        WindowRegistry::instance().unloadAll();
+        unload(*main);
+        WindowRegistry::instance().setMainWindow(nullptr, nullptr);
+        flush();
+    }
+    static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    FrmMainTest* main = nullptr;
+};
+
+TEST_F(WindowRegistryTest, OneInstancePerClassLoadedOnFirstUse)
+{
+    EXPECT_FALSE(isLoaded<FrmWork>());
+    FrmWork& w = form<FrmWork>();
+    EXPECT_TRUE(isLoaded<FrmWork>());
+    EXPECT_EQ(&form<FrmWork>(), &w);
+    EXPECT_EQ(w.loads, 1);
+    EXPECT_FALSE(w.visibleAtLoad);
+    EXPECT_NE(static_cast<QWidget*>(&form<FrmOther>()), static_cast<QWidget*>(&w));
+}
+
+TEST_F(WindowRegistryTest, PublicValuesPersistUntilUnload)
+{
+    form<FrmWork>().Value = 7;
+    show(form<FrmWork>());
+    hide(form<FrmWork>());
+    EXPECT_EQ(form<FrmWork>().Value, 7);
+    EXPECT_TRUE(unload<FrmWork>());
+    EXPECT_FALSE(isLoaded<FrmWork>());
+    flush();
+    EXPECT_EQ(form<FrmWork>().Value, 0);
+    EXPECT_EQ(form<FrmWork>().loads, 1);
+}
+
+TEST_F(WindowRegistryTest, WorkingWindowsAreSubWindowsOfTheMainWindow)
+{
+    FrmWork& w = form<FrmWork>();
+    show(w);
+    auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(main->area->subWindowList().size(), 1);
+    EXPECT_EQ(main->area->activeSubWindow(), frame);
+    show(w);  // a second show reuses the frame
+    EXPECT_EQ(main->area->subWindowList().size(), 1);
+    hide(w);
+    EXPECT_FALSE(frame->isVisible());
+    show(w);
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(WindowRegistryTest, ClosingASubWindowUnloadsItsWindow)
+{
+    show(form<FrmWork>());
+    form<FrmWork>().Value = 3;
+    auto* frame = qobject_cast<QMdiSubWindow*>(form<FrmWork>().parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->close();  // the frame's own close button
+    flush();
+    EXPECT_FALSE(isLoaded<FrmWork>());
+    EXPECT_TRUE(main->area->subWindowList().isEmpty());
+}
+
+TEST_F(WindowRegistryTest, PickerShownModalReturnsWhenItHidesItself)
+{
+    FrmPicker& picker = form<FrmPicker>();
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        wasModal = QApplication::activeModalWidget() == &picker;
+        picker.cmdOK_Click();
+    });
+    showModal(picker);
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(picker.parentWidget(), main);  // over the main window, not inside the MDI area
+    EXPECT_TRUE(form<FrmPicker>().Selected);  // read after the modal show
+    unload<FrmPicker>();
+    flush();
+    EXPECT_FALSE(form<FrmPicker>().Selected);
+}
+
+TEST_F(WindowRegistryTest, AModalWindowNobodyClosesFailsTheTestInsteadOfHanging)
+{
+    testing::ModalWatchdog watchdog(std::chrono::milliseconds(300));
+    FrmPicker& picker = form<FrmPicker>();
+    EXPECT_NONFATAL_FAILURE(showModal(picker), "FrmPicker");
+    EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(WindowRegistryTest, PlainWindowShownModalReturnsWhenHidden)
+{
+    FrmOther& w = form<FrmOther>();
+    setMdiChild(w, false);
+    QTimer::singleShot(0, [&] { w.hide(); });
+    EXPECT_EQ(showModal(w), 0);
+    EXPECT_TRUE(isLoaded<FrmOther>());
+}
+
+TEST_F(WindowRegistryTest, AWindowMayRefuseToUnload)
+{
+    show(form<FrmStubborn>());
+    EXPECT_FALSE(unload<FrmStubborn>());
+    EXPECT_TRUE(isLoaded<FrmStubborn>());
+    form<FrmStubborn>().refuse = false;
+    EXPECT_TRUE(unload<FrmStubborn>());
+}
+
+TEST_F(WindowRegistryTest, UnloadAllKeepsTheMainWindowAndTheSurvivors)
+{
+    form<FrmWork>().Value = 5;
+    form<FrmOther>().Text = "kept";
+    show(form<FrmWork>());
+    show(form<FrmPicker>());
+    EXPECT_TRUE(WindowRegistry::instance().unloadAllBut<FrmOther>());
+    flush();
+    EXPECT_TRUE(isLoaded<FrmMainTest>());
+    EXPECT_TRUE(isLoaded<FrmOther>());
+    EXPECT_EQ(form<FrmOther>().Text, QStringLiteral("kept"));
+    EXPECT_FALSE(isLoaded<FrmWork>());
+    EXPECT_FALSE(isLoaded<FrmPicker>());
+    EXPECT_TRUE(main->area->subWindowList().isEmpty());
+}
+
+TEST_F(WindowRegistryTest, UnloadAllReportsAWindowThatRefused)
+{
+    show(form<FrmStubborn>());
+    show(form<FrmWork>());
+    EXPECT_FALSE(WindowRegistry::instance().unloadAll());
+    EXPECT_TRUE(isLoaded<FrmStubborn>());
+    EXPECT_FALSE(isLoaded<FrmWork>());
+}
+
+void closeFromWindowSystem(QWidget& w)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QApplication::instance()->notify(&w, &close);  // sendEvent would clear the spontaneous mark
+    QCoreApplication::processEvents();
+}
+
+TEST_F(WindowRegistryTest, CloseFromTheWindowSystemUnloadsCloseFromCodeHides)
+{
+    FrmPicker& picker = form<FrmPicker>();
+    show(picker);
+    picker.close();
+    EXPECT_TRUE(isLoaded<FrmPicker>());
+    show(form<FrmPicker>());
+    closeFromWindowSystem(form<FrmPicker>());
+    EXPECT_FALSE(isLoaded<FrmPicker>());
+}
+
+TEST_F(WindowRegistryTest, WindowWithoutCloseCommandIgnoresTheWindowSystem)
+{
+    FrmPicker& picker = form<FrmPicker>();
+    removeCloseCommand(picker);
+    show(picker);
+    EXPECT_FALSE(picker.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    closeFromWindowSystem(picker);
+    EXPECT_TRUE(isLoaded<FrmPicker>());
+    EXPECT_TRUE(picker.isVisible());
+    picker.close();  // its own buttons still close it
+    EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(WindowRegistryTest, SubWindowLosesCloseItemAndSeparator)
+{
+    FrmWork& w = form<FrmWork>();
+    removeCloseCommand(w);  // on load, before it is framed
+    show(w);
+    auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QList<QAction*> actions = frame->systemMenu()->actions();
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_FALSE(actions.constLast()->isSeparator());
+    for (QAction* a : actions)
+        EXPECT_NE(a->shortcut(), QKeySequence(QKeySequence::Close)) << a->text().toStdString();
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QTest::keyClick(frame, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(isLoaded<FrmWork>());
+}
+
+TEST_F(WindowRegistryTest, RemovingTheCloseCommandTwiceChangesNothingMore)
+{
+    QMdiSubWindow* frame = main->area->addSubWindow(new QWidget);
+    const qsizetype before = frame->systemMenu()->actions().size();
+    removeCloseCommand(*frame);
+    removeCloseCommand(*frame);
+    EXPECT_EQ(frame->systemMenu()->actions().size(), before - 2);
+    delete frame;
+}
+
+} // namespace
+} // namespace qm::ui
