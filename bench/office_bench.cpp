@@ -13,7 +13,9 @@ using namespace qm::office;
 
 namespace {
 
-void fillAndSave(benchmark::State& state)
+// Per iteration: a new workbook, `fill` on its first sheet, saved as .xlsx and closed.
+template <class Fill>
+void timeNewWorkbook(benchmark::State& state, Fill fill)
 {
     const int rows = static_cast<int>(state.range(0));
     QTemporaryDir folder;
@@ -21,25 +23,27 @@ void fillAndSave(benchmark::State& state)
     for (auto _ : state) {
         Workbook book = app.addWorkbook();
         Worksheet sheet = book.worksheet(1);
-        for (int r = 1; r <= rows; ++r) {
-            sheet.cells(r, 1).setValue(QStringLiteral("记账凭证 %1").arg(r));
-            sheet.cells(r, 2).setValue(r * 1.25);
-            sheet.cells(r, 3).setFormula(QStringLiteral("=B%1*2").arg(r));
-        }
-        book.saveAs(folder.filePath(QStringLiteral("fill.xlsx")));
+        fill(sheet, rows);
+        book.saveAs(folder.filePath(QStringLiteral("bench.xlsx")));
         book.close();
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
+void fillAndSave(benchmark::State& state)
+{
+    timeNewWorkbook(state, [](Worksheet& sheet, int rows) {
+        for (int r = 1; r <= rows; ++r) {
+            sheet.cells(r, 1).setValue(QStringLiteral("记账凭证 %1").arg(r));
+            sheet.cells(r, 2).setValue(r * 1.25);
+            sheet.cells(r, 3).setFormula(QStringLiteral("=B%1*2").arg(r));
+        }
+    });
+}
+
 void growTemplateRow(benchmark::State& state)
 {
-    const int rows = static_cast<int>(state.range(0));
-    QTemporaryDir folder;
-    Application app;
-    for (auto _ : state) {
-        Workbook book = app.addWorkbook();
-        Worksheet sheet = book.worksheet(1);
+    timeNewWorkbook(state, [](Worksheet& sheet, int rows) {
         sheet.range(QStringLiteral("A4")).setValue(1);
         sheet.range(QStringLiteral("C4")).setFormula(QStringLiteral("=A4*2"));
         sheet.range(QStringLiteral("B6")).setFormula(QStringLiteral("=SUM(A4:A5)"));
@@ -49,10 +53,7 @@ void growTemplateRow(benchmark::State& state)
             sheet.cells(4 + r, 2).setValue(QStringLiteral("第 %1 行").arg(r));
         sheet.range(4, 1, 4 + rows, 3).setBorders(LineStyle::Continuous);
         sheet.rows(4).remove();
-        book.saveAs(folder.filePath(QStringLiteral("grid.xlsx")));
-        book.close();
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
+    });
 }
 
 } // namespace

@@ -50,4 +50,12 @@ const Reference<css::sheet::XSpreadsheet>& SheetData::open() const
     return sheet;
 }
 
+std::shared_ptr<SheetData> sheetData(const std::shared_ptr<WorkbookData>& book, const Any& sheet)
+{
+    auto data = std::make_shared<SheetData>();
+    data->book = book;
+    data->sheet.set(sheet, UNO_QUERY_THROW);
+    return data;
+}
+
 } // namespace qm::office::detail

@@ -39,5 +39,8 @@ struct SheetData {
     const uno::Reference<css::sheet::XSpreadsheet>& open() const;
 };
 
+// A sheet of `book`, as the office's collections hand it out.
+std::shared_ptr<SheetData> sheetData(const std::shared_ptr<WorkbookData>& book, const uno::Any& sheet);
+
 } // namespace detail
 } // namespace qm::office

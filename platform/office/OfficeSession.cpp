@@ -28,7 +28,10 @@ bool hasDesktopFrontEnd(const QString& programFolder)
     return !QDir(programFolder).entryList({QStringLiteral("libvclplug_*")}, QDir::Files).isEmpty();
 }
 
-void endSharedOffice();
+void endSharedOffice()
+{
+    OfficeSession::shared().shutdown();
+}
 
 } // namespace
 
@@ -72,13 +75,6 @@ OfficeSession& OfficeSession::shared()
     }();
     return *session;
 }
-
-namespace {
-void endSharedOffice()
-{
-    OfficeSession::shared().shutdown();
-}
-} // namespace
 
 OfficeSession::OfficeSession(OfficeOptions options) : d(std::make_unique<Private>())
 {

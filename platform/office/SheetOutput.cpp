@@ -85,9 +85,10 @@ void previewInWindow(const SheetData& sheet)
         QThread::msleep(50);
     }
     try {
-        if (!sheet.book->shown && sheet.book->document.is())
+        if (!sheet.book->shown)
             frame->getContainerWindow()->setVisible(false);
     } catch (const css::uno::Exception&) {
+        // the user closed the window, and the document went with it
     }
 }
 

@@ -71,23 +71,20 @@ Worksheet Workbook::worksheet(int index) const
         const Reference<css::container::XIndexAccess> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
         if (index < 1 || index > sheets->getCount())
             throw OfficeError(OfficeError::kSubscriptOutOfRange, QStringLiteral("没有第 %1 个工作表。").arg(index));
-        auto sheet = std::make_shared<detail::SheetData>();
-        sheet->book = d;
-        sheet->sheet.set(sheets->getByIndex(index - 1), UNO_QUERY_THROW);
-        return Worksheet(sheet);
+        return Worksheet(detail::sheetData(d, sheets->getByIndex(index - 1)));
     });
 }
 
 Worksheet Workbook::worksheet(const QString& name) const
 {
     return guarded(QStringLiteral("取工作表 %1").arg(name), [&] {
+        // Sheet names match without regard to letter case, as they always did in Excel.
         const Reference<css::container::XNameAccess> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
-        if (!sheets->hasByName(toOU(name)))
-            throw OfficeError(OfficeError::kSubscriptOutOfRange, QStringLiteral("工作表不存在：%1").arg(name));
-        auto sheet = std::make_shared<detail::SheetData>();
-        sheet->book = d;
-        sheet->sheet.set(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
-        return Worksheet(sheet);
+        for (const rtl::OUString& candidate : sheets->getElementNames()) {
+            if (toQ(candidate).compare(name, Qt::CaseInsensitive) == 0)
+                return Worksheet(detail::sheetData(d, sheets->getByName(candidate)));
+        }
+        throw OfficeError(OfficeError::kSubscriptOutOfRange, QStringLiteral("工作表不存在：%1").arg(name));
     });
 }
 

@@ -7,10 +7,8 @@
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
-#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
-#include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XSpreadsheets2.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 
@@ -134,17 +132,14 @@ Worksheet Worksheet::copyBefore(const Worksheet& before) const
     return guarded(QStringLiteral("复制工作表 %1").arg(sourceName), [&] {
         const Reference<css::sheet::XSpreadsheets2> target(before.d->book->open()->getSheets(), UNO_QUERY_THROW);
         const Reference<css::container::XIndexAccess> targetByIndex(target, UNO_QUERY_THROW);
-        auto copy = std::make_shared<detail::SheetData>();
-        copy->book = before.d->book;
         if (before.d->book == d->book) {
-            const rtl::OUString copiedName = copyName(Reference<css::container::XNameAccess>(target, UNO_QUERY_THROW), sourceName);
+            const rtl::OUString copiedName =
+                copyName(Reference<css::container::XNameAccess>(target, UNO_QUERY_THROW), sourceName);
             target->copyByName(toOU(sourceName), copiedName, static_cast<sal_Int16>(position));
-            copy->sheet.set(target->getByName(copiedName), UNO_QUERY_THROW);
-        } else {
-            const sal_Int32 at = target->importSheet(d->book->open(), toOU(sourceName), position);
-            copy->sheet.set(targetByIndex->getByIndex(at), UNO_QUERY_THROW);
+            return Worksheet(detail::sheetData(before.d->book, target->getByName(copiedName)));
         }
-        return Worksheet(copy);
+        const sal_Int32 at = target->importSheet(d->book->open(), toOU(sourceName), position);
+        return Worksheet(detail::sheetData(before.d->book, targetByIndex->getByIndex(at)));
     });
 }
 

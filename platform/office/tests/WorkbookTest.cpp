@@ -77,6 +77,7 @@ TEST_F(WorkbookTest, SheetsByNameAndPosition)
     EXPECT_EQ(book.worksheetCount(), 2);
     EXPECT_EQ(book.worksheet(1).name(), QStringLiteral("单据"));
     EXPECT_EQ(book.worksheet(QStringLiteral("Other")).index(), 2);
+    EXPECT_EQ(book.worksheet(QStringLiteral("OTHER")).name(), QStringLiteral("Other"));
     EXPECT_OFFICE_ERROR(book.worksheet(0), OfficeError::kSubscriptOutOfRange);
     EXPECT_OFFICE_ERROR(book.worksheet(3), OfficeError::kSubscriptOutOfRange);
     EXPECT_OFFICE_ERROR(book.worksheet(QStringLiteral("记账凭证")), OfficeError::kSubscriptOutOfRange);
