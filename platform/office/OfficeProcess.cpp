@@ -3,6 +3,7 @@
 #include "platform/office/OfficeError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -20,16 +21,33 @@ constexpr int kRestartRequested = 81;
 
 int g_started = 0;
 
-// Profiles of programs that were killed before they could remove them: their process is gone.
-void removeStaleProfiles()
+// The office's end of its pipe is a socket file; a killed office leaves it behind.
+const QString kPipeFolder = QStringLiteral("/tmp");
+
+QString pipeFileName(const QString& pipeName)
+{
+    return QStringLiteral("OSL_PIPE_%1_%2").arg(::getuid()).arg(pipeName);
+}
+
+// Names of the form ...quillmark-office-<pid>-... whose program no longer runs.
+bool programGone(const QString& name)
+{
+    bool ok = false;
+    const qint64 pid = name.section(QLatin1Char('-'), 2, 2).toLongLong(&ok);
+    return ok && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Profiles and pipes of programs that were killed before they could remove them.
+void removeLeftovers()
 {
     const QDir temp = QDir::temp();
-    for (const QString& name : temp.entryList({QStringLiteral("quillmark-office-*-*")}, QDir::Dirs)) {
-        bool ok = false;
-        const qint64 pid = name.section(QLatin1Char('-'), 2, 2).toLongLong(&ok);
-        if (ok && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+    for (const QString& name : temp.entryList({QStringLiteral("quillmark-office-*-*")}, QDir::Dirs))
+        if (programGone(name))
             QDir(temp.filePath(name)).removeRecursively();
-    }
+    const QDir pipes(kPipeFolder);
+    for (const QString& name : pipes.entryList({pipeFileName(QStringLiteral("quillmark-office-*-*"))}, QDir::System))
+        if (programGone(name))
+            QFile::remove(pipes.filePath(name));
 }
 
 } // namespace
@@ -51,7 +69,7 @@ void OfficeProcess::start()
         throw OfficeError(OfficeError::kCannotStart,
                           QStringLiteral("未找到 LibreOffice（%1），无法使用电子表格。").arg(program));
     if (!m_profile) {
-        removeStaleProfiles();
+        removeLeftovers();
         m_profile = std::make_unique<QTemporaryDir>(
             QDir::temp().filePath(QStringLiteral("quillmark-office-%1-XXXXXX").arg(::getpid())));
         if (!m_profile->isValid())
@@ -98,6 +116,7 @@ void OfficeProcess::stop(int graceMilliseconds)
         m_process->waitForFinished(10000);
     }
     m_process.reset();
+    QFile::remove(QDir(kPipeFolder).filePath(pipeFileName(m_pipeName)));
 }
 
 qint64 OfficeProcess::processId() const
