@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     qunsetenv("QUILLMARK_SITE");
     qunsetenv("QUILLMARK_ENGINE");
     qunsetenv("QUILLMARK_DATA");
+    qputenv("QUILLMARK_OFFICE_HEADLESS", "1");  // office tests never open windows, display or not
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuillmarkTests"));

@@ -1,0 +1,156 @@
+#include "platform/office/Application.h"
+
+#include "platform/office/OfficeConnection.h"
+#include "platform/office/OfficeHandles.h"
+#include "platform/office/OfficeSession.h"
+
+#include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/io/IOException.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/table/XTableColumns.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace qm::office {
+
+using namespace uno;
+
+namespace {
+
+SheetSize sizeOf(const Reference<css::sheet::XSpreadsheetDocument>& document)
+{
+    const Reference<css::container::XIndexAccess> sheets(document->getSheets(), UNO_QUERY_THROW);
+    const Reference<css::table::XColumnRowRange> first(sheets->getByIndex(0), UNO_QUERY_THROW);
+    return SheetSize{first->getRows()->getCount(), first->getColumns()->getCount()};
+}
+
+void show(detail::WorkbookData& book, bool visible)
+{
+    book.shown = visible;
+    Reference<css::frame::XModel>(book.open(), UNO_QUERY_THROW)
+        ->getCurrentController()
+        ->getFrame()
+        ->getContainerWindow()
+        ->setVisible(visible);
+}
+
+// Every document this layer loads comes hidden, and never runs a macro of its own.
+Reference<css::lang::XComponent> load(OfficeSession& session, const rtl::OUString& url, bool asTemplate)
+{
+    return session.connection().desktop()->loadComponentFromURL(
+        url, rtl::OUString("_blank"), 0,
+        properties({{"Hidden", Any(true)},
+                    {"AsTemplate", Any(asTemplate)},
+                    {"MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)}}));
+}
+
+} // namespace
+
+struct Application::Private {
+    explicit Private(OfficeSession& s) : session(s) {}
+
+    // Takes a loaded document into the application's care first, so that quit() closes it
+    // whatever fails after.
+    Workbook adopt(const Reference<css::sheet::XSpreadsheetDocument>& document, const QString& what)
+    {
+        std::erase_if(books, [](const auto& b) { return !b->document.is(); });
+        auto book = std::make_shared<detail::WorkbookData>();
+        book->session = &session;
+        book->document = document;
+        books.push_back(book);
+        guarded(what, [&] {
+            book->size = sizeOf(document);
+            if (visible && session.showsWindows())
+                show(*book, true);
+        });
+        return Workbook(book);
+    }
+
+    OfficeSession& session;
+    std::vector<std::shared_ptr<detail::WorkbookData>> books;
+    bool visible = false;
+};
+
+Application::Application() : Application(OfficeSession::shared()) {}
+
+Application::Application(OfficeSession& session) : d(std::make_unique<Private>(session))
+{
+    session.ensureStarted();
+}
+
+Application::~Application()
+{
+    try {
+        quit();
+    } catch (...) {
+        // closing is best effort here; the office drops what it still holds when it ends
+    }
+}
+
+bool Application::visible() const
+{
+    return d->visible;
+}
+
+void Application::setVisible(bool visible)
+{
+    d->visible = visible;
+    if (!d->session.showsWindows())
+        return;
+    for (const auto& book : d->books)
+        if (book->document.is())
+            guarded(QStringLiteral("显示工作簿"), [&] { show(*book, visible); });
+}
+
+Workbook Application::openWorkbook(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo(path).isFile())
+        throw OfficeError(OfficeError::kFileNotFound, QStringLiteral("找不到文件：%1").arg(shown));
+    // Loading as a template gives an untitled copy: the file itself is never written.
+    const Reference<css::lang::XComponent> component = guarded(QStringLiteral("打开 %1").arg(shown), [&] {
+        try {
+            return load(d->session, fileUrl(QFileInfo(path).absoluteFilePath()), true);
+        } catch (const css::io::IOException& e) {
+            throw OfficeError(OfficeError::kPermissionDenied,
+                              QStringLiteral("无法读取文件 %1（%2）").arg(shown, describe(e)));
+        }
+    });
+    const Reference<css::sheet::XSpreadsheetDocument> document(component, UNO_QUERY);
+    if (!document.is()) {
+        if (component.is())
+            guarded(QStringLiteral("关闭 %1").arg(shown),
+                    [&] { Reference<css::util::XCloseable>(component, UNO_QUERY_THROW)->close(true); });
+        throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("不是电子表格文件：%1").arg(shown));
+    }
+    return d->adopt(document, QStringLiteral("打开 %1").arg(shown));
+}
+
+Workbook Application::addWorkbook()
+{
+    const Reference<css::sheet::XSpreadsheetDocument> document = guarded(QStringLiteral("新建工作簿"), [&] {
+        return Reference<css::sheet::XSpreadsheetDocument>(
+            load(d->session, rtl::OUString("private:factory/scalc"), false), UNO_QUERY_THROW);
+    });
+    return d->adopt(document, QStringLiteral("新建工作簿"));
+}
+
+void Application::quit()
+{
+    for (const auto& book : d->books)
+        book->close();
+    d->books.clear();
+}
+
+} // namespace qm::office

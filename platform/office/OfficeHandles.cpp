@@ -1,0 +1,61 @@
+#include "platform/office/OfficeHandles.h"
+
+#include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/util/CloseVetoException.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+
+namespace qm::office::detail {
+
+using namespace uno;
+
+const Reference<css::sheet::XSpreadsheetDocument>& WorkbookData::open() const
+{
+    if (!document.is())
+        throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("工作簿已关闭。"));
+    return document;
+}
+
+FormulaSyntax& WorkbookData::formulaSyntax()
+{
+    if (!formulas) {
+        formulas = guarded(QStringLiteral("准备公式转换"), [this] {
+            return std::make_unique<FormulaSyntax>(Reference<css::lang::XMultiServiceFactory>(open(), UNO_QUERY_THROW));
+        });
+    }
+    return *formulas;
+}
+
+void WorkbookData::close()
+{
+    const Reference<css::sheet::XSpreadsheetDocument> closing = std::exchange(document, {});
+    formulas.reset();
+    if (!closing.is())
+        return;
+    try {
+        const Reference<css::util::XCloseable> closeable(closing, UNO_QUERY_THROW);
+        try {
+            closeable->close(true);
+        } catch (const css::util::CloseVetoException&) {
+            Reference<css::lang::XComponent>(closing, UNO_QUERY_THROW)->dispose();
+        }
+    } catch (const css::uno::Exception&) {
+        // The office has dropped it already (it ended or was restarted).
+    }
+}
+
+const Reference<css::sheet::XSpreadsheet>& SheetData::open() const
+{
+    book->open();
+    return sheet;
+}
+
+std::shared_ptr<SheetData> sheetData(const std::shared_ptr<WorkbookData>& book, const Any& sheet)
+{
+    auto data = std::make_shared<SheetData>();
+    data->book = book;
+    data->sheet.set(sheet, UNO_QUERY_THROW);
+    return data;
+}
+
+} // namespace qm::office::detail

@@ -1,0 +1,46 @@
+#pragma once
+
+// Internal to the office layer: what the Workbook, Worksheet and Range handles share.
+
+#include "platform/office/CellReference.h"
+#include "platform/office/FormulaSyntax.h"
+#include "platform/office/Uno.h"
+
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+
+#include <memory>
+
+namespace qm::office {
+
+class OfficeSession;
+
+namespace detail {
+
+// One open document. Every handle into it shares this, so closing the workbook makes every
+// sheet and range of it refuse further work instead of reaching a dead document.
+struct WorkbookData {
+    OfficeSession* session = nullptr;
+    uno::Reference<css::sheet::XSpreadsheetDocument> document;  // empty once closed
+    SheetSize size;
+    bool shown = false;  // in an office window
+    std::unique_ptr<FormulaSyntax> formulas;
+
+    const uno::Reference<css::sheet::XSpreadsheetDocument>& open() const;
+    FormulaSyntax& formulaSyntax();
+    // Closes the document unsaved; a document the office has already dropped is forgotten.
+    void close();
+};
+
+struct SheetData {
+    std::shared_ptr<WorkbookData> book;
+    uno::Reference<css::sheet::XSpreadsheet> sheet;
+
+    const uno::Reference<css::sheet::XSpreadsheet>& open() const;
+};
+
+// A sheet of `book`, as the office's collections hand it out.
+std::shared_ptr<SheetData> sheetData(const std::shared_ptr<WorkbookData>& book, const uno::Any& sheet);
+
+} // namespace detail
+} // namespace qm::office

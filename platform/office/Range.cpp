@@ -1,0 +1,320 @@
+#include "platform/office/Range.h"
+
+#include "platform/office/OfficeHandles.h"
+#include "platform/office/Worksheet.h"
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/sheet/CellDeleteMode.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/CellInsertMode.hpp>
+#include <com/sun/star/sheet/FormulaResult.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XCellRangeMovement.hpp>
+#include <com/sun/star/sheet/XFormulaTokens.hpp>
+#include <com/sun/star/sheet/XSheetOperation.hpp>
+#include <com/sun/star/table/BorderLine2.hpp>
+#include <com/sun/star/table/BorderLineStyle.hpp>
+#include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+
+#include <algorithm>
+
+namespace qm::office {
+
+using namespace uno;
+namespace CellFlags = css::sheet::CellFlags;
+
+namespace {
+
+// What a cell's content is removed with when it is emptied; its format stays.
+constexpr sal_Int32 kContent = CellFlags::VALUE | CellFlags::DATETIME | CellFlags::STRING | CellFlags::FORMULA;
+constexpr sal_Int32 kEverything = kContent | CellFlags::ANNOTATION | CellFlags::HARDATTR | CellFlags::STYLES
+                                  | CellFlags::OBJECTS | CellFlags::EDITATTR | CellFlags::FORMATTED;
+
+// A thin black line, the one Excel draws for a continuous border.
+constexpr sal_Int16 kThinLine = 26;  // 1/100 mm, 0.75 pt
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::UInt:
+    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString textOf(const Reference<css::table::XCell>& cell)
+{
+    return toQ(Reference<css::text::XTextRange>(cell, UNO_QUERY_THROW)->getString());
+}
+
+} // namespace
+
+Range::Range(std::shared_ptr<detail::SheetData> sheet, const CellBlock& block) : d(std::move(sheet)), m_block(block) {}
+
+QString Range::address() const
+{
+    return formatReference(m_block, d->book->size);
+}
+
+Worksheet Range::worksheet() const
+{
+    return Worksheet(d);
+}
+
+bool Range::isEntireRows() const
+{
+    return m_block.firstColumn == 1 && m_block.lastColumn == d->book->size.columns;
+}
+
+bool Range::isEntireColumns() const
+{
+    return m_block.firstRow == 1 && m_block.lastRow == d->book->size.rows;
+}
+
+Range Range::entireRow() const
+{
+    return Range(d, CellBlock{m_block.firstRow, 1, m_block.lastRow, d->book->size.columns});
+}
+
+Range Range::entireColumn() const
+{
+    return Range(d, CellBlock{1, m_block.firstColumn, d->book->size.rows, m_block.lastColumn});
+}
+
+namespace {
+
+Reference<css::table::XCellRange> unoRange(const detail::SheetData& sheet, const CellBlock& b)
+{
+    return sheet.open()->getCellRangeByPosition(b.firstColumn - 1, b.firstRow - 1, b.lastColumn - 1, b.lastRow - 1);
+}
+
+Reference<css::table::XCell> unoCell(const detail::SheetData& sheet, int row, int column)
+{
+    return sheet.open()->getCellByPosition(column - 1, row - 1);
+}
+
+css::table::CellRangeAddress unoAddress(const detail::SheetData& sheet, const CellBlock& b)
+{
+    const sal_Int16 index =
+        Reference<css::sheet::XCellRangeAddressable>(sheet.open(), UNO_QUERY_THROW)->getRangeAddress().Sheet;
+    return css::table::CellRangeAddress(index, b.firstColumn - 1, b.firstRow - 1, b.lastColumn - 1, b.lastRow - 1);
+}
+
+css::table::CellAddress unoCellAddress(const css::table::CellRangeAddress& a, int rowOffset, int columnOffset)
+{
+    return css::table::CellAddress(a.Sheet, a.StartColumn + columnOffset, a.StartRow + rowOffset);
+}
+
+} // namespace
+
+QVariant Range::value() const
+{
+    return guarded(QStringLiteral("读取单元格 %1").arg(address()), [&]() -> QVariant {
+        const Reference<css::table::XCell> cell = unoCell(*d, m_block.firstRow, m_block.firstColumn);
+        switch (cell->getType()) {
+        case css::table::CellContentType_EMPTY:
+            return {};
+        case css::table::CellContentType_VALUE:
+            return cell->getValue();
+        case css::table::CellContentType_FORMULA: {
+            sal_Int32 result = 0;
+            Reference<css::beans::XPropertySet>(cell, UNO_QUERY_THROW)
+                ->getPropertyValue(rtl::OUString("FormulaResultType2")) >>= result;
+            if (result == css::sheet::FormulaResult::VALUE)
+                return cell->getValue();
+            return textOf(cell);
+        }
+        default:
+            return textOf(cell);
+        }
+    });
+}
+
+void Range::setValue(const QVariant& value)
+{
+    guarded(QStringLiteral("写入单元格 %1").arg(address()), [&] {
+        const Reference<css::table::XCellRange> cells = unoRange(*d, m_block);
+        if (value.isNull() || (!isNumber(value) && value.toString().isEmpty())) {
+            Reference<css::sheet::XSheetOperation>(cells, UNO_QUERY_THROW)->clearContents(kContent);
+            return;
+        }
+        const Any item = isNumber(value) ? Any(value.toDouble()) : Any(toOU(value.toString()));
+        Sequence<Sequence<Any>> data(rowCount());
+        for (Sequence<Any>* row = data.getArray(); row != data.getArray() + data.getLength(); ++row) {
+            *row = Sequence<Any>(columnCount());
+            std::fill(row->getArray(), row->getArray() + row->getLength(), item);
+        }
+        Reference<css::sheet::XCellRangeData>(cells, UNO_QUERY_THROW)->setDataArray(data);
+    });
+}
+
+QString Range::formula() const
+{
+    return guarded(QStringLiteral("读取公式 %1").arg(address()), [&] {
+        const Reference<css::table::XCell> cell = unoCell(*d, m_block.firstRow, m_block.firstColumn);
+        switch (cell->getType()) {
+        case css::table::CellContentType_FORMULA:
+            return d->book->formulaSyntax().print(
+                Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->getTokens(),
+                unoCellAddress(unoAddress(*d, m_block), 0, 0));
+        case css::table::CellContentType_TEXT:
+            return textOf(cell);
+        default:
+            return toQ(cell->getFormula());
+        }
+    });
+}
+
+void Range::setFormula(const QString& formula)
+{
+    if (formula.isEmpty()) {
+        setValue(QVariant());
+        return;
+    }
+    guarded(QStringLiteral("写入公式 %1").arg(address()), [&] {
+        // Read once at the top left cell: the tokens keep relative references as offsets, so
+        // each further cell gets them shifted to itself, as Excel fills a block.
+        const bool isFormula = formula.startsWith(QLatin1Char('='));
+        const Sequence<css::sheet::FormulaToken> tokens =
+            isFormula ? d->book->formulaSyntax().parse(formula, unoCellAddress(unoAddress(*d, m_block), 0, 0))
+                      : Sequence<css::sheet::FormulaToken>();
+        for (int r = 0; r < rowCount(); ++r) {
+            for (int c = 0; c < columnCount(); ++c) {
+                const Reference<css::table::XCell> cell = unoCell(*d, m_block.firstRow + r, m_block.firstColumn + c);
+                if (isFormula)
+                    Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->setTokens(tokens);
+                else
+                    cell->setFormula(toOU(formula));
+            }
+        }
+    });
+}
+
+void Range::setBorders(LineStyle style, Edges edges)
+{
+    guarded(QStringLiteral("设置边框 %1").arg(address()), [&] {
+        css::table::BorderLine2 line;
+        if (style == LineStyle::Continuous) {
+            line.LineStyle = css::table::BorderLineStyle::SOLID;
+            line.LineWidth = kThinLine;
+        }
+        const Reference<css::beans::XPropertySet> cells(unoRange(*d, m_block), UNO_QUERY_THROW);
+        const std::pair<Edge, const char*> names[] = {{Edge::Left, "LeftBorder"}, {Edge::Right, "RightBorder"},
+                                                      {Edge::Top, "TopBorder"}, {Edge::Bottom, "BottomBorder"}};
+        for (const auto& [edge, name] : names)
+            if (edges.testFlag(edge))
+                cells->setPropertyValue(rtl::OUString::createFromAscii(name), Any(line));
+    });
+}
+
+void Range::requireWhole() const
+{
+    if (!isEntireRows() && !isEntireColumns())
+        throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("%1 不是整行或整列。").arg(address()));
+}
+
+namespace {
+
+// The rows (or, for whole columns, the columns) of a block, whose properties apply to them all.
+Reference<css::beans::XPropertySet> linesOf(const detail::SheetData& sheet, const CellBlock& b, bool rows)
+{
+    const Reference<css::table::XColumnRowRange> range(unoRange(sheet, b), UNO_QUERY_THROW);
+    return rows ? Reference<css::beans::XPropertySet>(range->getRows(), UNO_QUERY_THROW)
+                : Reference<css::beans::XPropertySet>(range->getColumns(), UNO_QUERY_THROW);
+}
+
+} // namespace
+
+bool Range::hidden() const
+{
+    requireWhole();
+    return guarded(QStringLiteral("读取隐藏状态 %1").arg(address()), [&] {
+        const Reference<css::table::XColumnRowRange> range(unoRange(*d, m_block), UNO_QUERY_THROW);
+        const Reference<css::container::XIndexAccess> lines =
+            isEntireRows() ? Reference<css::container::XIndexAccess>(range->getRows(), UNO_QUERY_THROW)
+                           : Reference<css::container::XIndexAccess>(range->getColumns(), UNO_QUERY_THROW);
+        bool visible = true;
+        Reference<css::beans::XPropertySet>(lines->getByIndex(0), UNO_QUERY_THROW)
+            ->getPropertyValue(rtl::OUString("IsVisible")) >>= visible;
+        return !visible;
+    });
+}
+
+void Range::setHidden(bool hidden)
+{
+    requireWhole();
+    guarded(QStringLiteral("设置隐藏 %1").arg(address()), [&] {
+        linesOf(*d, m_block, isEntireRows())->setPropertyValue(rtl::OUString("IsVisible"), Any(!hidden));
+    });
+}
+
+void Range::insert()
+{
+    requireWhole();
+    guarded(QStringLiteral("插入 %1").arg(address()), [&] {
+        Reference<css::sheet::XCellRangeMovement>(d->open(), UNO_QUERY_THROW)
+            ->insertCells(unoAddress(*d, m_block),
+                          isEntireRows() ? css::sheet::CellInsertMode_ROWS : css::sheet::CellInsertMode_COLUMNS);
+    });
+}
+
+void Range::remove()
+{
+    requireWhole();
+    guarded(QStringLiteral("删除 %1").arg(address()), [&] {
+        Reference<css::sheet::XCellRangeMovement>(d->open(), UNO_QUERY_THROW)
+            ->removeRange(unoAddress(*d, m_block),
+                          isEntireRows() ? css::sheet::CellDeleteMode_ROWS : css::sheet::CellDeleteMode_COLUMNS);
+    });
+}
+
+void Range::copy(const Range& destination) const
+{
+    if (destination.d->book != d->book)
+        throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("只能在同一工作簿内复制单元格。"));
+    guarded(QStringLiteral("复制 %1").arg(address()), [&] {
+        const int rows = rowCount();
+        const int columns = columnCount();
+        const CellBlock& to = destination.m_block;
+        const int down = to.rowCount() % rows == 0 ? to.rowCount() / rows : 1;
+        const int across = to.columnCount() % columns == 0 ? to.columnCount() / columns : 1;
+        const Reference<css::sheet::XCellRangeMovement> sheet(destination.d->open(), UNO_QUERY_THROW);
+        const css::table::CellRangeAddress target = unoAddress(*destination.d, to);
+        const auto copyBlock = [&](const css::table::CellRangeAddress& source, int rowOffset, int columnOffset) {
+            sheet->copyRange(unoCellAddress(target, rowOffset, columnOffset), source);
+        };
+        copyBlock(unoAddress(*d, m_block), 0, 0);
+        // Each pass copies everything filled so far, so n copies take about log2(n) calls.
+        for (int done = 1; done < down;) {
+            const int more = std::min(done, down - done);
+            copyBlock({target.Sheet, target.StartColumn, target.StartRow, target.StartColumn + columns - 1,
+                       target.StartRow + more * rows - 1},
+                      done * rows, 0);
+            done += more;
+        }
+        for (int done = 1; done < across;) {
+            const int more = std::min(done, across - done);
+            copyBlock({target.Sheet, target.StartColumn, target.StartRow, target.StartColumn + more * columns - 1,
+                       target.StartRow + down * rows - 1},
+                      0, done * columns);
+            done += more;
+        }
+    });
+}
+
+void Range::clear()
+{
+    guarded(QStringLiteral("清除 %1").arg(address()), [&] {
+        Reference<css::sheet::XSheetOperation>(unoRange(*d, m_block), UNO_QUERY_THROW)->clearContents(kEverything);
+    });
+}
+
+} // namespace qm::office

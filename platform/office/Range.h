@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/office/CellReference.h"
+
+#include <QFlags>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace qm::office {
+
+class Worksheet;
+
+namespace detail {
+struct SheetData;
+}
+
+// Border line styles by the numbers Excel gives them.
+enum class LineStyle { None = -4142, Continuous = 1 };
+
+enum class Edge { Left = 0x1, Right = 0x2, Top = 0x4, Bottom = 0x8 };
+Q_DECLARE_FLAGS(Edges, Edge)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Edges)
+constexpr Edges kAllEdges = Edges(Edge::Left) | Edge::Right | Edge::Top | Edge::Bottom;
+
+// A block of cells of one sheet; whole rows and whole columns are blocks too.
+class Range {
+public:
+    Range(std::shared_ptr<detail::SheetData> sheet, const CellBlock& block);
+
+    const CellBlock& block() const { return m_block; }
+    int row() const { return m_block.firstRow; }
+    int column() const { return m_block.firstColumn; }
+    int rowCount() const { return m_block.rowCount(); }
+    int columnCount() const { return m_block.columnCount(); }
+    QString address() const;
+    Worksheet worksheet() const;
+    bool isEntireRows() const;
+    bool isEntireColumns() const;
+    Range entireRow() const;
+    Range entireColumn() const;
+
+    // The first cell's value: null when empty, a double for a number, a QString for text (and
+    // for an error, its text such as "#DIV/0!").
+    QVariant value() const;
+    // Sets every cell: numbers stay numbers; text is kept as it stands, never read as a formula
+    // or a number; null or an empty text empties the cell and keeps its format.
+    void setValue(const QVariant& value);
+    // The first cell's formula in Excel's notation ("=SUM(B1:B4)"), or its constant as entered.
+    QString formula() const;
+    // Sets every cell as if typed: "=..." in Excel's notation is a formula (references relative
+    // to each cell), a number is a number, other text is text.
+    void setFormula(const QString& formula);
+
+    // Draws the chosen edges of every cell in the block.
+    void setBorders(LineStyle style, Edges edges = kAllEdges);
+
+    bool hidden() const;  // whole rows or columns only, as the rest below
+    void setHidden(bool hidden);
+    // Inserts as many rows (columns) in front of the block's first one as it spans, shifting the
+    // rest down (right); the new ones take the format of the row above (column left), and the
+    // formulas of the sheet follow the cells they name.
+    void insert();
+    void remove();
+
+    // Copies content and format to `destination`, a block of the same workbook: formulas move
+    // their relative references with them, and a destination that is a multiple of this block's
+    // size is filled with as many copies.
+    void copy(const Range& destination) const;
+    // Removes values, formulas and formats.
+    void clear();
+
+private:
+    void requireWhole() const;
+
+    std::shared_ptr<detail::SheetData> d;
+    CellBlock m_block;
+};
+
+} // namespace qm::office

@@ -1,0 +1,16 @@
+#pragma once
+
+// Internal to the office layer: a sheet on paper, on screen or in a PDF file.
+
+#include <QString>
+
+namespace qm::office::detail {
+
+struct SheetData;
+
+void activate(const SheetData& sheet);
+void exportSheetPdf(const SheetData& sheet, const QString& path);
+void printSheet(const SheetData& sheet);
+void previewSheet(const SheetData& sheet);
+
+} // namespace qm::office::detail

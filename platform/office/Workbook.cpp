@@ -1,0 +1,152 @@
+#include "platform/office/Workbook.h"
+
+#include "platform/office/OfficeHandles.h"
+
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/io/IOException.hpp>
+#include <com/sun/star/sheet/XCalculatable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace qm::office {
+
+using namespace uno;
+
+namespace {
+
+// The export filter for each file ending a workbook can be saved under.
+const char* filterFor(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("xls"))
+        return "MS Excel 97";
+    if (suffix == QLatin1String("xlsx"))
+        return "Calc MS Excel 2007 XML";
+    if (suffix == QLatin1String("ods"))
+        return "calc8";
+    throw OfficeError(OfficeError::kApplicationDefined,
+                      QStringLiteral("不支持的工作簿格式：%1").arg(QDir::toNativeSeparators(path)));
+}
+
+// Stores the document into a file; a file that can't be written is kPermissionDenied.
+template <class Store>
+void storeFile(const QString& path, Store&& store)
+{
+    const QString what = QStringLiteral("保存文件 %1").arg(QDir::toNativeSeparators(path));
+    guarded(what, [&] {
+        try {
+            store();
+        } catch (const css::io::IOException& e) {
+            throw OfficeError(OfficeError::kPermissionDenied,
+                              QStringLiteral("%1：文件无法写入或已被锁定（%2）").arg(what, describe(e)));
+        }
+    });
+}
+
+Reference<css::frame::XStorable> storableOf(const detail::WorkbookData& d)
+{
+    return guarded(QStringLiteral("保存工作簿"),
+                   [&] { return Reference<css::frame::XStorable>(d.open(), UNO_QUERY_THROW); });
+}
+
+} // namespace
+
+Workbook::Workbook(std::shared_ptr<detail::WorkbookData> data) : d(std::move(data)) {}
+
+int Workbook::worksheetCount() const
+{
+    return guarded(QStringLiteral("读取工作表数"), [&] {
+        return Reference<css::container::XIndexAccess>(d->open()->getSheets(), UNO_QUERY_THROW)->getCount();
+    });
+}
+
+Worksheet Workbook::worksheet(int index) const
+{
+    return guarded(QStringLiteral("取工作表"), [&] {
+        const Reference<css::container::XIndexAccess> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
+        if (index < 1 || index > sheets->getCount())
+            throw OfficeError(OfficeError::kSubscriptOutOfRange, QStringLiteral("没有第 %1 个工作表。").arg(index));
+        return Worksheet(detail::sheetData(d, sheets->getByIndex(index - 1)));
+    });
+}
+
+Worksheet Workbook::worksheet(const QString& name) const
+{
+    return guarded(QStringLiteral("取工作表 %1").arg(name), [&] {
+        // Sheet names match without regard to letter case, as they always did in Excel.
+        const Reference<css::container::XNameAccess> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
+        for (const rtl::OUString& candidate : sheets->getElementNames()) {
+            if (toQ(candidate).compare(name, Qt::CaseInsensitive) == 0)
+                return Worksheet(detail::sheetData(d, sheets->getByName(candidate)));
+        }
+        throw OfficeError(OfficeError::kSubscriptOutOfRange, QStringLiteral("工作表不存在：%1").arg(name));
+    });
+}
+
+bool Workbook::saved() const
+{
+    return guarded(QStringLiteral("读取保存状态"), [&] {
+        return !Reference<css::util::XModifiable>(d->open(), UNO_QUERY_THROW)->isModified();
+    });
+}
+
+void Workbook::setSaved(bool saved)
+{
+    guarded(QStringLiteral("设置保存状态"),
+            [&] { Reference<css::util::XModifiable>(d->open(), UNO_QUERY_THROW)->setModified(!saved); });
+}
+
+void Workbook::calculate()
+{
+    guarded(QStringLiteral("重算工作簿"),
+            [&] { Reference<css::sheet::XCalculatable>(d->open(), UNO_QUERY_THROW)->calculateAll(); });
+}
+
+void Workbook::saveAs(const QString& path)
+{
+    const char* filter = filterFor(path);
+    const Reference<css::frame::XStorable> storable = storableOf(*d);
+    storeFile(path, [&] {
+        storable->storeAsURL(fileUrl(QFileInfo(path).absoluteFilePath()),
+                             properties({{"FilterName", Any(rtl::OUString::createFromAscii(filter))},
+                                         {"Overwrite", Any(true)}}));
+    });
+}
+
+void Workbook::exportPdf(const QString& path) const
+{
+    const Reference<css::frame::XStorable> storable = storableOf(*d);
+    storeFile(path, [&] {
+        storable->storeToURL(fileUrl(QFileInfo(path).absoluteFilePath()),
+                             properties({{"FilterName", Any(rtl::OUString("calc_pdf_Export"))}}));
+    });
+}
+
+void Workbook::close(bool saveChanges)
+{
+    if (saveChanges) {
+        const Reference<css::frame::XStorable> storable = storableOf(*d);
+        const QString file = guarded(QStringLiteral("保存工作簿"), [&] {
+            return storable->hasLocation() && !storable->isReadonly()
+                       ? QUrl(toQ(storable->getLocation())).toLocalFile()
+                       : QString();
+        });
+        if (file.isEmpty())
+            throw OfficeError(OfficeError::kApplicationDefined,
+                              QStringLiteral("工作簿是只读打开的或尚未保存过，请先另存为。"));
+        storeFile(file, [&] { storable->store(); });
+    }
+    d->close();
+}
+
+bool Workbook::isOpen() const
+{
+    return d->document.is();
+}
+
+} // namespace qm::office

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/office/Worksheet.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace qm::office {
+
+namespace detail {
+struct WorkbookData;
+}
+
+// An open spreadsheet document. Copies share the document; once it is closed every copy, and
+// every sheet and range taken from it, throws OfficeError instead of working.
+class Workbook {
+public:
+    explicit Workbook(std::shared_ptr<detail::WorkbookData> data);
+
+    int worksheetCount() const;
+    Worksheet worksheet(int index) const;           // counted from 1; kSubscriptOutOfRange outside
+    Worksheet worksheet(const QString& name) const; // kSubscriptOutOfRange for a name it lacks
+
+    // False once something changed since the workbook was opened or saved.
+    bool saved() const;
+    // True closes the workbook later without a question about unsaved changes.
+    void setSaved(bool saved);
+    void calculate();
+
+    // Saves a copy in the format the name's ending asks for (.xls, .xlsx, .ods) and makes that
+    // file the workbook's own; kPermissionDenied when the file can't be written.
+    void saveAs(const QString& path);
+    void exportPdf(const QString& path) const;
+    // Closes the workbook; with saveChanges it is first stored into its own file, which a
+    // workbook opened read-only or never saved doesn't have.
+    void close(bool saveChanges = false);
+    bool isOpen() const;
+
+    const std::shared_ptr<detail::WorkbookData>& data() const { return d; }
+
+private:
+    std::shared_ptr<detail::WorkbookData> d;
+};
+
+} // namespace qm::office

@@ -1,0 +1,95 @@
+#include "OfficeTest.h"
+
+#include "platform/office/OfficeConnection.h"
+#include "platform/office/OfficeHandles.h"
+#include "platform/office/OfficeSession.h"
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/table/BorderLine2.hpp>
+#include <com/sun/star/table/XCell.hpp>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace qm::office::testing {
+
+using namespace uno;
+
+void OfficeTest::SetUp()
+{
+    if (!officeInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_TRUE(m_temp.isValid());
+    m_app = std::make_unique<Application>();
+}
+
+void OfficeTest::TearDown()
+{
+    m_app.reset();
+}
+
+Workbook OfficeTest::openSample()
+{
+    return app().openWorkbook(samplePath());
+}
+
+QString OfficeTest::samplePath() const
+{
+    return QStringLiteral(QM_OFFICE_TEST_DATA "/Sample.fods");
+}
+
+bool officeInstalled()
+{
+    return QFileInfo(QDir(OfficeOptions::fromEnvironment().programFolder).filePath(QStringLiteral("soffice.bin")))
+        .isExecutable();
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromUtf8(pdftotext.readAllStandardError()));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+namespace {
+
+Reference<css::beans::XPropertySet> cellProperties(const Range& cell)
+{
+    return Reference<css::beans::XPropertySet>(
+        cell.worksheet().data()->open()->getCellByPosition(cell.column() - 1, cell.row() - 1), UNO_QUERY_THROW);
+}
+
+} // namespace
+
+int backgroundColor(const Range& cell)
+{
+    sal_Int32 color = 0;
+    cellProperties(cell)->getPropertyValue(rtl::OUString("CellBackColor")) >>= color;
+    return color;
+}
+
+int borderWidth(const Range& cell, Edge edge)
+{
+    const char* name = edge == Edge::Left ? "LeftBorder" : edge == Edge::Right ? "RightBorder"
+                       : edge == Edge::Top ? "TopBorder" : "BottomBorder";
+    css::table::BorderLine2 line;
+    cellProperties(cell)->getPropertyValue(rtl::OUString::createFromAscii(name)) >>= line;
+    return line.LineWidth;
+}
+
+int openDocumentCount()
+{
+    const Reference<css::container::XEnumeration> documents =
+        OfficeSession::shared().connection().desktop()->getComponents()->createEnumeration();
+    int count = 0;
+    for (; documents->hasMoreElements(); documents->nextElement())
+        ++count;
+    return count;
+}
+
+} // namespace qm::office::testing

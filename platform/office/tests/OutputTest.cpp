@@ -1,0 +1,140 @@
+#include "OfficeTest.h"
+
+#include "platform/office/OfficeHandles.h"
+#include "platform/office/OfficeSession.h"
+
+#include <com/sun/star/view/XPrintable.hpp>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+#include <QUrl>
+
+using namespace qm::office;
+using qm::office::testing::OfficeTest;
+using qm::office::testing::pdfText;
+
+namespace {
+
+// Stands in for the desktop's PDF viewer.
+class Viewer : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class OutputTest : public OfficeTest {
+protected:
+    void TearDown() override
+    {
+        OfficeSession::shared().setPrintFolder({});
+        OfficeTest::TearDown();
+    }
+};
+
+bool hasPrinter(const Workbook& book)
+{
+    const uno::Reference<css::view::XPrintable> printable(book.data()->open(), uno::UNO_QUERY_THROW);
+    for (const css::beans::PropertyValue& p : printable->getPrinter())
+        if (p.Name == "Name")
+            return !p.Value.get<rtl::OUString>().isEmpty();
+    return false;
+}
+
+} // namespace
+
+TEST_F(OutputTest, PdfOfTheWorkbookOrOfOneSheetWithoutHiddenRows)
+{
+    Workbook book = openSample();
+    Worksheet sheet = book.worksheet(QStringLiteral("单据"));
+    sheet.range(QStringLiteral("B2")).setValue(QStringLiteral("华东公司"));
+    sheet.range(QStringLiteral("A5")).setValue(QStringLiteral("隐藏行文字"));
+    sheet.rows(5).setHidden(true);
+
+    book.exportPdf(tempPath(QStringLiteral("book.pdf")));
+    const QString whole = pdfText(tempPath(QStringLiteral("book.pdf")));
+    EXPECT_TRUE(whole.contains(QStringLiteral("华东公司"))) << whole.toStdString();
+    EXPECT_TRUE(whole.contains(QStringLiteral("OtherSheetText")));
+
+    sheet.exportPdf(tempPath(QStringLiteral("sheet.pdf")));
+    const QString one = pdfText(tempPath(QStringLiteral("sheet.pdf")));
+    EXPECT_TRUE(one.contains(QStringLiteral("华东公司"))) << one.toStdString();
+    EXPECT_TRUE(one.contains(QStringLiteral("合计")));
+    EXPECT_FALSE(one.contains(QStringLiteral("OtherSheetText")));
+    EXPECT_FALSE(one.contains(QStringLiteral("隐藏行文字")));
+}
+
+TEST_F(OutputTest, EachPrintJobLandsInThePrintFolder)
+{
+    const QString jobs = tempPath(QStringLiteral("jobs"));
+    OfficeSession::shared().setPrintFolder(jobs);
+    Workbook book = openSample();
+    Worksheet sheet = book.worksheet(1);
+    for (const QString& page : {QStringLiteral("第 1/2 页"), QStringLiteral("第 2/2 页")}) {
+        sheet.range(QStringLiteral("C1")).setValue(page);
+        sheet.printOut();
+    }
+    const QStringList files = QDir(jobs).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files, QStringList({QStringLiteral("print-0001.pdf"), QStringLiteral("print-0002.pdf")}));
+    const QString second = pdfText(QDir(jobs).filePath(files[1]));
+    EXPECT_TRUE(second.contains(QStringLiteral("第 2/2 页"))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("OtherSheetText")));
+}
+
+TEST_F(OutputTest, PrintingWithoutAPrinterIsAFailure)
+{
+    Workbook book = openSample();
+    if (hasPrinter(book))
+        GTEST_SKIP() << "this machine has a printer; the test doesn't print on it";
+    EXPECT_OFFICE_ERROR(book.worksheet(1).printOut(), OfficeError::kApplicationDefined);
+}
+
+TEST_F(OutputTest, WithoutWindowsThePreviewIsAPdfInTheViewer)
+{
+    ASSERT_FALSE(OfficeSession::shared().showsWindows());
+    Viewer viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    Workbook book = openSample();
+    book.worksheet(1).range(QStringLiteral("B2")).setValue(QStringLiteral("预览内容"));
+    book.worksheet(1).printPreview();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    ASSERT_EQ(viewer.opened.size(), 1);
+    const QString file = viewer.opened[0].toLocalFile();
+    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("预览内容")));
+    QFile::remove(file);
+}
+
+// A grid printed the way the system prints its lists: rows inserted under the template row,
+// the template row copied down, lines drawn, the template row removed.
+TEST_F(OutputTest, AGridFillsATemplateRowByRow)
+{
+    constexpr int kRows = 40;
+    Workbook book = openSample();
+    Worksheet sheet = book.worksheet(QStringLiteral("单据"));
+    sheet.rows(QStringLiteral("5:%1").arg(4 + kRows)).insert();
+    sheet.range(4, 1, 4, 3).copy(sheet.range(5, 1, 4 + kRows, 3));
+    for (int i = 1; i <= kRows; ++i) {
+        sheet.cells(4 + i, 1).setValue(i * 1000);
+        sheet.cells(4 + i, 2).setValue(i);
+    }
+    sheet.range(4, 1, 4 + kRows, 3).setBorders(LineStyle::Continuous);
+    sheet.rows(4).remove();
+
+    EXPECT_EQ(sheet.cells(4, 1).value(), QVariant(1000.0));
+    EXPECT_EQ(sheet.cells(kRows + 3, 3).formula(), QStringLiteral("=A%1*B%1").arg(kRows + 3));
+    EXPECT_EQ(sheet.cells(kRows + 3, 3).value(), QVariant(1600000.0));
+    EXPECT_EQ(sheet.cells(kRows + 4, 1).value(), QVariant(10.0));  // the template's own data row
+    EXPECT_EQ(sheet.cells(kRows + 5, 2).formula(), QStringLiteral("=SUM(B4:B%1)").arg(kRows + 4));
+    EXPECT_EQ(sheet.cells(kRows + 5, 2).value(), QVariant(kRows * (kRows + 1) / 2 + 20.0));
+
+    sheet.exportPdf(tempPath(QStringLiteral("grid.pdf")));
+    const QString text = pdfText(tempPath(QStringLiteral("grid.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1600000"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("840")));
+}
+
+#include "OutputTest.moc"

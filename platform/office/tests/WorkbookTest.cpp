@@ -1,0 +1,159 @@
+#include "OfficeTest.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace qm::office;
+using qm::office::testing::OfficeTest;
+using qm::office::testing::openDocumentCount;
+
+namespace {
+
+QByteArray digest(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
+class WorkbookTest : public OfficeTest {};
+
+} // namespace
+
+TEST_F(WorkbookTest, ATemplateIsFilledButNeverWritten)
+{
+    const QByteArray before = digest(samplePath());
+    Workbook book = openSample();
+    Worksheet sheet = book.worksheet(QStringLiteral("单据"));
+    EXPECT_EQ(sheet.range(QStringLiteral("A1")).value(), QVariant(QStringLiteral("标题")));
+
+    sheet.range(QStringLiteral("B2")).setValue(QStringLiteral("2024年3月5日"));
+    sheet.cells(5, 2).setValue(30);
+    EXPECT_EQ(sheet.range(QStringLiteral("B2")).value(), QVariant(QStringLiteral("2024年3月5日")));
+    EXPECT_EQ(sheet.range(QStringLiteral("B6")).value(), QVariant(32.0));  // the template's own formula
+    EXPECT_FALSE(book.saved());
+    book.setSaved(true);
+    EXPECT_TRUE(book.saved());
+    book.close();
+    EXPECT_FALSE(book.isOpen());
+
+    EXPECT_EQ(digest(samplePath()), before);
+    EXPECT_TRUE(QDir(QFileInfo(samplePath()).path()).entryList({QStringLiteral(".~lock*")}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+TEST_F(WorkbookTest, SavedInExcelFormatsAndReadBack)
+{
+    for (const QString& name : {QStringLiteral("报表.xlsx"), QStringLiteral("报表.xls")}) {
+        SCOPED_TRACE(name.toStdString());
+        Workbook book = openSample();
+        Worksheet sheet = book.worksheet(1);
+        sheet.range(QStringLiteral("B2")).setValue(QStringLiteral("华东公司"));
+        sheet.range(QStringLiteral("A5")).setValue(1234.56);
+        book.saveAs(tempPath(name));
+        EXPECT_TRUE(book.saved());
+
+        // The workbook now belongs to the saved file: closing with changes stores them there.
+        sheet.range(QStringLiteral("A2")).setValue(QStringLiteral("改过"));
+        book.close(true);
+
+        Workbook back = app().openWorkbook(tempPath(name));
+        ASSERT_EQ(back.worksheetCount(), 2);
+        Worksheet read = back.worksheet(QStringLiteral("单据"));
+        EXPECT_EQ(read.range(QStringLiteral("A2")).value(), QVariant(QStringLiteral("改过")));
+        EXPECT_EQ(read.range(QStringLiteral("B2")).value(), QVariant(QStringLiteral("华东公司")));
+        EXPECT_EQ(read.range(QStringLiteral("A5")).value(), QVariant(1234.56));
+        EXPECT_EQ(read.range(QStringLiteral("C4")).formula(), QStringLiteral("=A4*B4"));
+        EXPECT_EQ(read.range(QStringLiteral("B6")).formula(), QStringLiteral("=SUM(B4:B5)"));
+        EXPECT_EQ(back.worksheet(2).range(QStringLiteral("A1")).value(), QVariant(QStringLiteral("OtherSheetText")));
+        back.close();
+    }
+}
+
+TEST_F(WorkbookTest, SheetsByNameAndPosition)
+{
+    Workbook book = openSample();
+    EXPECT_EQ(book.worksheetCount(), 2);
+    EXPECT_EQ(book.worksheet(1).name(), QStringLiteral("单据"));
+    EXPECT_EQ(book.worksheet(QStringLiteral("Other")).index(), 2);
+    EXPECT_EQ(book.worksheet(QStringLiteral("OTHER")).name(), QStringLiteral("Other"));
+    EXPECT_OFFICE_ERROR(book.worksheet(0), OfficeError::kSubscriptOutOfRange);
+    EXPECT_OFFICE_ERROR(book.worksheet(3), OfficeError::kSubscriptOutOfRange);
+    EXPECT_OFFICE_ERROR(book.worksheet(QStringLiteral("记账凭证")), OfficeError::kSubscriptOutOfRange);
+
+    Worksheet other = book.worksheet(2);
+    other.setName(QStringLiteral("凭证"));
+    EXPECT_EQ(book.worksheet(2).name(), QStringLiteral("凭证"));
+    EXPECT_OFFICE_ERROR(other.setName(QStringLiteral("单据")), OfficeError::kApplicationDefined);
+}
+
+TEST_F(WorkbookTest, SheetsAreCopiedWithinAndIntoAnotherWorkbook)
+{
+    Workbook book = openSample();
+    Worksheet source = book.worksheet(QStringLiteral("单据"));
+    source.range(QStringLiteral("A5")).setValue(7);
+
+    Worksheet within = source.copyBefore(book.worksheet(QStringLiteral("Other")));
+    EXPECT_EQ(within.name(), QStringLiteral("单据 (2)"));
+    EXPECT_EQ(within.index(), 2);
+    EXPECT_EQ(source.copyBefore(source).name(), QStringLiteral("单据 (3)"));
+    EXPECT_EQ(book.worksheet(1).name(), QStringLiteral("单据 (3)"));
+    EXPECT_EQ(within.range(QStringLiteral("A5")).value(), QVariant(7.0));
+
+    Workbook target = app().addWorkbook();
+    Worksheet into = source.copyBefore(target.worksheet(1));
+    EXPECT_EQ(target.worksheetCount(), 2);
+    EXPECT_EQ(into.index(), 1);
+    EXPECT_EQ(into.name(), QStringLiteral("单据"));
+    EXPECT_EQ(into.range(QStringLiteral("B6")).formula(), QStringLiteral("=SUM(B4:B5)"));
+    EXPECT_EQ(into.range(QStringLiteral("A5")).value(), QVariant(7.0));
+    EXPECT_EQ(into.range(QStringLiteral("C4")).value(), QVariant(2.0));
+}
+
+TEST_F(WorkbookTest, FailuresCarryTheirNumbers)
+{
+    EXPECT_OFFICE_ERROR(app().openWorkbook(tempPath(QStringLiteral("none.xls"))), OfficeError::kFileNotFound);
+
+    const int documents = openDocumentCount();
+    QFile text(tempPath(QStringLiteral("note.odt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("x");
+    text.close();
+    EXPECT_OFFICE_ERROR(app().openWorkbook(text.fileName()), OfficeError::kApplicationDefined);
+    EXPECT_EQ(openDocumentCount(), documents);
+
+    Workbook book = openSample();
+    EXPECT_OFFICE_ERROR(book.saveAs(tempPath(QStringLiteral("out.pdf"))), OfficeError::kApplicationDefined);
+    QDir(tempPath({})).mkdir(QStringLiteral("taken.xls"));
+    EXPECT_OFFICE_ERROR(book.saveAs(tempPath(QStringLiteral("taken.xls"))), OfficeError::kPermissionDenied);
+    EXPECT_OFFICE_ERROR(book.close(true), OfficeError::kApplicationDefined);  // read-only: no file of its own
+
+    Worksheet sheet = book.worksheet(1);
+    Range cell = sheet.range(QStringLiteral("A1"));
+    book.close();
+    EXPECT_OFFICE_ERROR(book.worksheetCount(), OfficeError::kApplicationDefined);
+    EXPECT_OFFICE_ERROR(sheet.name(), OfficeError::kApplicationDefined);
+    EXPECT_OFFICE_ERROR(cell.value(), OfficeError::kApplicationDefined);
+    EXPECT_OFFICE_ERROR(cell.setValue(1), OfficeError::kApplicationDefined);
+}
+
+TEST_F(WorkbookTest, EndingTheApplicationClosesItsWorkbooks)
+{
+    const int documents = openDocumentCount();
+    Workbook kept = openSample();
+    app().addWorkbook();
+    EXPECT_EQ(openDocumentCount(), documents + 2);
+    app().quit();
+    EXPECT_FALSE(kept.isOpen());
+    EXPECT_EQ(openDocumentCount(), documents);
+
+    // A caller that fails half-way leaves nothing open either.
+    try {
+        Application caller;
+        caller.openWorkbook(samplePath()).worksheet(QStringLiteral("记账凭证"));
+    } catch (const OfficeError& e) {
+        EXPECT_EQ(e.number(), OfficeError::kSubscriptOutOfRange);
+    }
+    EXPECT_EQ(openDocumentCount(), documents);
+}
