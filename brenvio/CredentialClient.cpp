@@ -1,5 +1,7 @@
 #include "brenvio/CredentialClient.h"
 
+#include "core/CredentialMessage.h"
+
 #include <QHostAddress>
 
 namespace qm::brenvio {
@@ -19,7 +21,10 @@ CredentialClient::CredentialClient(QObject* parent) : QObject(parent)
 {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kDefaultQuietMs);
-    connect(&m_quiet, &QTimer::timeout, this, &CredentialClient::deliver);
+    connect(&m_quiet, &QTimer::timeout, this, [this] {
+        if (m_buffer.size() > 2 * core::CredentialMessage::kFieldWidth)
+            deliver();
+    });
     connect(&m_socket, &QTcpSocket::connected, this, [this] {
         m_localIp = addressText(m_socket.localAddress());
         m_remoteIp = addressText(m_socket.peerAddress());
@@ -48,7 +53,7 @@ void CredentialClient::close()
 
 void CredentialClient::read()
 {
-    if (!m_open)
+    if (!m_open || !m_socket.isOpen())
         return;
     m_buffer += m_socket.readAll();
     if (!m_buffer.isEmpty())

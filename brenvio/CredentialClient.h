@@ -10,8 +10,9 @@ namespace qm::brenvio {
 
 // The TCP client that fetches the credential message. It sends nothing; the service answers as
 // soon as the connection is accepted. The message is taken whole: when the service closes the
-// connection, or when the connection has stayed quiet for a while after some data (a service
-// that keeps it open). Then the connection is closed and later data are not read.
+// connection, or, from a service that keeps it open, when the connection has stayed quiet for a
+// while after more than the two 20-character fields have come. Then the connection is closed and
+// later data are not read.
 class CredentialClient : public QObject {
     Q_OBJECT
 public:
