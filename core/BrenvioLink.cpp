@@ -21,6 +21,7 @@ constexpr int kCallTimeoutMs = 60'000;
 // central database.
 constexpr int kAttachTimeoutMs = 120'000;
 constexpr int kStartTimeoutMs = 15'000;
+constexpr int kReleaseTimeoutMs = 5'000;
 constexpr int kPollMs = 20;
 
 QDBusConnection bus()
@@ -105,7 +106,7 @@ BrenvioLink::~BrenvioLink()
     QDBusMessage msg = QDBusMessage::createMethodCall(BrenvioBus::serviceName(), BrenvioBus::objectPath(),
                                                       BrenvioBus::interfaceName(), QStringLiteral("Release"));
     msg << m_cookie;
-    bus().call(msg, QDBus::Block, kCallTimeoutMs);
+    bus().call(msg, QDBus::Block, kReleaseTimeoutMs);
 }
 
 QDBusMessage BrenvioLink::call(const QString& method, const QVariantList& args, int timeoutMs)

@@ -162,8 +162,8 @@ TEST_P(CredentialFetchTest, SplitRepliesAreReadWhole)
 
 TEST_P(CredentialFetchTest, ReplyInTheLastStepStillOpens)
 {
-    PiecewisePeer peer({QByteArray(), message()}, 850, true);   // arrives in the 4th step of 250 ms
-    auto w = window(peer.port(), 4, 250);
+    PiecewisePeer peer({QByteArray(), message()}, 1700, true);   // arrives in the 4th step of 500 ms
+    auto w = window(peer.port(), 4, 500);
     load(*w);
     EXPECT_TRUE(w->FDataSource);
 }

@@ -10,7 +10,7 @@ CREATE TABLE ACCOUNT (
 );
 CREATE INDEX ACCOUNT_AccountID ON ACCOUNT (AccountID);
 
--- The user table of the menu-rights class.
+-- The user table of the menu-rights class; a password written here is a salted hash as well.
 CREATE TABLE S_Acc_User (
     Code VARCHAR(20) NOT NULL,
     PassWord VARCHAR(128)
