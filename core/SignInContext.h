@@ -26,7 +26,7 @@ inline QString gZTConnStr;                         // current account set
 inline QString gUserCode;
 inline QString gUserName;
 inline QString gPassword;
-inline QString gQX;                                // the user's rights codes
+inline QStringList gQX;                            // the user's rights codes, last entry empty
 inline QString gKJZG;                              // the accounting supervisor's name
 inline QString gZT;                                // the account-set name
 inline QDate gWorkDate;                            // the business date

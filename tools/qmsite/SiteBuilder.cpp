@@ -1,33 +1,38 @@
 #include "tools/qmsite/SiteBuilder.h"
 
 #include "accounts/SmallEnterpriseChart.h"
+#include "core/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "schema/Schema.h"
 
 namespace qm::tools {
 
-namespace {
-const QString kCentral = QString::fromLatin1(SiteBuilder::kCentralDatabase);
-}
-
-SiteBuilder::SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString)
-    : m_site(site), m_server(serverConnectionString)
+SiteBuilder::SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString,
+                         const QString& centralDatabase)
+    : m_site(site), m_server(serverConnectionString), m_central(centralDatabase)
 {
 }
 
 bool SiteBuilder::centralExists() const
 {
-    return db::DatabaseAdmin(m_server, m_site).exists(kCentral);
+    return db::DatabaseAdmin(m_server, m_site).exists(m_central);
 }
 
 void SiteBuilder::createCentral()
 {
     const db::DatabaseAdmin admin(m_server, m_site);
-    if (!admin.exists(kCentral))
-        admin.create(kCentral);
-    auto conn = db::Connection::open(admin.connectionStringFor(kCentral), m_site);
+    if (!admin.exists(m_central))
+        admin.create(m_central);
+    auto conn = db::Connection::open(admin.connectionStringFor(m_central), m_site);
     schema::Schema::apply(*conn, schema::DatabaseKind::Central);
+}
+
+std::unique_ptr<db::Connection> SiteBuilder::openCentral() const
+{
+    return db::Connection::open(db::DatabaseAdmin(m_server, m_site).connectionStringFor(m_central), m_site);
 }
 
 void SiteBuilder::createAccountSet(const QString& database)
@@ -47,8 +52,86 @@ QStringList SiteBuilder::createDemo()
     const db::DatabaseAdmin admin(m_server, m_site);
     auto conn = db::Connection::open(admin.connectionStringFor(set), m_site);
     const int accounts = accounts::SmallEnterpriseChart::install(*conn);
-    return {QStringLiteral("central database %1").arg(kCentral), QStringLiteral("account set %1").arg(set),
+    return {QStringLiteral("central database %1").arg(m_central), QStringLiteral("account set %1").arg(set),
             QStringLiteral("%1 first-level accounts").arg(accounts)};
+}
+
+namespace {
+
+[[noreturn]] void refuse(const QString& why)
+{
+    throw db::DbError(db::DbError::kGenericFailure, why);
+}
+
+// A user's code as stored; user codes compare as at sign-in, letter case ignored.
+QString storedUserCode(db::Connection& conn, const QString& code)
+{
+    return conn.scalar(QStringLiteral("SELECT AccountID FROM ACCOUNT WHERE upper(AccountID) = upper(?)"), {code})
+        .toString();
+}
+
+bool setExists(db::Connection& conn, const QString& name)
+{
+    return conn.scalar(QStringLiteral("SELECT count(*) FROM ZT WHERE ZTName = ?"), {name}).toInt() > 0;
+}
+
+} // namespace
+
+void SiteBuilder::addUser(const QString& code, const QString& name, const QString& password)
+{
+    const QString c = code.trimmed();
+    if (c.isEmpty())
+        refuse(QStringLiteral("用户编码不能为空"));
+    auto conn = openCentral();
+    if (!storedUserCode(*conn, c).isEmpty())
+        refuse(QStringLiteral("用户 %1 已存在").arg(c));
+    conn->execute(QStringLiteral("INSERT INTO ACCOUNT (AccountID, Name, Password, qx) VALUES (?, ?, ?, 1)"),
+                  {c, name.trimmed(), core::PasswordHash::make(password)});
+}
+
+int SiteBuilder::grant(const QString& user, const QString& set, QStringList rights)
+{
+    auto conn = openCentral();
+    const QString u = storedUserCode(*conn, user.trimmed());
+    if (u.isEmpty())
+        refuse(QStringLiteral("用户 %1 不存在").arg(user.trimmed()));
+    if (!setExists(*conn, set.trimmed()))
+        refuse(QStringLiteral("帐套 %1 不存在").arg(set.trimmed()));
+    if (rights.isEmpty()) {
+        for (db::RowSet rs = conn->query(QStringLiteral(
+                 "SELECT MenuItem FROM DBM_I_List UNION SELECT MenuItem FROM DBM_I_List_YW "
+                 "UNION SELECT MenuItem FROM DBM_I_List_TZ ORDER BY 1"));
+             !rs.eof(); rs.moveNext())
+            rights << rs.text(QStringLiteral("MenuItem"));
+        if (rights.isEmpty())
+            refuse(QStringLiteral("菜单表中没有可授予的权限，请列出权限"));
+    }
+    db::Transaction tx(*conn);
+    int added = 0;
+    for (const QString& right : std::as_const(rights)) {
+        const QString r = right.trimmed();
+        const bool held = conn->scalar(QStringLiteral("SELECT count(*) FROM popedom WHERE AccountID = ? AND ZT = ? "
+                                                      "AND QX = ?"),
+                                       {u, set.trimmed(), r}).toInt() > 0;
+        if (r.isEmpty() || held)
+            continue;
+        conn->execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"), {u, set.trimmed(), r});
+        ++added;
+    }
+    tx.commit();
+    return added;
+}
+
+void SiteBuilder::registerSet(const QString& name, const QString& database, const QString& supervisor)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty() || database.trimmed().isEmpty())
+        refuse(QStringLiteral("帐套名称和数据库名不能为空"));
+    auto conn = openCentral();
+    if (setExists(*conn, n))
+        refuse(QStringLiteral("帐套 %1 已登记").arg(n));
+    conn->execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"),
+                  {n, database.trimmed(), supervisor.trimmed()});
 }
 
 } // namespace qm::tools

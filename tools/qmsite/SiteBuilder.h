@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace qm::db {
+class Connection;
+}
+
 namespace qm::tools {
 
 // Creates the databases of a site: the central database and account sets, each with its schema.
@@ -15,7 +21,8 @@ public:
     static constexpr const char* kDemoSetDatabase = "QM_DEMO";
 
     // serverConnectionString: documented form; its server and credential reach the engine.
-    SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString);
+    SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString,
+                const QString& centralDatabase = QString::fromLatin1(kCentralDatabase));
 
     bool centralExists() const;
     // Creates the central database if missing, and brings its schema up to date.
@@ -26,9 +33,20 @@ public:
     // A new site: central database and one account set. Returns what it created, one line each.
     QStringList createDemo();
 
+    // Users and rights in the central database. Codes and names are stored trimmed; a password
+    // only as its salted hash. Each fails with a DbError that says why.
+    void addUser(const QString& code, const QString& name, const QString& password);
+    // Rights in a registered set; without named rights, every caption of the menu tables.
+    // Returns the number of rights added (those held already are skipped).
+    int grant(const QString& user, const QString& set, QStringList rights);
+    void registerSet(const QString& name, const QString& database, const QString& supervisor);
+
 private:
+    std::unique_ptr<db::Connection> openCentral() const;
+
     db::SiteSettings m_site;
     QString m_server;
+    QString m_central;
 };
 
 } // namespace qm::tools

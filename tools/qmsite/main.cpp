@@ -1,5 +1,6 @@
 // qmsite: creates a Quillmark site (central database and account sets) on the site's engine.
 
+#include "core/SiteOptions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SiteSettings.h"
 #include "tools/qmsite/SiteBuilder.h"
@@ -9,7 +10,36 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <termios.h>
+#include <unistd.h>
+
 using namespace qm;
+
+namespace {
+
+// A password never travels on the command line: it is read from the first line of the input,
+// without echo when that is a terminal.
+QString readPassword(QTextStream& out)
+{
+    const bool terminal = isatty(STDIN_FILENO) != 0;
+    termios saved{};
+    if (terminal) {
+        out << "Password: " << Qt::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    QTextStream in(stdin);
+    const QString password = in.readLine();
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        out << '\n';
+    }
+    return password;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,9 +50,12 @@ int main(int argc, char** argv)
     cli.setApplicationDescription(QStringLiteral("Creates a Quillmark site.\n"
                                                  "  demo            central database and one account set, unless the site exists\n"
                                                  "  central         central database (or bring its schema up to date)\n"
-                                                 "  set <database>  a new account-set database"));
+                                                 "  set <database>  a new account-set database\n"
+                                                 "  user <code> <name>                 a user; the password is read from the input\n"
+                                                 "  register <set name> <database> [<supervisor code>]  an account set for sign-in\n"
+                                                 "  grant <user> <set name> [<right>...]  rights in a set; none named: every menu item"));
     cli.addHelpOption();
-    cli.addPositionalArgument(QStringLiteral("command"), QStringLiteral("demo | central | set"));
+    cli.addPositionalArgument(QStringLiteral("command"), QStringLiteral("demo | central | set | user | register | grant"));
     const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or postgresql"), QStringLiteral("engine"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("SQLite data folder"), QStringLiteral("folder"));
     const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("PostgreSQL host[:port]"),
@@ -44,7 +77,7 @@ int main(int argc, char** argv)
         const QString credential = cli.value(user) + QStringLiteral(";pwd=") + qEnvironmentVariable("QUILLMARK_DB_PASSWORD");
         const QString serverString = QStringLiteral("driver={sql server};database=postgres;uid=") + credential
             + QStringLiteral(";server=") + cli.value(server);
-        tools::SiteBuilder builder(site, serverString);
+        tools::SiteBuilder builder(site, serverString, core::SiteOptions::load().centralDatabase);
 
         const QStringList args = cli.positionalArguments();
         const QString command = args.value(0);
@@ -62,6 +95,15 @@ int main(int argc, char** argv)
         } else if (command == u"set" && args.size() == 2) {
             builder.createAccountSet(args.at(1));
             out << "Created account set " << args.at(1) << ".\n";
+        } else if (command == u"user" && args.size() == 3) {
+            builder.addUser(args.at(1), args.at(2), readPassword(out));
+            out << "Added user " << args.at(1) << ".\n";
+        } else if (command == u"register" && (args.size() == 3 || args.size() == 4)) {
+            builder.registerSet(args.at(1), args.at(2), args.value(3));
+            out << "Registered account set " << args.at(1) << ".\n";
+        } else if (command == u"grant" && args.size() >= 3) {
+            const int added = builder.grant(args.at(1), args.at(2), args.mid(3));
+            out << "Granted " << added << " rights.\n";
         } else {
             cli.showHelp(2);
         }

@@ -1,0 +1,31 @@
+// brenvio: the data-link component. One process per session serves ClsMain on the D-Bus session
+// bus to every Quillmark; it is started by the first client and ends with the last.
+
+#include "brenvio/BrenvioConfig.h"
+#include "brenvio/ClsMainService.h"
+#include "brenvio/FrmMain.h"
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+
+using namespace qm;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brenvio"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::setApplicationTitle(brenvio::kApplicationTitle);
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return 1;
+    brenvio::FrmMain window;
+    brenvio::ClsMainService service(window, bus);
+    if (!service.start())
+        return 0;   // another Brenvio serves this session
+    QObject::connect(&service, &brenvio::ClsMainService::lastClientGone, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    return app.exec();
+}

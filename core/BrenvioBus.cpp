@@ -1,0 +1,82 @@
+#include "core/BrenvioBus.h"
+
+#include <QDBusMessage>
+#include <QDataStream>
+#include <QIODevice>
+
+namespace qm::core::BrenvioBus {
+
+namespace {
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
+}
+
+QString serviceName()
+{
+    const QString named = qEnvironmentVariable("QUILLMARK_BRENVIO_SERVICE");
+    return named.isEmpty() ? QStringLiteral("Brenvio.clsMain") : named;
+}
+
+QString objectPath()
+{
+    return QStringLiteral("/ClsMain");
+}
+
+QString interfaceName()
+{
+    return QStringLiteral("Brenvio.ClsMain");
+}
+
+QString databaseErrorName()
+{
+    return QStringLiteral("Brenvio.Error.Database");
+}
+
+QString endingErrorName()
+{
+    return QStringLiteral("Brenvio.Error.Ending");
+}
+
+QByteArray packRowSet(const db::RowSet& rows)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    QVector<QVector<QVariant>> all;
+    all.reserve(rows.recordCount());
+    for (int i = 0; i < rows.recordCount(); ++i)
+        all.push_back(rows.row(i));
+    out << rows.fieldNames() << all;
+    return data;
+}
+
+db::RowSet unpackRowSet(const QByteArray& data)
+{
+    QDataStream in(data);
+    in.setVersion(kStreamVersion);
+    QStringList fields;
+    QVector<QVector<QVariant>> rows;
+    in >> fields >> rows;
+    if (in.status() != QDataStream::Ok)
+        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("数据链接返回的记录集不完整"));
+    return db::RowSet(std::move(fields), std::move(rows));
+}
+
+QString errorMessage(const db::DbError& error)
+{
+    return QString::number(error.number()) + u':' + error.description();
+}
+
+db::DbError toDbError(const QDBusMessage& reply)
+{
+    const QString text = reply.errorMessage();
+    if (reply.errorName() == databaseErrorName()) {
+        const qsizetype colon = text.indexOf(u':');
+        bool ok = false;
+        const int number = text.left(colon).toInt(&ok);
+        if (colon > 0 && ok)
+            return db::DbError(number, text.mid(colon + 1));
+    }
+    return db::DbError(db::DbError::kGenericFailure, text.isEmpty() ? reply.errorName() : text);
+}
+
+} // namespace qm::core::BrenvioBus
