@@ -14,6 +14,7 @@ namespace qm::core {
 namespace {
 
 const QString kCapitals = QStringLiteral("合计（大写）");
+constexpr std::initializer_list<int> kColumns = {1, 4, 5, 6, 7, 8};  // A, D, E, F, G, H
 
 class DocumentPrintout : public PagedPrintout {
 public:
@@ -27,68 +28,56 @@ public:
         static const char* const labels[] = {"B2", "B3", "B4", "H2", "H3", "H4"};
         static const char* const values[] = {"C2", "C3", "C4", "I2", "I3", "I4"};
         for (const char* cell : labels)
-            set(sheet, cell, QString());
+            setCell(sheet, cell, QString());
         for (int i = 0; i < m_data.header.size(); ++i) {
-            set(sheet, labels[i], m_data.header.at(i).label);
-            set(sheet, values[i], m_data.header.at(i).value);
+            setCell(sheet, labels[i], m_data.header.at(i).label);
+            setCell(sheet, values[i], m_data.header.at(i).value);
         }
-        set(sheet, "B5", m_data.partner);
-        set(sheet, "F5", m_data.warehouse);
-        set(sheet, "E1", m_title);
-        set(sheet, "E4", QStringLiteral("日期:") + chineseDateText(m_data.date));
-        set(sheet, "I5", QStringLiteral("№ ") + m_data.number);
-        set(sheet, "C14", QStringLiteral("制单：") + m_data.maker);
+        setCell(sheet, "B5", m_data.partner);
+        setCell(sheet, "F5", m_data.warehouse);
+        setCell(sheet, "E1", m_title);
+        setCell(sheet, "E4", QStringLiteral("日期:") + chineseDateText(m_data.date));
+        setCell(sheet, "I5", QStringLiteral("№ ") + m_data.number);
+        setCell(sheet, "C14", QStringLiteral("制单：") + m_data.maker);
         if (m_data.settler)
-            set(sheet, "D14", QStringLiteral("结算：") + *m_data.settler);
+            setCell(sheet, "D14", QStringLiteral("结算：") + *m_data.settler);
         if (m_data.auditor)
-            set(sheet, "F14", QStringLiteral("审核：") + *m_data.auditor);
+            setCell(sheet, "F14", QStringLiteral("审核：") + *m_data.auditor);
     }
 
     void writePageNumber(office::Worksheet& sheet, int page, int pageCount) const override
     {
-        set(sheet, "H5", QStringLiteral("%1/%2").arg(page).arg(pageCount));
+        setCell(sheet, "H5", QStringLiteral("%1/%2").arg(page).arg(pageCount));
     }
 
     void writeLine(office::Worksheet& sheet, int row, int line) const override
     {
         const DocumentPrintLine& l = m_data.lines.at(line);
-        setRow(sheet, row, {l.goods, l.unit, l.quantity, l.price, roundedAmount(l.amount), l.remark});
+        setRow(sheet, row, kColumns, {l.goods, l.unit, l.quantity, l.price, roundedAmount(l.amount), l.remark});
     }
 
     void clearLine(office::Worksheet& sheet, int row) const override
     {
-        setRow(sheet, row, {QString(), QString(), QString(), QString(), QString(), QString()});
+        setRow(sheet, row, kColumns, {QString(), QString(), QString(), QString(), QString(), QString()});
     }
 
     void writeTotals(office::Worksheet& sheet, bool lastPage) const override
     {
         if (!lastPage) {
-            set(sheet, "H13", QString());
-            set(sheet, "G13", QString());
-            set(sheet, "B13", kCapitals);
+            setCell(sheet, "H13", QString());
+            setCell(sheet, "G13", QString());
+            setCell(sheet, "B13", kCapitals);
             return;
         }
-        set(sheet, "H13", QStringLiteral("数量合计:") + plainNumberText(m_data.quantityTotal) + QStringLiteral("对应金额:")
+        setCell(sheet, "H13", QStringLiteral("数量合计:") + plainNumberText(m_data.quantityTotal) + QStringLiteral("对应金额:")
                               + plainNumberText(m_data.storedTotal.value_or(0.0)));
-        set(sheet, "G13", m_data.amountTotal);
-        set(sheet, "B13", kCapitals + AmountInCapitals(plainNumberText(m_data.amountTotal)));
+        setCell(sheet, "G13", m_data.amountTotal);
+        setCell(sheet, "B13", kCapitals + AmountInCapitals(plainNumberText(m_data.amountTotal)));
     }
 
 private:
     // The line's amount as its "0.00" text reads.
     static double roundedAmount(double amount) { return fixedText(amount).toDouble(); }
-
-    static void set(office::Worksheet& sheet, const char* cell, const QVariant& value)
-    {
-        sheet.range(QLatin1String(cell)).setValue(value);
-    }
-
-    static void setRow(office::Worksheet& sheet, int row, const QVariantList& values)
-    {
-        static const int columns[] = {1, 4, 5, 6, 7, 8};  // A, D, E, F, G, H
-        for (int i = 0; i < values.size(); ++i)
-            sheet.cells(row, columns[i]).setValue(values.at(i));
-    }
 
     const DocumentPrintData& m_data;
     QString m_title;

@@ -19,6 +19,19 @@ void putOut(const office::Worksheet& sheet, PageOutput output)
 
 } // namespace
 
+void PagedPrintout::setCell(office::Worksheet& sheet, const char* cell, const QVariant& value)
+{
+    sheet.range(QLatin1String(cell)).setValue(value);
+}
+
+void PagedPrintout::setRow(office::Worksheet& sheet, int row, std::initializer_list<int> columns,
+                           const QVariantList& values)
+{
+    int i = 0;
+    for (const int column : columns)
+        sheet.cells(row, column).setValue(values.value(i++));
+}
+
 void showPrintFailure(int number, const QString& description)
 {
     ui::message(ui::errorText(number, description), ui::Icon::Exclamation);

@@ -6,6 +6,9 @@
 #include "core/SheetPaginator.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <initializer_list>
 
 namespace qm::office {
 class Worksheet;
@@ -25,6 +28,12 @@ public:
     virtual void writeLine(office::Worksheet& sheet, int row, int line) const = 0;
     virtual void clearLine(office::Worksheet& sheet, int row) const = 0;
     virtual void writeTotals(office::Worksheet& sheet, bool lastPage) const = 0;
+
+protected:
+    static void setCell(office::Worksheet& sheet, const char* cell, const QVariant& value);
+    // values[i] into column columns[i] of the row.
+    static void setRow(office::Worksheet& sheet, int row, std::initializer_list<int> columns,
+                       const QVariantList& values);
 };
 
 enum class PageOutput {

@@ -16,6 +16,7 @@ namespace qm::core {
 namespace {
 
 const QString kCapitals = QStringLiteral("合计（大写）");
+constexpr std::initializer_list<int> kColumns = {1, 3, 5, 7, 8};  // A, C, E, G, H
 
 class VoucherPrintout : public PagedPrintout {
 public:
@@ -26,54 +27,42 @@ public:
 
     void writeOnce(office::Worksheet& sheet) const override
     {
-        set(sheet, "B3", QStringLiteral("单位：") + gCompanyName);
-        set(sheet, "D2", QStringLiteral("日期:") + chineseDateText(m_data.cerDate));
-        set(sheet, "G3", QStringLiteral("№ ") + QString::number(m_data.cerID));
-        set(sheet, "J7", m_data.enclosure == 0 ? QVariant(QStringLiteral(" ")) : QVariant(m_data.enclosure));
-        set(sheet, "B12", QStringLiteral("会计主管：") + gKJZG);
-        set(sheet, "G12", QStringLiteral("制单：") + m_data.maker);
+        setCell(sheet, "B3", QStringLiteral("单位：") + gCompanyName);
+        setCell(sheet, "D2", QStringLiteral("日期:") + chineseDateText(m_data.cerDate));
+        setCell(sheet, "G3", QStringLiteral("№ ") + QString::number(m_data.cerID));
+        setCell(sheet, "J7", m_data.enclosure == 0 ? QVariant(QStringLiteral(" ")) : QVariant(m_data.enclosure));
+        setCell(sheet, "B12", QStringLiteral("会计主管：") + gKJZG);
+        setCell(sheet, "G12", QStringLiteral("制单：") + m_data.maker);
         if (m_data.poster)
-            set(sheet, "C12", QStringLiteral("记帐：") + *m_data.poster);
+            setCell(sheet, "C12", QStringLiteral("记帐：") + *m_data.poster);
         if (m_data.auditor)
-            set(sheet, "E12", QStringLiteral("审核：") + *m_data.auditor);
+            setCell(sheet, "E12", QStringLiteral("审核：") + *m_data.auditor);
     }
 
     void writePageNumber(office::Worksheet& sheet, int page, int pageCount) const override
     {
-        set(sheet, "H3", QStringLiteral("第 %1/%2 页").arg(page).arg(pageCount));
+        setCell(sheet, "H3", QStringLiteral("第 %1/%2 页").arg(page).arg(pageCount));
     }
 
     void writeLine(office::Worksheet& sheet, int row, int line) const override
     {
         const VoucherPrintLine& l = m_data.lines.at(line);
-        setRow(sheet, row, {l.summary, l.parent, l.account, l.debit, l.credit});
+        setRow(sheet, row, kColumns, {l.summary, l.parent, l.account, l.debit, l.credit});
     }
 
     void clearLine(office::Worksheet& sheet, int row) const override
     {
-        setRow(sheet, row, {QString(), QString(), QString(), QString(), QString()});
+        setRow(sheet, row, kColumns, {QString(), QString(), QString(), QString(), QString()});
     }
 
     void writeTotals(office::Worksheet& sheet, bool lastPage) const override
     {
-        set(sheet, "G11", lastPage ? QVariant(m_data.debitTotal) : QVariant(QString()));
-        set(sheet, "H11", lastPage ? QVariant(m_data.creditTotal) : QVariant(QString()));
-        set(sheet, "B11", lastPage ? kCapitals + AmountInCapitals(plainNumberText(m_data.debitTotal)) : kCapitals);
+        setCell(sheet, "G11", lastPage ? QVariant(m_data.debitTotal) : QVariant(QString()));
+        setCell(sheet, "H11", lastPage ? QVariant(m_data.creditTotal) : QVariant(QString()));
+        setCell(sheet, "B11", lastPage ? kCapitals + AmountInCapitals(plainNumberText(m_data.debitTotal)) : kCapitals);
     }
 
 private:
-    static void set(office::Worksheet& sheet, const char* cell, const QVariant& value)
-    {
-        sheet.range(QLatin1String(cell)).setValue(value);
-    }
-
-    static void setRow(office::Worksheet& sheet, int row, const QVariantList& values)
-    {
-        static const int columns[] = {1, 3, 5, 7, 8};  // A, C, E, G, H
-        for (int i = 0; i < values.size(); ++i)
-            sheet.cells(row, columns[i]).setValue(values.at(i));
-    }
-
     const VoucherPrintData& m_data;
 };
 
