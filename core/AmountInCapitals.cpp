@@ -1,9 +1,10 @@
 #include "core/AmountInCapitals.h"
 
-#include <QLocale>
+#include "core/NumberText.h"
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 namespace qm::core {
 
@@ -13,45 +14,6 @@ const QString kDigits = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
 // Unit of each digit position counted from the right: position 1 is 分.
 const QString kUnits = QStringLiteral("分角元拾佰仟万拾佰仟亿拾佰仟万拾佰仟万");
 const QChar kZero = u'零';
-
-// The number a text begins with, read as the system's plain numeric conversion reads it: blanks,
-// tabs and line feeds don't count wherever they stand; a sign, a decimal point and an exponent
-// are taken; reading stops at any other character (a thousands separator too).
-double leadingNumber(const QString& text)
-{
-    QString s = text;
-    s.remove(u' ').remove(u'\t').remove(u'\n');
-    qsizetype i = 0;
-    const auto digitsFrom = [&s](qsizetype at) {
-        qsizetype end = at;
-        while (end < s.size() && s.at(end).isDigit() && s.at(end).unicode() < 128)
-            ++end;
-        return end;
-    };
-    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
-        ++i;
-    const qsizetype intEnd = digitsFrom(i);
-    bool anyDigit = intEnd > i;
-    i = intEnd;
-    if (i < s.size() && s.at(i) == u'.') {
-        const qsizetype fracEnd = digitsFrom(i + 1);
-        anyDigit = anyDigit || fracEnd > i + 1;
-        i = fracEnd;
-    }
-    if (!anyDigit)
-        return 0.0;
-    if (i < s.size() && (s.at(i) == u'e' || s.at(i) == u'E')) {
-        qsizetype e = i + 1;
-        if (e < s.size() && (s.at(e) == u'+' || s.at(e) == u'-'))
-            ++e;
-        const qsizetype expEnd = digitsFrom(e);
-        if (expEnd > e)
-            i = expEnd;
-    }
-    bool ok = false;
-    const double value = QLocale::c().toDouble(s.left(i), &ok);
-    return ok ? value : 0.0;
-}
 
 // The amount at 15 significant digits in plain notation, without trailing fraction zeros and
 // without a "0" before the point below 1 (0.5 is ".5").
@@ -113,8 +75,13 @@ void appendPair(QString& result, QChar digit, QChar unit)
 
 QString AmountInCapitals(const QString& amount)
 {
-    const double value = leadingNumber(amount);
-    // Zero, and what lies outside every amount (infinite, not a number), read as zero.
+    // Zero, and what lies outside every amount (beyond a double, not a number), read as zero.
+    double value = 0.0;
+    try {
+        value = leadingNumber(amount);
+    } catch (const std::overflow_error&) {
+        value = 0.0;
+    }
     if (value == 0.0 || !std::isfinite(value))
         return QString(kZero);
 

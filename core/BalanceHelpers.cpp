@@ -2,31 +2,18 @@
 
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
+#include "core/Rounding.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 
-#include <cmath>
-
 namespace qm::core {
-
-namespace {
-
-// Cents, halves away from zero, the way the amount pattern "0.00" rounds. The product is first
-// read back at 15 significant digits so that 2.675 (stored as 2.67499...) counts as a half.
-double roundCents(double value)
-{
-    const double cents = QString::number(value * 100.0, 'g', 15).toDouble();
-    return std::round(cents) / 100.0;
-}
-
-} // namespace
 
 double BalanceByDirection(const QString& direction, double credit, double debit, double opening)
 {
     if (direction == u"借")
-        return roundCents(opening + debit - credit);
+        return roundHalfAwayFromZero(opening + debit - credit, 2);
     if (direction == u"贷")
-        return roundCents(opening + credit - debit);
+        return roundHalfAwayFromZero(opening + credit - debit, 2);
     return 0.0;
 }
 

@@ -1,10 +1,10 @@
 #include "core/ClsMOLD.h"
 
 #include "core/DataConnection.h"
-#include "core/EventLog.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/log/EventLog.h"
 
 namespace qm::core {
 
@@ -18,7 +18,7 @@ ClsMOLD::ClsMOLD()
 {
     if (!gConn) {
         const db::DbError e(91, QStringLiteral("对象变量或 With 块变量未设置"));
-        WriteEventLog(QStringLiteral("[PingZhong] 数据连接初始化 产生错误!"), e.number(), e.description());
+        log::logDataClassError(QStringLiteral("[PingZhong] 数据连接初始化 产生错误!"), e.number(), e.description());
         dropRecordset();
     }
 }

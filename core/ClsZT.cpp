@@ -1,6 +1,7 @@
 #include "core/ClsZT.h"
 
 #include "core/SignInContext.h"
+#include "core/clsCon.h"
 #include "platform/db/Connection.h"
 
 namespace qm::core {
@@ -34,6 +35,14 @@ CounterpartCompany ClsZT::counterpartOf(const QString& currentSet)
 {
     return currentSet.contains(QStringLiteral("Dorvale")) ? CounterpartCompany::Kelvane : CounterpartCompany::Dorvale;
 }
+
+QString counterpartConnectionString(CounterpartCompany company, const QString& uidPwd)
+{
+    const clsCon con;
+    return company == CounterpartCompany::Dorvale ? con.WBZTDVLCWConection(uidPwd) : con.WBZTMYCWConection(uidPwd);
+}
+
+ClsZT::ClsZT() : ClsZT(counterpartConnectionString) {}
 
 ClsZT::ClsZT(const CounterpartConnectionString& connectionStringOf)
 {

@@ -23,11 +23,16 @@ enum class CounterpartCompany { Dorvale, Kelvane };
 // clsCon's WBZTDVLCWConection for Dorvale, WBZTMYCWConection for Kelvane.
 using CounterpartConnectionString = std::function<QString(CounterpartCompany company, const QString& uidPwd)>;
 
+// clsCon's strings for the two companies.
+QString counterpartConnectionString(CounterpartCompany company, const QString& uidPwd);
+
 class ClsZT : public RecordCursor {
 public:
     // Opens the counterpart's set: Kelvane's when the current set gZT is a Dorvale set, Dorvale's
     // otherwise. A connection that can't be opened raises its DbError to the creator.
     explicit ClsZT(const CounterpartConnectionString& connectionStringOf);
+    // The same, with the strings of data/System.ini (clsCon).
+    ClsZT();
     ~ClsZT() override;
 
     static CounterpartCompany counterpartOf(const QString& currentSet);

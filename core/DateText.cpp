@@ -19,4 +19,9 @@ QString chineseDateText(const QDate& date)
     return QStringLiteral("%1年%2月%3日").arg(date.toString(QStringLiteral("yyyy"))).arg(date.month()).arg(date.day());
 }
 
+QString chineseDayText(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy年MM月dd日")) : QString();
+}
+
 } // namespace qm::core

@@ -1,9 +1,9 @@
 #include "core/ClsMOLD.h"
 
-#include "core/EventLog.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/log/EventLog.h"
 #include "platform/testing/DbTest.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,18 @@ using namespace qm::core;
 using qm::testing::DbTest;
 
 namespace {
+
+// Keeps the event-log lines written while it lives.
+class LogLines : public log::EventSink {
+public:
+    LogLines() : m_previous(log::setEventSink(this)) {}
+    ~LogLines() override { log::setEventSink(m_previous); }
+    void write(log::Severity, const QString& line) override { lines << line; }
+    QStringList lines;
+
+private:
+    log::EventSink* m_previous;
+};
 
 class ClsMOLDTest : public DbTest {
 protected:
@@ -119,10 +131,10 @@ TEST_P(ClsMOLDTest, AddModifyAndDelete)
 
 TEST_P(ClsMOLDTest, WithoutTheSharedConnectionItLogsAndAnswersFalse)
 {
-    QStringList lines;
-    const EventLogSink previous = setEventLogSink([&lines](const QString& line) { lines << line; });
     gConn.reset();
     {
+        LogLines log;
+        const QStringList& lines = log.lines;
         ClsMOLD mold;
         ASSERT_EQ(lines.size(), 1);
         EXPECT_TRUE(lines.front().startsWith(QStringLiteral("[Vantora软件][PingZhong] 数据连接初始化 产生错误!91 - ")))
@@ -135,7 +147,6 @@ TEST_P(ClsMOLDTest, WithoutTheSharedConnectionItLogsAndAnswersFalse)
         EXPECT_THROW(mold.MoveNext(), qm::db::DbError);
         EXPECT_THROW((void)mold.Eof(), qm::db::DbError);
     }
-    setEventLogSink(previous);
 
     addTemplate(QStringLiteral("共享连接"), 5);
     gConn = site().connect(accountName());

@@ -3,8 +3,13 @@
 #include "CurrentSite.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/testing/DbTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +71,8 @@ protected:
             return site().connectionString(m_coal);
         };
     }
+
+    const QString& coalDatabase() const { return m_coal; }
 
     CounterpartCompany asked = CounterpartCompany::Dorvale;
     QString credential;
@@ -161,6 +168,32 @@ TEST_P(ClsZTTest, ACounterpartThatCannotBeOpenedReachesTheCreator)
                      return site().connectionString(site().uniqueName(QStringLiteral("nowhere")));
                  }),
                  qm::db::DbError);
+}
+
+// Without a function of its own the class takes the counterpart's string from System.ini:
+// Dorvale's section from any other set, Kelvane's from a Dorvale set.
+TEST_P(ClsZTTest, DefaultStringsComeFromSystemIni)
+{
+    QTemporaryDir programFolder;
+    ASSERT_TRUE(QDir(programFolder.path()).mkdir(QStringLiteral("data")));
+    const QString server = qm::db::ConnectionString::parse(site().connectionString(coalDatabase())).server;
+    QFile ini(QDir(programFolder.path()).filePath(QStringLiteral("data/System.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[WBZTDVLCW]\nDBName=%1\nDataSource=%2\n[WBZTMYCW]\nDBName=nowhere\nDataSource=%2\n")
+                  .arg(coalDatabase(), server)
+                  .toUtf8());
+    ini.close();
+    const QByteArray savedAppDir = qgetenv("QUILLMARK_APPDIR");
+    qputenv("QUILLMARK_APPDIR", programFolder.path().toUtf8());
+
+    gZT = QStringLiteral("Kelvane铁路");
+    ClsZT zt;
+    EXPECT_EQ(zt.ZTname, QStringLiteral("Dorvale煤运公司"));
+    EXPECT_TRUE(zt.GetAtIt_WanCDHCG(QStringLiteral("WC1")));
+    gZT = QStringLiteral("Dorvale煤运");
+    EXPECT_THROW(ClsZT(), qm::db::DbError);   // Kelvane's database doesn't exist here
+
+    qputenv("QUILLMARK_APPDIR", savedAppDir);
 }
 
 QM_INSTANTIATE_ENGINES(ClsZTTest);

@@ -24,10 +24,10 @@ QString TemplateLocator::programFolder()
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
 }
 
-QString TemplateLocator::find(const QString& baseName) const
+QString TemplateLocator::match(const QString& folder, const QString& baseName)
 {
     // Names are matched without regard to case, as the sites' Windows folders always did.
-    const QDir dir(m_folder);
+    const QDir dir(folder);
     const QStringList files = dir.entryList(QDir::Files);
     for (const QString& extension : extensions()) {
         const QString wanted = baseName + QLatin1Char('.') + extension;
@@ -35,9 +35,34 @@ QString TemplateLocator::find(const QString& baseName) const
             if (file.compare(wanted, Qt::CaseInsensitive) == 0)
                 return dir.filePath(file);
     }
-    throw OfficeError(OfficeError::kFileNotFound,
-                      QStringLiteral("找不到模板文件 %1（%2）")
-                          .arg(baseName, QDir::toNativeSeparators(dir.filePath(baseName + QStringLiteral(".xls")))));
+    return {};
+}
+
+QString TemplateLocator::find(const QString& baseName) const
+{
+    const QString path = match(m_folder, baseName);
+    if (path.isEmpty())
+        throw OfficeError(OfficeError::kFileNotFound,
+                          QStringLiteral("找不到模板文件 %1（%2）")
+                              .arg(baseName, QDir::toNativeSeparators(QDir(m_folder).filePath(baseName + QStringLiteral(".xls")))));
+    return path;
+}
+
+QString TemplateLocator::findSheet(const QString& baseName, const QString& sheetName) const
+{
+    const QString whole = match(m_folder, baseName);
+    if (!whole.isEmpty())
+        return whole;
+    // A sheet name is a file name here; one that could reach outside the folder names no sheet.
+    const bool plainName = !sheetName.isEmpty() && !sheetName.contains(u'/') && !sheetName.contains(u'\\')
+        && sheetName != QStringLiteral(".") && sheetName != QStringLiteral("..");
+    const QString sheetFile = plainName ? match(QDir(m_folder).filePath(baseName), sheetName) : QString();
+    if (sheetFile.isEmpty())
+        throw OfficeError(OfficeError::kFileNotFound,
+                          QStringLiteral("找不到模板文件 %1 的工作表 %2（%3）")
+                              .arg(baseName, sheetName,
+                                   QDir::toNativeSeparators(QDir(m_folder).filePath(baseName + QStringLiteral(".xls")))));
+    return sheetFile;
 }
 
 } // namespace qm::office

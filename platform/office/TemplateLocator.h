@@ -19,8 +19,15 @@ public:
     const QString& folder() const { return m_folder; }
     // The template's full path; OfficeError kFileNotFound when there is none.
     QString find(const QString& baseName) const;
+    // The file that holds sheet `sheetName` of a workbook that gathers the sheets of many areas
+    // ("Report"): a site's own whole workbook of the base name when there is one, otherwise the
+    // sheet shipped as a file of its own in the folder of the base name ("Report/未审核凭证.fods").
+    // OfficeError kFileNotFound when neither is there.
+    QString findSheet(const QString& baseName, const QString& sheetName) const;
 
 private:
+    static QString match(const QString& folder, const QString& baseName);
+
     QString m_folder;
 };
 

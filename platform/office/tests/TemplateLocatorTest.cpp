@@ -51,3 +51,24 @@ TEST(TemplateLocator, LooksInTheProgramFoldersDataFolder)
         GTEST_SKIP() << "run through ctest, which names the program folder";
     EXPECT_EQ(TemplateLocator().folder(), QDir(appDir).filePath(QStringLiteral("data")));
 }
+
+TEST(TemplateLocator, ASheetShipsAsAFileOfItsOwnUnlessTheSiteHasAWholeWorkbook)
+{
+    QTemporaryDir folder;
+    QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("Report")));
+    const QDir sheets(dir.filePath(QStringLiteral("Report")));
+    touch(sheets, QStringLiteral("未审核凭证.fods"));
+    touch(sheets, QStringLiteral("Assets.ods"));
+    TemplateLocator locator(folder.path());
+    EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("未审核凭证")),
+              sheets.filePath(QStringLiteral("未审核凭证.fods")));
+    EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("assets")), sheets.filePath(QStringLiteral("Assets.ods")));
+    for (const QString& name : {QStringLiteral("其他"), QStringLiteral("../Report/未审核凭证"), QString()})
+        EXPECT_OFFICE_ERROR(locator.findSheet(QStringLiteral("Report"), name), OfficeError::kFileNotFound);
+
+    // The site's own workbook holds every sheet.
+    touch(dir, QStringLiteral("report.xlsx"));
+    EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("未审核凭证")), dir.filePath(QStringLiteral("report.xlsx")));
+    EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("其他")), dir.filePath(QStringLiteral("report.xlsx")));
+}

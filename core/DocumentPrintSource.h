@@ -1,0 +1,77 @@
+#pragma once
+
+// The texts and amounts of one settlement document as its printout shows them.
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+struct Dimension;
+}
+
+namespace qm::core {
+
+// Sales bills and receipts are kept in jxcXiaoShou*, purchase bills, payments and other
+// documents in jxcCaiGou*.
+enum class DocumentSide { Sales, Purchase };
+
+// A document is found by its own key on its side, and its bill type must match: a number alone
+// may stand on documents of several types.
+struct DocumentKey {
+    DocumentSide side = DocumentSide::Sales;
+    int autoNum = 0;
+    QString billType;  // jxcPiaojuLX.Code
+};
+
+struct DocumentHeaderSlot {
+    QString label;  // B2, B3, B4, H2, H3, H4
+    QString value;  // C2, C3, C4, I2, I3, I4
+};
+
+struct DocumentPrintLine {
+    QString goods;      // A: goods, specification and model
+    QString unit;       // D
+    double quantity = 0;  // E: quantity with gain or loss
+    double price = 0;     // F: unit price with reward or penalty
+    double amount = 0;    // G
+    QString remark;     // H: remark, the line's names and dimension items
+};
+
+struct DocumentPrintData {
+    QDate date;
+    QString number;
+    QVector<DocumentHeaderSlot> header;  // the filled header slots, at most six
+    QString partner;                    // B5, empty without a partner
+    QString warehouse;                  // F5, empty without a warehouse
+    QString maker;
+    std::optional<QString> settler;     // only with a voucher number
+    std::optional<QString> auditor;     // only when audited
+    std::optional<double> storedTotal;  // JEhj
+    QVector<DocumentPrintLine> lines;
+    double quantityTotal = 0;
+    double amountTotal = 0;
+};
+
+class DocumentPrintSource {
+public:
+    static constexpr int kHeaderSlots = 6;
+
+    explicit DocumentPrintSource(db::Connection& connection) : m_connection(connection) {}
+
+    enum class Result { Found, NoDocument, NoLines };
+    Result read(const DocumentKey& key, DocumentPrintData& out);
+
+private:
+    void readLines(const DocumentKey& key, const QVector<accounts::Dimension>& dimensions, DocumentPrintData& out);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::core

@@ -1,0 +1,38 @@
+#pragma once
+
+// Prints the rows of a grid through a sheet of the template workbook Report: the sheet's title
+// and footer placeholders are filled, one sheet row is made per grid row below the template row
+// 4, whose cells map sheet columns to grid columns (a whole number k takes grid column k,
+// counted from 1) or are copied down, the table is lined and shown in the print preview.
+
+#include <QDate>
+#include <QString>
+
+class QProgressBar;
+
+namespace qm::ui {
+class FlexGrid;
+}
+
+namespace qm::core {
+
+// The print-header values that replace the placeholders ":biaoti", ":riqi", ":caozuoyuan",
+// ":danwei", ":danhao" and ":fujia" (letter case ignored); a caller sets them before a print.
+// An unset date is printed as empty text.
+inline QString gPrnBiaoti;
+inline QDate gPrnRiqi;
+inline QString gPrnCaozuoyuan;
+inline QString gPrnDanwei;
+inline QString gPrnDanhao;
+inline QString gPrnFujia;
+// Where the last print got to: the head of its failure message; emptied when a print completes.
+inline QString gPrnErrPos;
+
+// A grid with no row below its fixed ones prints nothing. Any failure is shown to the user with
+// the point reached; the workbook is closed either way.
+void PrintGridToExcel(const QString& sheetName, const ui::FlexGrid& grid, QProgressBar* progressBar = nullptr);
+
+// The placeholders of one cell's text replaced by the print-header values.
+QString fillPlaceholders(const QString& text);
+
+} // namespace qm::core

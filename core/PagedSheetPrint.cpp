@@ -1,0 +1,82 @@
+#include "core/PagedSheetPrint.h"
+
+#include "core/TemplateWorkbook.h"
+#include "core/WaitCursor.h"
+#include "platform/db/DbError.h"
+#include "platform/office/OfficeError.h"
+#include "platform/ui/Messages.h"
+
+namespace qm::core {
+
+namespace {
+
+void putOut(const office::Worksheet& sheet, PageOutput output)
+{
+    if (output == PageOutput::PreviewThenPrint)
+        sheet.printPreview();
+    sheet.printOut();
+}
+
+} // namespace
+
+void PagedPrintout::setCell(office::Worksheet& sheet, const char* cell, const QVariant& value)
+{
+    sheet.range(QLatin1String(cell)).setValue(value);
+}
+
+void PagedPrintout::setRow(office::Worksheet& sheet, int row, std::initializer_list<int> columns,
+                           const QVariantList& values)
+{
+    int i = 0;
+    for (const int column : columns)
+        sheet.cells(row, column).setValue(values.value(i++));
+}
+
+void showPrintFailure(int number, const QString& description)
+{
+    ui::message(ui::errorText(number, description), ui::Icon::Exclamation);
+}
+
+bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printout, bool allPages, int fromPage,
+                int toPage)
+{
+    const SheetPaginator paginator(SheetPaginator::kDocumentLines);
+    const QVector<PageSpan> pages = paginator.pages(printout.lineCount());
+    const int pageCount = static_cast<int>(pages.size());
+    WaitCursor wait;
+    const std::optional<PageRange> range = SheetPaginator::pagesToPrint(pageCount, allPages, fromPage, toPage);
+    if (!range) {
+        wait.restore();
+        ui::message(QStringLiteral("页数超出范围，请重新输入"), ui::Icon::Exclamation);
+        return false;
+    }
+    try {
+        TemplateWorkbook book(sheetTemplate.baseName);
+        office::Worksheet sheet = book.worksheet(sheetTemplate.sheetName);
+        printout.writeOnce(sheet);
+        for (int p = range->first; p <= range->last; ++p) {
+            const PageSpan& page = pages.at(p - 1);
+            printout.writePageNumber(sheet, p, pageCount);
+            for (int i = 0; i < paginator.rowsPerPage(); ++i) {
+                const int row = printout.firstLineRow() + i;
+                if (i < page.lineCount)
+                    printout.writeLine(sheet, row, page.firstLine + i);
+                else
+                    printout.clearLine(sheet, row);
+            }
+            printout.writeTotals(sheet, p == pageCount);
+            putOut(sheet, sheetTemplate.output);
+        }
+        book.close();
+        return true;
+    } catch (const office::OfficeError& e) {
+        wait.restore();
+        showPrintFailure(e.number(), e.description());
+    } catch (const db::DbError& e) {
+        wait.restore();
+        showPrintFailure(e.number(), e.description());
+    }
+    return false;
+}
+
+} // namespace qm::core

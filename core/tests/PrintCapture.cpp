@@ -1,0 +1,60 @@
+#include "PrintCapture.h"
+
+#include "platform/office/OfficeSession.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+PrintCapture::PrintCapture()
+{
+    qm::office::OfficeSession::shared().setPrintFolder(m_folder.filePath(QStringLiteral("jobs")));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+}
+
+PrintCapture::~PrintCapture()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    qm::office::OfficeSession::shared().setPrintFolder({});
+    for (const QString& file : previews)
+        QFile::remove(file);
+}
+
+bool PrintCapture::officeInstalled()
+{
+    const auto options = qm::office::OfficeOptions::fromEnvironment();
+    return QFileInfo(QDir(options.programFolder).filePath(QStringLiteral("soffice.bin"))).isExecutable();
+}
+
+QStringList PrintCapture::printed() const
+{
+    QStringList texts;
+    const QDir jobs(m_folder.filePath(QStringLiteral("jobs")));
+    for (const QString& file : jobs.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
+        texts << pdfText(jobs.filePath(file));
+    return texts;
+}
+
+QStringList PrintCapture::previewed() const
+{
+    QStringList texts;
+    for (const QString& file : previews)
+        texts << pdfText(file);
+    return texts;
+}
+
+QString PrintCapture::pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+void PrintCapture::open(const QUrl& url)
+{
+    previews << url.toLocalFile();
+}

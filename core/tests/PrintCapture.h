@@ -1,0 +1,46 @@
+#pragma once
+
+// What a printout puts out, caught for a test: print jobs become PDF files of a folder of their
+// own, previews the PDF files the desktop's viewer would have opened. A machine without
+// LibreOffice skips the test.
+
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class PrintCapture : public QObject {
+    Q_OBJECT
+public:
+    PrintCapture();
+    ~PrintCapture() override;
+
+    static bool officeInstalled();
+    // The text of each print job, in the order printed; of each preview, in the order shown.
+    QStringList printed() const;
+    QStringList previewed() const;
+    static QString pdfText(const QString& path);
+
+    QStringList previews;
+
+public slots:
+    void open(const QUrl& url);
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// Points the program folder (and so its data folder) somewhere else while it lives.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QString& folder) : m_saved(qgetenv("QUILLMARK_APPDIR"))
+    {
+        qputenv("QUILLMARK_APPDIR", folder.toUtf8());
+    }
+    ~ProgramFolder() { qputenv("QUILLMARK_APPDIR", m_saved); }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+private:
+    QByteArray m_saved;
+};
