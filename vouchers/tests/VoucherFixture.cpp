@@ -201,11 +201,11 @@ std::optional<AccountChoice> ScriptedPickers::chooseAccount(const QString& nodeI
     if (!step || !step->chosen)
         return std::nullopt;
     // The tree shows a partner sub-account by its partner's present name.
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Name FROM Category WHERE Code = ?"), {step->first});
+    const db::RowSet rs = gConn->query(QStringLiteral("SELECT Name FROM Category WHERE Code = ?"), {step->first});
     QString name = rs.recordCount() ? rs.text(QStringLiteral("Name")).trimmed() : QString();
     QString partner;
     QString zjm;
-    if (accounts::PartnerNames(m_connection).lookup(name, partner, zjm))
+    if (accounts::PartnerNames(*gConn).lookup(name, partner, zjm))
         name = partner;
     return AccountChoice{QStringLiteral("K") + step->first, step->first + u' ' + name};
 }
@@ -238,7 +238,7 @@ std::optional<SupportChoice> ScriptedPickers::pickSupportItem(const QString& ind
     if (!step || !step->chosen)
         return std::nullopt;
     // The list the picker would show, from the chart's own picker query.
-    const accounts::ItemPickerContent content = accounts::ItemPickerQuery(m_connection).load(index, cateCode, indexName);
+    const accounts::ItemPickerContent content = accounts::ItemPickerQuery(*gConn).load(index, cateCode, indexName);
     for (const QStringList& row : content.list.rows)
         if (row.value(0) == step->first)
             return SupportChoice{row.value(0), row.value(1)};

@@ -72,13 +72,14 @@ protected:
     db::Connection& openPreviousYear();
 };
 
-// The pickers of the sheet answered from a script, over the real lists of the chart's data layer:
+// The pickers of the sheet answered from a script, over the real lists of the chart's data layer
+// read on the current account set (gConn), as the shared pickers read it:
 // each question is recorded ("quantity 100|0|0", "bank ", "pick xmhs_id|1002|项目核算",
 // "account 1002", "summary") and takes the next answer. A question without an answer, or an
 // answer of another kind, fails the test; answers left over fail it too.
 class ScriptedPickers final : public VoucherPickers {
 public:
-    explicit ScriptedPickers(db::Connection& connection) : m_connection(connection) {}
+    ScriptedPickers() = default;
     ~ScriptedPickers() override;
 
     ScriptedPickers& quantity(const QString& sl, const QString& dj);
@@ -111,7 +112,6 @@ private:
     };
     std::optional<Step> take(Kind kind, const QString& question);
 
-    db::Connection& m_connection;
     std::deque<Step> m_script;
     QStringList m_asked;
 };
