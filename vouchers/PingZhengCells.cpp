@@ -66,10 +66,12 @@ void PingZheng::PZgrid_Click()
     const int c = PZGrid->col();
     if (r < 1 || r > m_lines.count() || !Text1->isEnabled() || !EditFlag)
         return;
+    // A cell still open (scrolled out of view, or opened again) keeps what was typed into it;
+    // any move to another cell has committed and closed it.
+    const bool typing = m_cellOpen;
     if (!PZGrid->rowIsVisible(r))
         PZGrid->scrollTo(PZGrid->model()->index(r, c));
-    // A cell scrolled out of view comes back with what was typed into it.
-    if (!(m_cellOpen && Text1->isHidden())) {
+    if (!typing) {
         if (c == kSummary)
             Text1->setText(PZGrid->textMatrix(r, c));
         else if (c == kAccount)
@@ -313,6 +315,8 @@ void PingZheng::nextLine(int r, bool append)
     const int now = PZGrid->row();
     if (now > 1 && PZGrid->textMatrix(now, kSummary).isEmpty()) {
         PZGrid->setTextMatrix(now, kSummary, PZGrid->textMatrix(now - 1, kSummary));
+        if (m_cellOpen && PZGrid->col() == kSummary)
+            Text1->setText(PZGrid->textMatrix(now, kSummary));
     }
 }
 

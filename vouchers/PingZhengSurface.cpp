@@ -251,9 +251,12 @@ bool PingZheng::eventFilter(QObject* watched, QEvent* event)
     const QPointer<PingZheng> self(this);
     bool dropped = false;
     if (watched == Text1) {
+        // Keys without a code of their own (typed symbols) only type their character.
         int code = virtualKey(*key);
-        guarded([&] { Text1_KeyDown(code, shift); });
-        dropped = !self || code == 0;
+        if (code != 0) {
+            guarded([&] { Text1_KeyDown(code, shift); });
+            dropped = !self || code == 0;
+        }
         if (!dropped && keyAscii(*key) != 0) {
             int ascii = keyAscii(*key);
             guarded([&] { Text1_KeyPress(ascii); });
@@ -268,7 +271,7 @@ bool PingZheng::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == FunctionCMD) {
         int code = virtualKey(*key);
         guarded([&] { FunctionCMD_KeyDown(code, shift); });
-        dropped = true;
+        dropped = code == 0;
     } else {
         return QWidget::eventFilter(watched, event);
     }

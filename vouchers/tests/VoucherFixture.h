@@ -36,6 +36,10 @@ struct TestAccount {
 
 // A stored voucher line; `columns` sets further CerDetail columns by name.
 struct TestLine {
+    TestLine(QString c, QString s, double d, double cr, QVariantMap more = {})
+        : code(std::move(c)), summary(std::move(s)), debit(d), credit(cr), columns(std::move(more))
+    {
+    }
     QString code;
     QString summary;
     double debit = 0;
