@@ -6,7 +6,9 @@
 
 #include "core/SignInContext.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -536,6 +538,40 @@ TEST_P(PingZhengKeysTest, MouseClickOnACellOpensTheEditor)
     EXPECT_TRUE(editorShown());
     EXPECT_EQ(sheet->Summary(1), QStringLiteral("first"));
     EXPECT_EQ(editor().geometry().topLeft(), grid().pos() + cell.topLeft());
+}
+
+TEST_P(PingZhengKeysTest, LinesCopiedToATextFileAndTheErrorMarkAndFontKept)
+{
+    startVoucher();
+    enter(QStringLiteral("收货款"));
+    enter(QStringLiteral("1001"));
+    type(QStringLiteral("12.5"));
+    sheet->EditCer(false);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lines.txt"));
+    sheet->Save_Grid_To_Text(file);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), QStringLiteral("收货款\t1001\t12.5\t0\n\t\t0\t0\n"));
+    EXPECT_THROW(sheet->Save_Grid_To_Text(folder.filePath(QStringLiteral("no/such/folder.txt"))), std::runtime_error);
+
+    auto& mark = control<QLabel>(QStringLiteral("Lblbc"));
+    EXPECT_TRUE(mark.isHidden());
+    sheet->pzbc(true);
+    EXPECT_FALSE(mark.isHidden());
+    EXPECT_EQ(mark.text(), QStringLiteral("有错"));
+    sheet->pzbc(false);
+    EXPECT_TRUE(mark.isHidden());
+
+    QVariantMap stored;
+    QFont big = sheet->font();
+    big.setPointSize(14);
+    sheet->readProperties({{QStringLiteral("Font"), big.toString()}});
+    EXPECT_EQ(sheet->font().pointSize(), 14);
+    EXPECT_EQ(label(QStringLiteral("LblPZH")).isEmpty(), false);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label1")).font().pointSize(), 9);   // the controls keep theirs
+    sheet->writeProperties(stored);
+    EXPECT_EQ(stored.value(QStringLiteral("Font")).toString(), big.toString());
 }
 
 QM_INSTANTIATE_ENGINES(PingZhengKeysTest);

@@ -203,6 +203,27 @@ TEST_P(PingZhengShowTest, FailedReadLeavesTheSheetAsItWas)
     EXPECT_TRUE(grid().redraw());
 }
 
+TEST_P(PingZhengShowTest, HostReadingEverySlotSeesTheTwentyFirstDimension)
+{
+    QStringList fields = {QStringLiteral("dimA"), QStringLiteral("dimB"), QStringLiteral("dimC")};
+    for (int d = 4; d <= 21; ++d) {
+        fields << QStringLiteral("dim%1").arg(d);
+        addDimension(fields.last(), QStringLiteral("维%1").arg(d));
+    }
+    addItem(fields.last(), 9, QStringLiteral("末项"));
+    addAccount({QStringLiteral("1409"), QStringLiteral("全维"), fields});
+    addVoucher(9, 3, QDate(2024, 3, 6), {{QStringLiteral("1409"), QStringLiteral("a"), 1, 0, {{fields.last(), 9}}}});
+
+    sheet->SetDisplayCer(9);
+    QStringList read;
+    for (int d = 1; d <= sheet->FzhsCount(); ++d)
+        if (!sheet->FZHSLX(1, d).isEmpty())
+            read << sheet->FZHSLX(1, d);
+    EXPECT_EQ(read, fields);
+    EXPECT_EQ(sheet->FZHSID(1, 21), 9);
+    EXPECT_EQ(control<ui::FlexGrid>(QStringLiteral("FZHSGrid")).textMatrix(20, 1), QStringLiteral("末项"));
+}
+
 QM_INSTANTIATE_ENGINES(PingZhengShowTest);
 
 } // namespace
