@@ -17,20 +17,7 @@ protected:
     void SetUp() override
     {
         VoucherTest::SetUp();
-        addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
-        addDimension(QStringLiteral("dimB"), QStringLiteral("乙"));
-        addDimension(QStringLiteral("dimC"), QStringLiteral("丙"));
-        addItem(QStringLiteral("dimA"), 1, QStringLiteral("甲一"));
-        addItem(QStringLiteral("dimB"), 2, QStringLiteral("乙二"));
-        addItem(QStringLiteral("dimC"), 3, QStringLiteral("丙三"));
-        addItem(QStringLiteral("DBck_ID"), 4, QStringLiteral("东库"));
-        addCashFlow(5, QStringLiteral("销售商品收到的现金"));
-        addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"),
-                    {QStringLiteral("Quantity"), QStringLiteral("yhrjz"), QStringLiteral("XMHS_ID"),
-                     QStringLiteral("CKGL"), QStringLiteral("cashrun_ID"), QStringLiteral("dimA"), QStringLiteral("dimC"),
-                     QStringLiteral("jffs"), QStringLiteral("dffs")},
-                    true, QStringLiteral(" 吨 ")});
-        addProject(6, QStringLiteral("一号工程"), QStringLiteral("1405"));
+        addStockChart();
         addAccount({QStringLiteral("1406"), QStringLiteral("发出商品"), {QStringLiteral("dimA"), QStringLiteral("dimB")}});
         addAccount({QStringLiteral("1407"), QStringLiteral("委托代销"), {QStringLiteral("dimB")}});
         addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), {QStringLiteral("wldw")}, false});

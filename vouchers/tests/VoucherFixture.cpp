@@ -78,6 +78,24 @@ void VoucherTest::addPartner(int id, const QString& name)
     db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {id, name});
 }
 
+void VoucherTest::addStockChart()
+{
+    addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
+    addDimension(QStringLiteral("dimB"), QStringLiteral("乙"));
+    addDimension(QStringLiteral("dimC"), QStringLiteral("丙"));
+    addItem(QStringLiteral("dimA"), 1, QStringLiteral(" 甲一 "));
+    addItem(QStringLiteral("dimB"), 2, QStringLiteral("乙二"));
+    addItem(QStringLiteral("dimC"), 3, QStringLiteral("丙三"));
+    addItem(QStringLiteral("DBck_ID"), 4, QStringLiteral("东库"));
+    addCashFlow(5, QStringLiteral("销售商品收到的现金"));
+    addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"),
+                {QStringLiteral("Quantity"), QStringLiteral("yhrjz"), QStringLiteral("XMHS_ID"), QStringLiteral("CKGL"),
+                 QStringLiteral("cashrun_ID"), QStringLiteral("dimA"), QStringLiteral("dimC"), QStringLiteral("jffs"),
+                 QStringLiteral("dffs")},
+                true, QStringLiteral(" 吨 ")});
+    addProject(6, QStringLiteral("一号工程"), QStringLiteral("1405"));
+}
+
 void VoucherTest::grant(const QString& cate, int iswl, const QString& user)
 {
     db().execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES (?, ?, 0, ?)"), {user, cate, iswl});

@@ -72,6 +72,11 @@ protected:
     {
         addVoucher(db(), autoNum, cerId, date, lines, header);
     }
+    // Three dimensions 甲 乙 丙 (dimA, dimB, dimC) with one item each (1, 2, 3), warehouse 4,
+    // cash-flow item 5, and the stock account 1405 that asks for everything: quantities in " 吨 ",
+    // a bank bill number, project 6 (opened on it), warehouse, cash flow, 甲 and 丙, either side
+    // switch.
+    void addStockChart();
     // The previous-year set as gConnWN, with the schema and nothing else.
     db::Connection& openPreviousYear();
 };
