@@ -8,6 +8,7 @@
 
 #include <QMdiArea>
 #include "vouchers/SummaryList.h"
+#include "vouchers/VoucherSheetKind.h"
 #include "vouchers/VirtualKey.h"
 
 #include <QAction>
@@ -86,7 +87,7 @@ void FrmSummary::Form_Load()
         Grid->setColWidth(c, ui::twips(usable * shares[c]));
     }
     Grid->setColAlignment(0, Qt::AlignCenter);
-    for (const QStringList& row : SummaryList(*gConn).rows())
+    for (const QStringList& row : SummaryList(VoucherSheetKind::current().connection()).rows())
         Grid->addItem(row.join(u'\t'));
     if (Grid->rows() > 1) {
         Grid->setFixedRows(1);
