@@ -16,7 +16,7 @@ QStringList AccountSetStore::listSets(db::Connection& central, const QString& us
                                                       "INNER JOIN popedom ON ZT.ZTName = popedom.ZT WHERE ")
                                            + userMatch(QStringLiteral("popedom.AccountID"))
                                            + QStringLiteral(" AND ZT.ZTName <> ? ORDER BY ZT.ZTName"),
-                                       {signInCode(userCode), currentSet});
+                                       {signInCode(userCode), currentSet.isNull() ? QStringLiteral("") : currentSet});
          !rs.eof(); rs.moveNext())
         sets << rs.text(QStringLiteral("ZTName"));
     return sets;

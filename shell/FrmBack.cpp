@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -137,6 +138,22 @@ void FrmBack::generateReports(int area)
     if (!allowed)
         return;
     Later::pending("FrmReport");
+}
+
+QSize FrmBack::sizeHint() const
+{
+    return {720, 460};
+}
+
+// In the main window the panel keeps its title but no control box: no system menu, no buttons.
+void FrmBack::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        frame && !(frame->windowFlags() & Qt::CustomizeWindowHint && !(frame->windowFlags() & Qt::WindowSystemMenuHint))) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        frame->show();
+    }
 }
 
 void FrmBack::resizeEvent(QResizeEvent* event)

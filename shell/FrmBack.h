@@ -28,8 +28,11 @@ public:
     // Whether the signed-in user holds the right of the item carrying `key` in an item table.
     static bool permitted(const QString& itemTable, const QString& key);
 
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();

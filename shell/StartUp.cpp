@@ -40,6 +40,13 @@ void releaseLink()
 
 } // namespace
 
+void ReleaseProgramHolds()
+{
+    gConn.reset();
+    gConnWN.reset();
+    releaseLink();
+}
+
 StartUpSetup StartUpSetup::fromSite()
 {
     StartUpSetup s;
@@ -97,10 +104,10 @@ MDIMain* Main(const StartUpSetup& setup)
 
     auto* main = new MDIMain();
     main->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(main, &MDIMain::programEnded, [] { releaseLink(); });
+    QObject::connect(main, &MDIMain::programEnded, [] { ReleaseProgramHolds(); });
     main->MDIForm_Load();
     ui::unload(splash);
-    main->show();
+    main->showMaximized();
 
     frmTip& tip = ui::form<frmTip>();
     if (tip.ShowTipsFlag != 0)

@@ -22,4 +22,8 @@ struct StartUpSetup {
 // as, or nothing when the start ended (cancelled, refused, or handed over to the updater).
 MDIMain* Main(const StartUpSetup& setup);
 
+// What the program holds to the end: Brenvio's link and the account-set connections. Released
+// when the main window unloads and, at the latest, before the program ends.
+void ReleaseProgramHolds();
+
 } // namespace qm::shell

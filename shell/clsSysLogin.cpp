@@ -32,6 +32,12 @@ QString rightsJoin(const QString& items)
                                                              " WHERE p.ZT = ? AND ") + userMatch(QStringLiteral("p.AccountID"));
 }
 
+// The current set as a bound value: an empty text, never null.
+QString setName()
+{
+    return gZT.isNull() ? QStringLiteral("") : gZT;
+}
+
 } // namespace
 
 clsSysLogin::clsSysLogin()
@@ -92,7 +98,7 @@ void clsSysLogin::MenuItem(const QString& YWXZ, const QString& MenuGroupID,
     }
     db::RowSet held = m_conn->query(QStringLiteral("SELECT i.MenuItem") + rightsJoin(items)
                                         + QStringLiteral(" AND i.MenuGroupID = ?"),
-                                    {gZT, signInCode(gUserCode), group});
+                                    {setName(), signInCode(gUserCode), group});
     for (; !held.eof(); held.moveNext()) {
         const QString right = held.text(QStringLiteral("MenuItem"));
         for (auto& item : MenuI)
@@ -109,7 +115,7 @@ QString clsSysLogin::GetMenuItem(const QString& YWXZ, qint16 MGID, qint16 MIID)
     const db::RowSet rs = m_conn->query(QStringLiteral("SELECT i.MenuItemID, i.MenuItem, i.pl")
                                             + rightsJoin(menuTable(*m_conn, YWXZ))
                                             + QStringLiteral(" AND i.MenuGroupID = ? AND i.MenuItemID = ?"),
-                                        {gZT, signInCode(gUserCode), int(MGID), int(MIID)});
+                                        {setName(), signInCode(gUserCode), int(MGID), int(MIID)});
     if (rs.eof())
         return {};
     gMenuCaption = rs.text(QStringLiteral("MenuItem"));
@@ -122,7 +128,7 @@ bool clsSysLogin::holdsKey(const QString& YWXZ, const QString& key)
         return false;
     return m_conn->scalar(QStringLiteral("SELECT count(*)") + rightsJoin(menuTable(*m_conn, YWXZ))
                               + QStringLiteral(" AND i.pl = ?"),
-                          {gZT, signInCode(gUserCode), key})
+                          {setName(), signInCode(gUserCode), key})
                .toInt()
         > 0;
 }

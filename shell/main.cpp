@@ -19,9 +19,13 @@ int main(int argc, char** argv)
     qm::ui::installFontFallbacks();
 
     const QPointer<qm::shell::MDIMain> main = qm::shell::Main(qm::shell::StartUpSetup::fromSite());
+    int result = 0;
     // The start may have ended, or the user may have closed the main window under the tip.
-    if (!main || !main->isVisible())
-        return 0;
-    QObject::connect(main, &qm::shell::MDIMain::programEnded, &app, &QCoreApplication::quit);
-    return QApplication::exec();
+    if (main && main->isVisible()) {
+        QObject::connect(main, &qm::shell::MDIMain::programEnded, &app, &QCoreApplication::quit);
+        result = QApplication::exec();
+    }
+    // Connections and the link end while the application still exists.
+    qm::shell::ReleaseProgramHolds();
+    return result;
 }
