@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the demo site on the embedded engine on first run
-# (in the user's data folder, or $QUILLMARK_DATA), starts the site's credential service and
-# Quillmark. The first run prints the demo user's code and password.
+# Installs what is missing, builds, creates the demo site on first run (embedded engine, in the
+# user's data folder or $QUILLMARK_DATA; with QUILLMARK_ENGINE=postgresql on the server named by
+# QUILLMARK_SERVER, host[:port]), starts the site's credential service and Quillmark. The first
+# run prints the demo user's code and password.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${QUILLMARK_BUILD_DIR:-$root/build}/bin
@@ -16,8 +17,10 @@ if [ "${QUILLMARK_RUN_STAGE:-}" != launch ]; then
     printf '[database]\nengine=sqlite\n\n[credential]\nport=21002\n\n[scrambler]\nkey=%s\n' "$key" >"$QUILLMARK_SITE"
     chmod 600 "$QUILLMARK_SITE"
   fi
-  "$bin/qmsite" demo
-  "$bin/qmsite" workstation >/dev/null
+  server=()
+  [ -n "${QUILLMARK_SERVER:-}" ] && server=(--server "$QUILLMARK_SERVER")
+  "$bin/qmsite" demo "${server[@]}"
+  "$bin/qmsite" workstation ${QUILLMARK_SERVER:+"$QUILLMARK_SERVER"} >/dev/null
   # Brenvio serves Quillmark on the session bus; without a session the rest runs in one of its own.
   if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     QUILLMARK_RUN_STAGE=launch exec dbus-run-session -- "$0" "$@"

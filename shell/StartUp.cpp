@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstdlib>
 #include <memory>
 
 namespace qm::shell {
@@ -101,6 +102,14 @@ MDIMain* Main(const StartUpSetup& setup)
     splash.repaint();
     QCoreApplication::processEvents();
     FillNameLists();
+
+    // A program ended from outside (its display gone) closes its connections before the
+    // database layer's own statics go.
+    static const bool closesAtExit = std::atexit([] {
+        gConn.reset();
+        gConnWN.reset();
+    }) == 0;
+    Q_UNUSED(closesAtExit);
 
     auto* main = new MDIMain();
     main->setAttribute(Qt::WA_DeleteOnClose);
