@@ -16,20 +16,28 @@ constexpr int kCommandTimeout = 60;
 
 bool OpenDataConnection(const QString& connectionString)
 {
-    try {
-        const auto credential = db::credentialPart(connectionString);
-        if (!credential)
-            throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("连接字符串格式不正确"));
-        gUidPwd = *credential;
+    const auto credential = db::credentialPart(connectionString);
+    if (!credential) {
         gConn.reset();
-        gConn = db::Connection::open(connectionString);
-        gConn->setCommandTimeout(kCommandTimeout);
+        ShowMessage(ui::connectionErrorText(db::DbError::kGenericFailure, QStringLiteral("连接字符串格式不正确")));
+        return false;
+    }
+    gUidPwd = *credential;
+    return OpenConnection(gConn, connectionString);
+}
+
+bool OpenConnection(std::unique_ptr<db::Connection>& slot, const QString& connectionString)
+{
+    try {
+        slot.reset();
+        slot = db::Connection::open(connectionString);
+        slot->setCommandTimeout(kCommandTimeout);
         return true;
     } catch (const db::DbError& e) {
-        gConn.reset();
+        slot.reset();
         ShowMessage(ui::connectionErrorText(e.number(), e.description()));
     } catch (const std::exception& e) {
-        gConn.reset();
+        slot.reset();
         ShowMessage(ui::connectionErrorText(db::DbError::kGenericFailure, QString::fromUtf8(e.what())));
     }
     return false;

@@ -28,6 +28,7 @@ SiteOptions SiteOptions::load()
     o.credentialPort = ok && port >= 0 && port <= 65535 ? port : kDefaultCredentialPort;
     o.centralDatabase = ini.value(QStringLiteral("database/central"), QString::fromLatin1(kDefaultCentralDatabase))
                             .toString();
+    o.updateHost = ini.value(QStringLiteral("update/host")).toString().trimmed();
     return o;
 }
 

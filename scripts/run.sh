@@ -1,13 +1,41 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the demo site on the embedded engine on first run
-# (in the user's data folder) and starts Quillmark.
+# Installs what is missing, builds, creates the demo site on first run (embedded engine, in the
+# user's data folder or $QUILLMARK_DATA; with QUILLMARK_ENGINE=postgresql on the server named by
+# QUILLMARK_SERVER, host[:port]), starts the site's credential service and Quillmark. The first
+# run prints the demo user's code and password.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
 bin=${QUILLMARK_BUILD_DIR:-$root/build}/bin
-"$bin/qmsite" demo
-if [ -x "$bin/quillmark" ]; then
-  exec "$bin/quillmark" "$@"
+export QUILLMARK_SITE=${QUILLMARK_SITE:-$bin/site.ini}
+
+if [ "${QUILLMARK_RUN_STAGE:-}" != launch ]; then
+  "$root/scripts/install-deps.sh"
+  "$root/scripts/build.sh"
+  # A new site gets a scrambler key of its own and a credential port that needs no privileges.
+  if [ ! -f "$QUILLMARK_SITE" ]; then
+    key=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+    printf '[database]\nengine=sqlite\n\n[credential]\nport=21002\n\n[scrambler]\nkey=%s\n' "$key" >"$QUILLMARK_SITE"
+    chmod 600 "$QUILLMARK_SITE"
+  fi
+  server=()
+  [ -n "${QUILLMARK_SERVER:-}" ] && server=(--server "$QUILLMARK_SERVER")
+  "$bin/qmsite" demo "${server[@]}"
+  "$bin/qmsite" workstation ${QUILLMARK_SERVER:+"$QUILLMARK_SERVER"} >/dev/null
+  # Brenvio serves Quillmark on the session bus; without a session the rest runs in one of its own.
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    QUILLMARK_RUN_STAGE=launch exec dbus-run-session -- "$0" "$@"
+  fi
 fi
-echo "The main window is not built yet; the site above is ready for it."
+
+# The credential service of the site, on this machine only; when its port is taken, one is
+# running already.
+cred_pid=
+"$bin/qmcred" --listen 127.0.0.1 >/dev/null 2>&1 &
+cred_pid=$!
+cleanup() { [ -n "$cred_pid" ] && kill "$cred_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+sleep 0.5
+if ! kill -0 "$cred_pid" 2>/dev/null; then
+  cred_pid=
+fi
+"$bin/quillmark" "$@"

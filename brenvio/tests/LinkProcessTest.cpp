@@ -1,42 +1,30 @@
+#include "brenvio/tests/Workstation.h"
 #include "core/BrenvioBus.h"
 #include "core/BrenvioLink.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/settings/UserSettings.h"
 #include "platform/testing/DbTest.h"
 #include "tools/qmsite/SiteBuilder.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <csignal>
 #include <memory>
 
 using namespace qm;
+using qm::brenvio::test::brenvioOnBus;
+using qm::brenvio::test::kWaitMs;
+using qm::brenvio::test::program;
+using qm::brenvio::test::Workstation;
 
 namespace {
-
-constexpr int kWaitMs = 30'000;
-
-QString program(const QString& name)
-{
-    return QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(name);
-}
-
-bool brenvioOnBus()
-{
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(core::BrenvioBus::serviceName()).value();
-}
 
 uint brenvioPid()
 {
@@ -56,74 +44,19 @@ bool processEnded(uint pid)
     return close >= 0 && text.mid(close + 2, 1) == "Z";
 }
 
-// A site made by the site tool, its credential service running, and this test's own Brenvio
-// name on the bus: what a workstation has before Quillmark starts.
-class Workstation {
+// The site of these tests: one account set, two users, rights for one of them.
+class LinkSite : public Workstation {
 public:
-    explicit Workstation(db::Engine engine) : site(engine)
+    explicit LinkSite(db::Engine engine) : Workstation(engine)
     {
-        static std::atomic<int> counter{0};
-        qputenv("QUILLMARK_BRENVIO_SERVICE",
-                QStringLiteral("Brenvio.clsMain.t%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter).toUtf8());
-
-        central = site.uniqueName(QStringLiteral("central"));
-        setDatabase = site.uniqueName(QStringLiteral("set"));
-        tools::SiteBuilder builder(site.settings(), site.serverConnectionString(), central);
-        builder.createCentral();
-        site.track(central);
-        builder.createAccountSet(setDatabase);
-        site.track(setDatabase);
-        builder.addUser(QStringLiteral("wang"), QStringLiteral("王会计"), QStringLiteral("pw1"));
-        builder.addUser(QStringLiteral("zhao"), QStringLiteral("赵主管"), QStringLiteral("pw3"));
-        builder.registerSet(QStringLiteral("甲公司"), setDatabase, QStringLiteral("zhao"));
-        builder.grant(QStringLiteral("wang"), QStringLiteral("甲公司"), {QStringLiteral("记账"), QStringLiteral("凭证录入")});
-
-        siteFile = dir.filePath(QStringLiteral("site.ini"));
-        {
-            QSettings ini(siteFile, QSettings::IniFormat);
-            ini.setValue(QStringLiteral("database/engine"), db::engineName(engine));
-            ini.setValue(QStringLiteral("database/datafolder"), site.settings().dataFolder);
-            ini.setValue(QStringLiteral("database/central"), central);
-            ini.setValue(QStringLiteral("scrambler/key"), QStringLiteral("key-of-this-site"));
-        }
-        qputenv("QUILLMARK_SITE", siteFile.toUtf8());
-        startCredentialService();
-        server = engine == db::Engine::Postgresql ? qEnvironmentVariable("QUILLMARK_TEST_PG") : QStringLiteral("127.0.0.1");
-        settings::saveSetting(QStringLiteral("Orvamesh"), QStringLiteral("LinkSetting"), QStringLiteral("Server"), server);
+        setDatabase = createSet(QStringLiteral("set"));
+        tools::SiteBuilder b = builder();
+        b.addUser(QStringLiteral("wang"), QStringLiteral("王会计"), QStringLiteral("pw1"));
+        b.addUser(QStringLiteral("zhao"), QStringLiteral("赵主管"), QStringLiteral("pw3"));
+        b.registerSet(QStringLiteral("甲公司"), setDatabase, QStringLiteral("zhao"));
+        b.grant(QStringLiteral("wang"), QStringLiteral("甲公司"), {QStringLiteral("记账"), QStringLiteral("凭证录入")});
     }
-
-    ~Workstation()
-    {
-        // Brenvio holds the central database open; it must be gone before the site is dropped.
-        if (!QTest::qWaitFor([] { return !brenvioOnBus(); }, kWaitMs))
-            ADD_FAILURE() << "Brenvio did not end";
-        credential.kill();
-        credential.waitForFinished();
-        qunsetenv("QUILLMARK_SITE");
-        qunsetenv("QUILLMARK_BRENVIO_SERVICE");
-    }
-
-    qm::testing::TestSite site;
-    QTemporaryDir dir;
-    QString central;
     QString setDatabase;
-    QString siteFile;
-    QString server;
-    QProcess credential;
-
-private:
-    void startCredentialService()
-    {
-        credential.start(program(QStringLiteral("qmcred")),
-                         {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--listen"),
-                          QStringLiteral("127.0.0.1"), QStringLiteral("--uid"), QStringLiteral("postgres")});
-        ASSERT_TRUE(credential.waitForReadyRead(kWaitMs));
-        const QByteArray line = credential.readLine().trimmed();
-        const int port = line.mid(line.lastIndexOf(' ') + 1).toInt();
-        ASSERT_GT(port, 0) << line.constData();
-        QSettings ini(siteFile, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("credential/port"), port);
-    }
 };
 
 // A client in a process of its own.
@@ -151,7 +84,7 @@ class LinkProcessTest : public ::testing::TestWithParam<db::Engine> {};
 // What the sign-in windows do through gLink, against a site the site tool made.
 TEST_P(LinkProcessTest, SignInThroughTheLink)
 {
-    Workstation ws(GetParam());
+    LinkSite ws(GetParam());
     auto link = std::make_unique<core::BrenvioLink>();
     gLink = link.get();
 
@@ -202,7 +135,7 @@ QM_INSTANTIATE_ENGINES(LinkProcessTest);
 // One Brenvio serves every client of the session and ends with the last one.
 TEST(BrenvioProcess, ServesEveryClientAndEndsWithTheLast)
 {
-    Workstation ws(db::Engine::Sqlite);
+    LinkSite ws(db::Engine::Sqlite);
     EXPECT_FALSE(brenvioOnBus());
     auto first = std::make_unique<core::BrenvioLink>();
     const uint pid = brenvioPid();
@@ -233,7 +166,7 @@ TEST(BrenvioProcess, ServesEveryClientAndEndsWithTheLast)
 
 TEST(BrenvioProcess, EndsWhenItsOnlyClientDies)
 {
-    Workstation ws(db::Engine::Sqlite);
+    LinkSite ws(db::Engine::Sqlite);
     ClientProcess client;
     const uint pid = client.attached();
     ASSERT_NE(pid, 0u);
@@ -245,7 +178,7 @@ TEST(BrenvioProcess, EndsWhenItsOnlyClientDies)
 // Two clients that start at the same moment share one Brenvio.
 TEST(BrenvioProcess, ClientsStartingTogetherShareOneProcess)
 {
-    Workstation ws(db::Engine::Sqlite);
+    LinkSite ws(db::Engine::Sqlite);
     ClientProcess a;
     ClientProcess b;
     const uint pa = a.attached();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMdiArea>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +11,6 @@
 #include <typeindex>
 #include <vector>
 
-class QMdiArea;
 class QMdiSubWindow;
 
 namespace qm::ui {

@@ -43,17 +43,25 @@ void SiteBuilder::createAccountSet(const QString& database)
     schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
 }
 
-QStringList SiteBuilder::createDemo()
+QStringList SiteBuilder::createDemo(const QString& demoPassword)
 {
     createCentral();
-    const QString set = QString::fromLatin1(kDemoSetDatabase);
-    createAccountSet(set);
+    const QString database = QString::fromLatin1(kDemoSetDatabase);
+    const QString set = QString::fromUtf8(kDemoSetName);
+    const QString user = QString::fromLatin1(kDemoUser);
+    createAccountSet(database);
     // The demo set starts with the first-level accounts of the small-enterprise chart.
     const db::DatabaseAdmin admin(m_server, m_site);
-    auto conn = db::Connection::open(admin.connectionStringFor(set), m_site);
+    auto conn = db::Connection::open(admin.connectionStringFor(database), m_site);
     const int accounts = accounts::SmallEnterpriseChart::install(*conn);
-    return {QStringLiteral("central database %1").arg(m_central), QStringLiteral("account set %1").arg(set),
-            QStringLiteral("%1 first-level accounts").arg(accounts)};
+    conn->execute(QStringLiteral("UPDATE DWXX SET Name = ?, ShortName = ?"),
+                  {QStringLiteral("示范商贸有限公司"), QStringLiteral("示范商贸")});
+    addUser(user, QStringLiteral("演示用户"), demoPassword);
+    registerSet(set, database, user);
+    const int rights = grant(user, set, {});
+    return {QStringLiteral("central database %1").arg(m_central),
+            QStringLiteral("account set %1 (database %2, %3 first-level accounts)").arg(set, database).arg(accounts),
+            QStringLiteral("user %1 with %2 rights in %3").arg(user).arg(rights).arg(set)};
 }
 
 namespace {

@@ -19,6 +19,8 @@ class SiteBuilder {
 public:
     static constexpr const char* kCentralDatabase = "accountSLDG";
     static constexpr const char* kDemoSetDatabase = "QM_DEMO";
+    static constexpr const char* kDemoSetName = "演示账套";
+    static constexpr const char* kDemoUser = "demo";
 
     // serverConnectionString: documented form; its server and credential reach the engine.
     SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString,
@@ -30,8 +32,10 @@ public:
     // Creates an account-set database with its schema; fails if it exists.
     void createAccountSet(const QString& database);
 
-    // A new site: central database and one account set. Returns what it created, one line each.
-    QStringList createDemo();
+    // A new site: central database, one registered account set with the first-level accounts of
+    // the small-enterprise chart, and a demo user holding every right in it, with the password
+    // given. Returns what it created, one line each.
+    QStringList createDemo(const QString& demoPassword);
 
     // Users and rights in the central database. Codes and names are stored trimmed; a password
     // only as its salted hash. Each fails with a DbError that says why.

@@ -1,13 +1,16 @@
 // qmsite: creates a Quillmark site (central database and account sets) on the site's engine.
 
+#include "brenvio/BrenvioConfig.h"
 #include "core/SiteOptions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SiteSettings.h"
+#include "platform/settings/UserSettings.h"
 #include "tools/qmsite/SiteBuilder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTextStream>
 
 #include <termios.h>
@@ -39,6 +42,16 @@ QString readPassword(QTextStream& out)
     return password;
 }
 
+// A password of its own for each demo site: ten letters and digits without look-alikes.
+QString demoPassword()
+{
+    static const QString alphabet = QStringLiteral("abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+    QString password;
+    for (int i = 0; i < 10; ++i)
+        password += alphabet.at(static_cast<qsizetype>(QRandomGenerator::system()->bounded(alphabet.size())));
+    return password;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,9 +66,10 @@ int main(int argc, char** argv)
                                                  "  set <database>  a new account-set database\n"
                                                  "  user <code> <name>                 a user; the password is read from the input\n"
                                                  "  register <set name> <database> [<supervisor code>]  an account set for sign-in\n"
-                                                 "  grant <user> <set name> [<right>...]  rights in a set; none named: every menu item"));
+                                                 "  grant <user> <set name> [<right>...]  rights in a set; none named: every menu item\n"
+                                                 "  workstation [<server>]  the database server this user's Brenvio reaches (set once)"));
     cli.addHelpOption();
-    cli.addPositionalArgument(QStringLiteral("command"), QStringLiteral("demo | central | set | user | register | grant"));
+    cli.addPositionalArgument(QStringLiteral("command"), QStringLiteral("demo | central | set | user | register | grant | workstation"));
     const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or postgresql"), QStringLiteral("engine"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("SQLite data folder"), QStringLiteral("folder"));
     const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("PostgreSQL host[:port]"),
@@ -86,9 +100,12 @@ int main(int argc, char** argv)
                 out << "The site exists already (" << db::engineName(site.engine) << ", " << site.dataFolder << ").\n";
                 return 0;
             }
+            const QString password = demoPassword();
             out << "Created a demo site on " << db::engineName(site.engine) << " in " << site.dataFolder << ":\n";
-            for (const QString& line : builder.createDemo())
+            for (const QString& line : builder.createDemo(password))
                 out << "  " << line << '\n';
+            // Shown once: the site keeps only its hash.
+            out << "Sign in as user " << tools::SiteBuilder::kDemoUser << " with the password " << password << '\n';
         } else if (command == u"central") {
             builder.createCentral();
             out << "Central database ready.\n";
@@ -104,6 +121,16 @@ int main(int argc, char** argv)
         } else if (command == u"grant" && args.size() >= 3) {
             const int added = builder.grant(args.at(1), args.at(2), args.mid(3));
             out << "Granted " << added << " rights.\n";
+        } else if (command == u"workstation" && args.size() <= 2) {
+            // A server named on the command line replaces the setting; otherwise it is set only
+            // when this user has none, so a server chosen in Brenvio's own options stays.
+            const QString current = settings::getSetting(brenvio::kApplicationTitle, brenvio::kLinkSection,
+                                                         brenvio::kServerKey);
+            if (args.size() == 2 || current.isEmpty())
+                settings::saveSetting(brenvio::kApplicationTitle, brenvio::kLinkSection, brenvio::kServerKey,
+                                      args.value(1, QStringLiteral("127.0.0.1")));
+            out << "Brenvio reaches the database server "
+                << settings::getSetting(brenvio::kApplicationTitle, brenvio::kLinkSection, brenvio::kServerKey) << ".\n";
         } else {
             cli.showHelp(2);
         }

@@ -1,0 +1,48 @@
+#include "shell/CompanyStore.h"
+
+#include "core/NumberText.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qm::shell {
+
+const QStringList& CompanyStore::columns()
+{
+    static const QStringList names{QStringLiteral("Name"), QStringLiteral("ShortName"), QStringLiteral("Address"),
+                                   QStringLiteral("FRDB"), QStringLiteral("YZBM"),      QStringLiteral("LXDH"),
+                                   QStringLiteral("CZ"),   QStringLiteral("EMail"),     QStringLiteral("SH"),
+                                   QStringLiteral("BZ1"),  QStringLiteral("BZ2")};
+    return names;
+}
+
+std::optional<CompanyRecord> CompanyStore::read(db::Connection& set)
+{
+    const db::RowSet rs = set.query(QStringLiteral("SELECT ") + columns().join(QStringLiteral(", "))
+                                    + QStringLiteral(", ZZShuiLv FROM DWXX LIMIT 1"));
+    if (rs.eof())
+        return std::nullopt;
+    CompanyRecord r;
+    for (const QString& c : columns())
+        r.fields << rs.text(c).trimmed();
+    r.vatRate = rs.isNull(QStringLiteral("ZZShuiLv")) ? QString() : core::plainNumberText(rs.number(QStringLiteral("ZZShuiLv")));
+    return r;
+}
+
+bool CompanyStore::write(db::Connection& set, const QStringList& fields, double vatRate)
+{
+    db::Transaction tx(set);
+    if (set.scalar(QStringLiteral("SELECT count(*) FROM DWXX")).toInt() == 0)
+        return false;
+    QString assignments;
+    QVariantList params;
+    for (qsizetype i = 0; i < columns().size(); ++i) {
+        assignments += columns().at(i) + QStringLiteral(" = ?, ");
+        params << fields.value(i).trimmed();
+    }
+    params << vatRate;
+    set.execute(QStringLiteral("UPDATE DWXX SET ") + assignments + QStringLiteral("ZZShuiLv = ?"), params);
+    tx.commit();
+    return true;
+}
+
+} // namespace qm::shell

@@ -1,0 +1,224 @@
+#include "shell/ListBarKeys.h"
+
+#include "core/SignInContext.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+#include "shell/DocumentEntryChoice.h"
+#include "shell/MDIMain.h"
+#include "shell/PeriodChecks.h"
+#include "shell/frmOptions.h"
+#include "shell/frmSelZhangtao_WN.h"
+
+#include <QDebug>
+
+namespace qm::shell {
+
+namespace Later {
+
+void pending(const char* window)
+{
+    qInfo("Quillmark: %s is not part of this program yet", window);
+}
+
+} // namespace Later
+
+namespace {
+
+using Action = std::function<void(MDIMain&)>;
+
+Action notYet(const char* window)
+{
+    return [window](MDIMain&) { Later::pending(window); };
+}
+
+// A working window shown without waiting and brought to the front.
+template <class W>
+Action modeless()
+{
+    return [](MDIMain&) { ui::show(ui::form<W>()); };
+}
+
+void refuse(const Refusal& r)
+{
+    ui::message(r.text, r.warning ? ui::Icon::Exclamation : ui::Icon::Question);
+}
+
+// The three automatic-voucher definitions share one window, told apart by caption and filter.
+Action automaticVouchers(const char* filter)
+{
+    return [filter](MDIMain&) {
+        gAutoCerCaption = gMenuCaption;
+        gAutoCerFilter = QString::fromLatin1(filter);
+        Later::pending("FrmCerAuto");
+    };
+}
+
+// The previous-year set, then the previous-year detail ledger over it.
+void previousYearLedger(MDIMain& main)
+{
+    frmSelZhangtao_WN dialog(&main);
+    dialog.connStr = gCentralConnStr;
+    dialog.seledZt.clear();
+    dialog.showModal();
+    if (dialog.OK)
+        Later::pending("frmWNMXZMain");
+}
+
+void accountSummary(MDIMain&)
+{
+    const Refusal r = PeriodChecks::accountSummary(*gConn, gWorkDate);
+    if (r.refused())
+        refuse(r);
+    else
+        Later::pending("FrmCatecollect");
+}
+
+void monthEnd(MDIMain&)
+{
+    const Refusal r = PeriodChecks::monthEnd(*gConn, gWorkDate);
+    if (r.refused())
+        refuse(r);
+    else
+        Later::pending("FrmMonthEnd");
+}
+
+// A settlement-document entry: the bill type first, then the entry form of the key.
+Action documentEntry(const char* key)
+{
+    return [key](MDIMain& main) {
+        const EntryKind* kind = DocumentEntryChoice::kindOf(QString::fromLatin1(key));
+        const EntryDecision d = DocumentEntryChoice::decide(*gConn, *kind, gUserCode, main.SelMbbh());
+        if (d.way == EntryDecision::Way::Refuse) {
+            ui::message(d.message, ui::Icon::Exclamation);
+            return;
+        }
+        // The bill-type picker FrmSupportYSF and the entry forms come with the document areas.
+        Later::pending(d.way == EntryDecision::Way::Pick ? "FrmSupportYSF" : "the document entry form");
+    };
+}
+
+} // namespace
+
+const std::vector<KeyEntry>& ListBarKeys::finance()
+{
+    static const std::vector<KeyEntry> table{
+        // Working windows, shown without waiting.
+        {QStringLiteral("mnuCategorych"), notYet("FrmCategory")},
+        {QStringLiteral("mnuWldwch"), notYet("frmWLDW")},
+        {QStringLiteral("mnuWLDWYebcxch"), notYet("frmWLDWYebCx")},
+        {QStringLiteral("mnuWLDWMXch"), notYet("FrmWLDWMX")},
+        {QStringLiteral("mnuYebch"), notYet("FrmSurplus")},
+        {QStringLiteral("mnuPzjzch"), notYet("Frmjizhang")},
+        {QStringLiteral("mnuPZMBSCch"), notYet("FrmCerGetTemp")},
+        {QStringLiteral("mnuZZSCch"), notYet("FrmCerCreate")},
+        {QStringLiteral("mnuKMQXGLch"), notYet("FrmCateQX")},
+        {QStringLiteral("mnuWbpzch"), notYet("FrmWBPZ")},
+        {QStringLiteral("mnuGDZCLRch"), notYet("FrmGDZCbzdj")},
+        {QStringLiteral("mnuGDZCPZch"), notYet("FrmGDZCpingz")},
+        {QStringLiteral("mnuYGZLLRch"), notYet("FrmGDZCgzl")},
+        {QStringLiteral("mnuOption"), modeless<frmOptions>()},
+        // Dialogs, shown modally.
+        {QStringLiteral("mnuZyxxglch"), notYet("FrmSummary")},
+        {QStringLiteral("mnuDYPZch"), notYet("FrmPrintPZ")},
+        {QStringLiteral("mnuPZMBDYch"), notYet("FrmCerTemplate")},
+        {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
+        {QStringLiteral("mnuMXZDYch"), notYet("FrmPrintMingXi")},
+        {QStringLiteral("mnuJzCheckch"), notYet("FrmNCJZ")},
+        {QStringLiteral("mnuNzjzch"), notYet("frmYearEnd")},
+        {QStringLiteral("mnuHPDJch"), notYet("FrmHPDJ")},
+        {QStringLiteral("mnuHPGLch"), notYet("FrmHPGL")},
+        {QStringLiteral("mnuHPTJch"), notYet("FrmHPTJ")},
+        {QStringLiteral("mnuCDRKch"), notYet("FrmChenDuiRK")},
+        {QStringLiteral("mnuCDCKch"), notYet("FrmChenDuiCK")},
+        {QStringLiteral("mnuCDQuerych"), notYet("FrmChenDuiQuery")},
+        {QStringLiteral("mnuSJGLch"), notYet("FrmShouJvAdd")},
+        {QStringLiteral("mnuSJDJch"), notYet("frmSJDJ")},
+        {QStringLiteral("mnuSJQuerch"), notYet("FrmSJQuery")},
+        {QStringLiteral("mnuSJZFch"), notYet("FrmSJZF")},
+        {QStringLiteral("mnuCWtkcn"), notYet("FrmTuiKuan")},
+        {QStringLiteral("mnuCWTKch"), notYet("FrmTuiKuan")},
+        {QStringLiteral("mnuTKQRch"), notYet("FrmTuiKuanQR")},
+        {QStringLiteral("mnuGDZCLBch"), notYet("FrmGDZClb")},
+        {QStringLiteral("mnuGDZCBDFSch"), notYet("FrmGDZCbdfs")},
+        {QStringLiteral("mnuJTZJch"), notYet("FrmGDZCzhejiu")},
+        // Windows prepared before they are shown.
+        {QStringLiteral("mnuFZHSch1"), notYet("FrmCashrun, FrmXMDA")},
+        {QStringLiteral("mnuCKGLch"), notYet("FrmFZHSGL")},
+        {QStringLiteral("mnuLrpzch"), notYet("frmCerInput")},
+        {QStringLiteral("mnuRCJZch"), automaticVouchers(" where  pzLX=0")},
+        {QStringLiteral("mnuQMJZch"), automaticVouchers(" where  pzLX=1")},
+        {QStringLiteral("mnuZDYJZch"), automaticVouchers(" where  pzLX=2")},
+        {QStringLiteral("mnuReportch"), notYet("FrmReport")},
+        {QStringLiteral("mnuPrintReportch"), notYet("FrmReport")},
+        // Condition dialog, then result window.
+        {QStringLiteral("mnuPzshch"), notYet("FrmCerShengHeQuery, FrmCerShengHe")},
+        {QStringLiteral("mnuCXPZch"), notYet("Frmpzcx, FrmPzCXMain")},
+        {QStringLiteral("mnuZZCXch"), notYet("FrmZhongZhangCX, FrmZhongZhangMain")},
+        {QStringLiteral("mnuMxzcxch"), notYet("FrmMingXiCX, FrmMingXiMain")},
+        {QStringLiteral("mnuYebcxch"), notYet("FrmYebCX, FrmYebMain")},
+        {QStringLiteral("mnuXJRJZch"), notYet("FrmXJRJZCX, FrmXJRJZMain")},
+        {QStringLiteral("mnuZJRBch"), notYet("FrmZJRBCx, FrmZJRBMain")},
+        {QStringLiteral("mnuBankDZch"), notYet("FrmYHCateSelect, FrmYHDZD")},
+        {QStringLiteral("mnuBankDzdch"), notYet("FrmYHCateSelect, frmYHDZDInput")},
+        {QStringLiteral("mnuBZXJLLch"), notYet("FrmCashRunOffMonth, FrmCashRunOff")},
+        {QStringLiteral("mnuWNZCXch"), previousYearLedger},
+        // Checks before opening.
+        {QStringLiteral("mnukmhzbch"), accountSummary},
+        {QStringLiteral("mnuYMJZch"), monthEnd},
+        // Keys without an action.
+        {QStringLiteral("mnuErrHpch"), [](MDIMain&) {}},
+    };
+    return table;
+}
+
+const std::vector<KeyEntry>& ListBarKeys::business()
+{
+    static const std::vector<KeyEntry> table{
+        {QStringLiteral("mnuYSPJLBch"), notYet("FrmPiaojuLX")},
+        {QStringLiteral("mnuYSPJPZch"), notYet("FrmjxcPingZhong")},
+        {QStringLiteral("mnuYSDSHch"), notYet("frmyingSKDJShengHe")},
+        {QStringLiteral("mnuYFDSHch"), notYet("frmyingFKDJShengHe")},
+        {QStringLiteral("mnuFKSHch"), notYet("frmyingFKDJShengHe")},
+        {QStringLiteral("mnuSKQRch"), notYet("FrmSJQR")},
+        {QStringLiteral("mnuYWBBMBch"), notYet("FrmReport")},
+        {QStringLiteral("mnuYWBBSCch"), notYet("FrmReport")},
+        {QStringLiteral("mnuXSCKJSch"), [](MDIMain&) {}},
+        {QStringLiteral("mnuCGRKJSch"), [](MDIMain&) {}},
+        {QStringLiteral("mnuYSDch"), documentEntry("mnuYSDch")},
+        {QStringLiteral("mnuSKDch"), documentEntry("mnuSKDch")},
+        {QStringLiteral("mnuYFDch"), documentEntry("mnuYFDch")},
+        {QStringLiteral("mnuFKSQch"), documentEntry("mnuFKSQch")},
+        {QStringLiteral("mnuFKDch"), documentEntry("mnuFKDch")},
+        {QStringLiteral("mnuTKSQch"), documentEntry("mnuTKSQch")},
+    };
+    return table;
+}
+
+const std::vector<KeyEntry>& ListBarKeys::statistics()
+{
+    static const std::vector<KeyEntry> table{
+        {QStringLiteral("mnuDCBSch"), notYet("FrmTaiZHangJCBLX")},
+        {QStringLiteral("mnuZBGLch"), notYet("FrmsldgzhibiaoGL")},
+        {QStringLiteral("mnuBBMBGLch"), notYet("FrmTaiZhangJCBMB")},
+        {QStringLiteral("mnuFZBBLBch"), notYet("FrmFZHSGL")},
+        {QStringLiteral("mnuTZMBch"), notYet("FrmReport")},
+        {QStringLiteral("mnuTZSCch"), notYet("FrmReport")},
+        {QStringLiteral("mnuTotalReportch"), notYet("FrmReport")},
+        {QStringLiteral("mnulReportunitch"), notYet("FrmGridMnu")},
+        {QStringLiteral("mnuBBLRch"), notYet("FrmSupportBB and the sheet entry forms")},
+        {QStringLiteral("mnuBBSHch"), notYet("FrmSupportBB, frmjichuBBShengHe")},
+    };
+    return table;
+}
+
+bool ListBarKeys::run(const std::vector<KeyEntry>& table, const QString& key, MDIMain& main)
+{
+    for (const KeyEntry& entry : table)
+        if (entry.key == key) {
+            entry.run(main);
+            return true;
+        }
+    return false;
+}
+
+} // namespace qm::shell

@@ -1,0 +1,168 @@
+// What the list bars, the toolbars and the rights-guarded menus of the main window open.
+
+#include "shell/MDIMain.h"
+
+#include "core/SignInContext.h"
+#include "shell/ListBarKeys.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace qm::shell {
+
+namespace {
+
+const std::vector<KeyEntry>& keysOf(const QString& area)
+{
+    if (area == u"YW")
+        return ListBarKeys::business();
+    if (area == u"TZ")
+        return ListBarKeys::statistics();
+    return ListBarKeys::finance();
+}
+
+} // namespace
+
+void MDIMain::runKey(const QString& area, const QString& key)
+{
+    ListBarKeys::run(keysOf(area), key, *this);
+}
+
+// A click without a key in group 2 opens the dimension (or grouping) of that place when its menu
+// item exists and is enabled; any other click without a key does nothing.
+void MDIMain::clickWithoutKey(const QVector<QAction*>& family, qint16 group, qint16 item, void (MDIMain::*handler)(int))
+{
+    if (group != 2)
+        return;
+    const int index = item - 1;
+    if (index >= 0 && index < family.size() && family.at(index)->isEnabled())
+        (this->*handler)(index);
+}
+
+void MDIMain::ctListBarCW_ItemClick(qint16 group, qint16 item)
+{
+    gMenuKey = m_rights ? m_rights->GetMenuItem(kFinanceItems, group, item) : QString();
+    if (gMenuKey.isEmpty())
+        clickWithoutKey(m_mnuFZHS, group, item, &MDIMain::mnuFZHS_Click);
+    else
+        runKey(QStringLiteral("CW"), gMenuKey);
+}
+
+void MDIMain::ctListBarYW_ItemClick(qint16 group, qint16 item)
+{
+    gMenuKey = m_rights ? m_rights->GetMenuItem(kBusinessItems, group, item) : QString();
+    if (!gMenuKey.isEmpty())
+        runKey(QStringLiteral("YW"), gMenuKey);
+}
+
+void MDIMain::ctListBarTZ_ItemClick(qint16 group, qint16 item)
+{
+    gMenuKey = m_rights ? m_rights->GetMenuItem(kStatisticsItems, group, item) : QString();
+    if (gMenuKey.isEmpty())
+        clickWithoutKey(m_mnuFZBZ, group, item, &MDIMain::mnuFZBZ_Click);
+    else
+        runKey(QStringLiteral("TZ"), gMenuKey);
+}
+
+void MDIMain::mnuFZHS_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        Later::pending("FrmCashrun");
+        break;
+    case 1:
+        Later::pending("FrmXMDA");
+        break;
+    default:
+        // 2: the warehouses (DBck_ID); from 3 on the item table in the item's tag.
+        Later::pending("FrmFZHSGL");
+        break;
+    }
+}
+
+void MDIMain::mnuFZBZ_Click(int)
+{
+    // 0: the report categories (BBLB_FZ, titled 报告周期); from 1 on the item table in the tag.
+    Later::pending("FrmFZHSGL");
+}
+
+void MDIMain::pressButton(QToolBar* bar, const QString& key, qint16 group, qint16 item,
+                          void (MDIMain::*click)(qint16, qint16))
+{
+    (this->*click)(group, item);
+    if (gMenuKey.isEmpty())
+        if (QAction* button = bar->findChild<QAction*>(key, Qt::FindDirectChildrenOnly))
+            button->setEnabled(false);
+}
+
+void MDIMain::ToolbarCW_ButtonClick(const QString& key)
+{
+    static const QHash<QString, std::pair<qint16, qint16>> items{
+        {QStringLiteral("cate"), {1, 1}},   {QStringLiteral("inputpz"), {3, 2}}, {QStringLiteral("checkpz"), {3, 3}},
+        {QStringLiteral("jizhang"), {3, 4}}, {QStringLiteral("report"), {7, 1}}, {QStringLiteral("printbb"), {7, 2}}};
+    if (key == u"switch")
+        mnuFReset_Click();
+    else if (key == u"close")
+        mnuFClose_Click();
+    else if (const auto it = items.find(key); it != items.end())
+        pressButton(ToolbarCW, key, it->first, it->second, &MDIMain::ctListBarCW_ItemClick);
+}
+
+void MDIMain::ToolbarYW_ButtonClick(const QString& key)
+{
+    static const QHash<QString, std::pair<qint16, qint16>> items{
+        {QStringLiteral("pjlb"), {1, 1}},     {QStringLiteral("pjpz"), {1, 2}},      {QStringLiteral("SKsh"), {2, 3}},
+        {QStringLiteral("FKsh"), {2, 6}}, {QStringLiteral("YWreport"), {4, 1}}, {QStringLiteral("printYWBB"), {4, 2}}};
+    if (key == u"close")
+        mnuFClose_Click();
+    else if (key == u"inputDJ")
+        inputDJ();
+    else if (const auto it = items.find(key); it != items.end())
+        pressButton(ToolbarYW, key, it->first, it->second, &MDIMain::ctListBarYW_ItemClick);
+}
+
+void MDIMain::ToolbarTZ_ButtonClick(const QString& key)
+{
+    static const QHash<QString, std::pair<qint16, qint16>> items{
+        {QStringLiteral("Tzbs"), {1, 1}}, {QStringLiteral("Tjzb"), {1, 2}}, {QStringLiteral("Bblr"), {3, 1}},
+        {QStringLiteral("BBsh"), {3, 2}}, {QStringLiteral("Tzmb"), {4, 1}}, {QStringLiteral("Tzsc"), {4, 2}}};
+    if (key == u"close")
+        mnuFClose_Click();
+    else if (const auto it = items.find(key); it != items.end())
+        pressButton(ToolbarTZ, key, it->first, it->second, &MDIMain::ctListBarTZ_ItemClick);
+}
+
+// 单据录入: the bill type chosen in the document-entry chooser FrmSupportDJ, which comes with the
+// shared pickers, is handed to the entry item of its class.
+void MDIMain::inputDJ()
+{
+    Later::pending("FrmSupportDJ");
+}
+
+void MDIMain::handOverBillType(const QString& code, const QString& className)
+{
+    static const QHash<QString, qint16> items{{QStringLiteral("应收"), 1}, {QStringLiteral("收款"), 2},
+                                              {QStringLiteral("应付"), 4}, {QStringLiteral("付款"), 5},
+                                              {QStringLiteral("其他"), 5}};
+    m_selMbbh = code;
+    m_selDJlx = className;
+    if (const auto it = items.find(className); it != items.end())
+        ctListBarYW_ItemClick(2, it.value());
+    m_selMbbh.clear();
+}
+
+void MDIMain::mnuOption_Click()
+{
+    ctListBarCW_ItemClick(10, 2);
+    if (gMenuKey.isEmpty())
+        mnuOption->setEnabled(false);
+}
+
+void MDIMain::mnuKMQXGL_Click()
+{
+    ctListBarCW_ItemClick(10, 1);
+    if (gMenuKey.isEmpty())
+        mnuKMQXGL->setEnabled(false);
+}
+
+} // namespace qm::shell

@@ -1,0 +1,31 @@
+// Quillmark: the main program of the bookkeeping system.
+
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Messages.h"
+#include "shell/MDIMain.h"
+#include "shell/ShellSettings.h"
+#include "shell/StartUp.h"
+
+#include <QApplication>
+#include <QPointer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(qm::shell::kProgramName);
+    QApplication::setApplicationVersion(qm::shell::ProgramVersion::current().text());
+    QApplication::setQuitOnLastWindowClosed(false);
+    qm::ui::setApplicationTitle(qm::shell::kApplicationTitle);
+    qm::ui::installFontFallbacks();
+
+    const QPointer<qm::shell::MDIMain> main = qm::shell::Main(qm::shell::StartUpSetup::fromSite());
+    int result = 0;
+    // The start may have ended, or the user may have closed the main window under the tip.
+    if (main && main->isVisible()) {
+        QObject::connect(main, &qm::shell::MDIMain::programEnded, &app, &QCoreApplication::quit);
+        result = QApplication::exec();
+    }
+    // Connections and the link end while the application still exists.
+    qm::shell::ReleaseProgramHolds();
+    return result;
+}

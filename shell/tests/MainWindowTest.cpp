@@ -1,0 +1,313 @@
+#include "ShellFixture.h"
+
+#include "platform/db/DatabaseAdmin.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "platform/ui/ListBar.h"
+#include "platform/ui/WindowRegistry.h"
+#include "shell/FrmBack.h"
+#include "shell/MDIMain.h"
+#include "shell/ShellSettings.h"
+#include "shell/frmOptions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using namespace qm::shell;
+using qm::testing::ScriptedDialogs;
+
+namespace {
+
+class MainWindowTest : public test::SignedInTest {
+protected:
+    void TearDown() override
+    {
+        main.reset();
+        test::SignedInTest::TearDown();
+    }
+
+    MDIMain& load()
+    {
+        main = std::make_unique<MDIMain>();
+        main->MDIForm_Load();
+        return *main;
+    }
+
+    bool granted(ui::ListBar* bar, int group, int item) const
+    {
+        return bar->itemPicture(group, item).cacheKey() == main->MenuImageList(1).cacheKey();
+    }
+    bool refused(ui::ListBar* bar, int group, int item) const
+    {
+        return bar->itemPicture(group, item).cacheKey() == main->MenuImageList(2).cacheKey();
+    }
+
+    std::unique_ptr<MDIMain> main;
+};
+
+} // namespace
+
+TEST_P(MainWindowTest, ItStartsInTheStatisticalAreaWithOnlyTheBackgroundPanel)
+{
+    saveAppSetting(kMainSection, QStringLiteral("DefXT"), QStringLiteral("CW"));
+    signIn({QStringLiteral("台账表式"), QStringLiteral("凭证录入"), QStringLiteral("部门核算")});
+    MDIMain& m = load();
+
+    EXPECT_EQ(gDefXT, QStringLiteral("TZ"));
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Tessaloon     Ver:") + ProgramVersion::current().text()
+                                   + QStringLiteral("       帐套单位：甲有限公司"));
+    EXPECT_TRUE(m.mnuSLdg->isChecked());
+    EXPECT_FALSE(m.mnuJCCW->isChecked());
+    EXPECT_FALSE(m.mnuYWJS->isChecked());
+    for (const QString& area : {QStringLiteral("CW"), QStringLiteral("YW"), QStringLiteral("TZ")}) {
+        EXPECT_TRUE(m.listBar(area)->isHidden()) << area.toStdString();
+        EXPECT_TRUE(m.toolbar(area)->isHidden()) << area.toStdString();
+    }
+    EXPECT_TRUE(m.statusBar()->isHidden());
+    EXPECT_FALSE(m.mnuVMenu->isChecked() || m.mnuVTool->isChecked() || m.mnuVStatus->isChecked());
+    EXPECT_EQ(ui::WindowRegistry::instance().loadedWindows(), QList<QWidget*>{ui::WindowRegistry::instance().loaded<FrmBack>()});
+
+    m.mnuVMenu_Click();
+    EXPECT_FALSE(m.ctListBarTZ->isHidden());
+    EXPECT_TRUE(m.ctListBarCW->isHidden());
+    m.mnuVStatus_Click();
+    EXPECT_FALSE(m.statusBar()->isHidden());
+    EXPECT_EQ(m.statusPanel(1), QStringLiteral("帐套：甲公司"));
+    EXPECT_EQ(m.statusPanel(2), QStringLiteral("2024年"));
+    EXPECT_EQ(m.statusPanel(3), QStringLiteral("操作员:王会计"));
+    EXPECT_TRUE(m.statusPanel(4).startsWith(QStringLiteral("工作日期:")));
+
+    // Without the toolbar's mark a change of area shows no toolbar; the mark then shows the new one.
+    m.mnuJCCW_Click();
+    EXPECT_EQ(gDefXT, QStringLiteral("CW"));
+    EXPECT_FALSE(m.ctListBarCW->isHidden());
+    EXPECT_TRUE(m.ctListBarTZ->isHidden());
+    EXPECT_TRUE(m.ToolbarCW->isHidden());
+    m.mnuVTool_Click();
+    EXPECT_FALSE(m.ToolbarCW->isHidden());
+    EXPECT_TRUE(m.ToolbarTZ->isHidden());
+    m.mnuVMenu_Click();
+    EXPECT_TRUE(m.ctListBarCW->isHidden());
+}
+
+TEST_P(MainWindowTest, ListBarPicturesFollowTheRightsAndTheDimensionsJoinGroupTwo)
+{
+    account().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (' 部门核算 ', 'FZ_Dept')"));
+    account().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('客户等级', 'FZ_Grade')"));
+    account().execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('产品分组', 'FZ_Product')"));
+    signIn({QStringLiteral("台账表式"), QStringLiteral("凭证录入"), QStringLiteral("部门核算"), QStringLiteral("仓库管理"),
+            QStringLiteral("产品分组")});
+    MDIMain& m = load();
+
+    EXPECT_EQ(m.ctListBarCW->groupCount(), 10);
+    EXPECT_EQ(m.ctListBarCW->caption(), QStringLiteral("基础设置"));
+    EXPECT_TRUE(granted(m.ctListBarCW, 3, 2));
+    EXPECT_TRUE(refused(m.ctListBarCW, 3, 3));
+    EXPECT_TRUE(granted(m.ctListBarTZ, 1, 1));
+    EXPECT_TRUE(refused(m.ctListBarTZ, 1, 2));
+    EXPECT_TRUE(refused(m.ctListBarYW, 1, 1));
+
+    ASSERT_EQ(m.ctListBarCW->itemCount(2), 5);
+    EXPECT_EQ(m.ctListBarCW->itemCaption(2, 4), QStringLiteral("部门核算"));
+    EXPECT_TRUE(granted(m.ctListBarCW, 2, 4));
+    EXPECT_TRUE(refused(m.ctListBarCW, 2, 5));
+    ASSERT_EQ(m.mnuFZHS().size(), 5);
+    EXPECT_EQ(m.mnuFZHS().at(3)->text(), QStringLiteral("部门核算"));
+    EXPECT_EQ(m.mnuFZHS().at(3)->data().toString(), QStringLiteral("FZ_Dept"));
+    const QList<bool> enabled{m.mnuFZHS().at(0)->isEnabled(), m.mnuFZHS().at(1)->isEnabled(), m.mnuFZHS().at(2)->isEnabled(),
+                              m.mnuFZHS().at(3)->isEnabled(), m.mnuFZHS().at(4)->isEnabled()};
+    EXPECT_EQ(enabled, (QList<bool>{false, false, true, true, false}));
+
+    ASSERT_EQ(m.ctListBarTZ->itemCount(2), 2);
+    EXPECT_EQ(m.ctListBarTZ->itemCaption(2, 2), QStringLiteral("产品分组"));
+    ASSERT_EQ(m.mnuFZBZ().size(), 2);
+    EXPECT_FALSE(m.mnuFZBZ().at(0)->isEnabled());
+    EXPECT_TRUE(m.mnuFZBZ().at(1)->isEnabled());
+    // The last (empty) rights code grants nothing, not even an empty caption.
+    account().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('', 'FZ_Empty')"));
+    m.InitialiseForSet(QStringLiteral("CW"));
+    EXPECT_EQ(m.mnuFZHS().size(), 6);
+    EXPECT_FALSE(m.mnuFZHS().at(5)->isEnabled());
+}
+
+TEST_P(MainWindowTest, AKeyOpensItsWindowOnlyWithTheRight)
+{
+    signIn({QStringLiteral("选项"), QStringLiteral("科目汇总表"), QStringLiteral("应收单录入")});
+    MDIMain& m = load();
+
+    m.ctListBarCW_ItemClick(10, 1);
+    EXPECT_TRUE(gMenuKey.isEmpty());
+    EXPECT_FALSE(ui::isLoaded<frmOptions>());
+    m.ctListBarCW_ItemClick(10, 2);
+    EXPECT_EQ(gMenuKey, QStringLiteral("mnuOption"));
+    EXPECT_EQ(gMenuCaption, QStringLiteral("选项"));
+    ASSERT_TRUE(ui::isLoaded<frmOptions>());
+    ui::unload<frmOptions>();
+
+    // The menus act through the same items; without the right they grey out.
+    m.mnuOption_Click();
+    EXPECT_TRUE(m.mnuOption->isEnabled());
+    EXPECT_TRUE(ui::isLoaded<frmOptions>());
+    m.mnuKMQXGL_Click();
+    EXPECT_FALSE(m.mnuKMQXGL->isEnabled());
+    // So do the toolbar buttons; the list-bar item stays clickable.
+    m.ToolbarCW_ButtonClick(QStringLiteral("inputpz"));
+    EXPECT_FALSE(m.toolButton(QStringLiteral("CW"), QStringLiteral("inputpz"))->isEnabled());
+    EXPECT_TRUE(m.toolButton(QStringLiteral("CW"), QStringLiteral("cate"))->isEnabled());
+
+    // Checks before opening and the entry keys tell why nothing opens.
+    {
+        ScriptedDialogs dialogs;
+        m.ctListBarCW_ItemClick(5, 4);
+        m.ctListBarYW_ItemClick(2, 1);
+        EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"),
+                                                QStringLiteral("您当前还没有应收类单据可录入！")}));
+        EXPECT_EQ(dialogs.messages().front().icon, ui::Icon::Exclamation);
+    }
+
+    // A key is compared exactly: another letter case, or a key no entry knows, opens nothing.
+    ui::unload<frmOptions>();
+    test::deleteUnloaded();
+    central().execute(QStringLiteral("UPDATE DBM_I_List SET pl = 'mnuoption' WHERE MenuGroupID = 10 AND MenuItemID = 2"));
+    m.ctListBarCW_ItemClick(10, 2);
+    EXPECT_EQ(gMenuKey, QStringLiteral("mnuoption"));
+    EXPECT_FALSE(ui::isLoaded<frmOptions>());
+
+    // A right withdrawn after the bars were filled: the picture stays, the click finds no key.
+    central().execute(QStringLiteral("DELETE FROM popedom"));
+    m.ctListBarCW_ItemClick(10, 2);
+    EXPECT_TRUE(gMenuKey.isEmpty());
+    EXPECT_EQ(m.ctListBarCW->itemPicture(10, 2).cacheKey(), m.MenuImageList(1).cacheKey());
+}
+
+TEST_P(MainWindowTest, LeavingSavesTheAreaAndAsksClosingDoesNot)
+{
+    signIn({QStringLiteral("台账表式")});
+    MDIMain& m = load();
+    QSignalSpy ended(&m, &MDIMain::programEnded);
+    m.mnuVMenu_Click();
+    m.ctListBarTZ->setOpenGroup(3);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answer(ui::Answer::No, QStringLiteral("您真的要退出  Tessaloon  吗?"));
+        m.mnuFClose_Click();
+        EXPECT_EQ(dialogs.messages().front().defaultAnswer, ui::Answer::No);
+    }
+    EXPECT_EQ(appSetting(kMainSection, QStringLiteral("DefXT")), QStringLiteral("TZ"));
+    EXPECT_EQ(appSetting(kMainSection, QStringLiteral("ActList")), QStringLiteral("3"));
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(gConn);
+
+    // The close box unloads at once: no question, every window and the connection gone.
+    ui::show(ui::form<frmOptions>());
+    m.close();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(gConn);
+    EXPECT_TRUE(ui::WindowRegistry::instance().loadedWindows().isEmpty());
+}
+
+TEST_P(MainWindowTest, TheBackgroundPanelAsksForTheListBarsRights)
+{
+    signIn({QStringLiteral("业务报表生成")});
+    MDIMain& m = load();
+    EXPECT_TRUE(FrmBack::permitted(kBusinessItems, QStringLiteral("mnuYWBBSCch")));
+    EXPECT_FALSE(FrmBack::permitted(kStatisticsItems, QStringLiteral("mnuTZSCch")));
+    EXPECT_FALSE(FrmBack::permitted(kBusinessItems, QStringLiteral("mnuYSDch")));
+    Q_UNUSED(m);
+
+    FrmBack& panel = ui::form<FrmBack>();
+    const QRect before = panel.Image1->geometry();
+    panel.resize(150, 400);
+    panel.Form_Resize();
+    EXPECT_EQ(panel.Image1->geometry(), before);
+    panel.resize(800, 500);
+    panel.Form_Resize();
+    EXPECT_EQ(panel.Image1->geometry(), QRect(0, 0, 800, 500));
+}
+
+TEST_P(MainWindowTest, OptionsStoreTheSetsSettingsAndProveTheOutsideSource)
+{
+    signIn({QStringLiteral("选项")});
+    gWBObjString = QStringLiteral("Ferrowick.clsCostmer");
+    gSJHMLen = 7;
+    gSJQRsk = true;
+    account().execute(QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ZZShuiLv = 0.13"));
+    MDIMain& m = load();
+    Q_UNUSED(m);
+    frmOptions& o = ui::form<frmOptions>();
+    o.Form_Activate();
+    EXPECT_EQ(o.Text2[0]->text(), QStringLiteral("甲有限公司"));
+    EXPECT_EQ(o.meZZSL->text(), QStringLiteral("0.13"));
+    EXPECT_EQ(o.txtSJWS->text(), QStringLiteral("7"));
+    EXPECT_TRUE(o.WBOpt[0]->isChecked());
+    EXPECT_EQ(o.Label6->text(), QStringLiteral("文件路径:*"));
+
+    ScriptedDialogs dialogs;
+    o.Text1[0]->clear();
+    o.cmdApply_Click();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("外部往来单位数据源对象不存在！")});
+    EXPECT_EQ(appSetting(kSet, QStringLiteral("WBObjString")), QString());
+
+    o.Text1[0]->setText(QStringLiteral("Ferrowick.clsCostmer"));
+    o.Text1[1]->setText(QStringLiteral("/nowhere/outside.db"));
+    o.txtSJWS->setText(QStringLiteral("letters"));
+    dialogs.clearShown();
+    o.cmdApply_Click();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("收据号码长度 不能为零！")});
+
+    // A failing source: the settings are stored, the switches and the company are not.
+    o.txtSJWS->setText(QStringLiteral("9.8"));
+    o.Text2[0]->setText(QStringLiteral("新名称"));
+    dialogs.clearShown();
+    o.cmdApply_Click();
+    EXPECT_EQ(o.txtSJWS->text(), QStringLiteral("9"));
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("错误: 3044 - "))) << dialogs.texts().first().toStdString();
+    EXPECT_EQ(appSetting(kSet, QStringLiteral("def_SJHM_Len")), QStringLiteral("9"));
+    EXPECT_EQ(gSJHMLen, 7);
+    EXPECT_EQ(gWBConnStr, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/nowhere/outside.db;Persist Security Info=False"));
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(), QStringLiteral(" 甲有限公司 "));
+
+    // A source that opens: everything is in force, the company row written.
+    QTemporaryDir folder;
+    db::SiteSettings outsideSite;
+    outsideSite.engine = db::Engine::Sqlite;
+    outsideSite.dataFolder = folder.path();
+    db::DatabaseAdmin(site().serverConnectionString(), outsideSite).create(QStringLiteral("outside"));
+    o.Text1[1]->setText(folder.filePath(QStringLiteral("outside.db")));
+    o.SJQR->setChecked(false);
+    dialogs.clearShown();
+    o.cmdApply_Click();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("外部凭证数据源正常连接！")});
+    EXPECT_EQ(gSJHMLen, 9);
+    EXPECT_FALSE(gSJQRsk);
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(), QStringLiteral("新名称"));
+
+    // A server source with the default credential stores no user or password.
+    o.WBOpt[1]->setChecked(true);
+    o.WBOpt_Click(1);
+    o.tUserName->setText(QStringLiteral("u"));
+    o.Check1->setChecked(true);
+    o.Check1_Click();
+    EXPECT_TRUE(o.tUserName->text().isEmpty());
+    o.Text1[0]->setText(QStringLiteral("Other.Component"));
+    dialogs.clearShown();
+    o.cmdApply_Click();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("错误: 429 - ActiveX 部件不能创建对象")});
+    EXPECT_EQ(appSetting(kSet, QStringLiteral("DataType")), QStringLiteral("1"));
+    EXPECT_EQ(appSetting(kSet, QStringLiteral("DataUser")), QString());
+    EXPECT_EQ(gWBConnStr, QStringLiteral("driver={sql server};database=;uid=") + gUidPwd + QStringLiteral(";server=")
+                              + folder.filePath(QStringLiteral("outside.db")));
+}
+
+QM_INSTANTIATE_ENGINES(MainWindowTest);
