@@ -1,6 +1,6 @@
 #include "shell/clsSysLogin.h"
 
-#include "core/EventLog.h"
+#include "platform/log/EventLog.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
@@ -47,7 +47,7 @@ clsSysLogin::clsSysLogin()
         m_conn->setCommandTimeout(kCommandTimeout);
     } catch (const db::DbError& e) {
         m_conn.reset();
-        core::WriteEventLog(QStringLiteral("[SysLogin] 数据连接初始化 产生错误!"), e.number(), e.description());
+        log::logDataClassError(QStringLiteral("[SysLogin] 数据连接初始化 产生错误!"), e.number(), e.description());
     }
 }
 

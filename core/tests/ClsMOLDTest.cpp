@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/log/EventLog.h"
 #include "platform/testing/DbTest.h"
+#include "platform/testing/EventLogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,7 @@ using qm::testing::DbTest;
 
 namespace {
 
-// Keeps the event-log lines written while it lives.
-class LogLines : public log::EventSink {
-public:
-    LogLines() : m_previous(log::setEventSink(this)) {}
-    ~LogLines() override { log::setEventSink(m_previous); }
-    void write(log::Severity, const QString& line) override { lines << line; }
-    QStringList lines;
-
-private:
-    log::EventSink* m_previous;
-};
+using LogLines = qm::testing::EventLogRecorder;
 
 class ClsMOLDTest : public DbTest {
 protected:

@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "core/EventLog.h"
+#include "platform/testing/EventLogRecorder.h"
 #include "core/PasswordHash.h"
 #include "platform/db/DbError.h"
 #include "shell/clsSysLogin.h"
@@ -138,11 +138,10 @@ TEST_P(MenuRightsTest, TheKeyComesOnlyWithTheRight)
 TEST_P(MenuRightsTest, WithoutItsConnectionItLogsAndGrantsNothing)
 {
     signIn({QStringLiteral("选项")});
-    QStringList lines;
-    const core::EventLogSink previous = core::setEventLogSink([&lines](const QString& line) { lines << line; });
+    qm::testing::EventLogRecorder recorder;
+    const QStringList& lines = recorder.lines;
     gCentralConnStr = site().connectionString(site().uniqueName(QStringLiteral("missing")));
     clsSysLogin rights;
-    core::setEventLogSink(previous);
     EXPECT_FALSE(rights.connected());
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("[Vantora软件][SysLogin] 数据连接初始化 产生错误!")));
