@@ -126,6 +126,7 @@ TEST(AccountFinderMatch, PrefixPatternsAndFuzzyText)
         {"list", "[FG]S", false, true},
         {"negated list", "[!G]S", false, false},
         {"regular expression characters are plain", "1002.", false, false},
+        {"an unclosed list finds nothing", "[GS", false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AccountFinder::matches(row, QString::fromUtf8(c.text), c.fuzzy), c.match) << c.name;

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountCode.h"
 #include "accounts/AccountProcedures.h"
+#include "core/CodeHelpers.h"
 #include "schema/DimensionColumns.h"
 #include "schema/Schema.h"
 
@@ -16,7 +17,7 @@ void AccountsTest::SetUp()
 
 void AccountsTest::addAccount(const TestAccount& a)
 {
-    const QString parent = AccountCode::parentCode(a.code);
+    const QString parent = core::ParentCode(a.code);
     QString sortKey = a.code;
     QString path = a.name;
     if (!parent.isEmpty()) {
