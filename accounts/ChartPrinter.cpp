@@ -5,6 +5,9 @@
 #include "platform/office/Workbook.h"
 #include "platform/office/Worksheet.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace qm::accounts {
 
 namespace {
@@ -55,13 +58,18 @@ void ChartPrinter::print(const QVector<ChartPrintRow>& rows, const QString& year
 
 void ChartPrinter::exportPdf(const QVector<ChartPrintRow>& rows, const QString& yearText, const QString& pdfPath)
 {
-    // Each page becomes a sheet of a new workbook, in page order; the workbook is one PDF file.
-    office::Workbook pages = m_application.addWorkbook();
-    office::Worksheet blank = pages.worksheet(1);
-    fillPages(rows, yearText, [&blank](office::Worksheet& sheet) { sheet.copyBefore(blank); });
-    pages.exportPdf(pdfPath);
-    pages.setSaved(true);
-    pages.close();
+    const int pages = ChartPrintSource::pageCount(static_cast<int>(rows.size()));
+    int page = 0;
+    fillPages(rows, yearText,
+              [&](office::Worksheet& sheet) { sheet.exportPdf(pageFile(pdfPath, ++page, pages)); });
+}
+
+QString ChartPrinter::pageFile(const QString& pdfPath, int page, int pages)
+{
+    if (pages <= 1)
+        return pdfPath;
+    const QFileInfo file(pdfPath);
+    return file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(page).arg(file.suffix()));
 }
 
 } // namespace qm::accounts

@@ -25,8 +25,11 @@ public:
 
     // Prints each page on the default printer (or into the office's print folder).
     void print(const QVector<ChartPrintRow>& rows, const QString& yearText);
-    // The same pages one after another in one PDF file, for a workstation without a printer.
+    // The same pages as PDF files, for a workstation without a printer: one page into `pdfPath`,
+    // several into files numbered after it ("科目表-1.pdf", "科目表-2.pdf"...), as the print jobs
+    // would have been.
     void exportPdf(const QVector<ChartPrintRow>& rows, const QString& yearText, const QString& pdfPath);
+    static QString pageFile(const QString& pdfPath, int page, int pages);
 
 private:
     void fillPages(const QVector<ChartPrintRow>& rows, const QString& yearText,

@@ -185,7 +185,9 @@ void ListPicker::listEnter()
 
 void ListPicker::listDoubleClick()
 {
-    xz_Click();
+    // Row 0 holds the titles, fixed or not.
+    if (Grid->mouseRow() >= 1)
+        xz_Click();
 }
 
 void ListPicker::listEscape()
