@@ -6,6 +6,7 @@
 #include "accounts/ChartStore.h"
 #include "accounts/FrmCateListSet.h"
 #include "accounts/FrmCategoryChild.h"
+#include "accounts/KeyedToolBar.h"
 #include "accounts/KeyedTree.h"
 #include "accounts/PickerDialog.h"
 #include "core/CodeHelpers.h"
@@ -37,25 +38,6 @@ namespace {
 const QString kRootKey = QStringLiteral("K0");
 const QString kGone = QStringLiteral("此科目已经不存在！ 请刷新会计科目!");
 const QColor kSummaryRow(255, 255, 192);
-
-struct ToolButton {
-    const char* key;
-    const char16_t* caption;
-    const char16_t* tip;
-    bool separatorAfter;
-};
-
-const ToolButton kButtons[] = {
-    {"add", u"增加", u"增加科目", false},
-    {"del", u"删除", u"删除科目", false},
-    {"edit", u"编辑", u"编辑科目", true},
-    {"ref", u"刷新", u"刷新科目", true},
-    {"set", u"设置", u"设置科目显示内容", true},
-    {"copy", u"复制", u"复制次级全部科目", false},
-    {"paste", u"粘贴", u"粘贴已复制的科目", true},
-    {"print", u"打印", u"打印当前所选择范围内的科目", true},
-    {"close", u"关闭", u"关闭当前窗口", false},
-};
 
 QString rightTrimmed(const QString& text)
 {
@@ -119,23 +101,22 @@ FrmCategory::~FrmCategory() = default;
 
 void FrmCategory::buildToolbar()
 {
-    TB = new QToolBar(this);
-    TB->setObjectName(QStringLiteral("TB"));
-    TB->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const ToolButton& b : kButtons) {
-        const QString key = QString::fromLatin1(b.key);
-        QAction* action = TB->addAction(QString::fromUtf16(b.caption));
-        action->setObjectName(key);
-        action->setToolTip(QString::fromUtf16(b.tip));
-        connect(action, &QAction::triggered, this, [this, key] { TB_ButtonClick(key); });
-        if (b.separatorAfter)
-            TB->addSeparator();
-    }
+    TB = keyedToolBar(this, QStringLiteral("TB"),
+                      {{"add", u"增加", u"增加科目"},
+                       {"del", u"删除", u"删除科目"},
+                       {"edit", u"编辑", u"编辑科目", true},
+                       {"ref", u"刷新", u"刷新科目", true},
+                       {"set", u"设置", u"设置科目显示内容", true},
+                       {"copy", u"复制", u"复制次级全部科目"},
+                       {"paste", u"粘贴", u"粘贴已复制的科目", true},
+                       {"print", u"打印", u"打印当前所选择范围内的科目", true},
+                       {"close", u"关闭", u"关闭当前窗口"}},
+                      [this](const QString& key) { TB_ButtonClick(key); });
 }
 
 QAction* FrmCategory::button(const QString& key) const
 {
-    return TB->findChild<QAction*>(key);
+    return toolButton(*TB, key);
 }
 
 void FrmCategory::setCopyPasteEnabled(bool enabled)
@@ -338,39 +319,47 @@ FrmCategory::EditorResult FrmCategory::runEditor(const QString& code, const QStr
     return result;
 }
 
+// The parent of a new account: the selected account, or nothing for a first-level account
+// under a class; nullopt when the selection takes no new account.
+std::optional<QString> FrmCategory::parentForNewAccount()
+{
+    QString parentCode;
+    if (EDWhere == u"List") {
+        parentCode = CateList->textMatrix(CateList->row(), 0);
+    } else {
+        const QTreeWidgetItem* node = CateTree->selectedNode();
+        switch (KeyedTree::picture(node)) {
+        case RootPicture: warn(QStringLiteral("此 %1 下不能增加下级科目!").arg(node->text(0))); return std::nullopt;
+        case DetailPicture:
+            warn(QStringLiteral("此科目 [%1] 为明细科目，不能增加下级科目！").arg(node->text(0)));
+            return std::nullopt;
+        case ClassPicture: return QString();
+        default: parentCode = KeyedTree::key(node).mid(1); break;
+        }
+    }
+    if (const StoreResult r = m_store->checkParent(parentCode); !r) {
+        report(r);
+        return std::nullopt;
+    }
+    return parentCode;
+}
+
 void FrmCategory::addAccount()
 {
     if (!hasSelection()) {
         warn(QStringLiteral("您未选择要增加到哪的科目!"));
         return;
     }
-    QString parentCode;
-    const bool fromList = EDWhere == u"List";
-    if (fromList) {
-        parentCode = CateList->textMatrix(CateList->row(), 0);
-    } else {
-        const QTreeWidgetItem* node = CateTree->selectedNode();
-        const int picture = KeyedTree::picture(node);
-        if (picture == RootPicture) {
-            warn(QStringLiteral("此 %1 下不能增加下级科目!").arg(node->text(0)));
-            return;
-        }
-        if (picture == DetailPicture) {
-            warn(QStringLiteral("此科目 [%1] 为明细科目，不能增加下级科目！").arg(node->text(0)));
-            return;
-        }
-        if (picture != ClassPicture)
-            parentCode = KeyedTree::key(node).mid(1);
-    }
-    if (fromList || !parentCode.isEmpty()) {
-        if (const StoreResult r = m_store->checkParent(parentCode); !r) {
-            report(r);
-            return;
-        }
-    }
-    const EditorResult added = runEditor(parentCode, QStringLiteral("Add"));
-    if (!added.saved)
+    const std::optional<QString> parentCode = parentForNewAccount();
+    if (!parentCode)
         return;
+    const EditorResult added = runEditor(*parentCode, QStringLiteral("Add"));
+    if (added.saved)
+        showNewAccount(added, EDWhere == u"List");
+}
+
+void FrmCategory::showNewAccount(const EditorResult& added, bool fromList)
+{
     const QString parentKey = core::ParentNodeKey(added.code);
     QTreeWidgetItem* parent = CateTree->node(parentKey.isEmpty() ? QStringLiteral("K%1").arg(added.classId) : parentKey);
     if (parent)
@@ -383,18 +372,32 @@ void FrmCategory::addAccount()
         CateList->addItem(QString(), row);
         CateList->setRow(row);
         showAccountRow(row, added.code, 1);
-    } else {
-        if (parent)
-            selectNode(parent);
-        const int row = CateList->rows();
-        CateList->setRows(row + 1);
-        if (CateList->fixedRows() == 0)
-            CateList->setFixedRows(1);
-        showAccountRow(row, added.code, 1);
-        CateList->setRow(row);
-        if (parent)
-            parent->setExpanded(true);
+        return;
     }
+    if (parent)
+        selectNode(parent);
+    const int row = CateList->rows();
+    CateList->setRows(row + 1);
+    CateList->setFixedRows(1);
+    showAccountRow(row, added.code, 1);
+    CateList->setRow(row);
+    if (parent)
+        parent->setExpanded(true);
+}
+
+// The account the selection names: the code in column 0 of the list's current row, or the
+// selected tree node; the root and the classes are no accounts ("此 ... 科目不能编辑!").
+std::optional<QString> FrmCategory::selectedAccount(const QString& verb)
+{
+    if (EDWhere == u"List")
+        return CateList->textMatrix(CateList->row(), 0);
+    const QTreeWidgetItem* node = CateTree->selectedNode();
+    const int picture = KeyedTree::picture(node);
+    if (picture == RootPicture || picture == ClassPicture) {
+        warn(QStringLiteral("此 %1 科目不能%2!").arg(node->text(0), verb));
+        return std::nullopt;
+    }
+    return KeyedTree::key(node).mid(1);
 }
 
 void FrmCategory::editAccount()
@@ -403,34 +406,22 @@ void FrmCategory::editAccount()
         warn(QStringLiteral("您未选择要编辑的科目!"));
         return;
     }
-    QString code;
-    QTreeWidgetItem* node = nullptr;
-    if (EDWhere == u"List") {
-        code = CateList->textMatrix(CateList->row(), 0);
-    } else {
-        node = CateTree->selectedNode();
-        const int picture = KeyedTree::picture(node);
-        if (picture == RootPicture || picture == ClassPicture) {
-            warn(QStringLiteral("此 %1 科目不能编辑!").arg(node->text(0)));
-            return;
-        }
-        code = KeyedTree::key(node).mid(1);
-    }
-    if (const StoreResult r = m_store->checkExists(code); !r) {
+    const std::optional<QString> code = selectedAccount(QStringLiteral("编辑"));
+    if (!code)
+        return;
+    if (const StoreResult r = m_store->checkExists(*code); !r) {
         report(r);
         return;
     }
-    const EditorResult edited = runEditor(code, QStringLiteral("Edit"));
+    const EditorResult edited = runEditor(*code, QStringLiteral("Edit"));
     if (!edited.saved)
         return;
-    if (!node)
-        node = CateTree->node(u'K' + code);
-    if (node) {
+    if (QTreeWidgetItem* node = CateTree->node(u'K' + *code)) {
         node->setText(0, edited.name);
         CateTree->setPicture(node, edited.detail ? DetailPicture : SummaryPicture);
     }
     if (EDWhere == u"List")
-        showAccountRow(CateList->row(), code, 1);
+        showAccountRow(CateList->row(), *code, 1);
 }
 
 void FrmCategory::deleteAccount()
@@ -439,25 +430,16 @@ void FrmCategory::deleteAccount()
         warn(QStringLiteral("您未选择要删除的科目!"));
         return;
     }
-    if (EDWhere == u"List") {
-        const QString code = CateList->textMatrix(CateList->row(), 0);
-        if (!DeleteCategory(code))
-            return;
-        CateTree->removeNode(u'K' + code);
-        if (CateList->rows() <= 2)
-            BuildListColumns();
-        else
-            CateList->removeItem(CateList->row());
+    const std::optional<QString> code = selectedAccount(QStringLiteral("删除"));
+    if (!code || !DeleteCategory(*code))
         return;
-    }
-    QTreeWidgetItem* node = CateTree->selectedNode();
-    const int picture = KeyedTree::picture(node);
-    if (picture == RootPicture || picture == ClassPicture) {
-        warn(QStringLiteral("此 %1 科目不能删除!").arg(node->text(0)));
+    CateTree->removeNode(u'K' + *code);
+    if (EDWhere != u"List")
         return;
-    }
-    if (DeleteCategory(KeyedTree::key(node).mid(1)))
-        CateTree->removeNode(KeyedTree::key(node));
+    if (CateList->rows() <= 2)
+        BuildListColumns();   // the only account listed: the title row stays alone
+    else
+        CateList->removeItem(CateList->row());
 }
 
 bool FrmCategory::DeleteCategory(const QString& code)

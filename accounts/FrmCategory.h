@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QToolBar;
@@ -74,6 +75,9 @@ private:
     void selectNode(QTreeWidgetItem* node);
     void setCopyPasteEnabled(bool enabled);
 
+    std::optional<QString> parentForNewAccount();
+    void showNewAccount(const EditorResult& added, bool fromList);
+    std::optional<QString> selectedAccount(const QString& verb);
     void addAccount();
     void editAccount();
     void deleteAccount();

@@ -332,20 +332,13 @@ void FrmCategoryChild::SetCateCode(const QString& CateCode, const QString& OperF
 
 void FrmCategoryChild::applyLocks(const EditorLocks& locks)
 {
-    if (locks.quantity)
-        FNumber->setEnabled(false);
-    if (locks.journal)
-        fraReJiZ->setEnabled(false);
-    if (locks.draft)
-        fraFuZhuKZ->setEnabled(false);
-    if (locks.accounting)
-        Fpro->setEnabled(false);
-    if (locks.detail)
-        Detail->setEnabled(false);
-    if (locks.direction)
-        FSurDir->setEnabled(false);
-    if (locks.partner)
-        Cpro[0]->setEnabled(false);
+    const std::pair<bool, QWidget*> parts[] = {
+        {locks.quantity, FNumber}, {locks.journal, fraReJiZ}, {locks.draft, fraFuZhuKZ}, {locks.accounting, Fpro},
+        {locks.detail, Detail},    {locks.direction, FSurDir}, {locks.partner, Cpro[0]},
+    };
+    for (const auto& [locked, part] : parts)
+        if (locked)
+            part->setEnabled(false);
 }
 
 AccountDraft FrmCategoryChild::draft() const

@@ -1,6 +1,7 @@
 #include "accounts/ListPicker.h"
 
 #include "accounts/AccountPictures.h"
+#include "accounts/KeyedToolBar.h"
 #include "accounts/KeyedTree.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -14,13 +15,6 @@
 namespace qm::accounts {
 
 namespace {
-
-struct ToolButton {
-    const char* key;
-    const char16_t* caption;
-};
-
-const ToolButton kButtons[] = {{"que", u"查询"}, {"xz", u"选入"}, {"pri", u"打印"}, {"clo", u"关闭"}};
 
 Qt::Alignment alignmentOf(PickerColumn::Align align)
 {
@@ -37,15 +31,9 @@ Qt::Alignment alignmentOf(PickerColumn::Align align)
 ListPicker::ListPicker(const Design& design) : m_design(design)
 {
     setWindowTitle(design.caption);
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const ToolButton& b : kButtons) {
-        const QString key = QString::fromLatin1(b.key);
-        QAction* action = ToolBar->addAction(QString::fromUtf16(b.caption));
-        action->setObjectName(key);
-        connect(action, &QAction::triggered, this, [this, key] { ToolBar_ButtonClick(key); });
-    }
+    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
+                           {{"que", u"查询"}, {"xz", u"选入"}, {"pri", u"打印"}, {"clo", u"关闭"}},
+                           [this](const QString& key) { ToolBar_ButtonClick(key); });
 
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -86,7 +74,7 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
 
 QAction* ListPicker::button(const QString& key) const
 {
-    return ToolBar->findChild<QAction*>(key);
+    return toolButton(*ToolBar, key);
 }
 
 int ListPicker::gridWidthTwips() const

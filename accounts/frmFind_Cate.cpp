@@ -1,5 +1,6 @@
 #include "accounts/frmFind_Cate.h"
 
+#include "accounts/KeyedToolBar.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
@@ -50,15 +51,8 @@ frmFind_Cate::frmFind_Cate()
     setObjectName(QStringLiteral("frmFind_Cate"));
     setWindowTitle(QStringLiteral("科目查询工具"));
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const std::pair<const char*, const char16_t*> buttons[] = {{"Select", u"选择"}, {"cancel", u"取消"}};
-    for (const auto& [key, caption] : buttons) {
-        QAction* action = Toolbar1->addAction(QString::fromUtf16(caption));
-        action->setObjectName(QString::fromLatin1(key));
-        connect(action, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { Toolbar1_ButtonClick(k); });
-    }
+    Toolbar1 = keyedToolBar(this, QStringLiteral("Toolbar1"), {{"Select", u"选择"}, {"cancel", u"取消"}},
+                            [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
     TxtFind = new QLineEdit(this);
     TxtFind->setObjectName(QStringLiteral("TxtFind"));
@@ -106,7 +100,7 @@ frmFind_Cate::frmFind_Cate()
 
 QAction* frmFind_Cate::button(const QString& key) const
 {
-    return Toolbar1->findChild<QAction*>(key);
+    return toolButton(*Toolbar1, key);
 }
 
 void frmFind_Cate::Form_Load()

@@ -12,7 +12,6 @@
 
 using namespace qm;
 using namespace qm::accounts;
-using qm::accounts::testing::TestAccount;
 using qm::accounts::testing::WindowsTest;
 
 namespace {
@@ -22,21 +21,8 @@ protected:
     void SetUp() override
     {
         WindowsTest::SetUp();
-        const auto add = [this](const char* code, const char* name, const char* zjm, bool detail = true, bool wldw = false) {
-            TestAccount a(QString::fromUtf8(code), QString::fromUtf8(name), detail, 0, wldw);
-            a.zjm = QString::fromUtf8(zjm);
-            addAccount(a);
-        };
-        add("1001", "库存现金", "KCXJ");
-        add("1002", "银行存款", "YHCK", false);
-        add("1002-1", "工商银行", "GSYH");
-        add("1002-2", "建设银行", "JSYH", false);
-        add("1002-2-1", "基本户", "JBH");
-        add("1012", "其他货币资金", "QTHBZJ");
-        add("1122", "应收账款", "YSZK", false, true);
-        addPartner(7, QStringLiteral("华东公司"), QStringLiteral("HDGS"));
-        add("1122-1", "7", "", true, true);
-        add("2202", "应付账款", "YFZK");
+        addSampleChart();
+        addAccount("1012", "其他货币资金", "QTHBZJ");
     }
 
     FrmCateSelect& picker() { return ui::form<FrmCateSelect>(); }

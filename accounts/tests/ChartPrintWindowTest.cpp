@@ -16,7 +16,6 @@
 
 using namespace qm;
 using namespace qm::accounts;
-using qm::accounts::testing::TestAccount;
 using qm::accounts::testing::WindowsTest;
 
 namespace {

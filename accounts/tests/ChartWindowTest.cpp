@@ -18,7 +18,6 @@
 
 using namespace qm;
 using namespace qm::accounts;
-using qm::accounts::testing::TestAccount;
 using qm::accounts::testing::WindowsTest;
 using qm::ui::Answer;
 

@@ -17,7 +17,6 @@
 
 using namespace qm;
 using namespace qm::accounts;
-using qm::accounts::testing::TestAccount;
 using qm::accounts::testing::WindowsTest;
 
 namespace {
@@ -26,19 +25,8 @@ class SmallDialogsWindowTest : public WindowsTest {
 protected:
     void addAccounts()
     {
-        const auto add = [this](const char* code, const char* name, const char* zjm, bool detail = true, bool wldw = false) {
-            TestAccount a(QString::fromUtf8(code), QString::fromUtf8(name), detail, 0, wldw);
-            a.zjm = QString::fromUtf8(zjm);
-            addAccount(a);
-        };
-        add("1001", "库存现金", "KCXJ");
-        add("1002", "银行存款", "YHCK", false);
-        add("1002-1", "工商银行", "GSYH");
-        add("1122", "应收账款", "YSZK", false, true);
-        add("1122-1", "7", "", true, true);
-        add("2202", "应付账款", "YFZK");
-        addPartner(7, QStringLiteral("华东公司"), QStringLiteral("HDGS"));
-        addPartner(8, QStringLiteral("北方公司"), QStringLiteral("BFGS"));
+        addSampleChart();
+        addPartner(9, QStringLiteral("北方公司"), QStringLiteral("BFGS"));
     }
     static QAction* tool(frmFind_Cate& f, const char* key) { return f.Toolbar1->findChild<QAction*>(QString::fromLatin1(key)); }
 };
@@ -82,8 +70,8 @@ TEST_P(SmallDialogsWindowTest, FinderSearchesAndChooses)
     EXPECT_TRUE(f.chkFind[0]->isChecked() && f.chkFind[1]->isChecked());
     EXPECT_TRUE(f.OptFind[2]->isChecked());
     f.GridRef(QStringLiteral("MX"), {FinderCondition::None, QString(), 1, 2});
-    EXPECT_EQ(column(*f.FindGrid, 0), (QStringList{"1001", "1002", "1002-1", "1122", "1122-1", "2202"}));
-    EXPECT_EQ(f.FindGrid->textMatrix(5, 2), QStringLiteral("华东公司")) << "a partner sub-account shows its partner";
+    EXPECT_EQ(column(*f.FindGrid, 0), (QStringList{"1001", "1002", "1002-1", "1002-2", "1122", "1122-1", "1122-2", "2202"}));
+    EXPECT_EQ(f.FindGrid->textMatrix(6, 2), QStringLiteral("华东公司")) << "a partner sub-account shows its partner";
     EXPECT_FALSE(tool(f, "Select")->isEnabled());
 
     whenShown<frmFind_Cate>([this](frmFind_Cate& shown) {
@@ -92,17 +80,17 @@ TEST_P(SmallDialogsWindowTest, FinderSearchesAndChooses)
         EXPECT_EQ(shown.TxtFind->text(), QStringLiteral("Y"));
         EXPECT_EQ(shown.FindGrid->row(), 2);
         QTest::keyClicks(shown.TxtFind, "s");
-        EXPECT_EQ(shown.FindGrid->row(), 4);
+        EXPECT_EQ(shown.FindGrid->row(), 5);
         EXPECT_TRUE(tool(shown, "Select")->isEnabled());
         // The find button goes on below; past the last hit it says so and starts over.
         shown.chkFind[0]->setChecked(false);
         shown.TxtFind->setText(QStringLiteral("应"));
         shown.FindCMD->click();
-        EXPECT_EQ(shown.FindGrid->row(), 6);
+        EXPECT_EQ(shown.FindGrid->row(), 8);
         shown.FindCMD->click();
         EXPECT_EQ(dialogs.texts(), QStringList{"以下已没有要查找的内容!"});
         shown.FindCMD->click();
-        EXPECT_EQ(shown.FindGrid->row(), 4);
+        EXPECT_EQ(shown.FindGrid->row(), 5);
         doubleClickCell(*shown.FindGrid, 3, 0);
     });
     ui::showModal(f);
@@ -156,11 +144,11 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
     });
     ui::showModal(q);
     EXPECT_TRUE(q.SelOK);
-    EXPECT_EQ(q.ID(), 8);
+    EXPECT_EQ(q.ID(), 9);
     EXPECT_EQ(q.MingCheng(), QStringLiteral("北方公司"));
 
     // A partner without sub-accounts: nothing to receive on; Esc in the list cancels.
-    q.refGrid(QStringLiteral("收款科目"), 8);
+    q.refGrid(QStringLiteral("收款科目"), 9);
     whenShown<frmQI>([](frmQI& shown) {
         QTest::keyClick(shown.txtFind, Qt::Key_Return);
         EXPECT_TRUE(shown.dgMain->hasFocus() || !shown.isActiveWindow());
