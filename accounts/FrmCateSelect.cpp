@@ -2,6 +2,7 @@
 
 #include "accounts/AccountPictures.h"
 #include "accounts/AccountPickerSource.h"
+#include "accounts/HandlerGuard.h"
 #include "accounts/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
@@ -49,7 +50,8 @@ void FrmCateSelect::build()
     CateTree->setPictures({AccountPictures::root(), AccountPictures::accountClass(), AccountPictures::detailAccount(),
                            AccountPictures::summaryAccount()});
     watchList(*CateTree);
-    connect(CateTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { CateTree_NodeClick(node); });
+    connect(CateTree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node) { runHandler([&] { CateTree_NodeClick(node); }); });
     connect(CateTree, &QTreeWidget::currentItemChanged, this, &FrmCateSelect::updateChooseButton);
 
     Frame2 = new QGroupBox(QStringLiteral("筛选类型"), this);
@@ -205,19 +207,31 @@ AccountPickerSearch::Mode FrmCateSelect::mode() const
 
 bool FrmCateSelect::listKeyDown(int virtualKey)
 {
-    if (virtualKey == kF3) {
-        findNext();
-        return false;
-    }
-    QString typed = Text1->text();
-    if (!AccountPickerSearch::append(mode(), virtualKey, typed))
-        return false;
-    Text1->setText(typed);
-    typedSearch();
-    return true;
+    int key = virtualKey;
+    CateTree_KeyDown(key, 0);
+    return key == 0;
 }
 
-void FrmCateSelect::listEnter()
+void FrmCateSelect::CateTree_KeyDown(int& KeyCode, int)
+{
+    if (KeyCode == kF3) {
+        findNext();
+        return;
+    }
+    if (KeyCode == kEnter) {
+        enter();
+        KeyCode = 0;
+        return;
+    }
+    QString typed = Text1->text();
+    if (!AccountPickerSearch::append(mode(), KeyCode, typed))
+        return;
+    Text1->setText(typed);
+    typedSearch();
+    KeyCode = 0;
+}
+
+void FrmCateSelect::enter()
 {
     QTreeWidgetItem* node = CateTree->selectedNode();
     if (!node)

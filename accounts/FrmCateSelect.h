@@ -44,6 +44,9 @@ public:
 
     void CateTree_NodeClick(QTreeWidgetItem* Node);
     void CateTree_DblClick();
+    // Digits (and letters in mnemonic mode) search as typed, F3 finds the next, Enter opens and
+    // chooses; a key it uses up comes back as 0.
+    void CateTree_KeyDown(int& KeyCode, int Shift);
     void Command1_Click(int Index);
     void Option1_Click(int Index);
 
@@ -59,7 +62,6 @@ protected:
     explicit FrmCateSelect(AccountSet set);
 
     bool listKeyDown(int virtualKey) override;
-    void listEnter() override;
     void listEscape() override;
     void listDoubleClick() override;
     void reject() override;
@@ -72,6 +74,7 @@ private:
     void addAccounts(QTreeWidgetItem* under, bool classNode);
     void updateChooseButton();
     void typedSearch();
+    void enter();
     void findNext();
     AccountPickerSearch::Mode mode() const;
     bool isAccount(const QTreeWidgetItem* node) const;

@@ -6,6 +6,7 @@
 #include "accounts/ChartStore.h"
 #include "accounts/FrmCateListSet.h"
 #include "accounts/FrmCategoryChild.h"
+#include "accounts/HandlerGuard.h"
 #include "accounts/KeyedToolBar.h"
 #include "accounts/KeyedTree.h"
 #include "accounts/PickerDialog.h"
@@ -73,10 +74,13 @@ FrmCategory::FrmCategory()
                            AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
                            AccountPictures::accountClass(), AccountPictures::root()});
     connect(CateTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
-        CateTree_NodeClick(node);
-        CateTree_Click();
+        runHandler([&] {
+            CateTree_NodeClick(node);
+            CateTree_Click();
+        });
     });
-    connect(CateTree, &KeyedTree::keyboardMove, this, &FrmCategory::CateTree_NodeClick);
+    connect(CateTree, &KeyedTree::keyboardMove, this,
+            [this](QTreeWidgetItem* node) { runHandler([&] { CateTree_NodeClick(node); }); });
 
     CateList = new ui::FlexGrid(this);
     CateList->setObjectName(QStringLiteral("CateList"));

@@ -1,5 +1,6 @@
 #include "accounts/FrmCategoryChild.h"
 
+#include "accounts/HandlerGuard.h"
 #include "core/DataConnection.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -81,7 +82,7 @@ FrmCategoryChild::FrmCategoryChild()
         CateChild[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
         CateChild[i]->setObjectName(QStringLiteral("CateChild(%1)").arg(i));
         CateChild[i]->setAutoDefault(false);
-        connect(CateChild[i], &QPushButton::clicked, this, [this, i] { CateChild_Click(i); });
+        connect(CateChild[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CateChild_Click(i); }); });
         buttons->addWidget(CateChild[i]);
     }
     auto* layout = new QVBoxLayout(this);
@@ -409,7 +410,7 @@ bool FrmCategoryChild::eventFilter(QObject* watched, QEvent* event)
         if (watched == txtCate[0] && key >= 37 && key <= 40)
             return true;
         if (watched == txtCate[1] && key == kEnter) {
-            nameEntered();
+            runHandler([this] { nameEntered(); });
             return true;
         }
     }

@@ -50,7 +50,14 @@ void FrmSupport::SUPhsTree_NodeClick(QTreeWidgetItem* Node)
 
 bool FrmSupport::listKeyDown(int virtualKey)
 {
-    const int match = m_typeAhead.press(virtualKey, entries());
+    int key = virtualKey;
+    Grid_KeyDown(key, 0);
+    return key == 0;
+}
+
+void FrmSupport::Grid_KeyDown(int& KeyCode, int)
+{
+    const int match = m_typeAhead.press(KeyCode, entries());
     Text2->setText(m_typeAhead.buffer());
     if (match >= 0) {
         Grid->setRow(match + 1);
@@ -59,9 +66,10 @@ bool FrmSupport::listKeyDown(int virtualKey)
         Grid->setTopRow(match + 1);
     }
     // Letters and digits are the type-ahead's; every other key keeps its own effect.
-    const bool letter = virtualKey >= 'A' && virtualKey <= 'Z';
-    const bool digit = (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 96 && virtualKey <= 105);
-    return letter || digit;
+    const bool letter = KeyCode >= 'A' && KeyCode <= 'Z';
+    const bool digit = (KeyCode >= '0' && KeyCode <= '9') || (KeyCode >= 96 && KeyCode <= 105);
+    if (letter || digit)
+        KeyCode = 0;
 }
 
 } // namespace qm::accounts

@@ -26,6 +26,8 @@ public:
     // the database error to the caller.
     void GridInitialze(const QString& Index, const QString& CateCode, const QString& IndexName);
     void SUPhsTree_NodeClick(QTreeWidgetItem* Node);
+    // Type-ahead: letters find a name, digits a number; any other key empties the buffer.
+    void Grid_KeyDown(int& KeyCode, int Shift);
 
 protected:
     void treeNodeClick(QTreeWidgetItem* node) override { SUPhsTree_NodeClick(node); }

@@ -1,5 +1,7 @@
 #include "accounts/KeyedToolBar.h"
 
+#include "accounts/HandlerGuard.h"
+
 #include <QAction>
 #include <QToolBar>
 
@@ -17,7 +19,7 @@ QToolBar* keyedToolBar(QWidget* parent, const QString& name, std::initializer_li
         action->setObjectName(key);
         if (b.tip)
             action->setToolTip(QString::fromUtf16(b.tip));
-        QObject::connect(action, &QAction::triggered, bar, [click, key] { click(key); });
+        QObject::connect(action, &QAction::triggered, bar, [click, key] { runHandler([&] { click(key); }); });
         if (b.separatorAfter)
             bar->addSeparator();
     }

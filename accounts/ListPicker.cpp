@@ -1,6 +1,7 @@
 #include "accounts/ListPicker.h"
 
 #include "accounts/AccountPictures.h"
+#include "accounts/HandlerGuard.h"
 #include "accounts/KeyedToolBar.h"
 #include "accounts/KeyedTree.h"
 #include "platform/ui/FlexGrid.h"
@@ -55,7 +56,8 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
         SUPhsTree->setObjectName(QStringLiteral("SUPhsTree"));
         SUPhsTree->setPictures({AccountPictures::group()});
         SUPhsTree->setFixedWidth(ui::twips(design.treeWidthTwips));
-        connect(SUPhsTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { treeNodeClick(node); });
+        connect(SUPhsTree, &QTreeWidget::itemClicked, this,
+                [this](QTreeWidgetItem* node) { runHandler([&] { treeNodeClick(node); }); });
         body->addWidget(SUPhsTree);
     }
     body->addWidget(Grid, 1);

@@ -1,5 +1,6 @@
 #include "accounts/PickerDialog.h"
 
+#include "accounts/HandlerGuard.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Fonts.h"
@@ -67,10 +68,10 @@ void PickerDialog::watchList(QWidget& list)
     if (auto* grid = qobject_cast<ui::FlexGrid*>(&list)) {
         connect(grid, &ui::FlexGrid::dblClick, this, [this, grid] {
             if (grid->mouseRow() >= grid->fixedRows())
-                listDoubleClick();
+                runHandler([this] { listDoubleClick(); });
         });
     } else if (auto* tree = qobject_cast<QTreeWidget*>(&list)) {
-        connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { listDoubleClick(); });
+        connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { runHandler([this] { listDoubleClick(); }); });
     }
 }
 
@@ -87,7 +88,7 @@ void PickerDialog::reject()
 void PickerDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Form_Activate();
+    runHandler([this] { Form_Activate(); });
 }
 
 void PickerDialog::closeEvent(QCloseEvent* event)
@@ -100,16 +101,16 @@ bool PickerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = virtualKey(*static_cast<QKeyEvent*>(event));
-        if (listKeyDown(key))
+        bool used = false;
+        runHandler([&] {
+            used = listKeyDown(key);
+            if (!used && key == kEnter)
+                listEnter();
+            else if (!used && key == kEscape)
+                listEscape();
+        });
+        if (used || key == kEnter || key == kEscape)
             return true;
-        if (key == kEnter) {
-            listEnter();
-            return true;
-        }
-        if (key == kEscape) {
-            listEscape();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -317,4 +317,15 @@ TEST_P(ChartWindowTest, WithoutALayoutRowTheTreeStillWorks)
     ASSERT_NE(chart.CateTree->node("K1002-1"), nullptr);
 }
 
+TEST_P(ChartWindowTest, AFailingQueryIsReportedAndTheWindowGoesOn)
+{
+    FrmCategory& chart = open();
+    db().execute(QStringLiteral("DROP TABLE CateListOption"));
+    clickNode(*chart.CateTree, chart.CateTree->node("K1"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.texts().at(0).startsWith(QStringLiteral("错误:"))) << dialogs.texts().at(0).toStdString();
+    EXPECT_EQ(dialogs.messages().at(0).icon, ui::Icon::Critical);
+    EXPECT_TRUE(chart.isVisible());
+}
+
 QM_INSTANTIATE_ENGINES(ChartWindowTest);
