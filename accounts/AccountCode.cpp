@@ -14,11 +14,6 @@ QString AccountCode::childSortKey(const QString& parentSortKey, int number)
     return parentSortKey.trimmed() + QStringLiteral("%1").arg(number, kSortKeyDigits, 10, QChar(u'0'));
 }
 
-int AccountCode::level(const QString& code)
-{
-    return static_cast<int>(code.count(u'-')) + 1;
-}
-
 bool AccountCode::isValidFirstLevel(const QString& code)
 {
     if (code.size() != kFirstLevelLength)

@@ -20,7 +20,6 @@ public:
 
     static QString childCode(const QString& parent, int number);
     static QString childSortKey(const QString& parentSortKey, int number);
-    static int level(const QString& code);                       // parts of the code
     static bool isValidFirstLevel(const QString& code);          // 4 digits
 
     static QString childPath(const QString& parentPath, const QString& name);

@@ -316,7 +316,7 @@ void AccountEditorStore::renamePaths(const QString& code, const QString& oldPath
         const QString tail = subPath.startsWith(oldPrefix)
                                  ? subPath.mid(oldPrefix.size())
                                  : subPath.section(AccountCode::kPathSeparator,
-                                                   -(AccountCode::level(subCode) - AccountCode::level(code)));
+                                                   -(core::CodeLevelCount(subCode) - core::CodeLevelCount(code)));
         m_connection.execute(QStringLiteral("UPDATE Category SET PathName = ? WHERE Code = ?"),
                              {newPath + AccountCode::kPathSeparator + tail, subCode});
     }

@@ -88,7 +88,7 @@ FrmCategoryChild::FrmCategoryChild()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
-    setDesignSize(7800, 6300);
+    setDesignSize(9300, 6300);
 }
 
 FrmCategoryChild::~FrmCategoryChild() = default;

@@ -13,8 +13,8 @@ TEST(AccountCode, CodesSortKeysPathsAndLevelsOfThreeLevels)
     EXPECT_EQ(AccountCode::childSortKey(QStringLiteral("1001"), 3), QStringLiteral("10010003"));
     EXPECT_EQ(AccountCode::childCode(QStringLiteral("1001-3"), 12), QStringLiteral("1001-3-12"));
     EXPECT_EQ(AccountCode::childSortKey(QStringLiteral("10010003 "), 12), QStringLiteral("100100030012"));
-    EXPECT_EQ(AccountCode::level(QStringLiteral("1001")), 1);
-    EXPECT_EQ(AccountCode::level(QStringLiteral("1001-3-12")), 3);
+    EXPECT_EQ(qm::core::CodeLevelCount(QStringLiteral("1001")), 1);
+    EXPECT_EQ(qm::core::CodeLevelCount(QStringLiteral("1001-3-12")), 3);
     EXPECT_EQ(qm::core::ParentCode(QStringLiteral("1001-3-12")), QStringLiteral("1001-3"));
     EXPECT_EQ(qm::core::ParentCode(QStringLiteral("1001")), QString());
     EXPECT_EQ(qm::core::ParentCode(QStringLiteral("-1")), QString());

@@ -29,7 +29,7 @@ void AccountsTest::addAccount(const TestAccount& a)
     const int type = a.type ? a.type : a.code.left(1).toInt();
     db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                 "SurDir) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {a.code, sortKey, a.name, path, AccountCode::level(a.code), a.zjm, type, a.detail ? 1 : 0,
+                 {a.code, sortKey, a.name, path, core::CodeLevelCount(a.code), a.zjm, type, a.detail ? 1 : 0,
                   a.wldw ? 1 : 0, a.surDir});
 }
 
