@@ -4,12 +4,6 @@
 
 namespace qm::accounts {
 
-QString AccountCode::parentCode(const QString& code)
-{
-    const qsizetype dash = code.lastIndexOf(u'-');
-    return dash <= 0 ? QString() : code.left(dash);
-}
-
 QString AccountCode::childCode(const QString& parent, int number)
 {
     return parent + u'-' + QString::number(number);
@@ -18,11 +12,6 @@ QString AccountCode::childCode(const QString& parent, int number)
 QString AccountCode::childSortKey(const QString& parentSortKey, int number)
 {
     return parentSortKey.trimmed() + QStringLiteral("%1").arg(number, kSortKeyDigits, 10, QChar(u'0'));
-}
-
-int AccountCode::level(const QString& code)
-{
-    return static_cast<int>(code.count(u'-')) + 1;
 }
 
 bool AccountCode::isValidFirstLevel(const QString& code)
@@ -38,11 +27,6 @@ bool AccountCode::isValidFirstLevel(const QString& code)
 QString AccountCode::childPath(const QString& parentPath, const QString& name)
 {
     return parentPath.isEmpty() ? name : parentPath + kPathSeparator + name;
-}
-
-int AccountCode::pathLevel(const QString& path)
-{
-    return static_cast<int>(path.count(kPathSeparator)) + 1;
 }
 
 QString AccountCode::escapeLike(const QString& text)

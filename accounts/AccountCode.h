@@ -18,15 +18,11 @@ public:
     static constexpr int kMaxNumber = 9999;   // a parent's numbers must fit the 4-digit sort key
     static constexpr QChar kPathSeparator = u'\\';
 
-    // The text before the last "-"; empty for a first-level code.
-    static QString parentCode(const QString& code);
     static QString childCode(const QString& parent, int number);
     static QString childSortKey(const QString& parentSortKey, int number);
-    static int level(const QString& code);                       // parts of the code
     static bool isValidFirstLevel(const QString& code);          // 4 digits
 
     static QString childPath(const QString& parentPath, const QString& name);
-    static int pathLevel(const QString& path);                   // 1 + the number of "\"
 
     // A LIKE pattern (escape character "\") for the codes below `code`.
     static QString subAccountPattern(const QString& code);

@@ -3,6 +3,7 @@
 #include "accounts/AccountCode.h"
 #include "accounts/AccountScope.h"
 #include "accounts/SubAccountCounter.h"
+#include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/SqlDialect.h"
@@ -28,7 +29,7 @@ Assignments assignments(const AccountDraft& draft, const QString& name, const QS
     const AccountSettings& s = draft.settings;
     const EditorParts& p = draft.parts;
     Assignments a = {{QStringLiteral("Name"), name},
-                     {QStringLiteral("Layering"), AccountCode::pathLevel(path)},
+                     {QStringLiteral("Layering"), core::PathLevelCount(path)},
                      {QStringLiteral("PathName"), path},
                      {QStringLiteral("Type"), s.type.value_or(0)},
                      {QStringLiteral("ZJM"), s.zjm.trimmed()}};
@@ -252,7 +253,7 @@ SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& na
     if (!row)
         return refuse(kGone, ui::Icon::Question);
 
-    const QString parentCode = AccountCode::parentCode(code);
+    const QString parentCode = core::ParentCode(code);
     QString parentPath;
     if (!parentCode.isEmpty()) {
         const std::optional<AccountRow> parent = m_reader.find(parentCode);
@@ -315,7 +316,7 @@ void AccountEditorStore::renamePaths(const QString& code, const QString& oldPath
         const QString tail = subPath.startsWith(oldPrefix)
                                  ? subPath.mid(oldPrefix.size())
                                  : subPath.section(AccountCode::kPathSeparator,
-                                                   -(AccountCode::level(subCode) - AccountCode::level(code)));
+                                                   -(core::CodeLevelCount(subCode) - core::CodeLevelCount(code)));
         m_connection.execute(QStringLiteral("UPDATE Category SET PathName = ? WHERE Code = ?"),
                              {newPath + AccountCode::kPathSeparator + tail, subCode});
     }

@@ -3,43 +3,14 @@
 #include "accounts/AccountCode.h"
 #include "accounts/AccountPickerSource.h"
 #include "accounts/AccountScope.h"
+#include "core/Wildcard.h"
 #include "platform/db/Connection.h"
 
-#include <QRegularExpression>
+#include <stdexcept>
 
 namespace qm::accounts {
 
 namespace {
-
-// The pattern language of the finder, as a regular expression over the whole text.
-QRegularExpression likePattern(const QString& pattern)
-{
-    QString rx = QStringLiteral("^");
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == u'?') {
-            rx += u'.';
-        } else if (c == u'#') {
-            rx += QStringLiteral("[0-9]");
-        } else if (c == u'*') {
-            rx += QStringLiteral(".*");
-        } else if (c == u'[' && pattern.indexOf(u']', i + 1) > i + 1) {
-            const qsizetype close = pattern.indexOf(u']', i + 1);
-            QString list = pattern.mid(i + 1, close - i - 1);
-            const bool negate = list.startsWith(u'!');
-            if (negate)
-                list.remove(0, 1);
-            QString set;
-            for (const QChar m : list)
-                set += m == u'-' ? QString(m) : QRegularExpression::escape(QString(m));
-            rx += (negate ? QStringLiteral("[^") : QStringLiteral("[")) + set + u']';
-            i = close;
-        } else {
-            rx += QRegularExpression::escape(QString(c));
-        }
-    }
-    return QRegularExpression(rx + u'$', QRegularExpression::DotMatchesEverythingOption);
-}
 
 SqlCondition conditionFor(const FinderCondition& c)
 {
@@ -107,8 +78,13 @@ bool AccountFinder::matches(const FinderRow& row, const QString& text, bool fuzz
 {
     if (fuzzy)
         return row.name.contains(text) || row.zjm.contains(text) || row.code.contains(text);
-    const QRegularExpression rx = likePattern(text + u'*');
-    return rx.match(row.code).hasMatch() || rx.match(row.name).hasMatch() || rx.match(row.zjm).hasMatch();
+    const QString pattern = text + u'*';
+    try {
+        return core::likeMatch(row.code, pattern) || core::likeMatch(row.name, pattern)
+               || core::likeMatch(row.zjm, pattern);
+    } catch (const std::invalid_argument&) {
+        return false;   // a text that is no pattern ("[" unclosed) finds nothing
+    }
 }
 
 bool AccountFinder::search(int from, const QString& text, bool fuzzy)

@@ -3,6 +3,8 @@
 #include "accounts/AccountCode.h"
 #include "platform/db/Connection.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace qm::accounts {
@@ -47,6 +49,25 @@ QVector<BillTypeRow> BillTypeQuery::permittedTypes(const QString& userCode, cons
         params << c;
     const QString marks = QStringList(classes.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     return permitted(userCode, QStringLiteral(" AND L.Type IN (%1)").arg(marks), params);
+}
+
+std::optional<QVector<int>> BillTypeQuery::classesOf(const QString& condition)
+{
+    static const QRegularExpression orWord(QStringLiteral("\\s+or\\s+"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression term(QStringLiteral("^(jxcPiaojuLX\\.)?type\\s*=\\s*('([1-5])'|([1-5]))$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString text = condition;
+    text.remove(u'(').remove(u')');
+    QVector<int> classes;
+    for (const QString& part : text.trimmed().split(orWord)) {
+        const QRegularExpressionMatch m = term.match(part.trimmed());
+        if (!m.hasMatch())
+            return std::nullopt;
+        const QString digit = m.captured(3).isEmpty() ? m.captured(4) : m.captured(3);
+        if (!classes.contains(digit.toInt()))
+            classes << digit.toInt();
+    }
+    return classes;
 }
 
 int BillTypeQuery::rowOf(const QVector<BillTypeRow>& rows, const QString& code)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace qm::db {
 class Connection;
 }
@@ -30,6 +32,10 @@ class BillTypeQuery {
 public:
     explicit BillTypeQuery(db::Connection& connection) : m_connection(connection) {}
 
+    // The classes that a caller's condition on the class names, as the document windows write it
+    // ("jxcPiaojuLX.type = '4' or jxcPiaojuLX.type = '5'", "(jxcPiaojuLX.type = 2)"); nothing for
+    // any other text, which is never run as SQL.
+    static std::optional<QVector<int>> classesOf(const QString& condition);
     // Leaf types of the given classes (all classes when none is given) the user may make.
     QVector<BillTypeRow> permittedTypes(const QString& userCode, const QVector<int>& classes);
     // The row whose code is exactly `code`, or -1.

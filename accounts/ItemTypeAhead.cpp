@@ -1,6 +1,6 @@
 #include "accounts/ItemTypeAhead.h"
 
-#include "accounts/LeadingNumber.h"
+#include "core/NumberText.h"
 
 namespace qm::accounts {
 
@@ -10,11 +10,14 @@ bool isLetterKey(int key) { return key >= 'A' && key <= 'Z'; }
 bool isDigitKey(int key) { return key >= '0' && key <= '9'; }
 bool isPadDigitKey(int key) { return key >= 96 && key <= 105; }
 
+// Entry numbers are 32-bit; a longer run of digits can name none of them and starts over.
+constexpr qsizetype kMaxDigits = 10;
+
 } // namespace
 
 int ItemTypeAhead::press(int keyCode, const QVector<QStringList>& rows)
 {
-    const long long v = static_cast<long long>(leadingNumber(m_buffer));
+    const double v = core::leadingNumber(m_buffer);
     int current = -1;
     if (isLetterKey(keyCode) && v == 0) {
         m_buffer += QChar(keyCode);
@@ -25,10 +28,11 @@ int ItemTypeAhead::press(int keyCode, const QVector<QStringList>& rows)
     }
     if (isDigitKey(keyCode) || isPadDigitKey(keyCode)) {
         const int digit = isDigitKey(keyCode) ? keyCode - '0' : keyCode - 96;
-        m_buffer = QString::number(v) + QString::number(digit);
-        const double wanted = leadingNumber(m_buffer);
+        const QString number = core::plainNumberText(v);
+        m_buffer = (number.size() < kMaxDigits ? number : QString()) + QString::number(digit);
+        const double wanted = core::leadingNumber(m_buffer);
         for (int r = 0; r < rows.size(); ++r)
-            if (leadingNumber(rows[r].value(0)) == wanted)
+            if (core::leadingNumber(rows[r].value(0)) == wanted)
                 current = r;
         return current;
     }

@@ -1,6 +1,6 @@
 #include "accounts/QuantityInput.h"
 
-#include "accounts/LeadingNumber.h"
+#include "core/NumberText.h"
 
 namespace qm::accounts {
 
@@ -22,12 +22,12 @@ bool QuantityInput::acceptsQuantityChar(QChar c)
 
 bool QuantityInput::showsEmptyOnFocus(const QString& text)
 {
-    return leadingNumber(text) == 0.0;
+    return core::leadingNumber(text) == 0.0;
 }
 
 double QuantityInput::read(const QString& text)
 {
-    return leadingNumber(text);
+    return core::leadingNumber(text);
 }
 
 } // namespace qm::accounts

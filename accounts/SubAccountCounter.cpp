@@ -1,6 +1,7 @@
 #include "accounts/SubAccountCounter.h"
 
 #include "accounts/AccountCode.h"
+#include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ std::optional<int> SubAccountCounter::take(const QString& parent, const QString&
 
 void SubAccountCounter::afterDelete(const QString& deletedCode)
 {
-    const QString parent = AccountCode::parentCode(deletedCode);
+    const QString parent = core::ParentCode(deletedCode);
     if (parent.isEmpty())
         return;
     const int remaining = m_connection

@@ -1,6 +1,7 @@
 #include "accounts/AccountCode.h"
-#include "accounts/LeadingNumber.h"
 #include "accounts/QuantityInput.h"
+#include "core/CodeHelpers.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,17 @@ TEST(AccountCode, CodesSortKeysPathsAndLevelsOfThreeLevels)
     EXPECT_EQ(AccountCode::childSortKey(QStringLiteral("1001"), 3), QStringLiteral("10010003"));
     EXPECT_EQ(AccountCode::childCode(QStringLiteral("1001-3"), 12), QStringLiteral("1001-3-12"));
     EXPECT_EQ(AccountCode::childSortKey(QStringLiteral("10010003 "), 12), QStringLiteral("100100030012"));
-    EXPECT_EQ(AccountCode::level(QStringLiteral("1001")), 1);
-    EXPECT_EQ(AccountCode::level(QStringLiteral("1001-3-12")), 3);
-    EXPECT_EQ(AccountCode::parentCode(QStringLiteral("1001-3-12")), QStringLiteral("1001-3"));
-    EXPECT_EQ(AccountCode::parentCode(QStringLiteral("1001")), QString());
-    EXPECT_EQ(AccountCode::parentCode(QStringLiteral("-1")), QString());
+    EXPECT_EQ(qm::core::CodeLevelCount(QStringLiteral("1001")), 1);
+    EXPECT_EQ(qm::core::CodeLevelCount(QStringLiteral("1001-3-12")), 3);
+    EXPECT_EQ(qm::core::ParentCode(QStringLiteral("1001-3-12")), QStringLiteral("1001-3"));
+    EXPECT_EQ(qm::core::ParentCode(QStringLiteral("1001")), QString());
+    EXPECT_EQ(qm::core::ParentCode(QStringLiteral("-1")), QString());
 
     const QString path = AccountCode::childPath(AccountCode::childPath(QString(), QStringLiteral("银行存款")),
                                                 QStringLiteral("工商银行"));
     EXPECT_EQ(path, QStringLiteral("银行存款\\工商银行"));
-    EXPECT_EQ(AccountCode::pathLevel(path), 2);
-    EXPECT_EQ(AccountCode::pathLevel(QStringLiteral("库存现金")), 1);
+    EXPECT_EQ(qm::core::PathLevelCount(path), 2);
+    EXPECT_EQ(qm::core::PathLevelCount(QStringLiteral("库存现金")), 1);
 }
 
 TEST(AccountCode, LikePatternsEscapeWildcards)
@@ -73,6 +74,7 @@ TEST(AccountCode, NamesThatReadAsNumbers)
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStart)
 {
+    using qm::core::leadingNumber;
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("1.5.2")), 1.5);
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("5-3")), 5);
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral(" -2.25kg")), -2.25);

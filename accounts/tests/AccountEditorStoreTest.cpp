@@ -5,7 +5,6 @@
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
-using qm::accounts::testing::TestAccount;
 
 namespace {
 

@@ -4,7 +4,6 @@
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
 using qm::accounts::testing::collect;
-using qm::accounts::testing::TestAccount;
 
 namespace {
 
@@ -13,21 +12,7 @@ protected:
     void SetUp() override
     {
         AccountsTest::SetUp();
-        const auto add = [this](const char* code, const char* name, const char* zjm, bool detail = true, bool wldw = false) {
-            TestAccount a(QString::fromUtf8(code), QString::fromUtf8(name), detail, 0, wldw);
-            a.zjm = QString::fromUtf8(zjm);
-            addAccount(a);
-        };
-        add("1001", "库存现金", "KCXJ");
-        add("1002", "银行存款", "YHCK", false);
-        add("1002-1", "工商银行", "GSYH");
-        add("1002-2", "建设银行", "JSYH", false);
-        add("1002-2-1", "基本户", "JBH");
-        add("1122", "应收账款", "YSZK", false, true);
-        addPartner(7, QStringLiteral("华东公司"), QStringLiteral("HDGS"));
-        add("1122-1", "7", "", true, true);
-        add("1122-2", "8", "", true, true);   // its partner is gone
-        add("2202", "应付账款", "YFZK");
+        addSampleChart();
     }
 
     static QStringList codes(const AccountFinder& f) { return collect(f.rows(), &FinderRow::code); }
@@ -126,6 +111,7 @@ TEST(AccountFinderMatch, PrefixPatternsAndFuzzyText)
         {"list", "[FG]S", false, true},
         {"negated list", "[!G]S", false, false},
         {"regular expression characters are plain", "1002.", false, false},
+        {"an unclosed list finds nothing", "[GS", false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AccountFinder::matches(row, QString::fromUtf8(c.text), c.fuzzy), c.match) << c.name;

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountCode.h"
 #include "accounts/AccountProcedures.h"
+#include "core/CodeHelpers.h"
 #include "schema/DimensionColumns.h"
 #include "schema/Schema.h"
 
@@ -16,7 +17,7 @@ void AccountsTest::SetUp()
 
 void AccountsTest::addAccount(const TestAccount& a)
 {
-    const QString parent = AccountCode::parentCode(a.code);
+    const QString parent = core::ParentCode(a.code);
     QString sortKey = a.code;
     QString path = a.name;
     if (!parent.isEmpty()) {
@@ -28,8 +29,29 @@ void AccountsTest::addAccount(const TestAccount& a)
     const int type = a.type ? a.type : a.code.left(1).toInt();
     db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                 "SurDir) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {a.code, sortKey, a.name, path, AccountCode::level(a.code), a.zjm, type, a.detail ? 1 : 0,
+                 {a.code, sortKey, a.name, path, core::CodeLevelCount(a.code), a.zjm, type, a.detail ? 1 : 0,
                   a.wldw ? 1 : 0, a.surDir});
+}
+
+void AccountsTest::addAccount(const char* code, const char* name, const char* zjm, bool detail, bool wldw)
+{
+    TestAccount a(QString::fromUtf8(code), QString::fromUtf8(name), detail, 0, wldw);
+    a.zjm = QString::fromUtf8(zjm);
+    addAccount(a);
+}
+
+void AccountsTest::addSampleChart()
+{
+    addAccount("1001", "库存现金", "KCXJ");
+    addAccount("1002", "银行存款", "YHCK", false);
+    addAccount("1002-1", "工商银行", "GSYH");
+    addAccount("1002-2", "建设银行", "JSYH", false);
+    addAccount("1002-2-1", "基本户", "JBH");
+    addAccount("1122", "应收账款", "YSZK", false, true);
+    addPartner(7, QStringLiteral("华东公司"), QStringLiteral("HDGS"));
+    addAccount("1122-1", "7", "", true, true);
+    addAccount("1122-2", "8", "", true, true);
+    addAccount("2202", "应付账款", "YFZK");
 }
 
 void AccountsTest::addPartner(int id, const QString& name, const QString& zjm)

@@ -41,6 +41,11 @@ protected:
     db::Connection& db() { return account(); }
     // Writes an account with the sort key, path and level its code implies; the parent must exist.
     void addAccount(const TestAccount& a);
+    void addAccount(const char* code, const char* name, const char* zjm, bool detail = true, bool wldw = false);
+    // A small chart with mnemonics: 1001 库存现金; 1002 银行存款 with 1002-1 工商银行 and
+    // 1002-2 建设银行 over 1002-2-1 基本户; the partner control account 1122 应收账款 with the
+    // sub-accounts of partner 7 华东公司 (HDGS) and of partner 8, who is gone; 2202 应付账款.
+    void addSampleChart();
     void addPartner(int id, const QString& name, const QString& zjm = {});
     void addDimension(const QString& field, const QString& name);
     // A second account set with the schema, as the previous-year set or an outside database.

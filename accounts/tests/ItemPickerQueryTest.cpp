@@ -153,6 +153,11 @@ TEST(ItemTypeAhead, LettersSearchNamesDigitsSearchNumbers)
     EXPECT_EQ(t.buffer(), QStringLiteral("12"));
     EXPECT_EQ(t.press('A', rows), -1);  // a letter after digits only empties the buffer
     EXPECT_TRUE(t.buffer().isEmpty());
+
+    // A run of digits longer than any entry number starts over instead of growing without end.
+    for (int i = 0; i < 40; ++i)
+        t.press('9', rows);
+    EXPECT_LE(t.buffer().size(), 10);
 }
 
 QM_INSTANTIATE_ENGINES(ItemPickerQueryTest);

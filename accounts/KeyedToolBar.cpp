@@ -1,0 +1,34 @@
+#include "accounts/KeyedToolBar.h"
+
+#include "accounts/HandlerGuard.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace qm::accounts {
+
+QToolBar* keyedToolBar(QWidget* parent, const QString& name, std::initializer_list<ToolButton> buttons,
+                       const std::function<void(const QString& key)>& click)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(name);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const ToolButton& b : buttons) {
+        const QString key = QString::fromLatin1(b.key);
+        QAction* action = bar->addAction(QString::fromUtf16(b.caption));
+        action->setObjectName(key);
+        if (b.tip)
+            action->setToolTip(QString::fromUtf16(b.tip));
+        QObject::connect(action, &QAction::triggered, bar, [click, key] { runHandler([&] { click(key); }); });
+        if (b.separatorAfter)
+            bar->addSeparator();
+    }
+    return bar;
+}
+
+QAction* toolButton(const QToolBar& bar, const QString& key)
+{
+    return bar.findChild<QAction*>(key);
+}
+
+} // namespace qm::accounts
