@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace qm::accounts {
 
@@ -23,6 +24,11 @@ void ChartPrinter::fillPages(const QVector<ChartPrintRow>& rows, const QString& 
                              const std::function<void(office::Worksheet&)>& pageDone)
 {
     office::Workbook book = m_application.openWorkbook(reportSheetTemplate(kSheet));
+    // The template copy is closed unsaved whether the printout finishes or fails.
+    const auto closeBook = qScopeGuard([&book] {
+        book.setSaved(true);
+        book.close();
+    });
     office::Worksheet sheet = book.worksheet(kSheet);
     sheet.range(QStringLiteral("C2")).setValue(static_cast<double>(rows.size()));
     sheet.range(QStringLiteral("D2")).setValue(yearText);
@@ -47,8 +53,6 @@ void ChartPrinter::fillPages(const QVector<ChartPrintRow>& rows, const QString& 
         }
         pageDone(sheet);
     }
-    book.setSaved(true);
-    book.close();
 }
 
 void ChartPrinter::print(const QVector<ChartPrintRow>& rows, const QString& yearText)

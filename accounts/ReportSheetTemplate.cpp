@@ -2,13 +2,11 @@
 
 #include "platform/office/TemplateLocator.h"
 
-#include <QDir>
-
 namespace qm::accounts {
 
 QString reportSheetTemplate(const QString& sheet)
 {
-    return QDir(office::TemplateLocator::programFolder()).filePath(QStringLiteral("data/Report/%1.fods").arg(sheet));
+    return office::TemplateLocator().findSheet(QStringLiteral("Report"), sheet);
 }
 
 } // namespace qm::accounts

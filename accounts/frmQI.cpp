@@ -1,14 +1,12 @@
 #include "accounts/frmQI.h"
 
 #include "core/DataConnection.h"
+#include "core/clsCon.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
-#include "platform/office/TemplateLocator.h"
-#include "platform/settings/IniFile.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,12 +22,7 @@ constexpr int kOutsideCommandTimeout = 20;
 // The outside operations database of data/System.ini, reached with the account set's credentials.
 QString outsideOperationsConnectionString()
 {
-    const settings::IniFile ini(QDir(office::TemplateLocator::programFolder()).filePath(QStringLiteral("data/System.ini")));
-    const QString section = QStringLiteral("WBYWDataLink");
-    const QString unknown = QStringLiteral("unknown value");
-    return QStringLiteral("driver={sql server};database=") + ini.value(section, QStringLiteral("DBName"), unknown)
-        + QStringLiteral(";uid=") + gUidPwd + QStringLiteral(";server=")
-        + ini.value(section, QStringLiteral("DataSource"), unknown);
+    return core::clsCon().WBYWConection(gUidPwd);
 }
 
 } // namespace

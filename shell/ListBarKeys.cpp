@@ -1,5 +1,6 @@
 #include "shell/ListBarKeys.h"
 
+#include "accounts/AccountWindows.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -103,7 +104,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
 {
     static const std::vector<KeyEntry> table{
         // Working windows, shown without waiting.
-        {QStringLiteral("mnuCategorych"), notYet("FrmCategory")},
+        {QStringLiteral("mnuCategorych"), [](MDIMain&) { accounts::showFrmCategory(); }},
         {QStringLiteral("mnuWldwch"), notYet("frmWLDW")},
         {QStringLiteral("mnuWLDWYebcxch"), notYet("frmWLDWYebCx")},
         {QStringLiteral("mnuWLDWMXch"), notYet("FrmWLDWMX")},
