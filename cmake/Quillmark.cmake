@@ -29,4 +29,9 @@ function(qm_add_test name)
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLMARK_APPDIR=${CMAKE_BINARY_DIR}/bin")
+  # Each program that prints starts an office of its own; several at once on a loaded machine
+  # have dropped their connections, so they take turns.
+  if("office" IN_LIST ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK office)
+  endif()
 endfunction()
