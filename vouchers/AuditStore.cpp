@@ -60,7 +60,7 @@ db::RowSet AuditStore::list(const AuditCondition& condition)
                                  "ShenHe AS \"审核员\", ZhiDan AS \"制单员\" FROM CerGather "
                                  "WHERE JiZhangFlag = 0 AND CerID > 0");
     sql += conditionSql(condition, params);
-    sql += QStringLiteral(" ORDER BY CerID");
+    sql += QStringLiteral(" ORDER BY CerID, CerDate");
     return m_connection.query(sql, params);
 }
 

@@ -305,8 +305,10 @@ void FrmCerShengHe::Toolbar1_ButtonClick(QAction* Button)
             autoCommand();
         else if (key == u"cx")
             newSelection();
-        else if (key == u"gb")
+        else if (key == u"gb") {
+            hide();   // a shown dialog closes only once it is hidden (Esc does nothing here)
             ui::unload(*this);
+        }
     } catch (const std::exception& e) {
         unexpected(e, this);
     }
