@@ -7,7 +7,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
-#include "vouchers/VoucherMonth.h"
 
 #include <QSet>
 
@@ -98,6 +97,27 @@ std::optional<QString> VoucherWriter::laterDateRefusal(const QDate& date)
     return m_messages.laterDateLead + core::dateText(later.date(QStringLiteral("CerDate"))) + m_messages.laterDateTail;
 }
 
+VoucherWriter::FreeNumber VoucherWriter::freeNumberOfMonth(const VoucherMonth& month)
+{
+    const QVariantList window = {month.first(), month.end()};
+    // Distinct numbers from 1 whose count equals the largest have no gap: the walk is needed only
+    // when a voucher was deleted.
+    const db::RowSet span = m_connection.query(QStringLiteral("SELECT count(*) AS Numbered, max(CerID) AS Largest "
+                                                              "FROM CerGather WHERE CerDate >= ? AND CerDate < ? "
+                                                              "AND CerID > 0"),
+                                               window);
+    const int largest = span.integer(QStringLiteral("Largest"));
+    if (span.integer(QStringLiteral("Numbered")) == largest)
+        return {largest + 1, std::nullopt};
+    QVector<std::pair<int, QDate>> numbered;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerDate >= ? "
+                                                           "AND CerDate < ? AND CerID > 0 ORDER BY CerID"),
+                                            window);
+         !rs.eof(); rs.moveNext())
+        numbered.push_back({rs.integer(QStringLiteral("CerID")), rs.date(QStringLiteral("CerDate"))});
+    return firstFreeNumber(numbered);
+}
+
 WriteResult VoucherWriter::add(const VoucherDraft& draft)
 {
     WriteResult result;
@@ -112,14 +132,7 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
     if ((result.refusal = laterDateRefusal(draft.CerDate)))
         return result;
 
-    const VoucherMonth month = VoucherMonth::of(draft.CerDate);
-    QVector<std::pair<int, QDate>> numbered;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerDate >= ? "
-                                                           "AND CerDate < ? AND CerID > 0 ORDER BY CerID"),
-                                            {month.first(), month.end()});
-         !rs.eof(); rs.moveNext())
-        numbered.push_back({rs.integer(QStringLiteral("CerID")), rs.date(QStringLiteral("CerDate"))});
-    const FreeNumber free = firstFreeNumber(numbered);
+    const FreeNumber free = freeNumberOfMonth(VoucherMonth::of(draft.CerDate));
     result.cerID = free.cerID;
     result.cerDate = free.adoptedDate.value_or(draft.CerDate);
     result.autoNum = m_connection.scalar(QStringLiteral("SELECT MaxAutoNum FROM QCerMax")).toInt() + 1;

@@ -2,6 +2,7 @@
 
 #include "core/PeriodGuard.h"
 #include "vouchers/VoucherDraft.h"
+#include "vouchers/VoucherMonth.h"
 
 #include <QDate>
 #include <QString>
@@ -80,6 +81,7 @@ private:
 
     std::optional<QString> draftRefusal(const VoucherDraft& draft) const;
     std::optional<QString> laterDateRefusal(const QDate& date);
+    FreeNumber freeNumberOfMonth(const VoucherMonth& month);
     void writeLines(int autoNum, const VoucherDraft& draft, bool editing, const QVector<ReconciledLine>& reconciled);
     QVector<ReconciledLine> reconciledLines(int autoNum);
 
