@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -105,8 +106,13 @@ void Frmjizhang::buildControls()
 bool Frmjizhang::event(QEvent* e)
 {
     const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate) {
         Form_Activate();
+    } else if (e->type() == QEvent::ParentChange) {
+        // Inside the main window's MDI area the window's frame is what gets activated.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(frame, &QMdiSubWindow::aboutToActivate, this, &Frmjizhang::Form_Activate, Qt::UniqueConnection);
+    }
     return handled;
 }
 

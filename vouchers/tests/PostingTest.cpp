@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
 
@@ -206,6 +207,23 @@ TEST_P(PostingTest, WindowReportsMissingNumbersAndAnEmptyMonth)
     EXPECT_FALSE(w.Check1->isEnabled());
     EXPECT_TRUE(w.Lblmsg->text().endsWith(QStringLiteral("\n\r本月无 3 号凭证!")));
     EXPECT_EQ(w.listed().size(), 3);
+}
+
+TEST_P(PostingTest, ActivationInsideTheMainWindowRebuildsTheListing)
+{
+    setPeriod(QDate(2024, 1, 1), 1, 2);
+    auditedVouchers(2);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.show();
+    ui::WindowRegistry::instance().setMainWindow(&main, area);
+    Frmjizhang& w = ui::form<Frmjizhang>();
+    ui::show(w);
+    EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.listed().size(), 2);
+    ui::WindowRegistry::instance().unloadAll();
+    ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }
 
 QM_INSTANTIATE_ENGINES(PostingTest);
