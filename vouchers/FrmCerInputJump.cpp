@@ -3,12 +3,15 @@
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+#include "vouchers/ControlArray.h"
 #include "vouchers/DigitKeys.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -56,12 +59,8 @@ FrmCerInputJump::FrmCerInputJump(QWidget* parent)
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    const QString captions[] = {QStringLiteral("确定"), QStringLiteral("取消")};
-    for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(captions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    Command1 = buttonArray<QPushButton, 2>(this, "Command1", {QStringLiteral("确定"), QStringLiteral("取消")},
+                                           [this](int i) { Command1_Click(i); });
     Command1[0]->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -76,6 +75,15 @@ FrmCerInputJump::FrmCerInputJump(QWidget* parent)
     buttons->addWidget(Command1[0]);
     buttons->addWidget(Command1[1]);
     layout->addLayout(buttons);
+}
+
+std::optional<int> FrmCerInputJump::ask()
+{
+    auto& jump = ui::form<FrmCerInputJump>();
+    ui::showModal(jump);
+    const std::optional<int> number = jump.SelFlag ? std::optional<int>(jump.number()) : std::nullopt;
+    ui::unload(jump);
+    return number;
 }
 
 void FrmCerInputJump::Form_Load()

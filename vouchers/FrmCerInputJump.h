@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,9 @@ class FrmCerInputJump : public QDialog {
     Q_OBJECT
 public:
     explicit FrmCerInputJump(QWidget* parent = nullptr);
+
+    // Loads the dialog, shows it modal and unloads it: the number confirmed, nothing when cancelled.
+    static std::optional<int> ask();
 
     bool SelFlag = false;
 

@@ -7,6 +7,7 @@
 
 #include <QMdiArea>
 #include "vouchers/AuditStore.h"
+#include "vouchers/ControlArray.h"
 #include "vouchers/FrmCerInputJump.h"
 #include "vouchers/FrmCerShengHeQuery.h"
 #include "vouchers/KeyedToolBar.h"
@@ -77,20 +78,12 @@ void FrmCerShengHe::buildControls()
     RowMove = new QFrame(this);
     RowMove->setObjectName(QStringLiteral("RowMove"));
     auto* moves = new QHBoxLayout(RowMove);
-    const Qt::ArrowType arrows[] = {Qt::LeftArrow, Qt::LeftArrow, Qt::RightArrow, Qt::RightArrow, Qt::NoArrow};
-    const QString texts[] = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|"),
-                             QStringLiteral("跳转")};
-    for (int i = 0; i < 5; ++i) {
-        MoveCMD[i] = new QToolButton(RowMove);
-        MoveCMD[i]->setObjectName(QStringLiteral("MoveCMD(%1)").arg(i));
-        MoveCMD[i]->setText(texts[i]);
-        if (i != 1 && i != 2)
-            MoveCMD[i]->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        else
-            MoveCMD[i]->setArrowType(arrows[i]);
-        connect(MoveCMD[i], &QToolButton::clicked, this, [this, i] { MoveCMD_Click(i); });
-        moves->addWidget(MoveCMD[i]);
-    }
+    MoveCMD = buttonArray<QToolButton, 5>(RowMove, "MoveCMD",
+                                          {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"),
+                                           QStringLiteral(">|"), QStringLiteral("跳转")},
+                                          [this](int i) { MoveCMD_Click(i); });
+    for (QToolButton* b : MoveCMD)
+        moves->addWidget(b);
     MoveCMD[4]->setToolTip(QStringLiteral("跳转"));
 
     auto* top = new QHBoxLayout;
@@ -170,27 +163,15 @@ void FrmCerShengHe::MoveCMD_Click(int Index)
 {
     if (m_list.isEmpty())
         return;
-    bool show = false;
-    switch (Index) {
-    case 0: show = m_list.first(); break;
-    case 1: show = m_list.previous(); break;
-    case 2: show = m_list.next(); break;
-    case 3: show = m_list.last(); break;
-    default: {
-        auto& jump = ui::form<FrmCerInputJump>();
-        ui::showModal(jump);
-        const bool chosen = jump.SelFlag;
-        const int number = jump.number();
-        ui::unload(jump);
-        if (chosen)
-            SetCerID(number);
-        PingZheng1->setFocus();
-        return;
+    if (Index == 4) {
+        if (const std::optional<int> number = FrmCerInputJump::ask())
+            SetCerID(*number);
+    } else {
+        const bool show = m_list.move(static_cast<VoucherCursor::Button>(Index));
+        syncNavigation();
+        if (show)
+            showStep();
     }
-    }
-    syncNavigation();
-    if (show)
-        showStep();
     PingZheng1->setFocus();
 }
 

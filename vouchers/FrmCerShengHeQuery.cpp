@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "vouchers/AuditStore.h"
+#include "vouchers/ControlArray.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -43,12 +44,8 @@ FrmCerShengHeQuery::FrmCerShengHeQuery(QWidget* parent)
     setObjectName(QStringLiteral("FrmCerShengHeQuery"));
     setWindowTitle(QStringLiteral("凭证审核<条件>"));
 
-    const QString modes[] = {QStringLiteral(" 月份"), QStringLiteral(" 日期范围")};
-    for (int i = 0; i < 2; ++i) {
-        OptSH[i] = new QRadioButton(modes[i], this);
-        OptSH[i]->setObjectName(QStringLiteral("OptSH(%1)").arg(i));
-        connect(OptSH[i], &QRadioButton::clicked, this, [this, i] { OptSH_Click(i); });
-    }
+    OptSH = buttonArray<QRadioButton, 2>(this, "OptSH", {QStringLiteral(" 月份"), QStringLiteral(" 日期范围")},
+                                         [this](int i) { OptSH_Click(i); });
     YFCombo = new QComboBox(this);
     YFCombo->setObjectName(QStringLiteral("YFCombo"));
     Label1 = new QLabel(QStringLiteral("凭证号:"), this);
@@ -74,12 +71,9 @@ FrmCerShengHeQuery::FrmCerShengHeQuery(QWidget* parent)
     ZDCombo->setObjectName(QStringLiteral("ZDCombo"));
     SHCombo = new QComboBox(this);
     SHCombo->setObjectName(QStringLiteral("SHCombo"));
-    const QString buttons[] = {QStringLiteral("确定(&Enter)"), QStringLiteral("取消(&Cancel)")};
-    for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(buttons[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    Command1 = buttonArray<QPushButton, 2>(this, "Command1",
+                                           {QStringLiteral("确定(&Enter)"), QStringLiteral("取消(&Cancel)")},
+                                           [this](int i) { Command1_Click(i); });
     Command1[0]->setDefault(true);
     Line1 = line(this, QStringLiteral("Line1"));
     Line2 = line(this, QStringLiteral("Line2"));

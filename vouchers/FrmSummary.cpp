@@ -8,6 +8,7 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
+#include "vouchers/ControlArray.h"
 #include "vouchers/KeyedToolBar.h"
 #include "vouchers/SummaryList.h"
 #include "vouchers/VirtualKey.h"
@@ -99,12 +100,10 @@ void FrmSummary::buildFrame()
         layout->addWidget(Label1[i], i, 0);
         layout->addWidget(Text1[i], i, 1, 1, 2);
     }
-    const QString captions[] = {QStringLiteral("保存(&S)"), QStringLiteral("取消(&C)")};
+    Command1 = buttonArray<QPushButton, 2>(Frame, "Command1", {QStringLiteral("保存(&S)"), QStringLiteral("取消(&C)")},
+                                           [this](int i) { Command1_Click(i); });
     for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(captions[i], Frame);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         Command1[i]->setAutoDefault(false);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         layout->addWidget(Command1[i], 3, i + 1);
     }
 }

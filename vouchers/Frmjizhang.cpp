@@ -9,6 +9,7 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
+#include "vouchers/ControlArray.h"
 #include "vouchers/VoucherMessages.h"
 
 #include <QCheckBox>
@@ -75,12 +76,8 @@ void Frmjizhang::buildControls()
     Check1 = new QCheckBox(QStringLiteral("当月可记账凭证信息"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     connect(Check1, &QCheckBox::clicked, this, &Frmjizhang::Check1_Click);
-    const QString captions[] = {QStringLiteral("开始记账"), QStringLiteral("关闭(&Close)")};
-    for (int i = 0; i < 2; ++i) {
-        JZCMD[i] = new QPushButton(captions[i], this);
-        JZCMD[i]->setObjectName(QStringLiteral("JZCMD(%1)").arg(i));
-        connect(JZCMD[i], &QPushButton::clicked, this, [this, i] { JZCMD_Click(i); });
-    }
+    JZCMD = buttonArray<QPushButton, 2>(this, "JZCMD", {QStringLiteral("开始记账"), QStringLiteral("关闭(&Close)")},
+                                        [this](int i) { JZCMD_Click(i); });
     Lblmsg = new QLabel(QStringLiteral("信息:"), this);
     Lblmsg->setObjectName(QStringLiteral("Lblmsg"));
     Lblmsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);

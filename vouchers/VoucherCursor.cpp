@@ -89,6 +89,17 @@ bool VoucherCursor::next()
     return true;
 }
 
+bool VoucherCursor::move(Button button)
+{
+    switch (button) {
+    case First: return first();
+    case Previous: return previous();
+    case Next: return next();
+    case Last: return last();
+    }
+    return false;
+}
+
 bool VoucherCursor::seek(int cerID)
 {
     if (cerID == 0)

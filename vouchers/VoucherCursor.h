@@ -46,6 +46,8 @@ public:
     bool last();
     // The row numbered `cerID`, or the last row when there is none; 0 does what last() does.
     bool seek(int cerID);
+    // The move of navigation button `button`.
+    bool move(Button button);
 
     bool enabled(Button b) const { return m_enabled[b]; }
     void enableAll() { m_enabled = {true, true, true, true}; }

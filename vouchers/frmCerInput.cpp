@@ -6,6 +6,7 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
+#include "vouchers/ControlArray.h"
 #include "vouchers/EntryStore.h"
 #include "vouchers/FrmCerInputJump.h"
 #include "vouchers/KeyedToolBar.h"
@@ -65,14 +66,13 @@ void frmCerInput::buildNavigation()
     RowMove->setObjectName(QStringLiteral("RowMove"));
     auto* row = new QHBoxLayout(RowMove);
     row->addStretch();
-    const QString captions[] = {QStringLiteral("第一个"), QStringLiteral("前一个"), QStringLiteral("后一个"),
-                                QStringLiteral("最后一个"), QStringLiteral("跳转")};
-    for (int i = 0; i < 5; ++i) {
-        MoveCMD[i] = new QPushButton(captions[i], RowMove);
-        MoveCMD[i]->setObjectName(QStringLiteral("MoveCMD(%1)").arg(i));
-        MoveCMD[i]->setAutoDefault(false);
-        connect(MoveCMD[i], &QPushButton::clicked, this, [this, i] { MoveCMD_Click(i); });
-        row->addWidget(MoveCMD[i]);
+    MoveCMD = buttonArray<QPushButton, 5>(RowMove, "MoveCMD",
+                                          {QStringLiteral("第一个"), QStringLiteral("前一个"), QStringLiteral("后一个"),
+                                           QStringLiteral("最后一个"), QStringLiteral("跳转")},
+                                          [this](int i) { MoveCMD_Click(i); });
+    for (QPushButton* b : MoveCMD) {
+        b->setAutoDefault(false);
+        row->addWidget(b);
     }
 }
 
@@ -195,28 +195,15 @@ void frmCerInput::MoveCMD_Click(int Index)
 {
     if (m_list.isEmpty())
         return;
-    bool show = false;
-    switch (Index) {
-    case 0: show = m_list.first(); break;
-    case 1: show = m_list.previous(); break;
-    case 2: show = m_list.next(); break;
-    case 3: show = m_list.last(); break;
-    default: {
-        // The jump dialog is loaded for each use, so it starts from "1".
-        auto& jump = ui::form<FrmCerInputJump>();
-        ui::showModal(jump);
-        const bool chosen = jump.SelFlag;
-        const int number = jump.number();
-        ui::unload(jump);
-        if (chosen)
-            SetCerID(number, false);
-        focusSheet();
-        return;
+    if (Index == 4) {
+        if (const std::optional<int> number = FrmCerInputJump::ask())
+            SetCerID(*number, false);
+    } else {
+        const bool show = m_list.move(static_cast<VoucherCursor::Button>(Index));
+        syncNavigation();
+        if (show)
+            showCurrent();
     }
-    }
-    syncNavigation();
-    if (show)
-        showCurrent();
     focusSheet();
 }
 
