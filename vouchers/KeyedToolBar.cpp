@@ -4,11 +4,11 @@
 
 namespace qm::vouchers {
 
-KeyedToolBar::KeyedToolBar(QWidget* parent, std::initializer_list<ToolButtonSpec> buttons)
+KeyedToolBar::KeyedToolBar(QWidget* parent, std::initializer_list<KeyedButton> buttons)
     : QToolBar(parent)
 {
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const ToolButtonSpec& b : buttons) {
+    for (const KeyedButton& b : buttons) {
         QAction* action = addAction(QString::fromUtf16(b.caption));
         action->setObjectName(QString::fromLatin1(b.key));
         if (b.toolTip)

@@ -9,7 +9,7 @@ class QAction;
 namespace qm::vouchers {
 
 // One button of a keyed toolbar, in toolbar order.
-struct ToolButtonSpec {
+struct KeyedButton {
     const char* key;
     const char16_t* caption;
     const char16_t* toolTip = nullptr;
@@ -21,7 +21,7 @@ struct ToolButtonSpec {
 class KeyedToolBar : public QToolBar {
     Q_OBJECT
 public:
-    KeyedToolBar(QWidget* parent, std::initializer_list<ToolButtonSpec> buttons);
+    KeyedToolBar(QWidget* parent, std::initializer_list<KeyedButton> buttons);
 
     // The button that carries `key` now; nullptr when none does.
     QAction* button(const QString& key) const;

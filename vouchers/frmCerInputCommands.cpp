@@ -148,7 +148,7 @@ void frmCerInput::queryVoucher()
     auto& search = ui::form<frmCICerQuery>();
     ui::showModal(search);
     if (search.SelOK) {
-        const auto* grid = search.template findChild<ui::FlexGrid*>(QStringLiteral("Grid"));
+        const auto* grid = search.findChild<ui::FlexGrid*>(QStringLiteral("Grid"));
         const QString number = grid ? grid->textMatrix(grid->row(), 1) : QString();
         SetCerID(static_cast<int>(number.toDouble()), false);
     }
