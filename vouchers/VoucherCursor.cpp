@@ -5,6 +5,9 @@ namespace qm::vouchers {
 void VoucherCursor::setRows(const db::RowSet& rows)
 {
     m_rows.clear();
+    m_pos = 0;
+    if (rows.recordCount() == 0)
+        return;
     const QString auditor = rows.hasField(QStringLiteral("审核人")) ? QStringLiteral("审核人") : QStringLiteral("审核员");
     const int key = rows.fieldIndex(QStringLiteral("AutoNum"));
     const int number = rows.fieldIndex(QStringLiteral("凭证号"));

@@ -110,6 +110,16 @@ TEST_P(EntryWindowTest, EmptyMonthOffersNeitherEditingNorDeletingNorCopying)
     EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("当前无可打印的凭证！"), QStringLiteral("无此权限！")}));
 }
 
+TEST_P(EntryWindowTest, ListThatCannotBeReadLeavesAnEmptyWindow)
+{
+    db().execute(QStringLiteral("ALTER TABLE CerGather RENAME TO CerGatherGone"));
+    frmCerInput& w = open();
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->messages().front().icon, ui::Icon::Critical);
+    EXPECT_TRUE(w.CerList().isEmpty());
+    EXPECT_FALSE(w.button(QStringLiteral("edi"))->isEnabled());
+}
+
 TEST_P(EntryWindowTest, SavedVoucherFillingAGapIsTheOneShown)
 {
     addSimpleVoucher(1, 1, QDate(2024, 3, 2));
