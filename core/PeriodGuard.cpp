@@ -1,0 +1,62 @@
+#include "core/PeriodGuard.h"
+
+#include "platform/db/Connection.h"
+
+namespace qm::core {
+
+const PeriodMessages& PeriodMessages::vouchers()
+{
+    static const PeriodMessages m{QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"),
+                                  QStringLiteral("凭证日期不能小于建账月份!"), QStringLiteral(" 月份已经结帐!")};
+    return m;
+}
+
+const PeriodMessages& PeriodMessages::documents()
+{
+    static const PeriodMessages m{QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"),
+                                  QStringLiteral("单据日期不能早于建账月份!"), QStringLiteral(" 月份已经结帐!")};
+    return m;
+}
+
+const PeriodMessages& PeriodMessages::statisticalSheets()
+{
+    static const PeriodMessages m{QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"),
+                                  QStringLiteral("报表日期不能早于建账月份!"), QStringLiteral(" 月份已经结帐!")};
+    return m;
+}
+
+PeriodRow PeriodGuard::read()
+{
+    PeriodRow row;
+    db::RowSet rs = m_connection.query(QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM FROM JZOption"));
+    if (rs.eof())
+        return row;
+    row.exists = true;
+    row.JianZhang = rs.date(QStringLiteral("JianZhang"));
+    if (!rs.isNull(QStringLiteral("JianZhangM")))
+        row.JianZhangM = rs.integer(QStringLiteral("JianZhangM"));
+    if (!rs.isNull(QStringLiteral("JieZhangM")))
+        row.JieZhangM = rs.integer(QStringLiteral("JieZhangM"));
+    return row;
+}
+
+std::optional<QString> PeriodGuard::judge(const PeriodRow& row, int month, const PeriodMessages& messages)
+{
+    if (!row.opened())
+        return messages.notOpened;
+    if (!row.JieZhangM) {
+        if (row.JianZhangM && *row.JianZhangM > month)
+            return messages.beforeOpening;
+        return std::nullopt;
+    }
+    if (*row.JieZhangM >= month)
+        return QString::number(month) + messages.closedTail;
+    return std::nullopt;
+}
+
+std::optional<QString> PeriodGuard::refusal(const QDate& date, const PeriodMessages& messages)
+{
+    return judge(read(), date.month(), messages);
+}
+
+} // namespace qm::core

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <vector>
+
+namespace qm::vouchers {
+
+// The item of one data-defined dimension on a line: the dimension's field (its CerDetail column)
+// and the item's ID.
+struct DimensionValue {
+    QString field;
+    int id = 0;
+    bool operator==(const DimensionValue&) const = default;
+};
+
+// One line of a voucher to be written, as every voucher writer hands it over. Items are -1 where
+// the line has none.
+struct VoucherLineDraft {
+    QString CateCode;
+    QString Summary;
+    double Debit = 0;
+    double Credit = 0;
+    double DJ = 0;
+    double Quantity = 0;
+    bool YHRJZ = false;          // the account keeps a bank journal: the bill number is written
+    QString YHPiaoJvHao;
+    bool HPGL = false;           // a draft-managed line (only a stored voucher's lines are)
+    QString HPXH;                // the draft's serial in the register; empty for none
+    QString HPHM;                // the draft number
+    QString HP_SLYH;
+    QDate HP_SLRQ;
+    QDate HP_HDRQ;
+    int Item = -1;
+    int CKID = -1;
+    int CashRunOff = -1;
+    QVector<DimensionValue> dimensions;
+};
+
+// A voucher to be written: header and lines in their order.
+struct VoucherDraft {
+    QDate CerDate;
+    int Enclosure = 0;
+    QString ZhiDan;              // the maker's user stamp of a new voucher
+    std::vector<VoucherLineDraft> lines;
+};
+
+} // namespace qm::vouchers

@@ -1,0 +1,132 @@
+// The small dialogs of the voucher desk offscreen: the audit selection's typed condition, the
+// jump dialog's number box and the print-range dialog's page count.
+
+#include "vouchers/FrmCerInputJump.h"
+#include "vouchers/FrmCerInputPrint.h"
+#include "vouchers/FrmCerShengHeQuery.h"
+#include "vouchers/tests/DeskFixture.h"
+
+#include "core/SignInContext.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace qm::vouchers {
+namespace {
+
+class DeskDialogsTest : public testing::DeskWindowTest {};
+
+TEST_P(DeskDialogsTest, SelectionHandsOverATypedCondition)
+{
+    gYearText = QStringLiteral("2015年");
+    gWorkDate = QDate(2015, 3, 9);
+    addSimpleVoucher(1, 1, QDate(2015, 3, 2), 10,
+                     {{QStringLiteral("ZhiDan"), QStringLiteral(" 002[李四] ")}, {QStringLiteral("ShenHe"), QStringLiteral("003[王五]")}});
+    FrmCerShengHeQuery& q = ui::form<FrmCerShengHeQuery>();
+    q.show();
+    EXPECT_EQ(q.YFCombo->count(), 12);
+    EXPECT_EQ(q.YFCombo->currentText(), QStringLiteral("2015年.03"));
+    EXPECT_EQ(q.SHCombo->count(), 4);
+    EXPECT_EQ(q.SHCombo->itemText(3), QStringLiteral("003[王五]"));
+    EXPECT_EQ(q.ZDCombo->itemText(1), QStringLiteral("002[李四]"));
+    EXPECT_FALSE(q.DtpStart->isEnabled());
+
+    q.YFCombo->setCurrentIndex(11);
+    q.TxtCerStart->setText(QStringLiteral("5"));
+    q.ZDCombo->setCurrentIndex(1);
+    q.SHCombo->setCurrentIndex(2);
+    q.Command1[0]->click();
+    EXPECT_TRUE(q.Enterflag);
+    EXPECT_FALSE(q.isVisible());
+    EXPECT_EQ(q.CerYear, 2015);
+    EXPECT_EQ(q.CerMonth, 12);
+    AuditCondition want;
+    want.year = 2015;
+    want.month = 12;
+    want.numbers = std::pair{5, 5};
+    want.maker = QStringLiteral("002[李四]");
+    want.state = AuditCondition::State::Audited;
+    EXPECT_EQ(q.TJ, want);
+
+    q.show();   // every showing resets the choices but not the mode
+    EXPECT_EQ(q.TxtCerStart->text(), QString());
+    EXPECT_EQ(q.ZDCombo->currentIndex(), -1);
+    q.OptSH[1]->click();
+    EXPECT_TRUE(q.DtpStart->isEnabled());
+    EXPECT_FALSE(q.YFCombo->isEnabled());
+    q.DtpStart->setDate(QDate(2015, 2, 1));
+    q.TxtCerend->setText(QStringLiteral("9"));
+    q.SHCombo->setCurrentIndex(3);
+    q.Command1[0]->click();
+    EXPECT_EQ(q.TJ.mode, AuditCondition::Mode::DateRange);
+    EXPECT_EQ(q.TJ.from, QDate(2015, 2, 1));
+    EXPECT_EQ(q.TJ.to, QDate(2015, 3, 9));
+    EXPECT_EQ(q.CerMonth, 3);
+    EXPECT_FALSE(q.TJ.numbers);
+    EXPECT_EQ(q.TJ.state, AuditCondition::State::ByAuditor);
+    EXPECT_EQ(q.TJ.auditor, QStringLiteral("003[王五]"));
+
+    const AuditCondition kept = q.TJ;
+    q.show();
+    q.Command1[1]->click();
+    EXPECT_FALSE(q.Enterflag);
+    EXPECT_EQ(q.TJ, kept);
+}
+
+TEST_P(DeskDialogsTest, JumpBoxTakesDigitsOnly)
+{
+    FrmCerInputJump& j = ui::form<FrmCerInputJump>();
+    j.show();
+    EXPECT_EQ(j.Text1->text(), QStringLiteral("1"));
+    EXPECT_FALSE(j.SelFlag);
+    j.Text1->clear();
+    QTest::keyClicks(j.Text1, QStringLiteral("1a-2 3"));
+    EXPECT_EQ(j.Text1->text(), QStringLiteral("123"));
+    QTest::keyClick(j.Text1, Qt::Key_Backspace);
+    EXPECT_EQ(j.number(), 12);
+    j.Text1->setText(QStringLiteral("99999"));
+    EXPECT_EQ(j.number(), 32767);
+    j.Text1->clear();
+    EXPECT_EQ(j.number(), 0);
+    j.Command1[0]->click();
+    EXPECT_TRUE(j.SelFlag);
+    EXPECT_FALSE(j.isVisible());
+}
+
+TEST_P(DeskDialogsTest, PrintRangeProposesTheVouchersPageCount)
+{
+    QVector<testing::TestLine> lines;
+    for (int i = 0; i < 13; ++i)
+        lines.push_back({QStringLiteral("1001"), QStringLiteral("行"), 1, 0});
+    addVoucher(4, 1, QDate(2024, 3, 2), lines);
+    FrmCerInputPrint& p = ui::form<FrmCerInputPrint>();
+    p.CerAutoNum = 4;
+    p.show();
+    EXPECT_EQ(p.tStart->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.tEnd->text(), QStringLiteral("3"));
+    EXPECT_TRUE(p.Option1->isChecked());
+    QTest::keyClicks(p.tStart, QStringLiteral("x2"));
+    EXPECT_EQ(p.firstPage(), 12);
+    p.cmdNo->click();
+    EXPECT_FALSE(p.SelOK);
+    p.CerAutoNum = 99;   // a voucher without lines gives no pages and no failure
+    p.show();
+    EXPECT_EQ(p.tEnd->text(), QStringLiteral("0"));
+    p.OptQB->setChecked(true);
+    p.cmdYes->click();
+    EXPECT_TRUE(p.SelOK);
+    EXPECT_TRUE(p.allPages());
+}
+
+QM_INSTANTIATE_ENGINES(DeskDialogsTest);
+
+} // namespace
+} // namespace qm::vouchers

@@ -1,0 +1,232 @@
+// Posting and un-posting on both engines: the opening checks, the listing and its gap scan, the
+// range rules (audited vouchers only), the two writes, un-posting runs that stop at a voucher in
+// the general ledger, and the posting window driven offscreen.
+
+#include "vouchers/Frmjizhang.h"
+#include "vouchers/PostingStore.h"
+#include "vouchers/tests/DeskFixture.h"
+
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace qm::vouchers {
+namespace {
+
+class PostingTest : public testing::DeskWindowTest {
+protected:
+    PostingStore store() { return PostingStore(db(), gWorkDate); }
+    // Audited and checked vouchers 1..n of March; the first `posted` of them posted.
+    void auditedVouchers(int n, int posted = 0)
+    {
+        for (int i = 1; i <= n; ++i) {
+            QVariantMap h = {{QStringLiteral("ShenHeFlag"), 1}, {QStringLiteral("ShenHe"), QStringLiteral("002[李四]")}};
+            if (i <= posted) {
+                h.insert(QStringLiteral("JiZhangFlag"), 1);
+                h.insert(QStringLiteral("JiZhang"), QStringLiteral("003[王五]"));
+            }
+            addSimpleVoucher(i, i, QDate(2024, 3, i), 10, h);
+            addCheckRow(i, i <= posted);
+        }
+    }
+    QString postedFlags()
+    {
+        QString s;
+        for (db::RowSet rs = db().query(QStringLiteral("SELECT g.JiZhangFlag, c.JiZhang FROM CerGather g LEFT JOIN "
+                                                       "CerCheck c ON c.CerID = g.CerID AND c.CerMonth = '2024.3' "
+                                                       "WHERE g.CerDate < ? ORDER BY g.CerID"),
+                                        {QDate(2024, 4, 1)});
+             !rs.eof(); rs.moveNext())
+            s += QString::number(rs.integer(QStringLiteral("JiZhangFlag")) * 10 + rs.integer(QStringLiteral("JiZhang")))
+                     .rightJustified(2, u'0') + u' ';
+        return s.trimmed();
+    }
+};
+
+TEST_P(PostingTest, OpeningChecksOfferPostingOnlyInTheMonthToClose)
+{
+    struct Case {
+        const char* name;
+        std::optional<QDate> opened;
+        int openingMonth;
+        std::optional<int> lastClosed;
+        bool allowed;
+        QStringList lines;
+    };
+    const QVector<Case> cases = {
+        {"OpeningMonthNothingClosed", QDate(2024, 3, 1), 3, std::nullopt, true, {}},
+        {"NothingClosedOtherMonth", QDate(2024, 1, 1), 1, std::nullopt, false, {QStringLiteral("1 月份未结账!")}},
+        {"MonthAfterLastClosed", QDate(2024, 1, 1), 1, 2, true, {}},
+        {"ThisMonthClosed", QDate(2024, 1, 1), 1, 3, false, {QStringLiteral("本月已结账,不能记账!")}},
+        {"PreviousMonthOpen", QDate(2024, 1, 1), 1, 1, false, {QStringLiteral("上月未结账,本月不能记账!")}},
+        {"BooksNotOpened", std::nullopt, 3, std::nullopt, false, {QStringLiteral("本帐套未建账!")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPeriod(c.opened, c.openingMonth, c.lastClosed);
+        const PostingOpening o = store().openingChecks();
+        EXPECT_EQ(o.allowed, c.allowed);
+        EXPECT_EQ(o.lines, c.lines);
+    }
+    removePeriod();
+    EXPECT_EQ(store().openingChecks().lines, QStringList{QStringLiteral("本帐套未正确建账!")});
+
+    setPeriod(QDate(2024, 1, 1), 1, 2);
+    addSimpleVoucher(1, 1, QDate(2024, 2, 20));
+    addVoucher(2, 2, QDate(2024, 2, 21), {});   // a header without lines does not count
+    EXPECT_EQ(store().openingChecks().lines, QStringList{QStringLiteral("上月有未记账凭证!")});
+}
+
+TEST_P(PostingTest, ListingScansForMissingNumbers)
+{
+    auditedVouchers(4, 1);
+    db().execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 3"));
+    const PostingListing l = store().listing();
+    EXPECT_EQ(l.missing, QVector<int>{3});
+    QVector<int> listed;
+    for (const PostingRow& r : l.rows)
+        listed << r.CerID;
+    EXPECT_EQ(listed, (QVector<int>{1, 2, 4}));
+    EXPECT_EQ(l.firstUnposted, 2);
+    EXPECT_EQ(store().rows(true).size(), 2);
+}
+
+TEST_P(PostingTest, RangeRulesReadTheListedRows)
+{
+    auditedVouchers(8, 4);
+    db().execute(QStringLiteral("UPDATE CerCheck SET JianDaiph = 0 WHERE CerID = 6"));
+    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0 WHERE CerID = 8"));
+    const QVector<PostingRow> rows = store().rows(false);
+    EXPECT_EQ(PostingStore::refusal(rows, 5, 5), std::nullopt);
+    EXPECT_EQ(PostingStore::refusal(rows, 5, 7).value_or(QString()), QStringLiteral("第 6 号凭证未通过审核规则!"));
+    EXPECT_EQ(PostingStore::refusal(rows, 4, 5).value_or(QString()), QStringLiteral("当前凭证号不连续，不符合记账规则！"));
+    EXPECT_EQ(PostingStore::refusal(rows, 7, 8).value_or(QString()), QStringLiteral("第 8 号凭证未通过审核规则!"));
+    QVector<PostingRow> gap = rows;
+    gap.removeAt(5);
+    EXPECT_EQ(PostingStore::refusal(gap, 5, 7).value_or(QString()), QStringLiteral("当前凭证，不符合记账规则！"));
+}
+
+TEST_P(PostingTest, PostingMarksTheRunInBothTablesWithThePoster)
+{
+    auditedVouchers(8, 4);
+    addSimpleVoucher(20, 5, QDate(2024, 4, 1), 10, {{QStringLiteral("ShenHeFlag"), 1}});
+    EXPECT_EQ(store().post(5, 7, QStringLiteral("001[张三]")), std::nullopt);
+    EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhang = '001[张三]'")).toInt(), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = 20")).toInt(), 0);
+
+    // A voucher un-audited since the listing was read leaves the run incomplete: nothing is posted.
+    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0 WHERE CerID = 8 AND AutoNum = 8"));
+    EXPECT_TRUE(store().post(8, 8, QStringLiteral("x")).has_value());
+    EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 00"));
+}
+
+TEST_P(PostingTest, UnpostingWorksBackwardsAndStopsAtTheGeneralLedger)
+{
+    auditedVouchers(10, 10);
+    db().execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE CerID = 8"));
+    db().execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 9"));
+    EXPECT_EQ(store().unpost(10), PostingStore::Unposted::Done);
+    EXPECT_EQ(store().unpost(9), PostingStore::Unposted::NoAuditRow);
+    EXPECT_EQ(store().unpost(8), PostingStore::Unposted::InLedger);
+    EXPECT_EQ(store().unpost(11), PostingStore::Unposted::NotFound);
+    EXPECT_EQ(value(QStringLiteral("SELECT JiZhang FROM CerGather WHERE CerID = 10")).toString(), QString());
+    EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 11 00 00"));
+}
+
+TEST_P(PostingTest, DecemberDateWindowEndsWithTheYear)
+{
+    gWorkDate = QDate(2024, 12, 15);
+    setPeriod(QDate(2024, 1, 1), 1, 11);
+    addSimpleVoucher(1, 1, QDate(2024, 12, 31), 10, {{QStringLiteral("ShenHeFlag"), 1}});
+    addSimpleVoucher(2, 1, QDate(2025, 1, 1), 10, {{QStringLiteral("ShenHeFlag"), 1}});
+    addCheckRow(1, false, true, QStringLiteral("2024.12"));
+    EXPECT_EQ(store().post(1, 1, QStringLiteral("x")), std::nullopt);
+    EXPECT_EQ(value(QStringLiteral("SELECT sum(JiZhangFlag) FROM CerGather")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = 1")).toInt(), 1);
+}
+
+TEST_P(PostingTest, WindowPostsTheClickedRangeAndUnpostsADoubleClickedRun)
+{
+    setPeriod(QDate(2024, 1, 1), 1, 2);
+    auditedVouchers(8, 4);
+    Frmjizhang& w = ui::form<Frmjizhang>();
+    EXPECT_TRUE(w.JZCMD[0]->isEnabled());
+    w.Form_Activate();
+    EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("5"));
+    EXPECT_EQ(w.JZGrid->rows(), 9);
+    EXPECT_EQ(w.JZGrid->textMatrix(3, 3), QStringLiteral("已记账"));
+    EXPECT_EQ(w.JZGrid->textMatrix(5, 4), QStringLiteral("正确"));
+    w.JZGrid->setRow(3);
+    w.JZGrid_Click();
+    EXPECT_EQ(w.TxtCerEnd->text(), QString());
+    w.JZGrid->setRow(7);
+    w.JZGrid_Click();
+    EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("7"));
+    w.JZCMD[0]->click();
+    EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 00"));
+    EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.TxtCerEnd->text(), QString());
+    w.JZCMD[0]->click();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("您未选定记账范围！"));
+
+    db().execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE CerID = 5"));
+    w.JZGrid->setRow(4);
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要进行反记账 [ 4 ] - [ 7 ] 号凭证吗?"));
+    w.JZGrid_DblClick();
+    EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 00 00 00"));
+    EXPECT_TRUE(dialogs->texts().contains(QStringLiteral("该凭证已记总账,在此不能进行反记账,请到月结中进行反记账!")));
+    EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("6"));
+
+    w.Check1->click();
+    EXPECT_EQ(w.listed().size(), 3);
+    w.JZGrid->setRow(1);
+    w.JZGrid_DblClick();   // an unposted row: nothing happens
+}
+
+TEST_P(PostingTest, WindowReportsMissingNumbersAndAnEmptyMonth)
+{
+    setPeriod(QDate(2024, 1, 1), 1, 2);
+    Frmjizhang& w = ui::form<Frmjizhang>();
+    w.Form_Activate();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("本月已无可记账凭证！"));
+    EXPECT_EQ(w.JZGrid->rows(), 2);
+    auditedVouchers(4);
+    db().execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 3"));
+    w.Form_Activate();
+    EXPECT_FALSE(w.JZCMD[0]->isEnabled());
+    EXPECT_FALSE(w.Check1->isEnabled());
+    EXPECT_TRUE(w.Lblmsg->text().endsWith(QStringLiteral("\n\r本月无 3 号凭证!")));
+    EXPECT_EQ(w.listed().size(), 3);
+}
+
+TEST_P(PostingTest, ActivationInsideTheMainWindowRebuildsTheListing)
+{
+    setPeriod(QDate(2024, 1, 1), 1, 2);
+    auditedVouchers(2);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.show();
+    ui::WindowRegistry::instance().setMainWindow(&main, area);
+    Frmjizhang& w = ui::form<Frmjizhang>();
+    ui::show(w);
+    EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.listed().size(), 2);
+    ui::WindowRegistry::instance().unloadAll();
+    ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
+}
+
+QM_INSTANTIATE_ENGINES(PostingTest);
+
+} // namespace
+} // namespace qm::vouchers

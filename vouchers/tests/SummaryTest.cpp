@@ -1,0 +1,176 @@
+// The standard summaries on both engines: adding with the mnemonic procedure, the exact name
+// test, editing and deleting down to the blank row, numbering, type-ahead and the buttons of the
+// maintenance mode.
+
+#include "vouchers/FrmSummary.h"
+#include "vouchers/KeyedToolBar.h"
+#include "vouchers/SummaryList.h"
+#include "vouchers/tests/DeskFixture.h"
+
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace qm::vouchers {
+namespace {
+
+class SummaryTest : public testing::DeskWindowTest {
+protected:
+    void TearDown() override
+    {
+        gMenuKey.clear();
+        DeskWindowTest::TearDown();
+    }
+    FrmSummary& open(bool maintenance)
+    {
+        gMenuKey = maintenance ? QStringLiteral("mnuZyxxglch") : QStringLiteral("mnuLrpzch");
+        FrmSummary& w = ui::form<FrmSummary>();
+        w.show();
+        return w;
+    }
+    void addSummaries()
+    {
+        db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'abc', '甲'), (2, 'xaby', '乙'), "
+                                    "(3, 'q', '丙'), (12, 'r', '丁')"));
+    }
+    QString rowText(FrmSummary& w, int r)
+    {
+        return QStringList{w.Grid->textMatrix(r, 0), w.Grid->textMatrix(r, 1), w.Grid->textMatrix(r, 2)}.join(u'|');
+    }
+    void press(FrmSummary& w, Qt::Key key) { QTest::keyClick(w.Grid, key); }
+    void save(FrmSummary& w, const QString& name, const QString& code = {}, bool enterOnName = true)
+    {
+        w.Text1[1]->setText(name);
+        w.Text1[2]->setText(code);
+        if (enterOnName)
+            QTest::keyClick(w.Text1[1], Qt::Key_Return);
+        w.Command1[0]->click();
+    }
+};
+
+TEST_P(SummaryTest, TypeAheadFindsTheLastMatchingMnemonicOrTheNumber)
+{
+    addSummaries();
+    FrmSummary& w = open(false);
+    press(w, Qt::Key_A);
+    press(w, Qt::Key_B);
+    EXPECT_EQ(w.Grid->row(), 2);   // XABY comes after ABC and wins
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("AB"));
+    press(w, Qt::Key_Right);       // any other key empties the buffer
+    press(w, Qt::Key_1);
+    press(w, Qt::Key_2);
+    EXPECT_EQ(w.Grid->row(), 4);
+    press(w, Qt::Key_Q);           // a letter after digits only empties the buffer
+    EXPECT_EQ(w.Grid->row(), 4);
+    press(w, Qt::Key_Q);
+    EXPECT_EQ(w.Grid->row(), 3);
+    press(w, Qt::Key_Return);
+    EXPECT_TRUE(w.Selected);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_P(SummaryTest, AddingTakesTheMnemonicAndRefusesAnExactlyEqualName)
+{
+    addSummaries();
+    FrmSummary& w = open(false);
+    EXPECT_TRUE(w.button(QStringLiteral("add"))->isEnabled());
+    w.button(QStringLiteral("add"))->trigger();
+    EXPECT_TRUE(w.Frame->isVisible());
+    EXPECT_EQ(w.Frame->title(), QStringLiteral("增加"));
+    EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("13"));
+    EXPECT_FALSE(w.ToolBar->isEnabled());
+    save(w, QStringLiteral("  提取现金 "));
+    EXPECT_FALSE(w.Frame->isVisible());
+    EXPECT_EQ(rowText(w, 5), QStringLiteral("13|TQXJ|提取现金"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ZJM FROM IDSummary WHERE IDSum = 13")).toString(), QStringLiteral("TQXJ"));
+
+    // Names compare exactly: wildcards are plain characters, blanks count.
+    w.button(QStringLiteral("add"))->trigger();
+    save(w, QStringLiteral("提取%"), QStringLiteral("x"));
+    w.button(QStringLiteral("add"))->trigger();
+    save(w, QStringLiteral("提取现金 "), QStringLiteral("y"), false);
+    EXPECT_EQ(count(QStringLiteral("IDSummary")), 7);
+    w.button(QStringLiteral("add"))->trigger();
+    save(w, QStringLiteral("提取%"), QStringLiteral("z"));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("名称已经存在!"));
+    EXPECT_EQ(dialogs->messages().back().caption, QStringLiteral("提示"));
+    EXPECT_EQ(count(QStringLiteral("IDSummary")), 7);
+
+    w.button(QStringLiteral("add"))->trigger();
+    save(w, QStringLiteral("   "));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("名称不能为空!"));
+    EXPECT_TRUE(w.Frame->isVisible());
+    w.Command1[1]->click();
+    EXPECT_TRUE(w.Grid->isEnabled());
+}
+
+TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
+{
+    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', '收款'), (2, 'fk', '付款')"));
+    FrmSummary& w = open(true);
+    EXPECT_FALSE(w.button(QStringLiteral("add"))->isEnabled());
+    EXPECT_FALSE(w.button(QStringLiteral("edi"))->isEnabled());
+    w.Grid->setRow(2);
+    w.Grid_Click();
+    EXPECT_TRUE(w.button(QStringLiteral("add"))->isEnabled());
+    EXPECT_TRUE(w.button(QStringLiteral("edi"))->isEnabled());
+
+    w.button(QStringLiteral("edi"))->trigger();
+    EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("FK"));
+    save(w, QStringLiteral("收款"), QStringLiteral("FK2"));   // editing accepts a name another summary has
+    EXPECT_EQ(rowText(w, 2), QStringLiteral("2|FK2|收款"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Summary FROM IDSummary WHERE IDSum = 2")).toString(), QStringLiteral("收款"));
+
+    db().execute(QStringLiteral("DELETE FROM IDSummary WHERE IDSum = 1"));
+    w.Grid->setRow(1);
+    w.button(QStringLiteral("edi"))->trigger();
+    save(w, QStringLiteral("新"));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("当前编辑的记录,已不存在! 请退出本模块重入!"));
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 [收款 ] 吗?"));
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("当前记录,已不存在!"));
+    EXPECT_EQ(w.Grid->rows(), 3);
+
+    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', '收款')"));
+    w.Grid->setRow(2);
+    dialogs->answer(ui::Answer::Yes);
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(w.Grid->rows(), 2);
+    w.Grid->setRow(1);
+    dialogs->answer(ui::Answer::Yes);
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(count(QStringLiteral("IDSummary")), 0);
+    EXPECT_EQ(w.Grid->rows(), 2);
+    EXPECT_EQ(rowText(w, 1), QStringLiteral("||"));
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("无记录!"));
+
+    // The highest number is free again; gaps below it are not filled.
+    EXPECT_EQ(SummaryList(db()).add(QStringLiteral("a"), QStringLiteral("甲")), 1);
+    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, Summary) VALUES (5, '戊')"));
+    EXPECT_EQ(SummaryList(db()).add(QString(), QStringLiteral("己")), 6);
+}
+
+TEST_P(SummaryTest, EmptyListChoosesNothing)
+{
+    FrmSummary& w = open(false);
+    EXPECT_EQ(w.Grid->rows(), 1);
+    w.Grid_DblClick();
+    EXPECT_TRUE(w.isVisible());
+    w.ToolBar_ButtonClick(QStringLiteral("xz"));
+    EXPECT_FALSE(w.Selected);
+}
+
+QM_INSTANTIATE_ENGINES(SummaryTest);
+
+} // namespace
+} // namespace qm::vouchers

@@ -1,0 +1,318 @@
+// The shared voucher writer on both engines: numbering and gap filling, the period and date
+// checks with their messages, the columns a line writes, edits that keep number, maker and
+// reconciliation marks, refusals, and whole rollback on a failure.
+
+#include "vouchers/VoucherWriter.h"
+#include "vouchers/tests/DeskFixture.h"
+
+#include "platform/db/DbError.h"
+
+#include <gtest/gtest.h>
+
+namespace qm::vouchers {
+namespace {
+
+using testing::TestLine;
+
+VoucherLineDraft line(const QString& code, double debit, double credit, const QString& summary = QStringLiteral("摘要"))
+{
+    VoucherLineDraft l;
+    l.CateCode = code;
+    l.Summary = summary;
+    l.Debit = debit;
+    l.Credit = credit;
+    return l;
+}
+
+VoucherDraft draft(const QDate& date, double amount = 50)
+{
+    VoucherDraft d;
+    d.CerDate = date;
+    d.Enclosure = 2;
+    d.ZhiDan = QStringLiteral("001[张三]");
+    d.lines = {line(QStringLiteral("1001"), amount, 0), line(QStringLiteral("5001"), 0, amount)};
+    return d;
+}
+
+class VoucherWriterTest : public testing::DeskTest {
+protected:
+    WriteResult add(const VoucherDraft& d) { return VoucherWriter(db()).add(d); }
+    QString refusalOf(const VoucherDraft& d)
+    {
+        const WriteResult r = add(d);
+        EXPECT_FALSE(r.written());
+        return r.refusal.value_or(QString());
+    }
+    QDate dateOf(int cerId)
+    {
+        return value(QStringLiteral("SELECT CerDate FROM CerGather WHERE CerID = ?"), {cerId}).toDate();
+    }
+};
+
+TEST_P(VoucherWriterTest, EmptyMonthGivesNumberOneAndKeyOneKeepingTheDate)
+{
+    const WriteResult r = add(draft(QDate(2024, 3, 12)));
+    ASSERT_TRUE(r.written());
+    EXPECT_EQ(r.autoNum, 1);
+    EXPECT_EQ(r.cerID, 1);
+    EXPECT_EQ(r.cerDate, QDate(2024, 3, 12));
+    const db::RowSet h = db().query(QStringLiteral("SELECT * FROM CerGather"));
+    EXPECT_EQ(h.integer(QStringLiteral("Enclosure")), 2);
+    EXPECT_EQ(h.text(QStringLiteral("ZhiDan")), QStringLiteral("001[张三]"));
+    EXPECT_EQ(h.integer(QStringLiteral("ShenHeFlag")) + h.integer(QStringLiteral("JiZhangFlag"))
+                  + h.integer(QStringLiteral("JiZZFlag")),
+              0);
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
+}
+
+TEST_P(VoucherWriterTest, GapIsFilledWithTheDateOfTheVoucherAfterIt)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 3));
+    addSimpleVoucher(2, 2, QDate(2024, 3, 5));
+    addSimpleVoucher(7, 4, QDate(2024, 3, 9));
+    const WriteResult gap = add(draft(QDate(2024, 3, 20)));
+    EXPECT_EQ(gap.cerID, 3);
+    EXPECT_EQ(gap.cerDate, QDate(2024, 3, 9));
+    EXPECT_EQ(gap.autoNum, 8);
+    EXPECT_EQ(dateOf(3), QDate(2024, 3, 9));
+
+    const WriteResult next = add(draft(QDate(2024, 3, 20)));
+    EXPECT_EQ(next.cerID, 5);
+    EXPECT_EQ(next.cerDate, QDate(2024, 3, 20));
+}
+
+TEST_P(VoucherWriterTest, NumbersOfOtherMonthsAndBelowOneAreNotCounted)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 2, 3));
+    addSimpleVoucher(2, 2, QDate(2024, 2, 5));
+    addSimpleVoucher(3, 0, QDate(2024, 3, 1));
+    addSimpleVoucher(4, -1, QDate(2024, 3, 2));
+    EXPECT_EQ(add(draft(QDate(2024, 3, 2))).cerID, 1);
+}
+
+TEST_P(VoucherWriterTest, LaterDatedVoucherOfTheMonthRefusesWhateverItsNumber)
+{
+    addSimpleVoucher(1, 0, QDate(2024, 3, 25), 10, {{QStringLiteral("JiZhangFlag"), 1}});
+    EXPECT_EQ(refusalOf(draft(QDate(2024, 3, 20))),
+              QStringLiteral("存在比此日期大的凭证日期 [2024-03-25]， 请重新选择日期!"));
+    EXPECT_TRUE(add(draft(QDate(2024, 3, 25))).written());   // the same day passes
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 2);
+}
+
+struct PeriodCase {
+    const char* name;
+    std::optional<QDate> opened;
+    int openingMonth;
+    std::optional<int> lastClosed;
+    QDate date;
+    const char16_t* refusal;   // nullptr: written
+};
+
+class VoucherWriterPeriodTest : public VoucherWriterTest {};
+
+TEST_P(VoucherWriterPeriodTest, PeriodControlDecidesWithTheVoucherMessages)
+{
+    const PeriodCase cases[] = {
+        {"BooksNotOpened", std::nullopt, 1, std::nullopt, QDate(2024, 3, 1), u"建帐参数不正确,请确认是否已经正确建账!"},
+        {"BeforeOpeningMonth", QDate(2024, 4, 1), 4, std::nullopt, QDate(2024, 3, 1), u"凭证日期不能小于建账月份!"},
+        {"OpeningMonthItself", QDate(2024, 4, 1), 4, std::nullopt, QDate(2024, 4, 1), nullptr},
+        {"ClosedMonth", QDate(2024, 1, 1), 5, 3, QDate(2024, 3, 1), u"3 月份已经结帐!"},
+        {"MonthAfterClosed", QDate(2024, 1, 1), 5, 3, QDate(2024, 4, 1), nullptr},
+        {"PreviousYearCopy", QDate(2024, 1, 1), 1, 13, QDate(2024, 12, 1), u"12 月份已经结帐!"},
+    };
+    for (const PeriodCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM CerDetail"));
+        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        setPeriod(c.opened, c.openingMonth, c.lastClosed);
+        const WriteResult r = add(draft(c.date));
+        if (c.refusal)
+            EXPECT_EQ(r.refusal.value_or(QString()), QString::fromUtf16(c.refusal));
+        else
+            EXPECT_TRUE(r.written());
+        EXPECT_EQ(count(QStringLiteral("CerGather")), c.refusal ? 0 : 1);
+    }
+    removePeriod();
+    EXPECT_EQ(refusalOf(draft(QDate(2024, 3, 1))), QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"));
+}
+
+TEST_P(VoucherWriterTest, UnequalDebitsAndCreditsOrNoLinesAreRefused)
+{
+    VoucherDraft d = draft(QDate(2024, 3, 2));
+    d.lines[1].Credit = 49.99;
+    EXPECT_EQ(refusalOf(d), QStringLiteral("借贷不平!"));
+    d.lines.clear();
+    EXPECT_EQ(refusalOf(d), QStringLiteral("无凭证分录明细，不能保存！"));
+    d = draft(QDate(2024, 3, 2), 0.1);
+    d.lines.push_back(line(QStringLiteral("1001"), 0.2, 0));
+    d.lines.push_back(line(QStringLiteral("5001"), 0, 0.2));
+    EXPECT_TRUE(add(d).written());   // sums compare to the cent
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+}
+
+TEST_P(VoucherWriterTest, LinesWriteQuantitiesBillNumbersItemsAndDimensionsOnlyWhereTheyApply)
+{
+    addStockChart();
+    VoucherDraft d = draft(QDate(2024, 3, 2));
+    VoucherLineDraft& stock = d.lines[0];
+    stock.CateCode = QStringLiteral("1405");
+    stock.Quantity = 4;
+    stock.DJ = 12.5;
+    stock.YHRJZ = true;
+    stock.YHPiaoJvHao = QStringLiteral("PJ-001");
+    stock.Item = 6;
+    stock.CKID = 4;
+    stock.CashRunOff = 5;
+    stock.dimensions = {{QStringLiteral("dimA"), 1}, {QStringLiteral("dimC"), 3}};
+    stock.HPGL = true;
+    stock.HPHM = QStringLiteral("HP-9");
+    VoucherLineDraft& sales = d.lines[1];
+    sales.Quantity = 7;
+    sales.YHPiaoJvHao = QStringLiteral("not written");
+    sales.Item = -1;
+    ASSERT_TRUE(add(d).written());
+
+    db::RowSet rs = db().query(QStringLiteral("SELECT * FROM CerDetail ORDER BY RowsCount"));
+    EXPECT_EQ(rs.integer(QStringLiteral("RowsCount")), 1);
+    EXPECT_EQ(rs.number(QStringLiteral("DQuantity")), 4);
+    EXPECT_TRUE(rs.isNull(QStringLiteral("CQuantity")));
+    EXPECT_EQ(rs.number(QStringLiteral("DJ")), 12.5);
+    EXPECT_EQ(rs.text(QStringLiteral("YHPiaoJvHao")), QStringLiteral("PJ-001"));
+    EXPECT_TRUE(rs.isNull(QStringLiteral("HuiPiaoHM")));   // a new voucher names no draft
+    EXPECT_EQ(rs.integer(QStringLiteral("xmhs_ID")), 6);
+    EXPECT_EQ(rs.integer(QStringLiteral("DBck_ID")), 4);
+    EXPECT_EQ(rs.integer(QStringLiteral("CashRun_ID")), 5);
+    EXPECT_EQ(rs.integer(QStringLiteral("dimA")), 1);
+    EXPECT_TRUE(rs.isNull(QStringLiteral("dimB")));
+    EXPECT_EQ(rs.integer(QStringLiteral("dimC")), 3);
+    rs.moveNext();
+    EXPECT_EQ(rs.number(QStringLiteral("CQuantity")), 7);   // debit 0 keeps the quantity on the credit side
+    EXPECT_TRUE(rs.isNull(QStringLiteral("DQuantity")));
+    EXPECT_TRUE(rs.isNull(QStringLiteral("YHPiaoJvHao")));
+    EXPECT_TRUE(rs.isNull(QStringLiteral("xmhs_ID")));
+}
+
+TEST_P(VoucherWriterTest, FailureWhileWritingLinesLeavesNeitherHeaderNorLines)
+{
+    VoucherDraft d = draft(QDate(2024, 3, 2));
+    d.lines[1].dimensions = {{QStringLiteral("nosuch"), 1}};
+    EXPECT_THROW(add(d), db::DbError);
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 0);
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 0);
+    EXPECT_EQ(add(draft(QDate(2024, 3, 2))).autoNum, 1);
+}
+
+TEST_P(VoucherWriterTest, MonthAndNumberAreUniqueInTheDatabase)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 3));
+    EXPECT_THROW(addSimpleVoucher(2, 1, QDate(2024, 3, 30)), db::DbError);
+    EXPECT_NO_THROW(addSimpleVoucher(3, 1, QDate(2024, 4, 1)));
+    EXPECT_NO_THROW(addSimpleVoucher(4, 0, QDate(2024, 3, 4)));
+    EXPECT_NO_THROW(addSimpleVoucher(5, 0, QDate(2024, 3, 4)));
+}
+
+// ---- edits ---------------------------------------------------------------------------------------
+
+TEST_P(VoucherWriterTest, EditKeepsNumberKeyAndMakerAndRewritesDateEnclosureAndLines)
+{
+    addSimpleVoucher(9, 4, QDate(2024, 3, 9), 100, {{QStringLiteral("ZhiDan"), QStringLiteral("002[李四]")}});
+    addSimpleVoucher(10, 5, QDate(2024, 3, 10));
+    VoucherDraft d = draft(QDate(2024, 3, 28), 30);
+    d.ZhiDan = QStringLiteral("001[张三]");
+    d.lines.push_back(line(QStringLiteral("1001"), 5, 0));
+    d.lines.push_back(line(QStringLiteral("5001"), 0, 5));
+    const WriteResult r = VoucherWriter(db()).edit(9, d);
+    ASSERT_TRUE(r.written());
+    EXPECT_EQ(r.cerID, 4);
+    const db::RowSet h = db().query(QStringLiteral("SELECT * FROM CerGather WHERE AutoNum = 9"));
+    EXPECT_EQ(h.integer(QStringLiteral("CerID")), 4);
+    EXPECT_EQ(h.date(QStringLiteral("CerDate")), QDate(2024, 3, 28));   // no date check on an edit
+    EXPECT_EQ(h.integer(QStringLiteral("Enclosure")), 2);
+    EXPECT_EQ(h.text(QStringLiteral("ZhiDan")), QStringLiteral("002[李四]"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerDetail WHERE AutoNum = 9")).toInt(), 4);
+    EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) FROM CerDetail WHERE AutoNum = 9")).toDouble(), 35);
+}
+
+TEST_P(VoucherWriterTest, EditKeepsTheReconciliationMarkOfUnchangedLinesOnly)
+{
+    addVoucher(3, 1, QDate(2024, 3, 3),
+               {TestLine(QStringLiteral("1002-01"), QStringLiteral("存款"), 80, 0,
+                         {{QStringLiteral("YHDP"), 2}, {QStringLiteral("YHPiaoJvHao"), QStringLiteral("Z1")}}),
+                TestLine(QStringLiteral("1002-01"), QStringLiteral("存款"), 20, 0, {{QStringLiteral("YHDP"), 1}}),
+                TestLine(QStringLiteral("5001"), QStringLiteral("存款"), 0, 100)});
+    VoucherDraft d = draft(QDate(2024, 3, 3));
+    VoucherLineDraft kept = line(QStringLiteral("1002-01"), 80, 0, QStringLiteral("存款"));
+    kept.YHRJZ = true;
+    kept.YHPiaoJvHao = QStringLiteral("Z1");
+    VoucherLineDraft changed = line(QStringLiteral("1002-01"), 25, 0, QStringLiteral("存款"));
+    changed.YHRJZ = true;
+    d.lines = {line(QStringLiteral("5001"), 0, 105, QStringLiteral("存款")), changed, kept};
+    ASSERT_TRUE(VoucherWriter(db()).edit(3, d).written());
+    db::RowSet rs = db().query(QStringLiteral("SELECT Debit_fs, YHDP FROM CerDetail WHERE AutoNum = 3 ORDER BY RowsCount"));
+    QVector<int> marks;
+    for (; !rs.eof(); rs.moveNext())
+        marks << rs.integer(QStringLiteral("YHDP"));
+    EXPECT_EQ(marks, (QVector<int>{0, 0, 2}));
+}
+
+TEST_P(VoucherWriterTest, EditIsRefusedForVouchersAuditedPostedOrDeletedMeanwhile)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 3), 100, {{QStringLiteral("ShenHeFlag"), 1}});
+    addSimpleVoucher(2, 2, QDate(2024, 3, 4), 100, {{QStringLiteral("ShenHeFlag"), 1}, {QStringLiteral("JiZhangFlag"), 1}});
+    VoucherWriter writer(db());
+    const VoucherDraft d = draft(QDate(2024, 3, 20), 7);
+    EXPECT_EQ(writer.edit(1, d).refusal.value_or(QString()), QStringLiteral("该凭证已审核，不能编辑！"));
+    EXPECT_EQ(writer.edit(2, d).refusal.value_or(QString()), QStringLiteral("该凭证已记账，不能编辑！"));
+    EXPECT_EQ(writer.edit(3, d).refusal.value_or(QString()), QStringLiteral("凭证找不到!"));
+    EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) FROM CerDetail")).toDouble(), 200);
+    EXPECT_EQ(dateOf(1), QDate(2024, 3, 3));
+}
+
+TEST_P(VoucherWriterTest, EditRecordsTheInquiryOnTheDraftOfADraftLine)
+{
+    addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
+    db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, cState) VALUES ('HP-1', '已到期')"));
+    const int xh = value(QStringLiteral("SELECT XH FROM HuiPiao")).toInt();
+    addSimpleVoucher(1, 1, QDate(2024, 3, 3));
+    VoucherDraft d = draft(QDate(2024, 3, 3));
+    d.lines[0].CateCode = QStringLiteral("1121");
+    d.lines[0].HPGL = true;
+    d.lines[0].HPXH = QString::number(xh);
+    d.lines[0].HPHM = QStringLiteral("HP-1");
+    d.lines[0].HP_SLYH = QStringLiteral("工行");
+    d.lines[0].HP_SLRQ = QDate(2024, 3, 4);
+    d.lines[0].HP_HDRQ = QDate(2024, 3, 6);
+    d.lines[1].HPGL = true;   // no serial: the number is stored, no draft is touched
+    d.lines[1].HPHM = QStringLiteral("HP-X");
+    ASSERT_TRUE(VoucherWriter(db()).edit(1, d).written());
+    const db::RowSet hp = db().query(QStringLiteral("SELECT * FROM HuiPiao"));
+    EXPECT_EQ(hp.text(QStringLiteral("ShouLiYH")), QStringLiteral("工行"));
+    EXPECT_EQ(hp.date(QStringLiteral("ShouLiRQ")), QDate(2024, 3, 4));
+    EXPECT_EQ(hp.date(QStringLiteral("HuiDianRQ")), QDate(2024, 3, 6));
+    EXPECT_EQ(hp.text(QStringLiteral("cState")), QStringLiteral("未到期"));
+    db::RowSet lines = db().query(QStringLiteral("SELECT HuiPiaoHM FROM CerDetail ORDER BY RowsCount"));
+    EXPECT_EQ(lines.text(QStringLiteral("HuiPiaoHM")), QStringLiteral("HP-1"));
+    lines.moveNext();
+    EXPECT_EQ(lines.text(QStringLiteral("HuiPiaoHM")), QStringLiteral("HP-X"));
+}
+
+TEST(VoucherNumbering, FirstFreeNumberWalk)
+{
+    const QDate d4(2024, 3, 9);
+    using Walk = QVector<std::pair<int, QDate>>;
+    EXPECT_EQ(VoucherWriter::firstFreeNumber({}).cerID, 1);
+    EXPECT_FALSE(VoucherWriter::firstFreeNumber({}).adoptedDate);
+    const auto gap = VoucherWriter::firstFreeNumber(Walk{{1, {}}, {2, {}}, {4, d4}, {5, {}}});
+    EXPECT_EQ(gap.cerID, 3);
+    EXPECT_EQ(gap.adoptedDate, d4);
+    const auto full = VoucherWriter::firstFreeNumber(Walk{{1, {}}, {2, {}}, {3, {}}});
+    EXPECT_EQ(full.cerID, 4);
+    EXPECT_FALSE(full.adoptedDate);
+    EXPECT_EQ(VoucherWriter::firstFreeNumber(Walk{{2, d4}}).adoptedDate, d4);
+}
+
+QM_INSTANTIATE_ENGINES(VoucherWriterTest);
+QM_INSTANTIATE_ENGINES(VoucherWriterPeriodTest);
+
+} // namespace
+} // namespace qm::vouchers
