@@ -9,6 +9,7 @@
 #include "shell/PeriodChecks.h"
 #include "shell/frmOptions.h"
 #include "shell/frmSelZhangtao_WN.h"
+#include "vouchers/VoucherDesk.h"
 
 #include <QDebug>
 
@@ -109,7 +110,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuWLDWYebcxch"), notYet("frmWLDWYebCx")},
         {QStringLiteral("mnuWLDWMXch"), notYet("FrmWLDWMX")},
         {QStringLiteral("mnuYebch"), notYet("FrmSurplus")},
-        {QStringLiteral("mnuPzjzch"), notYet("Frmjizhang")},
+        {QStringLiteral("mnuPzjzch"), [](MDIMain&) { vouchers::openVoucherPosting(); }},
         {QStringLiteral("mnuPZMBSCch"), notYet("FrmCerGetTemp")},
         {QStringLiteral("mnuZZSCch"), notYet("FrmCerCreate")},
         {QStringLiteral("mnuKMQXGLch"), notYet("FrmCateQX")},
@@ -119,7 +120,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuYGZLLRch"), notYet("FrmGDZCgzl")},
         {QStringLiteral("mnuOption"), modeless<frmOptions>()},
         // Dialogs, shown modally.
-        {QStringLiteral("mnuZyxxglch"), notYet("FrmSummary")},
+        {QStringLiteral("mnuZyxxglch"), [](MDIMain&) { vouchers::openStandardSummaries(); }},
         {QStringLiteral("mnuDYPZch"), notYet("FrmPrintPZ")},
         {QStringLiteral("mnuPZMBDYch"), notYet("FrmCerTemplate")},
         {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
@@ -145,14 +146,14 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         // Windows prepared before they are shown.
         {QStringLiteral("mnuFZHSch1"), notYet("FrmCashrun, FrmXMDA")},
         {QStringLiteral("mnuCKGLch"), notYet("FrmFZHSGL")},
-        {QStringLiteral("mnuLrpzch"), notYet("frmCerInput")},
+        {QStringLiteral("mnuLrpzch"), [](MDIMain&) { vouchers::openVoucherEntry(); }},
         {QStringLiteral("mnuRCJZch"), automaticVouchers(" where  pzLX=0")},
         {QStringLiteral("mnuQMJZch"), automaticVouchers(" where  pzLX=1")},
         {QStringLiteral("mnuZDYJZch"), automaticVouchers(" where  pzLX=2")},
         {QStringLiteral("mnuReportch"), notYet("FrmReport")},
         {QStringLiteral("mnuPrintReportch"), notYet("FrmReport")},
         // Condition dialog, then result window.
-        {QStringLiteral("mnuPzshch"), notYet("FrmCerShengHeQuery, FrmCerShengHe")},
+        {QStringLiteral("mnuPzshch"), [](MDIMain&) { vouchers::openVoucherAudit(); }},
         {QStringLiteral("mnuCXPZch"), notYet("Frmpzcx, FrmPzCXMain")},
         {QStringLiteral("mnuZZCXch"), notYet("FrmZhongZhangCX, FrmZhongZhangMain")},
         {QStringLiteral("mnuMxzcxch"), notYet("FrmMingXiCX, FrmMingXiMain")},

@@ -9,6 +9,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MDIMain.h"
 #include "shell/NameLists.h"
+#include "vouchers/VoucherProcedures.h"
 #include "shell/ShellSettings.h"
 #include "shell/VersionCheck.h"
 #include "shell/frmLogin.h"
@@ -66,6 +67,7 @@ MDIMain* Main(const StartUpSetup& setup)
     }
     gXlaPath = QDir(gAppPath).filePath(QStringLiteral("DATA/Pellimor.xla"));
     accounts::registerAccountProcedures();
+    vouchers::registerVoucherProcedures();
 
     // Without Brenvio nobody can sign in: the program says why and ends.
     try {

@@ -54,6 +54,9 @@ TEST_P(PeriodGuardDbTest, ReadsTheFirstRowWithItsNulls)
 {
     db::Connection& c = account();
     PeriodGuard guard(c);
+    // A new set comes with its row; a set whose row is gone reads as having none.
+    EXPECT_TRUE(guard.read().exists);
+    c.execute(QStringLiteral("DELETE FROM JZOption"));
     EXPECT_FALSE(guard.read().exists);
     c.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (NULL, 2, NULL)"));
     PeriodRow row = guard.read();

@@ -1,6 +1,8 @@
 -- The company the account set keeps books for (one row, kept in the options window) and the
--- period-control row (one row: book-opening date and month, last closed month). A new set starts
--- with an empty company row and with January as its opening month, its books not yet opened.
+-- period-control row (at most one row: the book-opening date, Null until the books are opened; the
+-- opening month; the last closed month, Null while none is closed, 13 marking a previous-year
+-- copy). Every writer reads it before it writes. A new set starts with an empty company row and
+-- with January as its opening month, its books not yet opened.
 CREATE TABLE DWXX (
     Name VARCHAR(200),
     ShortName VARCHAR(100),
@@ -20,7 +22,7 @@ VALUES ('', '', '', '', '', '', '', '', '', '', '', 0);
 
 CREATE TABLE JZOption (
     JianZhang TIMESTAMP,
-    JianZhangM SMALLINT,
+    JianZhangM SMALLINT NOT NULL,
     JieZhangM SMALLINT
 );
 INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (NULL, 1, NULL);
