@@ -1,5 +1,6 @@
 #include "accounts/AccountProcedures.h"
 
+#include "accounts/DimensionFunctions.h"
 #include "accounts/Mnemonic.h"
 #include "platform/db/ProcedureRegistry.h"
 
@@ -12,6 +13,7 @@ void registerAccountProcedures()
         db::param(params, QStringLiteral("ZJM")).value = Mnemonic::of(name);
         return db::RowSet();
     });
+    DimensionFunctions::registerAll();
 }
 
 } // namespace qm::accounts

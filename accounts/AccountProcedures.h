@@ -3,7 +3,8 @@
 namespace qm::accounts {
 
 // Registers the database procedures of the chart of accounts with the database layer:
-// "gethzpy" (in "HZ": a name; out "ZJM": its mnemonic). The program calls it once at start-up,
+// "gethzpy" (in "HZ": a name; out "ZJM": its mnemonic), and the SQL functions of dimension
+// combinations (DimensionFunctions). The program calls it once at start-up,
 // before any window asks for a mnemonic; calling it again changes nothing.
 void registerAccountProcedures();
 

@@ -1,9 +1,20 @@
 #include "accounts/DimensionRegistry.h"
 
 #include "platform/db/Connection.h"
-#include "schema/DimensionColumns.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/Transaction.h"
 
 namespace qm::accounts {
+
+namespace {
+
+[[noreturn]] void refuse(const QString& text)
+{
+    throw db::DbError(db::DbError::kGenericFailure, text);
+}
+
+} // namespace
 
 QVector<Dimension> DimensionRegistry::read(const QString& table)
 {
@@ -20,12 +31,22 @@ QVector<Dimension> DimensionRegistry::read(const QString& table)
 
 QVector<Dimension> DimensionRegistry::dimensions()
 {
-    return read(QStringLiteral("FZHS"));
+    if (!m_dimensions)
+        m_dimensions = read(QStringLiteral("FZHS"));
+    return *m_dimensions;
 }
 
 QVector<Dimension> DimensionRegistry::groupings()
 {
-    return read(QStringLiteral("FZBZ"));
+    if (!m_groupings)
+        m_groupings = read(QStringLiteral("FZBZ"));
+    return *m_groupings;
+}
+
+void DimensionRegistry::reload()
+{
+    m_dimensions.reset();
+    m_groupings.reset();
 }
 
 const QStringList& DimensionRegistry::builtInItemTables()
@@ -45,6 +66,74 @@ std::optional<QString> DimensionRegistry::itemTable(const QString& key)
             if (d.field.compare(wanted, Qt::CaseInsensitive) == 0)
                 return d.field;
     return std::nullopt;
+}
+
+QString DimensionRegistry::quotedItemTable(const QString& key)
+{
+    const std::optional<QString> table = itemTable(key);
+    if (!table)
+        refuse(QStringLiteral("未登记的辅助核算项目表: ") + key);
+    return db::quoteIdentifier(m_connection.engine(), *table);
+}
+
+QString DimensionRegistry::quotedColumn(const QString& table, const QString& field, const QString& pattern)
+{
+    const QVector<Dimension> dims = dimensions();
+    for (const Dimension& d : dims)
+        if (d.field.compare(field.trimmed(), Qt::CaseInsensitive) == 0)
+            for (const ImpliedColumn& c : impliedColumns(d.field))
+                if (c.table.compare(table, Qt::CaseInsensitive) == 0 && c.column == pattern.arg(d.field))
+                    return db::quoteIdentifier(m_connection.engine(), c.column);
+    refuse(QStringLiteral("未登记的辅助核算列: ") + table + u'.' + pattern.arg(field));
+}
+
+QVector<ImpliedColumn> DimensionRegistry::impliedColumns(const QString& field)
+{
+    QVector<ImpliedColumn> out;
+    for (const schema::DimensionColumn& c : schema::DimensionColumns::carriers())
+        out.push_back({c.table, c.pattern.arg(field), c.type});
+    return out;
+}
+
+Dimension DimensionRegistry::createDimension(const QString& name, const QString& field)
+{
+    return create(QStringLiteral("FZHS"), name, field, true);
+}
+
+Dimension DimensionRegistry::createGrouping(const QString& name, const QString& field)
+{
+    return create(QStringLiteral("FZBZ"), name, field, false);
+}
+
+Dimension DimensionRegistry::create(const QString& registry, const QString& name, const QString& field,
+                                    bool withColumns)
+{
+    const Dimension d{name.trimmed(), field.trimmed()};
+    if (!schema::DimensionColumns::isValidField(d.field))
+        refuse(QStringLiteral("辅助核算字段名无效: ") + field);
+    if (d.name.isEmpty())
+        refuse(QStringLiteral("辅助核算名称不能为空"));
+    reload();
+    if (itemTable(d.field) || m_connection.tableExists(d.field))
+        refuse(QStringLiteral("辅助核算字段名已存在: ") + d.field);
+
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // `registry` is FZHS or FZBZ, never outside text.
+    m_connection.execute(QStringLiteral("INSERT INTO %1 (Name, Field) VALUES (?, ?)").arg(registry), {d.name, d.field});
+    createItemTable(d.field);
+    if (withColumns)
+        schema::DimensionColumns::add(m_connection, d.field);
+    tx.commit();
+    reload();
+    return d;
+}
+
+void DimensionRegistry::createItemTable(const QString& field)
+{
+    m_connection.execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, "
+                                        "Name VARCHAR(200) NOT NULL, BeiZhu VARCHAR(400) DEFAULT '', "
+                                        "Lock SMALLINT DEFAULT 0)")
+                             .arg(db::quoteIdentifier(m_connection.engine(), field)));
 }
 
 } // namespace qm::accounts

@@ -3,6 +3,7 @@
 #include "accounts/AccountCode.h"
 #include "accounts/AccountProcedures.h"
 #include "core/CodeHelpers.h"
+#include "platform/db/SqlFunctionRegistry.h"
 #include "schema/DimensionColumns.h"
 #include "schema/Schema.h"
 
@@ -13,6 +14,8 @@ void AccountsTest::SetUp()
     DbTest::SetUp();
     schema::Schema::applyFolder(account(), QStringLiteral(QM_ACCOUNTS_TEST_SCRIPTS));
     registerAccountProcedures();
+    // The connection was opened before the functions were registered.
+    db::SqlFunctionRegistry::installInto(account().database());
 }
 
 void AccountsTest::addAccount(const TestAccount& a)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+
+// The data work of the item-table editor over one auxiliary item table (ID, PreItem, Name,
+// BeiZhu, Lock): the tree, new numbers, the refusals of each action with their messages, and the
+// writes. Each action re-reads the row it acts on, so items changed by another user are reported
+// instead of acted on.
+class ItemTableStore {
+public:
+    struct Item {
+        int id = 0;
+        int parent = 0;   // 0: top level
+        QString name;     // trimmed
+    };
+
+    // `table` must be a registered item table or the projects table; `probeUse` asks deletions to
+    // probe voucher and automatic-voucher use (dimensions, not groupings). Throws DbError for any
+    // other table.
+    ItemTableStore(db::Connection& connection, const QString& table, bool probeUse);
+
+    bool isProjects() const { return m_projects; }
+
+    // Items reached from the top level, depth first, siblings in the order of their IDs.
+    QVector<Item> tree();
+    // The remark of an item; none when the row is gone.
+    std::optional<QString> remark(int id);
+    // The table's largest ID plus 1, or 1 when it is empty.
+    int nextId();
+
+    // The message that refuses the action, empty when it may go on. `text` is the item's name as
+    // shown.
+    QString refuseChild(int id, const QString& text);
+    QString refuseEdit(int id, const QString& text);
+    // Every refusal of a deletion, in the order they are told.
+    QStringList refuseDelete(int id, const QString& text);
+
+    // The writes; each answers its refusal message, empty when it wrote.
+    QString add(int id, int parent, const QString& name, const QString& remark);
+    QString edit(int id, const QString& name, const QString& remark);
+    void remove(int id);
+
+    // The projects table only: sets a project's Lock from whether a voucher line carries it.
+    void refreshProjectLock(int id);
+
+private:
+    std::optional<int> lockOf(int id);
+    bool usedIn(const QString& table, int id);
+    void addChildren(QVector<Item>& out, int parent);
+
+    db::Connection& m_connection;
+    QString m_table;    // quoted
+    QString m_column;   // the table's name as the column that carries it, unquoted
+    bool m_probeUse;
+    bool m_projects;
+};
+
+} // namespace qm::accounts
