@@ -36,7 +36,7 @@ struct DocumentHeaderSlot {
 };
 
 struct DocumentPrintLine {
-    QString goods;      // A: goods, specification and model
+    QString goods;      // A: goods, size and model
     QString unit;       // D
     double quantity = 0;  // E: quantity with gain or loss
     double price = 0;     // F: unit price with reward or penalty
