@@ -2,42 +2,19 @@
 
 // The partners (IDWldw), one row at a time.
 
-#include "core/RecordCursor.h"
-
-#include <QString>
-
-namespace qm::db {
-class Connection;
-}
+#include "accounts/ItemLookupCursor.h"
 
 namespace qm::accounts {
 
-class clsWLDW : public core::RecordCursor {
+class clsWLDW : public ItemLookupCursor {
 public:
-    // On the shared connection gConn; without one the object lives on without a row set (the
-    // failure goes to the event log) and its lookups answer false.
     clsWLDW();
-    // On a connection of the caller's, which must outlive the object.
     explicit clsWLDW(db::Connection& connection);
 
-    int ID = 0;          // 0: no current row
-    QString ZJM;         // the mnemonic
-    QString MingCheng;   // the name
-
-    void MoveNext() { move(Move::Next); }
-
-    // By ID; true when a row was found.
-    bool GetAtIt(int id);
-    // By the whole name; true when a row was found.
-    bool GetAtItName(const QString& name);
+    QString ZJM;   // the mnemonic
 
 protected:
-    void refresh() override;
-
-private:
-    bool select(const QString& where, const QVariantList& params);
-
-    db::Connection* m_connection = nullptr;   // null: gConn at the time of each call
+    void refreshExtra() override;
 };
 
 } // namespace qm::accounts
