@@ -1,6 +1,13 @@
 #include "core/PasswordHash.h"
+#include "core/UserStamp.h"
 #include "platform/testing/DbTest.h"
 #include "tools/qmsite/SiteBuilder.h"
+#include "accounts/AccountProcedures.h"
+#include "vouchers/AuditStore.h"
+#include "vouchers/PostingStore.h"
+#include "vouchers/VoucherProcedures.h"
+#include "vouchers/VoucherRights.h"
+#include "vouchers/VoucherWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +15,20 @@ using namespace qm;
 
 namespace {
 
-class DemoSiteTest : public ::testing::TestWithParam<db::Engine> {};
+class DemoSiteTest : public ::testing::TestWithParam<db::Engine> {
+protected:
+    // A demo site made on this engine; its databases are dropped with the fixture.
+    QString makeDemo(qm::testing::TestSite& site, const QString& password = QStringLiteral("s3cret-Pw"))
+    {
+        const QString central = site.uniqueName(QStringLiteral("central"));
+        tools::SiteBuilder builder(site.settings(), site.serverConnectionString(), central);
+        site.track(central);
+        site.track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+        lines = builder.createDemo(password);
+        return central;
+    }
+    QStringList lines;
+};
 
 } // namespace
 
@@ -17,11 +37,7 @@ class DemoSiteTest : public ::testing::TestWithParam<db::Engine> {};
 TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
 {
     qm::testing::TestSite site(GetParam());
-    const QString central = site.uniqueName(QStringLiteral("central"));
-    tools::SiteBuilder builder(site.settings(), site.serverConnectionString(), central);
-    site.track(central);
-    site.track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
-    const QStringList lines = builder.createDemo(QStringLiteral("s3cret-Pw"));
+    const QString central = makeDemo(site);
     EXPECT_EQ(lines.size(), 3);
 
     auto c = site.connect(central);
@@ -41,6 +57,49 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
               captions);
     EXPECT_EQ(site.connect(QStringLiteral("QM_DEMO"))->scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(),
               QStringLiteral("示范商贸有限公司"));
+}
+
+// The demo user can keep books in the demo set today: the books are open in this month, every
+// account may be put on a voucher, and a voucher goes through saving, audit and posting.
+TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
+{
+    accounts::registerAccountProcedures();   // as the program does at start-up
+    vouchers::registerVoucherProcedures();
+    qm::testing::TestSite site(GetParam());
+    makeDemo(site);
+    auto set = site.connect(QStringLiteral("QM_DEMO"));
+    const QDate today = QDate::currentDate();
+    const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
+    vouchers::VoucherRights rights(*set, user);
+    ASSERT_TRUE(rights.mayUse(QStringLiteral("1001")));
+    ASSERT_TRUE(rights.mayUse(QStringLiteral("5001")));
+
+    vouchers::VoucherDraft draft;
+    draft.CerDate = today;
+    draft.ZhiDan = core::userStamp(user, QStringLiteral("演示用户"));
+    vouchers::VoucherLineDraft debit;
+    debit.CateCode = QStringLiteral("1001");
+    debit.Summary = QStringLiteral("销售收款");
+    debit.Debit = 100;
+    vouchers::VoucherLineDraft credit = debit;
+    credit.CateCode = QStringLiteral("5001");
+    credit.Debit = 0;
+    credit.Credit = 100;
+    draft.lines = {debit, credit};
+    const vouchers::WriteResult written = vouchers::VoucherWriter(*set).add(draft);
+    ASSERT_TRUE(written.written()) << written.refusal->toStdString();
+    EXPECT_EQ(written.cerID, 1);
+
+    const auto month = vouchers::VoucherMonth::of(today);
+    vouchers::AuditStore audit(*set);
+    const vouchers::AuditResults results = audit.runProcedures(month, written.cerID);
+    ASSERT_TRUE(results.passed());
+    ASSERT_TRUE(audit.audit(written.autoNum, month, written.cerID, results, QStringLiteral("demo[演示用户]")));
+
+    vouchers::PostingStore posting(*set, today);
+    EXPECT_TRUE(posting.openingChecks().allowed);
+    EXPECT_EQ(posting.post(1, 1, QStringLiteral("demo[演示用户]")), std::nullopt);
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {written.autoNum}).toInt(), 1);
 }
 
 QM_INSTANTIATE_ENGINES(DemoSiteTest);

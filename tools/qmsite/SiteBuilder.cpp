@@ -8,6 +8,8 @@
 #include "platform/db/Transaction.h"
 #include "schema/Schema.h"
 
+#include <QDate>
+
 namespace qm::tools {
 
 SiteBuilder::SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString,
@@ -56,12 +58,39 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const int accounts = accounts::SmallEnterpriseChart::install(*conn);
     conn->execute(QStringLiteral("UPDATE DWXX SET Name = ?, ShortName = ?"),
                   {QStringLiteral("示范商贸有限公司"), QStringLiteral("示范商贸")});
+    // The demo's books start in the month it is made, so that its vouchers can be saved, audited
+    // and posted at once; its opening balances carry that month.
+    const QDate today = QDate::currentDate();
+    conn->execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?"), {today.month()});
+    // The demo data of each area comes here, before the books are opened.
+    conn->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDate(today.year(), today.month(), 1)});
     addUser(user, QStringLiteral("演示用户"), demoPassword);
     registerSet(set, database, user);
     const int rights = grant(user, set, {});
+    const int accountRights = grantEveryAccount(*conn, user);
     return {QStringLiteral("central database %1").arg(m_central),
-            QStringLiteral("account set %1 (database %2, %3 first-level accounts)").arg(set, database).arg(accounts),
-            QStringLiteral("user %1 with %2 rights in %3").arg(user).arg(rights).arg(set)};
+            QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4)")
+                .arg(set, database)
+                .arg(accounts)
+                .arg(QDate(today.year(), today.month(), 1).toString(Qt::ISODate)),
+            QStringLiteral("user %1 with %2 rights in %3 and the use of its %4 accounts")
+                .arg(user)
+                .arg(rights)
+                .arg(set)
+                .arg(accountRights)};
+}
+
+int SiteBuilder::grantEveryAccount(db::Connection& set, const QString& user)
+{
+    db::Transaction tx(set);
+    int added = 0;
+    for (const int kind : {0, 1})
+        added = set.execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) SELECT ?, c.Code, ?, 0 "
+                                           "FROM Category c WHERE NOT EXISTS (SELECT 1 FROM CateQX q WHERE "
+                                           "q.AccountID = ? AND q.Cate = c.Code AND q.LX = ?)"),
+                            {user, kind, user, kind});
+    tx.commit();
+    return added;
 }
 
 namespace {

@@ -44,6 +44,9 @@ public:
     // Returns the number of rights added (those held already are skipped).
     int grant(const QString& user, const QString& set, QStringList rights);
     void registerSet(const QString& name, const QString& database, const QString& supervisor);
+    // The right to put every account of a set on vouchers and to see its books. Returns the
+    // number of accounts.
+    static int grantEveryAccount(db::Connection& set, const QString& user);
 
 private:
     std::unique_ptr<db::Connection> openCentral() const;
