@@ -150,6 +150,8 @@ void FrmSurplusDetail::NodeTree_NodeClick(QTreeWidgetItem* node)
             addRow(item, true);
     }
     DetailGrid->setRedraw(true);
+    if (DetailGrid->rows() > 1 && DetailGrid->row() < 1)
+        DetailGrid->setRow(1);
     InputFalg = false;
 }
 

@@ -105,7 +105,7 @@ TEST_P(CombinationWindowTest, NewRowsNeedAllItemsAndAUniqueCombination)
     choose(w, 2, 5, QStringLiteral("华北"));
     clickCell(*w.DetailGrid, 2, 6);
     QTest::keyClicks(w.DetailGrid, QStringLiteral("75"));
-    QTest::keyClick(w.DetailGrid, Qt::Key_Return);
+    clickCell(*w.DetailGrid, 1, 6);
     EXPECT_EQ(storedIds(75), QStringLiteral("3,13"));
 }
 

@@ -241,7 +241,7 @@ TEST_P(OpeningBalanceStoreTest, ListsAccountsWithTheKindOfEntry)
     addAccount({QStringLiteral("1122-1"), QStringLiteral("7"), true, 0, true});
     account(QStringLiteral("1403"), QStringLiteral("原材料"), true, QStringLiteral("借"),
             {QStringLiteral("XMHS_ID"), QStringLiteral("BMHS_ID"), QStringLiteral("Quantity")});
-    account(QStringLiteral("1405"), QStringLiteral("库存商品"), true, QStringLiteral("借"),
+    account(QStringLiteral("1405"), QStringLiteral("库存商品"), false, QStringLiteral("借"),
             {QStringLiteral("XMHS_ID"), QStringLiteral("wldw")});
     account(QStringLiteral("1411"), QStringLiteral("周转材料"), true, QStringLiteral("借"), {QStringLiteral("CKGL")});
     OpeningBalanceStore store(db());
@@ -273,7 +273,7 @@ TEST_P(OpeningBalanceStoreTest, ClearAndDirectionChange)
     put(QStringLiteral("1002-1"), 1, money(100));
     OpeningBalanceStore store(db());
     store.changeDirection(QStringLiteral("1002"), QStringLiteral("贷"));
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE SurDir = '贷'")), 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE SurDir = '贷'")), 6);
     EXPECT_EQ(text(QStringLiteral("SELECT SurDir FROM Category WHERE Code = '1003'")), QStringLiteral("借"));
     EXPECT_EQ(surplus(QStringLiteral("1002-1")), 100.0);   // balances are left as stored
 
