@@ -12,6 +12,7 @@
 #include "accounts/HandlerGuard.h"
 #include "accounts/KeyedToolBar.h"
 #include "accounts/KeyedTree.h"
+#include "accounts/OpeningBalanceOutput.h"
 #include "accounts/OpeningRollUp.h"
 #include "accounts/PositionedToolBar.h"
 #include "core/CodeHelpers.h"
@@ -47,7 +48,7 @@ enum Picture { SummaryPicture = 3, DetailPicture, ClassPicture, RootPicture };
 const QString kRmb = QStringLiteral("RMB");
 
 // Toolbar positions as the handler knows them, by key.
-constexpr ToolPositions kPositions = {{"edit", 1}, {"clear", 3}, {"trial", 4}, {"dir", 6}, {"close", 11}};
+constexpr ToolPositions kPositions = {{"edit", 1}, {"clear", 3}, {"trial", 4}, {"dir", 6}, {"print", 9}, {"close", 11}};
 
 constexpr BalanceGrid::Heading kHeadings[8] = {{u"科目代码", 1800}, {u"科目名称", 3800}, {u"方向", 300},
                                                {u"币种/计量", 600}, {u"年初余额", 1500}, {u"借方累计", 1500},
@@ -105,9 +106,11 @@ QWidget* FrmSurplus::buildToolBar()
                             {"clear", u"清零", u"全部科目余额清零"},
                             {"trial", u"试算", u"汇总并试算平衡", true},
                             {"dir", u"方向", u"更改一级科目的余额方向"},
+                            {"print", u"打印", u"打印或导出余额表", true},
                             {"close", u"关闭", u"关闭当前窗口"}},
                            [this](const QString& key) { ToolBar_ButtonClick(positionOf(kPositions, key)); });
     button(1)->setCheckable(true);
+    OpeningBalanceOutput::addPrintMenu(*button(9), this, [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
     Text1 = new QLabel(QStringLiteral("建账月份:"), ToolBar);
     Text1->setObjectName(QStringLiteral("Text1"));
     JzCombo = new QComboBox(ToolBar);
@@ -118,10 +121,10 @@ QWidget* FrmSurplus::buildToolBar()
         JzCombo->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')), m);
     JzCombo->setCurrentIndex(-1);
     connect(JzCombo, &QComboBox::activated, this, [this] { runHandler([&] { JzCombo_Click(); }); });
-    QAction* close = button(11);
-    ToolBar->insertWidget(close, Text1);
-    ToolBar->insertWidget(close, JzCombo);
-    ToolBar->insertSeparator(close);
+    QAction* print = button(9);
+    ToolBar->insertWidget(print, Text1);
+    ToolBar->insertWidget(print, JzCombo);
+    ToolBar->insertSeparator(print);
     return ToolBar;
 }
 
@@ -420,6 +423,21 @@ void FrmSurplus::ToolBar_ButtonClick(int index)
     }
 }
 
+void FrmSurplus::ToolBar_ButtonMenuClick(const QString& key)
+{
+    const std::optional<int> month = buildMonth();
+    if (key != QLatin1String("Printer") && key != QLatin1String("Excel"))
+        return;
+    if (CateList->rows() <= 2 || !month) {
+        ui::message(QStringLiteral("您未选择要打印的科目明细!"), ui::Icon::Exclamation);
+        return;
+    }
+    if (key == QLatin1String("Printer"))
+        OpeningBalanceOutput::printAccounts(*CateList, *month, JzCombo->currentText(), this);
+    else
+        OpeningBalanceOutput::showAccounts(*CateList, *month, JzCombo->currentText());
+}
+
 void FrmSurplus::editingSwitch()
 {
     QAction* edit = button(1);
@@ -430,7 +448,7 @@ void FrmSurplus::editingSwitch()
     }
     const bool editing = edit->isChecked();
     edit->setText(editing ? QStringLiteral("浏览") : QStringLiteral("编辑"));
-    for (int index : {3, 4, 11})
+    for (int index : {3, 4, 9, 11})
         button(index)->setEnabled(!editing);
     if (editing)
         return;

@@ -55,6 +55,7 @@ public:
     void CateList_RowColChange();
     void CateList_DblClick();
     void ToolBar_ButtonClick(int index);
+    void ToolBar_ButtonMenuClick(const QString& key);
 
     std::optional<int> buildMonth() const;
     // The row of the list at grid row `row` (1 and more).

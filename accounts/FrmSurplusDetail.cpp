@@ -6,6 +6,7 @@
 #include "accounts/HandlerGuard.h"
 #include "accounts/KeyedToolBar.h"
 #include "accounts/KeyedTree.h"
+#include "accounts/OpeningBalanceOutput.h"
 #include "accounts/PositionedToolBar.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
@@ -28,7 +29,7 @@ namespace {
 const QString kRootKey = QStringLiteral("K0");
 const QString kRmb = QStringLiteral("RMB");
 
-constexpr ToolPositions kPositions = {{"edit", 1}, {"clear", 3}, {"close", 7}};
+constexpr ToolPositions kPositions = {{"edit", 1}, {"clear", 3}, {"print", 5}, {"close", 7}};
 
 } // namespace
 
@@ -36,9 +37,13 @@ FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
 {
     setWindowTitle(QString::fromUtf16(kind.caption));
     ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
-                           {{"edit", u"编辑", nullptr, true}, {"clear", u"清零", nullptr, true}, {"close", u"关闭"}},
+                           {{"edit", u"编辑", nullptr, true},
+                            {"clear", u"清零", nullptr, true},
+                            {"print", u"打印", nullptr, true},
+                            {"close", u"关闭"}},
                            [this](const QString& key) { ToolBar_ButtonClick(positionOf(kPositions, key)); });
     button(1)->setCheckable(true);
+    OpeningBalanceOutput::addPrintMenu(*button(5), this, [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
 
     LblCateCode = new QLabel(this);
     LblCateCode->setObjectName(QStringLiteral("LblCateCode"));
@@ -105,11 +110,12 @@ void FrmSurplusDetail::setMode(Mode mode)
     if (mode == Mode::Edit) {
         button(1)->setChecked(true);
         button(1)->setText(QStringLiteral("浏览"));
-        button(3)->setEnabled(false);
-        button(7)->setEnabled(false);
+        for (int index : {3, 5, 7})
+            button(index)->setEnabled(false);
     } else if (mode == Mode::ReadOnly) {
         button(1)->setEnabled(false);
         button(3)->setEnabled(false);
+        button(5)->setEnabled(true);
         button(7)->setEnabled(true);
     }
 }
@@ -206,9 +212,27 @@ void FrmSurplusDetail::ToolBar_ButtonClick(int index)
     switch (index) {
     case 1: editingSwitch(); break;
     case 3: clearBalances(); break;
+    case 5:
+        if (DetailGrid->rows() > 2)
+            PrintSubBalances();
+        break;
     case 7: ui::unload(*this); break;
     default: break;
     }
+}
+
+void FrmSurplusDetail::ToolBar_ButtonMenuClick(const QString& key)
+{
+    if (key == QLatin1String("Printer"))
+        PrintSubBalances();
+    else if (key == QLatin1String("Excel"))
+        OpeningBalanceOutput::exportDetails(*DetailGrid, LblCateCode->text(), LblCateName->text(), this);
+}
+
+void FrmSurplusDetail::PrintSubBalances()
+{
+    OpeningBalanceOutput::printDetails(OpeningBalancePrintSource::kAccountSheet,
+                                       OpeningBalancePrintSource::detailRows(*DetailGrid, JzMonth), JzMonth, this);
 }
 
 void FrmSurplusDetail::editingSwitch()
@@ -221,8 +245,8 @@ void FrmSurplusDetail::editingSwitch()
     }
     const bool editing = edit->isChecked();
     edit->setText(editing ? QStringLiteral("浏览") : QStringLiteral("编辑"));
-    button(3)->setEnabled(!editing);
-    button(7)->setEnabled(!editing);
+    for (int index : {3, 5, 7})
+        button(index)->setEnabled(!editing);
     if (editing)
         return;
     // Moving off the cell stores what was being typed.

@@ -51,6 +51,8 @@ public:
     void DetailGrid_KeyPress(int& keyAscii);
     void DetailGrid_LeaveCell();
     void ToolBar_ButtonClick(int index);
+    void ToolBar_ButtonMenuClick(const QString& key);
+    void PrintSubBalances();
     QAction* button(int index) const;
 
     bool InputFalg = false;

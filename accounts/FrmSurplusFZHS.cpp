@@ -6,6 +6,7 @@
 #include "accounts/ClearQuestion.h"
 #include "accounts/HandlerGuard.h"
 #include "accounts/KeyedToolBar.h"
+#include "accounts/OpeningBalanceOutput.h"
 #include "core/DataConnection.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
@@ -40,9 +41,12 @@ FrmSurplusFZHS::FrmSurplusFZHS()
                             {"Delete", u"删除", nullptr, true},
                             {"Clear", u"清零", nullptr, true},
                             {"Sort", u"排序", nullptr, true},
+                            {"Print", u"打印", nullptr, true},
                             {"Close", u"关闭"}},
                            [this](const QString& key) { ToolBar_ButtonClick(key); });
     button(QStringLiteral("Edit"))->setCheckable(true);
+    OpeningBalanceOutput::addPrintMenu(*button(QStringLiteral("Print")), this,
+                                       [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
     LblCateCode = new QLabel(this);
     LblCateCode->setObjectName(QStringLiteral("LblCateCode"));
     LblCateName = new QLabel(this);
@@ -96,6 +100,7 @@ void FrmSurplusFZHS::setMode(Mode mode)
     button(QStringLiteral("Delete"))->setEnabled(editing);
     button(QStringLiteral("Clear"))->setEnabled(!editing && !readOnly);
     button(QStringLiteral("Sort"))->setEnabled(!editing && !readOnly);
+    button(QStringLiteral("Print"))->setEnabled(!editing);
     button(QStringLiteral("Close"))->setEnabled(!editing);
 }
 
@@ -294,8 +299,25 @@ void FrmSurplusFZHS::ToolBar_ButtonClick(const QString& key)
         addNew();
     else if (key == QLatin1String("Clear"))
         clearBalances();
+    else if (key == QLatin1String("Print") && DetailGrid->rows() > 2)
+        PrintSubBalances();
     else if (key == QLatin1String("Close"))
         ui::unload(*this);
+}
+
+void FrmSurplusFZHS::ToolBar_ButtonMenuClick(const QString& key)
+{
+    if (key == QLatin1String("Printer"))
+        PrintSubBalances();
+    else if (key == QLatin1String("Excel"))
+        OpeningBalanceOutput::exportDetails(*DetailGrid, LblCateCode->text(), LblCateName->text(), this);
+}
+
+void FrmSurplusFZHS::PrintSubBalances()
+{
+    OpeningBalanceOutput::printDetails(OpeningBalancePrintSource::kCombinationSheet,
+                                       OpeningBalancePrintSource::combinationRows(*DetailGrid, JzMonth, dimensionCount()),
+                                       JzMonth, this);
 }
 
 void FrmSurplusFZHS::editingSwitch()

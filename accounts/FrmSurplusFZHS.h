@@ -35,6 +35,8 @@ public:
     void DetailGrid_KeyPress(int& keyAscii);
     void DetailGrid_LeaveCell();
     void ToolBar_ButtonClick(const QString& key);
+    void ToolBar_ButtonMenuClick(const QString& key);
+    void PrintSubBalances();
     QAction* button(const QString& key) const;
     // The dimension fields joined by ",": the fztype of the rows the window writes.
     QString fzTypeList() const { return m_account.fzTypeList(); }
