@@ -5,12 +5,19 @@
 #include "accounts/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
 
+#include "platform/office/OfficeError.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest/QTest>
 
 using namespace qm;
@@ -288,6 +295,36 @@ TEST_P(OpeningBalanceWindowTest, PartnerRowOpensThePartnerWindowReadOnlyOnceBook
     doubleClickCell(*w.CateList, rowOf(w, QStringLiteral("1122")), 2);
     EXPECT_EQ(state, (QStringList{"0", "0", "1", "华东公司"}));
     EXPECT_FALSE(w.JzCombo->isEnabled());
+}
+
+TEST_P(OpeningBalanceWindowTest, PrintNeedsTwoRowsAndPutsTheTitleOnEachPage)
+{
+    try {
+        office::OfficeSession::shared().ensureStarted();
+    } catch (const office::OfficeError& e) {
+        GTEST_SKIP() << "no office: " << e.description().toStdString();
+    }
+    QTemporaryDir jobs;
+    ASSERT_TRUE(jobs.isValid());
+    office::OfficeSession::shared().setPrintFolder(jobs.path());
+    const auto reset = qScopeGuard([] { office::OfficeSession::shared().setPrintFolder({}); });
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
+    FrmSurplus& w = open(1);
+    QAction* printer = w.button(9)->menu()->findChild<QAction*>(QStringLiteral("Printer"));
+    ASSERT_NE(printer, nullptr);
+    printer->trigger();
+    const QStringList pages = QDir(jobs.path()).entryList(QDir::Files);
+    ASSERT_EQ(pages.size(), 1);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(jobs.path()).filePath(pages.first()), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("2024年年初 共 1 页 第 1 页"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("1234.5")));
+
+    clickNode(*w.CateTree, w.CateTree->node(QStringLiteral("K1001")));
+    printer->trigger();
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("您未选择要打印的科目明细!")));
 }
 
 QM_INSTANTIATE_ENGINES(OpeningBalanceWindowTest);
