@@ -64,6 +64,16 @@ bool BalanceGrid::typedColumn(int month) const
         && m_grid.col() <= (month == 1 ? m_layout.yearOpening : balance());
 }
 
+void BalanceGrid::typeKey(int keyAscii, int month, bool& editFlag)
+{
+    QString text = m_grid.text();
+    const BalanceCellTyping::Result result = BalanceCellTyping::press(keyAscii, text, editFlag);
+    if (result == BalanceCellTyping::Result::Typed)
+        m_grid.setText(text);
+    else if (result == BalanceCellTyping::Result::Enter)
+        pressEnter(month);
+}
+
 void BalanceGrid::pressEnter(int month)
 {
     const int row = m_grid.row();

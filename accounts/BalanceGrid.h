@@ -45,13 +45,15 @@ public:
 
     // Whether keys go into the current cell's column for this build month.
     bool typedColumn(int month) const;
-    // Enter: down a row with build month 1, else across 5 to 7 and on to the next row.
-    void pressEnter(int month);
+    // A typed key on the current cell (see BalanceCellTyping); Enter moves on: down a row with
+    // build month 1, else across the typed columns and on to the next row.
+    void typeKey(int keyAscii, int month, bool& editFlag);
     // The current cell, its text turned into its value, as the cell to store (the key columns
     // left to the caller).
     BalanceCell takeCell(int month, bool quantity);
 
 private:
+    void pressEnter(int month);
     double value(int row, int col) const;
     int debit() const { return m_layout.yearOpening + 1; }
     int credit() const { return m_layout.yearOpening + 2; }

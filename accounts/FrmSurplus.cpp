@@ -1,7 +1,6 @@
 #include "accounts/FrmSurplus.h"
 
 #include "accounts/AccountPictures.h"
-#include "accounts/BalanceCellTyping.h"
 #include "accounts/BalanceGrid.h"
 #include "accounts/ChartStore.h"
 #include "accounts/ClearQuestion.h"
@@ -386,12 +385,7 @@ void FrmSurplus::CateList_KeyPress(int& keyAscii)
 {
     if (!editable())
         return;
-    QString text = CateList->text();
-    const BalanceCellTyping::Result result = BalanceCellTyping::press(keyAscii, text, EditFlag);
-    if (result == BalanceCellTyping::Result::Typed)
-        CateList->setText(text);
-    else if (result == BalanceCellTyping::Result::Enter)
-        BalanceGrid(*CateList).pressEnter(*buildMonth());
+    BalanceGrid(*CateList).typeKey(keyAscii, *buildMonth(), EditFlag);
 }
 
 void FrmSurplus::CateList_LeaveCell()

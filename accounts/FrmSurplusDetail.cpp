@@ -1,7 +1,6 @@
 #include "accounts/FrmSurplusDetail.h"
 
 #include "accounts/AccountPictures.h"
-#include "accounts/BalanceCellTyping.h"
 #include "accounts/ClearQuestion.h"
 #include "accounts/HandlerGuard.h"
 #include "accounts/KeyedToolBar.h"
@@ -185,12 +184,7 @@ void FrmSurplusDetail::DetailGrid_KeyPress(int& keyAscii)
     BalanceGrid grid(*DetailGrid);
     if (!inEditMode() || DetailGrid->row() > m_rows.size() || !grid.typedColumn(JzMonth))
         return;
-    QString text = DetailGrid->text();
-    const BalanceCellTyping::Result result = BalanceCellTyping::press(keyAscii, text, InputFalg);
-    if (result == BalanceCellTyping::Result::Typed)
-        DetailGrid->setText(text);
-    else if (result == BalanceCellTyping::Result::Enter)
-        grid.pressEnter(JzMonth);
+    grid.typeKey(keyAscii, JzMonth, InputFalg);
 }
 
 void FrmSurplusDetail::DetailGrid_LeaveCell()

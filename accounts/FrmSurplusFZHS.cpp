@@ -1,7 +1,6 @@
 #include "accounts/FrmSurplusFZHS.h"
 
 #include "accounts/AccountWindows.h"
-#include "accounts/BalanceCellTyping.h"
 #include "accounts/BalanceGrid.h"
 #include "accounts/ClearQuestion.h"
 #include "accounts/HandlerGuard.h"
@@ -268,12 +267,7 @@ void FrmSurplusFZHS::DetailGrid_KeyPress(int& keyAscii)
         keyAscii = 0;
         return;
     }
-    QString text = DetailGrid->text();
-    const BalanceCellTyping::Result result = BalanceCellTyping::press(keyAscii, text, InputFalg);
-    if (result == BalanceCellTyping::Result::Typed)
-        DetailGrid->setText(text);
-    else if (result == BalanceCellTyping::Result::Enter)
-        grid.pressEnter(JzMonth);
+    grid.typeKey(keyAscii, JzMonth, InputFalg);
 }
 
 void FrmSurplusFZHS::DetailGrid_LeaveCell()
