@@ -1,9 +1,12 @@
 #include "accounts/BalanceGrid.h"
 
 #include "accounts/BalanceCellTyping.h"
+#include "accounts/HandlerGuard.h"
 #include "core/BalanceHelpers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
+
+#include <QEvent>
 
 namespace qm::accounts {
 
@@ -14,7 +17,33 @@ QString plain(double value)
     return BalanceCellTyping::plain(value);
 }
 
+class FocusOutWatch : public QObject {
+public:
+    FocusOutWatch(QObject* parent, std::function<void()> store) : QObject(parent), m_store(std::move(store)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A message shown by the store takes the focus too; it must not store again.
+        if (event->type() == QEvent::FocusOut && !m_storing) {
+            m_storing = true;
+            runHandler(m_store);
+            m_storing = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_store;
+    bool m_storing = false;
+};
+
 } // namespace
+
+void BalanceGrid::onFocusOut(ui::FlexGrid& grid, std::function<void()> store)
+{
+    grid.installEventFilter(new FocusOutWatch(&grid, std::move(store)));
+}
 
 void BalanceGrid::setup(int month, const Heading (&headings)[8])
 {

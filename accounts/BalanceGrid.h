@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace qm::ui {
@@ -51,6 +52,10 @@ public:
     // The current cell, its text turned into its value, as the cell to store (the key columns
     // left to the caller).
     BalanceCell takeCell(int month, bool quantity);
+
+    // Runs `store` whenever the grid loses the focus, so that a value typed into the last cell is
+    // not lost; a failure is shown as unexpected errors are.
+    static void onFocusOut(ui::FlexGrid& grid, std::function<void()> store);
 
 private:
     void pressEnter(int month);

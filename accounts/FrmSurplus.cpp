@@ -73,6 +73,7 @@ FrmSurplus::FrmSurplus()
     connect(CateList, &ui::FlexGrid::keyPress, this, [this](int& key) { runHandler([&] { CateList_KeyPress(key); }); });
     connect(CateList, &ui::FlexGrid::leaveCell, this, [this] { runHandler([&] { CateList_LeaveCell(); }); });
     connect(CateList, &ui::FlexGrid::rowColChange, this, &FrmSurplus::CateList_RowColChange);
+    BalanceGrid::onFocusOut(*CateList, [this] { CateList_LeaveCell(); });
     connect(CateList, &ui::FlexGrid::dblClick, this, [this] { runHandler([&] { CateList_DblClick(); }); });
 
     auto* right = new QWidget(this);
@@ -260,10 +261,12 @@ void FrmSurplus::SetupCateList()
     const std::optional<int> month = buildMonth();
     if (!month)
         return;
-    // A value still being typed is stored before its row goes.
+    // A value still being typed is stored, in the month its row was listed for, before the row
+    // goes.
     CateList_LeaveCell();
     EditFlag = false;
     m_rows.clear();
+    m_gridMonth = *month;
     BalanceGrid(*CateList).setup(*month, kHeadings);
     CateList->setFixedCols(1);
     CateList->setFixedAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -374,34 +377,30 @@ bool FrmSurplus::inEditMode() const
 // Only plain detail accounts take keys, in the typed columns of the month.
 bool FrmSurplus::editable() const
 {
-    const std::optional<int> month = buildMonth();
     const int row = CateList->row();
-    if (!month || !inEditMode() || row < 1 || row > m_rows.size())
+    if (m_gridMonth == 0 || !inEditMode() || row < 1 || row > m_rows.size())
         return false;
-    return BalanceGrid(*CateList).typedColumn(*month) && gridRow(row).kind == SurplusRowKind::Detail;
+    return BalanceGrid(*CateList).typedColumn(m_gridMonth) && gridRow(row).kind == SurplusRowKind::Detail;
 }
 
 void FrmSurplus::CateList_KeyPress(int& keyAscii)
 {
     if (!editable())
         return;
-    BalanceGrid(*CateList).typeKey(keyAscii, *buildMonth(), EditFlag);
+    BalanceGrid(*CateList).typeKey(keyAscii, m_gridMonth, EditFlag);
 }
 
 void FrmSurplus::CateList_LeaveCell()
 {
-    if (!EditFlag)
-        return;
-    const std::optional<int> month = buildMonth();
     const int row = CateList->row();
-    if (!month || row < 1 || row > m_rows.size())
+    if (!EditFlag || m_gridMonth == 0 || row < 1 || row > m_rows.size())
         return;
     JzCombo->setEnabled(false);
     BalanceGrid grid(*CateList);
-    BalanceCell cell = grid.takeCell(*month, gridRow(row).quantity);
+    BalanceCell cell = grid.takeCell(m_gridMonth, gridRow(row).quantity);
     cell.code = gridRow(row).code;
     m_store->storeCell(cell);
-    if (*month != 1)
+    if (m_gridMonth != 1)
         grid.deriveYearOpening(row);
 }
 

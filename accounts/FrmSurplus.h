@@ -107,6 +107,7 @@ private:
 
     std::unique_ptr<OpeningBalanceStore> m_store;
     QVector<GridRow> m_rows;
+    int m_gridMonth = 0;   // the build month the list was laid out for
 };
 
 } // namespace qm::accounts

@@ -65,6 +65,7 @@ FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
     connect(DetailGrid, &ui::FlexGrid::leaveCell, this, [this] { runHandler([&] { DetailGrid_LeaveCell(); }); });
     connect(DetailGrid, &ui::FlexGrid::rowColChange, this, [this] { InputFalg = false; });
     connect(DetailGrid, &ui::FlexGrid::selChange, this, [this] { InputFalg = false; });
+    BalanceGrid::onFocusOut(*DetailGrid, [this] { DetailGrid_LeaveCell(); });
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);

@@ -56,6 +56,7 @@ FrmSurplusFZHS::FrmSurplusFZHS()
     connect(DetailGrid, &ui::FlexGrid::keyPress, this, [this](int& key) { runHandler([&] { DetailGrid_KeyPress(key); }); });
     connect(DetailGrid, &ui::FlexGrid::leaveCell, this, [this] { runHandler([&] { DetailGrid_LeaveCell(); }); });
     connect(DetailGrid, &ui::FlexGrid::rowColChange, this, [this] { InputFalg = false; });
+    BalanceGrid::onFocusOut(*DetailGrid, [this] { DetailGrid_LeaveCell(); });
 
     auto* account = new QHBoxLayout;
     account->addWidget(LblCateCode);
