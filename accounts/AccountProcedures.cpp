@@ -2,6 +2,7 @@
 
 #include "accounts/DimensionFunctions.h"
 #include "accounts/Mnemonic.h"
+#include "accounts/OpeningBalanceProcedures.h"
 #include "platform/db/ProcedureRegistry.h"
 
 namespace qm::accounts {
@@ -14,6 +15,7 @@ void registerAccountProcedures()
         return db::RowSet();
     });
     DimensionFunctions::registerAll();
+    registerOpeningBalanceProcedures();
 }
 
 } // namespace qm::accounts

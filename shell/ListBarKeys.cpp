@@ -1,6 +1,7 @@
 #include "shell/ListBarKeys.h"
 
 #include "accounts/AccountWindows.h"
+#include "accounts/FrmSurplus.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -109,7 +110,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuWldwch"), notYet("frmWLDW")},
         {QStringLiteral("mnuWLDWYebcxch"), notYet("frmWLDWYebCx")},
         {QStringLiteral("mnuWLDWMXch"), notYet("FrmWLDWMX")},
-        {QStringLiteral("mnuYebch"), notYet("FrmSurplus")},
+        {QStringLiteral("mnuYebch"), modeless<accounts::FrmSurplus>()},
         {QStringLiteral("mnuPzjzch"), [](MDIMain&) { vouchers::openVoucherPosting(); }},
         {QStringLiteral("mnuPZMBSCch"), notYet("FrmCerGetTemp")},
         {QStringLiteral("mnuZZSCch"), notYet("FrmCerCreate")},

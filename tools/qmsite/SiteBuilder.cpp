@@ -1,5 +1,6 @@
 #include "tools/qmsite/SiteBuilder.h"
 
+#include "accounts/OpeningBalanceDemo.h"
 #include "accounts/SmallEnterpriseChart.h"
 #include "core/PasswordHash.h"
 #include "platform/db/Connection.h"
@@ -56,6 +57,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const db::DatabaseAdmin admin(m_server, m_site);
     auto conn = db::Connection::open(admin.connectionStringFor(database), m_site);
     const int accounts = accounts::SmallEnterpriseChart::install(*conn);
+    accounts::addDemoOpeningBalances(*conn);
     conn->execute(QStringLiteral("UPDATE DWXX SET Name = ?, ShortName = ?"),
                   {QStringLiteral("示范商贸有限公司"), QStringLiteral("示范商贸")});
     // The demo's books start in the month it is made, so that its vouchers can be saved, audited

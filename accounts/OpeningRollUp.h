@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+
+// The roll-up of the opening balances of one build month: the own rows of the detail accounts
+// kept by project, warehouse or dimension from their dimension rows, then the own rows of the
+// parent accounts from the detail accounts below them, deepest first, and last the removal of
+// every row whose values are all zero. All or nothing: one transaction, so that a failure never
+// leaves some parents totalled and others stale.
+class OpeningRollUp {
+public:
+    explicit OpeningRollUp(db::Connection& connection) : m_connection(connection) {}
+
+    void run(int month);
+
+private:
+    void dimensionAccounts(int month);
+    void parentAccounts(int month);
+    void deleteOwnRow(const QString& code, int month);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::accounts

@@ -1,0 +1,125 @@
+#include "accounts/FrmSupport.h"
+#include "accounts/FrmSurplusFZHS.h"
+#include "accounts/tests/WindowsFixture.h"
+
+#include "platform/ui/FlexGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QtTest/QTest>
+
+using namespace qm;
+using namespace qm::accounts;
+using qm::accounts::testing::WindowsTest;
+using qm::ui::Answer;
+
+namespace {
+
+const QString kType = QStringLiteral("XMHS_ID,FZ_Region");
+
+class CombinationWindowTest : public WindowsTest {
+protected:
+    void SetUp() override
+    {
+        WindowsTest::SetUp();
+        addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
+        addAccount({"1403", "原材料"});
+        db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, FZ_Region = 1 WHERE Code = '1403'"));
+        db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '甲工程'), (4, '乙工程')"));
+        db().execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '1403'), (4, '1403')"));
+        db().execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (12, '华东'), (13, '华北')"));
+        db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
+                                    "('1403', 1, ?, '3,12', 100)"),
+                     {kType});
+    }
+
+    FrmSurplusFZHS& open()
+    {
+        FrmSurplusFZHS& w = ui::form<FrmSurplusFZHS>();
+        w.JzMonth = 1;
+        w.LblCateCode->setText(QStringLiteral("1403"));
+        w.LblCateName->setText(QStringLiteral("原材料"));
+        w.LoadGrid();
+        ui::show(w);
+        return w;
+    }
+    // Double-clicks the name cell of a dimension and picks the item named `name`.
+    void choose(FrmSurplusFZHS& w, int row, int nameColumn, const QString& name)
+    {
+        whenShown<FrmSupport>([name](FrmSupport& p) {
+            doubleClickCell(*p.Grid, static_cast<int>(column(*p.Grid, 1).indexOf(name)) + 1, 1);
+        });
+        doubleClickCell(*w.DetailGrid, row, nameColumn);
+    }
+    QString storedIds(double surplus)
+    {
+        return text(QStringLiteral("SELECT IDNumber FROM CateQCSurplus WHERE Code = '1403' AND Surplus = ?"), {surplus});
+    }
+};
+
+TEST_P(CombinationWindowTest, LoadsCombinationsAndMovesAmountsToAChosenItem)
+{
+    FrmSurplusFZHS& w = open();
+    EXPECT_EQ(w.fzTypeList(), kType);
+    EXPECT_EQ(w.DetailGrid->cols(), 7);
+    EXPECT_EQ(w.DetailGrid->colWidth(2), 0);
+    EXPECT_EQ(column(*w.DetailGrid, 3), QStringList{QStringLiteral("甲工程")});
+    EXPECT_EQ(column(*w.DetailGrid, 5), QStringList{QStringLiteral("华东")});
+    EXPECT_EQ(column(*w.DetailGrid, 6), QStringList{QStringLiteral("100")});
+
+    w.button(QStringLiteral("Edit"))->trigger();
+    choose(w, 1, 3, QStringLiteral("乙工程"));
+    EXPECT_EQ(storedIds(100), QStringLiteral("4,12"));
+    EXPECT_EQ(w.DetailGrid->textMatrix(1, 6), QStringLiteral("100"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 1);
+}
+
+TEST_P(CombinationWindowTest, NewRowsNeedAllItemsAndAUniqueCombination)
+{
+    FrmSurplusFZHS& w = open();
+    w.button(QStringLiteral("Edit"))->trigger();
+    w.button(QStringLiteral("AddNew"))->trigger();
+    ASSERT_EQ(w.DetailGrid->rows(), 3);
+
+    clickCell(*w.DetailGrid, 2, 6);
+    QTest::keyClicks(w.DetailGrid, QStringLiteral("5"));
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("辅助核算信息不全,请先选择辅助核算!")));
+    EXPECT_TRUE(w.DetailGrid->textMatrix(2, 6).isEmpty());
+
+    choose(w, 2, 3, QStringLiteral("甲工程"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE IDNumber = '3,'")), 1);
+    dialogs.clearShown();
+    choose(w, 2, 5, QStringLiteral("华东"));   // the combination of row 1
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("存在, 相同辅助核算的数据!")});
+    EXPECT_TRUE(w.DetailGrid->textMatrix(2, 5).isEmpty());
+
+    // Stored meanwhile, though no grid row shows it.
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
+                                "('1403', 1, ?, '3,13', 50)"),
+                 {kType});
+    dialogs.clearShown();
+    choose(w, 2, 5, QStringLiteral("华北"));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("存在, 相同辅助核算的数据!")});
+
+    db().execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE IDNumber = '3,13'"));
+    choose(w, 2, 5, QStringLiteral("华北"));
+    clickCell(*w.DetailGrid, 2, 6);
+    QTest::keyClicks(w.DetailGrid, QStringLiteral("75"));
+    clickCell(*w.DetailGrid, 1, 6);
+    EXPECT_EQ(storedIds(75), QStringLiteral("3,13"));
+}
+
+TEST_P(CombinationWindowTest, ClearEmptiesTheMonthAndTheGrid)
+{
+    FrmSurplusFZHS& w = open();
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 1, 100)"));
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 2, 100)"));
+    dialogs.answer(Answer::Yes, QStringLiteral("您真的要清零吗？"));
+    w.button(QStringLiteral("Clear"))->trigger();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 1);
+    EXPECT_EQ(w.DetailGrid->rows(), 1);
+}
+
+QM_INSTANTIATE_ENGINES(CombinationWindowTest);
+
+} // namespace

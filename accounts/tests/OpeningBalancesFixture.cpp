@@ -1,0 +1,35 @@
+#include "accounts/tests/OpeningBalancesFixture.h"
+
+namespace qm::accounts::testing {
+
+void OpeningBalancesTest::account(const QString& code, const QString& name, bool detail, const QString& direction,
+                                  const QStringList& flags, int classId)
+{
+    TestAccount a(code, name, detail, classId);
+    a.surDir = direction;
+    addAccount(a);
+    for (const QString& flag : flags)
+        db().execute(QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = ?").arg(flag), {code});
+}
+
+void OpeningBalancesTest::put(const QString& code, int month, const BalanceValues& v, const QString& fztype,
+                              const QString& id)
+{
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, "
+                                "QuantityDebit, QuantityCredit, QuantitySurplus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {code, month, fztype, id, v.debit, v.credit, v.surplus, v.quantityDebit, v.quantityCredit,
+                  v.quantitySurplus});
+}
+
+std::optional<BalanceValues> OpeningBalancesTest::row(const QString& code, const QString& fztype, const QString& id)
+{
+    const db::RowSet rs = db().query(
+        QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND fztype = ? AND IDNumber = ?"), {code, fztype, id});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return BalanceValues{rs.number(QStringLiteral("DebitSum")),      rs.number(QStringLiteral("CreditSum")),
+                         rs.number(QStringLiteral("Surplus")),       rs.number(QStringLiteral("QuantityDebit")),
+                         rs.number(QStringLiteral("QuantityCredit")), rs.number(QStringLiteral("QuantitySurplus"))};
+}
+
+} // namespace qm::accounts::testing
