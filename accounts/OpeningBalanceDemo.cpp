@@ -13,10 +13,10 @@ void addDemoOpeningBalances(db::Connection& connection)
     };
     static constexpr Balance kBalances[] = {{"1001", 8000}, {"1002", 192000}, {"1405", 50000}, {"3001", 250000}};
     db::Transaction tx(connection);
-    connection.execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 1"));
+    const int month = connection.scalar(QStringLiteral("SELECT JianZhangM FROM JZOption")).toInt();
     for (const Balance& b : kBalances)
-        connection.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
-                           {QString::fromLatin1(b.code), b.surplus});
+        connection.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, ?, ?)"),
+                           {QString::fromLatin1(b.code), month, b.surplus});
     tx.commit();
 }
 

@@ -6,9 +6,9 @@ class Connection;
 
 namespace qm::accounts {
 
-// Opening balances of the demo set (build month January) that pass the opening trial balance:
-// cash and bank on the debit side, paid-in capital on the credit side. Needs the first-level
-// accounts of the small-enterprise chart; one transaction.
+// Opening balances of the demo set in its build month, with no movement earlier in the year, that
+// pass the opening trial balance: cash and bank on the debit side, paid-in capital on the credit
+// side. Needs the first-level accounts of the small-enterprise chart; one transaction.
 void addDemoOpeningBalances(db::Connection& connection);
 
 } // namespace qm::accounts

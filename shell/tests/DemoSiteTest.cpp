@@ -3,6 +3,7 @@
 #include "platform/testing/DbTest.h"
 #include "tools/qmsite/SiteBuilder.h"
 #include "accounts/AccountProcedures.h"
+#include "accounts/OpeningTrialBalance.h"
 #include "vouchers/AuditStore.h"
 #include "vouchers/PostingStore.h"
 #include "vouchers/VoucherProcedures.h"
@@ -55,8 +56,13 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
                         {QStringLiteral("演示账套")})
                   .toInt(),
               captions);
-    EXPECT_EQ(site.connect(QStringLiteral("QM_DEMO"))->scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(),
-              QStringLiteral("示范商贸有限公司"));
+    auto set = site.connect(QStringLiteral("QM_DEMO"));
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(), QStringLiteral("示范商贸有限公司"));
+    // Its opening balances, in the build month, pass the trial balance.
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE JZMonth <> ?"),
+                          {QDate::currentDate().month()}).toInt(), 0);
+    for (const accounts::TrialCheck& check : accounts::OpeningTrialBalance(*set).all())
+        EXPECT_TRUE(check.passed) << check.text.toStdString();
 }
 
 // The demo user can keep books in the demo set today: the books are open in this month, every

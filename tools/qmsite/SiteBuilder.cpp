@@ -57,7 +57,6 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const db::DatabaseAdmin admin(m_server, m_site);
     auto conn = db::Connection::open(admin.connectionStringFor(database), m_site);
     const int accounts = accounts::SmallEnterpriseChart::install(*conn);
-    accounts::addDemoOpeningBalances(*conn);
     conn->execute(QStringLiteral("UPDATE DWXX SET Name = ?, ShortName = ?"),
                   {QStringLiteral("示范商贸有限公司"), QStringLiteral("示范商贸")});
     // The demo's books start in the month it is made, so that its vouchers can be saved, audited
@@ -65,6 +64,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const QDate today = QDate::currentDate();
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?"), {today.month()});
     // The demo data of each area comes here, before the books are opened.
+    accounts::addDemoOpeningBalances(*conn);
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDate(today.year(), today.month(), 1)});
     addUser(user, QStringLiteral("演示用户"), demoPassword);
     registerSet(set, database, user);
