@@ -116,10 +116,12 @@ Dimension DimensionRegistry::create(const QString& registry, const QString& name
     if (d.name.isEmpty())
         refuse(QStringLiteral("辅助核算名称不能为空"));
     reload();
-    // A built-in item table (the departments) may be registered once as a dimension: it keeps its
-    // table and gets the columns that carry it.
+    // A built-in item table that no voucher line carries yet (the departments) may be registered
+    // once as a dimension: it keeps its table and gets the columns that carry it. The warehouses
+    // are carried by columns of their own.
     const bool builtIn = withColumns && builtInItemTables().contains(d.field, Qt::CaseInsensitive) &&
-                         m_connection.tableExists(d.field) && !isRegistered(d.field);
+                         m_connection.tableExists(d.field) && !isRegistered(d.field) &&
+                         !m_connection.columnExists(QStringLiteral("CerDetail"), d.field);
     if (!builtIn && (itemTable(d.field) || m_connection.tableExists(d.field)))
         refuse(QStringLiteral("辅助核算字段名已存在: ") + d.field);
 

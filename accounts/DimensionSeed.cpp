@@ -3,6 +3,7 @@
 #include "accounts/CashFlowStore.h"
 #include "accounts/DimensionRegistry.h"
 #include "accounts/ItemTableStore.h"
+#include "accounts/Mnemonic.h"
 #include "accounts/ProjectStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -58,7 +59,7 @@ void addDemoDimensions(db::Connection& connection)
     const char16_t* names[] = {u"一号楼工程", u"二号楼工程", u"厂房改造"};
     for (int id = 1; id <= 3; ++id) {
         const QString name = QString::fromUtf16(names[id - 1]);
-        projects.add(id, name, projects.mnemonic(name));
+        projects.add(id, name, Mnemonic::of(name));
     }
     for (const ProjectStore::Account& a : projects.projectAccounts())
         projects.attach(1, a.code, a.code, QString());

@@ -20,7 +20,13 @@ void openItemTableEditor(const QString& fl, const QString& table, const QString&
         editor.FL = fl;
         editor.Table = table;
         editor.TableName = tableName;
-        editor.LoadGrid();
+        try {
+            editor.LoadGrid();
+        } catch (...) {
+            // A table the registry does not know: the failure is shown and no empty editor stays.
+            ui::unload<FrmFZHSGL>();
+            throw;
+        }
         ui::showModal(editor);
         ui::unload<FrmFZHSGL>();
     });

@@ -158,52 +158,51 @@ void FrmCashrun::fillGrid(const NodeRef& ref)
                              CashFlowStore::directionText(n.outflow));
 }
 
-FrmCashRunChild& FrmCashrun::prepareDialog(const QString& caption, bool withDirection)
+// One add or edit through the dialog: the code shown, the name and, for a name, the direction;
+// the answer when it was left through 保存.
+std::optional<FrmCashrun::DialogAnswer> FrmCashrun::askDialog(const QString& caption, int code, const QString& name,
+                                                              std::optional<bool> outflow)
 {
     FrmCashRunChild& dialog = ui::form<FrmCashRunChild>();
     dialog.setWindowTitle(caption);
-    if (!withDirection)
+    if (!outflow)
         dialog.hideDirection();
     dialog.TxtChild[0]->setEnabled(false);
-    dialog.TxtChild[1]->clear();
-    return dialog;
+    dialog.TxtChild[0]->setText(QString::number(code));
+    dialog.TxtChild[1]->setText(name);
+    dialog.CashOpt[outflow.value_or(false) ? 1 : 0]->setChecked(true);
+    ui::showModal(dialog);
+    FrmCashRunChild& shown = ui::form<FrmCashRunChild>();
+    std::optional<DialogAnswer> answer;
+    if (shown.SaveFlag)
+        answer = DialogAnswer{shown.TxtChild[1]->text(), shown.CashOpt[1]->isChecked()};
+    ui::unload<FrmCashRunChild>();
+    return answer;
 }
 
 void FrmCashrun::addClicked()
 {
     const NodeRef ref = selected();
     if (ref.kind == Kind::Root) {
-        FrmCashRunChild& dialog = prepareDialog(QStringLiteral("增加现金流量项目"), false);
         const int id = m_store->nextItemId();
-        dialog.TxtChild[0]->setText(QString::number(id));
-        ui::showModal(dialog);
-        const bool save = dialog.SaveFlag;
-        const QString name = dialog.TxtChild[1]->text();
-        ui::unload<FrmCashRunChild>();
-        if (!save)
+        const auto answer = askDialog(QStringLiteral("增加现金流量项目"), id, {}, std::nullopt);
+        if (!answer)
             return;
-        if (const QString refusal = m_store->addItem(id, name); !refusal.isEmpty()) {
+        if (const QString refusal = m_store->addItem(id, answer->name); !refusal.isEmpty()) {
             warn(refusal);
             return;
         }
-        CashrunTree->add(QStringLiteral("K%1").arg(id), name, ItemPicture, kRootKey);
+        CashrunTree->add(QStringLiteral("K%1").arg(id), answer->name, ItemPicture, kRootKey);
     } else if (ref.kind == Kind::Item) {
-        FrmCashRunChild& dialog = prepareDialog(QStringLiteral("增加现金流量名称"), true);
         const int id = m_store->nextNameId();
-        dialog.TxtChild[0]->setText(QString::number(id));
-        dialog.CashOpt[0]->setChecked(true);
-        ui::showModal(dialog);
-        const bool save = dialog.SaveFlag;
-        const QString name = dialog.TxtChild[1]->text();
-        const bool outflow = dialog.CashOpt[1]->isChecked();
-        ui::unload<FrmCashRunChild>();
-        if (!save)
+        const auto answer = askDialog(QStringLiteral("增加现金流量名称"), id, {}, false);
+        if (!answer)
             return;
-        if (const QString refusal = m_store->addName(ref.itemId, id, name, outflow); !refusal.isEmpty()) {
+        if (const QString refusal = m_store->addName(ref.itemId, id, answer->name, answer->outflow); !refusal.isEmpty()) {
             warn(refusal);
             return;
         }
-        addNameNode(ref.itemId, id, name, outflow);
+        addNameNode(ref.itemId, id, answer->name, answer->outflow);
         fillGrid(ref);
     }
 }
@@ -246,56 +245,33 @@ void FrmCashrun::deleteClicked()
     CashrunTree_NodeClick(parent);
 }
 
+// A locked item or name may still be renamed, and a locked name get another direction.
 void FrmCashrun::editClicked()
 {
     QTreeWidgetItem* node = CashrunTree->selectedNode();
     const NodeRef ref = refOf(node);
-    if (ref.kind == Kind::Item) {
-        FrmCashRunChild& dialog = prepareDialog(QStringLiteral("编辑现金流量项目"), false);
-        const std::optional<CashFlowStore::Item> item = m_store->item(ref.itemId);
-        if (!item) {
-            ui::unload<FrmCashRunChild>();
-            warn(CashFlowStore::kEditGone);
-            return;
-        }
-        dialog.TxtChild[0]->setText(QString::number(item->id));
-        dialog.TxtChild[1]->setText(item->name.trimmed());
-        ui::showModal(dialog);
-        const bool save = dialog.SaveFlag;
-        const QString name = dialog.TxtChild[1]->text();
-        ui::unload<FrmCashRunChild>();
-        if (!save)
-            return;
-        if (const QString refusal = m_store->editItem(ref.itemId, name); !refusal.isEmpty()) {
-            warn(refusal);
-            return;
-        }
-        node->setText(0, name);
-    } else if (ref.kind == Kind::Name) {
-        FrmCashRunChild& dialog = prepareDialog(QStringLiteral("编辑现金流量名称"), true);
-        const std::optional<CashFlowStore::Name> row = m_store->name(ref.itemId, ref.nameId);
-        if (!row) {
-            ui::unload<FrmCashRunChild>();
-            warn(CashFlowStore::kEditGone);
-            return;
-        }
-        dialog.TxtChild[0]->setText(QString::number(row->id));
-        dialog.TxtChild[1]->setText(row->name.trimmed());
-        dialog.CashOpt[row->outflow ? 1 : 0]->setChecked(true);
-        ui::showModal(dialog);
-        const bool save = dialog.SaveFlag;
-        const QString name = dialog.TxtChild[1]->text();
-        const bool outflow = dialog.CashOpt[1]->isChecked();
-        ui::unload<FrmCashRunChild>();
-        if (!save)
-            return;
-        if (const QString refusal = m_store->editName(ref.itemId, ref.nameId, name, outflow); !refusal.isEmpty()) {
-            warn(refusal);
-            return;
-        }
-        node->setText(0, name);
-        CashrunTree->setPicture(node, outflow ? OutflowPicture : InflowPicture);
+    if (ref.kind != Kind::Item && ref.kind != Kind::Name)
+        return;
+    const bool item = ref.kind == Kind::Item;
+    const std::optional<CashFlowStore::Item> itemRow = item ? m_store->item(ref.itemId) : std::nullopt;
+    const std::optional<CashFlowStore::Name> nameRow = item ? std::nullopt : m_store->name(ref.itemId, ref.nameId);
+    if (item ? !itemRow : !nameRow) {
+        warn(CashFlowStore::kEditGone);
+        return;
     }
+    const auto answer = item ? askDialog(QStringLiteral("编辑现金流量项目"), itemRow->id, itemRow->name.trimmed(), std::nullopt)
+                             : askDialog(QStringLiteral("编辑现金流量名称"), nameRow->id, nameRow->name.trimmed(), nameRow->outflow);
+    if (!answer)
+        return;
+    const QString refusal = item ? m_store->editItem(ref.itemId, answer->name)
+                                 : m_store->editName(ref.itemId, ref.nameId, answer->name, answer->outflow);
+    if (!refusal.isEmpty()) {
+        warn(refusal);
+        return;
+    }
+    node->setText(0, answer->name);
+    if (!item)
+        CashrunTree->setPicture(node, answer->outflow ? OutflowPicture : InflowPicture);
 }
 
 } // namespace qm::accounts

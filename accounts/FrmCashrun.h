@@ -3,6 +3,7 @@
 #include "accounts/MasterDataEditor.h"
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QTreeWidgetItem;
@@ -57,7 +58,13 @@ private:
     NodeRef selected() const;
     void addNameNode(int itemId, int nameId, const QString& text, bool outflow);
     void fillGrid(const NodeRef& ref);
-    FrmCashRunChild& prepareDialog(const QString& caption, bool withDirection);
+    struct DialogAnswer {
+        QString name;
+        bool outflow = false;
+    };
+    // `outflow` none: an item, without the direction row.
+    std::optional<DialogAnswer> askDialog(const QString& caption, int code, const QString& name,
+                                          std::optional<bool> outflow);
 
     std::unique_ptr<CashFlowStore> m_store;
 };

@@ -1,9 +1,9 @@
 #include "accounts/MasterListPrinter.h"
 
+#include "accounts/ChartPrintSource.h"
 #include "accounts/ReportSheetTemplate.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
-#include "platform/office/Workbook.h"
 #include "platform/office/Worksheet.h"
 #include "platform/ui/Messages.h"
 
@@ -21,34 +21,25 @@ const QString kPageCell = QStringLiteral("A42");
 
 const QString MasterListPrinter::kSheet = QStringLiteral("基础信息表");
 
-QString MasterListPrinter::pageLine(int pages, int page)
-{
-    return QStringLiteral("本表   共 %1 页  第 %2 页").arg(pages).arg(page);
-}
-
 void MasterListPrinter::fillPages(const QString& title, const QVector<MasterListLine>& lines,
                                   const std::function<void(office::Worksheet&)>& pageDone)
 {
-    office::Workbook book = m_application.openWorkbook(reportSheetTemplate(kSheet));
-    const auto closeBook = qScopeGuard([&book] {
-        book.setSaved(true);
-        book.close();
-    });
-    office::Worksheet sheet = book.worksheet(kSheet);
-    sheet.range(QStringLiteral("A1")).setValue(title);
-    const int pages = pageCount(static_cast<int>(lines.size()));
-    qsizetype next = 0;
-    for (int page = 1; page <= pages; ++page) {
-        sheet.range(kPageCell).setValue(pageLine(pages, page));
-        for (int r = kFirstRow; r < kFirstRow + kLinesPerPage; ++r) {
-            const bool filled = next < lines.size();
-            sheet.cells(r, 1).setValue(filled ? lines.at(next).number : QString());
-            sheet.cells(r, 3).setValue(filled ? lines.at(next).name : QString());
-            if (filled)
-                ++next;
+    fillReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
+        sheet.range(QStringLiteral("A1")).setValue(title);
+        const int pages = pageCount(static_cast<int>(lines.size()));
+        qsizetype next = 0;
+        for (int page = 1; page <= pages; ++page) {
+            sheet.range(kPageCell).setValue(ChartPrintSource::pageLine(pages, page));
+            for (int r = kFirstRow; r < kFirstRow + kLinesPerPage; ++r) {
+                const bool filled = next < lines.size();
+                sheet.cells(r, 1).setValue(filled ? lines.at(next).number : QString());
+                sheet.cells(r, 3).setValue(filled ? lines.at(next).name : QString());
+                if (filled)
+                    ++next;
+            }
+            pageDone(sheet);
         }
-        pageDone(sheet);
-    }
+    });
 }
 
 void printMasterList(const QString& title, const QVector<MasterListLine>& lines)

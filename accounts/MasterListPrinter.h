@@ -29,7 +29,6 @@ public:
     explicit MasterListPrinter(office::Application& application) : m_application(application) {}
 
     static int pageCount(int lines) { return (lines + kLinesPerPage - 1) / kLinesPerPage; }
-    static QString pageLine(int pages, int page);
 
     // Fills each page and hands it to `pageDone` (the preview, or a test reading it back).
     void fillPages(const QString& title, const QVector<MasterListLine>& lines,
