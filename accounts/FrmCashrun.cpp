@@ -23,17 +23,6 @@ namespace {
 
 const QString kRootKey = QStringLiteral("K0");
 
-void warn(const QString& text)
-{
-    ui::message(text, ui::Icon::Exclamation);
-}
-
-bool confirmDelete(const QString& text)
-{
-    return ui::message(QStringLiteral("您真的要删除 ") + text + QStringLiteral(" 吗？"), ui::Icon::Question,
-                       ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
-}
-
 } // namespace
 
 FrmCashrun::FrmCashrun()
@@ -54,18 +43,8 @@ FrmCashrun::FrmCashrun()
             [this](QTreeWidgetItem* node) { runHandler([&] { CashrunTree_NodeClick(node); }); });
     connect(CashrunTree, &KeyedTree::keyboardMove, this,
             [this](QTreeWidgetItem* node) { runHandler([&] { CashrunTree_NodeClick(node); }); });
-    CashrunGrid = new ui::FlexGrid(this);
-    CashrunGrid->setObjectName(QStringLiteral("CashrunGrid"));
-    CashrunGrid->setCols(3);
-    CashrunGrid->setRows(1);
-    CashrunGrid->setFixedRows(1);
-    CashrunGrid->setFixedCols(0);
-    const char16_t* heads[] = {u"编码", u"现金流量名称", u"现金流向"};
-    const int widths[] = {60, 260, 80};
-    for (int c = 0; c < 3; ++c) {
-        CashrunGrid->setTextMatrix(0, c, QString::fromUtf16(heads[c]));
-        CashrunGrid->setColWidth(c, widths[c]);
-    }
+    CashrunGrid = listGrid(this, QStringLiteral("CashrunGrid"), {QStringLiteral("编码"), QStringLiteral("现金流量名称"), QStringLiteral("现金流向")},
+                           {60, 260, 80});
 
     auto* body = new QGridLayout;
     body->addWidget(Label1, 0, 0);
@@ -228,7 +207,7 @@ void FrmCashrun::deleteClicked()
         warn(refusal);
         return;
     }
-    if (!confirmDelete(text))
+    if (!confirm(QStringLiteral("您真的要删除 ") + text + QStringLiteral(" 吗？")))
         return;
     if (ref.kind == Kind::Item) {
         if (const QString late = m_store->removeItem(ref.itemId); !late.isEmpty()) {

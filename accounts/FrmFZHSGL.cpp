@@ -30,11 +30,6 @@ int idOf(const QTreeWidgetItem* node)
     return node ? KeyedTree::key(node).mid(1).toInt() : 0;
 }
 
-void warn(const QString& text)
-{
-    ui::message(text, ui::Icon::Exclamation);
-}
-
 } // namespace
 
 FrmFZHSGL::FrmFZHSGL()
@@ -201,8 +196,7 @@ void FrmFZHSGL::deleteClicked()
         warn(refusal);
     if (!refusals.isEmpty())
         return;
-    if (ui::message(QStringLiteral("您真的要删除 [") + text + QStringLiteral("] 吗？"), ui::Icon::Question,
-                    ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+    if (!confirm(QStringLiteral("您真的要删除 [") + text + QStringLiteral("] 吗？")))
         return;
     m_store->remove(id);
     GridTree->removeNode(KeyedTree::key(node));

@@ -27,11 +27,6 @@ namespace {
 
 const QString kRootKey = QStringLiteral("K0");
 
-void warn(const QString& text)
-{
-    ui::message(text, ui::Icon::Exclamation);
-}
-
 QString projectKey(int id)
 {
     return QStringLiteral("K%1").arg(id);
@@ -100,18 +95,8 @@ void FrmXMDA::buildTabs()
     SSTab1->addTab(accounts, QStringLiteral("科目项目管理"));
 
     auto* projects = new QWidget;
-    XMGrid = new ui::FlexGrid(projects);
-    XMGrid->setObjectName(QStringLiteral("XMGrid"));
-    XMGrid->setCols(3);
-    XMGrid->setRows(1);
-    XMGrid->setFixedRows(1);
-    XMGrid->setFixedCols(0);
-    const char16_t* heads[] = {u" 编码", u"项  目  名  称", u"助记符"};
-    const int widths[] = {60, 260, 120};
-    for (int c = 0; c < 3; ++c) {
-        XMGrid->setTextMatrix(0, c, QString::fromUtf16(heads[c]));
-        XMGrid->setColWidth(c, widths[c]);
-    }
+    XMGrid = listGrid(projects, QStringLiteral("XMGrid"), {QStringLiteral(" 编码"), QStringLiteral("项  目  名  称"), QStringLiteral("助记符")},
+                      {60, 260, 120});
     connect(XMGrid, &ui::FlexGrid::click, this, [this] { runHandler([&] { XMGrid_Click(); }); });
     connect(XMGrid, &ui::FlexGrid::rowColChange, this, [this] {
         if (XMGrid->isEnabled())
@@ -299,8 +284,7 @@ void FrmXMDA::deleteClicked()
             warn(refusal);
         break;
     case ProjectStore::DeleteCheck::Free:
-        if (ui::message(QStringLiteral("您真的要删除 ") + name + QStringLiteral(" 吗?"), ui::Icon::Question, ui::Buttons::YesNo,
-                        ui::Answer::No) != ui::Answer::Yes)
+        if (!confirm(QStringLiteral("您真的要删除 ") + name + QStringLiteral(" 吗?")))
             break;
         m_store->remove(id);
         if (XMGrid->rows() == 2)
@@ -377,9 +361,8 @@ void FrmXMDA::CMDkh_Click(int Index)
             warn(refusal);
             return;
         }
-        if (ui::message(QStringLiteral("您真的要把 科目 [") + node->text(0) + QStringLiteral("] 从项目 [") + parent->text(0) +
-                            QStringLiteral("]中移除吗?"),
-                        ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes) {
+        if (confirm(QStringLiteral("您真的要把 科目 [") + node->text(0) + QStringLiteral("] 从项目 [") + parent->text(0) +
+                    QStringLiteral("]中移除吗?"))) {
             m_store->detach(id, code);
             XMCate->removeNode(KeyedTree::key(node));
         }

@@ -2,6 +2,8 @@
 
 #include "accounts/HandlerGuard.h"
 #include "platform/ui/CloseCommand.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
@@ -139,6 +141,32 @@ void MasterDataEditor::showEvent(QShowEvent* event)
 {
     ui::removeCloseCommand(*this);
     QWidget::showEvent(event);
+}
+
+void MasterDataEditor::warn(const QString& text)
+{
+    ui::message(text, ui::Icon::Exclamation);
+}
+
+bool MasterDataEditor::confirm(const QString& question)
+{
+    return ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
+}
+
+ui::FlexGrid* MasterDataEditor::listGrid(QWidget* parent, const QString& name, const QStringList& heads,
+                                         const QList<int>& widths)
+{
+    auto* grid = new ui::FlexGrid(parent);
+    grid->setObjectName(name);
+    grid->setCols(static_cast<int>(heads.size()));
+    grid->setRows(1);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    for (int c = 0; c < heads.size(); ++c) {
+        grid->setTextMatrix(0, c, heads.at(c));
+        grid->setColWidth(c, widths.value(c));
+    }
+    return grid;
 }
 
 } // namespace qm::accounts

@@ -8,6 +8,10 @@
 class QAction;
 class QToolBar;
 
+namespace qm::ui {
+class FlexGrid;
+}
+
 namespace qm::accounts {
 
 // The frame shared by the master-data editors (item tables, projects, cash-flow items, partners):
@@ -73,6 +77,12 @@ protected:
     virtual void browseEntered() {}
 
     void showEvent(QShowEvent* event) override;
+
+    // The editors' messages: a warning, and a deletion question with No the default.
+    static void warn(const QString& text);
+    static bool confirm(const QString& question);
+    // A list grid with one fixed header row and no fixed column: the headers and widths in pixels.
+    static ui::FlexGrid* listGrid(QWidget* parent, const QString& name, const QStringList& heads, const QList<int>& widths);
 
 private:
     void setEnabledAt(int position, bool on);
