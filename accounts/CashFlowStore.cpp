@@ -1,5 +1,6 @@
 #include "accounts/CashFlowStore.h"
 
+#include "accounts/ItemTableStore.h"
 #include "platform/db/Connection.h"
 
 namespace qm::accounts {
@@ -86,6 +87,8 @@ QString CashFlowStore::addItem(int id, const QString& name)
 // A name goes only under an item that still exists, so that no name is left without its item.
 QString CashFlowStore::addName(int itemId, int id, const QString& name, bool outflow)
 {
+    if (const QString refusal = ItemTableStore::refuseNumber(id); !refusal.isEmpty())
+        return refusal;
     if (!m_connection.query(QStringLiteral("SELECT 1 FROM cashrunoffName WHERE cashRunoffID = ?"), {id}).eof())
         return kTaken;
     if (!item(itemId))

@@ -22,8 +22,6 @@ namespace {
 
 const QString kRootKey = QStringLiteral("K0");
 const QString kGrouping = QStringLiteral("统计分组");
-// The tree carries item numbers as 16-bit values.
-constexpr int kLargestId = 32767;
 
 int idOf(const QTreeWidgetItem* node)
 {
@@ -130,8 +128,8 @@ void FrmFZHSGL::addClicked()
         return;
     }
     const int id = m_store->nextId();
-    if (id > kLargestId) {
-        warn(QStringLiteral("编号已经超过 %1，不能再增加！").arg(kLargestId));
+    if (const QString refusal = ItemTableStore::refuseNumber(id); !refusal.isEmpty()) {
+        warn(refusal);
         return;
     }
     TxtPro[0]->setText(QString::number(id));

@@ -74,6 +74,8 @@ TEST_P(CashFlowStoreTest, RefusalsOfDeletionsEditsAndAdds)
         {"editing a vanished item", store.editItem(9, QStringLiteral("无")), CashFlowStore::kEditGone},
         {"editing a vanished name", store.editName(1, 9, QStringLiteral("无"), true), CashFlowStore::kEditGone},
         {"editing a locked name", store.editName(1, 2, QStringLiteral("改名"), true), QString()},
+        {"a name number beyond 16 bits", store.addName(1, 32768, QStringLiteral("太大"), false),
+         QStringLiteral("编号已经超过 32767，不能再增加！")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.refusal, c.expected) << c.what;
