@@ -16,6 +16,11 @@ int DimensionFunctions::fzIndex(const QString& field, const QString& fzType)
     return 0;
 }
 
+QString DimensionFunctions::hasFieldCondition(const QString& column)
+{
+    return QStringLiteral("GetFZIndex(?, %1) > 0").arg(column);
+}
+
 QVariant DimensionFunctions::indexValue(const QString& idNumber, const QVariant& position)
 {
     bool ok = false;

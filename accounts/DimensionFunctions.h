@@ -16,6 +16,11 @@ public:
     // GetIndexValue: the item ID at 1-based `position` of `idNumber`; Null when there is none.
     static QVariant indexValue(const QString& idNumber, const QVariant& position);
 
+    // The SQL condition that an fzType column lists a dimension field, bound as the one
+    // parameter: whole fields only, so "BM" is not found in "BMHS_ID". `column` is written by the
+    // caller's code, never taken from outside text.
+    static QString hasFieldCondition(const QString& column);
+
     // Registers both with the database layer for SQLite connections opened afterwards; calling it
     // again changes nothing.
     static void registerAll();

@@ -5,6 +5,8 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
+
 namespace qm::accounts {
 
 namespace {
@@ -114,18 +116,32 @@ Dimension DimensionRegistry::create(const QString& registry, const QString& name
     if (d.name.isEmpty())
         refuse(QStringLiteral("辅助核算名称不能为空"));
     reload();
-    if (itemTable(d.field) || m_connection.tableExists(d.field))
+    // A built-in item table that no voucher line carries yet (the departments) may be registered
+    // once as a dimension: it keeps its table and gets the columns that carry it. The warehouses
+    // are carried by columns of their own.
+    const bool builtIn = withColumns && builtInItemTables().contains(d.field, Qt::CaseInsensitive) &&
+                         m_connection.tableExists(d.field) && !isRegistered(d.field) &&
+                         !m_connection.columnExists(QStringLiteral("CerDetail"), d.field);
+    if (!builtIn && (itemTable(d.field) || m_connection.tableExists(d.field)))
         refuse(QStringLiteral("辅助核算字段名已存在: ") + d.field);
 
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // `registry` is FZHS or FZBZ, never outside text.
     m_connection.execute(QStringLiteral("INSERT INTO %1 (Name, Field) VALUES (?, ?)").arg(registry), {d.name, d.field});
-    createItemTable(d.field);
+    if (!builtIn)
+        createItemTable(d.field);
     if (withColumns)
         schema::DimensionColumns::add(m_connection, d.field);
     tx.commit();
     reload();
     return d;
+}
+
+bool DimensionRegistry::isRegistered(const QString& field)
+{
+    const auto same = [&field](const Dimension& d) { return d.field.compare(field, Qt::CaseInsensitive) == 0; };
+    const QVector<Dimension> all = dimensions() + groupings();
+    return std::any_of(all.begin(), all.end(), same);
 }
 
 void DimensionRegistry::createItemTable(const QString& field)

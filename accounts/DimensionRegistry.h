@@ -59,8 +59,9 @@ public:
     static QVector<ImpliedColumn> impliedColumns(const QString& field);
 
     // Registers a dimension (FZHS) and creates what it implies: its item table and its columns on
-    // every carrier table present. A grouping (FZBZ) gets its item table only. Throws DbError for
-    // a field that is not a plain identifier or that is registered already; all or nothing.
+    // every carrier table present; a built-in item table not registered yet keeps its table. A
+    // grouping (FZBZ) gets its item table only. Throws DbError for a field that is not a plain
+    // identifier or that is registered already; all or nothing.
     Dimension createDimension(const QString& name, const QString& field);
     Dimension createGrouping(const QString& name, const QString& field);
 
@@ -68,6 +69,7 @@ private:
     QVector<Dimension> read(const QString& table);
     Dimension create(const QString& registry, const QString& name, const QString& field, bool withColumns);
     void createItemTable(const QString& field);
+    bool isRegistered(const QString& field);
 
     db::Connection& m_connection;
     std::optional<QVector<Dimension>> m_dimensions;

@@ -1,5 +1,6 @@
 #include "accounts/FrmCategoryChild.h"
 
+#include "accounts/DimensionWindows.h"
 #include "accounts/HandlerGuard.h"
 #include "core/DataConnection.h"
 #include "platform/ui/Messages.h"
@@ -64,7 +65,7 @@ int checkedIndex(QRadioButton* const* buttons, int count)
 
 AccountingItemWindows& accountingItemWindows()
 {
-    static AccountingItemWindows windows;
+    static AccountingItemWindows windows = dimensionItemWindows();
     return windows;
 }
 

@@ -58,6 +58,12 @@ int ItemTableStore::nextId()
     return max.isNull() ? 1 : max.toInt() + 1;
 }
 
+QString ItemTableStore::refuseNumber(int id)
+{
+    constexpr int kLargest = 32767;
+    return id > kLargest ? QStringLiteral("编号已经超过 %1，不能再增加！").arg(kLargest) : QString();
+}
+
 std::optional<int> ItemTableStore::lockOf(int id)
 {
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Lock FROM %1 WHERE ID = ?").arg(m_table), {id});

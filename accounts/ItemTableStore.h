@@ -37,6 +37,9 @@ public:
     std::optional<QString> remark(int id);
     // The table's largest ID plus 1, or 1 when it is empty.
     int nextId();
+    // Item and cash-flow name IDs travel as 16-bit values: the refusal of a number beyond them,
+    // empty for a number that fits.
+    static QString refuseNumber(int id);
 
     // The message that refuses the action, empty when it may go on. `text` is the item's name as
     // shown.

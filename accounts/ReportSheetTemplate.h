@@ -2,10 +2,22 @@
 
 #include <QString>
 
+#include <functional>
+
+namespace qm::office {
+class Application;
+class Worksheet;
+}
+
 namespace qm::accounts {
 
 // The template of one sheet of the report workbook: data/Report/<sheet>.fods in the program
 // folder.
 QString reportSheetTemplate(const QString& sheet);
+
+// Opens that template read-only, hands its sheet to `fill` and closes the copy unsaved, whether
+// the fill finishes or fails.
+void fillReportSheet(office::Application& application, const QString& sheet,
+                     const std::function<void(office::Worksheet&)>& fill);
 
 } // namespace qm::accounts

@@ -1,6 +1,7 @@
 #include "shell/ListBarKeys.h"
 
 #include "accounts/AccountWindows.h"
+#include "accounts/DimensionWindows.h"
 #include "accounts/FrmSurplus.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
@@ -145,8 +146,8 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuGDZCBDFSch"), notYet("FrmGDZCbdfs")},
         {QStringLiteral("mnuJTZJch"), notYet("FrmGDZCzhejiu")},
         // Windows prepared before they are shown.
-        {QStringLiteral("mnuFZHSch1"), notYet("FrmCashrun, FrmXMDA")},
-        {QStringLiteral("mnuCKGLch"), notYet("FrmFZHSGL")},
+        {QStringLiteral("mnuFZHSch1"), [](MDIMain&) { accounts::showCashFlowItems(); accounts::openProjects(); }},
+        {QStringLiteral("mnuCKGLch"), [](MDIMain&) { accounts::openItemTableEditor(QStringLiteral("辅助核算"), QStringLiteral("DBck_ID"), QStringLiteral("仓库管理")); }},
         {QStringLiteral("mnuLrpzch"), [](MDIMain&) { vouchers::openVoucherEntry(); }},
         {QStringLiteral("mnuRCJZch"), automaticVouchers(" where  pzLX=0")},
         {QStringLiteral("mnuQMJZch"), automaticVouchers(" where  pzLX=1")},
@@ -163,7 +164,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuZJRBch"), notYet("FrmZJRBCx, FrmZJRBMain")},
         {QStringLiteral("mnuBankDZch"), notYet("FrmYHCateSelect, FrmYHDZD")},
         {QStringLiteral("mnuBankDzdch"), notYet("FrmYHCateSelect, frmYHDZDInput")},
-        {QStringLiteral("mnuBZXJLLch"), notYet("FrmCashRunOffMonth, FrmCashRunOff")},
+        {QStringLiteral("mnuBZXJLLch"), [](MDIMain&) { accounts::openCashRunOff(); }},
         {QStringLiteral("mnuWNZCXch"), previousYearLedger},
         // Checks before opening.
         {QStringLiteral("mnukmhzbch"), accountSummary},
@@ -203,7 +204,7 @@ const std::vector<KeyEntry>& ListBarKeys::statistics()
         {QStringLiteral("mnuDCBSch"), notYet("FrmTaiZHangJCBLX")},
         {QStringLiteral("mnuZBGLch"), notYet("FrmsldgzhibiaoGL")},
         {QStringLiteral("mnuBBMBGLch"), notYet("FrmTaiZhangJCBMB")},
-        {QStringLiteral("mnuFZBBLBch"), notYet("FrmFZHSGL")},
+        {QStringLiteral("mnuFZBBLBch"), [](MDIMain&) { accounts::openItemTableEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报表类别")); }},
         {QStringLiteral("mnuTZMBch"), notYet("FrmReport")},
         {QStringLiteral("mnuTZSCch"), notYet("FrmReport")},
         {QStringLiteral("mnuTotalReportch"), notYet("FrmReport")},

@@ -2,6 +2,7 @@
 
 #include "shell/MDIMain.h"
 
+#include "accounts/DimensionWindows.h"
 #include "core/SignInContext.h"
 #include "shell/ListBarKeys.h"
 
@@ -68,22 +69,30 @@ void MDIMain::mnuFZHS_Click(int Index)
 {
     switch (Index) {
     case 0:
-        Later::pending("FrmCashrun");
+        accounts::showCashFlowItems();
         break;
     case 1:
-        Later::pending("FrmXMDA");
+        accounts::openProjects();
+        break;
+    case 2:
+        accounts::openItemTableEditor(QStringLiteral("辅助核算"), QStringLiteral("DBck_ID"), QStringLiteral("仓库管理"));
         break;
     default:
-        // 2: the warehouses (DBck_ID); from 3 on the item table in the item's tag.
-        Later::pending("FrmFZHSGL");
+        // From 3 on the item table in the item's tag.
+        accounts::openItemTableEditor(QStringLiteral("辅助核算"), m_mnuFZHS.at(Index)->data().toString(),
+                                      m_mnuFZHS.at(Index)->text());
         break;
     }
 }
 
-void MDIMain::mnuFZBZ_Click(int)
+void MDIMain::mnuFZBZ_Click(int Index)
 {
-    // 0: the report categories (BBLB_FZ, titled 报告周期); from 1 on the item table in the tag.
-    Later::pending("FrmFZHSGL");
+    // 0: the report categories, titled 报告周期; from 1 on the item table in the tag.
+    if (Index == 0)
+        accounts::openItemTableEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报告周期"));
+    else
+        accounts::openItemTableEditor(QStringLiteral("统计分组"), m_mnuFZBZ.at(Index)->data().toString(),
+                                      m_mnuFZBZ.at(Index)->text());
 }
 
 void MDIMain::pressButton(QToolBar* bar, const QString& key, qint16 group, qint16 item,

@@ -1,3 +1,4 @@
+#include "accounts/DimensionWindows.h"
 #include "accounts/FrmCategoryChild.h"
 #include "accounts/tests/WindowsFixture.h"
 
@@ -99,7 +100,7 @@ TEST_P(AccountEditorWindowTest, DetailQuantityAndAccountingRules)
         opened = table + u'/' + name;
     };
     e.KZCMD[4]->click();
-    accountingItemWindows() = {};
+    accountingItemWindows() = dimensionItemWindows();
     EXPECT_EQ(opened, QStringLiteral("bmhs_ID/部门核算"));
 
     QTest::keyClicks(e.txtCate[0], "6602");

@@ -1,3 +1,4 @@
+#include "accounts/DimensionFunctions.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using qm::accounts::testing::AccountsTest;
@@ -38,6 +39,16 @@ TEST_P(DimensionFunctionsTest, PickOneDimensionsItemOutOfACombination)
             EXPECT_EQ(item.toInt(), c.item.toInt()) << c.name;
         }
     }
+}
+
+TEST_P(DimensionFunctionsTest, OpeningBalanceRowsOfADimensionByWholeFields)
+{
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JzMonth, fztype, IDNumber) VALUES "
+                                "('1001', 1, 'BMHS_ID', '4'), ('1001', 1, 'XMHS_ID,BM', '1,2'), ('1001', 1, 'Default', '0')"));
+    const QString sql = QStringLiteral("SELECT IDNumber FROM CateQCSurplus WHERE ") +
+                        qm::accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("fztype"));
+    EXPECT_EQ(db().query(sql, {QStringLiteral("BM")}).recordCount(), 1) << "BM is not a part of BMHS_ID";
+    EXPECT_EQ(db().query(sql, {QStringLiteral("BMHS_ID")}).recordCount(), 1);
 }
 
 TEST_P(DimensionFunctionsTest, LargestProjectAndCashItemKeys)

@@ -1,5 +1,6 @@
 #include "tools/qmsite/SiteBuilder.h"
 
+#include "accounts/DimensionSeed.h"
 #include "accounts/OpeningBalanceDemo.h"
 #include "accounts/SmallEnterpriseChart.h"
 #include "core/PasswordHash.h"
@@ -44,6 +45,7 @@ void SiteBuilder::createAccountSet(const QString& database)
     admin.create(database);
     auto conn = db::Connection::open(admin.connectionStringFor(database), m_site);
     schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
+    accounts::installStandardDimensions(*conn);
 }
 
 QStringList SiteBuilder::createDemo(const QString& demoPassword)
@@ -64,6 +66,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const QDate today = QDate::currentDate();
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?"), {today.month()});
     // The demo data of each area comes here, before the books are opened.
+    accounts::addDemoDimensions(*conn);
     accounts::addDemoOpeningBalances(*conn);
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDate(today.year(), today.month(), 1)});
     addUser(user, QStringLiteral("演示用户"), demoPassword);

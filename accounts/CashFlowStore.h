@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+
+// The data work of the cash-flow items (cashItemName) and their names (cashrunoffName): new
+// numbers, the refusals of each action with their messages, and the one-row writes. Each action
+// reads its row again, so rows changed by another workstation are reported instead of acted on.
+class CashFlowStore {
+public:
+    struct Item {
+        int id = 0;
+        QString name;    // as stored
+        int lock = 0;
+    };
+    struct Name {
+        int itemId = 0;
+        int id = 0;
+        QString name;    // as stored
+        bool outflow = false;
+        int lock = 0;
+    };
+
+    explicit CashFlowStore(db::Connection& connection) : m_connection(connection) {}
+
+    static QString directionText(bool outflow);   // "流出" / "流入"
+
+    QVector<Item> items();
+    // Every name, or those of one item; in the order the database keeps them.
+    QVector<Name> names(std::optional<int> itemId = std::nullopt);
+    std::optional<Item> item(int id);
+    std::optional<Name> name(int itemId, int id);
+
+    // QcashItemMax plus 1, or 1; the largest name ID of the whole table plus 1, or 1.
+    int nextItemId();
+    int nextNameId();
+
+    // The writes answer their refusal message, empty when they wrote.
+    QString addItem(int id, const QString& name);
+    QString addName(int itemId, int id, const QString& name, bool outflow);
+    QString editItem(int id, const QString& name);
+    QString editName(int itemId, int id, const QString& name, bool outflow);
+
+    // The refusals of a deletion, in the order they are told; empty when it may go on.
+    QString refuseDeleteItem(int id, const QString& text);
+    QString refuseDeleteName(int itemId, int id, const QString& text);
+    // Deletes after the confirmation; an item that got a name meanwhile is kept (refusal message).
+    QString removeItem(int id);
+    void removeName(int itemId, int id);
+
+    static const QString kTaken;       // "此编号已经使用，增加未成功，请重试！"
+    static const QString kGone;        // "此项目已经不存在，请退出重试！"
+    static const QString kEditGone;    // "此编号不存在，请退出，重试！"
+    static const QString kHasNames;    // "此项目存在子名称，不能删除!"
+
+private:
+    db::Connection& m_connection;
+};
+
+} // namespace qm::accounts

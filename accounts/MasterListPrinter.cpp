@@ -1,0 +1,57 @@
+#include "accounts/MasterListPrinter.h"
+
+#include "accounts/ChartPrintSource.h"
+#include "accounts/ReportSheetTemplate.h"
+#include "platform/office/Application.h"
+#include "platform/office/OfficeError.h"
+#include "platform/office/Worksheet.h"
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+
+namespace qm::accounts {
+
+namespace {
+
+constexpr int kFirstRow = 4;
+const QString kPageCell = QStringLiteral("A42");
+
+} // namespace
+
+const QString MasterListPrinter::kSheet = QStringLiteral("基础信息表");
+
+void MasterListPrinter::fillPages(const QString& title, const QVector<MasterListLine>& lines,
+                                  const std::function<void(office::Worksheet&)>& pageDone)
+{
+    fillReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
+        sheet.range(QStringLiteral("A1")).setValue(title);
+        const int pages = pageCount(static_cast<int>(lines.size()));
+        qsizetype next = 0;
+        for (int page = 1; page <= pages; ++page) {
+            sheet.range(kPageCell).setValue(ChartPrintSource::pageLine(pages, page));
+            for (int r = kFirstRow; r < kFirstRow + kLinesPerPage; ++r) {
+                const bool filled = next < lines.size();
+                sheet.cells(r, 1).setValue(filled ? lines.at(next).number : QString());
+                sheet.cells(r, 3).setValue(filled ? lines.at(next).name : QString());
+                if (filled)
+                    ++next;
+            }
+            pageDone(sheet);
+        }
+    });
+}
+
+void printMasterList(const QString& title, const QVector<MasterListLine>& lines)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    try {
+        office::Application excel;
+        MasterListPrinter(excel).fillPages(title, lines, [](office::Worksheet& sheet) { sheet.printPreview(); });
+    } catch (const office::OfficeError& e) {
+        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+    }
+}
+
+} // namespace qm::accounts

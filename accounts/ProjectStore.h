@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+
+// The data work of the project window: the projects (XMHS_ID) and the accounts each is opened on
+// (ItemCate). A project's Lock says that accounts are attached to it.
+class ProjectStore {
+public:
+    struct Project {
+        int id = 0;
+        QString name;   // trimmed
+        QString zjm;    // trimmed
+    };
+    struct Account {
+        QString code;   // trimmed
+        QString name;   // trimmed
+    };
+    struct Attachment {
+        int projectId = 0;
+        QString code;   // trimmed
+        QString name;   // the account's name, trimmed
+    };
+
+    explicit ProjectStore(db::Connection& connection) : m_connection(connection) {}
+
+    QVector<Project> projects();
+    // The accounts under project accounting (Category.xmhs_ID = 1).
+    QVector<Account> projectAccounts();
+    QVector<Attachment> attachments();
+    bool accountExists(const QString& code);
+
+    // Qitemmax plus 1, or 1 for an empty table.
+    int nextId();
+    QString mnemonic(const QString& name);
+
+    // The writes answer their refusal message, empty when they wrote.
+    QString add(int id, const QString& name, const QString& zjm);
+    // Finds the project by its ID; another project of the same name refuses.
+    QString edit(int id, const QString& name, const QString& zjm);
+
+    // Deletion: none when the project is gone (the window reloads), else its refusals in order.
+    enum class DeleteCheck { Gone, Refused, Free };
+    DeleteCheck checkDelete(int id, const QString& name, QStringList& refusals);
+    void remove(int id);
+
+    QString attach(int id, const QString& code, const QString& accountText, const QString& projectText);
+    // The refusal of a detach: the pair is gone, or vouchers or automatic vouchers book the project
+    // on the account.
+    QString refuseDetach(int id, const QString& code, const QString& accountText, const QString& projectText);
+    void detach(int id, const QString& code);
+
+    static const QString kGone;   // "此项目已经不存在,将刷新数据!"
+
+private:
+    bool exists(const QString& sql, const QVariantList& params);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::accounts

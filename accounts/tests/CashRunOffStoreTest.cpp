@@ -1,0 +1,122 @@
+#include "accounts/CashFlowStore.h"
+#include "accounts/CashRunOffStore.h"
+#include "accounts/tests/AccountsFixture.h"
+
+#include <QDate>
+
+using namespace qm::accounts;
+using qm::accounts::testing::AccountsTest;
+
+namespace {
+
+// March 2024: voucher 1 (lines on cash, under cash-flow control, and on sales, not), voucher 2 on
+// cash with name 2, a voucher numbered 0 on cash; voucher 1 of February on cash.
+class CashRunOffStoreTest : public AccountsTest {
+protected:
+    void SetUp() override
+    {
+        AccountsTest::SetUp();
+        addAccount("1001", "库存现金", "KCXJ");
+        addAccount("6001", "主营业务收入", "ZYYWSR");
+        db().execute(QStringLiteral("UPDATE Category SET cashrun_ID = 1 WHERE Code = '1001'"));
+        CashFlowStore names(db());
+        names.addItem(1, QStringLiteral("经营活动"));
+        names.addName(1, 1, QStringLiteral("销售商品收到的现金"), false);
+        names.addName(1, 2, QStringLiteral("支付职工的现金"), true);
+        addVoucher(1, 1, QDate(2024, 3, 5));
+        addLine(1, 1, "1001", QStringLiteral("收货款"), 100, 0, {});
+        addLine(1, 2, "6001", QStringLiteral("收货款"), 0, 100, {});
+        addVoucher(2, 2, QDate(2024, 3, 9));
+        addLine(2, 1, "1001", QStringLiteral("付工资"), 0, 50, 2);
+        addVoucher(3, 0, QDate(2024, 3, 10));
+        addLine(3, 1, "1001", QStringLiteral("草稿"), 1, 0, {});
+        addVoucher(4, 1, QDate(2024, 2, 20));
+        addLine(4, 1, "1001", QStringLiteral("二月"), 7, 0, 1);
+    }
+
+    void addVoucher(int autoNum, int cerId, const QDate& date)
+    {
+        db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) VALUES (?, ?, ?, 1, 1)"),
+                     {autoNum, cerId, date});
+    }
+    void addLine(int autoNum, int row, const char* code, const QString& summary, double debit, double credit, const QVariant& cashRun)
+    {
+        // Codes are kept padded with blanks, as the voucher tables store them.
+        db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs, CashRun_ID) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {autoNum, row, QString::fromLatin1(code).leftJustified(10), summary, debit, credit,
+                      cashRun.isValid() ? cashRun : QVariant(QMetaType(QMetaType::Int))});
+    }
+    QVariant stored(int autoNum, int row)
+    {
+        return db().scalar(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE AutoNum = ? AND RowsCount = ?"), {autoNum, row});
+    }
+};
+
+} // namespace
+
+TEST_P(CashRunOffStoreTest, ListsTheMonthsLinesOfControlledAccountsInDateAndNumberOrder)
+{
+    const QVector<CashRunOffLine> lines = CashRunOffStore(db()).lines(2024, 3);
+    ASSERT_EQ(lines.size(), 2) << "other accounts, voucher 0 and other months stay out";
+    EXPECT_EQ(lines.at(0).summary, QStringLiteral("收货款"));
+    EXPECT_EQ(lines.at(0).code, QStringLiteral("1001"));
+    EXPECT_EQ(lines.at(0).pathName, QStringLiteral("库存现金"));
+    EXPECT_FALSE(lines.at(0).listed.has_value());
+    EXPECT_EQ(lines.at(0).cashName, QString());
+    EXPECT_EQ(lines.at(1).listed, 2);
+    EXPECT_EQ(lines.at(1).cashName, QStringLiteral("支付职工的现金"));
+    EXPECT_EQ(lines.at(1).direction, QStringLiteral("流出"));
+    EXPECT_EQ(lines.at(1).credit, 50);
+    EXPECT_TRUE(CashRunOffStore(db()).lines(2024, 4).isEmpty());
+}
+
+TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile)
+{
+    CashRunOffStore store(db());
+    QVector<CashRunOffLine> lines = store.lines(2024, 3);
+    lines[0].picked = 1;
+    lines[1].picked = 1;
+
+    // Another user gives voucher 2 no name meanwhile; untouched lines are never rewritten.
+    db().execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = NULL WHERE AutoNum = 2"));
+    CashRunOffSaveResult result = store.save(lines);
+    EXPECT_EQ(result.written, 1);
+    EXPECT_EQ(result.changedMeanwhile, 1);
+    EXPECT_FALSE(result.complete());
+    EXPECT_TRUE(result.failureText().contains(QStringLiteral("1 行已被其他用户修改")));
+    EXPECT_EQ(stored(1, 1).toInt(), 1);
+    EXPECT_TRUE(stored(2, 1).isNull()) << "the other user's change stays";
+    EXPECT_TRUE(stored(1, 2).isNull());
+
+    // A second save of the same list writes nothing new: the written line is listed with its name.
+    result = store.save(lines);
+    EXPECT_EQ(result.written, 0);
+    EXPECT_EQ(result.changedMeanwhile, 1);
+
+    // A line deleted meanwhile is reported, not passed over as a success.
+    lines = store.lines(2024, 3);
+    lines[0].picked = 2;
+    db().execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1 AND RowsCount = 1"));
+    result = store.save(lines);
+    EXPECT_EQ(result.gone, 1);
+    EXPECT_EQ(result.written, 0);
+}
+
+TEST_P(CashRunOffStoreTest, LinesOfClosedMonthsAreNotChanged)
+{
+    db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = 3"), {QDate(2024, 1, 1)});
+    CashRunOffStore store(db());
+    QVector<CashRunOffLine> lines = store.lines(2024, 3);
+    lines[0].picked = 1;
+    const CashRunOffSaveResult result = store.save(lines);
+    EXPECT_EQ(result.closedMonth, 1);
+    EXPECT_EQ(result.written, 0);
+    EXPECT_TRUE(stored(1, 1).isNull());
+
+    db().execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 2"));
+    EXPECT_EQ(store.save(lines).written, 1) << "audited and posted vouchers of an open month take their name";
+    EXPECT_EQ(stored(1, 1).toInt(), 1);
+}
+
+QM_INSTANTIATE_ENGINES(CashRunOffStoreTest);

@@ -1,0 +1,58 @@
+#include "accounts/MasterListPrinter.h"
+
+#include "platform/office/Application.h"
+#include "platform/office/OfficeError.h"
+#include "platform/office/OfficeSession.h"
+#include "platform/office/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using qm::accounts::MasterListLine;
+using qm::accounts::MasterListPrinter;
+
+namespace {
+
+struct PageCells {
+    QString title;
+    QString pageLine;
+    QStringList numbers;   // column A of rows 4 to 40
+    QStringList names;     // column C
+};
+
+} // namespace
+
+// 38 entries fill one page of 37 and one line of a second, whose other rows are emptied.
+TEST(MasterListPrinterTest, ThirtySevenEntriesAPageWithThePageLine)
+{
+    try {
+        office::OfficeSession::shared().ensureStarted();
+    } catch (const office::OfficeError& e) {
+        GTEST_SKIP() << "no office: " << e.description().toStdString();
+    }
+    QVector<MasterListLine> lines;
+    for (int i = 1; i <= 38; ++i)
+        lines.push_back({QString::number(i), QStringLiteral("仓库%1").arg(i)});
+    std::vector<PageCells> pages;
+    office::Application excel;
+    MasterListPrinter(excel).fillPages(QStringLiteral("2024年仓库管理 明细表"), lines, [&pages](office::Worksheet& sheet) {
+        PageCells p;
+        p.title = sheet.range(QStringLiteral("A1")).value().toString();
+        p.pageLine = sheet.range(QStringLiteral("A42")).value().toString();
+        for (int r = 4; r <= 40; ++r) {
+            p.numbers << sheet.cells(r, 1).value().toString();
+            p.names << sheet.cells(r, 3).value().toString();
+        }
+        pages.push_back(p);
+    });
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].title, QStringLiteral("2024年仓库管理 明细表"));
+    EXPECT_EQ(pages[0].pageLine, QStringLiteral("本表   共 2 页  第 1 页"));
+    EXPECT_EQ(pages[0].numbers.first(), QStringLiteral("1"));
+    EXPECT_EQ(pages[0].names.last(), QStringLiteral("仓库37"));
+    EXPECT_EQ(pages[1].pageLine, QStringLiteral("本表   共 2 页  第 2 页"));
+    EXPECT_EQ(pages[1].names.first(), QStringLiteral("仓库38"));
+    EXPECT_EQ(pages[1].names.at(1), QString()) << "nothing of the first page is left on the last";
+    EXPECT_EQ(MasterListPrinter::pageCount(37), 1);
+    EXPECT_EQ(MasterListPrinter::pageCount(0), 0);
+}

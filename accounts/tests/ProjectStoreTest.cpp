@@ -1,0 +1,96 @@
+#include "accounts/ProjectStore.h"
+#include "accounts/tests/AccountsFixture.h"
+
+using namespace qm::accounts;
+using qm::accounts::testing::AccountsTest;
+using qm::accounts::testing::collect;
+
+namespace {
+
+class ProjectStoreTest : public AccountsTest {
+protected:
+    void SetUp() override
+    {
+        AccountsTest::SetUp();
+        addAccount("5001", "生产成本", "SCCB", false);
+        addAccount("5001-1", "直接材料", "ZJCL");
+        addAccount("6602", "管理费用", "GLFY");
+        db().execute(QStringLiteral("UPDATE Category SET xmhs_ID = 1 WHERE Code IN ('5001', '5001-1')"));
+    }
+    int lockOf(int id) { return db().scalar(QStringLiteral("SELECT Lock FROM XMHS_ID WHERE ID = ?"), {id}).toInt(); }
+};
+
+} // namespace
+
+TEST_P(ProjectStoreTest, NumbersNamesAndTheEditFindsTheProjectByItsId)
+{
+    ProjectStore store(db());
+    EXPECT_EQ(store.nextId(), 1);
+    EXPECT_EQ(store.add(1, QStringLiteral("一号楼"), QStringLiteral("YHL")), QString());
+    EXPECT_EQ(store.add(12, QStringLiteral("二号楼"), {}), QString());
+    EXPECT_EQ(store.nextId(), 13) << "gaps below the largest are not refilled";
+    EXPECT_EQ(store.add(12, QStringLiteral("三号楼"), {}), QStringLiteral("此编号12 已经存在，请取消重试！"));
+    EXPECT_EQ(store.add(13, QStringLiteral("一号楼"), {}), QStringLiteral("一号楼已存在！"));
+
+    // Another workstation renamed project 12 since the load: the edit still reaches it by its ID.
+    db().execute(QStringLiteral("UPDATE XMHS_ID SET Name = '别处改名' WHERE ID = 12"));
+    EXPECT_EQ(store.edit(12, QStringLiteral("二号楼北区"), QStringLiteral("EHLBQ")), QString());
+    EXPECT_EQ(store.edit(12, QStringLiteral("一号楼"), {}), QStringLiteral("一号楼名称重复！"));
+    EXPECT_EQ(store.edit(1, QStringLiteral("一号楼"), QStringLiteral("YH")), QString()) << "its own name is no duplicate";
+    EXPECT_EQ(store.edit(40, QStringLiteral("无"), {}), ProjectStore::kGone);
+    EXPECT_EQ(collect(store.projects(), &ProjectStore::Project::name), (QStringList{"一号楼", "二号楼北区"}));
+    EXPECT_EQ(store.mnemonic(QStringLiteral("二号楼")), QStringLiteral("EHL"));
+    EXPECT_EQ(collect(store.projectAccounts(), &ProjectStore::Account::code), (QStringList{"5001", "5001-1"}));
+}
+
+TEST_P(ProjectStoreTest, AttachLocksDetachChecksVoucherUseAndTheLastDetachUnlocks)
+{
+    ProjectStore store(db());
+    store.add(1, QStringLiteral("一号楼"), {});
+    EXPECT_EQ(store.attach(1, QStringLiteral("5001"), QStringLiteral("5001 生产成本"), QStringLiteral("一号楼")), QString());
+    EXPECT_EQ(store.attach(1, QStringLiteral("5001-1"), QStringLiteral("5001-1 直接材料"), QStringLiteral("一号楼")), QString());
+    EXPECT_EQ(store.attach(1, QStringLiteral("5001"), QStringLiteral("5001 生产成本"), QStringLiteral("一号楼")),
+              QStringLiteral("此科目 [5001 生产成本] 已在项目 [一号楼] 中存在！"));
+    EXPECT_EQ(lockOf(1), 1);
+    EXPECT_EQ(store.attachments().size(), 2);
+
+    QStringList refusals;
+    EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Refused);
+    EXPECT_EQ(refusals, (QStringList{"该项目 [一号楼] 已经锁定，不能删除!"}));
+
+    // A voucher books the project on the sub-account: the account stays attached.
+    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '5001-1    ', 1)"));
+    EXPECT_EQ(store.refuseDetach(1, QStringLiteral("5001-1"), QStringLiteral("直接材料"), QStringLiteral("一号楼")),
+              QStringLiteral("此科目 [直接材料] 在项目 [一号楼] 中已经在凭证中使用,不能移除!"));
+    EXPECT_FALSE(store.refuseDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")).isEmpty())
+        << "a line on a sub-account books the account too";
+    db().execute(QStringLiteral("DELETE FROM CerDetail"));
+
+    store.detach(1, QStringLiteral("5001"));
+    EXPECT_EQ(lockOf(1), 1) << "one account is still attached";
+    store.detach(1, QStringLiteral("5001-1"));
+    EXPECT_EQ(lockOf(1), 0);
+    EXPECT_EQ(store.refuseDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")),
+              QStringLiteral("此科目 [生产成本] 已在项目 [一号楼] 中不存在！"));
+    EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Free);
+}
+
+TEST_P(ProjectStoreTest, DeletionProbesBothVoucherKindsInOrder)
+{
+    ProjectStore store(db());
+    store.add(1, QStringLiteral("一号楼"), {});
+    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '6602', 1)"));
+    db().execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, XMHS_ID) VALUES (1, '1', 1, 1)"));
+    QStringList refusals;
+    EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Refused);
+    EXPECT_EQ(refusals, (QStringList{"此项目 [一号楼] 已经在凭证中使用,不能执行删除操作!",
+                                     "此项目 [一号楼] 已经在期末自定义凭证中使用,不能执行删除操作!"}));
+    EXPECT_EQ(store.checkDelete(7, QStringLiteral("无"), refusals), ProjectStore::DeleteCheck::Gone);
+    db().execute(QStringLiteral("DELETE FROM CerDetail"));
+    db().execute(QStringLiteral("DELETE FROM AutoCerChild"));
+    EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Free);
+    store.remove(1);
+    EXPECT_TRUE(store.projects().isEmpty());
+}
+
+QM_INSTANTIATE_ENGINES(ProjectStoreTest);
