@@ -1,6 +1,8 @@
 #include "shell/ListBarKeys.h"
 
 #include "accounts/AccountWindows.h"
+#include "accounts/FrmWLDWMX.h"
+#include "accounts/frmWLDWYebCx.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -107,8 +109,8 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         // Working windows, shown without waiting.
         {QStringLiteral("mnuCategorych"), [](MDIMain&) { accounts::showFrmCategory(); }},
         {QStringLiteral("mnuWldwch"), notYet("frmWLDW")},
-        {QStringLiteral("mnuWLDWYebcxch"), notYet("frmWLDWYebCx")},
-        {QStringLiteral("mnuWLDWMXch"), notYet("FrmWLDWMX")},
+        {QStringLiteral("mnuWLDWYebcxch"), modeless<accounts::frmWLDWYebCx>()},
+        {QStringLiteral("mnuWLDWMXch"), modeless<accounts::FrmWLDWMX>()},
         {QStringLiteral("mnuYebch"), notYet("FrmSurplus")},
         {QStringLiteral("mnuPzjzch"), [](MDIMain&) { vouchers::openVoucherPosting(); }},
         {QStringLiteral("mnuPZMBSCch"), notYet("FrmCerGetTemp")},

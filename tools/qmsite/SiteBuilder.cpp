@@ -1,5 +1,6 @@
 #include "tools/qmsite/SiteBuilder.h"
 
+#include "accounts/DemoPartners.h"
 #include "accounts/SmallEnterpriseChart.h"
 #include "core/PasswordHash.h"
 #include "platform/db/Connection.h"
@@ -54,6 +55,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const db::DatabaseAdmin admin(m_server, m_site);
     auto conn = db::Connection::open(admin.connectionStringFor(database), m_site);
     const int accounts = accounts::SmallEnterpriseChart::install(*conn);
+    accounts::addDemoPartners(*conn);
     conn->execute(QStringLiteral("UPDATE DWXX SET Name = ?, ShortName = ?"),
                   {QStringLiteral("示范商贸有限公司"), QStringLiteral("示范商贸")});
     addUser(user, QStringLiteral("演示用户"), demoPassword);
