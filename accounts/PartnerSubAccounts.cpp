@@ -8,6 +8,8 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 
+#include <QHash>
+
 namespace qm::accounts {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountWindows.h"
 #include "accounts/FrmWLDWMX.h"
+#include "accounts/frmWLDW.h"
 #include "accounts/frmWLDWYebCx.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
@@ -108,7 +109,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
     static const std::vector<KeyEntry> table{
         // Working windows, shown without waiting.
         {QStringLiteral("mnuCategorych"), [](MDIMain&) { accounts::showFrmCategory(); }},
-        {QStringLiteral("mnuWldwch"), notYet("frmWLDW")},
+        {QStringLiteral("mnuWldwch"), modeless<accounts::frmWLDW>()},
         {QStringLiteral("mnuWLDWYebcxch"), modeless<accounts::frmWLDWYebCx>()},
         {QStringLiteral("mnuWLDWMXch"), modeless<accounts::FrmWLDWMX>()},
         {QStringLiteral("mnuYebch"), notYet("FrmSurplus")},
