@@ -1,13 +1,12 @@
 #include "accounts/ChartPrinter.h"
 
-#include "accounts/ReportSheetTemplate.h"
+#include "accounts/PartnerPrintouts.h"
 #include "platform/office/Application.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Worksheet.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 namespace qm::accounts {
 
@@ -23,36 +22,31 @@ const QString ChartPrinter::kSheet = QStringLiteral("科目表");
 void ChartPrinter::fillPages(const QVector<ChartPrintRow>& rows, const QString& yearText,
                              const std::function<void(office::Worksheet&)>& pageDone)
 {
-    office::Workbook book = m_application.openWorkbook(reportSheetTemplate(kSheet));
-    // The template copy is closed unsaved whether the printout finishes or fails.
-    const auto closeBook = qScopeGuard([&book] {
-        book.setSaved(true);
-        book.close();
-    });
-    office::Worksheet sheet = book.worksheet(kSheet);
-    sheet.range(QStringLiteral("C2")).setValue(static_cast<double>(rows.size()));
-    sheet.range(QStringLiteral("D2")).setValue(yearText);
-    const int pages = ChartPrintSource::pageCount(static_cast<int>(rows.size()));
-    qsizetype next = 0;
-    for (int page = 1; page <= pages; ++page) {
-        sheet.range(QStringLiteral("A44")).setValue(ChartPrintSource::pageLine(pages, page));
-        for (int r = kFirstRow; r < kFirstRow + ChartPrintSource::kRowsPerPage; ++r) {
-            if (next >= rows.size()) {
-                // The last page keeps nothing of the page before.
-                sheet.range(r, 1, r, kLastColumn).setValue(QString());
-                continue;
+    withReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
+        sheet.range(QStringLiteral("C2")).setValue(static_cast<double>(rows.size()));
+        sheet.range(QStringLiteral("D2")).setValue(yearText);
+        const int pages = ChartPrintSource::pageCount(static_cast<int>(rows.size()));
+        qsizetype next = 0;
+        for (int page = 1; page <= pages; ++page) {
+            sheet.range(QStringLiteral("A44")).setValue(ChartPrintSource::pageLine(pages, page));
+            for (int r = kFirstRow; r < kFirstRow + ChartPrintSource::kRowsPerPage; ++r) {
+                if (next >= rows.size()) {
+                    // The last page keeps nothing of the page before.
+                    sheet.range(r, 1, r, kLastColumn).setValue(QString());
+                    continue;
+                }
+                const ChartPrintRow& a = rows.at(next++);
+                sheet.cells(r, 1).setValue(a.typeName);
+                sheet.cells(r, 2).setValue(static_cast<double>(a.layering));
+                sheet.cells(r, 3).setValue(a.code);
+                sheet.cells(r, 4).setValue(a.name);
+                sheet.cells(r, 5).setValue(a.zjm);
+                sheet.cells(r, 6).setValue(a.unit);
+                sheet.cells(r, 7).setValue(a.surDir);
             }
-            const ChartPrintRow& a = rows.at(next++);
-            sheet.cells(r, 1).setValue(a.typeName);
-            sheet.cells(r, 2).setValue(static_cast<double>(a.layering));
-            sheet.cells(r, 3).setValue(a.code);
-            sheet.cells(r, 4).setValue(a.name);
-            sheet.cells(r, 5).setValue(a.zjm);
-            sheet.cells(r, 6).setValue(a.unit);
-            sheet.cells(r, 7).setValue(a.surDir);
+            pageDone(sheet);
         }
-        pageDone(sheet);
-    }
+    });
 }
 
 void ChartPrinter::print(const QVector<ChartPrintRow>& rows, const QString& yearText)

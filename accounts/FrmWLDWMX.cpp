@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -124,6 +124,7 @@ void PartnerBalanceWindow::Form_Load()
         list->clear();
         for (int m = 1; m <= 12; ++m)
             list->addItem(QStringLiteral("%1-%2").arg(year).arg(m, 2, 10, QChar(u'0')), m);
+        list->setCurrentIndex(-1);
     }
     layOutGrid();
     selectWorkingMonth();

@@ -7,6 +7,15 @@
 
 namespace qm::accounts {
 
+namespace {
+
+QString value(const QString& text)
+{
+    return PartnerRegister::boundText(text);
+}
+
+} // namespace
+
 QVector<PartnerType> PartnerTypes::all()
 {
     const db::RowSet rs = m_connection.query(
@@ -36,7 +45,7 @@ void PartnerTypes::addEmpty()
 
 StoreResult PartnerTypes::remove(const QString& userLB)
 {
-    if (m_connection.execute(QStringLiteral("DELETE FROM InCostmer WHERE UserLB = ?"), {userLB.trimmed()}) == 0)
+    if (m_connection.execute(QStringLiteral("DELETE FROM InCostmer WHERE UserLB = ?"), {value(userLB)}) == 0)
         return StoreResult::refused(QStringLiteral("此类别已经不存在，请退出以便刷新数据！"));
     return StoreResult::done();
 }
@@ -46,8 +55,7 @@ StoreResult PartnerTypes::save(const QString& oldUserLB, const PartnerType& type
     const int written = m_connection.execute(
         QStringLiteral("UPDATE InCostmer SET UserLB = ?, TablName = ?, FildName_ZJM = ?, FildName_MingCheng = ? "
                        "WHERE UserLB = ?"),
-        {type.userLB.trimmed(), type.table.trimmed(), type.codeField.trimmed(), type.nameField.trimmed(),
-         oldUserLB.trimmed()});
+        {value(type.userLB), value(type.table), value(type.codeField), value(type.nameField), value(oldUserLB)});
     if (written == 0)
         return StoreResult::refused(QStringLiteral("此 ") + oldUserLB.trimmed() + QStringLiteral(" 不存在"));
     return StoreResult::done();
@@ -58,7 +66,7 @@ std::optional<QVector<OutsidePartner>> PartnerTypes::read(CustomerDataComponent&
     QStringList request(5);
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT UserLB, TablName, FildName_ZJM, FildName_MingCheng FROM InCostmer WHERE UserLB = ?"),
-        {userLB.trimmed()});
+        {value(userLB)});
     for (int c = 0; rs.recordCount() > 0 && c < 4; ++c)
         request[c] = db::RowSet::toText(rs.valueAt(0, c));
     const std::optional<db::RowSet> rows = component.Recordset(request);

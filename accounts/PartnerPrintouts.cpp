@@ -1,5 +1,6 @@
 #include "accounts/PartnerPrintouts.h"
 
+#include "accounts/ChartPrintSource.h"
 #include "accounts/ReportSheetTemplate.h"
 #include "core/WaitCursor.h"
 #include "platform/office/Application.h"
@@ -21,9 +22,10 @@ namespace {
 constexpr int kBalanceFirstRow = 6;
 constexpr int kBalanceColumns = 10;   // A to J
 
-// Opens a sheet's template and closes it unsaved whatever happens.
-void withTemplate(office::Application& application, const QString& sheetName,
-                  const std::function<void(office::Worksheet&)>& work)
+} // namespace
+
+void withReportSheet(office::Application& application, const QString& sheetName,
+                     const std::function<void(office::Worksheet&)>& work)
 {
     office::Workbook book = application.openWorkbook(reportSheetTemplate(sheetName));
     const auto closeBook = qScopeGuard([&book] {
@@ -33,8 +35,6 @@ void withTemplate(office::Application& application, const QString& sheetName,
     office::Worksheet sheet = book.worksheet(sheetName);
     work(sheet);
 }
-
-} // namespace
 
 GridRows gridRows(const ui::FlexGrid& grid, const QVector<int>& columns)
 {
@@ -62,12 +62,12 @@ void BalanceTablePrinter::fillPages(const QString& heading, const GridRows& line
                                     const std::function<bool(office::Worksheet&, int, int)>& pageDone)
 {
     const int pages = pageCount(static_cast<int>(lines.size()));
-    withTemplate(m_application, kSheet, [&](office::Worksheet& sheet) {
+    withReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
         sheet.range(QStringLiteral("A2")).setValue(heading);
         qsizetype next = 0;
         for (int page = 1; page <= pages; ++page) {
             sheet.range(QStringLiteral("A31")).setValue(
-                QStringLiteral("本表   共 %1 页  第 %2 页").arg(pages).arg(page));
+                ChartPrintSource::pageLine(pages, page));
             for (int r = kBalanceFirstRow; r < kBalanceFirstRow + kLinesPerPage; ++r) {
                 if (next >= lines.size()) {
                     sheet.range(r, 1, r, kBalanceColumns).setValue(QString());
@@ -92,7 +92,7 @@ const QString PartnerDetailPrinter::kSheet = QStringLiteral("往来单位明细�
 void PartnerDetailPrinter::fill(const QDate& date, const QString& company, const QString& accountSet,
                                 const GridRows& lines, const std::function<void(office::Worksheet&)>& done)
 {
-    withTemplate(m_application, kSheet, [&](office::Worksheet& sheet) {
+    withReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
         sheet.range(QStringLiteral("A2")).setValue(date.toString(QStringLiteral("yyyy-MM-dd")));
         sheet.range(QStringLiteral("A3")).setValue(QStringLiteral("编制单位:") + company);
         sheet.range(QStringLiteral("A4")).setValue(QStringLiteral("账户名称:") + accountSet);

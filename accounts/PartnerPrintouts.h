@@ -26,6 +26,11 @@ using GridRows = QVector<QStringList>;
 
 GridRows gridRows(const ui::FlexGrid& grid, const QVector<int>& columns);
 
+// Opens sheet `sheetName` of the report template read-only for `work` and closes it unsaved,
+// whether the work finishes or fails.
+void withReportSheet(office::Application& application, const QString& sheetName,
+                     const std::function<void(office::Worksheet&)>& work);
+
 // The balance table of one partner on the sheet "科目余额表": 25 lines a page in rows 6 to 30,
 // the period in A2, the page line in A31. Lines hold the nine cells of the table's grid.
 class BalanceTablePrinter {

@@ -64,6 +64,12 @@ QString PartnerRegister::mnemonic(const QString& name)
     return Mnemonic::fromDatabase(m_connection, name);
 }
 
+QString PartnerRegister::boundText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isNull() ? QStringLiteral("") : trimmed;
+}
+
 QString PartnerRegister::takenMessage(const QString& code, const QString& name)
 {
     return QStringLiteral("此代码 <") + code + QStringLiteral("> 或 名称 <") + name + QStringLiteral("> 已经存在!");
@@ -87,7 +93,7 @@ StoreResult PartnerRegister::add(const Partner& partner)
     if (exists(QStringLiteral("ID = ? OR Name = ?"), {partner.id, name}))
         return StoreResult::refused(takenMessage(QString::number(partner.id), partner.name));
     m_connection.execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (?, ?, ?, 0)"),
-                         {partner.id, name, partner.zjm.trimmed().toUpper()});
+                         {partner.id, name, boundText(partner.zjm).toUpper()});
     t.commit();
     return StoreResult::done();
 }
@@ -105,7 +111,7 @@ StoreResult PartnerRegister::edit(const Partner& partner)
     if (exists(QStringLiteral("Name = ? AND ID <> ?"), {name, partner.id}))
         return StoreResult::refused(takenMessage(QString::number(partner.id), partner.name));
     m_connection.execute(QStringLiteral("UPDATE IDWldw SET Name = ?, Zjm = ? WHERE ID = ?"),
-                         {name, partner.zjm.trimmed(), partner.id});
+                         {name, boundText(partner.zjm), partner.id});
     if (name != old->name)
         renamePaths(partner.id, old->name, name);
     t.commit();

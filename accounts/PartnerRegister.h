@@ -51,6 +51,9 @@ public:
     static int findEntry(const QStringList& entries, const QString& text, int from);
 
     static QString takenMessage(const QString& code, const QString& name);
+    // A typed text as it is stored and compared: trimmed, and never Null, so that an empty text
+    // still finds and writes empty values.
+    static QString boundText(const QString& text);
 
 private:
     bool exists(const QString& where, const QVariantList& params);

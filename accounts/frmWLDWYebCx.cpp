@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 

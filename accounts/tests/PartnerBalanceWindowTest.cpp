@@ -4,6 +4,7 @@
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"
+#include "core/UCCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolBar>
 #include <QtTest/QTest>
 

@@ -6,6 +6,7 @@
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
+using qm::accounts::testing::TestAccount;
 
 namespace {
 

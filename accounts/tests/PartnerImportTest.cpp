@@ -10,6 +10,7 @@
 using namespace qm;
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
+using qm::accounts::testing::collect;
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         db::SiteSettings::setCurrent(site().settings());
         m_outside = openOtherSet(QStringLiteral("outside"), false);
         m_outside->execute(QStringLiteral("CREATE TABLE KeHu (KHDM VARCHAR(20), KHMC VARCHAR(100))"));
-        for (const auto& [code, name] : {std::pair{" hd01 ", "华东公司 "}, {"bf02", "北方公司"}, {"xn03", "西南公司"},
+        for (const auto& [code, name] : {std::pair{"hd01  ", "华东公司 "}, {"bf02", "北方公司"}, {"xn03", "西南公司"},
                                           {"xb04", "西北公司"}, {"db05", "东北公司"}})
             m_outside->execute(QStringLiteral("INSERT INTO KeHu (KHDM, KHMC) VALUES (?, ?)"),
                                {QString::fromUtf8(code), QString::fromUtf8(name)});
@@ -69,7 +70,8 @@ TEST_P(PartnerImportTest, TheComponentReadsCodesAndNamesOfAPartnerType)
     EXPECT_EQ(list.at(0).code, QStringLiteral("BF02"));
     EXPECT_EQ(list.at(0).name, QStringLiteral("北方公司"));
     EXPECT_EQ(list.at(4).code, QStringLiteral("XN03"));
-    EXPECT_EQ(list.at(3).name, QStringLiteral("华东公司")) << "names trimmed";
+    EXPECT_EQ(list.at(2).name, QStringLiteral("华东公司")) << "names trimmed";
+    EXPECT_EQ(list.at(2).code, QStringLiteral("HD01"));
 
     EXPECT_FALSE(PartnerTypes(db()).read(*m_component, QStringLiteral("供应商"))) << "an unknown type reads nothing";
 }

@@ -72,7 +72,7 @@ TEST_P(PartnerWindowTest, RegisterAddsEditsAndRefusesAnEmptyName)
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("单位名称不能为空!")});
     EXPECT_EQ(enabled(w), QStringLiteral("0001100")) << "the add goes on";
 
-    QTest::keyClicks(w.Text1[1], QStringLiteral(" 南方公司 "));
+    w.Text1[1]->setText(QStringLiteral(" 南方公司 "));
     QTest::keyClick(w.Text1[1], Qt::Key_Return);
     EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("NFGS"));
     w.Text1[2]->clear();
