@@ -82,11 +82,10 @@ std::optional<QVector<OutsidePartner>> PartnerTypes::read(CustomerDataComponent&
 
 bool isDuplicateRow(const db::DbError& error)
 {
-    // SQLite: constraint (19), its primary-key (1555) and unique (2067) forms; PostgreSQL: the
-    // unique violation 23505 as the layer numbers SQLSTATEs.
-    static const int postgresUnique = QStringLiteral("23505").toInt(nullptr, 36);
+    // SQLite: constraint (19) and its primary-key (1555) and unique (2067) forms; PostgreSQL: the
+    // unique violation, SQLSTATE 23505.
     const int n = error.number();
-    return n == 19 || n == 1555 || n == 2067 || n == postgresUnique;
+    return n == 19 || n == 1555 || n == 2067 || n == 23505;
 }
 
 PartnerImportRun::PartnerImportRun(db::Connection& connection, const QString& firstName)
