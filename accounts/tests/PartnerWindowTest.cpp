@@ -165,4 +165,33 @@ TEST_P(PartnerWindowTest, ImportTabReadsTheOutsideSourceAndImportsARun)
     db::SiteSettings::setCurrent(previous);
 }
 
+TEST_P(PartnerWindowTest, PartnerTypesAreKeptThroughTheToolbar)
+{
+    db().execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
+    frmWLDW& w = open();
+    clickTab(w, frmWLDW::ImportTab);
+    EXPECT_EQ(enabled(w), QStringLiteral("0000011"));
+    w.CMDwbdr[4]->click();
+    EXPECT_TRUE(w.Frame1->isVisible());
+    EXPECT_EQ(column(*w.WBdwLBGrid, 1), QStringList{QStringLiteral("KeHu")});
+
+    press(w, MasterDataEditor::Add);
+    press(w, MasterDataEditor::Add);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("错误: 存在相同记录！")});
+    clickCell(*w.WBdwLBGrid, 2, 0);
+    press(w, MasterDataEditor::Edit);
+    EXPECT_FALSE(w.SSTab1->isTabEnabled(frmWLDW::OpenTab));
+    EXPECT_EQ(enabled(w), QStringLiteral("0001100"));
+    w.Text2[0]->setText(QStringLiteral(" 供应商 "));
+    w.Text2[1]->setText(QStringLiteral("GYS"));
+    press(w, MasterDataEditor::Save);
+    EXPECT_EQ(text(QStringLiteral("SELECT TablName FROM InCostmer WHERE UserLB = ?"), {QStringLiteral("供应商")}),
+              QStringLiteral("GYS"));
+    EXPECT_EQ(w.ComboWbdr->count(), 2);
+    EXPECT_FALSE(w.SSTab1->isTabEnabled(frmWLDW::RegisterTab)) << "only this tab until 返回";
+    w.Command1->click();
+    EXPECT_FALSE(w.Frame1->isVisible());
+    EXPECT_TRUE(w.SSTab1->isTabEnabled(frmWLDW::RegisterTab));
+}
+
 QM_INSTANTIATE_ENGINES(PartnerWindowTest);
