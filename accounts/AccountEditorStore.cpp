@@ -2,6 +2,7 @@
 
 #include "accounts/AccountCode.h"
 #include "accounts/AccountScope.h"
+#include "accounts/Mnemonic.h"
 #include "accounts/SubAccountCounter.h"
 #include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
@@ -156,9 +157,7 @@ EditorLocks AccountEditorStore::usageLocks(const AccountRow& account)
 
 QString AccountEditorStore::mnemonic(const QString& name)
 {
-    db::ProcParams params = {{QStringLiteral("HZ"), name.trimmed()}, {QStringLiteral("ZJM"), QString(), true}};
-    m_connection.call(QStringLiteral("gethzpy"), params);
-    return db::paramValue(params, QStringLiteral("ZJM")).toString();
+    return Mnemonic::fromDatabase(m_connection, name);
 }
 
 SaveResult AccountEditorStore::save(const AccountDraft& draft)

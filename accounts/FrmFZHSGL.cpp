@@ -216,7 +216,7 @@ void FrmFZHSGL::printClicked()
     QVector<MasterListLine> lines;
     for (const QString& key : std::as_const(m_order))
         if (const QTreeWidgetItem* node = GridTree->node(key))
-            lines.push_back({key.mid(1), node->text(0)});
+            lines.push_back({{key.mid(1), QString(), node->text(0)}});
     printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), lines);
 }
 

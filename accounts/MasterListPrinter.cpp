@@ -31,24 +31,27 @@ void MasterListPrinter::fillPages(const QString& title, const QVector<MasterList
         for (int page = 1; page <= pages; ++page) {
             sheet.range(kPageCell).setValue(ChartPrintSource::pageLine(pages, page));
             for (int r = kFirstRow; r < kFirstRow + kLinesPerPage; ++r) {
-                const bool filled = next < lines.size();
-                sheet.cells(r, 1).setValue(filled ? lines.at(next).number : QString());
-                sheet.cells(r, 3).setValue(filled ? lines.at(next).name : QString());
-                if (filled)
-                    ++next;
+                const QStringList cells = next < lines.size() ? lines.at(next++).cells : QStringList();
+                for (int c = 0; c < kColumns; ++c)
+                    sheet.cells(r, c + 1).setValue(cells.value(c));
             }
             pageDone(sheet);
         }
     });
 }
 
-void printMasterList(const QString& title, const QVector<MasterListLine>& lines)
+void printMasterList(const QString& title, const QVector<MasterListLine>& lines, ListOutput output)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     try {
         office::Application excel;
-        MasterListPrinter(excel).fillPages(title, lines, [](office::Worksheet& sheet) { sheet.printPreview(); });
+        MasterListPrinter(excel).fillPages(title, lines, [output](office::Worksheet& sheet) {
+            if (output == ListOutput::Preview)
+                sheet.printPreview();
+            else
+                sheet.printOut();
+        });
     } catch (const office::OfficeError& e) {
         ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
     }

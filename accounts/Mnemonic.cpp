@@ -1,5 +1,8 @@
 #include "accounts/Mnemonic.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+
 #include <QHash>
 
 #include <unicode/translit.h>
@@ -94,6 +97,13 @@ QString Mnemonic::of(const QString& text)
         }
     }
     return out.left(kMaxLength);
+}
+
+QString Mnemonic::fromDatabase(db::Connection& connection, const QString& name)
+{
+    db::ProcParams params = {{QStringLiteral("HZ"), name.trimmed()}, {QStringLiteral("ZJM"), QString(), true}};
+    connection.call(QStringLiteral("gethzpy"), params);
+    return db::paramValue(params, QStringLiteral("ZJM")).toString();
 }
 
 } // namespace qm::accounts

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace qm::db {
+class Connection;
+}
+
 namespace qm::accounts {
 
 // The mnemonic (助记符) of a name: the pinyin initial of each Chinese character, letters and
@@ -12,6 +16,8 @@ class Mnemonic {
 public:
     static constexpr int kMaxLength = 30;
     static QString of(const QString& text);
+    // The mnemonic that the database procedure "gethzpy" gives a name.
+    static QString fromDatabase(db::Connection& connection, const QString& name);
 };
 
 } // namespace qm::accounts

@@ -3,6 +3,9 @@
 #include "accounts/AccountWindows.h"
 #include "accounts/DimensionWindows.h"
 #include "accounts/FrmSurplus.h"
+#include "accounts/FrmWLDWMX.h"
+#include "accounts/frmWLDW.h"
+#include "accounts/frmWLDWYebCx.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -108,9 +111,9 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
     static const std::vector<KeyEntry> table{
         // Working windows, shown without waiting.
         {QStringLiteral("mnuCategorych"), [](MDIMain&) { accounts::showFrmCategory(); }},
-        {QStringLiteral("mnuWldwch"), notYet("frmWLDW")},
-        {QStringLiteral("mnuWLDWYebcxch"), notYet("frmWLDWYebCx")},
-        {QStringLiteral("mnuWLDWMXch"), notYet("FrmWLDWMX")},
+        {QStringLiteral("mnuWldwch"), modeless<accounts::frmWLDW>()},
+        {QStringLiteral("mnuWLDWYebcxch"), modeless<accounts::frmWLDWYebCx>()},
+        {QStringLiteral("mnuWLDWMXch"), modeless<accounts::FrmWLDWMX>()},
         {QStringLiteral("mnuYebch"), modeless<accounts::FrmSurplus>()},
         {QStringLiteral("mnuPzjzch"), [](MDIMain&) { vouchers::openVoucherPosting(); }},
         {QStringLiteral("mnuPZMBSCch"), notYet("FrmCerGetTemp")},

@@ -32,7 +32,7 @@ TEST(MasterListPrinterTest, ThirtySevenEntriesAPageWithThePageLine)
     }
     QVector<MasterListLine> lines;
     for (int i = 1; i <= 38; ++i)
-        lines.push_back({QString::number(i), QStringLiteral("仓库%1").arg(i)});
+        lines.push_back({{QString::number(i), QString(), QStringLiteral("仓库%1").arg(i)}});
     std::vector<PageCells> pages;
     office::Application excel;
     MasterListPrinter(excel).fillPages(QStringLiteral("2024年仓库管理 明细表"), lines, [&pages](office::Worksheet& sheet) {

@@ -303,7 +303,9 @@ TEST_P(MainWindowTest, OptionsStoreTheSetsSettingsAndProveTheOutsideSource)
     o.Text1[0]->setText(QStringLiteral("Other.Component"));
     dialogs.clearShown();
     o.cmdApply_Click();
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("错误: 429 - ActiveX 部件不能创建对象")});
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().front().startsWith(QStringLiteral("错误: 429 - 外部单位数据组件 <Other.Component>")))
+        << dialogs.texts().front().toStdString();
     EXPECT_EQ(appSetting(kSet, QStringLiteral("DataType")), QStringLiteral("1"));
     EXPECT_EQ(appSetting(kSet, QStringLiteral("DataUser")), QString());
     EXPECT_EQ(gWBConnStr, QStringLiteral("driver={sql server};database=;uid=") + gUidPwd + QStringLiteral(";server=")

@@ -1,5 +1,6 @@
 #include "tools/qmsite/SiteBuilder.h"
 
+#include "accounts/DemoPartners.h"
 #include "accounts/DimensionSeed.h"
 #include "accounts/OpeningBalanceDemo.h"
 #include "accounts/SmallEnterpriseChart.h"
@@ -67,6 +68,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?"), {today.month()});
     // The demo data of each area comes here, before the books are opened.
     accounts::addDemoDimensions(*conn);
+    accounts::addDemoPartners(*conn);
     accounts::addDemoOpeningBalances(*conn);
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDate(today.year(), today.month(), 1)});
     addUser(user, QStringLiteral("演示用户"), demoPassword);

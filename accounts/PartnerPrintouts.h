@@ -1,0 +1,78 @@
+#pragma once
+
+// The printouts of the partner balance windows and the export of their grids into a workbook of
+// the user's. Each printout fills its template sheet of the report workbook opened read-only,
+// hands each filled page on (to the preview, the printer, or a test) and never saves it.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+namespace qm::office {
+class Application;
+class Worksheet;
+}
+namespace qm::ui {
+class FlexGrid;
+}
+
+namespace qm::accounts {
+
+// Rows of cells as a grid shows them, the header row first.
+using GridRows = QVector<QStringList>;
+
+GridRows gridRows(const ui::FlexGrid& grid, const QVector<int>& columns);
+
+
+// The balance table of one partner on the sheet "科目余额表": 25 lines a page in rows 6 to 30,
+// the period in A2, the page line in A31. Lines hold the nine cells of the table's grid.
+class BalanceTablePrinter {
+public:
+    static const QString kSheet;
+    static constexpr int kLinesPerPage = 25;
+
+    explicit BalanceTablePrinter(office::Application& application) : m_application(application) {}
+
+    static int pageCount(int lines) { return (lines + kLinesPerPage - 1) / kLinesPerPage; }
+    // "2024年 1月 - 3月 ", or "2024年 3月 " for one month.
+    static QString periodHeading(const QString& yearText, int firstMonth, int lastMonth);
+
+    // `pageDone` answers whether to go on with the next page.
+    void fillPages(const QString& heading, const GridRows& lines,
+                   const std::function<bool(office::Worksheet&, int page, int pages)>& pageDone);
+
+private:
+    office::Application& m_application;
+};
+
+// The partner balances of a control account on the sheet "往来单位明细表": the date in A2, the
+// company in A3, the account set in A4, the headings of the printed columns in row 6 and one line
+// a row from row 7, each cell lined. Lines hold the printed cells, the headings first.
+class PartnerDetailPrinter {
+public:
+    static const QString kSheet;
+    static constexpr int kFirstRow = 7;
+
+    explicit PartnerDetailPrinter(office::Application& application) : m_application(application) {}
+
+    void fill(const QDate& date, const QString& company, const QString& accountSet, const GridRows& lines,
+              const std::function<void(office::Worksheet&)>& done);
+
+private:
+    office::Application& m_application;
+};
+
+// Writes the rows into the first sheet "Sheet1" of a new workbook saved at `path` (its format by
+// its extension).
+void writeRowsToWorkbook(office::Application& application, const GridRows& rows, const QString& path);
+
+// The grid export of the windows: the save dialog proposes `defaultName` (extension ".xls"), the
+// grid's rows (the header included) and its columns 0 to `lastColumn` are written into a new
+// workbook. False on a cancelled dialog or any failure; the caller tells the user.
+bool ExportGridToWorkbook(const ui::FlexGrid& grid, const QString& defaultName, int lastColumn);
+bool ExportGridToWorkbook(const GridRows& rows, const QString& defaultName);
+
+} // namespace qm::accounts

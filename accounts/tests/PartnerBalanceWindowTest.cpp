@@ -1,0 +1,124 @@
+#include "accounts/FrmWLDWMX.h"
+#include "accounts/frmQI.h"
+#include "accounts/frmWLDWYebCx.h"
+#include "accounts/tests/WindowsFixture.h"
+
+#include "core/SignInContext.h"
+#include "core/UCCommand.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QtTest/QTest>
+
+using namespace qm;
+using namespace qm::accounts;
+using qm::accounts::testing::WindowsTest;
+
+namespace {
+
+// The two partner balance windows on a control account 1122 with the sub-accounts of two
+// partners and a few vouchers, the business date in March 2024.
+class PartnerBalanceWindowTest : public WindowsTest {
+protected:
+    void SetUp() override
+    {
+        WindowsTest::SetUp();
+        gWorkDate = QDate(2024, 3, 20);
+        addPartner(1, QStringLiteral("华东公司"), QStringLiteral("HDGS"));
+        addPartner(2, QStringLiteral("北方公司"), QStringLiteral("BFGS"));
+        addAccount("1122", "应收账款", "YSZK", false, true);
+        addAccount("1122-1", "1", "", true, true);
+        addAccount("1122-2", "2", "", true, true);
+        db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, Surplus) VALUES ('1122-1', 1000)"));
+        db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"),
+                     {QDateTime(QDate(2024, 3, 5), QTime())});
+        db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES "
+                                    "(1, 1, '1122-1', 234.5, 0), (1, 2, '1122-2', 0, 80)"));
+    }
+    void TearDown() override
+    {
+        gWorkDate = QDate();
+        WindowsTest::TearDown();
+    }
+    static void choose(QComboBox* list, int month)
+    {
+        list->setCurrentIndex(month - 1);
+        emit list->activated(month - 1);
+    }
+    static void press(QToolBar* bar, const char* key)
+    {
+        for (QAction* a : bar->actions())
+            if (a->objectName() == QLatin1String(key))
+                a->trigger();
+    }
+};
+
+} // namespace
+
+TEST_P(PartnerBalanceWindowTest, ControlAccountWindowListsPartnersOfThePickedAccount)
+{
+    FrmWLDWMX& w = ui::form<FrmWLDWMX>();
+    ui::show(w);
+    EXPECT_EQ(w.startDate->currentText(), QStringLiteral("2024-03"));
+    EXPECT_EQ(w.Grid->rows(), 2);
+    EXPECT_EQ(w.Grid->textMatrix(0, 5), QStringLiteral("期末余额"));
+    press(w.ToolBar, "daying");
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("无打印数据")});
+
+    whenShown<frmQI>([](frmQI& picker) {
+        clickCell(*picker.dgMain, 1, 1);
+        picker.cmdOK->click();
+    });
+    w.ucDW->Click();
+    EXPECT_EQ(w.tDW->text(), QStringLiteral("1122"));
+    EXPECT_EQ(w.KMname->text(), QStringLiteral("科目名称：应收账款"));
+    EXPECT_EQ(column(*w.Grid, 1), (QStringList{"华东公司", "北方公司"}));
+    EXPECT_EQ(column(*w.Grid, 2), (QStringList{"1,000.00", ".00"}));
+    EXPECT_EQ(column(*w.Grid, 3), (QStringList{"234.50", ".00"}));
+    EXPECT_EQ(column(*w.Grid, 5), (QStringList{"1,234.50", "-80.00"}));
+
+    choose(w.startDate, 4);   // April after March
+    EXPECT_EQ(dialogs.texts().back(), QStringLiteral("查询区间错误"));
+    EXPECT_EQ(column(*w.Grid, 5), (QStringList{"1,234.50", "-80.00"})) << "the grid keeps its content";
+    choose(w.endDate, 12);
+    EXPECT_EQ(column(*w.Grid, 2), (QStringList{"1,234.50", "-80.00"})) << "March now lies before the range";
+
+    dialogs.cancelFile();
+    press(w.ToolBar, "daochu");
+    EXPECT_EQ(dialogs.texts().back(), QStringLiteral("导出失败"));
+    EXPECT_EQ(dialogs.fileRequests().back().fileName, QStringLiteral("往来单位明细表.xls"));
+}
+
+TEST_P(PartnerBalanceWindowTest, PartnerWindowListsEverySubAccountOfThePartner)
+{
+    frmWLDWYebCx& w = ui::form<frmWLDWYebCx>();
+    ui::show(w);
+    EXPECT_EQ(w.Grid->cols(), 9);
+    press(w.ToolBar, "yulan");
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("无打印内容!")});
+
+    whenShown<frmQI>([](frmQI& picker) {
+        QTest::keyClicks(picker.txtFind, "hd");
+        picker.cmdOK->click();
+    });
+    w.ucDW->Click();
+    EXPECT_EQ(w.tDW->text(), QStringLiteral("华东公司"));
+    EXPECT_EQ(w.key(), QStringLiteral("1"));
+    ASSERT_EQ(w.Grid->rows(), 2);
+    const QStringList row = {w.Grid->textMatrix(1, 0), w.Grid->textMatrix(1, 1), w.Grid->textMatrix(1, 2),
+                             w.Grid->textMatrix(1, 3), w.Grid->textMatrix(1, 4), w.Grid->textMatrix(1, 5),
+                             w.Grid->textMatrix(1, 6), w.Grid->textMatrix(1, 7), w.Grid->textMatrix(1, 8)};
+    EXPECT_EQ(row, (QStringList{"1122-1", "应收账款\\1", "借", "1000", "234.5", "0", "借", "1,234.50", " 2"}));
+
+    press(w.ToolBar, "guanbi");
+    WindowsTest::flush();
+    EXPECT_FALSE(ui::WindowRegistry::instance().loaded<frmWLDWYebCx>());
+}
+
+QM_INSTANTIATE_ENGINES(PartnerBalanceWindowTest);
