@@ -215,10 +215,7 @@ bool ClsPZTJ::AddNew()
                            QStringLiteral("CashRun_ID")};
     const int key = AutoNum.toInt();
     try {
-        iXH = m_connection.scalar(QStringLiteral("SELECT coalesce(max(RowsCount), 0) + 1 FROM CerDetail WHERE AutoNum = ?"),
-                                  {key})
-                  .toInt();
-        QVariantList values = {key, iXH, ZY, KMDM, *debit, *credit, JFSL, DFSL, *price, itemOrNull(XJLL)};
+        QVariantList values = {key, 0, ZY, KMDM, *debit, *credit, JFSL, DFSL, *price, itemOrNull(XJLL)};
         // The goods, method and department items live in dimension columns, which only a set
         // holding those dimensions has.
         QStringList known;
@@ -233,6 +230,10 @@ bool ClsPZTJ::AddNew()
                 return false;
             }
         }
+        iXH = m_connection.scalar(QStringLiteral("SELECT coalesce(max(RowsCount), 0) + 1 FROM CerDetail WHERE AutoNum = ?"),
+                                  {key})
+                  .toInt();
+        values[1] = iXH;
         QStringList marks(columns.size(), QStringLiteral("?"));
         m_connection.execute(QStringLiteral("INSERT INTO CerDetail (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),
                              values);

@@ -177,12 +177,14 @@ TEST_P(BatchPrintTest, EachVoucherPrintsItsPagesSixLinesAPage)
         EXPECT_TRUE(page.contains(QStringLiteral("会计主管：王主管")));
         EXPECT_TRUE(page.contains(QStringLiteral("制单：张三")));
     }
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("№ 1")));
+    // The number stands right-aligned in a narrow cell, where the text read back loses the blank.
+    auto number = [](const QString& page) { return QString(page).remove(u' ').section(QStringLiteral("№"), 1).left(1); };
+    EXPECT_EQ(number(pages[0]), QStringLiteral("1")) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("第 1/1 页")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("审核：李四")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("合计（大写）伍佰元整")));
     // The next voucher isn't audited: the template's own text again.
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("№ 3")));
+    EXPECT_EQ(number(pages[1]), QStringLiteral("3"));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("第 1/2 页")));
     EXPECT_FALSE(pages[1].contains(QStringLiteral("李四")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("审核：")));
@@ -191,7 +193,7 @@ TEST_P(BatchPrintTest, EachVoucherPrintsItsPagesSixLinesAPage)
     EXPECT_TRUE(pages[2].contains(QStringLiteral("第 2/2 页")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("摘要7")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("合计（大写）陆佰元整")));
-    EXPECT_TRUE(pages[3].contains(QStringLiteral("№ 4")));
+    EXPECT_EQ(number(pages[3]), QStringLiteral("4"));
     EXPECT_TRUE(pages[3].contains(QStringLiteral("第 1/2 页")));
     EXPECT_TRUE(pages[4].contains(QStringLiteral("第 2/2 页")));
     EXPECT_TRUE(pages[4].contains(QStringLiteral("摘要12")));

@@ -144,8 +144,9 @@ TEST_P(ClsPZTJTest, HeadersAreAppendedOnTheirOwnDate)
 TEST_P(ClsPZTJTest, AccountsByPatternAndPartner)
 {
     addPartner(7, QStringLiteral("华东公司"));
-    addAccount({QStringLiteral("1122-01"), QStringLiteral("7")});
-    addAccount({QStringLiteral("2202-01"), QStringLiteral("7")});
+    for (const char* code : {"1122-01", "2202-01"})
+        db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES (?, ?, '7', ?)"),
+                     {QString::fromLatin1(code), QString::fromLatin1(code), QStringLiteral("%1\\华东公司").arg(QLatin1String(code))});
     ClsPZTJ data(db());
     ASSERT_TRUE(data.GetAtIt_WLDW(7));
     EXPECT_EQ(data.KM, QStringLiteral("1122-01"));

@@ -2,6 +2,7 @@
 // lines, and the choice handed back for a line of the business month only.
 
 #include "vouchers/FrmCICerWhere.h"
+#include "vouchers/KeyedToolBar.h"
 #include "vouchers/frmCICerQuery.h"
 #include "vouchers/tests/VoucherQueryFixture.h"
 

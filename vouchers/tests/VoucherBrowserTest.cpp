@@ -8,6 +8,7 @@
 #include "vouchers/tests/VoucherQueryFixture.h"
 
 #include "core/SignInContext.h"
+#include "core/tests/PrintCapture.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -130,6 +132,38 @@ TEST_P(VoucherBrowserTest, RefRecordListsTheConditionsAndTheKeysStepThroughThem)
     w.ToolBar_ButtonClick(FrmPzCXMain::Close);
     EXPECT_FALSE(ui::isLoaded<FrmPzCXMain>());
     EXPECT_FALSE(ui::isLoaded<Frmpzcx>());
+}
+
+// "明细": the makers of the list's unaudited vouchers through the sheet "未审核凭证"; the voucher
+// on screen stays, and a second press prints the same list.
+TEST_P(VoucherBrowserTest, UnauditedVouchersPrintByMaker)
+{
+    if (!PrintCapture::officeInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE CerDate IN (?, ?)"),
+                 {kLi, QDate(2024, 3, 1), QDate(2024, 3, 4)});
+    db().execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"), {kWang, QDate(2024, 3, 5)});
+    unpostedMarch();
+    FrmPzCXMain& w = ui::form<FrmPzCXMain>();
+    w.RefRecord();
+    w.ToolBar_ButtonClick(FrmPzCXMain::Next);
+    PrintCapture capture;
+    w.ToolBar_ButtonClick(FrmPzCXMain::Unaudited);
+    ASSERT_EQ(w.Grid->rows(), 3);
+    EXPECT_EQ(w.Grid->textMatrix(1, 0), kZhang);
+    EXPECT_EQ(w.Grid->textMatrix(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(w.Grid->textMatrix(1, 2), QStringLiteral("2 ,3 ,6"));
+    EXPECT_EQ(w.Grid->textMatrix(2, 0), kWang);
+    EXPECT_EQ(w.Grid->row(), 1);
+    EXPECT_EQ(shown(w), QStringLiteral("2"));
+    w.ToolBar_ButtonClick(FrmPzCXMain::Unaudited);
+    const QStringList previews = capture.previewed();
+    ASSERT_EQ(previews.size(), 2);
+    EXPECT_TRUE(previews[0].contains(QStringLiteral("未审核凭证")));
+    EXPECT_TRUE(previews[0].contains(QStringLiteral("2 ,3 ,6"))) << previews[0].toStdString();
+    EXPECT_TRUE(previews[0].contains(QStringLiteral("003[王五]")));
+    EXPECT_EQ(previews[0], previews[1]);
+    EXPECT_TRUE(dialogs->messages().empty());
 }
 
 TEST_P(VoucherBrowserTest, TheListBarKeyOpensNothingWhenTheConditionsAreCancelled)

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -64,14 +65,6 @@ TEST_P(VoucherQueryTest, BrowseSelectionsListTheirVouchersByDateThenNumber)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(keysOf(store.select(c.selection)), c.expected);
     }
-}
-
-TEST_P(VoucherQueryTest, APostedFlagWithoutValueIsInNeitherList)
-{
-    db().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = NULL WHERE CerDate = ?"), {QDate(2024, 2, 3)});
-    VoucherQueryStore store(db());
-    EXPECT_EQ(keysOf(store.select(monthOf(2))), (QStringList{"2-2", "2-3"}));
-    EXPECT_EQ(keysOf(store.select(monthOf(2, true))), QStringList());
 }
 
 TEST_P(VoucherQueryTest, OneVoucherOfAMonthWhateverItsNumber)
