@@ -104,47 +104,38 @@ void ClsPZTJ::loadAccount()
     KMMC = onRow() ? m_set.text(QStringLiteral("Name")) : QString();
 }
 
-void ClsPZTJ::MovePrevious()
+void ClsPZTJ::step(void (db::RowSet::*move)(), void (ClsPZTJ::*loader)())
 {
     if (m_kind == Kind::Closed || m_set.recordCount() == 0)
         return;
-    m_set.movePrevious();
-    if (!m_set.bof() && m_set.position() >= 0)
-        loadLine();
+    (m_set.*move)();
+    if (onRow())
+        (this->*loader)();
+}
+
+void ClsPZTJ::MovePrevious()
+{
+    step(&db::RowSet::movePrevious, &ClsPZTJ::loadLine);
 }
 
 void ClsPZTJ::MoveFirst()
 {
-    if (m_kind == Kind::Closed || m_set.recordCount() == 0)
-        return;
-    m_set.moveFirst();
-    loadLine();
+    step(&db::RowSet::moveFirst, &ClsPZTJ::loadLine);
 }
 
 void ClsPZTJ::MoveNext()
 {
-    if (m_kind == Kind::Closed || m_set.recordCount() == 0)
-        return;
-    m_set.moveNext();
-    if (!m_set.eof())
-        loadLine();
+    step(&db::RowSet::moveNext, &ClsPZTJ::loadLine);
 }
 
 void ClsPZTJ::MoveLast()
 {
-    if (m_kind == Kind::Closed || m_set.recordCount() == 0)
-        return;
-    m_set.moveLast();
-    loadLine();
+    step(&db::RowSet::moveLast, &ClsPZTJ::loadLine);
 }
 
 void ClsPZTJ::MoveNextKM()
 {
-    if (m_kind == Kind::Closed || m_set.recordCount() == 0)
-        return;
-    m_set.moveNext();
-    if (!m_set.eof())
-        loadAccount();
+    step(&db::RowSet::moveNext, &ClsPZTJ::loadAccount);
 }
 
 bool ClsPZTJ::Bof() const

@@ -76,6 +76,8 @@ private:
     enum class Kind { Closed, Lines, Headers, Accounts };
     bool open(Kind kind, const QString& sql, const QVariantList& params = {});
     bool onRow() const;
+    // A move on a set holding rows, then the loader when it reached a row.
+    void step(void (db::RowSet::*move)(), void (ClsPZTJ::*loader)());
     void loadLine();
     void loadHeader();
     void loadAccount();

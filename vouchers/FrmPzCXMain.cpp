@@ -2,7 +2,6 @@
 
 #include "core/DisableCloseButton.h"
 #include "core/GridPrint.h"
-#include "core/VoucherPrint.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -199,16 +198,11 @@ void FrmPzCXMain::printCurrent()
     if (m_list.isEmpty() || !m_list.onRow())
         return;
     const ListedVoucher v = m_list.current();
-    auto& range = ui::form<FrmCerInputPrint>();
-    range.CerAutoNum = v.autoNum;
-    ui::showModal(range);
-    const bool chosen = range.SelOK;
-    const bool all = range.allPages();
-    const int first = range.firstPage();
-    const int last = range.lastPage();
-    ui::unload(range);
-    if (chosen)
-        core::PrintVouchers(m_kind.connection(), v.cerID, v.cerDate, all, first, last);
+    try {
+        printVoucherPages(v.autoNum, v.cerID, v.cerDate, &m_kind.connection());
+    } catch (const std::exception& e) {
+        unexpected(e, this);
+    }
 }
 
 void FrmPzCXMain::newQuery()

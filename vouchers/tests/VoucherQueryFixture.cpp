@@ -8,16 +8,6 @@ const QString VoucherQueryTest::kZhang = QStringLiteral("001[张三]");
 const QString VoucherQueryTest::kWang = QStringLiteral("003[王五]");
 const QString VoucherQueryTest::kLi = QStringLiteral("002[李四]");
 
-VoucherLineDraft VoucherQueryTest::line(const QString& code, double debit, double credit, const QString& summary)
-{
-    VoucherLineDraft l;
-    l.CateCode = code;
-    l.Summary = summary;
-    l.Debit = debit;
-    l.Credit = credit;
-    return l;
-}
-
 int VoucherQueryTest::write(const Written& w, const std::vector<VoucherLineDraft>& lines)
 {
     VoucherDraft d;

@@ -31,7 +31,10 @@ protected:
 
     // Writes a voucher and returns its key.
     int write(const Written& w, const std::vector<VoucherLineDraft>& lines = {});
-    static VoucherLineDraft line(const QString& code, double debit, double credit, const QString& summary);
+    static VoucherLineDraft line(const QString& code, double debit, double credit, const QString& summary)
+    {
+        return draftLine(code, debit, credit, summary);
+    }
     // "month-number" of each listed voucher, e.g. "2-1".
     static QString keyOf(const QDate& date, int cerID) { return QStringLiteral("%1-%2").arg(date.month()).arg(cerID); }
     QStringList keysOf(const db::RowSet& rows);
