@@ -6,9 +6,13 @@
 
 #include "core/SignInContext.h"
 #include "core/tests/PrintCapture.h"
+#include "platform/office/OfficeSession.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -198,6 +202,28 @@ TEST_P(BatchPrintTest, EachVoucherPrintsItsPagesSixLinesAPage)
     EXPECT_TRUE(pages[4].contains(QStringLiteral("第 2/2 页")));
     EXPECT_TRUE(pages[4].contains(QStringLiteral("摘要12")));
     EXPECT_TRUE(pages[4].contains(QStringLiteral("合计（大写）壹仟壹佰元整")));
+}
+
+// Where no printer is installed the pages go as PDF files into a folder named like the file
+// chosen; the office prints as before afterwards.
+TEST_P(BatchPrintTest, WithoutAPrinterThePagesBecomePdfFiles)
+{
+    if (!PrintCapture::officeInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    if (!ui::currentPrinter().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir out;
+    dialogs->chooseFile(out.filePath(QStringLiteral("三月凭证.pdf")));
+    FrmPrintPZ& w = window();
+    w.TxtSPz->setText(QStringLiteral("1"));
+    w.TxtEPz->setText(QStringLiteral("2"));
+    print(w);
+    const QStringList files =
+        QDir(out.filePath(QStringLiteral("三月凭证"))).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_TRUE(PrintCapture::pdfText(out.filePath(QStringLiteral("三月凭证/")) + files.at(1)).contains(QStringLiteral("第 1/1 页")));
+    EXPECT_TRUE(office::OfficeSession::shared().printFolder().isEmpty());
+    EXPECT_TRUE(dialogs->messages().empty());
 }
 
 QM_INSTANTIATE_ENGINES(BatchPrintTest);
