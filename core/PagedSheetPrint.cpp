@@ -14,7 +14,8 @@ void putOut(const office::Worksheet& sheet, PageOutput output)
 {
     if (output == PageOutput::PreviewThenPrint)
         sheet.printPreview();
-    sheet.printOut();
+    // The printer chosen in the program, never a change of the system's default.
+    sheet.printOut(ui::currentPrinter());
 }
 
 } // namespace
@@ -37,12 +38,31 @@ void showPrintFailure(int number, const QString& description)
     ui::message(ui::errorText(number, description), ui::Icon::Exclamation);
 }
 
-bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printout, bool allPages, int fromPage,
-                int toPage)
+void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const PageRange& range, PageOutput output)
 {
     const SheetPaginator paginator(SheetPaginator::kDocumentLines);
     const QVector<PageSpan> pages = paginator.pages(printout.lineCount());
     const int pageCount = static_cast<int>(pages.size());
+    printout.writeOnce(sheet);
+    for (int p = range.first; p <= range.last; ++p) {
+        const PageSpan& page = pages.at(p - 1);
+        printout.writePageNumber(sheet, p, pageCount);
+        for (int i = 0; i < paginator.rowsPerPage(); ++i) {
+            const int row = printout.firstLineRow() + i;
+            if (i < page.lineCount)
+                printout.writeLine(sheet, row, page.firstLine + i);
+            else
+                printout.clearLine(sheet, row);
+        }
+        printout.writeTotals(sheet, p == pageCount);
+        putOut(sheet, output);
+    }
+}
+
+bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printout, bool allPages, int fromPage,
+                int toPage)
+{
+    const int pageCount = SheetPaginator(SheetPaginator::kDocumentLines).pageCount(printout.lineCount());
     WaitCursor wait;
     const std::optional<PageRange> range = SheetPaginator::pagesToPrint(pageCount, allPages, fromPage, toPage);
     if (!range) {
@@ -53,20 +73,7 @@ bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printou
     try {
         TemplateWorkbook book(sheetTemplate.baseName);
         office::Worksheet sheet = book.worksheet(sheetTemplate.sheetName);
-        printout.writeOnce(sheet);
-        for (int p = range->first; p <= range->last; ++p) {
-            const PageSpan& page = pages.at(p - 1);
-            printout.writePageNumber(sheet, p, pageCount);
-            for (int i = 0; i < paginator.rowsPerPage(); ++i) {
-                const int row = printout.firstLineRow() + i;
-                if (i < page.lineCount)
-                    printout.writeLine(sheet, row, page.firstLine + i);
-                else
-                    printout.clearLine(sheet, row);
-            }
-            printout.writeTotals(sheet, p == pageCount);
-            putOut(sheet, sheetTemplate.output);
-        }
+        printPagesOn(sheet, printout, *range, sheetTemplate.output);
         book.close();
         return true;
     } catch (const office::OfficeError& e) {

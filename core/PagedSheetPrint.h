@@ -47,6 +47,9 @@ struct PagedTemplate {
     PageOutput output = PageOutput::Print;
 };
 
+// Writes and puts out the pages of `range` on a sheet already open; failures throw.
+void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const PageRange& range, PageOutput output);
+
 // Prints the pages `fromPage` to `toPage` (every page with `allPages`), six lines a page. A range
 // that fails the print-range rule, and any failure of the office or the database, is shown to
 // the user; the result says whether every asked page went out. Pages already out stay out.

@@ -4,6 +4,7 @@
 // each page a print job of its own. Failures are shown to the user; nothing is returned.
 
 #include <QDate>
+#include <QString>
 
 namespace qm::db {
 class Connection;
@@ -16,5 +17,8 @@ namespace qm::core {
 void PrintVouchers(int cerID, const QDate& cerDate, bool allPages, int fromPage, int toPage);
 void PrintVouchers(db::Connection& connection, int cerID, const QDate& cerDate, bool allPages, int fromPage,
                    int toPage);
+
+// The warning about a voucher without lines: "2024年03月05日 的 12 号 凭证无明细".
+QString voucherWithoutLinesText(const QDate& cerDate, int cerID);
 
 } // namespace qm::core

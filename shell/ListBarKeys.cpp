@@ -126,7 +126,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuOption"), modeless<frmOptions>()},
         // Dialogs, shown modally.
         {QStringLiteral("mnuZyxxglch"), [](MDIMain&) { vouchers::openStandardSummaries(); }},
-        {QStringLiteral("mnuDYPZch"), notYet("FrmPrintPZ")},
+        {QStringLiteral("mnuDYPZch"), [](MDIMain&) { vouchers::openBatchPrint(); }},
         {QStringLiteral("mnuPZMBDYch"), notYet("FrmCerTemplate")},
         {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
         {QStringLiteral("mnuMXZDYch"), notYet("FrmPrintMingXi")},
@@ -159,7 +159,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuPrintReportch"), notYet("FrmReport")},
         // Condition dialog, then result window.
         {QStringLiteral("mnuPzshch"), [](MDIMain&) { vouchers::openVoucherAudit(); }},
-        {QStringLiteral("mnuCXPZch"), notYet("Frmpzcx, FrmPzCXMain")},
+        {QStringLiteral("mnuCXPZch"), [](MDIMain&) { vouchers::openVoucherBrowser(); }},
         {QStringLiteral("mnuZZCXch"), notYet("FrmZhongZhangCX, FrmZhongZhangMain")},
         {QStringLiteral("mnuMxzcxch"), notYet("FrmMingXiCX, FrmMingXiMain")},
         {QStringLiteral("mnuYebcxch"), notYet("FrmYebCX, FrmYebMain")},

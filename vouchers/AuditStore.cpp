@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Transaction.h"
+#include "vouchers/VoucherQueryStore.h"
 
 namespace qm::vouchers {
 
@@ -64,25 +65,14 @@ db::RowSet AuditStore::list(const AuditCondition& condition)
     return m_connection.query(sql, params);
 }
 
-QStringList AuditStore::distinctStamps(const QString& column)
-{
-    QStringList stamps;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT DISTINCT trim(%1) AS Stamp FROM CerGather "
-                                                           "WHERE %1 IS NOT NULL ORDER BY 1")
-                                                .arg(column));
-         !rs.eof(); rs.moveNext())
-        stamps << rs.text(QStringLiteral("Stamp"));
-    return stamps;
-}
-
 QStringList AuditStore::makers()
 {
-    return distinctStamps(QStringLiteral("ZhiDan"));
+    return VoucherQueryStore(m_connection).makers();
 }
 
 QStringList AuditStore::auditors()
 {
-    return distinctStamps(QStringLiteral("ShenHe"));
+    return VoucherQueryStore(m_connection).auditors();
 }
 
 AuditResults AuditStore::runProcedures(const VoucherMonth& month, int cerID, AuditResults results)

@@ -52,7 +52,6 @@ public:
 
 private:
     void writeResults(const VoucherMonth& month, int cerID, const AuditResults& results);
-    QStringList distinctStamps(const QString& column);
 
     db::Connection& m_connection;
 };

@@ -4,6 +4,8 @@
 #include "core/NumberText.h"
 #include "core/SheetPaginator.h"
 #include "core/SignInContext.h"
+#include "core/VoucherPrint.h"
+#include "platform/ui/WindowRegistry.h"
 #include "platform/ui/Twips.h"
 #include "vouchers/DigitKeys.h"
 
@@ -123,6 +125,24 @@ int FrmCerInputPrint::firstPage() const
 int FrmCerInputPrint::lastPage() const
 {
     return pageOf(*tEnd);
+}
+
+void printVoucherPages(int autoNum, int cerID, const QDate& cerDate, db::Connection* connection)
+{
+    auto& range = ui::form<FrmCerInputPrint>();
+    range.CerAutoNum = autoNum;
+    ui::showModal(range);
+    const bool chosen = range.SelOK;
+    const bool all = range.allPages();
+    const int first = range.firstPage();
+    const int last = range.lastPage();
+    ui::unload(range);
+    if (!chosen)
+        return;
+    if (connection)
+        core::PrintVouchers(*connection, cerID, cerDate, all, first, last);
+    else
+        core::PrintVouchers(cerID, cerDate, all, first, last);
 }
 
 } // namespace qm::vouchers

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace qm::db {
+class Connection;
+}
 
 namespace qm::vouchers {
 
@@ -47,5 +52,9 @@ protected:
 
 // The number of lines of voucher `autoNum`, as the print-range dialog counts its pages.
 int voucherLineCount(int autoNum);
+
+// The print-range dialog for a voucher of a window's list, then, when confirmed, the pages asked
+// for; the voucher is looked up on the shared connection or on `connection`.
+void printVoucherPages(int autoNum, int cerID, const QDate& cerDate, db::Connection* connection = nullptr);
 
 } // namespace qm::vouchers

@@ -5,7 +5,10 @@
 #include <QMdiArea>
 #include "vouchers/FrmCerShengHe.h"
 #include "vouchers/FrmCerShengHeQuery.h"
+#include "vouchers/FrmPrintPZ.h"
+#include "vouchers/FrmPzCXMain.h"
 #include "vouchers/FrmSummary.h"
+#include "vouchers/Frmpzcx.h"
 #include "vouchers/Frmjizhang.h"
 #include "vouchers/frmCerInput.h"
 
@@ -38,6 +41,37 @@ void openVoucherPosting()
 void openStandardSummaries()
 {
     ui::showModal(ui::form<FrmSummary>());
+}
+
+void openVoucherBrowser()
+{
+    ui::showModal(ui::form<Frmpzcx>());
+    if (ui::isLoaded<Frmpzcx>() && ui::form<Frmpzcx>().CXSelect) {
+        FrmPzCXMain& browser = ui::form<FrmPzCXMain>();
+        browser.RefRecord();
+        ui::showModal(browser);
+    } else {
+        ui::unload<Frmpzcx>();
+    }
+}
+
+void openBatchPrint()
+{
+    ui::showModal(ui::form<FrmPrintPZ>());
+}
+
+void showVoucher(const QDate& cerDate, int cerID)
+{
+    FrmPzCXMain& browser = ui::form<FrmPzCXMain>();
+    browser.DisplayRecord(cerDate, cerID);
+    ui::showModal(browser);
+}
+
+void showPreviousYearVoucher(const QDate& cerDate, int cerID)
+{
+    FrmPzCXMain_WN& browser = ui::form<FrmPzCXMain_WN>();
+    browser.DisplayRecord(cerDate, cerID);
+    ui::showModal(browser);
 }
 
 } // namespace qm::vouchers

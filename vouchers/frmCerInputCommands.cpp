@@ -4,7 +4,6 @@
 #include "vouchers/frmCerInput.h"
 
 #include "core/SignInContext.h"
-#include "core/VoucherPrint.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
@@ -183,16 +182,7 @@ void frmCerInput::printVoucher()
         return;
     }
     const ListedVoucher v = m_list.current();
-    auto& range = ui::form<FrmCerInputPrint>();
-    range.CerAutoNum = v.autoNum;
-    ui::showModal(range);
-    const bool chosen = range.SelOK;
-    const bool all = range.allPages();
-    const int first = range.firstPage();
-    const int last = range.lastPage();
-    ui::unload(range);
-    if (chosen)
-        core::PrintVouchers(v.cerID, v.cerDate, all, first, last);
+    printVoucherPages(v.autoNum, v.cerID, v.cerDate);
 }
 
 // ---- deleting ------------------------------------------------------------------------------------

@@ -131,7 +131,7 @@ void exportSheetPdf(const SheetData& sheet, const QString& path)
     });
 }
 
-void printSheet(const SheetData& sheet)
+void printSheet(const SheetData& sheet, const QString& printer)
 {
     const QString folder = sheet.book->session->printFolder();
     if (!folder.isEmpty()) {
@@ -140,11 +140,13 @@ void printSheet(const SheetData& sheet)
     }
     guarded(QStringLiteral("打印工作表"), [&] {
         const Reference<css::view::XPrintable> printable(sheet.book->open(), UNO_QUERY_THROW);
-        rtl::OUString printer;
+        if (!printer.isEmpty())
+            printable->setPrinter(properties({{"Name", Any(toOU(printer))}}));
+        rtl::OUString chosen;
         for (const css::beans::PropertyValue& p : printable->getPrinter())
             if (p.Name == "Name")
-                p.Value >>= printer;
-        if (printer.isEmpty())
+                p.Value >>= chosen;
+        if (chosen.isEmpty())
             throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("没有安装打印机。"));
         // Calc prints the selected sheets, which is the active one.
         activate(sheet);

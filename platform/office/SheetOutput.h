@@ -10,7 +10,8 @@ struct SheetData;
 
 void activate(const SheetData& sheet);
 void exportSheetPdf(const SheetData& sheet, const QString& path);
-void printSheet(const SheetData& sheet);
+// On `printer` (the office's default printer when empty).
+void printSheet(const SheetData& sheet, const QString& printer);
 void previewSheet(const SheetData& sheet);
 
 } // namespace qm::office::detail

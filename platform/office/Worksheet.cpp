@@ -143,9 +143,9 @@ Worksheet Worksheet::copyBefore(const Worksheet& before) const
     });
 }
 
-void Worksheet::printOut() const
+void Worksheet::printOut(const QString& printer) const
 {
-    detail::printSheet(*d);
+    detail::printSheet(*d, printer);
 }
 
 void Worksheet::printPreview() const

@@ -38,9 +38,9 @@ public:
     // returns the copy; in its own workbook the copy is named "name (2)", as Excel does.
     Worksheet copyBefore(const Worksheet& before) const;
 
-    // One print job of this sheet on the default printer (or into the session's print folder);
-    // OfficeError when there is no printer.
-    void printOut() const;
+    // One print job of this sheet on `printer`, the office's default printer when empty (or
+    // into the session's print folder); OfficeError when there is no printer.
+    void printOut(const QString& printer = {}) const;
     // The sheet's print preview: an office window when one can be shown, otherwise the pages as
     // a PDF file opened with the desktop's viewer.
     void printPreview() const;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
+#include "vouchers/VoucherDraft.h"
 #include "vouchers/VoucherPickers.h"
 
 #include <QDate>
@@ -46,6 +47,18 @@ struct TestLine {
     double credit = 0;
     QVariantMap columns;
 };
+
+// A line of a voucher to be written through the voucher writer.
+inline VoucherLineDraft draftLine(const QString& code, double debit, double credit,
+                                  const QString& summary = QStringLiteral("摘要"))
+{
+    VoucherLineDraft l;
+    l.CateCode = code;
+    l.Summary = summary;
+    l.Debit = debit;
+    l.Credit = credit;
+    return l;
+}
 
 // A fresh account set on each engine as the sheet's shared connection (gConn), the signed-in
 // user 001 [张三] on 2024-03-15, and a small chart to build vouchers on.

@@ -16,12 +16,7 @@ using testing::TestLine;
 
 VoucherLineDraft line(const QString& code, double debit, double credit, const QString& summary = QStringLiteral("摘要"))
 {
-    VoucherLineDraft l;
-    l.CateCode = code;
-    l.Summary = summary;
-    l.Debit = debit;
-    l.Credit = credit;
-    return l;
+    return testing::draftLine(code, debit, credit, summary);
 }
 
 VoucherDraft draft(const QDate& date, double amount = 50)

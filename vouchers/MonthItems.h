@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/NumberText.h"
+#include "vouchers/VoucherMonth.h"
+
+#include <QStringList>
+
+namespace qm::vouchers {
+
+// The month lists of the query and print dialogs: "2024-01" to "2024-12" for one year.
+inline QStringList monthItems(int year)
+{
+    QStringList items;
+    for (int m = 1; m <= 12; ++m)
+        items << QStringLiteral("%1-%2").arg(year).arg(m, 2, 10, QLatin1Char('0'));
+    return items;
+}
+
+// The month of an item: its first four characters are the year, its last two the month.
+inline VoucherMonth monthOfItem(const QString& item)
+{
+    return {static_cast<int>(core::leadingNumber(item.left(4))), static_cast<int>(core::leadingNumber(item.right(2)))};
+}
+
+} // namespace qm::vouchers
