@@ -94,18 +94,22 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
     draft.lines = {debit, credit};
     const vouchers::WriteResult written = vouchers::VoucherWriter(*set).add(draft);
     ASSERT_TRUE(written.written()) << written.refusal->toStdString();
-    EXPECT_EQ(written.cerID, 1);
+    EXPECT_EQ(written.cerID, 4) << "after the three vouchers the demo comes with";
 
     const auto month = vouchers::VoucherMonth::of(today);
     vouchers::AuditStore audit(*set);
-    const vouchers::AuditResults results = audit.runProcedures(month, written.cerID);
-    ASSERT_TRUE(results.passed());
-    ASSERT_TRUE(audit.audit(written.autoNum, month, written.cerID, results, QStringLiteral("demo[演示用户]")));
+    for (db::RowSet rs = set->query(QStringLiteral("SELECT AutoNum, CerID FROM CerGather ORDER BY CerID")); !rs.eof();
+         rs.moveNext()) {
+        const int cerID = rs.integer(QStringLiteral("CerID"));
+        const vouchers::AuditResults results = audit.runProcedures(month, cerID);
+        ASSERT_TRUE(results.passed()) << cerID;
+        ASSERT_TRUE(audit.audit(rs.integer(QStringLiteral("AutoNum")), month, cerID, results, QStringLiteral("demo[演示用户]")));
+    }
 
     vouchers::PostingStore posting(*set, today);
     EXPECT_TRUE(posting.openingChecks().allowed);
-    EXPECT_EQ(posting.post(1, 1, QStringLiteral("demo[演示用户]")), std::nullopt);
-    EXPECT_EQ(set->scalar(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {written.autoNum}).toInt(), 1);
+    EXPECT_EQ(posting.post(1, 4, QStringLiteral("demo[演示用户]")), std::nullopt);
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1")).toInt(), 4);
 }
 
 QM_INSTANTIATE_ENGINES(DemoSiteTest);

@@ -5,11 +5,13 @@
 #include "accounts/OpeningBalanceDemo.h"
 #include "accounts/SmallEnterpriseChart.h"
 #include "core/PasswordHash.h"
+#include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "schema/Schema.h"
+#include "vouchers/DemoVouchers.h"
 
 #include <QDate>
 
@@ -75,11 +77,13 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     registerSet(set, database, user);
     const int rights = grant(user, set, {});
     const int accountRights = grantEveryAccount(*conn, user);
+    const int vouchers = vouchers::addDemoVouchers(*conn, core::userStamp(user, QStringLiteral("演示用户")));
     return {QStringLiteral("central database %1").arg(m_central),
-            QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4)")
+            QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers)")
                 .arg(set, database)
                 .arg(accounts)
-                .arg(QDate(today.year(), today.month(), 1).toString(Qt::ISODate)),
+                .arg(QDate(today.year(), today.month(), 1).toString(Qt::ISODate))
+                .arg(vouchers),
             QStringLiteral("user %1 with %2 rights in %3 and the use of its %4 accounts")
                 .arg(user)
                 .arg(rights)
