@@ -3,7 +3,6 @@
 #include "accounts/ReportSheetTemplate.h"
 #include "accounts/tests/WindowsFixture.h"
 
-#include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/ui/Messages.h"
 
@@ -41,11 +40,7 @@ protected:
     void SetUp() override
     {
         WindowsTest::SetUp();
-        try {
-            office::OfficeSession::shared().ensureStarted();
-        } catch (const office::OfficeError& e) {
-            GTEST_SKIP() << "no office: " << e.description().toStdString();
-        }
+        office::OfficeSession::shared().ensureStarted();
         ASSERT_TRUE(m_jobs.isValid());
         addAccount({"1002", "银行存款", false});
         for (int i = 1; i <= 37; ++i)

@@ -1,7 +1,6 @@
 #include "accounts/MasterListPrinter.h"
 
 #include "platform/office/Application.h"
-#include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Worksheet.h"
 
@@ -25,11 +24,7 @@ struct PageCells {
 // 38 entries fill one page of 37 and one line of a second, whose other rows are emptied.
 TEST(MasterListPrinterTest, ThirtySevenEntriesAPageWithThePageLine)
 {
-    try {
-        office::OfficeSession::shared().ensureStarted();
-    } catch (const office::OfficeError& e) {
-        GTEST_SKIP() << "no office: " << e.description().toStdString();
-    }
+    office::OfficeSession::shared().ensureStarted();
     QVector<MasterListLine> lines;
     for (int i = 1; i <= 38; ++i)
         lines.push_back({{QString::number(i), QString(), QStringLiteral("仓库%1").arg(i)}});

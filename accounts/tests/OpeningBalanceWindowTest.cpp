@@ -5,7 +5,6 @@
 #include "accounts/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
 
-#include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -299,11 +298,7 @@ TEST_P(OpeningBalanceWindowTest, PartnerRowOpensThePartnerWindowReadOnlyOnceBook
 
 TEST_P(OpeningBalanceWindowTest, PrintNeedsTwoRowsAndPutsTheTitleOnEachPage)
 {
-    try {
-        office::OfficeSession::shared().ensureStarted();
-    } catch (const office::OfficeError& e) {
-        GTEST_SKIP() << "no office: " << e.description().toStdString();
-    }
+    office::OfficeSession::shared().ensureStarted();
     QTemporaryDir jobs;
     ASSERT_TRUE(jobs.isValid());
     office::OfficeSession::shared().setPrintFolder(jobs.path());

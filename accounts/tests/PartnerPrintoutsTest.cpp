@@ -4,7 +4,6 @@
 
 #include "core/SignInContext.h"
 #include "platform/office/Application.h"
-#include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Range.h"
 #include "platform/office/Workbook.h"
@@ -25,11 +24,7 @@ protected:
     void SetUp() override
     {
         WindowsTest::SetUp();
-        try {
-            office::OfficeSession::shared().ensureStarted();
-        } catch (const office::OfficeError& e) {
-            GTEST_SKIP() << "no office: " << e.description().toStdString();
-        }
+        office::OfficeSession::shared().ensureStarted();
     }
     static QString cell(office::Worksheet& sheet, const char* reference)
     {
