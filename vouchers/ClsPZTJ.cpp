@@ -275,14 +275,7 @@ void ClsPZTJ::PZHnext()
 
 void ClsPZTJ::JSPZH(QDate& PZRQ)
 {
-    const VoucherMonth month = VoucherMonth::of(PZRQ);
-    QVector<std::pair<int, QDate>> numbered;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerDate >= ? AND "
-                                                           "CerDate < ? AND CerID > 0 ORDER BY CerID"),
-                                            {month.first(), month.end()});
-         !rs.eof(); rs.moveNext())
-        numbered.push_back({rs.integer(QStringLiteral("CerID")), rs.date(QStringLiteral("CerDate"))});
-    const VoucherWriter::FreeNumber free = VoucherWriter::firstFreeNumber(numbered);
+    const VoucherWriter::FreeNumber free = VoucherWriter(m_connection).freeNumberOfMonth(VoucherMonth::of(PZRQ));
     PZH = free.cerID;
     if (free.adoptedDate)
         PZRQ = *free.adoptedDate;

@@ -71,6 +71,8 @@ public:
         std::optional<QDate> adoptedDate;
     };
     static FreeNumber firstFreeNumber(const QVector<std::pair<int, QDate>>& numbered);
+    // The walk over the numbered vouchers of `month` as stored.
+    FreeNumber freeNumberOfMonth(const VoucherMonth& month);
 
 private:
     // A stored line with a reconciliation mark: what identifies it, and the mark.
@@ -81,7 +83,6 @@ private:
 
     std::optional<QString> draftRefusal(const VoucherDraft& draft) const;
     std::optional<QString> laterDateRefusal(const QDate& date);
-    FreeNumber freeNumberOfMonth(const VoucherMonth& month);
     void writeLines(int autoNum, const VoucherDraft& draft, bool editing, const QVector<ReconciledLine>& reconciled);
     QVector<ReconciledLine> reconciledLines(int autoNum);
 
