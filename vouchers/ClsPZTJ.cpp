@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/Transaction.h"
 #include "vouchers/VoucherMonth.h"
 #include "vouchers/VoucherWriter.h"
 
@@ -221,6 +222,8 @@ bool ClsPZTJ::AddNew()
                 return false;
             }
         }
+        // The line number is read under the write lock, so two workstations never take the same one.
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
         iXH = m_connection.scalar(QStringLiteral("SELECT coalesce(max(RowsCount), 0) + 1 FROM CerDetail WHERE AutoNum = ?"),
                                   {key})
                   .toInt();
@@ -228,6 +231,7 @@ bool ClsPZTJ::AddNew()
         QStringList marks(columns.size(), QStringLiteral("?"));
         m_connection.execute(QStringLiteral("INSERT INTO CerDetail (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),
                              values);
+        tx.commit();
         lineSet(0);
         for (m_set.moveFirst(); !m_set.eof(); m_set.moveNext())
             if (m_set.integer(QStringLiteral("AutoNum")) == key && m_set.integer(QStringLiteral("RowsCount")) == iXH)
