@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/RowSet.h"
+#include "platform/db/Transaction.h"
 #include "vouchers/VoucherWriter.h"
 
 #include <initializer_list>
@@ -48,10 +49,13 @@ int addDemoVouchers(db::Connection& connection, const QString& maker)
     };
     const QDate opened =
         db::RowSet::toDateTime(connection.scalar(QStringLiteral("SELECT JianZhang FROM JZOption"))).date();
+    // The demo set gets all of them or none.
+    db::Transaction tx(connection, db::Transaction::WriteLock);
     VoucherWriter writer(connection);
     int written = 0;
     for (const DemoVoucher& v : kVouchers)
         written += writer.add(draftOf(v, opened, maker)).written() ? 1 : 0;
+    tx.commit();
     return written;
 }
 
