@@ -5,6 +5,7 @@
 #include "core/SignInContext.h"
 #include "vouchers/AuditStore.h"
 #include "vouchers/ControlArray.h"
+#include "vouchers/MonthItems.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -155,9 +156,9 @@ void FrmCerShengHeQuery::accept_()
 {
     if (TxtCerend->text().isEmpty() && !TxtCerStart->text().isEmpty())
         TxtCerend->setText(TxtCerStart->text());
-    const QString item = YFCombo->currentText();
-    CerYear = wholeNumber(item.left(4));
-    CerMonth = wholeNumber(item.right(2));
+    const VoucherMonth chosen = monthOfItem(YFCombo->currentText());
+    CerYear = chosen.year;
+    CerMonth = chosen.month;
 
     AuditCondition c;
     c.year = CerYear;
