@@ -1,6 +1,7 @@
 #include "vouchers/VoucherQueryStore.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/SqlDialect.h"
 #include "vouchers/VoucherCursor.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ QStringList VoucherQueryStore::distinctStamps(const QString& column)
     QStringList stamps;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT DISTINCT trim(%1) AS Stamp FROM CerGather "
                                                            "WHERE %1 IS NOT NULL ORDER BY 1")
-                                                .arg(column));
+                                                .arg(db::quoteIdentifier(m_connection.engine(), column)));
          !rs.eof(); rs.moveNext())
         stamps << rs.text(QStringLiteral("Stamp"));
     return stamps;
