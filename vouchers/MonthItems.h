@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateText.h"
 #include "core/NumberText.h"
 #include "vouchers/VoucherMonth.h"
 
@@ -12,7 +13,7 @@ inline QStringList monthItems(int year)
 {
     QStringList items;
     for (int m = 1; m <= 12; ++m)
-        items << QStringLiteral("%1-%2").arg(year).arg(m, 2, 10, QLatin1Char('0'));
+        items << core::monthText(QDate(year, m, 1));
     return items;
 }
 
