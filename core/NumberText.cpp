@@ -3,9 +3,11 @@
 #include "core/DecimalDigits.h"
 #include "core/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace qm::core {
@@ -116,6 +118,13 @@ double leadingNumber(const QString& text)
     if (!std::isfinite(value))
         throw std::overflow_error("overflow");
     return value == 0.0 ? 0.0 : value;
+}
+
+int leadingWholeNumber(const QString& text)
+{
+    const double value = std::clamp(leadingNumber(text), double(std::numeric_limits<int>::min()),
+                                    double(std::numeric_limits<int>::max()));
+    return static_cast<int>(value);
 }
 
 QString fixedText(double value, int decimals)

@@ -11,6 +11,8 @@ namespace qm::core {
 // numbers; a text that begins with no number reads 0. A number beyond the range of a double
 // throws std::overflow_error, as the run-time raised its overflow.
 double leadingNumber(const QString& text);
+// The whole part of leadingNumber(text), held within the range of int.
+int leadingWholeNumber(const QString& text);
 
 // "#,##0.00": thousands grouped by ",", two decimals, halves away from zero.
 QString amountText(double value);

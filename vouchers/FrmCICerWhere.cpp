@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include <algorithm>
-#include <limits>
 #include <type_traits>
 
 namespace qm::vouchers {
@@ -38,11 +36,10 @@ void acceptAmountKeys(QLineEdit& amount)
 template <class T>
 T numberIn(const QLineEdit& box)
 {
-    const double n = core::leadingNumber(box.text());
-    if constexpr (std::is_integral_v<T>)
-        return static_cast<T>(std::clamp(n, double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max())));
+    if constexpr (std::is_same_v<T, int>)
+        return core::leadingWholeNumber(box.text());
     else
-        return n;
+        return core::leadingNumber(box.text());
 }
 
 // A range from a pair of boxes, when the first holds text.

@@ -23,11 +23,6 @@ namespace {
 const QString kUnaudited = QStringLiteral("未审核凭证");
 const QString kAudited = QStringLiteral("已审核凭证");
 
-int wholeNumber(const QString& text)
-{
-    return static_cast<int>(core::leadingNumber(text));
-}
-
 QFrame* line(QWidget* parent, const QString& name)
 {
     auto* f = new QFrame(parent);
@@ -166,7 +161,7 @@ void FrmCerShengHeQuery::accept_()
     if (OptSH[0]->isChecked()) {
         c.mode = AuditCondition::Mode::Month;
         if (!TxtCerStart->text().isEmpty() && !TxtCerend->text().isEmpty())
-            c.numbers = std::pair{wholeNumber(TxtCerStart->text()), wholeNumber(TxtCerend->text())};
+            c.numbers = std::pair{core::leadingWholeNumber(TxtCerStart->text()), core::leadingWholeNumber(TxtCerend->text())};
     } else {
         c.mode = AuditCondition::Mode::DateRange;
         c.from = DtpStart->date();

@@ -25,8 +25,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace qm::vouchers {
@@ -35,7 +33,7 @@ namespace {
 
 int numberIn(const QLineEdit& box)
 {
-    return static_cast<int>(std::min(core::leadingNumber(box.text()), double(std::numeric_limits<int>::max())));
+    return core::leadingWholeNumber(box.text());
 }
 
 QComboBox* monthList(QWidget* parent, const char* name)

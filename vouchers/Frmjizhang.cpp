@@ -41,7 +41,7 @@ QString verdict(bool passed)
 
 int numberOf(const QLineEdit& box)
 {
-    return static_cast<int>(core::leadingNumber(box.text()));
+    return core::leadingWholeNumber(box.text());
 }
 
 } // namespace

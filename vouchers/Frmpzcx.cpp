@@ -23,11 +23,6 @@ namespace qm::vouchers {
 
 namespace {
 
-int wholeNumber(const QString& text)
-{
-    return static_cast<int>(core::leadingNumber(text));
-}
-
 QDateEdit* datePicker(QWidget* parent, const char* name)
 {
     auto* d = new QDateEdit(parent);
@@ -168,8 +163,8 @@ VoucherSelection Frmpzcx::selection() const
     if (OptMonth->isChecked()) {
         const VoucherMonth month = monthOfItem(CbMonth->currentText());
         s = VoucherSelection::months(month, month);
-        const int first = wholeNumber(TxtPzS->text());
-        const int last = wholeNumber(TxtPzE->text());
+        const int first = core::leadingWholeNumber(TxtPzS->text());
+        const int last = core::leadingWholeNumber(TxtPzE->text());
         if (first > 0 && last > 0)
             s.numbers = std::pair{first, last};
     } else {

@@ -20,7 +20,7 @@ inline QStringList monthItems(int year)
 // The month of an item: its first four characters are the year, its last two the month.
 inline VoucherMonth monthOfItem(const QString& item)
 {
-    return {static_cast<int>(core::leadingNumber(item.left(4))), static_cast<int>(core::leadingNumber(item.right(2)))};
+    return {core::leadingWholeNumber(item.left(4)), core::leadingWholeNumber(item.right(2))};
 }
 
 } // namespace qm::vouchers

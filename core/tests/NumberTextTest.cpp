@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace qm::core {
@@ -60,6 +61,26 @@ TEST(LeadingNumber, NumbersBeyondADoubleOverflow)
     EXPECT_THROW(leadingNumber("1e400"), std::overflow_error);
     EXPECT_THROW(leadingNumber("&H123456789"), std::overflow_error);
     EXPECT_DOUBLE_EQ(leadingNumber("1e-400"), 0.0);
+}
+
+TEST(LeadingWholeNumber, DropsTheFractionAndStaysWithinAnInt)
+{
+    const struct {
+        const char* name;
+        QString text;
+        int expected;
+    } cases[] = {
+        {"whole", "12", 12},
+        {"fraction dropped", "12.7", 12},
+        {"negative fraction dropped toward zero", "-3.9", -3},
+        {"no number", "abc", 0},
+        {"beyond the largest int", "99999999999", std::numeric_limits<int>::max()},
+        {"beyond the smallest int", "-99999999999", std::numeric_limits<int>::min()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(leadingWholeNumber(c.text), c.expected);
+    }
 }
 
 struct FormatCase {
