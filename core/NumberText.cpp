@@ -122,9 +122,16 @@ double leadingNumber(const QString& text)
 
 int leadingWholeNumber(const QString& text)
 {
-    const double value = std::clamp(leadingNumber(text), double(std::numeric_limits<int>::min()),
-                                    double(std::numeric_limits<int>::max()));
-    return static_cast<int>(value);
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    double value = 0;
+    try {
+        value = leadingNumber(text);
+    } catch (const std::overflow_error&) {
+        // Beyond a double is beyond an int too: held at the end its sign points to.
+        value = text.trimmed().startsWith(u'-') ? lowest : highest;
+    }
+    return static_cast<int>(std::clamp(value, lowest, highest));
 }
 
 QString fixedText(double value, int decimals)

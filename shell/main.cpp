@@ -2,6 +2,7 @@
 
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
+#include "shell/GuardedApplication.h"
 #include "shell/MDIMain.h"
 #include "shell/ShellSettings.h"
 #include "shell/StartUp.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    qm::shell::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(qm::shell::kProgramName);
     QApplication::setApplicationVersion(qm::shell::ProgramVersion::current().text());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -76,6 +76,8 @@ TEST(LeadingWholeNumber, DropsTheFractionAndStaysWithinAnInt)
         {"no number", "abc", 0},
         {"beyond the largest int", "99999999999", std::numeric_limits<int>::max()},
         {"beyond the smallest int", "-99999999999", std::numeric_limits<int>::min()},
+        {"beyond a double", QString(400, u'9'), std::numeric_limits<int>::max()},
+        {"below a double", QStringLiteral(" -") + QString(400, u'9'), std::numeric_limits<int>::min()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -94,14 +94,13 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
 int SiteBuilder::grantEveryAccount(db::Connection& set, const QString& user)
 {
     db::Transaction tx(set);
-    int added = 0;
     for (const int kind : {0, 1})
-        added = set.execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) SELECT ?, c.Code, ?, 0 "
-                                           "FROM Category c WHERE NOT EXISTS (SELECT 1 FROM CateQX q WHERE "
-                                           "q.AccountID = ? AND q.Cate = c.Code AND q.LX = ?)"),
-                            {user, kind, user, kind});
+        set.execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) SELECT ?, c.Code, ?, 0 "
+                                   "FROM Category c WHERE NOT EXISTS (SELECT 1 FROM CateQX q WHERE "
+                                   "q.AccountID = ? AND q.Cate = c.Code AND q.LX = ?)"),
+                    {user, kind, user, kind});
     tx.commit();
-    return added;
+    return set.scalar(QStringLiteral("SELECT count(*) FROM CateQX WHERE AccountID = ? AND LX = 0"), {user}).toInt();
 }
 
 namespace {

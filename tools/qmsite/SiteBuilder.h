@@ -45,7 +45,7 @@ public:
     int grant(const QString& user, const QString& set, QStringList rights);
     void registerSet(const QString& name, const QString& database, const QString& supervisor);
     // The right to put every account of a set on vouchers and to see its books. Returns the
-    // number of accounts.
+    // number of accounts the user may now put on vouchers.
     static int grantEveryAccount(db::Connection& set, const QString& user);
 
 private:
