@@ -2,6 +2,7 @@
 
 #include "core/PeriodGuard.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 #include <QStringList>
 
@@ -68,6 +69,8 @@ QVector<CashRunOffLine> CashRunOffStore::lines(int year, int month)
 CashRunOffSaveResult CashRunOffStore::save(QVector<CashRunOffLine>& lines)
 {
     CashRunOffSaveResult result;
+    QVector<CashRunOffLine*> written;
+    db::Transaction tx(m_connection);
     const std::optional<int> lastClosed = core::PeriodGuard(m_connection).read().JieZhangM;
     for (CashRunOffLine& line : lines) {
         if (!line.changed() || line.autoNum == 0)
@@ -95,9 +98,13 @@ CashRunOffSaveResult CashRunOffStore::save(QVector<CashRunOffLine>& lines)
             ++result.changedMeanwhile;
             continue;
         }
-        line.listed = line.picked;
-        ++result.written;
+        written.push_back(&line);
     }
+    tx.commit();
+    // Only a committed save moves the lines on; after a failure they are saved again as they were.
+    for (CashRunOffLine* line : written)
+        line->listed = line->picked;
+    result.written = static_cast<int>(written.size());
     return result;
 }
 

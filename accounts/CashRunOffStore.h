@@ -55,7 +55,7 @@ public:
 
     // Writes the lines whose name was changed here, each only while it still holds the name it
     // was listed with and while its month is open; the others are counted, not written. A line
-    // written is marked listed with its new name.
+    // written is marked listed with its new name. One transaction: a failure writes no line.
     CashRunOffSaveResult save(QVector<CashRunOffLine>& lines);
 
 private:

@@ -68,14 +68,14 @@ SurplusRowKind kindOf(const db::RowSet& rs, const QStringList& dimensionFlags)
     return kind;
 }
 
-BalanceValues valuesOf(const db::RowSet& rs)
+} // namespace
+
+BalanceValues BalanceValues::of(const db::RowSet& rs)
 {
     return {rs.number(QStringLiteral("DebitSum")),      rs.number(QStringLiteral("CreditSum")),
             rs.number(QStringLiteral("Surplus")),       rs.number(QStringLiteral("QuantityDebit")),
             rs.number(QStringLiteral("QuantityCredit")), rs.number(QStringLiteral("QuantitySurplus"))};
 }
-
-} // namespace
 
 BookOpening OpeningBalanceStore::bookOpening()
 {
@@ -141,7 +141,18 @@ std::optional<BalanceValues> OpeningBalanceStore::ownBalance(const QString& code
     const db::RowSet rs = m_connection.query(sql, {month, code});
     if (rs.recordCount() == 0)
         return std::nullopt;
-    return valuesOf(rs);
+    return BalanceValues::of(rs);
+}
+
+std::optional<BalanceValues> OpeningBalanceStore::storedRow(const QString& code, int month, const QString& fztype,
+                                                            const QString& idNumber)
+{
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? AND fztype = ? AND IDNumber = ?"),
+        {code, month, fztype, idNumber});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return BalanceValues::of(rs);
 }
 
 // An own row is found whatever its month, a combination's row in the build month.

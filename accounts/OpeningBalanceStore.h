@@ -7,6 +7,7 @@
 
 namespace qm::db {
 class Connection;
+class RowSet;
 }
 
 namespace qm::accounts {
@@ -45,6 +46,9 @@ struct BalanceValues {
     double quantityDebit = 0;
     double quantityCredit = 0;
     double quantitySurplus = 0;
+
+    // The values of the current row of a CateQCSurplus query.
+    static BalanceValues of(const db::RowSet& rs);
 };
 
 // The book-opening row as the window reads it: the build month (none when there is no row or its
@@ -87,6 +91,9 @@ public:
     // The account's own row of the month; with `nonZeroOnly` a row whose six values are all zero
     // counts as missing.
     std::optional<BalanceValues> ownBalance(const QString& code, int month, bool nonZeroOnly = false);
+    // One stored row of the month, by its full key.
+    std::optional<BalanceValues> storedRow(const QString& code, int month, const QString& fztype,
+                                           const QString& idNumber);
 
     // Stores a typed cell: its row is added on the first non-zero value and deleted when its
     // values are typed back to zero; an own row takes the nearest ancestor's own row of the month

@@ -11,13 +11,6 @@ namespace {
 const QString kProjects = QStringLiteral("XMHS_ID");
 const QString kWarehouses = QStringLiteral("DBck_ID");
 
-BalanceValues valuesOf(const db::RowSet& rs)
-{
-    return {rs.number(QStringLiteral("DebitSum")),      rs.number(QStringLiteral("CreditSum")),
-            rs.number(QStringLiteral("Surplus")),       rs.number(QStringLiteral("QuantityDebit")),
-            rs.number(QStringLiteral("QuantityCredit")), rs.number(QStringLiteral("QuantitySurplus"))};
-}
-
 } // namespace
 
 QString CombinationAccount::fzTypeList() const
@@ -65,7 +58,7 @@ QVector<CombinationRow> SurplusCombinationStore::rows()
                                                            "AND fztype <> 'Default' ORDER BY IDNumber"),
                                             {m_code, m_month});
          !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(QStringLiteral("fztype")).trimmed(), rs.text(QStringLiteral("IDNumber")).trimmed(), valuesOf(rs)});
+        out.push_back({rs.text(QStringLiteral("fztype")).trimmed(), rs.text(QStringLiteral("IDNumber")).trimmed(), BalanceValues::of(rs)});
     return out;
 }
 
@@ -110,12 +103,7 @@ std::optional<int> SurplusCombinationStore::itemOf(const CombinationRow& row, co
 
 std::optional<BalanceValues> SurplusCombinationStore::stored(const QString& fzType, const QString& list)
 {
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? AND fztype = ? AND IDNumber = ?"),
-        {m_code, m_month, fzType, list});
-    if (rs.recordCount() == 0)
-        return std::nullopt;
-    return valuesOf(rs);
+    return OpeningBalanceStore(m_connection).storedRow(m_code, m_month, fzType, list);
 }
 
 SurplusCombinationStore::Choice SurplusCombinationStore::choose(const QString& fzType, const QString& oldList,

@@ -78,14 +78,7 @@ std::optional<BalanceValues> SurplusDetailStore::stored(const QString& key, int 
 {
     BalanceCell k;
     setRowKey(k, key);
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? AND fztype = ? AND IDNumber = ?"),
-        {k.code, month, k.fztype, k.idNumber});
-    if (rs.recordCount() == 0)
-        return std::nullopt;
-    return BalanceValues{rs.number(QStringLiteral("DebitSum")),      rs.number(QStringLiteral("CreditSum")),
-                         rs.number(QStringLiteral("Surplus")),       rs.number(QStringLiteral("QuantityDebit")),
-                         rs.number(QStringLiteral("QuantityCredit")), rs.number(QStringLiteral("QuantitySurplus"))};
+    return OpeningBalanceStore(m_connection).storedRow(k.code, month, k.fztype, k.idNumber);
 }
 
 void SurplusDetailStore::clear(int month)

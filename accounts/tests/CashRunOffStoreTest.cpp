@@ -1,6 +1,7 @@
 #include "accounts/CashFlowStore.h"
 #include "accounts/CashRunOffStore.h"
 #include "accounts/tests/AccountsFixture.h"
+#include "platform/db/DbError.h"
 
 #include <QDate>
 
@@ -117,6 +118,27 @@ TEST_P(CashRunOffStoreTest, LinesOfClosedMonthsAreNotChanged)
     db().execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 2"));
     EXPECT_EQ(store.save(lines).written, 1) << "audited and posted vouchers of an open month take their name";
     EXPECT_EQ(stored(1, 1).toInt(), 1);
+}
+
+TEST_P(CashRunOffStoreTest, AFailedSaveWritesNoLine)
+{
+    // The database refuses the second line's name, after the first line was written.
+    if (db().engine() == qm::db::Engine::Sqlite) {
+        db().execute(QStringLiteral("CREATE TRIGGER RefuseName BEFORE UPDATE ON CerDetail WHEN NEW.AutoNum = 2 "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    } else {
+        db().execute(QStringLiteral("CREATE FUNCTION RefuseName() RETURNS trigger LANGUAGE plpgsql AS "
+                                    "'BEGIN RAISE EXCEPTION ''refused''; END'"));
+        db().execute(QStringLiteral("CREATE TRIGGER RefuseName BEFORE UPDATE ON CerDetail FOR EACH ROW "
+                                    "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION RefuseName()"));
+    }
+    CashRunOffStore store(db());
+    QVector<CashRunOffLine> lines = store.lines(2024, 3);
+    lines[0].picked = 1;
+    lines[1].picked = 1;
+    EXPECT_THROW(store.save(lines), qm::db::DbError);
+    EXPECT_TRUE(stored(1, 1).isNull()) << "the line written before the failure is rolled back";
+    EXPECT_FALSE(lines[0].listed.has_value()) << "the line is still to be saved";
 }
 
 QM_INSTANTIATE_ENGINES(CashRunOffStoreTest);

@@ -27,9 +27,7 @@ std::optional<BalanceValues> OpeningBalancesTest::row(const QString& code, const
         QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND fztype = ? AND IDNumber = ?"), {code, fztype, id});
     if (rs.recordCount() == 0)
         return std::nullopt;
-    return BalanceValues{rs.number(QStringLiteral("DebitSum")),      rs.number(QStringLiteral("CreditSum")),
-                         rs.number(QStringLiteral("Surplus")),       rs.number(QStringLiteral("QuantityDebit")),
-                         rs.number(QStringLiteral("QuantityCredit")), rs.number(QStringLiteral("QuantitySurplus"))};
+    return BalanceValues::of(rs);
 }
 
 } // namespace qm::accounts::testing
