@@ -286,7 +286,14 @@ void FrmXMDA::deleteClicked()
     case ProjectStore::DeleteCheck::Free:
         if (!confirm(QStringLiteral("您真的要删除 ") + name + QStringLiteral(" 吗?")))
             break;
-        m_store->remove(id);
+        if (!m_store->remove(id)) {
+            // Locked, booked or deleted on another workstation since the question was asked.
+            if (m_store->checkDelete(id, name, refusals) == ProjectStore::DeleteCheck::Gone)
+                Form_Load();
+            for (const QString& refusal : refusals)
+                warn(refusal);
+            break;
+        }
         if (XMGrid->rows() == 2)
             XMGrid->setRows(1);
         else

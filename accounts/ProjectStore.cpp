@@ -60,12 +60,15 @@ QString ProjectStore::mnemonic(const QString& name)
 
 QString ProjectStore::add(int id, const QString& name, const QString& zjm)
 {
-    // Another workstation may have taken the number or the name since the window loaded.
+    // Another workstation may have taken the number or the name since the window loaded; the
+    // write lock keeps a second one from taking it between the check and the insert.
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE ID = ?"), {id}))
         return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！");
     if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE Name = ?"), {name}))
         return name + QStringLiteral("已存在！");
     m_connection.execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (?, ?, ?)"), {id, name, zjm});
+    tx.commit();
     return {};
 }
 
@@ -95,9 +98,15 @@ ProjectStore::DeleteCheck ProjectStore::checkDelete(int id, const QString& name,
     return refusals.isEmpty() ? DeleteCheck::Free : DeleteCheck::Refused;
 }
 
-void ProjectStore::remove(int id)
+// The checks are repeated in the delete itself: a voucher booked on another workstation since the
+// question was asked keeps the project.
+bool ProjectStore::remove(int id)
 {
-    m_connection.execute(QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ?"), {id});
+    return m_connection.execute(
+               QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ? AND coalesce(Lock, 0) <> 1 "
+                              "AND NOT EXISTS (SELECT 1 FROM CerDetail WHERE xmhs_ID = ?) "
+                              "AND NOT EXISTS (SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ?)"),
+               {id, id, id}) > 0;
 }
 
 QString ProjectStore::attach(int id, const QString& code, const QString& accountText, const QString& projectText)

@@ -49,7 +49,8 @@ public:
     // Deletion: none when the project is gone (the window reloads), else its refusals in order.
     enum class DeleteCheck { Gone, Refused, Free };
     DeleteCheck checkDelete(int id, const QString& name, QStringList& refusals);
-    void remove(int id);
+    // False when the project was locked or booked meanwhile (or is gone): nothing deleted.
+    bool remove(int id);
 
     QString attach(int id, const QString& code, const QString& accountText, const QString& projectText);
     // The refusal of a detach: the pair is gone, or vouchers or automatic vouchers book the project

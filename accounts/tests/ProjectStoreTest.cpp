@@ -89,7 +89,12 @@ TEST_P(ProjectStoreTest, DeletionProbesBothVoucherKindsInOrder)
     db().execute(QStringLiteral("DELETE FROM CerDetail"));
     db().execute(QStringLiteral("DELETE FROM AutoCerChild"));
     EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Free);
-    store.remove(1);
+    // Booked on another workstation after the check: the delete itself keeps the project.
+    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (2, 1, '6602', 1)"));
+    EXPECT_FALSE(store.remove(1));
+    EXPECT_EQ(store.projects().size(), 1);
+    db().execute(QStringLiteral("DELETE FROM CerDetail"));
+    EXPECT_TRUE(store.remove(1));
     EXPECT_TRUE(store.projects().isEmpty());
 }
 
