@@ -8,15 +8,7 @@ KeyedToolBar::KeyedToolBar(QWidget* parent, std::initializer_list<KeyedButton> b
     : QToolBar(parent)
 {
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const KeyedButton& b : buttons) {
-        QAction* action = addAction(QString::fromUtf16(b.caption));
-        action->setObjectName(QString::fromLatin1(b.key));
-        if (b.toolTip)
-            action->setToolTip(QString::fromUtf16(b.toolTip));
-        connect(action, &QAction::triggered, this, [this, action] { emit buttonClick(action); });
-        if (b.separatorAfter)
-            addSeparator();
-    }
+    accounts::addKeyedButtons(*this, buttons, [this](QAction* action, const QString&) { emit buttonClick(action); });
 }
 
 QAction* KeyedToolBar::button(const QString& key) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accounts/KeyedToolBar.h"
+
 #include <QToolBar>
 
 #include <initializer_list>
@@ -9,12 +11,7 @@ class QAction;
 namespace qm::vouchers {
 
 // One button of a keyed toolbar, in toolbar order.
-struct KeyedButton {
-    const char* key;
-    const char16_t* caption;
-    const char16_t* toolTip = nullptr;
-    bool separatorAfter = false;
-};
+using KeyedButton = accounts::ToolButton;
 
 // The toolbar of the voucher windows: buttons found and dispatched by key (a button's key is its
 // objectName, which a window may change while it runs).
