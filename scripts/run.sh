@@ -11,11 +11,10 @@ export QUILLMARK_SITE=${QUILLMARK_SITE:-$bin/site.ini}
 if [ "${QUILLMARK_RUN_STAGE:-}" != launch ]; then
   "$root/scripts/install-deps.sh"
   "$root/scripts/build.sh"
-  # A new site gets a scrambler key of its own and a credential port that needs no privileges.
+  # A new site's settings name a credential port that needs no privileges; qmsite adds the
+  # site's own scrambler key when it creates the site.
   if [ ! -f "$QUILLMARK_SITE" ]; then
-    key=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
-    printf '[database]\nengine=sqlite\n\n[credential]\nport=21002\n\n[scrambler]\nkey=%s\n' "$key" >"$QUILLMARK_SITE"
-    chmod 600 "$QUILLMARK_SITE"
+    printf '[database]\nengine=sqlite\n\n[credential]\nport=21002\n' >"$QUILLMARK_SITE"
   fi
   server=()
   [ -n "${QUILLMARK_SERVER:-}" ] && server=(--server "$QUILLMARK_SERVER")
