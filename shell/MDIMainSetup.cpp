@@ -158,7 +158,8 @@ void MDIMain::stepStatusBar()
 // until then the program stays wholly on the set it had.
 void MDIMain::mnuFReset_Click()
 {
-    ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
+    if (!ui::WindowRegistry::instance().unloadAllBut<FrmBack>())
+        return;   // a window kept its unsaved work
 
     SetChoice choice;
     {
