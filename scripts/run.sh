@@ -12,18 +12,7 @@ if [ "${QUILLMARK_RUN_STAGE:-}" != launch ]; then
   "$root/scripts/install-deps.sh"
   # The programs only; the test command builds the tests and benchmarks.
   "$root/scripts/build.sh" qm_programs
-  # A new site gets the engine it is made on, a scrambler key of its own and a credential port
-  # that needs no privileges; later starts read the engine from it.
-  if [ ! -f "$QUILLMARK_SITE" ]; then
-    case "${QUILLMARK_ENGINE:-sqlite}" in
-      sqlite) engine=sqlite ;;
-      postgresql|postgres|pg) engine=postgresql ;;
-      *) echo "run.sh: QUILLMARK_ENGINE is sqlite or postgresql, not '$QUILLMARK_ENGINE'" >&2; exit 2 ;;
-    esac
-    key=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
-    printf '[database]\nengine=%s\n\n[credential]\nport=21002\n\n[scrambler]\nkey=%s\n' "$engine" "$key" >"$QUILLMARK_SITE"
-    chmod 600 "$QUILLMARK_SITE"
-  fi
+  "$root/scripts/new-site.sh" "$QUILLMARK_SITE"
   server=()
   [ -n "${QUILLMARK_SERVER:-}" ] && server=(--server "$QUILLMARK_SERVER")
   "$bin/qmsite" demo "${server[@]}"

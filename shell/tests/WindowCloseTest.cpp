@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QSpontaneKeyEvent>
@@ -154,7 +155,6 @@ void checkStep(QWidget& window, const Step& step)
     }
     ASSERT_TRUE(pressCommand(window, QString::fromUtf8(step.command))) << "no command " << step.command;
     QCoreApplication::processEvents();
-    test::deleteUnloaded();
     EXPECT_TRUE(!w || !w->isVisible()) << step.command << " left it open";
 }
 
@@ -317,6 +317,46 @@ TEST_P(WindowCloseTest, EveryWindowOfTheMainWindowClosesThroughItsOwnCommand)
         RowWalk(row).run(*m_main);
         ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
         test::deleteUnloaded();
+    }
+}
+
+// A voucher or a partner being added was thrown away by the frame's × without a word, and so was
+// any typed work when the program ended or switched its set.
+TEST_P(WindowCloseTest, TypedWorkIsNeverDroppedWithoutAsking)
+{
+    const std::pair<Row, const char*> windows[] = {
+        {{"往来单位", listBar("CW", 1, 2), {}}, "frmWLDW"},
+        {{"凭证录入", listBar("CW", 3, 2), {}}, "frmCerInput"},
+    };
+    const QString question = QStringLiteral("中有尚未保存的内容，确实要放弃吗？");
+    for (const auto& [row, name] : windows) {
+        SCOPED_TRACE(row.name);
+        row.open(*m_main);
+        QPointer<QWidget> window = shownWindow(QString::fromLatin1(name));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(pressCommand(*window, QStringLiteral("增加")));
+        ASSERT_TRUE(ui::hasUnsavedWork(*window));
+
+        pressCloseBox(*window);
+        ASSERT_TRUE(window && window->isVisible());
+        QSignalSpy ended(m_main.get(), &MDIMain::programEnded);
+        {
+            qm::testing::ScriptedDialogs dialogs;
+            dialogs.answer(ui::Answer::No, question);
+            m_main->mnuFReset_Click();
+            dialogs.answer(ui::Answer::No, question);
+            EXPECT_FALSE(m_main->close());
+        }
+        test::deleteUnloaded();
+        ASSERT_TRUE(window && window->isVisible());
+        EXPECT_EQ(ended.count(), 0);
+        {
+            qm::testing::ScriptedDialogs dialogs;
+            dialogs.answer(ui::Answer::Yes, question);
+            ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
+        }
+        test::deleteUnloaded();
+        EXPECT_FALSE(window);
     }
 }
 
