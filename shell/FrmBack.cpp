@@ -174,14 +174,19 @@ QSize FrmBack::sizeHint() const
 }
 
 // In the main window the panel keeps its title but no control box: no system menu, no buttons.
+// A frame may also be resized below the panel's layout, which would run its buttons together.
 void FrmBack::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        frame && !(frame->windowFlags() & Qt::CustomizeWindowHint && !(frame->windowFlags() & Qt::WindowSystemMenuHint))) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame)
+        return;
+    const Qt::WindowFlags bare = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frame->windowFlags() != bare) {
+        frame->setWindowFlags(bare);
         frame->show();
     }
+    frame->setMinimumSize(frame->minimumSizeHint());
 }
 
 void FrmBack::resizeEvent(QResizeEvent* event)

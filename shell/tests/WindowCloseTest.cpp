@@ -86,7 +86,7 @@ std::function<void(MDIMain&)> panelButton(const char* name)
 
 bool isNamed(const QWidget& w, const QString& name)
 {
-    return w.objectName() == name || QString::fromLatin1(w.metaObject()->className()).endsWith(u"::" + name);
+    return w.objectName() == name || QString::fromLatin1(w.metaObject()->className()).endsWith(QStringLiteral("::") + name);
 }
 
 // A window is up when it is shown as a window of its own or inside an MDI frame.
@@ -141,21 +141,27 @@ void pressEscape(QWidget& window)
     QCoreApplication::processEvents();
 }
 
+bool stillShown(const QPointer<QWidget>& window)
+{
+    const QWidget* w = window.data();
+    return w != nullptr && w->isVisible();
+}
+
 // The checks of one step on a window that is up.
 void checkStep(QWidget& window, const Step& step)
 {
     const QPointer<QWidget> w(&window);
     if (ui::closeCommandRemoved(window)) {
         pressCloseBox(window);
-        ASSERT_TRUE(w && w->isVisible()) << "× closed it";
+        ASSERT_TRUE(stillShown(w)) << "× closed it";
         if (step.esc == Esc::DoesNothing) {
             pressEscape(window);
-            ASSERT_TRUE(w && w->isVisible()) << "Esc closed it";
+            ASSERT_TRUE(stillShown(w)) << "Esc closed it";
         }
     }
     ASSERT_TRUE(pressCommand(window, QString::fromUtf8(step.command))) << "no command " << step.command;
     QCoreApplication::processEvents();
-    EXPECT_TRUE(!w || !w->isVisible()) << step.command << " left it open";
+    EXPECT_FALSE(stillShown(w)) << step.command << " left it open";
 }
 
 // Walks a row: the steps of modal windows as they come up while the row's command runs, the rest
@@ -271,7 +277,7 @@ protected:
 
         gCentralConnStr = m_site->connectionString(central);
         gConn = m_site->connect(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
-        gZT = QString::fromLatin1(tools::SiteBuilder::kDemoSetName);
+        gZT = QString::fromUtf8(tools::SiteBuilder::kDemoSetName);
         gUserCode = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
         gUserName = QStringLiteral("演示用户");
         gWorkDate = QDate::currentDate();
@@ -338,7 +344,7 @@ TEST_P(WindowCloseTest, TypedWorkIsNeverDroppedWithoutAsking)
         ASSERT_TRUE(ui::hasUnsavedWork(*window));
 
         pressCloseBox(*window);
-        ASSERT_TRUE(window && window->isVisible());
+        ASSERT_TRUE(stillShown(window));
         QSignalSpy ended(m_main.get(), &MDIMain::programEnded);
         {
             qm::testing::ScriptedDialogs dialogs;
@@ -348,7 +354,7 @@ TEST_P(WindowCloseTest, TypedWorkIsNeverDroppedWithoutAsking)
             EXPECT_FALSE(m_main->close());
         }
         test::deleteUnloaded();
-        ASSERT_TRUE(window && window->isVisible());
+        ASSERT_TRUE(stillShown(window));
         EXPECT_EQ(ended.count(), 0);
         {
             qm::testing::ScriptedDialogs dialogs;
