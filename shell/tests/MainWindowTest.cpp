@@ -1,4 +1,7 @@
+#include "ModalSteps.h"
 #include "ShellFixture.h"
+
+#include "accounts/FrmSupportDJ.h"
 
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/settings/UserSettings.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QMdiSubWindow>
 #include <QToolButton>
 #include <QRadioButton>
@@ -454,6 +458,74 @@ TEST_P(MainWindowTest, TheBackgroundPanelsTextsAndButtonsNeverOverlap)
         SCOPED_TRACE(panel.size().width());
         EXPECT_EQ(overlaps(panel, panel.Image1), QStringList());
     }
+}
+
+namespace {
+
+// The windows that are not part of the program yet, as the program names them when asked for one.
+class PendingWindows {
+public:
+    PendingWindows() { m_previous = qInstallMessageHandler(&PendingWindows::record); }
+    ~PendingWindows()
+    {
+        qInstallMessageHandler(m_previous);
+        named().clear();
+    }
+    static QStringList& named()
+    {
+        static QStringList windows;
+        return windows;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        static const QRegularExpression pending(QStringLiteral("Quillmark: (.*) is not part of this program yet"));
+        if (const QRegularExpressionMatch m = pending.match(text); m.hasMatch())
+            named() << m.captured(1);
+    }
+    QtMessageHandler m_previous;
+};
+
+void chooseFirstType(accounts::FrmSupportDJ& chooser)
+{
+    chooser.button(QStringLiteral("xz"))->trigger();
+}
+
+} // namespace
+
+// 单据录入 on the business toolbar and the background panel's first button ended in a stub although
+// the chooser exists. The type chosen there reaches the entry of its class: "其他" the payment
+// entry, with the type as its preset (without it, a user with no default type would be asked
+// again in the bill-type picker).
+TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
+{
+    signIn({QStringLiteral("付款单录入")});
+    account().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+                                     "VALUES ('5001', '5001', '费用', '费用', 1, 5, '其他')"));
+    account().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '5001', 0, 0)"), {kUser});
+    MDIMain& m = load();
+    PendingWindows pending;
+
+    test::onModal<accounts::FrmSupportDJ>(chooseFirstType);
+    m.ToolbarYW_ButtonClick(QStringLiteral("inputDJ"));
+    EXPECT_EQ(gMenuKey, QStringLiteral("mnuFKDch"));
+    EXPECT_TRUE(m.SelMbbh().isEmpty());
+    EXPECT_FALSE(ui::isLoaded<accounts::FrmSupportDJ>());
+    EXPECT_EQ(PendingWindows::named(), QStringList{QStringLiteral("frmshiFKinput")});
+
+    PendingWindows::named().clear();
+    test::onModal<accounts::FrmSupportDJ>(chooseFirstType);
+    ui::form<FrmBack>().Command1_Click(0);
+    EXPECT_EQ(PendingWindows::named(), QStringList{QStringLiteral("frmshiFKinput")});
+
+    // Closed without a choice, the chooser leads nowhere.
+    PendingWindows::named().clear();
+    gMenuKey.clear();
+    test::onModal<accounts::FrmSupportDJ>([](accounts::FrmSupportDJ& p) { p.button(QStringLiteral("clo"))->trigger(); });
+    m.ToolbarYW_ButtonClick(QStringLiteral("inputDJ"));
+    EXPECT_TRUE(gMenuKey.isEmpty());
+    EXPECT_TRUE(PendingWindows::named().isEmpty());
 }
 
 QM_INSTANTIATE_ENGINES(MainWindowTest);
