@@ -231,6 +231,15 @@ bool WindowRegistry::unloadAll(const QList<const QWidget*>& survivors)
     prune();
     bool all = true;
     const QList<QWidget*> windows = loadedWindows();
+    // Unsaved work is asked about before anything goes: a No leaves every window as it was.
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWidget* w = *it;
+        if (w == m_main || survivors.contains(w) || !hasUnsavedWork(*w))
+            continue;
+        if (!userDiscards(*w))
+            return false;
+        setUnsavedWork(*w, false);
+    }
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget* w = *it;
         if (w != m_main && !survivors.contains(w) && isLoaded(*w))

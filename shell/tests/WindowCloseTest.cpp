@@ -355,6 +355,7 @@ TEST_P(WindowCloseTest, TypedWorkIsNeverDroppedWithoutAsking)
         }
         test::deleteUnloaded();
         ASSERT_TRUE(stillShown(window));
+        EXPECT_TRUE(ui::isLoaded<FrmBack>()) << "a No leaves every window as it was";
         EXPECT_EQ(ended.count(), 0);
         {
             qm::testing::ScriptedDialogs dialogs;

@@ -312,6 +312,7 @@ TEST_F(WindowRegistryTest, AFrameWithoutCloseCommandHasNoCloseButtonAndRefusesIt
 // added away without a word.
 TEST_F(WindowRegistryTest, UnsavedWorkIsThrownAwayOnlyWhenTheUserSaysSo)
 {
+    show(form<FrmOther>());
     FrmWork& w = form<FrmWork>();
     w.setWindowTitle(QStringLiteral("往来单位"));
     show(w);
@@ -323,6 +324,7 @@ TEST_F(WindowRegistryTest, UnsavedWorkIsThrownAwayOnlyWhenTheUserSaysSo)
         EXPECT_EQ(dialogs.messages().front().defaultAnswer, Answer::No);
     }
     ASSERT_TRUE(isLoaded<FrmWork>());
+    EXPECT_TRUE(isLoaded<FrmOther>()) << "a No leaves every window as it was";
     {
         testing::ScriptedDialogs dialogs;
         dialogs.answer(Answer::Yes);
