@@ -9,7 +9,7 @@
 namespace qm::vouchers {
 
 AccountTaker::AccountTaker(db::Connection& connection, VoucherPickers& pickers)
-    : m_connection(connection), m_pickers(pickers), m_dimensions(accounts::DimensionRegistry(connection).dimensions())
+    : m_connection(connection), m_pickers(pickers), m_dimensions(schema::DimensionRegistry(connection).dimensions())
 {
 }
 
@@ -107,7 +107,7 @@ void AccountTaker::takeAccount(FLRecord& line, const SheetAccount& account)
     for (FzhsSlot& slot : line.fzhs)
         slot = FzhsSlot();
     qsizetype k = 0;
-    for (const accounts::Dimension& d : m_dimensions) {
+    for (const schema::Dimension& d : m_dimensions) {
         if (!account.dimensions.contains(d.field) || k >= line.fzhs.size())
             continue;
         FzhsSlot& slot = line.fzhs[k++];

@@ -5,12 +5,12 @@
 
 namespace qm::vouchers {
 
-SheetAccountReader::SheetAccountReader(db::Connection& connection, const QVector<accounts::Dimension>& dimensions)
+SheetAccountReader::SheetAccountReader(db::Connection& connection, const QVector<schema::Dimension>& dimensions)
     : m_connection(connection), m_dimensions(dimensions)
 {
     m_select = QStringLiteral("SELECT Code, Name, PathName, Unit, Detail, wldw, Quantity, yhrjz, HPGL, jffs, dffs, "
                               "XMHS_ID, CKGL, cashrun_ID");
-    for (const accounts::Dimension& d : m_dimensions)
+    for (const schema::Dimension& d : m_dimensions)
         m_select += QStringLiteral(", ") + db::quoteIdentifier(m_connection.engine(), d.field);
     m_select += QStringLiteral(" FROM Category WHERE Code = ?");
 }
@@ -35,7 +35,7 @@ std::optional<SheetAccount> SheetAccountReader::find(const QString& code)
     a.xmhs = rs.flag(QStringLiteral("XMHS_ID"));
     a.ckgl = rs.flag(QStringLiteral("CKGL"));
     a.cashrun = rs.flag(QStringLiteral("cashrun_ID"));
-    for (const accounts::Dimension& d : m_dimensions)
+    for (const schema::Dimension& d : m_dimensions)
         if (rs.flag(d.field))
             a.dimensions.insert(d.field);
     return a;
