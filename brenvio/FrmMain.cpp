@@ -6,6 +6,7 @@
 #include "core/CredentialMessage.h"
 #include "platform/db/DbError.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
@@ -96,12 +97,12 @@ FrmMain::FrmMain(BrenvioConfig config, QWidget* parent) : QWidget(parent), m_con
     tcpClient = new CredentialClient(this);
     tcpClient->setObjectName(QStringLiteral("tcpClient"));
     tcpClient->setQuietMs(m_config.waitStepMs);
-    connect(tcpClient, &CredentialClient::DataArrival, this, &FrmMain::tcpClient_DataArrival);
+    connect(tcpClient, &CredentialClient::DataArrival, this, ui::guarded(this, &FrmMain::tcpClient_DataArrival));
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         SysTray = new QSystemTrayIcon(this);
         SysTray->setObjectName(QStringLiteral("SysTray"));
-        connect(SysTray, &QSystemTrayIcon::activated, this, &FrmMain::SysTray_Activated);
+        connect(SysTray, &QSystemTrayIcon::activated, this, ui::guarded(this, &FrmMain::SysTray_Activated));
     }
 
     m_wait.setSingleShot(true);

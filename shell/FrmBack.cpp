@@ -1,6 +1,7 @@
 #include "shell/FrmBack.h"
 
 #include "platform/ui/CloseCommand.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/DocumentEntryChoice.h"
@@ -78,11 +79,11 @@ void FrmBack::buildWindow()
     Command2[0] = makeButton(QStringLiteral("Command2(0)"), {}, QStringLiteral("统计报表录入"), 270, 180);
     Command2[1] = makeButton(QStringLiteral("Command2(1)"), QStringLiteral("汇总当月报表"), {}, 270, 250);
     Command3 = makeButton(QStringLiteral("Command3"), {}, QStringLiteral("统计台账生成"), 480, 180);
-    connect(Command1[0], &QToolButton::clicked, this, [this] { Command1_Click(0); });
-    connect(Command1[1], &QToolButton::clicked, this, [this] { Command1_Click(1); });
-    connect(Command2[0], &QToolButton::clicked, this, [this] { Command2_Click(0); });
-    connect(Command2[1], &QToolButton::clicked, this, [this] { Command2_Click(1); });
-    connect(Command3, &QToolButton::clicked, this, &FrmBack::Command3_Click);
+    connect(Command1[0], &QToolButton::clicked, this, ui::guarded(this, [this] { Command1_Click(0); }));
+    connect(Command1[1], &QToolButton::clicked, this, ui::guarded(this, [this] { Command1_Click(1); }));
+    connect(Command2[0], &QToolButton::clicked, this, ui::guarded(this, [this] { Command2_Click(0); }));
+    connect(Command2[1], &QToolButton::clicked, this, ui::guarded(this, [this] { Command2_Click(1); }));
+    connect(Command3, &QToolButton::clicked, this, ui::guarded(this, &FrmBack::Command3_Click));
 }
 
 bool FrmBack::permitted(const QString& itemTable, const QString& key)

@@ -1,6 +1,7 @@
 #include "shell/MDIMain.h"
 
 #include "core/SignInContext.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -52,11 +53,11 @@ void MDIMain::buildWindow()
         row->addWidget(bar);
     }
     connect(ctListBarCW, &ui::ListBar::itemClick, this,
-            [this](int g, int i) { ctListBarCW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); });
+            ui::guarded(this, [this](int g, int i) { ctListBarCW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); }));
     connect(ctListBarYW, &ui::ListBar::itemClick, this,
-            [this](int g, int i) { ctListBarYW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); });
+            ui::guarded(this, [this](int g, int i) { ctListBarYW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); }));
     connect(ctListBarTZ, &ui::ListBar::itemClick, this,
-            [this](int g, int i) { ctListBarTZ_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); });
+            ui::guarded(this, [this](int g, int i) { ctListBarTZ_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); }));
 
     mdiArea = new QMdiArea(centre);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -108,7 +109,7 @@ QAction* MDIMain::addMenuItem(QMenu* menu, const QString& name, const QString& c
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     if (handler)
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, ui::guarded(this, handler));
     return a;
 }
 
@@ -135,12 +136,12 @@ void MDIMain::buildMenus()
         QAction* a = m_mnuFZHSMenu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QStringLiteral("mnuFZHS"));
         const int index = static_cast<int>(m_mnuFZHS.size());
-        connect(a, &QAction::triggered, this, [this, index] { mnuFZHS_Click(index); });
+        connect(a, &QAction::triggered, this, ui::guarded(this, [this, index] { mnuFZHS_Click(index); }));
         m_mnuFZHS << a;
     }
     QAction* category = m_mnuFZBZMenu->addAction(QStringLiteral("报表类别"));
     category->setObjectName(QStringLiteral("mnuFZBZ"));
-    connect(category, &QAction::triggered, this, [this] { mnuFZBZ_Click(0); });
+    connect(category, &QAction::triggered, this, ui::guarded(this, [this] { mnuFZBZ_Click(0); }));
     m_mnuFZBZ << category;
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("显示(&V)"));
@@ -160,13 +161,13 @@ void MDIMain::buildMenus()
         a->setCheckable(true);
         a->setChecked(true);
     }
-    connect(mnuVMenu, &QAction::triggered, this, [this] { mnuVMenu->setChecked(!mnuVMenu->isChecked()); mnuVMenu_Click(); });
-    connect(mnuVTool, &QAction::triggered, this, [this] { mnuVTool->setChecked(!mnuVTool->isChecked()); mnuVTool_Click(); });
+    connect(mnuVMenu, &QAction::triggered, this, ui::guarded(this, [this] { mnuVMenu->setChecked(!mnuVMenu->isChecked()); mnuVMenu_Click(); }));
+    connect(mnuVTool, &QAction::triggered, this, ui::guarded(this, [this] { mnuVTool->setChecked(!mnuVTool->isChecked()); mnuVTool_Click(); }));
     connect(mnuVStatus, &QAction::triggered, this,
-            [this] { mnuVStatus->setChecked(!mnuVStatus->isChecked()); mnuVStatus_Click(); });
-    connect(mnuJCCW, &QAction::triggered, this, &MDIMain::mnuJCCW_Click);
-    connect(mnuYWJS, &QAction::triggered, this, &MDIMain::mnuYWJS_Click);
-    connect(mnuSLdg, &QAction::triggered, this, &MDIMain::mnuSLdg_Click);
+            ui::guarded(this, [this] { mnuVStatus->setChecked(!mnuVStatus->isChecked()); mnuVStatus_Click(); }));
+    connect(mnuJCCW, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuJCCW_Click));
+    connect(mnuYWJS, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuYWJS_Click));
+    connect(mnuSLdg, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuSLdg_Click));
 
     QMenu* windows = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
     windows->setObjectName(QStringLiteral("mnuWindow"));
@@ -213,7 +214,7 @@ QToolBar* MDIMain::makeToolbar(const QString& name, const QVector<ToolButtonSpec
         a->setObjectName(key);
         if (b.toolTip)
             a->setToolTip(QString::fromUtf8(b.toolTip));
-        connect(a, &QAction::triggered, this, [this, handler, key] { (this->*handler)(key); });
+        connect(a, &QAction::triggered, this, ui::guarded(this, [this, handler, key] { (this->*handler)(key); }));
     }
     bar->hide();
     return bar;

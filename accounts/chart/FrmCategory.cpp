@@ -6,7 +6,6 @@
 #include "accounts/chart/FrmCateListSet.h"
 #include "accounts/chart/FrmCategoryChild.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/common/PickerDialog.h"
@@ -18,6 +17,7 @@
 #include "platform/office/OfficeSession.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -73,19 +73,17 @@ FrmCategory::FrmCategory()
     CateTree->setPictures({QIcon(AccountPictures::trueMark()), QIcon(AccountPictures::falseMark()),
                            AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
                            AccountPictures::accountClass(), AccountPictures::root()});
-    connect(CateTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
-        runHandler([&] {
-            CateTree_NodeClick(node);
-            CateTree_Click();
-        });
-    });
+    connect(CateTree, &QTreeWidget::itemClicked, this, ui::guarded(this, [this](QTreeWidgetItem* node) {
+        CateTree_NodeClick(node);
+        CateTree_Click();
+    }));
     connect(CateTree, &KeyedTree::keyboardMove, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { CateTree_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { CateTree_NodeClick(node); }));
 
     CateList = new ui::FlexGrid(this);
     CateList->setObjectName(QStringLiteral("CateList"));
     CateList->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    connect(CateList, &ui::FlexGrid::click, this, &FrmCategory::CateList_Click);
+    connect(CateList, &ui::FlexGrid::click, this, ui::guarded(this, &FrmCategory::CateList_Click));
 
     // The divider between tree and list; the split is not kept.
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -531,7 +529,7 @@ void FrmCategory::PrintCategoryList(const QString& mode, const QString& argument
         QApplication::restoreOverrideCursor();
     } catch (const office::OfficeError& e) {
         QApplication::restoreOverrideCursor();
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+        ui::showFailure(e);
     }
 }
 

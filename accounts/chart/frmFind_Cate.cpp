@@ -5,6 +5,7 @@
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -57,11 +58,11 @@ frmFind_Cate::frmFind_Cate()
     TxtFind = new QLineEdit(this);
     TxtFind->setObjectName(QStringLiteral("TxtFind"));
     TxtFind->installEventFilter(this);
-    connect(TxtFind, &QLineEdit::textChanged, this, &frmFind_Cate::TxtFind_Change);
+    connect(TxtFind, &QLineEdit::textChanged, this, ui::guarded(this, &frmFind_Cate::TxtFind_Change));
     FindCMD = new QPushButton(QStringLiteral("查找"), this);
     FindCMD->setObjectName(QStringLiteral("FindCMD"));
     FindCMD->setAutoDefault(false);
-    connect(FindCMD, &QPushButton::clicked, this, &frmFind_Cate::FindCMD_Click);
+    connect(FindCMD, &QPushButton::clicked, this, ui::guarded(this, &frmFind_Cate::FindCMD_Click));
 
     const char16_t* checks[] = {u"动态查询", u"模糊查询"};
     for (int i = 0; i < 2; ++i) {
@@ -81,7 +82,7 @@ frmFind_Cate::frmFind_Cate()
     FindGrid = new ui::FlexGrid(this);
     FindGrid->setObjectName(QStringLiteral("FindGrid"));
     watchList(*FindGrid);
-    connect(FindGrid, &ui::FlexGrid::click, this, &frmFind_Cate::FindGrid_Click);
+    connect(FindGrid, &ui::FlexGrid::click, this, ui::guarded(this, &frmFind_Cate::FindGrid_Click));
 
     auto* findRow = new QHBoxLayout;
     findRow->addWidget(TxtFind, 1);

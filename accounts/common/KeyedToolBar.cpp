@@ -1,6 +1,6 @@
 #include "accounts/common/KeyedToolBar.h"
 
-#include "accounts/common/HandlerGuard.h"
+#include "platform/ui/HandlerGuard.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -28,7 +28,7 @@ QToolBar* keyedToolBar(QWidget* parent, const QString& name, std::initializer_li
     auto* bar = new QToolBar(parent);
     bar->setObjectName(name);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    addKeyedButtons(*bar, buttons, [click](QAction*, const QString& key) { runHandler([&] { click(key); }); });
+    addKeyedButtons(*bar, buttons, ui::guarded(parent, [click](QAction*, const QString& key) { click(key); }));
     return bar;
 }
 

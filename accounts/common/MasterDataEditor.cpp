@@ -1,8 +1,8 @@
 #include "accounts/common/MasterDataEditor.h"
 
-#include "accounts/common/HandlerGuard.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -34,7 +34,7 @@ void MasterDataEditor::buildToolBar(const QStringList& captions)
         const int position = static_cast<int>(i) + 1;
         QAction* action = ToolBar->addAction(captions.at(i));
         action->setObjectName(QStringLiteral("Button%1").arg(position));
-        connect(action, &QAction::triggered, this, [this, position] { ToolBar_ButtonClick(position); });
+        connect(action, &QAction::triggered, this, ui::guarded(this, [this, position] { ToolBar_ButtonClick(position); }));
         m_buttons << action;
     }
 }
@@ -46,7 +46,7 @@ QAction* MasterDataEditor::button(int position) const
 
 void MasterDataEditor::ToolBar_ButtonClick(int position)
 {
-    runHandler([&] {
+    ui::runGuarded(this, [&] {
         beforeButton(position);
         switch (position) {
         case Add:

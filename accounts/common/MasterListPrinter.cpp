@@ -4,6 +4,7 @@
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/Worksheet.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ void printMasterList(const QString& title, const QVector<MasterListLine>& lines,
                 sheet.printOut();
         });
     } catch (const office::OfficeError& e) {
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+        ui::showFailure(e);
     }
 }
 

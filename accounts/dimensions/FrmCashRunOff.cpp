@@ -1,12 +1,12 @@
 #include "accounts/dimensions/FrmCashRunOff.h"
 
 #include "accounts/chart/AccountWindows.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedToolBar.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -49,7 +49,7 @@ FrmCashRunOff::FrmCashRunOff()
                            [this](const QString& key) { ToolBar_ButtonClick(key); });
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
-    connect(Grid, &ui::FlexGrid::dblClick, this, [this] { runHandler([&] { Grid_DblClick(); }); });
+    connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { Grid_DblClick(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar);
     layout->addWidget(Grid);

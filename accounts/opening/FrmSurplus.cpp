@@ -2,7 +2,6 @@
 
 #include "accounts/chart/ChartStore.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/common/PositionedToolBar.h"
@@ -20,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -66,15 +66,15 @@ FrmSurplus::FrmSurplus()
                            AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
                            AccountPictures::accountClass(), AccountPictures::root()});
     connect(CateTree, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { CateTree_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { CateTree_NodeClick(node); }));
 
     CateList = new ui::FlexGrid(this);
     CateList->setObjectName(QStringLiteral("CateList"));
-    connect(CateList, &ui::FlexGrid::keyPress, this, [this](int& key) { runHandler([&] { CateList_KeyPress(key); }); });
-    connect(CateList, &ui::FlexGrid::leaveCell, this, [this] { runHandler([&] { CateList_LeaveCell(); }); });
-    connect(CateList, &ui::FlexGrid::rowColChange, this, &FrmSurplus::CateList_RowColChange);
+    connect(CateList, &ui::FlexGrid::keyPress, this, ui::guarded(this, [this](int& key) { CateList_KeyPress(key); }));
+    connect(CateList, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this] { CateList_LeaveCell(); }));
+    connect(CateList, &ui::FlexGrid::rowColChange, this, ui::guarded(this, &FrmSurplus::CateList_RowColChange));
     BalanceGrid::onFocusOut(*CateList, [this] { CateList_LeaveCell(); });
-    connect(CateList, &ui::FlexGrid::dblClick, this, [this] { runHandler([&] { CateList_DblClick(); }); });
+    connect(CateList, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { CateList_DblClick(); }));
 
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
@@ -120,7 +120,7 @@ QWidget* FrmSurplus::buildToolBar()
     for (int m = 2; m <= 12; ++m)
         JzCombo->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')), m);
     JzCombo->setCurrentIndex(-1);
-    connect(JzCombo, &QComboBox::activated, this, [this] { runHandler([&] { JzCombo_Click(); }); });
+    connect(JzCombo, &QComboBox::activated, this, ui::guarded(this, [this] { JzCombo_Click(); }));
     QAction* print = button(9);
     ToolBar->insertWidget(print, Text1);
     ToolBar->insertWidget(print, JzCombo);
@@ -144,7 +144,7 @@ QWidget* FrmSurplus::buildOptions()
     ChkZero->setObjectName(QStringLiteral("ChkZero"));
     CateFwCMD = new QPushButton(QStringLiteral("应用刷新"), box);
     CateFwCMD->setObjectName(QStringLiteral("CateFwCMD"));
-    connect(CateFwCMD, &QPushButton::clicked, this, [this] { runHandler([&] { CateFwCMD_Click(); }); });
+    connect(CateFwCMD, &QPushButton::clicked, this, ui::guarded(this, [this] { CateFwCMD_Click(); }));
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, OptCateFW[0], OptCateFW[1], ChkZero, CateFwCMD})
         row->addWidget(w);
     row->addStretch(1);

@@ -1,7 +1,6 @@
 #include "accounts/opening/FrmSurplusDetail.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/common/PositionedToolBar.h"
@@ -11,6 +10,7 @@
 #include "core/SignInContext.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -57,14 +57,14 @@ FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
     NodeTree->setObjectName(QStringLiteral("NodeTree"));
     NodeTree->setPictures({AccountPictures::detailAccount(), AccountPictures::group(), AccountPictures::root()});
     connect(NodeTree, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { NodeTree_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { NodeTree_NodeClick(node); }));
 
     DetailGrid = new ui::FlexGrid(this);
     DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    connect(DetailGrid, &ui::FlexGrid::keyPress, this, [this](int& key) { runHandler([&] { DetailGrid_KeyPress(key); }); });
-    connect(DetailGrid, &ui::FlexGrid::leaveCell, this, [this] { runHandler([&] { DetailGrid_LeaveCell(); }); });
-    connect(DetailGrid, &ui::FlexGrid::rowColChange, this, [this] { InputFalg = false; });
-    connect(DetailGrid, &ui::FlexGrid::selChange, this, [this] { InputFalg = false; });
+    connect(DetailGrid, &ui::FlexGrid::keyPress, this, ui::guarded(this, [this](int& key) { DetailGrid_KeyPress(key); }));
+    connect(DetailGrid, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this] { DetailGrid_LeaveCell(); }));
+    connect(DetailGrid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] { InputFalg = false; }));
+    connect(DetailGrid, &ui::FlexGrid::selChange, this, ui::guarded(this, [this] { InputFalg = false; }));
     BalanceGrid::onFocusOut(*DetailGrid, [this] { DetailGrid_LeaveCell(); });
 
     auto* layout = new QGridLayout(this);

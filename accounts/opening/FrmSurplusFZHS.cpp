@@ -1,7 +1,6 @@
 #include "accounts/opening/FrmSurplusFZHS.h"
 
 #include "accounts/chart/AccountWindows.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedToolBar.h"
 #include "accounts/opening/BalanceGrid.h"
 #include "accounts/opening/ClearQuestion.h"
@@ -9,6 +8,7 @@
 #include "core/DataConnection.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -52,10 +52,10 @@ FrmSurplusFZHS::FrmSurplusFZHS()
     LblCateName->setObjectName(QStringLiteral("LblCateName"));
     DetailGrid = new ui::FlexGrid(this);
     DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    connect(DetailGrid, &ui::FlexGrid::dblClick, this, [this] { runHandler([&] { DetailGrid_DblClick(); }); });
-    connect(DetailGrid, &ui::FlexGrid::keyPress, this, [this](int& key) { runHandler([&] { DetailGrid_KeyPress(key); }); });
-    connect(DetailGrid, &ui::FlexGrid::leaveCell, this, [this] { runHandler([&] { DetailGrid_LeaveCell(); }); });
-    connect(DetailGrid, &ui::FlexGrid::rowColChange, this, [this] { InputFalg = false; });
+    connect(DetailGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { DetailGrid_DblClick(); }));
+    connect(DetailGrid, &ui::FlexGrid::keyPress, this, ui::guarded(this, [this](int& key) { DetailGrid_KeyPress(key); }));
+    connect(DetailGrid, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this] { DetailGrid_LeaveCell(); }));
+    connect(DetailGrid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] { InputFalg = false; }));
     BalanceGrid::onFocusOut(*DetailGrid, [this] { DetailGrid_LeaveCell(); });
 
     auto* account = new QHBoxLayout;

@@ -1,6 +1,5 @@
 #include "accounts/opening/OpeningBalanceOutput.h"
 
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/opening/OpeningBalancePrinter.h"
 #include "core/SignInContext.h"
 #include "platform/office/Application.h"
@@ -8,6 +7,7 @@
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
@@ -48,7 +48,7 @@ bool runInOffice(Work work)
         return true;
     } catch (const office::OfficeError& e) {
         QApplication::restoreOverrideCursor();
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+        ui::showFailure(e);
         return false;
     }
 }
@@ -134,7 +134,7 @@ void OpeningBalanceOutput::addPrintMenu(QAction& print, QWidget* parent, const s
         QAction* entry = menu->addAction(QString::fromUtf16(caption));
         entry->setObjectName(QLatin1String(key));
         const QString k = QLatin1String(key);
-        QObject::connect(entry, &QAction::triggered, menu, [click, k] { runHandler([&] { click(k); }); });
+        QObject::connect(entry, &QAction::triggered, menu, ui::guarded(parent, [click, k] { click(k); }));
     }
     print.setMenu(menu);
 }

@@ -1,12 +1,12 @@
 #include "accounts/partners/frmWLDW.h"
 
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
 #include "accounts/partners/CustomerDataComponent.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -41,7 +41,7 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                runHandler(m_onEnter);
+                ui::runGuarded(qobject_cast<QWidget*>(watched), m_onEnter);
                 return true;
             }
         }
@@ -65,13 +65,13 @@ frmWLDW::frmWLDW()
     SSTab1->addTab(buildRegisterTab(), QStringLiteral("往来单位管理"));
     SSTab1->addTab(buildImportTab(), QStringLiteral("外部往来单位导入"));
     SSTab1->setCurrentIndex(RegisterTab);
-    connect(SSTab1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+    connect(SSTab1->tabBar(), &QTabBar::tabBarClicked, this, ui::guarded(this, [this](int index) {
         const int previous = SSTab1->currentIndex();
         if (index < 0 || !SSTab1->isTabEnabled(index))
             return;
         SSTab1->setCurrentIndex(index);
-        runHandler([&] { SSTab1_Click(previous); });
-    });
+        SSTab1_Click(previous);
+    }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar);
     layout->addWidget(SSTab1, 1);
@@ -89,11 +89,11 @@ QWidget* frmWLDW::buildRegisterTab()
     WldwList = new ui::FlexGrid(page);
     WldwList->setObjectName(QStringLiteral("WldwList"));
     WldwList->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    connect(WldwList, &ui::FlexGrid::click, this, [this] { runHandler([this] { WldwList_Click(); }); });
-    connect(WldwList, &ui::FlexGrid::rowColChange, this, [this] {
+    connect(WldwList, &ui::FlexGrid::click, this, ui::guarded(this, [this] { WldwList_Click(); }));
+    connect(WldwList, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] {
         if (WldwList->isEnabled())
-            runHandler([this] { selectionRefresh(); });
-    });
+            selectionRefresh();
+    }));
 
     FPro = new QGroupBox(QStringLiteral("属性"), page);
     FPro->setObjectName(QStringLiteral("FPro"));

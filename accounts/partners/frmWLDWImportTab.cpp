@@ -1,11 +1,11 @@
 // The tab that imports partners from the outside source and keeps the partner types of the source.
 #include "accounts/partners/frmWLDW.h"
 
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/partners/CustomerDataComponent.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -37,12 +37,12 @@ QWidget* frmWLDW::buildImportTab()
     sourceLabel->setObjectName(QStringLiteral("Lblwbdr_0"));
     ComboWbdr = new QComboBox(page);
     ComboWbdr->setObjectName(QStringLiteral("ComboWbdr"));
-    connect(ComboWbdr, &QComboBox::currentIndexChanged, this, [this] { ComboWbdr_Click(); });
+    connect(ComboWbdr, &QComboBox::currentIndexChanged, this, ui::guarded(this, [this] { ComboWbdr_Click(); }));
     const char16_t* captions[] = {u"查找", u"导入指定记录", u"从指定连续导入", u"连接", u"数据源表设置"};
     for (int i = 0; i < 5; ++i) {
         CMDwbdr[i] = new QPushButton(QString::fromUtf16(captions[i]), page);
         CMDwbdr[i]->setObjectName(QStringLiteral("CMDwbdr_%1").arg(i));
-        connect(CMDwbdr[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CMDwbdr_Click(i); }); });
+        connect(CMDwbdr[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CMDwbdr_Click(i); }));
     }
     WBGrid = new ui::FlexGrid(page);
     WBGrid->setObjectName(QStringLiteral("WBGrid"));
@@ -51,8 +51,8 @@ QWidget* frmWLDW::buildImportTab()
     findLabel->setObjectName(QStringLiteral("Lblwbdr_1"));
     Txtwbdr = new QLineEdit(page);
     Txtwbdr->setObjectName(QStringLiteral("Txtwbdr"));
-    connect(Txtwbdr, &QLineEdit::textChanged, this, [this] { runHandler([this] { Txtwbdr_Change(); }); });
-    connect(Txtwbdr, &QLineEdit::returnPressed, this, [this] { CMDwbdr[FindButton]->setFocus(); });
+    connect(Txtwbdr, &QLineEdit::textChanged, this, ui::guarded(this, [this] { Txtwbdr_Change(); }));
+    connect(Txtwbdr, &QLineEdit::returnPressed, this, ui::guarded(this, [this] { CMDwbdr[FindButton]->setFocus(); }));
     Chkwbdr = new QCheckBox(QStringLiteral("动态查找"), page);
     Chkwbdr->setObjectName(QStringLiteral("Chkwbdr"));
     TxtWbdrXX = new QPlainTextEdit(page);
@@ -65,7 +65,7 @@ QWidget* frmWLDW::buildImportTab()
     WBdwLBGrid = new ui::FlexGrid(Frame1);
     WBdwLBGrid->setObjectName(QStringLiteral("WBdwLBGrid"));
     WBdwLBGrid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    connect(WBdwLBGrid, &ui::FlexGrid::click, this, [this] { runHandler([this] { WBdwLBGrid_Click(); }); });
+    connect(WBdwLBGrid, &ui::FlexGrid::click, this, ui::guarded(this, [this] { WBdwLBGrid_Click(); }));
     Frame2 = new QGroupBox(QStringLiteral("属性"), Frame1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* boxes = new QGridLayout(Frame2);
@@ -78,11 +78,11 @@ QWidget* frmWLDW::buildImportTab()
         boxes->addWidget(label, i, 0);
         boxes->addWidget(Text2[i], i, 1);
         if (i < 3)
-            connect(Text2[i], &QLineEdit::returnPressed, this, [this, i] { Text2[i + 1]->setFocus(); });
+            connect(Text2[i], &QLineEdit::returnPressed, this, ui::guarded(this, [this, i] { Text2[i + 1]->setFocus(); }));
     }
     Command1 = new QPushButton(QStringLiteral("返回"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, [this] { runHandler([this] { Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, ui::guarded(this, [this] { Command1_Click(); }));
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(WBdwLBGrid, 1);
     frameLayout->addWidget(Frame2);

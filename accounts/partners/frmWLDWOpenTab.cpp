@@ -2,12 +2,12 @@
 #include "accounts/partners/frmWLDW.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
 #include "core/CodeHelpers.h"
 #include "core/SignInContext.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QGridLayout>
@@ -35,9 +35,9 @@ QWidget* frmWLDW::buildOpenTab()
     WldwCate->setObjectName(QStringLiteral("WldwCate"));
     WldwCate->setPictures({AccountPictures::summaryAccount(), AccountPictures::detailAccount(), AccountPictures::root()});
     connect(WldwCate, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { WldwCate_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { WldwCate_NodeClick(node); }));
     connect(WldwCate, &KeyedTree::keyboardMove, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { WldwCate_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { WldwCate_NodeClick(node); }));
 
     auto* buttons = new QVBoxLayout;
     const char16_t* captions[] = {u"<", u">", u"<<", u">>"};
@@ -46,7 +46,7 @@ QWidget* frmWLDW::buildOpenTab()
         CMDkh[i] = new QPushButton(QString::fromUtf16(captions[i]), page);
         CMDkh[i]->setObjectName(QStringLiteral("CMDkh_%1").arg(i));
         CMDkh[i]->setToolTip(QString::fromUtf16(tips[i]));
-        connect(CMDkh[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CMDkh_Click(i); }); });
+        connect(CMDkh[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CMDkh_Click(i); }));
         buttons->addWidget(CMDkh[i]);
     }
     buttons->addStretch();
@@ -55,14 +55,14 @@ QWidget* frmWLDW::buildOpenTab()
     listLabel->setObjectName(QStringLiteral("Label3"));
     tFind = new QLineEdit(page);
     tFind->setObjectName(QStringLiteral("tFind"));
-    connect(tFind, &QLineEdit::textChanged, this, [this] { tFind_Change(); });
+    connect(tFind, &QLineEdit::textChanged, this, ui::guarded(this, [this] { tFind_Change(); }));
     cmdFind = new QPushButton(QStringLiteral("查找"), page);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
     cmdFind->setToolTip(QStringLiteral("条件不发生改变时,可继续查找下一个批配项"));
-    connect(cmdFind, &QPushButton::clicked, this, [this] { runHandler([this] { cmdFind_Click(); }); });
+    connect(cmdFind, &QPushButton::clicked, this, ui::guarded(this, [this] { cmdFind_Click(); }));
     DwList = new QListWidget(page);
     DwList->setObjectName(QStringLiteral("DwList"));
-    connect(DwList, &QListWidget::itemClicked, this, [this] { runHandler([this] { DwList_Click(); }); });
+    connect(DwList, &QListWidget::itemClicked, this, ui::guarded(this, [this] { DwList_Click(); }));
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(treeLabel, 0, 0);

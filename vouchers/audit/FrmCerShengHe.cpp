@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
@@ -54,7 +55,7 @@ void FrmCerShengHe::buildControls()
                                        {"gb", u"关闭", u"关闭"}});
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    connect(Toolbar1, &KeyedToolBar::buttonClick, this, &FrmCerShengHe::Toolbar1_ButtonClick);
+    connect(Toolbar1, &KeyedToolBar::buttonClick, this, ui::guarded(this, &FrmCerShengHe::Toolbar1_ButtonClick));
 
     const QString options[] = {QStringLiteral("审核"), QStringLiteral("取消")};
     const QString tips[] = {QStringLiteral("批量审核"), QStringLiteral("批量取消")};
@@ -67,7 +68,7 @@ void FrmCerShengHe::buildControls()
     CHKAuto = new QCheckBox(QStringLiteral("批量"), this);
     CHKAuto->setObjectName(QStringLiteral("CHKAuto"));
     CHKAuto->setToolTip(QStringLiteral("自动审核(取消)当前所选范围之内的所有凭证"));
-    connect(CHKAuto, &QCheckBox::clicked, this, &FrmCerShengHe::CHKAuto_Click);
+    connect(CHKAuto, &QCheckBox::clicked, this, ui::guarded(this, &FrmCerShengHe::CHKAuto_Click));
 
     PingZheng1 = new PingZheng(this);
     PingZheng1->setObjectName(QStringLiteral("PingZheng1"));

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -52,7 +53,7 @@ FrmSummary::FrmSummary(QWidget* parent)
                                       {"pri", u"打印", nullptr, true},
                                       {"clo", u"关闭"}});
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    connect(ToolBar, &KeyedToolBar::buttonClick, this, [this](QAction* b) { ToolBar_ButtonClick(b->objectName()); });
+    connect(ToolBar, &KeyedToolBar::buttonClick, this, ui::guarded(this, [this](QAction* b) { ToolBar_ButtonClick(b->objectName()); }));
     button(QStringLiteral("xz"))->setEnabled(false);
     button(QStringLiteral("pri"))->setVisible(false);
     buildGrid();
@@ -78,9 +79,9 @@ void FrmSummary::buildGrid()
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setFixedCols(0);
     Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    connect(Grid, &ui::FlexGrid::keyDown, this, &FrmSummary::Grid_KeyDown);
-    connect(Grid, &ui::FlexGrid::click, this, &FrmSummary::Grid_Click);
-    connect(Grid, &ui::FlexGrid::dblClick, this, &FrmSummary::Grid_DblClick);
+    connect(Grid, &ui::FlexGrid::keyDown, this, ui::guarded(this, &FrmSummary::Grid_KeyDown));
+    connect(Grid, &ui::FlexGrid::click, this, ui::guarded(this, &FrmSummary::Grid_Click));
+    connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &FrmSummary::Grid_DblClick));
 }
 
 void FrmSummary::buildFrame()

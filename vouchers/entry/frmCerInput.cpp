@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
@@ -31,7 +32,7 @@ frmCerInput::frmCerInput(QWidget* parent)
     buildToolBar();
     cer = new PingZheng(this);
     cer->setObjectName(QStringLiteral("cer"));
-    connect(cer, &PingZheng::CommandRequest, this, &frmCerInput::cer_CommandRequest);
+    connect(cer, &PingZheng::CommandRequest, this, ui::guarded(this, &frmCerInput::cer_CommandRequest));
     buildNavigation();
 
     auto* layout = new QVBoxLayout(this);
@@ -57,7 +58,7 @@ void frmCerInput::buildToolBar()
                                       {"paste", u"粘贴(&Z)"},
                                       {"clo", u"关闭(&X)"}});
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    connect(ToolBar, &KeyedToolBar::buttonClick, this, &frmCerInput::ToolBar_ButtonClick);
+    connect(ToolBar, &KeyedToolBar::buttonClick, this, ui::guarded(this, &frmCerInput::ToolBar_ButtonClick));
 }
 
 void frmCerInput::buildNavigation()

@@ -78,10 +78,10 @@ VoucherBatchPrint::Outcome VoucherBatchPrint::print(db::RowSet vouchers, QWidget
         return Outcome::Printed;
     } catch (const office::OfficeError& e) {
         wait.restore();
-        core::showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
     } catch (const db::DbError& e) {
         wait.restore();
-        core::showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
     }
     return Outcome::Failed;
 }

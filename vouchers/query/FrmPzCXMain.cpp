@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/GridPrint.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -70,7 +71,7 @@ void FrmPzCXMain::buildControls()
     for (const char16_t* caption : captions) {
         ++position;
         QAction* a = caption ? ToolBar->addAction(QString::fromUtf16(caption)) : ToolBar->addSeparator();
-        connect(a, &QAction::triggered, this, [this, position] { ToolBar_ButtonClick(position); });
+        connect(a, &QAction::triggered, this, ui::guarded(this, [this, position] { ToolBar_ButtonClick(position); }));
     }
 
     BrowseCer = previousYear() ? new PingZheng_WN(this) : new PingZheng(this);

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/KeyedToolBar.h"
@@ -49,11 +50,11 @@ frmCICerQuery::frmCICerQuery(QWidget* parent)
     TB = new KeyedToolBar(this, {{"Query", u"查询"}, {"Close", u"关闭"}});
     TB->setObjectName(QStringLiteral("TB"));
     TB->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    connect(TB, &KeyedToolBar::buttonClick, this, &frmCICerQuery::TB_ButtonClick);
+    connect(TB, &KeyedToolBar::buttonClick, this, ui::guarded(this, &frmCICerQuery::TB_ButtonClick));
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setFixedCols(0);
-    connect(Grid, &ui::FlexGrid::dblClick, this, &frmCICerQuery::Grid_DblClick);
+    connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &frmCICerQuery::Grid_DblClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TB);

@@ -131,8 +131,6 @@ private:
     void buildPeople();
     void buildWorkingControls();
     void connectEvents();
-    // Runs a handler that the user set off; a failure is shown, never thrown into the event loop.
-    void guarded(const std::function<void()>& handler);
 
     // Modes (PingZheng.cpp).
     void UserControl_Initialize();

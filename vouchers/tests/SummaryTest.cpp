@@ -160,6 +160,22 @@ TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
     EXPECT_EQ(SummaryList(db()).add(QString(), QStringLiteral("己")), 6);
 }
 
+// A database failure under a button is shown as an unexpected error; it never crosses Qt's
+// signal-slot code into the caller.
+TEST_P(SummaryTest, AFailingDeleteIsShownAndTheWindowStays)
+{
+    addSummaries();
+    FrmSummary& w = open(true);
+    w.Grid->setRow(1);
+    db().execute(QStringLiteral("DROP TABLE IDSummary"));
+    dialogs->answer(ui::Answer::Yes);
+    EXPECT_NO_THROW(w.button(QStringLiteral("del"))->trigger());
+    ASSERT_FALSE(dialogs->messages().empty());
+    EXPECT_TRUE(dialogs->texts().last().startsWith(QStringLiteral("错误: "))) << dialogs->texts().last().toStdString();
+    EXPECT_EQ(dialogs->messages().back().icon, ui::Icon::Critical);
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_P(SummaryTest, EmptyListChoosesNothing)
 {
     FrmSummary& w = open(false);
