@@ -2,6 +2,7 @@
 
 #include "core/SignInContext.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStatusBar>
-#include <QToolBar>
 
 namespace qm::shell {
 
@@ -52,12 +52,15 @@ void MDIMain::buildWindow()
         bar->hide();
         row->addWidget(bar);
     }
-    connect(ctListBarCW, &ui::ListBar::itemClick, this,
-            ui::guarded(this, [this](int g, int i) { ctListBarCW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); }));
-    connect(ctListBarYW, &ui::ListBar::itemClick, this,
-            ui::guarded(this, [this](int g, int i) { ctListBarYW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); }));
-    connect(ctListBarTZ, &ui::ListBar::itemClick, this,
-            ui::guarded(this, [this](int g, int i) { ctListBarTZ_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); }));
+    connect(ctListBarCW, &ui::ListBar::itemClick, this, ui::guarded(this, [this](int g, int i) {
+                ctListBarCW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i));
+            }));
+    connect(ctListBarYW, &ui::ListBar::itemClick, this, ui::guarded(this, [this](int g, int i) {
+                ctListBarYW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i));
+            }));
+    connect(ctListBarTZ, &ui::ListBar::itemClick, this, ui::guarded(this, [this](int g, int i) {
+                ctListBarTZ_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i));
+            }));
 
     mdiArea = new QMdiArea(centre);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -161,8 +164,14 @@ void MDIMain::buildMenus()
         a->setCheckable(true);
         a->setChecked(true);
     }
-    connect(mnuVMenu, &QAction::triggered, this, ui::guarded(this, [this] { mnuVMenu->setChecked(!mnuVMenu->isChecked()); mnuVMenu_Click(); }));
-    connect(mnuVTool, &QAction::triggered, this, ui::guarded(this, [this] { mnuVTool->setChecked(!mnuVTool->isChecked()); mnuVTool_Click(); }));
+    connect(mnuVMenu, &QAction::triggered, this, ui::guarded(this, [this] {
+                mnuVMenu->setChecked(!mnuVMenu->isChecked());
+                mnuVMenu_Click();
+            }));
+    connect(mnuVTool, &QAction::triggered, this, ui::guarded(this, [this] {
+                mnuVTool->setChecked(!mnuVTool->isChecked());
+                mnuVTool_Click();
+            }));
     connect(mnuVStatus, &QAction::triggered, this,
             ui::guarded(this, [this] { mnuVStatus->setChecked(!mnuVStatus->isChecked()); mnuVStatus_Click(); }));
     connect(mnuJCCW, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuJCCW_Click));
@@ -197,25 +206,14 @@ void MDIMain::buildMenus()
     addMenuItem(help, QStringLiteral("mnuHLXWM"), QStringLiteral("联系我们"), nullptr);
 }
 
-QToolBar* MDIMain::makeToolbar(const QString& name, const QVector<ToolButtonSpec>& buttons,
-                               void (MDIMain::*handler)(const QString&))
+ui::KeyedToolBar* MDIMain::makeToolbar(const QString& name, std::initializer_list<ui::ToolButton> buttons,
+                                      void (MDIMain::*handler)(const QString&))
 {
-    QToolBar* bar = addToolBar(name);
-    bar->setObjectName(name);
+    auto* bar =
+        new ui::KeyedToolBar(this, name, buttons, [this, handler](const QString& key) { (this->*handler)(key); });
+    bar->setWindowTitle(name);
     bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const ToolButtonSpec& b : buttons) {
-        if (!b.key) {
-            bar->addSeparator();
-            continue;
-        }
-        QAction* a = bar->addAction(style()->standardIcon(b.picture), QString::fromUtf8(b.caption));
-        const QString key = QString::fromLatin1(b.key);
-        a->setObjectName(key);
-        if (b.toolTip)
-            a->setToolTip(QString::fromUtf8(b.toolTip));
-        connect(a, &QAction::triggered, this, ui::guarded(this, [this, handler, key] { (this->*handler)(key); }));
-    }
+    addToolBar(bar);
     bar->hide();
     return bar;
 }
@@ -223,41 +221,41 @@ QToolBar* MDIMain::makeToolbar(const QString& name, const QVector<ToolButtonSpec
 void MDIMain::buildToolbars()
 {
     ToolbarCW = makeToolbar(QStringLiteral("ToolbarCW"),
-                            {{"switch", "切换账套", "换账套", QStyle::SP_BrowserReload},
-                             {"cate", "科目管理", "会计科目", QStyle::SP_FileDialogListView},
-                             {"inputpz", "凭证录入", "录入凭证", QStyle::SP_FileDialogNewFolder},
-                             {"checkpz", "凭证审核", "审核凭证", QStyle::SP_DialogApplyButton},
-                             {"jizhang", "凭证记账", "记明细账", QStyle::SP_DialogSaveButton},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"report", "报表管理", "财务报表模板管理", QStyle::SP_FileDialogDetailedView},
-                             {"printbb", "报表生成", "账务报表打印", QStyle::SP_FileIcon},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"close", "退出系统", "关闭系统", QStyle::SP_DialogCloseButton}},
+                            {{"switch", u"切换账套", u"换账套", QStyle::SP_BrowserReload},
+                             {"cate", u"科目管理", u"会计科目", QStyle::SP_FileDialogListView},
+                             {"inputpz", u"凭证录入", u"录入凭证", QStyle::SP_FileDialogNewFolder},
+                             {"checkpz", u"凭证审核", u"审核凭证", QStyle::SP_DialogApplyButton},
+                             {"jizhang", u"凭证记账", u"记明细账", QStyle::SP_DialogSaveButton},
+                             ui::separator,
+                             {"report", u"报表管理", u"财务报表模板管理", QStyle::SP_FileDialogDetailedView},
+                             {"printbb", u"报表生成", u"账务报表打印", QStyle::SP_FileIcon},
+                             ui::separator,
+                             {"close", u"退出系统", u"关闭系统", QStyle::SP_DialogCloseButton}},
                             &MDIMain::ToolbarCW_ButtonClick);
     ToolbarYW = makeToolbar(QStringLiteral("ToolbarYW"),
-                            {{"pjlb", "单据类别", "单据类别设置", QStyle::SP_FileDialogListView},
-                             {"pjpz", "品种管理", "单据品种管理", QStyle::SP_DirIcon},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"inputDJ", "单据录入", "业务单据录入", QStyle::SP_FileDialogNewFolder},
-                             {"SKsh", "收款审核", "收款单据审核", QStyle::SP_DialogApplyButton},
-                             {"FKsh", "付款审核", "付款单据审核", QStyle::SP_DialogYesButton},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"YWreport", "报表管理", "业务报表模板管理", QStyle::SP_FileDialogDetailedView},
-                             {"printYWBB", "报表生成", "业务报表生成管理", QStyle::SP_FileIcon},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"close", "退出系统", "关闭系统", QStyle::SP_DialogCloseButton}},
+                            {{"pjlb", u"单据类别", u"单据类别设置", QStyle::SP_FileDialogListView},
+                             {"pjpz", u"品种管理", u"单据品种管理", QStyle::SP_DirIcon},
+                             ui::separator,
+                             {"inputDJ", u"单据录入", u"业务单据录入", QStyle::SP_FileDialogNewFolder},
+                             {"SKsh", u"收款审核", u"收款单据审核", QStyle::SP_DialogApplyButton},
+                             {"FKsh", u"付款审核", u"付款单据审核", QStyle::SP_DialogYesButton},
+                             ui::separator,
+                             {"YWreport", u"报表管理", u"业务报表模板管理", QStyle::SP_FileDialogDetailedView},
+                             {"printYWBB", u"报表生成", u"业务报表生成管理", QStyle::SP_FileIcon},
+                             ui::separator,
+                             {"close", u"退出系统", u"关闭系统", QStyle::SP_DialogCloseButton}},
                             &MDIMain::ToolbarYW_ButtonClick);
     ToolbarTZ = makeToolbar(QStringLiteral("ToolbarTZ"),
-                            {{"Tzbs", "台账表式", "台账表式设置", QStyle::SP_FileDialogListView},
-                             {"Tjzb", "统计指标", "统计指标管理", QStyle::SP_FileDialogInfoView},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"Bblr", "报表录入", "基础数据录入", QStyle::SP_FileDialogNewFolder},
-                             {"BBsh", "报表审核", nullptr, QStyle::SP_DialogApplyButton},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"Tzmb", "台账模板", "台账模板管理", QStyle::SP_FileDialogDetailedView},
-                             {"Tzsc", "台账生成", "生成统计台账", QStyle::SP_FileIcon},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"close", "退出系统", "关闭系统", QStyle::SP_DialogCloseButton}},
+                            {{"Tzbs", u"台账表式", u"台账表式设置", QStyle::SP_FileDialogListView},
+                             {"Tjzb", u"统计指标", u"统计指标管理", QStyle::SP_FileDialogInfoView},
+                             ui::separator,
+                             {"Bblr", u"报表录入", u"基础数据录入", QStyle::SP_FileDialogNewFolder},
+                             {"BBsh", u"报表审核", nullptr, QStyle::SP_DialogApplyButton},
+                             ui::separator,
+                             {"Tzmb", u"台账模板", u"台账模板管理", QStyle::SP_FileDialogDetailedView},
+                             {"Tzsc", u"台账生成", u"生成统计台账", QStyle::SP_FileIcon},
+                             ui::separator,
+                             {"close", u"退出系统", u"关闭系统", QStyle::SP_DialogCloseButton}},
                             &MDIMain::ToolbarTZ_ButtonClick);
 }
 
@@ -289,7 +287,7 @@ ui::ListBar* MDIMain::listBar(const QString& area) const
     return nullptr;
 }
 
-QToolBar* MDIMain::toolbar(const QString& area) const
+ui::KeyedToolBar* MDIMain::toolbar(const QString& area) const
 {
     if (area == u"CW")
         return ToolbarCW;
@@ -302,8 +300,8 @@ QToolBar* MDIMain::toolbar(const QString& area) const
 
 QAction* MDIMain::toolButton(const QString& area, const QString& key) const
 {
-    QToolBar* bar = toolbar(area);
-    return bar ? bar->findChild<QAction*>(key, Qt::FindDirectChildrenOnly) : nullptr;
+    ui::KeyedToolBar* bar = toolbar(area);
+    return bar ? bar->button(key) : nullptr;
 }
 
 void MDIMain::MDIForm_Load()

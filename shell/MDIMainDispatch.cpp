@@ -4,10 +4,10 @@
 
 #include "accounts/dimensions/DimensionWindows.h"
 #include "core/SignInContext.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "shell/ListBarKeys.h"
 
 #include <QAction>
-#include <QToolBar>
 
 namespace qm::shell {
 
@@ -95,12 +95,12 @@ void MDIMain::mnuFZBZ_Click(int Index)
                                       m_mnuFZBZ.at(Index)->text());
 }
 
-void MDIMain::pressButton(QToolBar* bar, const QString& key, qint16 group, qint16 item,
+void MDIMain::pressButton(ui::KeyedToolBar* bar, const QString& key, qint16 group, qint16 item,
                           void (MDIMain::*click)(qint16, qint16))
 {
     (this->*click)(group, item);
     if (gMenuKey.isEmpty())
-        if (QAction* button = bar->findChild<QAction*>(key, Qt::FindDirectChildrenOnly))
+        if (QAction* button = bar->button(key))
             button->setEnabled(false);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "schema/DimensionRegistry.h"

@@ -6,7 +6,6 @@
 #include "accounts/chart/FrmCateListSet.h"
 #include "accounts/chart/FrmCategoryChild.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/common/PickerDialog.h"
 #include "core/CodeHelpers.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -103,22 +103,22 @@ FrmCategory::~FrmCategory() = default;
 
 void FrmCategory::buildToolbar()
 {
-    TB = keyedToolBar(this, QStringLiteral("TB"),
-                      {{"add", u"增加", u"增加科目"},
-                       {"del", u"删除", u"删除科目"},
-                       {"edit", u"编辑", u"编辑科目", true},
-                       {"ref", u"刷新", u"刷新科目", true},
-                       {"set", u"设置", u"设置科目显示内容", true},
-                       {"copy", u"复制", u"复制次级全部科目"},
-                       {"paste", u"粘贴", u"粘贴已复制的科目", true},
-                       {"print", u"打印", u"打印当前所选择范围内的科目", true},
-                       {"close", u"关闭", u"关闭当前窗口"}},
-                      [this](const QString& key) { TB_ButtonClick(key); });
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
+                              {{"add", u"增加", u"增加科目"},
+                               {"del", u"删除", u"删除科目"},
+                               {"edit", u"编辑", u"编辑科目"}, ui::separator,
+                               {"ref", u"刷新", u"刷新科目"}, ui::separator,
+                               {"set", u"设置", u"设置科目显示内容"}, ui::separator,
+                               {"copy", u"复制", u"复制次级全部科目"},
+                               {"paste", u"粘贴", u"粘贴已复制的科目"}, ui::separator,
+                               {"print", u"打印", u"打印当前所选择范围内的科目"}, ui::separator,
+                               {"close", u"关闭", u"关闭当前窗口"}},
+                              [this](const QString& key) { TB_ButtonClick(key); });
 }
 
 QAction* FrmCategory::button(const QString& key) const
 {
-    return toolButton(*TB, key);
+    return TB->button(key);
 }
 
 void FrmCategory::setCopyPasteEnabled(bool enabled)

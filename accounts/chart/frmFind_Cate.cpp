@@ -1,11 +1,11 @@
 #include "accounts/chart/frmFind_Cate.h"
 
-#include "accounts/common/KeyedToolBar.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -52,8 +52,8 @@ frmFind_Cate::frmFind_Cate()
     setObjectName(QStringLiteral("frmFind_Cate"));
     setWindowTitle(QStringLiteral("科目查询工具"));
 
-    Toolbar1 = keyedToolBar(this, QStringLiteral("Toolbar1"), {{"Select", u"选择"}, {"cancel", u"取消"}},
-                            [this](const QString& key) { Toolbar1_ButtonClick(key); });
+    Toolbar1 = new ui::KeyedToolBar(this, QStringLiteral("Toolbar1"), {{"Select", u"选择"}, {"cancel", u"取消"}},
+                                    [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
     TxtFind = new QLineEdit(this);
     TxtFind->setObjectName(QStringLiteral("TxtFind"));
@@ -101,7 +101,7 @@ frmFind_Cate::frmFind_Cate()
 
 QAction* frmFind_Cate::button(const QString& key) const
 {
-    return toolButton(*Toolbar1, key);
+    return Toolbar1->button(key);
 }
 
 void frmFind_Cate::Form_Load()

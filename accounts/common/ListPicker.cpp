@@ -1,10 +1,10 @@
 #include "accounts/common/ListPicker.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/KeyedTree.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -32,9 +32,9 @@ Qt::Alignment alignmentOf(PickerColumn::Align align)
 ListPicker::ListPicker(const Design& design) : m_design(design)
 {
     setWindowTitle(design.caption);
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
-                           {{"que", u"查询"}, {"xz", u"选入"}, {"pri", u"打印"}, {"clo", u"关闭"}},
-                           [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"que", u"查询"}, {"xz", u"选入"}, {"pri", u"打印"}, {"clo", u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
 
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -76,7 +76,7 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
 
 QAction* ListPicker::button(const QString& key) const
 {
-    return toolButton(*ToolBar, key);
+    return ToolBar->button(key);
 }
 
 int ListPicker::gridWidthTwips() const

@@ -1,12 +1,12 @@
 #include "accounts/dimensions/FrmCashRunOff.h"
 
 #include "accounts/chart/AccountWindows.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -44,9 +44,9 @@ FrmCashRunOff::FrmCashRunOff()
 {
     setObjectName(QStringLiteral("FrmCashRunOff"));
     setWindowTitle(QStringLiteral("编制现金流量"));
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
-                           {{"edit", u"编辑"}, {"save", u"保存"}, {"cancel", u"取消"}, {"close", u"关闭"}},
-                           [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"edit", u"编辑"}, {"save", u"保存"}, {"cancel", u"取消"}, {"close", u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { Grid_DblClick(); }));
@@ -70,7 +70,7 @@ void FrmCashRunOff::showEvent(QShowEvent* event)
 
 QAction* FrmCashRunOff::button(const QString& key) const
 {
-    return toolButton(*ToolBar, key);
+    return ToolBar->button(key);
 }
 
 void FrmCashRunOff::resetGrid()

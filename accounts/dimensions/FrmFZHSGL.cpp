@@ -114,7 +114,7 @@ void FrmFZHSGL::showItem(QTreeWidgetItem* node)
 }
 
 // Opened on the projects, every button first sets the selected project's lock from voucher use.
-void FrmFZHSGL::beforeButton(int)
+void FrmFZHSGL::beforeButton(const QString&)
 {
     if (m_store && m_store->isProjects() && m_selectedId > 0)
         m_store->refreshProjectLock(m_selectedId);

@@ -1,9 +1,7 @@
 #include "accounts/opening/FrmSurplusDetail.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/KeyedTree.h"
-#include "accounts/common/PositionedToolBar.h"
 #include "accounts/opening/ClearQuestion.h"
 #include "accounts/opening/OpeningBalanceOutput.h"
 #include "core/DataConnection.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -28,21 +27,20 @@ namespace {
 const QString kRootKey = QStringLiteral("K0");
 const QString kRmb = QStringLiteral("RMB");
 
-constexpr ToolPositions kPositions = {{"edit", 1}, {"clear", 3}, {"print", 5}, {"close", 7}};
-
 } // namespace
 
 FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
 {
     setWindowTitle(QString::fromUtf16(kind.caption));
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
-                           {{"edit", u"编辑", nullptr, true},
-                            {"clear", u"清零", nullptr, true},
-                            {"print", u"打印", nullptr, true},
-                            {"close", u"关闭"}},
-                           [this](const QString& key) { ToolBar_ButtonClick(positionOf(kPositions, key)); });
-    button(1)->setCheckable(true);
-    OpeningBalanceOutput::addPrintMenu(*button(5), this, [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"edit", u"编辑"}, ui::separator,
+                                    {"clear", u"清零"}, ui::separator,
+                                    {"print", u"打印"}, ui::separator,
+                                    {"close", u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    button(QStringLiteral("edit"))->setCheckable(true);
+    OpeningBalanceOutput::addPrintMenu(*button(QStringLiteral("print")), this,
+                                       [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
 
     LblCateCode = new QLabel(this);
     LblCateCode->setObjectName(QStringLiteral("LblCateCode"));
@@ -86,9 +84,9 @@ FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
 
 FrmSurplusDetail::~FrmSurplusDetail() = default;
 
-QAction* FrmSurplusDetail::button(int index) const
+QAction* FrmSurplusDetail::button(const QString& key) const
 {
-    return buttonAt(*ToolBar, kPositions, index);
+    return ToolBar->button(key);
 }
 
 void FrmSurplusDetail::Form_Load()
@@ -108,15 +106,15 @@ void FrmSurplusDetail::setAccount(const QString& code, const QString& name)
 void FrmSurplusDetail::setMode(Mode mode)
 {
     if (mode == Mode::Edit) {
-        button(1)->setChecked(true);
-        button(1)->setText(QStringLiteral("浏览"));
-        for (int index : {3, 5, 7})
-            button(index)->setEnabled(false);
+        button(QStringLiteral("edit"))->setChecked(true);
+        button(QStringLiteral("edit"))->setText(QStringLiteral("浏览"));
+        for (const char* key : {"clear", "print", "close"})
+            button(QLatin1String(key))->setEnabled(false);
     } else if (mode == Mode::ReadOnly) {
-        button(1)->setEnabled(false);
-        button(3)->setEnabled(false);
-        button(5)->setEnabled(true);
-        button(7)->setEnabled(true);
+        button(QStringLiteral("edit"))->setEnabled(false);
+        button(QStringLiteral("clear"))->setEnabled(false);
+        button(QStringLiteral("print"))->setEnabled(true);
+        button(QStringLiteral("close"))->setEnabled(true);
     }
 }
 
@@ -177,7 +175,7 @@ void FrmSurplusDetail::addRow(const DetailItem& item, bool quantity)
 
 bool FrmSurplusDetail::inEditMode() const
 {
-    return button(1)->isEnabled() && button(1)->isChecked();
+    return button(QStringLiteral("edit"))->isEnabled() && button(QStringLiteral("edit"))->isChecked();
 }
 
 void FrmSurplusDetail::DetailGrid_KeyPress(int& keyAscii)
@@ -202,18 +200,16 @@ void FrmSurplusDetail::DetailGrid_LeaveCell()
         grid.deriveYearOpening(row);
 }
 
-void FrmSurplusDetail::ToolBar_ButtonClick(int index)
+void FrmSurplusDetail::ToolBar_ButtonClick(const QString& key)
 {
-    switch (index) {
-    case 1: editingSwitch(); break;
-    case 3: clearBalances(); break;
-    case 5:
-        if (DetailGrid->rows() > 2)
-            PrintSubBalances();
-        break;
-    case 7: ui::unload(*this); break;
-    default: break;
-    }
+    if (key == u"edit")
+        editingSwitch();
+    else if (key == u"clear")
+        clearBalances();
+    else if (key == u"print" && DetailGrid->rows() > 2)
+        PrintSubBalances();
+    else if (key == u"close")
+        ui::unload(*this);
 }
 
 void FrmSurplusDetail::ToolBar_ButtonMenuClick(const QString& key)
@@ -232,7 +228,7 @@ void FrmSurplusDetail::PrintSubBalances()
 
 void FrmSurplusDetail::editingSwitch()
 {
-    QAction* edit = button(1);
+    QAction* edit = button(QStringLiteral("edit"));
     if (edit->isChecked() && (DetailGrid->rows() <= 1 || DetailGrid->row() < 1)) {
         ui::message(QStringLiteral("未选择数据！"), ui::Icon::Exclamation);
         edit->setChecked(false);
@@ -240,8 +236,8 @@ void FrmSurplusDetail::editingSwitch()
     }
     const bool editing = edit->isChecked();
     edit->setText(editing ? QStringLiteral("浏览") : QStringLiteral("编辑"));
-    for (int index : {3, 5, 7})
-        button(index)->setEnabled(!editing);
+    for (const char* key : {"clear", "print", "close"})
+        button(QLatin1String(key))->setEnabled(!editing);
     if (editing)
         return;
     // Moving off the cell stores what was being typed.

@@ -9,11 +9,11 @@
 
 class QAction;
 class QLabel;
-class QToolBar;
 class QTreeWidgetItem;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::accounts {
@@ -50,10 +50,10 @@ public:
     void NodeTree_NodeClick(QTreeWidgetItem* node);
     void DetailGrid_KeyPress(int& keyAscii);
     void DetailGrid_LeaveCell();
-    void ToolBar_ButtonClick(int index);
+    void ToolBar_ButtonClick(const QString& key);
     void ToolBar_ButtonMenuClick(const QString& key);
     void PrintSubBalances();
-    QAction* button(int index) const;
+    QAction* button(const QString& key) const;
 
     bool InputFalg = false;
     int JzMonth = 1;
@@ -64,7 +64,7 @@ public:
     QLabel* LblGrid = nullptr;
     KeyedTree* NodeTree = nullptr;
     ui::FlexGrid* DetailGrid = nullptr;
-    QToolBar* ToolBar = nullptr;
+    ui::KeyedToolBar* ToolBar = nullptr;
 
 protected:
     explicit FrmSurplusDetail(const SurplusDetailKind& kind);

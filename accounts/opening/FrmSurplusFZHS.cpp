@@ -1,7 +1,6 @@
 #include "accounts/opening/FrmSurplusFZHS.h"
 
 #include "accounts/chart/AccountWindows.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/opening/BalanceGrid.h"
 #include "accounts/opening/ClearQuestion.h"
 #include "accounts/opening/OpeningBalanceOutput.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -34,15 +34,15 @@ FrmSurplusFZHS::FrmSurplusFZHS()
 {
     setObjectName(QStringLiteral("FrmSurplusFZHS"));
     setWindowTitle(QStringLiteral("辅助核算余额表"));
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
-                           {{"Edit", u"编辑", nullptr, true},
-                            {"AddNew", u"增加", u"增加行"},
-                            {"Delete", u"删除", nullptr, true},
-                            {"Clear", u"清零", nullptr, true},
-                            {"Sort", u"排序", nullptr, true},
-                            {"Print", u"打印", nullptr, true},
-                            {"Close", u"关闭"}},
-                           [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"Edit", u"编辑"}, ui::separator,
+                                    {"AddNew", u"增加", u"增加行"},
+                                    {"Delete", u"删除"}, ui::separator,
+                                    {"Clear", u"清零"}, ui::separator,
+                                    {"Sort", u"排序"}, ui::separator,
+                                    {"Print", u"打印"}, ui::separator,
+                                    {"Close", u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
     button(QStringLiteral("Edit"))->setCheckable(true);
     OpeningBalanceOutput::addPrintMenu(*button(QStringLiteral("Print")), this,
                                        [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
@@ -73,7 +73,7 @@ FrmSurplusFZHS::~FrmSurplusFZHS() = default;
 
 QAction* FrmSurplusFZHS::button(const QString& key) const
 {
-    return toolButton(*ToolBar, key);
+    return ToolBar->button(key);
 }
 
 SurplusCombinationStore FrmSurplusFZHS::store() const

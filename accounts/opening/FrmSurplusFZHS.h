@@ -8,10 +8,10 @@
 
 class QAction;
 class QLabel;
-class QToolBar;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::accounts {
@@ -47,7 +47,7 @@ public:
     QLabel* LblCateCode = nullptr;
     QLabel* LblCateName = nullptr;
     ui::FlexGrid* DetailGrid = nullptr;
-    QToolBar* ToolBar = nullptr;
+    ui::KeyedToolBar* ToolBar = nullptr;
 
 private:
     int dimensionCount() const { return static_cast<int>(m_account.dimensions.size()); }

@@ -1,6 +1,5 @@
 #include "accounts/partners/FrmWLDWMX.h"
 
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/frmQI.h"
 #include "accounts/partners/PartnerPrintouts.h"
 #include "core/SignInContext.h"
@@ -9,6 +8,7 @@
 #include "platform/office/Worksheet.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"

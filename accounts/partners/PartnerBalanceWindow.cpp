@@ -1,11 +1,11 @@
 #include "accounts/partners/PartnerBalanceWindow.h"
 
-#include "accounts/common/KeyedToolBar.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
@@ -27,10 +27,9 @@ PartnerBalanceWindow::PartnerBalanceWindow(const QString& objectName, const QStr
     setWindowTitle(caption);
 }
 
-void PartnerBalanceWindow::build(const QString& entryLabel, std::initializer_list<ToolButton> buttons)
+void PartnerBalanceWindow::build(const QString& entryLabel, std::initializer_list<ui::ToolButton> buttons)
 {
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"), buttons,
-                           ui::guarded(this, [this](const QString& key) { toolClick(key); }));
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), buttons, [this](const QString& key) { toolClick(key); });
 
     auto* label = new QLabel(entryLabel, this);
     label->setObjectName(QStringLiteral("Label2"));

@@ -7,11 +7,11 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
+#include "platform/ui/KeyedToolBar.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/FrmCerShengHeQuery.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/FrmCerInputJump.h"
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/sheet/PingZheng.h"
 
@@ -47,15 +47,15 @@ FrmCerShengHe::FrmCerShengHe(QWidget* parent)
 
 void FrmCerShengHe::buildControls()
 {
-    Toolbar1 = new KeyedToolBar(this, {{"sh", u"审核", u"审核当前凭证"},
-                                       {"qx", u"取消", u"取消审核状态"},
-                                       {"bc", u"标错", u"提示有错凭证", true},
-                                       {"zd", u"自动", u"指定凭证号范围进行审核", true},
-                                       {"cx", u"查询", u"查询凭证", true},
-                                       {"gb", u"关闭", u"关闭"}});
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1 = new ui::KeyedToolBar(this, QStringLiteral("Toolbar1"),
+                                    {{"sh", u"审核", u"审核当前凭证"},
+                                     {"qx", u"取消", u"取消审核状态"},
+                                     {"bc", u"标错", u"提示有错凭证"}, ui::separator,
+                                     {"zd", u"自动", u"指定凭证号范围进行审核"}, ui::separator,
+                                     {"cx", u"查询", u"查询凭证"}, ui::separator,
+                                     {"gb", u"关闭", u"关闭"}},
+                                    [this](const QString& key) { Toolbar1_ButtonClick(key); });
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    connect(Toolbar1, &KeyedToolBar::buttonClick, this, ui::guarded(this, &FrmCerShengHe::Toolbar1_ButtonClick));
 
     const QString options[] = {QStringLiteral("审核"), QStringLiteral("取消")};
     const QString tips[] = {QStringLiteral("批量审核"), QStringLiteral("批量取消")};
@@ -270,9 +270,8 @@ bool FrmCerShengHe::CancelAuditListed()
 
 // ---- commands ------------------------------------------------------------------------------------
 
-void FrmCerShengHe::Toolbar1_ButtonClick(QAction* Button)
+void FrmCerShengHe::Toolbar1_ButtonClick(const QString& key)
 {
-    const QString key = Button ? Button->objectName() : QString();
     try {
         if (key == u"sh")
             auditCurrent();

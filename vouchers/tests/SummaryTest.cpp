@@ -3,12 +3,12 @@
 // maintenance mode.
 
 #include "vouchers/common/FrmSummary.h"
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/common/SummaryList.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
