@@ -1,6 +1,6 @@
 #include "shell/FrmBack.h"
 
-#include "platform/ui/CloseCommand.h"
+#include "core/DisableCloseButton.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -47,7 +47,7 @@ QPixmap backgroundPicture()
 FrmBack::FrmBack(QWidget* parent) : QWidget(parent)
 {
     buildWindow();
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
 }
 
 QToolButton* FrmBack::makeButton(const QString& name, const QString& caption, const QString& tip, int x, int y)

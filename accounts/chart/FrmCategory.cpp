@@ -10,11 +10,12 @@
 #include "accounts/common/PickerDialog.h"
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
+#include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
+#include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
-#include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -129,7 +129,7 @@ void FrmCategory::setCopyPasteEnabled(bool enabled)
 
 void FrmCategory::Form_Load()
 {
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
     m_store = std::make_unique<ChartStore>(core::SharedConnection());
     LoadCategoryTree();
     BuildListColumns();
@@ -518,7 +518,7 @@ void FrmCategory::PrintCategoryList(const QString& mode, const QString& argument
             return;
         pdf = chosen.first();
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::WaitCursor wait;
     try {
         office::Application excel;
         ChartPrinter printer(excel);
@@ -526,9 +526,8 @@ void FrmCategory::PrintCategoryList(const QString& mode, const QString& argument
             printer.print(rows, gYearText);
         else
             printer.exportPdf(rows, gYearText, pdf);
-        QApplication::restoreOverrideCursor();
     } catch (const office::OfficeError& e) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         ui::showFailure(e);
     }
 }

@@ -1,6 +1,6 @@
 #include "accounts/common/MasterDataEditor.h"
 
-#include "platform/ui/CloseCommand.h"
+#include "core/DisableCloseButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
@@ -109,7 +109,7 @@ void MasterDataEditor::setEnabledAt(const QString& key, bool on)
 // Each activation takes the Close command away again: the window is left through 关闭.
 void MasterDataEditor::showEvent(QShowEvent* event)
 {
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
     QWidget::showEvent(event);
 }
 

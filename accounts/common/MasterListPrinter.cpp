@@ -1,14 +1,13 @@
 #include "accounts/common/MasterListPrinter.h"
 
 #include "accounts/common/ReportSheetTemplate.h"
+#include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/Worksheet.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
-#include <QApplication>
-#include <QScopeGuard>
 
 namespace qm::accounts {
 
@@ -42,8 +41,7 @@ void MasterListPrinter::fillPages(const QString& title, const QVector<MasterList
 
 void printMasterList(const QString& title, const QVector<MasterListLine>& lines, ListOutput output)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const core::WaitCursor wait;
     try {
         office::Application excel;
         MasterListPrinter(excel).fillPages(title, lines, [output](office::Worksheet& sheet) {

@@ -1,6 +1,6 @@
 #include "accounts/common/PickerDialog.h"
 
-#include "platform/ui/CloseCommand.h"
+#include "core/DisableCloseButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/HandlerGuard.h"
@@ -31,7 +31,7 @@ PickerDialog::PickerDialog(QWidget* parent) : QDialog(parent)
     applyPickerLook(*this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
 }
 
 int PickerDialog::virtualKey(const QKeyEvent& event)

@@ -1,9 +1,9 @@
 #include "accounts/dimensions/FrmCashRunOff.h"
 
 #include "accounts/chart/AccountWindows.h"
+#include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
-#include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -64,7 +64,7 @@ void FrmCashRunOff::Form_Load()
 
 void FrmCashRunOff::showEvent(QShowEvent* event)
 {
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
     QWidget::showEvent(event);
 }
 

@@ -13,9 +13,9 @@
 #include "accounts/opening/OpeningRollUp.h"
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
+#include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -211,7 +211,7 @@ std::optional<int> FrmSurplus::buildMonth() const
 
 void FrmSurplus::Form_Load()
 {
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
     m_store = std::make_unique<OpeningBalanceStore>(core::SharedConnection());
     const BookOpening opening = m_store->bookOpening();
     if (opening.buildMonth) {

@@ -6,19 +6,15 @@
 #include "accounts/opening/OpeningBalanceOutput.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
-#include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/WindowRegistry.h"
 
-#include <QAction>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
-#include <QToolBar>
 
 namespace qm::accounts {
 
@@ -32,20 +28,10 @@ const QString kRmb = QStringLiteral("RMB");
 FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
 {
     setWindowTitle(QString::fromUtf16(kind.caption));
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
-                                   {{"edit", u"编辑"}, ui::separator,
-                                    {"clear", u"清零"}, ui::separator,
-                                    {"print", u"打印"}, ui::separator,
-                                    {"close", u"关闭"}},
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
-    button(QStringLiteral("edit"))->setCheckable(true);
-    OpeningBalanceOutput::addPrintMenu(*button(QStringLiteral("print")), this,
-                                       [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
+    buildFrame({{"Edit", u"编辑"}, ui::separator, {"Clear", u"清零"}, ui::separator, {"Print", u"打印"}, ui::separator,
+                {"Close", u"关闭"}});
+    connect(DetailGrid, &ui::FlexGrid::selChange, this, [this] { InputFalg = false; });
 
-    LblCateCode = new QLabel(this);
-    LblCateCode->setObjectName(QStringLiteral("LblCateCode"));
-    LblCateName = new QLabel(this);
-    LblCateName->setObjectName(QStringLiteral("LblCateName"));
     LblTree = new QLabel(QString::fromUtf16(kind.treeLabel), this);
     LblTree->setObjectName(QStringLiteral("LblTree"));
     LblGrid = new QLabel(QString::fromUtf16(kind.gridLabel), this);
@@ -57,21 +43,10 @@ FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
     connect(NodeTree, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { NodeTree_NodeClick(node); }));
 
-    DetailGrid = new ui::FlexGrid(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    connect(DetailGrid, &ui::FlexGrid::keyPress, this, ui::guarded(this, [this](int& key) { DetailGrid_KeyPress(key); }));
-    connect(DetailGrid, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this] { DetailGrid_LeaveCell(); }));
-    connect(DetailGrid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] { InputFalg = false; }));
-    connect(DetailGrid, &ui::FlexGrid::selChange, this, ui::guarded(this, [this] { InputFalg = false; }));
-    BalanceGrid::onFocusOut(*DetailGrid, [this] { DetailGrid_LeaveCell(); });
-
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(ToolBar, 0, 0, 1, 2);
-    auto* account = new QHBoxLayout;
-    account->addWidget(LblCateCode);
-    account->addWidget(LblCateName, 1);
-    layout->addLayout(account, 1, 0, 1, 2);
+    layout->addLayout(accountRow(), 1, 0, 1, 2);
     layout->addWidget(LblTree, 2, 0);
     layout->addWidget(LblGrid, 2, 1);
     layout->addWidget(NodeTree, 3, 0);
@@ -84,38 +59,12 @@ FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
 
 FrmSurplusDetail::~FrmSurplusDetail() = default;
 
-QAction* FrmSurplusDetail::button(const QString& key) const
-{
-    return ToolBar->button(key);
-}
-
-void FrmSurplusDetail::Form_Load()
-{
-    ui::removeCloseCommand(*this);
-    InputFalg = false;
-}
-
 void FrmSurplusDetail::setAccount(const QString& code, const QString& name)
 {
     LblCateCode->setText(code);
     m_store = std::make_unique<SurplusDetailStore>(core::SharedConnection(), m_kind.store, code);
     LblCateCode_Change();
     LblCateName->setText(name);
-}
-
-void FrmSurplusDetail::setMode(Mode mode)
-{
-    if (mode == Mode::Edit) {
-        button(QStringLiteral("edit"))->setChecked(true);
-        button(QStringLiteral("edit"))->setText(QStringLiteral("浏览"));
-        for (const char* key : {"clear", "print", "close"})
-            button(QLatin1String(key))->setEnabled(false);
-    } else if (mode == Mode::ReadOnly) {
-        button(QStringLiteral("edit"))->setEnabled(false);
-        button(QStringLiteral("clear"))->setEnabled(false);
-        button(QStringLiteral("print"))->setEnabled(true);
-        button(QStringLiteral("close"))->setEnabled(true);
-    }
 }
 
 void FrmSurplusDetail::InitDetailGrid()
@@ -173,11 +122,6 @@ void FrmSurplusDetail::addRow(const DetailItem& item, bool quantity)
     BalanceGrid(*DetailGrid).fill(row, JzMonth, quantity, m_store->stored(item.key, JzMonth));
 }
 
-bool FrmSurplusDetail::inEditMode() const
-{
-    return button(QStringLiteral("edit"))->isEnabled() && button(QStringLiteral("edit"))->isChecked();
-}
-
 void FrmSurplusDetail::DetailGrid_KeyPress(int& keyAscii)
 {
     BalanceGrid grid(*DetailGrid);
@@ -200,49 +144,18 @@ void FrmSurplusDetail::DetailGrid_LeaveCell()
         grid.deriveYearOpening(row);
 }
 
-void FrmSurplusDetail::ToolBar_ButtonClick(const QString& key)
-{
-    if (key == u"edit")
-        editingSwitch();
-    else if (key == u"clear")
-        clearBalances();
-    else if (key == u"print" && DetailGrid->rows() > 2)
-        PrintSubBalances();
-    else if (key == u"close")
-        ui::unload(*this);
-}
-
-void FrmSurplusDetail::ToolBar_ButtonMenuClick(const QString& key)
-{
-    if (key == QLatin1String("Printer"))
-        PrintSubBalances();
-    else if (key == QLatin1String("Excel"))
-        OpeningBalanceOutput::exportDetails(*DetailGrid, LblCateCode->text(), LblCateName->text(), this);
-}
-
 void FrmSurplusDetail::PrintSubBalances()
 {
     OpeningBalanceOutput::printDetails(OpeningBalancePrintSource::kAccountSheet,
                                        OpeningBalancePrintSource::detailRows(*DetailGrid, JzMonth), JzMonth, this);
 }
 
-void FrmSurplusDetail::editingSwitch()
+bool FrmSurplusDetail::mayEdit()
 {
-    QAction* edit = button(QStringLiteral("edit"));
-    if (edit->isChecked() && (DetailGrid->rows() <= 1 || DetailGrid->row() < 1)) {
-        ui::message(QStringLiteral("未选择数据！"), ui::Icon::Exclamation);
-        edit->setChecked(false);
-        return;
-    }
-    const bool editing = edit->isChecked();
-    edit->setText(editing ? QStringLiteral("浏览") : QStringLiteral("编辑"));
-    for (const char* key : {"clear", "print", "close"})
-        button(QLatin1String(key))->setEnabled(!editing);
-    if (editing)
-        return;
-    // Moving off the cell stores what was being typed.
-    DetailGrid->setCol(0);
-    DetailGrid_LeaveCell();
+    if (DetailGrid->rows() > 1 && DetailGrid->row() >= 1)
+        return true;
+    ui::message(QStringLiteral("未选择数据！"), ui::Icon::Exclamation);
+    return false;
 }
 
 void FrmSurplusDetail::clearBalances()

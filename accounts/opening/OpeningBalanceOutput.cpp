@@ -2,6 +2,7 @@
 
 #include "accounts/opening/OpeningBalancePrinter.h"
 #include "core/SignInContext.h"
+#include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Messages.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 
 #include <optional>
@@ -40,14 +40,13 @@ std::optional<QString> pageTarget(const QString& sheetName, QWidget* parent)
 template <typename Work>
 bool runInOffice(Work work)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::WaitCursor wait;
     try {
         office::Application excel;
         work(excel);
-        QApplication::restoreOverrideCursor();
         return true;
     } catch (const office::OfficeError& e) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         ui::showFailure(e);
         return false;
     }
@@ -113,7 +112,7 @@ void OpeningBalanceOutput::exportDetails(const ui::FlexGrid& grid, const QString
     const QStringList chosen = ui::chooseFiles(request, parent);
     bool done = false;
     if (!chosen.isEmpty()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const core::WaitCursor wait;
         try {
             office::Application excel;
             OpeningBalancePrinter(excel).exportGrid(grid, gZT, code + QStringLiteral(" - ") + name, chosen.first());
@@ -121,7 +120,6 @@ void OpeningBalanceOutput::exportDetails(const ui::FlexGrid& grid, const QString
         } catch (const office::OfficeError&) {
             done = false;
         }
-        QApplication::restoreOverrideCursor();
     }
     ui::message(done ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"), ui::Icon::Information);
 }

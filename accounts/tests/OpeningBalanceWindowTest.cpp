@@ -259,15 +259,15 @@ TEST_P(OpeningBalanceWindowTest, ProjectRowOpensTheProjectWindowForTyping)
         account = item.LblCateCode->text() + u' ' + item.LblCateName->text();
         clickNode(*item.NodeTree, item.NodeTree->node(QStringLiteral("K0")));
         shown = column(*item.DetailGrid, 1);
-        item.button(QStringLiteral("edit"))->trigger();
+        item.button(QStringLiteral("Edit"))->trigger();
         clickCell(*item.DetailGrid, 1, 5);
         for (const char* keys : {"100", "30", "500"}) {
             QTest::keyClicks(item.DetailGrid, QString::fromLatin1(keys));
             QTest::keyClick(item.DetailGrid, Qt::Key_Return);
         }
-        item.button(QStringLiteral("edit"))->trigger();
+        item.button(QStringLiteral("Edit"))->trigger();
         shown << item.DetailGrid->textMatrix(1, 4);
-        item.button(QStringLiteral("close"))->trigger();
+        item.button(QStringLiteral("Close"))->trigger();
     });
     doubleClickCell(*w.CateList, rowOf(w, QStringLiteral("1405")), 2);
     EXPECT_EQ(account, QStringLiteral("1405 库存商品"));
@@ -285,11 +285,11 @@ TEST_P(OpeningBalanceWindowTest, PartnerRowOpensThePartnerWindowReadOnlyOnceBook
     FrmSurplus& w = open(1);
     QStringList state;
     whenShown<FrmSurplusWldw>([&](FrmSurplusWldw& partners) {
-        for (const char* key : {"edit", "clear", "close"})
+        for (const char* key : {"Edit", "Clear", "Close"})
             state << QString::number(partners.button(QLatin1String(key))->isEnabled());
         clickNode(*partners.NodeTree, partners.NodeTree->node(QStringLiteral("K0")));
         state << column(*partners.DetailGrid, 1);
-        partners.button(QStringLiteral("close"))->trigger();
+        partners.button(QStringLiteral("Close"))->trigger();
     });
     doubleClickCell(*w.CateList, rowOf(w, QStringLiteral("1122")), 2);
     EXPECT_EQ(state, (QStringList{"0", "0", "1", "华东公司"}));
