@@ -25,7 +25,7 @@ QString pathTaken(const QString& name)
 
 // The columns a save writes: the identity columns always, the others only where their part of
 // the editor was enabled.
-Assignments assignments(const AccountDraft& draft, const QString& name, const QString& path, const QVector<Dimension>& dims)
+Assignments assignments(const AccountDraft& draft, const QString& name, const QString& path, const QVector<schema::Dimension>& dims)
 {
     const AccountSettings& s = draft.settings;
     const EditorParts& p = draft.parts;
@@ -56,7 +56,7 @@ Assignments assignments(const AccountDraft& draft, const QString& name, const QS
         a.append({QStringLiteral("cashrun_ID"), s.cashrun ? 1 : 0});
         a.append({QStringLiteral("XMHS_ID"), s.xmhs ? 1 : 0});
         a.append({QStringLiteral("CKGL"), s.ckgl ? 1 : 0});
-        for (const Dimension& d : dims)
+        for (const schema::Dimension& d : dims)
             a.append({d.field, s.dimensions.value(d.field) ? 1 : 0});
     }
     return a;
@@ -75,7 +75,7 @@ void EditorParts::removeLocked(const EditorLocks& locks)
 }
 
 AccountEditorStore::AccountEditorStore(db::Connection& connection)
-    : m_connection(connection), m_reader(connection, DimensionRegistry(connection).dimensions())
+    : m_connection(connection), m_reader(connection, schema::DimensionRegistry(connection).dimensions())
 {
 }
 

@@ -72,7 +72,7 @@ public:
     explicit AccountEditorStore(db::Connection& connection);
 
     QVector<AccountClass> classes();
-    const QVector<Dimension>& dimensions() const { return m_reader.dimensions(); }
+    const QVector<schema::Dimension>& dimensions() const { return m_reader.dimensions(); }
     std::optional<AccountRow> find(const QString& code) { return m_reader.find(code); }
 
     EditorPreparation prepare(const QString& cateCode, EditMode mode);

@@ -21,7 +21,7 @@ std::optional<QVector<ListColumn>> AccountListLayout::load()
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM CateListOption LIMIT 1"));
     if (rs.recordCount() == 0)
         return std::nullopt;
-    const QVector<Dimension> dims = DimensionRegistry(m_connection).dimensions();
+    const QVector<schema::Dimension> dims = schema::DimensionRegistry(m_connection).dimensions();
     QVector<ListColumn> out;
     for (int i = 0; i + 2 < rs.fieldCount(); i += 3) {
         const QString flagColumn = rs.fieldNames().at(i);

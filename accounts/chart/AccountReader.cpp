@@ -5,12 +5,12 @@
 
 namespace qm::accounts {
 
-AccountReader::AccountReader(db::Connection& connection, QVector<Dimension> dimensions)
+AccountReader::AccountReader(db::Connection& connection, QVector<schema::Dimension> dimensions)
     : m_connection(connection), m_dimensions(std::move(dimensions))
 {
     m_select = QStringLiteral("SELECT ID, Code, CodeXH, Name, PathName, Layering, ZJM, Type, Quantity, Unit, "
                               "Detail, SurDir, jffs, dffs, XjRjz, yhrjz, HPGL, wldw, cashrun_ID, XMHS_ID, CKGL");
-    for (const Dimension& d : m_dimensions)
+    for (const schema::Dimension& d : m_dimensions)
         m_select += QStringLiteral(", ") + db::quoteIdentifier(m_connection.engine(), d.field);
     m_select += QStringLiteral(" FROM Category WHERE ");
 }
@@ -61,7 +61,7 @@ AccountRow AccountReader::fromCurrent(const db::RowSet& rs) const
     s.cashrun = rs.flag(QStringLiteral("cashrun_ID"));
     s.xmhs = rs.flag(QStringLiteral("XMHS_ID"));
     s.ckgl = rs.flag(QStringLiteral("CKGL"));
-    for (const Dimension& d : m_dimensions)
+    for (const schema::Dimension& d : m_dimensions)
         s.dimensions.insert(d.field, rs.flag(d.field));
     return row;
 }

@@ -21,12 +21,12 @@ const QVector<CategoryColumn>& CategoryColumns::fixed()
     return columns;
 }
 
-std::optional<CategoryColumn> CategoryColumns::find(const QString& name, const QVector<Dimension>& dimensions)
+std::optional<CategoryColumn> CategoryColumns::find(const QString& name, const QVector<schema::Dimension>& dimensions)
 {
     for (const CategoryColumn& c : fixed())
         if (c.name.compare(name, Qt::CaseInsensitive) == 0)
             return c;
-    for (const Dimension& d : dimensions)
+    for (const schema::Dimension& d : dimensions)
         if (d.field.compare(name, Qt::CaseInsensitive) == 0)
             return CategoryColumn{d.field, CategoryColumn::Flag};
     return std::nullopt;

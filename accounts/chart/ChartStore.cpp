@@ -61,7 +61,7 @@ const QVector<UseProbe>& useProbes()
 } // namespace
 
 ChartStore::ChartStore(db::Connection& connection)
-    : m_connection(connection), m_dimensions(DimensionRegistry(connection).dimensions())
+    : m_connection(connection), m_dimensions(schema::DimensionRegistry(connection).dimensions())
 {
 }
 

@@ -70,7 +70,7 @@ private:
     QVector<ChartAccount> accounts(const QString& where, const QVariantList& params);
 
     db::Connection& m_connection;
-    QVector<Dimension> m_dimensions;
+    QVector<schema::Dimension> m_dimensions;
 };
 
 } // namespace qm::accounts

@@ -196,7 +196,7 @@ void FrmCategoryChild::Form_Load()
     for (const AccountClass& c : m_store->classes())
         FLCombo->addItem(c.name, c.id);
     FLCombo->setCurrentIndex(-1);
-    for (const Dimension& d : m_store->dimensions()) {
+    for (const schema::Dimension& d : m_store->dimensions()) {
         addAccountingRow(d.name, d.field);
         Cpro.last()->show();
         KZCMD.last()->show();

@@ -16,7 +16,7 @@ const QString kWarehouses = QStringLiteral("DBck_ID");
 QString CombinationAccount::fzTypeList() const
 {
     QStringList fields;
-    for (const Dimension& d : dimensions)
+    for (const schema::Dimension& d : dimensions)
         fields << d.field;
     return fields.join(u',');
 }
@@ -28,8 +28,8 @@ SurplusCombinationStore::SurplusCombinationStore(db::Connection& connection, QSt
 
 CombinationAccount SurplusCombinationStore::account()
 {
-    DimensionRegistry registry(m_connection);
-    const QVector<Dimension> registered = registry.dimensions();
+    schema::DimensionRegistry registry(m_connection);
+    const QVector<schema::Dimension> registered = registry.dimensions();
     QString flags;
     for (int i = 0; i < registered.size(); ++i)
         flags += QStringLiteral(", %1 AS dim%2").arg(registry.quotedColumn(QStringLiteral("Category"), registered[i].field)).arg(i);
@@ -68,7 +68,7 @@ std::optional<QString> SurplusCombinationStore::itemName(const QString& field, i
     if (field.compare(kProjects, Qt::CaseInsensitive) == 0) {
         table = kProjects;
     } else {
-        DimensionRegistry registry(m_connection);
+        schema::DimensionRegistry registry(m_connection);
         if (!registry.itemTable(field))
             return std::nullopt;
         table = registry.quotedItemTable(field);

@@ -37,7 +37,7 @@ void FrmWLDWMX::layOutGrid()
     layOutGrid({});
 }
 
-void FrmWLDWMX::layOutGrid(const QVector<Dimension>& dimensions)
+void FrmWLDWMX::layOutGrid(const QVector<schema::Dimension>& dimensions)
 {
     const int n = static_cast<int>(dimensions.size());
     Grid->clear();
@@ -47,7 +47,7 @@ void FrmWLDWMX::layOutGrid(const QVector<Dimension>& dimensions)
     Grid->setFixedCols(n + 2);
     Grid->setRowHeight(0, ui::twips(700));
     QStringList headers = {QStringLiteral("科目代码"), QStringLiteral("往来单位")};
-    for (const Dimension& d : dimensions)
+    for (const schema::Dimension& d : dimensions)
         headers << d.name.trimmed();
     headers << QStringLiteral("期初余额") << QStringLiteral("本期借方") << QStringLiteral("本期贷方")
             << QStringLiteral("期末余额") << QStringLiteral("备注") << QStringLiteral("借方发生")

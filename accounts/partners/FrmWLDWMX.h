@@ -35,7 +35,7 @@ protected:
 
 private:
     void print();
-    void layOutGrid(const QVector<Dimension>& dimensions);
+    void layOutGrid(const QVector<schema::Dimension>& dimensions);
 
     PartnerBalanceList m_list;
 };

@@ -19,11 +19,11 @@ QString PartnerBalances::amountText(double value)
 }
 
 QVector<PartnerBalances::SubAccount> PartnerBalances::subAccounts(const QString& controlCode,
-                                                                  const QVector<Dimension>& all,
-                                                                  QVector<Dimension>& flagged)
+                                                                  const QVector<schema::Dimension>& all,
+                                                                  QVector<schema::Dimension>& flagged)
 {
     QString flags;
-    for (const Dimension& d : all)
+    for (const schema::Dimension& d : all)
         flags += QStringLiteral(", ") + db::quoteIdentifier(m_connection.engine(), d.field);
     const SqlCondition below = AccountScope::subAccounts(QStringLiteral("Code"), controlCode);
     const db::RowSet rs = m_connection.query(
@@ -56,7 +56,7 @@ std::optional<QString> PartnerBalances::partnerName(const QString& name)
 
 QString PartnerBalances::itemName(const QString& field, int id)
 {
-    DimensionRegistry registry(m_connection);
+    schema::DimensionRegistry registry(m_connection);
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(registry.quotedItemTable(field)), {id});
     return rs.recordCount() == 0 ? QString() : rs.valueAt(0, 0).toString().trimmed();
@@ -67,10 +67,10 @@ PartnerBalanceList PartnerBalances::query(const QString& controlCode, int firstM
     PartnerBalanceList out;
     if (controlCode.trimmed().isEmpty())
         return out;
-    const QVector<Dimension> all = DimensionRegistry(m_connection).dimensions();
+    const QVector<schema::Dimension> all = schema::DimensionRegistry(m_connection).dimensions();
     const QVector<SubAccount> accounts = subAccounts(controlCode.trimmed(), all, out.dimensions);
     QStringList fields;
-    for (const Dimension& d : out.dimensions)
+    for (const schema::Dimension& d : out.dimensions)
         fields << d.field;
     PartnerTotals totals(m_connection);
     for (const SubAccount& a : accounts) {
