@@ -58,12 +58,10 @@ void printPages(const QString& sheetName, const QVector<PrintedRow>& rows, const
     const std::optional<QString> target = pageTarget(sheetName, parent);
     if (!target)
         return;
-    const int pages = OpeningBalancePrintSource::pageCount(static_cast<int>(rows.size()));
     runInOffice([&](office::Application& excel) {
-        OpeningBalancePrinter(excel).fillPages(sheetName, rows, header,
-                                               target->isEmpty()
-                                                   ? OpeningBalancePrinter::PageDone([](office::Worksheet& s) { s.printOut(); })
-                                                   : OpeningBalancePrinter::pdfPages(*target, pages));
+        core::ListSheetPrinter(excel).fillPages(OpeningBalancePrinter::listSheet(sheetName, rows, header),
+                                                target->isEmpty() ? core::ListSheetPrinter::toPrinter()
+                                                                  : core::ListSheetPrinter::toPdfFiles(*target));
     });
 }
 
