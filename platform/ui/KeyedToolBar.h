@@ -17,7 +17,7 @@ struct ToolButton {
     const char* key = nullptr;
     const char16_t* caption = nullptr;
     const char16_t* tip = nullptr;
-    std::optional<QStyle::StandardPixmap> picture;
+    std::optional<QStyle::StandardPixmap> picture = std::nullopt;
 };
 inline constexpr ToolButton separator{};
 
