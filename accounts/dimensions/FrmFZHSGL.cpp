@@ -6,6 +6,7 @@
 #include "accounts/dimensions/ItemTableStore.h"
 #include "core/SignInContext.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
