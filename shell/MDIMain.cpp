@@ -10,6 +10,7 @@
 #include "shell/FrmChangeMM.h"
 #include "shell/ListBarKeys.h"
 #include "shell/ShellSettings.h"
+#include "shell/WorkAreaToolbars.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -17,7 +18,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProcess>
 #include <QStatusBar>
 
@@ -35,7 +35,6 @@ void MDIMain::buildWindow()
     setObjectName(QStringLiteral("MDIMain"));
     setWindowTitle(kApplicationTitle);
     resize(1024, 720);
-    drawPictures();
 
     auto* centre = new QWidget(this);
     auto* row = new QHBoxLayout(centre);
@@ -73,38 +72,6 @@ void MDIMain::buildWindow()
     buildToolbars();
     buildStatusBar();
     ui::WindowRegistry::instance().setMainWindow(this, mdiArea);
-}
-
-// The two list-bar pictures: a green tick for a granted item, a grey lock for a refused one.
-void MDIMain::drawPictures()
-{
-    QPixmap granted(32, 32);
-    granted.fill(Qt::transparent);
-    {
-        QPainter p(&granted);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(46, 139, 87));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(2, 2, 28, 28, 6, 6);
-        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygon({QPoint(9, 16), QPoint(14, 22), QPoint(23, 10)}));
-    }
-    QPixmap refused(32, 32);
-    refused.fill(Qt::transparent);
-    {
-        QPainter p(&refused);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(170, 170, 170));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(2, 2, 28, 28, 6, 6);
-        p.setBrush(Qt::white);
-        p.drawRect(10, 15, 12, 10);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, 3));
-        p.drawArc(11, 7, 10, 14, 0, 180 * 16);
-    }
-    m_pictures[0] = QIcon(granted);
-    m_pictures[1] = QIcon(refused);
 }
 
 QAction* MDIMain::addMenuItem(QMenu* menu, const QString& name, const QString& caption, void (MDIMain::*handler)())
@@ -206,7 +173,7 @@ void MDIMain::buildMenus()
     addMenuItem(help, QStringLiteral("mnuHLXWM"), QStringLiteral("联系我们"), nullptr);
 }
 
-ui::KeyedToolBar* MDIMain::makeToolbar(const QString& name, std::initializer_list<ui::ToolButton> buttons,
+ui::KeyedToolBar* MDIMain::makeToolbar(const QString& name, std::span<const ui::ToolButton> buttons,
                                       void (MDIMain::*handler)(const QString&))
 {
     auto* bar =
@@ -220,42 +187,11 @@ ui::KeyedToolBar* MDIMain::makeToolbar(const QString& name, std::initializer_lis
 
 void MDIMain::buildToolbars()
 {
-    ToolbarCW = makeToolbar(QStringLiteral("ToolbarCW"),
-                            {{"switch", u"切换账套", u"换账套", QStyle::SP_BrowserReload},
-                             {"cate", u"科目管理", u"会计科目", QStyle::SP_FileDialogListView},
-                             {"inputpz", u"凭证录入", u"录入凭证", QStyle::SP_FileDialogNewFolder},
-                             {"checkpz", u"凭证审核", u"审核凭证", QStyle::SP_DialogApplyButton},
-                             {"jizhang", u"凭证记账", u"记明细账", QStyle::SP_DialogSaveButton},
-                             ui::separator,
-                             {"report", u"报表管理", u"财务报表模板管理", QStyle::SP_FileDialogDetailedView},
-                             {"printbb", u"报表生成", u"账务报表打印", QStyle::SP_FileIcon},
-                             ui::separator,
-                             {"close", u"退出系统", u"关闭系统", QStyle::SP_DialogCloseButton}},
+    ToolbarCW = makeToolbar(QStringLiteral("ToolbarCW"), WorkAreaToolbars::buttons(QStringLiteral("CW")),
                             &MDIMain::ToolbarCW_ButtonClick);
-    ToolbarYW = makeToolbar(QStringLiteral("ToolbarYW"),
-                            {{"pjlb", u"单据类别", u"单据类别设置", QStyle::SP_FileDialogListView},
-                             {"pjpz", u"品种管理", u"单据品种管理", QStyle::SP_DirIcon},
-                             ui::separator,
-                             {"inputDJ", u"单据录入", u"业务单据录入", QStyle::SP_FileDialogNewFolder},
-                             {"SKsh", u"收款审核", u"收款单据审核", QStyle::SP_DialogApplyButton},
-                             {"FKsh", u"付款审核", u"付款单据审核", QStyle::SP_DialogYesButton},
-                             ui::separator,
-                             {"YWreport", u"报表管理", u"业务报表模板管理", QStyle::SP_FileDialogDetailedView},
-                             {"printYWBB", u"报表生成", u"业务报表生成管理", QStyle::SP_FileIcon},
-                             ui::separator,
-                             {"close", u"退出系统", u"关闭系统", QStyle::SP_DialogCloseButton}},
+    ToolbarYW = makeToolbar(QStringLiteral("ToolbarYW"), WorkAreaToolbars::buttons(QStringLiteral("YW")),
                             &MDIMain::ToolbarYW_ButtonClick);
-    ToolbarTZ = makeToolbar(QStringLiteral("ToolbarTZ"),
-                            {{"Tzbs", u"台账表式", u"台账表式设置", QStyle::SP_FileDialogListView},
-                             {"Tjzb", u"统计指标", u"统计指标管理", QStyle::SP_FileDialogInfoView},
-                             ui::separator,
-                             {"Bblr", u"报表录入", u"基础数据录入", QStyle::SP_FileDialogNewFolder},
-                             {"BBsh", u"报表审核", nullptr, QStyle::SP_DialogApplyButton},
-                             ui::separator,
-                             {"Tzmb", u"台账模板", u"台账模板管理", QStyle::SP_FileDialogDetailedView},
-                             {"Tzsc", u"台账生成", u"生成统计台账", QStyle::SP_FileIcon},
-                             ui::separator,
-                             {"close", u"退出系统", u"关闭系统", QStyle::SP_DialogCloseButton}},
+    ToolbarTZ = makeToolbar(QStringLiteral("ToolbarTZ"), WorkAreaToolbars::buttons(QStringLiteral("TZ")),
                             &MDIMain::ToolbarTZ_ButtonClick);
 }
 

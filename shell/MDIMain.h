@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ListBarPictures.h"
 #include "shell/clsSysLogin.h"
 
 #include <QIcon>
@@ -7,8 +8,8 @@
 #include <QString>
 #include <QVector>
 
-#include <initializer_list>
 #include <memory>
+#include <span>
 
 class QAction;
 class QLabel;
@@ -69,7 +70,7 @@ public:
     ui::KeyedToolBar* toolbar(const QString& area) const;
     QAction* toolButton(const QString& area, const QString& key) const;
     // Picture 1 marks a granted list-bar item, picture 2 a refused one.
-    const QIcon& MenuImageList(int picture) const { return m_pictures[picture == 1 ? 0 : 1]; }
+    const QIcon& MenuImageList(int picture) const { return m_pictures.picture(picture); }
     const QVector<QAction*>& mnuFZHS() const { return m_mnuFZHS; }
     const QVector<QAction*>& mnuFZBZ() const { return m_mnuFZBZ; }
     QString statusPanel(int panel) const;
@@ -114,8 +115,7 @@ private:
     void buildMenus();
     void buildToolbars();
     void buildStatusBar();
-    void drawPictures();
-    ui::KeyedToolBar* makeToolbar(const QString& name, std::initializer_list<ui::ToolButton> buttons,
+    ui::KeyedToolBar* makeToolbar(const QString& name, std::span<const ui::ToolButton> buttons,
                                   void (MDIMain::*handler)(const QString&));
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, void (MDIMain::*handler)());
 
@@ -140,7 +140,7 @@ private:
     void Form_Unload();
     void inputDJ();
 
-    QIcon m_pictures[2];
+    ListBarPictures m_pictures;
     QMenu* m_mnuFZHSMenu = nullptr;
     QMenu* m_mnuFZBZMenu = nullptr;
     QVector<QAction*> m_mnuFZHS;

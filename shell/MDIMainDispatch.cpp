@@ -6,6 +6,7 @@
 #include "core/SignInContext.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "shell/ListBarKeys.h"
+#include "shell/WorkAreaToolbars.h"
 
 #include <QAction>
 
@@ -106,39 +107,30 @@ void MDIMain::pressButton(ui::KeyedToolBar* bar, const QString& key, qint16 grou
 
 void MDIMain::ToolbarCW_ButtonClick(const QString& key)
 {
-    static const QHash<QString, std::pair<qint16, qint16>> items{
-        {QStringLiteral("cate"), {1, 1}},   {QStringLiteral("inputpz"), {3, 2}}, {QStringLiteral("checkpz"), {3, 3}},
-        {QStringLiteral("jizhang"), {3, 4}}, {QStringLiteral("report"), {7, 1}}, {QStringLiteral("printbb"), {7, 2}}};
     if (key == u"switch")
         mnuFReset_Click();
     else if (key == u"close")
         mnuFClose_Click();
-    else if (const auto it = items.find(key); it != items.end())
-        pressButton(ToolbarCW, key, it->first, it->second, &MDIMain::ctListBarCW_ItemClick);
+    else if (const auto item = WorkAreaToolbars::listBarItem(QStringLiteral("CW"), key))
+        pressButton(ToolbarCW, key, item->first, item->second, &MDIMain::ctListBarCW_ItemClick);
 }
 
 void MDIMain::ToolbarYW_ButtonClick(const QString& key)
 {
-    static const QHash<QString, std::pair<qint16, qint16>> items{
-        {QStringLiteral("pjlb"), {1, 1}},     {QStringLiteral("pjpz"), {1, 2}},      {QStringLiteral("SKsh"), {2, 3}},
-        {QStringLiteral("FKsh"), {2, 6}}, {QStringLiteral("YWreport"), {4, 1}}, {QStringLiteral("printYWBB"), {4, 2}}};
     if (key == u"close")
         mnuFClose_Click();
     else if (key == u"inputDJ")
         inputDJ();
-    else if (const auto it = items.find(key); it != items.end())
-        pressButton(ToolbarYW, key, it->first, it->second, &MDIMain::ctListBarYW_ItemClick);
+    else if (const auto item = WorkAreaToolbars::listBarItem(QStringLiteral("YW"), key))
+        pressButton(ToolbarYW, key, item->first, item->second, &MDIMain::ctListBarYW_ItemClick);
 }
 
 void MDIMain::ToolbarTZ_ButtonClick(const QString& key)
 {
-    static const QHash<QString, std::pair<qint16, qint16>> items{
-        {QStringLiteral("Tzbs"), {1, 1}}, {QStringLiteral("Tjzb"), {1, 2}}, {QStringLiteral("Bblr"), {3, 1}},
-        {QStringLiteral("BBsh"), {3, 2}}, {QStringLiteral("Tzmb"), {4, 1}}, {QStringLiteral("Tzsc"), {4, 2}}};
     if (key == u"close")
         mnuFClose_Click();
-    else if (const auto it = items.find(key); it != items.end())
-        pressButton(ToolbarTZ, key, it->first, it->second, &MDIMain::ctListBarTZ_ItemClick);
+    else if (const auto item = WorkAreaToolbars::listBarItem(QStringLiteral("TZ"), key))
+        pressButton(ToolbarTZ, key, item->first, item->second, &MDIMain::ctListBarTZ_ItemClick);
 }
 
 // 单据录入: the bill type chosen in the document-entry chooser FrmSupportDJ, which comes with the

@@ -6,8 +6,7 @@
 
 namespace qm::ui {
 
-KeyedToolBar::KeyedToolBar(QWidget* parent, const QString& name, std::initializer_list<ToolButton> buttons,
-                           Handler click)
+KeyedToolBar::KeyedToolBar(QWidget* parent, const QString& name, std::span<const ToolButton> buttons, Handler click)
     : QToolBar(parent), m_click(std::move(click))
 {
     setObjectName(name);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
+#include <utility>
 
 class QAction;
 
@@ -30,7 +32,11 @@ class KeyedToolBar : public QToolBar {
 public:
     using Handler = std::function<void(const QString& key)>;
 
-    KeyedToolBar(QWidget* parent, const QString& name, std::initializer_list<ToolButton> buttons, Handler click);
+    KeyedToolBar(QWidget* parent, const QString& name, std::span<const ToolButton> buttons, Handler click);
+    KeyedToolBar(QWidget* parent, const QString& name, std::initializer_list<ToolButton> buttons, Handler click)
+        : KeyedToolBar(parent, name, std::span<const ToolButton>(buttons.begin(), buttons.size()), std::move(click))
+    {
+    }
 
     // The button that carries `key` now; nullptr when none does.
     QAction* button(const QString& key) const;
