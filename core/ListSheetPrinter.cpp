@@ -25,6 +25,11 @@ QString reportPageLine(int pages, int page)
     return QStringLiteral("本表   共 %1 页  第 %2 页").arg(pages).arg(page);
 }
 
+std::function<void(office::Worksheet&, int, int)> pageLineIn(const QString& cell)
+{
+    return [cell](office::Worksheet& sheet, int page, int pages) { sheet.range(cell).setValue(reportPageLine(pages, page)); };
+}
+
 void ListSheetPrinter::writeRows(office::Worksheet& sheet, const ListSheet& list, const PageSpan& span, int firstRow)
 {
     for (int i = 0; i < list.rowsPerPage; ++i) {

@@ -41,6 +41,8 @@ struct ListSheet {
 
 // The page line of the report sheets' lists: "本表   共 <pages> 页  第 <page> 页".
 QString reportPageLine(int pages, int page);
+// A ListSheet::writePage that puts the page line into `cell` ("A42").
+std::function<void(office::Worksheet&, int, int)> pageLineIn(const QString& cell);
 
 class ListSheetPrinter {
 public:

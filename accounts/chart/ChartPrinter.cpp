@@ -17,9 +17,7 @@ core::ListSheet ChartPrinter::listSheet(const QVector<ChartPrintRow>& rows, cons
         sheet.range(QStringLiteral("C2")).setValue(count);
         sheet.range(QStringLiteral("D2")).setValue(yearText);
     };
-    list.writePage = [](office::Worksheet& sheet, int page, int pages) {
-        sheet.range(QStringLiteral("A44")).setValue(ChartPrintSource::pageLine(pages, page));
-    };
+    list.writePage = core::pageLineIn(QStringLiteral("A44"));
     return list;
 }
 

@@ -21,9 +21,7 @@ core::ListSheet MasterListPrinter::listSheet(const QString& title, const QVector
         list.lines.append(cells);
     }
     list.writeOnce = [title](office::Worksheet& sheet) { sheet.range(QStringLiteral("A1")).setValue(title); };
-    list.writePage = [](office::Worksheet& sheet, int page, int pages) {
-        sheet.range(QStringLiteral("A42")).setValue(core::reportPageLine(pages, page));
-    };
+    list.writePage = core::pageLineIn(QStringLiteral("A42"));
     return list;
 }
 

@@ -54,9 +54,7 @@ core::ListSheet BalanceTablePrinter::listSheet(const QString& heading, const Gri
                            g.value(2), g.value(3), g.value(4), g.value(5), g.value(6), g.value(7)});
     }
     list.writeOnce = [heading](office::Worksheet& sheet) { sheet.range(QStringLiteral("A2")).setValue(heading); };
-    list.writePage = [](office::Worksheet& sheet, int page, int pages) {
-        sheet.range(QStringLiteral("A31")).setValue(core::reportPageLine(pages, page));
-    };
+    list.writePage = core::pageLineIn(QStringLiteral("A31"));
     return list;
 }
 

@@ -23,9 +23,7 @@ ListSheet sevenLines()
     for (int i = 1; i <= 7; ++i)
         list.lines.append({QString::number(i), QString(), QStringLiteral("名%1").arg(i)});
     list.writeOnce = [](office::Worksheet& sheet) { sheet.range(QStringLiteral("A1")).setValue(QStringLiteral("标题")); };
-    list.writePage = [](office::Worksheet& sheet, int page, int pages) {
-        sheet.range(QStringLiteral("A42")).setValue(core::reportPageLine(pages, page));
-    };
+    list.writePage = core::pageLineIn(QStringLiteral("A42"));
     return list;
 }
 
