@@ -43,7 +43,7 @@ protected:
         ui::show(w);
         return w;
     }
-    static void press(frmWLDW& w, int position) { w.button(position)->trigger(); }
+    static void press(frmWLDW& w, const QString& key) { w.button(key)->trigger(); }
     static void clickTab(frmWLDW& w, int index)
     {
         QTabBar* bar = w.SSTab1->tabBar();
@@ -52,8 +52,10 @@ protected:
     static QString enabled(const frmWLDW& w)
     {
         QString out;
-        for (int p : {1, 2, 3, 5, 6, 8, 10})
-            out += w.button(p)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        for (const QLatin1String key : {MasterDataEditor::Add, MasterDataEditor::Delete, MasterDataEditor::Edit,
+                                        MasterDataEditor::Save, MasterDataEditor::Cancel, MasterDataEditor::Print,
+                                        MasterDataEditor::Close})
+            out += w.button(key)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
 };
