@@ -4,7 +4,9 @@
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionRegistry.h"
 
+using namespace qm;
 using namespace qm::accounts;
+using qm::schema::Dimension;
 using qm::accounts::testing::AccountsTest;
 using qm::accounts::testing::collect;
 

@@ -3,7 +3,9 @@
 #include "platform/db/DbError.h"
 #include "schema/DimensionRegistry.h"
 
+using namespace qm;
 using namespace qm::accounts;
+using qm::schema::Dimension;
 using qm::accounts::testing::AccountsTest;
 using qm::accounts::testing::collect;
 
