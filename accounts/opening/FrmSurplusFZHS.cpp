@@ -153,6 +153,16 @@ bool FrmSurplusFZHS::complete(int moneyRow) const
     return std::none_of(list.cbegin(), list.cend(), [](const QString& id) { return id.isEmpty(); });
 }
 
+bool FrmSurplusFZHS::sameAsOtherRow(int moneyRow, int dimension, const QString& id) const
+{
+    QStringList wanted = ids(moneyRow);
+    wanted[dimension] = id;
+    for (int r = 1; r < DetailGrid->rows(); ++r)
+        if (r != moneyRow && !m_quantityRows.at(r - 1) && ids(r) == wanted)
+            return true;
+    return false;
+}
+
 void FrmSurplusFZHS::DetailGrid_DblClick()
 {
     const int row = DetailGrid->row();
