@@ -183,7 +183,7 @@ void frmCerInput::focusSheet()
 void frmCerInput::SetCerID(int CerID, bool AutoADD)
 {
     if (AutoADD) {
-        ToolBar_ButtonClick(button(QStringLiteral("add")));
+        ToolBar_ButtonClick(QStringLiteral("add"));
         return;
     }
     if (m_list.seek(CerID)) {
@@ -212,7 +212,7 @@ void frmCerInput::cer_CommandRequest(QString& FUNC_str)
 {
     QAction* b = button(FUNC_str);
     if (b && b->isVisible() && b->isEnabled())
-        ToolBar_ButtonClick(b);
+        ToolBar_ButtonClick(b->objectName());
 }
 
 // ---- saving --------------------------------------------------------------------------------------
