@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/Worksheet.h"
+#include "platform/ui/HandlerGuard.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/query/VoucherQueryStore.h"
 
