@@ -40,9 +40,11 @@ private:
 
 } // namespace
 
-void BalanceGrid::onFocusOut(ui::FlexGrid& grid, std::function<void()> store)
+QObject* BalanceGrid::onFocusOut(ui::FlexGrid& grid, std::function<void()> store)
 {
-    grid.installEventFilter(new FocusOutWatch(&grid, std::move(store)));
+    auto* watch = new FocusOutWatch(&grid, std::move(store));
+    grid.installEventFilter(watch);
+    return watch;
 }
 
 void BalanceGrid::setup(int month, const Heading (&headings)[8])

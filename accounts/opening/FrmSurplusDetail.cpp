@@ -57,7 +57,10 @@ FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
     resize(ui::twips(11500), ui::twips(6500));
 }
 
-FrmSurplusDetail::~FrmSurplusDetail() = default;
+FrmSurplusDetail::~FrmSurplusDetail()
+{
+    stopStoring();
+}
 
 void FrmSurplusDetail::setAccount(const QString& code, const QString& name)
 {

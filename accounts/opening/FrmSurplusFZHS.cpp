@@ -45,7 +45,10 @@ FrmSurplusFZHS::FrmSurplusFZHS()
     resize(ui::twips(11000), ui::twips(6000));
 }
 
-FrmSurplusFZHS::~FrmSurplusFZHS() = default;
+FrmSurplusFZHS::~FrmSurplusFZHS()
+{
+    stopStoring();
+}
 
 SurplusCombinationStore FrmSurplusFZHS::store() const
 {

@@ -32,7 +32,7 @@ void SurplusBalanceDialog::buildFrame(std::initializer_list<ui::ToolButton> butt
     connect(DetailGrid, &ui::FlexGrid::keyPress, this, ui::guarded(this, [this](int& key) { DetailGrid_KeyPress(key); }));
     connect(DetailGrid, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this] { DetailGrid_LeaveCell(); }));
     connect(DetailGrid, &ui::FlexGrid::rowColChange, this, [this] { InputFalg = false; });
-    BalanceGrid::onFocusOut(*DetailGrid, [this] { DetailGrid_LeaveCell(); });
+    m_focusWatch = BalanceGrid::onFocusOut(*DetailGrid, [this] { DetailGrid_LeaveCell(); });
 }
 
 QHBoxLayout* SurplusBalanceDialog::accountRow() const
@@ -67,6 +67,11 @@ void SurplusBalanceDialog::setMode(Mode mode)
     button(QStringLiteral("Print"))->setEnabled(!editing);
     button(QStringLiteral("Close"))->setEnabled(!editing);
     setOtherButtons(editing, readOnly);
+}
+
+void SurplusBalanceDialog::stopStoring()
+{
+    delete m_focusWatch;
 }
 
 bool SurplusBalanceDialog::inEditMode() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <initializer_list>
@@ -57,6 +58,9 @@ protected:
     void buildFrame(std::initializer_list<ui::ToolButton> buttons);
     QHBoxLayout* accountRow() const;
     bool inEditMode() const;
+    // A window going away stores nothing more: the grid's last focus-out comes after the
+    // window's own part is gone. Called first in each window's destructor.
+    void stopStoring();
 
     // Whether "Edit" may be pressed now; a window refusing says why.
     virtual bool mayEdit() { return true; }
@@ -67,6 +71,8 @@ protected:
 
 private:
     void editingSwitch();
+
+    QPointer<QObject> m_focusWatch;
 };
 
 } // namespace qm::accounts
