@@ -19,9 +19,9 @@ TEST_P(DimensionSeedTest, StandardDimensionsOnceWithTheirTablesAndColumns)
 {
     installStandardDimensions(db());
     installStandardDimensions(db());
-    schema::DimensionRegistry registry(db());
-    EXPECT_EQ(collect(registry.dimensions(), &Dimension::field), (QStringList{"BMHS_ID", "GRHS_ID"}));
-    EXPECT_EQ(collect(registry.dimensions(), &Dimension::name), (QStringList{"部门核算", "个人核算"}));
+    qm::schema::DimensionRegistry registry(db());
+    EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::field), (QStringList{"BMHS_ID", "GRHS_ID"}));
+    EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::name), (QStringList{"部门核算", "个人核算"}));
     EXPECT_TRUE(db().tableExists(QStringLiteral("GRHS_ID")));
     for (const char* table : {"Category", "CerDetail", "AutoCerChild"}) {
         EXPECT_TRUE(db().columnExists(QString::fromLatin1(table), QStringLiteral("BMHS_ID"))) << table;
