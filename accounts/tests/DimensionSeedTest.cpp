@@ -3,9 +3,7 @@
 #include "platform/db/DbError.h"
 #include "schema/DimensionRegistry.h"
 
-using namespace qm;
 using namespace qm::accounts;
-using qm::schema::Dimension;
 using qm::accounts::testing::AccountsTest;
 using qm::accounts::testing::collect;
 
