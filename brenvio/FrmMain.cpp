@@ -6,9 +6,10 @@
 #include "core/CredentialMessage.h"
 #include "platform/db/DbError.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QHeaderView>
@@ -18,7 +19,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace qm::brenvio {
@@ -35,18 +35,6 @@ struct LogColumn {
 };
 constexpr LogColumn kLogColumns[] = {
     {u"本机IP", 100}, {u"服务器IP", 100}, {u"用户", 133}, {u"登录时间", 133}, {u"账套", 200}, {u"操作功能", 200},
-};
-
-struct ToolButton {
-    const char* key;
-    const char16_t* caption;
-    QStyle::StandardPixmap picture;
-};
-constexpr ToolButton kToolButtons[] = {
-    {"lj", u"连接", QStyle::SP_BrowserReload},
-    {"sz", u"设置", QStyle::SP_FileDialogDetailedView},
-    {"xx", u"信息", QStyle::SP_MessageBoxInformation},
-    {"gb", u"关闭", QStyle::SP_DialogCloseButton},
 };
 
 // The credential service runs on the database server; a server setting "host:port" names the
@@ -96,12 +84,12 @@ FrmMain::FrmMain(BrenvioConfig config, QWidget* parent) : QWidget(parent), m_con
     tcpClient = new CredentialClient(this);
     tcpClient->setObjectName(QStringLiteral("tcpClient"));
     tcpClient->setQuietMs(m_config.waitStepMs);
-    connect(tcpClient, &CredentialClient::DataArrival, this, &FrmMain::tcpClient_DataArrival);
+    connect(tcpClient, &CredentialClient::DataArrival, this, ui::guarded(this, &FrmMain::tcpClient_DataArrival));
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         SysTray = new QSystemTrayIcon(this);
         SysTray->setObjectName(QStringLiteral("SysTray"));
-        connect(SysTray, &QSystemTrayIcon::activated, this, &FrmMain::SysTray_Activated);
+        connect(SysTray, &QSystemTrayIcon::activated, this, ui::guarded(this, &FrmMain::SysTray_Activated));
     }
 
     m_wait.setSingleShot(true);
@@ -112,15 +100,12 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::buildToolbar()
 {
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const ToolButton& b : kToolButtons) {
-        QAction* action = Toolbar1->addAction(style()->standardIcon(b.picture), QString::fromUtf16(b.caption));
-        const QString key = QString::fromLatin1(b.key);
-        action->setObjectName(key);
-        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
+    Toolbar1 = new ui::KeyedToolBar(this, QStringLiteral("Toolbar1"),
+                                    {{"lj", u"连接", nullptr, QStyle::SP_BrowserReload},
+                                     {"sz", u"设置", nullptr, QStyle::SP_FileDialogDetailedView},
+                                     {"xx", u"信息", nullptr, QStyle::SP_MessageBoxInformation},
+                                     {"gb", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
+                                    [this](const QString& key) { Toolbar1_ButtonClick(key); });
 }
 
 void FrmMain::buildGrid()

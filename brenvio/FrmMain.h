@@ -12,7 +12,10 @@
 
 class QStatusBar;
 class QTableWidget;
-class QToolBar;
+
+namespace qm::ui {
+class KeyedToolBar;
+}
 
 namespace qm::brenvio {
 
@@ -79,7 +82,7 @@ private:
     bool m_centred = false;
     QTimer m_wait;
 
-    QToolBar* Toolbar1;
+    ui::KeyedToolBar* Toolbar1;
     QTableWidget* Grid;
     QStatusBar* StatusBar1;
     QSystemTrayIcon* SysTray = nullptr;

@@ -3,6 +3,7 @@
 #include "brenvio/BrenvioConfig.h"
 #include "brenvio/WindowLook.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QGridLayout>
@@ -33,7 +34,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 2; ++i) {
         CMDopt[i] = new QPushButton(captions[i], this);
         CMDopt[i]->setObjectName(QStringLiteral("CMDopt(%1)").arg(i));
-        connect(CMDopt[i], &QPushButton::clicked, this, [this, i] { CMDopt_Click(i); });
+        connect(CMDopt[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CMDopt_Click(i); }));
         buttons->addWidget(CMDopt[i]);
     }
     CMDopt[0]->setDefault(true);

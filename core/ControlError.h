@@ -1,28 +1,16 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/error/NumberedError.h"
 
 namespace qm::core {
 
 // A control refusing what its caller asked, with the run-time error number the system's callers
 // know (382: a property that can be set only at design time).
-class ControlError : public std::runtime_error {
+class ControlError : public error::NumberedError {
 public:
     static constexpr int kDesignTimeOnly = 382;
 
-    ControlError(int number, const QString& description)
-        : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
-    {
-    }
-
-    int number() const { return m_number; }
-    const QString& description() const { return m_description; }
-
-private:
-    int m_number;
-    QString m_description;
+    ControlError(int number, const QString& description) : NumberedError(number, description) {}
 };
 
 } // namespace qm::core

@@ -7,6 +7,7 @@
 #include "core/PagedSheetPrint.h"
 #include "platform/db/DbError.h"
 #include "platform/office/Worksheet.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 namespace qm::core {
@@ -90,7 +91,7 @@ void PrintDocuments(const DocumentToPrint& document, bool allPages, int fromPage
     try {
         PrintDocuments(SharedConnection(), document, allPages, fromPage, toPage);
     } catch (const db::DbError& e) {
-        showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
     }
 }
 
@@ -112,7 +113,7 @@ void PrintDocuments(db::Connection& connection, const DocumentToPrint& document,
             break;
         }
     } catch (const db::DbError& e) {
-        showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
         return;
     }
     const DocumentPrintout printout(data, document.title);

@@ -4,6 +4,7 @@
 #include "core/WaitCursor.h"
 #include "platform/db/DbError.h"
 #include "platform/office/OfficeError.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 namespace qm::core {
@@ -31,11 +32,6 @@ void PagedPrintout::setRow(office::Worksheet& sheet, int row, std::initializer_l
     int i = 0;
     for (const int column : columns)
         sheet.cells(row, column).setValue(values.value(i++));
-}
-
-void showPrintFailure(int number, const QString& description)
-{
-    ui::message(ui::errorText(number, description), ui::Icon::Exclamation);
 }
 
 void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const PageRange& range, PageOutput output)
@@ -78,10 +74,10 @@ bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printou
         return true;
     } catch (const office::OfficeError& e) {
         wait.restore();
-        showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
     } catch (const db::DbError& e) {
         wait.restore();
-        showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
     }
     return false;
 }

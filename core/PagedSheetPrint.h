@@ -56,7 +56,4 @@ void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const
 bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printout, bool allPages, int fromPage,
                 int toPage);
 
-// The failure message of a printout.
-void showPrintFailure(int number, const QString& description);
-
 } // namespace qm::core

@@ -6,11 +6,24 @@
 namespace qm::core {
 
 TemplateWorkbook::TemplateWorkbook(const QString& baseName)
+    : m_owned(std::make_unique<office::Application>()), m_application(m_owned.get())
 {
     open(office::TemplateLocator().find(baseName));
 }
 
 TemplateWorkbook::TemplateWorkbook(const QString& baseName, const QString& sheetName)
+    : m_owned(std::make_unique<office::Application>()), m_application(m_owned.get())
+{
+    locateSheet(baseName, sheetName);
+}
+
+TemplateWorkbook::TemplateWorkbook(office::Application& application, const QString& baseName, const QString& sheetName)
+    : m_application(&application)
+{
+    locateSheet(baseName, sheetName);
+}
+
+void TemplateWorkbook::locateSheet(const QString& baseName, const QString& sheetName)
 {
     const office::TemplateLocator locator;
     const QString path = locator.findSheet(baseName, sheetName);
@@ -29,8 +42,8 @@ TemplateWorkbook::~TemplateWorkbook()
 
 void TemplateWorkbook::open(const QString& path)
 {
-    m_application = std::make_unique<office::Application>();
-    m_application->setVisible(false);
+    if (m_owned)
+        m_owned->setVisible(false);
     m_workbook = m_application->openWorkbook(path);
 }
 
@@ -49,13 +62,20 @@ void TemplateWorkbook::close()
 {
     if (!m_application)
         return;
-    std::unique_ptr<office::Application> application = std::move(m_application);
+    m_application = nullptr;
+    std::unique_ptr<office::Application> owned = std::move(m_owned);
     if (m_workbook && m_workbook->isOpen()) {
         m_workbook->setSaved(true);
         m_workbook->close();
     }
     m_workbook.reset();
-    application->quit();
+    if (owned)
+        owned->quit();
+}
+
+void TemplateWorkbook::leaveOpen()
+{
+    m_workbook.reset();
 }
 
 } // namespace qm::core

@@ -6,6 +6,7 @@
 #include "core/VoucherPrintSource.h"
 #include "core/VoucherPrintout.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 namespace qm::core {
@@ -20,7 +21,7 @@ void PrintVouchers(int cerID, const QDate& cerDate, bool allPages, int fromPage,
     try {
         PrintVouchers(SharedConnection(), cerID, cerDate, allPages, fromPage, toPage);
     } catch (const db::DbError& e) {
-        showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
     }
 }
 
@@ -40,7 +41,7 @@ void PrintVouchers(db::Connection& connection, int cerID, const QDate& cerDate, 
             break;
         }
     } catch (const db::DbError& e) {
-        showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
         return;
     }
     const VoucherPrintout printout(data);

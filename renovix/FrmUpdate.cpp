@@ -6,6 +6,7 @@
 #include "platform/net/NetError.h"
 #include "platform/net/PackageSignature.h"
 #include "platform/net/SoapClient.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "renovix/ModUpdate.h"
 
@@ -105,12 +106,12 @@ void FrmUpdate::buildWindow()
     btnUpdate = new QPushButton(QStringLiteral("更新"), this);
     btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
     btnUpdate->setGeometry(twips(2280, 1440, 1215, 375));
-    connect(btnUpdate, &QPushButton::clicked, this, &FrmUpdate::btnUpdate_Click);
+    connect(btnUpdate, &QPushButton::clicked, this, ui::guarded(this, &FrmUpdate::btnUpdate_Click));
 
     btnClose = new QPushButton(QStringLiteral("关闭"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(twips(3720, 1440, 1215, 375));
-    connect(btnClose, &QPushButton::clicked, this, &FrmUpdate::btnClose_Click);
+    connect(btnClose, &QPushButton::clicked, this, ui::guarded(this, &FrmUpdate::btnClose_Click));
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());

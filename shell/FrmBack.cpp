@@ -1,6 +1,7 @@
 #include "shell/FrmBack.h"
 
-#include "platform/ui/CloseCommand.h"
+#include "core/DisableCloseButton.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/DocumentEntryChoice.h"
@@ -53,7 +54,7 @@ QLabel* heading(QWidget* parent, const QString& text, int pixelSize, bool bold)
 FrmBack::FrmBack(QWidget* parent) : QWidget(parent)
 {
     buildWindow();
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
 }
 
 QToolButton* FrmBack::makeButton(const QString& name, const QString& caption, const QString& tip)
@@ -101,11 +102,11 @@ void FrmBack::buildWindow()
     column->setAlignment(buttons, Qt::AlignHCenter);
     column->addStretch(1);
     resize(720, 460);
-    connect(Command1[0], &QToolButton::clicked, this, [this] { Command1_Click(0); });
-    connect(Command1[1], &QToolButton::clicked, this, [this] { Command1_Click(1); });
-    connect(Command2[0], &QToolButton::clicked, this, [this] { Command2_Click(0); });
-    connect(Command2[1], &QToolButton::clicked, this, [this] { Command2_Click(1); });
-    connect(Command3, &QToolButton::clicked, this, &FrmBack::Command3_Click);
+    connect(Command1[0], &QToolButton::clicked, this, ui::guarded(this, [this] { Command1_Click(0); }));
+    connect(Command1[1], &QToolButton::clicked, this, ui::guarded(this, [this] { Command1_Click(1); }));
+    connect(Command2[0], &QToolButton::clicked, this, ui::guarded(this, [this] { Command2_Click(0); }));
+    connect(Command2[1], &QToolButton::clicked, this, ui::guarded(this, [this] { Command2_Click(1); }));
+    connect(Command3, &QToolButton::clicked, this, ui::guarded(this, &FrmBack::Command3_Click));
 }
 
 bool FrmBack::permitted(const QString& itemTable, const QString& key)

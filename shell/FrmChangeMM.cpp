@@ -4,6 +4,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QFormLayout>
@@ -52,7 +53,7 @@ void FrmChangeMM::buildWindow()
         CMDcm[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
         CMDcm[i]->setObjectName(QStringLiteral("CMDcm(%1)").arg(i));
         CMDcm[i]->setAutoDefault(false);
-        connect(CMDcm[i], &QPushButton::clicked, this, [this, i] { CMDcm_Click(i); });
+        connect(CMDcm[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CMDcm_Click(i); }));
         buttons->addWidget(CMDcm[i]);
     }
     auto* layout = new QVBoxLayout(this);

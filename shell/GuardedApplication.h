@@ -6,9 +6,9 @@
 
 namespace qm::shell {
 
-// The program's application object. A failure that escapes a window's handler (a database error,
-// a number typed beyond what can be held, an office fault) is shown to the user and the program
-// goes on, instead of ending with the work of every open window.
+// The program's application object. Handlers run guarded where they are connected
+// (ui::guarded); a failure that escapes one all the same is shown here, the last resort, in the
+// same way, and the program goes on instead of ending with the work of every open window.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -1,6 +1,8 @@
 #include "shell/MDIMain.h"
 
 #include "core/SignInContext.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -8,6 +10,7 @@
 #include "shell/FrmChangeMM.h"
 #include "shell/ListBarKeys.h"
 #include "shell/ShellSettings.h"
+#include "shell/WorkAreaToolbars.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -15,10 +18,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProcess>
 #include <QStatusBar>
-#include <QToolBar>
 
 namespace qm::shell {
 
@@ -34,7 +35,6 @@ void MDIMain::buildWindow()
     setObjectName(QStringLiteral("MDIMain"));
     setWindowTitle(kApplicationTitle);
     resize(1024, 720);
-    drawPictures();
 
     auto* centre = new QWidget(this);
     auto* row = new QHBoxLayout(centre);
@@ -51,12 +51,15 @@ void MDIMain::buildWindow()
         bar->hide();
         row->addWidget(bar);
     }
-    connect(ctListBarCW, &ui::ListBar::itemClick, this,
-            [this](int g, int i) { ctListBarCW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); });
-    connect(ctListBarYW, &ui::ListBar::itemClick, this,
-            [this](int g, int i) { ctListBarYW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); });
-    connect(ctListBarTZ, &ui::ListBar::itemClick, this,
-            [this](int g, int i) { ctListBarTZ_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); });
+    connect(ctListBarCW, &ui::ListBar::itemClick, this, ui::guarded(this, [this](int g, int i) {
+                ctListBarCW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i));
+            }));
+    connect(ctListBarYW, &ui::ListBar::itemClick, this, ui::guarded(this, [this](int g, int i) {
+                ctListBarYW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i));
+            }));
+    connect(ctListBarTZ, &ui::ListBar::itemClick, this, ui::guarded(this, [this](int g, int i) {
+                ctListBarTZ_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i));
+            }));
 
     mdiArea = new QMdiArea(centre);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -71,44 +74,12 @@ void MDIMain::buildWindow()
     ui::WindowRegistry::instance().setMainWindow(this, mdiArea);
 }
 
-// The two list-bar pictures: a green tick for a granted item, a grey lock for a refused one.
-void MDIMain::drawPictures()
-{
-    QPixmap granted(32, 32);
-    granted.fill(Qt::transparent);
-    {
-        QPainter p(&granted);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(46, 139, 87));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(2, 2, 28, 28, 6, 6);
-        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygon({QPoint(9, 16), QPoint(14, 22), QPoint(23, 10)}));
-    }
-    QPixmap refused(32, 32);
-    refused.fill(Qt::transparent);
-    {
-        QPainter p(&refused);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(170, 170, 170));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(2, 2, 28, 28, 6, 6);
-        p.setBrush(Qt::white);
-        p.drawRect(10, 15, 12, 10);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, 3));
-        p.drawArc(11, 7, 10, 14, 0, 180 * 16);
-    }
-    m_pictures[0] = QIcon(granted);
-    m_pictures[1] = QIcon(refused);
-}
-
 QAction* MDIMain::addMenuItem(QMenu* menu, const QString& name, const QString& caption, void (MDIMain::*handler)())
 {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     if (handler)
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, ui::guarded(this, handler));
     return a;
 }
 
@@ -135,12 +106,12 @@ void MDIMain::buildMenus()
         QAction* a = m_mnuFZHSMenu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QStringLiteral("mnuFZHS"));
         const int index = static_cast<int>(m_mnuFZHS.size());
-        connect(a, &QAction::triggered, this, [this, index] { mnuFZHS_Click(index); });
+        connect(a, &QAction::triggered, this, ui::guarded(this, [this, index] { mnuFZHS_Click(index); }));
         m_mnuFZHS << a;
     }
     QAction* category = m_mnuFZBZMenu->addAction(QStringLiteral("报表类别"));
     category->setObjectName(QStringLiteral("mnuFZBZ"));
-    connect(category, &QAction::triggered, this, [this] { mnuFZBZ_Click(0); });
+    connect(category, &QAction::triggered, this, ui::guarded(this, [this] { mnuFZBZ_Click(0); }));
     m_mnuFZBZ << category;
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("显示(&V)"));
@@ -160,13 +131,19 @@ void MDIMain::buildMenus()
         a->setCheckable(true);
         a->setChecked(true);
     }
-    connect(mnuVMenu, &QAction::triggered, this, [this] { mnuVMenu->setChecked(!mnuVMenu->isChecked()); mnuVMenu_Click(); });
-    connect(mnuVTool, &QAction::triggered, this, [this] { mnuVTool->setChecked(!mnuVTool->isChecked()); mnuVTool_Click(); });
+    connect(mnuVMenu, &QAction::triggered, this, ui::guarded(this, [this] {
+                mnuVMenu->setChecked(!mnuVMenu->isChecked());
+                mnuVMenu_Click();
+            }));
+    connect(mnuVTool, &QAction::triggered, this, ui::guarded(this, [this] {
+                mnuVTool->setChecked(!mnuVTool->isChecked());
+                mnuVTool_Click();
+            }));
     connect(mnuVStatus, &QAction::triggered, this,
-            [this] { mnuVStatus->setChecked(!mnuVStatus->isChecked()); mnuVStatus_Click(); });
-    connect(mnuJCCW, &QAction::triggered, this, &MDIMain::mnuJCCW_Click);
-    connect(mnuYWJS, &QAction::triggered, this, &MDIMain::mnuYWJS_Click);
-    connect(mnuSLdg, &QAction::triggered, this, &MDIMain::mnuSLdg_Click);
+            ui::guarded(this, [this] { mnuVStatus->setChecked(!mnuVStatus->isChecked()); mnuVStatus_Click(); }));
+    connect(mnuJCCW, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuJCCW_Click));
+    connect(mnuYWJS, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuYWJS_Click));
+    connect(mnuSLdg, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuSLdg_Click));
 
     QMenu* windows = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
     windows->setObjectName(QStringLiteral("mnuWindow"));
@@ -196,67 +173,25 @@ void MDIMain::buildMenus()
     addMenuItem(help, QStringLiteral("mnuHLXWM"), QStringLiteral("联系我们"), nullptr);
 }
 
-QToolBar* MDIMain::makeToolbar(const QString& name, const QVector<ToolButtonSpec>& buttons,
-                               void (MDIMain::*handler)(const QString&))
+ui::KeyedToolBar* MDIMain::makeToolbar(const QString& name, std::span<const ui::ToolButton> buttons,
+                                      void (MDIMain::*handler)(const QString&))
 {
-    QToolBar* bar = addToolBar(name);
-    bar->setObjectName(name);
+    auto* bar =
+        new ui::KeyedToolBar(this, name, buttons, [this, handler](const QString& key) { (this->*handler)(key); });
+    bar->setWindowTitle(name);
     bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const ToolButtonSpec& b : buttons) {
-        if (!b.key) {
-            bar->addSeparator();
-            continue;
-        }
-        QAction* a = bar->addAction(style()->standardIcon(b.picture), QString::fromUtf8(b.caption));
-        const QString key = QString::fromLatin1(b.key);
-        a->setObjectName(key);
-        if (b.toolTip)
-            a->setToolTip(QString::fromUtf8(b.toolTip));
-        connect(a, &QAction::triggered, this, [this, handler, key] { (this->*handler)(key); });
-    }
+    addToolBar(bar);
     bar->hide();
     return bar;
 }
 
 void MDIMain::buildToolbars()
 {
-    ToolbarCW = makeToolbar(QStringLiteral("ToolbarCW"),
-                            {{"switch", "切换账套", "换账套", QStyle::SP_BrowserReload},
-                             {"cate", "科目管理", "会计科目", QStyle::SP_FileDialogListView},
-                             {"inputpz", "凭证录入", "录入凭证", QStyle::SP_FileDialogNewFolder},
-                             {"checkpz", "凭证审核", "审核凭证", QStyle::SP_DialogApplyButton},
-                             {"jizhang", "凭证记账", "记明细账", QStyle::SP_DialogSaveButton},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"report", "报表管理", "财务报表模板管理", QStyle::SP_FileDialogDetailedView},
-                             {"printbb", "报表生成", "账务报表打印", QStyle::SP_FileIcon},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"close", "退出系统", "关闭系统", QStyle::SP_DialogCloseButton}},
+    ToolbarCW = makeToolbar(QStringLiteral("ToolbarCW"), WorkAreaToolbars::buttons(QStringLiteral("CW")),
                             &MDIMain::ToolbarCW_ButtonClick);
-    ToolbarYW = makeToolbar(QStringLiteral("ToolbarYW"),
-                            {{"pjlb", "单据类别", "单据类别设置", QStyle::SP_FileDialogListView},
-                             {"pjpz", "品种管理", "单据品种管理", QStyle::SP_DirIcon},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"inputDJ", "单据录入", "业务单据录入", QStyle::SP_FileDialogNewFolder},
-                             {"SKsh", "收款审核", "收款单据审核", QStyle::SP_DialogApplyButton},
-                             {"FKsh", "付款审核", "付款单据审核", QStyle::SP_DialogYesButton},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"YWreport", "报表管理", "业务报表模板管理", QStyle::SP_FileDialogDetailedView},
-                             {"printYWBB", "报表生成", "业务报表生成管理", QStyle::SP_FileIcon},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"close", "退出系统", "关闭系统", QStyle::SP_DialogCloseButton}},
+    ToolbarYW = makeToolbar(QStringLiteral("ToolbarYW"), WorkAreaToolbars::buttons(QStringLiteral("YW")),
                             &MDIMain::ToolbarYW_ButtonClick);
-    ToolbarTZ = makeToolbar(QStringLiteral("ToolbarTZ"),
-                            {{"Tzbs", "台账表式", "台账表式设置", QStyle::SP_FileDialogListView},
-                             {"Tjzb", "统计指标", "统计指标管理", QStyle::SP_FileDialogInfoView},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"Bblr", "报表录入", "基础数据录入", QStyle::SP_FileDialogNewFolder},
-                             {"BBsh", "报表审核", nullptr, QStyle::SP_DialogApplyButton},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"Tzmb", "台账模板", "台账模板管理", QStyle::SP_FileDialogDetailedView},
-                             {"Tzsc", "台账生成", "生成统计台账", QStyle::SP_FileIcon},
-                             {nullptr, nullptr, nullptr, {}},
-                             {"close", "退出系统", "关闭系统", QStyle::SP_DialogCloseButton}},
+    ToolbarTZ = makeToolbar(QStringLiteral("ToolbarTZ"), WorkAreaToolbars::buttons(QStringLiteral("TZ")),
                             &MDIMain::ToolbarTZ_ButtonClick);
 }
 
@@ -288,7 +223,7 @@ ui::ListBar* MDIMain::listBar(const QString& area) const
     return nullptr;
 }
 
-QToolBar* MDIMain::toolbar(const QString& area) const
+ui::KeyedToolBar* MDIMain::toolbar(const QString& area) const
 {
     if (area == u"CW")
         return ToolbarCW;
@@ -301,8 +236,8 @@ QToolBar* MDIMain::toolbar(const QString& area) const
 
 QAction* MDIMain::toolButton(const QString& area, const QString& key) const
 {
-    QToolBar* bar = toolbar(area);
-    return bar ? bar->findChild<QAction*>(key, Qt::FindDirectChildrenOnly) : nullptr;
+    ui::KeyedToolBar* bar = toolbar(area);
+    return bar ? bar->button(key) : nullptr;
 }
 
 void MDIMain::MDIForm_Load()

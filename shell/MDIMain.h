@@ -1,23 +1,25 @@
 #pragma once
 
+#include "shell/ListBarPictures.h"
 #include "shell/clsSysLogin.h"
 
 #include <QIcon>
 #include <QMainWindow>
-#include <QStyle>
 #include <QString>
 #include <QVector>
 
 #include <memory>
+#include <span>
 
 class QAction;
 class QLabel;
 class QMdiArea;
 class QMenu;
-class QToolBar;
 
 namespace qm::ui {
+class KeyedToolBar;
 class ListBar;
+struct ToolButton;
 }
 
 namespace qm::shell {
@@ -65,10 +67,10 @@ public:
 
     // The windows of the areas, by area code.
     ui::ListBar* listBar(const QString& area) const;
-    QToolBar* toolbar(const QString& area) const;
+    ui::KeyedToolBar* toolbar(const QString& area) const;
     QAction* toolButton(const QString& area, const QString& key) const;
     // Picture 1 marks a granted list-bar item, picture 2 a refused one.
-    const QIcon& MenuImageList(int picture) const { return m_pictures[picture == 1 ? 0 : 1]; }
+    const QIcon& MenuImageList(int picture) const { return m_pictures.picture(picture); }
     const QVector<QAction*>& mnuFZHS() const { return m_mnuFZHS; }
     const QVector<QAction*>& mnuFZBZ() const { return m_mnuFZBZ; }
     QString statusPanel(int panel) const;
@@ -82,9 +84,9 @@ public:
     ui::ListBar* ctListBarCW;
     ui::ListBar* ctListBarYW;
     ui::ListBar* ctListBarTZ;
-    QToolBar* ToolbarCW;
-    QToolBar* ToolbarYW;
-    QToolBar* ToolbarTZ;
+    ui::KeyedToolBar* ToolbarCW;
+    ui::KeyedToolBar* ToolbarYW;
+    ui::KeyedToolBar* ToolbarTZ;
     QAction* mnuFReset;
     QAction* mnuFModPass;
     QAction* mnuOption;
@@ -108,20 +110,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct ToolButtonSpec {
-        const char* key;        // nullptr: a separator
-        const char* caption;
-        const char* toolTip;
-        QStyle::StandardPixmap picture;
-    };
-
     void buildWindow();
     void buildMenus();
     void buildToolbars();
     void buildStatusBar();
-    void drawPictures();
-    QToolBar* makeToolbar(const QString& name, const QVector<ToolButtonSpec>& buttons,
-                          void (MDIMain::*handler)(const QString&));
+    ui::KeyedToolBar* makeToolbar(const QString& name, std::span<const ui::ToolButton> buttons,
+                                  void (MDIMain::*handler)(const QString&));
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, void (MDIMain::*handler)());
 
     // The account-set initialisation, step by step.
@@ -138,7 +132,7 @@ private:
     bool HasRight(const QString& text) const;
 
     void switchArea(const QString& area);
-    void pressButton(QToolBar* bar, const QString& key, qint16 group, qint16 item,
+    void pressButton(ui::KeyedToolBar* bar, const QString& key, qint16 group, qint16 item,
                      void (MDIMain::*click)(qint16, qint16));
     void clickWithoutKey(const QVector<QAction*>& family, qint16 group, qint16 item, void (MDIMain::*handler)(int));
     void runKey(const QString& area, const QString& key);
@@ -146,7 +140,7 @@ private:
     void inputDJ();
     void handOverBillType(const QString& code, const QString& className);
 
-    QIcon m_pictures[2];
+    ListBarPictures m_pictures;
     QMenu* m_mnuFZHSMenu = nullptr;
     QMenu* m_mnuFZBZMenu = nullptr;
     QVector<QAction*> m_mnuFZHS;

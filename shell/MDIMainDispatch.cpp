@@ -4,11 +4,12 @@
 
 #include "accounts/dimensions/DimensionWindows.h"
 #include "core/SignInContext.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "shell/EntryBillTypeChooser.h"
 #include "shell/ListBarKeys.h"
+#include "shell/WorkAreaToolbars.h"
 
 #include <QAction>
-#include <QToolBar>
 
 namespace qm::shell {
 
@@ -96,50 +97,41 @@ void MDIMain::mnuFZBZ_Click(int Index)
                                       m_mnuFZBZ.at(Index)->text());
 }
 
-void MDIMain::pressButton(QToolBar* bar, const QString& key, qint16 group, qint16 item,
+void MDIMain::pressButton(ui::KeyedToolBar* bar, const QString& key, qint16 group, qint16 item,
                           void (MDIMain::*click)(qint16, qint16))
 {
     (this->*click)(group, item);
     if (gMenuKey.isEmpty())
-        if (QAction* button = bar->findChild<QAction*>(key, Qt::FindDirectChildrenOnly))
+        if (QAction* button = bar->button(key))
             button->setEnabled(false);
 }
 
 void MDIMain::ToolbarCW_ButtonClick(const QString& key)
 {
-    static const QHash<QString, std::pair<qint16, qint16>> items{
-        {QStringLiteral("cate"), {1, 1}},   {QStringLiteral("inputpz"), {3, 2}}, {QStringLiteral("checkpz"), {3, 3}},
-        {QStringLiteral("jizhang"), {3, 4}}, {QStringLiteral("report"), {7, 1}}, {QStringLiteral("printbb"), {7, 2}}};
     if (key == u"switch")
         mnuFReset_Click();
     else if (key == u"close")
         mnuFClose_Click();
-    else if (const auto it = items.find(key); it != items.end())
-        pressButton(ToolbarCW, key, it->first, it->second, &MDIMain::ctListBarCW_ItemClick);
+    else if (const auto item = WorkAreaToolbars::listBarItem(QStringLiteral("CW"), key))
+        pressButton(ToolbarCW, key, item->first, item->second, &MDIMain::ctListBarCW_ItemClick);
 }
 
 void MDIMain::ToolbarYW_ButtonClick(const QString& key)
 {
-    static const QHash<QString, std::pair<qint16, qint16>> items{
-        {QStringLiteral("pjlb"), {1, 1}},     {QStringLiteral("pjpz"), {1, 2}},      {QStringLiteral("SKsh"), {2, 3}},
-        {QStringLiteral("FKsh"), {2, 6}}, {QStringLiteral("YWreport"), {4, 1}}, {QStringLiteral("printYWBB"), {4, 2}}};
     if (key == u"close")
         mnuFClose_Click();
     else if (key == u"inputDJ")
         inputDJ();
-    else if (const auto it = items.find(key); it != items.end())
-        pressButton(ToolbarYW, key, it->first, it->second, &MDIMain::ctListBarYW_ItemClick);
+    else if (const auto item = WorkAreaToolbars::listBarItem(QStringLiteral("YW"), key))
+        pressButton(ToolbarYW, key, item->first, item->second, &MDIMain::ctListBarYW_ItemClick);
 }
 
 void MDIMain::ToolbarTZ_ButtonClick(const QString& key)
 {
-    static const QHash<QString, std::pair<qint16, qint16>> items{
-        {QStringLiteral("Tzbs"), {1, 1}}, {QStringLiteral("Tjzb"), {1, 2}}, {QStringLiteral("Bblr"), {3, 1}},
-        {QStringLiteral("BBsh"), {3, 2}}, {QStringLiteral("Tzmb"), {4, 1}}, {QStringLiteral("Tzsc"), {4, 2}}};
     if (key == u"close")
         mnuFClose_Click();
-    else if (const auto it = items.find(key); it != items.end())
-        pressButton(ToolbarTZ, key, it->first, it->second, &MDIMain::ctListBarTZ_ItemClick);
+    else if (const auto item = WorkAreaToolbars::listBarItem(QStringLiteral("TZ"), key))
+        pressButton(ToolbarTZ, key, item->first, item->second, &MDIMain::ctListBarTZ_ItemClick);
 }
 
 // 单据录入: the bill type chosen in the document-entry chooser is handed to the entry item of its

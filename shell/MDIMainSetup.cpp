@@ -6,6 +6,8 @@
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "schema/DimensionRegistry.h"
@@ -95,9 +97,9 @@ void MDIMain::addGrownItems(ui::ListBar& bar, bool groupings)
         a->setData(d.field);
         const int index = static_cast<int>(family.size());
         if (groupings)
-            connect(a, &QAction::triggered, this, [this, index] { mnuFZBZ_Click(index); });
+            connect(a, &QAction::triggered, this, ui::guarded(this, [this, index] { mnuFZBZ_Click(index); }));
         else
-            connect(a, &QAction::triggered, this, [this, index] { mnuFZHS_Click(index); });
+            connect(a, &QAction::triggered, this, ui::guarded(this, [this, index] { mnuFZHS_Click(index); }));
         family << a;
         bar.addItem(2, d.name, MenuImageList(HasRight(d.name) ? 1 : 2));
     }

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "shell/LinkAnswer.h"
@@ -57,7 +58,7 @@ void SelZhangtaoBase::buildWindow()
     setUpGrid(*GridZt, QStringLiteral("帐套名称"));
     GridZt->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     GridZt->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(GridZt, &ui::FlexGrid::click, this, &SelZhangtaoBase::GridZt_Click);
+    connect(GridZt, &ui::FlexGrid::click, this, ui::guarded(this, &SelZhangtaoBase::GridZt_Click));
 
     GridQX = new ui::FlexGrid(this);
     GridQX->setObjectName(QStringLiteral("GridQX"));
@@ -78,8 +79,8 @@ void SelZhangtaoBase::buildWindow()
     btnSure->setDefault(true);
     btnCancel = new QPushButton(QStringLiteral("退出"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(btnSure, &QPushButton::clicked, this, &SelZhangtaoBase::btnSure_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &SelZhangtaoBase::btnCancel_Click);
+    connect(btnSure, &QPushButton::clicked, this, ui::guarded(this, &SelZhangtaoBase::btnSure_Click));
+    connect(btnCancel, &QPushButton::clicked, this, ui::guarded(this, &SelZhangtaoBase::btnCancel_Click));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(GridZt, 0, 0, 3, 1);

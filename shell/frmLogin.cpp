@@ -3,6 +3,7 @@
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "shell/LinkAnswer.h"
 #include "shell/ShellSettings.h"
@@ -46,8 +47,8 @@ void frmLogin::buildWindow()
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("取消(&C)"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    connect(cmdOK, &QPushButton::clicked, this, ui::guarded(this, &frmLogin::cmdOK_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, ui::guarded(this, &frmLogin::cmdCancel_Click));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -8,6 +8,7 @@
 #include "core/SiteOptions.h"
 #include "core/UCCommand.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "shell/CompanyStore.h"
 #include "shell/OutsideComponent.h"
@@ -85,9 +86,9 @@ void frmOptions::buildWindow()
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdApply = new QPushButton(QStringLiteral("应用(&A)"), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
-    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
-    connect(cmdApply, &QPushButton::clicked, this, &frmOptions::cmdApply_Click);
+    connect(cmdOK, &QPushButton::clicked, this, ui::guarded(this, &frmOptions::cmdOK_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, ui::guarded(this, &frmOptions::cmdCancel_Click));
+    connect(cmdApply, &QPushButton::clicked, this, ui::guarded(this, &frmOptions::cmdApply_Click));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -135,15 +136,15 @@ QWidget* frmOptions::outsideTab()
     WBOpt[1]->setObjectName(QStringLiteral("WBOpt(1)"));
     grid->addWidget(WBOpt[0], 0, 1);
     grid->addWidget(WBOpt[1], 0, 2);
-    connect(WBOpt[0], &QRadioButton::clicked, this, [this] { WBOpt_Click(0); });
-    connect(WBOpt[1], &QRadioButton::clicked, this, [this] { WBOpt_Click(1); });
+    connect(WBOpt[0], &QRadioButton::clicked, this, ui::guarded(this, [this] { WBOpt_Click(0); }));
+    connect(WBOpt[1], &QRadioButton::clicked, this, ui::guarded(this, [this] { WBOpt_Click(1); }));
 
     Label6 = new QLabel(QStringLiteral("文件路径:*"), source);
     Label6->setObjectName(QStringLiteral("Label6(0)"));
     Text1[1] = box(source, QStringLiteral("Text1(1)"));
     UCCommand1 = new core::UCCommand(source);
     UCCommand1->setObjectName(QStringLiteral("UCCommand1"));
-    connect(UCCommand1, &core::UCCommand::Click, this, &frmOptions::UCCommand1_Click);
+    connect(UCCommand1, &core::UCCommand::Click, this, ui::guarded(this, &frmOptions::UCCommand1_Click));
     grid->addWidget(Label6, 1, 0);
     grid->addWidget(Text1[1], 1, 1, 1, 2);
     grid->addWidget(UCCommand1, 1, 3);
@@ -163,7 +164,7 @@ QWidget* frmOptions::outsideTab()
     grid->addWidget(tTableName, 4, 1, 1, 2);
     Check1 = new QCheckBox(QStringLiteral("默认数据库密码"), source);
     Check1->setObjectName(QStringLiteral("Check1"));
-    connect(Check1, &QCheckBox::clicked, this, &frmOptions::Check1_Click);
+    connect(Check1, &QCheckBox::clicked, this, ui::guarded(this, &frmOptions::Check1_Click));
     grid->addWidget(Check1, 5, 1, 1, 2);
     layout->addWidget(source);
 

@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/PerSetSettings.h"
 #include "shell/ShellSettings.h"
@@ -75,9 +76,9 @@ void frmTip::buildWindow()
     cmdOK = new QPushButton(QStringLiteral("确定(&E)"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    connect(cmdNextTip, &QPushButton::clicked, this, &frmTip::cmdNextTip_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmTip::cmdOK_Click);
-    connect(chkLoadTipsAtStartup, &QCheckBox::toggled, this, &frmTip::chkLoadTipsAtStartup_Click);
+    connect(cmdNextTip, &QPushButton::clicked, this, ui::guarded(this, &frmTip::cmdNextTip_Click));
+    connect(cmdOK, &QPushButton::clicked, this, ui::guarded(this, &frmTip::cmdOK_Click));
+    connect(chkLoadTipsAtStartup, &QCheckBox::toggled, this, ui::guarded(this, &frmTip::chkLoadTipsAtStartup_Click));
 
     auto* side = new QVBoxLayout;
     side->addWidget(cmdOK);

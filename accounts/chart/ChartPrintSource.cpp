@@ -1,10 +1,9 @@
 #include "accounts/chart/ChartPrintSource.h"
 
-#include "accounts/common/ReportSheetTemplate.h"
-
 #include "accounts/chart/AccountPickerSource.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
+#include "core/ListSheetPrinter.h"
 #include "platform/db/Connection.h"
 
 #include <algorithm>
@@ -49,12 +48,12 @@ QVector<ChartPrintRow> ChartPrintSource::rows(Scope scope, const QString& argume
 
 int ChartPrintSource::pageCount(int rows)
 {
-    return (rows + kRowsPerPage - 1) / kRowsPerPage;
+    return core::SheetPaginator(kRowsPerPage).pageCount(rows);
 }
 
 QString ChartPrintSource::pageLine(int pages, int page)
 {
-    return reportPageLine(pages, page);
+    return core::reportPageLine(pages, page);
 }
 
 } // namespace qm::accounts

@@ -1,41 +1,35 @@
 #pragma once
 
 #include "accounts/chart/ChartPrintSource.h"
+#include "core/ListSheetPrinter.h"
 
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
 namespace qm::office {
 class Application;
-class Worksheet;
 }
 
 namespace qm::accounts {
 
-// The printed chart of accounts: the sheet "科目表" of the report template filled page by page,
-// 40 accounts a page, with the number of accounts in C2, the year in D2 and the page line in A44.
-// The template is opened read-only and never saved.
+// The printed chart of accounts: the sheet "科目表" of the report template, 40 accounts a page
+// in rows 4 to 43 (columns A to G), the number of accounts in C2, the year in D2 and the page
+// line in A44.
 class ChartPrinter {
 public:
     static const QString kSheet;   // "科目表"
 
-    explicit ChartPrinter(office::Application& application) : m_application(application) {}
+    explicit ChartPrinter(office::Application& application) : m_printer(application) {}
+
+    static core::ListSheet listSheet(const QVector<ChartPrintRow>& rows, const QString& yearText);
 
     // Prints each page on the default printer (or into the office's print folder).
     void print(const QVector<ChartPrintRow>& rows, const QString& yearText);
-    // The same pages as PDF files, for a workstation without a printer: one page into `pdfPath`,
-    // several into files numbered after it ("科目表-1.pdf", "科目表-2.pdf"...), as the print jobs
-    // would have been.
+    // The same pages as PDF files, for a workstation without a printer (ListSheetPrinter::toPdfFiles).
     void exportPdf(const QVector<ChartPrintRow>& rows, const QString& yearText, const QString& pdfPath);
-    static QString pageFile(const QString& pdfPath, int page, int pages);
 
 private:
-    void fillPages(const QVector<ChartPrintRow>& rows, const QString& yearText,
-                   const std::function<void(office::Worksheet&)>& pageDone);
-
-    office::Application& m_application;
+    core::ListSheetPrinter m_printer;
 };
 
 } // namespace qm::accounts

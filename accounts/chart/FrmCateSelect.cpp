@@ -2,11 +2,11 @@
 
 #include "accounts/chart/AccountPickerSource.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/HandlerGuard.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,8 +51,8 @@ void FrmCateSelect::build()
                            AccountPictures::summaryAccount()});
     watchList(*CateTree);
     connect(CateTree, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { CateTree_NodeClick(node); }); });
-    connect(CateTree, &QTreeWidget::currentItemChanged, this, &FrmCateSelect::updateChooseButton);
+            ui::guarded(this, [this](QTreeWidgetItem* node) { CateTree_NodeClick(node); }));
+    connect(CateTree, &QTreeWidget::currentItemChanged, this, ui::guarded(this, &FrmCateSelect::updateChooseButton));
 
     Frame2 = new QGroupBox(QStringLiteral("筛选类型"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -66,7 +66,7 @@ void FrmCateSelect::build()
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(QString::fromUtf16(captions[i]), Frame2);
         Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        connect(Option1[i], &QRadioButton::clicked, this, ui::guarded(this, [this, i] { Option1_Click(i); }));
         frameLayout->addWidget(Option1[i]);
     }
 
@@ -74,7 +74,7 @@ void FrmCateSelect::build()
     for (int i = 0; i < 2; ++i) {
         Command1[i] = new QPushButton(QString::fromUtf16(buttons[i]), this);
         Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
     }
     Command1[0]->setDefault(true);
     Command1[1]->setAutoDefault(false);

@@ -6,24 +6,24 @@
 #include "accounts/chart/FrmCateListSet.h"
 #include "accounts/chart/FrmCategoryChild.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/common/PickerDialog.h"
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
+#include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
+#include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
-#include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -73,19 +73,17 @@ FrmCategory::FrmCategory()
     CateTree->setPictures({QIcon(AccountPictures::trueMark()), QIcon(AccountPictures::falseMark()),
                            AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
                            AccountPictures::accountClass(), AccountPictures::root()});
-    connect(CateTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
-        runHandler([&] {
-            CateTree_NodeClick(node);
-            CateTree_Click();
-        });
-    });
+    connect(CateTree, &QTreeWidget::itemClicked, this, ui::guarded(this, [this](QTreeWidgetItem* node) {
+        CateTree_NodeClick(node);
+        CateTree_Click();
+    }));
     connect(CateTree, &KeyedTree::keyboardMove, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { CateTree_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { CateTree_NodeClick(node); }));
 
     CateList = new ui::FlexGrid(this);
     CateList->setObjectName(QStringLiteral("CateList"));
     CateList->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    connect(CateList, &ui::FlexGrid::click, this, &FrmCategory::CateList_Click);
+    connect(CateList, &ui::FlexGrid::click, this, ui::guarded(this, &FrmCategory::CateList_Click));
 
     // The divider between tree and list; the split is not kept.
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -105,22 +103,22 @@ FrmCategory::~FrmCategory() = default;
 
 void FrmCategory::buildToolbar()
 {
-    TB = keyedToolBar(this, QStringLiteral("TB"),
-                      {{"add", u"增加", u"增加科目"},
-                       {"del", u"删除", u"删除科目"},
-                       {"edit", u"编辑", u"编辑科目", true},
-                       {"ref", u"刷新", u"刷新科目", true},
-                       {"set", u"设置", u"设置科目显示内容", true},
-                       {"copy", u"复制", u"复制次级全部科目"},
-                       {"paste", u"粘贴", u"粘贴已复制的科目", true},
-                       {"print", u"打印", u"打印当前所选择范围内的科目", true},
-                       {"close", u"关闭", u"关闭当前窗口"}},
-                      [this](const QString& key) { TB_ButtonClick(key); });
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
+                              {{"add", u"增加", u"增加科目"},
+                               {"del", u"删除", u"删除科目"},
+                               {"edit", u"编辑", u"编辑科目"}, ui::separator,
+                               {"ref", u"刷新", u"刷新科目"}, ui::separator,
+                               {"set", u"设置", u"设置科目显示内容"}, ui::separator,
+                               {"copy", u"复制", u"复制次级全部科目"},
+                               {"paste", u"粘贴", u"粘贴已复制的科目"}, ui::separator,
+                               {"print", u"打印", u"打印当前所选择范围内的科目"}, ui::separator,
+                               {"close", u"关闭", u"关闭当前窗口"}},
+                              [this](const QString& key) { TB_ButtonClick(key); });
 }
 
 QAction* FrmCategory::button(const QString& key) const
 {
-    return toolButton(*TB, key);
+    return TB->button(key);
 }
 
 void FrmCategory::setCopyPasteEnabled(bool enabled)
@@ -131,7 +129,7 @@ void FrmCategory::setCopyPasteEnabled(bool enabled)
 
 void FrmCategory::Form_Load()
 {
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
     m_store = std::make_unique<ChartStore>(core::SharedConnection());
     LoadCategoryTree();
     BuildListColumns();
@@ -520,7 +518,7 @@ void FrmCategory::PrintCategoryList(const QString& mode, const QString& argument
             return;
         pdf = chosen.first();
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::WaitCursor wait;
     try {
         office::Application excel;
         ChartPrinter printer(excel);
@@ -528,10 +526,9 @@ void FrmCategory::PrintCategoryList(const QString& mode, const QString& argument
             printer.print(rows, gYearText);
         else
             printer.exportPdf(rows, gYearText, pdf);
-        QApplication::restoreOverrideCursor();
     } catch (const office::OfficeError& e) {
-        QApplication::restoreOverrideCursor();
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+        wait.restore();
+        ui::showFailure(e);
     }
 }
 

@@ -8,7 +8,6 @@
 #include <optional>
 
 class QAction;
-class QToolBar;
 class QTreeWidgetItem;
 
 namespace qm::db {
@@ -16,6 +15,7 @@ class RowSet;
 }
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::accounts {
@@ -45,7 +45,7 @@ public:
 
     QAction* button(const QString& key) const;
 
-    QToolBar* TB;
+    ui::KeyedToolBar* TB;
     KeyedTree* CateTree;
     ui::FlexGrid* CateList;
 

@@ -1,7 +1,7 @@
 #include "accounts/chart/FrmCategoryChild.h"
 
-#include "accounts/common/HandlerGuard.h"
 #include "core/DataConnection.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -82,7 +82,7 @@ FrmCategoryChild::FrmCategoryChild()
         CateChild[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
         CateChild[i]->setObjectName(QStringLiteral("CateChild(%1)").arg(i));
         CateChild[i]->setAutoDefault(false);
-        connect(CateChild[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CateChild_Click(i); }); });
+        connect(CateChild[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CateChild_Click(i); }));
         buttons->addWidget(CateChild[i]);
     }
     auto* layout = new QVBoxLayout(this);
@@ -104,18 +104,18 @@ QWidget* FrmCategoryChild::buildLeftColumn()
         txtCate[i]->installEventFilter(this);
         form->addRow(QString::fromUtf16(labels[i]), txtCate[i]);
     }
-    connect(txtCate[0], &QLineEdit::textChanged, this, [this] { txtCate_Change(0); });
+    connect(txtCate[0], &QLineEdit::textChanged, this, ui::guarded(this, [this] { txtCate_Change(0); }));
     FLCombo = new QComboBox(column);
     FLCombo->setObjectName(QStringLiteral("FLCombo"));
     form->addRow(QStringLiteral("科目分类:"), FLCombo);
     Detail = new QCheckBox(QStringLiteral("明细科目"), column);
     Detail->setObjectName(QStringLiteral("Detail"));
-    connect(Detail, &QCheckBox::toggled, this, &FrmCategoryChild::Detail_Click);
+    connect(Detail, &QCheckBox::toggled, this, ui::guarded(this, &FrmCategoryChild::Detail_Click));
 
     FNumber = frame(column, "FNumber", QString());
     CNumber = new QCheckBox(QStringLiteral("数量核算"), FNumber);
     CNumber->setObjectName(QStringLiteral("CNumber"));
-    connect(CNumber, &QCheckBox::toggled, this, &FrmCategoryChild::CNumber_Click);
+    connect(CNumber, &QCheckBox::toggled, this, ui::guarded(this, &FrmCategoryChild::CNumber_Click));
     TxtUnit = new QLineEdit(FNumber);
     TxtUnit->setObjectName(QStringLiteral("TxtUnit"));
     auto* number = new QFormLayout(FNumber);
@@ -157,7 +157,7 @@ QWidget* FrmCategoryChild::buildRightColumn()
     FZVS->setGeometry(ui::twips(kFrameWidth - 300), ui::twips(kRowTop), ui::twips(255),
                       ui::twips(kFrameHeight - kRowTop - 60));
     FZVS->setRange(0, 0);
-    connect(FZVS, &QScrollBar::valueChanged, this, &FrmCategoryChild::FZVS_Change);
+    connect(FZVS, &QScrollBar::valueChanged, this, ui::guarded(this, &FrmCategoryChild::FZVS_Change));
     addAccountingRow(QStringLiteral("往来单位核算"), {});
     addAccountingRow(QStringLiteral("现金流量控制"), {});
     addAccountingRow(QStringLiteral("项目核算"), {});
@@ -183,8 +183,8 @@ void FrmCategoryChild::addAccountingRow(const QString& caption, const QString& t
     items->setEnabled(false);
     items->setFixedSize(ui::twips(450), ui::twips(285));
     box->resize(ui::twips(kButtonLeft - kRowLeft - 60), ui::twips(285));
-    connect(box, &QCheckBox::toggled, this, [this, i] { Cpro_Click(i); });
-    connect(items, &QPushButton::clicked, this, [this, i] { KZCMD_Click(i); });
+    connect(box, &QCheckBox::toggled, this, ui::guarded(this, [this, i] { Cpro_Click(i); }));
+    connect(items, &QPushButton::clicked, this, ui::guarded(this, [this, i] { KZCMD_Click(i); }));
     Cpro << box;
     KZCMD << items;
     FZVS_Change();
@@ -410,7 +410,7 @@ bool FrmCategoryChild::eventFilter(QObject* watched, QEvent* event)
         if (watched == txtCate[0] && key >= 37 && key <= 40)
             return true;
         if (watched == txtCate[1] && key == kEnter) {
-            runHandler([this] { nameEntered(); });
+            ui::runGuarded(this, [this] { nameEntered(); });
             return true;
         }
     }

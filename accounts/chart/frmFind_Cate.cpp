@@ -1,10 +1,11 @@
 #include "accounts/chart/frmFind_Cate.h"
 
-#include "accounts/common/KeyedToolBar.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -51,17 +52,17 @@ frmFind_Cate::frmFind_Cate()
     setObjectName(QStringLiteral("frmFind_Cate"));
     setWindowTitle(QStringLiteral("科目查询工具"));
 
-    Toolbar1 = keyedToolBar(this, QStringLiteral("Toolbar1"), {{"Select", u"选择"}, {"cancel", u"取消"}},
-                            [this](const QString& key) { Toolbar1_ButtonClick(key); });
+    Toolbar1 = new ui::KeyedToolBar(this, QStringLiteral("Toolbar1"), {{"Select", u"选择"}, {"cancel", u"取消"}},
+                                    [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
     TxtFind = new QLineEdit(this);
     TxtFind->setObjectName(QStringLiteral("TxtFind"));
     TxtFind->installEventFilter(this);
-    connect(TxtFind, &QLineEdit::textChanged, this, &frmFind_Cate::TxtFind_Change);
+    connect(TxtFind, &QLineEdit::textChanged, this, ui::guarded(this, &frmFind_Cate::TxtFind_Change));
     FindCMD = new QPushButton(QStringLiteral("查找"), this);
     FindCMD->setObjectName(QStringLiteral("FindCMD"));
     FindCMD->setAutoDefault(false);
-    connect(FindCMD, &QPushButton::clicked, this, &frmFind_Cate::FindCMD_Click);
+    connect(FindCMD, &QPushButton::clicked, this, ui::guarded(this, &frmFind_Cate::FindCMD_Click));
 
     const char16_t* checks[] = {u"动态查询", u"模糊查询"};
     for (int i = 0; i < 2; ++i) {
@@ -81,7 +82,7 @@ frmFind_Cate::frmFind_Cate()
     FindGrid = new ui::FlexGrid(this);
     FindGrid->setObjectName(QStringLiteral("FindGrid"));
     watchList(*FindGrid);
-    connect(FindGrid, &ui::FlexGrid::click, this, &frmFind_Cate::FindGrid_Click);
+    connect(FindGrid, &ui::FlexGrid::click, this, ui::guarded(this, &frmFind_Cate::FindGrid_Click));
 
     auto* findRow = new QHBoxLayout;
     findRow->addWidget(TxtFind, 1);
@@ -100,7 +101,7 @@ frmFind_Cate::frmFind_Cate()
 
 QAction* frmFind_Cate::button(const QString& key) const
 {
-    return toolButton(*Toolbar1, key);
+    return Toolbar1->button(key);
 }
 
 void frmFind_Cate::Form_Load()

@@ -9,10 +9,10 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolBar;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::accounts {
@@ -37,7 +37,7 @@ public:
     void FindGrid_Click();
     void Toolbar1_ButtonClick(const QString& key);
 
-    QToolBar* Toolbar1;
+    ui::KeyedToolBar* Toolbar1;
     ui::FlexGrid* FindGrid;
     QLineEdit* TxtFind;
     QPushButton* FindCMD;

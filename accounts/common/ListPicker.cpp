@@ -1,10 +1,10 @@
 #include "accounts/common/ListPicker.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/KeyedTree.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -32,19 +32,19 @@ Qt::Alignment alignmentOf(PickerColumn::Align align)
 ListPicker::ListPicker(const Design& design) : m_design(design)
 {
     setWindowTitle(design.caption);
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
-                           {{"que", u"查询"}, {"xz", u"选入"}, {"pri", u"打印"}, {"clo", u"关闭"}},
-                           [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"que", u"查询"}, {"xz", u"选入"}, {"pri", u"打印"}, {"clo", u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
 
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     watchList(*Grid);
-    connect(Grid, &ui::FlexGrid::click, this, &ListPicker::updateChooseButton);
-    connect(Grid, &ui::FlexGrid::rowColChange, this, [this] {
+    connect(Grid, &ui::FlexGrid::click, this, ui::guarded(this, &ListPicker::updateChooseButton));
+    connect(Grid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] {
         if (isVisible())
             updateChooseButton();
-    });
+    }));
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -57,7 +57,7 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
         SUPhsTree->setPictures({AccountPictures::group()});
         SUPhsTree->setFixedWidth(ui::twips(design.treeWidthTwips));
         connect(SUPhsTree, &QTreeWidget::itemClicked, this,
-                [this](QTreeWidgetItem* node) { runHandler([&] { treeNodeClick(node); }); });
+                ui::guarded(this, [this](QTreeWidgetItem* node) { treeNodeClick(node); }));
         body->addWidget(SUPhsTree);
     }
     body->addWidget(Grid, 1);
@@ -76,7 +76,7 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
 
 QAction* ListPicker::button(const QString& key) const
 {
-    return toolButton(*ToolBar, key);
+    return ToolBar->button(key);
 }
 
 int ListPicker::gridWidthTwips() const

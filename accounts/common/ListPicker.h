@@ -5,11 +5,11 @@
 
 class QAction;
 class QLineEdit;
-class QToolBar;
 class QTreeWidgetItem;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::accounts {
@@ -31,7 +31,7 @@ public:
     QAction* button(const QString& key) const;
     void ToolBar_ButtonClick(const QString& key);
 
-    QToolBar* ToolBar;
+    ui::KeyedToolBar* ToolBar;
     KeyedTree* SUPhsTree = nullptr;
     ui::FlexGrid* Grid;
     QLineEdit* Text2;

@@ -1,82 +1,52 @@
 #include "accounts/common/MasterDataEditor.h"
 
-#include "accounts/common/HandlerGuard.h"
-#include "platform/ui/CloseCommand.h"
+#include "core/DisableCloseButton.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
-#include <QToolBar>
 
 namespace qm::accounts {
 
 MasterDataEditor::MasterDataEditor(QWidget* parent) : QWidget(parent) {}
 
-QStringList MasterDataEditor::standardCaptions()
+void MasterDataEditor::buildToolBar()
 {
-    return {QStringLiteral("增加"), QStringLiteral("删除"), QStringLiteral("编辑"), QString(),
-            QStringLiteral("保存"), QStringLiteral("取消"), QString(), QStringLiteral("打印"),
-            QString(), QStringLiteral("关闭")};
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{Add.data(), u"增加"}, {Delete.data(), u"删除"}, {Edit.data(), u"编辑"}, ui::separator,
+                                    {Save.data(), u"保存"}, {Cancel.data(), u"取消"}, ui::separator,
+                                    {Print.data(), u"打印"}, ui::separator,
+                                    {Close.data(), u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
 }
 
-void MasterDataEditor::buildToolBar(const QStringList& captions)
+QAction* MasterDataEditor::button(const QString& key) const
 {
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (qsizetype i = 0; i < captions.size(); ++i) {
-        if (captions.at(i).isEmpty()) {
-            ToolBar->addSeparator();
-            m_buttons << nullptr;
-            continue;
-        }
-        const int position = static_cast<int>(i) + 1;
-        QAction* action = ToolBar->addAction(captions.at(i));
-        action->setObjectName(QStringLiteral("Button%1").arg(position));
-        connect(action, &QAction::triggered, this, [this, position] { ToolBar_ButtonClick(position); });
-        m_buttons << action;
-    }
+    return ToolBar->button(key);
 }
 
-QAction* MasterDataEditor::button(int position) const
+void MasterDataEditor::ToolBar_ButtonClick(const QString& key)
 {
-    return position >= 1 && position <= m_buttons.size() ? m_buttons.at(position - 1) : nullptr;
-}
-
-void MasterDataEditor::ToolBar_ButtonClick(int position)
-{
-    runHandler([&] {
-        beforeButton(position);
-        switch (position) {
-        case Add:
-            addClicked();
-            break;
-        case Delete:
-            deleteClicked();
-            break;
-        case Edit:
-            editClicked();
-            break;
-        case Save:
-            if (editing() && saveClicked(m_pending))
-                enterBrowse();
-            break;
-        case Cancel:
-            cancelClicked();
+    beforeButton(key);
+    if (key == Add) {
+        addClicked();
+    } else if (key == Delete) {
+        deleteClicked();
+    } else if (key == Edit) {
+        editClicked();
+    } else if (key == Save) {
+        if (editing() && saveClicked(m_pending))
             enterBrowse();
-            break;
-        case Print:
-            printClicked();
-            break;
-        case Close:
-            closeClicked();
-            break;
-        default:
-            otherClicked(position);
-            break;
-        }
-    });
+    } else if (key == Cancel) {
+        cancelClicked();
+        enterBrowse();
+    } else if (key == Print) {
+        printClicked();
+    } else if (key == Close) {
+        closeClicked();
+    }
 }
 
 void MasterDataEditor::closeClicked()
@@ -131,16 +101,16 @@ void MasterDataEditor::applyState()
     ui::setUnsavedWork(*this, edit);
 }
 
-void MasterDataEditor::setEnabledAt(int position, bool on)
+void MasterDataEditor::setEnabledAt(const QString& key, bool on)
 {
-    if (QAction* a = button(position))
+    if (QAction* a = button(key))
         a->setEnabled(on);
 }
 
 // Each activation takes the Close command away again: the window is left through 关闭.
 void MasterDataEditor::showEvent(QShowEvent* event)
 {
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
     QWidget::showEvent(event);
 }
 

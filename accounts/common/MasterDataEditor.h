@@ -6,16 +6,16 @@
 #include <QWidget>
 
 class QAction;
-class QToolBar;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::accounts {
 
 // The frame shared by the master-data editors (item tables, projects, cash-flow items, partners):
-// a toolbar whose buttons are told by position, and the browse / add / edit states.
+// the standard keyed toolbar, and the browse / add / edit states.
 //
 // In browse the list controls are enabled and the property frame is read-only; 增加 and 编辑
 // enter the add or edit state and set the pending mark, which 保存 acts on; 保存 returns to browse
@@ -24,27 +24,29 @@ namespace qm::accounts {
 class MasterDataEditor : public QWidget {
     Q_OBJECT
 public:
-    // The positions of the standard toolbar; 4, 7 and 9 are separators.
-    enum Position { Add = 1, Delete = 2, Edit = 3, Save = 5, Cancel = 6, Print = 8, Close = 10 };
+    // The keys of the standard toolbar: 增加 删除 编辑 | 保存 取消 | 打印 | 关闭.
+    static constexpr QLatin1String Add{"add"};
+    static constexpr QLatin1String Delete{"delete"};
+    static constexpr QLatin1String Edit{"edit"};
+    static constexpr QLatin1String Save{"save"};
+    static constexpr QLatin1String Cancel{"cancel"};
+    static constexpr QLatin1String Print{"print"};
+    static constexpr QLatin1String Close{"close"};
     enum class Pending { None, Add, Edit };
 
-    // The button at a position from 1 (separators count); nullptr for a separator or beyond.
-    QAction* button(int position) const;
-    // Presses the button at a position: the window's step before every button, then its action.
-    void ToolBar_ButtonClick(int position);
+    QAction* button(const QString& key) const;
+    // A button's click: the window's step before every button, then its action.
+    void ToolBar_ButtonClick(const QString& key);
 
     Pending pending() const { return m_pending; }
     bool editing() const { return m_pending != Pending::None; }
 
-    QToolBar* ToolBar = nullptr;
+    ui::KeyedToolBar* ToolBar = nullptr;
 
 protected:
     explicit MasterDataEditor(QWidget* parent = nullptr);
 
-    // The captions of the toolbar by position, an empty caption a separator; the standard ten
-    // unless a window names its own.
-    void buildToolBar(const QStringList& captions = standardCaptions());
-    static QStringList standardCaptions();
+    void buildToolBar();
 
     // The controls enabled only while browsing (lists, trees, tabs), the frame enabled only while
     // adding or editing, and the box in that frame that is never typed (the number).
@@ -58,7 +60,7 @@ protected:
     void applyState();
 
     // What the window does. The save answers whether the window returns to browse.
-    virtual void beforeButton(int /*position*/) {}
+    virtual void beforeButton(const QString& /*key*/) {}
     virtual void addClicked() {}
     virtual void deleteClicked() {}
     virtual void editClicked() {}
@@ -66,8 +68,6 @@ protected:
     virtual void cancelClicked() {}
     virtual void printClicked() {}
     virtual void closeClicked();
-    // A button of another position of a window's own toolbar.
-    virtual void otherClicked(int /*position*/) {}
 
     // Browse state of the buttons that follow the selection; the others follow the state alone.
     virtual bool canAdd() const { return true; }
@@ -85,9 +85,8 @@ protected:
     static ui::FlexGrid* listGrid(QWidget* parent, const QString& name, const QStringList& heads, const QList<int>& widths);
 
 private:
-    void setEnabledAt(int position, bool on);
+    void setEnabledAt(const QString& key, bool on);
 
-    QList<QAction*> m_buttons;   // by position - 1, nullptr for separators
     QList<QPointer<QWidget>> m_browseControls;
     QPointer<QWidget> m_editFrame;
     QPointer<QWidget> m_keyBox;

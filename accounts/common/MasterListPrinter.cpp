@@ -1,58 +1,54 @@
 #include "accounts/common/MasterListPrinter.h"
 
-#include "accounts/common/ReportSheetTemplate.h"
+#include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
+#include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
-#include "platform/ui/Messages.h"
-
-#include <QApplication>
-#include <QScopeGuard>
+#include "platform/ui/HandlerGuard.h"
 
 namespace qm::accounts {
 
-namespace {
-
-constexpr int kFirstRow = 4;
-const QString kPageCell = QStringLiteral("A42");
-
-} // namespace
-
 const QString MasterListPrinter::kSheet = QStringLiteral("基础信息表");
+
+core::ListSheet MasterListPrinter::listSheet(const QString& title, const QVector<MasterListLine>& lines)
+{
+    core::ListSheet list{kSheet, 4, kLinesPerPage, kColumns, {}, {}, {}};
+    for (const MasterListLine& line : lines) {
+        core::ListLine cells;
+        for (int c = 0; c < kColumns; ++c)
+            cells.append(line.cells.value(c));
+        list.lines.append(cells);
+    }
+    list.writeOnce = [title](office::Worksheet& sheet) { sheet.range(QStringLiteral("A1")).setValue(title); };
+    list.writePage = core::pageLineIn(QStringLiteral("A42"));
+    return list;
+}
+
+int MasterListPrinter::pageCount(int lines)
+{
+    return core::SheetPaginator(kLinesPerPage).pageCount(lines);
+}
 
 void MasterListPrinter::fillPages(const QString& title, const QVector<MasterListLine>& lines,
                                   const std::function<void(office::Worksheet&)>& pageDone)
 {
-    fillReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
-        sheet.range(QStringLiteral("A1")).setValue(title);
-        const int pages = pageCount(static_cast<int>(lines.size()));
-        qsizetype next = 0;
-        for (int page = 1; page <= pages; ++page) {
-            sheet.range(kPageCell).setValue(reportPageLine(pages, page));
-            for (int r = kFirstRow; r < kFirstRow + kLinesPerPage; ++r) {
-                const QStringList cells = next < lines.size() ? lines.at(next++).cells : QStringList();
-                for (int c = 0; c < kColumns; ++c)
-                    sheet.cells(r, c + 1).setValue(cells.value(c));
-            }
-            pageDone(sheet);
-        }
+    m_printer.fillPages(listSheet(title, lines), [&pageDone](office::Worksheet& sheet, int, int) {
+        pageDone(sheet);
+        return true;
     });
 }
 
 void printMasterList(const QString& title, const QVector<MasterListLine>& lines, ListOutput output)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const core::WaitCursor wait;
     try {
         office::Application excel;
-        MasterListPrinter(excel).fillPages(title, lines, [output](office::Worksheet& sheet) {
-            if (output == ListOutput::Preview)
-                sheet.printPreview();
-            else
-                sheet.printOut();
-        });
+        core::ListSheetPrinter(excel).fillPages(MasterListPrinter::listSheet(title, lines),
+                                                output == ListOutput::Preview ? core::ListSheetPrinter::toPreview()
+                                                                              : core::ListSheetPrinter::toPrinter());
     } catch (const office::OfficeError& e) {
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+        ui::showFailure(e);
     }
 }
 

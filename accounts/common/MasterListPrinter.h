@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ListSheetPrinter.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -21,16 +23,17 @@ struct MasterListLine {
 
 // The printed master-data lists (item tables, partners): the sheet "基础信息表" of the report
 // template, the title in A1, 37 entries a page in rows 4 to 40 (columns A to C) and the page line
-// in A42. The template is opened read-only and never saved.
+// in A42.
 class MasterListPrinter {
 public:
     static const QString kSheet;   // "基础信息表"
     static constexpr int kLinesPerPage = 37;
     static constexpr int kColumns = 3;
 
-    explicit MasterListPrinter(office::Application& application) : m_application(application) {}
+    explicit MasterListPrinter(office::Application& application) : m_printer(application) {}
 
-    static int pageCount(int lines) { return (lines + kLinesPerPage - 1) / kLinesPerPage; }
+    static core::ListSheet listSheet(const QString& title, const QVector<MasterListLine>& lines);
+    static int pageCount(int lines);
 
     // Fills each page and hands it to `pageDone` (the preview or the printer, or a test reading it
     // back).
@@ -38,7 +41,7 @@ public:
                    const std::function<void(office::Worksheet&)>& pageDone);
 
 private:
-    office::Application& m_application;
+    core::ListSheetPrinter m_printer;
 };
 
 enum class ListOutput { Preview, Printer };

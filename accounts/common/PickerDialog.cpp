@@ -1,9 +1,9 @@
 #include "accounts/common/PickerDialog.h"
 
-#include "accounts/common/HandlerGuard.h"
-#include "platform/ui/CloseCommand.h"
+#include "core/DisableCloseButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -31,7 +31,7 @@ PickerDialog::PickerDialog(QWidget* parent) : QDialog(parent)
     applyPickerLook(*this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
 }
 
 int PickerDialog::virtualKey(const QKeyEvent& event)
@@ -66,12 +66,12 @@ void PickerDialog::watchList(QWidget& list)
     m_list = &list;
     list.installEventFilter(this);
     if (auto* grid = qobject_cast<ui::FlexGrid*>(&list)) {
-        connect(grid, &ui::FlexGrid::dblClick, this, [this, grid] {
+        connect(grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this, grid] {
             if (grid->mouseRow() >= grid->fixedRows())
-                runHandler([this] { listDoubleClick(); });
-        });
+                listDoubleClick();
+        }));
     } else if (auto* tree = qobject_cast<QTreeWidget*>(&list)) {
-        connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { runHandler([this] { listDoubleClick(); }); });
+        connect(tree, &QTreeWidget::itemDoubleClicked, this, ui::guarded(this, [this] { listDoubleClick(); }));
     }
 }
 
@@ -88,7 +88,7 @@ void PickerDialog::reject()
 void PickerDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    runHandler([this] { Form_Activate(); });
+    ui::runGuarded(this, [this] { Form_Activate(); });
 }
 
 void PickerDialog::closeEvent(QCloseEvent* event)
@@ -102,7 +102,7 @@ bool PickerDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = virtualKey(*static_cast<QKeyEvent*>(event));
         bool used = false;
-        runHandler([&] {
+        ui::runGuarded(this, [&] {
             used = listKeyDown(key);
             if (!used && key == kEnter)
                 listEnter();

@@ -5,6 +5,7 @@
 #include "core/clsCon.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QHBoxLayout>
@@ -33,15 +34,15 @@ frmQI::frmQI()
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->installEventFilter(this);
-    connect(txtFind, &QLineEdit::textChanged, this, &frmQI::txtFind_Change);
+    connect(txtFind, &QLineEdit::textChanged, this, ui::guarded(this, &frmQI::txtFind_Change));
 
     dgMain = new ui::FlexGrid(this);
     dgMain->setObjectName(QStringLiteral("dgMain"));
     dgMain->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     dgMain->setFixedCols(0);
     watchList(*dgMain);
-    connect(dgMain, &ui::FlexGrid::click, this, &frmQI::syncCurrent);
-    connect(dgMain, &ui::FlexGrid::rowColChange, this, &frmQI::syncCurrent);
+    connect(dgMain, &ui::FlexGrid::click, this, ui::guarded(this, &frmQI::syncCurrent));
+    connect(dgMain, &ui::FlexGrid::rowColChange, this, ui::guarded(this, &frmQI::syncCurrent));
 
     cmdOK = new QPushButton(QStringLiteral("选择(&S)"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -49,8 +50,8 @@ frmQI::frmQI()
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     for (QPushButton* b : {cmdOK, cmdCancel})
         b->setAutoDefault(false);
-    connect(cmdOK, &QPushButton::clicked, this, &frmQI::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmQI::cmdCancel_Click);
+    connect(cmdOK, &QPushButton::clicked, this, ui::guarded(this, &frmQI::cmdOK_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, ui::guarded(this, &frmQI::cmdCancel_Click));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,6 +1,7 @@
 #include "accounts/common/frmQuantityInput.h"
 
 #include "accounts/common/QuantityInput.h"
+#include "platform/ui/HandlerGuard.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -44,7 +45,7 @@ frmQuantityInput::frmQuantityInput()
     CmdOK = new QPushButton(QStringLiteral("确定(&E)"), this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     CmdOK->setDefault(true);
-    connect(CmdOK, &QPushButton::clicked, this, &frmQuantityInput::CmdOK_Click);
+    connect(CmdOK, &QPushButton::clicked, this, ui::guarded(this, &frmQuantityInput::CmdOK_Click));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("金额:"), txtJE);

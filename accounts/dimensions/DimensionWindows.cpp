@@ -1,12 +1,12 @@
 #include "accounts/dimensions/DimensionWindows.h"
 
 #include "accounts/chart/FrmCategoryChild.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/dimensions/FrmCashRunOff.h"
 #include "accounts/dimensions/FrmCashRunOffMonth.h"
 #include "accounts/dimensions/FrmCashrun.h"
 #include "accounts/dimensions/FrmFZHSGL.h"
 #include "accounts/dimensions/FrmXMDA.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QDateEdit>
@@ -15,7 +15,7 @@ namespace qm::accounts {
 
 void openItemTableEditor(const QString& fl, const QString& table, const QString& tableName)
 {
-    runHandler([&] {
+    ui::runGuarded(nullptr, [&] {
         FrmFZHSGL& editor = ui::form<FrmFZHSGL>();
         editor.FL = fl;
         editor.Table = table;
@@ -34,13 +34,13 @@ void openItemTableEditor(const QString& fl, const QString& table, const QString&
 
 void showCashFlowItems()
 {
-    runHandler([] { ui::show(ui::form<FrmCashrun>()); });
+    ui::runGuarded(nullptr, [] { ui::show(ui::form<FrmCashrun>()); });
 }
 
 // A window already open without waiting is only brought to the front.
 void showCashFlowItemsModal()
 {
-    runHandler([] {
+    ui::runGuarded(nullptr, [] {
         if (ui::isLoaded<FrmCashrun>()) {
             ui::show(ui::form<FrmCashrun>());
             return;
@@ -52,7 +52,7 @@ void showCashFlowItemsModal()
 
 void openProjects()
 {
-    runHandler([] {
+    ui::runGuarded(nullptr, [] {
         ui::showModal(ui::form<FrmXMDA>());
         ui::unload<FrmXMDA>();
     });
@@ -60,7 +60,7 @@ void openProjects()
 
 void openCashRunOff()
 {
-    runHandler([] {
+    ui::runGuarded(nullptr, [] {
         ui::showModal(ui::form<FrmCashRunOffMonth>());
         // Closed by its title bar, the dialog is gone and a fresh one says cancelled.
         FrmCashRunOffMonth& dialog = ui::form<FrmCashRunOffMonth>();

@@ -1,5 +1,6 @@
 #include "accounts/dimensions/FrmCashRunChild.h"
 
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -42,7 +43,7 @@ FrmCashRunChild::FrmCashRunChild()
         Command1[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         Command1[i]->setAutoDefault(false);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
         buttons->addWidget(Command1[i]);
     }
     grid->addLayout(buttons, 3, 0, 1, 3);

@@ -1,12 +1,12 @@
 #include "accounts/dimensions/FrmCashRunOff.h"
 
 #include "accounts/chart/AccountWindows.h"
-#include "accounts/common/HandlerGuard.h"
-#include "accounts/common/KeyedToolBar.h"
+#include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
-#include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -44,12 +44,12 @@ FrmCashRunOff::FrmCashRunOff()
 {
     setObjectName(QStringLiteral("FrmCashRunOff"));
     setWindowTitle(QStringLiteral("编制现金流量"));
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
-                           {{"edit", u"编辑"}, {"save", u"保存"}, {"cancel", u"取消"}, {"close", u"关闭"}},
-                           [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"edit", u"编辑"}, {"save", u"保存"}, {"cancel", u"取消"}, {"close", u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
-    connect(Grid, &ui::FlexGrid::dblClick, this, [this] { runHandler([&] { Grid_DblClick(); }); });
+    connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { Grid_DblClick(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar);
     layout->addWidget(Grid);
@@ -64,13 +64,13 @@ void FrmCashRunOff::Form_Load()
 
 void FrmCashRunOff::showEvent(QShowEvent* event)
 {
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
     QWidget::showEvent(event);
 }
 
 QAction* FrmCashRunOff::button(const QString& key) const
 {
-    return toolButton(*ToolBar, key);
+    return ToolBar->button(key);
 }
 
 void FrmCashRunOff::resetGrid()

@@ -5,10 +5,10 @@
 #include <QWidget>
 
 class QAction;
-class QToolBar;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::accounts {
@@ -27,7 +27,7 @@ public:
     QAction* button(const QString& key) const;
     bool editing() const { return m_editing; }
 
-    QToolBar* ToolBar;
+    ui::KeyedToolBar* ToolBar;
     ui::FlexGrid* Grid;
 
 protected:

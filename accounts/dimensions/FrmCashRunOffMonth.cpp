@@ -1,6 +1,7 @@
 #include "accounts/dimensions/FrmCashRunOffMonth.h"
 
 #include "core/SignInContext.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QDateEdit>
@@ -26,7 +27,7 @@ FrmCashRunOffMonth::FrmCashRunOffMonth()
     for (int i = 0; i < 2; ++i) {
         Command1[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
         buttons->addWidget(Command1[i]);
     }
     auto* layout = new QVBoxLayout(this);

@@ -1,12 +1,13 @@
 #include "accounts/dimensions/FrmCashrun.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/FrmCashRunChild.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -40,9 +41,9 @@ FrmCashrun::FrmCashrun()
     CashrunTree->setPictures({AccountPictures::root(), AccountPictures::group(), AccountPictures::summaryAccount(),
                               AccountPictures::detailAccount()});
     connect(CashrunTree, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { CashrunTree_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { CashrunTree_NodeClick(node); }));
     connect(CashrunTree, &KeyedTree::keyboardMove, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { CashrunTree_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { CashrunTree_NodeClick(node); }));
     CashrunGrid = listGrid(this, QStringLiteral("CashrunGrid"), {QStringLiteral("编码"), QStringLiteral("现金流量名称"), QStringLiteral("现金流向")},
                            {60, 260, 80});
 

@@ -1,11 +1,12 @@
 #include "accounts/dimensions/FrmFZHSGL.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "core/SignInContext.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -39,9 +40,9 @@ FrmFZHSGL::FrmFZHSGL()
     GridTree->setHeaderHidden(true);
     GridTree->setPictures({AccountPictures::root(), AccountPictures::group()});
     connect(GridTree, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { GridTree_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { GridTree_NodeClick(node); }));
     connect(GridTree, &KeyedTree::keyboardMove, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { GridTree_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { GridTree_NodeClick(node); }));
 
     FGrid = new QGroupBox(QStringLiteral("属性"), this);
     FGrid->setObjectName(QStringLiteral("FGrid"));
@@ -114,7 +115,7 @@ void FrmFZHSGL::showItem(QTreeWidgetItem* node)
 }
 
 // Opened on the projects, every button first sets the selected project's lock from voucher use.
-void FrmFZHSGL::beforeButton(int)
+void FrmFZHSGL::beforeButton(const QString&)
 {
     if (m_store && m_store->isProjects() && m_selectedId > 0)
         m_store->refreshProjectLock(m_selectedId);

@@ -35,7 +35,7 @@ public:
     QLineEdit* TxtPro[3];
 
 protected:
-    void beforeButton(int position) override;
+    void beforeButton(const QString& key) override;
     void addClicked() override;
     void deleteClicked() override;
     void editClicked() override;

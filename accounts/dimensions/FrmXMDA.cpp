@@ -1,11 +1,12 @@
 #include "accounts/dimensions/FrmXMDA.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/dimensions/ProjectStore.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -68,17 +69,17 @@ void FrmXMDA::buildTabs()
     XMCate->setHeaderHidden(true);
     XMCate->setPictures({AccountPictures::group(), AccountPictures::detailAccount(), AccountPictures::root()});
     connect(XMCate, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { XMCate_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { XMCate_NodeClick(node); }));
     XMList = new QListWidget(accounts);
     XMList->setObjectName(QStringLiteral("XMList"));
-    connect(XMList, &QListWidget::itemClicked, this, [this] { runHandler([&] { XMList_Click(); }); });
+    connect(XMList, &QListWidget::itemClicked, this, ui::guarded(this, [this] { XMList_Click(); }));
     auto* middle = new QVBoxLayout;
     const char* captions[] = {"<", ">", "<<", ">>"};
     middle->addStretch();
     for (int i = 0; i < 4; ++i) {
         CMDkh[i] = new QPushButton(QString::fromLatin1(captions[i]), accounts);
         CMDkh[i]->setObjectName(QStringLiteral("CMDkh%1").arg(i));
-        connect(CMDkh[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CMDkh_Click(i); }); });
+        connect(CMDkh[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CMDkh_Click(i); }));
         middle->addWidget(CMDkh[i]);
     }
     middle->addStretch();
@@ -97,11 +98,11 @@ void FrmXMDA::buildTabs()
     auto* projects = new QWidget;
     XMGrid = listGrid(projects, QStringLiteral("XMGrid"), {QStringLiteral(" 编码"), QStringLiteral("项  目  名  称"), QStringLiteral("助记符")},
                       {60, 260, 120});
-    connect(XMGrid, &ui::FlexGrid::click, this, [this] { runHandler([&] { XMGrid_Click(); }); });
-    connect(XMGrid, &ui::FlexGrid::rowColChange, this, [this] {
+    connect(XMGrid, &ui::FlexGrid::click, this, ui::guarded(this, [this] { XMGrid_Click(); }));
+    connect(XMGrid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] {
         if (XMGrid->isEnabled())
-            runHandler([&] { XMGrid_Click(); });
-    });
+            XMGrid_Click();
+    }));
     Frame1 = new QGroupBox(QStringLiteral("属性"), projects);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* form = new QFormLayout(Frame1);
@@ -113,16 +114,16 @@ void FrmXMDA::buildTabs()
         form->addRow(QString::fromUtf16(labels[i]), TxtXM[i]);
     }
     // Letters typed into the mnemonic come out in upper case.
-    connect(TxtXM[2], &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(TxtXM[2], &QLineEdit::textEdited, this, ui::guarded(this, [this](const QString& text) {
         const int at = TxtXM[2]->cursorPosition();
         TxtXM[2]->setText(text.toUpper());
         TxtXM[2]->setCursorPosition(at);
-    });
+    }));
     auto* column = new QVBoxLayout(projects);
     column->addWidget(XMGrid, 1);
     column->addWidget(Frame1);
     SSTab1->addTab(projects, QStringLiteral("项目管理"));
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { runHandler([&] { SSTab1_Click(tab); }); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, ui::guarded(this, [this](int tab) { SSTab1_Click(tab); }));
 }
 
 void FrmXMDA::Form_Load()
@@ -395,7 +396,7 @@ bool FrmXMDA::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             for (int i = 0; i < 3; ++i)
                 if (watched == TxtXM[i]) {
-                    runHandler([&] { TxtXM_Enter(i); });
+                    ui::runGuarded(this, [&] { TxtXM_Enter(i); });
                     return true;
                 }
     }

@@ -1,9 +1,9 @@
 #include "accounts/opening/BalanceGrid.h"
 
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/opening/BalanceCellTyping.h"
 #include "core/BalanceHelpers.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
@@ -27,7 +27,7 @@ protected:
         // A message shown by the store takes the focus too; it must not store again.
         if (event->type() == QEvent::FocusOut && !m_storing) {
             m_storing = true;
-            runHandler(m_store);
+            ui::runGuarded(qobject_cast<QWidget*>(watched), m_store);
             m_storing = false;
         }
         return QObject::eventFilter(watched, event);
@@ -40,9 +40,11 @@ private:
 
 } // namespace
 
-void BalanceGrid::onFocusOut(ui::FlexGrid& grid, std::function<void()> store)
+QObject* BalanceGrid::onFocusOut(ui::FlexGrid& grid, std::function<void()> store)
 {
-    grid.installEventFilter(new FocusOutWatch(&grid, std::move(store)));
+    auto* watch = new FocusOutWatch(&grid, std::move(store));
+    grid.installEventFilter(watch);
+    return watch;
 }
 
 void BalanceGrid::setup(int month, const Heading (&headings)[8])

@@ -55,7 +55,7 @@ public:
 
     // Runs `store` whenever the grid loses the focus, so that a value typed into the last cell is
     // not lost; a failure is shown as unexpected errors are.
-    static void onFocusOut(ui::FlexGrid& grid, std::function<void()> store);
+    static QObject* onFocusOut(ui::FlexGrid& grid, std::function<void()> store);
 
 private:
     void pressEnter(int month);

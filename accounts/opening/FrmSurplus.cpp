@@ -2,10 +2,7 @@
 
 #include "accounts/chart/ChartStore.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/KeyedTree.h"
-#include "accounts/common/PositionedToolBar.h"
 #include "accounts/opening/BalanceGrid.h"
 #include "accounts/opening/ClearQuestion.h"
 #include "accounts/opening/FrmEqualSum.h"
@@ -16,10 +13,12 @@
 #include "accounts/opening/OpeningRollUp.h"
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
+#include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -47,8 +46,6 @@ enum Picture { SummaryPicture = 3, DetailPicture, ClassPicture, RootPicture };
 const QString kRmb = QStringLiteral("RMB");
 
 // Toolbar positions as the handler knows them, by key.
-constexpr ToolPositions kPositions = {{"edit", 1}, {"clear", 3}, {"trial", 4}, {"dir", 6}, {"print", 9}, {"close", 11}};
-
 constexpr BalanceGrid::Heading kHeadings[8] = {{u"科目代码", 1800}, {u"科目名称", 3800}, {u"方向", 300},
                                                {u"币种/计量", 600}, {u"年初余额", 1500}, {u"借方累计", 1500},
                                                {u"贷方累计", 1500}, {u"期初余额", 1500}};
@@ -66,15 +63,15 @@ FrmSurplus::FrmSurplus()
                            AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
                            AccountPictures::accountClass(), AccountPictures::root()});
     connect(CateTree, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { CateTree_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { CateTree_NodeClick(node); }));
 
     CateList = new ui::FlexGrid(this);
     CateList->setObjectName(QStringLiteral("CateList"));
-    connect(CateList, &ui::FlexGrid::keyPress, this, [this](int& key) { runHandler([&] { CateList_KeyPress(key); }); });
-    connect(CateList, &ui::FlexGrid::leaveCell, this, [this] { runHandler([&] { CateList_LeaveCell(); }); });
-    connect(CateList, &ui::FlexGrid::rowColChange, this, &FrmSurplus::CateList_RowColChange);
+    connect(CateList, &ui::FlexGrid::keyPress, this, ui::guarded(this, [this](int& key) { CateList_KeyPress(key); }));
+    connect(CateList, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this] { CateList_LeaveCell(); }));
+    connect(CateList, &ui::FlexGrid::rowColChange, this, ui::guarded(this, &FrmSurplus::CateList_RowColChange));
     BalanceGrid::onFocusOut(*CateList, [this] { CateList_LeaveCell(); });
-    connect(CateList, &ui::FlexGrid::dblClick, this, [this] { runHandler([&] { CateList_DblClick(); }); });
+    connect(CateList, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { CateList_DblClick(); }));
 
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
@@ -101,16 +98,17 @@ FrmSurplus::~FrmSurplus() = default;
 
 QWidget* FrmSurplus::buildToolBar()
 {
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
-                           {{"edit", u"编辑", u"编辑期初余额", true},
-                            {"clear", u"清零", u"全部科目余额清零"},
-                            {"trial", u"试算", u"汇总并试算平衡", true},
-                            {"dir", u"方向", u"更改一级科目的余额方向"},
-                            {"print", u"打印", u"打印或导出余额表", true},
-                            {"close", u"关闭", u"关闭当前窗口"}},
-                           [this](const QString& key) { ToolBar_ButtonClick(positionOf(kPositions, key)); });
-    button(1)->setCheckable(true);
-    OpeningBalanceOutput::addPrintMenu(*button(9), this, [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"edit", u"编辑", u"编辑期初余额"}, ui::separator,
+                                    {"clear", u"清零", u"全部科目余额清零"},
+                                    {"trial", u"试算", u"汇总并试算平衡"}, ui::separator,
+                                    {"dir", u"方向", u"更改一级科目的余额方向"},
+                                    {"print", u"打印", u"打印或导出余额表"}, ui::separator,
+                                    {"close", u"关闭", u"关闭当前窗口"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    button(QStringLiteral("edit"))->setCheckable(true);
+    OpeningBalanceOutput::addPrintMenu(*button(QStringLiteral("print")), this,
+                                       [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
     Text1 = new QLabel(QStringLiteral("建账月份:"), ToolBar);
     Text1->setObjectName(QStringLiteral("Text1"));
     JzCombo = new QComboBox(ToolBar);
@@ -120,8 +118,8 @@ QWidget* FrmSurplus::buildToolBar()
     for (int m = 2; m <= 12; ++m)
         JzCombo->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')), m);
     JzCombo->setCurrentIndex(-1);
-    connect(JzCombo, &QComboBox::activated, this, [this] { runHandler([&] { JzCombo_Click(); }); });
-    QAction* print = button(9);
+    connect(JzCombo, &QComboBox::activated, this, ui::guarded(this, [this] { JzCombo_Click(); }));
+    QAction* print = button(QStringLiteral("print"));
     ToolBar->insertWidget(print, Text1);
     ToolBar->insertWidget(print, JzCombo);
     ToolBar->insertSeparator(print);
@@ -144,7 +142,7 @@ QWidget* FrmSurplus::buildOptions()
     ChkZero->setObjectName(QStringLiteral("ChkZero"));
     CateFwCMD = new QPushButton(QStringLiteral("应用刷新"), box);
     CateFwCMD->setObjectName(QStringLiteral("CateFwCMD"));
-    connect(CateFwCMD, &QPushButton::clicked, this, [this] { runHandler([&] { CateFwCMD_Click(); }); });
+    connect(CateFwCMD, &QPushButton::clicked, this, ui::guarded(this, [this] { CateFwCMD_Click(); }));
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, OptCateFW[0], OptCateFW[1], ChkZero, CateFwCMD})
         row->addWidget(w);
     row->addStretch(1);
@@ -186,9 +184,9 @@ QWidget* FrmSurplus::buildLegend()
     return box;
 }
 
-QAction* FrmSurplus::button(int index) const
+QAction* FrmSurplus::button(const QString& key) const
 {
-    return buttonAt(*ToolBar, kPositions, index);
+    return ToolBar->button(key);
 }
 
 QColor FrmSurplus::colourOf(SurplusRowKind kind) const
@@ -213,7 +211,7 @@ std::optional<int> FrmSurplus::buildMonth() const
 
 void FrmSurplus::Form_Load()
 {
-    ui::removeCloseCommand(*this);
+    core::DisableCloseButton(this);
     m_store = std::make_unique<OpeningBalanceStore>(core::SharedConnection());
     const BookOpening opening = m_store->bookOpening();
     if (opening.buildMonth) {
@@ -222,8 +220,8 @@ void FrmSurplus::Form_Load()
     }
     JzCombo->setEnabled(!opening.booksOpened);
     if (opening.booksOpened)
-        for (int index : {1, 3, 4, 6})
-            button(index)->setEnabled(false);
+        for (const char* key : {"edit", "clear", "trial", "dir"})
+            button(QLatin1String(key))->setEnabled(false);
     if (m_store->hasAnyBalance())
         JzCombo->setEnabled(false);
     LoadCateTree();
@@ -371,7 +369,7 @@ void FrmSurplus::CateList_RowColChange()
 
 bool FrmSurplus::inEditMode() const
 {
-    return button(1)->isEnabled() && button(1)->isChecked();
+    return button(QStringLiteral("edit"))->isEnabled() && button(QStringLiteral("edit"))->isChecked();
 }
 
 // Only plain detail accounts take keys, in the typed columns of the month.
@@ -404,16 +402,18 @@ void FrmSurplus::CateList_LeaveCell()
         grid.deriveYearOpening(row);
 }
 
-void FrmSurplus::ToolBar_ButtonClick(int index)
+void FrmSurplus::ToolBar_ButtonClick(const QString& key)
 {
-    switch (index) {
-    case 1: editingSwitch(); break;
-    case 3: clearAll(); break;
-    case 4: rollUp(); break;
-    case 6: changeDirection(); break;
-    case 11: ui::unload(*this); break;
-    default: break;
-    }
+    if (key == u"edit")
+        editingSwitch();
+    else if (key == u"clear")
+        clearAll();
+    else if (key == u"trial")
+        rollUp();
+    else if (key == u"dir")
+        changeDirection();
+    else if (key == u"close")
+        ui::unload(*this);
 }
 
 void FrmSurplus::ToolBar_ButtonMenuClick(const QString& key)
@@ -433,7 +433,7 @@ void FrmSurplus::ToolBar_ButtonMenuClick(const QString& key)
 
 void FrmSurplus::editingSwitch()
 {
-    QAction* edit = button(1);
+    QAction* edit = button(QStringLiteral("edit"));
     if (!buildMonth()) {
         ui::message(QStringLiteral("请确定建账月份!"), ui::Icon::Exclamation);
         edit->setChecked(false);
@@ -441,8 +441,8 @@ void FrmSurplus::editingSwitch()
     }
     const bool editing = edit->isChecked();
     edit->setText(editing ? QStringLiteral("浏览") : QStringLiteral("编辑"));
-    for (int index : {3, 4, 9, 11})
-        button(index)->setEnabled(!editing);
+    for (const char* key : {"clear", "trial", "print", "close"})
+        button(QLatin1String(key))->setEnabled(!editing);
     if (editing)
         return;
     // Moving off the cell stores what was being typed.
@@ -513,7 +513,7 @@ void FrmSurplus::CateList_DblClick()
     else if (r.kind == SurplusRowKind::Dimension)
         openCombinations(r, *month);
     // Once the books are opened the month stays locked, whatever the table holds.
-    JzCombo->setEnabled(button(1)->isEnabled() && !m_store->hasAnyBalance());
+    JzCombo->setEnabled(button(QStringLiteral("edit"))->isEnabled() && !m_store->hasAnyBalance());
 }
 
 // The window closes itself through its own button; one closed otherwise is unloaded here.
@@ -529,7 +529,7 @@ void FrmSurplus::openDetail(FrmSurplusDetail& window, const GridRow& row, int mo
 {
     window.JzMonth = month;
     window.setAccount(row.code, row.name);
-    const QAction* edit = button(1);
+    const QAction* edit = button(QStringLiteral("edit"));
     window.setMode(!edit->isEnabled() ? FrmSurplusDetail::Mode::ReadOnly
                    : edit->isChecked() ? FrmSurplusDetail::Mode::Edit
                                        : FrmSurplusDetail::Mode::Browse);
@@ -543,7 +543,7 @@ void FrmSurplus::openCombinations(const GridRow& row, int month)
     combinations.LblCateCode->setText(row.code);
     combinations.LblCateName->setText(row.name);
     combinations.LoadGrid();
-    const QAction* edit = button(1);
+    const QAction* edit = button(QStringLiteral("edit"));
     if (!edit->isEnabled())
         combinations.setMode(FrmSurplusFZHS::Mode::ReadOnly);
     else if (edit->isChecked() && combinations.DetailGrid->rows() > 1)

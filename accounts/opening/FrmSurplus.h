@@ -15,11 +15,11 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QToolBar;
 class QTreeWidgetItem;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::accounts {
@@ -54,7 +54,7 @@ public:
     void CateList_LeaveCell();
     void CateList_RowColChange();
     void CateList_DblClick();
-    void ToolBar_ButtonClick(int index);
+    void ToolBar_ButtonClick(const QString& key);
     void ToolBar_ButtonMenuClick(const QString& key);
 
     std::optional<int> buildMonth() const;
@@ -62,11 +62,11 @@ public:
     const GridRow& gridRow(int row) const { return m_rows.at(row - 1); }
     // The legend colour that shows a kind of row.
     QColor colourOf(SurplusRowKind kind) const;
-    QAction* button(int index) const;
+    QAction* button(const QString& key) const;
 
     KeyedTree* CateTree = nullptr;
     ui::FlexGrid* CateList = nullptr;
-    QToolBar* ToolBar = nullptr;
+    ui::KeyedToolBar* ToolBar = nullptr;
     QComboBox* JzCombo = nullptr;
     QLabel* Text1 = nullptr;
     std::array<QRadioButton*, 2> OptCateFW{};

@@ -1,23 +1,18 @@
 #include "accounts/opening/FrmSurplusFZHS.h"
 
 #include "accounts/chart/AccountWindows.h"
-#include "accounts/common/HandlerGuard.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/opening/BalanceGrid.h"
 #include "accounts/opening/ClearQuestion.h"
 #include "accounts/opening/OpeningBalanceOutput.h"
 #include "core/DataConnection.h"
-#include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace qm::accounts {
@@ -34,46 +29,25 @@ FrmSurplusFZHS::FrmSurplusFZHS()
 {
     setObjectName(QStringLiteral("FrmSurplusFZHS"));
     setWindowTitle(QStringLiteral("辅助核算余额表"));
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
-                           {{"Edit", u"编辑", nullptr, true},
-                            {"AddNew", u"增加", u"增加行"},
-                            {"Delete", u"删除", nullptr, true},
-                            {"Clear", u"清零", nullptr, true},
-                            {"Sort", u"排序", nullptr, true},
-                            {"Print", u"打印", nullptr, true},
-                            {"Close", u"关闭"}},
-                           [this](const QString& key) { ToolBar_ButtonClick(key); });
-    button(QStringLiteral("Edit"))->setCheckable(true);
-    OpeningBalanceOutput::addPrintMenu(*button(QStringLiteral("Print")), this,
-                                       [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
-    LblCateCode = new QLabel(this);
-    LblCateCode->setObjectName(QStringLiteral("LblCateCode"));
-    LblCateName = new QLabel(this);
-    LblCateName->setObjectName(QStringLiteral("LblCateName"));
-    DetailGrid = new ui::FlexGrid(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    connect(DetailGrid, &ui::FlexGrid::dblClick, this, [this] { runHandler([&] { DetailGrid_DblClick(); }); });
-    connect(DetailGrid, &ui::FlexGrid::keyPress, this, [this](int& key) { runHandler([&] { DetailGrid_KeyPress(key); }); });
-    connect(DetailGrid, &ui::FlexGrid::leaveCell, this, [this] { runHandler([&] { DetailGrid_LeaveCell(); }); });
-    connect(DetailGrid, &ui::FlexGrid::rowColChange, this, [this] { InputFalg = false; });
-    BalanceGrid::onFocusOut(*DetailGrid, [this] { DetailGrid_LeaveCell(); });
+    buildFrame({{"Edit", u"编辑"}, ui::separator,
+                {"AddNew", u"增加", u"增加行"}, {"Delete", u"删除"}, ui::separator,
+                {"Clear", u"清零"}, ui::separator,
+                {"Sort", u"排序"}, ui::separator,
+                {"Print", u"打印"}, ui::separator,
+                {"Close", u"关闭"}});
+    connect(DetailGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { DetailGrid_DblClick(); }));
 
-    auto* account = new QHBoxLayout;
-    account->addWidget(LblCateCode);
-    account->addWidget(LblCateName, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(ToolBar);
-    layout->addLayout(account);
+    layout->addLayout(accountRow());
     layout->addWidget(DetailGrid, 1);
     resize(ui::twips(11000), ui::twips(6000));
 }
 
-FrmSurplusFZHS::~FrmSurplusFZHS() = default;
-
-QAction* FrmSurplusFZHS::button(const QString& key) const
+FrmSurplusFZHS::~FrmSurplusFZHS()
 {
-    return toolButton(*ToolBar, key);
+    stopStoring();
 }
 
 SurplusCombinationStore FrmSurplusFZHS::store() const
@@ -81,27 +55,11 @@ SurplusCombinationStore FrmSurplusFZHS::store() const
     return SurplusCombinationStore(core::SharedConnection(), LblCateCode->text(), JzMonth);
 }
 
-void FrmSurplusFZHS::Form_Load()
+void FrmSurplusFZHS::setOtherButtons(bool editing, bool readOnly)
 {
-    ui::removeCloseCommand(*this);
-    setMode(Mode::Browse);
-    InputFalg = false;
-}
-
-void FrmSurplusFZHS::setMode(Mode mode)
-{
-    const bool editing = mode == Mode::Edit;
-    const bool readOnly = mode == Mode::ReadOnly;
-    QAction* edit = button(QStringLiteral("Edit"));
-    edit->setChecked(editing);
-    edit->setText(editing ? QStringLiteral("浏览") : QStringLiteral("编辑"));
-    edit->setEnabled(!readOnly);
     button(QStringLiteral("AddNew"))->setEnabled(editing);
     button(QStringLiteral("Delete"))->setEnabled(editing);
-    button(QStringLiteral("Clear"))->setEnabled(!editing && !readOnly);
     button(QStringLiteral("Sort"))->setEnabled(!editing && !readOnly);
-    button(QStringLiteral("Print"))->setEnabled(!editing);
-    button(QStringLiteral("Close"))->setEnabled(!editing);
 }
 
 void FrmSurplusFZHS::LoadGrid()
@@ -198,12 +156,6 @@ bool FrmSurplusFZHS::complete(int moneyRow) const
     return std::none_of(list.cbegin(), list.cend(), [](const QString& id) { return id.isEmpty(); });
 }
 
-bool FrmSurplusFZHS::inEditMode() const
-{
-    const QAction* edit = button(QStringLiteral("Edit"));
-    return edit->isEnabled() && edit->isChecked();
-}
-
 bool FrmSurplusFZHS::sameAsOtherRow(int moneyRow, int dimension, const QString& id) const
 {
     QStringList wanted = ids(moneyRow);
@@ -286,26 +238,10 @@ void FrmSurplusFZHS::DetailGrid_LeaveCell()
         grid.deriveYearOpening(row);
 }
 
-void FrmSurplusFZHS::ToolBar_ButtonClick(const QString& key)
+void FrmSurplusFZHS::otherButton(const QString& key)
 {
-    if (key == QLatin1String("Edit"))
-        editingSwitch();
-    else if (key == QLatin1String("AddNew"))
+    if (key == u"AddNew")
         addNew();
-    else if (key == QLatin1String("Clear"))
-        clearBalances();
-    else if (key == QLatin1String("Print") && DetailGrid->rows() > 2)
-        PrintSubBalances();
-    else if (key == QLatin1String("Close"))
-        ui::unload(*this);
-}
-
-void FrmSurplusFZHS::ToolBar_ButtonMenuClick(const QString& key)
-{
-    if (key == QLatin1String("Printer"))
-        PrintSubBalances();
-    else if (key == QLatin1String("Excel"))
-        OpeningBalanceOutput::exportDetails(*DetailGrid, LblCateCode->text(), LblCateName->text(), this);
 }
 
 void FrmSurplusFZHS::PrintSubBalances()
@@ -313,17 +249,6 @@ void FrmSurplusFZHS::PrintSubBalances()
     OpeningBalanceOutput::printDetails(OpeningBalancePrintSource::kCombinationSheet,
                                        OpeningBalancePrintSource::combinationRows(*DetailGrid, JzMonth, dimensionCount()),
                                        JzMonth, this);
-}
-
-void FrmSurplusFZHS::editingSwitch()
-{
-    const bool editing = button(QStringLiteral("Edit"))->isChecked();
-    setMode(editing ? Mode::Edit : Mode::Browse);
-    if (editing)
-        return;
-    // Moving off the cell stores what was being typed.
-    DetailGrid->setCol(0);
-    DetailGrid_LeaveCell();
 }
 
 void FrmSurplusFZHS::addNew()

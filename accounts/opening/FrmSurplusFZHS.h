@@ -1,18 +1,7 @@
 #pragma once
 
+#include "accounts/opening/SurplusBalanceDialog.h"
 #include "accounts/opening/SurplusCombinationStore.h"
-
-#include <QDialog>
-
-#include <memory>
-
-class QAction;
-class QLabel;
-class QToolBar;
-
-namespace qm::ui {
-class FlexGrid;
-}
 
 namespace qm::accounts {
 
@@ -20,34 +9,25 @@ namespace qm::accounts {
 // items (and a quantity row under it when the account keeps quantities). Items are chosen by a
 // double-click on their name cell, amounts typed in edit mode; every change is stored at once.
 // The opener sets JzMonth and the account, calls LoadGrid, sets the mode and shows it modally.
-class FrmSurplusFZHS : public QDialog {
+class FrmSurplusFZHS : public SurplusBalanceDialog {
     Q_OBJECT
 public:
-    enum class Mode { Browse, Edit, ReadOnly };
-
     FrmSurplusFZHS();
     ~FrmSurplusFZHS() override;
 
-    void Form_Load();
     void LoadGrid();
-    void setMode(Mode mode);
     void DetailGrid_DblClick();
-    void DetailGrid_KeyPress(int& keyAscii);
-    void DetailGrid_LeaveCell();
-    void ToolBar_ButtonClick(const QString& key);
-    void ToolBar_ButtonMenuClick(const QString& key);
-    void PrintSubBalances();
-    QAction* button(const QString& key) const;
+    void DetailGrid_KeyPress(int& keyAscii) override;
+    void DetailGrid_LeaveCell() override;
+    void PrintSubBalances() override;
     // The dimension fields joined by ",": the fztype of the rows the window writes.
     QString fzTypeList() const { return m_account.fzTypeList(); }
 
-    bool InputFalg = false;
-    int JzMonth = 1;
-
-    QLabel* LblCateCode = nullptr;
-    QLabel* LblCateName = nullptr;
-    ui::FlexGrid* DetailGrid = nullptr;
-    QToolBar* ToolBar = nullptr;
+protected:
+    void clearBalances() override;
+    // "AddNew" appends a combination; "Delete" and "Sort" have no action.
+    void otherButton(const QString& key) override;
+    void setOtherButtons(bool editing, bool readOnly) override;
 
 private:
     int dimensionCount() const { return static_cast<int>(m_account.dimensions.size()); }
@@ -58,12 +38,9 @@ private:
     int moneyRowOf(int row) const;
     QStringList ids(int moneyRow) const;
     bool complete(int moneyRow) const;
-    bool inEditMode() const;
     bool sameAsOtherRow(int moneyRow, int dimension, const QString& id) const;
     void showStored(int moneyRow, const BalanceValues& values);
-    void editingSwitch();
     void addNew();
-    void clearBalances();
     SurplusCombinationStore store() const;
 
     CombinationAccount m_account;

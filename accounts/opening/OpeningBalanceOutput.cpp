@@ -1,17 +1,17 @@
 #include "accounts/opening/OpeningBalanceOutput.h"
 
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/opening/OpeningBalancePrinter.h"
 #include "core/SignInContext.h"
+#include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 
 #include <optional>
@@ -40,15 +40,14 @@ std::optional<QString> pageTarget(const QString& sheetName, QWidget* parent)
 template <typename Work>
 bool runInOffice(Work work)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::WaitCursor wait;
     try {
         office::Application excel;
         work(excel);
-        QApplication::restoreOverrideCursor();
         return true;
     } catch (const office::OfficeError& e) {
-        QApplication::restoreOverrideCursor();
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+        wait.restore();
+        ui::showFailure(e);
         return false;
     }
 }
@@ -59,12 +58,10 @@ void printPages(const QString& sheetName, const QVector<PrintedRow>& rows, const
     const std::optional<QString> target = pageTarget(sheetName, parent);
     if (!target)
         return;
-    const int pages = OpeningBalancePrintSource::pageCount(static_cast<int>(rows.size()));
     runInOffice([&](office::Application& excel) {
-        OpeningBalancePrinter(excel).fillPages(sheetName, rows, header,
-                                               target->isEmpty()
-                                                   ? OpeningBalancePrinter::PageDone([](office::Worksheet& s) { s.printOut(); })
-                                                   : OpeningBalancePrinter::pdfPages(*target, pages));
+        core::ListSheetPrinter(excel).fillPages(OpeningBalancePrinter::listSheet(sheetName, rows, header),
+                                                target->isEmpty() ? core::ListSheetPrinter::toPrinter()
+                                                                  : core::ListSheetPrinter::toPdfFiles(*target));
     });
 }
 
@@ -113,7 +110,7 @@ void OpeningBalanceOutput::exportDetails(const ui::FlexGrid& grid, const QString
     const QStringList chosen = ui::chooseFiles(request, parent);
     bool done = false;
     if (!chosen.isEmpty()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const core::WaitCursor wait;
         try {
             office::Application excel;
             OpeningBalancePrinter(excel).exportGrid(grid, gZT, code + QStringLiteral(" - ") + name, chosen.first());
@@ -121,7 +118,6 @@ void OpeningBalanceOutput::exportDetails(const ui::FlexGrid& grid, const QString
         } catch (const office::OfficeError&) {
             done = false;
         }
-        QApplication::restoreOverrideCursor();
     }
     ui::message(done ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"), ui::Icon::Information);
 }
@@ -134,7 +130,7 @@ void OpeningBalanceOutput::addPrintMenu(QAction& print, QWidget* parent, const s
         QAction* entry = menu->addAction(QString::fromUtf16(caption));
         entry->setObjectName(QLatin1String(key));
         const QString k = QLatin1String(key);
-        QObject::connect(entry, &QAction::triggered, menu, [click, k] { runHandler([&] { click(k); }); });
+        QObject::connect(entry, &QAction::triggered, menu, ui::guarded(parent, [click, k] { click(k); }));
     }
     print.setMenu(menu);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/opening/OpeningBalancePrintSource.h"
+#include "core/ListSheetPrinter.h"
 
 #include <QString>
 #include <QVector>
@@ -28,7 +29,12 @@ public:
 
     explicit OpeningBalancePrinter(office::Application& application) : m_application(application) {}
 
-    // Fills the sheet page by page; `pageDone` puts each page out (print or PDF).
+    // A table's rows on its sheet, 25 a page from row 4 in columns A to H; a cell the grid
+    // leaves out keeps the template's text.
+    static core::ListSheet listSheet(const QString& sheetName, const QVector<PrintedRow>& rows,
+                                     const PageHeader& header = {});
+
+    // Fills the sheet page by page; `pageDone` puts each page out.
     void fillPages(const QString& sheetName, const QVector<PrintedRow>& rows, const PageHeader& header,
                    const PageDone& pageDone);
     // Every page one under another from row 4, the title in B2; the workbook is left open and
@@ -38,12 +44,7 @@ public:
     // row below it, one sheet column a grid column however many there are; saved as `path`.
     void exportGrid(const ui::FlexGrid& grid, const QString& accountSet, const QString& account, const QString& path);
 
-    // The pages of a print as PDF files next to `pdfPath`, for a workstation without a printer.
-    static PageDone pdfPages(const QString& pdfPath, int pages);
-
 private:
-    static void writePage(office::Worksheet& sheet, const QVector<PrintedRow>& rows, int firstRow, qsizetype& next);
-
     office::Application& m_application;
 };
 

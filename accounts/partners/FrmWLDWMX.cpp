@@ -1,7 +1,5 @@
 #include "accounts/partners/FrmWLDWMX.h"
 
-#include "accounts/common/HandlerGuard.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/frmQI.h"
 #include "accounts/partners/PartnerPrintouts.h"
 #include "core/SignInContext.h"
@@ -9,6 +7,8 @@
 #include "platform/office/Application.h"
 #include "platform/office/Worksheet.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -29,7 +29,7 @@ FrmWLDWMX::FrmWLDWMX() : PartnerBalanceWindow(QStringLiteral("FrmWLDWMX"), QStri
     KMname->setObjectName(QStringLiteral("KMname"));
     headerLayout()->addWidget(KMname, 1, 0, 1, 6);
     // Typing never changes the account: the refresh takes the picked key.
-    connect(tDW, &QLineEdit::textChanged, this, [this] { runHandler([this] { tDW_Change(); }); });
+    connect(tDW, &QLineEdit::textChanged, this, ui::guarded(this, [this] { tDW_Change(); }));
 }
 
 void FrmWLDWMX::layOutGrid()

@@ -1,11 +1,11 @@
 #include "accounts/partners/PartnerBalanceWindow.h"
 
-#include "accounts/common/HandlerGuard.h"
-#include "accounts/common/KeyedToolBar.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
@@ -27,10 +27,9 @@ PartnerBalanceWindow::PartnerBalanceWindow(const QString& objectName, const QStr
     setWindowTitle(caption);
 }
 
-void PartnerBalanceWindow::build(const QString& entryLabel, std::initializer_list<ToolButton> buttons)
+void PartnerBalanceWindow::build(const QString& entryLabel, std::initializer_list<ui::ToolButton> buttons)
 {
-    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"), buttons,
-                           [this](const QString& key) { runHandler([&] { toolClick(key); }); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), buttons, [this](const QString& key) { toolClick(key); });
 
     auto* label = new QLabel(entryLabel, this);
     label->setObjectName(QStringLiteral("Label2"));
@@ -38,7 +37,7 @@ void PartnerBalanceWindow::build(const QString& entryLabel, std::initializer_lis
     tDW->setObjectName(QStringLiteral("tDW"));
     ucDW = new core::UCCommand(this);
     ucDW->setObjectName(QStringLiteral("ucDW"));
-    connect(ucDW, &core::UCCommand::Click, this, [this] { runHandler([this] { ucDW_Click(); }); });
+    connect(ucDW, &core::UCCommand::Click, this, ui::guarded(this, [this] { ucDW_Click(); }));
 
     auto* months = new QLabel(this);
     months->setObjectName(QStringLiteral("lblQJ"));
@@ -46,8 +45,8 @@ void PartnerBalanceWindow::build(const QString& entryLabel, std::initializer_lis
     startDate->setObjectName(QStringLiteral("startDate"));
     endDate = new QComboBox(this);
     endDate->setObjectName(QStringLiteral("EndDate"));
-    connect(startDate, &QComboBox::activated, this, [this] { runHandler([this] { startDate_Click(); }); });
-    connect(endDate, &QComboBox::activated, this, [this] { runHandler([this] { EndDate_Click(); }); });
+    connect(startDate, &QComboBox::activated, this, ui::guarded(this, [this] { startDate_Click(); }));
+    connect(endDate, &QComboBox::activated, this, ui::guarded(this, [this] { EndDate_Click(); }));
 
     m_header = new QGridLayout;
     m_header->addWidget(label, 0, 0);
@@ -135,9 +134,9 @@ void PartnerBalanceWindow::selectWorkingMonth()
     const int month = gWorkDate.isValid() ? gWorkDate.month() : 1;
     // Selecting from code raises the lists' click handlers, as choosing an item does.
     startDate->setCurrentIndex(month - 1);
-    runHandler([this] { startDate_Click(); });
+    ui::runGuarded(this, [this] { startDate_Click(); });
     endDate->setCurrentIndex(month - 1);
-    runHandler([this] { EndDate_Click(); });
+    ui::runGuarded(this, [this] { EndDate_Click(); });
 }
 
 } // namespace qm::accounts

@@ -9,18 +9,17 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QToolBar;
 
 namespace qm::core {
 class UCCommand;
 }
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
+struct ToolButton;
 }
 
 namespace qm::accounts {
-
-struct ToolButton;
 
 // What the two partner balance windows share: the picked entry in tDW (its key held apart from
 // the text), the picker button ucDW, the two month lists of the business year, the keyed toolbar
@@ -32,7 +31,7 @@ public:
     core::UCCommand* ucDW = nullptr;
     QComboBox* startDate = nullptr;
     QComboBox* endDate = nullptr;
-    QToolBar* ToolBar = nullptr;
+    ui::KeyedToolBar* ToolBar = nullptr;
     ui::FlexGrid* Grid = nullptr;
 
     // The hidden key of tDW: the picked account code or partner code.
@@ -49,7 +48,7 @@ public:
 protected:
     PartnerBalanceWindow(const QString& objectName, const QString& caption);
 
-    void build(const QString& entryLabel, std::initializer_list<ToolButton> buttons);
+    void build(const QString& entryLabel, std::initializer_list<ui::ToolButton> buttons);
     QGridLayout* headerLayout() const { return m_header; }
 
     // Selects the month of the business date in both lists, raising their click handlers.

@@ -1,6 +1,6 @@
 #include "accounts/partners/PartnerPrintouts.h"
 
-#include "accounts/common/ReportSheetTemplate.h"
+#include "core/TemplateWorkbook.h"
 #include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
@@ -45,33 +45,28 @@ QString BalanceTablePrinter::periodHeading(const QString& yearText, int firstMon
     return text;
 }
 
-void BalanceTablePrinter::fillPages(const QString& heading, const GridRows& lines,
-                                    const std::function<bool(office::Worksheet&, int, int)>& pageDone)
+core::ListSheet BalanceTablePrinter::listSheet(const QString& heading, const GridRows& lines)
 {
-    const int pages = pageCount(static_cast<int>(lines.size()));
-    fillReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
-        sheet.range(QStringLiteral("A2")).setValue(heading);
-        qsizetype next = 0;
-        for (int page = 1; page <= pages; ++page) {
-            sheet.range(QStringLiteral("A31")).setValue(
-                reportPageLine(pages, page));
-            for (int r = kBalanceFirstRow; r < kBalanceFirstRow + kLinesPerPage; ++r) {
-                if (next >= lines.size()) {
-                    sheet.range(r, 1, r, kBalanceColumns).setValue(QString());
-                    continue;
-                }
-                const QStringList& g = lines.at(next++);
-                const int level = std::max(g.value(8).trimmed().toInt(), 1);
-                const QStringList cells = {g.value(0), QString((level - 1) * 2, u' ') + g.value(1), QString(),
-                                           QStringLiteral("RMB"), g.value(2), g.value(3), g.value(4), g.value(5),
-                                           g.value(6), g.value(7)};
-                for (int c = 0; c < kBalanceColumns; ++c)
-                    sheet.cells(r, c + 1).setValue(cells.at(c));
-            }
-            if (!pageDone(sheet, page, pages))
-                break;
-        }
-    });
+    core::ListSheet list{kSheet, kBalanceFirstRow, kLinesPerPage, kBalanceColumns, {}, {}, {}};
+    for (const QStringList& g : lines) {
+        const int level = std::max(g.value(8).trimmed().toInt(), 1);
+        list.lines.append({g.value(0), QString((level - 1) * 2, u' ') + g.value(1), QString(), QStringLiteral("RMB"),
+                           g.value(2), g.value(3), g.value(4), g.value(5), g.value(6), g.value(7)});
+    }
+    list.writeOnce = [heading](office::Worksheet& sheet) { sheet.range(QStringLiteral("A2")).setValue(heading); };
+    list.writePage = core::pageLineIn(QStringLiteral("A31"));
+    return list;
+}
+
+int BalanceTablePrinter::pageCount(int lines)
+{
+    return core::SheetPaginator(kLinesPerPage).pageCount(lines);
+}
+
+void BalanceTablePrinter::fillPages(const QString& heading, const GridRows& lines,
+                                    const core::ListSheetPrinter::PageDone& pageDone)
+{
+    core::ListSheetPrinter(m_application).fillPages(listSheet(heading, lines), pageDone);
 }
 
 const QString PartnerDetailPrinter::kSheet = QStringLiteral("往来单位明细表");
@@ -79,21 +74,22 @@ const QString PartnerDetailPrinter::kSheet = QStringLiteral("往来单位明细�
 void PartnerDetailPrinter::fill(const QDate& date, const QString& company, const QString& accountSet,
                                 const GridRows& lines, const std::function<void(office::Worksheet&)>& done)
 {
-    fillReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
-        sheet.range(QStringLiteral("A2")).setValue(date.toString(QStringLiteral("yyyy-MM-dd")));
-        sheet.range(QStringLiteral("A3")).setValue(QStringLiteral("编制单位:") + company);
-        sheet.range(QStringLiteral("A4")).setValue(QStringLiteral("账户名称:") + accountSet);
-        for (int i = 0; i < lines.size(); ++i) {
-            const int row = kFirstRow - 1 + i;
-            const QStringList& cells = lines.at(i);
-            for (int c = 0; c < cells.size(); ++c)
-                sheet.cells(row, c + 1).setValue(cells.at(c));
-            // The headings keep the template's look; the lines are boxed.
-            if (i > 0)
-                sheet.range(row, 1, row, static_cast<int>(cells.size())).setBorders(office::LineStyle::Continuous);
-        }
-        done(sheet);
-    });
+    core::TemplateWorkbook book(m_application, QStringLiteral("Report"), kSheet);
+    office::Worksheet sheet = book.worksheet(kSheet);
+    sheet.range(QStringLiteral("A2")).setValue(date.toString(QStringLiteral("yyyy-MM-dd")));
+    sheet.range(QStringLiteral("A3")).setValue(QStringLiteral("编制单位:") + company);
+    sheet.range(QStringLiteral("A4")).setValue(QStringLiteral("账户名称:") + accountSet);
+    for (int i = 0; i < lines.size(); ++i) {
+        const int row = kFirstRow - 1 + i;
+        const QStringList& cells = lines.at(i);
+        for (int c = 0; c < cells.size(); ++c)
+            sheet.cells(row, c + 1).setValue(cells.at(c));
+        // The headings keep the template's look; the lines are boxed.
+        if (i > 0)
+            sheet.range(row, 1, row, static_cast<int>(cells.size())).setBorders(office::LineStyle::Continuous);
+    }
+    done(sheet);
+    book.close();
 }
 
 void writeRowsToWorkbook(office::Application& application, const GridRows& rows, const QString& path)

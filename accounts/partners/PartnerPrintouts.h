@@ -4,6 +4,8 @@
 // the user's. Each printout fills its template sheet of the report workbook opened read-only,
 // hands each filled page on (to the preview, the printer, or a test) and never saves it.
 
+#include "core/ListSheetPrinter.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -36,13 +38,13 @@ public:
 
     explicit BalanceTablePrinter(office::Application& application) : m_application(application) {}
 
-    static int pageCount(int lines) { return (lines + kLinesPerPage - 1) / kLinesPerPage; }
+    static core::ListSheet listSheet(const QString& heading, const GridRows& lines);
+    static int pageCount(int lines);
     // "2024年 1月 - 3月 ", or "2024年 3月 " for one month.
     static QString periodHeading(const QString& yearText, int firstMonth, int lastMonth);
 
     // `pageDone` answers whether to go on with the next page.
-    void fillPages(const QString& heading, const GridRows& lines,
-                   const std::function<bool(office::Worksheet&, int page, int pages)>& pageDone);
+    void fillPages(const QString& heading, const GridRows& lines, const core::ListSheetPrinter::PageDone& pageDone);
 
 private:
     office::Application& m_application;

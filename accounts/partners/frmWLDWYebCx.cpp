@@ -1,6 +1,5 @@
 #include "accounts/partners/frmWLDWYebCx.h"
 
-#include "accounts/common/KeyedToolBar.h"
 #include "accounts/common/frmQI.h"
 #include "accounts/partners/PartnerBalanceTable.h"
 #include "accounts/partners/PartnerPrintouts.h"
@@ -10,6 +9,7 @@
 #include "platform/office/Application.h"
 #include "platform/office/Worksheet.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"

@@ -1,9 +1,9 @@
 #include "accounts/chart/FrmCategory.h"
 #include "accounts/common/KeyedTree.h"
-#include "accounts/common/ReportSheetTemplate.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "platform/office/OfficeSession.h"
+#include "platform/office/TemplateLocator.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
@@ -77,7 +77,7 @@ protected:
 TEST_P(ChartPrintWindowTest, EachPageIsPrintedWithItsPageLine)
 {
     office::OfficeSession::shared().setPrintFolder(jobs());
-    const QString templatePath = reportSheetTemplate(QStringLiteral("科目表"));
+    const QString templatePath = office::TemplateLocator().findSheet(QStringLiteral("Report"), QStringLiteral("科目表"));
     const QByteArray before = digest(templatePath);
     ASSERT_FALSE(before.isEmpty()) << templatePath.toStdString();
 

@@ -57,8 +57,10 @@ protected:
     static QString states(const MasterDataEditor& e)
     {
         QString out;
-        for (int p : {1, 2, 3, 5, 6, 8, 10})
-            out += e.button(p)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        for (const QLatin1String key : {MasterDataEditor::Add, MasterDataEditor::Delete, MasterDataEditor::Edit,
+                                        MasterDataEditor::Save, MasterDataEditor::Cancel, MasterDataEditor::Print,
+                                        MasterDataEditor::Close})
+            out += e.button(key)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
     FrmFZHSGL& openEditor(const QString& fl, const QString& table, const QString& name)
@@ -134,7 +136,7 @@ TEST_P(DimensionWindowsTest, ItemEditorOnProjectsRefreshesTheLockBeforeEveryButt
     FrmFZHSGL& e = openEditor(QStringLiteral("辅助核算"), QStringLiteral("xmhs_id"), QStringLiteral("项目"));
     db().execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = 2"));
     clickNode(*e.GridTree, e.GridTree->node("K2"));
-    e.ToolBar_ButtonClick(MasterDataEditor::Print + 1);   // a separator position still refreshes
+    e.ToolBar_ButtonClick(MasterDataEditor::Cancel);   // a button that does nothing here still refreshes
     EXPECT_EQ(lockOfProject(2), 1);
     e.ToolBar_ButtonClick(MasterDataEditor::Edit);
     EXPECT_EQ(dialogs.texts(), (QStringList{"此项目 二号楼 已经被锁定！"}));

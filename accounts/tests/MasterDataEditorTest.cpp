@@ -1,9 +1,10 @@
 #include "accounts/common/MasterDataEditor.h"
 
+#include "platform/ui/KeyedToolBar.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ public:
     QStringList log;
 
 protected:
-    void beforeButton(int position) override { log << QStringLiteral("before %1").arg(position); }
+    void beforeButton(const QString& key) override { log << QStringLiteral("before ") + key; }
     void addClicked() override { enterEdit(Pending::Add); }
     void editClicked() override { enterEdit(Pending::Edit); }
     bool saveClicked(Pending mark) override
@@ -51,22 +52,24 @@ protected:
 QString states(const SampleEditor& e)
 {
     QString out;
-    for (int p : {1, 2, 3, 5, 6, 8, 10})
-        out += e.button(p)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    for (const QLatin1String key : {MasterDataEditor::Add, MasterDataEditor::Delete, MasterDataEditor::Edit,
+                                    MasterDataEditor::Save, MasterDataEditor::Cancel, MasterDataEditor::Print,
+                                    MasterDataEditor::Close})
+        out += e.button(key)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return out;
 }
 
 } // namespace
 
-TEST(MasterDataEditorTest, ToolbarByPositionWithSeparators)
+TEST(MasterDataEditorTest, ToolbarWithSeparators)
 {
     SampleEditor e;
     EXPECT_EQ(e.ToolBar->objectName(), QStringLiteral("ToolBar"));
-    EXPECT_EQ(e.button(1)->text(), QStringLiteral("增加"));
-    EXPECT_EQ(e.button(4), nullptr);
-    EXPECT_EQ(e.button(8)->text(), QStringLiteral("打印"));
-    EXPECT_EQ(e.button(10)->text(), QStringLiteral("关闭"));
-    EXPECT_EQ(e.button(11), nullptr);
+    QStringList buttons;
+    for (const QAction* a : e.ToolBar->actions())
+        buttons << (a->isSeparator() ? QStringLiteral("|") : a->objectName() + u':' + a->text());
+    EXPECT_EQ(buttons.join(u' '), QStringLiteral("add:增加 delete:删除 edit:编辑 | save:保存 cancel:取消 | print:打印 | "
+                                                 "close:关闭"));
 }
 
 TEST(MasterDataEditorTest, BrowseAddEditStatesAndThePendingMark)
@@ -78,7 +81,7 @@ TEST(MasterDataEditorTest, BrowseAddEditStatesAndThePendingMark)
     EXPECT_FALSE(e.frame->isEnabled());
 
     e.selected = true;
-    e.button(1)->trigger();
+    e.button(MasterDataEditor::Add)->trigger();
     EXPECT_EQ(e.pending(), MasterDataEditor::Pending::Add);
     EXPECT_EQ(states(e), QStringLiteral("0001100"));
     EXPECT_FALSE(e.list->isEnabled());
@@ -86,24 +89,24 @@ TEST(MasterDataEditorTest, BrowseAddEditStatesAndThePendingMark)
     EXPECT_FALSE(e.number->isEnabled()) << "the number is never typed";
 
     // A refused save keeps the add state and its mark.
-    e.button(5)->trigger();
+    e.button(MasterDataEditor::Save)->trigger();
     EXPECT_EQ(e.pending(), MasterDataEditor::Pending::Add);
     EXPECT_EQ(states(e), QStringLiteral("0001100"));
 
     e.name->setText(QStringLiteral("甲"));
-    e.button(5)->trigger();
+    e.button(MasterDataEditor::Save)->trigger();
     EXPECT_EQ(e.pending(), MasterDataEditor::Pending::None);
     EXPECT_EQ(states(e), QStringLiteral("1110011")) << "browse with an item selected";
 
     // 编辑 then 取消: back to browse without a save.
-    e.button(3)->trigger();
+    e.button(MasterDataEditor::Edit)->trigger();
     EXPECT_EQ(e.pending(), MasterDataEditor::Pending::Edit);
-    e.button(6)->trigger();
+    e.button(MasterDataEditor::Cancel)->trigger();
     EXPECT_FALSE(e.editing());
     EXPECT_TRUE(e.list->isEnabled());
 
-    EXPECT_EQ(e.log, (QStringList{"browse", "before 1", "before 5", "save add", "before 5", "save add", "browse",
-                                  "before 3", "before 6", "browse"}));
+    EXPECT_EQ(e.log, (QStringList{"browse", "before add", "before save", "save add", "before save", "save add", "browse",
+                                  "before edit", "before cancel", "browse"}));
 }
 
 TEST(MasterDataEditorTest, EveryButtonRunsTheStepBeforeItsAction)
@@ -112,5 +115,5 @@ TEST(MasterDataEditorTest, EveryButtonRunsTheStepBeforeItsAction)
     e.log.clear();
     e.ToolBar_ButtonClick(MasterDataEditor::Close);
     e.ToolBar_ButtonClick(MasterDataEditor::Save);   // not editing: the save does nothing
-    EXPECT_EQ(e.log, (QStringList{"before 10", "close", "before 5"}));
+    EXPECT_EQ(e.log, (QStringList{"before close", "close", "before save"}));
 }

@@ -56,8 +56,8 @@ protected:
     }
     static void editing(FrmSurplus& w, bool on)
     {
-        if (w.button(1)->isChecked() != on)
-            w.button(1)->trigger();
+        if (w.button(QStringLiteral("edit"))->isChecked() != on)
+            w.button(QStringLiteral("edit"))->trigger();
     }
     static int rowOf(const FrmSurplus& w, const QString& code)
     {
@@ -186,13 +186,13 @@ TEST_P(OpeningBalanceWindowTest, DirectionChangeAsksForFirstLevelDetailRowsOnly)
 {
     FrmSurplus& w = open(1);
     clickCell(*w.CateList, rowOf(w, QStringLiteral("1002-1")), 4);
-    w.button(6)->trigger();   // a second-level account: no question
+    w.button(QStringLiteral("dir"))->trigger();   // a second-level account: no question
     clickCell(*w.CateList, rowOf(w, QStringLiteral("1405")), 4);
-    w.button(6)->trigger();   // kept by project: no question
+    w.button(QStringLiteral("dir"))->trigger();   // kept by project: no question
 
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要把 [库存现金] 及所有的子科目 由   贷  <--- 借   吗？ "));
     clickCell(*w.CateList, rowOf(w, QStringLiteral("1001")), 4);
-    w.button(6)->trigger();
+    w.button(QStringLiteral("dir"))->trigger();
     EXPECT_EQ(text(QStringLiteral("SELECT SurDir FROM Category WHERE Code = '1001'")), QStringLiteral("贷"));
     EXPECT_EQ(w.CateList->textMatrix(rowOf(w, QStringLiteral("1001")), 2), QStringLiteral("贷"));
     EXPECT_EQ(dialogs.pendingSteps(), 0u);
@@ -209,17 +209,17 @@ TEST_P(OpeningBalanceWindowTest, RollUpShowsTheTrialBalanceAndClearEmptiesTheTab
             lines << trial.Label1[static_cast<size_t>(i)]->text();
         trial.close();
     });
-    w.button(4)->trigger();
+    w.button(QStringLiteral("trial"))->trigger();
     EXPECT_EQ(lines, (QStringList{QStringLiteral("1、余额方向检查： √ 借(600) ＝ 贷(600)"),
                                   QStringLiteral("2、恒等式检查：   √ 资产(600) ＝ 负债(0) ＋ 权益(600)"),
                                   QStringLiteral("3、损益科目为零： √ ")}));
     EXPECT_EQ(w.CateList->textMatrix(rowOf(w, QStringLiteral("1002")), 4), QStringLiteral("600"));
 
     dialogs.answer(Answer::No, QStringLiteral("您真的要全部科目余额清零吗？请慎重!"));
-    w.button(3)->trigger();
+    w.button(QStringLiteral("clear"))->trigger();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 3);
     dialogs.answer(Answer::Yes);
-    w.button(3)->trigger();
+    w.button(QStringLiteral("clear"))->trigger();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 0);
     EXPECT_TRUE(w.JzCombo->isEnabled());
     EXPECT_TRUE(w.CateList->textMatrix(rowOf(w, QStringLiteral("1002")), 4).isEmpty());
@@ -230,18 +230,18 @@ TEST_P(OpeningBalanceWindowTest, OpenedBooksAreReadOnlyAndNoMonthRefusesEditing)
     db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
     {
         FrmSurplus& w = open(1);
-        for (int index : {1, 3, 4, 6})
-            EXPECT_FALSE(w.button(index)->isEnabled()) << index;
-        EXPECT_TRUE(w.button(11)->isEnabled());
+        for (const char* key : {"edit", "clear", "trial", "dir"})
+            EXPECT_FALSE(w.button(QLatin1String(key))->isEnabled()) << key;
+        EXPECT_TRUE(w.button(QStringLiteral("close"))->isEnabled());
         EXPECT_FALSE(w.JzCombo->isEnabled());
         ui::unload(w);
     }
     db().execute(QStringLiteral("DELETE FROM JZOption"));
     FrmSurplus& w = ui::form<FrmSurplus>();
     EXPECT_EQ(w.JzCombo->currentIndex(), -1);
-    w.button(1)->trigger();
+    w.button(QStringLiteral("edit"))->trigger();
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("请确定建账月份!")));
-    EXPECT_FALSE(w.button(1)->isChecked());
+    EXPECT_FALSE(w.button(QStringLiteral("edit"))->isChecked());
     // Choosing a month writes the book-opening row.
     w.JzCombo->setCurrentIndex(2);
     w.JzCombo_Click();
@@ -259,15 +259,15 @@ TEST_P(OpeningBalanceWindowTest, ProjectRowOpensTheProjectWindowForTyping)
         account = item.LblCateCode->text() + u' ' + item.LblCateName->text();
         clickNode(*item.NodeTree, item.NodeTree->node(QStringLiteral("K0")));
         shown = column(*item.DetailGrid, 1);
-        item.button(1)->trigger();
+        item.button(QStringLiteral("Edit"))->trigger();
         clickCell(*item.DetailGrid, 1, 5);
         for (const char* keys : {"100", "30", "500"}) {
             QTest::keyClicks(item.DetailGrid, QString::fromLatin1(keys));
             QTest::keyClick(item.DetailGrid, Qt::Key_Return);
         }
-        item.button(1)->trigger();
+        item.button(QStringLiteral("Edit"))->trigger();
         shown << item.DetailGrid->textMatrix(1, 4);
-        item.button(7)->trigger();
+        item.button(QStringLiteral("Close"))->trigger();
     });
     doubleClickCell(*w.CateList, rowOf(w, QStringLiteral("1405")), 2);
     EXPECT_EQ(account, QStringLiteral("1405 库存商品"));
@@ -285,11 +285,11 @@ TEST_P(OpeningBalanceWindowTest, PartnerRowOpensThePartnerWindowReadOnlyOnceBook
     FrmSurplus& w = open(1);
     QStringList state;
     whenShown<FrmSurplusWldw>([&](FrmSurplusWldw& partners) {
-        for (int index : {1, 3, 7})
-            state << QString::number(partners.button(index)->isEnabled());
+        for (const char* key : {"Edit", "Clear", "Close"})
+            state << QString::number(partners.button(QLatin1String(key))->isEnabled());
         clickNode(*partners.NodeTree, partners.NodeTree->node(QStringLiteral("K0")));
         state << column(*partners.DetailGrid, 1);
-        partners.button(7)->trigger();
+        partners.button(QStringLiteral("Close"))->trigger();
     });
     doubleClickCell(*w.CateList, rowOf(w, QStringLiteral("1122")), 2);
     EXPECT_EQ(state, (QStringList{"0", "0", "1", "华东公司"}));
@@ -305,7 +305,7 @@ TEST_P(OpeningBalanceWindowTest, PrintNeedsTwoRowsAndPutsTheTitleOnEachPage)
     const auto reset = qScopeGuard([] { office::OfficeSession::shared().setPrintFolder({}); });
     db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
     FrmSurplus& w = open(1);
-    QAction* printer = w.button(9)->menu()->findChild<QAction*>(QStringLiteral("Printer"));
+    QAction* printer = w.button(QStringLiteral("print"))->menu()->findChild<QAction*>(QStringLiteral("Printer"));
     ASSERT_NE(printer, nullptr);
     printer->trigger();
     const QStringList pages = QDir(jobs.path()).entryList(QDir::Files);

@@ -6,6 +6,7 @@
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>

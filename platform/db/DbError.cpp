@@ -3,7 +3,7 @@
 namespace qm::db {
 
 DbError::DbError(int number, const QString& description)
-    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+    : NumberedError(number, description)
 {
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/error/NumberedError.h"
 
 namespace qm::office {
 
 // A spreadsheet failure: the number and description that callers report with their own messages.
 // The numbers are the automation error numbers the system's messages have always shown.
-class OfficeError : public std::runtime_error {
+class OfficeError : public error::NumberedError {
 public:
     static constexpr int kSubscriptOutOfRange = 9;   // no sheet of that name or position
     static constexpr int kFileNotFound = 53;         // a workbook or template that isn't there
@@ -18,13 +16,6 @@ public:
     static constexpr int kApplicationDefined = 1004; // whatever else the office refuses
 
     OfficeError(int number, const QString& description);
-
-    int number() const { return m_number; }
-    const QString& description() const { return m_description; }
-
-private:
-    int m_number;
-    QString m_description;
 };
 
 } // namespace qm::office

@@ -6,6 +6,7 @@
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "accounts/chart/FrmCategory.h"

@@ -10,6 +10,7 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/FrmBack.h"

@@ -3,14 +3,15 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
+#include "platform/ui/KeyedToolBar.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/FrmCerShengHeQuery.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/FrmCerInputJump.h"
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/sheet/PingZheng.h"
 
@@ -46,15 +47,15 @@ FrmCerShengHe::FrmCerShengHe(QWidget* parent)
 
 void FrmCerShengHe::buildControls()
 {
-    Toolbar1 = new KeyedToolBar(this, {{"sh", u"审核", u"审核当前凭证"},
-                                       {"qx", u"取消", u"取消审核状态"},
-                                       {"bc", u"标错", u"提示有错凭证", true},
-                                       {"zd", u"自动", u"指定凭证号范围进行审核", true},
-                                       {"cx", u"查询", u"查询凭证", true},
-                                       {"gb", u"关闭", u"关闭"}});
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1 = new ui::KeyedToolBar(this, QStringLiteral("Toolbar1"),
+                                    {{"sh", u"审核", u"审核当前凭证"},
+                                     {"qx", u"取消", u"取消审核状态"},
+                                     {"bc", u"标错", u"提示有错凭证"}, ui::separator,
+                                     {"zd", u"自动", u"指定凭证号范围进行审核"}, ui::separator,
+                                     {"cx", u"查询", u"查询凭证"}, ui::separator,
+                                     {"gb", u"关闭", u"关闭"}},
+                                    [this](const QString& key) { Toolbar1_ButtonClick(key); });
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    connect(Toolbar1, &KeyedToolBar::buttonClick, this, &FrmCerShengHe::Toolbar1_ButtonClick);
 
     const QString options[] = {QStringLiteral("审核"), QStringLiteral("取消")};
     const QString tips[] = {QStringLiteral("批量审核"), QStringLiteral("批量取消")};
@@ -67,7 +68,7 @@ void FrmCerShengHe::buildControls()
     CHKAuto = new QCheckBox(QStringLiteral("批量"), this);
     CHKAuto->setObjectName(QStringLiteral("CHKAuto"));
     CHKAuto->setToolTip(QStringLiteral("自动审核(取消)当前所选范围之内的所有凭证"));
-    connect(CHKAuto, &QCheckBox::clicked, this, &FrmCerShengHe::CHKAuto_Click);
+    connect(CHKAuto, &QCheckBox::clicked, this, ui::guarded(this, &FrmCerShengHe::CHKAuto_Click));
 
     PingZheng1 = new PingZheng(this);
     PingZheng1->setObjectName(QStringLiteral("PingZheng1"));
@@ -269,9 +270,8 @@ bool FrmCerShengHe::CancelAuditListed()
 
 // ---- commands ------------------------------------------------------------------------------------
 
-void FrmCerShengHe::Toolbar1_ButtonClick(QAction* Button)
+void FrmCerShengHe::Toolbar1_ButtonClick(const QString& key)
 {
-    const QString key = Button ? Button->objectName() : QString();
     try {
         if (key == u"sh")
             auditCurrent();

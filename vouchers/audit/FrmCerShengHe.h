@@ -13,9 +13,12 @@ class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
 
+namespace qm::ui {
+class KeyedToolBar;
+}
+
 namespace qm::vouchers {
 
-class KeyedToolBar;
 class PingZheng;
 
 // "凭证审核": the unposted vouchers chosen in the audit selection dialog, one at a time on the
@@ -31,7 +34,7 @@ public:
 
     void Form_Load();
     void MoveCMD_Click(int Index);
-    void Toolbar1_ButtonClick(QAction* Button);
+    void Toolbar1_ButtonClick(const QString& key);
     void CHKAuto_Click();
     // Runs the checks of the current voucher, or with "批量" the audit of every listed voucher.
     bool RunAuditChecks();
@@ -42,7 +45,7 @@ public:
 
     PingZheng* PingZheng1;
     QPlainTextEdit* TxtSHXX;
-    KeyedToolBar* Toolbar1;
+    ui::KeyedToolBar* Toolbar1;
     std::array<QRadioButton*, 2> Option1{};
     QCheckBox* CHKAuto;
     QFrame* RowMove;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/HandlerGuard.h"
+
 #include <QAbstractButton>
 #include <QString>
 #include <QWidget>
@@ -22,7 +24,7 @@ std::array<Button*, N> buttonArray(QWidget* parent, const char* name, const std:
         b->setText(captions[i]);
         b->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
         const int index = static_cast<int>(i);
-        QObject::connect(b, &QAbstractButton::clicked, parent, [onClick, index] { onClick(index); });
+        QObject::connect(b, &QAbstractButton::clicked, parent, ui::guarded(parent, [onClick, index] { onClick(index); }));
         buttons[i] = b;
     }
     return buttons;

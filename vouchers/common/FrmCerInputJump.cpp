@@ -2,6 +2,7 @@
 
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/ControlArray.h"
@@ -53,7 +54,7 @@ FrmCerInputJump::FrmCerInputJump(QWidget* parent)
         b->setArrowType(arrow);
         b->setAutoRepeat(true);
         b->setFixedHeight(ui::twips(150));
-        connect(b, &QToolButton::clicked, this, [this, by = by] { step(by); });
+        connect(b, &QToolButton::clicked, this, ui::guarded(this, [this, by = by] { step(by); }));
         spin->addWidget(b);
     }
 

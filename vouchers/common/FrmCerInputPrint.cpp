@@ -5,6 +5,7 @@
 #include "core/SheetPaginator.h"
 #include "core/SignInContext.h"
 #include "core/VoucherPrint.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/DigitKeys.h"
@@ -63,8 +64,8 @@ FrmCerInputPrint::FrmCerInputPrint(QWidget* parent)
     cmdYes->setDefault(true);
     cmdNo = new QPushButton(QStringLiteral("取消"), this);
     cmdNo->setObjectName(QStringLiteral("cmdNo"));
-    connect(cmdYes, &QPushButton::clicked, this, &FrmCerInputPrint::cmdYes_Click);
-    connect(cmdNo, &QPushButton::clicked, this, &FrmCerInputPrint::cmdNo_Click);
+    connect(cmdYes, &QPushButton::clicked, this, ui::guarded(this, &FrmCerInputPrint::cmdYes_Click));
+    connect(cmdNo, &QPushButton::clicked, this, ui::guarded(this, &FrmCerInputPrint::cmdNo_Click));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0, 1, 4);

@@ -4,12 +4,13 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
+#include "platform/ui/KeyedToolBar.h"
 #include "vouchers/common/ControlArray.h"
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/common/SummaryList.h"
 #include "vouchers/common/VirtualKey.h"
 #include "vouchers/common/VoucherMessages.h"
@@ -44,15 +45,15 @@ FrmSummary::FrmSummary(QWidget* parent)
     setObjectName(QStringLiteral("FrmSummary"));
     setWindowTitle(QStringLiteral("摘要信息"));
     resize(ui::twips(6000), ui::twips(5400));
-    ToolBar = new KeyedToolBar(this, {{"add", u"增加"},
-                                      {"del", u"删除"},
-                                      {"edi", u"编辑", nullptr, true},
-                                      {"que", u"查询", nullptr, true},
-                                      {"xz", u"选入", nullptr, true},
-                                      {"pri", u"打印", nullptr, true},
-                                      {"clo", u"关闭"}});
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    connect(ToolBar, &KeyedToolBar::buttonClick, this, [this](QAction* b) { ToolBar_ButtonClick(b->objectName()); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"add", u"增加"},
+                                    {"del", u"删除"},
+                                    {"edi", u"编辑"}, ui::separator,
+                                    {"que", u"查询"}, ui::separator,
+                                    {"xz", u"选入"}, ui::separator,
+                                    {"pri", u"打印"}, ui::separator,
+                                    {"clo", u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
     button(QStringLiteral("xz"))->setEnabled(false);
     button(QStringLiteral("pri"))->setVisible(false);
     buildGrid();
@@ -78,9 +79,9 @@ void FrmSummary::buildGrid()
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setFixedCols(0);
     Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    connect(Grid, &ui::FlexGrid::keyDown, this, &FrmSummary::Grid_KeyDown);
-    connect(Grid, &ui::FlexGrid::click, this, &FrmSummary::Grid_Click);
-    connect(Grid, &ui::FlexGrid::dblClick, this, &FrmSummary::Grid_DblClick);
+    connect(Grid, &ui::FlexGrid::keyDown, this, ui::guarded(this, &FrmSummary::Grid_KeyDown));
+    connect(Grid, &ui::FlexGrid::click, this, ui::guarded(this, &FrmSummary::Grid_Click));
+    connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &FrmSummary::Grid_DblClick));
 }
 
 void FrmSummary::buildFrame()

@@ -14,11 +14,10 @@ class QPushButton;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::vouchers {
-
-class KeyedToolBar;
 
 // The standard summaries "摘要信息". As a pick list the callers enable "xz", disable "clo", show
 // it modal and read Selected and the name in column 2 of the grid's current row; it stays loaded
@@ -45,7 +44,7 @@ public:
     // The toolbar button of a key ("add", "del", "edi", "que", "xz", "pri", "clo").
     QAction* button(const QString& key) const;
 
-    KeyedToolBar* ToolBar;
+    ui::KeyedToolBar* ToolBar;
     ui::FlexGrid* Grid;
     QGroupBox* Frame;
     std::array<QLineEdit*, 3> Text1{};

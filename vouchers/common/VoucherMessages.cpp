@@ -1,6 +1,6 @@
 #include "vouchers/common/VoucherMessages.h"
 
-#include "platform/db/DbError.h"
+#include "platform/ui/HandlerGuard.h"
 
 namespace qm::vouchers {
 
@@ -21,10 +21,7 @@ bool askYesNo(const QString& text, QWidget* parent)
 
 void unexpected(const std::exception& error, QWidget* parent)
 {
-    const auto* db = dynamic_cast<const db::DbError*>(&error);
-    const QString text = db ? ui::errorText(db->number(), db->description())
-                            : ui::errorText(0, QString::fromLocal8Bit(error.what()));
-    ui::message(text, ui::Icon::Critical, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+    ui::showFailure(error, parent);
 }
 
 } // namespace qm::vouchers

@@ -15,8 +15,7 @@ void exclaim(const QString& text, QWidget* parent, const QString& caption = {});
 void inform(const QString& text, QWidget* parent, const QString& caption = {});
 // A question with Yes and No, No the default: true for Yes.
 bool askYesNo(const QString& text, QWidget* parent);
-// A failure whose handling no window states: the unexpected-error box, with the number and
-// description of a database failure.
+// A failure whose handling no window states: the unexpected-error box (ui::showFailure).
 void unexpected(const std::exception& error, QWidget* parent);
 
 } // namespace qm::vouchers

@@ -5,11 +5,11 @@ namespace qm::vouchers {
 std::optional<PickedItem> pickNumberedItem(VoucherPickers& pickers, const QString& index, const QString& cateCode,
                                            const QString& indexName)
 {
-    const std::optional<SupportChoice> choice = pickers.pickSupportItem(index, cateCode, indexName);
+    const std::optional<ItemChoice> choice = pickers.pickSupportItem(index, cateCode, indexName);
     if (!choice)
         return std::nullopt;
     bool whole = false;
-    const int id = choice->id.trimmed().toInt(&whole);
+    const int id = choice->number.trimmed().toInt(&whole);
     if (!whole)
         return std::nullopt;
     return PickedItem{id, choice->name};

@@ -1,29 +1,16 @@
 #pragma once
 
+#include "accounts/common/PickerChoices.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace qm::vouchers {
 
-// The node chosen in the account tree: its key ("K" and the code) and its text (the code, one
-// blank and the name the tree shows).
-struct AccountChoice {
-    QString key;
-    QString text;
-};
-
-// The row chosen in the item picker: its ID and name as the list shows them.
-struct SupportChoice {
-    QString id;
-    QString name;
-};
-
-// What the quantity dialog's two boxes hold when it closes.
-struct QuantityAnswer {
-    QString quantity;   // txtSL
-    QString price;      // txtDJ
-};
+using accounts::AccountChoice;
+using accounts::ItemChoice;
+using accounts::QuantityEntry;
 
 // The shared modal windows that the voucher sheet asks: each call loads the window, presets it,
 // shows it modal, reads it back and unloads it (the summary list alone stays loaded). The sheet
@@ -36,13 +23,14 @@ public:
     virtual std::optional<AccountChoice> chooseAccount(const QString& nodeIndex) = 0;
     // FrmSummary, with "xz" enabled and "clo" disabled; nothing unless a summary was chosen.
     virtual std::optional<QString> chooseSummary() = 0;
-    // frmQuantityInput with txtJE, txtSL and txtDJ preset; it has no cancel.
-    virtual QuantityAnswer askQuantity(const QString& amount, const QString& quantity, const QString& price) = 0;
+    // frmQuantityInput with txtJE, txtSL and txtDJ preset; it has no cancel. What its two boxes
+    // hold when it closes, read as the dialog reads them.
+    virtual QuantityEntry askQuantity(const QString& amount, const QString& quantity, const QString& price) = 0;
     // FrmCerYHZ with txtPJHM preset; it has no cancel.
     virtual QString askBankBillNumber(const QString& preset) = 0;
     // FrmSupport through GridInitialze(index, cateCode, indexName); nothing unless an item row
     // was chosen.
-    virtual std::optional<SupportChoice> pickSupportItem(const QString& index, const QString& cateCode,
+    virtual std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
                                                          const QString& indexName) = 0;
 };
 

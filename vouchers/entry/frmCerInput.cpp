@@ -3,12 +3,13 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
+#include "platform/ui/KeyedToolBar.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/FrmCerInputJump.h"
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/entry/EntryStore.h"
@@ -31,7 +32,7 @@ frmCerInput::frmCerInput(QWidget* parent)
     buildToolBar();
     cer = new PingZheng(this);
     cer->setObjectName(QStringLiteral("cer"));
-    connect(cer, &PingZheng::CommandRequest, this, &frmCerInput::cer_CommandRequest);
+    connect(cer, &PingZheng::CommandRequest, this, ui::guarded(this, &frmCerInput::cer_CommandRequest));
     buildNavigation();
 
     auto* layout = new QVBoxLayout(this);
@@ -43,21 +44,21 @@ frmCerInput::frmCerInput(QWidget* parent)
 
 void frmCerInput::buildToolBar()
 {
-    ToolBar = new KeyedToolBar(this, {{"pri", u"打印(&P)", nullptr, true},
-                                      {"add", u"增加(&A)"},
-                                      {"del", u"删除(&D)"},
-                                      {"edi", u"编辑(&E)", nullptr, true},
-                                      {"sav", u"保存(&S)"},
-                                      {"can", u"取消(&C)", nullptr, true},
-                                      {"mb", u"模板(&M)", u"调入凭证模板", true},
-                                      {"adh", u"插行(&I)"},
-                                      {"deh", u"删行(&R)"},
-                                      {"copy", u"复制(&F)"},
-                                      {"Query", u"查询(&Q)"},
-                                      {"paste", u"粘贴(&Z)"},
-                                      {"clo", u"关闭(&X)"}});
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    connect(ToolBar, &KeyedToolBar::buttonClick, this, &frmCerInput::ToolBar_ButtonClick);
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"pri", u"打印(&P)"}, ui::separator,
+                                    {"add", u"增加(&A)"},
+                                    {"del", u"删除(&D)"},
+                                    {"edi", u"编辑(&E)"}, ui::separator,
+                                    {"sav", u"保存(&S)"},
+                                    {"can", u"取消(&C)"}, ui::separator,
+                                    {"mb", u"模板(&M)", u"调入凭证模板"}, ui::separator,
+                                    {"adh", u"插行(&I)"},
+                                    {"deh", u"删行(&R)"},
+                                    {"copy", u"复制(&F)"},
+                                    {"Query", u"查询(&Q)"},
+                                    {"paste", u"粘贴(&Z)"},
+                                    {"clo", u"关闭(&X)"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
 }
 
 void frmCerInput::buildNavigation()
@@ -183,7 +184,7 @@ void frmCerInput::focusSheet()
 void frmCerInput::SetCerID(int CerID, bool AutoADD)
 {
     if (AutoADD) {
-        ToolBar_ButtonClick(button(QStringLiteral("add")));
+        ToolBar_ButtonClick(QStringLiteral("add"));
         return;
     }
     if (m_list.seek(CerID)) {
@@ -212,7 +213,7 @@ void frmCerInput::cer_CommandRequest(QString& FUNC_str)
 {
     QAction* b = button(FUNC_str);
     if (b && b->isVisible() && b->isEnabled())
-        ToolBar_ButtonClick(b);
+        ToolBar_ButtonClick(b->objectName());
 }
 
 // ---- saving --------------------------------------------------------------------------------------

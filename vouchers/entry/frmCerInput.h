@@ -11,9 +11,12 @@ class QAction;
 class QFrame;
 class QPushButton;
 
+namespace qm::ui {
+class KeyedToolBar;
+}
+
 namespace qm::vouchers {
 
-class KeyedToolBar;
 class PingZheng;
 
 // "凭证录入": new vouchers are entered and the unposted vouchers of the working month corrected.
@@ -37,14 +40,14 @@ public:
     void Form_Load();
     void MoveCMD_Click(int Index);
     void cer_CommandRequest(QString& FUNC_str);
-    void ToolBar_ButtonClick(QAction* Button);
+    void ToolBar_ButtonClick(const QString& key);
 
     // The toolbar button that carries `key` now (the save button's key changes with the mode).
     QAction* button(const QString& key) const;
     Mode mode() const { return m_mode; }
     const VoucherCursor& CerList() const { return m_list; }
 
-    KeyedToolBar* ToolBar;
+    ui::KeyedToolBar* ToolBar;
     PingZheng* cer;
     QFrame* RowMove;
     std::array<QPushButton*, 5> MoveCMD{};

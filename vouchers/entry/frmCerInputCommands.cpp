@@ -9,8 +9,8 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
+#include "platform/ui/KeyedToolBar.h"
 #include "vouchers/common/FrmCerInputPrint.h"
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/entry/EntryStore.h"
 #include "vouchers/entry/VoucherDeletion.h"
@@ -35,11 +35,8 @@ const QString kEntryMenuKey = QStringLiteral("mnuLrpzch");
 
 } // namespace
 
-void frmCerInput::ToolBar_ButtonClick(QAction* Button)
+void frmCerInput::ToolBar_ButtonClick(const QString& key)
 {
-    if (!Button)
-        return;
-    const QString key = Button->objectName();
     if (key == u"add")
         addVoucher();
     else if (key == u"edi")

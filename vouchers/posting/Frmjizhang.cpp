@@ -5,6 +5,7 @@
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -60,8 +61,8 @@ void Frmjizhang::buildControls()
     JZGrid = new ui::FlexGrid(this);
     JZGrid->setObjectName(QStringLiteral("JZGrid"));
     JZGrid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    connect(JZGrid, &ui::FlexGrid::click, this, &Frmjizhang::JZGrid_Click);
-    connect(JZGrid, &ui::FlexGrid::dblClick, this, &Frmjizhang::JZGrid_DblClick);
+    connect(JZGrid, &ui::FlexGrid::click, this, ui::guarded(this, &Frmjizhang::JZGrid_Click));
+    connect(JZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &Frmjizhang::JZGrid_DblClick));
 
     Label1 = new QLabel(QStringLiteral("凭证记账范围:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -75,7 +76,7 @@ void Frmjizhang::buildControls()
     }
     Check1 = new QCheckBox(QStringLiteral("当月可记账凭证信息"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    connect(Check1, &QCheckBox::clicked, this, &Frmjizhang::Check1_Click);
+    connect(Check1, &QCheckBox::clicked, this, ui::guarded(this, &Frmjizhang::Check1_Click));
     JZCMD = buttonArray<QPushButton, 2>(this, "JZCMD", {QStringLiteral("开始记账"), QStringLiteral("关闭(&Close)")},
                                         [this](int i) { JZCMD_Click(i); });
     Lblmsg = new QLabel(QStringLiteral("信息:"), this);
@@ -104,13 +105,18 @@ bool Frmjizhang::event(QEvent* e)
 {
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate) {
-        Form_Activate();
+        activated();
     } else if (e->type() == QEvent::ParentChange) {
         // Inside the main window's MDI area the window's frame is what gets activated.
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(frame, &QMdiSubWindow::aboutToActivate, this, &Frmjizhang::Form_Activate, Qt::UniqueConnection);
+            connect(frame, &QMdiSubWindow::aboutToActivate, this, &Frmjizhang::activated, Qt::UniqueConnection);
     }
     return handled;
+}
+
+void Frmjizhang::activated()
+{
+    ui::runGuarded(this, [this] { Form_Activate(); });
 }
 
 void Frmjizhang::addMessage(const QString& line)

@@ -47,6 +47,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Form_Activate run guarded, once a window or frame activation.
+    void activated();
     void buildControls();
     void resetGrid();
     void fill(const QVector<PostingRow>& rows);

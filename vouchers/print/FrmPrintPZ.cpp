@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/office/OfficeSession.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/DigitKeys.h"
@@ -72,7 +73,7 @@ void FrmPrintPZ::buildControls()
     for (int i = 0; i < 2; ++i) {
         OptPz[i] = new QRadioButton(ranges[i], Frame1);
         OptPz[i]->setObjectName(QStringLiteral("OptPz(%1)").arg(i));
-        connect(OptPz[i], &QRadioButton::clicked, this, [this, i] { OptPz_Click(i); });
+        connect(OptPz[i], &QRadioButton::clicked, this, ui::guarded(this, [this, i] { OptPz_Click(i); }));
     }
     CbSMonth = monthList(Frame1, "CbSMonth");
     CbEMonth = monthList(Frame1, "CbEMonth");
@@ -118,7 +119,7 @@ void FrmPrintPZ::buildControls()
     for (const auto& [index, caption] : commands) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QStringLiteral("Command1(%1)").arg(index));
-        connect(b, &QPushButton::clicked, this, [this, i = index] { Command1_Click(i); });
+        connect(b, &QPushButton::clicked, this, ui::guarded(this, [this, i = index] { Command1_Click(i); }));
         Command1[index] = b;
         buttons->addWidget(b);
     }

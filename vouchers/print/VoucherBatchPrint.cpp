@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/Worksheet.h"
+#include "platform/ui/HandlerGuard.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/query/VoucherQueryStore.h"
 
@@ -78,10 +79,10 @@ VoucherBatchPrint::Outcome VoucherBatchPrint::print(db::RowSet vouchers, QWidget
         return Outcome::Printed;
     } catch (const office::OfficeError& e) {
         wait.restore();
-        core::showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
     } catch (const db::DbError& e) {
         wait.restore();
-        core::showPrintFailure(e.number(), e.description());
+        ui::showFailure(e);
     }
     return Outcome::Failed;
 }

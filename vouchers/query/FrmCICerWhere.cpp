@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
+#include "platform/ui/HandlerGuard.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/query/LineSearchStore.h"
 
@@ -78,8 +79,8 @@ FrmCICerWhere::FrmCICerWhere(QWidget* parent)
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("取消(&C)"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdOK, &QPushButton::clicked, this, &FrmCICerWhere::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &FrmCICerWhere::cmdCancel_Click);
+    connect(cmdOK, &QPushButton::clicked, this, ui::guarded(this, &FrmCICerWhere::cmdOK_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, ui::guarded(this, &FrmCICerWhere::cmdCancel_Click));
 
     auto* layout = new QGridLayout(this);
     auto row = [&](int r, const QString& label, QWidget* first, QWidget* second = nullptr) {

@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/GridPrint.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -16,8 +17,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFont>
-#include <QToolBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace qm::vouchers {
 
@@ -25,9 +27,15 @@ namespace {
 
 const QString kUnauditedSheet = QStringLiteral("未审核凭证");
 
-VoucherCursor::Button navigationOf(int position)
+// The stepping buttons in the cursor's order.
+constexpr const char* kNavigation[] = {"first", "previous", "next", "last"};
+
+std::optional<VoucherCursor::Button> navigationOf(const QString& key)
 {
-    return static_cast<VoucherCursor::Button>(position - FrmPzCXMain::First);
+    for (int b = VoucherCursor::First; b <= VoucherCursor::Last; ++b)
+        if (key == QLatin1String(kNavigation[b]))
+            return static_cast<VoucherCursor::Button>(b);
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,17 +69,15 @@ bool FrmPzCXMain::previousYear() const
 
 void FrmPzCXMain::buildControls()
 {
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"setup", u"设置"}, {"print", u"打印"}, ui::separator,
+                                    {"query", u"查询"}, ui::separator,
+                                    {"unaudited", u"明细"}, ui::separator,
+                                    {"first", u"首张"}, {"previous", u"上张"}, {"next", u"下张"}, {"last", u"末张"},
+                                    ui::separator,
+                                    {"close", u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const char16_t* captions[] = {u"设置", u"打印", nullptr, u"查询", nullptr, u"明细", nullptr,
-                                  u"首张", u"上张", u"下张", u"末张", nullptr, u"关闭"};
-    int position = 0;
-    for (const char16_t* caption : captions) {
-        ++position;
-        QAction* a = caption ? ToolBar->addAction(QString::fromUtf16(caption)) : ToolBar->addSeparator();
-        connect(a, &QAction::triggered, this, [this, position] { ToolBar_ButtonClick(position); });
-    }
 
     BrowseCer = previousYear() ? new PingZheng_WN(this) : new PingZheng(this);
     BrowseCer->setObjectName(QStringLiteral("BrowseCer"));
@@ -84,9 +90,9 @@ void FrmPzCXMain::buildControls()
     layout->addWidget(BrowseCer, 0, Qt::AlignHCenter);
 }
 
-QAction* FrmPzCXMain::button(int position) const
+QAction* FrmPzCXMain::button(const QString& key) const
 {
-    return ToolBar->actions().value(position - 1);
+    return ToolBar->button(key);
 }
 
 void FrmPzCXMain::Form_Load()
@@ -123,7 +129,7 @@ void FrmPzCXMain::RefRecord()
     if (m_list.isEmpty())
         disableNavigation();
     else
-        ToolBar_ButtonClick(First);
+        ToolBar_ButtonClick(QStringLiteral("first"));
 }
 
 void FrmPzCXMain::DisplayRecord(const QDate& CerDate, int CerID)
@@ -137,38 +143,37 @@ void FrmPzCXMain::DisplayRecord(const QDate& CerDate, int CerID)
     if (m_list.isEmpty()) {
         disableNavigation();
         if (previousYear()) {
-            button(Query)->setEnabled(false);
-            button(Unaudited)->setEnabled(false);
+            button(QStringLiteral("query"))->setEnabled(false);
+            button(QStringLiteral("unaudited"))->setEnabled(false);
         }
     } else {
-        ToolBar_ButtonClick(First);
+        ToolBar_ButtonClick(QStringLiteral("first"));
     }
     if (!previousYear())
         ui::form<Frmpzcx>();
 }
 
-void FrmPzCXMain::ToolBar_ButtonClick(int position)
+void FrmPzCXMain::ToolBar_ButtonClick(const QString& key)
 {
     if (previousYear()) {
         // The previous year's vouchers are only looked at here.
-        for (int p : {Print, Query, Unaudited})
-            button(p)->setEnabled(false);
+        for (const char* k : {"print", "query", "unaudited"})
+            button(QLatin1String(k))->setEnabled(false);
     }
-    switch (position) {
-    case Setup: ui::choosePrinter({}, this); break;
-    case Print: printCurrent(); break;
-    case Query: newQuery(); break;
-    case Unaudited: fillUnaudited(); break;
-    case First:
-    case Previous:
-    case Next:
-    case Last:
-        if (m_list.move(navigationOf(position)))
+    if (key == u"setup") {
+        ui::choosePrinter({}, this);
+    } else if (key == u"print") {
+        printCurrent();
+    } else if (key == u"query") {
+        newQuery();
+    } else if (key == u"unaudited") {
+        fillUnaudited();
+    } else if (key == u"close") {
+        closeWindow();
+    } else if (const std::optional<VoucherCursor::Button> step = navigationOf(key)) {
+        if (m_list.move(*step))
             showCurrent();
         syncNavigation();
-        break;
-    case Close: closeWindow(); break;
-    default: break;
     }
 }
 
@@ -183,14 +188,14 @@ void FrmPzCXMain::showCurrent()
 
 void FrmPzCXMain::syncNavigation()
 {
-    for (int p = First; p <= Last; ++p)
-        button(p)->setEnabled(m_list.enabled(navigationOf(p)));
+    for (int b = VoucherCursor::First; b <= VoucherCursor::Last; ++b)
+        button(QLatin1String(kNavigation[b]))->setEnabled(m_list.enabled(static_cast<VoucherCursor::Button>(b)));
 }
 
 void FrmPzCXMain::disableNavigation()
 {
-    for (int p = First; p <= Last; ++p)
-        button(p)->setEnabled(false);
+    for (const char* key : kNavigation)
+        button(QLatin1String(key))->setEnabled(false);
 }
 
 void FrmPzCXMain::printCurrent()

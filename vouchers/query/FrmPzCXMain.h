@@ -6,10 +6,10 @@
 #include <QDialog>
 
 class QAction;
-class QToolBar;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::vouchers {
@@ -18,8 +18,7 @@ class PingZheng;
 struct VoucherSheetKind;
 
 // "凭证查询": the vouchers that answer a query, one at a time on the sheet, stepped through,
-// printed, with a printout of the makers of the unaudited ones among them. It only reads. The
-// toolbar's buttons have no keys: commands are told apart by position (1 "设置" ... 13 "关闭").
+// printed, with a printout of the makers of the unaudited ones among them. It only reads.
 //
 // FrmPzCXMain_WN is the same window over the previous-year set, opened only at a voucher.
 class FrmPzCXMain : public QDialog {
@@ -27,22 +26,18 @@ class FrmPzCXMain : public QDialog {
 public:
     explicit FrmPzCXMain(QWidget* parent = nullptr);
 
-    enum Position {
-        Setup = 1, Print = 2, Query = 4, Unaudited = 6, First = 8, Previous = 9, Next = 10, Last = 11, Close = 13
-    };
-
     // The one voucher numbered CerID in the month of CerDate, whatever its number's sign.
     void DisplayRecord(const QDate& CerDate, int CerID);
     // The vouchers of the loaded condition dialog's settings; the first is shown.
     void RefRecord();
 
     void Form_Load();
-    void ToolBar_ButtonClick(int position);
-    // The toolbar button at a position, counted from 1 (separators included).
-    QAction* button(int position) const;
+    // Keys: setup, print, query, unaudited (明细), first, previous, next, last, close.
+    void ToolBar_ButtonClick(const QString& key);
+    QAction* button(const QString& key) const;
     const VoucherCursor& list() const { return m_list; }
 
-    QToolBar* ToolBar;
+    ui::KeyedToolBar* ToolBar;
     PingZheng* BrowseCer;
     ui::FlexGrid* Grid;
 

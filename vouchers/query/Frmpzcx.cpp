@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
+#include "platform/ui/HandlerGuard.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/MonthItems.h"
 #include "vouchers/common/VoucherMessages.h"
@@ -57,8 +58,8 @@ Frmpzcx::Frmpzcx(QWidget* parent)
     auto* modes = new QButtonGroup(this);
     modes->addButton(OptMonth);
     modes->addButton(OptDate);
-    connect(OptMonth, &QRadioButton::clicked, this, &Frmpzcx::OptMonth_Click);
-    connect(OptDate, &QRadioButton::clicked, this, &Frmpzcx::OptDate_Click);
+    connect(OptMonth, &QRadioButton::clicked, this, ui::guarded(this, &Frmpzcx::OptMonth_Click));
+    connect(OptDate, &QRadioButton::clicked, this, ui::guarded(this, &Frmpzcx::OptDate_Click));
 
     CbMonth = new QComboBox(this);
     CbMonth->setObjectName(QStringLiteral("CbMonth"));

@@ -4,9 +4,10 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/query/FrmCICerWhere.h"
 
@@ -46,14 +47,13 @@ frmCICerQuery::frmCICerQuery(QWidget* parent)
     setStyleSheet(QStringLiteral("QDialog { background-color: #BCCCFF; }"));
     resize(ui::twips(11430), ui::twips(6255));
 
-    TB = new KeyedToolBar(this, {{"Query", u"查询"}, {"Close", u"关闭"}});
-    TB->setObjectName(QStringLiteral("TB"));
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), {{"Query", u"查询"}, {"Close", u"关闭"}},
+                              [this](const QString& key) { TB_ButtonClick(key); });
     TB->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    connect(TB, &KeyedToolBar::buttonClick, this, &frmCICerQuery::TB_ButtonClick);
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setFixedCols(0);
-    connect(Grid, &ui::FlexGrid::dblClick, this, &frmCICerQuery::Grid_DblClick);
+    connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &frmCICerQuery::Grid_DblClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TB);
@@ -67,9 +67,8 @@ void frmCICerQuery::Form_Load()
     query();
 }
 
-void frmCICerQuery::TB_ButtonClick(QAction* Button)
+void frmCICerQuery::TB_ButtonClick(const QString& key)
 {
-    const QString key = Button->objectName();
     if (key == u"Query") {
         query();
     } else if (key == u"Close") {

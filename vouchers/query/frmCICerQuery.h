@@ -9,11 +9,10 @@ class QAction;
 
 namespace qm::ui {
 class FlexGrid;
+class KeyedToolBar;
 }
 
 namespace qm::vouchers {
-
-class KeyedToolBar;
 
 // "凭证查询": the voucher lines found by the conditions of FrmCICerWhere, one a row; a
 // double-click on a line of the business month hands its voucher back to voucher entry, which
@@ -26,11 +25,11 @@ public:
     bool SelOK = false;
 
     void Form_Load();
-    void TB_ButtonClick(QAction* Button);
+    void TB_ButtonClick(const QString& key);
     void Grid_DblClick();
     const QVector<FoundLine>& lines() const { return m_lines; }
 
-    KeyedToolBar* TB;
+    ui::KeyedToolBar* TB;
     ui::FlexGrid* Grid;
 
 public slots:

@@ -1,6 +1,5 @@
 #include "vouchers/sheet/AccountTaker.h"
 
-#include "accounts/common/QuantityInput.h"
 #include "core/CodeHelpers.h"
 #include "core/NumberText.h"
 #include "platform/ui/Messages.h"
@@ -43,7 +42,7 @@ bool AccountTaker::chooseFromTree(FLRecord& line, const QString& nodeIndex)
     const std::optional<AccountChoice> choice = m_pickers.chooseAccount(nodeIndex);
     if (!choice)
         return false;
-    const QString code = choice->key.mid(1);
+    const QString code = choice->code;
     const std::optional<SheetAccount> account = SheetAccountReader(m_connection, m_dimensions).find(code);
     if (!account) {
         // Deleted since the tree was filled, or missing from the set the sheet reads.
@@ -54,7 +53,7 @@ bool AccountTaker::chooseFromTree(FLRecord& line, const QString& nodeIndex)
     takeNames(line, *account);
     // The tree shows a partner sub-account by the partner's present name, after the code.
     if (account->wldw)
-        line.WldwName = choice->text.mid(code.size() + 1);
+        line.WldwName = choice->name;
     takeAccount(line, *account);
     return true;
 }
@@ -84,11 +83,11 @@ void AccountTaker::takeAccount(FLRecord& line, const SheetAccount& account)
     line.QuantityFlag = account.quantity;
     if (account.quantity) {
         line.Unit = account.unit;
-        const QuantityAnswer answer = m_pickers.askQuantity(core::plainNumberText(line.Debit + line.Credit),
+        const QuantityEntry answer = m_pickers.askQuantity(core::plainNumberText(line.Debit + line.Credit),
                                                             core::plainNumberText(line.Quantity),
                                                             core::plainNumberText(line.DJ));
-        line.Quantity = accounts::QuantityInput::read(answer.quantity);
-        line.DJ = accounts::QuantityInput::read(answer.price);
+        line.Quantity = answer.quantity;
+        line.DJ = answer.unitPrice;
     } else {
         line.Unit.clear();
         line.Quantity = 0;
@@ -111,8 +110,8 @@ void AccountTaker::takeAccount(FLRecord& line, const SheetAccount& account)
         if (!account.dimensions.contains(d.field) || k >= line.fzhs.size())
             continue;
         FzhsSlot& slot = line.fzhs[k++];
-        if (const std::optional<SupportChoice> choice = m_pickers.pickSupportItem(d.field, line.CateCode, d.name)) {
-            slot.FZHSID = choice->id;
+        if (const std::optional<ItemChoice> choice = m_pickers.pickSupportItem(d.field, line.CateCode, d.name)) {
+            slot.FZHSID = choice->number;
             slot.FZHSItemName = choice->name;
         }
         slot.FZHSLX = d.field;

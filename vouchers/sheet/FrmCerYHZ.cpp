@@ -2,6 +2,7 @@
 
 #include "core/DisableCloseButton.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -47,7 +48,7 @@ FrmCerYHZ::FrmCerYHZ(QWidget* parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(place(3120, 720, 1290, 360));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &FrmCerYHZ::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, ui::guarded(this, &FrmCerYHZ::cmdOK_Click));
 
     setTabOrder(txtPJHM, cmdOK);
 }

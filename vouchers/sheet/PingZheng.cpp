@@ -58,6 +58,7 @@ PingZheng::PingZheng(const VoucherSheetKind& kind, QWidget* parent)
 {
     setObjectName(QStringLiteral("PingZheng"));
     buildSurface();
+    m_keys = std::make_unique<CellKeys>(static_cast<CellKeys::Sheet&>(*this), *PZGrid, *Text1, m_lines);
     UserControl_Initialize();
 }
 

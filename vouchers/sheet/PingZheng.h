@@ -2,6 +2,7 @@
 
 #include "vouchers/common/VoucherLines.h"
 #include "vouchers/common/VoucherSheetKind.h"
+#include "vouchers/sheet/CellKeys.h"
 
 #include <QDate>
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QDateEdit;
 class QFrame;
@@ -34,7 +36,8 @@ class VoucherPickers;
 //
 // Every read goes through the connection of its kind (the current account set here, the
 // previous-year set in PingZheng_WN). The pickers it opens come from a VoucherPickers service.
-class PingZheng : public QWidget {
+// The keys of the cell editor are CellKeys'.
+class PingZheng : public QWidget, private CellKeys::Sheet {
     Q_OBJECT
 public:
     explicit PingZheng(QWidget* parent = nullptr);
@@ -131,8 +134,6 @@ private:
     void buildPeople();
     void buildWorkingControls();
     void connectEvents();
-    // Runs a handler that the user set off; a failure is shown, never thrown into the event loop.
-    void guarded(const std::function<void()>& handler);
 
     // Modes (PingZheng.cpp).
     void UserControl_Initialize();
@@ -150,12 +151,17 @@ private:
     void commitSummary(int n);
     void commitAccount(int n);
     void commitAmount(int n, int col);
-    void enterPressed(int r, int c);
-    void nextLine(int r, bool append);
-    void exchangeAmounts(int r, int c);
-    bool lineIsEmpty(int r) const;
-    void proposeBalance(int r);
     void showPanel(FLRecord& line);
+
+    // What the cell editor's keys ask of the sheet (CellKeys::Sheet).
+    void openCell() override { PZgrid_Click(); }
+    void commitCell() override { PZgrid_LeaveCell(); }
+    bool cellOpen() const override { return m_cellOpen; }
+    void appendLine() override { AddFL(false); }
+    void dropLastLine() override { DelFL(false); }
+    void pickForCell() override { ButtonCMD_Click(); }
+    void totalsChanged() override { updateTotals(); }
+    void commandKey(int& keyCode, int shift) override { FunctionCMD_KeyDown(keyCode, shift); }
 
     const VoucherSheetKind& m_kind;
     VoucherLines m_lines;
@@ -193,6 +199,7 @@ private:
     QToolButton* ButtonCMD = nullptr;
     QPushButton* FunctionCMD = nullptr;
     ui::CellEditor* m_editor = nullptr;
+    std::unique_ptr<CellKeys> m_keys;
 };
 
 } // namespace qm::vouchers

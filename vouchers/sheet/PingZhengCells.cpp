@@ -1,5 +1,5 @@
 // The cell editor of the voucher sheet: opening it over the current cell, committing the cell
-// left, the line panel and label that follow the current cell, and the editing and command keys.
+// left, the line panel and label that follow the current cell; its keys go to CellKeys.
 
 #include "vouchers/sheet/PingZheng.h"
 
@@ -15,27 +15,12 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <map>
 
 namespace qm::vouchers {
 
 namespace {
 
-enum Key { kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112 };
 enum Column { kSummary = 0, kAccount = 1, kDebit = 2, kCredit = 3 };
-constexpr int kAlt = 4;
-constexpr int kBackspace = 8;
-
-// The number an amount text stands for; an amount cell's thousands separators are no part of it.
-double amountValue(const QString& text)
-{
-    return core::leadingNumber(QString(text).remove(u','));
-}
-
-bool isDigit(int ascii)
-{
-    return ascii >= '0' && ascii <= '9';
-}
 
 // Runs at the end of a scope, also when it is left by an exception.
 template <class F>
@@ -209,196 +194,23 @@ void PingZheng::PZgrid_KeyDown(int& KeyCode, int Shift)
 
 void PingZheng::Text1_KeyDown(int& KeyCode, int Shift)
 {
-    const int r = PZGrid->row();
-    const int c = PZGrid->col();
-    const int last = PZGrid->rows() - 1;
-    switch (KeyCode) {
-    case kEnter:
-        KeyCode = 0;
-        enterPressed(r, c);
-        return;
-    case kSpace:
-        if (c == kDebit || c == kCredit) {
-            KeyCode = 0;
-            exchangeAmounts(r, c);
-        }
-        return;
-    case kLeft:
-        if (c > kSummary) {
-            KeyCode = 0;
-            PZGrid->setCol(c - 1);
-            PZgrid_Click();
-        }
-        return;
-    case kUp:
-        if (r <= 1)
-            return;
-        KeyCode = 0;
-        if (r == last && lineIsEmpty(r)) {
-            DelFL(false);
-        } else {
-            PZGrid->setRow(r - 1);
-            PZgrid_Click();
-        }
-        return;
-    case kRight:
-        if (c < kCredit) {
-            if (Text1->cursorPosition() == Text1->text().size()) {
-                KeyCode = 0;
-                PZGrid->setCol(c + 1);
-                PZgrid_Click();
-            }
-            return;
-        }
-        KeyCode = 0;
-        PZGrid->setCol(kSummary);
-        if (r < last)
-            nextLine(r, false);
-        PZgrid_Click();
-        return;
-    case kDown:
-        KeyCode = 0;
-        if (r < last) {
-            PZGrid->setRow(r + 1);
-            PZgrid_Click();
-        } else if (!lineIsEmpty(r)) {
-            AddFL(false);
-        }
-        return;
-    case kF1:
-        KeyCode = 0;
-        ButtonCMD_Click();
-        return;
-    default:
-        FunctionCMD_KeyDown(KeyCode, Shift);
-    }
-}
-
-void PingZheng::enterPressed(int r, int c)
-{
-    switch (c) {
-    case kSummary:
-        PZGrid->setCol(kAccount);
-        break;
-    case kAccount:
-        PZGrid->setCol(kDebit);
-        proposeBalance(r);
-        break;
-    case kDebit:
-        if (core::leadingNumber(Text1->text()) > 0) {
-            PZGrid->setCol(kSummary);
-            nextLine(r, r == PZGrid->rows() - 1);
-        } else {
-            PZGrid->setCol(kCredit);
-        }
-        break;
-    case kCredit:
-        PZGrid->setCol(kSummary);
-        if (r < PZGrid->rows() - 1)
-            nextLine(r, false);
-        else if (!lineIsEmpty(r))
-            nextLine(r, true);
-        break;
-    default:
-        break;
-    }
-    PZgrid_Click();
-}
-
-void PingZheng::nextLine(int r, bool append)
-{
-    if (append)
-        AddFL(false);
-    else
-        PZGrid->setRow(r + 1);
-    // An empty summary takes the one above, in the cell only: the line takes it when it is left.
-    const int now = PZGrid->row();
-    if (now > 1 && PZGrid->textMatrix(now, kSummary).isEmpty()) {
-        PZGrid->setTextMatrix(now, kSummary, PZGrid->textMatrix(now - 1, kSummary));
-        if (m_cellOpen && PZGrid->col() == kSummary)
-            Text1->setText(PZGrid->textMatrix(now, kSummary));
-    }
-}
-
-bool PingZheng::lineIsEmpty(int r) const
-{
-    for (int c = 0; c < 4; ++c)
-        if (!PZGrid->textMatrix(r, c).isEmpty())
-            return false;
-    // What is being typed into the line counts too.
-    return !(m_cellOpen && PZGrid->row() == r && !Text1->text().isEmpty());
-}
-
-void PingZheng::proposeBalance(int r)
-{
-    const std::optional<BalancingProposal> proposal =
-        VoucherLines::balancingProposal(amountValue(PZGrid->textMatrix(r, kDebit)), amountValue(PZGrid->textMatrix(r, kCredit)),
-                                        m_lines.debitTotal(), m_lines.creditTotal());
-    if (!proposal)
-        return;
-    const QString amount = core::plainNumberText(proposal->amount);
-    if (proposal->side == BalancingProposal::Debit) {
-        PZGrid->setTextMatrix(r, kDebit, amount);
-    } else {
-        PZGrid->setTextMatrix(r, kCredit, amount);
-        PZGrid->setCol(kCredit);
-    }
-}
-
-void PingZheng::exchangeAmounts(int r, int c)
-{
-    // The amount being typed is committed first, so that it is the one that changes sides.
-    PZgrid_LeaveCell();
-    const QString debit = PZGrid->textMatrix(r, kDebit).trimmed();
-    const QString credit = PZGrid->textMatrix(r, kCredit).trimmed();
-    PZGrid->setTextMatrix(r, kDebit, credit);
-    PZGrid->setTextMatrix(r, kCredit, debit);
-    m_lines.exchangeSides(r);
-    PZGrid->setCol(c == kDebit ? kCredit : kDebit);
-    PZgrid_Click();
-    updateTotals();
+    m_keys->keyDown(KeyCode, Shift);
 }
 
 void PingZheng::Text1_KeyPress(int& KeyAscii)
 {
-    const int c = PZGrid->col();
-    if (c != kDebit && c != kCredit)
-        return;
-    if (!(isDigit(KeyAscii) || KeyAscii == '.' || KeyAscii == '-' || KeyAscii == kBackspace))
-        KeyAscii = 0;
+    m_keys->keyPress(KeyAscii);
 }
 
 void PingZheng::TxtFJS_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == kEnter) {
-        KeyAscii = 0;
-        if (m_lines.isEmpty())
-            return;
-        PZGrid->setFocus();
-        PZGrid->setCol(kSummary);
-        PZGrid->setRow(1);
-        PZgrid_Click();
-        return;
-    }
-    if (!(isDigit(KeyAscii) || KeyAscii == kBackspace))
-        KeyAscii = 0;
+    m_keys->attachmentsKeyPress(KeyAscii);
 }
 
 void PingZheng::FunctionCMD_KeyDown(int& KeyCode, int Shift)
 {
-    if (Shift != kAlt)
-        return;
-    static const std::map<int, QString> commands = {
-        {'A', QStringLiteral("add")}, {'C', QStringLiteral("can")}, {'D', QStringLiteral("del")},
-        {'E', QStringLiteral("edi")}, {'I', QStringLiteral("adh")}, {'M', QStringLiteral("mb")},
-        {'P', QStringLiteral("pri")}, {'Q', QStringLiteral("Query")}, {'R', QStringLiteral("deh")},
-        {'X', QStringLiteral("clo")}};
-    QString key;
-    if (KeyCode == 'S')
-        key = LblPZH->text() == u"?" ? QStringLiteral("add_sav") : QStringLiteral("edi_sav");
-    else if (const auto found = commands.find(KeyCode); found != commands.end())
-        key = found->second;
-    else
+    QString key = CellKeys::command(KeyCode, Shift, LblPZH->text() == u"?");
+    if (key.isEmpty())
         return;
     KeyCode = 0;
     emit CommandRequest(key);

@@ -3,7 +3,6 @@
 
 #include "vouchers/sheet/PingZheng.h"
 
-#include "accounts/common/QuantityInput.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/CellEditor.h"
@@ -163,11 +162,11 @@ void PingZheng::TxtFZHS_DblClick(int Index)
     case 1: {
         if (!line.QuantityFlag)
             return;
-        const QuantityAnswer answer = m_pickers->askQuantity(core::plainNumberText(line.Debit + line.Credit),
+        const QuantityEntry answer = m_pickers->askQuantity(core::plainNumberText(line.Debit + line.Credit),
                                                              core::plainNumberText(line.Quantity),
                                                              core::plainNumberText(line.DJ));
-        line.Quantity = accounts::QuantityInput::read(answer.quantity);
-        line.DJ = accounts::QuantityInput::read(answer.price);
+        line.Quantity = answer.quantity;
+        line.DJ = answer.unitPrice;
         TxtFZHS[0]->setText(core::plainNumberText(line.Quantity));
         TxtFZHS[1]->setText(core::plainNumberText(line.DJ));
         return;
@@ -195,8 +194,8 @@ void PingZheng::FZHSGrid_DblClick()
     FzhsSlot& slot = line.fzhs[r];
     if (!slot.inUse())
         return;
-    if (const std::optional<SupportChoice> choice = m_pickers->pickSupportItem(slot.FZHSLX, line.CateCode, slot.FZHSName)) {
-        slot.FZHSID = choice->id;
+    if (const std::optional<ItemChoice> choice = m_pickers->pickSupportItem(slot.FZHSLX, line.CateCode, slot.FZHSName)) {
+        slot.FZHSID = choice->number;
         slot.FZHSItemName = choice->name;
         FZHSGrid->setTextMatrix(r, 1, choice->name);
     }

@@ -2,11 +2,10 @@
 
 #include "vouchers/sheet/PingZheng.h"
 
-#include "platform/db/DbError.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "vouchers/common/VirtualKey.h"
 
@@ -18,8 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
-
-#include <exception>
 
 namespace qm::vouchers {
 
@@ -206,30 +203,17 @@ void PingZheng::buildWorkingControls()
 
 void PingZheng::connectEvents()
 {
-    connect(PZGrid, &ui::FlexGrid::leaveCell, this, [this] { guarded([this] { PZgrid_LeaveCell(); }); });
-    connect(PZGrid, &ui::FlexGrid::enterCell, this, [this] { guarded([this] { PZgrid_EnterCell(); }); });
-    connect(PZGrid, &ui::FlexGrid::rowColChange, this, [this] { guarded([this] { PZgrid_RowColChange(); }); });
-    connect(PZGrid, &ui::FlexGrid::click, this, [this] { guarded([this] { PZgrid_Click(); }); });
-    connect(PZGrid, &ui::FlexGrid::scroll, this, [this] { guarded([this] { PZgrid_Scroll(); }); });
+    connect(PZGrid, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this] { PZgrid_LeaveCell(); }));
+    connect(PZGrid, &ui::FlexGrid::enterCell, this, ui::guarded(this, [this] { PZgrid_EnterCell(); }));
+    connect(PZGrid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] { PZgrid_RowColChange(); }));
+    connect(PZGrid, &ui::FlexGrid::click, this, ui::guarded(this, [this] { PZgrid_Click(); }));
+    connect(PZGrid, &ui::FlexGrid::scroll, this, ui::guarded(this, [this] { PZgrid_Scroll(); }));
     connect(PZGrid, &ui::FlexGrid::keyDown, this,
-            [this](int& key, int shift) { guarded([&] { PZgrid_KeyDown(key, shift); }); });
-    connect(FZHSGrid, &ui::FlexGrid::dblClick, this, [this] { guarded([this] { FZHSGrid_DblClick(); }); });
+            ui::guarded(this, [this](int& key, int shift) { PZgrid_KeyDown(key, shift); }));
+    connect(FZHSGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { FZHSGrid_DblClick(); }));
     for (int i = 0; i < 2; ++i)
-        connect(FLMove[i], &QToolButton::clicked, this, [this, i] { guarded([this, i] { FLMove_Click(i); }); });
-    connect(ButtonCMD, &QToolButton::clicked, this, [this] { guarded([this] { ButtonCMD_Click(); }); });
-}
-
-void PingZheng::guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const db::DbError& e) {
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, {}, this);
-    } catch (const std::exception& e) {
-        ui::message(ui::errorText(0, QString::fromUtf8(e.what())), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, {}, this);
-    }
+        connect(FLMove[i], &QToolButton::clicked, this, ui::guarded(this, [this, i] { FLMove_Click(i); }));
+    connect(ButtonCMD, &QToolButton::clicked, this, ui::guarded(this, [this] { ButtonCMD_Click(); }));
 }
 
 bool PingZheng::eventFilter(QObject* watched, QEvent* event)
@@ -237,7 +221,7 @@ bool PingZheng::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < 7; ++i)
             if (watched == TxtFZHS[i]) {
-                guarded([this, i] { TxtFZHS_DblClick(i); });
+                ui::runGuarded(this, [this, i] { TxtFZHS_DblClick(i); });
                 return true;
             }
         return QWidget::eventFilter(watched, event);
@@ -254,23 +238,23 @@ bool PingZheng::eventFilter(QObject* watched, QEvent* event)
         // Keys without a code of their own (typed symbols) only type their character.
         int code = virtualKey(*key);
         if (code != 0) {
-            guarded([&] { Text1_KeyDown(code, shift); });
+            ui::runGuarded(this, [&] { Text1_KeyDown(code, shift); });
             dropped = !self || code == 0;
         }
         if (!dropped && keyAscii(*key) != 0) {
             int ascii = keyAscii(*key);
-            guarded([&] { Text1_KeyPress(ascii); });
+            ui::runGuarded(this, [&] { Text1_KeyPress(ascii); });
             dropped = ascii == 0;
         }
     } else if (watched == TxtFJS) {
         int ascii = keyAscii(*key);
         if (ascii != 0) {
-            guarded([&] { TxtFJS_KeyPress(ascii); });
+            ui::runGuarded(this, [&] { TxtFJS_KeyPress(ascii); });
             dropped = ascii == 0;
         }
     } else if (watched == FunctionCMD) {
         int code = virtualKey(*key);
-        guarded([&] { FunctionCMD_KeyDown(code, shift); });
+        ui::runGuarded(this, [&] { FunctionCMD_KeyDown(code, shift); });
         dropped = code == 0;
     } else {
         return QWidget::eventFilter(watched, event);

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 
-
 namespace qm::vouchers {
 
 namespace {
@@ -24,10 +23,10 @@ class PickerWindows final : public VoucherPickers {
 public:
     std::optional<AccountChoice> chooseAccount(const QString& nodeIndex) override;
     std::optional<QString> chooseSummary() override;
-    QuantityAnswer askQuantity(const QString& amount, const QString& quantity, const QString& price) override;
+    QuantityEntry askQuantity(const QString& amount, const QString& quantity, const QString& price) override;
     QString askBankBillNumber(const QString& preset) override;
-    std::optional<SupportChoice> pickSupportItem(const QString& index, const QString& cateCode,
-                                                 const QString& indexName) override;
+    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
+                                              const QString& indexName) override;
 };
 
 std::optional<QString> PickerWindows::chooseSummary()
@@ -54,26 +53,18 @@ QString PickerWindows::askBankBillNumber(const QString& preset)
 
 std::optional<AccountChoice> PickerWindows::chooseAccount(const QString& nodeIndex)
 {
-    const auto choice = accounts::chooseAccount(nodeIndex);
-    if (!choice)
-        return std::nullopt;
-    return AccountChoice{QStringLiteral("K") + choice->code, choice->text};
+    return accounts::chooseAccount(nodeIndex);
 }
 
-QuantityAnswer PickerWindows::askQuantity(const QString& amount, const QString& quantity, const QString& price)
+QuantityEntry PickerWindows::askQuantity(const QString& amount, const QString& quantity, const QString& price)
 {
-    const accounts::QuantityEntry entry = accounts::enterQuantity(
-        core::leadingNumber(amount), core::leadingNumber(quantity), core::leadingNumber(price));
-    return QuantityAnswer{core::plainNumberText(entry.quantity), core::plainNumberText(entry.unitPrice)};
+    return accounts::enterQuantity(core::leadingNumber(amount), core::leadingNumber(quantity), core::leadingNumber(price));
 }
 
-std::optional<SupportChoice> PickerWindows::pickSupportItem(const QString& index, const QString& cateCode,
-                                                            const QString& indexName)
+std::optional<ItemChoice> PickerWindows::pickSupportItem(const QString& index, const QString& cateCode,
+                                                         const QString& indexName)
 {
-    const auto choice = accounts::chooseItem(index, cateCode, indexName);
-    if (!choice)
-        return std::nullopt;
-    return SupportChoice{choice->number, choice->name};
+    return accounts::chooseItem(index, cateCode, indexName);
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 // edited vouchers (and staying in edit mode with the voucher intact when a save fails), the maker
 // rights, deleting, and the navigation over the month's list.
 
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/entry/frmCerInput.h"
 #include "vouchers/sheet/PingZheng.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>

@@ -1,7 +1,6 @@
 // The voucher line search windows offscreen: the condition dialog shown first, the grid of found
 // lines, and the choice handed back for a line of the business month only.
 
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/query/FrmCICerWhere.h"
 #include "vouchers/query/frmCICerQuery.h"
 #include "vouchers/tests/VoucherQueryFixture.h"
@@ -60,7 +59,7 @@ TEST_P(LineSearchWindowTest, FoundLinesFillTheGridAndTheChosenLineGoesBack)
     // Cancelled, a new search keeps the rows and the current row.
     q.Grid->setRow(2);
     conditions([](FrmCICerWhere& d) { d.cmdCancel->click(); });
-    q.TB_ButtonClick(q.TB->button(QStringLiteral("Query")));
+    q.TB_ButtonClick(QStringLiteral("Query"));
     EXPECT_EQ(q.Grid->rows(), 4);
     EXPECT_EQ(q.Grid->row(), 2);
 
@@ -90,14 +89,14 @@ TEST_P(LineSearchWindowTest, LinesOfAnotherMonthOrNoneCannotBeChosen)
         d.meCerIDS->setText(QStringLiteral("9"));
         d.cmdOK->click();
     });
-    q.TB_ButtonClick(q.TB->button(QStringLiteral("Query")));
+    q.TB_ButtonClick(QStringLiteral("Query"));
     EXPECT_EQ(q.Grid->rows(), 2);
     EXPECT_TRUE(q.Grid->textMatrix(1, 0).isEmpty());
     q.Grid->setRow(1);
     q.Grid_DblClick();
     EXPECT_FALSE(q.SelOK);
 
-    q.TB_ButtonClick(q.TB->button(QStringLiteral("Close")));
+    q.TB_ButtonClick(QStringLiteral("Close"));
     EXPECT_FALSE(q.SelOK);
     EXPECT_FALSE(q.isVisible());
 }

@@ -3,12 +3,12 @@
 // maintenance mode.
 
 #include "vouchers/common/FrmSummary.h"
-#include "vouchers/common/KeyedToolBar.h"
 #include "vouchers/common/SummaryList.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
@@ -158,6 +158,22 @@ TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
     EXPECT_EQ(SummaryList(db()).add(QStringLiteral("a"), QStringLiteral("甲")), 1);
     db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, Summary) VALUES (5, '戊')"));
     EXPECT_EQ(SummaryList(db()).add(QString(), QStringLiteral("己")), 6);
+}
+
+// A database failure under a button is shown as an unexpected error; it never crosses Qt's
+// signal-slot code into the caller.
+TEST_P(SummaryTest, AFailingDeleteIsShownAndTheWindowStays)
+{
+    addSummaries();
+    FrmSummary& w = open(true);
+    w.Grid->setRow(1);
+    db().execute(QStringLiteral("DROP TABLE IDSummary"));
+    dialogs->answer(ui::Answer::Yes);
+    EXPECT_NO_THROW(w.button(QStringLiteral("del"))->trigger());
+    ASSERT_FALSE(dialogs->messages().empty());
+    EXPECT_TRUE(dialogs->texts().last().startsWith(QStringLiteral("错误: "))) << dialogs->texts().last().toStdString();
+    EXPECT_EQ(dialogs->messages().back().icon, ui::Icon::Critical);
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_P(SummaryTest, EmptyListChoosesNothing)

@@ -10,6 +10,7 @@
 #include "core/SignInContext.h"
 #include "core/tests/PrintCapture.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
@@ -30,8 +31,8 @@ protected:
     static QString keys(FrmPzCXMain& w)
     {
         QString states;
-        for (int p = FrmPzCXMain::First; p <= FrmPzCXMain::Last; ++p)
-            states += w.button(p)->isEnabled() ? u'1' : u'0';
+        for (const char* key : {"first", "previous", "next", "last"})
+            states += w.button(QLatin1String(key))->isEnabled() ? u'1' : u'0';
         return states;
     }
     static Frmpzcx& unpostedMarch()
@@ -42,14 +43,14 @@ protected:
     }
 };
 
-TEST_P(VoucherBrowserTest, ToolbarButtonsStandByPosition)
+TEST_P(VoucherBrowserTest, ToolbarButtonsInTheirOrder)
 {
     FrmPzCXMain& w = ui::form<FrmPzCXMain>();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("凭证查询"));
-    const char* captions[] = {"设置", "打印", "", "查询", "", "明细", "", "首张", "上张", "下张", "末张", "", "关闭"};
-    for (int p = 1; p <= 13; ++p)
-        EXPECT_EQ(w.button(p)->text(), QString::fromUtf8(captions[p - 1])) << p;
-    EXPECT_TRUE(w.button(3)->isSeparator());
+    QStringList captions;
+    for (const QAction* a : w.ToolBar->actions())
+        captions << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    EXPECT_EQ(captions.join(u' '), QStringLiteral("设置 打印 | 查询 | 明细 | 首张 上张 下张 末张 | 关闭"));
     EXPECT_FALSE(w.Grid->isVisibleTo(&w));
     EXPECT_EQ(w.Grid->textMatrix(0, 2), QStringLiteral("凭证号"));
 }
@@ -65,7 +66,7 @@ TEST_P(VoucherBrowserTest, DisplayRecordShowsTheOneVoucherOfItsMonth)
     EXPECT_TRUE(ui::isLoaded<Frmpzcx>());
 
     // "下张" on the only voucher keeps it on screen.
-    w.ToolBar_ButtonClick(FrmPzCXMain::Next);
+    w.ToolBar_ButtonClick(QStringLiteral("next"));
     EXPECT_EQ(shown(w), QStringLiteral("2"));
     EXPECT_EQ(keys(w), QStringLiteral("1100"));
 
@@ -84,8 +85,8 @@ TEST_P(VoucherBrowserTest, ADeletedVoucherOpensAnEmptyBrowser)
     EXPECT_EQ(keys(w), QStringLiteral("0000"));
     EXPECT_NE(shown(w), QStringLiteral("9"));
     EXPECT_TRUE(dialogs->messages().empty());
-    w.ToolBar_ButtonClick(FrmPzCXMain::Print);  // nothing to print: no dialog
-    EXPECT_TRUE(w.button(FrmPzCXMain::Print)->isEnabled());
+    w.ToolBar_ButtonClick(QStringLiteral("print"));  // nothing to print: no dialog
+    EXPECT_TRUE(w.button(QStringLiteral("print"))->isEnabled());
 }
 
 TEST_P(VoucherBrowserTest, RefRecordListsTheConditionsAndTheKeysStepThroughThem)
@@ -96,17 +97,17 @@ TEST_P(VoucherBrowserTest, RefRecordListsTheConditionsAndTheKeysStepThroughThem)
     ASSERT_EQ(w.list().rows().size(), 6);
     EXPECT_EQ(shown(w), QStringLiteral("1"));
     EXPECT_EQ(keys(w), QStringLiteral("0011"));
-    w.ToolBar_ButtonClick(FrmPzCXMain::Next);
+    w.ToolBar_ButtonClick(QStringLiteral("next"));
     EXPECT_EQ(shown(w), QStringLiteral("2"));
     EXPECT_EQ(keys(w), QStringLiteral("1111"));
-    w.ToolBar_ButtonClick(FrmPzCXMain::Last);
+    w.ToolBar_ButtonClick(QStringLiteral("last"));
     EXPECT_EQ(shown(w), QStringLiteral("6"));
     EXPECT_EQ(keys(w), QStringLiteral("1100"));
-    w.ToolBar_ButtonClick(FrmPzCXMain::Previous);
+    w.ToolBar_ButtonClick(QStringLiteral("previous"));
     EXPECT_EQ(shown(w), QStringLiteral("5"));
     EXPECT_EQ(keys(w), QStringLiteral("1111"));
-    w.ToolBar_ButtonClick(FrmPzCXMain::First);
-    w.ToolBar_ButtonClick(FrmPzCXMain::Previous);
+    w.ToolBar_ButtonClick(QStringLiteral("first"));
+    w.ToolBar_ButtonClick(QStringLiteral("previous"));
     EXPECT_EQ(shown(w), QStringLiteral("1"));
     EXPECT_EQ(keys(w), QStringLiteral("0011"));
 
@@ -118,18 +119,18 @@ TEST_P(VoucherBrowserTest, RefRecordListsTheConditionsAndTheKeysStepThroughThem)
         c->CbMonth->setCurrentIndex(11);
         c->Command1[0]->click();
     });
-    w.ToolBar_ButtonClick(FrmPzCXMain::Query);
+    w.ToolBar_ButtonClick(QStringLiteral("query"));
     EXPECT_TRUE(w.list().isEmpty());
     EXPECT_EQ(shown(w), QStringLiteral("1"));
     EXPECT_EQ(keys(w), QStringLiteral("0000"));
 
     // Cancelled, a query changes nothing.
     QTimer::singleShot(0, [] { qobject_cast<Frmpzcx*>(QApplication::activeModalWidget())->Command1[1]->click(); });
-    w.ToolBar_ButtonClick(FrmPzCXMain::Query);
+    w.ToolBar_ButtonClick(QStringLiteral("query"));
     EXPECT_TRUE(w.list().isEmpty());
 
     // Closing the browser unloads the conditions.
-    w.ToolBar_ButtonClick(FrmPzCXMain::Close);
+    w.ToolBar_ButtonClick(QStringLiteral("close"));
     EXPECT_FALSE(ui::isLoaded<FrmPzCXMain>());
     EXPECT_FALSE(ui::isLoaded<Frmpzcx>());
 }
@@ -146,9 +147,9 @@ TEST_P(VoucherBrowserTest, UnauditedVouchersPrintByMaker)
     unpostedMarch();
     FrmPzCXMain& w = ui::form<FrmPzCXMain>();
     w.RefRecord();
-    w.ToolBar_ButtonClick(FrmPzCXMain::Next);
+    w.ToolBar_ButtonClick(QStringLiteral("next"));
     PrintCapture capture;
-    w.ToolBar_ButtonClick(FrmPzCXMain::Unaudited);
+    w.ToolBar_ButtonClick(QStringLiteral("unaudited"));
     ASSERT_EQ(w.Grid->rows(), 3);
     EXPECT_EQ(w.Grid->textMatrix(1, 0), kZhang);
     EXPECT_EQ(w.Grid->textMatrix(1, 1), QStringLiteral("3"));
@@ -156,7 +157,7 @@ TEST_P(VoucherBrowserTest, UnauditedVouchersPrintByMaker)
     EXPECT_EQ(w.Grid->textMatrix(2, 0), kWang);
     EXPECT_EQ(w.Grid->row(), 1);
     EXPECT_EQ(shown(w), QStringLiteral("2"));
-    w.ToolBar_ButtonClick(FrmPzCXMain::Unaudited);
+    w.ToolBar_ButtonClick(QStringLiteral("unaudited"));
     const QStringList previews = capture.previewed();
     ASSERT_EQ(previews.size(), 2);
     EXPECT_TRUE(previews[0].contains(QStringLiteral("未审核凭证")));
@@ -183,19 +184,19 @@ TEST_P(VoucherBrowserTest, ThePreviousYearTwinOnlyLooksAndSteps)
     ASSERT_EQ(w.list().rows().size(), 1);
     EXPECT_EQ(w.list().current().autoNum, 7);
     EXPECT_EQ(shown(w), QStringLiteral("4"));
-    for (int p : {FrmPzCXMain::Print, FrmPzCXMain::Query, FrmPzCXMain::Unaudited})
-        EXPECT_FALSE(w.button(p)->isEnabled()) << p;
-    EXPECT_TRUE(w.button(FrmPzCXMain::Setup)->isEnabled());
+    for (const char* key : {"print", "query", "unaudited"})
+        EXPECT_FALSE(w.button(QLatin1String(key))->isEnabled()) << key;
+    EXPECT_TRUE(w.button(QStringLiteral("setup"))->isEnabled());
     EXPECT_EQ(keys(w), QStringLiteral("0011"));
     EXPECT_FALSE(ui::isLoaded<Frmpzcx>());
 
     // Nothing found: no query, no list, no steps either.
     FrmPzCXMain_WN& empty = ui::form<FrmPzCXMain_WN>();
     empty.DisplayRecord(QDate(2023, 11, 30), 5);
-    EXPECT_FALSE(empty.button(FrmPzCXMain::Query)->isEnabled());
-    EXPECT_FALSE(empty.button(FrmPzCXMain::Unaudited)->isEnabled());
+    EXPECT_FALSE(empty.button(QStringLiteral("query"))->isEnabled());
+    EXPECT_FALSE(empty.button(QStringLiteral("unaudited"))->isEnabled());
     EXPECT_EQ(keys(empty), QStringLiteral("0000"));
-    empty.ToolBar_ButtonClick(FrmPzCXMain::Close);
+    empty.ToolBar_ButtonClick(QStringLiteral("close"));
     EXPECT_FALSE(ui::isLoaded<FrmPzCXMain_WN>());
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/chart/AccountPickerSource.h"
 #include "accounts/common/ItemPickerQuery.h"
+#include "accounts/common/QuantityInput.h"
 #include "core/SignInContext.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionColumns.h"
@@ -225,7 +226,7 @@ std::optional<AccountChoice> ScriptedPickers::chooseAccount(const QString& nodeI
     QString zjm;
     if (accounts::PartnerNames(*gConn).lookup(name, partner, zjm))
         name = partner;
-    return AccountChoice{QStringLiteral("K") + step->first, step->first + u' ' + name};
+    return AccountChoice{step->first, name, step->first + u' ' + name, {}};
 }
 
 std::optional<QString> ScriptedPickers::chooseSummary()
@@ -236,10 +237,13 @@ std::optional<QString> ScriptedPickers::chooseSummary()
     return step->first;
 }
 
-QuantityAnswer ScriptedPickers::askQuantity(const QString& amount, const QString& quantity, const QString& price)
+QuantityEntry ScriptedPickers::askQuantity(const QString& amount, const QString& quantity, const QString& price)
 {
     const std::optional<Step> step = take(Kind::Quantity, QStringLiteral("quantity %1|%2|%3").arg(amount, quantity, price));
-    return step ? QuantityAnswer{step->first, step->second} : QuantityAnswer{quantity, price};
+    // The dialog's boxes as it leaves them, read as the dialog's caller reads them.
+    const QString sl = step ? step->first : quantity;
+    const QString dj = step ? step->second : price;
+    return QuantityEntry{accounts::QuantityInput::read(sl), accounts::QuantityInput::read(dj)};
 }
 
 QString ScriptedPickers::askBankBillNumber(const QString& preset)
@@ -248,8 +252,8 @@ QString ScriptedPickers::askBankBillNumber(const QString& preset)
     return step ? step->first : preset;
 }
 
-std::optional<SupportChoice> ScriptedPickers::pickSupportItem(const QString& index, const QString& cateCode,
-                                                              const QString& indexName)
+std::optional<ItemChoice> ScriptedPickers::pickSupportItem(const QString& index, const QString& cateCode,
+                                                           const QString& indexName)
 {
     const std::optional<Step> step =
         take(Kind::Item, QStringLiteral("pick %1|%2|%3").arg(index, cateCode, indexName));
@@ -259,7 +263,7 @@ std::optional<SupportChoice> ScriptedPickers::pickSupportItem(const QString& ind
     const accounts::ItemPickerContent content = accounts::ItemPickerQuery(*gConn).load(index, cateCode, indexName);
     for (const QStringList& row : content.list.rows)
         if (row.value(0) == step->first)
-            return SupportChoice{row.value(0), row.value(1)};
+            return ItemChoice{row.value(0), row.value(1), row.value(2)};
     ADD_FAILURE() << "the list of " << index.toStdString() << " holds no item " << step->first.toStdString();
     return std::nullopt;
 }

@@ -119,10 +119,10 @@ public:
 
     std::optional<AccountChoice> chooseAccount(const QString& nodeIndex) override;
     std::optional<QString> chooseSummary() override;
-    QuantityAnswer askQuantity(const QString& amount, const QString& quantity, const QString& price) override;
+    QuantityEntry askQuantity(const QString& amount, const QString& quantity, const QString& price) override;
     QString askBankBillNumber(const QString& preset) override;
-    std::optional<SupportChoice> pickSupportItem(const QString& index, const QString& cateCode,
-                                                 const QString& indexName) override;
+    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
+                                              const QString& indexName) override;
 
 private:
     enum class Kind { Quantity, Bank, Item, Account, Summary };

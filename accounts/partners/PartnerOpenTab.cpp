@@ -1,13 +1,12 @@
-// The tab that opens partners as sub-accounts of the partner control accounts.
-#include "accounts/partners/frmWLDW.h"
+#include "accounts/partners/PartnerOpenTab.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
 #include "core/CodeHelpers.h"
 #include "core/SignInContext.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QGridLayout>
@@ -26,45 +25,44 @@ const QString kRootKey = QStringLiteral("K0");
 
 } // namespace
 
-QWidget* frmWLDW::buildOpenTab()
+PartnerOpenTab::PartnerOpenTab(QWidget* parent) : QWidget(parent)
 {
-    auto* page = new QWidget;
-    auto* treeLabel = new QLabel(QStringLiteral("往来单位科目明细"), page);
+    auto* treeLabel = new QLabel(QStringLiteral("往来单位科目明细"), this);
     treeLabel->setObjectName(QStringLiteral("Label2"));
-    WldwCate = new KeyedTree(page);
+    WldwCate = new KeyedTree(this);
     WldwCate->setObjectName(QStringLiteral("WldwCate"));
     WldwCate->setPictures({AccountPictures::summaryAccount(), AccountPictures::detailAccount(), AccountPictures::root()});
     connect(WldwCate, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { WldwCate_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { WldwCate_NodeClick(node); }));
     connect(WldwCate, &KeyedTree::keyboardMove, this,
-            [this](QTreeWidgetItem* node) { runHandler([&] { WldwCate_NodeClick(node); }); });
+            ui::guarded(this, [this](QTreeWidgetItem* node) { WldwCate_NodeClick(node); }));
 
     auto* buttons = new QVBoxLayout;
     const char16_t* captions[] = {u"<", u">", u"<<", u">>"};
     const char16_t* tips[] = {u"开户", u"消户", u"全部开户", u"全部取消"};
     for (int i = 0; i < 4; ++i) {
-        CMDkh[i] = new QPushButton(QString::fromUtf16(captions[i]), page);
+        CMDkh[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
         CMDkh[i]->setObjectName(QStringLiteral("CMDkh_%1").arg(i));
         CMDkh[i]->setToolTip(QString::fromUtf16(tips[i]));
-        connect(CMDkh[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CMDkh_Click(i); }); });
+        connect(CMDkh[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CMDkh_Click(i); }));
         buttons->addWidget(CMDkh[i]);
     }
     buttons->addStretch();
 
-    auto* listLabel = new QLabel(QStringLiteral("往来单位明细表"), page);
+    auto* listLabel = new QLabel(QStringLiteral("往来单位明细表"), this);
     listLabel->setObjectName(QStringLiteral("Label3"));
-    tFind = new QLineEdit(page);
+    tFind = new QLineEdit(this);
     tFind->setObjectName(QStringLiteral("tFind"));
-    connect(tFind, &QLineEdit::textChanged, this, [this] { tFind_Change(); });
-    cmdFind = new QPushButton(QStringLiteral("查找"), page);
+    connect(tFind, &QLineEdit::textChanged, this, ui::guarded(this, [this] { tFind_Change(); }));
+    cmdFind = new QPushButton(QStringLiteral("查找"), this);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
     cmdFind->setToolTip(QStringLiteral("条件不发生改变时,可继续查找下一个批配项"));
-    connect(cmdFind, &QPushButton::clicked, this, [this] { runHandler([this] { cmdFind_Click(); }); });
-    DwList = new QListWidget(page);
+    connect(cmdFind, &QPushButton::clicked, this, ui::guarded(this, [this] { cmdFind_Click(); }));
+    DwList = new QListWidget(this);
     DwList->setObjectName(QStringLiteral("DwList"));
-    connect(DwList, &QListWidget::itemClicked, this, [this] { runHandler([this] { DwList_Click(); }); });
+    connect(DwList, &QListWidget::itemClicked, this, ui::guarded(this, [this] { DwList_Click(); }));
 
-    auto* layout = new QGridLayout(page);
+    auto* layout = new QGridLayout(this);
     layout->addWidget(treeLabel, 0, 0);
     layout->addWidget(WldwCate, 1, 0, 2, 1);
     layout->addLayout(buttons, 1, 1, 2, 1);
@@ -74,10 +72,9 @@ QWidget* frmWLDW::buildOpenTab()
     layout->addWidget(DwList, 2, 2, 1, 2);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(2, 2);
-    return page;
 }
 
-void frmWLDW::loadTree()
+void PartnerOpenTab::loadTree()
 {
     WldwCate->removeAll();
     WldwCate->add(kRootKey, QStringLiteral("往来单位科目"), RootPicture);
@@ -94,12 +91,58 @@ void frmWLDW::loadTree()
     setAttachButtons(false, false);
 }
 
-QTreeWidgetItem* frmWLDW::selectedNode() const
+void PartnerOpenTab::clearPartners()
+{
+    DwList->clear();
+    m_findNew = false;
+}
+
+void PartnerOpenTab::addPartner(const Partner& partner)
+{
+    auto* item = new QListWidgetItem(partner.name, DwList);
+    item->setData(Qt::UserRole, partner.id);
+}
+
+void PartnerOpenTab::renamePartner(const QString& oldName, const QString& newName)
+{
+    const auto entries = DwList->findItems(oldName, Qt::MatchExactly);
+    if (!entries.isEmpty())
+        entries.first()->setText(newName);
+}
+
+void PartnerOpenTab::removePartner(const QString& name)
+{
+    const auto entries = DwList->findItems(name, Qt::MatchExactly);
+    if (!entries.isEmpty())
+        delete entries.first();
+}
+
+void PartnerOpenTab::tFind_Change()
+{
+    m_findNew = true;
+}
+
+void PartnerOpenTab::cmdFind_Click()
+{
+    QStringList entries;
+    for (int i = 0; i < DwList->count(); ++i)
+        entries << DwList->item(i)->text();
+    const int from = m_findNew || DwList->currentRow() < 0 ? 0 : DwList->currentRow() + 1;
+    m_findNew = false;
+    const int found = PartnerRegister::findEntry(entries, tFind->text(), from);
+    if (found < 0)
+        return;
+    DwList->setCurrentRow(found);
+    DwList->scrollToItem(DwList->item(found), QAbstractItemView::PositionAtTop);
+    DwList_Click();
+}
+
+QTreeWidgetItem* PartnerOpenTab::selectedNode() const
 {
     return WldwCate->selectedNode();
 }
 
-void frmWLDW::setAttachButtons(bool attachOn, bool detachOn)
+void PartnerOpenTab::setAttachButtons(bool attachOn, bool detachOn)
 {
     CMDkh[0]->setEnabled(attachOn);
     CMDkh[2]->setEnabled(attachOn);
@@ -107,14 +150,14 @@ void frmWLDW::setAttachButtons(bool attachOn, bool detachOn)
     CMDkh[3]->setEnabled(detachOn);
 }
 
-void frmWLDW::WldwCate_NodeClick(QTreeWidgetItem* node)
+void PartnerOpenTab::WldwCate_NodeClick(QTreeWidgetItem* node)
 {
     const int picture = node ? KeyedTree::picture(node) : 0;
     setAttachButtons(picture == ControlPicture && DwList->currentItem() && DwList->currentItem()->isSelected(),
                      picture == SubPicture);
 }
 
-void frmWLDW::DwList_Click()
+void PartnerOpenTab::DwList_Click()
 {
     QListWidgetItem* item = DwList->currentItem();
     if (!item)
@@ -122,7 +165,7 @@ void frmWLDW::DwList_Click()
     const std::optional<Partner> partner = PartnerRegister(*gConn).partner(item->data(Qt::UserRole).toInt());
     if (!partner) {
         ui::message(QStringLiteral("此单位已经不存在，将刷新数据！"), ui::Icon::Exclamation);
-        Form_Load();
+        emit partnerGone();
         return;
     }
     DwList->setProperty("Tag", partner->zjm);
@@ -130,7 +173,7 @@ void frmWLDW::DwList_Click()
         WldwCate_NodeClick(node);
 }
 
-void frmWLDW::CMDkh_Click(int index)
+void PartnerOpenTab::CMDkh_Click(int index)
 {
     if (index == 0)
         attach();
@@ -138,7 +181,7 @@ void frmWLDW::CMDkh_Click(int index)
         detach();
 }
 
-void frmWLDW::attach()
+void PartnerOpenTab::attach()
 {
     QTreeWidgetItem* node = selectedNode();
     QListWidgetItem* item = DwList->currentItem();
@@ -154,7 +197,7 @@ void frmWLDW::attach()
     node->setExpanded(true);
 }
 
-void frmWLDW::detach()
+void PartnerOpenTab::detach()
 {
     QTreeWidgetItem* node = selectedNode();
     if (!node || KeyedTree::picture(node) != SubPicture)

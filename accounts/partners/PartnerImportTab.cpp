@@ -1,11 +1,10 @@
-// The tab that imports partners from the outside source and keeps the partner types of the source.
-#include "accounts/partners/frmWLDW.h"
+#include "accounts/partners/PartnerImportTab.h"
 
-#include "accounts/common/HandlerGuard.h"
 #include "accounts/partners/CustomerDataComponent.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -30,42 +29,41 @@ enum Wbdr { FindButton = 0, ImportOne = 1, ImportRun = 2, ConnectButton = 3, Typ
 const QString kLogHead = QStringLiteral("导入信息\n");
 } // namespace
 
-QWidget* frmWLDW::buildImportTab()
+PartnerImportTab::PartnerImportTab(QWidget* parent) : QWidget(parent)
 {
-    auto* page = new QWidget;
-    auto* sourceLabel = new QLabel(QStringLiteral("外部单位数据源:"), page);
+    auto* sourceLabel = new QLabel(QStringLiteral("外部单位数据源:"), this);
     sourceLabel->setObjectName(QStringLiteral("Lblwbdr_0"));
-    ComboWbdr = new QComboBox(page);
+    ComboWbdr = new QComboBox(this);
     ComboWbdr->setObjectName(QStringLiteral("ComboWbdr"));
-    connect(ComboWbdr, &QComboBox::currentIndexChanged, this, [this] { ComboWbdr_Click(); });
+    connect(ComboWbdr, &QComboBox::currentIndexChanged, this, ui::guarded(this, [this] { ComboWbdr_Click(); }));
     const char16_t* captions[] = {u"查找", u"导入指定记录", u"从指定连续导入", u"连接", u"数据源表设置"};
     for (int i = 0; i < 5; ++i) {
-        CMDwbdr[i] = new QPushButton(QString::fromUtf16(captions[i]), page);
+        CMDwbdr[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
         CMDwbdr[i]->setObjectName(QStringLiteral("CMDwbdr_%1").arg(i));
-        connect(CMDwbdr[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CMDwbdr_Click(i); }); });
+        connect(CMDwbdr[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CMDwbdr_Click(i); }));
     }
-    WBGrid = new ui::FlexGrid(page);
+    WBGrid = new ui::FlexGrid(this);
     WBGrid->setObjectName(QStringLiteral("WBGrid"));
     WBGrid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    auto* findLabel = new QLabel(QStringLiteral("查找代码:"), page);
+    auto* findLabel = new QLabel(QStringLiteral("查找代码:"), this);
     findLabel->setObjectName(QStringLiteral("Lblwbdr_1"));
-    Txtwbdr = new QLineEdit(page);
+    Txtwbdr = new QLineEdit(this);
     Txtwbdr->setObjectName(QStringLiteral("Txtwbdr"));
-    connect(Txtwbdr, &QLineEdit::textChanged, this, [this] { runHandler([this] { Txtwbdr_Change(); }); });
-    connect(Txtwbdr, &QLineEdit::returnPressed, this, [this] { CMDwbdr[FindButton]->setFocus(); });
-    Chkwbdr = new QCheckBox(QStringLiteral("动态查找"), page);
+    connect(Txtwbdr, &QLineEdit::textChanged, this, ui::guarded(this, [this] { Txtwbdr_Change(); }));
+    connect(Txtwbdr, &QLineEdit::returnPressed, this, ui::guarded(this, [this] { CMDwbdr[FindButton]->setFocus(); }));
+    Chkwbdr = new QCheckBox(QStringLiteral("动态查找"), this);
     Chkwbdr->setObjectName(QStringLiteral("Chkwbdr"));
-    TxtWbdrXX = new QPlainTextEdit(page);
+    TxtWbdrXX = new QPlainTextEdit(this);
     TxtWbdrXX->setObjectName(QStringLiteral("TxtWbdrXX"));
     TxtWbdrXX->setReadOnly(true);
     TxtWbdrXX->setPlainText(kLogHead);
 
-    Frame1 = new QGroupBox(QStringLiteral("外部单位类别对应表"), page);
+    Frame1 = new QGroupBox(QStringLiteral("外部单位类别对应表"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     WBdwLBGrid = new ui::FlexGrid(Frame1);
     WBdwLBGrid->setObjectName(QStringLiteral("WBdwLBGrid"));
     WBdwLBGrid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    connect(WBdwLBGrid, &ui::FlexGrid::click, this, [this] { runHandler([this] { WBdwLBGrid_Click(); }); });
+    connect(WBdwLBGrid, &ui::FlexGrid::click, this, ui::guarded(this, [this] { WBdwLBGrid_Click(); }));
     Frame2 = new QGroupBox(QStringLiteral("属性"), Frame1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* boxes = new QGridLayout(Frame2);
@@ -78,18 +76,18 @@ QWidget* frmWLDW::buildImportTab()
         boxes->addWidget(label, i, 0);
         boxes->addWidget(Text2[i], i, 1);
         if (i < 3)
-            connect(Text2[i], &QLineEdit::returnPressed, this, [this, i] { Text2[i + 1]->setFocus(); });
+            connect(Text2[i], &QLineEdit::returnPressed, this, ui::guarded(this, [this, i] { Text2[i + 1]->setFocus(); }));
     }
     Command1 = new QPushButton(QStringLiteral("返回"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, [this] { runHandler([this] { Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, ui::guarded(this, [this] { Command1_Click(); }));
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(WBdwLBGrid, 1);
     frameLayout->addWidget(Frame2);
     frameLayout->addWidget(Command1, 0, Qt::AlignRight);
     Frame1->setVisible(false);
 
-    auto* layout = new QGridLayout(page);
+    auto* layout = new QGridLayout(this);
     layout->addWidget(sourceLabel, 0, 0);
     layout->addWidget(ComboWbdr, 0, 1);
     layout->addWidget(CMDwbdr[ConnectButton], 0, 2);
@@ -103,10 +101,33 @@ QWidget* frmWLDW::buildImportTab()
     layout->addWidget(CMDwbdr[ImportRun], 3, 3);
     layout->addWidget(TxtWbdrXX, 4, 0, 1, 4);
     layout->addWidget(Frame1, 0, 0, 5, 4);
-    return page;
 }
 
-void frmWLDW::resetWBGrid()
+PartnerImportTab::~PartnerImportTab() = default;
+
+void PartnerImportTab::load()
+{
+    resetWBGrid();
+    renewComponent(true);
+    Frame1->setVisible(false);
+    QStringList names;
+    for (const PartnerType& t : PartnerTypes(*gConn).all())
+        names << t.userLB;
+    fillTypeList(names);
+    Txtwbdr->clear();
+}
+
+bool PartnerImportTab::typesShown() const
+{
+    return Frame1->isVisible();
+}
+
+bool PartnerImportTab::typeRowCurrent() const
+{
+    return WBdwLBGrid->rows() > 1 && WBdwLBGrid->row() >= 1;
+}
+
+void PartnerImportTab::resetWBGrid()
 {
     WBGrid->clear();
     WBGrid->setRows(2);
@@ -126,7 +147,7 @@ void frmWLDW::resetWBGrid()
 }
 
 // A component that can't be created or opened leaves the tab without one; "连接" says why.
-void frmWLDW::renewComponent(bool quiet)
+void PartnerImportTab::renewComponent(bool quiet)
 {
     m_component.reset();
     const QString identifier = gWBObjString.trimmed().isEmpty() ? CustomerDataComponents::kDefaultIdentifier : gWBObjString;
@@ -141,7 +162,7 @@ void frmWLDW::renewComponent(bool quiet)
     }
 }
 
-void frmWLDW::fillTypeList(const QStringList& types)
+void PartnerImportTab::fillTypeList(const QStringList& types)
 {
     ComboWbdr->clear();
     ComboWbdr->addItems(types);
@@ -149,12 +170,12 @@ void frmWLDW::fillTypeList(const QStringList& types)
     ComboWbdr_Click();
 }
 
-void frmWLDW::ComboWbdr_Click()
+void PartnerImportTab::ComboWbdr_Click()
 {
     CMDwbdr[TypesButton]->setEnabled(ComboWbdr->currentIndex() >= 0);
 }
 
-void frmWLDW::CMDwbdr_Click(int index)
+void PartnerImportTab::CMDwbdr_Click(int index)
 {
     switch (index) {
     case ConnectButton:
@@ -179,7 +200,7 @@ void frmWLDW::CMDwbdr_Click(int index)
     }
 }
 
-void frmWLDW::connectSource()
+void PartnerImportTab::connectSource()
 {
     if (ComboWbdr->currentIndex() < 0) {
         ui::message(QStringLiteral("请选择外部数据源!"), ui::Icon::Exclamation);
@@ -207,7 +228,7 @@ void frmWLDW::connectSource()
 }
 
 // Code or name contains the search text, letter case ignored.
-void frmWLDW::findOutside(int from, bool fromButton)
+void PartnerImportTab::findOutside(int from, bool fromButton)
 {
     const QString text = Txtwbdr->text().toUpper();
     int found = -1;
@@ -226,7 +247,7 @@ void frmWLDW::findOutside(int from, bool fromButton)
         WBGrid->setFocus();
 }
 
-void frmWLDW::Txtwbdr_Change()
+void PartnerImportTab::Txtwbdr_Change()
 {
     if (!Chkwbdr->isChecked() || WBGrid->rows() <= 2)
         return;
@@ -238,7 +259,7 @@ void frmWLDW::Txtwbdr_Change()
     findOutside(WBGrid->row(), false);
 }
 
-void frmWLDW::importRows(bool run)
+void PartnerImportTab::importRows(bool run)
 {
     TxtWbdrXX->clear();
     const int current = WBGrid->row();
@@ -256,7 +277,7 @@ void frmWLDW::importRows(bool run)
         const auto outcome = importRun.importRow({WBGrid->textMatrix(r, 0), WBGrid->textMatrix(r, 1)});
         TxtWbdrXX->setPlainText(importRun.log());
         if (outcome == PartnerImportRun::Outcome::Imported)
-            appendPartner(importRun.imported());
+            emit partnerImported(importRun.imported());
         else if (outcome == PartnerImportRun::Outcome::NameExists)
             ui::message(importRun.message(), ui::Icon::Exclamation);
         else if (outcome == PartnerImportRun::Outcome::Failed)
@@ -264,7 +285,7 @@ void frmWLDW::importRows(bool run)
     }
 }
 
-QStringList frmWLDW::gridTypes() const
+QStringList PartnerImportTab::gridTypes() const
 {
     QStringList types;
     for (int r = 1; r < WBdwLBGrid->rows(); ++r)
@@ -272,7 +293,7 @@ QStringList frmWLDW::gridTypes() const
     return types;
 }
 
-void frmWLDW::showTypes()
+void PartnerImportTab::showTypes()
 {
     Frame1->setVisible(true);
     Frame1->raise();
@@ -295,24 +316,24 @@ void frmWLDW::showTypes()
     }
     Frame2->setEnabled(false);
     renewComponent(true);
-    applyState();
+    emit stateChanged();
 }
 
-void frmWLDW::setTypeBoxes(int row)
+void PartnerImportTab::setTypeBoxes(int row)
 {
     for (int c = 0; c < 4; ++c)
         Text2[c]->setText(row >= 1 && row < WBdwLBGrid->rows() ? WBdwLBGrid->textMatrix(row, c) : QString());
 }
 
-void frmWLDW::WBdwLBGrid_Click()
+void PartnerImportTab::WBdwLBGrid_Click()
 {
     if (WBdwLBGrid->row() >= 1)
         setTypeBoxes(WBdwLBGrid->row());
     Frame2->setEnabled(false);
-    applyState();
+    emit stateChanged();
 }
 
-void frmWLDW::addType()
+bool PartnerImportTab::addType()
 {
     try {
         PartnerTypes(*gConn).addEmpty();
@@ -320,16 +341,15 @@ void frmWLDW::addType()
         if (!isDuplicateRow(e))
             throw;
         ui::message(QStringLiteral("错误: 存在相同记录！"), ui::Icon::Question);
-        return;
+        return false;
     }
     WBdwLBGrid->setRows(WBdwLBGrid->rows() + 1);
     setTypeBoxes(-1);
     Frame2->setEnabled(false);
-    setTabsEnabled(true, true, true);
-    applyState();
+    return true;
 }
 
-void frmWLDW::deleteType()
+void PartnerImportTab::deleteType()
 {
     const int row = WBdwLBGrid->row();
     if (row < 1 || row >= WBdwLBGrid->rows()) {
@@ -355,23 +375,20 @@ void frmWLDW::deleteType()
     }
     fillTypeList(gridTypes());
     Txtwbdr->clear();
-    applyState();
+    emit stateChanged();
 }
 
-void frmWLDW::editType()
+bool PartnerImportTab::editType()
 {
     const int row = WBdwLBGrid->row();
     if (row < 1 || row >= WBdwLBGrid->rows())
-        return;
+        return false;
     m_oldType = WBdwLBGrid->textMatrix(row, 0).trimmed();
     setTypeBoxes(row);
-    m_typeEditing = true;
-    setTabsEnabled(false, false, false);
-    enterEdit(Pending::Edit);
-    Text2[0]->setFocus();
+    return true;
 }
 
-void frmWLDW::saveType()
+void PartnerImportTab::saveType()
 {
     const PartnerType type{Text2[0]->text(), Text2[1]->text(), Text2[2]->text(), Text2[3]->text()};
     const StoreResult saved = PartnerTypes(*gConn).save(m_oldType, type);
@@ -387,17 +404,16 @@ void frmWLDW::saveType()
     Txtwbdr->clear();
 }
 
-void frmWLDW::cancelType()
+void PartnerImportTab::cancelType()
 {
     setTypeBoxes(-1);
 }
 
-void frmWLDW::Command1_Click()
+void PartnerImportTab::Command1_Click()
 {
     setTypeBoxes(-1);
     Frame1->setVisible(false);
-    setTabsEnabled(true, true, true);
-    applyState();
+    emit typesClosed();
 }
 
 } // namespace qm::accounts

@@ -1,0 +1,235 @@
+#include "accounts/partners/PartnerRegisterTab.h"
+
+#include "accounts/common/MasterListPrinter.h"
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace qm::accounts {
+
+namespace {
+
+// Enter in a box reaches the window's key handler, as the boxes' key-press events did.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* parent, std::function<void()> onEnter) : QObject(parent), m_onEnter(std::move(onEnter)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ui::runGuarded(qobject_cast<QWidget*>(watched), m_onEnter);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onEnter;
+};
+
+} // namespace
+
+PartnerRegisterTab::PartnerRegisterTab(QWidget* parent) : QWidget(parent)
+{
+    auto* caption = new QLabel(QStringLiteral("往来单位列表"), this);
+    WldwList = new ui::FlexGrid(this);
+    WldwList->setObjectName(QStringLiteral("WldwList"));
+    WldwList->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
+    connect(WldwList, &ui::FlexGrid::click, this, ui::guarded(this, [this] { WldwList_Click(); }));
+    connect(WldwList, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] {
+        if (WldwList->isEnabled())
+            selectionRefresh();
+    }));
+
+    FPro = new QGroupBox(QStringLiteral("属性"), this);
+    FPro->setObjectName(QStringLiteral("FPro"));
+    auto* boxes = new QGridLayout(FPro);
+    const char16_t* labels[] = {u"单位编号：", u"单位名称：", u"助记符："};
+    for (int i = 0; i < 3; ++i) {
+        Text1[i] = new QLineEdit(FPro);
+        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        boxes->addWidget(new QLabel(QString::fromUtf16(labels[i]), FPro), i, 0);
+        boxes->addWidget(Text1[i], i, 1);
+    }
+    Text1[1]->installEventFilter(new EnterFilter(this, [this] { Text1_KeyPress(1, Qt::Key_Return); }));
+    // Letters typed into the mnemonic appear in upper case.
+    connect(Text1[2], &QLineEdit::textEdited, this, [this](const QString& text) {
+        QString upper = text;
+        for (QChar& c : upper)
+            if (c >= u'a' && c <= u'z')
+                c = c.toUpper();
+        if (upper != text) {
+            const int at = Text1[2]->cursorPosition();
+            Text1[2]->setText(upper);
+            Text1[2]->setCursorPosition(at);
+        }
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(WldwList, 1);
+    layout->addWidget(FPro);
+}
+
+void PartnerRegisterTab::load()
+{
+    WldwList->clear();
+    WldwList->setRows(1);
+    WldwList->setCols(3);
+    WldwList->setFixedRows(1);
+    WldwList->setFixedCols(0);
+    WldwList->setTextMatrix(0, 0, QStringLiteral(" 编号"));
+    WldwList->setTextMatrix(0, 1, QStringLiteral("单  位  往  来"));
+    WldwList->setTextMatrix(0, 2, QStringLiteral("助记符"));
+    for (int c = 0; c < 3; ++c)
+        WldwList->setFixedAlignment(c, Qt::AlignCenter);
+    WldwList->setColWidth(0, 0);
+    WldwList->setColWidth(1, ui::twips(4200));
+    WldwList->setColWidth(2, ui::twips(2500));
+    emit cleared();
+    for (const Partner& p : PartnerRegister(*gConn).partners())
+        appendPartner(p);
+}
+
+void PartnerRegisterTab::appendPartner(const Partner& partner)
+{
+    const int row = WldwList->rows();
+    WldwList->setRows(row + 1);
+    WldwList->setTextMatrix(row, 0, QString::number(partner.id));
+    WldwList->setTextMatrix(row, 1, partner.name);
+    WldwList->setTextMatrix(row, 2, partner.zjm);
+    emit partnerAdded(partner);
+}
+
+void PartnerRegisterTab::clearBoxes()
+{
+    for (QLineEdit* box : Text1)
+        box->clear();
+}
+
+bool PartnerRegisterTab::partnerRowCurrent() const
+{
+    return WldwList->rows() > 1 && WldwList->row() >= 1;
+}
+
+void PartnerRegisterTab::selectionRefresh()
+{
+    if (!partnerRowCurrent()) {
+        clearBoxes();
+    } else {
+        for (int c = 0; c < 3; ++c)
+            Text1[c]->setText(WldwList->textMatrix(WldwList->row(), c));
+    }
+    emit selectionShown();
+}
+
+void PartnerRegisterTab::WldwList_Click()
+{
+    selectionRefresh();
+}
+
+void PartnerRegisterTab::proposeCode()
+{
+    Text1[0]->setText(QString::number(PartnerRegister(*gConn).proposeCode()));
+    Text1[1]->setFocus();
+}
+
+bool PartnerRegisterTab::startEdit()
+{
+    if (partnerRowCurrent())
+        return true;
+    ui::message(QStringLiteral("您未选择要编辑的往来单位名称!"), ui::Icon::Exclamation);
+    return false;
+}
+
+bool PartnerRegisterTab::save(bool adding)
+{
+    PartnerRegister reg(*gConn);
+    const Partner partner{Text1[0]->text().toInt(), Text1[1]->text(), Text1[2]->text()};
+    if (adding) {
+        const StoreResult added = reg.add(partner);
+        if (!added) {
+            ui::message(added.message, ui::Icon::Exclamation);
+            return false;
+        }
+        appendPartner({partner.id, partner.name.trimmed(), partner.zjm.trimmed().toUpper()});
+        return true;
+    }
+    const StoreResult edited = reg.edit(partner);
+    if (!edited) {
+        ui::message(edited.message, ui::Icon::Exclamation);
+        // A partner gone meanwhile ends the edit; a taken name keeps it.
+        return !reg.partner(partner.id).has_value();
+    }
+    const int row = WldwList->row();
+    emit partnerRenamed(WldwList->textMatrix(row, 1), Text1[1]->text().trimmed());
+    WldwList->setTextMatrix(row, 1, Text1[1]->text().trimmed());
+    WldwList->setTextMatrix(row, 2, Text1[2]->text().trimmed());
+    return true;
+}
+
+void PartnerRegisterTab::remove()
+{
+    if (!partnerRowCurrent()) {
+        ui::message(QStringLiteral("您未选择要删除的往来单位名称!"), ui::Icon::Exclamation);
+        return;
+    }
+    const int row = WldwList->row();
+    const int id = WldwList->textMatrix(row, 0).toInt();
+    const QString name = WldwList->textMatrix(row, 1);
+    PartnerRegister reg(*gConn);
+    if (const StoreResult used = reg.checkRemovable(id); !used) {
+        ui::message(used.message, ui::Icon::Exclamation);
+        return;
+    }
+    if (ui::message(QStringLiteral("您真的要删除 ") + name + QStringLiteral(" 吗?"), ui::Icon::Question,
+                    ui::Buttons::YesNo, ui::Answer::No)
+        != ui::Answer::Yes)
+        return;
+    if (const StoreResult removed = reg.remove(id); !removed) {
+        ui::message(removed.message, ui::Icon::Exclamation);
+        return;
+    }
+    emit partnerRemoved(name);
+    WldwList->removeItem(row);
+    selectionRefresh();
+}
+
+void PartnerRegisterTab::print() const
+{
+    if (WldwList->rows() <= 1) {
+        ui::message(QStringLiteral("无往来单位明细!"), ui::Icon::Exclamation);
+        return;
+    }
+    QVector<MasterListLine> partners;
+    for (int r = 1; r < WldwList->rows(); ++r)
+        partners.append({{WldwList->textMatrix(r, 0), WldwList->textMatrix(r, 1), WldwList->textMatrix(r, 2)}});
+    printMasterList(gYearText + QStringLiteral(" 往来单位明细表"), partners, ListOutput::Printer);
+}
+
+void PartnerRegisterTab::Text1_KeyPress(int index, int key)
+{
+    if (index != 1 || (key != Qt::Key_Return && key != Qt::Key_Enter))
+        return;
+    Text1[1]->setText(Text1[1]->text().trimmed());
+    if (Text1[2]->text().isEmpty() && !Text1[1]->text().isEmpty())
+        Text1[2]->setText(PartnerRegister(*gConn).mnemonic(Text1[1]->text()));
+    Text1[2]->setFocus();
+}
+
+} // namespace qm::accounts

@@ -1,0 +1,111 @@
+#include "core/ListSheetPrinter.h"
+
+#include "core/TemplateWorkbook.h"
+#include "platform/office/Range.h"
+#include "platform/office/Worksheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qm::core {
+
+namespace {
+
+const QString kReportWorkbook = QStringLiteral("Report");
+
+} // namespace
+
+int ListSheet::pageCount() const
+{
+    return SheetPaginator(rowsPerPage).pageCount(static_cast<int>(lines.size()));
+}
+
+QString reportPageLine(int pages, int page)
+{
+    return QStringLiteral("本表   共 %1 页  第 %2 页").arg(pages).arg(page);
+}
+
+std::function<void(office::Worksheet&, int, int)> pageLineIn(const QString& cell)
+{
+    return [cell](office::Worksheet& sheet, int page, int pages) { sheet.range(cell).setValue(reportPageLine(pages, page)); };
+}
+
+void ListSheetPrinter::writeRows(office::Worksheet& sheet, const ListSheet& list, const PageSpan& span, int firstRow)
+{
+    for (int i = 0; i < list.rowsPerPage; ++i) {
+        const int row = firstRow + i;
+        if (i >= span.lineCount) {
+            // The last page keeps nothing of the page before.
+            sheet.range(row, 1, row, list.columns).setValue(QString());
+            continue;
+        }
+        const ListLine& line = list.lines.at(span.firstLine + i);
+        for (int c = 0; c < list.columns && c < line.size(); ++c)
+            if (line.at(c).isValid())
+                sheet.cells(row, c + 1).setValue(line.at(c));
+    }
+}
+
+void ListSheetPrinter::fillPages(const ListSheet& list, const PageDone& pageDone)
+{
+    TemplateWorkbook book(m_application, kReportWorkbook, list.sheetName);
+    office::Worksheet sheet = book.worksheet(list.sheetName);
+    if (list.writeOnce)
+        list.writeOnce(sheet);
+    const QVector<PageSpan> pages = SheetPaginator(list.rowsPerPage).pages(static_cast<int>(list.lines.size()));
+    const int count = static_cast<int>(pages.size());
+    for (const PageSpan& span : pages) {
+        if (list.writePage)
+            list.writePage(sheet, span.page, count);
+        writeRows(sheet, list, span, list.firstRow);
+        if (!pageDone(sheet, span.page, count))
+            break;
+    }
+    book.close();
+}
+
+void ListSheetPrinter::showAll(const ListSheet& list)
+{
+    TemplateWorkbook book(m_application, kReportWorkbook, list.sheetName);
+    office::Worksheet sheet = book.worksheet(list.sheetName);
+    if (list.writeOnce)
+        list.writeOnce(sheet);
+    for (const PageSpan& span : SheetPaginator(list.rowsPerPage).pages(static_cast<int>(list.lines.size())))
+        writeRows(sheet, list, span, list.firstRow + list.rowsPerPage * (span.page - 1));
+    book.leaveOpen();
+    m_application.setVisible(true);
+}
+
+ListSheetPrinter::PageDone ListSheetPrinter::toPrinter()
+{
+    return [](office::Worksheet& sheet, int, int) {
+        sheet.printOut();
+        return true;
+    };
+}
+
+ListSheetPrinter::PageDone ListSheetPrinter::toPreview()
+{
+    return [](office::Worksheet& sheet, int, int) {
+        sheet.printPreview();
+        return true;
+    };
+}
+
+ListSheetPrinter::PageDone ListSheetPrinter::toPdfFiles(const QString& pdfPath)
+{
+    return [pdfPath](office::Worksheet& sheet, int page, int pages) {
+        sheet.exportPdf(pdfPageFile(pdfPath, page, pages));
+        return true;
+    };
+}
+
+QString ListSheetPrinter::pdfPageFile(const QString& pdfPath, int page, int pages)
+{
+    if (pages <= 1)
+        return pdfPath;
+    const QFileInfo file(pdfPath);
+    return file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(page).arg(file.suffix()));
+}
+
+} // namespace qm::core

@@ -1,0 +1,76 @@
+#pragma once
+
+// A list printed on the pages of a sheet of the report workbook: each page's rows take the next
+// lines, rows without a line on the last page are emptied, and what a page carries beside its
+// lines (a title, the page line) is written for each page. Each printout is a ListSheet, a small
+// descriptor; the pages are counted by the sheet paginator, so printing and the page counts of
+// the windows always agree.
+
+#include "core/SheetPaginator.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+#include <functional>
+
+namespace qm::office {
+class Application;
+class Worksheet;
+}
+
+namespace qm::core {
+
+// One line of a list: its cells from column A on. An invalid QVariant leaves the template's cell
+// as it is; an empty text empties it.
+using ListLine = QVariantList;
+
+struct ListSheet {
+    QString sheetName;   // the sheet of the report workbook: "科目表"
+    int firstRow = 1;    // the sheet row of a page's first line
+    int rowsPerPage = 1;
+    int columns = 1;     // the columns from A that a line fills and an empty row clears
+    QVector<ListLine> lines;
+    // What every page shares (a title, a date): written once, before the first page.
+    std::function<void(office::Worksheet& sheet)> writeOnce;
+    // What a page carries beside its lines (the page line, a title with the page number).
+    std::function<void(office::Worksheet& sheet, int page, int pages)> writePage;
+
+    int pageCount() const;
+};
+
+// The page line of the report sheets' lists: "本表   共 <pages> 页  第 <page> 页".
+QString reportPageLine(int pages, int page);
+// A ListSheet::writePage that puts the page line into `cell` ("A42").
+std::function<void(office::Worksheet&, int, int)> pageLineIn(const QString& cell);
+
+class ListSheetPrinter {
+public:
+    // Puts a filled page out (the printer, the preview, a PDF file, a test reading it back) and
+    // answers whether to go on with the next page.
+    using PageDone = std::function<bool(office::Worksheet& sheet, int page, int pages)>;
+
+    // Templates are opened in the caller's application, read-only, and never saved.
+    explicit ListSheetPrinter(office::Application& application) : m_application(application) {}
+
+    void fillPages(const ListSheet& list, const PageDone& pageDone);
+    // Every page one under another from the first row, for the user to look at in the office:
+    // the workbook stays open while the application lives.
+    void showAll(const ListSheet& list);
+
+    // Each page a print job on the office's default printer.
+    static PageDone toPrinter();
+    static PageDone toPreview();
+    // Each page a PDF file: one page into `pdfPath`, several into files numbered after it
+    // ("科目表-1.pdf", "科目表-2.pdf"...), as the print jobs would have been, for a workstation
+    // without a printer.
+    static PageDone toPdfFiles(const QString& pdfPath);
+    static QString pdfPageFile(const QString& pdfPath, int page, int pages);
+
+private:
+    static void writeRows(office::Worksheet& sheet, const ListSheet& list, const PageSpan& span, int firstRow);
+
+    office::Application& m_application;
+};
+
+} // namespace qm::core

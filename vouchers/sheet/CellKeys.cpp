@@ -1,0 +1,225 @@
+#include "vouchers/sheet/CellKeys.h"
+
+#include "core/NumberText.h"
+#include "platform/ui/FlexGrid.h"
+#include "vouchers/common/VoucherLines.h"
+
+#include <QLineEdit>
+
+#include <map>
+
+namespace qm::vouchers {
+
+namespace {
+
+enum Key { kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112 };
+enum Column { kSummary = 0, kAccount = 1, kDebit = 2, kCredit = 3 };
+constexpr int kAlt = 4;
+constexpr int kBackspace = 8;
+
+// The number an amount text stands for; an amount cell's thousands separators are no part of it.
+double amountValue(const QString& text)
+{
+    return core::leadingNumber(QString(text).remove(u','));
+}
+
+bool isDigit(int ascii)
+{
+    return ascii >= '0' && ascii <= '9';
+}
+
+} // namespace
+
+void CellKeys::keyDown(int& keyCode, int shift)
+{
+    const int r = m_grid.row();
+    const int c = m_grid.col();
+    const int last = m_grid.rows() - 1;
+    switch (keyCode) {
+    case kEnter:
+        keyCode = 0;
+        enterPressed(r, c);
+        return;
+    case kSpace:
+        if (c == kDebit || c == kCredit) {
+            keyCode = 0;
+            exchangeAmounts(r, c);
+        }
+        return;
+    case kLeft:
+        if (c > kSummary) {
+            keyCode = 0;
+            m_grid.setCol(c - 1);
+            m_sheet.openCell();
+        }
+        return;
+    case kUp:
+        if (r <= 1)
+            return;
+        keyCode = 0;
+        if (r == last && lineIsEmpty(r)) {
+            m_sheet.dropLastLine();
+        } else {
+            m_grid.setRow(r - 1);
+            m_sheet.openCell();
+        }
+        return;
+    case kRight:
+        if (c < kCredit) {
+            if (m_editor.cursorPosition() == m_editor.text().size()) {
+                keyCode = 0;
+                m_grid.setCol(c + 1);
+                m_sheet.openCell();
+            }
+            return;
+        }
+        keyCode = 0;
+        m_grid.setCol(kSummary);
+        if (r < last)
+            nextLine(r, false);
+        m_sheet.openCell();
+        return;
+    case kDown:
+        keyCode = 0;
+        if (r < last) {
+            m_grid.setRow(r + 1);
+            m_sheet.openCell();
+        } else if (!lineIsEmpty(r)) {
+            m_sheet.appendLine();
+        }
+        return;
+    case kF1:
+        keyCode = 0;
+        m_sheet.pickForCell();
+        return;
+    default:
+        m_sheet.commandKey(keyCode, shift);
+    }
+}
+
+void CellKeys::enterPressed(int r, int c)
+{
+    switch (c) {
+    case kSummary:
+        m_grid.setCol(kAccount);
+        break;
+    case kAccount:
+        m_grid.setCol(kDebit);
+        proposeBalance(r);
+        break;
+    case kDebit:
+        if (core::leadingNumber(m_editor.text()) > 0) {
+            m_grid.setCol(kSummary);
+            nextLine(r, r == m_grid.rows() - 1);
+        } else {
+            m_grid.setCol(kCredit);
+        }
+        break;
+    case kCredit:
+        m_grid.setCol(kSummary);
+        if (r < m_grid.rows() - 1)
+            nextLine(r, false);
+        else if (!lineIsEmpty(r))
+            nextLine(r, true);
+        break;
+    default:
+        break;
+    }
+    m_sheet.openCell();
+}
+
+void CellKeys::nextLine(int r, bool append)
+{
+    if (append)
+        m_sheet.appendLine();
+    else
+        m_grid.setRow(r + 1);
+    // An empty summary takes the one above, in the cell only: the line takes it when it is left.
+    const int now = m_grid.row();
+    if (now > 1 && m_grid.textMatrix(now, kSummary).isEmpty()) {
+        m_grid.setTextMatrix(now, kSummary, m_grid.textMatrix(now - 1, kSummary));
+        if (m_sheet.cellOpen() && m_grid.col() == kSummary)
+            m_editor.setText(m_grid.textMatrix(now, kSummary));
+    }
+}
+
+bool CellKeys::lineIsEmpty(int r) const
+{
+    for (int c = 0; c < 4; ++c)
+        if (!m_grid.textMatrix(r, c).isEmpty())
+            return false;
+    // What is being typed into the line counts too.
+    return !(m_sheet.cellOpen() && m_grid.row() == r && !m_editor.text().isEmpty());
+}
+
+void CellKeys::proposeBalance(int r)
+{
+    const std::optional<BalancingProposal> proposal =
+        VoucherLines::balancingProposal(amountValue(m_grid.textMatrix(r, kDebit)), amountValue(m_grid.textMatrix(r, kCredit)),
+                                        m_lines.debitTotal(), m_lines.creditTotal());
+    if (!proposal)
+        return;
+    const QString amount = core::plainNumberText(proposal->amount);
+    if (proposal->side == BalancingProposal::Debit) {
+        m_grid.setTextMatrix(r, kDebit, amount);
+    } else {
+        m_grid.setTextMatrix(r, kCredit, amount);
+        m_grid.setCol(kCredit);
+    }
+}
+
+void CellKeys::exchangeAmounts(int r, int c)
+{
+    // The amount being typed is committed first, so that it is the one that changes sides.
+    m_sheet.commitCell();
+    const QString debit = m_grid.textMatrix(r, kDebit).trimmed();
+    const QString credit = m_grid.textMatrix(r, kCredit).trimmed();
+    m_grid.setTextMatrix(r, kDebit, credit);
+    m_grid.setTextMatrix(r, kCredit, debit);
+    m_lines.exchangeSides(r);
+    m_grid.setCol(c == kDebit ? kCredit : kDebit);
+    m_sheet.openCell();
+    m_sheet.totalsChanged();
+}
+
+void CellKeys::keyPress(int& keyAscii) const
+{
+    const int c = m_grid.col();
+    if (c != kDebit && c != kCredit)
+        return;
+    if (!(isDigit(keyAscii) || keyAscii == '.' || keyAscii == '-' || keyAscii == kBackspace))
+        keyAscii = 0;
+}
+
+void CellKeys::attachmentsKeyPress(int& keyAscii)
+{
+    if (keyAscii == kEnter) {
+        keyAscii = 0;
+        if (m_lines.isEmpty())
+            return;
+        m_grid.setFocus();
+        m_grid.setCol(kSummary);
+        m_grid.setRow(1);
+        m_sheet.openCell();
+        return;
+    }
+    if (!(isDigit(keyAscii) || keyAscii == kBackspace))
+        keyAscii = 0;
+}
+
+QString CellKeys::command(int keyCode, int shift, bool newVoucher)
+{
+    if (shift != kAlt)
+        return {};
+    static const std::map<int, QString> commands = {
+        {'A', QStringLiteral("add")}, {'C', QStringLiteral("can")}, {'D', QStringLiteral("del")},
+        {'E', QStringLiteral("edi")}, {'I', QStringLiteral("adh")}, {'M', QStringLiteral("mb")},
+        {'P', QStringLiteral("pri")}, {'Q', QStringLiteral("Query")}, {'R', QStringLiteral("deh")},
+        {'X', QStringLiteral("clo")}};
+    if (keyCode == 'S')
+        return newVoucher ? QStringLiteral("add_sav") : QStringLiteral("edi_sav");
+    const auto found = commands.find(keyCode);
+    return found != commands.end() ? found->second : QString();
+}
+
+} // namespace qm::vouchers
