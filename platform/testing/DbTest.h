@@ -9,9 +9,10 @@
 
 namespace qm::testing {
 
-// A test that runs once per engine under test, with a fresh central database and a fresh
-// account-set database (schema applied) on that engine. The shared connection of the account set
-// is account(); central() reaches the central database.
+// A test that runs once per engine under test, with a central database and an account-set
+// database (schema applied) on that engine that hold nothing of another test: SQLite copies them
+// for each test, PostgreSQL restores the program's reused ones (ReusedDatabases). The shared
+// connection of the account set is account(); central() reaches the central database.
 class DbTest : public ::testing::TestWithParam<db::Engine> {
 protected:
     void SetUp() override;
