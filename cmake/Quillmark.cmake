@@ -7,13 +7,59 @@ function(qm_warnings target)
   target_compile_options(${target} PRIVATE ${QM_WARNINGS})
 endfunction()
 
-# qm_add_library(<name> SOURCES ... [DEPS ...])
+# Precompiled headers: Qt's, the standard library's and the test framework's headers parsed once
+# for the whole build, not again for every source. Three sets, each compiled once in a target of
+# its own and reused by every target of the same kind: "core" for libraries without widgets,
+# "widgets" for those with them, "tests" for test programs and their helpers. A target reuses a
+# set only when it has the set's Qt modules, so that the compile flags agree.
+option(QM_PRECOMPILED_HEADERS "Precompile the headers of Qt, the standard library and GoogleTest" ON)
+
+set(QM_PCH_CORE
+  <algorithm> <array> <functional> <map> <memory> <optional> <stdexcept> <string> <utility> <vector>
+  <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap>
+  <QObject> <QPointer> <QRegularExpression> <QSet> <QString> <QStringList> <QTemporaryDir> <QTimer> <QUrl>
+  <QVariant> <QVector>)
+set(QM_PCH_WIDGETS ${QM_PCH_CORE}
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDateEdit> <QDialog> <QFont> <QGridLayout> <QGroupBox>
+  <QHBoxLayout> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMdiArea> <QMenu> <QPainter> <QPushButton>
+  <QRadioButton> <QTabWidget> <QToolBar> <QToolButton> <QVBoxLayout> <QWidget>)
+set(QM_PCH_TESTS ${QM_PCH_WIDGETS} <gtest/gtest.h> <gmock/gmock.h>)
+
+function(qm_pch_holder kind deps)
+  add_library(qm_pch_${kind} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeaders.cpp)
+  qm_warnings(qm_pch_${kind})
+  target_link_libraries(qm_pch_${kind} PRIVATE ${deps})
+  string(TOUPPER ${kind} upper)
+  target_precompile_headers(qm_pch_${kind} PRIVATE ${QM_PCH_${upper}})
+endfunction()
+
+if(QM_PRECOMPILED_HEADERS)
+  qm_pch_holder(core Qt6::Core)
+  qm_pch_holder(widgets Qt6::Widgets)
+  # Without Qt Test: it defines QT_TESTCASE_BUILDDIR per target, and GCC takes a precompiled
+  # header only where every macro defined when it was made has the same value.
+  qm_pch_holder(tests "Qt6::Widgets;GTest::gtest;GTest::gmock")
+endif()
+
+# qm_precompiled_headers(<target> core|widgets|tests)
+function(qm_precompiled_headers target kind)
+  if(QM_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} REUSE_FROM qm_pch_${kind})
+  endif()
+endfunction()
+
+# qm_add_library(<name> SOURCES ... [DEPS ...] [PCH core|widgets])
+# PCH names the precompiled headers: widgets unless the library has no Qt Widgets.
 function(qm_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   qm_warnings(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(NOT ARG_PCH)
+    set(ARG_PCH widgets)
+  endif()
+  qm_precompiled_headers(${name} ${ARG_PCH})
 endfunction()
 
 # qm_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...])
@@ -24,6 +70,9 @@ function(qm_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   qm_warnings(${name})
   target_link_libraries(${name} PRIVATE qm_testmain qm_testing ${ARG_DEPS})
+  qm_precompiled_headers(${name} tests)
+  # Reference files and test data lie beside the test sources.
+  target_compile_definitions(${name} PRIVATE QM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

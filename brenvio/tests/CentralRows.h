@@ -2,12 +2,9 @@
 
 #include "core/PasswordHash.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/Messages.h"
 
 #include <QStringList>
 #include <QVariant>
-
-#include <vector>
 
 namespace qm::brenvio::test {
 
@@ -29,25 +26,5 @@ inline void addSet(db::Connection& c, const QString& name, const QString& databa
 {
     c.execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"), {name, database, supervisor});
 }
-
-// Records every message box and answers OK; restores the previous handler when it goes.
-class RecordedMessages : public ui::MessageHandler {
-public:
-    RecordedMessages() : m_previous(ui::setMessageHandler(this)) {}
-    ~RecordedMessages() override { ui::setMessageHandler(m_previous); }
-    RecordedMessages(const RecordedMessages&) = delete;
-    RecordedMessages& operator=(const RecordedMessages&) = delete;
-
-    ui::Answer show(const ui::MessageRequest& request, QWidget*) override
-    {
-        shown.push_back(request);
-        return ui::Answer::Ok;
-    }
-
-    std::vector<ui::MessageRequest> shown;
-
-private:
-    ui::MessageHandler* m_previous;
-};
 
 } // namespace qm::brenvio::test

@@ -4,6 +4,7 @@
 #include "core/CredentialMessage.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/DbTest.h"
+#include "platform/testing/MessageRecorder.h"
 #include "tools/credential/CredentialService.h"
 
 #include <QAction>
@@ -99,7 +100,7 @@ protected:
     }
 
     QString server;
-    RecordedMessages messages;   // a failure shows its box here instead of waiting for a click
+    qm::testing::MessageRecorder messages;   // a failure shows its box here instead of waiting for a click
 };
 
 TEST_P(CredentialFetchTest, ReplyOpensTheCentralDatabaseAndFillsTheLog)
@@ -212,7 +213,7 @@ TEST_P(CredentialFetchTest, FailedOpenIsReportedAndLeavesNoLink)
     FrmMain w(config);
     load(w);
     EXPECT_FALSE(w.FDataSource);
-    ASSERT_EQ(messages.shown.size(), 1u);
+    ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].icon, ui::Icon::Exclamation);
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Orvamesh"));
     EXPECT_TRUE(messages.shown[0].text.contains(u':'));

@@ -3,6 +3,7 @@
 #include "brenvio/tests/CentralRows.h"
 #include "core/CredentialMessage.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/testing/MessageRecorder.h"
 #include "platform/testing/TestSite.h"
 #include "tools/credential/CredentialService.h"
 
@@ -72,7 +73,7 @@ TEST_F(FrmMainTest, ClosingKeepsTheCentralConnection)
 TEST_F(FrmMainTest, ServerSettingIsStoredAsTypedAndReadBack)
 {
     settings::saveSetting(kApplicationTitle, kLinkSection, kServerKey, QStringLiteral("old-server"));
-    RecordedMessages messages;
+    qm::testing::MessageRecorder messages;
     onModal([](QWidget* dialog) {
         auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
         EXPECT_EQ(text->text(), QStringLiteral("old-server"));
@@ -84,7 +85,7 @@ TEST_F(FrmMainTest, ServerSettingIsStoredAsTypedAndReadBack)
     });
     window->findChild<QAction*>(QStringLiteral("sz"))->trigger();
 
-    ASSERT_EQ(messages.shown.size(), 1u);
+    ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("您末指定要使用的服务器!"));
     EXPECT_EQ(messages.shown[0].icon, ui::Icon::Exclamation);
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Orvamesh"));

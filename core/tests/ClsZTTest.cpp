@@ -1,10 +1,10 @@
 #include "core/ClsZT.h"
 
-#include "CurrentSite.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
+#include "platform/testing/CurrentSite.h"
 #include "platform/testing/DbTest.h"
 
 #include <QDir>
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+using qm::testing::CurrentSite;
 using namespace qm;
 using namespace qm::core;
 using qm::testing::DbTest;

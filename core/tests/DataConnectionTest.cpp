@@ -1,14 +1,16 @@
 #include "core/DataConnection.h"
 
-#include "CurrentSite.h"
-#include "MessageRecorder.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/testing/CurrentSite.h"
 #include "platform/testing/DbTest.h"
+#include "platform/testing/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
+using qm::testing::CurrentSite;
+using qm::testing::MessageRecorder;
 using namespace qm;
 using namespace qm::core;
 using qm::testing::DbTest;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using qm::testing::MessageRecorder;
+using qm::testing::PrintCapture;
 using namespace qm::core;
 
 namespace {

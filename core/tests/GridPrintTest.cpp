@@ -1,7 +1,8 @@
 #include "core/GridPrint.h"
 
-#include "MessageRecorder.h"
-#include "PrintCapture.h"
+#include "platform/office/testing/PrintCapture.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/ProgramFolder.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+using qm::testing::MessageRecorder;
+using qm::testing::PrintCapture;
+using qm::testing::ProgramFolder;
 using namespace qm::core;
 using qm::ui::FlexGrid;
 

@@ -3,11 +3,12 @@
 // A small account set for the printouts: a few accounts, a project, a warehouse, a partner and
 // data-defined dimensions with their item tables; helpers that add vouchers and documents.
 
-#include "MessageRecorder.h"
-#include "PrintCapture.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
+#include "platform/office/testing/PrintCapture.h"
 #include "platform/testing/DbTest.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/ProgramFolder.h"
 #include "schema/DimensionColumns.h"
 
 #include <QDate>

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+using qm::testing::MessageRecorder;
+using qm::testing::PrintCapture;
+using qm::testing::ProgramFolder;
 using namespace qm::core;
 
 namespace {

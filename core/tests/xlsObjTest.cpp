@@ -1,15 +1,16 @@
 #include "core/TemplateWorkbook.h"
 #include "core/xlsObj.h"
 
-#include "PrintCapture.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/TemplateLocator.h"
+#include "platform/office/testing/PrintCapture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+using qm::testing::PrintCapture;
 using namespace qm::core;
 using qm::office::OfficeError;
 

@@ -51,6 +51,7 @@ struct OfficeSession::Private {
     std::unique_ptr<OfficeProcess> process;
     OfficeConnection connection;
     QString printFolder;
+    OutputWatcher outputWatcher;
 };
 
 OfficeOptions OfficeOptions::fromEnvironment()
@@ -138,6 +139,16 @@ void OfficeSession::setPrintFolder(const QString& folder)
 QString OfficeSession::printFolder() const
 {
     return d->printFolder;
+}
+
+void OfficeSession::setOutputWatcher(OutputWatcher watcher)
+{
+    d->outputWatcher = std::move(watcher);
+}
+
+const OfficeSession::OutputWatcher& OfficeSession::outputWatcher() const
+{
+    return d->outputWatcher;
 }
 
 OfficeConnection& OfficeSession::connection()

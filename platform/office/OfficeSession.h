@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace qm::office {
 
 class OfficeConnection;
+class Worksheet;
 
 struct OfficeOptions {
     QString programFolder;  // where soffice.bin lives
@@ -43,6 +45,12 @@ public:
     // a printer, tests); empty sends them to the default printer again.
     void setPrintFolder(const QString& folder);
     QString printFolder() const;
+
+    // Sees every sheet just before it is printed, previewed or exported, so that a test can read
+    // what goes out; an empty function stops it.
+    using OutputWatcher = std::function<void(const Worksheet&)>;
+    void setOutputWatcher(OutputWatcher watcher);
+    const OutputWatcher& outputWatcher() const;
 
     OfficeConnection& connection();  // the started office, for the layer's own classes
 

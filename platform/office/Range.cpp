@@ -138,6 +138,18 @@ QVariant Range::value() const
     });
 }
 
+QVector<QStringList> Range::texts() const
+{
+    return guarded(QStringLiteral("读取单元格 %1").arg(address()), [&] {
+        const Reference<css::table::XCellRange> cells = unoRange(*d, m_block);
+        QVector<QStringList> rows(rowCount());
+        for (int r = 0; r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c)
+                rows[r] << textOf(cells->getCellByPosition(c, r));
+        return rows;
+    });
+}
+
 void Range::setValue(const QVariant& value)
 {
     guarded(QStringLiteral("写入单元格 %1").arg(address()), [&] {

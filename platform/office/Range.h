@@ -4,7 +4,9 @@
 
 #include <QFlags>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <memory>
 
@@ -47,6 +49,8 @@ public:
     // Sets every cell: numbers stay numbers; text is kept as it stands, never read as a formula
     // or a number; null or an empty text empties the cell and keeps its format.
     void setValue(const QVariant& value);
+    // The text of every cell as the sheet shows it (its number format applied), row by row.
+    QVector<QStringList> texts() const;
     // The first cell's formula in Excel's notation ("=SUM(B1:B4)"), or its constant as entered.
     QString formula() const;
     // Sets every cell as if typed: "=..." in Excel's notation is a formula (references relative

@@ -1,6 +1,7 @@
 #include "platform/office/Worksheet.h"
 
 #include "platform/office/OfficeHandles.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/office/SheetOutput.h"
 #include "platform/office/Workbook.h"
 
@@ -145,17 +146,26 @@ Worksheet Worksheet::copyBefore(const Worksheet& before) const
 
 void Worksheet::printOut(const QString& printer) const
 {
+    showToWatcher();
     detail::printSheet(*d, printer);
 }
 
 void Worksheet::printPreview() const
 {
+    showToWatcher();
     detail::previewSheet(*d);
 }
 
 void Worksheet::exportPdf(const QString& path) const
 {
+    showToWatcher();
     detail::exportSheetPdf(*d, path);
+}
+
+void Worksheet::showToWatcher() const
+{
+    if (const auto& watcher = d->book->session->outputWatcher())
+        watcher(*this);
 }
 
 } // namespace qm::office

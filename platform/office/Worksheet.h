@@ -49,6 +49,8 @@ public:
     const std::shared_ptr<detail::SheetData>& data() const { return d; }
 
 private:
+    void showToWatcher() const;
+
     std::shared_ptr<detail::SheetData> d;
 };
 

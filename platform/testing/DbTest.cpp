@@ -1,5 +1,6 @@
 #include "platform/testing/DbTest.h"
 
+#include "platform/testing/ReusedDatabases.h"
 #include "platform/testing/SchemaTemplates.h"
 
 namespace qm::testing {
@@ -7,8 +8,14 @@ namespace qm::testing {
 void DbTest::SetUp()
 {
     m_site = std::make_unique<TestSite>(engine());
-    m_centralName = SchemaTemplates::copyInto(*m_site, schema::DatabaseKind::Central, QStringLiteral("central"));
-    m_accountName = SchemaTemplates::copyInto(*m_site, schema::DatabaseKind::AccountSet, QStringLiteral("set"));
+    if (engine() == db::Engine::Postgresql) {
+        m_centralName = ReusedDatabases::acquire(schema::DatabaseKind::Central);
+        m_accountName = ReusedDatabases::acquire(schema::DatabaseKind::AccountSet);
+    } else {
+        // A copy of a SQLite file costs little; each test has its own.
+        m_centralName = SchemaTemplates::copyInto(*m_site, schema::DatabaseKind::Central, QStringLiteral("central"));
+        m_accountName = SchemaTemplates::copyInto(*m_site, schema::DatabaseKind::AccountSet, QStringLiteral("set"));
+    }
     m_central = m_site->connect(m_centralName);
     m_account = m_site->connect(m_accountName);
 }

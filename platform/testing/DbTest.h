@@ -9,9 +9,10 @@
 
 namespace qm::testing {
 
-// A test that runs once per engine under test, with a fresh central database and a fresh
-// account-set database (schema applied) on that engine. The shared connection of the account set
-// is account(); central() reaches the central database.
+// A test that runs once per engine under test, with a central database and an account-set
+// database (schema applied) on that engine that hold nothing of another test: SQLite copies them
+// for each test, PostgreSQL restores the program's reused ones (ReusedDatabases). The shared
+// connection of the account set is account(); central() reaches the central database.
 class DbTest : public ::testing::TestWithParam<db::Engine> {
 protected:
     void SetUp() override;
@@ -41,4 +42,11 @@ std::string engineParamName(const ::testing::TestParamInfo<db::Engine>& info);
 // Runs every TEST_P of `suite` on each engine under test: Engines/Suite.Test/sqlite ...
 #define QM_INSTANTIATE_ENGINES(suite)                                                               \
     INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::ValuesIn(::qm::testing::testEngines()),   \
+                             ::qm::testing::engineParamName)
+
+// Runs every TEST_P of `suite` on SQLite alone: for suites about widgets (keys, focus, layouts)
+// whose reads and writes the engine suites already cover on both engines, so that PostgreSQL
+// adds only time. The names stay Engines/Suite.Test/sqlite.
+#define QM_INSTANTIATE_WIDGET_SUITE(suite)                                                          \
+    INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::Values(::qm::db::Engine::Sqlite),         \
                              ::qm::testing::engineParamName)

@@ -4,6 +4,7 @@
 // watchdog that does the same for a modal window nobody closes.
 
 #include "platform/testing/ModalWatchdog.h"
+#include "platform/testing/ReusedDatabases.h"
 #include "platform/testing/SchemaTemplates.h"
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         qm::testing::ModalWatchdog watchdog;
         result = RUN_ALL_TESTS();
     }
+    qm::testing::ReusedDatabases::dropAll();
     qm::testing::SchemaTemplates::dropAll();
     return result;
 }

@@ -1,6 +1,7 @@
 #include "platform/net/testing/FileTree.h"
 #include "platform/net/testing/PackageBuilder.h"
 #include "platform/net/testing/UpdateServer.h"
+#include "platform/testing/MessageRecorder.h"
 #include "platform/ui/Messages.h"
 #include "renovix/FrmUpdate.h"
 #include "renovix/ModUpdate.h"
@@ -26,34 +27,12 @@ using qm::net::testing::fileTree;
 using qm::net::testing::PackageEntry;
 using qm::net::testing::UpdateServer;
 using qm::renovix::FrmUpdate;
+using qm::testing::MessageRecorder;
 
 namespace {
 
 const QString kFailed = QStringLiteral("更新失败,当前没有网络或文件出错");
 const QString kUpdating = QStringLiteral("正在进行系统更新...   请稍后");
-
-// Reads every message box and answers OK.
-class MessageLog : public qm::ui::MessageHandler {
-public:
-    MessageLog() : m_previous(qm::ui::setMessageHandler(this)) {}
-    ~MessageLog() override { qm::ui::setMessageHandler(m_previous); }
-    qm::ui::Answer show(const qm::ui::MessageRequest& request, QWidget*) override
-    {
-        requests.append(request);
-        return qm::ui::Answer::Ok;
-    }
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto& r : requests)
-            t << r.text;
-        return t;
-    }
-    QList<qm::ui::MessageRequest> requests;
-
-private:
-    qm::ui::MessageHandler* m_previous;
-};
 
 void write(const QString& path, const QByteArray& data)
 {
@@ -112,7 +91,7 @@ protected:
     QTemporaryDir siteFolder;
     UpdateServer server;
     QTemporaryDir root;
-    MessageLog messages;
+    MessageRecorder messages;
 };
 
 // An Ed25519 key pair that signs as the maker of an update would.
@@ -175,7 +154,7 @@ TEST(FrmUpdateCommandLine, WordsAreSplitAtEverySingleBlank)
 TEST_F(FrmUpdateTest, AnEmptyCommandLineEndsAtOnceWithoutAWindow)
 {
     EXPECT_EQ(qm::renovix::Main(QString(), folder()), 0);
-    EXPECT_TRUE(messages.requests.isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     EXPECT_EQ(server.calls(QStringLiteral("GetSoftEdition_XML")), 0);
 }
@@ -193,7 +172,7 @@ TEST_F(FrmUpdateTest, LoadOffersTheNewestVersion)
     EXPECT_EQ(button(form, "btnUpdate")->text(), QStringLiteral("更新"));
     EXPECT_EQ(button(form, "btnClose")->text(), QStringLiteral("关闭"));
     EXPECT_EQ(server.productCodes(), QStringList{QStringLiteral("cw")});
-    EXPECT_TRUE(messages.requests.isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST_F(FrmUpdateTest, WithoutTheVersionNoWindowIsOffered)
@@ -209,10 +188,10 @@ TEST_F(FrmUpdateTest, WithoutTheVersionNoWindowIsOffered)
     };
     server.fault = QStringLiteral("no such product");
     for (const auto& row : rows) {
-        messages.requests.clear();
+        messages.shown.clear();
         EXPECT_EQ(qm::renovix::Main(row.line, folder()), 1) << row.name;
         ASSERT_EQ(messages.texts(), QStringList{kFailed}) << row.name;
-        EXPECT_EQ(messages.requests.first().caption, QStringLiteral("Renovix")) << row.name;
+        EXPECT_EQ(messages.shown.first().caption, QStringLiteral("Renovix")) << row.name;
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << row.name;
     }
 }
@@ -225,7 +204,7 @@ TEST_F(FrmUpdateTest, AnUpdateReplacesTheInstalledFiles)
 
     button(*form, "btnUpdate")->click();
 
-    EXPECT_TRUE(messages.requests.isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(label(*form), QStringLiteral("更新完成,请重新启动程序"));
     EXPECT_FALSE(button(*form, "btnUpdate")->isEnabled());
     EXPECT_TRUE(button(*form, "btnClose")->isEnabled());
@@ -252,8 +231,8 @@ TEST_F(FrmUpdateTest, AFailedDownloadCanBeRepeated)
     button(*form, "btnUpdate")->click();
 
     ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("下载失败")});
-    EXPECT_EQ(messages.requests.first().icon, qm::ui::Icon::Information);
-    EXPECT_EQ(messages.requests.first().caption, QStringLiteral("Renovix"));
+    EXPECT_EQ(messages.shown.first().icon, qm::ui::Icon::Information);
+    EXPECT_EQ(messages.shown.first().caption, QStringLiteral("Renovix"));
     EXPECT_EQ(label(*form), kUpdating);
     EXPECT_EQ(bar(*form)->value(), 91);
     EXPECT_TRUE(button(*form, "btnUpdate")->isEnabled());
@@ -305,7 +284,7 @@ TEST_F(FrmUpdateTest, ADamagedArchiveOrAFailingServiceChangesNothing)
 
         button(*form, "btnUpdate")->click();
 
-        EXPECT_TRUE(messages.requests.isEmpty()) << row.name;
+        EXPECT_TRUE(messages.shown.isEmpty()) << row.name;
         EXPECT_EQ(label(*form), kFailed) << row.name;
         EXPECT_TRUE(button(*form, "btnUpdate")->isEnabled()) << row.name;
         EXPECT_EQ(bar(*form)->isVisible(), row.barShown) << row.name;
@@ -333,7 +312,7 @@ TEST_F(FrmUpdateTest, ClosingDuringTheUpdateStopsItAndASecondPressStartsNothing)
     EXPECT_EQ(server.calls(QStringLiteral("GetSoftUrlFile_XML")), 1);
     EXPECT_TRUE(server.packageRequests().isEmpty());
     EXPECT_EQ(bar(*form)->value(), 21);
-    EXPECT_TRUE(messages.requests.isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(fileTree(root.path()), before);
 }
 

@@ -31,16 +31,6 @@ void clearSignInContext()
     gHpDaoQiJG = 0;
 }
 
-CurrentSite::CurrentSite(const db::SiteSettings& site) : m_saved(db::SiteSettings::current())
-{
-    db::SiteSettings::setCurrent(site);
-}
-
-CurrentSite::~CurrentSite()
-{
-    db::SiteSettings::setCurrent(m_saved);
-}
-
 void grant(db::Connection& central, const QString& user, const QString& set, const QStringList& rights)
 {
     for (const QString& r : rights)

@@ -3,6 +3,7 @@
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SiteSettings.h"
+#include "platform/testing/CurrentSite.h"
 #include "platform/testing/DbTest.h"
 
 #include <QStringList>
@@ -12,18 +13,7 @@ namespace qm::shell::test {
 // Empties every value of the sign-in context, connections included.
 void clearSignInContext();
 
-// Makes a site the one that connections opened without explicit settings use, and puts the
-// previous one back when it goes.
-class CurrentSite {
-public:
-    explicit CurrentSite(const db::SiteSettings& site);
-    ~CurrentSite();
-    CurrentSite(const CurrentSite&) = delete;
-    CurrentSite& operator=(const CurrentSite&) = delete;
-
-private:
-    db::SiteSettings m_saved;
-};
+using qm::testing::CurrentSite;
 
 void grant(db::Connection& central, const QString& user, const QString& set, const QStringList& rights);
 

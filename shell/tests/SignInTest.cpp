@@ -4,7 +4,7 @@
 #include "ModalSteps.h"
 #include "ShellFixture.h"
 
-#include "brenvio/tests/Workstation.h"
+#include "brenvio/testing/Workstation.h"
 #include "core/BrenvioLink.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/settings/UserSettings.h"

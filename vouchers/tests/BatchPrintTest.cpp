@@ -5,8 +5,8 @@
 #include "vouchers/tests/VoucherQueryFixture.h"
 
 #include "core/SignInContext.h"
-#include "core/tests/PrintCapture.h"
 #include "platform/office/OfficeSession.h"
+#include "platform/office/testing/PrintCapture.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+using qm::testing::PrintCapture;
 
 namespace qm::vouchers {
 namespace {

@@ -8,7 +8,7 @@
 #include "vouchers/tests/VoucherQueryFixture.h"
 
 #include "core/SignInContext.h"
-#include "core/tests/PrintCapture.h"
+#include "platform/office/testing/PrintCapture.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+using qm::testing::PrintCapture;
 
 namespace qm::vouchers {
 namespace {

@@ -2,18 +2,22 @@
 
 #include "platform/db/SiteSettings.h"
 
+namespace qm::testing {
+
 // Makes a test site the one that connections opened without explicit settings use (the shared
 // connection, the counterpart set), and restores the previous site when it goes.
 class CurrentSite {
 public:
-    explicit CurrentSite(const qm::db::SiteSettings& site) : m_saved(qm::db::SiteSettings::current())
+    explicit CurrentSite(const db::SiteSettings& site) : m_saved(db::SiteSettings::current())
     {
-        qm::db::SiteSettings::setCurrent(site);
+        db::SiteSettings::setCurrent(site);
     }
-    ~CurrentSite() { qm::db::SiteSettings::setCurrent(m_saved); }
+    ~CurrentSite() { db::SiteSettings::setCurrent(m_saved); }
     CurrentSite(const CurrentSite&) = delete;
     CurrentSite& operator=(const CurrentSite&) = delete;
 
 private:
-    qm::db::SiteSettings m_saved;
+    db::SiteSettings m_saved;
 };
+
+} // namespace qm::testing

@@ -1,4 +1,4 @@
-#include "brenvio/tests/Workstation.h"
+#include "brenvio/testing/Workstation.h"
 
 #include "core/BrenvioBus.h"
 #include "platform/settings/UserSettings.h"

@@ -1,4 +1,4 @@
-#include "PrintCapture.h"
+#include "platform/office/testing/PrintCapture.h"
 
 #include "platform/office/OfficeSession.h"
 
@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+namespace qm::testing {
 
 PrintCapture::PrintCapture()
 {
@@ -58,3 +60,5 @@ void PrintCapture::open(const QUrl& url)
 {
     previews << url.toLocalFile();
 }
+
+} // namespace qm::testing
