@@ -1,5 +1,6 @@
 #include "accounts/HandlerGuard.h"
 
+#include "core/Money.h"
 #include "platform/db/DbError.h"
 #include "platform/office/OfficeError.h"
 #include "platform/ui/Messages.h"
@@ -14,6 +15,8 @@ void runHandler(const std::function<void()>& handler)
         ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
     } catch (const office::OfficeError& e) {
         ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+    } catch (const core::MoneyError& e) {
+        ui::message(e.message(), ui::Icon::Exclamation);
     }
 }
 
