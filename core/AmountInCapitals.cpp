@@ -71,21 +71,9 @@ void appendPair(QString& result, QChar digit, QChar unit)
     }
 }
 
-} // namespace
-
-QString AmountInCapitals(const QString& amount)
+// `digits`: the integer digits followed by exactly two decimals.
+QString capitalsOf(const QString& digits, bool negative)
 {
-    // Zero, and what lies outside every amount (beyond a double, not a number), read as zero.
-    double value = 0.0;
-    try {
-        value = leadingNumber(amount);
-    } catch (const std::overflow_error&) {
-        value = 0.0;
-    }
-    if (value == 0.0 || !std::isfinite(value))
-        return QString(kZero);
-
-    const QString digits = digitString(plainText(std::fabs(value)));
     QString result;
     for (qsizetype i = 0; i < digits.size(); ++i) {
         const qsizetype position = digits.size() - i;   // from the right, 1 = 分
@@ -100,7 +88,32 @@ QString AmountInCapitals(const QString& amount)
     }
     if (result.endsWith(QStringLiteral("元零")) || result.endsWith(QStringLiteral("角零")))
         result.replace(result.size() - 1, 1, u'整');
-    return value < 0 ? u'负' + result : result;
+    return negative ? u'负' + result : result;
+}
+
+} // namespace
+
+QString AmountInCapitals(const Money& amount)
+{
+    if (amount.isZero())
+        return QString(kZero);
+    const std::int64_t fen = amount.abs().units();
+    return capitalsOf(QString::number(fen).rightJustified(2, u'0'), amount.sign() < 0);
+}
+
+QString AmountInCapitals(const QString& amount)
+{
+    // Zero, and what lies outside every amount (beyond a double, not a number), read as zero.
+    double value = 0.0;
+    try {
+        value = leadingNumber(amount);
+    } catch (const std::overflow_error&) {
+        value = 0.0;
+    }
+    if (value == 0.0 || !std::isfinite(value))
+        return QString(kZero);
+
+    return capitalsOf(digitString(plainText(std::fabs(value))), value < 0);
 }
 
 } // namespace qm::core

@@ -8,6 +8,15 @@
 
 namespace qm::core {
 
+Money BalanceByDirection(const QString& direction, Money credit, Money debit, Money opening)
+{
+    if (direction == u"借")
+        return opening + debit - credit;
+    if (direction == u"贷")
+        return opening + credit - debit;
+    return {};
+}
+
 double BalanceByDirection(const QString& direction, double credit, double debit, double opening)
 {
     if (direction == u"借")

@@ -1,6 +1,7 @@
 #include "core/ClsZT.h"
 
 #include "core/SignInContext.h"
+#include "core/StoredAmount.h"
 #include "core/clsCon.h"
 #include "platform/db/Connection.h"
 
@@ -74,7 +75,7 @@ void ClsZT::readLine(const QString& reportColumn, const QString& partnerColumn, 
     SL = r.number(QStringLiteral("ShuLiang"));
     DJ = r.number(QStringLiteral("DanJia"));
     YK = r.number(QStringLiteral("YingKui"));
-    JE = r.number(QStringLiteral("JinE"));
+    JE = storedAmount(r, QStringLiteral("JinE"));
 }
 
 void ClsZT::readPurchase()
@@ -84,21 +85,23 @@ void ClsZT::readPurchase()
         return;
     }
     BH.clear();
-    SL = DJ = YK = JE = 0;
+    SL = DJ = YK = 0;
+    JE = {};
 }
 
 void ClsZT::readSales()
 {
     if (onRow()) {
         readLine(QStringLiteral("WangChenDH"), QStringLiteral("购方"), QStringLiteral("销货方式"));
-        YunF = rows().number(QStringLiteral("YunZaiF"));
+        YunF = storedAmount(rows(), QStringLiteral("YunZaiF"));
         FaZ = rows().text(QStringLiteral("FaZhan"));
         ZuangMD = rows().text(QStringLiteral("ZuangMeiD"));
         return;
     }
     for (QString* text : {&BH, &JieSDW, &WCDH, &GHFS, &FaZ, &ZuangMD, &PZ})
         text->clear();
-    YunF = SL = DJ = YK = JE = 0;
+    SL = DJ = YK = 0;
+    YunF = JE = {};
 }
 
 void ClsZT::moveReading(Reading reading)

@@ -3,6 +3,7 @@
 // The coal purchase or sales lines of one completion report, read from the account set of the
 // counterpart company: the other firm of the pair of coal-transport companies.
 
+#include "core/Money.h"
 #include "core/RecordCursor.h"
 
 #include <QDate>
@@ -54,14 +55,14 @@ public:
     QString ZTname;      // the counterpart company
     QString FaZ;         // departure station
     QString ZuangMD;     // loading point
-    double YunF = 0;     // freight
+    Money YunF;          // freight
     QString PZ;          // coal kind
     double FaRL = 0;     // holder
     double HanLL = 0;    // holder
     double SL = 0;       // quantity
     double DJ = 0;       // unit price
     double YK = 0;       // surplus or shortfall
-    double JE = 0;       // amount
+    Money JE;            // amount
 
     // MovePrevious, MoveFirst and MoveLast read the rows as the last query's kind.
     void MoveNextXS();   // reads a sales row

@@ -3,7 +3,6 @@
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
-#include "core/NumberText.h"
 #include "core/PagedSheetPrint.h"
 #include "platform/db/DbError.h"
 #include "platform/office/Worksheet.h"
@@ -54,7 +53,8 @@ public:
     void writeLine(office::Worksheet& sheet, int row, int line) const override
     {
         const DocumentPrintLine& l = m_data.lines.at(line);
-        setRow(sheet, row, kColumns, {l.goods, l.unit, l.quantity, l.price, roundedAmount(l.amount), l.remark});
+        setRow(sheet, row, kColumns,
+               {l.goods, l.unit, l.quantity.toDouble(), l.price.toDouble(), l.amount.toDouble(), l.remark});
     }
 
     void clearLine(office::Worksheet& sheet, int row) const override
@@ -70,16 +70,13 @@ public:
             setCell(sheet, "B13", kCapitals);
             return;
         }
-        setCell(sheet, "H13", QStringLiteral("数量合计:") + plainNumberText(m_data.quantityTotal) + QStringLiteral("对应金额:")
-                              + plainNumberText(m_data.storedTotal.value_or(0.0)));
-        setCell(sheet, "G13", m_data.amountTotal);
-        setCell(sheet, "B13", kCapitals + AmountInCapitals(plainNumberText(m_data.amountTotal)));
+        setCell(sheet, "H13", QStringLiteral("数量合计:") + m_data.quantityTotal.plainText() + QStringLiteral("对应金额:")
+                              + m_data.storedTotal.value_or(Money()).plainText());
+        setCell(sheet, "G13", m_data.amountTotal.toDouble());
+        setCell(sheet, "B13", kCapitals + AmountInCapitals(m_data.amountTotal));
     }
 
 private:
-    // The line's amount as its "0.00" text reads.
-    static double roundedAmount(double amount) { return fixedText(amount).toDouble(); }
-
     const DocumentPrintData& m_data;
     QString m_title;
 };
@@ -114,6 +111,9 @@ void PrintDocuments(db::Connection& connection, const DocumentToPrint& document,
         }
     } catch (const db::DbError& e) {
         ui::showFailure(e);
+        return;
+    } catch (const MoneyError& e) {
+        ui::message(e.message(), ui::Icon::Exclamation);
         return;
     }
     const DocumentPrintout printout(data, document.title);

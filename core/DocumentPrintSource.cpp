@@ -1,5 +1,6 @@
 #include "core/DocumentPrintSource.h"
 
+#include "core/StoredAmount.h"
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
@@ -119,7 +120,7 @@ DocumentPrintSource::Result DocumentPrintSource::read(const DocumentKey& key, Do
     if (header.flag(QStringLiteral("ShengHe")))
         out.auditor = stampName(header.text(QStringLiteral("ShengHeRen")));
     if (!header.isNull(QStringLiteral("Jehj")))
-        out.storedTotal = header.number(QStringLiteral("Jehj"));
+        out.storedTotal = storedAmount(header, QStringLiteral("Jehj"));
 
     readLines(key, dimensions, out);
     return out.lines.isEmpty() ? Result::NoLines : Result::Found;
@@ -140,9 +141,11 @@ void DocumentPrintSource::readLines(const DocumentKey& key, const QVector<schema
             + u' ' + rs.text(QStringLiteral("xinghao")).trimmed();
         line.unit = rs.text(QStringLiteral("unit")).trimmed();
         // A number left Null counts as 0.
-        line.quantity = rs.number(QStringLiteral("ShuLiang")) + rs.number(QStringLiteral("yingkui"));
-        line.price = rs.number(QStringLiteral("DanJia")) + rs.number(QStringLiteral("JiangChengJG"));
-        line.amount = rs.number(QStringLiteral("jine"));
+        line.quantity = storedAmount<Quantity>(rs, QStringLiteral("ShuLiang"))
+            + storedAmount<Quantity>(rs, QStringLiteral("yingkui"));
+        line.price = storedAmount<UnitPrice>(rs, QStringLiteral("DanJia"))
+            + storedAmount<UnitPrice>(rs, QStringLiteral("JiangChengJG"));
+        line.amount = storedAmount(rs, QStringLiteral("jine"));
         line.remark = remarkOf(rs, static_cast<int>(dimensions.size()));
         out.quantityTotal += line.quantity;
         out.amountTotal += line.amount;

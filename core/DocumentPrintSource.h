@@ -2,6 +2,8 @@
 
 // The texts and amounts of one settlement document as its printout shows them.
 
+#include "core/Money.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -38,9 +40,9 @@ struct DocumentHeaderSlot {
 struct DocumentPrintLine {
     QString goods;      // A: goods, size and model
     QString unit;       // D
-    double quantity = 0;  // E: quantity with gain or loss
-    double price = 0;     // F: unit price with reward or penalty
-    double amount = 0;    // G
+    Quantity quantity;  // E: quantity with gain or loss
+    UnitPrice price;    // F: unit price with reward or penalty
+    Money amount;       // G
     QString remark;     // H: remark, the line's names and dimension items
 };
 
@@ -53,10 +55,10 @@ struct DocumentPrintData {
     QString maker;
     std::optional<QString> settler;     // only with a voucher number
     std::optional<QString> auditor;     // only when audited
-    std::optional<double> storedTotal;  // JEhj
+    std::optional<Money> storedTotal;   // JEhj
     QVector<DocumentPrintLine> lines;
-    double quantityTotal = 0;
-    double amountTotal = 0;
+    Quantity quantityTotal;
+    Money amountTotal;
 };
 
 class DocumentPrintSource {
@@ -66,6 +68,7 @@ public:
     explicit DocumentPrintSource(db::Connection& connection) : m_connection(connection) {}
 
     enum class Result { Found, NoDocument, NoLines };
+    // A stored number that its type does not hold throws MoneyError.
     Result read(const DocumentKey& key, DocumentPrintData& out);
 
 private:

@@ -84,14 +84,10 @@ QString grouped(const QString& plain)
     return out;
 }
 
-} // namespace
-
-double leadingNumber(const QString& text)
+// The number a text begins with as "[sign]digits[.digits][e[sign]digits]"; empty when it begins
+// with none. Blanks are gone already.
+QString leadingNumberText(const QString& s)
 {
-    const QString s = withoutBlanks(text);
-    if (s.startsWith(u'&'))
-        return radixNumber(s);
-
     qsizetype i = 0;
     if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
         ++i;
@@ -104,7 +100,7 @@ double leadingNumber(const QString& text)
         anyDigit = anyDigit || i > fracStart;
     }
     if (!anyDigit)
-        return 0.0;
+        return {};
     QString number = s.left(i);
     if (i < s.size() && QStringLiteral("EeDd").contains(s.at(i))) {
         qsizetype j = i + 1;
@@ -114,10 +110,74 @@ double leadingNumber(const QString& text)
         if (expEnd > j)
             number += u'e' + s.mid(i + 1, expEnd - i - 1);
     }
+    return number;
+}
+
+// A leading-number text in exact digits; exponents far beyond any double are held at +-100000.
+DecimalDigits decimalOf(const QString& number)
+{
+    DecimalDigits d;
+    const qsizetype ePos = number.indexOf(u'e');
+    QString mantissa = number.left(ePos < 0 ? number.size() : ePos);
+    long long exponent = 0;
+    if (ePos >= 0) {
+        const QString e = number.mid(ePos + 1);
+        const bool minus = e.startsWith(u'-');
+        for (QChar c : e)
+            if (isDigit(c))
+                exponent = std::min(exponent * 10 + (c.unicode() - u'0'), 100000LL);
+        if (minus)
+            exponent = -exponent;
+    }
+    d.negative = mantissa.startsWith(u'-');
+    if (mantissa.startsWith(u'-') || mantissa.startsWith(u'+'))
+        mantissa.remove(0, 1);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const qsizetype intDigits = point < 0 ? mantissa.size() : point;
+    QByteArray digits = mantissa.remove(u'.').toLatin1();
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits.at(lead) == '0')
+        ++lead;
+    digits.remove(0, lead);
+    d.digits = digits;
+    d.pointPos = static_cast<int>(intDigits - lead + exponent);
+    d.trimTrailingZeros();
+    if (d.digits.isEmpty())
+        d = {};
+    return d;
+}
+
+} // namespace
+
+double leadingNumber(const QString& text)
+{
+    const QString s = withoutBlanks(text);
+    if (s.startsWith(u'&'))
+        return radixNumber(s);
+    const QString number = leadingNumberText(s);
+    if (number.isEmpty())
+        return 0.0;
     const double value = std::strtod(number.toLatin1().constData(), nullptr);
     if (!std::isfinite(value))
         throw std::overflow_error("overflow");
     return value == 0.0 ? 0.0 : value;
+}
+
+DecimalDigits leadingDecimal(const QString& text)
+{
+    const QString s = withoutBlanks(text);
+    if (s.startsWith(u'&'))
+        return DecimalDigits::of(radixNumber(s));
+    return decimalOf(leadingNumberText(s));
+}
+
+std::optional<DecimalDigits> wholeDecimal(const QString& text)
+{
+    const QString s = text.trimmed();
+    const QString number = leadingNumberText(s);
+    if (number.isEmpty() || number.size() != s.size())
+        return std::nullopt;
+    return decimalOf(number);
 }
 
 int leadingWholeNumber(const QString& text)

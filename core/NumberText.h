@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/DecimalDigits.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace qm::core {
 
@@ -10,6 +14,13 @@ namespace qm::core {
 // numbers; a text that begins with no number reads 0. A number beyond the range of a double
 // throws std::overflow_error.
 double leadingNumber(const QString& text);
+// The same number in exact decimal digits, however long or large (no overflow); zero when the
+// text begins with none.
+DecimalDigits leadingDecimal(const QString& text);
+// The text, blanks around it aside, as one decimal number in exact digits (sign, digits, one
+// point, an exponent); nothing when any other character stands in it ("NaN", "inf", "1,2").
+std::optional<DecimalDigits> wholeDecimal(const QString& text);
+
 // The whole part of leadingNumber(text), held within the range of int (a number beyond a double
 // included).
 int leadingWholeNumber(const QString& text);

@@ -43,6 +43,9 @@ void PrintVouchers(db::Connection& connection, int cerID, const QDate& cerDate, 
     } catch (const db::DbError& e) {
         ui::showFailure(e);
         return;
+    } catch (const MoneyError& e) {
+        ui::message(e.message(), ui::Icon::Exclamation);
+        return;
     }
     const VoucherPrintout printout(data);
     printPages({VoucherPrintout::kTemplate, VoucherPrintout::kSheet, PageOutput::Print}, printout, allPages, fromPage,

@@ -2,6 +2,7 @@
 
 #include "core/CodeHelpers.h"
 #include "core/NumberText.h"
+#include "core/StoredAmount.h"
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
@@ -92,8 +93,8 @@ QVector<VoucherPrintLine> VoucherPrintSource::readLines(int autoNum)
         // A first-level account is named in C already; E then holds only its items.
         const QString name = leaf == line.parent ? QString() : leaf;
         line.account = aux.isEmpty() ? name : name + u'/' + aux;
-        line.debit = rs.number(QStringLiteral("Debit_fs"));
-        line.credit = rs.number(QStringLiteral("Credit_fs"));
+        line.debit = storedAmount(rs, QStringLiteral("Debit_fs"));
+        line.credit = storedAmount(rs, QStringLiteral("Credit_fs"));
         lines.push_back(line);
     }
     return lines;

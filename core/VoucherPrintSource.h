@@ -2,6 +2,8 @@
 
 // The texts and amounts of one voucher as its printout shows them, read from the voucher tables.
 
+#include "core/Money.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -18,8 +20,8 @@ struct VoucherPrintLine {
     QString summary;    // A: summary, a blank, then the quantities
     QString parent;     // C: the account's path above its own name
     QString account;    // E: the account's own name and the line's items
-    double debit = 0;   // G
-    double credit = 0;  // H
+    Money debit;   // G
+    Money credit;  // H
 };
 
 struct VoucherPrintData {
@@ -30,8 +32,8 @@ struct VoucherPrintData {
     std::optional<QString> poster;   // only for a posted voucher
     std::optional<QString> auditor;  // only for an audited voucher
     QVector<VoucherPrintLine> lines;
-    double debitTotal = 0;
-    double creditTotal = 0;
+    Money debitTotal;
+    Money creditTotal;
 };
 
 class VoucherPrintSource {
@@ -39,7 +41,8 @@ public:
     explicit VoucherPrintSource(db::Connection& connection) : m_connection(connection) {}
 
     enum class Result { Found, NoVoucher, NoLines };
-    // The voucher of that number on that day, with its lines in order.
+    // The voucher of that number on that day, with its lines in order. A stored amount that no
+    // amount holds throws MoneyError.
     Result read(int cerID, const QDate& cerDate, VoucherPrintData& out);
 
 private:

@@ -2,7 +2,6 @@
 
 #include "core/AmountInCapitals.h"
 #include "core/DateText.h"
-#include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/office/Worksheet.h"
 
@@ -40,7 +39,7 @@ void VoucherPrintout::writePageNumber(office::Worksheet& sheet, int page, int pa
 void VoucherPrintout::writeLine(office::Worksheet& sheet, int row, int line) const
 {
     const VoucherPrintLine& l = m_data.lines.at(line);
-    setRow(sheet, row, kColumns, {l.summary, l.parent, l.account, l.debit, l.credit});
+    setRow(sheet, row, kColumns, {l.summary, l.parent, l.account, l.debit.toDouble(), l.credit.toDouble()});
 }
 
 void VoucherPrintout::clearLine(office::Worksheet& sheet, int row) const
@@ -50,9 +49,9 @@ void VoucherPrintout::clearLine(office::Worksheet& sheet, int row) const
 
 void VoucherPrintout::writeTotals(office::Worksheet& sheet, bool lastPage) const
 {
-    setCell(sheet, "G11", lastPage ? QVariant(m_data.debitTotal) : QVariant(QString()));
-    setCell(sheet, "H11", lastPage ? QVariant(m_data.creditTotal) : QVariant(QString()));
-    setCell(sheet, "B11", lastPage ? kCapitals + AmountInCapitals(plainNumberText(m_data.debitTotal)) : kCapitals);
+    setCell(sheet, "G11", lastPage ? QVariant(m_data.debitTotal.toDouble()) : QVariant(QString()));
+    setCell(sheet, "H11", lastPage ? QVariant(m_data.creditTotal.toDouble()) : QVariant(QString()));
+    setCell(sheet, "B11", lastPage ? kCapitals + AmountInCapitals(m_data.debitTotal) : kCapitals);
 }
 
 } // namespace qm::core

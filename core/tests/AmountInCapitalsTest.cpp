@@ -65,3 +65,21 @@ TEST(AmountInCapitals, AmountsOutsideTheRangeStillGiveAText)
     }
     EXPECT_EQ(AmountInCapitals(QStringLiteral("0.001")), QStringLiteral("零"));
 }
+
+TEST(AmountInCapitals, ExactAmountsSpellTheSameAsTheirText)
+{
+    for (const char* amount : {"0", "0.05", "0.5", "1.01", "101", "10100", "100000005", "1000010000.01",
+                               "9999999999999.99", "-2.30", "20000000.10"}) {
+        SCOPED_TRACE(amount);
+        const qm::core::Money m = qm::core::Money::fromText(QString::fromLatin1(amount));
+        EXPECT_EQ(AmountInCapitals(m), AmountInCapitals(QString::fromLatin1(amount)));
+    }
+}
+
+TEST(AmountInCapitals, SumsThatDriftInDoubleKeepTheirLastFen)
+{
+    qm::core::Money lines;
+    for (int i = 0; i < 190; ++i)
+        lines += qm::core::Money::fromText(QStringLiteral("98.55"));
+    EXPECT_EQ(AmountInCapitals(lines), QStringLiteral("壹万捌仟柒佰贰拾肆元伍角整"));
+}

@@ -36,6 +36,15 @@ TEST(BalanceHelpers, BalanceByDirection)
     }
 }
 
+TEST(BalanceHelpers, BalanceByDirectionOfExactAmounts)
+{
+    const auto m = [](const char* text) { return Money::fromText(QString::fromLatin1(text)); };
+    EXPECT_EQ(BalanceByDirection(QStringLiteral("借"), m("0.3"), m("0.2"), m("0.1")), Money());
+    EXPECT_EQ(BalanceByDirection(QStringLiteral("贷"), m("100"), m("30"), m("1000")), m("1070"));
+    EXPECT_EQ(BalanceByDirection(QStringLiteral("借"), m("500"), m("0"), m("100")), m("-400"));
+    EXPECT_EQ(BalanceByDirection(QStringLiteral("平"), m("1"), m("2"), m("3")), Money());
+}
+
 TEST(BalanceHelpers, MonthEndDateInTheBusinessYear)
 {
     const QDate saved = gWorkDate;

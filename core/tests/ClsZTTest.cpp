@@ -114,7 +114,7 @@ TEST_P(ClsZTTest, PurchaseLinesKeepLinesWithoutPartner)
     EXPECT_DOUBLE_EQ(zt.SL, 100);
     EXPECT_DOUBLE_EQ(zt.YK, 1.5);
     EXPECT_DOUBLE_EQ(zt.DJ, 500);
-    EXPECT_DOUBLE_EQ(zt.JE, 50000);
+    EXPECT_EQ(zt.JE, Money::fromText(QStringLiteral("50000")));
 
     zt.MoveNextCG();
     EXPECT_EQ(zt.BH, QStringLiteral("CG002"));
@@ -131,7 +131,7 @@ TEST_P(ClsZTTest, PurchaseLinesKeepLinesWithoutPartner)
     EXPECT_FALSE(zt.GetAtIt_WanCDHCG(QStringLiteral("WC9")));
     EXPECT_TRUE(zt.BH.isEmpty());
     EXPECT_DOUBLE_EQ(zt.SL, 0);
-    EXPECT_DOUBLE_EQ(zt.JE, 0);
+    EXPECT_EQ(zt.JE, Money::fromText(QStringLiteral("0")));
     EXPECT_EQ(zt.JieSDW, QStringLiteral("华北电厂"));
 }
 
@@ -145,10 +145,10 @@ TEST_P(ClsZTTest, SalesLinesNeedBuyerAndWay)
     EXPECT_EQ(zt.GHFS, QStringLiteral("汽运"));
     EXPECT_EQ(zt.FaZ, QStringLiteral("大同"));
     EXPECT_EQ(zt.ZuangMD, QStringLiteral("一号场"));
-    EXPECT_DOUBLE_EQ(zt.YunF, 1200.5);
+    EXPECT_EQ(zt.YunF, Money::fromText(QStringLiteral("1200.5")));
     EXPECT_EQ(zt.PZ, QStringLiteral("精煤"));
     EXPECT_DOUBLE_EQ(zt.YK, -0.5);
-    EXPECT_DOUBLE_EQ(zt.JE, 54000);
+    EXPECT_EQ(zt.JE, Money::fromText(QStringLiteral("54000")));
 
     // XS002's buyer is unknown, so the report has one sales line only.
     zt.MoveNextXS();
@@ -160,7 +160,7 @@ TEST_P(ClsZTTest, SalesLinesNeedBuyerAndWay)
 
     EXPECT_FALSE(zt.GetAtIt_WanCDHXS(QStringLiteral("WC2")));
     EXPECT_TRUE(zt.BH.isEmpty() && zt.JieSDW.isEmpty() && zt.FaZ.isEmpty() && zt.PZ.isEmpty());
-    EXPECT_DOUBLE_EQ(zt.YunF, 0);
+    EXPECT_EQ(zt.YunF, Money::fromText(QStringLiteral("0")));
 }
 
 TEST_P(ClsZTTest, ACounterpartThatCannotBeOpenedReachesTheCreator)

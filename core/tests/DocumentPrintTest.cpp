@@ -1,6 +1,8 @@
 #include "core/DocumentPrint.h"
 #include "core/DocumentPrintSource.h"
+#include "core/SheetPaginator.h"
 
+#include "DriftingSums.h"
 #include "PrintFixture.h"
 
 #include <gtest/gtest.h>
@@ -128,17 +130,17 @@ TEST_P(DocumentPrintTest, HeaderNamesStampsAndLines)
     EXPECT_EQ(data.maker, QStringLiteral("孙七"));
     EXPECT_EQ(data.settler, QString());   // a voucher number without a settler: "结算：" alone
     EXPECT_EQ(data.auditor, QStringLiteral("周八"));
-    EXPECT_EQ(data.storedTotal, 1250.5);
+    EXPECT_EQ(data.storedTotal, Money::fromText(QStringLiteral("1250.5")));
     ASSERT_EQ(data.lines.size(), 2);
     EXPECT_EQ(data.lines[0].goods, QStringLiteral("钢材  A1"));
     EXPECT_EQ(data.lines[0].unit, QStringLiteral("吨"));
-    EXPECT_DOUBLE_EQ(data.lines[0].quantity, 9.5);
-    EXPECT_DOUBLE_EQ(data.lines[0].price, 102.5);
+    EXPECT_EQ(data.lines[0].quantity, Quantity::fromText(QStringLiteral("9.5")));
+    EXPECT_EQ(data.lines[0].price, UnitPrice::fromText(QStringLiteral("102.5")));
     EXPECT_EQ(data.lines[0].remark, QStringLiteral("    "));
     EXPECT_EQ(data.lines[1].remark, QStringLiteral("急件 一号库   华东/销售部/"));
-    EXPECT_DOUBLE_EQ(data.lines[1].quantity, 0);   // numbers left Null count as 0
-    EXPECT_DOUBLE_EQ(data.quantityTotal, 9.5);
-    EXPECT_DOUBLE_EQ(data.amountTotal, 1250.5);
+    EXPECT_TRUE(data.lines[1].quantity.isZero());   // numbers left Null count as 0
+    EXPECT_EQ(data.quantityTotal, Quantity::fromText(QStringLiteral("9.5")));
+    EXPECT_EQ(data.amountTotal, Money::fromText(QStringLiteral("1250.5")));
 
     addDocument(2, QStringLiteral("0101"), {{"CerID", QString()}, {"ShengHe", 0}, {"ShengHeRen", QStringLiteral("周八")}, {"ckid", 1}});
     addLines(2, 1);
@@ -219,6 +221,39 @@ TEST_P(DocumentPrintTest, EveryPageIsPreviewedThenPrinted)
     EXPECT_TRUE(printed[1].contains(QStringLiteral("数量合计:7对应金额:0")));
     EXPECT_TRUE(printed[1].contains(QStringLiteral("合计（大写）柒佰元整")));
     EXPECT_TRUE(printed[1].contains(QStringLiteral("700.00")));
+}
+
+// The amount total is the exact sum of the lines: the last fen of a sum that drifts in double
+// is printed, in figures and in capitals.
+TEST_P(DocumentPrintTest, TotalsAndCapitalsOfSumsThatDriftInDouble)
+{
+    const bool office = PrintCapture::officeInstalled();
+    int n = 0;
+    for (const qm::testing::DriftingSum& c : qm::testing::kDriftingSums) {
+        SCOPED_TRACE(c.name);
+        addDocument(++n, QStringLiteral("0101"));
+        Money total;
+        int row = 0;
+        for (int fen : c.fen) {
+            const Money amount = Money::fromUnits(fen);
+            addLine(n, ++row, {{"pingzhong", QStringLiteral("货品")}, {"ShuLiang", 0.1}, {"jine", amount.toDouble()}});
+            total += amount;
+        }
+        DocumentPrintData data;
+        ASSERT_EQ(read(n, QStringLiteral("0101"), data), DocumentPrintSource::Result::Found);
+        EXPECT_EQ(data.amountTotal, total);
+        EXPECT_EQ(data.quantityTotal, Quantity::fromText(QStringLiteral("0.1")) * row);
+        if (!office)
+            continue;
+        const int lastPage = (row + SheetPaginator::kDocumentLines - 1) / SheetPaginator::kDocumentLines;
+        PrintCapture capture;
+        PrintDocuments(account(), {{DocumentSide::Sales, n, QStringLiteral("0101")}, QStringLiteral("YS"), kDay, {}},
+                       false, lastPage, lastPage);
+        const QStringList pages = capture.printed();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("合计（大写）") + QString::fromUtf8(c.capitals))) << pages[0].toStdString();
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("数量合计:") + data.quantityTotal.plainText()));
+    }
 }
 
 QM_INSTANTIATE_ENGINES(DocumentPrintTest);

@@ -1,6 +1,8 @@
 #include "core/VoucherPrint.h"
+#include "core/SheetPaginator.h"
 #include "core/VoucherPrintSource.h"
 
+#include "DriftingSums.h"
 #include "PrintFixture.h"
 
 #include <QTemporaryDir>
@@ -79,7 +81,7 @@ TEST_P(VoucherPrintTest, LinesShowAccountPathsItemsAndQuantities)
         EXPECT_EQ(data.lines[i].parent, QString::fromUtf8(cases[i].parent));
         EXPECT_EQ(data.lines[i].account, QString::fromUtf8(cases[i].leaf));
     }
-    EXPECT_DOUBLE_EQ(data.debitTotal, 7);
+    EXPECT_EQ(data.debitTotal, Money::fromText(QStringLiteral("7")));
 }
 
 TEST_P(VoucherPrintTest, StampsPrintTheNameAndFlagsDecideWhoIsPrinted)
@@ -210,6 +212,37 @@ TEST_P(VoucherPrintTest, AMissingTemplateIsReported)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("错误: 53 - "))) << messages.shown[0].text.toStdString();
     EXPECT_TRUE(capture.printed().isEmpty());
+}
+
+// Totals are exact sums of the lines: the last fen of a sum that drifts in double is printed.
+TEST_P(VoucherPrintTest, TotalsAndCapitalsOfSumsThatDriftInDouble)
+{
+    const bool office = PrintCapture::officeInstalled();
+    int n = 0;
+    for (const qm::testing::DriftingSum& c : qm::testing::kDriftingSums) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        addVoucher(n, n, kDay);
+        Money total;
+        int row = 0;
+        for (int fen : c.fen) {
+            const Money amount = Money::fromUnits(fen);
+            addVoucherLine(n, ++row, QStringLiteral("1001"), QStringLiteral("x"), amount.toDouble(), 0);
+            total += amount;
+        }
+        addVoucherLine(n, ++row, QStringLiteral("1122-01"), QStringLiteral("x"), 0, total.toDouble());
+        const VoucherPrintData data = read(n);
+        EXPECT_EQ(data.debitTotal, total);
+        EXPECT_EQ(data.creditTotal, total);
+        if (!office)
+            continue;
+        const int lastPage = (row + SheetPaginator::kDocumentLines - 1) / SheetPaginator::kDocumentLines;
+        PrintCapture capture;
+        PrintVouchers(account(), n, kDay, false, lastPage, lastPage);
+        const QStringList pages = capture.printed();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("合计（大写）") + QString::fromUtf8(c.capitals))) << pages[0].toStdString();
+    }
 }
 
 QM_INSTANTIATE_ENGINES(VoucherPrintTest);

@@ -1,6 +1,7 @@
 #include "platform/ui/HandlerGuard.h"
 
 #include "platform/error/NumberedError.h"
+#include "platform/error/Refusal.h"
 #include "platform/ui/Messages.h"
 
 #include <stdexcept>
@@ -16,6 +17,10 @@ constexpr int kOverflow = 6;
 
 void showFailure(const std::exception& failure, QWidget* parent)
 {
+    if (const auto* refusal = dynamic_cast<const error::Refusal*>(&failure)) {
+        message(refusal->message(), Icon::Exclamation, Buttons::Ok, Answer::Ok, {}, parent);
+        return;
+    }
     QString text;
     if (const auto* numbered = dynamic_cast<const error::NumberedError*>(&failure))
         text = errorText(numbered->number(), numbered->description());

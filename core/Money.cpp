@@ -1,0 +1,133 @@
+#include "core/Money.h"
+
+#include "core/DecimalDigits.h"
+#include "core/NumberText.h"
+
+#include <cmath>
+
+namespace qm::core {
+
+
+namespace fixed_detail {
+
+namespace {
+
+QString kindOf(int places)
+{
+    switch (places) {
+    case 2:
+        return QStringLiteral("金额");
+    case 3:
+        return QStringLiteral("数量");
+    case 7:
+        return QStringLiteral("单价");
+    default:
+        return QStringLiteral("数值");
+    }
+}
+
+[[noreturn]] void refuse(int places, const QString& value)
+{
+    throw MoneyError(QStringLiteral("%1不是有效数值或超出范围：%2").arg(kindOf(places), value));
+}
+
+[[noreturn]] void refuseResult(int places, const QString& value)
+{
+    throw MoneyError(QStringLiteral("%1超出范围：%2").arg(kindOf(places), value));
+}
+
+bool roundsUp(HalfRounding half, char first, bool restNonZero, char last)
+{
+    if (half == HalfRounding::AwayFromZero || first != '5')
+        return first >= '5';
+    return restNonZero || (last - '0') % 2 == 1;
+}
+
+// The digits rounded to the places as a count of units; nothing beyond the limit.
+std::optional<std::int64_t> unitsOf(DecimalDigits d, int places, HalfRounding half)
+{
+    d.roundAt(places, [half](char first, bool restNonZero, char last) { return roundsUp(half, first, restNonZero, last); });
+    if (d.digits.isEmpty())
+        return 0;
+    const int unitDigits = d.pointPos + places;
+    if (unitDigits > 15)
+        return std::nullopt;
+    std::int64_t units = d.digits.toLongLong();
+    for (qsizetype i = d.digits.size(); i < unitDigits; ++i)
+        units *= 10;
+    return d.negative ? -units : units;
+}
+
+} // namespace
+
+std::int64_t checked(std::int64_t units, int places)
+{
+    if (units >= kUnitLimit || units <= -kUnitLimit)
+        refuseResult(places, fixedText(units, places, true));
+    return units;
+}
+
+std::int64_t multiplied(std::int64_t units, int times, int places)
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(units, static_cast<std::int64_t>(times), &product))
+        refuseResult(places, fixedText(units, places, true) + QStringLiteral(" × ") + QString::number(times));
+    return checked(product, places);
+}
+
+std::int64_t unitsOfDouble(double value, int places, HalfRounding half)
+{
+    const std::optional<std::int64_t> units
+        = std::isfinite(value) ? unitsOf(DecimalDigits::of(value), places, half) : std::nullopt;
+    if (!units)
+        refuse(places, QString::number(value));
+    return *units;
+}
+
+std::int64_t unitsOfText(const QString& text, int places, HalfRounding half)
+{
+    const std::optional<std::int64_t> units = unitsOf(leadingDecimal(text), places, half);
+    if (!units)
+        refuse(places, text.trimmed());
+    return *units;
+}
+
+std::optional<std::int64_t> unitsOfWholeText(const QString& text, int places, HalfRounding half)
+{
+    const std::optional<DecimalDigits> d = wholeDecimal(text);
+    return d ? unitsOf(*d, places, half) : std::nullopt;
+}
+
+double toDouble(std::int64_t units, int places)
+{
+    // Both operands are exact, so the quotient is the double nearest the value.
+    return static_cast<double>(units) / static_cast<double>(scaleOf(places));
+}
+
+QString fixedText(std::int64_t units, int places, bool grouped)
+{
+    QString digits = QString::number(units < 0 ? -units : units).rightJustified(places + 1, u'0');
+    const qsizetype intDigits = digits.size() - places;
+    if (places > 0)
+        digits.insert(intDigits, u'.');
+    if (grouped)
+        for (qsizetype pos = intDigits - 3; pos > 0; pos -= 3)
+            digits.insert(pos, u',');
+    return units < 0 ? u'-' + digits : digits;
+}
+
+QString plainText(std::int64_t units, int places)
+{
+    QString text = fixedText(units, places, false);
+    if (places > 0) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace fixed_detail
+
+} // namespace qm::core
