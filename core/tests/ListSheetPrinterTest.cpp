@@ -3,7 +3,6 @@
 
 #include "core/ListSheetPrinter.h"
 
-#include "PrintCapture.h"
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
@@ -40,8 +39,6 @@ QString pageText(office::Worksheet& sheet)
 
 TEST(ListSheetPrinter, PagesTakeTheNextLinesAndTheLastIsEmptiedBelowItsLines)
 {
-    if (!PrintCapture::officeInstalled())
-        GTEST_SKIP() << "no office";
     const ListSheet list = sevenLines();
     EXPECT_EQ(list.pageCount(), 3);
     QStringList seen;

@@ -347,7 +347,7 @@ TEST_F(FrmUpdateTest, WithASigningKeyOnlyAPackageSignedByItIsUnpacked)
         QSettings(siteFile(), QSettings::IniFormat).setValue(QStringLiteral("update/signingkey"), row.keyText);
         server.package = row.package;
         server.packageSignature = row.signature;
-        messages.requests.clear();
+        messages.shown.clear();
         auto form = loaded();
         const auto before = fileTree(root.path());
 
@@ -355,7 +355,7 @@ TEST_F(FrmUpdateTest, WithASigningKeyOnlyAPackageSignedByItIsUnpacked)
 
         if (!row.refusal.isEmpty()) {
             ASSERT_EQ(messages.texts(), QStringList{row.refusal});
-            EXPECT_EQ(messages.requests.first().icon, qm::ui::Icon::Critical);
+            EXPECT_EQ(messages.shown.first().icon, qm::ui::Icon::Critical);
             EXPECT_EQ(label(*form), kFailed);
             EXPECT_TRUE(button(*form, "btnUpdate")->isEnabled());
             // Nothing replaced, and the refused package is gone from the program folder.
@@ -363,7 +363,7 @@ TEST_F(FrmUpdateTest, WithASigningKeyOnlyAPackageSignedByItIsUnpacked)
             EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("setup.rar"))));
             continue;
         }
-        EXPECT_TRUE(messages.requests.isEmpty());
+        EXPECT_TRUE(messages.shown.isEmpty());
         EXPECT_EQ(label(*form), QStringLiteral("更新完成,请重新启动程序"));
         EXPECT_EQ(qm::net::testing::readFile(file(QStringLiteral("quillmark"))), "new program");
     }
