@@ -20,7 +20,7 @@ SELECT 'relation', c.oid::regclass::text, '', c.relkind::text
   FROM pg_class c WHERE c.relnamespace IN (SELECT oid FROM ns)
 UNION ALL
 SELECT 'column', c.oid::regclass::text, quote_ident(a.attname),
-       format_type(a.atttypid, a.atttypmod) || ' ' || a.attnotnull || ' ' || a.attidentity || a.attgenerated
+       format_type(a.atttypid, a.atttypmod) || ' ' || a.attnotnull::text || ' ' || a.attidentity::text || a.attgenerated::text
        || ' ' || coalesce(pg_get_expr(d.adbin, d.adrelid), '')
   FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid
   LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
