@@ -99,8 +99,8 @@ Action documentEntry(const char* key)
             ui::message(d.message, ui::Icon::Exclamation);
             return;
         }
-        // The bill-type picker FrmSupportYSF and the entry forms come with the document areas.
-        Later::pending(d.way == EntryDecision::Way::Pick ? "FrmSupportYSF" : "the document entry form");
+        // The entry forms come with the document areas; until then the picker has nothing to open.
+        Later::pending(d.way == EntryDecision::Way::Pick ? "FrmSupportYSF" : DocumentEntryChoice::formName(kind->form));
     };
 }
 

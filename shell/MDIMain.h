@@ -79,7 +79,6 @@ public:
     // The bill type that the business toolbar hands to the next entry click: set for that one
     // click of the entry item of its class name, empty at all other times.
     const QString& SelMbbh() const { return m_selMbbh; }
-    void handOverBillType(const QString& code, const QString& className);
 
     QMdiArea* mdiArea;
     ui::ListBar* ctListBarCW;
@@ -139,6 +138,7 @@ private:
     void runKey(const QString& area, const QString& key);
     void Form_Unload();
     void inputDJ();
+    void handOverBillType(const QString& code, const QString& className);
 
     ListBarPictures m_pictures;
     QMenu* m_mnuFZHSMenu = nullptr;

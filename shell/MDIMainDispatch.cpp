@@ -5,6 +5,7 @@
 #include "accounts/dimensions/DimensionWindows.h"
 #include "core/SignInContext.h"
 #include "platform/ui/KeyedToolBar.h"
+#include "shell/EntryBillTypeChooser.h"
 #include "shell/ListBarKeys.h"
 #include "shell/WorkAreaToolbars.h"
 
@@ -133,11 +134,12 @@ void MDIMain::ToolbarTZ_ButtonClick(const QString& key)
         pressButton(ToolbarTZ, key, item->first, item->second, &MDIMain::ctListBarTZ_ItemClick);
 }
 
-// 单据录入: the bill type chosen in the document-entry chooser FrmSupportDJ, which comes with the
-// shared pickers, is handed to the entry item of its class.
+// 单据录入: the bill type chosen in the document-entry chooser is handed to the entry item of its
+// class.
 void MDIMain::inputDJ()
 {
-    Later::pending("FrmSupportDJ");
+    if (const std::optional<EntryBillType> chosen = EntryBillTypeChooser::choose())
+        handOverBillType(chosen->code, chosen->className);
 }
 
 void MDIMain::handOverBillType(const QString& code, const QString& className)

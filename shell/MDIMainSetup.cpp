@@ -153,14 +153,15 @@ void MDIMain::stepStatusBar()
     m_panels[0]->setText(QStringLiteral("帐套：") + gZT);
     m_panels[1]->setText(gYearText);
     m_panels[2]->setText(QStringLiteral("操作员:") + gUserName);
-    m_panels[3]->setText(QStringLiteral("工作日期:") + QLocale::system().toString(gWorkDate, QLocale::ShortFormat));
+    m_panels[3]->setText(QStringLiteral("工作日期:") + QLocale().toString(gWorkDate, QLocale::ShortFormat));
 }
 
 // The switch commits the chosen set only once Brenvio has confirmed it and its database is open:
 // until then the program stays wholly on the set it had.
 void MDIMain::mnuFReset_Click()
 {
-    ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
+    if (!ui::WindowRegistry::instance().unloadAllBut<FrmBack>())
+        return;   // a window kept its unsaved work
 
     SetChoice choice;
     {

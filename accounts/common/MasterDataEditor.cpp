@@ -98,6 +98,7 @@ void MasterDataEditor::applyState()
         m_editFrame->setEnabled(edit);
     if (m_keyBox)
         m_keyBox->setEnabled(false);
+    ui::setUnsavedWork(*this, edit);
 }
 
 void MasterDataEditor::setEnabledAt(const QString& key, bool on)

@@ -122,6 +122,7 @@ void FrmCashRunOff::setEditing(bool on)
     button(QStringLiteral("edit"))->setVisible(!on);
     button(QStringLiteral("save"))->setVisible(on);
     button(QStringLiteral("cancel"))->setVisible(on);
+    ui::setUnsavedWork(*this, on);
 }
 
 void FrmCashRunOff::ToolBar_ButtonClick(const QString& key)

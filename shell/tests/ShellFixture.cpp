@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "platform/settings/UserSettings.h"
+#include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/ShellSettings.h"
 
@@ -76,7 +77,7 @@ void SignedInTest::SetUp()
 
 void SignedInTest::TearDown()
 {
-    ui::WindowRegistry::instance().unloadAll();
+    qm::testing::unloadEveryWindow();
     deleteUnloaded();
     clearSignInContext();
     clearShellSettings();

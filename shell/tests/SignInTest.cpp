@@ -8,6 +8,7 @@
 #include "core/BrenvioLink.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListBar.h"
@@ -111,7 +112,7 @@ protected:
     void TearDown() override
     {
         main.reset();
-        ui::WindowRegistry::instance().unloadAll();
+        qm::testing::unloadEveryWindow();
         test::deleteUnloaded();
         test::clearSignInContext();
         test::clearShellSettings();

@@ -158,6 +158,7 @@ void frmCerInput::setMode(Mode mode)
     button(QStringLiteral("Query"))->setEnabled(browsing);
     set("paste", mode == Mode::Adding, mode == Mode::Adding);
     button(QStringLiteral("clo"))->setEnabled(browsing);
+    ui::setUnsavedWork(*this, !browsing);
     if (browsing)
         m_list.enableAll();
     for (QPushButton* b : MoveCMD)

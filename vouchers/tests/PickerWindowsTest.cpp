@@ -6,6 +6,7 @@
 #include "vouchers/sheet/FrmCerYHZ.h"
 #include "vouchers/tests/VoucherFixture.h"
 
+#include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -28,7 +29,7 @@ class PickerWindowsTest : public testing::VoucherTest {
 protected:
     void TearDown() override
     {
-        ui::WindowRegistry::instance().unloadAll();
+        qm::testing::unloadEveryWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         VoucherTest::TearDown();
     }
