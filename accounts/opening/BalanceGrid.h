@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QObject;
+
 namespace qm::ui {
 class FlexGrid;
 }

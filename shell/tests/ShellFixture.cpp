@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
-#include "platform/testing/WindowCleanup.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/ShellSettings.h"
 

@@ -6,9 +6,9 @@
 
 #include "brenvio/testing/Workstation.h"
 #include "core/BrenvioLink.h"
-#include "platform/testing/WindowCleanup.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListBar.h"
