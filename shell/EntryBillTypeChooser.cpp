@@ -1,6 +1,6 @@
 #include "shell/EntryBillTypeChooser.h"
 
-#include "accounts/FrmSupportDJ.h"
+#include "accounts/common/FrmSupportDJ.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 

@@ -8,7 +8,7 @@
 #include "shell/FrmBack.h"
 #include "shell/MDIMain.h"
 #include "tools/qmsite/SiteBuilder.h"
-#include "vouchers/VoucherProcedures.h"
+#include "vouchers/audit/VoucherProcedures.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "accounts/AccountProcedures.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
-#include "vouchers/VoucherProcedures.h"
+#include "vouchers/audit/VoucherProcedures.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
