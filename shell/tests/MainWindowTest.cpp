@@ -1,21 +1,20 @@
 #include "ModalSteps.h"
 #include "ShellFixture.h"
 
+#include "accounts/chart/FrmCategory.h"
 #include "accounts/common/FrmSupportDJ.h"
-
+#include "accounts/opening/FrmSurplus.h"
+#include "accounts/partners/frmWLDW.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/WindowRegistry.h"
-#include "accounts/chart/FrmCategory.h"
-#include "accounts/opening/FrmSurplus.h"
-#include "accounts/partners/frmWLDW.h"
-#include "vouchers/posting/Frmjizhang.h"
 #include "shell/FrmBack.h"
 #include "shell/MDIMain.h"
 #include "shell/ShellSettings.h"
 #include "shell/frmOptions.h"
+#include "vouchers/posting/Frmjizhang.h"
 
 #include <QAction>
 #include <QCheckBox>
