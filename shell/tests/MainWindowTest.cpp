@@ -1,9 +1,8 @@
 #include "ModalSteps.h"
 #include "ShellFixture.h"
 
-#include "accounts/common/FrmSupportDJ.h"
-
 #include "accounts/chart/FrmCategory.h"
+#include "accounts/common/FrmSupportDJ.h"
 #include "accounts/opening/FrmSurplus.h"
 #include "accounts/partners/frmWLDW.h"
 #include "platform/db/DatabaseAdmin.h"
