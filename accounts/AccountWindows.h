@@ -36,11 +36,12 @@ struct ItemChoice {
 // account code and the display name.
 std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName);
 
-// The quantity and unit price of a voucher line after frmQuantityInput.
+// frmQuantityInput opened with the plain texts of a voucher line's amount, quantity and unit
+// price; the quantity and unit price boxes as they were left, for the caller to read.
 struct QuantityEntry {
-    double quantity = 0;
-    double unitPrice = 0;
+    QString quantity;
+    QString unitPrice;
 };
-QuantityEntry enterQuantity(double amount, double quantity, double unitPrice);
+QuantityEntry enterQuantity(const QString& amount, const QString& quantity, const QString& unitPrice);
 
 } // namespace qm::accounts

@@ -2,7 +2,6 @@
 
 #include "accounts/QuantityInput.h"
 #include "core/CodeHelpers.h"
-#include "core/NumberText.h"
 #include "platform/ui/Messages.h"
 #include "vouchers/VoucherPickers.h"
 
@@ -79,20 +78,25 @@ void AccountTaker::pickItem(bool carried, const QString& key, const QString& cap
     }
 }
 
+void AccountTaker::askQuantity(VoucherPickers& pickers, FLRecord& line)
+{
+    const QuantityAnswer answer = pickers.askQuantity((line.Debit + line.Credit).plainText(), line.Quantity.plainText(),
+                                                      line.DJ.plainText());
+    const core::Quantity quantity = accounts::QuantityInput::read(answer.quantity);
+    line.DJ = core::Money::fromText(answer.price, core::HalfRounding::ToEven);
+    line.Quantity = quantity;
+}
+
 void AccountTaker::takeAccount(FLRecord& line, const SheetAccount& account)
 {
     line.QuantityFlag = account.quantity;
     if (account.quantity) {
         line.Unit = account.unit;
-        const QuantityAnswer answer = m_pickers.askQuantity(core::plainNumberText(line.Debit + line.Credit),
-                                                            core::plainNumberText(line.Quantity),
-                                                            core::plainNumberText(line.DJ));
-        line.Quantity = accounts::QuantityInput::read(answer.quantity);
-        line.DJ = accounts::QuantityInput::read(answer.price);
+        askQuantity(m_pickers, line);
     } else {
         line.Unit.clear();
-        line.Quantity = 0;
-        line.DJ = 0;
+        line.Quantity = {};
+        line.DJ = {};
     }
 
     line.YHRJZ = account.yhrjz;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Money.h"
 #include "vouchers/LineSearchCondition.h"
 
 #include <QDate>
@@ -19,8 +20,8 @@ struct FoundLine {
     QDate cerDate;
     int cerID = 0;
     QString summary;
-    double debit = 0;
-    double credit = 0;
+    core::Money debit;
+    core::Money credit;
     QString maker;
     QString auditor;
     QString poster;

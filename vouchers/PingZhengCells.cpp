@@ -4,7 +4,7 @@
 #include "vouchers/PingZheng.h"
 
 #include "core/NumberText.h"
-#include "core/Rounding.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
 #include "vouchers/AccountTaker.h"
@@ -26,10 +26,17 @@ enum Column { kSummary = 0, kAccount = 1, kDebit = 2, kCredit = 3 };
 constexpr int kAlt = 4;
 constexpr int kBackspace = 8;
 
-// The number an amount text stands for; an amount cell's thousands separators are no part of it.
-double amountValue(const QString& text)
+// The amount an amount cell shows; its thousands separators are no part of it.
+core::Money amountValue(const QString& text)
 {
-    return core::leadingNumber(QString(text).remove(u','));
+    return core::Money::fromText(QString(text).remove(u','), core::HalfRounding::ToEven);
+}
+
+// Whether the number a typed text begins with is above 0, however large it is.
+bool typedAbove0(const QString& text)
+{
+    const core::DecimalDigits d = core::leadingDecimal(text);
+    return !d.negative && !d.digits.isEmpty();
 }
 
 bool isDigit(int ascii)
@@ -143,11 +150,21 @@ void PingZheng::commitAmount(int n, int col)
 {
     const QString typed = Text1->text();
     FLRecord& line = m_lines.line(n);
-    const double amount = core::roundHalfEven(core::leadingNumber(typed), 2);
-    (col == kDebit ? line.Debit : line.Credit) = amount;
+    core::Money& side = col == kDebit ? line.Debit : line.Credit;
+    const core::Money before = side;
+    try {
+        side = core::Money::fromText(typed, core::HalfRounding::ToEven);
+        updateTotals();
+    } catch (const core::MoneyError& e) {
+        // Nothing that no amount holds reaches the line or its totals: the cell keeps its amount.
+        side = before;
+        PZGrid->setTextMatrix(n, col, before.isZero() ? QString() : before.text());
+        updateTotals();
+        ui::message(e.message(), ui::Icon::Exclamation);
+        return;
+    }
     // The cell shows what the line stores.
-    PZGrid->setTextMatrix(n, col, typed.trimmed().isEmpty() ? QString() : core::amountText(amount));
-    updateTotals();
+    PZGrid->setTextMatrix(n, col, typed.trimmed().isEmpty() ? QString() : side.text());
 }
 
 // ---- following the current cell ------------------------------------------------------------------
@@ -162,14 +179,16 @@ void PingZheng::PZgrid_EnterCell()
 void PingZheng::showPanel(FLRecord& line)
 {
     if (line.QuantityFlag) {
-        TxtFZHS[0]->setText(core::plainNumberText(line.Quantity));
+        TxtFZHS[0]->setText(line.Quantity.plainText());
         unit->setText(line.Unit);
         // While editing the unit price follows the amount and the quantity.
         if (EditFlag) {
-            const double amount = line.Debit > 0 ? line.Debit : line.Credit;
-            line.DJ = line.Quantity > 0 ? core::leadingNumber(core::fixedText(amount / line.Quantity)) : 0;
+            const core::Money amount = line.Debit.sign() > 0 ? line.Debit : line.Credit;
+            // A price is a quotient, worked in double and rounded to the fen once.
+            line.DJ = line.Quantity.sign() > 0 ? core::Money::fromDouble(amount.toDouble() / line.Quantity.toDouble())
+                                               : core::Money();
         }
-        TxtFZHS[1]->setText(core::plainNumberText(line.DJ));
+        TxtFZHS[1]->setText(line.DJ.plainText());
     } else {
         TxtFZHS[0]->clear();
         unit->clear();
@@ -285,7 +304,7 @@ void PingZheng::enterPressed(int r, int c)
         proposeBalance(r);
         break;
     case kDebit:
-        if (core::leadingNumber(Text1->text()) > 0) {
+        if (typedAbove0(Text1->text())) {
             PZGrid->setCol(kSummary);
             nextLine(r, r == PZGrid->rows() - 1);
         } else {
@@ -336,7 +355,7 @@ void PingZheng::proposeBalance(int r)
                                         m_lines.debitTotal(), m_lines.creditTotal());
     if (!proposal)
         return;
-    const QString amount = core::plainNumberText(proposal->amount);
+    const QString amount = proposal->amount.plainText();
     if (proposal->side == BalancingProposal::Debit) {
         PZGrid->setTextMatrix(r, kDebit, amount);
     } else {

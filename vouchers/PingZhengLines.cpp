@@ -8,7 +8,7 @@
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
-#include "accounts/QuantityInput.h"
+#include "vouchers/AccountTaker.h"
 #include "vouchers/VoucherCheck.h"
 #include "vouchers/VoucherPickers.h"
 #include "vouchers/VoucherRights.h"
@@ -163,13 +163,9 @@ void PingZheng::TxtFZHS_DblClick(int Index)
     case 1: {
         if (!line.QuantityFlag)
             return;
-        const QuantityAnswer answer = m_pickers->askQuantity(core::plainNumberText(line.Debit + line.Credit),
-                                                             core::plainNumberText(line.Quantity),
-                                                             core::plainNumberText(line.DJ));
-        line.Quantity = accounts::QuantityInput::read(answer.quantity);
-        line.DJ = accounts::QuantityInput::read(answer.price);
-        TxtFZHS[0]->setText(core::plainNumberText(line.Quantity));
-        TxtFZHS[1]->setText(core::plainNumberText(line.DJ));
+        AccountTaker::askQuantity(*m_pickers, line);
+        TxtFZHS[0]->setText(line.Quantity.plainText());
+        TxtFZHS[1]->setText(line.DJ.plainText());
         return;
     }
     case 2: pickInto(2, QStringLiteral("xmhs_id"), QStringLiteral("项目核算"), line.Item, line.ItemName); return;

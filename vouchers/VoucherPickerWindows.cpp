@@ -62,9 +62,8 @@ std::optional<AccountChoice> PickerWindows::chooseAccount(const QString& nodeInd
 
 QuantityAnswer PickerWindows::askQuantity(const QString& amount, const QString& quantity, const QString& price)
 {
-    const accounts::QuantityEntry entry = accounts::enterQuantity(
-        core::leadingNumber(amount), core::leadingNumber(quantity), core::leadingNumber(price));
-    return QuantityAnswer{core::plainNumberText(entry.quantity), core::plainNumberText(entry.unitPrice)};
+    const accounts::QuantityEntry entry = accounts::enterQuantity(amount, quantity, price);
+    return QuantityAnswer{entry.quantity, entry.unitPrice};
 }
 
 std::optional<SupportChoice> PickerWindows::pickSupportItem(const QString& index, const QString& cateCode,
