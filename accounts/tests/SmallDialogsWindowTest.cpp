@@ -1,8 +1,8 @@
-#include "accounts/AccountWindows.h"
-#include "accounts/frmFind_Cate.h"
-#include "accounts/frmQI.h"
-#include "accounts/QuantityInput.h"
-#include "accounts/frmQuantityInput.h"
+#include "accounts/chart/AccountWindows.h"
+#include "accounts/chart/frmFind_Cate.h"
+#include "accounts/common/frmQI.h"
+#include "accounts/common/frmQuantityInput.h"
+#include "accounts/common/QuantityInput.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"

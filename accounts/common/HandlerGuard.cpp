@@ -1,0 +1,23 @@
+#include "accounts/common/HandlerGuard.h"
+
+#include "core/Money.h"
+#include "platform/db/DbError.h"
+#include "platform/office/OfficeError.h"
+#include "platform/ui/Messages.h"
+
+namespace qm::accounts {
+
+void runHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const db::DbError& e) {
+        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+    } catch (const office::OfficeError& e) {
+        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+    } catch (const core::MoneyError& e) {
+        ui::message(e.message(), ui::Icon::Exclamation);
+    }
+}
+
+} // namespace qm::accounts
