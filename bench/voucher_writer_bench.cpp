@@ -20,7 +20,7 @@ namespace {
 constexpr int kVouchers = 10000;
 constexpr int kPerMonth = (kVouchers + 11) / 12;
 
-vouchers::VoucherLineDraft line(const QString& code, double debit, double credit)
+vouchers::VoucherLineDraft line(const QString& code, core::Money debit, core::Money credit)
 {
     vouchers::VoucherLineDraft l;
     l.CateCode = code;
@@ -37,9 +37,10 @@ vouchers::VoucherDraft draft(int i)
     const int month = 1 + i / kPerMonth;
     d.CerDate = QDate(2024, month, 1 + (i % kPerMonth) * 28 / kPerMonth);
     d.ZhiDan = QStringLiteral("001[基准]");
-    const double a = 10 + i % 97;
-    d.lines = {line(QStringLiteral("1001"), a, 0), line(QStringLiteral("1002"), 2 * a, 0),
-               line(QStringLiteral("5001"), 0, a), line(QStringLiteral("5051"), 0, 2 * a)};
+    const core::Money a = core::Money::fromUnits((10 + i % 97) * core::Money::kScale);
+    const core::Money none;
+    d.lines = {line(QStringLiteral("1001"), a, none), line(QStringLiteral("1002"), a * 2, none),
+               line(QStringLiteral("5001"), none, a), line(QStringLiteral("5051"), none, a * 2)};
     return d;
 }
 

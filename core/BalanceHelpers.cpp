@@ -2,29 +2,10 @@
 
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
-#include "core/Rounding.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 
 namespace qm::core {
-
-Money BalanceByDirection(const QString& direction, Money credit, Money debit, Money opening)
-{
-    if (direction == u"借")
-        return opening + debit - credit;
-    if (direction == u"贷")
-        return opening + credit - debit;
-    return {};
-}
-
-double BalanceByDirection(const QString& direction, double credit, double debit, double opening)
-{
-    if (direction == u"借")
-        return roundHalfAwayFromZero(opening + debit - credit, 2);
-    if (direction == u"贷")
-        return roundHalfAwayFromZero(opening + credit - debit, 2);
-    return 0.0;
-}
 
 QDate MonthEndDate(int month)
 {

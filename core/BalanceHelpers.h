@@ -14,11 +14,18 @@ class Connection;
 
 namespace qm::core {
 
-// "借": opening + debit - credit; "贷": opening + credit - debit; any other direction 0.
-Money BalanceByDirection(const QString& direction, Money credit, Money debit, Money opening);
-// The same for the quantity rows of opening balances, whose quantities are kept as typed: the
-// result is rounded to two decimals, halves away from zero.
-double BalanceByDirection(const QString& direction, double credit, double debit, double opening);
+// "借": opening + debit - credit; "贷": opening + credit - debit; any other direction 0. Amounts
+// and quantities alike, exact.
+template <int Places>
+Fixed<Places> BalanceByDirection(const QString& direction, Fixed<Places> credit, Fixed<Places> debit,
+                                 Fixed<Places> opening)
+{
+    if (direction == u"借")
+        return opening + debit - credit;
+    if (direction == u"贷")
+        return opening + credit - debit;
+    return {};
+}
 
 // The last day of `month` (1 to 12) in the year of gWorkDate; invalid for other months.
 QDate MonthEndDate(int month);

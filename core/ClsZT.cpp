@@ -72,9 +72,9 @@ void ClsZT::readLine(const QString& reportColumn, const QString& partnerColumn, 
     JieSDW = r.text(partnerColumn);
     GHFS = r.text(wayColumn);
     PZ = r.text(QStringLiteral("品种"));
-    SL = r.number(QStringLiteral("ShuLiang"));
-    DJ = r.number(QStringLiteral("DanJia"));
-    YK = r.number(QStringLiteral("YingKui"));
+    SL = storedAmount<Quantity>(r, QStringLiteral("ShuLiang"));
+    DJ = storedAmount<UnitPrice>(r, QStringLiteral("DanJia"));
+    YK = storedAmount<Quantity>(r, QStringLiteral("YingKui"));
     JE = storedAmount(r, QStringLiteral("JinE"));
 }
 
@@ -85,7 +85,8 @@ void ClsZT::readPurchase()
         return;
     }
     BH.clear();
-    SL = DJ = YK = 0;
+    SL = YK = {};
+    DJ = {};
     JE = {};
 }
 
@@ -100,7 +101,8 @@ void ClsZT::readSales()
     }
     for (QString* text : {&BH, &JieSDW, &WCDH, &GHFS, &FaZ, &ZuangMD, &PZ})
         text->clear();
-    SL = DJ = YK = 0;
+    SL = YK = {};
+    DJ = {};
     YunF = JE = {};
 }
 

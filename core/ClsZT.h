@@ -59,9 +59,9 @@ public:
     QString PZ;          // coal kind
     double FaRL = 0;     // holder
     double HanLL = 0;    // holder
-    double SL = 0;       // quantity
-    double DJ = 0;       // unit price
-    double YK = 0;       // surplus or shortfall
+    Quantity SL;         // quantity
+    UnitPrice DJ;        // unit price
+    Quantity YK;         // surplus or shortfall
     Money JE;            // amount
 
     // MovePrevious, MoveFirst and MoveLast read the rows as the last query's kind.

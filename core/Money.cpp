@@ -98,6 +98,24 @@ std::optional<std::int64_t> unitsOfWholeText(const QString& text, int places, Ha
     return d ? unitsOf(*d, places, half) : std::nullopt;
 }
 
+std::int64_t rescaled(std::int64_t units, int from, int to, HalfRounding half)
+{
+    if (to >= from) {
+        std::int64_t out = 0;
+        if (__builtin_mul_overflow(units, scaleOf(to - from), &out))
+            refuseResult(to, fixedText(units, from, true));
+        return out;
+    }
+    const std::int64_t divisor = scaleOf(from - to);
+    std::int64_t quotient = units / divisor;
+    const std::int64_t twiceRest = 2 * (units % divisor < 0 ? -(units % divisor) : units % divisor);
+    const bool up = half == HalfRounding::AwayFromZero ? twiceRest >= divisor
+                                                       : twiceRest > divisor || (twiceRest == divisor && quotient % 2 != 0);
+    if (up)
+        quotient += units < 0 ? -1 : 1;
+    return quotient;
+}
+
 double toDouble(std::int64_t units, int places)
 {
     // Both operands are exact, so the quotient is the double nearest the value.

@@ -5,7 +5,7 @@
 // The rule of the whole system: an amount is a whole number of fen (分) held in 64 bits, and
 // amounts are added, compared and tested for zero only as such counts, never as doubles, so that
 // 0.1 + 0.2 - 0.3 is zero and 190 lines of 98.50 total 18,715.00. A quantity or unit price is the
-// same kind of number with its own decimals (Fixed<3>, Fixed<7>).
+// same kind of number with its own decimals (Quantity, UnitPrice).
 //
 // - In: typed text is read as typed numbers are always read (the leading number, in exact
 //   digits); a double (a stored column, an SQL sum, a computed result) is read at 15 significant
@@ -52,6 +52,7 @@ constexpr std::int64_t scaleOf(int places)
 
 std::int64_t checked(std::int64_t units, int places);  // throws beyond the limit
 std::int64_t multiplied(std::int64_t units, int times, int places);
+std::int64_t rescaled(std::int64_t units, int from, int to, HalfRounding half);
 std::int64_t unitsOfDouble(double value, int places, HalfRounding half);
 std::int64_t unitsOfText(const QString& text, int places, HalfRounding half);
 std::optional<std::int64_t> unitsOfWholeText(const QString& text, int places, HalfRounding half);
@@ -107,6 +108,13 @@ public:
 
     constexpr auto operator<=>(const Fixed&) const = default;
 
+    // The value at other places; places dropped are rounded.
+    template <int To>
+    Fixed<To> to(HalfRounding half = HalfRounding::AwayFromZero) const
+    {
+        return Fixed<To>::fromUnits(fixed_detail::rescaled(m_units, Places, To, half));
+    }
+
     // "#,##0.00" (as many decimals as the places).
     QString text() const { return fixed_detail::fixedText(m_units, Places, true); }
     // "0.00": no grouping.
@@ -122,8 +130,9 @@ private:
 
 // Amounts, and the unit price of a voucher line, to the fen.
 using Money = Fixed<2>;
-// A document line's quantity and unit price.
+// Quantities: of voucher lines, opening balances and documents.
 using Quantity = Fixed<3>;
+// A document line's unit price.
 using UnitPrice = Fixed<7>;
 
 } // namespace qm::core

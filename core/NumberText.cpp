@@ -209,7 +209,11 @@ QString plainNumberText(double value)
 {
     if (!std::isfinite(value))
         return QString::number(value);
-    const DecimalDigits d = DecimalDigits::of(value);
+    return plainNumberText(DecimalDigits::of(value));
+}
+
+QString plainNumberText(const DecimalDigits& d)
+{
     if (d.digits.isEmpty())
         return QStringLiteral("0");
     QString digits = QString::fromLatin1(d.digits);

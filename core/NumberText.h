@@ -34,5 +34,7 @@ QString fixedText(double value, int decimals = 2);
 // The general form of a number: rounded to 15 significant digits, "." as the decimal point, no
 // grouping, no exponent, no trailing zeros and no point for a whole number.
 QString plainNumberText(double value);
+// The same form of exact digits, all of them.
+QString plainNumberText(const DecimalDigits& digits);
 
 } // namespace qm::core

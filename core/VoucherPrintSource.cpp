@@ -1,7 +1,6 @@
 #include "core/VoucherPrintSource.h"
 
 #include "core/CodeHelpers.h"
-#include "core/NumberText.h"
 #include "core/StoredAmount.h"
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
@@ -18,9 +17,9 @@ QString quantities(const db::RowSet& rs)
 {
     QString out;
     for (const char* column : {"DQuantity", "CQuantity"}) {
-        const double q = rs.number(QLatin1String(column));
-        if (q != 0.0)
-            out += plainNumberText(q);
+        const Quantity q = storedAmount<Quantity>(rs, QLatin1String(column));
+        if (!q.isZero())
+            out += q.plainText();
     }
     return out;
 }

@@ -76,14 +76,14 @@ std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCo
     return choice;
 }
 
-QuantityEntry enterQuantity(double amount, double quantity, double unitPrice)
+QuantityEntry enterQuantity(const QString& amount, const QString& quantity, const QString& unitPrice)
 {
     frmQuantityInput& dialog = ui::form<frmQuantityInput>();
-    dialog.txtJE->setText(core::plainNumberText(amount));
-    dialog.txtSL->setText(core::plainNumberText(quantity));
-    dialog.txtDJ->setText(core::plainNumberText(unitPrice));
+    dialog.txtJE->setText(amount);
+    dialog.txtSL->setText(quantity);
+    dialog.txtDJ->setText(unitPrice);
     ui::showModal(dialog);
-    const QuantityEntry entry{QuantityInput::read(dialog.txtSL->text()), QuantityInput::read(dialog.txtDJ->text())};
+    const QuantityEntry entry{dialog.txtSL->text(), dialog.txtDJ->text()};
     ui::unload(dialog);
     return entry;
 }

@@ -25,7 +25,8 @@ std::optional<AccountChoice> choosePreviousYearAccount(const QString& preselect 
 // account code and the display name.
 std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName);
 
-// frmQuantityInput preset with the line's amount, quantity and unit price.
-QuantityEntry enterQuantity(double amount, double quantity, double unitPrice);
+// frmQuantityInput opened with the plain texts of a voucher line's amount, quantity and unit
+// price.
+QuantityEntry enterQuantity(const QString& amount, const QString& quantity, const QString& unitPrice);
 
 } // namespace qm::accounts

@@ -24,10 +24,11 @@ struct ItemChoice {
     QString third;       // the account code of a bank account, the mnemonic of a partner...
 };
 
-// The quantity and unit price of a voucher line after the quantity dialog.
+// The quantity and unit price boxes of the quantity dialog as the user left them; the caller
+// reads them as a quantity and an amount.
 struct QuantityEntry {
-    double quantity = 0;
-    double unitPrice = 0;
+    QString quantity;
+    QString unitPrice;
 };
 
 } // namespace qm::accounts

@@ -22,12 +22,12 @@ bool QuantityInput::acceptsQuantityChar(QChar c)
 
 bool QuantityInput::showsEmptyOnFocus(const QString& text)
 {
-    return core::leadingNumber(text) == 0.0;
+    return core::leadingDecimal(text).digits.isEmpty();
 }
 
-double QuantityInput::read(const QString& text)
+core::Quantity QuantityInput::read(const QString& text)
 {
-    return core::leadingNumber(text);
+    return core::Quantity::fromText(text);
 }
 
 } // namespace qm::accounts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QChar>
 #include <QString>
 
@@ -16,8 +18,9 @@ public:
     static bool acceptsPriceChar(QChar c);             // digits, ".", Backspace
     // A box taking the focus: a zero value shows empty, any other is selected whole.
     static bool showsEmptyOnFocus(const QString& text);
-    // The caller reads the leading number of a box; empty or non-numeric text reads 0.
-    static double read(const QString& text);
+    // The caller reads the leading number of the quantity box, to a quantity's places; empty or
+    // non-numeric text reads 0, a number no quantity holds throws MoneyError.
+    static core::Quantity read(const QString& text);
 };
 
 } // namespace qm::accounts

@@ -1,6 +1,7 @@
 #include "accounts/dimensions/CashRunOffStore.h"
 
 #include "core/PeriodGuard.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -51,8 +52,8 @@ QVector<CashRunOffLine> CashRunOffStore::lines(int year, int month)
         line.summary = rs.text(QStringLiteral("Summary")).trimmed();
         line.code = rs.text(QStringLiteral("ClassCate")).trimmed();
         line.pathName = rs.text(QStringLiteral("PathName")).trimmed();
-        line.debit = rs.value(QStringLiteral("Debit_fs")).toDouble();
-        line.credit = rs.value(QStringLiteral("Credit_fs")).toDouble();
+        line.debit = core::storedAmount(rs, QStringLiteral("Debit_fs"));
+        line.credit = core::storedAmount(rs, QStringLiteral("Credit_fs"));
         line.listed = optionalId(rs, QStringLiteral("CashRun_ID"));
         line.picked = line.listed;
         const bool named = !rs.value(QStringLiteral("cashRunoffName")).isNull();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -20,8 +22,8 @@ struct CashRunOffLine {
     QString summary;
     QString code;
     QString pathName;
-    double debit = 0;
-    double credit = 0;
+    core::Money debit;
+    core::Money credit;
     std::optional<int> listed;    // CashRun_ID when listed
     std::optional<int> picked;    // CashRun_ID to write
     QString cashName;             // of `picked`; empty when there is no such name

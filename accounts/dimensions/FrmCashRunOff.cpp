@@ -97,7 +97,7 @@ void FrmCashRunOff::RefData(qint16 month)
     Grid->setRedraw(false);
     for (const CashRunOffLine& l : std::as_const(m_lines)) {
         const QStringList cells{l.date.toString(QStringLiteral("yyyy-MM-dd")), QString::number(l.cerId), l.summary, l.code,
-                                l.pathName, core::plainNumberText(l.debit), core::plainNumberText(l.credit),
+                                l.pathName, l.debit.plainText(), l.credit.plainText(),
                                 idText(l.listed), l.cashName, l.direction, QString::number(l.autoNum),
                                 QString::number(l.rowsCount)};
         Grid->addItem(cells.join(QLatin1Char('\t')));

@@ -4,15 +4,15 @@
 
 namespace qm::accounts {
 
-double BalanceCellTyping::value(const QString& text)
+// Only digits, one sign and one point reach a cell, so no exponent can follow.
+bool BalanceCellTyping::isZero(const QString& text)
 {
-    // Only digits, one sign and one point reach a cell, so no exponent can follow.
-    return core::leadingNumber(text);
+    return core::leadingDecimal(text).digits.isEmpty();
 }
 
-QString BalanceCellTyping::plain(double value)
+QString BalanceCellTyping::plain(const QString& text)
 {
-    return core::plainNumberText(value);
+    return core::plainNumberText(core::leadingDecimal(text));
 }
 
 BalanceCellTyping::Result BalanceCellTyping::press(int keyAscii, QString& text, bool& editFlag)
@@ -21,7 +21,7 @@ BalanceCellTyping::Result BalanceCellTyping::press(int keyAscii, QString& text, 
         if (text.isEmpty())
             return Result::Ignored;
         text.chop(1);
-        if (value(text) == 0)
+        if (isZero(text))
             text.clear();
         editFlag = true;
         return Result::Typed;
@@ -37,7 +37,7 @@ BalanceCellTyping::Result BalanceCellTyping::press(int keyAscii, QString& text, 
         editFlag = true;
         return Result::Typed;
     }
-    text = plain(value(text));
+    text = plain(text);
     return Result::Typed;
 }
 

@@ -18,10 +18,10 @@ public:
     // cell already, and is set by every accepted key.
     static Result press(int keyAscii, QString& text, bool& editFlag);
 
-    // The number the text begins with ("12-" is 12, "" and "-" are 0).
-    static double value(const QString& text);
-    // The plain decimal form of a number: no grouping, no trailing zeros.
-    static QString plain(double value);
+    // Whether the number the text begins with is 0 ("12-" is 12, "" and "-" are 0).
+    static bool isZero(const QString& text);
+    // The plain decimal form of that number, all its digits: no grouping, no trailing zeros.
+    static QString plain(const QString& text);
 };
 
 } // namespace qm::accounts

@@ -12,11 +12,6 @@ namespace qm::accounts {
 
 namespace {
 
-QString plain(double value)
-{
-    return BalanceCellTyping::plain(value);
-}
-
 class FocusOutWatch : public QObject {
 public:
     FocusOutWatch(QObject* parent, std::function<void()> store) : QObject(parent), m_store(std::move(store)) {}
@@ -63,30 +58,53 @@ void BalanceGrid::setup(int month, const Heading (&headings)[8])
     }
 }
 
+void BalanceGrid::clearAmounts(int row)
+{
+    for (int col = m_layout.yearOpening; col < m_grid.cols(); ++col)
+        m_grid.setTextMatrix(row, col, QString());
+}
+
 void BalanceGrid::fill(int row, int month, bool quantity, const std::optional<BalanceValues>& stored)
 {
+    clearAmounts(row);
     if (!stored)
         return;
-    const double debits = quantity ? stored->quantityDebit : stored->debit;
-    const double credits = quantity ? stored->quantityCredit : stored->credit;
-    const double closing = quantity ? stored->quantitySurplus : stored->surplus;
+    const QString debits = quantity ? stored->quantityDebit.plainText() : stored->debit.plainText();
+    const QString credits = quantity ? stored->quantityCredit.plainText() : stored->credit.plainText();
+    const QString closing = quantity ? stored->quantitySurplus.plainText() : stored->surplus.plainText();
     if (month == 1) {
-        m_grid.setTextMatrix(row, m_layout.yearOpening, plain(closing));
+        m_grid.setTextMatrix(row, m_layout.yearOpening, closing);
         return;
     }
-    m_grid.setTextMatrix(row, debit(), plain(debits));
-    m_grid.setTextMatrix(row, credit(), plain(credits));
-    m_grid.setTextMatrix(row, balance(), plain(closing));
-    deriveYearOpening(row);
+    m_grid.setTextMatrix(row, debit(), debits);
+    m_grid.setTextMatrix(row, credit(), credits);
+    m_grid.setTextMatrix(row, balance(), closing);
+    deriveYearOpening(row, quantity);
+}
+
+template <class T>
+T BalanceGrid::value(int row, int col) const
+{
+    return T::fromText(m_grid.textMatrix(row, col));
+}
+
+bool BalanceGrid::isZero(int row, int col, bool quantity) const
+{
+    return quantity ? value<core::Quantity>(row, col).isZero() : value<core::Money>(row, col).isZero();
 }
 
 // The debits go in the credit place and the credits in the debit place: the balance is worked
 // back from the build month to the start of the year.
-void BalanceGrid::deriveYearOpening(int row)
+void BalanceGrid::deriveYearOpening(int row, bool quantity)
 {
-    m_grid.setTextMatrix(row, m_layout.yearOpening,
-                         plain(core::BalanceByDirection(m_grid.textMatrix(row, m_layout.direction), value(row, debit()),
-                                                        value(row, credit()), value(row, balance()))));
+    const QString direction = m_grid.textMatrix(row, m_layout.direction);
+    const auto derive = [&](auto zero) {
+        using T = decltype(zero);
+        return core::BalanceByDirection(direction, value<T>(row, debit()), value<T>(row, credit()),
+                                        value<T>(row, balance()));
+    };
+    const QString text = quantity ? derive(core::Quantity()).to<2>().plainText() : derive(core::Money()).plainText();
+    m_grid.setTextMatrix(row, m_layout.yearOpening, text);
 }
 
 bool BalanceGrid::typedColumn(int month) const
@@ -126,28 +144,34 @@ void BalanceGrid::pressEnter(int month)
     }
 }
 
-BalanceCell BalanceGrid::takeCell(int month, bool quantity)
+std::optional<BalanceCell> BalanceGrid::takeCell(int month, bool quantity)
 {
     const int row = m_grid.row();
     const int col = m_grid.col();
     BalanceCell cell;
     cell.month = month;
     cell.quantity = quantity;
-    cell.value = value(row, col);
-    m_grid.setTextMatrix(row, col, plain(cell.value));
-    if (month == 1) {
-        cell.column = BalanceColumn::Surplus;
-        cell.rowNonZero = cell.value != 0;
-    } else {
-        cell.column = col == debit() ? BalanceColumn::Debit : (col == credit() ? BalanceColumn::Credit : BalanceColumn::Surplus);
-        cell.rowNonZero = value(row, debit()) != 0 || value(row, credit()) != 0 || value(row, balance()) != 0;
+    try {
+        if (quantity)
+            cell.quantityValue = value<core::Quantity>(row, col);
+        else
+            cell.amount = value<core::Money>(row, col);
+        if (month == 1) {
+            cell.column = BalanceColumn::Surplus;
+            cell.rowNonZero = !isZero(row, col, quantity);
+        } else {
+            cell.column =
+                col == debit() ? BalanceColumn::Debit : (col == credit() ? BalanceColumn::Credit : BalanceColumn::Surplus);
+            cell.rowNonZero = !isZero(row, debit(), quantity) || !isZero(row, credit(), quantity)
+                || !isZero(row, balance(), quantity);
+        }
+    } catch (const core::MoneyError& e) {
+        m_grid.setTextMatrix(row, col, QString());
+        ui::showFailure(e);
+        return std::nullopt;
     }
+    m_grid.setTextMatrix(row, col, quantity ? cell.quantityValue.plainText() : cell.amount.plainText());
     return cell;
-}
-
-double BalanceGrid::value(int row, int col) const
-{
-    return BalanceCellTyping::value(m_grid.textMatrix(row, col));
 }
 
 } // namespace qm::accounts

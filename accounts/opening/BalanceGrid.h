@@ -43,25 +43,31 @@ public:
     void setup(int month, const Heading (&headings)[8]);
     // Writes a row's amounts from its stored row (money or quantity half); empty without one.
     void fill(int row, int month, bool quantity, const std::optional<BalanceValues>& stored);
-    // The year opening worked back from the build month's balance and the totals before it.
-    void deriveYearOpening(int row);
+    // The year opening worked back from the build month's balance and the totals before it;
+    // a quantity row's is rounded to two decimals.
+    void deriveYearOpening(int row, bool quantity);
 
     // Whether keys go into the current cell's column for this build month.
     bool typedColumn(int month) const;
     // A typed key on the current cell (see BalanceCellTyping); Enter moves on: down a row with
     // build month 1, else across the typed columns and on to the next row.
     void typeKey(int keyAscii, int month, bool& editFlag);
-    // The current cell, its text turned into its value, as the cell to store (the key columns
-    // left to the caller).
-    BalanceCell takeCell(int month, bool quantity);
+    // The current cell, its text turned into its value (an amount to the fen, a quantity to its
+    // places), as the cell to store (the key columns left to the caller). A value that no amount
+    // or quantity holds is refused with its message: the cell is emptied and nothing is returned,
+    // so the caller stores nothing and shows the stored row again.
+    std::optional<BalanceCell> takeCell(int month, bool quantity);
 
     // Runs `store` whenever the grid loses the focus, so that a value typed into the last cell is
     // not lost; a failure is shown as unexpected errors are.
     static QObject* onFocusOut(ui::FlexGrid& grid, std::function<void()> store);
 
 private:
+    void clearAmounts(int row);
     void pressEnter(int month);
-    double value(int row, int col) const;
+    template <class T>
+    T value(int row, int col) const;
+    bool isZero(int row, int col, bool quantity) const;
     int debit() const { return m_layout.yearOpening + 1; }
     int credit() const { return m_layout.yearOpening + 2; }
     int balance() const { return m_layout.yearOpening + 3; }

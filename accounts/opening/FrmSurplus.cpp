@@ -395,11 +395,16 @@ void FrmSurplus::CateList_LeaveCell()
         return;
     JzCombo->setEnabled(false);
     BalanceGrid grid(*CateList);
-    BalanceCell cell = grid.takeCell(m_gridMonth, gridRow(row).quantity);
-    cell.code = gridRow(row).code;
-    m_store->storeCell(cell);
+    const GridRow& r = gridRow(row);
+    std::optional<BalanceCell> cell = grid.takeCell(m_gridMonth, r.quantity);
+    if (!cell) {
+        grid.fill(row, m_gridMonth, r.quantity, m_store->ownBalance(r.code, m_gridMonth));
+        return;
+    }
+    cell->code = r.code;
+    m_store->storeCell(*cell);
     if (m_gridMonth != 1)
-        grid.deriveYearOpening(row);
+        grid.deriveYearOpening(row, r.quantity);
 }
 
 void FrmSurplus::ToolBar_ButtonClick(const QString& key)

@@ -140,11 +140,15 @@ void FrmSurplusDetail::DetailGrid_LeaveCell()
         return;
     BalanceGrid grid(*DetailGrid);
     const Row& r = m_rows.at(row - 1);
-    BalanceCell cell = grid.takeCell(JzMonth, r.quantity);
-    m_store->setRowKey(cell, r.key);
-    OpeningBalanceStore(core::SharedConnection()).storeCell(cell);
+    std::optional<BalanceCell> cell = grid.takeCell(JzMonth, r.quantity);
+    if (!cell) {
+        grid.fill(row, JzMonth, r.quantity, m_store->stored(r.key, JzMonth));
+        return;
+    }
+    m_store->setRowKey(*cell, r.key);
+    OpeningBalanceStore(core::SharedConnection()).storeCell(*cell);
     if (JzMonth != 1)
-        grid.deriveYearOpening(row);
+        grid.deriveYearOpening(row, r.quantity);
 }
 
 void FrmSurplusDetail::PrintSubBalances()

@@ -229,13 +229,21 @@ void FrmSurplusFZHS::DetailGrid_LeaveCell()
     if (!InputFalg || row < 1 || row > m_quantityRows.size())
         return;
     BalanceGrid grid(*DetailGrid, {0, yearOpeningColumn()});
-    BalanceCell cell = grid.takeCell(JzMonth, m_quantityRows.at(row - 1));
-    cell.code = LblCateCode->text();
-    cell.fztype = fzTypeList();
-    cell.idNumber = SurplusCombinationStore::idList(ids(moneyRowOf(row)));
-    OpeningBalanceStore(core::SharedConnection()).storeCell(cell);
+    const bool quantity = m_quantityRows.at(row - 1);
+    const QString idNumber = SurplusCombinationStore::idList(ids(moneyRowOf(row)));
+    std::optional<BalanceCell> cell = grid.takeCell(JzMonth, quantity);
+    if (!cell) {
+        grid.fill(row, JzMonth, quantity,
+                  OpeningBalanceStore(core::SharedConnection())
+                      .storedRow(LblCateCode->text(), JzMonth, fzTypeList(), idNumber));
+        return;
+    }
+    cell->code = LblCateCode->text();
+    cell->fztype = fzTypeList();
+    cell->idNumber = idNumber;
+    OpeningBalanceStore(core::SharedConnection()).storeCell(*cell);
     if (JzMonth != 1)
-        grid.deriveYearOpening(row);
+        grid.deriveYearOpening(row, quantity);
 }
 
 void FrmSurplusFZHS::otherButton(const QString& key)

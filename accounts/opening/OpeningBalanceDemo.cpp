@@ -1,5 +1,6 @@
 #include "accounts/opening/OpeningBalanceDemo.h"
 
+#include "core/Money.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -9,14 +10,15 @@ void addDemoOpeningBalances(db::Connection& connection)
 {
     struct Balance {
         const char* code;
-        double surplus;
+        int surplus;   // yuan
     };
     static constexpr Balance kBalances[] = {{"1001", 8000}, {"1002", 192000}, {"1405", 50000}, {"3001", 250000}};
     db::Transaction tx(connection);
     const int month = connection.scalar(QStringLiteral("SELECT JianZhangM FROM JZOption")).toInt();
     for (const Balance& b : kBalances)
         connection.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, ?, ?)"),
-                           {QString::fromLatin1(b.code), month, b.surplus});
+                           {QString::fromLatin1(b.code), month,
+                            core::Money::fromUnits(b.surplus * core::Money::kScale).toDouble()});
     tx.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "accounts/opening/OpeningBalanceProcedures.h"
 
 #include "accounts/common/AccountScope.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -13,14 +14,22 @@ struct ValueColumns {
     const char* debit;
     const char* credit;
     const char* surplus;
+    bool quantity;
+
+    // A value of these columns, or a sum of them, as they hold it: whole fen or a quantity at
+    // its places, so that children netting to zero leave an exact zero.
+    double exact(const QVariant& value) const
+    {
+        return quantity ? core::storedAmount<core::Quantity>(value).toDouble() : core::storedAmount(value).toDouble();
+    }
 };
 
 // "RMB" names the money columns, an empty unit the quantity columns.
 ValueColumns columnsFor(const QVariant& unit)
 {
     if (unit.toString().trimmed().isEmpty())
-        return {"QuantityDebit", "QuantityCredit", "QuantitySurplus"};
-    return {"DebitSum", "CreditSum", "Surplus"};
+        return {"QuantityDebit", "QuantityCredit", "QuantitySurplus", true};
+    return {"DebitSum", "CreditSum", "Surplus", false};
 }
 
 const QVariant& arg(const db::ProcParams& params, int position, const char* procedure)
@@ -31,14 +40,15 @@ const QVariant& arg(const db::ProcParams& params, int position, const char* proc
     return params.at(position).value;
 }
 
-// The totals of a query that also counts the rows it totalled; no row when it counted none.
-db::RowSet totalsOrNothing(const db::RowSet& rs)
+// The totals of a query that also counts the rows it totalled, taken to the places of their
+// columns; no row when it counted none.
+db::RowSet totalsOrNothing(const db::RowSet& rs, const ValueColumns& v)
 {
     if (rs.recordCount() == 0 || rs.valueAt(0, 3).toInt() == 0)
         return {};
     QVector<QVariant> row;
     for (int c = 0; c < 3; ++c)
-        row << db::RowSet::toNumber(rs.valueAt(0, c));
+        row << v.exact(rs.valueAt(0, c));
     return db::RowSet({QStringLiteral("Debit"), QStringLiteral("Credit"), QStringLiteral("Surplus")}, {row});
 }
 
@@ -47,11 +57,11 @@ db::RowSet surplusToSum(db::Connection& c, db::ProcParams& p)
     const QString code = arg(p, 0, "SurplusToSum").toString().trimmed();
     const ValueColumns v = columnsFor(arg(p, 1, "SurplusToSum"));
     const int month = arg(p, 2, "SurplusToSum").toInt();
-    return totalsOrNothing(c.query(
-        QStringLiteral("SELECT sum(%1), sum(%2), sum(%3), count(*) FROM CateQCSurplus "
-                       "WHERE Code = ? AND JZMonth = ? AND fztype <> 'Default'")
-            .arg(QLatin1String(v.debit), QLatin1String(v.credit), QLatin1String(v.surplus)),
-        {code, month}));
+    return totalsOrNothing(c.query(QStringLiteral("SELECT sum(%1), sum(%2), sum(%3), count(*) FROM CateQCSurplus "
+                                                  "WHERE Code = ? AND JZMonth = ? AND fztype <> 'Default'")
+                                       .arg(QLatin1String(v.debit), QLatin1String(v.credit), QLatin1String(v.surplus)),
+                                   {code, month}),
+                           v);
 }
 
 // The pattern is the parent's code followed by "-%"; the accounts below are matched as codes, so
@@ -71,7 +81,7 @@ db::RowSet surplusToSum1(db::Connection& c, db::ProcParams& p)
                        "FROM CateQCSurplus q JOIN Category c ON c.Code = q.Code "
                        "WHERE %4 AND c.Detail = 1 AND q.fztype = 'Default' AND q.IDNumber = '0' AND q.JZMonth = ?")
             .arg(QLatin1String(v.debit), QLatin1String(v.credit), QLatin1String(v.surplus), below.sql),
-        QVariantList{direction} + below.params + QVariantList{month}));
+        QVariantList{direction} + below.params + QVariantList{month}), v);
 }
 
 db::RowSet updateCateSurplus(db::Connection& c, db::ProcParams& p)
@@ -79,9 +89,9 @@ db::RowSet updateCateSurplus(db::Connection& c, db::ProcParams& p)
     const QString code = arg(p, 0, "update_CateSurplus").toString().trimmed();
     const ValueColumns v = columnsFor(arg(p, 1, "update_CateSurplus"));
     const int month = arg(p, 2, "update_CateSurplus").toInt();
-    const QVariantList values = {db::RowSet::toNumber(arg(p, 3, "update_CateSurplus")),
-                                 db::RowSet::toNumber(arg(p, 4, "update_CateSurplus")),
-                                 db::RowSet::toNumber(arg(p, 5, "update_CateSurplus"))};
+    // Whatever the caller hands over is written exact; a value that no amount holds throws.
+    const QVariantList values = {v.exact(arg(p, 3, "update_CateSurplus")), v.exact(arg(p, 4, "update_CateSurplus")),
+                                 v.exact(arg(p, 5, "update_CateSurplus"))};
     const QVariantList key = {code, month};
     const int found = c.scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? "
                                               "AND fztype = 'Default' AND IDNumber = '0'"),

@@ -3,6 +3,7 @@
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
 #include "core/BalanceHelpers.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "schema/DimensionRegistry.h"
@@ -72,9 +73,12 @@ SurplusRowKind kindOf(const db::RowSet& rs, const QStringList& dimensionFlags)
 
 BalanceValues BalanceValues::of(const db::RowSet& rs)
 {
-    return {rs.number(QStringLiteral("DebitSum")),      rs.number(QStringLiteral("CreditSum")),
-            rs.number(QStringLiteral("Surplus")),       rs.number(QStringLiteral("QuantityDebit")),
-            rs.number(QStringLiteral("QuantityCredit")), rs.number(QStringLiteral("QuantitySurplus"))};
+    return {core::storedAmount(rs, QStringLiteral("DebitSum")),
+            core::storedAmount(rs, QStringLiteral("CreditSum")),
+            core::storedAmount(rs, QStringLiteral("Surplus")),
+            core::storedAmount<core::Quantity>(rs, QStringLiteral("QuantityDebit")),
+            core::storedAmount<core::Quantity>(rs, QStringLiteral("QuantityCredit")),
+            core::storedAmount<core::Quantity>(rs, QStringLiteral("QuantitySurplus"))};
 }
 
 BookOpening OpeningBalanceStore::bookOpening()
@@ -178,7 +182,7 @@ OpeningBalanceStore::Stored OpeningBalanceStore::storeCell(const BalanceCell& ce
             m_connection.execute(
                 QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber) VALUES (?, ?, ?, ?)"), key);
         m_connection.execute(QStringLiteral("UPDATE CateQCSurplus SET %1 = ?").arg(edited) + where,
-                             QVariantList{cell.value} + key);
+                             QVariantList{cell.stored()} + key);
         tx.commit();
         return Stored::Written;
     }
@@ -191,8 +195,10 @@ OpeningBalanceStore::Stored OpeningBalanceStore::storeCell(const BalanceCell& ce
         for (const QString& c : valueColumns())
             if (c != edited)
                 others << c;
-    const bool othersZero = std::all_of(others.cbegin(), others.cend(),
-                                        [&](const QString& c) { return rs.number(c) == 0; });
+    const bool othersZero = std::all_of(others.cbegin(), others.cend(), [&](const QString& c) {
+        return c.startsWith(QLatin1String("Quantity")) ? core::storedAmount<core::Quantity>(rs, c).isZero()
+                                                       : core::storedAmount(rs, c).isZero();
+    });
     if (!othersZero) {
         m_connection.execute(QStringLiteral("UPDATE CateQCSurplus SET %1 = 0").arg(edited) + where, key);
         tx.commit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QString>
 #include <QVector>
 
@@ -40,14 +42,15 @@ struct SurplusSelection {
 
 // The six value columns of an opening-balance row.
 struct BalanceValues {
-    double debit = 0;
-    double credit = 0;
-    double surplus = 0;
-    double quantityDebit = 0;
-    double quantityCredit = 0;
-    double quantitySurplus = 0;
+    core::Money debit;
+    core::Money credit;
+    core::Money surplus;
+    core::Quantity quantityDebit;
+    core::Quantity quantityCredit;
+    core::Quantity quantitySurplus;
 
-    // The values of the current row of a CateQCSurplus query.
+    // The values of the current row of a CateQCSurplus query; MoneyError for a stored value
+    // that no amount or quantity holds.
     static BalanceValues of(const db::RowSet& rs);
 };
 
@@ -65,11 +68,15 @@ enum class BalanceColumn { Debit, Credit, Surplus };
 // the column, the value and whether any typed value of its grid row is non-zero; the row is the
 // account's own one unless a combination is named.
 struct BalanceCell {
+    // What the cell's column stores.
+    double stored() const { return quantity ? quantityValue.toDouble() : amount.toDouble(); }
+
     QString code;
     int month = 1;
     bool quantity = false;
     BalanceColumn column = BalanceColumn::Surplus;
-    double value = 0;
+    core::Money amount;            // the value of a money cell
+    core::Quantity quantityValue;  // the value of a quantity cell
     bool rowNonZero = false;
     QString fztype = QStringLiteral("Default");
     QString idNumber = QStringLiteral("0");

@@ -1,8 +1,7 @@
 #include "accounts/opening/OpeningTrialBalance.h"
 
 #include "accounts/common/AccountCode.h"
-#include "core/NumberText.h"
-#include "core/Rounding.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 
 namespace qm::accounts {
@@ -14,31 +13,32 @@ const QString kFirstLevelOwnRows = QStringLiteral(
     "WHERE CateQCSurplus.fztype = 'Default' AND length(CateQCSurplus.Code) = %1")
                                        .arg(AccountCode::kFirstLevelLength);
 
-double cents(double value)
+// An SQL sum to the fen (halves to even, as the checks have always rounded).
+core::Money cents(const db::RowSet& rs)
 {
-    return core::roundHalfEven(value, 2);
+    return core::Money::fromDouble(rs.number(QStringLiteral("Surplus")), core::HalfRounding::ToEven);
 }
 
-QString shown(double value)
+QString shown(core::Money value)
 {
-    return core::plainNumberText(cents(value));
+    return value.plainText();
 }
 
 } // namespace
 
 TrialCheck OpeningTrialBalance::directionCheck()
 {
-    double debit = 0;
-    double credit = 0;
+    core::Money debit;
+    core::Money credit;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT SUM(CateQCSurplus.Surplus) AS Surplus, "
                                                            "Category.SurDir ") +
                                             kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.SurDir"));
          !rs.eof(); rs.moveNext()) {
         const QString direction = rs.text(QStringLiteral("SurDir")).trimmed();
         if (direction == QStringLiteral("借"))
-            debit = cents(rs.number(QStringLiteral("Surplus")));
+            debit = cents(rs);
         else if (direction == QStringLiteral("贷"))
-            credit = cents(rs.number(QStringLiteral("Surplus")));
+            credit = cents(rs);
     }
     if (debit == credit)
         return {QStringLiteral("1、余额方向检查： √ 借(%1) ＝ 贷(%2)").arg(shown(debit), shown(credit)), true};
@@ -48,31 +48,31 @@ TrialCheck OpeningTrialBalance::directionCheck()
 
 TrialCheck OpeningTrialBalance::identityCheck()
 {
-    double assets = 0;
-    double liabilities = 0;
-    double equity = 0;
+    core::Money assets;
+    core::Money liabilities;
+    core::Money equity;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT SUM(CateQCSurplus.Surplus) AS Surplus, Category.Type, "
                                                            "Category.SurDir ") +
                                             kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.Type, Category.SurDir"));
          !rs.eof(); rs.moveNext()) {
-        const double s = cents(rs.number(QStringLiteral("Surplus")));
+        const core::Money s = cents(rs);
         const bool debit = rs.text(QStringLiteral("SurDir")).trimmed() == QStringLiteral("借");
         const bool credit = rs.text(QStringLiteral("SurDir")).trimmed() == QStringLiteral("贷");
         switch (rs.integer(QStringLiteral("Type"))) {
         case 1:
-            assets += debit ? s : (credit ? -s : 0);
+            assets += debit ? s : (credit ? -s : core::Money());
             break;
         case 2:
-            liabilities += credit ? s : (debit ? -s : 0);
+            liabilities += credit ? s : (debit ? -s : core::Money());
             break;
         case 3:
-            equity += credit ? s : (debit ? -s : 0);
+            equity += credit ? s : (debit ? -s : core::Money());
             break;
         default:
             break;
         }
     }
-    if (cents(assets) == cents(liabilities + equity))
+    if (assets == liabilities + equity)
         return {QStringLiteral("2、恒等式检查：   √ 资产(%1) ＝ 负债(%2) ＋ 权益(%3)")
                     .arg(shown(assets), shown(liabilities), shown(equity)),
                 true};
@@ -86,8 +86,8 @@ TrialCheck OpeningTrialBalance::profitAndLossCheck()
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT sum(abs(CateQCSurplus.Surplus)) AS Surplus FROM Category JOIN CateQCSurplus "
                        "ON Category.Code = CateQCSurplus.Code WHERE Category.Type = 4 OR Category.Type = 5"));
-    const double sum = rs.recordCount() > 0 ? rs.number(QStringLiteral("Surplus")) : 0;
-    if (sum != 0)
+    const core::Money sum = rs.recordCount() > 0 ? cents(rs) : core::Money();
+    if (!sum.isZero())
         return {QStringLiteral("3、损益科目有值： ×  绝对值之和值为（%1)").arg(shown(sum)), false};
     return {QStringLiteral("3、损益科目为零： √ "), true};
 }

@@ -1,6 +1,5 @@
 #include "accounts/partners/PartnerBalances.h"
 
-#include "core/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 
@@ -8,9 +7,9 @@
 
 namespace qm::accounts {
 
-QString PartnerBalances::amountText(double value)
+QString PartnerBalances::amountText(core::Money value)
 {
-    QString text = core::amountText(value);
+    QString text = value.text();
     if (text.startsWith(QStringLiteral("0.")))
         text.remove(0, 1);
     else if (text.startsWith(QStringLiteral("-0.")))
@@ -97,7 +96,7 @@ void PartnerBalances::dropZeroRows(QVector<PartnerBalanceRow>& rows)
 {
     for (qsizetype i = 0; i < rows.size() && rows.size() > 1;) {
         const PeriodTotals& t = rows.at(i).totals;
-        if (t.opening == 0 && t.debit == 0 && t.credit == 0 && t.closing == 0)
+        if (t.opening.isZero() && t.debit.isZero() && t.credit.isZero() && t.closing.isZero())
             rows.remove(i);
         else
             ++i;

@@ -37,7 +37,7 @@ public:
     PartnerBalanceList query(const QString& controlCode, int firstMonth, int lastMonth);
 
     // "#,###.00": no digit before the point below one, so zero reads ".00".
-    static QString amountText(double value);
+    static QString amountText(core::Money value);
 
 private:
     struct SubAccount {

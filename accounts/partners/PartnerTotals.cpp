@@ -2,7 +2,7 @@
 
 #include "accounts/common/AccountCode.h"
 #include "accounts/dimensions/DimensionFunctions.h"
-#include "core/Rounding.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 
@@ -15,10 +15,9 @@ PartnerTotals::PartnerTotals(db::Connection& connection) : m_connection(connecti
         m_openingMonth = month.toInt();
 }
 
-double PartnerTotals::balance(const QString& direction, double opening, double debit, double credit)
+core::Money PartnerTotals::balance(const QString& direction, core::Money opening, core::Money debit, core::Money credit)
 {
-    const double value = direction == kDebit ? opening + debit - credit : opening - debit + credit;
-    return core::roundHalfAwayFromZero(value, 2);
+    return direction == kDebit ? opening + debit - credit : opening - debit + credit;
 }
 
 QVector<PartnerTotals::Line> PartnerTotals::lines(const QString& code, const QStringList& fields)
@@ -42,8 +41,8 @@ QVector<PartnerTotals::Line> PartnerTotals::lines(const QString& code, const QSt
     for (int i = 0; i < rs.recordCount(); ++i) {
         Line line;
         line.month = db::RowSet::toDateTime(rs.valueAt(i, 0)).date().month();
-        line.debit = db::RowSet::toNumber(rs.valueAt(i, 1));
-        line.credit = db::RowSet::toNumber(rs.valueAt(i, 2));
+        line.debit = core::storedAmount(rs.valueAt(i, 1));
+        line.credit = core::storedAmount(rs.valueAt(i, 2));
         for (int k = 0; k < fields.size(); ++k)
             line.items.append(rs.valueAt(i, 3 + k).toInt());
         out.append(line);
@@ -63,19 +62,16 @@ void PartnerTotals::addLine(PeriodTotals& t, const QString& direction, const Lin
 
 void PartnerTotals::close(PeriodTotals& t, const QString& direction)
 {
-    t.debit = core::roundHalfAwayFromZero(t.debit, 2);
-    t.credit = core::roundHalfAwayFromZero(t.credit, 2);
     t.closing = balance(direction, t.opening, t.debit, t.credit);
 }
 
 PeriodTotals PartnerTotals::account(const QString& code, const QString& direction, int firstMonth, int lastMonth)
 {
     PeriodTotals t;
-    t.recorded = m_connection
-                     .scalar(QStringLiteral("SELECT Surplus FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? "
-                                            "AND fztype = 'Default'"),
-                             {code, m_openingMonth})
-                     .toDouble();
+    t.recorded = core::storedAmount(
+        m_connection.scalar(QStringLiteral("SELECT Surplus FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? "
+                                           "AND fztype = 'Default'"),
+                            {code, m_openingMonth}));
     t.opening = t.recorded;
     for (const Line& line : lines(code, {}))
         addLine(t, direction, line, firstMonth, lastMonth);
@@ -104,7 +100,7 @@ QMap<ItemCombination, PeriodTotals> PartnerTotals::byItems(const QString& code, 
         if (items.size() != fields.size())
             continue;
         PeriodTotals& t = out[items];
-        t.recorded += db::RowSet::toNumber(opening.valueAt(i, 2));
+        t.recorded += core::storedAmount(opening.valueAt(i, 2));
         t.opening = t.recorded;
     }
     for (const Line& line : lines(code, fields))

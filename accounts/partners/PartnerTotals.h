@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -15,11 +17,11 @@ namespace qm::accounts {
 // of the book-opening month, the opening before the first month, the movements of the months and
 // the closing after the last.
 struct PeriodTotals {
-    double recorded = 0;
-    double opening = 0;
-    double debit = 0;
-    double credit = 0;
-    double closing = 0;
+    core::Money recorded;
+    core::Money opening;
+    core::Money debit;
+    core::Money credit;
+    core::Money closing;
 };
 
 // The figures of one combination of dimension items: the item IDs in the order of the fields
@@ -45,13 +47,13 @@ public:
                                                 int firstMonth, int lastMonth);
 
     // In the account's own direction: "借" adds debits, any other direction adds credits.
-    static double balance(const QString& direction, double opening, double debit, double credit);
+    static core::Money balance(const QString& direction, core::Money opening, core::Money debit, core::Money credit);
 
 private:
     struct Line {
         int month = 0;
-        double debit = 0;
-        double credit = 0;
+        core::Money debit;
+        core::Money credit;
         ItemCombination items;
     };
     QVector<Line> lines(const QString& code, const QStringList& fields);

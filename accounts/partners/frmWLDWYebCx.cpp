@@ -71,11 +71,11 @@ void frmWLDWYebCx::RefCateList(const QString& DWCode, const QString& /*DWName*/,
         const QStringList cells = {b.code,
                                    b.path,
                                    b.direction,
-                                   core::plainNumberText(b.totals.opening),
-                                   core::plainNumberText(b.totals.debit),
-                                   core::plainNumberText(b.totals.credit),
+                                   b.totals.opening.plainText(),
+                                   b.totals.debit.plainText(),
+                                   b.totals.credit.plainText(),
                                    b.direction,
-                                   core::amountText(b.totals.closing),
+                                   b.totals.closing.text(),
                                    QStringLiteral(" ") + QString::number(b.level)};
         for (int c = 0; c < cells.size(); ++c)
             Grid->setTextMatrix(row, c, cells.at(c));

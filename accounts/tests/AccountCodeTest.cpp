@@ -95,7 +95,8 @@ TEST(QuantityInput, FiltersAndReadsTheBoxes)
     EXPECT_TRUE(QuantityInput::showsEmptyOnFocus(QuantityInput::kInitial));
     EXPECT_TRUE(QuantityInput::showsEmptyOnFocus(QStringLiteral("0.00")));
     EXPECT_FALSE(QuantityInput::showsEmptyOnFocus(QStringLiteral("2.5")));
-    EXPECT_DOUBLE_EQ(QuantityInput::read(QString()), 0);          // an emptied zero quantity
-    EXPECT_DOUBLE_EQ(QuantityInput::read(QStringLiteral("1.5.2")), 1.5);
-    EXPECT_DOUBLE_EQ(QuantityInput::read(QStringLiteral("5-3")), 5);
+    EXPECT_TRUE(QuantityInput::read(QString()).isZero());          // an emptied zero quantity
+    EXPECT_EQ(QuantityInput::read(QStringLiteral("1.5.2")).plainText(), QStringLiteral("1.5"));
+    EXPECT_EQ(QuantityInput::read(QStringLiteral("5-3")).plainText(), QStringLiteral("5"));
+    EXPECT_EQ(QuantityInput::read(QStringLiteral("2.0005")).plainText(), QStringLiteral("2.001"));
 }

@@ -68,7 +68,7 @@ TEST_P(CashRunOffStoreTest, ListsTheMonthsLinesOfControlledAccountsInDateAndNumb
     EXPECT_EQ(lines.at(1).listed, 2);
     EXPECT_EQ(lines.at(1).cashName, QStringLiteral("支付职工的现金"));
     EXPECT_EQ(lines.at(1).direction, QStringLiteral("流出"));
-    EXPECT_EQ(lines.at(1).credit, 50);
+    EXPECT_EQ(lines.at(1).credit.toDouble(), 50.0);
     EXPECT_TRUE(CashRunOffStore(db()).lines(2024, 4).isEmpty());
 }
 

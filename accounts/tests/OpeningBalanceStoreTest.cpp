@@ -5,10 +5,14 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "core/tests/MoneyTesting.h"
+
+#include <cmath>
 
 using namespace qm;
 using namespace qm::accounts;
 using qm::accounts::testing::money;
+using qm::accounts::testing::values;
 using qm::accounts::testing::collect;
 using qm::accounts::testing::OpeningBalancesTest;
 
@@ -103,10 +107,10 @@ TEST_P(OpeningBalanceStoreTest, UpdateCateSurplusWritesOneHalfOfTheOwnRow)
     db().call(QStringLiteral("update_CateSurplus"), amount);
     const auto r = row(QStringLiteral("1405"));
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->debit, 1.5);
-    EXPECT_EQ(r->surplus, 3.5);
-    EXPECT_EQ(r->quantityCredit, 5.0);
-    EXPECT_EQ(r->quantitySurplus, 6.0);
+    EXPECT_EQ(r->debit.toDouble(), 1.5);
+    EXPECT_EQ(r->surplus.toDouble(), 3.5);
+    EXPECT_EQ(r->quantityCredit.toDouble(), 5.0);
+    EXPECT_EQ(r->quantitySurplus.toDouble(), 6.0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 1);
 }
 
@@ -134,8 +138,8 @@ TEST_P(OpeningBalanceStoreTest, RollUpTotalsThreeLevelsAndDimensionAccounts)
     EXPECT_EQ(surplus(QStringLiteral("1002-2-1")), 300.0);
     EXPECT_EQ(surplus(QStringLiteral("1002-2")), 300.0);
     EXPECT_EQ(surplus(QStringLiteral("1002")), 400.0);
-    EXPECT_EQ(row(QStringLiteral("1002"))->debit, 10.0);
-    EXPECT_EQ(row(QStringLiteral("1002"))->credit, 20.0);
+    EXPECT_EQ(row(QStringLiteral("1002"))->debit.toDouble(), 10.0);
+    EXPECT_EQ(row(QStringLiteral("1002"))->credit.toDouble(), 20.0);
     EXPECT_EQ(surplus(QStringLiteral("1405")), 100.0);
     EXPECT_EQ(surplus(QStringLiteral("1403")), 8.0);
     EXPECT_FALSE(has(QStringLiteral("1411")));
@@ -143,6 +147,33 @@ TEST_P(OpeningBalanceStoreTest, RollUpTotalsThreeLevelsAndDimensionAccounts)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE DebitSum = 0 AND CreditSum = 0 AND Surplus = 0 "
                                    "AND QuantityDebit = 0 AND QuantityCredit = 0 AND QuantitySurplus = 0")),
               0);
+}
+
+// Amounts and quantities of children that net to zero in double (0.1 + 0.2 - 0.3) total an
+// exact zero: the parents' rows go with the all-zero cleanup.
+TEST_P(OpeningBalanceStoreTest, RollUpOfChildrenNettingToZeroIsExact)
+{
+    threeLevels();
+    put(QStringLiteral("1002-1"), 1, values(0, 0, 0.1, 0, 0, 0.1));
+    put(QStringLiteral("1002-2-1-1"), 1, values(0, 0, 0.2, 0, 0, 0.2));
+    put(QStringLiteral("1002-2-1-2"), 1, values(0, 0, 0.3, 0, 0, 0.3));   // a credit account
+    OpeningRollUp(db()).run(1);
+    EXPECT_FALSE(has(QStringLiteral("1002")));
+    EXPECT_EQ(surplus(QStringLiteral("1002-2")), -0.1);
+    EXPECT_EQ(row(QStringLiteral("1002-2"))->quantitySurplus, qm::core::Quantity::fromText(QStringLiteral("-0.1")));
+
+    // Sums handed to the writer of rolled-up rows are written exact.
+    db::ProcParams noisy = {{QStringLiteral("CateCode"), QStringLiteral("1002")}, {QStringLiteral("Unit"), QStringLiteral("RMB")},
+                            {QStringLiteral("JZMonth"), 1}, {QStringLiteral("Debit"), 0.1 + 0.2},
+                            {QStringLiteral("Credit"), 0.1 + 0.2 - 0.3}, {QStringLiteral("Surplus"), 100.004}};
+    db().call(QStringLiteral("update_CateSurplus"), noisy);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DebitSum FROM CateQCSurplus WHERE Code = '1002'")).toDouble(), 0.3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CreditSum FROM CateQCSurplus WHERE Code = '1002'")).toDouble(), 0.0);
+    EXPECT_EQ(surplus(QStringLiteral("1002")), 100.0);
+    db::ProcParams nan = noisy;
+    nan[5].value = std::nan("");
+    EXPECT_THROW(db().call(QStringLiteral("update_CateSurplus"), nan), qm::core::MoneyError);
+    EXPECT_EQ(surplus(QStringLiteral("1002")), 100.0);
 }
 
 TEST_P(OpeningBalanceStoreTest, RollUpThatFailsHalfWayChangesNothing)
@@ -190,15 +221,15 @@ TEST_P(OwnCellStoreTest, TypedValuesAddUpdateAndDeleteTheOwnRow)
         {"first value adds the row", 1, false, BalanceColumn::Surplus, 1234.5, true, {}, false, S::Written, 1234.5},
         {"zero without a row writes nothing", 1, false, BalanceColumn::Surplus, 0, false, {}, false, S::Nothing, std::nullopt},
         {"month 1 zero money deletes", 1, false, BalanceColumn::Surplus, 0, false, money(80, 5, 5), true, S::Deleted, std::nullopt},
-        {"month 1 zero money keeps the quantity", 1, false, BalanceColumn::Surplus, 0, false, {0, 0, 80, 0, 0, 200}, true,
+        {"month 1 zero money keeps the quantity", 1, false, BalanceColumn::Surplus, 0, false, values(0, 0, 80, 0, 0, 200), true,
          S::Written, 0.0},
-        {"month 1 zero quantity keeps the money", 1, true, BalanceColumn::Surplus, 0, false, {0, 0, 80, 0, 0, 200}, true,
+        {"month 1 zero quantity keeps the money", 1, true, BalanceColumn::Surplus, 0, false, values(0, 0, 80, 0, 0, 200), true,
          S::Written, 0.0},
         {"later zero debit with credit left", 3, false, BalanceColumn::Debit, 0, true, money(500, 100, 30), true, S::Written, 0.0},
         {"later all zero deletes", 3, false, BalanceColumn::Surplus, 0, false, money(500), true, S::Deleted, std::nullopt},
-        {"later all zero keeps the quantity", 3, false, BalanceColumn::Surplus, 0, false, {0, 0, 500, 1, 0, 0}, true, S::Written,
+        {"later all zero keeps the quantity", 3, false, BalanceColumn::Surplus, 0, false, values(0, 0, 500, 1, 0, 0), true, S::Written,
          0.0},
-        {"later zero quantity with money left", 3, true, BalanceColumn::Credit, 0, false, {0, 0, 500, 0, 4, 0}, true, S::Written,
+        {"later zero quantity with money left", 3, true, BalanceColumn::Credit, 0, false, values(0, 0, 500, 0, 4, 0), true, S::Written,
          0.0},
     };
     for (const CellCase& c : cases) {
@@ -207,15 +238,23 @@ TEST_P(OwnCellStoreTest, TypedValuesAddUpdateAndDeleteTheOwnRow)
         if (c.exists)
             put(QStringLiteral("1002-2-1-1"), c.month, c.before);
         OpeningBalanceStore store(db());
-        BalanceCell cell{QStringLiteral("1002-2-1-1"), c.month, c.quantity, c.column, c.value, c.rowNonZero};
+        BalanceCell cell;
+        cell.code = QStringLiteral("1002-2-1-1");
+        cell.month = c.month;
+        cell.quantity = c.quantity;
+        cell.column = c.column;
+        cell.amount = core::Money::fromDouble(c.value);
+        cell.quantityValue = core::Quantity::fromDouble(c.value);
+        cell.rowNonZero = c.rowNonZero;
         EXPECT_EQ(store.storeCell(cell), c.stored);
         const auto after = row(QStringLiteral("1002-2-1-1"));
         ASSERT_EQ(after.has_value(), c.editedAfter.has_value());
         if (!after)
             continue;
         const BalanceValues& v = *after;
-        const double values[2][3] = {{v.debit, v.credit, v.surplus}, {v.quantityDebit, v.quantityCredit, v.quantitySurplus}};
-        EXPECT_EQ(values[c.quantity ? 1 : 0][static_cast<int>(c.column)], *c.editedAfter);
+        const double stored[2][3] = {{v.debit.toDouble(), v.credit.toDouble(), v.surplus.toDouble()},
+                                     {v.quantityDebit.toDouble(), v.quantityCredit.toDouble(), v.quantitySurplus.toDouble()}};
+        EXPECT_EQ(stored[c.quantity ? 1 : 0][static_cast<int>(c.column)], *c.editedAfter);
     }
 }
 
@@ -226,7 +265,7 @@ TEST_P(OwnCellStoreTest, DeletionTakesTheNearestAncestorsOwnRow)
     put(QStringLiteral("1002-2"), 1, money(500));
     put(QStringLiteral("1002"), 1, money(600));
     OpeningBalanceStore store(db());
-    EXPECT_EQ(store.storeCell({QStringLiteral("1002-2-1-1"), 1, false, BalanceColumn::Surplus, 0, false}),
+    EXPECT_EQ(store.storeCell({QStringLiteral("1002-2-1-1"), 1, false, BalanceColumn::Surplus, {}, {}, false}),
               OpeningBalanceStore::Stored::Deleted);
     EXPECT_FALSE(has(QStringLiteral("1002-2-1-1")));
     EXPECT_FALSE(has(QStringLiteral("1002-2")));   // the parent 1002-2-1 had none

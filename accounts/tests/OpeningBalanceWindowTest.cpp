@@ -121,6 +121,8 @@ TEST_P(OpeningBalanceWindowTest, TypedKeysAreStoredWhenTheCellIsLeft)
         {"a leading minus", "-5", -5, "-5"},
         {"a second point is ignored", "1.2.3", 1.23, "1.23"},
         {"backspace to nothing", "0.5\b", 0, ""},
+        {"three decimals are rounded to the fen", "1.235", 1.24, "1.24"},
+        {"a negative half away from zero", "-0.125", -0.13, "-0.13"},
     };
     const int row = rowOf(w, QStringLiteral("1001"));
     for (const KeysCase& c : cases) {
@@ -139,6 +141,49 @@ TEST_P(OpeningBalanceWindowTest, TypedKeysAreStoredWhenTheCellIsLeft)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code IN ('1002', '1002-1')")), 0);
     EXPECT_EQ(stored("Surplus"), 8.0);
     EXPECT_FALSE(w.JzCombo->isEnabled());
+}
+
+// An amount that no amount holds is refused with its message; the cell shows what is stored.
+TEST_P(OpeningBalanceWindowTest, AmountsBeyondMoneyAreRefusedWhereTyped)
+{
+    FrmSurplus& w = open(1);
+    editing(w, true);
+    const int row = rowOf(w, QStringLiteral("1001"));
+    type(w, row, 4, QStringLiteral("99999999999999999"));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("金额不是有效数值或超出范围：99999999999999999")});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 0);
+    EXPECT_TRUE(w.CateList->textMatrix(row, 4).isEmpty());
+
+    type(w, row, 4, QStringLiteral("8"));
+    dialogs.clearShown();
+    type(w, row, 4, QStringLiteral("10000000000000"));
+    EXPECT_EQ(dialogs.texts().size(), 1);
+    EXPECT_EQ(stored("Surplus"), 8.0);
+    EXPECT_EQ(w.CateList->textMatrix(row, 4), QStringLiteral("8"));
+}
+
+// Children that net to zero (借0.1, 借0.2, 贷0.3) leave their parent an exact zero, which the
+// roll-up removes and "不显示零值科目" hides.
+TEST_P(OpeningBalanceWindowTest, RollUpOfChildrenNettingToZeroLeavesNoParentBalance)
+{
+    addAccount({"1002-2", "建设银行"});
+    TestAccount credit(QStringLiteral("1002-3"), QStringLiteral("透支"));
+    credit.surDir = QStringLiteral("贷");
+    addAccount(credit);
+    for (const auto& [code, amount] : {std::pair{"1002-1", 0.1}, std::pair{"1002-2", 0.2}, std::pair{"1002-3", 0.3}})
+        db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
+                     {QString::fromLatin1(code), amount});
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5)"));
+    FrmSurplus& w = open(1);
+    whenShown<FrmEqualSum>([](FrmEqualSum& trial) { trial.close(); });
+    w.button(4)->trigger();
+
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code = '1002'")), 0);
+    EXPECT_TRUE(w.CateList->textMatrix(rowOf(w, QStringLiteral("1002")), 4).isEmpty());
+    w.ChkZero->setChecked(true);
+    w.CateFwCMD_Click();
+    EXPECT_FALSE(column(*w.CateList, 0).contains(QStringLiteral("1002")));
+    EXPECT_TRUE(column(*w.CateList, 0).contains(QStringLiteral("1002-1")));
 }
 
 TEST_P(OpeningBalanceWindowTest, OnlyPlainDetailRowsInEditModeTakeKeys)

@@ -17,8 +17,8 @@ void OpeningBalancesTest::put(const QString& code, int month, const BalanceValue
 {
     db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, "
                                 "QuantityDebit, QuantityCredit, QuantitySurplus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {code, month, fztype, id, v.debit, v.credit, v.surplus, v.quantityDebit, v.quantityCredit,
-                  v.quantitySurplus});
+                 {code, month, fztype, id, v.debit.toDouble(), v.credit.toDouble(), v.surplus.toDouble(),
+                  v.quantityDebit.toDouble(), v.quantityCredit.toDouble(), v.quantitySurplus.toDouble()});
 }
 
 std::optional<BalanceValues> OpeningBalancesTest::row(const QString& code, const QString& fztype, const QString& id)

@@ -18,13 +18,21 @@ protected:
              const QString& id = QStringLiteral("0"));
     std::optional<BalanceValues> row(const QString& code, const QString& fztype = QStringLiteral("Default"),
                                      const QString& id = QStringLiteral("0"));
-    double surplus(const QString& code) { return row(code).value_or(BalanceValues{}).surplus; }
+    double surplus(const QString& code) { return row(code).value_or(BalanceValues{}).surplus.toDouble(); }
     bool has(const QString& code) { return row(code).has_value(); }
 };
 
+inline BalanceValues values(double debit, double credit, double surplus, double quantityDebit = 0,
+                            double quantityCredit = 0, double quantitySurplus = 0)
+{
+    return {core::Money::fromDouble(debit),           core::Money::fromDouble(credit),
+            core::Money::fromDouble(surplus),         core::Quantity::fromDouble(quantityDebit),
+            core::Quantity::fromDouble(quantityCredit), core::Quantity::fromDouble(quantitySurplus)};
+}
+
 inline BalanceValues money(double surplus, double debit = 0, double credit = 0)
 {
-    return {debit, credit, surplus, 0, 0, 0};
+    return values(debit, credit, surplus);
 }
 
 } // namespace qm::accounts::testing

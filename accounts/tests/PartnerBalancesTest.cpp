@@ -59,10 +59,10 @@ struct Expected {
 
 void expectTotals(const PeriodTotals& t, const Expected& e)
 {
-    EXPECT_DOUBLE_EQ(t.opening, e.opening);
-    EXPECT_DOUBLE_EQ(t.debit, e.debit);
-    EXPECT_DOUBLE_EQ(t.credit, e.credit);
-    EXPECT_DOUBLE_EQ(t.closing, e.closing);
+    EXPECT_EQ(t.opening, qm::core::Money::fromDouble(e.opening));
+    EXPECT_EQ(t.debit, qm::core::Money::fromDouble(e.debit));
+    EXPECT_EQ(t.credit, qm::core::Money::fromDouble(e.credit));
+    EXPECT_EQ(t.closing, qm::core::Money::fromDouble(e.closing));
 }
 
 } // namespace
@@ -105,7 +105,7 @@ TEST_P(PartnerBalancesTest, BalanceTableByDirectionAndMonths)
         expectTotals(rows.at(0).totals, c.receivable);
         expectTotals(rows.at(1).totals, c.payable);
     }
-    EXPECT_TRUE(table.query(QStringLiteral("2"), 1, 12).at(0).totals.closing == 0);
+    EXPECT_TRUE(table.query(QStringLiteral("2"), 1, 12).at(0).totals.closing.isZero());
     EXPECT_TRUE(table.query(QString(), 1, 12).isEmpty());
     EXPECT_TRUE(table.query(QStringLiteral("9"), 1, 12).isEmpty());
 }
@@ -138,10 +138,10 @@ TEST_P(PartnerBalancesTest, ControlAccountBalancesPartnerByPartner)
     EXPECT_EQ(list.rows.at(1).code, QStringLiteral("1122-2"));
     expectTotals(list.rows.at(1).totals, {1234.5, 0, 0, 1234.5});
 
-    EXPECT_EQ(PartnerBalances::amountText(0), QStringLiteral(".00"));
-    EXPECT_EQ(PartnerBalances::amountText(0.5), QStringLiteral(".50"));
-    EXPECT_EQ(PartnerBalances::amountText(-0.5), QStringLiteral("-.50"));
-    EXPECT_EQ(PartnerBalances::amountText(1234.5), QStringLiteral("1,234.50"));
+    EXPECT_EQ(PartnerBalances::amountText(qm::core::Money::fromDouble(0)), QStringLiteral(".00"));
+    EXPECT_EQ(PartnerBalances::amountText(qm::core::Money::fromDouble(0.5)), QStringLiteral(".50"));
+    EXPECT_EQ(PartnerBalances::amountText(qm::core::Money::fromDouble(-0.5)), QStringLiteral("-.50"));
+    EXPECT_EQ(PartnerBalances::amountText(qm::core::Money::fromDouble(1234.5)), QStringLiteral("1,234.50"));
 
     const PartnerBalanceList zero = PartnerBalances(db()).query(QStringLiteral("2202"), 1, 12);
     EXPECT_EQ(zero.rows.size(), 1) << "the last zero row stays";

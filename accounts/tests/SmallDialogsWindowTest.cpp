@@ -2,6 +2,7 @@
 #include "accounts/chart/frmFind_Cate.h"
 #include "accounts/common/frmQI.h"
 #include "accounts/common/frmQuantityInput.h"
+#include "accounts/common/QuantityInput.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"
@@ -47,9 +48,9 @@ TEST_P(SmallDialogsWindowTest, QuantityDialogFiltersAndReturnsTheLeadingNumbers)
         EXPECT_TRUE(d.isVisible()) << "there is no way to cancel";
         QTest::keyClick(d.txtSL, Qt::Key_Return);
     });
-    const QuantityEntry entry = enterQuantity(150, 0, 12.5);
-    EXPECT_DOUBLE_EQ(entry.quantity, 1.5);
-    EXPECT_DOUBLE_EQ(entry.unitPrice, 12.5);
+    const QuantityEntry entry = enterQuantity(QStringLiteral("150"), QStringLiteral("0"), QStringLiteral("12.5"));
+    EXPECT_EQ(QuantityInput::read(entry.quantity), core::Quantity::fromText(QStringLiteral("1.5")));
+    EXPECT_EQ(entry.unitPrice, QStringLiteral("12.5"));
 
     // A zero price emptied by a click reads 0 again; a quantity keeps its value selected.
     whenShown<frmQuantityInput>([](frmQuantityInput& d) {
@@ -57,9 +58,9 @@ TEST_P(SmallDialogsWindowTest, QuantityDialogFiltersAndReturnsTheLeadingNumbers)
         EXPECT_TRUE(d.txtDJ->text().isEmpty());
         d.CmdOK->click();
     });
-    const QuantityEntry again = enterQuantity(20, 4, 0);
-    EXPECT_DOUBLE_EQ(again.quantity, 4);
-    EXPECT_DOUBLE_EQ(again.unitPrice, 0);
+    const QuantityEntry again = enterQuantity(QStringLiteral("20"), QStringLiteral("4"), QStringLiteral("0"));
+    EXPECT_EQ(again.quantity, QStringLiteral("4"));
+    EXPECT_TRUE(QuantityInput::read(again.unitPrice).isZero());
 }
 
 TEST_P(SmallDialogsWindowTest, FinderSearchesAndChooses)

@@ -54,17 +54,17 @@ TEST_P(SurplusCombinationStoreTest, ChoosingAnotherItemKeepsTheAmountsAndRefuses
     BalanceValues values;
     EXPECT_EQ(store.choose(type, QStringLiteral("3,1,12"), QStringLiteral("4,1,12"), values),
               SurplusCombinationStore::Choice::Stored);
-    EXPECT_EQ(values.surplus, 100.0);
+    EXPECT_EQ(values.surplus.toDouble(), 100.0);
     EXPECT_FALSE(row(QStringLiteral("1403"), type, QStringLiteral("3,1,12")));
-    EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->debit, 30.0);
+    EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->debit.toDouble(), 30.0);
 
     EXPECT_EQ(store.choose(type, QStringLiteral("4,1,12"), QStringLiteral("9,1,12"), values),
               SurplusCombinationStore::Choice::Duplicate);
     EXPECT_EQ(surplus(QStringLiteral("1403")), 0.0);
-    EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->surplus, 100.0);
+    EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->surplus.toDouble(), 100.0);
 
     EXPECT_EQ(store.choose(type, QStringLiteral(""), QStringLiteral("5"), values), SurplusCombinationStore::Choice::Stored);
-    EXPECT_EQ(values.surplus, 0.0);
+    EXPECT_EQ(values.surplus.toDouble(), 0.0);
     EXPECT_TRUE(row(QStringLiteral("1403"), type, QStringLiteral("5")));
 }
 
@@ -80,7 +80,7 @@ TEST_P(SurplusCombinationStoreTest, RowsByIdTextAndClearOfTheMonth)
     const QVector<CombinationRow> rows = store.rows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].idNumber, QStringLiteral("10,1"));
-    EXPECT_EQ(rows[1].values.surplus, 1.0);
+    EXPECT_EQ(rows[1].values.surplus.toDouble(), 1.0);
 
     store.clear();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code = '1403' AND JZMonth = 1")), 0);

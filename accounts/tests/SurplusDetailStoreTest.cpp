@@ -43,11 +43,11 @@ TEST_P(SurplusDetailStoreTest, ProjectsOfTheAccountAndTheirRows)
     EXPECT_EQ(one[0].unit, QStringLiteral("件"));
     EXPECT_TRUE(one[0].quantity);
 
-    BalanceCell cell{{}, 2, false, BalanceColumn::Debit, 30, true};
+    BalanceCell cell{{}, 2, false, BalanceColumn::Debit, qm::core::Money::fromText(QStringLiteral("30")), {}, true};
     store.setRowKey(cell, QStringLiteral("4"));
     OpeningBalanceStore(db()).storeCell(cell);
-    EXPECT_EQ(row(QStringLiteral("1405"), QStringLiteral("XMHS_ID"), QStringLiteral("4"))->debit, 30.0);
-    EXPECT_EQ(store.stored(QStringLiteral("4"), 2)->debit, 30.0);
+    EXPECT_EQ(row(QStringLiteral("1405"), QStringLiteral("XMHS_ID"), QStringLiteral("4"))->debit.toDouble(), 30.0);
+    EXPECT_EQ(store.stored(QStringLiteral("4"), 2)->debit.toDouble(), 30.0);
     EXPECT_FALSE(store.stored(QStringLiteral("4"), 1));
 
     put(QStringLiteral("1405"), 2, money(9));                                              // own row
@@ -65,7 +65,7 @@ TEST_P(SurplusDetailStoreTest, PartnerSubAccountsAndTheirClear)
     EXPECT_EQ(keys(grid), (QStringList{QStringLiteral("1122-1"), QStringLiteral("1122-2")}));
     EXPECT_EQ(grid[1].surDir, QStringLiteral("贷"));
 
-    BalanceCell cell{{}, 1, false, BalanceColumn::Surplus, 500, true};
+    BalanceCell cell{{}, 1, false, BalanceColumn::Surplus, qm::core::Money::fromText(QStringLiteral("500")), {}, true};
     store.setRowKey(cell, QStringLiteral("1122-2"));
     OpeningBalanceStore(db()).storeCell(cell);
     EXPECT_EQ(surplus(QStringLiteral("1122-2")), 500.0);

@@ -16,33 +16,25 @@ TEST(BalanceHelpers, BalanceByDirection)
     struct Case {
         const char* name;
         const char* direction;
-        double credit, debit, opening, expected;
+        const char *credit, *debit, *opening, *expected;
     };
     const Case cases[] = {
-        {"debit account", "借", 30.0, 100.0, 1000.0, 1070.0},
-        {"credit account", "贷", 30.0, 100.0, 1000.0, 930.0},
-        {"debit account turns negative", "借", 500.0, 0.0, 100.0, -400.0},
-        {"other direction", "平", 30.0, 100.0, 1000.0, 0.0},
-        {"empty direction", "", 30.0, 100.0, 1000.0, 0.0},
-        {"rounded to cents", "借", 0.0, 0.004, 1.0, 1.0},
-        {"half cent rounds up", "借", 0.0, 0.005, 1.0, 1.01},
-        {"half cent stored below the half", "借", 0.0, 0.0, 2.675, 2.68},
-        {"negative half rounds away from zero", "借", 1.005, 0.0, 0.0, -1.01},
-        {"float noise is removed", "借", 0.0, 0.2, 0.1, 0.3},
+        {"debit account", "借", "30", "100", "1000", "1070"},
+        {"credit account", "贷", "30", "100", "1000", "930"},
+        {"debit account turns negative", "借", "500", "0", "100", "-400"},
+        {"other direction", "平", "30", "100", "1000", "0"},
+        {"empty direction", "", "30", "100", "1000", "0"},
+        {"children that net to zero", "借", "0.3", "0.2", "0.1", "0"},
+        {"cents", "贷", "0.01", "1234.56", "0.05", "-1234.5"},
     };
+    const auto m = [](const char* text) { return Money::fromText(QString::fromLatin1(text)); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(BalanceByDirection(QString::fromUtf8(c.direction), c.credit, c.debit, c.opening), c.expected);
+        EXPECT_EQ(BalanceByDirection(QString::fromUtf8(c.direction), m(c.credit), m(c.debit), m(c.opening)),
+                  m(c.expected));
     }
-}
-
-TEST(BalanceHelpers, BalanceByDirectionOfExactAmounts)
-{
-    const auto m = [](const char* text) { return Money::fromText(QString::fromLatin1(text)); };
-    EXPECT_EQ(BalanceByDirection(QStringLiteral("借"), m("0.3"), m("0.2"), m("0.1")), Money());
-    EXPECT_EQ(BalanceByDirection(QStringLiteral("贷"), m("100"), m("30"), m("1000")), m("1070"));
-    EXPECT_EQ(BalanceByDirection(QStringLiteral("借"), m("500"), m("0"), m("100")), m("-400"));
-    EXPECT_EQ(BalanceByDirection(QStringLiteral("平"), m("1"), m("2"), m("3")), Money());
+    const auto q = [](const char* text) { return Quantity::fromText(QString::fromLatin1(text)); };
+    EXPECT_EQ(BalanceByDirection(QStringLiteral("借"), q("0.125"), q("1.5"), q("2")), q("3.375"));
 }
 
 TEST(BalanceHelpers, MonthEndDateInTheBusinessYear)

@@ -111,9 +111,9 @@ TEST_P(ClsZTTest, PurchaseLinesKeepLinesWithoutPartner)
     EXPECT_EQ(zt.JieSDW, QStringLiteral("华北电厂"));
     EXPECT_EQ(zt.GHFS, QStringLiteral("铁运"));
     EXPECT_EQ(zt.PZ, QStringLiteral("原煤"));
-    EXPECT_DOUBLE_EQ(zt.SL, 100);
-    EXPECT_DOUBLE_EQ(zt.YK, 1.5);
-    EXPECT_DOUBLE_EQ(zt.DJ, 500);
+    EXPECT_EQ(zt.SL, Quantity::fromText(QStringLiteral("100")));
+    EXPECT_EQ(zt.YK, Quantity::fromText(QStringLiteral("1.5")));
+    EXPECT_EQ(zt.DJ, UnitPrice::fromText(QStringLiteral("500")));
     EXPECT_EQ(zt.JE, Money::fromText(QStringLiteral("50000")));
 
     zt.MoveNextCG();
@@ -130,7 +130,7 @@ TEST_P(ClsZTTest, PurchaseLinesKeepLinesWithoutPartner)
     // No lines: the number and the figures are cleared, the names kept.
     EXPECT_FALSE(zt.GetAtIt_WanCDHCG(QStringLiteral("WC9")));
     EXPECT_TRUE(zt.BH.isEmpty());
-    EXPECT_DOUBLE_EQ(zt.SL, 0);
+    EXPECT_EQ(zt.SL, Quantity::fromText(QStringLiteral("0")));
     EXPECT_EQ(zt.JE, Money::fromText(QStringLiteral("0")));
     EXPECT_EQ(zt.JieSDW, QStringLiteral("华北电厂"));
 }
@@ -147,7 +147,7 @@ TEST_P(ClsZTTest, SalesLinesNeedBuyerAndWay)
     EXPECT_EQ(zt.ZuangMD, QStringLiteral("一号场"));
     EXPECT_EQ(zt.YunF, Money::fromText(QStringLiteral("1200.5")));
     EXPECT_EQ(zt.PZ, QStringLiteral("精煤"));
-    EXPECT_DOUBLE_EQ(zt.YK, -0.5);
+    EXPECT_EQ(zt.YK, Quantity::fromText(QStringLiteral("-0.5")));
     EXPECT_EQ(zt.JE, Money::fromText(QStringLiteral("54000")));
 
     // XS002's buyer is unknown, so the report has one sales line only.

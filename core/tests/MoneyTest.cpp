@@ -201,6 +201,12 @@ TEST(Money, QuantitiesAndPricesKeepTheirPlaces)
     } catch (const MoneyError& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("数量")));
     }
+    EXPECT_EQ(Quantity::fromText(QStringLiteral("3.375")).to<2>().plainText(), QStringLiteral("3.38"));
+    EXPECT_EQ(Quantity::fromText(QStringLiteral("3.375")).to<2>(Half::ToEven).plainText(), QStringLiteral("3.38"));
+    EXPECT_EQ(Quantity::fromText(QStringLiteral("-3.365")).to<2>(Half::ToEven).plainText(), QStringLiteral("-3.36"));
+    EXPECT_EQ(Quantity::fromText(QStringLiteral("-3.365")).to<2>().plainText(), QStringLiteral("-3.37"));
+    EXPECT_EQ(Money::fromText(QStringLiteral("12.34")).to<7>().fixedText(), QStringLiteral("12.3400000"));
+    EXPECT_THROW(Money::fromText(QStringLiteral("123456789.01")).to<7>(), MoneyError);
     // Four places: the running totals of a document's delete.
     EXPECT_EQ(Fixed<4>::fromDouble(0.00004 + 0.00004).fixedText(), QStringLiteral("0.0001"));
 }

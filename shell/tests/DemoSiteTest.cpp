@@ -86,11 +86,11 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
     vouchers::VoucherLineDraft debit;
     debit.CateCode = QStringLiteral("1001");
     debit.Summary = QStringLiteral("销售收款");
-    debit.Debit = 100;
+    debit.Debit = core::Money::fromText(QStringLiteral("100"));
     vouchers::VoucherLineDraft credit = debit;
     credit.CateCode = QStringLiteral("5001");
-    credit.Debit = 0;
-    credit.Credit = 100;
+    credit.Debit = {};
+    credit.Credit = debit.Debit;
     draft.lines = {debit, credit};
     const vouchers::WriteResult written = vouchers::VoucherWriter(*set).add(draft);
     ASSERT_TRUE(written.written()) << written.refusal->toStdString();

@@ -1,9 +1,11 @@
 #include "vouchers/audit/VoucherProcedures.h"
 
-#include "core/Rounding.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "vouchers/common/VoucherMonth.h"
+
+#include <optional>
 
 namespace qm::vouchers {
 
@@ -13,8 +15,10 @@ namespace {
 struct VoucherTotals {
     int lines = 0;
     int notDetail = 0;      // lines whose account is no detail account (or not in the chart)
-    double debit = 0;
-    double credit = 0;
+    // Nothing when a line or a total holds what no amount holds (not a number, beyond the range):
+    // such a voucher never balances.
+    std::optional<core::Money> debit;
+    std::optional<core::Money> credit;
 };
 
 VoucherTotals totalsOf(db::Connection& connection, const db::ProcParams& params)
@@ -27,15 +31,22 @@ VoucherTotals totalsOf(db::Connection& connection, const db::ProcParams& params)
     const db::RowSet rs = connection.query(
         QStringLiteral("SELECT count(*) AS Lines, "
                        "sum(CASE WHEN c.Detail = 1 THEN 0 ELSE 1 END) AS NotDetail, "
-                       "sum(l.Debit_fs) AS Debit, sum(l.Credit_fs) AS Credit "
+                       "sum(l.Debit_fs) AS Debit, sum(l.Credit_fs) AS Credit, "
+                       "max(abs(l.Debit_fs)) AS LargestDebit, max(abs(l.Credit_fs)) AS LargestCredit "
                        "FROM CerGather g JOIN CerDetail l ON l.AutoNum = g.AutoNum "
                        "LEFT JOIN Category c ON c.Code = l.ClassCate "
                        "WHERE g.CerDate >= ? AND g.CerDate < ? AND g.CerID = ?"),
         {month.first(), month.end(), db::paramValue(params, QStringLiteral("CerID")).toInt()});
     t.lines = rs.integer(QStringLiteral("Lines"));
     t.notDetail = rs.integer(QStringLiteral("NotDetail"));
-    t.debit = core::roundHalfAwayFromZero(rs.number(QStringLiteral("Debit")), 2);
-    t.credit = core::roundHalfAwayFromZero(rs.number(QStringLiteral("Credit")), 2);
+    try {
+        core::storedAmount(rs, QStringLiteral("LargestDebit"));
+        core::storedAmount(rs, QStringLiteral("LargestCredit"));
+        t.debit = core::storedAmount(rs, QStringLiteral("Debit"));
+        t.credit = core::storedAmount(rs, QStringLiteral("Credit"));
+    } catch (const core::MoneyError&) {
+        t.debit = t.credit = std::nullopt;
+    }
     return t;
 }
 
@@ -47,8 +58,9 @@ struct AuditCheck {
 const AuditCheck kChecks[] = {
     {"ShengHeflsl", [](const VoucherTotals& t) { return t.lines >= 2; }},
     {"ShengHemx", [](const VoucherTotals& t) { return t.lines > 0 && t.notDetail == 0; }},
-    {"ShengHejdph", [](const VoucherTotals& t) { return t.lines > 0 && t.debit == t.credit; }},
-    {"ShengHejdzero", [](const VoucherTotals& t) { return t.lines > 0 && t.debit != 0 && t.credit != 0; }},
+    {"ShengHejdph", [](const VoucherTotals& t) { return t.lines > 0 && t.debit && t.credit && *t.debit == *t.credit; }},
+    {"ShengHejdzero",
+     [](const VoucherTotals& t) { return t.lines > 0 && t.debit && t.credit && !t.debit->isZero() && !t.credit->isZero(); }},
 };
 
 } // namespace

@@ -13,8 +13,8 @@ namespace {
 
 struct DemoLine {
     const char* code;
-    double debit;
-    double credit;
+    int debit;     // yuan
+    int credit;
 };
 
 struct DemoVoucher {
@@ -31,8 +31,8 @@ VoucherDraft draftOf(const DemoVoucher& v, const QDate& date, const QString& mak
         VoucherLineDraft line;
         line.CateCode = QString::fromLatin1(l.code);
         line.Summary = QString::fromUtf16(v.summary);
-        line.Debit = l.debit;
-        line.Credit = l.credit;
+        line.Debit = core::Money::fromUnits(l.debit * core::Money::kScale);
+        line.Credit = core::Money::fromUnits(l.credit * core::Money::kScale);
         draft.lines.push_back(line);
     }
     return draft;

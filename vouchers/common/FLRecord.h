@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -31,12 +33,12 @@ struct FLRecord {
     bool Wldw = false;
     QString WldwName;
     QString PathName;
-    double Debit = 0;
-    double Credit = 0;
+    core::Money Debit;
+    core::Money Credit;
     bool QuantityFlag = false;
     QString Unit;
-    double Quantity = 0;
-    double DJ = 0;
+    core::Quantity Quantity;
+    core::Money DJ;        // a voucher's unit price is kept to the fen
     int OnlySide = 0;      // 0 either side, 1 debit only, 2 credit only
     bool YHRJZ = false;
     QString YHPiaoJvHao;

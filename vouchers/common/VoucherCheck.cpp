@@ -14,8 +14,8 @@ struct LineRule {
 
 // The completeness, side-independent and draft rules of a line, in the order they are tested.
 bool noSummaryOrAccount(const FLRecord& r) { return r.Summary.isEmpty() || r.CateCode.isEmpty(); }
-bool bothSides(const FLRecord& r) { return r.Debit != 0 && r.Credit != 0; }
-bool noAmount(const FLRecord& r) { return r.Debit == 0 && r.Credit == 0; }
+bool bothSides(const FLRecord& r) { return !r.Debit.isZero() && !r.Credit.isZero(); }
+bool noAmount(const FLRecord& r) { return r.Debit.isZero() && r.Credit.isZero(); }
 bool noDraftNumber(const FLRecord& r) { return r.HPGL && r.HPHM.isEmpty(); }
 bool noAcceptor(const FLRecord& r) { return r.HPGL && r.HP_CDDW.isEmpty(); }
 bool noEndorsee(const FLRecord& r) { return r.HPGL && r.HP_BSR.isEmpty(); }
@@ -70,11 +70,11 @@ bool VoucherCheck::lineFails(const VoucherCheckInput& input, int n, CheckOutcome
         if (failsRule(rule))
             return true;
     const QString cell = input.accountCellText(n);
-    if (r.Credit > 0 && r.OnlySide == 1)
+    if (r.Credit.sign() > 0 && r.OnlySide == 1)
         return fail(QStringLiteral("科目 [ ") + cell + QStringLiteral(" ] 只能在借方发生!"), QString::fromUtf16(kStop));
-    if (r.Debit > 0 && r.OnlySide == 2)
+    if (r.Debit.sign() > 0 && r.OnlySide == 2)
         return fail(QStringLiteral("科目 [ ") + cell + QStringLiteral(" ] 只能在贷方发生!"), QString::fromUtf16(kStop));
-    if (r.QuantityFlag && r.Quantity == 0)
+    if (r.QuantityFlag && r.Quantity.isZero())
         outcome.messages.push_back({lead + QStringLiteral("数量辅助核算为零!"), QString::fromUtf16(kWarning)});
     for (const LineRule& rule : kDraft)
         if (failsRule(rule))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -21,10 +23,10 @@ struct DimensionValue {
 struct VoucherLineDraft {
     QString CateCode;
     QString Summary;
-    double Debit = 0;
-    double Credit = 0;
-    double DJ = 0;
-    double Quantity = 0;
+    core::Money Debit;
+    core::Money Credit;
+    core::Money DJ;
+    core::Quantity Quantity;
     bool YHRJZ = false;          // the account keeps a bank journal: the bill number is written
     QString YHPiaoJvHao;
     bool HPGL = false;           // a draft-managed line (only a stored voucher's lines are)

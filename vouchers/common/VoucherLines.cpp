@@ -1,6 +1,5 @@
 #include "vouchers/common/VoucherLines.h"
 
-#include "core/Rounding.h"
 
 #include <stdexcept>
 #include <string>
@@ -69,30 +68,30 @@ void VoucherLines::exchangeSides(int n)
     std::swap(r.Debit, r.Credit);
 }
 
-double VoucherLines::debitTotal() const
+core::Money VoucherLines::debitTotal() const
 {
-    double sum = 0;
+    core::Money sum;
     for (const FLRecord& r : m_lines)
         sum += r.Debit;
-    return core::roundHalfAwayFromZero(sum, 2);
+    return sum;
 }
 
-double VoucherLines::creditTotal() const
+core::Money VoucherLines::creditTotal() const
 {
-    double sum = 0;
+    core::Money sum;
     for (const FLRecord& r : m_lines)
         sum += r.Credit;
-    return core::roundHalfAwayFromZero(sum, 2);
+    return sum;
 }
 
-std::optional<BalancingProposal> VoucherLines::balancingProposal(double lineDebit, double lineCredit,
-                                                                 double debitTotal, double creditTotal)
+std::optional<BalancingProposal> VoucherLines::balancingProposal(core::Money lineDebit, core::Money lineCredit,
+                                                                 core::Money debitTotal, core::Money creditTotal)
 {
-    if (lineDebit != 0 || lineCredit != 0 || debitTotal == creditTotal)
+    if (!lineDebit.isZero() || !lineCredit.isZero() || debitTotal == creditTotal)
         return std::nullopt;
     if (creditTotal > debitTotal)
-        return BalancingProposal{BalancingProposal::Debit, core::roundHalfAwayFromZero(creditTotal - debitTotal, 2)};
-    return BalancingProposal{BalancingProposal::Credit, core::roundHalfAwayFromZero(debitTotal - creditTotal, 2)};
+        return BalancingProposal{BalancingProposal::Debit, creditTotal - debitTotal};
+    return BalancingProposal{BalancingProposal::Credit, debitTotal - creditTotal};
 }
 
 } // namespace qm::vouchers

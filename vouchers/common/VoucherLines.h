@@ -12,7 +12,7 @@ namespace qm::vouchers {
 struct BalancingProposal {
     enum Side { Debit, Credit };
     Side side;
-    double amount;
+    core::Money amount;
 };
 
 // The lines of the voucher on the sheet, numbered from 1 as the grid's rows below its caption
@@ -43,13 +43,13 @@ public:
     // Moves line n's amount to the other side (a debit becomes a credit and the reverse).
     void exchangeSides(int n);
 
-    // Sums of the stored amounts, rounded to cents.
-    double debitTotal() const;
-    double creditTotal() const;
+    // Exact sums of the lines' amounts; MoneyError beyond the range of an amount.
+    core::Money debitTotal() const;
+    core::Money creditTotal() const;
 
     // The proposal for a line whose two amount cells read 0; none when the totals agree.
-    static std::optional<BalancingProposal> balancingProposal(double lineDebit, double lineCredit,
-                                                              double debitTotal, double creditTotal);
+    static std::optional<BalancingProposal> balancingProposal(core::Money lineDebit, core::Money lineCredit,
+                                                              core::Money debitTotal, core::Money creditTotal);
 
 private:
     void check(int n) const;

@@ -1,7 +1,7 @@
 #include "vouchers/common/VoucherWriter.h"
 
 #include "core/DateText.h"
-#include "core/Rounding.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
@@ -11,23 +11,29 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 
 namespace qm::vouchers {
 
 namespace {
 
-double cents(double amount)
-{
-    return core::roundHalfAwayFromZero(amount, 2);
-}
-
-// What identifies a line to the bank reconciliation: account, summary, amounts and bill number.
-QVariantList reconciliationKey(const QString& code, const QString& summary, double debit, double credit,
+// What identifies a line to the bank reconciliation: account, summary, amounts in fen and bill
+// number.
+QVariantList reconciliationKey(const QString& code, const QString& summary, core::Money debit, core::Money credit,
                                const QString& bill)
 {
-    return {code.trimmed(), summary.trimmed(), std::llround(cents(debit) * 100), std::llround(cents(credit) * 100),
-            bill.trimmed()};
+    return {code.trimmed(), summary.trimmed(), qlonglong(debit.units()), qlonglong(credit.units()), bill.trimmed()};
+}
+
+// A stored line's key; a stored amount that no amount holds matches no line of the draft.
+QVariantList storedReconciliationKey(const db::RowSet& rs)
+{
+    try {
+        return reconciliationKey(rs.text(QStringLiteral("ClassCate")), rs.text(QStringLiteral("Summary")),
+                                 core::storedAmount(rs, QStringLiteral("Debit_fs")),
+                                 core::storedAmount(rs, QStringLiteral("Credit_fs")), rs.text(QStringLiteral("YHPiaoJvHao")));
+    } catch (const core::MoneyError&) {
+        return {};
+    }
 }
 
 QString writtenBill(const VoucherLineDraft& line)
@@ -75,14 +81,20 @@ std::optional<QString> VoucherWriter::draftRefusal(const VoucherDraft& draft) co
 {
     if (draft.lines.empty())
         return m_messages.noLines;
-    double debit = 0;
-    double credit = 0;
-    for (const VoucherLineDraft& line : draft.lines) {
-        debit += cents(line.Debit);
-        credit += cents(line.Credit);
+    // The lines hold whole fen already; their totals are exact, and a total beyond the range of
+    // an amount is refused like an amount beyond it.
+    try {
+        core::Money debit;
+        core::Money credit;
+        for (const VoucherLineDraft& line : draft.lines) {
+            debit += line.Debit;
+            credit += line.Credit;
+        }
+        if (debit != credit)
+            return m_messages.unbalanced;
+    } catch (const core::MoneyError& e) {
+        return e.message();
     }
-    if (cents(debit) != cents(credit))
-        return m_messages.unbalanced;
     return std::nullopt;
 }
 
@@ -186,10 +198,7 @@ QVector<VoucherWriter::ReconciledLine> VoucherWriter::reconciledLines(int autoNu
                                                            "ORDER BY RowsCount"),
                                             {autoNum});
          !rs.eof(); rs.moveNext())
-        lines.push_back({reconciliationKey(rs.text(QStringLiteral("ClassCate")), rs.text(QStringLiteral("Summary")),
-                                           rs.number(QStringLiteral("Debit_fs")), rs.number(QStringLiteral("Credit_fs")),
-                                           rs.text(QStringLiteral("YHPiaoJvHao"))),
-                         rs.value(QStringLiteral("YHDP"))});
+        lines.push_back({storedReconciliationKey(rs), rs.value(QStringLiteral("YHDP"))});
     return lines;
 }
 
@@ -207,12 +216,14 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, bool edit
         QStringList columns = {QStringLiteral("AutoNum"), QStringLiteral("ClassCate"), QStringLiteral("RowsCount"),
                                QStringLiteral("Summary"), QStringLiteral("Debit_fs"), QStringLiteral("Credit_fs"),
                                QStringLiteral("DJ")};
-        QVariantList values = {autoNum, line.CateCode, ++rowsCount, line.Summary, line.Debit, line.Credit, line.DJ};
+        // Whole fen and quantities at their places: what the columns hold is exact.
+        QVariantList values = {autoNum, line.CateCode, ++rowsCount, line.Summary,
+                               line.Debit.toDouble(), line.Credit.toDouble(), line.DJ.toDouble()};
         auto put = [&columns, &values](const QString& column, const QVariant& value) {
             columns << column;
             values << value;
         };
-        put(line.Debit != 0 ? QStringLiteral("DQuantity") : QStringLiteral("CQuantity"), line.Quantity);
+        put(!line.Debit.isZero() ? QStringLiteral("DQuantity") : QStringLiteral("CQuantity"), line.Quantity.toDouble());
         if (line.YHRJZ)
             put(QStringLiteral("YHPiaoJvHao"), line.YHPiaoJvHao);
         if (editing && line.HPGL) {

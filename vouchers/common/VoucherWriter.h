@@ -47,7 +47,9 @@ struct WriteResult {
 // all save through it. A new voucher is checked against the period control and the dates already
 // used in its month, takes the first free number of its month and the next key, and is written
 // with its lines in one transaction under the write lock, so that two workstations saving at the
-// same moment never share a number. A voucher whose debits and credits differ is refused.
+// same moment never share a number. A voucher whose debits and credits differ is refused. The
+// lines' amounts are money (whole fen; nothing beyond the range of an amount can be handed over),
+// their totals are exact, and a total beyond the range is refused too.
 //
 // Database failures throw DbError with everything rolled back. A caller that wraps the writer in
 // a transaction of its own takes that one with Transaction::WriteLock.

@@ -2,6 +2,7 @@
 
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
@@ -24,14 +25,13 @@ const QString kHeaderColumns = QStringLiteral(
     "FROM CerGather");
 const QString kAccountColumns = QStringLiteral("SELECT Code, CodeXH, Name FROM Category");
 
-// An amount variable as stored: empty is 0; nothing when it does not read as a number.
-std::optional<double> amountOf(const QString& text)
+// An amount variable to the fen as vouchers keep it (halves to even): empty is 0; nothing when it
+// is not one number that an amount holds.
+std::optional<core::Money> amountOf(const QString& text)
 {
     if (text.trimmed().isEmpty())
-        return 0.0;
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? std::optional(value) : std::nullopt;
+        return core::Money();
+    return core::Money::parse(text, core::HalfRounding::ToEven);
 }
 
 QVariant itemOrNull(int id)
@@ -79,8 +79,8 @@ void ClsPZTJ::loadLine()
     KMDM = m_set.text(QStringLiteral("ClassCate"));
     JF = m_set.text(QStringLiteral("Debit_fs"));
     DF = m_set.text(QStringLiteral("Credit_fs"));
-    JFSL = m_set.number(QStringLiteral("DQuantity"));
-    DFSL = m_set.number(QStringLiteral("CQuantity"));
+    JFSL = core::storedAmount<core::Quantity>(m_set, QStringLiteral("DQuantity"));
+    DFSL = core::storedAmount<core::Quantity>(m_set, QStringLiteral("CQuantity"));
     DJ = m_set.text(QStringLiteral("DJ"));
 }
 
@@ -196,9 +196,9 @@ bool ClsPZTJ::AddNew()
 {
     if (m_kind == Kind::Closed)
         return false;
-    const std::optional<double> debit = amountOf(JF);
-    const std::optional<double> credit = amountOf(DF);
-    const std::optional<double> price = amountOf(DJ);
+    const std::optional<core::Money> debit = amountOf(JF);
+    const std::optional<core::Money> credit = amountOf(DF);
+    const std::optional<core::Money> price = amountOf(DJ);
     if (!debit || !credit || !price)
         return false;
     QStringList columns = {QStringLiteral("AutoNum"), QStringLiteral("RowsCount"), QStringLiteral("Summary"),
@@ -207,7 +207,8 @@ bool ClsPZTJ::AddNew()
                            QStringLiteral("CashRun_ID")};
     const int key = AutoNum.toInt();
     try {
-        QVariantList values = {key, 0, ZY, KMDM, *debit, *credit, JFSL, DFSL, *price, itemOrNull(XJLL)};
+        QVariantList values = {key, 0, ZY, KMDM, debit->toDouble(), credit->toDouble(),
+                               JFSL.toDouble(), DFSL.toDouble(), price->toDouble(), itemOrNull(XJLL)};
         // The goods, method and department items live in dimension columns, which only a set
         // holding those dimensions has.
         QStringList known;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Money.h"
 #include "platform/db/RowSet.h"
 
 #include <QDate>
@@ -30,8 +31,8 @@ public:
     QString KMDM;
     QString JF;
     QString DF;
-    double JFSL = 0;
-    double DFSL = 0;
+    core::Quantity JFSL;
+    core::Quantity DFSL;
     int PZHS = 0;  // goods variety (grhs_ID)
     int XHFS = 0;  // sale or purchase method (XHFS_ID)
     int BMHS = 0;  // department (bmhs_ID)
@@ -61,7 +62,8 @@ public:
     bool GetAtIt_Z(int ID);
 
     // A line from the variables, numbered after the voucher's last line; false on a closed set,
-    // an amount that is not a number, or an item whose dimension the set does not have.
+    // an amount that is not a number or beyond the range of an amount ("NaN", "inf", "1E400"),
+    // or an item whose dimension the set does not have. Amounts are written in whole fen.
     bool AddNew();
     // A header from the variables, dated PzDate (the business date while PzDate is unset), made
     // by gUserCode[LoginUser]; false on a closed set or a key or number already taken.

@@ -1,6 +1,6 @@
 #include "vouchers/posting/DepreciationUndo.h"
 
-#include "core/Rounding.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 
 #include <QSet>
@@ -12,9 +12,9 @@ namespace qm::vouchers {
 struct DepreciationUndo::HistoryRow {
     QString BianHao;      // trimmed
     QDate ZheJiuRQ;
-    double ZheJiuJE = 0;
-    double LJZJ = 0;
-    double JZ = 0;
+    core::Money ZheJiuJE;
+    core::Money LJZJ;
+    core::Money JZ;
 };
 
 struct DepreciationUndo::Card {
@@ -27,11 +27,6 @@ struct DepreciationUndo::Card {
 namespace {
 
 constexpr int kWorkloadMethod = 2;
-
-double cents(double amount)
-{
-    return core::roundHalfAwayFromZero(amount, 2);
-}
 
 template <class Row>
 const Row* firstOf(const QVector<Row>& rows, const QString& bianHao)
@@ -58,8 +53,8 @@ QVector<DepreciationUndo::HistoryRow> DepreciationUndo::history(const QDate& fro
                                             {from});
          !rs.eof(); rs.moveNext())
         rows.push_back({rs.text(QStringLiteral("BianHao")).trimmed(), rs.date(QStringLiteral("ZheJiuRQ")),
-                        rs.number(QStringLiteral("ZheJiuJE")), rs.number(QStringLiteral("LJZJ")),
-                        rs.number(QStringLiteral("JZ"))});
+                        core::storedAmount(rs, QStringLiteral("ZheJiuJE")), core::storedAmount(rs, QStringLiteral("LJZJ")),
+                        core::storedAmount(rs, QStringLiteral("JZ"))});
     return rows;
 }
 
@@ -72,8 +67,8 @@ QVector<DepreciationUndo::HistoryRow> DepreciationUndo::voucherRows()
                                             {m_day, m_day.addDays(1), m_cerID});
          !rs.eof(); rs.moveNext())
         rows.push_back({rs.text(QStringLiteral("BianHao")).trimmed(), rs.date(QStringLiteral("ZheJiuRQ")),
-                        rs.number(QStringLiteral("ZheJiuJE")), rs.number(QStringLiteral("LJZJ")),
-                        rs.number(QStringLiteral("JZ"))});
+                        core::storedAmount(rs, QStringLiteral("ZheJiuJE")), core::storedAmount(rs, QStringLiteral("LJZJ")),
+                        core::storedAmount(rs, QStringLiteral("JZ"))});
     return rows;
 }
 
@@ -92,11 +87,12 @@ QVector<DepreciationUndo::Card> DepreciationUndo::cards(const QDate& notDisposed
     return out;
 }
 
-void DepreciationUndo::restore(const Card& card, double accumulated, double net, int periods, const QDate& lastDepreciation)
+void DepreciationUndo::restore(const Card& card, core::Money accumulated, core::Money net, int periods,
+                               const QDate& lastDepreciation)
 {
     m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = ?, JingZhi = ?, RZYiTiZJQJS = ?, ZheJiuRQ = ? "
                                         "WHERE BianHao = ?"),
-                         {cents(accumulated), cents(net), periods, lastDepreciation, card.BianHao});
+                         {accumulated.toDouble(), net.toDouble(), periods, lastDepreciation, card.BianHao});
     // The workload of the undone month is released for the next run; the rows themselves are
     // the user's input and stay.
     if (card.ZheJiuFF == kWorkloadMethod)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QDate>
 #include <QVector>
 
@@ -26,7 +28,7 @@ private:
     QVector<HistoryRow> history(const QDate& from);
     QVector<HistoryRow> voucherRows();
     QVector<Card> cards(const QDate& notDisposedFrom, bool firstPeriodOnly);
-    void restore(const Card& card, double accumulated, double net, int periods, const QDate& lastDepreciation);
+    void restore(const Card& card, core::Money accumulated, core::Money net, int periods, const QDate& lastDepreciation);
 
     db::Connection& m_connection;
     int m_cerID;

@@ -40,7 +40,7 @@ T numberIn(const QLineEdit& box)
     if constexpr (std::is_same_v<T, int>)
         return core::leadingWholeNumber(box.text());
     else
-        return core::leadingNumber(box.text());
+        return T::fromText(box.text());
 }
 
 // A range from a pair of boxes, when the first holds text.
@@ -139,8 +139,8 @@ LineSearchCondition FrmCICerWhere::condition() const
     c.numbers = rangeOf<int>(*meCerIDS, *meCerIDE);
     c.maker = cbZDR->currentText();
     c.summary = tZaiYou->text();
-    c.debit = rangeOf<double>(*meJS, *meJE);
-    c.credit = rangeOf<double>(*meDS, *meDE);
+    c.debit = rangeOf<core::Money>(*meJS, *meJE);
+    c.credit = rangeOf<core::Money>(*meDS, *meDE);
     return c;
 }
 

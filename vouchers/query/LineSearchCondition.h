@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QString>
 
 #include <optional>
@@ -16,8 +18,8 @@ struct LineSearchCondition {
     std::optional<std::pair<int, int>> numbers;
     QString maker;                                        // empty: any maker
     QString summary;                                      // empty: any summary
-    std::optional<std::pair<double, double>> debit;
-    std::optional<std::pair<double, double>> credit;
+    std::optional<std::pair<core::Money, core::Money>> debit;
+    std::optional<std::pair<core::Money, core::Money>> credit;
 
     bool operator==(const LineSearchCondition&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "vouchers/query/LineSearchStore.h"
 
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "vouchers/common/VoucherMonth.h"
 #include "vouchers/query/VoucherQueryStore.h"
@@ -28,11 +29,11 @@ QVector<FoundLine> LineSearchStore::find(const LineSearchCondition& c)
     }
     if (c.debit) {
         sql += QStringLiteral(" AND d.Debit_fs >= ? AND d.Debit_fs <= ?");
-        params << c.debit->first << c.debit->second;
+        params << c.debit->first.toDouble() << c.debit->second.toDouble();
     }
     if (c.credit) {
         sql += QStringLiteral(" AND d.Credit_fs >= ? AND d.Credit_fs <= ?");
-        params << c.credit->first << c.credit->second;
+        params << c.credit->first.toDouble() << c.credit->second.toDouble();
     }
     sql += QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.RowsCount");
 
@@ -42,8 +43,8 @@ QVector<FoundLine> LineSearchStore::find(const LineSearchCondition& c)
         l.cerDate = rs.date(QStringLiteral("CerDate"));
         l.cerID = rs.integer(QStringLiteral("CerID"));
         l.summary = rs.text(QStringLiteral("Summary")).trimmed();
-        l.debit = rs.number(QStringLiteral("Debit_fs"));
-        l.credit = rs.number(QStringLiteral("Credit_fs"));
+        l.debit = core::storedAmount(rs, QStringLiteral("Debit_fs"));
+        l.credit = core::storedAmount(rs, QStringLiteral("Credit_fs"));
         l.maker = rs.text(QStringLiteral("ZhiDan")).trimmed();
         if (rs.flag(QStringLiteral("ShenHeFlag")))
             l.auditor = rs.text(QStringLiteral("ShenHe")).trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vouchers/query/LineSearchCondition.h"
+#include "core/Money.h"
 
 #include <QDate>
 #include <QString>
@@ -19,8 +20,8 @@ struct FoundLine {
     QDate cerDate;
     int cerID = 0;
     QString summary;
-    double debit = 0;
-    double credit = 0;
+    core::Money debit;
+    core::Money credit;
     QString maker;
     QString auditor;
     QString poster;

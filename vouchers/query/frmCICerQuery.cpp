@@ -31,9 +31,9 @@ const Column kColumns[] = {
     {u"审核", 1400, Qt::AlignLeft},      {u"记账", 1400, Qt::AlignLeft},
 };
 
-QString amountCell(double amount)
+QString amountCell(core::Money amount)
 {
-    return amount == 0.0 ? QString() : core::amountText(amount);
+    return amount.isZero() ? QString() : amount.text();
 }
 
 } // namespace

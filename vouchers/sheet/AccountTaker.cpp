@@ -1,7 +1,6 @@
 #include "vouchers/sheet/AccountTaker.h"
 
 #include "core/CodeHelpers.h"
-#include "core/NumberText.h"
 #include "platform/ui/Messages.h"
 #include "vouchers/common/VoucherPickers.h"
 
@@ -78,20 +77,25 @@ void AccountTaker::pickItem(bool carried, const QString& key, const QString& cap
     }
 }
 
+void AccountTaker::askQuantity(VoucherPickers& pickers, FLRecord& line)
+{
+    const QuantityEntry answer = pickers.askQuantity((line.Debit + line.Credit).plainText(), line.Quantity.plainText(),
+                                                      line.DJ.plainText());
+    const core::Quantity quantity = accounts::QuantityInput::read(answer.quantity);
+    line.DJ = core::Money::fromText(answer.unitPrice, core::HalfRounding::ToEven);
+    line.Quantity = quantity;
+}
+
 void AccountTaker::takeAccount(FLRecord& line, const SheetAccount& account)
 {
     line.QuantityFlag = account.quantity;
     if (account.quantity) {
         line.Unit = account.unit;
-        const QuantityEntry answer = m_pickers.askQuantity(core::plainNumberText(line.Debit + line.Credit),
-                                                            core::plainNumberText(line.Quantity),
-                                                            core::plainNumberText(line.DJ));
-        line.Quantity = answer.quantity;
-        line.DJ = answer.unitPrice;
+        askQuantity(m_pickers, line);
     } else {
         line.Unit.clear();
-        line.Quantity = 0;
-        line.DJ = 0;
+        line.Quantity = {};
+        line.DJ = {};
     }
 
     line.YHRJZ = account.yhrjz;

@@ -31,6 +31,11 @@ public:
     bool chooseFromTree(FLRecord& line, const QString& nodeIndex);
     // TakeAccount: the line takes the account's properties and asks what the account demands.
     void takeAccount(FLRecord& line, const SheetAccount& account);
+    // The quantity dialog for a quantity line: its answers, rounded as voucher lines keep them
+    // (a quantity to its places, the unit price to the fen with halves to even), replace the
+    // line's.
+    // A number beyond its range throws MoneyError and leaves the line as it was.
+    static void askQuantity(VoucherPickers& pickers, FLRecord& line);
 
 private:
     void takeNames(FLRecord& line, const SheetAccount& account);

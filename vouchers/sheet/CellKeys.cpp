@@ -17,10 +17,17 @@ enum Column { kSummary = 0, kAccount = 1, kDebit = 2, kCredit = 3 };
 constexpr int kAlt = 4;
 constexpr int kBackspace = 8;
 
-// The number an amount text stands for; an amount cell's thousands separators are no part of it.
-double amountValue(const QString& text)
+// The amount an amount cell shows; its thousands separators are no part of it.
+core::Money amountValue(const QString& text)
 {
-    return core::leadingNumber(QString(text).remove(u','));
+    return core::Money::fromText(QString(text).remove(u','), core::HalfRounding::ToEven);
+}
+
+// Whether the number a typed text begins with is above 0, however large it is.
+bool typedAbove0(const QString& text)
+{
+    const core::DecimalDigits d = core::leadingDecimal(text);
+    return !d.negative && !d.digits.isEmpty();
 }
 
 bool isDigit(int ascii)
@@ -108,7 +115,7 @@ void CellKeys::enterPressed(int r, int c)
         proposeBalance(r);
         break;
     case kDebit:
-        if (core::leadingNumber(m_editor.text()) > 0) {
+        if (typedAbove0(m_editor.text())) {
             m_grid.setCol(kSummary);
             nextLine(r, r == m_grid.rows() - 1);
         } else {
@@ -159,7 +166,7 @@ void CellKeys::proposeBalance(int r)
                                         m_lines.debitTotal(), m_lines.creditTotal());
     if (!proposal)
         return;
-    const QString amount = core::plainNumberText(proposal->amount);
+    const QString amount = proposal->amount.plainText();
     if (proposal->side == BalancingProposal::Debit) {
         m_grid.setTextMatrix(r, kDebit, amount);
     } else {

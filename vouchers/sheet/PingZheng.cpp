@@ -41,9 +41,9 @@ private:
 };
 
 // An amount cell: "#,##0.00", empty for an amount of exactly 0.
-QString amountCell(double amount)
+QString amountCell(core::Money amount)
 {
-    return amount == 0 ? QString() : core::amountText(amount);
+    return amount.isZero() ? QString() : amount.text();
 }
 
 } // namespace
@@ -220,8 +220,8 @@ void PingZheng::SetDisplayCer(int AutoNum)
         const FLRecord& r = m_lines.line(n);
         PZGrid->setTextMatrix(n, 0, r.Summary);
         PZGrid->setTextMatrix(n, 1, r.PathName);
-        PZGrid->setTextMatrix(n, 2, core::amountText(r.Debit));
-        PZGrid->setTextMatrix(n, 3, core::amountText(r.Credit));
+        PZGrid->setTextMatrix(n, 2, r.Debit.text());
+        PZGrid->setTextMatrix(n, 3, r.Credit.text());
     }
     updateTotals();
     // The current cell always moves, so the line label and the panel follow line 1.
@@ -241,8 +241,8 @@ void PingZheng::writeRow(int row)
 
 void PingZheng::updateTotals()
 {
-    TxtHJJf->setText(core::fixedText(m_lines.debitTotal()));
-    TxtHjdf->setText(core::fixedText(m_lines.creditTotal()));
+    TxtHJJf->setText(m_lines.debitTotal().fixedText());
+    TxtHjdf->setText(m_lines.creditTotal().fixedText());
 }
 
 // ---- members -------------------------------------------------------------------------------------
@@ -250,10 +250,10 @@ void PingZheng::updateTotals()
 int PingZheng::DetailCount() const { return m_lines.count(); }
 QString PingZheng::CateCode(int Index) const { return m_lines.line(Index).CateCode; }
 QString PingZheng::Summary(int Index) const { return m_lines.line(Index).Summary; }
-double PingZheng::Debit(int Index) const { return m_lines.line(Index).Debit; }
-double PingZheng::Credit(int Index) const { return m_lines.line(Index).Credit; }
-double PingZheng::DJ(int Index) const { return m_lines.line(Index).DJ; }
-double PingZheng::Quantity(int Index) const { return m_lines.line(Index).Quantity; }
+core::Money PingZheng::Debit(int Index) const { return m_lines.line(Index).Debit; }
+core::Money PingZheng::Credit(int Index) const { return m_lines.line(Index).Credit; }
+core::Money PingZheng::DJ(int Index) const { return m_lines.line(Index).DJ; }
+core::Quantity PingZheng::Quantity(int Index) const { return m_lines.line(Index).Quantity; }
 int PingZheng::Item(int Index) const { return m_lines.line(Index).Item; }
 int PingZheng::CKID(int Index) const { return m_lines.line(Index).CKID; }
 int PingZheng::CashRunOff(int Index) const { return m_lines.line(Index).CashRunOff; }
@@ -323,7 +323,7 @@ void PingZheng::Save_Grid_To_Text(const QString& lstName)
         throw std::runtime_error(file.errorString().toStdString());
     for (int n = 1; n <= m_lines.count(); ++n) {
         const FLRecord& r = m_lines.line(n);
-        const QStringList cells = {r.Summary, r.CateCode, core::plainNumberText(r.Debit), core::plainNumberText(r.Credit)};
+        const QStringList cells = {r.Summary, r.CateCode, r.Debit.plainText(), r.Credit.plainText()};
         file.write((cells.join(u'\t') + u'\n').toUtf8());
     }
     if (!file.flush())

@@ -55,10 +55,10 @@ public:
     int DetailCount() const;
     QString CateCode(int Index) const;
     QString Summary(int Index) const;
-    double Debit(int Index) const;
-    double Credit(int Index) const;
-    double DJ(int Index) const;
-    double Quantity(int Index) const;
+    core::Money Debit(int Index) const;
+    core::Money Credit(int Index) const;
+    core::Money DJ(int Index) const;
+    core::Quantity Quantity(int Index) const;
     int Item(int Index) const;
     int CKID(int Index) const;
     int CashRunOff(int Index) const;

@@ -4,9 +4,9 @@
 #include "vouchers/sheet/PingZheng.h"
 
 #include "core/NumberText.h"
-#include "core/Rounding.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "vouchers/common/VirtualKey.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/sheet/AccountTaker.h"
@@ -128,11 +128,21 @@ void PingZheng::commitAmount(int n, int col)
 {
     const QString typed = Text1->text();
     FLRecord& line = m_lines.line(n);
-    const double amount = core::roundHalfEven(core::leadingNumber(typed), 2);
-    (col == kDebit ? line.Debit : line.Credit) = amount;
+    core::Money& side = col == kDebit ? line.Debit : line.Credit;
+    const core::Money before = side;
+    try {
+        side = core::Money::fromText(typed, core::HalfRounding::ToEven);
+        updateTotals();
+    } catch (const core::MoneyError& e) {
+        // Nothing that no amount holds reaches the line or its totals: the cell keeps its amount.
+        side = before;
+        PZGrid->setTextMatrix(n, col, before.isZero() ? QString() : before.text());
+        updateTotals();
+        ui::showFailure(e);
+        return;
+    }
     // The cell shows what the line stores.
-    PZGrid->setTextMatrix(n, col, typed.trimmed().isEmpty() ? QString() : core::amountText(amount));
-    updateTotals();
+    PZGrid->setTextMatrix(n, col, typed.trimmed().isEmpty() ? QString() : side.text());
 }
 
 // ---- following the current cell ------------------------------------------------------------------
@@ -147,14 +157,16 @@ void PingZheng::PZgrid_EnterCell()
 void PingZheng::showPanel(FLRecord& line)
 {
     if (line.QuantityFlag) {
-        TxtFZHS[0]->setText(core::plainNumberText(line.Quantity));
+        TxtFZHS[0]->setText(line.Quantity.plainText());
         unit->setText(line.Unit);
         // While editing the unit price follows the amount and the quantity.
         if (EditFlag) {
-            const double amount = line.Debit > 0 ? line.Debit : line.Credit;
-            line.DJ = line.Quantity > 0 ? core::leadingNumber(core::fixedText(amount / line.Quantity)) : 0;
+            const core::Money amount = line.Debit.sign() > 0 ? line.Debit : line.Credit;
+            // A price is a quotient, worked in double and rounded to the fen once.
+            line.DJ = line.Quantity.sign() > 0 ? core::Money::fromDouble(amount.toDouble() / line.Quantity.toDouble())
+                                               : core::Money();
         }
-        TxtFZHS[1]->setText(core::plainNumberText(line.DJ));
+        TxtFZHS[1]->setText(line.DJ.plainText());
     } else {
         TxtFZHS[0]->clear();
         unit->clear();

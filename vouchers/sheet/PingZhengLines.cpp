@@ -11,6 +11,7 @@
 #include "vouchers/common/VoucherCheck.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/common/VoucherRights.h"
+#include "vouchers/sheet/AccountTaker.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -162,13 +163,9 @@ void PingZheng::TxtFZHS_DblClick(int Index)
     case 1: {
         if (!line.QuantityFlag)
             return;
-        const QuantityEntry answer = m_pickers->askQuantity(core::plainNumberText(line.Debit + line.Credit),
-                                                             core::plainNumberText(line.Quantity),
-                                                             core::plainNumberText(line.DJ));
-        line.Quantity = answer.quantity;
-        line.DJ = answer.unitPrice;
-        TxtFZHS[0]->setText(core::plainNumberText(line.Quantity));
-        TxtFZHS[1]->setText(core::plainNumberText(line.DJ));
+        AccountTaker::askQuantity(*m_pickers, line);
+        TxtFZHS[0]->setText(line.Quantity.plainText());
+        TxtFZHS[1]->setText(line.DJ.plainText());
         return;
     }
     case 2: pickInto(2, QStringLiteral("xmhs_id"), QStringLiteral("项目核算"), line.Item, line.ItemName); return;

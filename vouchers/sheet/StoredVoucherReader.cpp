@@ -1,5 +1,6 @@
 #include "vouchers/sheet/StoredVoucherReader.h"
 
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionRegistry.h"
@@ -71,8 +72,8 @@ StoredVoucher StoredVoucherReader::read(int autoNum)
         FLRecord r = FLRecord::fresh(m_slotCount);
         r.Summary = rs.text(QStringLiteral("Summary")).trimmed();
         r.CateCode = rs.text(QStringLiteral("ClassCate")).trimmed();
-        r.Debit = rs.number(QStringLiteral("Debit_fs"));
-        r.Credit = rs.number(QStringLiteral("Credit_fs"));
+        r.Debit = core::storedAmount(rs, QStringLiteral("Debit_fs"));
+        r.Credit = core::storedAmount(rs, QStringLiteral("Credit_fs"));
 
         // Stored lines keep their accounts; a line whose account is gone shows its code alone.
         const SheetAccount a = accounts.find(r.CateCode).value_or(SheetAccount{});
@@ -81,8 +82,9 @@ StoredVoucher StoredVoucherReader::read(int autoNum)
         r.PathName = a.pathName;
         r.QuantityFlag = a.quantity;
         if (a.quantity) {
-            r.Quantity = rs.number(r.Debit == 0 ? QStringLiteral("CQuantity") : QStringLiteral("DQuantity"));
-            r.DJ = rs.number(QStringLiteral("DJ"));
+            r.Quantity = core::storedAmount<core::Quantity>(
+                rs, r.Debit.isZero() ? QStringLiteral("CQuantity") : QStringLiteral("DQuantity"));
+            r.DJ = core::storedAmount(rs, QStringLiteral("DJ"));
             r.Unit = a.unit.trimmed();
         }
         r.YHRJZ = a.yhrjz;

@@ -58,7 +58,7 @@ std::optional<AccountChoice> PickerWindows::chooseAccount(const QString& nodeInd
 
 QuantityEntry PickerWindows::askQuantity(const QString& amount, const QString& quantity, const QString& price)
 {
-    return accounts::enterQuantity(core::leadingNumber(amount), core::leadingNumber(quantity), core::leadingNumber(price));
+    return accounts::enterQuantity(amount, quantity, price);
 }
 
 std::optional<ItemChoice> PickerWindows::pickSupportItem(const QString& index, const QString& cateCode,

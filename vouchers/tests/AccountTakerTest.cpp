@@ -37,7 +37,7 @@ protected:
 
 TEST_P(AccountTakerTest, AccountAsksInItsFixedOrder)
 {
-    line.Debit = 100;
+    line.Debit = qm::testing::yuan(100);
     pickers.quantity(QStringLiteral("4"), QStringLiteral("25")).bankNumber(QStringLiteral(" 0012 "))
         .item(QStringLiteral("6")).item(QStringLiteral("4")).item(QStringLiteral("5"))
         .item(QStringLiteral("1")).noItem();
@@ -52,9 +52,9 @@ TEST_P(AccountTakerTest, AccountAsksInItsFixedOrder)
     EXPECT_EQ(line.PathName, QStringLiteral("库存商品"));
     EXPECT_TRUE(line.QuantityFlag);
     EXPECT_EQ(line.Unit, QStringLiteral(" 吨 "));
-    EXPECT_EQ(line.Quantity, 4);
-    EXPECT_EQ(line.DJ, 25);
-    EXPECT_EQ(line.Debit, 100);   // the dialog's amount is not taken back
+    EXPECT_EQ(line.Quantity, qm::testing::quantity(4));
+    EXPECT_EQ(line.DJ, qm::testing::yuan(25));
+    EXPECT_EQ(line.Debit, qm::testing::yuan(100));   // the dialog's amount is not taken back
     EXPECT_TRUE(line.YHRJZ);
     EXPECT_EQ(line.YHPiaoJvHao, QStringLiteral(" 0012 "));
     EXPECT_EQ(line.OnlySide, 2);
@@ -162,8 +162,8 @@ TEST_P(AccountTakerTest, CancelledPickersLeaveKindsWithoutItemsAndBadNumbersRead
 {
     pickers.quantity(QStringLiteral("abc"), QString()).bankNumber({}).noItem().noItem().noItem().noItem().noItem();
     ASSERT_TRUE(taker().commitTyped(line, QStringLiteral("1405")));
-    EXPECT_EQ(line.Quantity, 0);
-    EXPECT_EQ(line.DJ, 0);
+    EXPECT_TRUE(line.Quantity.isZero());
+    EXPECT_TRUE(line.DJ.isZero());
     EXPECT_EQ(line.Item, 0);
     EXPECT_EQ(line.ItemName, QString());
     EXPECT_EQ(line.CKID, 0);

@@ -96,12 +96,25 @@ TEST_P(ClsPZTJTest, LinesAreReadSteppedAndAppended)
     EXPECT_TRUE(value(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE RowsCount = 6")).isNull());
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Debit_fs FROM CerDetail WHERE RowsCount = 6")).toDouble(), 7.5);
     data.XJLL = 7;
+    data.JF = QStringLiteral("100.005");   // to the fen, halves to even, as vouchers keep amounts
+    data.DJ = QStringLiteral("2.675");
     ASSERT_TRUE(data.AddNew());
     EXPECT_EQ(value(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE RowsCount = 7")).toInt(), 7);
+    EXPECT_EQ(value(QStringLiteral("SELECT Debit_fs FROM CerDetail WHERE RowsCount = 7")).toDouble(), 100.0);
+    EXPECT_EQ(value(QStringLiteral("SELECT DJ FROM CerDetail WHERE RowsCount = 7")).toDouble(), 2.68);
+    data.DJ.clear();
 
-    // An amount that is not a number, or a department item of a set without departments, stores nothing.
-    data.JF = QStringLiteral("七");
-    EXPECT_FALSE(data.AddNew());
+    // An amount that is not a number or that no amount holds, or a department item of a set
+    // without departments, stores nothing.
+    for (const char* amount : {"七", "NaN", "inf", "-inf", "1e308", "1E400", "12345678901234567.89"}) {
+        SCOPED_TRACE(amount);
+        data.JF = QString::fromUtf8(amount);
+        EXPECT_FALSE(data.AddNew());
+        data.JF = QStringLiteral("1");
+        data.DJ = QString::fromUtf8(amount);
+        EXPECT_FALSE(data.AddNew());
+        data.DJ.clear();
+    }
     data.JF = QStringLiteral("1");
     data.BMHS = 2;
     EXPECT_FALSE(data.AddNew());

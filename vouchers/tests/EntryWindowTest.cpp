@@ -157,7 +157,7 @@ TEST_P(EntryWindowTest, RefusedOrFailedSaveKeepsTheTypedVoucherInEditMode)
     EXPECT_TRUE(dialogs->texts().last().startsWith(QStringLiteral("错误"))) << dialogs->texts().last().toStdString();
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Adding);
     EXPECT_EQ(w.cer->DetailCount(), 2);
-    EXPECT_EQ(w.cer->Credit(2), 80);
+    EXPECT_EQ(w.cer->Credit(2), qm::testing::yuan(80));
     EXPECT_EQ(count(QStringLiteral("CerGather")), 0);
 
     db().execute(QStringLiteral("DROP INDEX CerDetail_OneSummary"));

@@ -114,8 +114,8 @@ TEST_P(PingZhengKeysTest, EnteringAVoucherByKeyboard)
     EXPECT_EQ(sheet->Summary(3), QStringLiteral("收货款"));
     sheet->DelFL(false);
     EXPECT_TRUE(sheet->CheckCer());
-    EXPECT_EQ(sheet->Debit(1), 100);
-    EXPECT_EQ(sheet->Credit(2), 100);
+    EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(100));
+    EXPECT_EQ(sheet->Credit(2), qm::testing::yuan(100));
 }
 
 TEST_P(PingZhengKeysTest, EnterOnZeroDebitGoesToCreditAndDebitsAheadProposeCredit)
@@ -197,16 +197,16 @@ TEST_P(PingZhengKeysTest, SpaceMovesTheAmountJustTypedToTheOtherSide)
     openCell(1, 2);
     type(QStringLiteral("60"));
     key(Qt::Key_Space);
-    EXPECT_EQ(sheet->Debit(1), 0);
-    EXPECT_EQ(sheet->Credit(1), 60);
+    EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(0));
+    EXPECT_EQ(sheet->Credit(1), qm::testing::yuan(60));
     EXPECT_EQ(row(1).mid(2), (QStringList{QString(), QStringLiteral("60.00")}));
     EXPECT_EQ(grid().col(), 3);
     EXPECT_EQ(editor().text(), QStringLiteral("60.00"));
     EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("0.00"));
     EXPECT_EQ(boxText(QStringLiteral("TxtHjdf")), QStringLiteral("60.00"));
     key(Qt::Key_Space);
-    EXPECT_EQ(sheet->Debit(1), 60);
-    EXPECT_EQ(sheet->Credit(1), 0);
+    EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(60));
+    EXPECT_EQ(sheet->Credit(1), qm::testing::yuan(0));
     EXPECT_EQ(grid().col(), 2);
 
     openCell(1, 0);
@@ -222,7 +222,7 @@ TEST_P(PingZhengKeysTest, AmountCellsAndTheAttachmentsBoxTakeOnlyTheirCharacters
     type(QStringLiteral("1a,2.5-"));   // a blank would exchange the sides
     EXPECT_EQ(editor().text(), QStringLiteral("12.5-"));
     key(Qt::Key_Left);
-    EXPECT_EQ(sheet->Debit(1), 12.5);
+    EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(12.5));
     EXPECT_EQ(row(1)[2], QStringLiteral("12.50"));
 
     auto& attachments = control(QStringLiteral("TxtFJS"));
@@ -307,13 +307,64 @@ TEST_P(PingZhengKeysTest, UnitPriceFollowsAmountAndQuantityWhileEditing)
     pickers.quantity(QStringLiteral("4"), QStringLiteral("9")).noItem();
     enter(QStringLiteral("1405"));
     // The price typed into the dialog lasts until a cell of the line is entered: no amount yet.
-    EXPECT_EQ(sheet->DJ(1), 0);
+    EXPECT_EQ(sheet->DJ(1), qm::testing::yuan(0));
     type(QStringLiteral("10"));
     key(Qt::Key_Left);
-    EXPECT_EQ(sheet->DJ(1), 2.5);
+    EXPECT_EQ(sheet->DJ(1), qm::testing::yuan(2.5));
     EXPECT_EQ(boxText(QStringLiteral("TxtFZHS(0)")), QStringLiteral("4"));
     EXPECT_EQ(boxText(QStringLiteral("TxtFZHS(1)")), QStringLiteral("2.5"));
     EXPECT_EQ(control<QLabel>(QStringLiteral("unit")).text(), QStringLiteral("件"));
+}
+
+// A typed amount is kept to the fen, halves to even; one that no amount holds is refused with
+// its message and the line, its cell and the totals keep what they had.
+TEST_P(PingZhengKeysTest, TypedAmountsAreRoundedOrRefused)
+{
+    startVoucher();
+    const struct {
+        const char* typed;
+        const char* stored;
+        const char* cell;
+    } cases[] = {
+        {"100.005", "100", "100.00"},
+        {"100.015", "100.02", "100.02"},
+        {"0.125", "0.12", "0.12"},
+        {"1234567.891", "1234567.89", "1,234,567.89"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openCell(1, 2);
+        editor().setText(QString::fromLatin1(c.typed));
+        openCell(1, 0);
+        EXPECT_EQ(sheet->Debit(1).plainText(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(row(1)[2], QString::fromLatin1(c.cell));
+    }
+    EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("1234567.89"));
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+
+    for (const char* typed : {"12345678901234567.89", "10000000000000", "99999999999999999999"}) {
+        SCOPED_TRACE(typed);
+        dialogs->clearShown();
+        openCell(1, 2);
+        editor().setText(QString::fromLatin1(typed));
+        openCell(1, 0);
+        EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("金额不是有效数值或超出范围：") + QString::fromLatin1(typed)});
+        EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(1234567.89));
+        EXPECT_EQ(row(1)[2], QStringLiteral("1,234,567.89"));
+        EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("1234567.89"));
+    }
+
+    // Two lines that an amount holds each, whose total it does not, are refused the same way.
+    dialogs->clearShown();
+    openCell(1, 2);
+    editor().setText(QStringLiteral("9000000000000"));
+    openCell(2, 2);
+    editor().setText(QStringLiteral("9000000000000"));
+    openCell(2, 0);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith(QStringLiteral("金额超出范围："))) << dialogs->texts()[0].toStdString();
+    EXPECT_TRUE(sheet->Debit(2).isZero());
+    EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("9000000000000.00"));
 }
 
 TEST_P(PingZhengKeysTest, TotalsAgreeWithTheStoredLines)
@@ -329,7 +380,7 @@ TEST_P(PingZhengKeysTest, TotalsAgreeWithTheStoredLines)
     openCell(4, 3);
     type(QStringLiteral("99.99"));
     openCell(4, 0);
-    EXPECT_EQ(sheet->Debit(1), 33.33);
+    EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(33.33));
     EXPECT_EQ(row(1)[2], QStringLiteral("33.33"));
     EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("99.99"));
     EXPECT_EQ(boxText(QStringLiteral("TxtHjdf")), QStringLiteral("99.99"));
@@ -375,7 +426,7 @@ TEST_P(PingZhengKeysTest, MovesCarryWholeLinesAndWhatWasTyped)
     auto& down = control<QToolButton>(QStringLiteral("FLMove(1)"));
     up.click();
     EXPECT_EQ(sheet->Summary(2), QStringLiteral("C"));
-    EXPECT_EQ(sheet->Debit(2), 5);
+    EXPECT_EQ(sheet->Debit(2), qm::testing::yuan(5));
     EXPECT_EQ(row(2), (QStringList{QStringLiteral("C"), QString(), QStringLiteral("5.00"), QString()}));
     EXPECT_EQ(grid().row(), 2);
     EXPECT_EQ(label(QStringLiteral("lblYH")), QStringLiteral("2/3"));
@@ -452,7 +503,7 @@ TEST_P(PingZhengKeysTest, BrowsingSheetRefusesLineOperationsAndOpensNothing)
     sheet->TxtFZHS_DblClick(0);
     sheet->TxtFZHS_DblClick(2);
     EXPECT_FALSE(editorShown());
-    EXPECT_EQ(sheet->DJ(1), 7);   // browsing shows the stored unit price
+    EXPECT_EQ(sheet->DJ(1), qm::testing::yuan(7));   // browsing shows the stored unit price
     QTest::keyClick(&grid(), Qt::Key_Down);
     EXPECT_EQ(label(QStringLiteral("lblYH")), QStringLiteral("2/2"));
     EXPECT_FALSE(editorShown());
@@ -505,8 +556,8 @@ TEST_P(PingZhengKeysTest, PanelDoubleClicksChangeTheLinesItems)
     pickers.quantity(QStringLiteral("3"), QStringLiteral("x"));
     sheet->TxtFZHS_DblClick(1);
     EXPECT_EQ(pickers.asked().last(), QStringLiteral("quantity 0|1|0"));   // no amount: the price was worked out as 0
-    EXPECT_EQ(sheet->Quantity(1), 3);
-    EXPECT_EQ(sheet->DJ(1), 0);
+    EXPECT_EQ(sheet->Quantity(1), qm::testing::quantity(3));
+    EXPECT_EQ(sheet->DJ(1), qm::testing::yuan(0));
 
     const int asked = pickers.asked().size();
     sheet->TxtFZHS_DblClick(3);   // no cash flow on this account

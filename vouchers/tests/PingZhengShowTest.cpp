@@ -67,10 +67,10 @@ TEST_P(PingZhengShowTest, LinesCarryTheirAccountsItemsAndSlots)
     ASSERT_EQ(sheet->DetailCount(), 2);
     EXPECT_EQ(sheet->Summary(1), QStringLiteral("进货"));
     EXPECT_EQ(sheet->CateCode(2), QStringLiteral("1122-0007"));
-    EXPECT_EQ(sheet->Debit(1), 1234567.8);
-    EXPECT_EQ(sheet->Quantity(1), 0);   // a debit line reads DQuantity, even when it is 0
-    EXPECT_EQ(sheet->DJ(1), 2.5);
-    EXPECT_EQ(sheet->Quantity(2), 0);   // no quantity account
+    EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(1234567.8));
+    EXPECT_TRUE(sheet->Quantity(1).isZero());   // a debit line reads DQuantity, even when it is 0
+    EXPECT_EQ(sheet->DJ(1), qm::testing::yuan(2.5));
+    EXPECT_TRUE(sheet->Quantity(2).isZero());   // no quantity account
     EXPECT_EQ(sheet->Item(1), 0);       // carries projects, none stored
     EXPECT_EQ(sheet->Item(2), -1);      // does not carry projects: the stored 6 is ignored
     EXPECT_EQ(sheet->CKID(1), 4);

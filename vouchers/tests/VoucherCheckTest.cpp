@@ -5,6 +5,8 @@
 #include "vouchers/common/VoucherRights.h"
 #include "vouchers/tests/VoucherFixture.h"
 
+#include "core/tests/MoneyTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,8 +24,8 @@ FLRecord goodLine(double debit, double credit)
     FLRecord r = FLRecord::fresh(21);
     r.Summary = QStringLiteral("收货款");
     r.CateCode = QStringLiteral("1002-01");
-    r.Debit = debit;
-    r.Credit = credit;
+    r.Debit = qm::testing::yuan(debit);
+    r.Credit = qm::testing::yuan(credit);
     r.Item = 3;
     r.ItemName = QStringLiteral("一号工程");
     r.CashRunOff = 2;
@@ -54,15 +56,15 @@ QVector<RuleCase> ruleCases()
     };
     return {
         {"NoSummary", [](FLRecord& r) { r.Summary.clear(); }, line + QStringLiteral("数据不完整！摘要或明细科目末选择！"), kStop},
-        {"BothSides", [](FLRecord& r) { r.Debit = 1; }, line + QStringLiteral("借、贷不能同时存在数值！"), kStop},
-        {"NoAmount", [](FLRecord& r) { r.Credit = 0; }, line + QStringLiteral("借、贷不能为零数值！"), kStop},
+        {"BothSides", [](FLRecord& r) { r.Debit = qm::testing::yuan(1); }, line + QStringLiteral("借、贷不能同时存在数值！"), kStop},
+        {"NoAmount", [](FLRecord& r) { r.Credit = {}; }, line + QStringLiteral("借、贷不能为零数值！"), kStop},
         {"CreditOnDebitOnlyAccount", [](FLRecord& r) { r.OnlySide = 1; },
          line + QStringLiteral("科目 [ 银行存款\\工商银行 ] 只能在借方发生!"), kStop},
         {"DebitOnCreditOnlyAccount",
          [](FLRecord& r) {
              r.OnlySide = 2;
              r.Debit = r.Credit;
-             r.Credit = 0;
+             r.Credit = {};
          },
          line + QStringLiteral("科目 [ 银行存款\\工商银行 ] 只能在贷方发生!"), kStop},
         {"NoDraftNumber", [&](FLRecord& r) { draft(r); r.HPHM.clear(); }, line + QStringLiteral("汇票辅助核算不能为空!"), kStop},
@@ -129,7 +131,7 @@ TEST_F(VoucherCheckTest, VoucherRulesAfterTheLines)
     lines.replace({goodLine(100, 0), goodLine(0, 100.01)});
     EXPECT_EQ(check(lines).messages, (QVector<CheckMessage>{{QStringLiteral("12号凭证\r\n借贷不平!"), kStop}}));
 
-    lines.line(2).Credit = 100;
+    lines.line(2).Credit = qm::testing::yuan(100);
     EXPECT_TRUE(check(lines).passed);
     EXPECT_TRUE(check(lines).messages.isEmpty());
 }
@@ -188,7 +190,7 @@ TEST_F(VoucherCheckTest, PreviousYearSheetSkipsWarehousesAndTheVoucherHeader)
     first.fzhs.resize(11);
     lines.replace({first, noWarehouse});
     EXPECT_TRUE(check(lines, false, false).passed);
-    lines.line(2).Credit = 8;
+    lines.line(2).Credit = qm::testing::yuan(8);
     EXPECT_EQ(check(lines, false, false).messages, (QVector<CheckMessage>{{QStringLiteral("借贷不平!"), kStop}}));
     lines.line(2).Summary.clear();
     EXPECT_EQ(check(lines, false, false).messages[0].text,

@@ -240,10 +240,7 @@ std::optional<QString> ScriptedPickers::chooseSummary()
 QuantityEntry ScriptedPickers::askQuantity(const QString& amount, const QString& quantity, const QString& price)
 {
     const std::optional<Step> step = take(Kind::Quantity, QStringLiteral("quantity %1|%2|%3").arg(amount, quantity, price));
-    // The dialog's boxes as it leaves them, read as the dialog's caller reads them.
-    const QString sl = step ? step->first : quantity;
-    const QString dj = step ? step->second : price;
-    return QuantityEntry{accounts::QuantityInput::read(sl), accounts::QuantityInput::read(dj)};
+    return step ? QuantityEntry{step->first, step->second} : QuantityEntry{quantity, price};
 }
 
 QString ScriptedPickers::askBankBillNumber(const QString& preset)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tests/MoneyTesting.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
 #include "vouchers/common/VoucherDraft.h"
@@ -55,8 +56,8 @@ inline VoucherLineDraft draftLine(const QString& code, double debit, double cred
     VoucherLineDraft l;
     l.CateCode = code;
     l.Summary = summary;
-    l.Debit = debit;
-    l.Credit = credit;
+    l.Debit = qm::testing::yuan(debit);
+    l.Credit = qm::testing::yuan(credit);
     return l;
 }
 

@@ -3,8 +3,12 @@
 
 #include "vouchers/common/VoucherLines.h"
 
+#include "core/tests/DriftingSums.h"
+#include "core/tests/MoneyTesting.h"
+
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <stdexcept>
 
 namespace qm::vouchers {
@@ -14,8 +18,8 @@ FLRecord lineWith(const QString& summary, double debit, double credit)
 {
     FLRecord r = FLRecord::fresh(21);
     r.Summary = summary;
-    r.Debit = debit;
-    r.Credit = credit;
+    r.Debit = qm::testing::yuan(debit);
+    r.Credit = qm::testing::yuan(credit);
     return r;
 }
 
@@ -60,14 +64,14 @@ TEST(VoucherLinesTest, RemovingAndSwappingKeepEveryOtherLineWhole)
     lines.swap(2, 3);
     EXPECT_EQ(lines.line(3), b);
     EXPECT_EQ(lines.line(2).Summary, QStringLiteral("C"));
-    EXPECT_EQ(lines.debitTotal(), 10);
-    EXPECT_EQ(lines.creditTotal(), 10);
+    EXPECT_EQ(lines.debitTotal(), qm::testing::yuan(10));
+    EXPECT_EQ(lines.creditTotal(), qm::testing::yuan(10));
 
     lines.remove(1);
     ASSERT_EQ(lines.count(), 2);
     EXPECT_EQ(lines.line(2), b);
-    EXPECT_EQ(lines.debitTotal(), 0);
-    EXPECT_EQ(lines.creditTotal(), 10);
+    EXPECT_EQ(lines.debitTotal(), qm::testing::yuan(0));
+    EXPECT_EQ(lines.creditTotal(), qm::testing::yuan(10));
 
     EXPECT_EQ(lines.append(), 3);
     EXPECT_EQ(lines.line(3).Item, -1);
@@ -79,10 +83,32 @@ TEST(VoucherLinesTest, TotalsAreTheSumsOfTheStoredAmounts)
     // whose lines balance is never reported out of balance and the reverse.
     VoucherLines lines(21);
     lines.replace({lineWith({}, 33.33, 0), lineWith({}, 33.33, 0), lineWith({}, 33.33, 0), lineWith({}, 0, 99.99)});
-    EXPECT_EQ(lines.debitTotal(), 99.99);
-    EXPECT_EQ(lines.creditTotal(), 99.99);
+    EXPECT_EQ(lines.debitTotal(), qm::testing::yuan(99.99));
+    EXPECT_EQ(lines.creditTotal(), qm::testing::yuan(99.99));
     lines.replace({lineWith({}, 0.1, 0), lineWith({}, 0.2, 0), lineWith({}, 0, 0.3)});
     EXPECT_EQ(lines.debitTotal(), lines.creditTotal());
+}
+
+TEST(VoucherLinesTest, TotalsOfSumsThatDriftInDoubleAreExact)
+{
+    for (const qm::testing::DriftingSum& c : qm::testing::kDriftingSums) {
+        SCOPED_TRACE(c.name);
+        std::vector<FLRecord> records;
+        core::Money total;
+        for (int fen : c.fen) {
+            FLRecord r = FLRecord::fresh(21);
+            r.Debit = core::Money::fromUnits(fen);
+            total += r.Debit;
+            records.push_back(r);
+        }
+        FLRecord credit = FLRecord::fresh(21);
+        credit.Credit = total;
+        records.push_back(credit);
+        VoucherLines lines(21);
+        lines.replace(records);
+        EXPECT_EQ(lines.debitTotal(), lines.creditTotal());
+        EXPECT_EQ(lines.debitTotal().units(), std::accumulate(c.fen.begin(), c.fen.end(), std::int64_t(0)));
+    }
 }
 
 TEST(VoucherLinesTest, ExchangingSidesMovesTheAmount)
@@ -91,11 +117,11 @@ TEST(VoucherLinesTest, ExchangingSidesMovesTheAmount)
     lines.replace({lineWith({}, 0, 250.5), lineWith({}, 7, 3)});
     lines.exchangeSides(1);
     lines.exchangeSides(2);
-    EXPECT_EQ(lines.line(1).Debit, 250.5);
-    EXPECT_EQ(lines.line(1).Credit, 0);
-    EXPECT_EQ(lines.line(2).Debit, 3);
-    EXPECT_EQ(lines.line(2).Credit, 7);
-    EXPECT_EQ(lines.debitTotal(), 253.5);
+    EXPECT_EQ(lines.line(1).Debit, qm::testing::yuan(250.5));
+    EXPECT_EQ(lines.line(1).Credit, qm::testing::yuan(0));
+    EXPECT_EQ(lines.line(2).Debit, qm::testing::yuan(3));
+    EXPECT_EQ(lines.line(2).Credit, qm::testing::yuan(7));
+    EXPECT_EQ(lines.debitTotal(), qm::testing::yuan(253.5));
 }
 
 struct ProposalCase {
@@ -115,11 +141,12 @@ TEST_P(BalancingProposalTest, ProposesTheDifferenceOnTheShortSide)
 {
     const ProposalCase& c = GetParam();
     const std::optional<BalancingProposal> p =
-        VoucherLines::balancingProposal(c.lineDebit, c.lineCredit, c.debitTotal, c.creditTotal);
+        VoucherLines::balancingProposal(qm::testing::yuan(c.lineDebit), qm::testing::yuan(c.lineCredit),
+                                        qm::testing::yuan(c.debitTotal), qm::testing::yuan(c.creditTotal));
     ASSERT_EQ(p.has_value(), c.proposed);
     if (p) {
         EXPECT_EQ(p->side, c.side);
-        EXPECT_DOUBLE_EQ(p->amount, c.amount);
+        EXPECT_EQ(p->amount, qm::testing::yuan(c.amount));
     }
 }
 

@@ -199,9 +199,9 @@ TEST_P(VoucherQueryTest, LineSearchConditionsCombine)
         {"a summary pattern", searching([](auto& c) { c.summary = QStringLiteral("办公_品运"); }), {"3:20/0"}},
         {"one number", searching([](auto& c) { c.numbers = std::pair{3, 3}; }), {"3:10/0", "3:20/0", "3:0/30"}},
         {"numbers running backwards", searching([](auto& c) { c.numbers = std::pair{4, 2}; }), {}},
-        {"a debit range", searching([](auto& c) { c.debit = std::pair{10.0, 20.0}; }), {"3:10/0", "3:20/0"}},
+        {"a debit range", searching([](auto& c) { c.debit = std::pair{qm::testing::yuan(10), qm::testing::yuan(20)}; }), {"3:10/0", "3:20/0"}},
         {"debit and credit ranges together",
-         searching([](auto& c) { c.debit = std::pair{0.0, 0.0}; c.credit = std::pair{30.0, 100.0}; }),
+         searching([](auto& c) { c.debit = std::pair{qm::testing::yuan(0), qm::testing::yuan(0)}; c.credit = std::pair{qm::testing::yuan(30), qm::testing::yuan(100)}; }),
          {"1:0/100", "2:0/100", "3:0/30", "4:0/100", "5:0/100", "0:0/100"}},
         {"a maker", searching([](auto& c) { c.maker = QStringLiteral("003[王五]"); }), {}},
         {"another month", searching([](auto& c) { c.month = 2; c.maker = QStringLiteral("003[王五]"); }),
@@ -212,7 +212,7 @@ TEST_P(VoucherQueryTest, LineSearchConditionsCombine)
         SCOPED_TRACE(c.name);
         QStringList found;
         for (const FoundLine& l : store.find(c.condition))
-            found << QStringLiteral("%1:%2/%3").arg(l.cerID).arg(l.debit).arg(l.credit);
+            found << QStringLiteral("%1:%2/%3").arg(l.cerID).arg(l.debit.plainText(), l.credit.plainText());
         EXPECT_EQ(found, c.expected);
     }
 }
@@ -252,7 +252,7 @@ TEST_P(VoucherQueryTest, LineSearchDialogCopiesStartBoxesAndHandsOverItsChoice)
     EXPECT_EQ(d.condition(), searching([](auto& c) {
                   c.numbers = std::pair{12, 12};
                   c.summary = QStringLiteral("运费");
-                  c.debit = std::pair{1234.5, 1234.5};
+                  c.debit = std::pair{qm::testing::yuan(1234.5), qm::testing::yuan(1234.5)};
               }));
 
     // The amount boxes take "-", ".", "/" and digits only.

@@ -35,11 +35,11 @@ TEST_P(VoucherWriterConcurrencyTest, SimultaneousWritersNeverShareANumberOrKey)
                 VoucherLineDraft debit;
                 debit.CateCode = QStringLiteral("1001");
                 debit.Summary = QStringLiteral("并发");
-                debit.Debit = who + 1;
+                debit.Debit = qm::testing::yuan(who + 1);
                 VoucherLineDraft credit = debit;
                 credit.CateCode = QStringLiteral("5001");
-                credit.Debit = 0;
-                credit.Credit = who + 1;
+                credit.Debit = {};
+                credit.Credit = qm::testing::yuan(who + 1);
                 d.lines = {debit, credit};
                 if (!w.add(d).written())
                     ++failures;

@@ -5,9 +5,14 @@
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/tests/DeskFixture.h"
 
+#include "core/StoredAmount.h"
+#include "core/tests/DriftingSums.h"
 #include "platform/db/DbError.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace qm::vouchers {
 namespace {
@@ -134,7 +139,7 @@ TEST_P(VoucherWriterPeriodTest, PeriodControlDecidesWithTheVoucherMessages)
 TEST_P(VoucherWriterTest, UnequalDebitsAndCreditsOrNoLinesAreRefused)
 {
     VoucherDraft d = draft(QDate(2024, 3, 2));
-    d.lines[1].Credit = 49.99;
+    d.lines[1].Credit = qm::testing::yuan(49.99);
     EXPECT_EQ(refusalOf(d), QStringLiteral("借贷不平!"));
     d.lines.clear();
     EXPECT_EQ(refusalOf(d), QStringLiteral("无凭证分录明细，不能保存！"));
@@ -145,14 +150,67 @@ TEST_P(VoucherWriterTest, UnequalDebitsAndCreditsOrNoLinesAreRefused)
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
 }
 
+// What no amount holds never becomes one, so no writer can be handed it; a voucher whose total
+// no amount holds is refused with its message and nothing is written.
+TEST_P(VoucherWriterTest, AmountsAndTotalsBeyondMoneyAreRefused)
+{
+    for (const char* text : {"1e308", "1E400", "12345678901234567.89"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(core::Money::fromText(QString::fromLatin1(text)), core::MoneyError);
+    }
+    for (double value : {std::nan(""), std::numeric_limits<double>::infinity(), 1e308}) {
+        SCOPED_TRACE(value);
+        EXPECT_THROW(core::Money::fromDouble(value), core::MoneyError);
+    }
+    VoucherDraft d = draft(QDate(2024, 3, 2), 9e12);
+    d.lines.push_back(line(QStringLiteral("1001"), 9e12, 0));
+    d.lines.push_back(line(QStringLiteral("5001"), 0, 9e12));
+    EXPECT_EQ(refusalOf(d), QStringLiteral("金额超出范围：18,000,000,000,000.00"));
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 0);
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 0);
+}
+
+// Sums that drift in double balance exactly; the lines are stored as whole fen and their SQL
+// sums read back to the fen.
+TEST_P(VoucherWriterTest, SumsThatDriftInDoubleBalanceAndStoreWholeFen)
+{
+    int day = 9;
+    for (const qm::testing::DriftingSum& c : qm::testing::kDriftingSums) {
+        SCOPED_TRACE(c.name);
+        VoucherDraft d = draft(QDate(2024, 3, ++day));
+        d.lines.clear();
+        core::Money total;
+        for (int fen : c.fen) {
+            VoucherLineDraft l = line(QStringLiteral("1001"), 0, 0);
+            l.Debit = core::Money::fromUnits(fen);
+            total += l.Debit;
+            d.lines.push_back(l);
+        }
+        VoucherLineDraft credit = line(QStringLiteral("5001"), 0, 0);
+        credit.Credit = total;
+        d.lines.push_back(credit);
+        const WriteResult r = add(d);
+        ASSERT_TRUE(r.written());
+        const db::RowSet sums = db().query(
+            QStringLiteral("SELECT sum(Debit_fs) AS D, sum(Credit_fs) AS C FROM CerDetail WHERE AutoNum = ?"), {r.autoNum});
+        EXPECT_EQ(core::storedAmount(sums, QStringLiteral("D")), total);
+        EXPECT_EQ(core::storedAmount(sums, QStringLiteral("C")), total);
+        for (db::RowSet rs = db().query(QStringLiteral("SELECT Debit_fs FROM CerDetail WHERE AutoNum = ?"), {r.autoNum});
+             !rs.eof(); rs.moveNext()) {
+            const double stored = rs.number(QStringLiteral("Debit_fs"));
+            EXPECT_EQ(core::Money::fromDouble(stored).toDouble(), stored);
+        }
+    }
+}
+
 TEST_P(VoucherWriterTest, LinesWriteQuantitiesBillNumbersItemsAndDimensionsOnlyWhereTheyApply)
 {
     addStockChart();
     VoucherDraft d = draft(QDate(2024, 3, 2));
     VoucherLineDraft& stock = d.lines[0];
     stock.CateCode = QStringLiteral("1405");
-    stock.Quantity = 4;
-    stock.DJ = 12.5;
+    stock.Quantity = qm::testing::quantity(4);
+    stock.DJ = qm::testing::yuan(12.5);
     stock.YHRJZ = true;
     stock.YHPiaoJvHao = QStringLiteral("PJ-001");
     stock.Item = 6;
@@ -162,7 +220,7 @@ TEST_P(VoucherWriterTest, LinesWriteQuantitiesBillNumbersItemsAndDimensionsOnlyW
     stock.HPGL = true;
     stock.HPHM = QStringLiteral("HP-9");
     VoucherLineDraft& sales = d.lines[1];
-    sales.Quantity = 7;
+    sales.Quantity = qm::testing::quantity(7);
     sales.YHPiaoJvHao = QStringLiteral("not written");
     sales.Item = -1;
     ASSERT_TRUE(add(d).written());
