@@ -236,7 +236,7 @@ void FrmMain::tcpClient_DataArrival(const QByteArray& message, const QString& lo
         Grid->setRowCount(0);
     Grid->insertRow(0);
     setLogRow(0, {localIp, remoteIp, QString(),
-                  QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)});
+                  QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)});
     mReplyReceived = true;
 }
 

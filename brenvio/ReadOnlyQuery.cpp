@@ -1,5 +1,6 @@
 #include "brenvio/ReadOnlyQuery.h"
 
+#include "brenvio/SecretColumns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -77,9 +78,12 @@ db::RowSet ReadOnlyQuery::run(db::Connection& connection, const QString& sql)
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("只能执行一条查询语句"));
     if (connection.engine() == db::Engine::Sqlite) {
         const SqliteQueryOnly guard(connection);
+        const SqliteSecretsHidden hidden(connection);
         return connection.query(statementText(sql));
     }
-    db::Transaction tx(connection);   // never committed
+    db::Transaction tx(connection);   // never committed: it takes back the nulled secrets too
+    nullSecretsInTransactionToBeRolledBack(connection);
+    // A transaction may turn read-only after it has written.
     connection.execute(QStringLiteral("SET TRANSACTION READ ONLY"));
     return connection.query(statementText(sql));
 }

@@ -4,6 +4,7 @@
 #include "brenvio/BrenvioConfig.h"
 #include "brenvio/ClsMainService.h"
 #include "brenvio/FrmMain.h"
+#include "platform/ui/ChineseLocale.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ using namespace qm;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const ui::ChineseLocale chinese;
     QApplication::setApplicationName(QStringLiteral("brenvio"));
     QApplication::setQuitOnLastWindowClosed(false);
     ui::setApplicationTitle(brenvio::kApplicationTitle);

@@ -1,7 +1,10 @@
 #include "core/SiteOptions.h"
 
 #include "platform/db/SiteSettings.h"
+#include "platform/settings/IniFile.h"
 
+#include <QFile>
+#include <QRandomGenerator>
 #include <QSettings>
 
 namespace qm::core {
@@ -9,12 +12,23 @@ namespace qm::core {
 namespace {
 // The key every installation started with; a site sets its own in the settings file.
 const QString kDefaultScramblerKey = QStringLiteral("wenTrop@Z539");
+
+// 24 letters and digits: about 143 bits, and nothing the settings file would quote or split.
+QString freshScramblerKey()
+{
+    static const QString alphabet =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString key;
+    for (int i = 0; i < 24; ++i)
+        key += alphabet.at(static_cast<qsizetype>(QRandomGenerator::system()->bounded(alphabet.size())));
+    return key;
 }
+
+} // namespace
 
 QString SiteOptions::file()
 {
-    const QString named = qEnvironmentVariable("QUILLMARK_SITE");
-    return named.isEmpty() ? db::SiteSettings::defaultFile() : named;
+    return db::SiteSettings::file();
 }
 
 SiteOptions SiteOptions::load()
@@ -30,6 +44,15 @@ SiteOptions SiteOptions::load()
                             .toString();
     o.updateHost = ini.value(QStringLiteral("update/host")).toString().trimmed();
     return o;
+}
+
+bool SiteOptions::giveOwnScramblerKey()
+{
+    settings::IniFile ini(file());
+    if (ini.contains(QStringLiteral("scrambler"), QStringLiteral("key")))
+        return true;
+    return ini.setValue(QStringLiteral("scrambler"), QStringLiteral("key"), freshScramblerKey())
+        && QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace qm::core

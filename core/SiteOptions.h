@@ -10,6 +10,8 @@ namespace qm::core {
 //   [credential] port=1002      where the credential service listens
 //   [database]   central=...    the central database's name
 //   [update]     host=...       the update service's host; none: no version check at start-up
+//   [update]     signingkey=... base64 of the Ed25519 public key that signs update packages;
+//                               none: Renovix unpacks a package unchecked
 // A missing key reads as the installation default. A scrambler key with ";" or with blanks at its
 // ends is written in double quotes. The scrambler key is a secret: never log
 // or show it.
@@ -24,6 +26,11 @@ struct SiteOptions {
 
     static SiteOptions load();
     static QString file();   // the site settings file in use
+
+    // A new site's scrambler key of its own: a fresh random key written into the settings file,
+    // which is then kept from other users. A file that names a key keeps it, since texts
+    // scrambled with it would no longer read. False when the file can't be written.
+    static bool giveOwnScramblerKey();
 };
 
 } // namespace qm::core

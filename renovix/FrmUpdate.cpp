@@ -1,8 +1,10 @@
 #include "renovix/FrmUpdate.h"
 
+#include "platform/db/SiteSettings.h"
 #include "platform/net/ArchiveUnpacker.h"
 #include "platform/net/Downloader.h"
 #include "platform/net/NetError.h"
+#include "platform/net/PackageSignature.h"
 #include "platform/net/SoapClient.h"
 #include "platform/ui/Messages.h"
 #include "renovix/ModUpdate.h"
@@ -10,10 +12,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 
 namespace qm::renovix {
@@ -27,6 +31,9 @@ const QString kUnpacking = QStringLiteral("下载成功，正在解压");
 const QString kDone = QStringLiteral("更新完成,请重新启动程序");
 const QString kFailed = QStringLiteral("更新失败,当前没有网络或文件出错");
 const QString kPackage = QStringLiteral("setup.rar");
+const QString kBadKey = QStringLiteral("站点设置中的更新签名公钥无效，未进行更新");
+const QString kNoSignature = QStringLiteral("无法取得更新包的签名，未进行更新");
+const QString kBadSignature = QStringLiteral("更新包的签名验证失败，未进行更新");
 
 // Places and sizes are laid out in twips, 15 to a pixel at the usual 96 dots per inch.
 QRect twips(int left, int top, int width, int height)
@@ -42,6 +49,15 @@ void inform(const QString& text, ui::Icon icon, QWidget* parent)
 bool cancelled(const net::NetError& e)
 {
     return e.kind() == net::NetError::Kind::Cancelled;
+}
+
+// The site's update-signing key as its settings hold it; empty when they name none.
+QString signingKeyText()
+{
+    return QSettings(db::SiteSettings::file(), QSettings::IniFormat)
+        .value(QStringLiteral("update/signingkey"))
+        .toString()
+        .trimmed();
 }
 
 } // namespace
@@ -166,6 +182,16 @@ void FrmUpdate::reject()
 void FrmUpdate::RunUpdate()
 {
     m_cancel.reset();
+    QByteArray key;
+    if (const QString keyText = signingKeyText(); !keyText.isEmpty()) {
+        try {
+            key = net::PackageSignature::publicKey(keyText);
+        } catch (const net::NetError&) {
+            Label1->setText(kFailed);
+            inform(kBadKey, ui::Icon::Critical, this);
+            return;
+        }
+    }
     try {
         const QString address = soapClient().call(QStringLiteral("GetSoftUrlFile_XML"), {m_productCode}, &m_cancel);
         const QString target = m_appPath + QLatin1Char('/') + kPackage;
@@ -173,6 +199,8 @@ void FrmUpdate::RunUpdate()
         processEvents();
         ShowProgress();
         if (!download(QUrl(address.trimmed()), target))
+            return;
+        if (!key.isEmpty() && !signatureAccepted(QUrl(address.trimmed()), target, key))
             return;
         ProgressBar1->setValue(100);
         pause(m_pace.pause);
@@ -205,6 +233,37 @@ bool FrmUpdate::download(const QUrl& address, const QString& target)
         inform(QStringLiteral("下载失败"), ui::Icon::Information, this);
         return false;
     }
+}
+
+bool FrmUpdate::signatureAccepted(const QUrl& address, const QString& package, const QByteArray& key)
+{
+    const QString signatureFile = package + QStringLiteral(".sig");
+    try {
+        net::Downloader(m_network).toFile(net::PackageSignature::addressFor(address), signatureFile, &m_cancel);
+    } catch (const net::NetError& e) {
+        if (cancelled(e))
+            throw;
+        refuse(kNoSignature, package);
+        return false;
+    }
+    QFile file(signatureFile);
+    const QByteArray signature = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    try {
+        net::PackageSignature::verify(package, signature, key);
+        return true;
+    } catch (const net::NetError&) {
+        refuse(kBadSignature, package);
+        return false;
+    }
+}
+
+// A refused package leaves the program folder, so that nothing unpacks it later.
+void FrmUpdate::refuse(const QString& why, const QString& package)
+{
+    QFile::remove(package);
+    QFile::remove(package + QStringLiteral(".sig"));
+    Label1->setText(kFailed);
+    inform(why, ui::Icon::Critical, this);
 }
 
 bool FrmUpdate::Exists()

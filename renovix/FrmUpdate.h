@@ -27,7 +27,10 @@ struct UpdatePace {
 
 // Renovix's one window: shows the newest version that the update web service offers and, on
 // "更新", downloads the update package into the program folder as setup.rar and unpacks it there.
-// Every wait runs the event loop, so the window keeps painting and answering while it lasts.
+// When the site's settings hold an update-signing key ([update] signingkey), the package is
+// unpacked only with a valid detached signature by that key (net::PackageSignature); without a
+// key it is not checked. Every wait runs the event loop, so the window keeps painting and
+// answering while it lasts.
 class FrmUpdate : public QDialog {
     Q_OBJECT
 public:
@@ -56,6 +59,8 @@ private:
     void buildWindow();
     void RunUpdate();
     bool download(const QUrl& address, const QString& target);
+    bool signatureAccepted(const QUrl& address, const QString& package, const QByteArray& key);
+    void refuse(const QString& why, const QString& package);
     void ShowProgress();
     void pause(std::chrono::milliseconds duration);
     void processEvents();

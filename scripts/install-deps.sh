@@ -6,8 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build ccache pkg-config git
-  # Qt 6 and its SQL drivers
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
+  # Qt 6, its SQL drivers and its Chinese translations (qtbase_zh_CN.qm)
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev qt6-translations-l10n
   # databases: embedded SQLite (also linked for SQL functions) and the PostgreSQL server
   libsqlite3-dev postgresql-15 postgresql-client-15 libpq-dev
   # spreadsheets through LibreOffice UNO

@@ -10,13 +10,11 @@ export QUILLMARK_SITE=${QUILLMARK_SITE:-$bin/site.ini}
 
 if [ "${QUILLMARK_RUN_STAGE:-}" != launch ]; then
   "$root/scripts/install-deps.sh"
-  "$root/scripts/build.sh"
-  # A new site gets a scrambler key of its own and a credential port that needs no privileges.
-  if [ ! -f "$QUILLMARK_SITE" ]; then
-    key=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
-    printf '[database]\nengine=sqlite\n\n[credential]\nport=21002\n\n[scrambler]\nkey=%s\n' "$key" >"$QUILLMARK_SITE"
-    chmod 600 "$QUILLMARK_SITE"
-  fi
+  # The programs only; the test command builds the tests and benchmarks.
+  "$root/scripts/build.sh" qm_programs
+  # A new site's settings name its engine and a credential port that needs no privileges; qmsite
+  # adds the site's own scrambler key when it creates the site.
+  "$root/scripts/new-site.sh" "$QUILLMARK_SITE"
   server=()
   [ -n "${QUILLMARK_SERVER:-}" ] && server=(--server "$QUILLMARK_SERVER")
   "$bin/qmsite" demo "${server[@]}"

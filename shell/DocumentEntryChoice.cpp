@@ -67,6 +67,17 @@ QString DocumentEntryChoice::keyForClassName(const QString& className)
     return {};
 }
 
+const char* DocumentEntryChoice::formName(EntryForm form)
+{
+    switch (form) {
+    case EntryForm::SalesBill: return "frmyinSKinput";
+    case EntryForm::Receipt: return "frmshiSKinput";
+    case EntryForm::PurchaseBill: return "frmyinFKinput";
+    case EntryForm::Payment: return "frmshiFKinput";
+    }
+    return "";
+}
+
 EntryDecision DocumentEntryChoice::decide(db::Connection& set, const EntryKind& kind, const QString& userCode,
                                           const QString& preset)
 {

@@ -36,6 +36,8 @@ public:
     static const EntryKind* kindOf(const QString& key);
     // The entry key of the business bar for a class name ("应收", "收款", "应付", "付款", "其他").
     static QString keyForClassName(const QString& className);
+    // The entry form's window name.
+    static const char* formName(EntryForm form);
 
     static EntryDecision decide(db::Connection& set, const EntryKind& kind, const QString& userCode,
                                 const QString& preset);

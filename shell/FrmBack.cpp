@@ -4,15 +4,18 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/DocumentEntryChoice.h"
+#include "shell/EntryBillTypeChooser.h"
 #include "shell/ListBarKeys.h"
 #include "shell/MDIMain.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace qm::shell {
 
@@ -20,6 +23,8 @@ namespace {
 
 constexpr int kStretchFrom = 3000;   // twips, in both directions
 
+// The picture is only a background: the texts and buttons over it are laid out, so that no size of
+// the panel puts one over another.
 QPixmap backgroundPicture()
 {
     QPixmap picture(900, 600);
@@ -28,17 +33,19 @@ QPixmap backgroundPicture()
     sky.setColorAt(0, QColor(28, 78, 128));
     sky.setColorAt(1, QColor(172, 208, 236));
     p.fillRect(picture.rect(), sky);
-    p.setPen(QColor(255, 255, 255, 220));
-    QFont title = p.font();
-    title.setPixelSize(46);
-    title.setBold(true);
-    p.setFont(title);
-    p.drawText(QRect(0, 30, picture.width(), 70), Qt::AlignCenter, QStringLiteral("Quillmark"));
-    title.setPixelSize(22);
-    title.setBold(false);
-    p.setFont(title);
-    p.drawText(QRect(0, 100, picture.width(), 40), Qt::AlignCenter, QStringLiteral("财务 · 业务结算 · 统计台账"));
     return picture;
+}
+
+QLabel* heading(QWidget* parent, const QString& text, int pixelSize, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 220); background: transparent;"));
+    return label;
 }
 
 } // namespace
@@ -49,14 +56,14 @@ FrmBack::FrmBack(QWidget* parent) : QWidget(parent)
     ui::removeCloseCommand(*this);
 }
 
-QToolButton* FrmBack::makeButton(const QString& name, const QString& caption, const QString& tip, int x, int y)
+QToolButton* FrmBack::makeButton(const QString& name, const QString& caption, const QString& tip)
 {
     auto* b = new QToolButton(this);
     b->setObjectName(name);
     b->setText(caption.isEmpty() ? tip : caption);
     b->setToolTip(tip);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setGeometry(x, y, 170, 48);
+    b->setFixedSize(170, 48);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -65,7 +72,6 @@ void FrmBack::buildWindow()
 {
     setObjectName(QStringLiteral("FrmBack"));
     setWindowTitle(QStringLiteral("背景导航"));
-    resize(720, 460);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(backgroundPicture());
@@ -73,11 +79,28 @@ void FrmBack::buildWindow()
     Image1->setGeometry(0, 0, 720, 460);
     Image1->lower();
 
-    Command1[0] = makeButton(QStringLiteral("Command1(0)"), {}, QStringLiteral("业务单据录入"), 60, 180);
-    Command1[1] = makeButton(QStringLiteral("Command1(1)"), {}, QStringLiteral("业务报表生成"), 60, 250);
-    Command2[0] = makeButton(QStringLiteral("Command2(0)"), {}, QStringLiteral("统计报表录入"), 270, 180);
-    Command2[1] = makeButton(QStringLiteral("Command2(1)"), QStringLiteral("汇总当月报表"), {}, 270, 250);
-    Command3 = makeButton(QStringLiteral("Command3"), {}, QStringLiteral("统计台账生成"), 480, 180);
+    Command1[0] = makeButton(QStringLiteral("Command1(0)"), {}, QStringLiteral("业务单据录入"));
+    Command1[1] = makeButton(QStringLiteral("Command1(1)"), {}, QStringLiteral("业务报表生成"));
+    Command2[0] = makeButton(QStringLiteral("Command2(0)"), {}, QStringLiteral("统计报表录入"));
+    Command2[1] = makeButton(QStringLiteral("Command2(1)"), QStringLiteral("汇总当月报表"), {});
+    Command3 = makeButton(QStringLiteral("Command3"), {}, QStringLiteral("统计台账生成"));
+
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(22);
+    buttons->addWidget(Command1[0], 0, 0);
+    buttons->addWidget(Command2[0], 0, 1);
+    buttons->addWidget(Command3, 0, 2);
+    buttons->addWidget(Command1[1], 1, 0);
+    buttons->addWidget(Command2[1], 1, 1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(40, 24, 40, 24);
+    column->addWidget(heading(this, QStringLiteral("Quillmark"), 46, true));
+    column->addWidget(heading(this, QStringLiteral("财务 · 业务结算 · 统计台账"), 22, false));
+    column->addSpacing(24);
+    column->addLayout(buttons);
+    column->setAlignment(buttons, Qt::AlignHCenter);
+    column->addStretch(1);
+    resize(720, 460);
     connect(Command1[0], &QToolButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1[1], &QToolButton::clicked, this, [this] { Command1_Click(1); });
     connect(Command2[0], &QToolButton::clicked, this, [this] { Command2_Click(0); });
@@ -121,7 +144,12 @@ void FrmBack::enterDocument()
         any = any || permitted(kBusinessItems, kind.key);
     if (!any)
         return;
-    Later::pending("FrmSupportDJ and the document entry forms");
+    const std::optional<EntryBillType> chosen = EntryBillTypeChooser::choose();
+    if (!chosen)
+        return;
+    const EntryKind* kind = DocumentEntryChoice::kindOf(DocumentEntryChoice::keyForClassName(chosen->className));
+    if (kind && permitted(kBusinessItems, kind->key))
+        Later::pending(DocumentEntryChoice::formName(kind->form));
 }
 
 void FrmBack::enterSheet()
@@ -146,14 +174,19 @@ QSize FrmBack::sizeHint() const
 }
 
 // In the main window the panel keeps its title but no control box: no system menu, no buttons.
+// A frame may also be resized below the panel's layout, which would run its buttons together.
 void FrmBack::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        frame && !(frame->windowFlags() & Qt::CustomizeWindowHint && !(frame->windowFlags() & Qt::WindowSystemMenuHint))) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame)
+        return;
+    const Qt::WindowFlags bare = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frame->windowFlags() != bare) {
+        frame->setWindowFlags(bare);
         frame->show();
     }
+    frame->setMinimumSize(frame->minimumSizeHint());
 }
 
 void FrmBack::resizeEvent(QResizeEvent* event)

@@ -36,7 +36,7 @@ protected:
 
 private:
     void buildWindow();
-    QToolButton* makeButton(const QString& name, const QString& caption, const QString& tip, int x, int y);
+    QToolButton* makeButton(const QString& name, const QString& caption, const QString& tip);
     void enterDocument();
     void enterSheet();
     void generateReports(int area);

@@ -95,7 +95,12 @@ void FrmChangeMM::CMDcm_Click(int Index)
     if (Index == 0)
         confirm();
     else
-        reject();
+        done(Rejected);
+}
+
+void FrmChangeMM::reject()
+{
+    // Esc and the window system's Close: the window is left through its two buttons.
 }
 
 void FrmChangeMM::confirm()

@@ -21,6 +21,9 @@ public:
     QLineEdit* TxtCM[3];     // old, new, confirmation
     QPushButton* CMDcm[2];   // 确认, 取消
 
+public slots:
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -392,8 +392,13 @@ void MDIMain::mnuFClose_Click()
         close();
 }
 
+// A window that holds unsaved work asks first; kept, it keeps the program running.
 void MDIMain::closeEvent(QCloseEvent* event)
 {
+    if (!m_unloaded && !ui::WindowRegistry::instance().unloadAll()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

@@ -77,7 +77,6 @@ public:
     // The bill type that the business toolbar hands to the next entry click: set for that one
     // click of the entry item of its class name, empty at all other times.
     const QString& SelMbbh() const { return m_selMbbh; }
-    void handOverBillType(const QString& code, const QString& className);
 
     QMdiArea* mdiArea;
     ui::ListBar* ctListBarCW;
@@ -145,6 +144,7 @@ private:
     void runKey(const QString& area, const QString& key);
     void Form_Unload();
     void inputDJ();
+    void handOverBillType(const QString& code, const QString& className);
 
     QIcon m_pictures[2];
     QMenu* m_mnuFZHSMenu = nullptr;

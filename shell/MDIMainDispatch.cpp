@@ -2,8 +2,9 @@
 
 #include "shell/MDIMain.h"
 
-#include "accounts/DimensionWindows.h"
+#include "accounts/dimensions/DimensionWindows.h"
 #include "core/SignInContext.h"
+#include "shell/EntryBillTypeChooser.h"
 #include "shell/ListBarKeys.h"
 
 #include <QAction>
@@ -141,11 +142,12 @@ void MDIMain::ToolbarTZ_ButtonClick(const QString& key)
         pressButton(ToolbarTZ, key, it->first, it->second, &MDIMain::ctListBarTZ_ItemClick);
 }
 
-// 单据录入: the bill type chosen in the document-entry chooser FrmSupportDJ, which comes with the
-// shared pickers, is handed to the entry item of its class.
+// 单据录入: the bill type chosen in the document-entry chooser is handed to the entry item of its
+// class.
 void MDIMain::inputDJ()
 {
-    Later::pending("FrmSupportDJ");
+    if (const std::optional<EntryBillType> chosen = EntryBillTypeChooser::choose())
+        handOverBillType(chosen->code, chosen->className);
 }
 
 void MDIMain::handOverBillType(const QString& code, const QString& className)

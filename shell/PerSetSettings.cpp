@@ -57,9 +57,14 @@ int PerSetSettings::wholeNumber(const QString& text, int defaultValue)
 {
     bool ok = false;
     const double n = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(n) || std::abs(n) > 32767)
+    if (!ok || !inWholeNumberRange(n))
         return defaultValue;
     return static_cast<int>(std::lround(n));
+}
+
+bool PerSetSettings::inWholeNumberRange(double value)
+{
+    return std::isfinite(value) && std::abs(value) <= kLargestWholeNumber;
 }
 
 } // namespace qm::shell

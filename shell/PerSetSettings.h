@@ -29,7 +29,10 @@ public:
     static OutsideSource outsideSource(const QString& set);
     // "1", "True" and any other non-zero number are true; "0", "False" false; anything else the default.
     static bool truthValue(const QString& text, bool defaultValue);
-    // A whole number, or the default when the text is none.
+    // The largest size a whole-number setting takes, either sign (a 16-bit whole number).
+    static constexpr double kLargestWholeNumber = 32767;
+    static bool inWholeNumberRange(double value);
+    // A whole number, or the default when the text is none or beyond the range.
     static int wholeNumber(const QString& text, int defaultValue);
 };
 

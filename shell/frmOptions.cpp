@@ -330,7 +330,12 @@ void frmOptions::UCCommand1_Click()
 
 void frmOptions::cmdCancel_Click()
 {
-    close();
+    hide();
+}
+
+void frmOptions::reject()
+{
+    // Esc and the window system's Close: the window is left through 确认 and 取消.
 }
 
 void frmOptions::cmdApply_Click()
@@ -342,7 +347,7 @@ void frmOptions::cmdApply_Click()
 void frmOptions::cmdOK_Click()
 {
     if (Apply(false))
-        close();
+        hide();
 }
 
 bool frmOptions::Apply(bool fromApplyButton)
@@ -353,7 +358,17 @@ bool frmOptions::Apply(bool fromApplyButton)
     }
     if (Text1[1]->text().isEmpty())
         exclaim(QStringLiteral("外部凭证数据源对象不存在！"));
-    txtSJWS->setText(QString::number(static_cast<qint64>(std::trunc(numericValue(txtSJWS->text())))));
+    // Both numbers are read back as 16-bit whole numbers: a larger one would come back as garbage.
+    const double length = std::trunc(numericValue(txtSJWS->text()));
+    if (!PerSetSettings::inWholeNumberRange(length)) {
+        exclaim(QStringLiteral("收据号码长度 应在 -32767 到 32767 之间！"));
+        return false;
+    }
+    if (!PerSetSettings::inWholeNumberRange(core::roundHalfEven(numericValue(tHPTS->text())))) {
+        exclaim(QStringLiteral("汇票提醒天数 应在 -32767 到 32767 之间！"));
+        return false;
+    }
+    txtSJWS->setText(QString::number(static_cast<int>(length)));
     if (txtSJWS->text() == u"0") {
         exclaim(QStringLiteral("收据号码长度 不能为零！"));
         return false;

@@ -62,6 +62,9 @@ public:
     QPushButton* cmdCancel;
     QPushButton* cmdApply;
 
+public slots:
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

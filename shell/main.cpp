@@ -1,5 +1,6 @@
 // Quillmark: the main program of the bookkeeping system.
 
+#include "platform/ui/ChineseLocale.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
 #include "shell/GuardedApplication.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     qm::shell::GuardedApplication app(argc, argv);
+    const qm::ui::ChineseLocale chinese;
     QApplication::setApplicationName(qm::shell::kProgramName);
     QApplication::setApplicationVersion(qm::shell::ProgramVersion::current().text());
     QApplication::setQuitOnLastWindowClosed(false);

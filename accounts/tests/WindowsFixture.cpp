@@ -1,6 +1,7 @@
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"
+#include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ void WindowsTest::TearDown()
         step->stop();
     }
     m_steps.clear();
-    ui::WindowRegistry::instance().unloadAll();
+    qm::testing::unloadEveryWindow();
     flush();
     gConn.reset();
     gConnWN.reset();

@@ -191,6 +191,61 @@ TEST_P(ClsMainTest, GetUserTableReadsAndNeverWrites)
     EXPECT_EQ(cls().ChangeMM(QStringLiteral("wang"), QStringLiteral("pw"), QStringLiteral("pw2")), 0);
 }
 
+// Every cell of every row, null as "NULL": cells joined by ",", rows by "/".
+QString cells(const db::RowSet& rows)
+{
+    QStringList lines;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        QStringList line;
+        for (int c = 0; c < rows.fieldCount(); ++c) {
+            const QVariant v = rows.valueAt(r, c);
+            line << (v.isNull() ? QStringLiteral("NULL") : db::RowSet::toText(v));
+        }
+        lines << line.join(u',');
+    }
+    return lines.join(u'/');
+}
+
+TEST_P(ClsMainTest, GetUserTableReadsNoSecretColumn)
+{
+    addUser(central(), QStringLiteral("wang"), QStringLiteral("王"), QStringLiteral("pw"));
+    addUser(central(), QStringLiteral("li"), QStringLiteral("李"), QStringLiteral("pw2"), 0);
+    central().execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
+                      {QStringLiteral("u1"), core::PasswordHash::make(QStringLiteral("pw3"))});
+
+    struct Row {
+        const char* name;
+        const char* sql;
+        const char* expected;
+        bool postgresqlOnly;
+    };
+    const Row rows[] = {
+        {"named", "SELECT AccountID, Password FROM ACCOUNT ORDER BY AccountID", "li,NULL/wang,NULL", false},
+        {"another letter case", "select password from account order by accountid", "NULL/NULL", false},
+        {"star", "SELECT * FROM ACCOUNT ORDER BY AccountID", "li,李,NULL,0/wang,王,NULL,1", false},
+        {"in a condition", "SELECT count(*) FROM ACCOUNT WHERE Password IS NOT NULL", "0", false},
+        {"in an expression", "SELECT AccountID || ':' || coalesce(substr(Password, 2), 'none') FROM ACCOUNT a ORDER BY 1",
+         "li:none/wang:none", false},
+        {"through a sub-query", "SELECT p FROM (SELECT upper(Password) AS p FROM ACCOUNT) t", "NULL/NULL", false},
+        {"menu-rights users", "SELECT Code, PassWord FROM S_Acc_User", "u1,NULL", false},
+        {"whole row", "SELECT row_to_json(a)::text FROM ACCOUNT a WHERE AccountID = 'li'",
+         R"({"accountid":"li","name":"李","password":null,"qx":0})", true},
+        {"query run by a function",
+         "SELECT (xpath('//n/text()', query_to_xml('SELECT count(Password) AS n FROM ACCOUNT', false, false, '')))[1]::text",
+         "0", true},
+    };
+    for (const Row& r : rows) {
+        if (r.postgresqlOnly && engine() != db::Engine::Postgresql)
+            continue;
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(cells(cls().GetUserTable(QString::fromUtf8(r.sql))), QString::fromUtf8(r.expected));
+    }
+
+    // The hashes stay stored: the user still signs in and changes the password.
+    EXPECT_TRUE(core::PasswordHash::verify(storedHash(QStringLiteral("wang")), QStringLiteral("pw")));
+    EXPECT_EQ(cls().ChangeMM(QStringLiteral("wang"), QStringLiteral("pw"), QStringLiteral("pw4")), 0);
+}
+
 QM_INSTANTIATE_ENGINES(ClsMainTest);
 
 } // namespace

@@ -38,12 +38,15 @@ QString SiteSettings::defaultDataFolder()
         .filePath(QStringLiteral("Quillmark"));
 }
 
+QString SiteSettings::file()
+{
+    const QString named = qEnvironmentVariable("QUILLMARK_SITE");
+    return named.isEmpty() ? defaultFile() : named;
+}
+
 SiteSettings SiteSettings::load()
 {
-    QString file = qEnvironmentVariable("QUILLMARK_SITE");
-    if (file.isEmpty())
-        file = defaultFile();
-    QSettings ini(file, QSettings::IniFormat);
+    QSettings ini(file(), QSettings::IniFormat);
     SiteSettings s;
     s.engine = engineFromName(ini.value(QStringLiteral("database/engine"), QStringLiteral("sqlite")).toString());
     s.dataFolder = ini.value(QStringLiteral("database/datafolder")).toString();

@@ -17,6 +17,7 @@ struct SiteSettings {
     QString dataFolder;
 
     static SiteSettings load();
+    static QString file();              // the file in use: QUILLMARK_SITE, else defaultFile()
     static QString defaultFile();       // <program folder>/site.ini
     static QString defaultDataFolder(); // <user data>/Quillmark
     void save(const QString& file) const;

@@ -17,6 +17,7 @@ public:
         Cancelled,  // the caller gave up waiting
         File,       // a local file can't be written
         Archive,    // the package can't be read completely or names nothing to unpack
+        Signature,  // the package lacks a valid signature by the site's update-signing key
     };
 
     NetError(Kind kind, const QString& description, int number = 0);

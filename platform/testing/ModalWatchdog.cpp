@@ -30,10 +30,11 @@ void ModalWatchdog::check()
     ADD_FAILURE() << "A modal window stayed open with nobody to close it: " << modal->metaObject()->className()
                   << ' ' << modal->objectName().toStdString() << " \"" << modal->windowTitle().toStdString() << '"';
     m_watched = nullptr;
+    // Hidden, not rejected or closed: many of the system's windows refuse Esc and Close.
     if (auto* dialog = qobject_cast<QDialog*>(modal))
-        dialog->reject();
+        dialog->done(QDialog::Rejected);
     else
-        modal->close();
+        modal->hide();
 }
 
 } // namespace qm::testing

@@ -12,12 +12,15 @@ namespace {
 
 constexpr const char* kRemoved = "closeCommandRemoved";
 
-// Ignores closes that come from the window system; closes from the program pass.
+// Ignores the user's closes; closes from the program pass. A top-level window hears the user's
+// close from the window system. An MDI frame closes itself from its own title bar, system menu and
+// keys; the program never closes a frame but the window in it, so every close of a frame is the
+// user's.
 class CloseGuard : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && event->spontaneous()) {
+        if (event->type() == QEvent::Close && (event->spontaneous() || qobject_cast<QMdiSubWindow*>(watched))) {
             event->ignore();
             return true;
         }
@@ -68,7 +71,12 @@ void removeCloseCommand(QMdiSubWindow& frame)
         return;
     frame.setProperty(kRemoved, true);
     frame.installEventFilter(&guard());
-    frame.setWindowFlags(withoutCloseButton(frame.windowFlags()));
+    // A frame draws its close button (and, maximised, the one in the menu bar) for as long as it
+    // has a system menu: without one only the title and the minimise and maximise buttons stay.
+    const bool visible = frame.isVisible();
+    frame.setWindowFlags(withoutCloseButton(frame.windowFlags()) & ~Qt::WindowSystemMenuHint);
+    if (visible)
+        frame.show();
     // Close is the menu's last item, with a separator above it.
     if (QMenu* menu = frame.systemMenu(); menu && !menu->actions().isEmpty()) {
         menu->removeAction(menu->actions().constLast());

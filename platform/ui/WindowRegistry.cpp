@@ -1,12 +1,14 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include "platform/ui/CloseCommand.h"
+#include "platform/ui/Messages.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -15,6 +17,13 @@ namespace qm::ui {
 namespace {
 
 constexpr const char* kMdiChild = "mdiChild";
+constexpr const char* kUnsavedWork = "unsavedWork";
+
+bool userDiscards(QWidget& window)
+{
+    const QString question = window.windowTitle() + QStringLiteral(" 中有尚未保存的内容，确实要放弃吗？");
+    return message(question, Icon::Question, Buttons::YesNo, Answer::No, {}, &window) == Answer::Yes;
+}
 
 // Runs a local event loop until a window that is not a QDialog is hidden or destroyed.
 class ModalLoop : public QObject {
@@ -38,11 +47,52 @@ private:
     QEventLoop m_loop;
 };
 
+// The size a window gave itself, else its layout's; never less than its layout needs.
+QSize ownSize(const QWidget& window)
+{
+    const QSize own = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
+    return own.expandedTo(window.minimumSizeHint());
+}
+
+// A frame takes its window at the window's own size; Qt would size it by the layout's hint alone
+// and place it without regard to a size set later. In a work area that is up, the frame lies
+// wholly inside it, cut to it when larger.
+void fitIntoArea(QMdiArea& area, QMdiSubWindow& frame, const QSize& own)
+{
+    const QWidget& window = *frame.widget();
+    QSize decoration = frame.sizeHint() - window.sizeHint();
+    if (!window.sizeHint().isValid() || decoration.width() < 0 || decoration.height() < 0) {
+        const int border = frame.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &frame);
+        decoration = QSize(2 * border, frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame) + border);
+    }
+    QSize size = own + decoration;
+    QPoint place = frame.pos();
+    if (area.isVisible()) {
+        const QSize room = area.viewport()->size();
+        size = size.boundedTo(room);
+        place = QPoint(std::clamp(place.x(), 0, room.width() - size.width()),
+                       std::clamp(place.y(), 0, room.height() - size.height()));
+    }
+    frame.resize(size);
+    if (frame.testAttribute(Qt::WA_Moved))
+        frame.move(place);
+}
+
 } // namespace
 
 void setMdiChild(QWidget& window, bool mdiChild)
 {
     window.setProperty(kMdiChild, mdiChild);
+}
+
+void setUnsavedWork(QWidget& window, bool unsaved)
+{
+    window.setProperty(kUnsavedWork, unsaved);
+}
+
+bool hasUnsavedWork(const QWidget& window)
+{
+    return window.property(kUnsavedWork).toBool();
 }
 
 WindowRegistry& WindowRegistry::instance()
@@ -121,9 +171,11 @@ void WindowRegistry::show(QWidget& window)
     if (isWorkingWindow(window)) {
         QMdiSubWindow* frame = frameOf(window);
         if (!frame) {
+            const QSize own = ownSize(window);
             frame = m_area->addSubWindow(&window);
             if (closeCommandRemoved(window))
                 removeCloseCommand(*frame);
+            fitIntoArea(*m_area, *frame, own);
         }
         window.show();
         frame->show();
@@ -159,6 +211,12 @@ void WindowRegistry::hide(QWidget& window)
 
 bool WindowRegistry::unload(QWidget& window)
 {
+    if (hasUnsavedWork(window) && !userDiscards(window))
+        return false;
+    // An unload is no cancel: a shown dialog would take the close for one and run its reject(),
+    // which the system's dialogs keep for Esc (many refuse it). Hidden, it closes without.
+    if (auto* dialog = qobject_cast<QDialog*>(&window); dialog && dialog->isVisible())
+        dialog->hide();
     if (!window.close())
         return false;
     forget(window);
@@ -173,6 +231,15 @@ bool WindowRegistry::unloadAll(const QList<const QWidget*>& survivors)
     prune();
     bool all = true;
     const QList<QWidget*> windows = loadedWindows();
+    // Unsaved work is asked about before anything goes: a No leaves every window as it was.
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWidget* w = *it;
+        if (w == m_main || survivors.contains(w) || !hasUnsavedWork(*w))
+            continue;
+        if (!userDiscards(*w))
+            return false;
+        setUnsavedWork(*w, false);
+    }
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget* w = *it;
         if (w != m_main && !survivors.contains(w) && isLoaded(*w))

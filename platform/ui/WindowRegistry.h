@@ -45,7 +45,8 @@ public:
     // Shows the window modally and returns when it is hidden or unloaded: a dialog's result, else 0.
     int showModal(QWidget& window);
     void hide(QWidget& window);
-    // Closes the window (its close handler may refuse: false) and unloads it.
+    // Closes the window (its close handler may refuse, and so may the user when it holds unsaved
+    // work: false) and unloads it. A dialog is hidden first: unloading it is not pressing Esc.
     bool unload(QWidget& window);
     template <class W>
     bool unload();
@@ -84,6 +85,11 @@ private:
 // Working windows that should rather be top-level windows (splash, tips) say so once, before they
 // are shown: setMdiChild(*this, false).
 void setMdiChild(QWidget& window, bool mdiChild);
+
+// A window says while it holds typed work that is not saved (a record being added or edited);
+// unloading it then asks the user before the work is thrown away, and a No keeps it loaded.
+void setUnsavedWork(QWidget& window, bool unsaved);
+bool hasUnsavedWork(const QWidget& window);
 
 template <class W>
 W& WindowRegistry::form()

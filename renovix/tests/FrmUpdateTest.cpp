@@ -12,12 +12,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+
+#include <sodium.h>
 
 using qm::net::testing::buildPackage;
 using qm::net::testing::fileTree;
@@ -40,6 +43,8 @@ class FrmUpdateTest : public ::testing::Test {
 protected:
     FrmUpdateTest()
     {
+        // The site's settings of the test, not those of a site made in the build folder.
+        qputenv("QUILLMARK_SITE", siteFile().toUtf8());
         QDir(root.path()).mkpath(QStringLiteral("Program Files/quillmark"));
         write(file(QStringLiteral("quillmark")), "old program");
         write(file(QStringLiteral("TIPOFDAY.TXT")), "old tips");
@@ -50,6 +55,9 @@ protected:
         });
     }
 
+    ~FrmUpdateTest() override { qunsetenv("QUILLMARK_SITE"); }
+
+    QString siteFile() const { return siteFolder.filePath(QStringLiteral("site.ini")); }
     QString folder() const { return root.filePath(QStringLiteral("Program Files/quillmark")); }
     QString file(const QString& name) const { return folder() + QLatin1Char('/') + name; }
     QString commandLine() const { return QStringLiteral("Tessaloon cw ") + server.descriptionUrl().toString(); }
@@ -80,9 +88,28 @@ protected:
         return values;
     }
 
+    QTemporaryDir siteFolder;
     UpdateServer server;
     QTemporaryDir root;
     MessageRecorder messages;
+};
+
+// An Ed25519 key pair that signs as the maker of an update would.
+struct SigningKey {
+    SigningKey() { crypto_sign_keypair(publicKey, secretKey); }
+    QByteArray publicText() const
+    {
+        return QByteArray(reinterpret_cast<const char*>(publicKey), sizeof publicKey).toBase64();
+    }
+    QByteArray sign(const QByteArray& package) const
+    {
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(package.constData()),
+                             static_cast<unsigned long long>(package.size()), secretKey);
+        return QByteArray(reinterpret_cast<const char*>(signature), sizeof signature);
+    }
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
 };
 
 QList<int> animation()
@@ -287,4 +314,57 @@ TEST_F(FrmUpdateTest, ClosingDuringTheUpdateStopsItAndASecondPressStartsNothing)
     EXPECT_EQ(bar(*form)->value(), 21);
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(fileTree(root.path()), before);
+}
+
+TEST_F(FrmUpdateTest, WithASigningKeyOnlyAPackageSignedByItIsUnpacked)
+{
+    ASSERT_GE(sodium_init(), 0);
+    const SigningKey siteKey;
+    const SigningKey otherKey;
+    const QByteArray package = server.package;
+    const QByteArray signature = siteKey.sign(package);
+    QByteArray tampered = package;
+    tampered[tampered.size() / 2] = static_cast<char>(tampered.at(tampered.size() / 2) ^ 1);
+    const QString noSignature = QStringLiteral("无法取得更新包的签名，未进行更新");
+    const QString badSignature = QStringLiteral("更新包的签名验证失败，未进行更新");
+
+    const struct {
+        const char* name;
+        QByteArray keyText;
+        QByteArray package;
+        QByteArray signature;
+        QString refusal;   // empty: the update is made
+    } rows[] = {
+        {"no signature", siteKey.publicText(), package, {}, noSignature},
+        {"signed by another key", siteKey.publicText(), package, otherKey.sign(package), badSignature},
+        {"package changed after signing", siteKey.publicText(), tampered, signature, badSignature},
+        {"signature cut short", siteKey.publicText(), package, signature.left(63), badSignature},
+        {"the key is no key", "bm90IGEga2V5", package, signature, QStringLiteral("站点设置中的更新签名公钥无效，未进行更新")},
+        {"signed by the site's key", siteKey.publicText(), package, signature, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QSettings(siteFile(), QSettings::IniFormat).setValue(QStringLiteral("update/signingkey"), row.keyText);
+        server.package = row.package;
+        server.packageSignature = row.signature;
+        messages.requests.clear();
+        auto form = loaded();
+        const auto before = fileTree(root.path());
+
+        button(*form, "btnUpdate")->click();
+
+        if (!row.refusal.isEmpty()) {
+            ASSERT_EQ(messages.texts(), QStringList{row.refusal});
+            EXPECT_EQ(messages.requests.first().icon, qm::ui::Icon::Critical);
+            EXPECT_EQ(label(*form), kFailed);
+            EXPECT_TRUE(button(*form, "btnUpdate")->isEnabled());
+            // Nothing replaced, and the refused package is gone from the program folder.
+            EXPECT_EQ(fileTree(root.path()), before);
+            EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("setup.rar"))));
+            continue;
+        }
+        EXPECT_TRUE(messages.requests.isEmpty());
+        EXPECT_EQ(label(*form), QStringLiteral("更新完成,请重新启动程序"));
+        EXPECT_EQ(qm::net::testing::readFile(file(QStringLiteral("quillmark"))), "new program");
+    }
 }

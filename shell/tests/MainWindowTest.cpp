@@ -1,10 +1,17 @@
+#include "ModalSteps.h"
 #include "ShellFixture.h"
+
+#include "accounts/common/FrmSupportDJ.h"
 
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/WindowRegistry.h"
+#include "accounts/chart/FrmCategory.h"
+#include "accounts/opening/FrmSurplus.h"
+#include "accounts/partners/frmWLDW.h"
+#include "vouchers/posting/Frmjizhang.h"
 #include "shell/FrmBack.h"
 #include "shell/MDIMain.h"
 #include "shell/ShellSettings.h"
@@ -14,6 +21,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QRegularExpression>
+#include <QMdiSubWindow>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -310,6 +321,211 @@ TEST_P(MainWindowTest, OptionsStoreTheSetsSettingsAndProveTheOutsideSource)
     EXPECT_EQ(appSetting(kSet, QStringLiteral("DataUser")), QString());
     EXPECT_EQ(gWBConnStr, QStringLiteral("driver={sql server};database=;uid=") + gUidPwd + QStringLiteral(";server=")
                               + folder.filePath(QStringLiteral("outside.db")));
+}
+
+// Both numbers are read back as 16-bit whole numbers; a larger one used to be stored and come back
+// as garbage (1e20 as the smallest 64-bit number, 1e10 days as the smallest 32-bit one).
+TEST_P(MainWindowTest, OptionsRefuseNumbersBeyondTheirRange)
+{
+    struct Case {
+        const char* name;
+        const char* length;
+        const char* days;
+        const char* refusal;   // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"huge length", "1e20", "0", "收据号码长度 应在 -32767 到 32767 之间！"},
+        {"length below the range", "-40000", "0", "收据号码长度 应在 -32767 到 32767 之间！"},
+        {"huge reminder days", "7", "1e10", "汇票提醒天数 应在 -32767 到 32767 之间！"},
+        {"reminder days below the range", "7", "-32767.6", "汇票提醒天数 应在 -32767 到 32767 之间！"},
+        {"largest of both", "32767.9", "32767", nullptr},
+    };
+    signIn({QStringLiteral("选项")});
+    gSJHMLen = 7;
+    MDIMain& m = load();
+    Q_UNUSED(m);
+    frmOptions& o = ui::form<frmOptions>();
+    o.Form_Activate();
+    o.Text1[0]->setText(QStringLiteral("Ferrowick.clsCostmer"));
+    o.Text1[1]->setText(QStringLiteral("/nowhere/outside.db"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveAppSetting(kSet, QStringLiteral("def_SJHM_Len"), QStringLiteral("7"));
+        saveAppSetting(kSet, QStringLiteral("hp_DaoQiJG"), QStringLiteral("0"));
+        o.txtSJWS->setText(QString::fromLatin1(c.length));
+        o.tHPTS->setText(QString::fromLatin1(c.days));
+        ScriptedDialogs dialogs;
+        o.cmdApply_Click();
+        ASSERT_FALSE(dialogs.texts().isEmpty());
+        if (c.refusal) {
+            EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8(c.refusal)});
+            EXPECT_EQ(appSetting(kSet, QStringLiteral("def_SJHM_Len")), QStringLiteral("7"));
+            EXPECT_EQ(appSetting(kSet, QStringLiteral("hp_DaoQiJG")), QStringLiteral("0"));
+        } else {
+            // Stored; the outside source of this test does not open.
+            EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("错误: 3044 - ")));
+            EXPECT_EQ(appSetting(kSet, QStringLiteral("def_SJHM_Len")), QStringLiteral("32767"));
+            EXPECT_EQ(appSetting(kSet, QStringLiteral("hp_DaoQiJG")), QStringLiteral("32767"));
+        }
+        EXPECT_EQ(gSJHMLen, 7);
+    }
+}
+
+namespace {
+
+// The window's own size as its window gave it, read before it is framed.
+template <class W>
+QSize openAndMeasure()
+{
+    W& w = ui::form<W>();
+    const QSize own = w.size();
+    ui::show(w);
+    return own;
+}
+
+QStringList overlaps(const QWidget& window, const QWidget* background)
+{
+    QList<const QWidget*> shown;
+    for (const QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != background && w->isVisible())
+            shown << w;
+    QStringList found;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                found << shown[i]->objectName() + u'/' + shown[j]->objectName();
+    return found;
+}
+
+} // namespace
+
+// Working windows used to open at their layout's hint (small) and where Qt placed them before
+// their size was known (half outside the work area).
+TEST_P(MainWindowTest, WorkingWindowsOpenAtTheirOwnSizeInsideTheWorkArea)
+{
+    signIn({QStringLiteral("会计科目")});
+    MDIMain& m = load();
+    m.resize(1100, 800);
+    m.show();
+    QCoreApplication::processEvents();
+    const QRect area = m.mdiArea->viewport()->rect();
+    const std::pair<const char*, QSize> windows[] = {
+        {"FrmCategory", openAndMeasure<accounts::FrmCategory>()},
+        {"FrmSurplus", openAndMeasure<accounts::FrmSurplus>()},
+        {"frmWLDW", openAndMeasure<accounts::frmWLDW>()},
+        {"Frmjizhang", openAndMeasure<vouchers::Frmjizhang>()},
+    };
+    QCoreApplication::processEvents();
+    for (const auto& [name, own] : windows) {
+        SCOPED_TRACE(name);
+        QMdiSubWindow* frame = nullptr;
+        for (QMdiSubWindow* f : m.mdiArea->subWindowList())
+            if (f->widget()->objectName() == QString::fromLatin1(name))
+                frame = f;
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(area.contains(frame->geometry())) << frame->geometry().x() << "," << frame->geometry().y() << " "
+                                                      << frame->width() << "x" << frame->height();
+        const QSize room = area.size() - (frame->size() - frame->widget()->size());
+        EXPECT_EQ(frame->widget()->size(), own.boundedTo(room));
+    }
+}
+
+// The panel's subtitle was painted into its stretched picture while its buttons kept their places:
+// maximised (as it is after a maximised window closes) the subtitle ran under the buttons.
+TEST_P(MainWindowTest, TheBackgroundPanelsTextsAndButtonsNeverOverlap)
+{
+    signIn({QStringLiteral("会计科目")});
+    MDIMain& m = load();
+    m.resize(1400, 1000);
+    m.show();
+    FrmBack& panel = ui::form<FrmBack>();
+    QLabel* subtitle = nullptr;
+    for (QLabel* l : panel.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("财务 · 业务结算 · 统计台账"))
+            subtitle = l;
+    ASSERT_NE(subtitle, nullptr) << "the subtitle is a control of its own";
+
+    auto* chart = &ui::form<accounts::FrmCategory>();
+    ui::show(*chart);
+    qobject_cast<QMdiSubWindow*>(chart->parentWidget())->showMaximized();
+    ui::unload(*chart);
+    test::deleteUnloaded();
+    QCoreApplication::processEvents();
+    for (const QSize& size : {QSize(), QSize(720, 460), QSize(300, 200), QSize(1300, 900)}) {
+        if (size.isValid())
+            qobject_cast<QMdiSubWindow*>(panel.parentWidget())->resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(panel.size().width());
+        EXPECT_EQ(overlaps(panel, panel.Image1), QStringList());
+    }
+}
+
+namespace {
+
+// The windows that are not part of the program yet, as the program names them when asked for one.
+class PendingWindows {
+public:
+    PendingWindows() { m_previous = qInstallMessageHandler(&PendingWindows::record); }
+    ~PendingWindows()
+    {
+        qInstallMessageHandler(m_previous);
+        named().clear();
+    }
+    static QStringList& named()
+    {
+        static QStringList windows;
+        return windows;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        static const QRegularExpression pending(QStringLiteral("Quillmark: (.*) is not part of this program yet"));
+        if (const QRegularExpressionMatch m = pending.match(text); m.hasMatch())
+            named() << m.captured(1);
+    }
+    QtMessageHandler m_previous;
+};
+
+void chooseFirstType(accounts::FrmSupportDJ& chooser)
+{
+    chooser.button(QStringLiteral("xz"))->trigger();
+}
+
+} // namespace
+
+// 单据录入 on the business toolbar and the background panel's first button ended in a stub although
+// the chooser exists. The type chosen there reaches the entry of its class: "其他" the payment
+// entry, with the type as its preset (without it, a user with no default type would be asked
+// again in the bill-type picker).
+TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
+{
+    signIn({QStringLiteral("付款单录入")});
+    account().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+                                     "VALUES ('5001', '5001', '费用', '费用', 1, 5, '其他')"));
+    account().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '5001', 0, 0)"), {kUser});
+    MDIMain& m = load();
+    PendingWindows pending;
+
+    test::onModal<accounts::FrmSupportDJ>(chooseFirstType);
+    m.ToolbarYW_ButtonClick(QStringLiteral("inputDJ"));
+    EXPECT_EQ(gMenuKey, QStringLiteral("mnuFKDch"));
+    EXPECT_TRUE(m.SelMbbh().isEmpty());
+    EXPECT_FALSE(ui::isLoaded<accounts::FrmSupportDJ>());
+    EXPECT_EQ(PendingWindows::named(), QStringList{QStringLiteral("frmshiFKinput")});
+
+    PendingWindows::named().clear();
+    test::onModal<accounts::FrmSupportDJ>(chooseFirstType);
+    ui::form<FrmBack>().Command1_Click(0);
+    EXPECT_EQ(PendingWindows::named(), QStringList{QStringLiteral("frmshiFKinput")});
+
+    // Closed without a choice, the chooser leads nowhere.
+    PendingWindows::named().clear();
+    gMenuKey.clear();
+    test::onModal<accounts::FrmSupportDJ>([](accounts::FrmSupportDJ& p) { p.button(QStringLiteral("clo"))->trigger(); });
+    m.ToolbarYW_ButtonClick(QStringLiteral("inputDJ"));
+    EXPECT_TRUE(gMenuKey.isEmpty());
+    EXPECT_TRUE(PendingWindows::named().isEmpty());
 }
 
 QM_INSTANTIATE_ENGINES(MainWindowTest);

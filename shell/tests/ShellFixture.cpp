@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "platform/testing/WindowCleanup.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/ShellSettings.h"
@@ -16,9 +17,10 @@ void clearSignInContext()
     gLink = nullptr;
     for (QString* s : {&gUidPwd, &gCentralConnStr, &gZTConnStr, &gUserCode, &gUserName, &gPassword, &gKJZG, &gZT,
                        &gYearText, &gCompanyName, &gCompanyShortName, &gDefXT, &gMenuKey, &gMenuCaption, &gWBConnStr,
-                       &gWBObjString, &gXlaPath, &gAutoCerCaption, &gAutoCerFilter, &gZTWN, &gCompanyNameWN,
+                       &gWBObjString, &gXlaPath, &gAutoCerCaption, &gZTWN, &gCompanyNameWN,
                        &gYearTextWN, &gAppPath})
         *s = QString();
+    gAutoCerKind = AutoVoucherKind::Routine;
     gQX.clear();
     gZJFF.clear();
     gSYZT.clear();
@@ -65,7 +67,7 @@ void SignedInTest::SetUp()
 
 void SignedInTest::TearDown()
 {
-    ui::WindowRegistry::instance().unloadAll();
+    qm::testing::unloadEveryWindow();
     deleteUnloaded();
     clearSignInContext();
     clearShellSettings();

@@ -6,6 +6,7 @@
 
 #include "brenvio/testing/Workstation.h"
 #include "core/BrenvioLink.h"
+#include "platform/testing/WindowCleanup.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/FlexGrid.h"
@@ -110,7 +111,7 @@ protected:
     void TearDown() override
     {
         main.reset();
-        ui::WindowRegistry::instance().unloadAll();
+        qm::testing::unloadEveryWindow();
         test::deleteUnloaded();
         test::clearSignInContext();
         test::clearShellSettings();

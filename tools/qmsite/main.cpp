@@ -52,6 +52,15 @@ QString demoPassword()
     return password;
 }
 
+// A site is made with a scrambler key of its own, before any of its databases: stored texts are
+// never scrambled with the key every installation starts with.
+void giveOwnScramblerKey()
+{
+    if (!core::SiteOptions::giveOwnScramblerKey())
+        throw db::DbError(db::DbError::kGenericFailure,
+                          QStringLiteral("the site's settings file %1 can't be written").arg(core::SiteOptions::file()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,6 +109,7 @@ int main(int argc, char** argv)
                 out << "The site exists already (" << db::engineName(site.engine) << ", " << site.dataFolder << ").\n";
                 return 0;
             }
+            giveOwnScramblerKey();
             const QString password = demoPassword();
             out << "Created a demo site on " << db::engineName(site.engine) << " in " << site.dataFolder << ":\n";
             for (const QString& line : builder.createDemo(password))
@@ -107,6 +117,8 @@ int main(int argc, char** argv)
             // Shown once: the site keeps only its hash.
             out << "Sign in as user " << tools::SiteBuilder::kDemoUser << " with the password " << password << '\n';
         } else if (command == u"central") {
+            if (!builder.centralExists())
+                giveOwnScramblerKey();
             builder.createCentral();
             out << "Central database ready.\n";
         } else if (command == u"set" && args.size() == 2) {

@@ -1,8 +1,9 @@
 #include "vouchers/tests/DeskFixture.h"
 
 #include "accounts/AccountProcedures.h"
+#include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
-#include "vouchers/VoucherProcedures.h"
+#include "vouchers/audit/VoucherProcedures.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -61,7 +62,7 @@ void DeskWindowTest::SetUp()
 
 void DeskWindowTest::TearDown()
 {
-    ui::WindowRegistry::instance().unloadAll();
+    qm::testing::unloadEveryWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     dialogs.reset();
     DeskTest::TearDown();

@@ -1,11 +1,12 @@
 // The voucher sheet's own modal windows, shown through the default pickers and answered by keys:
 // the bank bill number dialog and the standard-summary list.
 
-#include "vouchers/FrmCerYHZ.h"
-#include "vouchers/FrmSummary.h"
-#include "vouchers/VoucherPickers.h"
+#include "vouchers/common/FrmSummary.h"
+#include "vouchers/common/VoucherPickers.h"
+#include "vouchers/sheet/FrmCerYHZ.h"
 #include "vouchers/tests/VoucherFixture.h"
 
+#include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -28,7 +29,7 @@ class PickerWindowsTest : public testing::VoucherTest {
 protected:
     void TearDown() override
     {
-        ui::WindowRegistry::instance().unloadAll();
+        qm::testing::unloadEveryWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         VoucherTest::TearDown();
     }

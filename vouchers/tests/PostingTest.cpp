@@ -2,11 +2,12 @@
 // range rules (audited vouchers only), the two writes, un-posting runs that stop at a voucher in
 // the general ledger, and the posting window driven offscreen.
 
-#include "vouchers/Frmjizhang.h"
-#include "vouchers/PostingStore.h"
+#include "vouchers/posting/Frmjizhang.h"
+#include "vouchers/posting/PostingStore.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
+#include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -222,7 +223,7 @@ TEST_P(PostingTest, ActivationInsideTheMainWindowRebuildsTheListing)
     ui::show(w);
     EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("1"));
     EXPECT_EQ(w.listed().size(), 2);
-    ui::WindowRegistry::instance().unloadAll();
+    qm::testing::unloadEveryWindow();
     ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }
 

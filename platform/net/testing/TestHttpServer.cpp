@@ -13,6 +13,14 @@ TestHttpServer::TestHttpServer(Handler handler) : m_handler(std::move(handler))
     connect(&m_server, &QTcpServer::newConnection, this, &TestHttpServer::accept);
 }
 
+// The connections are children of the listening server, which is destroyed after the other
+// members: one still open would report its end to this object when its buffers are gone.
+TestHttpServer::~TestHttpServer()
+{
+    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>())
+        socket->disconnect(this);
+}
+
 QUrl TestHttpServer::url(const QString& pathAndQuery) const
 {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(pathAndQuery));

@@ -36,6 +36,7 @@ public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
     explicit TestHttpServer(Handler handler);
+    ~TestHttpServer() override;
 
     QUrl url(const QString& pathAndQuery) const;
     const QList<HttpRequest>& requests() const { return m_requests; }

@@ -107,6 +107,8 @@ HttpResponse UpdateServer::handle(const HttpRequest& request)
     if (request.method == "GET" && request.target == packageUrl().path().toUtf8())
         return {packageStatus, "application/octet-stream", packageStatus == 200 ? package : QByteArray("missing"),
                 packageDeclaredLength};
+    if (request.method == "GET" && request.target == packageUrl().path().toUtf8() + ".sig" && !packageSignature.isEmpty())
+        return {200, "application/octet-stream", packageSignature};
     return {404, "text/plain", "not found"};
 }
 

@@ -24,6 +24,7 @@ public:
     QByteArray package;
     int packageStatus = 200;
     qint64 packageDeclaredLength = -1;   // more than the package's size cuts the download short
+    QByteArray packageSignature;         // served at the package's address with ".sig"; empty: none
 
     int calls(const QString& operation) const;
     QStringList productCodes() const { return m_productCodes; }   // argument of every call, in order

@@ -3,6 +3,7 @@
 #include "platform/ui/CloseCommand.h"
 
 #include "platform/testing/ModalWatchdog.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,6 +56,13 @@ public:
         Selected = true;
         hide();  // the picker hides itself; the caller reads Selected, then unloads it
     }
+};
+
+// A dialog left only through its own buttons: Esc does nothing.
+class FrmOwnButtons : public QDialog {
+public:
+    void reject() override {}
+    void cmdClose_Click() { WindowRegistry::instance().unload(*this); }
 };
 
 class FrmStubborn : public QWidget {
@@ -261,6 +269,73 @@ TEST_F(WindowRegistryTest, SubWindowLosesCloseItemAndSeparator)
     QTest::keyClick(frame, Qt::Key_F4, Qt::ControlModifier);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(isLoaded<FrmWork>());
+}
+
+// A dialog that refuses Esc used to refuse its own close command too: its close went through
+// reject(), so the modal window could not be left.
+TEST_F(WindowRegistryTest, ADialogThatRefusesEscStillClosesThroughItsOwnCommand)
+{
+    testing::ModalWatchdog watchdog(std::chrono::milliseconds(2000));
+    FrmOwnButtons& dialog = form<FrmOwnButtons>();
+    removeCloseCommand(dialog);
+    QTimer::singleShot(0, [&dialog] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        closeFromWindowSystem(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.cmdClose_Click();
+    });
+    showModal(dialog);
+    EXPECT_FALSE(isLoaded<FrmOwnButtons>());
+}
+
+// An MDI frame closes itself from its title bar, its system menu and Ctrl+F4 without the window
+// system: those closes used to pass and unload the window, unsaved work and all.
+TEST_F(WindowRegistryTest, AFrameWithoutCloseCommandHasNoCloseButtonAndRefusesItsOwnCloses)
+{
+    FrmWork& w = form<FrmWork>();
+    removeCloseCommand(w);
+    show(w);
+    auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    frame->close();   // the close button or a double click on the system-menu icon
+    frame->showMaximized();
+    frame->close();   // the close button in the menu bar
+    flush();
+    ASSERT_TRUE(isLoaded<FrmWork>());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(unload(w));   // the window's own command still closes it
+}
+
+// Unloading every window (leaving the program, switching the set) used to throw a record being
+// added away without a word.
+TEST_F(WindowRegistryTest, UnsavedWorkIsThrownAwayOnlyWhenTheUserSaysSo)
+{
+    show(form<FrmOther>());
+    FrmWork& w = form<FrmWork>();
+    w.setWindowTitle(QStringLiteral("往来单位"));
+    show(w);
+    setUnsavedWork(w, true);
+    {
+        testing::ScriptedDialogs dialogs;
+        dialogs.answer(Answer::No, QStringLiteral("往来单位 中有尚未保存的内容，确实要放弃吗？"));
+        EXPECT_FALSE(WindowRegistry::instance().unloadAll());
+        EXPECT_EQ(dialogs.messages().front().defaultAnswer, Answer::No);
+    }
+    ASSERT_TRUE(isLoaded<FrmWork>());
+    EXPECT_TRUE(isLoaded<FrmOther>()) << "a No leaves every window as it was";
+    {
+        testing::ScriptedDialogs dialogs;
+        dialogs.answer(Answer::Yes);
+        EXPECT_TRUE(unload(w));
+    }
+    EXPECT_FALSE(isLoaded<FrmWork>());
+    flush();
+    show(form<FrmWork>());   // saved or never typed: no question
+    testing::ScriptedDialogs dialogs;
+    EXPECT_TRUE(unload<FrmWork>());
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(WindowRegistryTest, RemovingTheCloseCommandTwiceChangesNothingMore)

@@ -1,0 +1,370 @@
+#include "ShellFixture.h"
+
+#include "accounts/AccountProcedures.h"
+#include "platform/testing/ModalWatchdog.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "platform/ui/CloseCommand.h"
+#include "platform/ui/WindowRegistry.h"
+#include "shell/FrmBack.h"
+#include "shell/MDIMain.h"
+#include "tools/qmsite/SiteBuilder.h"
+#include "vouchers/audit/VoucherProcedures.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QSpontaneKeyEvent>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+using namespace qm;
+using namespace qm::shell;
+
+namespace {
+
+// What Esc does in a window whose Close command is removed: nothing, or what one of its own
+// buttons does (the documented cancel button).
+enum class Esc { DoesNothing, IsItsCancelButton };
+
+// A window that comes up and the caption of the command pressed in it: its close command, or the
+// command that leads on to the next window of the row (a condition dialog's 确定).
+struct Step {
+    const char* window;   // object or class name
+    const char* command;
+    Esc esc = Esc::DoesNothing;
+};
+
+struct Row {
+    const char* name;
+    std::function<void(MDIMain&)> open;
+    std::vector<Step> steps;
+};
+
+std::function<void(MDIMain&)> listBar(const char* area, qint16 group, qint16 item)
+{
+    return [=](MDIMain& m) {
+        const QString a = QString::fromLatin1(area);
+        if (a == u"CW")
+            m.ctListBarCW_ItemClick(group, item);
+        else if (a == u"YW")
+            m.ctListBarYW_ItemClick(group, item);
+        else
+            m.ctListBarTZ_ItemClick(group, item);
+    };
+}
+
+std::function<void(MDIMain&)> menu(const char* name)
+{
+    return [=](MDIMain& m) { m.findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
+}
+
+std::function<void(MDIMain&)> dimensionMenu(int index)
+{
+    return [=](MDIMain& m) { m.mnuFZHS().at(index)->trigger(); };
+}
+
+std::function<void(MDIMain&)> toolButton(const char* area, const char* key)
+{
+    return [=](MDIMain& m) { m.toolButton(QString::fromLatin1(area), QString::fromLatin1(key))->trigger(); };
+}
+
+std::function<void(MDIMain&)> panelButton(const char* name)
+{
+    return [=](MDIMain&) { ui::form<FrmBack>().findChild<QToolButton*>(QString::fromLatin1(name))->click(); };
+}
+
+bool isNamed(const QWidget& w, const QString& name)
+{
+    return w.objectName() == name || QString::fromLatin1(w.metaObject()->className()).endsWith(QStringLiteral("::") + name);
+}
+
+// A window is up when it is shown as a window of its own or inside an MDI frame.
+QWidget* shownWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (isNamed(*w, name) && w->isVisible() && (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())))
+            return w;
+    return nullptr;
+}
+
+QString plainCaption(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&[^)]*\\)")));
+    text.remove(u'&');
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+bool pressCommand(QWidget& window, const QString& caption)
+{
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->isVisible() && a->isEnabled() && plainCaption(a->text()) == caption) {
+            a->trigger();
+            return true;
+        }
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && plainCaption(b->text()) == caption) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
+// The title bar's ×: an MDI frame closes itself, a window of its own hears it from the window system.
+void pressCloseBox(QWidget& window)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        frame->close();
+    } else {
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::instance()->notify(&window, &close);
+    }
+    QCoreApplication::processEvents();
+}
+
+void pressEscape(QWidget& window)
+{
+    QWidget* focus = window.focusWidget();
+    QTest::keyClick(focus && window.isAncestorOf(focus) ? focus : &window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+bool stillShown(const QPointer<QWidget>& window)
+{
+    const QWidget* w = window.data();
+    return w != nullptr && w->isVisible();
+}
+
+// The checks of one step on a window that is up.
+void checkStep(QWidget& window, const Step& step)
+{
+    const QPointer<QWidget> w(&window);
+    if (ui::closeCommandRemoved(window)) {
+        pressCloseBox(window);
+        ASSERT_TRUE(stillShown(w)) << "× closed it";
+        if (step.esc == Esc::DoesNothing) {
+            pressEscape(window);
+            ASSERT_TRUE(stillShown(w)) << "Esc closed it";
+        }
+    }
+    ASSERT_TRUE(pressCommand(window, QString::fromUtf8(step.command))) << "no command " << step.command;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(stillShown(w)) << step.command << " left it open";
+}
+
+// Walks a row: the steps of modal windows as they come up while the row's command runs, the rest
+// after it has returned.
+class RowWalk {
+public:
+    explicit RowWalk(const Row& row) : m_row(row)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { onModal(); });
+    }
+
+    void run(MDIMain& main)
+    {
+        m_timer.start();
+        m_row.open(main);
+        m_timer.stop();
+        QCoreApplication::processEvents();
+        for (; m_next < m_row.steps.size(); ++m_next) {
+            const Step& step = m_row.steps.at(m_next);
+            SCOPED_TRACE(step.window);
+            QWidget* window = shownWindow(QString::fromLatin1(step.window));
+            ASSERT_NE(window, nullptr) << "not opened";
+            checkStep(*window, step);
+        }
+    }
+
+private:
+    void onModal()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (m_busy || !modal || m_next >= m_row.steps.size())
+            return;
+        const Step& step = m_row.steps.at(m_next);
+        if (!isNamed(*modal, QString::fromLatin1(step.window)))
+            return;
+        m_busy = true;
+        ++m_next;
+        SCOPED_TRACE(step.window);
+        checkStep(*modal, step);
+        m_busy = false;
+    }
+
+    const Row& m_row;
+    QTimer m_timer;
+    std::size_t m_next = 0;
+    bool m_busy = false;
+};
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table{
+        // The finance list bar.
+        {"会计科目", listBar("CW", 1, 1), {{"FrmCategory", "关闭"}}},
+        {"往来单位", listBar("CW", 1, 2), {{"frmWLDW", "关闭"}}},
+        {"期初余额", listBar("CW", 1, 3), {{"FrmSurplus", "关闭"}}},
+        {"常用摘要", listBar("CW", 1, 4), {{"FrmSummary", "关闭", Esc::IsItsCancelButton}}},
+        {"现金流量定义", listBar("CW", 2, 1), {{"FrmXMDA", "关闭"}, {"FrmCashrun", "关闭"}}},
+        {"项目核算", listBar("CW", 2, 2), {{"FrmXMDA", "关闭"}}},
+        {"仓库管理", listBar("CW", 2, 3), {{"FrmFZHSGL", "关闭"}}},
+        {"凭证查询", listBar("CW", 3, 1),
+         {{"Frmpzcx", "确认", Esc::IsItsCancelButton}, {"FrmPzCXMain", "关闭"}}},
+        {"凭证录入", listBar("CW", 3, 2), {{"frmCerInput", "关闭"}}},
+        {"凭证审核", listBar("CW", 3, 3),
+         {{"FrmCerShengHeQuery", "确定", Esc::IsItsCancelButton}, {"FrmCerShengHe", "关闭"}}},
+        {"凭证记账", listBar("CW", 3, 4), {{"Frmjizhang", "关闭"}}},
+        {"凭证打印", listBar("CW", 3, 5), {{"FrmPrintPZ", "取消"}}},
+        {"现金流量分配", listBar("CW", 3, 6), {{"FrmCashRunOffMonth", "确定"}, {"FrmCashRunOff", "关闭"}}},
+        {"往来余额查询", listBar("CW", 5, 5), {{"frmWLDWYebCx", "关闭"}}},
+        {"往来科目余额", listBar("CW", 5, 6), {{"FrmWLDWMX", "关闭"}}},
+        {"往年明细账", listBar("CW", 5, 7), {{"frmSelZhangtao_WN", "退出"}}},
+        {"选项", listBar("CW", 10, 2), {{"frmOptions", "取消"}}},
+        // The statistical list bar.
+        {"报表类别", listBar("TZ", 2, 1), {{"FrmFZHSGL", "关闭"}}},
+        // The menus.
+        {"切换账套", menu("mnuFReset"), {{"frmSelZhangtao_QH", "退出"}}},
+        {"修改口令", menu("mnuFModPass"), {{"FrmChangeMM", "取消"}}},
+        {"选项菜单", menu("mnuOption"), {{"frmOptions", "取消"}}},
+        {"现金流量定义菜单", dimensionMenu(0), {{"FrmCashrun", "关闭"}}},
+        {"项目核算菜单", dimensionMenu(1), {{"FrmXMDA", "关闭"}}},
+        {"仓库管理菜单", dimensionMenu(2), {{"FrmFZHSGL", "关闭"}}},
+        // The toolbars and the background panel.
+        {"科目管理按钮", toolButton("CW", "cate"), {{"FrmCategory", "关闭"}}},
+        {"凭证审核按钮", toolButton("CW", "checkpz"),
+         {{"FrmCerShengHeQuery", "确定", Esc::IsItsCancelButton}, {"FrmCerShengHe", "关闭"}}},
+        {"凭证记账按钮", toolButton("CW", "jizhang"), {{"Frmjizhang", "关闭"}}},
+        {"单据录入按钮", toolButton("YW", "inputDJ"), {{"FrmSupportDJ", "关闭"}}},
+        {"切换账套按钮", toolButton("CW", "switch"), {{"frmSelZhangtao_QH", "退出"}}},
+        {"背景导航单据录入", panelButton("Command1(0)"), {{"FrmSupportDJ", "关闭"}}},
+    };
+    return table;
+}
+
+// The demo site, signed in as its demo user as the program does it, with a second set the user
+// may switch to or read as a previous year.
+class WindowCloseTest : public ::testing::TestWithParam<db::Engine> {
+protected:
+    void SetUp() override
+    {
+        accounts::registerAccountProcedures();
+        vouchers::registerVoucherProcedures();
+        test::clearShellSettings();
+        test::clearSignInContext();
+        m_site = std::make_unique<qm::testing::TestSite>(GetParam());
+        m_current = std::make_unique<test::CurrentSite>(m_site->settings());
+        const QString central = m_site->uniqueName(QStringLiteral("central"));
+        tools::SiteBuilder builder(m_site->settings(), m_site->serverConnectionString(), central);
+        m_site->track(central);
+        m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+        builder.createDemo(QStringLiteral("s3cret-Pw"));
+        builder.registerSet(QStringLiteral("乙账套"), QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase), {});
+        builder.grant(QString::fromLatin1(tools::SiteBuilder::kDemoUser), QStringLiteral("乙账套"), {});
+
+        gCentralConnStr = m_site->connectionString(central);
+        gConn = m_site->connect(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+        gZT = QString::fromUtf8(tools::SiteBuilder::kDemoSetName);
+        gUserCode = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
+        gUserName = QStringLiteral("演示用户");
+        gWorkDate = QDate::currentDate();
+        gYearText = QString::number(gWorkDate.year()) + QStringLiteral("年");
+        auto c = m_site->connect(central);
+        for (db::RowSet rs = c->query(QStringLiteral("SELECT QX FROM popedom WHERE AccountID = ? AND ZT = ? ORDER BY QX"),
+                                      {gUserCode, gZT});
+             !rs.eof(); rs.moveNext())
+            gQX << rs.text(QStringLiteral("QX"));
+        gQX << QString();
+        m_main = std::make_unique<MDIMain>();
+        m_main->MDIForm_Load();
+        m_main->show();
+    }
+
+    void TearDown() override
+    {
+        ui::WindowRegistry::instance().unloadAll();
+        test::deleteUnloaded();
+        m_main.reset();
+        test::clearSignInContext();
+        test::clearShellSettings();
+        m_current.reset();
+        m_site.reset();
+    }
+
+    std::unique_ptr<qm::testing::TestSite> m_site;
+    std::unique_ptr<test::CurrentSite> m_current;
+    std::unique_ptr<MDIMain> m_main;
+};
+
+} // namespace
+
+// Every window the main window opens is left through its own command; where it has no Close
+// command of the window system, × does nothing, and so does Esc unless Esc is one of its buttons.
+// 凭证查询 and 凭证打印 could not be left at all: their close went through a reject() that refuses.
+TEST_P(WindowCloseTest, EveryWindowOfTheMainWindowClosesThroughItsOwnCommand)
+{
+    qm::testing::ModalWatchdog watchdog(std::chrono::seconds(10));
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(row.name);
+        qm::testing::ScriptedDialogs dialogs;
+        RowWalk(row).run(*m_main);
+        ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
+        test::deleteUnloaded();
+    }
+}
+
+// A voucher or a partner being added was thrown away by the frame's × without a word, and so was
+// any typed work when the program ended or switched its set.
+TEST_P(WindowCloseTest, TypedWorkIsNeverDroppedWithoutAsking)
+{
+    const std::pair<Row, const char*> windows[] = {
+        {{"往来单位", listBar("CW", 1, 2), {}}, "frmWLDW"},
+        {{"凭证录入", listBar("CW", 3, 2), {}}, "frmCerInput"},
+    };
+    const QString question = QStringLiteral("中有尚未保存的内容，确实要放弃吗？");
+    for (const auto& [row, name] : windows) {
+        SCOPED_TRACE(row.name);
+        row.open(*m_main);
+        QPointer<QWidget> window = shownWindow(QString::fromLatin1(name));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(pressCommand(*window, QStringLiteral("增加")));
+        ASSERT_TRUE(ui::hasUnsavedWork(*window));
+
+        pressCloseBox(*window);
+        ASSERT_TRUE(stillShown(window));
+        QSignalSpy ended(m_main.get(), &MDIMain::programEnded);
+        {
+            qm::testing::ScriptedDialogs dialogs;
+            dialogs.answer(ui::Answer::No, question);
+            m_main->mnuFReset_Click();
+            dialogs.answer(ui::Answer::No, question);
+            EXPECT_FALSE(m_main->close());
+        }
+        test::deleteUnloaded();
+        ASSERT_TRUE(stillShown(window));
+        EXPECT_TRUE(ui::isLoaded<FrmBack>()) << "a No leaves every window as it was";
+        EXPECT_EQ(ended.count(), 0);
+        {
+            qm::testing::ScriptedDialogs dialogs;
+            dialogs.answer(ui::Answer::Yes, question);
+            ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
+        }
+        test::deleteUnloaded();
+        EXPECT_FALSE(window);
+    }
+}
+
+QM_INSTANTIATE_ENGINES(WindowCloseTest);
