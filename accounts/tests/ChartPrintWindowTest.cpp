@@ -4,18 +4,23 @@
 
 #include "platform/office/OfficeSession.h"
 #include "platform/office/TemplateLocator.h"
+#include "platform/office/testing/PrintCapture.h"
+#include "platform/office/testing/SheetRecorder.h"
+#include "platform/testing/ReferenceFile.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace qm;
 using namespace qm::accounts;
 using qm::accounts::testing::WindowsTest;
+using qm::testing::matchesReference;
+using qm::testing::PrintCapture;
+using qm::testing::SheetRecorder;
 
 namespace {
 
@@ -23,15 +28,6 @@ QByteArray digest(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 // The printed chart of a set of 41 accounts: two pages of the sheet "科目表".
@@ -82,12 +78,14 @@ TEST_P(ChartPrintWindowTest, EachPageIsPrintedWithItsPageLine)
     ASSERT_FALSE(before.isEmpty()) << templatePath.toStdString();
 
     FrmCategory& chart = open();
+    SheetRecorder sheets;
     printNode(chart, "K0");
+    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/chart.csv")));
     ASSERT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
     const QStringList pages = QDir(jobs()).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(pages.size(), 2);
-    const QString first = pdfText(QDir(jobs()).filePath(pages.at(0)));
-    const QString second = pdfText(QDir(jobs()).filePath(pages.at(1)));
+    const QString first = PrintCapture::pdfText(QDir(jobs()).filePath(pages.at(0)));
+    const QString second = PrintCapture::pdfText(QDir(jobs()).filePath(pages.at(1)));
     EXPECT_TRUE(first.contains(QStringLiteral("会计科目表"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("2024年")));
     EXPECT_TRUE(first.contains(QStringLiteral("41"))) << "C2 holds all the accounts printed";
@@ -110,14 +108,14 @@ TEST_P(ChartPrintWindowTest, WithoutAPrinterThePagesBecomePdfFiles)
     printNode(chart, "K1002");
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests().front().mode, ui::FileRequest::Mode::Save);
-    const QString text = pdfText(pdf);
+    const QString text = PrintCapture::pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("分户37"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("应付账款")));
 
     dialogs.chooseFile(pdf);
     printNode(chart, "K0");
-    EXPECT_TRUE(pdfText(m_jobs.filePath(QStringLiteral("科目表-1.pdf"))).simplified().contains(QStringLiteral("共 2 页 第 1 页")));
-    EXPECT_TRUE(pdfText(m_jobs.filePath(QStringLiteral("科目表-2.pdf"))).contains(QStringLiteral("应付账款")));
+    EXPECT_TRUE(PrintCapture::pdfText(m_jobs.filePath(QStringLiteral("科目表-1.pdf"))).simplified().contains(QStringLiteral("共 2 页 第 1 页")));
+    EXPECT_TRUE(PrintCapture::pdfText(m_jobs.filePath(QStringLiteral("科目表-2.pdf"))).contains(QStringLiteral("应付账款")));
 }
 
 TEST_P(ChartPrintWindowTest, NothingToPrint)

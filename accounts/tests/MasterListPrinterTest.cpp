@@ -3,12 +3,16 @@
 #include "platform/office/Application.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Worksheet.h"
+#include "platform/office/testing/SheetCsv.h"
+#include "platform/testing/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 
 using namespace qm;
 using qm::accounts::MasterListLine;
 using qm::accounts::MasterListPrinter;
+using qm::testing::matchesReference;
+using qm::testing::sheetCsv;
 
 namespace {
 
@@ -29,8 +33,10 @@ TEST(MasterListPrinterTest, ThirtySevenEntriesAPageWithThePageLine)
     for (int i = 1; i <= 38; ++i)
         lines.push_back({{QString::number(i), QString(), QStringLiteral("仓库%1").arg(i)}});
     std::vector<PageCells> pages;
+    QStringList csv;
     office::Application excel;
-    MasterListPrinter(excel).fillPages(QStringLiteral("2024年仓库管理 明细表"), lines, [&pages](office::Worksheet& sheet) {
+    MasterListPrinter(excel).fillPages(QStringLiteral("2024年仓库管理 明细表"), lines, [&pages, &csv](office::Worksheet& sheet) {
+        csv << sheetCsv(sheet);
         PageCells p;
         p.title = sheet.range(QStringLiteral("A1")).value().toString();
         p.pageLine = sheet.range(QStringLiteral("A42")).value().toString();
@@ -41,6 +47,7 @@ TEST(MasterListPrinterTest, ThirtySevenEntriesAPageWithThePageLine)
         pages.push_back(p);
     });
     ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(matchesReference(csv.join(u'\n'), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/master-list.csv")));
     EXPECT_EQ(pages[0].title, QStringLiteral("2024年仓库管理 明细表"));
     EXPECT_EQ(pages[0].pageLine, QStringLiteral("本表   共 2 页  第 1 页"));
     EXPECT_EQ(pages[0].numbers.first(), QStringLiteral("1"));

@@ -7,6 +7,8 @@
 #include "platform/office/Range.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Worksheet.h"
+#include "platform/office/testing/SheetCsv.h"
+#include "platform/testing/ReferenceFile.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@
 
 using namespace qm;
 using namespace qm::accounts;
+using qm::testing::matchesReference;
+using qm::testing::sheetCsv;
 
 namespace {
 
@@ -88,16 +92,19 @@ TEST(OpeningBalancePrinter, PagesOnTheTemplateSheet)
     const auto g = grid(26, 8);
     office::Application excel;
     QStringList seen;
+    QStringList csv;
     OpeningBalancePrinter(excel).fillPages(
         OpeningBalancePrintSource::kAccountSheet, OpeningBalancePrintSource::detailRows(*g, 3),
         [](office::Worksheet& sheet, int pages, int page) {
             sheet.range(QStringLiteral("A29")).setValue(OpeningBalancePrintSource::detailPageLine(pages, page));
         },
-        [&seen](office::Worksheet& sheet) {
+        [&seen, &csv](office::Worksheet& sheet) {
+            csv << sheetCsv(sheet);
             seen << sheet.range(QStringLiteral("A29")).value().toString() << sheet.range(QStringLiteral("A4")).value().toString()
                  << sheet.range(QStringLiteral("H28")).value().toString() << sheet.range(QStringLiteral("A5")).value().toString();
         });
     EXPECT_EQ(seen, (QStringList{"本表   共 2 页  第 1 页", "1.0", "25.7", "2.0", "本表   共 2 页  第 2 页", "26.0", "", ""}));
+    EXPECT_TRUE(matchesReference(csv.join(u'\n'), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/opening-balance.csv")));
 }
 
 // Columns past Z take the office's own names (AA, AB...).

@@ -8,6 +8,8 @@
 #include "platform/office/Range.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Worksheet.h"
+#include "platform/office/testing/SheetCsv.h"
+#include "platform/testing/ReferenceFile.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@
 using namespace qm;
 using namespace qm::accounts;
 using qm::accounts::testing::WindowsTest;
+using qm::testing::matchesReference;
+using qm::testing::sheetCsv;
 
 namespace {
 
@@ -68,6 +72,9 @@ TEST_P(PartnerPrintoutsTest, DimensionLayoutIsExportedAndPrintedByItsOwnColumns)
     gZT = QStringLiteral("示范账套");
     PartnerDetailPrinter(application).fill(gWorkDate, gCompanyName, gZT, gridRows(*w.Grid, w.printedColumns()),
                                            [](office::Worksheet& printed) {
+                                               EXPECT_TRUE(matchesReference(
+                                                   sheetCsv(printed),
+                                                   QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/partner-detail.csv")));
                                                EXPECT_EQ(cell(printed, "A2"), QStringLiteral("2024-03-20"));
                                                EXPECT_EQ(cell(printed, "A3"), QStringLiteral("编制单位:示范商贸"));
                                                EXPECT_EQ(cell(printed, "B6"), QStringLiteral("地区"));
@@ -90,8 +97,10 @@ TEST_P(PartnerPrintoutsTest, BalanceTablePagesHoldTwentyFiveLines)
     EXPECT_EQ(BalanceTablePrinter::periodHeading(QStringLiteral("2024年"), 3, 3), QStringLiteral("2024年 3月 "));
     office::Application application;
     QStringList seen;
+    QStringList csv;
     BalanceTablePrinter(application).fillPages(
         QStringLiteral("2024年 3月 "), lines, [&](office::Worksheet& sheet, int page, int pages) {
+            csv << sheetCsv(sheet);
             seen << cell(sheet, "A31") << cell(sheet, "A6") << cell(sheet, "B6") << cell(sheet, "D6")
                  << cell(sheet, "A7");
             EXPECT_EQ(pages, 2);
@@ -100,6 +109,7 @@ TEST_P(PartnerPrintoutsTest, BalanceTablePagesHoldTwentyFiveLines)
         });
     EXPECT_EQ(seen, (QStringList{"本表   共 2 页  第 1 页", "1122-1", "  应收账款\\单位1", "RMB", "1122-2",
                                  "本表   共 2 页  第 2 页", "1122-26", "  应收账款\\单位26", "RMB", ""}));
+    EXPECT_TRUE(matchesReference(csv.join(u'\n'), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/partner-balances.csv")));
 }
 
 QM_INSTANTIATE_ENGINES(PartnerPrintoutsTest);

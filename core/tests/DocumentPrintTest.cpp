@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+using qm::testing::matchesReference;
 using qm::testing::MessageRecorder;
 using qm::testing::PrintCapture;
+using qm::testing::SheetRecorder;
 using namespace qm::core;
 
 namespace {
@@ -192,10 +194,13 @@ TEST_P(DocumentPrintTest, EveryPageIsPreviewedThenPrinted)
                  {"LoginUser", QStringLiteral("003[孙七]")}});
     addLines(1, 7);
     PrintCapture capture;
+    SheetRecorder sheets;
     PrintDocuments(account(),
                    {{DocumentSide::Sales, 1, QStringLiteral("0101")}, QStringLiteral("YS-0001"), kDay,
                     QStringLiteral("应收单(普通销售)")},
                    true, 1, 2);
+    // Each page twice: previewed, then printed.
+    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/document.csv")));
     const QStringList printed = capture.printed();
     const QStringList previewed = capture.previewed();
     ASSERT_EQ(printed.size(), 2);

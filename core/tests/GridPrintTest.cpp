@@ -1,8 +1,10 @@
 #include "core/GridPrint.h"
 
 #include "platform/office/testing/PrintCapture.h"
+#include "platform/office/testing/SheetRecorder.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/ProgramFolder.h"
+#include "platform/testing/ReferenceFile.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QDir>
@@ -13,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+using qm::testing::matchesReference;
 using qm::testing::MessageRecorder;
 using qm::testing::PrintCapture;
 using qm::testing::ProgramFolder;
+using qm::testing::SheetRecorder;
 using namespace qm::core;
 using qm::ui::FlexGrid;
 
@@ -106,7 +110,9 @@ TEST_F(GridPrintTest, TemplateRowMapsCopiesOrLeavesEachColumn)
     fill(grid, {{"操作员", "凭证日期", "张数"}, {"张三 ", "2024/3/5", "三张"}, {"李四", "非日期", "一张"}});
     QProgressBar progress;
     PrintCapture capture;
+    SheetRecorder sheets;
     PrintGridToExcel(QStringLiteral("网格测试"), grid, &progress);
+    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/grid.csv")));
 
     const QStringList previews = capture.previewed();
     ASSERT_EQ(previews.size(), 1);

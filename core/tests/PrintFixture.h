@@ -6,8 +6,10 @@
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/office/testing/PrintCapture.h"
+#include "platform/office/testing/SheetRecorder.h"
 #include "platform/testing/DbTest.h"
 #include "platform/testing/MessageRecorder.h"
+#include "platform/testing/ReferenceFile.h"
 #include "platform/testing/ProgramFolder.h"
 #include "schema/DimensionColumns.h"
 

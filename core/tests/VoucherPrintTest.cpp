@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+using qm::testing::matchesReference;
 using qm::testing::MessageRecorder;
 using qm::testing::PrintCapture;
 using qm::testing::ProgramFolder;
+using qm::testing::SheetRecorder;
 using namespace qm::core;
 
 namespace {
@@ -142,7 +144,9 @@ TEST_P(VoucherPrintTest, SixLinesAPageTotalsOnTheLast)
     addBalancedVoucher(1, 12, 7);
     account().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1, JiZhang = '002[李四]'"));
     PrintCapture capture;
+    SheetRecorder sheets;
     PrintVouchers(account(), 12, kDay, true, 1, 2);
+    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/voucher.csv")));
     const QStringList pages = capture.printed();
     ASSERT_EQ(pages.size(), 2);
     for (const QString& page : pages) {

@@ -20,8 +20,8 @@ SELECT 'relation', c.oid::regclass::text, '', c.relkind::text
   FROM pg_class c WHERE c.relnamespace IN (SELECT oid FROM ns)
 UNION ALL
 SELECT 'column', c.oid::regclass::text, quote_ident(a.attname),
-       format_type(a.atttypid, a.atttypmod) || ' ' || a.attnotnull::text || ' ' || a.attidentity::text || a.attgenerated::text
-       || ' ' || coalesce(pg_get_expr(d.adbin, d.adrelid), '')
+       format_type(a.atttypid, a.atttypmod) || ' ' || a.attnotnull::text || ' ' || a.attidentity::text
+       || a.attgenerated::text || ' ' || coalesce(pg_get_expr(d.adbin, d.adrelid), '')
   FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid
   LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
  WHERE c.relnamespace IN (SELECT oid FROM ns) AND c.relkind IN ('r', 'p', 'v', 'm', 'f')
@@ -36,7 +36,7 @@ UNION ALL
 SELECT 'view', c.oid::regclass::text, '', pg_get_viewdef(c.oid)
   FROM pg_class c WHERE c.relnamespace IN (SELECT oid FROM ns) AND c.relkind IN ('v', 'm')
 UNION ALL
-SELECT 'routine', p.oid::regprocedure::text, '', md5(p.prosrc || p.proretset || p.prorettype::regtype::text)
+SELECT 'routine', p.oid::regprocedure::text, '', md5(p.prosrc || p.proretset::text || p.prorettype::regtype::text)
   FROM pg_proc p WHERE p.pronamespace IN (SELECT oid FROM ns)
 UNION ALL
 SELECT 'trigger', tgrelid::regclass::text, tgname, pg_get_triggerdef(oid)
@@ -214,7 +214,7 @@ void DatabaseSnapshot::restoreRows(db::Connection& connection, const QList<int>&
         connection.execute(QStringLiteral("DELETE FROM %1").arg(t.name));
         if (!t.json.isEmpty())
             connection.execute(QStringLiteral("INSERT INTO %1 OVERRIDING SYSTEM VALUE "
-                                              "SELECT * FROM json_populate_recordset(NULL::%1, ?)")
+                                              "SELECT * FROM json_populate_recordset(NULL::%1, ?::json)")
                                    .arg(t.name),
                                {t.json});
     }
