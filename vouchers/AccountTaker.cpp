@@ -4,6 +4,7 @@
 #include "core/CodeHelpers.h"
 #include "core/NumberText.h"
 #include "platform/ui/Messages.h"
+#include "vouchers/DraftRegister.h"
 #include "vouchers/VoucherPickers.h"
 
 namespace qm::vouchers {
@@ -94,6 +95,11 @@ void AccountTaker::takeAccount(FLRecord& line, const SheetAccount& account)
         line.Quantity = 0;
         line.DJ = 0;
     }
+
+    // A draft account's line carries a draft number, typed into the panel's draft box.
+    line.HPGL = account.hpgl;
+    if (!account.hpgl)
+        DraftRegister::clear(line);
 
     line.YHRJZ = account.yhrjz;
     line.YHPiaoJvHao = account.yhrjz ? m_pickers.askBankBillNumber(QString()) : QString();

@@ -45,10 +45,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void resetGrid();
+    void shareColumns();
     void fill(const QVector<PostingRow>& rows);
     void addMessage(const QString& line);
     void rebuildFiltered();

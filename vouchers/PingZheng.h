@@ -156,6 +156,8 @@ private:
     bool lineIsEmpty(int r) const;
     void proposeBalance(int r);
     void showPanel(FLRecord& line);
+    // The draft number typed into the panel's draft box, taken into the current line.
+    void commitDraftNumber();
 
     const VoucherSheetKind& m_kind;
     VoucherLines m_lines;

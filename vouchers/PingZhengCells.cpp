@@ -8,6 +8,7 @@
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
 #include "vouchers/AccountTaker.h"
+#include "vouchers/DraftRegister.h"
 #include "vouchers/VirtualKey.h"
 #include "vouchers/VoucherPickers.h"
 
@@ -178,6 +179,8 @@ void PingZheng::showPanel(FLRecord& line)
     if (m_kind.warehouses)
         TxtFZHS[6]->setText(line.CKID != kNoItemKind ? line.CKName : QString());
     TxtFZHS[5]->setText(line.HPGL ? line.HPHM : QString());
+    TxtFZHS[5]->setReadOnly(!(EditFlag && line.HPGL));
+    TxtFZHS[5]->setModified(false);
     TxtFZHS[4]->setText(line.YHRJZ ? line.YHPiaoJvHao : QString());
     TxtFZHS[2]->setText(line.Item != kNoItemKind ? line.ItemName : QString());
     TxtFZHS[3]->setText(line.CashRunOff != kNoItemKind ? line.CashRunOffName : QString());
@@ -188,6 +191,20 @@ void PingZheng::showPanel(FLRecord& line)
             FZHSGrid->addItem(slot.FZHSName + u'\t' + slot.FZHSItemName);
     FZHSGrid->setColAlignment(0, Qt::AlignCenter);
     FZHSGrid->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void PingZheng::commitDraftNumber()
+{
+    QLineEdit* box = TxtFZHS[5];
+    const int n = PZGrid->row();
+    if (!EditFlag || !box->isModified() || n < 1 || n > m_lines.count())
+        return;
+    box->setModified(false);
+    FLRecord& line = m_lines.line(n);
+    if (!line.HPGL)
+        return;
+    DraftRegister(connection()).takeNumber(line, box->text());
+    box->setText(line.HPHM);
 }
 
 void PingZheng::PZgrid_RowColChange()
@@ -281,6 +298,14 @@ void PingZheng::enterPressed(int r, int c)
         PZGrid->setCol(kAccount);
         break;
     case kAccount:
+        PZgrid_LeaveCell();
+        if (m_lines.line(r).CateCode != Text1->text()) {
+            // A code that names no account (or a tree left without a choice) stays in the cell
+            // to be put right.
+            placeEditor();
+            Text1->selectAll();
+            return;
+        }
         PZGrid->setCol(kDebit);
         proposeBalance(r);
         break;

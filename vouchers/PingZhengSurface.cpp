@@ -217,6 +217,7 @@ void PingZheng::connectEvents()
     for (int i = 0; i < 2; ++i)
         connect(FLMove[i], &QToolButton::clicked, this, [this, i] { guarded([this, i] { FLMove_Click(i); }); });
     connect(ButtonCMD, &QToolButton::clicked, this, [this] { guarded([this] { ButtonCMD_Click(); }); });
+    connect(TxtFZHS[5], &QLineEdit::editingFinished, this, [this] { guarded([this] { commitDraftNumber(); }); });
 }
 
 void PingZheng::guarded(const std::function<void()>& handler)

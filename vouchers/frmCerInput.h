@@ -35,6 +35,7 @@ public:
     int NewCerID = 0;
 
     void Form_Load();
+    void Form_Activate();
     void MoveCMD_Click(int Index);
     void cer_CommandRequest(QString& FUNC_str);
     void ToolBar_ButtonClick(QAction* Button);
@@ -49,10 +50,15 @@ public:
     QFrame* RowMove;
     std::array<QPushButton*, 5> MoveCMD{};
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void buildToolBar();
     void buildNavigation();
     void openList();
+    // Reads the list again and stays on the voucher shown when it is still listed.
+    void refreshList();
     void showCurrent();
     void syncNavigation();
     void focusSheet();
@@ -74,6 +80,8 @@ private:
     VoucherMonth m_month;
     VoucherCursor m_list;
     Mode m_mode = Mode::Browsing;
+    bool m_listFailed = false;     // the last read of the list failed, and was told
+    bool m_leftForModal = false;   // the window was left for a modal box of its own
 };
 
 } // namespace qm::vouchers

@@ -2,6 +2,7 @@
 
 #include "MessageRecorder.h"
 #include "PrintCapture.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QDir>
@@ -63,8 +64,7 @@ class GridPrintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!PrintCapture::officeInstalled())
-            GTEST_SKIP() << "LibreOffice is not installed";
+        qm::office::OfficeSession::shared().ensureStarted();
     }
 };
 

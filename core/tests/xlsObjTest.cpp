@@ -3,6 +3,7 @@
 
 #include "PrintCapture.h"
 #include "platform/office/OfficeError.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/office/TemplateLocator.h"
 
 #include <QCryptographicHash>
@@ -19,8 +20,7 @@ class xlsObjTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!PrintCapture::officeInstalled())
-            GTEST_SKIP() << "LibreOffice is not installed";
+        qm::office::OfficeSession::shared().ensureStarted();
         if (qEnvironmentVariable("QUILLMARK_APPDIR").isEmpty())
             GTEST_SKIP() << "run through ctest, which names the program folder";
         book = qm::office::TemplateLocator().findSheet(QStringLiteral("Report"), kSheet);
