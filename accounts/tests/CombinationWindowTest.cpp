@@ -1,5 +1,5 @@
-#include "accounts/FrmSupport.h"
-#include "accounts/FrmSurplusFZHS.h"
+#include "accounts/common/FrmSupport.h"
+#include "accounts/opening/FrmSurplusFZHS.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "platform/ui/FlexGrid.h"

@@ -1,7 +1,7 @@
-#include "accounts/DimensionRegistry.h"
-#include "accounts/DimensionSeed.h"
+#include "accounts/dimensions/DimensionSeed.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
+#include "schema/DimensionRegistry.h"
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
@@ -17,9 +17,9 @@ TEST_P(DimensionSeedTest, StandardDimensionsOnceWithTheirTablesAndColumns)
 {
     installStandardDimensions(db());
     installStandardDimensions(db());
-    DimensionRegistry registry(db());
-    EXPECT_EQ(collect(registry.dimensions(), &Dimension::field), (QStringList{"BMHS_ID", "GRHS_ID"}));
-    EXPECT_EQ(collect(registry.dimensions(), &Dimension::name), (QStringList{"部门核算", "个人核算"}));
+    qm::schema::DimensionRegistry registry(db());
+    EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::field), (QStringList{"BMHS_ID", "GRHS_ID"}));
+    EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::name), (QStringList{"部门核算", "个人核算"}));
     EXPECT_TRUE(db().tableExists(QStringLiteral("GRHS_ID")));
     for (const char* table : {"Category", "CerDetail", "AutoCerChild"}) {
         EXPECT_TRUE(db().columnExists(QString::fromLatin1(table), QStringLiteral("BMHS_ID"))) << table;
