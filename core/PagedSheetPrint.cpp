@@ -1,5 +1,6 @@
 #include "core/PagedSheetPrint.h"
 
+#include "core/PrintDestination.h"
 #include "core/TemplateWorkbook.h"
 #include "core/WaitCursor.h"
 #include "platform/db/DbError.h"
@@ -11,12 +12,11 @@ namespace qm::core {
 
 namespace {
 
-void putOut(const office::Worksheet& sheet, PageOutput output)
+void putOut(const office::Worksheet& sheet, PageOutput output, PrintDestination& destination)
 {
     if (output == PageOutput::PreviewThenPrint)
         sheet.printPreview();
-    // The printer chosen in the program, never a change of the system's default.
-    sheet.printOut(ui::currentPrinter());
+    destination.put(sheet);
 }
 
 } // namespace
@@ -34,7 +34,8 @@ void PagedPrintout::setRow(office::Worksheet& sheet, int row, std::initializer_l
         sheet.cells(row, column).setValue(values.value(i++));
 }
 
-void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const PageRange& range, PageOutput output)
+void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const PageRange& range, PageOutput output,
+                  PrintDestination& destination)
 {
     const SheetPaginator paginator(SheetPaginator::kDocumentLines);
     const QVector<PageSpan> pages = paginator.pages(printout.lineCount());
@@ -51,7 +52,7 @@ void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const
                 printout.clearLine(sheet, row);
         }
         printout.writeTotals(sheet, p == pageCount);
-        putOut(sheet, output);
+        putOut(sheet, output, destination);
     }
 }
 
@@ -59,18 +60,23 @@ bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printou
                 int toPage)
 {
     const int pageCount = SheetPaginator(SheetPaginator::kDocumentLines).pageCount(printout.lineCount());
-    WaitCursor wait;
     const std::optional<PageRange> range = SheetPaginator::pagesToPrint(pageCount, allPages, fromPage, toPage);
     if (!range) {
-        wait.restore();
         ui::message(QStringLiteral("页数超出范围，请重新输入"), ui::Icon::Exclamation);
         return false;
     }
+    std::optional<PrintDestination> destination =
+        PrintDestination::choose(sheetTemplate.sheetName + QStringLiteral(".pdf"));
+    if (!destination)
+        return false;
+    WaitCursor wait;
     try {
         TemplateWorkbook book(sheetTemplate.baseName);
         office::Worksheet sheet = book.worksheet(sheetTemplate.sheetName);
-        printPagesOn(sheet, printout, *range, sheetTemplate.output);
+        printPagesOn(sheet, printout, *range, sheetTemplate.output, *destination);
         book.close();
+        wait.restore();
+        destination->finish();
         return true;
     } catch (const office::OfficeError& e) {
         wait.restore();

@@ -47,12 +47,16 @@ struct PagedTemplate {
     PageOutput output = PageOutput::Print;
 };
 
-// Writes and puts out the pages of `range` on a sheet already open; failures throw.
-void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const PageRange& range, PageOutput output);
+class PrintDestination;
 
-// Prints the pages `fromPage` to `toPage` (every page with `allPages`), six lines a page. A range
-// that fails the print-range rule, and any failure of the office or the database, is shown to
-// the user; the result says whether every asked page went out. Pages already out stay out.
+// Writes and puts out the pages of `range` on a sheet already open; failures throw.
+void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const PageRange& range, PageOutput output,
+                  PrintDestination& destination);
+
+// Prints the pages `fromPage` to `toPage` (every page with `allPages`), six lines a page, to the
+// printout's destination (a PDF file where there is no printer). A range that fails the
+// print-range rule, and any failure of the office or the database, is shown to the user; the
+// result says whether every asked page went out. Pages already printed stay printed.
 bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printout, bool allPages, int fromPage,
                 int toPage);
 

@@ -1,6 +1,7 @@
 #include "core/DocumentPrint.h"
 #include "core/DocumentPrintSource.h"
 #include "core/SheetPaginator.h"
+#include "platform/office/OfficeSession.h"
 
 #include "DriftingSums.h"
 #include "PrintFixture.h"
@@ -187,8 +188,7 @@ TEST_P(DocumentPrintTest, DocumentsSharingANumberPrintApart)
 // Each page is previewed, then printed; the totals and the capitals stand on the last page.
 TEST_P(DocumentPrintTest, EveryPageIsPreviewedThenPrinted)
 {
-    if (!PrintCapture::officeInstalled())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    qm::office::OfficeSession::shared().ensureStarted();
     addDocument(1, QStringLiteral("0101"),
                 {{"BianHao", QStringLiteral("YS-0001")}, {"WLDW", 1}, {"YHkm_mc", QStringLiteral("工商银行")},
                  {"LoginUser", QStringLiteral("003[孙七]")}});

@@ -1,5 +1,6 @@
 #include "core/GridPrint.h"
 
+#include "platform/office/OfficeSession.h"
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetRecorder.h"
 #include "platform/testing/MessageRecorder.h"
@@ -71,8 +72,7 @@ class GridPrintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!PrintCapture::officeInstalled())
-            GTEST_SKIP() << "LibreOffice is not installed";
+        qm::office::OfficeSession::shared().ensureStarted();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/VoucherPrint.h"
 #include "core/SheetPaginator.h"
 #include "core/VoucherPrintSource.h"
+#include "platform/office/OfficeSession.h"
 
 #include "DriftingSums.h"
 #include "PrintFixture.h"
@@ -139,8 +140,7 @@ TEST_P(VoucherPrintTest, VoucherNotFoundOrWithoutLines)
 // Seven lines make two pages; the totals and the capitals stand on the last one only.
 TEST_P(VoucherPrintTest, SixLinesAPageTotalsOnTheLast)
 {
-    if (!PrintCapture::officeInstalled())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    qm::office::OfficeSession::shared().ensureStarted();
     addBalancedVoucher(1, 12, 7);
     account().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1, JiZhang = '002[李四]'"));
     PrintCapture capture;
@@ -174,8 +174,7 @@ TEST_P(VoucherPrintTest, SixLinesAPageTotalsOnTheLast)
 
 TEST_P(VoucherPrintTest, APageRangeWithinTheCount)
 {
-    if (!PrintCapture::officeInstalled())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    qm::office::OfficeSession::shared().ensureStarted();
     addBalancedVoucher(1, 12, 13);
     PrintCapture capture;
     PrintVouchers(account(), 12, kDay, false, 2, 2);
@@ -205,8 +204,7 @@ TEST_P(VoucherPrintTest, APageRangeWithinTheCount)
 // A failure of the office shows its number and description instead of ending silently.
 TEST_P(VoucherPrintTest, AMissingTemplateIsReported)
 {
-    if (!PrintCapture::officeInstalled())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    qm::office::OfficeSession::shared().ensureStarted();
     addBalancedVoucher(1, 12, 2);
     QTemporaryDir emptyProgram;
     ProgramFolder folder(emptyProgram.path());

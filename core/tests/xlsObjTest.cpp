@@ -2,6 +2,7 @@
 #include "core/xlsObj.h"
 
 #include "platform/office/OfficeError.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/office/TemplateLocator.h"
 #include "platform/office/testing/PrintCapture.h"
 
@@ -20,8 +21,7 @@ class xlsObjTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!PrintCapture::officeInstalled())
-            GTEST_SKIP() << "LibreOffice is not installed";
+        qm::office::OfficeSession::shared().ensureStarted();
         if (qEnvironmentVariable("QUILLMARK_APPDIR").isEmpty())
             GTEST_SKIP() << "run through ctest, which names the program folder";
         book = qm::office::TemplateLocator().findSheet(QStringLiteral("Report"), kSheet);

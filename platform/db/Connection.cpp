@@ -40,6 +40,12 @@ QVariant normalize(const QVariant& v)
         return v.isNull() || !v.toDateTime().isValid()
             ? QVariant(QMetaType(QMetaType::QString))
             : QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    case QMetaType::QString:
+        // PostgreSQL can't store a NUL character in text and SQLite would keep it hidden in
+        // what it shows; both refuse it alike.
+        if (v.toString().contains(QChar(0)))
+            throw DbError(DbError::kGenericFailure, QStringLiteral("文本中含有空字符（NUL），不能保存。请删除该字符后重试。"));
+        return v;
     default:
         return v;
     }
@@ -135,11 +141,30 @@ void Connection::setCommandTimeout(int seconds)
         plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
 }
 
+DbError Connection::failure(const QSqlError& error) const
+{
+    DbError e = DbError::fromSql(error);
+    // A connection that is gone fails every statement without a word from the server; a probe
+    // tells that apart from the statement's own fault (a server that answers, even to refuse in
+    // an aborted transaction, is still there), so the user learns what happened.
+    bool lost = error.type() == QSqlError::ConnectionError;
+    if (!lost) {
+        QSqlQuery probe(database());
+        lost = !probe.exec(QStringLiteral("SELECT 1")) && probe.lastError().databaseText().trimmed().isEmpty();
+    }
+    if (!lost)
+        return e;
+    QString text = QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。");
+    if (!e.description().isEmpty())
+        text += QStringLiteral("（") + e.description() + QStringLiteral("）");
+    return DbError(e.number(), text);
+}
+
 void Connection::plain(const QString& sql)
 {
     QSqlQuery q(database());
     if (!q.exec(sql))
-        throw DbError::fromSql(q.lastError());
+        throw failure(q.lastError());
 }
 
 template <typename Bind>
@@ -149,14 +174,14 @@ QSqlQuery Connection::run(const QString& sql, bool hasParams, Bind bind)
     q.setForwardOnly(true);
     if (!hasParams) {
         if (!q.exec(sql))
-            throw DbError::fromSql(q.lastError());
+            throw failure(q.lastError());
         return q;
     }
     if (!q.prepare(sql))
-        throw DbError::fromSql(q.lastError());
+        throw failure(q.lastError());
     bind(q);
     if (!q.exec())
-        throw DbError::fromSql(q.lastError());
+        throw failure(q.lastError());
     return q;
 }
 

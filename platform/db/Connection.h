@@ -5,6 +5,7 @@
 #include "platform/db/SiteSettings.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -13,6 +14,7 @@
 
 namespace qm::db {
 
+class DbError;
 struct ProcParam;
 using ProcParams = QVector<ProcParam>;
 
@@ -67,6 +69,8 @@ private:
     Connection(Engine engine, QString name, QString connectionString, QString databaseName);
     template <typename Bind> QSqlQuery run(const QString& sql, bool hasParams, Bind bind);
     void plain(const QString& sql);
+    // The error to throw for a failed statement; a lost connection says so.
+    DbError failure(const QSqlError& error) const;
 
     Engine m_engine;
     QString m_qtName;

@@ -15,13 +15,15 @@ const char* kindName(int kind)
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs()
-    : m_previous(ui::setMessageHandler(this))
+    : m_previous(ui::setMessageHandler(this)), m_printer(ui::programPrinter())
 {
 }
 
 ScriptedDialogs::~ScriptedDialogs()
 {
     ui::setMessageHandler(m_previous);
+    // A printer chosen in the script was the program's for this test only.
+    ui::setProgramPrinter(m_printer);
     for (const Step& step : m_script)
         ADD_FAILURE() << "The dialog script kept a step nobody asked for: " << kindName(step.kind) << ' '
                       << step.expectedText.toStdString();
@@ -51,7 +53,13 @@ ScriptedDialogs& ScriptedDialogs::cancelFile()
 
 ScriptedDialogs& ScriptedDialogs::choosePrinter(const QString& name)
 {
-    m_script.push_back({Step::Printer, ui::Answer::Ok, {}, {}, name});
+    m_script.push_back({Step::Printer, ui::Answer::Ok, {}, {}, ui::PrinterChoice{name, QString()}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::choosePdfFile(const QString& path)
+{
+    m_script.push_back({Step::Printer, ui::Answer::Ok, {}, {}, ui::PrinterChoice{QString(), path}});
     return *this;
 }
 
@@ -113,7 +121,7 @@ QStringList ScriptedDialogs::chooseFiles(const ui::FileRequest& request, QWidget
     return step ? step->files : QStringList();
 }
 
-std::optional<QString> ScriptedDialogs::choosePrinter(const ui::PrinterRequest& request, QWidget*)
+std::optional<ui::PrinterChoice> ScriptedDialogs::choosePrinter(const ui::PrinterRequest& request, QWidget*)
 {
     m_printers.push_back(request);
     const auto step = take(Step::Printer, QStringLiteral("a printer dialog"));

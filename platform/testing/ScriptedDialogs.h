@@ -17,6 +17,7 @@ namespace qm::testing {
 // step. A question or dialog that the script does not answer, or answers with a step of another
 // kind, fails the running test and gets the box's default answer (a dialog: cancelled), so a test
 // never waits on a window that nobody will close. Steps left unused when it goes fail the test too.
+// The program's printer returns to what it was when the handler goes.
 class ScriptedDialogs final : public ui::MessageHandler {
 public:
     ScriptedDialogs();
@@ -30,6 +31,8 @@ public:
     ScriptedDialogs& chooseFiles(const QStringList& paths);
     ScriptedDialogs& cancelFile();
     ScriptedDialogs& choosePrinter(const QString& name);
+    // The printer dialog's "Print to File (PDF)" with `path` named.
+    ScriptedDialogs& choosePdfFile(const QString& path);
     ScriptedDialogs& cancelPrinter();
 
     const std::vector<ui::MessageRequest>& messages() const { return m_messages; }
@@ -42,7 +45,7 @@ public:
 
     ui::Answer show(const ui::MessageRequest& request, QWidget* parent) override;
     QStringList chooseFiles(const ui::FileRequest& request, QWidget* parent) override;
-    std::optional<QString> choosePrinter(const ui::PrinterRequest& request, QWidget* parent) override;
+    std::optional<ui::PrinterChoice> choosePrinter(const ui::PrinterRequest& request, QWidget* parent) override;
 
 private:
     struct Step {
@@ -50,7 +53,7 @@ private:
         ui::Answer answer = ui::Answer::Ok;
         QString expectedText;
         QStringList files;
-        std::optional<QString> printer;
+        std::optional<ui::PrinterChoice> printer;
     };
     std::optional<Step> take(Step::Kind kind, const QString& what);
 
@@ -59,6 +62,7 @@ private:
     std::vector<ui::FileRequest> m_files;
     std::vector<ui::PrinterRequest> m_printers;
     ui::MessageHandler* m_previous;
+    std::optional<ui::PrinterChoice> m_printer;
 };
 
 } // namespace qm::testing

@@ -71,7 +71,7 @@ public:
 DialogHandler g_dialogs;
 MessageHandler* g_handler = &g_dialogs;
 QString g_title = QStringLiteral("Tessaloon");
-QString g_printer;
+std::optional<PrinterChoice> g_choice;   // the printer dialog's last default choice
 
 } // namespace
 
@@ -94,17 +94,21 @@ QStringList MessageHandler::chooseFiles(const FileRequest& r, QWidget* parent)
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
-std::optional<QString> MessageHandler::choosePrinter(const PrinterRequest& r, QWidget* parent)
+std::optional<PrinterChoice> MessageHandler::choosePrinter(const PrinterRequest& r, QWidget* parent)
 {
     QPrinter printer;
     if (!currentPrinter().isEmpty())
         printer.setPrinterName(currentPrinter());
+    else if (!currentPdfFile().isEmpty())
+        printer.setOutputFileName(currentPdfFile());
     QPrintDialog dialog(&printer, parent);
     if (!r.caption.isEmpty())
         dialog.setWindowTitle(r.caption);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return printer.printerName();
+    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty())
+        return PrinterChoice{QString(), printer.outputFileName()};
+    return PrinterChoice{printer.printerName(), QString()};
 }
 
 MessageHandler* setMessageHandler(MessageHandler* handler)
@@ -135,17 +139,34 @@ QStringList chooseFiles(const FileRequest& request, QWidget* parent)
     return g_handler->chooseFiles(request, parent);
 }
 
-std::optional<QString> choosePrinter(const PrinterRequest& request, QWidget* parent)
+std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request, QWidget* parent)
 {
-    std::optional<QString> chosen = g_handler->choosePrinter(request, parent);
+    std::optional<PrinterChoice> chosen = g_handler->choosePrinter(request, parent);
     if (chosen && request.makeDefault)
-        g_printer = *chosen;
+        g_choice = chosen;
     return chosen;
 }
 
 QString currentPrinter()
 {
-    return g_printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : g_printer;
+    if (!g_choice || g_choice->printer.isEmpty())
+        return g_choice && g_choice->toFile() ? QString() : QPrinterInfo::defaultPrinterName();
+    return g_choice->printer;
+}
+
+QString currentPdfFile()
+{
+    return g_choice && g_choice->toFile() ? g_choice->pdfFile : QString();
+}
+
+std::optional<PrinterChoice> programPrinter()
+{
+    return g_choice;
+}
+
+void setProgramPrinter(const std::optional<PrinterChoice>& choice)
+{
+    g_choice = choice;
 }
 
 QStringList fileDialogFilters(const QString& filter)

@@ -44,6 +44,15 @@ struct PrinterRequest {
     bool makeDefault = true;
 };
 
+// What a printer dialog chose: a printer by name, or printing into a PDF file ("Print to File
+// (PDF)") with the file named in the dialog.
+struct PrinterChoice {
+    QString printer;
+    QString pdfFile;
+
+    bool toFile() const { return printer.isEmpty(); }
+};
+
 // Shows requests and returns the answers. The default handler shows modal Qt dialogs; the base
 // class's file and printer members show them too, so a handler that scripts only messages still
 // works outside tests.
@@ -53,8 +62,8 @@ public:
     virtual Answer show(const MessageRequest& request, QWidget* parent) = 0;
     // The chosen files; empty when the user cancelled.
     virtual QStringList chooseFiles(const FileRequest& request, QWidget* parent);
-    // The chosen printer's name; nothing when the user cancelled.
-    virtual std::optional<QString> choosePrinter(const PrinterRequest& request, QWidget* parent);
+    // The chosen printer or file; nothing when the user cancelled.
+    virtual std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request, QWidget* parent);
 };
 
 // Installs a handler (not owned) and returns the previous one; nullptr restores the default.
@@ -68,10 +77,16 @@ Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Bu
                Answer defaultAnswer = Answer::Ok, const QString& caption = {}, QWidget* parent = nullptr);
 
 QStringList chooseFiles(const FileRequest& request, QWidget* parent = nullptr);
-std::optional<QString> choosePrinter(const PrinterRequest& request = {}, QWidget* parent = nullptr);
+std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request = {}, QWidget* parent = nullptr);
 // The printer the program prints on: the last one chosen with makeDefault, else the system's
-// default printer (empty when there is none).
+// default printer; empty when there is none or printing to a file was chosen.
 QString currentPrinter();
+// The PDF file the program prints into when printing to a file was last chosen with makeDefault
+// (the file named in the dialog); empty otherwise.
+QString currentPdfFile();
+// The choice the two above follow; nothing while the system's default printer is used.
+std::optional<PrinterChoice> programPrinter();
+void setProgramPrinter(const std::optional<PrinterChoice>& choice);
 
 // The filter text of a FileRequest as Qt's file dialog takes it: one "description (patterns)"
 // entry per pair, patterns separated by blanks.

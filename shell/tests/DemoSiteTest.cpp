@@ -1,20 +1,44 @@
 #include "accounts/AccountProcedures.h"
 #include "accounts/opening/OpeningTrialBalance.h"
 #include "core/PasswordHash.h"
+#include "core/SignInContext.h"
 #include "core/UserStamp.h"
 #include "platform/testing/DbTest.h"
+#include "platform/testing/ScriptedDialogs.h"
 #include "tools/qmsite/SiteBuilder.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
 #include "vouchers/common/VoucherRights.h"
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/posting/PostingStore.h"
+#include "vouchers/sheet/PingZheng.h"
 
 #include <gtest/gtest.h>
 
 using namespace qm;
 
 namespace {
+
+// The sign-in context of the demo user in the demo set while it lives; message boxes are scripted.
+struct SignedIn {
+    SignedIn(std::unique_ptr<db::Connection> set, const QString& code, const QString& name, const QDate& workDate)
+    {
+        gConn = std::move(set);
+        gUserCode = code;
+        gUserName = name;
+        gWorkDate = workDate;
+    }
+    ~SignedIn()
+    {
+        gConn.reset();
+        gUserCode.clear();
+        gUserName.clear();
+    }
+    SignedIn(const SignedIn&) = delete;
+    SignedIn& operator=(const SignedIn&) = delete;
+
+    qm::testing::ScriptedDialogs dialogs;
+};
 
 class DemoSiteTest : public ::testing::TestWithParam<db::Engine> {
 protected:
@@ -66,50 +90,65 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
 }
 
 // The demo user can keep books in the demo set today: the books are open in this month, every
-// account may be put on a voucher, and a voucher goes through saving, audit and posting.
+// account may be put on a voucher, and the demo's vouchers and one of the user's own on the draft
+// account pass every check the audit runs (the sheet's and the four procedures), are audited and
+// posted.
 TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
 {
     accounts::registerAccountProcedures();   // as the program does at start-up
     vouchers::registerVoucherProcedures();
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
-    auto set = site.connect(QStringLiteral("QM_DEMO"));
     const QDate today = QDate::currentDate();
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
-    vouchers::VoucherRights rights(*set, user);
-    ASSERT_TRUE(rights.mayUse(QStringLiteral("1001")));
+    const QString stamp = core::userStamp(user, QStringLiteral("演示用户"));
+    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), today);
+    db::Connection& set = *gConn;
+    vouchers::VoucherRights rights(set, user);
+    ASSERT_TRUE(rights.mayUse(QStringLiteral("1121")));
     ASSERT_TRUE(rights.mayUse(QStringLiteral("5001")));
 
+    // A draft received for a sale, on the register's demo draft, as the sheet would hand it over.
+    vouchers::PingZheng sheet;
+    const QVariant draftSerial = set.scalar(QStringLiteral("SELECT XH FROM HuiPiao"));
+    ASSERT_FALSE(draftSerial.isNull()) << "the demo's draft register holds a draft";
     vouchers::VoucherDraft draft;
     draft.CerDate = today;
-    draft.ZhiDan = core::userStamp(user, QStringLiteral("演示用户"));
+    draft.ZhiDan = stamp;
     vouchers::VoucherLineDraft debit;
-    debit.CateCode = QStringLiteral("1001");
-    debit.Summary = QStringLiteral("销售收款");
+    debit.CateCode = QStringLiteral("1121");
+    debit.Summary = QStringLiteral("销售收票");
     debit.Debit = core::Money::fromText(QStringLiteral("100"));
-    vouchers::VoucherLineDraft credit = debit;
+    debit.HPGL = true;
+    debit.HPHM = set.scalar(QStringLiteral("SELECT HuiPiaoHM FROM HuiPiao")).toString();
+    vouchers::VoucherLineDraft credit;
     credit.CateCode = QStringLiteral("5001");
-    credit.Debit = {};
+    credit.Summary = debit.Summary;
     credit.Credit = debit.Debit;
+    credit.Item = set.scalar(QStringLiteral("SELECT min(ID) FROM XMHS_ID")).toInt();
     draft.lines = {debit, credit};
-    const vouchers::WriteResult written = vouchers::VoucherWriter(*set).add(draft);
+    const vouchers::WriteResult written = vouchers::VoucherWriter(set).add(draft);
     ASSERT_TRUE(written.written()) << written.refusal->toStdString();
     EXPECT_EQ(written.cerID, 4) << "after the three vouchers the demo comes with";
 
     const auto month = vouchers::VoucherMonth::of(today);
-    vouchers::AuditStore audit(*set);
-    for (db::RowSet rs = set->query(QStringLiteral("SELECT AutoNum, CerID FROM CerGather ORDER BY CerID")); !rs.eof();
+    vouchers::AuditStore audit(set);
+    for (db::RowSet rs = set.query(QStringLiteral("SELECT AutoNum, CerID FROM CerGather ORDER BY CerID")); !rs.eof();
          rs.moveNext()) {
         const int cerID = rs.integer(QStringLiteral("CerID"));
-        const vouchers::AuditResults results = audit.runProcedures(month, cerID);
+        sheet.SetDisplayCer(rs.integer(QStringLiteral("AutoNum")));
+        vouchers::AuditResults results;
+        results.sheet = sheet.CheckCer();
+        EXPECT_TRUE(results.sheet) << "voucher " << cerID << ": " << signedIn.dialogs.texts().join(u'|').toStdString();
+        results = audit.runProcedures(month, cerID, results);
         ASSERT_TRUE(results.passed()) << cerID;
-        ASSERT_TRUE(audit.audit(rs.integer(QStringLiteral("AutoNum")), month, cerID, results, QStringLiteral("demo[演示用户]")));
+        ASSERT_EQ(audit.audit(rs.integer(QStringLiteral("AutoNum")), month, cerID, results, stamp), std::nullopt);
     }
 
-    vouchers::PostingStore posting(*set, today);
+    vouchers::PostingStore posting(set, today);
     EXPECT_TRUE(posting.openingChecks().allowed);
-    EXPECT_EQ(posting.post(1, 4, QStringLiteral("demo[演示用户]")), std::nullopt);
-    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1")).toInt(), 4);
+    EXPECT_EQ(posting.post(1, 4, stamp), std::nullopt);
+    EXPECT_EQ(set.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1")).toInt(), 4);
 }
 
 QM_INSTANTIATE_ENGINES(DemoSiteTest);

@@ -96,39 +96,68 @@ void AuditStore::writeResults(const VoucherMonth& month, int cerID, const AuditR
                              values);
 }
 
-void AuditStore::recordResults(const VoucherMonth& month, int cerID, const AuditResults& results)
+AuditRefusal AuditStore::refusalOf(int autoNum)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    writeResults(month, cerID, results);
-    tx.commit();
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
+    if (rs.eof())
+        return AuditRefusal::Gone;
+    return rs.flag(QStringLiteral("JiZhangFlag")) ? AuditRefusal::Posted : AuditRefusal::Audited;
 }
 
-bool AuditStore::audit(int autoNum, const VoucherMonth& month, int cerID, const AuditResults& results,
-                       const QString& stamp)
+std::optional<AuditRefusal> AuditStore::recordResults(int autoNum, const VoucherMonth& month, int cerID,
+                                                      const AuditResults& results)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Touching the header holds the voucher until the results are in: nobody deletes or posts it
+    // in between, and a voucher gone meanwhile leaves no results behind.
+    if (m_connection.execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = ShenHeFlag WHERE AutoNum = ? "
+                                            "AND JiZhangFlag = 0"),
+                             {autoNum})
+        == 0)
+        return refusalOf(autoNum);
+    writeResults(month, cerID, results);
+    tx.commit();
+    return std::nullopt;
+}
+
+std::optional<AuditRefusal> AuditStore::audit(int autoNum, const VoucherMonth& month, int cerID,
+                                              const AuditResults& results, const QString& stamp)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE AutoNum = ? "
-                                            "AND JiZhangFlag = 0"),
+                                            "AND JiZhangFlag = 0 AND ShenHeFlag = 0"),
                              {stamp, autoNum})
         == 0)
-        return false;
+        return refusalOf(autoNum);
     writeResults(month, cerID, results);
     tx.commit();
-    return true;
+    return std::nullopt;
 }
 
-bool AuditStore::cancelAudit(int autoNum, const VoucherMonth& month, int cerID)
+std::optional<AuditRefusal> AuditStore::cancelAudit(int autoNum, const VoucherMonth& month, int cerID)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0, ShenHe = NULL WHERE AutoNum = ? "
                                             "AND JiZhangFlag = 0"),
                              {autoNum})
         == 0)
-        return false;
+        return refusalOf(autoNum);
     m_connection.execute(QStringLiteral("DELETE FROM CerCheck WHERE CerMonth = ? AND CerID = ?"),
                          {month.auditKey(), cerID});
     tx.commit();
-    return true;
+    return std::nullopt;
+}
+
+QString auditRefusalText(AuditRefusal refusal, bool cancelling)
+{
+    switch (refusal) {
+    case AuditRefusal::Gone: return QStringLiteral("凭证找不到!");
+    case AuditRefusal::Posted:
+        return cancelling ? QStringLiteral("该凭证已记账，不能取消审核！") : QStringLiteral("该凭证已记账，不能审核！");
+    case AuditRefusal::Audited: return QStringLiteral("当前凭证已经审核！");
+    }
+    return {};
 }
 
 } // namespace qm::vouchers

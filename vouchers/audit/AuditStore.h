@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qm::db {
 class Connection;
 }
@@ -25,6 +27,13 @@ struct AuditResults {
     bool passed() const { return sheet && fenlusl && mingxi && jdph && jdzero; }
 };
 
+// Why a write of the audit left the voucher as it was: it was deleted, posted or audited since
+// the window read it.
+enum class AuditRefusal { Gone, Posted, Audited };
+
+// The words the audit window shows for a refusal; `cancelling` for the cancel of an audit.
+QString auditRefusalText(AuditRefusal refusal, bool cancelling = false);
+
 // The data work of the audit: its voucher list, the four database checks, the recorded results
 // and the audit mark. A voucher's results are keyed by the month of its own date.
 class AuditStore {
@@ -41,17 +50,24 @@ public:
     // Runs ShengHeflsl, ShengHemx, ShengHejdph and ShengHejdzero on voucher `cerID` of `month`;
     // `sheet` is left as given.
     AuditResults runProcedures(const VoucherMonth& month, int cerID, AuditResults results = {});
-    // Writes the voucher's CerCheck row (added with JiZhang 0 when there is none).
-    void recordResults(const VoucherMonth& month, int cerID, const AuditResults& results);
-    // Records the results and marks the voucher audited, in one transaction; false when it was
-    // posted or deleted meanwhile (nothing written).
-    bool audit(int autoNum, const VoucherMonth& month, int cerID, const AuditResults& results, const QString& stamp);
-    // Removes the voucher's CerCheck row and its audit mark, in one transaction; false when it was
-    // posted or deleted meanwhile (nothing written).
-    bool cancelAudit(int autoNum, const VoucherMonth& month, int cerID);
+    // Each write below first claims the voucher's header row and then writes, in one transaction;
+    // a refusal writes nothing.
+
+    // Writes the voucher's CerCheck row (added with JiZhang 0 when there is none) while the
+    // voucher is there and unposted.
+    std::optional<AuditRefusal> recordResults(int autoNum, const VoucherMonth& month, int cerID,
+                                              const AuditResults& results);
+    // Marks the voucher audited and records the results; refused unless it is still unposted and
+    // not audited.
+    std::optional<AuditRefusal> audit(int autoNum, const VoucherMonth& month, int cerID, const AuditResults& results,
+                                      const QString& stamp);
+    // Removes the voucher's audit mark and its CerCheck row; refused unless it is still unposted.
+    std::optional<AuditRefusal> cancelAudit(int autoNum, const VoucherMonth& month, int cerID);
 
 private:
     void writeResults(const VoucherMonth& month, int cerID, const AuditResults& results);
+    // Why a claim of voucher `autoNum` found nothing to change.
+    AuditRefusal refusalOf(int autoNum);
 
     db::Connection& m_connection;
 };

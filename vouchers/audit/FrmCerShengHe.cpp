@@ -178,12 +178,10 @@ void FrmCerShengHe::MoveCMD_Click(int Index)
 
 // ---- checks --------------------------------------------------------------------------------------
 
-bool FrmCerShengHe::checkCurrent(bool batch)
+AuditResults FrmCerShengHe::checkCurrent(bool batch)
 {
     const ListedVoucher& v = m_list.current();
     const int n = v.cerID;
-    const VoucherMonth month = VoucherMonth::of(v.cerDate);
-    AuditStore store(*gConn);
     AuditResults r;
     r.sheet = PingZheng1->CheckCer();
     if (r.sheet) {
@@ -196,7 +194,7 @@ bool FrmCerShengHe::checkCurrent(bool batch)
                         QStringLiteral("错误提示"), this);
         note(QStringLiteral("辅助核算审核未通过!"));
     }
-    r = store.runProcedures(month, n, r);
+    r = AuditStore(*gConn).runProcedures(VoucherMonth::of(v.cerDate), n, r);
     const std::pair<bool, const char16_t*> answers[] = {{r.fenlusl, u"分录数量审核失败!"},
                                                         {r.mingxi, u"科目是否明细审核失败!"},
                                                         {r.jdph, u"借贷平衡审核失败!"},
@@ -208,24 +206,59 @@ bool FrmCerShengHe::checkCurrent(bool batch)
             PingZheng1->pzbc(true);
         note(QString::fromUtf16(text));
     }
-    if (batch) {
-        if (r.passed() && store.audit(v.autoNum, month, n, r, core::userStamp(gUserCode, gUserName))) {
-            m_list.current().audited = true;
-            m_list.current().auditor = core::userStamp(gUserCode, gUserName);
-            return true;
-        }
-        note(QStringLiteral(" [") + voucherNo(n) + QStringLiteral("] 凭证审核未通过! "));
+    return r;
+}
+
+void FrmCerShengHe::refused(AuditRefusal refusal, bool cancelling)
+{
+    note(auditRefusalText(refusal, cancelling));
+    exclaim(auditRefusalText(refusal, cancelling), this);
+}
+
+bool FrmCerShengHe::checkSingle(bool auditing)
+{
+    ListedVoucher& v = m_list.current();
+    const VoucherMonth month = VoucherMonth::of(v.cerDate);
+    const AuditResults r = checkCurrent(false);
+    AuditStore store(*gConn);
+    const QString stamp = core::userStamp(gUserCode, gUserName);
+    const bool auditNow = auditing && r.passed();
+    if (const std::optional<AuditRefusal> refusal = auditNow ? store.audit(v.autoNum, month, v.cerID, r, stamp)
+                                                             : store.recordResults(v.autoNum, month, v.cerID, r)) {
+        refused(*refusal);
         return false;
     }
-    store.recordResults(month, n, r);
+    if (auditNow) {
+        v.audited = true;
+        v.auditor = stamp;
+    }
     note(r.passed() ? QStringLiteral("审核通过!") : QStringLiteral("审核未通过!"));
     return r.passed();
+}
+
+bool FrmCerShengHe::auditBatchStep()
+{
+    ListedVoucher& v = m_list.current();
+    const AuditResults r = checkCurrent(true);
+    if (r.passed()) {
+        const QString stamp = core::userStamp(gUserCode, gUserName);
+        const std::optional<AuditRefusal> refusal =
+            AuditStore(*gConn).audit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID, r, stamp);
+        if (!refusal) {
+            v.audited = true;
+            v.auditor = stamp;
+            return true;
+        }
+        note(QStringLiteral(" [") + voucherNo(v.cerID) + QStringLiteral("] ") + auditRefusalText(*refusal));
+    }
+    note(QStringLiteral(" [") + voucherNo(v.cerID) + QStringLiteral("] 凭证审核未通过! "));
+    return false;
 }
 
 bool FrmCerShengHe::RunAuditChecks()
 {
     if (!CHKAuto->isChecked())
-        return m_list.onRow() && checkCurrent(false);
+        return m_list.onRow() && checkSingle(false);
     TxtSHXX->clear();
     int passes = 0;
     bool allPassed = true;
@@ -235,7 +268,7 @@ bool FrmCerShengHe::RunAuditChecks()
         PingZheng1->SetDisplayCer(m_list.current().autoNum);
         if (m_list.current().audited)
             continue;
-        if (checkCurrent(true))
+        if (auditBatchStep())
             ++passes;
         else
             allPassed = false;
@@ -252,19 +285,26 @@ bool FrmCerShengHe::CancelAuditListed()
         return false;
     TxtSHXX->clear();
     AuditStore store(*gConn);
+    int done = 0;
+    m_refusedCancels = 0;
     for (int row = 0; row < m_list.rows().size(); ++row) {
         m_list.moveTo(row);
         ListedVoucher& v = m_list.current();
-        if (store.cancelAudit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID)) {
-            v.audited = false;
-            v.auditor.clear();
-        }
+        const std::optional<AuditRefusal> refusal = store.cancelAudit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID);
         PingZheng1->SetDisplayCer(v.autoNum);
+        if (refusal) {
+            ++m_refusedCancels;
+            note(QStringLiteral("[") + voucherNo(v.cerID) + QStringLiteral(" ]") + auditRefusalText(*refusal, true));
+            continue;
+        }
+        v.audited = false;
+        v.auditor.clear();
+        ++done;
         note(QStringLiteral("[") + voucherNo(v.cerID) + QStringLiteral(" ]凭证已取消已审核状态！"));
     }
     m_list.first();
     m_list.last();
-    note(QStringLiteral("本次共完成 %1 个凭证取消已审核状态！").arg(m_list.rows().size()));
+    note(QStringLiteral("本次共完成 %1 个凭证取消已审核状态！").arg(done));
     return true;
 }
 
@@ -307,19 +347,10 @@ void FrmCerShengHe::auditCurrent()
     }
     CHKAuto->setChecked(false);
     CHKAuto_Click();
-    if (!RunAuditChecks())
-        return;
-    ListedVoucher& v = m_list.current();
-    const QString stamp = core::userStamp(gUserCode, gUserName);
-    AuditResults passed;
-    passed.fenlusl = passed.mingxi = passed.jdph = passed.jdzero = true;
-    if (!AuditStore(*gConn).audit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID, passed, stamp)) {
-        exclaim(QStringLiteral("凭证找不到!"), this);
-        return;
-    }
-    v.audited = true;
-    v.auditor = stamp;
-    PingZheng1->SetDisplayCer(v.autoNum);
+    // The audit mark and the results are written together once the checks pass; the sheet then
+    // shows the auditor, or what became of a voucher changed meanwhile.
+    checkSingle(true);
+    PingZheng1->SetDisplayCer(m_list.current().autoNum);
 }
 
 void FrmCerShengHe::cancelCurrent()
@@ -335,7 +366,10 @@ void FrmCerShengHe::cancelCurrent()
     }
     if (!askYesNo(QStringLiteral("您真的要取消审核吗？"), this))
         return;
-    if (AuditStore(*gConn).cancelAudit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID)) {
+    if (const std::optional<AuditRefusal> refusal =
+            AuditStore(*gConn).cancelAudit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID)) {
+        refused(*refusal, true);
+    } else {
         v.audited = false;
         v.auditor.clear();
     }
@@ -357,10 +391,12 @@ void FrmCerShengHe::autoCommand()
         exclaim(QStringLiteral("当前无凭证可以取消审核！"), this);
         return;
     }
-    if (CancelAuditListed())
-        exclaim(QStringLiteral("所选择范围全部凭证已完成取消审核状态！"), this);
-    else
+    if (!CancelAuditListed())
         exclaim(QStringLiteral("所选择范围全部凭证未做任何“取消审核”！"), this);
+    else if (m_refusedCancels > 0)
+        exclaim(QStringLiteral("取消审核中，有 %1 个凭证未能取消审核，请查看信息表!").arg(m_refusedCancels), this);
+    else
+        exclaim(QStringLiteral("所选择范围全部凭证已完成取消审核状态！"), this);
 }
 
 void FrmCerShengHe::newSelection()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vouchers/audit/AuditStore.h"
 #include "vouchers/common/VoucherCursor.h"
 
 #include <QDialog>
@@ -38,6 +39,8 @@ public:
     void CHKAuto_Click();
     // Runs the checks of the current voucher, or with "批量" the audit of every listed voucher.
     bool RunAuditChecks();
+    // Asks, then takes the audit from every listed voucher; false when the user said no. Vouchers
+    // posted or deleted meanwhile keep their state and are named in the info text.
     bool CancelAuditListed();
 
     QAction* button(const QString& key) const;
@@ -60,13 +63,20 @@ private:
     void showStep();
     void syncNavigation();
     void note(const QString& line);
-    bool checkCurrent(bool batch);
+    // The checks of the current voucher with their lines in the info text; nothing is written.
+    AuditResults checkCurrent(bool batch);
+    // The checks of the current voucher, recorded, or with `auditing` the voucher audited when it
+    // passes; a voucher posted or deleted meanwhile is reported and nothing is written.
+    bool checkSingle(bool auditing);
+    bool auditBatchStep();
+    void refused(AuditRefusal refusal, bool cancelling = false);
     void auditCurrent();
     void cancelCurrent();
     void autoCommand();
     void newSelection();
 
     VoucherCursor m_list;
+    int m_refusedCancels = 0;   // of the last batch cancel
 };
 
 } // namespace qm::vouchers

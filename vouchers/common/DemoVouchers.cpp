@@ -1,6 +1,7 @@
 #include "vouchers/common/DemoVouchers.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 #include "vouchers/common/VoucherWriter.h"
@@ -11,10 +12,13 @@ namespace qm::vouchers {
 
 namespace {
 
+// A line's items are named as the demo's dimensions name them; none is -1.
 struct DemoLine {
     const char* code;
     int debit;     // yuan
     int credit;
+    const char16_t* cashFlow = nullptr;
+    const char16_t* project = nullptr;
 };
 
 struct DemoVoucher {
@@ -22,7 +26,23 @@ struct DemoVoucher {
     std::initializer_list<DemoLine> lines;
 };
 
-VoucherDraft draftOf(const DemoVoucher& v, const QDate& date, const QString& maker)
+const char16_t kSales[] = u"销售商品、提供劳务收到的现金";
+const char16_t kPurchases[] = u"购买商品、接受劳务支付的现金";
+const char16_t kStaff[] = u"支付给职工以及为职工支付的现金";
+const char16_t kFirstProject[] = u"一号楼工程";
+
+// The ID of a demo item by its name; the demo's dimensions must have been added.
+int itemId(db::Connection& connection, const QString& sql, const char16_t* name)
+{
+    if (!name)
+        return -1;
+    const QVariant id = connection.scalar(sql, {QString::fromUtf16(name)});
+    if (id.isNull())
+        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("演示数据缺少: ") + QString::fromUtf16(name));
+    return id.toInt();
+}
+
+VoucherDraft draftOf(db::Connection& connection, const DemoVoucher& v, const QDate& date, const QString& maker)
 {
     VoucherDraft draft;
     draft.CerDate = date;
@@ -33,9 +53,27 @@ VoucherDraft draftOf(const DemoVoucher& v, const QDate& date, const QString& mak
         line.Summary = QString::fromUtf16(v.summary);
         line.Debit = core::Money::fromUnits(l.debit * core::Money::kScale);
         line.Credit = core::Money::fromUnits(l.credit * core::Money::kScale);
+        line.CashRunOff = itemId(connection,
+                                 QStringLiteral("SELECT cashRunoffID FROM cashrunoffName WHERE cashRunoffName = ?"),
+                                 l.cashFlow);
+        line.Item = itemId(connection, QStringLiteral("SELECT ID FROM XMHS_ID WHERE Name = ?"), l.project);
         draft.lines.push_back(line);
     }
     return draft;
+}
+
+// Notes receivable keep the drafts received, and the register holds one of them, so that a
+// voucher on the draft account can be entered at once.
+void addDemoDraft(db::Connection& connection, const QDate& opened, const QString& maker)
+{
+    connection.execute(QStringLiteral("UPDATE Category SET HPGL = 1 WHERE Code = '1121'"));
+    const QVariant endorsee = connection.scalar(QStringLiteral("SELECT min(ID) FROM IDWldw"));
+    connection.execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, BeiShuR, "
+                                      "DaoQiRQ, ChuPiaoYH, JinE, ShouLiYH, cState, LoginUser, LoginDate) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {QStringLiteral("3130005100000001"), QStringLiteral("中国工商银行上海分行"), opened,
+                        opened.addDays(-10), endorsee, opened.addMonths(6), QStringLiteral("中国工商银行上海分行"),
+                        20000, QStringLiteral("中国建设银行上海分行"), QStringLiteral("未到期"), maker, opened});
 }
 
 } // namespace
@@ -43,18 +81,20 @@ VoucherDraft draftOf(const DemoVoucher& v, const QDate& date, const QString& mak
 int addDemoVouchers(db::Connection& connection, const QString& maker)
 {
     static const DemoVoucher kVouchers[] = {
-        {u"销售商品，货款存入银行", {{"1002", 11300, 0}, {"5001", 0, 10000}, {"2221", 0, 1300}}},
-        {u"从银行提取备用金", {{"1001", 2000, 0}, {"1002", 0, 2000}}},
-        {u"购入库存商品，以银行存款支付", {{"1405", 5000, 0}, {"1002", 0, 5000}}},
+        {u"销售商品，货款存入银行",
+         {{"1002", 11300, 0, kSales}, {"5001", 0, 10000, nullptr, kFirstProject}, {"2221", 0, 1300}}},
+        {u"从银行提取备用金", {{"1001", 2000, 0, kStaff}, {"1002", 0, 2000, kStaff}}},
+        {u"购入库存商品，以银行存款支付", {{"1405", 5000, 0}, {"1002", 0, 5000, kPurchases}}},
     };
     const QDate opened =
         db::RowSet::toDateTime(connection.scalar(QStringLiteral("SELECT JianZhang FROM JZOption"))).date();
     // The demo set gets all of them or none.
     db::Transaction tx(connection, db::Transaction::WriteLock);
+    addDemoDraft(connection, opened, maker);
     VoucherWriter writer(connection);
     int written = 0;
     for (const DemoVoucher& v : kVouchers)
-        written += writer.add(draftOf(v, opened, maker)).written() ? 1 : 0;
+        written += writer.add(draftOf(connection, v, opened, maker)).written() ? 1 : 0;
     tx.commit();
     return written;
 }

@@ -68,6 +68,9 @@ int keyAscii(const QKeyEvent& event)
         return 8;
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         return 13;
+    // A shortcut (Ctrl+A, Ctrl+V...) types nothing; the box carries it out.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return 0;
     const QString text = event.text();
     return text.isEmpty() ? 0 : text.at(0).unicode();
 }

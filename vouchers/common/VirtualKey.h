@@ -11,7 +11,7 @@ int virtualKey(int qtKey, bool keypad = false);
 int virtualKey(const QKeyEvent& event);
 
 // The character code that a key event types: 8 for Backspace, 13 for Enter, else the first
-// character of its text; 0 when it types nothing.
+// character of its text; 0 when it types nothing, as a shortcut with Ctrl does not.
 int keyAscii(const QKeyEvent& event);
 
 } // namespace qm::vouchers

@@ -18,6 +18,8 @@ struct ListedVoucher {
     bool audited = false;
     QString auditor;
     QString maker;
+
+    bool operator==(const ListedVoucher&) const = default;
 };
 
 // The client-side voucher list of the entry and audit windows, whose current row is the voucher

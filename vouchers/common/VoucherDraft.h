@@ -29,7 +29,7 @@ struct VoucherLineDraft {
     core::Quantity Quantity;
     bool YHRJZ = false;          // the account keeps a bank journal: the bill number is written
     QString YHPiaoJvHao;
-    bool HPGL = false;           // a draft-managed line (only a stored voucher's lines are)
+    bool HPGL = false;           // a draft account's line: the draft number is written
     QString HPXH;                // the draft's serial in the register; empty for none
     QString HPHM;                // the draft number
     QString HP_SLYH;
@@ -45,7 +45,7 @@ struct VoucherLineDraft {
 struct VoucherDraft {
     QDate CerDate;
     int Enclosure = 0;
-    QString ZhiDan;              // the maker's user stamp of a new voucher
+    QString ZhiDan;              // the maker's user stamp: of a new voucher, or the editing user
     std::vector<VoucherLineDraft> lines;
 };
 

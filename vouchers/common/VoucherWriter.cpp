@@ -152,7 +152,7 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
     m_connection.execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) "
                                         "VALUES (?, ?, ?, ?, ?)"),
                          {result.autoNum, result.cerID, result.cerDate, draft.Enclosure, draft.ZhiDan});
-    writeLines(result.autoNum, draft, false, {});
+    writeLines(result.autoNum, draft, {}, std::nullopt);
     tx.commit();
     return result;
 }
@@ -167,9 +167,9 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
     // The header is claimed first, only while the voucher is still unaudited and unposted: from
     // here an audit or posting elsewhere waits for this save.
     const int claimed = m_connection.execute(
-        QStringLiteral("UPDATE CerGather SET CerDate = ?, Enclosure = ? WHERE AutoNum = ? AND ShenHeFlag = 0 "
-                       "AND JiZhangFlag = 0"),
-        {draft.CerDate, draft.Enclosure, autoNum});
+        QStringLiteral("UPDATE CerGather SET CerDate = ?, Enclosure = ?, ZhiDan = ? WHERE AutoNum = ? "
+                       "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
+        {draft.CerDate, draft.Enclosure, draft.ZhiDan, autoNum});
     if (claimed == 0) {
         const db::RowSet rs = m_connection.query(
             QStringLiteral("SELECT ShenHeFlag, JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
@@ -179,8 +179,9 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
         return result;
     }
     const QVector<ReconciledLine> reconciled = reconciledLines(autoNum);
+    const QStringList drafts = storedDraftNumbers(autoNum);
     m_connection.execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = ?"), {autoNum});
-    writeLines(autoNum, draft, true, reconciled);
+    writeLines(autoNum, draft, reconciled, drafts);
 
     const db::RowSet header = m_connection.query(QStringLiteral("SELECT CerID FROM CerGather WHERE AutoNum = ?"), {autoNum});
     result.autoNum = autoNum;
@@ -188,6 +189,24 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
     result.cerDate = draft.CerDate;
     tx.commit();
     return result;
+}
+
+QStringList VoucherWriter::storedDraftNumbers(int autoNum)
+{
+    QStringList numbers;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT HuiPiaoHM FROM CerDetail WHERE AutoNum = ? "
+                                                           "AND HuiPiaoHM IS NOT NULL"),
+                                            {autoNum});
+         !rs.eof(); rs.moveNext())
+        numbers << rs.text(QStringLiteral("HuiPiaoHM")).trimmed();
+    return numbers;
+}
+
+void VoucherWriter::recordDraftInquiry(const VoucherLineDraft& line)
+{
+    m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, cState = ? "
+                                        "WHERE XH = ?"),
+                         {line.HP_SLYH, line.HP_SLRQ, line.HP_HDRQ, QStringLiteral("未到期"), draftSerial(line.HPXH)});
 }
 
 QVector<VoucherWriter::ReconciledLine> VoucherWriter::reconciledLines(int autoNum)
@@ -202,8 +221,8 @@ QVector<VoucherWriter::ReconciledLine> VoucherWriter::reconciledLines(int autoNu
     return lines;
 }
 
-void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, bool editing,
-                               const QVector<ReconciledLine>& reconciled)
+void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
+                               std::optional<QStringList> storedDrafts)
 {
     const db::Engine engine = m_connection.engine();
     QSet<QString> registered;
@@ -226,11 +245,16 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, bool edit
         put(!line.Debit.isZero() ? QStringLiteral("DQuantity") : QStringLiteral("CQuantity"), line.Quantity.toDouble());
         if (line.YHRJZ)
             put(QStringLiteral("YHPiaoJvHao"), line.YHPiaoJvHao);
-        if (editing && line.HPGL) {
-            m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, "
-                                                "cState = ? WHERE XH = ?"),
-                                 {line.HP_SLYH, line.HP_SLRQ, line.HP_HDRQ, QStringLiteral("未到期"),
-                                  draftSerial(line.HPXH)});
+        if (line.HPGL) {
+            // An edit records the inquiry on a draft the voucher did not name before; a draft
+            // already on it keeps its register row as it is.
+            if (storedDrafts) {
+                const qsizetype stored = storedDrafts->indexOf(line.HPHM.trimmed());
+                if (stored >= 0)
+                    storedDrafts->removeAt(stored);
+                else
+                    recordDraftInquiry(line);
+            }
             put(QStringLiteral("HuiPiaoHM"), line.HPHM);
         }
         if (line.Item >= 0)

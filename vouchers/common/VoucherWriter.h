@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -61,9 +62,11 @@ public:
     }
 
     WriteResult add(const VoucherDraft& draft);
-    // Rewrites the header and lines of voucher `autoNum`, keeping its number and maker; refused
-    // when the voucher was audited, posted or deleted since it was read. Lines that did not
-    // change keep their bank reconciliation mark.
+    // Rewrites the header and lines of voucher `autoNum`, keeping its number; the draft's maker
+    // (the user who saves the edit) becomes the voucher's maker. Refused when the voucher was
+    // audited, posted or deleted since it was read. Lines that did not change keep their bank
+    // reconciliation mark; a draft line records the inquiry on its draft only when the voucher
+    // did not name that draft before.
     WriteResult edit(int autoNum, const VoucherDraft& draft);
 
     // The numbering walk over the month's numbered vouchers (ascending numbers): the first free
@@ -85,8 +88,12 @@ private:
 
     std::optional<QString> draftRefusal(const VoucherDraft& draft) const;
     std::optional<QString> laterDateRefusal(const QDate& date);
-    void writeLines(int autoNum, const VoucherDraft& draft, bool editing, const QVector<ReconciledLine>& reconciled);
+    // `storedDrafts`: on an edit, the draft numbers the voucher named before; nothing on an add.
+    void writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
+                    std::optional<QStringList> storedDrafts);
     QVector<ReconciledLine> reconciledLines(int autoNum);
+    QStringList storedDraftNumbers(int autoNum);
+    void recordDraftInquiry(const VoucherLineDraft& line);
 
     db::Connection& m_connection;
     WriterMessages m_messages;

@@ -2,6 +2,7 @@
 
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
+#include "vouchers/common/VoucherWriter.h"
 
 namespace qm::vouchers {
 
@@ -27,6 +28,20 @@ bool EntryStore::mayEdit(const QString& userCode, const QString& makerStamp)
                               {userCode, core::stampCode(makerStamp)})
                .recordCount()
            > 0;
+}
+
+std::optional<QString> EntryStore::editRefusal(int autoNum)
+{
+    const WriterMessages& m = WriterMessages::entry();
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT ShenHeFlag, JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
+    if (rs.eof())
+        return m.gone;
+    if (rs.flag(QStringLiteral("JiZhangFlag")))
+        return m.posted;
+    if (rs.flag(QStringLiteral("ShenHeFlag")))
+        return m.audited;
+    return std::nullopt;
 }
 
 } // namespace qm::vouchers

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qm::db {
 class Connection;
 }
@@ -26,6 +28,9 @@ public:
     static bool isOwn(const QString& userCode, const QString& makerStamp);
     // The user may edit the voucher: their own, or an EditPZ row grants them its maker's vouchers.
     bool mayEdit(const QString& userCode, const QString& makerStamp);
+    // Why the voucher can't be edited as it is stored now (audited, posted or deleted since the
+    // list was read); nothing when it can.
+    std::optional<QString> editRefusal(int autoNum);
 
 private:
     db::Connection& m_connection;

@@ -2,12 +2,11 @@
 
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
+#include "core/UserStamp.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/WindowRegistry.h"
-
-#include <QMdiArea>
 #include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/FrmCerInputJump.h"
 #include "vouchers/common/VoucherMessages.h"
@@ -17,10 +16,16 @@
 #include "vouchers/sheet/SheetDraft.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qm::vouchers {
 
@@ -88,9 +93,12 @@ void frmCerInput::openList()
 {
     try {
         m_list.setRows(EntryStore(*gConn, m_month).list());
+        m_listFailed = false;
     } catch (const std::exception& e) {
         m_list.setRows({});
-        unexpected(e, this);
+        // A failure that goes on is told once, not at every activation.
+        if (!std::exchange(m_listFailed, true))
+            unexpected(e, this);
     }
 }
 
@@ -111,6 +119,49 @@ void frmCerInput::Form_Load()
         b->setEnabled(false);
         b->setVisible(false);
     }
+}
+
+void frmCerInput::refreshList()
+{
+    const QVector<ListedVoucher> before = m_list.rows();
+    const int shown = m_list.onRow() ? m_list.current().cerID : 0;
+    openList();
+    setMode(Mode::Browsing);
+    if (m_list.isEmpty()) {
+        cer->CancelEdit();
+        return;
+    }
+    m_list.seek(shown);
+    syncNavigation();
+    if (m_list.rows() != before || m_list.current().cerID != shown)
+        showCurrent();
+}
+
+void frmCerInput::Form_Activate()
+{
+    // Vouchers posted, audited or deleted in another window or at another workstation leave the
+    // list when the window comes back; an edit in progress is never disturbed.
+    if (m_mode == Mode::Browsing)
+        refreshList();
+}
+
+bool frmCerInput::event(QEvent* e)
+{
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::WindowDeactivate) {
+        // A question or message box takes the focus for a moment; coming back from it is no new
+        // activation, and a command waiting for its answer finds the list as it left it.
+        const QWidget* modal = QApplication::activeModalWidget();
+        m_leftForModal = modal && modal != window();
+    } else if (e->type() == QEvent::WindowActivate) {
+        if (!std::exchange(m_leftForModal, false))
+            Form_Activate();
+    } else if (e->type() == QEvent::ParentChange) {
+        // Inside the main window's MDI area the window's frame is what gets activated.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(frame, &QMdiSubWindow::aboutToActivate, this, &frmCerInput::Form_Activate, Qt::UniqueConnection);
+    }
+    return handled;
 }
 
 void frmCerInput::showCurrent()
@@ -224,7 +275,10 @@ bool frmCerInput::CerSave(const QString& SaveBZ)
         return false;
     const bool adding = SaveBZ == u"ADD";
     try {
-        const VoucherDraft draft = draftFromSheet(*cer);
+        VoucherDraft draft = draftFromSheet(*cer);
+        // Whoever saves an edit answers for what was saved.
+        if (!adding)
+            draft.ZhiDan = core::userStamp(gUserCode, gUserName);
         VoucherWriter writer(*gConn);
         const WriteResult result = adding ? writer.add(draft) : writer.edit(m_list.current().autoNum, draft);
         if (result.refusal) {

@@ -38,6 +38,7 @@ public:
     int NewCerID = 0;
 
     void Form_Load();
+    void Form_Activate();
     void MoveCMD_Click(int Index);
     void cer_CommandRequest(QString& FUNC_str);
     void ToolBar_ButtonClick(const QString& key);
@@ -52,10 +53,15 @@ public:
     QFrame* RowMove;
     std::array<QPushButton*, 5> MoveCMD{};
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void buildToolBar();
     void buildNavigation();
     void openList();
+    // Reads the list again and stays on the voucher shown when it is still listed.
+    void refreshList();
     void showCurrent();
     void syncNavigation();
     void focusSheet();
@@ -77,6 +83,8 @@ private:
     VoucherMonth m_month;
     VoucherCursor m_list;
     Mode m_mode = Mode::Browsing;
+    bool m_listFailed = false;     // the last read of the list failed, and was told
+    bool m_leftForModal = false;   // the window was left for a modal box of its own
 };
 
 } // namespace qm::vouchers

@@ -52,9 +52,9 @@ void frmCerInput::ToolBar_ButtonClick(const QString& key)
     else if (key == u"Query")
         queryVoucher();
     else if (key == u"adh")
-        cer->AddFL(false);
+        cer->AddFL();   // the new line takes the current line's summary
     else if (key == u"deh")
-        cer->DelFL(false);
+        cer->DelFL();   // asked before the line goes
     else if (key == u"copy")
         copyVoucher();
     else if (key == u"pri")
@@ -89,6 +89,18 @@ void frmCerInput::editVoucher()
     }
     if (v.audited) {
         exclaim(QStringLiteral("该凭证已审核，不能编辑！"), this);
+        return;
+    }
+    // The list may be older than the voucher: one audited, posted or deleted elsewhere since is
+    // refused before anything is typed, and the list is read again.
+    try {
+        if (const std::optional<QString> refusal = EntryStore(*gConn, m_month).editRefusal(v.autoNum)) {
+            exclaim(*refusal, this);
+            refreshList();
+            return;
+        }
+    } catch (const std::exception& e) {
+        unexpected(e, this);
         return;
     }
     setMode(Mode::Editing);

@@ -63,6 +63,7 @@ void Frmjizhang::buildControls()
     JZGrid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     connect(JZGrid, &ui::FlexGrid::click, this, ui::guarded(this, &Frmjizhang::JZGrid_Click));
     connect(JZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &Frmjizhang::JZGrid_DblClick));
+    JZGrid->installEventFilter(this);
 
     Label1 = new QLabel(QStringLiteral("凭证记账范围:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -132,15 +133,30 @@ void Frmjizhang::resetGrid()
     JZGrid->setFixedRows(1);
     JZGrid->setFixedCols(0);
     JZGrid->setRowHeight(0, ui::twips(600));
-    const int usable = ui::pixelsToTwips(JZGrid->width()) - 300;
     for (int c = 0; c < 8; ++c) {
         JZGrid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].header));
         JZGrid->setFixedAlignment(c, Qt::AlignCenter);
-        JZGrid->setColWidth(c, ui::twips(usable * kColumns[c].share));
     }
+    shareColumns();
     TxtCerStart->clear();
     TxtCerEnd->clear();
     m_listed.clear();
+}
+
+void Frmjizhang::shareColumns()
+{
+    const int usable = ui::pixelsToTwips(JZGrid->width()) - 300;
+    for (int c = 0; c < 8; ++c)
+        JZGrid->setColWidth(c, ui::twips(usable * kColumns[c].share));
+}
+
+bool Frmjizhang::eventFilter(QObject* watched, QEvent* e)
+{
+    // The columns are shares of the grid's width, which the layout gives it only once the
+    // window is shown, and again whenever the window is resized.
+    if (watched == JZGrid && e->type() == QEvent::Resize)
+        shareColumns();
+    return QWidget::eventFilter(watched, e);
 }
 
 void Frmjizhang::fill(const QVector<PostingRow>& rows)

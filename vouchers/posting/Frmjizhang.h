@@ -45,12 +45,14 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Form_Activate run guarded, once a window or frame activation.
     void activated();
     void buildControls();
     void resetGrid();
+    void shareColumns();
     void fill(const QVector<PostingRow>& rows);
     void addMessage(const QString& line);
     void rebuildFiltered();

@@ -3,7 +3,6 @@
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
-#include "platform/office/OfficeSession.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -15,8 +14,6 @@
 #include "vouchers/query/VoucherQueryStore.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,8 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <optional>
 
 namespace qm::vouchers {
 
@@ -211,24 +206,6 @@ VoucherSelection FrmPrintPZ::selection() const
     return s;
 }
 
-// Where no printer is installed the pages go as PDF files into a folder named like the file the
-// user chooses; nothing is printed when the user cancels.
-std::optional<QString> FrmPrintPZ::pdfFolderWithoutPrinter()
-{
-    if (!office::OfficeSession::shared().printFolder().isEmpty() || !ui::currentPrinter().isEmpty())
-        return QString();
-    ui::FileRequest request;
-    request.mode = ui::FileRequest::Mode::Save;
-    request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
-    request.defaultExtension = QStringLiteral("pdf");
-    request.fileName = windowTitle() + QStringLiteral(".pdf");
-    const QStringList chosen = ui::chooseFiles(request, this);
-    if (chosen.isEmpty() || chosen.first().isEmpty())
-        return std::nullopt;
-    const QFileInfo file(chosen.first());
-    return file.absoluteDir().filePath(file.completeBaseName());
-}
-
 void FrmPrintPZ::PrintVoucherBatch()
 {
     db::RowSet vouchers;
@@ -238,15 +215,7 @@ void FrmPrintPZ::PrintVoucherBatch()
         unexpected(e, this);
         return;
     }
-    std::optional<QString> pdfFolder = QString();
-    if (vouchers.recordCount() > 0 && !(pdfFolder = pdfFolderWithoutPrinter()))
-        return;
-    office::OfficeSession& office = office::OfficeSession::shared();
-    const QString printFolder = office.printFolder();
-    if (!pdfFolder->isEmpty())
-        office.setPrintFolder(*pdfFolder);
-    VoucherBatchPrint(m_kind.connection()).print(std::move(vouchers), this);
-    office.setPrintFolder(printFolder);
+    VoucherBatchPrint(m_kind.connection()).print(std::move(vouchers), windowTitle() + QStringLiteral(".pdf"), this);
 }
 
 void FrmPrintPZ::reject()

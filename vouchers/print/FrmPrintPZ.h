@@ -54,7 +54,6 @@ protected:
 private:
     void buildControls();
     bool rangeAccepted();
-    std::optional<QString> pdfFolderWithoutPrinter();
     void PrintVoucherBatch();
 
     const VoucherSheetKind& m_kind;

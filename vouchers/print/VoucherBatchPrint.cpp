@@ -1,6 +1,7 @@
 #include "vouchers/print/VoucherBatchPrint.h"
 
 #include "core/PagedSheetPrint.h"
+#include "core/PrintDestination.h"
 #include "core/SheetPaginator.h"
 #include "core/TemplateWorkbook.h"
 #include "core/VoucherPrint.h"
@@ -45,15 +46,17 @@ db::RowSet VoucherBatchPrint::select(const VoucherSelection& selection)
     return VoucherQueryStore(m_connection).select(selection);
 }
 
-VoucherBatchPrint::Outcome VoucherBatchPrint::print(db::RowSet vouchers, QWidget* parent)
+VoucherBatchPrint::Outcome VoucherBatchPrint::print(db::RowSet vouchers, const QString& pdfName, QWidget* parent)
 {
+    if (vouchers.recordCount() == 0) {
+        exclaim(QStringLiteral("无凭证可打印!"), parent);
+        return Outcome::NothingToPrint;
+    }
+    std::optional<core::PrintDestination> destination = core::PrintDestination::choose(pdfName, parent);
+    if (!destination)
+        return Outcome::Cancelled;
     core::WaitCursor wait;
     try {
-        if (vouchers.recordCount() == 0) {
-            wait.restore();
-            exclaim(QStringLiteral("无凭证可打印!"), parent);
-            return Outcome::NothingToPrint;
-        }
         vouchers.moveFirst();
         core::TemplateWorkbook book(core::VoucherPrintout::kTemplate);
         office::Worksheet sheet = book.worksheet(core::VoucherPrintout::kSheet);
@@ -73,9 +76,12 @@ VoucherBatchPrint::Outcome VoucherBatchPrint::print(db::RowSet vouchers, QWidget
                 continue;  // deleted at another workstation since the selection
             signatures.restore();
             const core::VoucherPrintout printout(data);
-            core::printPagesOn(sheet, printout, {1, paginator.pageCount(printout.lineCount())}, core::PageOutput::Print);
+            core::printPagesOn(sheet, printout, {1, paginator.pageCount(printout.lineCount())}, core::PageOutput::Print,
+                               *destination);
         }
         book.close();
+        wait.restore();
+        destination->finish(parent);
         return Outcome::Printed;
     } catch (const office::OfficeError& e) {
         wait.restore();

@@ -24,8 +24,10 @@ QVector<FoundLine> LineSearchStore::find(const LineSearchCondition& c)
         params << c.maker;
     }
     if (!c.summary.isEmpty()) {
-        sql += QStringLiteral(" AND d.Summary LIKE ?");
-        params << QStringLiteral("%") + c.summary + QStringLiteral("%");
+        // "%" and "_" keep their pattern meaning; a backslash is an ordinary character on both
+        // engines (PostgreSQL would take it as its escape).
+        sql += QStringLiteral(" AND d.Summary LIKE ? ESCAPE '\\'");
+        params << QStringLiteral("%") + QString(c.summary).replace(u'\\', QStringLiteral("\\\\")) + QStringLiteral("%");
     }
     if (c.debit) {
         sql += QStringLiteral(" AND d.Debit_fs >= ? AND d.Debit_fs <= ?");

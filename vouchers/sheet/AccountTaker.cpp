@@ -3,6 +3,7 @@
 #include "core/CodeHelpers.h"
 #include "platform/ui/Messages.h"
 #include "vouchers/common/VoucherPickers.h"
+#include "vouchers/sheet/DraftRegister.h"
 
 namespace qm::vouchers {
 
@@ -97,6 +98,11 @@ void AccountTaker::takeAccount(FLRecord& line, const SheetAccount& account)
         line.Quantity = {};
         line.DJ = {};
     }
+
+    // A draft account's line carries a draft number, typed into the panel's draft box.
+    line.HPGL = account.hpgl;
+    if (!account.hpgl)
+        DraftRegister::clear(line);
 
     line.YHRJZ = account.yhrjz;
     line.YHPiaoJvHao = account.yhrjz ? m_pickers.askBankBillNumber(QString()) : QString();

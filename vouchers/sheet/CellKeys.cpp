@@ -111,6 +111,12 @@ void CellKeys::enterPressed(int r, int c)
         m_grid.setCol(kAccount);
         break;
     case kAccount:
+        m_sheet.commitCell();
+        if (m_lines.line(r).CateCode != m_editor.text()) {
+            // A code that names no account (or a tree left without a choice) stays in the cell.
+            m_sheet.keepEditor();
+            return;
+        }
         m_grid.setCol(kDebit);
         proposeBalance(r);
         break;

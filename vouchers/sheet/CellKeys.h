@@ -13,11 +13,12 @@ namespace qm::vouchers {
 class VoucherLines;
 
 // The keys of the voucher sheet's cell editor. Enter walks a line from the summary to the account
-// (proposing the balancing amount) to the amounts and on to the next line, appending one after the
-// last; Space moves an amount to the other side; the arrows move between cells and lines (Down
-// past a filled last line appends one, Up on an empty last line drops it); F1 opens the cell's
-// picker; amount cells take only digits, ".", "-" and Backspace. Enter in the attachments box goes
-// to the first line. Alt with a command letter names a command of the host's toolbar.
+// (proposing the balancing amount; a code that names no account stays to be put right) to the
+// amounts and on to the next line, appending one after the last; Space moves an amount to the
+// other side; the arrows move between cells and lines (Down past a filled last line appends one,
+// Up on an empty last line drops it); F1 opens the cell's picker; amount cells take only digits,
+// ".", "-" and Backspace. Enter in the attachments box goes to the first line. Alt with a command
+// letter names a command of the host's toolbar.
 class CellKeys {
 public:
     // What the keys ask of the sheet.
@@ -26,6 +27,7 @@ public:
         virtual ~Sheet() = default;
         virtual void openCell() = 0;        // the editor over the current cell
         virtual void commitCell() = 0;      // the cell being left keeps what was typed
+        virtual void keepEditor() = 0;      // the editor stays over its cell, its text selected
         virtual bool cellOpen() const = 0;
         virtual void appendLine() = 0;
         virtual void dropLastLine() = 0;

@@ -41,4 +41,28 @@ bool DraftRegister::fillDetails(FLRecord& line)
     return true;
 }
 
+bool DraftRegister::takeNumber(FLRecord& line, const QString& typed)
+{
+    clear(line);
+    line.HPHM = typed.trimmed();
+    return fillDetails(line);
+}
+
+void DraftRegister::clear(FLRecord& line)
+{
+    const FLRecord fresh;
+    line.HPHM = fresh.HPHM;
+    line.HPOnlyRead = fresh.HPOnlyRead;
+    line.HPXH = fresh.HPXH;
+    line.HP_CDDW = fresh.HP_CDDW;
+    line.HP_BSR = fresh.HP_BSR;
+    line.HP_SDRQ = fresh.HP_SDRQ;
+    line.HP_CPRQ = fresh.HP_CPRQ;
+    line.HP_DQRQ = fresh.HP_DQRQ;
+    line.HP_CPYH = fresh.HP_CPYH;
+    line.HP_SLYH = fresh.HP_SLYH;
+    line.HP_SLRQ = fresh.HP_SLRQ;
+    line.HP_HDRQ = fresh.HP_HDRQ;
+}
+
 } // namespace qm::vouchers

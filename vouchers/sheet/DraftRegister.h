@@ -21,6 +21,11 @@ public:
     // Fills the draft fields of `line` from the draft that line.HPHM names; false, leaving them
     // empty, when no single draft answers to it.
     bool fillDetails(FLRecord& line);
+    // The draft number typed on a draft line: the line takes it and the register's details of
+    // that draft, or no details when the register holds no single draft of that number.
+    bool takeNumber(FLRecord& line, const QString& typed);
+    // A line without a draft: no number and no details.
+    static void clear(FLRecord& line);
 
 private:
     db::Connection& m_connection;

@@ -145,6 +145,8 @@ void PingZheng::ResetFZHSGrid()
 void PingZheng::setEditingControls(bool enabled)
 {
     TxtFJS->setEnabled(enabled);
+    if (!enabled)
+        TxtFZHS[5]->setReadOnly(true);
     for (QToolButton* b : FLMove)
         b->setEnabled(enabled);
     DTPzdrq->setEnabled(enabled);
@@ -178,6 +180,7 @@ void PingZheng::EditCer(bool Ena)
         return;
     }
     PZgrid_LeaveCell();
+    commitDraftNumber();
     EditFlag = false;
     closeEditor();
     setEditingControls(false);

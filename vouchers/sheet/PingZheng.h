@@ -152,10 +152,17 @@ private:
     void commitAccount(int n);
     void commitAmount(int n, int col);
     void showPanel(FLRecord& line);
+    // The draft number typed into the panel's draft box, taken into the current line.
+    void commitDraftNumber();
 
     // What the cell editor's keys ask of the sheet (CellKeys::Sheet).
     void openCell() override { PZgrid_Click(); }
     void commitCell() override { PZgrid_LeaveCell(); }
+    void keepEditor() override
+    {
+        placeEditor();
+        Text1->selectAll();
+    }
     bool cellOpen() const override { return m_cellOpen; }
     void appendLine() override { AddFL(false); }
     void dropLastLine() override { DelFL(false); }

@@ -10,6 +10,7 @@
 #include "vouchers/common/VirtualKey.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/sheet/AccountTaker.h"
+#include "vouchers/sheet/DraftRegister.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +176,8 @@ void PingZheng::showPanel(FLRecord& line)
     if (m_kind.warehouses)
         TxtFZHS[6]->setText(line.CKID != kNoItemKind ? line.CKName : QString());
     TxtFZHS[5]->setText(line.HPGL ? line.HPHM : QString());
+    TxtFZHS[5]->setReadOnly(!(EditFlag && line.HPGL));
+    TxtFZHS[5]->setModified(false);
     TxtFZHS[4]->setText(line.YHRJZ ? line.YHPiaoJvHao : QString());
     TxtFZHS[2]->setText(line.Item != kNoItemKind ? line.ItemName : QString());
     TxtFZHS[3]->setText(line.CashRunOff != kNoItemKind ? line.CashRunOffName : QString());
@@ -185,6 +188,20 @@ void PingZheng::showPanel(FLRecord& line)
             FZHSGrid->addItem(slot.FZHSName + u'\t' + slot.FZHSItemName);
     FZHSGrid->setColAlignment(0, Qt::AlignCenter);
     FZHSGrid->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void PingZheng::commitDraftNumber()
+{
+    QLineEdit* box = TxtFZHS[5];
+    const int n = PZGrid->row();
+    if (!EditFlag || !box->isModified() || n < 1 || n > m_lines.count())
+        return;
+    box->setModified(false);
+    FLRecord& line = m_lines.line(n);
+    if (!line.HPGL)
+        return;
+    DraftRegister(connection()).takeNumber(line, box->text());
+    box->setText(line.HPHM);
 }
 
 void PingZheng::PZgrid_RowColChange()

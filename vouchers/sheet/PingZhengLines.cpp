@@ -127,6 +127,7 @@ void PingZheng::FLMove_Click(int Index)
 bool PingZheng::CheckCer()
 {
     PZgrid_LeaveCell();
+    commitDraftNumber();
     VoucherRights rights(connection(), gUserCode);
     VoucherCheckInput input;
     input.lines = &m_lines;
@@ -177,7 +178,7 @@ void PingZheng::TxtFZHS_DblClick(int Index)
         TxtFZHS[4]->setText(line.YHPiaoJvHao);
         return;
     case 6: pickInto(6, QStringLiteral("DBck_id"), QStringLiteral("仓库核算"), line.CKID, line.CKName); return;
-    default: return;   // the draft number is the register's
+    default: return;   // the draft number is typed into its box
     }
 }
 

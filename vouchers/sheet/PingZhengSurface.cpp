@@ -214,6 +214,7 @@ void PingZheng::connectEvents()
     for (int i = 0; i < 2; ++i)
         connect(FLMove[i], &QToolButton::clicked, this, ui::guarded(this, [this, i] { FLMove_Click(i); }));
     connect(ButtonCMD, &QToolButton::clicked, this, ui::guarded(this, [this] { ButtonCMD_Click(); }));
+    connect(TxtFZHS[5], &QLineEdit::editingFinished, this, ui::guarded(this, [this] { commitDraftNumber(); }));
 }
 
 bool PingZheng::eventFilter(QObject* watched, QEvent* event)

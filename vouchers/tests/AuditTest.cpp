@@ -180,23 +180,30 @@ TEST_P(AuditTest, RecordingKeepsThePostingMarkAndAuditWritesBothInOneGo)
     const VoucherMonth m{2024, 3};
     AuditResults r;
     r.fenlusl = true;
-    store.recordResults(m, 1, r);
+    EXPECT_EQ(store.recordResults(1, m, 1, r), std::nullopt);
     EXPECT_EQ(checkRow(1), QStringLiteral("10010"));
     r = store.runProcedures(m, 1);
     EXPECT_TRUE(r.passed());
-    EXPECT_TRUE(store.audit(1, m, 1, r, QStringLiteral("009[审核人]")));
+    EXPECT_EQ(store.audit(1, m, 1, r, QStringLiteral("009[审核人]")), std::nullopt);
     EXPECT_EQ(checkRow(1), QStringLiteral("11110"));
     EXPECT_EQ(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).toString(),
               QStringLiteral("009[审核人]"));
+    // Audited meanwhile by somebody else: the first auditor's stamp stays.
+    EXPECT_EQ(store.audit(1, m, 1, r, QStringLiteral("008[别人]")), AuditRefusal::Audited);
+    EXPECT_EQ(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).toString(),
+              QStringLiteral("009[审核人]"));
 
-    store.recordResults(m, 2, {});
-    EXPECT_EQ(checkRow(2), QStringLiteral("00011"));   // the posting mark stays
-    EXPECT_FALSE(store.cancelAudit(2, m, 2));          // posted: nothing changes
+    // Posted: nothing changes, the posting mark stays.
+    EXPECT_EQ(store.recordResults(2, m, 2, {}), AuditRefusal::Posted);
+    EXPECT_EQ(checkRow(2), QStringLiteral("11111"));
+    EXPECT_EQ(store.cancelAudit(2, m, 2), AuditRefusal::Posted);
     EXPECT_EQ(audited(2), 1);
-    EXPECT_FALSE(store.audit(9, m, 9, r, QStringLiteral("x")));
+    // Deleted: no results are left behind.
+    EXPECT_EQ(store.audit(9, m, 9, r, QStringLiteral("x")), AuditRefusal::Gone);
+    EXPECT_EQ(store.recordResults(9, m, 9, r), AuditRefusal::Gone);
     EXPECT_EQ(checkRow(9), QStringLiteral("none"));
 
-    EXPECT_TRUE(store.cancelAudit(1, m, 1));
+    EXPECT_EQ(store.cancelAudit(1, m, 1), std::nullopt);
     EXPECT_EQ(checkRow(1), QStringLiteral("none"));
     EXPECT_TRUE(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).isNull());
 }
@@ -224,6 +231,44 @@ TEST_P(AuditTest, AuditOfASoundVoucherRecordsItsChecksAndStampsTheAuditor)
     EXPECT_EQ(checkRow(5), QStringLiteral("none"));
     w.button(QStringLiteral("qx"))->trigger();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("当前凭证未审核！"));
+}
+
+// What another workstation did since the list was read is reported, and nothing is written for
+// a voucher that is gone or posted.
+TEST_P(AuditTest, VouchersChangedMeanwhileAreReportedNotCountedAsDone)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 1));
+    addSimpleVoucher(2, 2, QDate(2024, 3, 2), 10, {{QStringLiteral("ShenHeFlag"), 1}});
+    addSimpleVoucher(3, 3, QDate(2024, 3, 3), 10, {{QStringLiteral("ShenHeFlag"), 1}});
+    FrmCerShengHe& w = openAudit(march());
+
+    // A single audit of a voucher deleted meanwhile: no results left behind, and said so.
+    db().execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1"));
+    db().execute(QStringLiteral("DELETE FROM CerGather WHERE AutoNum = 1"));
+    dialogs->clearShown();
+    w.button(QStringLiteral("sh"))->trigger();
+    EXPECT_EQ(checkRow(1), QStringLiteral("none"));
+    EXPECT_TRUE(dialogs->texts().contains(QStringLiteral("凭证找不到!"))) << dialogs->texts().join(u'|').toStdString();
+
+    // A single cancel of a voucher posted meanwhile.
+    db().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 2"));
+    w.SetCerID(2);
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要取消审核吗？"));
+    w.button(QStringLiteral("qx"))->trigger();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("该凭证已记账，不能取消审核！"));
+    EXPECT_EQ(audited(2), 1);
+
+    // The batch cancel counts only what it cancelled and names what it could not.
+    w.CHKAuto->click();
+    w.Option1[1]->setChecked(true);
+    dialogs->answer(ui::Answer::Yes);
+    w.button(QStringLiteral("zd"))->trigger();
+    EXPECT_EQ(audited(2), 1);
+    EXPECT_EQ(audited(3), 0);
+    EXPECT_TRUE(info(w).contains(QStringLiteral("[2 ]该凭证已记账，不能取消审核！"))) << info(w).toStdString();
+    EXPECT_TRUE(info(w).contains(QStringLiteral("[1 ]凭证找不到!")));
+    EXPECT_TRUE(info(w).endsWith(QStringLiteral("本次共完成 1 个凭证取消已审核状态！")));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("取消审核中，有 2 个凭证未能取消审核，请查看信息表!"));
 }
 
 TEST_P(AuditTest, MarkingErrorsRecordsTheChecksWithoutAuditing)

@@ -163,8 +163,7 @@ TEST_P(BatchPrintTest, ThePreviousYearVariantReadsThePreviousSet)
 // April: 1 with six lines, audited; 2 without lines; 3 with seven lines; 4 with twelve.
 TEST_P(BatchPrintTest, EachVoucherPrintsItsPagesSixLinesAPage)
 {
-    if (!PrintCapture::officeInstalled())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    qm::office::OfficeSession::shared().ensureStarted();
     writeLines(QDate(2024, 4, 2), 6, true);
     addVoucher(200, 2, QDate(2024, 4, 10), {});
     writeLines(QDate(2024, 4, 20), 7);
@@ -206,26 +205,43 @@ TEST_P(BatchPrintTest, EachVoucherPrintsItsPagesSixLinesAPage)
     EXPECT_TRUE(pages[4].contains(QStringLiteral("合计（大写）壹仟壹佰元整")));
 }
 
-// Where no printer is installed the pages go as PDF files into a folder named like the file
-// chosen; the office prints as before afterwards.
-TEST_P(BatchPrintTest, WithoutAPrinterThePagesBecomePdfFiles)
+// Where no printer is installed the vouchers go into one PDF file of the name the user chooses,
+// and the user is told where it is.
+TEST_P(BatchPrintTest, WithoutAPrinterTheVouchersGoIntoOnePdfFileOfTheChosenName)
 {
-    if (!PrintCapture::officeInstalled())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    qm::office::OfficeSession::shared().ensureStarted();
     if (!ui::currentPrinter().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     QTemporaryDir out;
-    dialogs->chooseFile(out.filePath(QStringLiteral("三月凭证.pdf")));
+    const QString file = out.filePath(QStringLiteral("三月凭证.pdf"));
+    dialogs->chooseFile(file);
     FrmPrintPZ& w = window();
     w.TxtSPz->setText(QStringLiteral("1"));
     w.TxtEPz->setText(QStringLiteral("2"));
     print(w);
-    const QStringList files =
-        QDir(out.filePath(QStringLiteral("三月凭证"))).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 2);
-    EXPECT_TRUE(PrintCapture::pdfText(out.filePath(QStringLiteral("三月凭证/")) + files.at(1)).contains(QStringLiteral("第 1/1 页")));
-    EXPECT_TRUE(office::OfficeSession::shared().printFolder().isEmpty());
-    EXPECT_TRUE(dialogs->messages().empty());
+    const QStringList pages = PrintCapture::pdfText(file).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("第 1/1 页")));
+    EXPECT_EQ(dialogs->fileRequests().front().fileName, QStringLiteral("凭证打印.pdf"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(file)});
+}
+
+// "Print to File (PDF)" chosen in 设置 is where the pages go, on any machine.
+TEST_P(BatchPrintTest, PrintToFileChosenInTheSetupTakesThePages)
+{
+    qm::office::OfficeSession::shared().ensureStarted();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("凭证.pdf"));
+    dialogs->choosePdfFile(file);
+    FrmPrintPZ& w = window();
+    w.Command1[0]->click();
+    w.TxtSPz->setText(QStringLiteral("2"));
+    w.TxtEPz->setText(QStringLiteral("2"));
+    print(w);
+    const QStringList pages = PrintCapture::pdfText(file).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("第 1/1 页")));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(file)});
 }
 
 QM_INSTANTIATE_ENGINES(BatchPrintTest);

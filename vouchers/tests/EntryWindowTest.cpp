@@ -7,6 +7,7 @@
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -92,6 +93,90 @@ TEST_P(EntryWindowTest, ToolbarFollowsBrowsingAddingAndEditing)
     key = QStringLiteral("edi_sav");
     w.cer_CommandRequest(key);   // hidden while browsing
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing);
+}
+
+// "插行" gives the new line the current line's summary; "删行" asks before a line goes.
+TEST_P(EntryWindowTest, LineCommandsCopyTheSummaryAndAskBeforeDeleting)
+{
+    frmCerInput& w = open();
+    w.button(QStringLiteral("add"))->trigger();
+    typeVoucher(w, QStringLiteral("80"));
+    w.button(QStringLiteral("adh"))->trigger();
+    ASSERT_EQ(w.cer->DetailCount(), 3);
+    EXPECT_EQ(w.cer->Summary(3), QStringLiteral("收货款"));
+    dialogs->answer(ui::Answer::No, QStringLiteral("您真的要删除 第<3>行 分录吗？"));
+    w.button(QStringLiteral("deh"))->trigger();
+    EXPECT_EQ(w.cer->DetailCount(), 3);
+    dialogs->answer(ui::Answer::Yes);
+    w.button(QStringLiteral("deh"))->trigger();
+    EXPECT_EQ(w.cer->DetailCount(), 2);
+}
+
+// A draft number typed into the panel's "汇票号:" box on a line of the draft account is stored
+// with the voucher, and the line takes the draft's details from the register.
+TEST_P(EntryWindowTest, DraftLineTakesItsDetailsFromTheRegister)
+{
+    addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
+    grantAll();
+    db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, BeiShuR, ShouDaoRQ, DaoQiRQ, ChuPiaoYH, "
+                                "ShouLiYH, ShouLiRQ, cState) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {QStringLiteral("HP001"), QStringLiteral("承兑银行"), 7, QDate(2024, 2, 1).startOfDay(),
+                  QDate(2024, 8, 1).startOfDay(), QStringLiteral("出票银行"), QStringLiteral("受理银行"),
+                  QDate(2024, 2, 3).startOfDay(), QStringLiteral("已到期")});
+    const QString serial = value(QStringLiteral("SELECT XH FROM HuiPiao")).toString();
+    frmCerInput& w = open();
+    w.button(QStringLiteral("add"))->trigger();
+    QTest::keyClick(w.cer->findChild<QLineEdit*>(QStringLiteral("TxtFJS")), Qt::Key_Return);
+    enter(w, QStringLiteral("收票"));
+    enter(w, QStringLiteral("1121"));
+    QTest::keyClicks(&editor(w), QStringLiteral("500"));
+    QTest::keyClick(&editor(w), Qt::Key_Return);
+    QTest::keyClick(&editor(w), Qt::Key_Return);
+    enter(w, QStringLiteral("5001"));
+    w.cer->findChild<ui::FlexGrid*>(QStringLiteral("PZGrid"))->setRow(1);
+    auto* draftBox = w.cer->findChild<QLineEdit*>(QStringLiteral("TxtFZHS(5)"));
+    ASSERT_FALSE(draftBox->isReadOnly());
+    QTest::keyClicks(draftBox, QStringLiteral("HP001"));
+    QTest::keyClick(draftBox, Qt::Key_Return);
+    EXPECT_EQ(w.cer->HP_CDDW(1), QStringLiteral("承兑银行"));
+    w.button(QStringLiteral("add_sav"))->trigger();
+    ASSERT_EQ(w.mode(), frmCerInput::Mode::Browsing) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT HuiPiaoHM FROM CerDetail WHERE RowsCount = 1")).toString(), QStringLiteral("HP001"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT HuiPiaoHM FROM CerDetail WHERE RowsCount = 2")).isNull());
+    EXPECT_EQ(value(QStringLiteral("SELECT cState FROM HuiPiao")).toString(), QStringLiteral("已到期"));   // a new voucher leaves the register
+
+    // The saved voucher shows the draft with the register's details, and passes the checks.
+    EXPECT_TRUE(w.cer->HPGL(1));
+    EXPECT_EQ(w.cer->HPHM(1), QStringLiteral("HP001"));
+    EXPECT_EQ(w.cer->HPXH(1), serial);
+    EXPECT_EQ(w.cer->HP_CDDW(1), QStringLiteral("承兑银行"));
+    EXPECT_EQ(w.cer->HP_BSR(1), QStringLiteral("7"));
+    EXPECT_EQ(w.cer->HP_CPYH(1), QStringLiteral("出票银行"));
+    EXPECT_EQ(w.cer->HP_SLYH(1), QStringLiteral("受理银行"));
+    EXPECT_EQ(w.cer->HP_SDRQ(1), QDate(2024, 2, 1));
+    EXPECT_EQ(w.cer->HP_DQRQ(1), QDate(2024, 8, 1));
+    EXPECT_EQ(w.cer->HP_SLRQ(1), QDate(2024, 2, 3));
+    EXPECT_FALSE(w.cer->HP_HDRQ(1).isValid());
+    EXPECT_TRUE(w.cer->HPOnlyRead(1));
+    EXPECT_EQ(draftBox->text(), QStringLiteral("HP001"));
+    EXPECT_TRUE(draftBox->isReadOnly());   // browsing
+    EXPECT_FALSE(w.cer->HPGL(2));
+    dialogs->clearShown();
+    EXPECT_TRUE(w.cer->CheckCer());
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+
+    // Saving the edit again leaves the register's row of a draft the voucher already named.
+    w.button(QStringLiteral("edi"))->trigger();
+    w.button(QStringLiteral("edi_sav"))->trigger();
+    ASSERT_EQ(w.mode(), frmCerInput::Mode::Browsing) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT cState FROM HuiPiao")).toString(), QStringLiteral("已到期"));
+
+    // Two drafts with one number: the line can't tell which, and the checks say what is missing.
+    db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW) VALUES ('HP001', '另一家')"));
+    w.cer->SetDisplayCer(w.CerList().current().autoNum);
+    EXPECT_EQ(w.cer->HPXH(1), QString());
+    EXPECT_FALSE(w.cer->CheckCer());
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("1号凭证\r\n第 <1> 行会计分录 汇票辅助核算 承兑单位 不能为空!"));
 }
 
 TEST_P(EntryWindowTest, EmptyMonthOffersNeitherEditingNorDeletingNorCopying)
@@ -184,7 +269,7 @@ TEST_P(EntryWindowTest, EditingNeedsTheMakersCodeOrAnEditRight)
     w.button(QStringLiteral("edi_sav"))->trigger();
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing);
     EXPECT_EQ(value(QStringLiteral("SELECT ZhiDan FROM CerGather WHERE AutoNum = 1")).toString(),
-              QStringLiteral("002[张三丰]"));   // the maker stays the maker
+              QStringLiteral("001[张三]"));   // whoever saves the edit becomes the maker
 
     w.SetCerID(2, false);
     dialogs->clearShown();
@@ -202,6 +287,30 @@ TEST_P(EntryWindowTest, EditOfAVoucherAuditedMeanwhileIsRefusedAndStaysOpen)
     w.button(QStringLiteral("edi_sav"))->trigger();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("该凭证已审核，不能编辑！"));
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Editing);
+}
+
+// Vouchers posted in another window leave the list when the window comes back, and one posted
+// since the list was read is refused at "编辑" before anything is typed.
+TEST_P(EntryWindowTest, VouchersPostedElsewhereLeaveTheListAndAreNotEdited)
+{
+    for (int n = 1; n <= 3; ++n)
+        addSimpleVoucher(n, n, QDate(2024, 3, n));
+    frmCerInput& w = open();
+    w.SetCerID(2, false);
+    db().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 2"));
+    w.button(QStringLiteral("edi"))->trigger();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("该凭证已记账，不能编辑！"));
+    EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing);
+    ASSERT_EQ(w.CerList().rows().size(), 2);
+    EXPECT_EQ(number(w), QStringLiteral("3"));   // the number gone: the last listed voucher
+
+    db().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 3"));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    ASSERT_EQ(w.CerList().rows().size(), 1);
+    EXPECT_EQ(number(w), QStringLiteral("1"));
+    w.MoveCMD_Click(2);
+    EXPECT_EQ(number(w), QStringLiteral("1"));   // nothing after it to walk to
 }
 
 TEST_P(EntryWindowTest, DeletingShowsTheNextVoucherAndReleasesTheNumber)

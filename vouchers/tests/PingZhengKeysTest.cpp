@@ -76,6 +76,27 @@ TEST_P(PingZhengKeysTest, NewVoucherStartsWithTwoEmptyLinesStampedWithTheUser)
     EXPECT_EQ(sheet->FuJieShu(), 0);
 }
 
+// Ctrl shortcuts in an amount cell are the box's own (select all, then type over), and a code that
+// names no account keeps the cursor on the code.
+TEST_P(PingZhengKeysTest, ShortcutsAreNotTypingAndAnUnknownCodeKeepsTheCell)
+{
+    startVoucher();
+    enter(QStringLiteral("收货款"));
+    enter(QStringLiteral("9999"));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("此科目代码 [ 9999 ] 不存在!"));
+    EXPECT_EQ(grid().col(), 1);
+    EXPECT_TRUE(editorShown());
+    EXPECT_EQ(editor().text(), QStringLiteral("9999"));
+    enter(QStringLiteral("1001"));
+    ASSERT_EQ(grid().col(), 2);
+    type(QStringLiteral("1400"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("100"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(sheet->Debit(1), 100);
+    EXPECT_EQ(grid().textMatrix(1, 2), QStringLiteral("100.00"));
+}
+
 TEST_P(PingZhengKeysTest, EnteringAVoucherByKeyboard)
 {
     startVoucher();

@@ -107,49 +107,6 @@ TEST_P(PingZhengShowTest, LinesCarryTheirAccountsItemsAndSlots)
     EXPECT_EQ(boxText(QStringLiteral("TxtFZHS(0)")), QString());
 }
 
-TEST_P(PingZhengShowTest, DraftLineTakesItsDetailsFromTheRegister)
-{
-    addAccount({QStringLiteral("1001-01"), QStringLiteral("现金"), {}});
-    db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, BeiShuR, ShouDaoRQ, DaoQiRQ, ChuPiaoYH, "
-                                "ShouLiYH, ShouLiRQ, cState) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {QStringLiteral("HP001"), QStringLiteral("承兑银行"), 7, QDate(2024, 2, 1).startOfDay(),
-                  QDate(2024, 8, 1).startOfDay(), QStringLiteral("出票银行"), QStringLiteral("受理银行"),
-                  QDate(2024, 2, 3).startOfDay(), QStringLiteral("未到期")});
-    const int serial = db().scalar(QStringLiteral("SELECT XH FROM HuiPiao")).toInt();
-    addVoucher(2, 1, QDate(2024, 3, 9),
-               {{QStringLiteral("1121"), QStringLiteral("收票"), 500, 0, {{QStringLiteral("HuiPiaoHM"), QStringLiteral("HP001")}}},
-                {QStringLiteral("1001-01"), QStringLiteral("收票"), 0, 500, {{QStringLiteral("HuiPiaoHM"), QStringLiteral("X")}}}});
-    grant(QStringLiteral("1121"));
-    grant(QStringLiteral("1001-01"));
-
-    sheet->SetDisplayCer(2);
-    EXPECT_TRUE(sheet->HPGL(1));
-    EXPECT_EQ(sheet->HPHM(1), QStringLiteral("HP001"));
-    EXPECT_EQ(sheet->HPXH(1), QString::number(serial));
-    EXPECT_EQ(sheet->HP_CDDW(1), QStringLiteral("承兑银行"));
-    EXPECT_EQ(sheet->HP_BSR(1), QStringLiteral("7"));
-    EXPECT_EQ(sheet->HP_CPYH(1), QStringLiteral("出票银行"));
-    EXPECT_EQ(sheet->HP_SLYH(1), QStringLiteral("受理银行"));
-    EXPECT_EQ(sheet->HP_SDRQ(1), QDate(2024, 2, 1));
-    EXPECT_EQ(sheet->HP_DQRQ(1), QDate(2024, 8, 1));
-    EXPECT_EQ(sheet->HP_SLRQ(1), QDate(2024, 2, 3));
-    EXPECT_FALSE(sheet->HP_HDRQ(1).isValid());
-    EXPECT_TRUE(sheet->HPOnlyRead(1));
-    EXPECT_EQ(boxText(QStringLiteral("TxtFZHS(5)")), QStringLiteral("HP001"));
-    EXPECT_FALSE(sheet->HPGL(2));
-    EXPECT_EQ(sheet->HPHM(2), QString());   // no draft account: the stored number is not taken
-    // A draft line with its register row complete passes the checks.
-    EXPECT_TRUE(sheet->CheckCer());
-    EXPECT_TRUE(dialogs->texts().isEmpty());
-
-    // Two drafts with one number: the line can't tell which, and the checks say what is missing.
-    db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW) VALUES ('HP001', '另一家')"));
-    sheet->SetDisplayCer(2);
-    EXPECT_EQ(sheet->HPXH(1), QString());
-    EXPECT_FALSE(sheet->CheckCer());
-    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("1号凭证\r\n第 <1> 行会计分录 汇票辅助核算 承兑单位 不能为空!"));
-}
-
 TEST_P(PingZhengShowTest, DraftReferenceByItsSerial)
 {
     db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW) VALUES ('AB-9', '承兑')"));

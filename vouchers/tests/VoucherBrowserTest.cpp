@@ -2,12 +2,14 @@
 // conditions, the navigation keys, a new query, and what the twin never offers.
 
 #include "vouchers/VoucherDesk.h"
+#include "vouchers/common/FrmCerInputPrint.h"
 #include "vouchers/query/FrmPzCXMain.h"
 #include "vouchers/query/Frmpzcx.h"
 #include "vouchers/sheet/PingZheng.h"
 #include "vouchers/tests/VoucherQueryFixture.h"
 
 #include "core/SignInContext.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -16,9 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using qm::testing::PrintCapture;
@@ -141,8 +145,7 @@ TEST_P(VoucherBrowserTest, RefRecordListsTheConditionsAndTheKeysStepThroughThem)
 // on screen stays, and a second press prints the same list.
 TEST_P(VoucherBrowserTest, UnauditedVouchersPrintByMaker)
 {
-    if (!PrintCapture::officeInstalled())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    qm::office::OfficeSession::shared().ensureStarted();
     db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE CerDate IN (?, ?)"),
                  {kLi, QDate(2024, 3, 1), QDate(2024, 3, 4)});
     db().execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"), {kWang, QDate(2024, 3, 5)});
@@ -167,6 +170,26 @@ TEST_P(VoucherBrowserTest, UnauditedVouchersPrintByMaker)
     EXPECT_TRUE(previews[0].contains(QStringLiteral("003[王五]")));
     EXPECT_EQ(previews[0], previews[1]);
     EXPECT_TRUE(dialogs->messages().empty());
+}
+
+// "打印" takes the voucher where "设置" said: here "Print to File (PDF)" with a file named, which
+// works on a machine without a printer; the user is told where the pages went.
+TEST_P(VoucherBrowserTest, PrintGoesToTheFileChosenInTheSetup)
+{
+    qm::office::OfficeSession::shared().ensureStarted();
+    unpostedMarch();
+    FrmPzCXMain& w = ui::form<FrmPzCXMain>();
+    w.RefRecord();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("一号凭证.pdf"));
+    dialogs->choosePdfFile(file);
+    w.ToolBar_ButtonClick(FrmPzCXMain::Setup);
+    QTimer::singleShot(0, [] { qobject_cast<FrmCerInputPrint*>(QApplication::activeModalWidget())->cmdYes->click(); });
+    w.ToolBar_ButtonClick(FrmPzCXMain::Print);
+    const QString text = PrintCapture::pdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("记账凭证"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("第 1/1 页")));
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(file)});
 }
 
 TEST_P(VoucherBrowserTest, TheListBarKeyOpensNothingWhenTheConditionsAreCancelled)

@@ -185,6 +185,9 @@ TEST_P(VoucherQueryTest, LineSearchConditionsCombine)
     addSimpleVoucher(100, 3, QDate(2025, 3, 3), 70);
     // A voucher numbered 0 is listed like any other.
     db().execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate = ?"), {QDate(2024, 3, 6)});
+    db().execute(QStringLiteral("UPDATE CerDetail SET Summary = ? WHERE AutoNum IN (SELECT AutoNum FROM CerGather "
+                                "WHERE CerID = 5 AND CerDate < ?)"),
+                 {QStringLiteral("备份到C:\\temp目录"), QDate(2024, 4, 1)});
     struct Case {
         const char* name;
         LineSearchCondition condition;
@@ -197,6 +200,8 @@ TEST_P(VoucherQueryTest, LineSearchConditionsCombine)
         {"a summary in three lines", searching([](auto& c) { c.summary = QStringLiteral("办公用品"); }),
          {"3:10/0", "3:20/0", "3:0/30"}},
         {"a summary pattern", searching([](auto& c) { c.summary = QStringLiteral("办公_品运"); }), {"3:20/0"}},
+        {"a backslash is a character", searching([](auto& c) { c.summary = QStringLiteral("C:\\temp"); }),
+         {"5:100/0", "5:0/100"}},
         {"one number", searching([](auto& c) { c.numbers = std::pair{3, 3}; }), {"3:10/0", "3:20/0", "3:0/30"}},
         {"numbers running backwards", searching([](auto& c) { c.numbers = std::pair{4, 2}; }), {}},
         {"a debit range", searching([](auto& c) { c.debit = std::pair{qm::testing::yuan(10), qm::testing::yuan(20)}; }), {"3:10/0", "3:20/0"}},

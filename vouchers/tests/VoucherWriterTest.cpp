@@ -1,6 +1,6 @@
 // The shared voucher writer on both engines: numbering and gap filling, the period and date
-// checks with their messages, the columns a line writes, edits that keep number, maker and
-// reconciliation marks, refusals, and whole rollback on a failure.
+// checks with their messages, the columns a line writes, edits that keep number and
+// reconciliation marks and take the editor as maker, refusals, and whole rollback on a failure.
 
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/tests/DeskFixture.h"
@@ -231,7 +231,7 @@ TEST_P(VoucherWriterTest, LinesWriteQuantitiesBillNumbersItemsAndDimensionsOnlyW
     EXPECT_TRUE(rs.isNull(QStringLiteral("CQuantity")));
     EXPECT_EQ(rs.number(QStringLiteral("DJ")), 12.5);
     EXPECT_EQ(rs.text(QStringLiteral("YHPiaoJvHao")), QStringLiteral("PJ-001"));
-    EXPECT_TRUE(rs.isNull(QStringLiteral("HuiPiaoHM")));   // a new voucher names no draft
+    EXPECT_EQ(rs.text(QStringLiteral("HuiPiaoHM")), QStringLiteral("HP-9"));   // a draft line names its draft
     EXPECT_EQ(rs.integer(QStringLiteral("xmhs_ID")), 6);
     EXPECT_EQ(rs.integer(QStringLiteral("DBck_ID")), 4);
     EXPECT_EQ(rs.integer(QStringLiteral("CashRun_ID")), 5);
@@ -242,6 +242,7 @@ TEST_P(VoucherWriterTest, LinesWriteQuantitiesBillNumbersItemsAndDimensionsOnlyW
     EXPECT_EQ(rs.number(QStringLiteral("CQuantity")), 7);   // debit 0 keeps the quantity on the credit side
     EXPECT_TRUE(rs.isNull(QStringLiteral("DQuantity")));
     EXPECT_TRUE(rs.isNull(QStringLiteral("YHPiaoJvHao")));
+    EXPECT_TRUE(rs.isNull(QStringLiteral("HuiPiaoHM")));
     EXPECT_TRUE(rs.isNull(QStringLiteral("xmhs_ID")));
 }
 
@@ -266,7 +267,7 @@ TEST_P(VoucherWriterTest, MonthAndNumberAreUniqueInTheDatabase)
 
 // ---- edits ---------------------------------------------------------------------------------------
 
-TEST_P(VoucherWriterTest, EditKeepsNumberKeyAndMakerAndRewritesDateEnclosureAndLines)
+TEST_P(VoucherWriterTest, EditKeepsNumberAndKeyAndRewritesDateEnclosureMakerAndLines)
 {
     addSimpleVoucher(9, 4, QDate(2024, 3, 9), 100, {{QStringLiteral("ZhiDan"), QStringLiteral("002[李四]")}});
     addSimpleVoucher(10, 5, QDate(2024, 3, 10));
@@ -281,7 +282,7 @@ TEST_P(VoucherWriterTest, EditKeepsNumberKeyAndMakerAndRewritesDateEnclosureAndL
     EXPECT_EQ(h.integer(QStringLiteral("CerID")), 4);
     EXPECT_EQ(h.date(QStringLiteral("CerDate")), QDate(2024, 3, 28));   // no date check on an edit
     EXPECT_EQ(h.integer(QStringLiteral("Enclosure")), 2);
-    EXPECT_EQ(h.text(QStringLiteral("ZhiDan")), QStringLiteral("002[李四]"));
+    EXPECT_EQ(h.text(QStringLiteral("ZhiDan")), QStringLiteral("001[张三]"));   // the editor
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerDetail WHERE AutoNum = 9")).toInt(), 4);
     EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) FROM CerDetail WHERE AutoNum = 9")).toDouble(), 35);
 }
@@ -347,6 +348,43 @@ TEST_P(VoucherWriterTest, EditRecordsTheInquiryOnTheDraftOfADraftLine)
     EXPECT_EQ(lines.text(QStringLiteral("HuiPiaoHM")), QStringLiteral("HP-1"));
     lines.moveNext();
     EXPECT_EQ(lines.text(QStringLiteral("HuiPiaoHM")), QStringLiteral("HP-X"));
+}
+
+// An edit leaves alone the register row of a draft the voucher already named, also when its line
+// moved; a draft that is new on the voucher gets the inquiry and its state back.
+TEST_P(VoucherWriterTest, EditTouchesOnlyDraftsNewToTheVoucher)
+{
+    addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
+    for (const char* number : {"HP-1", "HP-2"})
+        db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ShouLiYH, cState) VALUES (?, '建行', '已贴现')"),
+                     {QString::fromLatin1(number)});
+    const QString first = value(QStringLiteral("SELECT XH FROM HuiPiao WHERE HuiPiaoHM = 'HP-1'")).toString();
+    const QString second = value(QStringLiteral("SELECT XH FROM HuiPiao WHERE HuiPiaoHM = 'HP-2'")).toString();
+    addVoucher(1, 1, QDate(2024, 3, 3),
+               {TestLine(QStringLiteral("1121"), QStringLiteral("收票"), 50, 0, {{QStringLiteral("HuiPiaoHM"), QStringLiteral("HP-1")}}),
+                TestLine(QStringLiteral("5001"), QStringLiteral("收票"), 0, 50)});
+    auto onDraft = [](const QString& serial, const QString& number) {
+        VoucherLineDraft l = line(QStringLiteral("1121"), 50, 0);
+        l.HPGL = true;
+        l.HPXH = serial;
+        l.HPHM = number;
+        l.HP_SLYH = QStringLiteral("工行");
+        return l;
+    };
+    auto state = [this](const char* number) {
+        return value(QStringLiteral("SELECT cState FROM HuiPiao WHERE HuiPiaoHM = ?"), {QString::fromLatin1(number)}).toString();
+    };
+    VoucherDraft d = draft(QDate(2024, 3, 3));
+    d.lines = {line(QStringLiteral("5001"), 0, 50), onDraft(first, QStringLiteral("HP-1"))};
+    ASSERT_TRUE(VoucherWriter(db()).edit(1, d).written());
+    EXPECT_EQ(state("HP-1"), QStringLiteral("已贴现"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ShouLiYH FROM HuiPiao WHERE HuiPiaoHM = 'HP-1'")).toString(), QStringLiteral("建行"));
+
+    d.lines[1] = onDraft(second, QStringLiteral("HP-2"));
+    ASSERT_TRUE(VoucherWriter(db()).edit(1, d).written());
+    EXPECT_EQ(state("HP-1"), QStringLiteral("已贴现"));
+    EXPECT_EQ(state("HP-2"), QStringLiteral("未到期"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ShouLiYH FROM HuiPiao WHERE HuiPiaoHM = 'HP-2'")).toString(), QStringLiteral("工行"));
 }
 
 TEST(VoucherNumbering, FirstFreeNumberWalk)

@@ -41,6 +41,43 @@ TEST_P(ConnectionTest, TextParametersSurviveQuotesWildcardsAndChinese)
                                {QStringLiteral("100!%%")}).toInt(), 1);
 }
 
+// A NUL character can't be kept by PostgreSQL; both engines refuse it alike with words a user can
+// act on, and nothing is written.
+TEST_P(ConnectionTest, TextWithANulCharacterIsRefusedAlike)
+{
+    const QString text = QStringLiteral("摘要") + QChar(0) + QStringLiteral("尾");
+    try {
+        account().execute(QStringLiteral("INSERT INTO Sample (Code, Name) VALUES (?, ?)"), {QStringLiteral("N"), text});
+        ADD_FAILURE() << "stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("文本中含有空字符（NUL），不能保存。请删除该字符后重试。"));
+    }
+    EXPECT_THROW(account().execute(QStringLiteral("UPDATE Sample SET Name = :n"), QVariantMap{{QStringLiteral("n"), text}}),
+                 DbError);
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample")).toInt(), 0);
+}
+
+// Once the connection to the database is gone, every later statement says so, instead of a
+// failure without a description.
+TEST_P(ConnectionTest, ALostConnectionIsNamedAsSuch)
+{
+    if (engine() == Engine::Postgresql) {
+        const QVariant backend = account().scalar(QStringLiteral("SELECT pg_backend_pid()"));
+        central().execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {backend});
+    } else {
+        account().database().close();   // an embedded database is lost only with its handle
+    }
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("L")});
+            ADD_FAILURE() << "written";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("与数据库的连接已断开"))) << e.description().toStdString();
+        }
+    }
+}
+
 TEST_P(ConnectionTest, DatesAmountsAndFlagsRoundTripAlike)
 {
     const QDateTime made(QDate(2024, 2, 29), QTime(23, 59, 58));

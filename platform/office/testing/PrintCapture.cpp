@@ -24,12 +24,6 @@ PrintCapture::~PrintCapture()
         QFile::remove(file);
 }
 
-bool PrintCapture::officeInstalled()
-{
-    const auto options = qm::office::OfficeOptions::fromEnvironment();
-    return QFileInfo(QDir(options.programFolder).filePath(QStringLiteral("soffice.bin"))).isExecutable();
-}
-
 QStringList PrintCapture::printed() const
 {
     QStringList texts;

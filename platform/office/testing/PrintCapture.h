@@ -2,7 +2,7 @@
 
 // What a printout puts out, caught for a test: print jobs become PDF files of a folder of their
 // own, previews the PDF files the desktop's viewer would have opened. A machine without
-// LibreOffice skips the test.
+// LibreOffice fails the test: printing is what it tests.
 
 #include <QObject>
 #include <QStringList>
@@ -17,7 +17,6 @@ public:
     PrintCapture();
     ~PrintCapture() override;
 
-    static bool officeInstalled();
     // The text of each print job, in the order printed; of each preview, in the order shown.
     QStringList printed() const;
     QStringList previewed() const;

@@ -103,23 +103,30 @@ TEST(ScriptedDialogs, FileAndPrinterChoices)
 {
     ScriptedDialogs dialogs;
     dialogs.chooseFile("/data/out.xls").cancelFile().choosePrinter("Office").cancelPrinter().choosePrinter("Desk");
+    dialogs.choosePdfFile("/data/凭证.pdf").choosePrinter("Office");
     FileRequest save;
     save.mode = FileRequest::Mode::Save;
     save.filter = "Excel (*.xls)|*.xls";
     save.defaultExtension = "xls";
     EXPECT_EQ(chooseFiles(save), QStringList{"/data/out.xls"});
     EXPECT_TRUE(chooseFiles(save).isEmpty());
-    EXPECT_EQ(choosePrinter(), QStringLiteral("Office"));
+    EXPECT_EQ(choosePrinter()->printer, QStringLiteral("Office"));
     EXPECT_EQ(currentPrinter(), QStringLiteral("Office"));
     EXPECT_FALSE(choosePrinter().has_value());
     EXPECT_EQ(currentPrinter(), QStringLiteral("Office"));  // a cancelled choice changes nothing
     PrinterRequest once;
     once.makeDefault = false;
-    EXPECT_EQ(choosePrinter(once), QStringLiteral("Desk"));
+    EXPECT_EQ(choosePrinter(once)->printer, QStringLiteral("Desk"));
     EXPECT_EQ(currentPrinter(), QStringLiteral("Office"));
+    // "Print to File (PDF)": no printer, the file named in the dialog.
+    EXPECT_TRUE(choosePrinter()->toFile());
+    EXPECT_EQ(currentPrinter(), QString());
+    EXPECT_EQ(currentPdfFile(), QStringLiteral("/data/凭证.pdf"));
+    choosePrinter();
+    EXPECT_EQ(currentPdfFile(), QString());
     ASSERT_EQ(dialogs.fileRequests().size(), 2u);
     EXPECT_EQ(dialogs.fileRequests()[0].defaultExtension, QStringLiteral("xls"));
-    EXPECT_EQ(dialogs.printerRequests().size(), 3u);
+    EXPECT_EQ(dialogs.printerRequests().size(), 5u);
 }
 
 TEST(Messages, FileFiltersForQt)
