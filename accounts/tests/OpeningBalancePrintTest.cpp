@@ -2,7 +2,6 @@
 #include "accounts/OpeningBalancePrinter.h"
 
 #include "platform/office/Application.h"
-#include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Range.h"
 #include "platform/office/Workbook.h"
@@ -80,11 +79,7 @@ TEST(OpeningBalancePrintSource, PagesAndTitles)
 // keeps nothing of the first.
 TEST(OpeningBalancePrinter, PagesOnTheTemplateSheet)
 {
-    try {
-        startOffice();
-    } catch (const office::OfficeError& e) {
-        GTEST_SKIP() << "no office: " << e.description().toStdString();
-    }
+    startOffice();
     const auto g = grid(26, 8);
     office::Application excel;
     QStringList seen;
@@ -103,11 +98,7 @@ TEST(OpeningBalancePrinter, PagesOnTheTemplateSheet)
 // Columns past Z take the office's own names (AA, AB...).
 TEST(OpeningBalancePrinter, ExportWritesEveryColumn)
 {
-    try {
-        startOffice();
-    } catch (const office::OfficeError& e) {
-        GTEST_SKIP() << "no office: " << e.description().toStdString();
-    }
+    startOffice();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("余额表.xls"));
