@@ -5,6 +5,7 @@
 #include "accounts/ItemTableStore.h"
 #include "accounts/KeyedTree.h"
 #include "accounts/MasterListPrinter.h"
+#include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -72,6 +73,7 @@ void FrmFZHSGL::LoadGrid()
 {
     setWindowTitle(FL + QLatin1Char('-') + TableName);
     m_store = std::make_unique<ItemTableStore>(*gConn, Table, FL != kGrouping);
+    core::limitToColumns(*gConn, Table, {{TxtPro[1], "Name"}, {TxtPro[2], "BeiZhu"}});
     for (QLineEdit* box : TxtPro)
         box->clear();
     GridTree->removeAll();

@@ -27,6 +27,7 @@ namespace {
 const QString kRmb = QStringLiteral("RMB");
 const QString kDuplicate = QStringLiteral("存在, 相同辅助核算的数据!");
 const QString kIncomplete = QStringLiteral("辅助核算信息不全,请先选择辅助核算!");
+const QString kDeleteQuestion = QStringLiteral("您真的要删除这一行余额吗？");
 
 } // namespace
 
@@ -115,6 +116,7 @@ void FrmSurplusFZHS::InitDetailGrid()
     const int c = dimensionCount();
     const int cols = JzMonth == 1 ? 2 * c + 3 : 2 * c + 6;
     m_quantityRows.clear();
+    m_storedKeys.clear();
     DetailGrid->setFixedRows(0);
     DetailGrid->setFixedCols(0);
     DetailGrid->setRows(1);
@@ -154,6 +156,7 @@ void FrmSurplusFZHS::addCombination(const CombinationRow* stored)
     const int row = DetailGrid->rows();
     DetailGrid->setRows(row + 1);
     m_quantityRows.push_back(false);
+    m_storedKeys.push_back(stored ? std::optional<CombinationKey>(stored->key) : std::nullopt);
     DetailGrid->setTextMatrix(row, 0, m_account.surDir);
     DetailGrid->setTextMatrix(row, 1, kRmb);
     if (stored) {
@@ -173,6 +176,7 @@ void FrmSurplusFZHS::addCombination(const CombinationRow* stored)
         return;
     DetailGrid->setRows(row + 2);
     m_quantityRows.push_back(true);
+    m_storedKeys.push_back(std::nullopt);
     DetailGrid->setTextMatrix(row + 1, 0, m_account.surDir);
     DetailGrid->setTextMatrix(row + 1, 1, m_account.unit);
     if (stored)
@@ -196,6 +200,20 @@ bool FrmSurplusFZHS::complete(int moneyRow) const
 {
     const QStringList list = ids(moneyRow);
     return std::none_of(list.cbegin(), list.cend(), [](const QString& id) { return id.isEmpty(); });
+}
+
+CombinationKey FrmSurplusFZHS::keyOf(int moneyRow) const
+{
+    const std::optional<CombinationKey>& stored = m_storedKeys.at(moneyRow - 1);
+    return stored ? *stored : CombinationKey{fzTypeList(), SurplusCombinationStore::idList(ids(moneyRow))};
+}
+
+// A row written under another field list (before the account's dimensions changed) is typed on
+// as it is, though the window's dimensions are not all chosen on it.
+bool FrmSurplusFZHS::storedUnderOtherFields(int moneyRow) const
+{
+    const std::optional<CombinationKey>& stored = m_storedKeys.at(moneyRow - 1);
+    return stored && stored->fztype.trimmed() != fzTypeList();
 }
 
 bool FrmSurplusFZHS::inEditMode() const
@@ -227,17 +245,18 @@ void FrmSurplusFZHS::DetailGrid_DblClick()
         chooseItem(DetailGrid->textMatrix(0, idColumn), LblCateCode->text(), DetailGrid->textMatrix(0, idColumn + 1));
     if (!choice || choice->number == DetailGrid->textMatrix(row, idColumn))
         return;
-    // The same combination in another row, or stored under a row the grid does not show.
+    // The same combination in another row, or stored under a row the grid does not show. The
+    // row's amounts move with it, also from a row stored under another field list.
     QStringList newIds = ids(row);
     newIds[dimension] = choice->number;
+    const CombinationKey to{fzTypeList(), SurplusCombinationStore::idList(newIds)};
     BalanceValues values;
     if (sameAsOtherRow(row, dimension, choice->number)
-        || store().choose(fzTypeList(), SurplusCombinationStore::idList(ids(row)), SurplusCombinationStore::idList(newIds),
-                          values)
-               == SurplusCombinationStore::Choice::Duplicate) {
+        || store().choose(keyOf(row), to, values) == SurplusCombinationStore::Choice::Duplicate) {
         ui::message(kDuplicate, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("错误"));
         return;
     }
+    m_storedKeys[row - 1] = to;
     DetailGrid->setTextMatrix(row, idColumn, choice->number);
     DetailGrid->setTextMatrix(row, idColumn + 1, choice->name);
     showStored(row, values);
@@ -263,7 +282,7 @@ void FrmSurplusFZHS::DetailGrid_KeyPress(int& keyAscii)
     BalanceGrid grid(*DetailGrid, {0, yearOpeningColumn()});
     if (!inEditMode() || row < 1 || row > m_quantityRows.size() || !grid.typedColumn(JzMonth))
         return;
-    if (!complete(moneyRowOf(row))) {
+    if (!complete(moneyRowOf(row)) && !storedUnderOtherFields(moneyRowOf(row))) {
         ui::message(kIncomplete, ui::Icon::Information);
         keyAscii = 0;
         return;
@@ -278,10 +297,13 @@ void FrmSurplusFZHS::DetailGrid_LeaveCell()
         return;
     BalanceGrid grid(*DetailGrid, {0, yearOpeningColumn()});
     BalanceCell cell = grid.takeCell(JzMonth, m_quantityRows.at(row - 1));
+    const int moneyRow = moneyRowOf(row);
+    const CombinationKey key = keyOf(moneyRow);
     cell.code = LblCateCode->text();
-    cell.fztype = fzTypeList();
-    cell.idNumber = SurplusCombinationStore::idList(ids(moneyRowOf(row)));
+    cell.fztype = key.fztype;
+    cell.idNumber = key.idNumber;
     OpeningBalanceStore(core::SharedConnection()).storeCell(cell);
+    m_storedKeys[moneyRow - 1] = key;
     if (JzMonth != 1)
         grid.deriveYearOpening(row);
 }
@@ -292,6 +314,8 @@ void FrmSurplusFZHS::ToolBar_ButtonClick(const QString& key)
         editingSwitch();
     else if (key == QLatin1String("AddNew"))
         addNew();
+    else if (key == QLatin1String("Delete"))
+        deleteCombination();
     else if (key == QLatin1String("Clear"))
         clearBalances();
     else if (key == QLatin1String("Print") && DetailGrid->rows() > 2)
@@ -331,6 +355,27 @@ void FrmSurplusFZHS::addNew()
     addCombination(nullptr);
     if (DetailGrid->rows() > 1)
         DetailGrid->setFixedRows(1);
+}
+
+// The current combination's row, whatever field list it was stored under, and its grid rows.
+void FrmSurplusFZHS::deleteCombination()
+{
+    const int row = moneyRowOf(DetailGrid->row());
+    if (row < 1 || row > m_quantityRows.size())
+        return;
+    if (ui::message(kDeleteQuestion, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return;
+    InputFalg = false;
+    if (m_storedKeys.at(row - 1))
+        store().remove(*m_storedKeys.at(row - 1));
+    const int count = row < m_quantityRows.size() && m_quantityRows.at(row) ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        DetailGrid->removeItem(row);
+        m_quantityRows.remove(row - 1);
+        m_storedKeys.remove(row - 1);
+    }
+    if (DetailGrid->rows() == 1)
+        DetailGrid->setFixedRows(0);
 }
 
 // The grid is filled again, so that no row of the cleared combinations is left to type on.

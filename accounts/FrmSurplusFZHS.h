@@ -60,14 +60,22 @@ private:
     bool complete(int moneyRow) const;
     bool inEditMode() const;
     bool sameAsOtherRow(int moneyRow, int dimension, const QString& id) const;
+    // Where the amounts of a money row are stored: the row it was loaded from or last stored
+    // under, else the window's field list and the row's items.
+    CombinationKey keyOf(int moneyRow) const;
+    bool storedUnderOtherFields(int moneyRow) const;
     void showStored(int moneyRow, const BalanceValues& values);
     void editingSwitch();
     void addNew();
+    void deleteCombination();
     void clearBalances();
     SurplusCombinationStore store() const;
 
     CombinationAccount m_account;
-    QVector<bool> m_quantityRows;   // a quantity row under each money row, by grid row - 1
+    // By grid row - 1: whether it is the quantity row under a money row, and for a money row the
+    // stored row its amounts live in, once it has one.
+    QVector<bool> m_quantityRows;
+    QVector<std::optional<CombinationKey>> m_storedKeys;
 };
 
 } // namespace qm::accounts

@@ -4,6 +4,7 @@
 #include "accounts/HandlerGuard.h"
 #include "accounts/KeyedTree.h"
 #include "accounts/ProjectStore.h"
+#include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
@@ -53,6 +54,7 @@ FrmXMDA::FrmXMDA()
     setBrowseControls({XMGrid});
     setEditFrame(Frame1, TxtXM[0]);
     m_store = std::make_unique<ProjectStore>(*gConn);
+    core::limitToColumns(*gConn, QStringLiteral("XMHS_ID"), {{TxtXM[1], "Name"}, {TxtXM[2], "ZJM"}});
 }
 
 FrmXMDA::~FrmXMDA() = default;

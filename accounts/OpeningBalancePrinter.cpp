@@ -8,6 +8,7 @@
 #include "platform/office/Worksheet.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <memory>
@@ -17,6 +18,18 @@ namespace qm::accounts {
 namespace {
 
 constexpr int kColumns = 8;   // A to H
+constexpr int kFirstAmount = 4;   // E: the year opening, then debits, credits and the balance
+
+// The amount columns take numbers, which the template shows "#,##0.00"; a text that is no number
+// stays text.
+QVariant cellValue(int column, const QString& text)
+{
+    if (column < kFirstAmount)
+        return text;
+    bool number = false;
+    const double value = QLocale::c().toDouble(QString(text).remove(u',').trimmed(), &number);
+    return number ? QVariant(value) : QVariant(text);
+}
 
 } // namespace
 
@@ -32,7 +45,7 @@ void OpeningBalancePrinter::writePage(office::Worksheet& sheet, const QVector<Pr
         const PrintedRow& row = rows.at(next++);
         for (int c = 0; c < kColumns; ++c)
             if (row[static_cast<size_t>(c)])
-                sheet.cells(r, c + 1).setValue(*row[static_cast<size_t>(c)]);
+                sheet.cells(r, c + 1).setValue(cellValue(c, *row[static_cast<size_t>(c)]));
     }
 }
 
@@ -54,9 +67,11 @@ void OpeningBalancePrinter::fillPages(const QString& sheetName, const QVector<Pr
     }
 }
 
-void OpeningBalancePrinter::showAll(const QString& sheetName, const QVector<PrintedRow>& rows, const QString& title)
+void OpeningBalancePrinter::saveAll(const QString& sheetName, const QVector<PrintedRow>& rows, const QString& title,
+                                    const QString& path)
 {
     office::Workbook book = m_application.openWorkbook(reportSheetTemplate(sheetName));
+    const auto closeBook = qScopeGuard([&book] { book.close(); });
     office::Worksheet sheet = book.worksheet(sheetName);
     sheet.range(QStringLiteral("B2")).setValue(title);
     const int pages = OpeningBalancePrintSource::pageCount(static_cast<int>(rows.size()));
@@ -64,7 +79,7 @@ void OpeningBalancePrinter::showAll(const QString& sheetName, const QVector<Prin
     for (int page = 1; page <= pages; ++page)
         writePage(sheet, rows, OpeningBalancePrintSource::kFirstRow + OpeningBalancePrintSource::kRowsPerPage * (page - 1),
                   next);
-    m_application.setVisible(true);
+    book.saveAs(path);
 }
 
 void OpeningBalancePrinter::exportGrid(const ui::FlexGrid& grid, const QString& accountSet, const QString& account,

@@ -5,6 +5,7 @@
 #include "accounts/KeyedTree.h"
 #include "accounts/MasterListPrinter.h"
 #include "accounts/PartnerRegister.h"
+#include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
@@ -133,6 +134,10 @@ void frmWLDW::Form_Load()
     setEditFrame(FPro, Text1[0]);
     for (QLineEdit* box : Text1)
         box->clear();
+    core::limitToColumns(*gConn, QStringLiteral("IDWldw"), {{Text1[1], "Name"}, {Text1[2], "Zjm"}});
+    core::limitToColumns(*gConn, QStringLiteral("InCostmer"),
+                         {{Text2[0], "UserLB"}, {Text2[1], "TablName"}, {Text2[2], "FildName_ZJM"},
+                          {Text2[3], "FildName_MingCheng"}});
     setAttachButtons(false, false);
     loadRegister();
     loadTree();

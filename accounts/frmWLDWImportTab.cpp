@@ -259,7 +259,7 @@ void frmWLDW::importRows(bool run)
             appendPartner(importRun.imported());
         else if (outcome == PartnerImportRun::Outcome::NameExists)
             ui::message(importRun.message(), ui::Icon::Exclamation);
-        else if (outcome == PartnerImportRun::Outcome::Failed)
+        else if (outcome == PartnerImportRun::Outcome::Refused || outcome == PartnerImportRun::Outcome::Failed)
             ui::message(importRun.message(), ui::Icon::Question);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "vouchers/PingZheng.h"
 
+#include "core/ColumnLimit.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/ui/CellEditor.h"
@@ -25,6 +26,7 @@ enum Key { kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 
 enum Column { kSummary = 0, kAccount = 1, kDebit = 2, kCredit = 3 };
 constexpr int kAlt = 4;
 constexpr int kBackspace = 8;
+constexpr int kNoLimit = 32767;   // QLineEdit's own default
 
 // The number an amount text stands for; an amount cell's thousands separators are no part of it.
 double amountValue(const QString& text)
@@ -87,6 +89,10 @@ void PingZheng::placeEditor()
     const int c = PZGrid->col();
     m_editor->place();
     Text1->setFrame(c == kSummary ? m_kind.summaryBorder : c != kAccount);
+    // A summary is stored as typed: no longer than its column.
+    Text1->setMaxLength(kNoLimit);
+    if (c == kSummary)
+        core::limitToColumn(*Text1, connection(), QStringLiteral("CerDetail"), QStringLiteral("Summary"));
     if (c == kSummary || c == kAccount)
         m_editor->showButton();
     m_cellOpen = true;

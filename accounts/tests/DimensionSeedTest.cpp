@@ -31,7 +31,7 @@ TEST_P(DimensionSeedTest, CoalKindsAreAListOfTheirOwn)
 {
     addAccount("1001", "库存现金", "KCXJ");
     addDemoDimensions(db());
-    EXPECT_FALSE(DimensionRegistry(db()).isRegistered(QStringLiteral("GRHS_ID")));
+    EXPECT_FALSE(DimensionRegistry(db()).itemTable(QStringLiteral("GRHS_ID"))) << "no dimension of that name";
     EXPECT_FALSE(db().columnExists(QStringLiteral("Category"), QStringLiteral("GRHS_ID")));
     db().execute(QStringLiteral("INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤')"));
     EXPECT_EQ(text(QStringLiteral("SELECT NAME FROM GRHS_ID WHERE ID = 1")), QStringLiteral("原煤"));

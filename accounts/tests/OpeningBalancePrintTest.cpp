@@ -8,6 +8,7 @@
 #include "platform/office/Worksheet.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,15 @@ QStringList texts(const PrintedRow& row)
 void startOffice()
 {
     office::OfficeSession::shared().ensureStarted();
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 } // namespace
@@ -93,6 +103,36 @@ TEST(OpeningBalancePrinter, PagesOnTheTemplateSheet)
                  << sheet.range(QStringLiteral("H28")).value().toString() << sheet.range(QStringLiteral("A5")).value().toString();
         });
     EXPECT_EQ(seen, (QStringList{"本表   共 2 页  第 1 页", "1.0", "25.7", "2.0", "本表   共 2 页  第 2 页", "26.0", "", ""}));
+}
+
+// The grids hold plain decimal text; on paper the amounts are numbers "#,##0.00".
+TEST(OpeningBalancePrinter, AmountsGoOutAsNumbersOfTheTemplatesFormat)
+{
+    startOffice();
+    const auto g = grid(1, 8);
+    const QStringList amounts = {QStringLiteral("1200.5"), QStringLiteral("30"), QStringLiteral("-10"),
+                                 QStringLiteral("1220.5")};
+    for (int c = 4; c < 8; ++c)
+        g->setTextMatrix(1, c, amounts.at(c - 4));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    office::Application excel;
+    for (const QString& sheetName : {OpeningBalancePrintSource::kAccountSheet, OpeningBalancePrintSource::kCombinationSheet}) {
+        SCOPED_TRACE(sheetName.toStdString());
+        QVariant balance;
+        OpeningBalancePrinter(excel).fillPages(
+            sheetName, OpeningBalancePrintSource::detailRows(*g, 3), [](office::Worksheet&, int, int) {},
+            [&](office::Worksheet& sheet) {
+                balance = sheet.range(QStringLiteral("H4")).value();
+                sheet.exportPdf(pdf);
+            });
+        EXPECT_EQ(balance.typeId(), QMetaType::Double);
+        const QString text = pdfText(pdf);
+        for (const char* shown : {"1,200.50", "30.00", "-10.00", "1,220.50"})
+            EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1.0"))) << "the code column stays text";
+    }
 }
 
 // Columns past Z take the office's own names (AA, AB...).
