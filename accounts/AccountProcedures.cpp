@@ -1,8 +1,10 @@
 #include "accounts/AccountProcedures.h"
 
-#include "accounts/DimensionFunctions.h"
-#include "accounts/Mnemonic.h"
-#include "accounts/OpeningBalanceProcedures.h"
+#include "accounts/chart/FrmCategoryChild.h"
+#include "accounts/common/Mnemonic.h"
+#include "accounts/dimensions/DimensionFunctions.h"
+#include "accounts/dimensions/DimensionWindows.h"
+#include "accounts/opening/OpeningBalanceProcedures.h"
 #include "platform/db/ProcedureRegistry.h"
 
 namespace qm::accounts {
@@ -16,6 +18,7 @@ void registerAccountProcedures()
     });
     DimensionFunctions::registerAll();
     registerOpeningBalanceProcedures();
+    accountingItemWindows() = dimensionItemWindows();
 }
 
 } // namespace qm::accounts

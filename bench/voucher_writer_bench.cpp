@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/testing/TestSite.h"
 #include "schema/Schema.h"
-#include "vouchers/VoucherWriter.h"
+#include "vouchers/common/VoucherWriter.h"
 
 #include <QCoreApplication>
 

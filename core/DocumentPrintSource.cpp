@@ -1,9 +1,9 @@
 #include "core/DocumentPrintSource.h"
 
-#include "accounts/DimensionRegistry.h"
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
+#include "schema/DimensionRegistry.h"
 
 #include <QStringList>
 
@@ -30,7 +30,7 @@ struct NameJoins {
     QString joins;
 };
 
-NameJoins nameJoins(db::Engine engine, const QString& alias, const QVector<accounts::Dimension>& dimensions)
+NameJoins nameJoins(db::Engine engine, const QString& alias, const QVector<schema::Dimension>& dimensions)
 {
     NameJoins out;
     out.columns = QStringLiteral(", k.Name AS CK_name, w.Name AS WLDW_name, x.Name AS xmhs_name");
@@ -54,7 +54,7 @@ std::optional<QString> nameOf(const db::RowSet& rs, const QString& column)
 
 // The header's values in candidate order fill up to six slots; a label that stands already in
 // an earlier slot's label is passed over.
-QVector<DocumentHeaderSlot> headerSlots(const db::RowSet& rs, const QVector<accounts::Dimension>& dimensions)
+QVector<DocumentHeaderSlot> headerSlots(const db::RowSet& rs, const QVector<schema::Dimension>& dimensions)
 {
     QVector<std::pair<QString, std::optional<QString>>> candidates = {
         {QStringLiteral("银行科目："), nameOf(rs, QStringLiteral("yhkm_name"))},
@@ -93,7 +93,7 @@ QString remarkOf(const db::RowSet& rs, int dimensionCount)
 
 DocumentPrintSource::Result DocumentPrintSource::read(const DocumentKey& key, DocumentPrintData& out)
 {
-    const QVector<accounts::Dimension> dimensions = accounts::DimensionRegistry(m_connection).dimensions();
+    const QVector<schema::Dimension> dimensions = schema::DimensionRegistry(m_connection).dimensions();
     const NameJoins names = nameJoins(m_connection.engine(), QStringLiteral("m"), dimensions);
     // The side's table names are the program's own.
     const db::RowSet header = m_connection.query(
@@ -125,7 +125,7 @@ DocumentPrintSource::Result DocumentPrintSource::read(const DocumentKey& key, Do
     return out.lines.isEmpty() ? Result::NoLines : Result::Found;
 }
 
-void DocumentPrintSource::readLines(const DocumentKey& key, const QVector<accounts::Dimension>& dimensions,
+void DocumentPrintSource::readLines(const DocumentKey& key, const QVector<schema::Dimension>& dimensions,
                                     DocumentPrintData& out)
 {
     const NameJoins names = nameJoins(m_connection.engine(), QStringLiteral("c"), dimensions);

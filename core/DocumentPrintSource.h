@@ -12,7 +12,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::accounts {
+namespace qm::schema {
 struct Dimension;
 }
 
@@ -69,7 +69,7 @@ public:
     Result read(const DocumentKey& key, DocumentPrintData& out);
 
 private:
-    void readLines(const DocumentKey& key, const QVector<accounts::Dimension>& dimensions, DocumentPrintData& out);
+    void readLines(const DocumentKey& key, const QVector<schema::Dimension>& dimensions, DocumentPrintData& out);
 
     db::Connection& m_connection;
 };

@@ -45,8 +45,10 @@ inline int gHpDaoQiJG = 0;                         // draft reminder days
 inline QStringList gZJFF;                          // the five depreciation methods
 inline QStringList gSYZT;                          // the four asset states
 inline QString gXlaPath;                           // the add-in path
+// The kinds of automatic-voucher definitions, as pzLX stores them.
+enum class AutoVoucherKind { Routine = 0, PeriodEnd = 1, Custom = 2 };
 inline QString gAutoCerCaption;                    // automatic-voucher handover
-inline QString gAutoCerFilter;
+inline AutoVoucherKind gAutoCerKind = AutoVoucherKind::Routine;
 inline int gAutoCerID = 0;
 inline QString gMasterTable;                       // print handover of the document forms
 inline QString gChildTable;

@@ -1,11 +1,11 @@
 #include "core/VoucherPrintSource.h"
 
-#include "accounts/DimensionRegistry.h"
 #include "core/CodeHelpers.h"
 #include "core/NumberText.h"
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
+#include "schema/DimensionRegistry.h"
 
 #include <QStringList>
 
@@ -56,9 +56,9 @@ VoucherPrintSource::Result VoucherPrintSource::read(int cerID, const QDate& cerD
 QVector<VoucherPrintLine> VoucherPrintSource::readLines(int autoNum)
 {
     const db::Engine engine = m_connection.engine();
-    const QVector<accounts::Dimension> dimensions = accounts::DimensionRegistry(m_connection).dimensions();
+    const QVector<schema::Dimension> dimensions = schema::DimensionRegistry(m_connection).dimensions();
     QString dimensionColumns;
-    for (const accounts::Dimension& d : dimensions)
+    for (const schema::Dimension& d : dimensions)
         dimensionColumns += QStringLiteral(", d.") + db::quoteIdentifier(engine, d.field);
     db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT d.Summary, d.Debit_fs, d.Credit_fs, d.DQuantity, d.CQuantity, d.XMHS_ID, d.DBck_ID, "

@@ -1,11 +1,11 @@
 #include "shell/ListBarKeys.h"
 
-#include "accounts/AccountWindows.h"
-#include "accounts/DimensionWindows.h"
-#include "accounts/FrmSurplus.h"
-#include "accounts/FrmWLDWMX.h"
-#include "accounts/frmWLDW.h"
-#include "accounts/frmWLDWYebCx.h"
+#include "accounts/chart/AccountWindows.h"
+#include "accounts/dimensions/DimensionWindows.h"
+#include "accounts/opening/FrmSurplus.h"
+#include "accounts/partners/FrmWLDWMX.h"
+#include "accounts/partners/frmWLDW.h"
+#include "accounts/partners/frmWLDWYebCx.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -50,12 +50,12 @@ void refuse(const Refusal& r)
     ui::message(r.text, r.warning ? ui::Icon::Exclamation : ui::Icon::Question);
 }
 
-// The three automatic-voucher definitions share one window, told apart by caption and filter.
-Action automaticVouchers(const char* filter)
+// The three automatic-voucher definitions share one window, told apart by caption and kind.
+Action automaticVouchers(AutoVoucherKind kind)
 {
-    return [filter](MDIMain&) {
+    return [kind](MDIMain&) {
         gAutoCerCaption = gMenuCaption;
-        gAutoCerFilter = QString::fromLatin1(filter);
+        gAutoCerKind = kind;
         Later::pending("FrmCerAuto");
     };
 }
@@ -152,9 +152,9 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuFZHSch1"), [](MDIMain&) { accounts::showCashFlowItems(); accounts::openProjects(); }},
         {QStringLiteral("mnuCKGLch"), [](MDIMain&) { accounts::openItemTableEditor(QStringLiteral("辅助核算"), QStringLiteral("DBck_ID"), QStringLiteral("仓库管理")); }},
         {QStringLiteral("mnuLrpzch"), [](MDIMain&) { vouchers::openVoucherEntry(); }},
-        {QStringLiteral("mnuRCJZch"), automaticVouchers(" where  pzLX=0")},
-        {QStringLiteral("mnuQMJZch"), automaticVouchers(" where  pzLX=1")},
-        {QStringLiteral("mnuZDYJZch"), automaticVouchers(" where  pzLX=2")},
+        {QStringLiteral("mnuRCJZch"), automaticVouchers(AutoVoucherKind::Routine)},
+        {QStringLiteral("mnuQMJZch"), automaticVouchers(AutoVoucherKind::PeriodEnd)},
+        {QStringLiteral("mnuZDYJZch"), automaticVouchers(AutoVoucherKind::Custom)},
         {QStringLiteral("mnuReportch"), notYet("FrmReport")},
         {QStringLiteral("mnuPrintReportch"), notYet("FrmReport")},
         // Condition dialog, then result window.

@@ -2,7 +2,7 @@
 
 #include "shell/MDIMain.h"
 
-#include "accounts/DimensionWindows.h"
+#include "accounts/dimensions/DimensionWindows.h"
 #include "core/SignInContext.h"
 #include "shell/ListBarKeys.h"
 

@@ -2,13 +2,13 @@
 
 #include "shell/MDIMain.h"
 
-#include "accounts/DimensionRegistry.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/WindowRegistry.h"
+#include "schema/DimensionRegistry.h"
 #include "shell/FrmBack.h"
 #include "shell/LinkAnswer.h"
 #include "shell/NameLists.h"
@@ -86,10 +86,10 @@ void MDIMain::fillListBar(ui::ListBar& bar, const QString& groups, const QString
 // and one list-bar item in group 2 after the built-in ones.
 void MDIMain::addGrownItems(ui::ListBar& bar, bool groupings)
 {
-    accounts::DimensionRegistry registry(*gConn);
+    schema::DimensionRegistry registry(*gConn);
     QMenu* menu = groupings ? m_mnuFZBZMenu : m_mnuFZHSMenu;
     QVector<QAction*>& family = groupings ? m_mnuFZBZ : m_mnuFZHS;
-    for (const accounts::Dimension& d : groupings ? registry.groupings() : registry.dimensions()) {
+    for (const schema::Dimension& d : groupings ? registry.groupings() : registry.dimensions()) {
         QAction* a = menu->addAction(d.name);
         a->setObjectName(groupings ? QStringLiteral("mnuFZBZ") : QStringLiteral("mnuFZHS"));
         a->setData(d.field);

@@ -1,6 +1,6 @@
 #include "shell/OutsideComponent.h"
 
-#include "accounts/CustomerDataComponent.h"
+#include "accounts/partners/CustomerDataComponent.h"
 
 namespace qm::shell {
 

@@ -9,13 +9,13 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MDIMain.h"
 #include "shell/NameLists.h"
-#include "vouchers/VoucherProcedures.h"
 #include "shell/ShellSettings.h"
 #include "shell/VersionCheck.h"
 #include "shell/frmLogin.h"
 #include "shell/frmSelZhangtao.h"
 #include "shell/frmSplash.h"
 #include "shell/frmTip.h"
+#include "vouchers/audit/VoucherProcedures.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "shell/clsSysLogin.h"
 
-#include "platform/log/EventLog.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/log/EventLog.h"
 #include "shell/SignInCode.h"
 
 namespace qm::shell {

@@ -3,14 +3,14 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QMdiArea>
-#include "vouchers/FrmCerShengHe.h"
-#include "vouchers/FrmCerShengHeQuery.h"
-#include "vouchers/FrmPrintPZ.h"
-#include "vouchers/FrmPzCXMain.h"
-#include "vouchers/FrmSummary.h"
-#include "vouchers/Frmpzcx.h"
-#include "vouchers/Frmjizhang.h"
-#include "vouchers/frmCerInput.h"
+#include "vouchers/audit/FrmCerShengHe.h"
+#include "vouchers/audit/FrmCerShengHeQuery.h"
+#include "vouchers/common/FrmSummary.h"
+#include "vouchers/entry/frmCerInput.h"
+#include "vouchers/posting/Frmjizhang.h"
+#include "vouchers/print/FrmPrintPZ.h"
+#include "vouchers/query/FrmPzCXMain.h"
+#include "vouchers/query/Frmpzcx.h"
 
 namespace qm::vouchers {
 

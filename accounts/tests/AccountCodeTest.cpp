@@ -1,5 +1,5 @@
-#include "accounts/AccountCode.h"
-#include "accounts/QuantityInput.h"
+#include "accounts/common/AccountCode.h"
+#include "accounts/common/QuantityInput.h"
 #include "core/CodeHelpers.h"
 #include "core/NumberText.h"
 

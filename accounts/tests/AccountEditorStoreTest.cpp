@@ -1,4 +1,4 @@
-#include "accounts/AccountEditorStore.h"
+#include "accounts/chart/AccountEditorStore.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include "platform/db/DbError.h"

@@ -1,5 +1,5 @@
-#include "accounts/DimensionWindows.h"
-#include "accounts/FrmCategoryChild.h"
+#include "accounts/chart/FrmCategoryChild.h"
+#include "accounts/dimensions/DimensionWindows.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include <QCheckBox>

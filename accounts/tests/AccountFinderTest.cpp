@@ -1,4 +1,4 @@
-#include "accounts/AccountFinder.h"
+#include "accounts/chart/AccountFinder.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;

@@ -1,4 +1,4 @@
-#include "accounts/AccountListLayout.h"
+#include "accounts/chart/AccountListLayout.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;

@@ -1,5 +1,5 @@
-#include "accounts/AccountPickerSearch.h"
-#include "accounts/AccountPickerSource.h"
+#include "accounts/chart/AccountPickerSearch.h"
+#include "accounts/chart/AccountPickerSource.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;

@@ -1,6 +1,6 @@
-#include "accounts/AccountWindows.h"
-#include "accounts/FrmCateSelect.h"
-#include "accounts/KeyedTree.h"
+#include "accounts/chart/AccountWindows.h"
+#include "accounts/chart/FrmCateSelect.h"
+#include "accounts/common/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"

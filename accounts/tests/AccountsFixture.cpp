@@ -1,7 +1,7 @@
 #include "accounts/tests/AccountsFixture.h"
 
-#include "accounts/AccountCode.h"
 #include "accounts/AccountProcedures.h"
+#include "accounts/common/AccountCode.h"
 #include "core/CodeHelpers.h"
 #include "platform/db/SqlFunctionRegistry.h"
 #include "schema/DimensionColumns.h"

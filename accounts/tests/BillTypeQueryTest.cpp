@@ -1,4 +1,4 @@
-#include "accounts/BillTypeQuery.h"
+#include "accounts/common/BillTypeQuery.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;

@@ -1,4 +1,4 @@
-#include "accounts/CashFlowStore.h"
+#include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;

@@ -1,5 +1,5 @@
-#include "accounts/CashFlowStore.h"
-#include "accounts/CashRunOffStore.h"
+#include "accounts/dimensions/CashFlowStore.h"
+#include "accounts/dimensions/CashRunOffStore.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
 

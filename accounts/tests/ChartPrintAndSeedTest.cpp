@@ -1,7 +1,7 @@
-#include "accounts/AccountCode.h"
-#include "accounts/ChartPrintSource.h"
-#include "accounts/ChartStore.h"
-#include "accounts/SmallEnterpriseChart.h"
+#include "accounts/chart/ChartPrintSource.h"
+#include "accounts/chart/ChartStore.h"
+#include "accounts/chart/SmallEnterpriseChart.h"
+#include "accounts/common/AccountCode.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;

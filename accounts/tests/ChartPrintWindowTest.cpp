@@ -1,6 +1,6 @@
-#include "accounts/FrmCategory.h"
-#include "accounts/KeyedTree.h"
-#include "accounts/ReportSheetTemplate.h"
+#include "accounts/chart/FrmCategory.h"
+#include "accounts/common/KeyedTree.h"
+#include "accounts/common/ReportSheetTemplate.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "platform/office/OfficeSession.h"

@@ -1,4 +1,4 @@
-#include "accounts/ChartStore.h"
+#include "accounts/chart/ChartStore.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include "platform/db/DbError.h"

@@ -1,7 +1,7 @@
-#include "accounts/FrmCateListSet.h"
-#include "accounts/FrmCategory.h"
-#include "accounts/FrmCategoryChild.h"
-#include "accounts/KeyedTree.h"
+#include "accounts/chart/FrmCateListSet.h"
+#include "accounts/chart/FrmCategory.h"
+#include "accounts/chart/FrmCategoryChild.h"
+#include "accounts/common/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "platform/ui/FlexGrid.h"

@@ -1,6 +1,6 @@
-#include "accounts/FrmSupport.h"
-#include "accounts/FrmSurplusFZHS.h"
-#include "accounts/OpeningRollUp.h"
+#include "accounts/common/FrmSupport.h"
+#include "accounts/opening/FrmSurplusFZHS.h"
+#include "accounts/opening/OpeningRollUp.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "platform/ui/FlexGrid.h"

@@ -1,4 +1,4 @@
-#include "accounts/DimensionFunctions.h"
+#include "accounts/dimensions/DimensionFunctions.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using qm::accounts::testing::AccountsTest;

@@ -1,8 +1,8 @@
-#include "accounts/CategoryColumns.h"
-#include "accounts/DimensionRegistry.h"
+#include "accounts/chart/CategoryColumns.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
+#include "schema/DimensionRegistry.h"
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
@@ -19,8 +19,8 @@ TEST_P(DimensionRegistryTest, DimensionsInTheOrderOfTheirCreationAndOnlyPlainIde
     db().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('坏', 'x; DROP TABLE Category')"));
     db().execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('产品分组', 'FZ_Product')"));
 
-    DimensionRegistry registry(db());
-    EXPECT_EQ(collect(registry.dimensions(), &Dimension::field), (QStringList{"FZ_Region", "BMHS_ID"}));
+    qm::schema::DimensionRegistry registry(db());
+    EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::field), (QStringList{"FZ_Region", "BMHS_ID"}));
     EXPECT_EQ(registry.dimensions().at(0).name, QStringLiteral("地区"));
     EXPECT_EQ(registry.itemTable(QStringLiteral("fz_region")), QStringLiteral("FZ_Region"));
     EXPECT_EQ(registry.itemTable(QStringLiteral("FZ_PRODUCT")), QStringLiteral("FZ_Product"));
@@ -28,7 +28,7 @@ TEST_P(DimensionRegistryTest, DimensionsInTheOrderOfTheirCreationAndOnlyPlainIde
     EXPECT_FALSE(registry.itemTable(QStringLiteral("x; DROP TABLE Category")));
     EXPECT_FALSE(registry.itemTable(QStringLiteral("Category")));
 
-    const QVector<Dimension> dims = registry.dimensions();
+    const QVector<qm::schema::Dimension> dims = registry.dimensions();
     EXPECT_EQ(CategoryColumns::find(QStringLiteral("fz_region"), dims)->kind, CategoryColumn::Flag);
     EXPECT_EQ(CategoryColumns::find(QStringLiteral("pathname"), dims)->name, QStringLiteral("PathName"));
     EXPECT_FALSE(CategoryColumns::find(QStringLiteral("FZ_Product"), dims));
@@ -37,12 +37,12 @@ TEST_P(DimensionRegistryTest, DimensionsInTheOrderOfTheirCreationAndOnlyPlainIde
 TEST_P(DimensionRegistryTest, ReadsTheRegistryOnceUntilReloaded)
 {
     addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
-    DimensionRegistry registry(db());
+    qm::schema::DimensionRegistry registry(db());
     ASSERT_EQ(registry.dimensions().size(), 1);
     addDimension(QStringLiteral("FZ_Later"), QStringLiteral("后加"));
     EXPECT_EQ(registry.dimensions().size(), 1);
     registry.reload();
-    EXPECT_EQ(collect(registry.dimensions(), &Dimension::field), (QStringList{"FZ_Region", "FZ_Later"}));
+    EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::field), (QStringList{"FZ_Region", "FZ_Later"}));
 }
 
 TEST_P(DimensionRegistryTest, CreatingADimensionAddsItsItemTableAndExactlyItsColumns)
@@ -57,15 +57,15 @@ TEST_P(DimensionRegistryTest, CreatingADimensionAddsItsItemTableAndExactlyItsCol
     const QStringList cerBefore = columnsOf(QStringLiteral("CerDetail"));
     const QStringList categoryBefore = columnsOf(QStringLiteral("Category"));
 
-    DimensionRegistry registry(db());
+    qm::schema::DimensionRegistry registry(db());
     ASSERT_TRUE(registry.dimensions().isEmpty());
     registry.createDimension(QStringLiteral(" 地区 "), QStringLiteral("FZ_Region"));
 
-    EXPECT_EQ(collect(registry.dimensions(), &Dimension::name), QStringList{"地区"});
+    EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::name), QStringList{"地区"});
     EXPECT_EQ(columnsOf(QStringLiteral("FZ_Region")), (QStringList{"id", "preitem", "name", "beizhu", "lock"}));
     EXPECT_EQ(columnsOf(QStringLiteral("CerDetail")), cerBefore + QStringList{"fz_region"});
     EXPECT_EQ(columnsOf(QStringLiteral("Category")), categoryBefore + QStringList{"fz_region"});
-    for (const ImpliedColumn& c : DimensionRegistry::impliedColumns(QStringLiteral("FZ_Region")))
+    for (const qm::schema::ImpliedColumn& c : qm::schema::DimensionRegistry::impliedColumns(QStringLiteral("FZ_Region")))
         if (db().tableExists(c.table)) {
             EXPECT_TRUE(db().columnExists(c.table, c.column)) << c.table.toStdString() << '.' << c.column.toStdString();
         }
@@ -82,7 +82,7 @@ TEST_P(DimensionRegistryTest, CreatingADimensionAddsItsItemTableAndExactlyItsCol
 TEST_P(DimensionRegistryTest, RefusesUnregisteredIdentifiersAndBadOrDuplicateFields)
 {
     addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
-    DimensionRegistry registry(db());
+    qm::schema::DimensionRegistry registry(db());
     EXPECT_THROW(registry.quotedItemTable(QStringLiteral("Category")), qm::db::DbError);
     EXPECT_THROW(registry.quotedColumn(QStringLiteral("CerDetail"), QStringLiteral("Summary")), qm::db::DbError);
     EXPECT_THROW(registry.quotedColumn(QStringLiteral("Nowhere"), QStringLiteral("FZ_Region")), qm::db::DbError);

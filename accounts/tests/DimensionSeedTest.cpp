@@ -1,7 +1,7 @@
-#include "accounts/DimensionRegistry.h"
-#include "accounts/DimensionSeed.h"
+#include "accounts/dimensions/DimensionSeed.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
+#include "schema/DimensionRegistry.h"
 
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
@@ -17,9 +17,9 @@ TEST_P(DimensionSeedTest, StandardDimensionsOnceWithTheirTablesAndColumns)
 {
     installStandardDimensions(db());
     installStandardDimensions(db());
-    DimensionRegistry registry(db());
-    EXPECT_EQ(collect(registry.dimensions(), &Dimension::field), (QStringList{"BMHS_ID"}));
-    EXPECT_EQ(collect(registry.dimensions(), &Dimension::name), (QStringList{"部门核算"}));
+    qm::schema::DimensionRegistry registry(db());
+    EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::field), (QStringList{"BMHS_ID"}));
+    EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::name), (QStringList{"部门核算"}));
     for (const char* table : {"Category", "CerDetail", "AutoCerChild"})
         EXPECT_TRUE(db().columnExists(QString::fromLatin1(table), QStringLiteral("BMHS_ID"))) << table;
     EXPECT_THROW(registry.createDimension(QStringLiteral("仓库"), QStringLiteral("DBck_ID")), qm::db::DbError)
@@ -31,7 +31,7 @@ TEST_P(DimensionSeedTest, CoalKindsAreAListOfTheirOwn)
 {
     addAccount("1001", "库存现金", "KCXJ");
     addDemoDimensions(db());
-    EXPECT_FALSE(DimensionRegistry(db()).itemTable(QStringLiteral("GRHS_ID"))) << "no dimension of that name";
+    EXPECT_FALSE(qm::schema::DimensionRegistry(db()).itemTable(QStringLiteral("GRHS_ID"))) << "no dimension of that name";
     EXPECT_FALSE(db().columnExists(QStringLiteral("Category"), QStringLiteral("GRHS_ID")));
     db().execute(QStringLiteral("INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤')"));
     EXPECT_EQ(text(QStringLiteral("SELECT NAME FROM GRHS_ID WHERE ID = 1")), QStringLiteral("原煤"));

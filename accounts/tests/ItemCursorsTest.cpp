@@ -1,6 +1,6 @@
-#include "accounts/ClSBMHS.h"
-#include "accounts/ClSXJLL.h"
-#include "accounts/clsWLDW.h"
+#include "accounts/dimensions/ClSBMHS.h"
+#include "accounts/dimensions/ClSXJLL.h"
+#include "accounts/partners/clsWLDW.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;

@@ -1,5 +1,5 @@
-#include "accounts/ItemPickerQuery.h"
-#include "accounts/ItemTypeAhead.h"
+#include "accounts/common/ItemPickerQuery.h"
+#include "accounts/common/ItemTypeAhead.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include "platform/db/DbError.h"

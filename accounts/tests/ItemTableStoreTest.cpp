@@ -1,4 +1,4 @@
-#include "accounts/ItemTableStore.h"
+#include "accounts/dimensions/ItemTableStore.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
 

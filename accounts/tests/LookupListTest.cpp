@@ -1,4 +1,4 @@
-#include "accounts/LookupList.h"
+#include "accounts/common/LookupList.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;

@@ -1,4 +1,4 @@
-#include "accounts/MasterDataEditor.h"
+#include "accounts/common/MasterDataEditor.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "accounts/MasterListPrinter.h"
+#include "accounts/common/MasterListPrinter.h"
 
 #include "platform/office/Application.h"
 #include "platform/office/OfficeSession.h"

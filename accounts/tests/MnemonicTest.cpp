@@ -1,5 +1,5 @@
-#include "accounts/AccountEditorStore.h"
-#include "accounts/Mnemonic.h"
+#include "accounts/chart/AccountEditorStore.h"
+#include "accounts/common/Mnemonic.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include "platform/db/ProcedureRegistry.h"

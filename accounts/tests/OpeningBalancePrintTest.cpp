@@ -1,5 +1,5 @@
-#include "accounts/OpeningBalancePrintSource.h"
-#include "accounts/OpeningBalancePrinter.h"
+#include "accounts/opening/OpeningBalancePrintSource.h"
+#include "accounts/opening/OpeningBalancePrinter.h"
 
 #include "platform/office/Application.h"
 #include "platform/office/OfficeSession.h"

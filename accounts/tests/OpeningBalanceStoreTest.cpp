@@ -1,6 +1,6 @@
-#include "accounts/OpeningBalanceProcedures.h"
-#include "accounts/OpeningBalanceStore.h"
-#include "accounts/OpeningRollUp.h"
+#include "accounts/opening/OpeningBalanceProcedures.h"
+#include "accounts/opening/OpeningBalanceStore.h"
+#include "accounts/opening/OpeningRollUp.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 
 #include "platform/db/DbError.h"

@@ -1,8 +1,8 @@
-#include "accounts/FrmEqualSum.h"
-#include "accounts/FrmSurplus.h"
-#include "accounts/FrmSurplusItem.h"
-#include "accounts/FrmSurplusWldw.h"
-#include "accounts/KeyedTree.h"
+#include "accounts/common/KeyedTree.h"
+#include "accounts/opening/FrmEqualSum.h"
+#include "accounts/opening/FrmSurplus.h"
+#include "accounts/opening/FrmSurplusItem.h"
+#include "accounts/opening/FrmSurplusWldw.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "platform/office/Application.h"

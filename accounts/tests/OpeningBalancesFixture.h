@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/OpeningBalanceStore.h"
+#include "accounts/opening/OpeningBalanceStore.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include <optional>

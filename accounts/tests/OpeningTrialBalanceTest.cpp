@@ -1,6 +1,6 @@
-#include "accounts/OpeningBalanceDemo.h"
-#include "accounts/OpeningTrialBalance.h"
-#include "accounts/SmallEnterpriseChart.h"
+#include "accounts/chart/SmallEnterpriseChart.h"
+#include "accounts/opening/OpeningBalanceDemo.h"
+#include "accounts/opening/OpeningTrialBalance.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 
 using namespace qm::accounts;

@@ -1,6 +1,6 @@
-#include "accounts/FrmWLDWMX.h"
-#include "accounts/frmQI.h"
-#include "accounts/frmWLDWYebCx.h"
+#include "accounts/common/frmQI.h"
+#include "accounts/partners/FrmWLDWMX.h"
+#include "accounts/partners/frmWLDWYebCx.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"

@@ -1,5 +1,5 @@
-#include "accounts/PartnerBalanceTable.h"
-#include "accounts/PartnerBalances.h"
+#include "accounts/partners/PartnerBalanceTable.h"
+#include "accounts/partners/PartnerBalances.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include <QDate>

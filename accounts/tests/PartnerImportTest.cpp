@@ -1,5 +1,5 @@
-#include "accounts/CustomerDataComponent.h"
-#include "accounts/PartnerImport.h"
+#include "accounts/partners/CustomerDataComponent.h"
+#include "accounts/partners/PartnerImport.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include "platform/db/DbError.h"

@@ -1,5 +1,5 @@
-#include "accounts/FrmWLDWMX.h"
-#include "accounts/PartnerPrintouts.h"
+#include "accounts/partners/FrmWLDWMX.h"
+#include "accounts/partners/PartnerPrintouts.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"

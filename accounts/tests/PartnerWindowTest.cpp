@@ -1,5 +1,5 @@
-#include "accounts/KeyedTree.h"
-#include "accounts/frmWLDW.h"
+#include "accounts/common/KeyedTree.h"
+#include "accounts/partners/frmWLDW.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"

@@ -1,4 +1,4 @@
-#include "accounts/ProjectStore.h"
+#include "accounts/dimensions/ProjectStore.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;

@@ -1,7 +1,7 @@
-#include "accounts/AccountWindows.h"
-#include "accounts/frmFind_Cate.h"
-#include "accounts/frmQI.h"
-#include "accounts/frmQuantityInput.h"
+#include "accounts/chart/AccountWindows.h"
+#include "accounts/chart/frmFind_Cate.h"
+#include "accounts/common/frmQI.h"
+#include "accounts/common/frmQuantityInput.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"

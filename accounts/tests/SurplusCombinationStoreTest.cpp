@@ -1,4 +1,4 @@
-#include "accounts/SurplusCombinationStore.h"
+#include "accounts/opening/SurplusCombinationStore.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 
 using namespace qm::accounts;

@@ -1,4 +1,4 @@
-#include "accounts/SurplusDetailStore.h"
+#include "accounts/opening/SurplusDetailStore.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 
 using namespace qm::accounts;

@@ -3,8 +3,8 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
-#include "platform/db/SqlFunctionRegistry.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SqlFunctionRegistry.h"
 #include "platform/db/SqlScript.h"
 
 #include <QDir>

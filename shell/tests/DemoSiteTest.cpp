@@ -1,14 +1,14 @@
+#include "accounts/AccountProcedures.h"
+#include "accounts/opening/OpeningTrialBalance.h"
 #include "core/PasswordHash.h"
 #include "core/UserStamp.h"
 #include "platform/testing/DbTest.h"
 #include "tools/qmsite/SiteBuilder.h"
-#include "accounts/AccountProcedures.h"
-#include "accounts/OpeningTrialBalance.h"
-#include "vouchers/AuditStore.h"
-#include "vouchers/PostingStore.h"
-#include "vouchers/VoucherProcedures.h"
-#include "vouchers/VoucherRights.h"
-#include "vouchers/VoucherWriter.h"
+#include "vouchers/audit/AuditStore.h"
+#include "vouchers/audit/VoucherProcedures.h"
+#include "vouchers/common/VoucherRights.h"
+#include "vouchers/common/VoucherWriter.h"
+#include "vouchers/posting/PostingStore.h"
 
 #include <gtest/gtest.h>
 

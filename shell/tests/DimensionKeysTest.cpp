@@ -1,9 +1,9 @@
-#include "ShellFixture.h"
 #include "ModalSteps.h"
+#include "ShellFixture.h"
 
-#include "accounts/FrmCashrun.h"
-#include "accounts/FrmFZHSGL.h"
-#include "accounts/FrmXMDA.h"
+#include "accounts/dimensions/FrmCashrun.h"
+#include "accounts/dimensions/FrmFZHSGL.h"
+#include "accounts/dimensions/FrmXMDA.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MDIMain.h"
 

@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
-#include "platform/testing/EventLogRecorder.h"
 #include "core/PasswordHash.h"
 #include "platform/db/DbError.h"
+#include "platform/testing/EventLogRecorder.h"
 #include "shell/clsSysLogin.h"
 
 #include <gtest/gtest.h>

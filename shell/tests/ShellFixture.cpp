@@ -16,9 +16,10 @@ void clearSignInContext()
     gLink = nullptr;
     for (QString* s : {&gUidPwd, &gCentralConnStr, &gZTConnStr, &gUserCode, &gUserName, &gPassword, &gKJZG, &gZT,
                        &gYearText, &gCompanyName, &gCompanyShortName, &gDefXT, &gMenuKey, &gMenuCaption, &gWBConnStr,
-                       &gWBObjString, &gXlaPath, &gAutoCerCaption, &gAutoCerFilter, &gZTWN, &gCompanyNameWN,
+                       &gWBObjString, &gXlaPath, &gAutoCerCaption, &gZTWN, &gCompanyNameWN,
                        &gYearTextWN, &gAppPath})
         *s = QString();
+    gAutoCerKind = AutoVoucherKind::Routine;
     gQX.clear();
     gZJFF.clear();
     gSYZT.clear();

@@ -1,9 +1,9 @@
 #include "tools/qmsite/SiteBuilder.h"
 
-#include "accounts/DemoPartners.h"
-#include "accounts/DimensionSeed.h"
-#include "accounts/OpeningBalanceDemo.h"
-#include "accounts/SmallEnterpriseChart.h"
+#include "accounts/chart/SmallEnterpriseChart.h"
+#include "accounts/dimensions/DimensionSeed.h"
+#include "accounts/opening/OpeningBalanceDemo.h"
+#include "accounts/partners/DemoPartners.h"
 #include "core/PasswordHash.h"
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
@@ -11,7 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "schema/Schema.h"
-#include "vouchers/DemoVouchers.h"
+#include "vouchers/common/DemoVouchers.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 // Taking an account into a voucher line: the typed and the tree paths, and the questions that
 // follow in their fixed order, answered from a script over the chart's real picker lists.
 
-#include "vouchers/AccountTaker.h"
+#include "vouchers/sheet/AccountTaker.h"
 #include "vouchers/tests/VoucherFixture.h"
 
 #include "core/SignInContext.h"

@@ -1,10 +1,10 @@
 // The audit on both engines: the four database checks, the audit store's list conditions and
 // writes, and the audit window's single and batch commands with what they record.
 
-#include "vouchers/AuditStore.h"
-#include "vouchers/FrmCerShengHe.h"
-#include "vouchers/FrmCerShengHeQuery.h"
-#include "vouchers/PingZheng.h"
+#include "vouchers/audit/AuditStore.h"
+#include "vouchers/audit/FrmCerShengHe.h"
+#include "vouchers/audit/FrmCerShengHeQuery.h"
+#include "vouchers/sheet/PingZheng.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"

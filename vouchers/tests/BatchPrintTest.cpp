@@ -1,7 +1,7 @@
 // The batch voucher print on both engines: its checks, the selection it prints and, through the
 // real office, the pages of each voucher with their texts.
 
-#include "vouchers/FrmPrintPZ.h"
+#include "vouchers/print/FrmPrintPZ.h"
 #include "vouchers/tests/VoucherQueryFixture.h"
 
 #include "core/SignInContext.h"

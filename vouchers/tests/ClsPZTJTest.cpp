@@ -1,6 +1,6 @@
 // The voucher data access class on both engines: reading, stepping, appending and numbering.
 
-#include "vouchers/ClsPZTJ.h"
+#include "vouchers/entry/ClsPZTJ.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"

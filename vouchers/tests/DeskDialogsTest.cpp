@@ -1,9 +1,9 @@
 // The small dialogs of the voucher desk offscreen: the audit selection's typed condition, the
 // jump dialog's number box and the print-range dialog's page count.
 
-#include "vouchers/FrmCerInputJump.h"
-#include "vouchers/FrmCerInputPrint.h"
-#include "vouchers/FrmCerShengHeQuery.h"
+#include "vouchers/audit/FrmCerShengHeQuery.h"
+#include "vouchers/common/FrmCerInputJump.h"
+#include "vouchers/common/FrmCerInputPrint.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"

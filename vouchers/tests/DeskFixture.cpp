@@ -2,7 +2,7 @@
 
 #include "accounts/AccountProcedures.h"
 #include "platform/ui/WindowRegistry.h"
-#include "vouchers/VoucherProcedures.h"
+#include "vouchers/audit/VoucherProcedures.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>

@@ -2,9 +2,9 @@
 // edited vouchers (and staying in edit mode with the voucher intact when a save fails), the maker
 // rights, deleting, and the navigation over the month's list.
 
-#include "vouchers/frmCerInput.h"
-#include "vouchers/KeyedToolBar.h"
-#include "vouchers/PingZheng.h"
+#include "vouchers/common/KeyedToolBar.h"
+#include "vouchers/entry/frmCerInput.h"
+#include "vouchers/sheet/PingZheng.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"

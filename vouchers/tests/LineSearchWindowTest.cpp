@@ -1,9 +1,9 @@
 // The voucher line search windows offscreen: the condition dialog shown first, the grid of found
 // lines, and the choice handed back for a line of the business month only.
 
-#include "vouchers/FrmCICerWhere.h"
-#include "vouchers/KeyedToolBar.h"
-#include "vouchers/frmCICerQuery.h"
+#include "vouchers/common/KeyedToolBar.h"
+#include "vouchers/query/FrmCICerWhere.h"
+#include "vouchers/query/frmCICerQuery.h"
 #include "vouchers/tests/VoucherQueryFixture.h"
 
 #include "platform/ui/FlexGrid.h"

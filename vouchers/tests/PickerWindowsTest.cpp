@@ -1,9 +1,9 @@
 // The voucher sheet's own modal windows, shown through the default pickers and answered by keys:
 // the bank bill number dialog and the standard-summary list.
 
-#include "vouchers/FrmCerYHZ.h"
-#include "vouchers/FrmSummary.h"
-#include "vouchers/VoucherPickers.h"
+#include "vouchers/common/FrmSummary.h"
+#include "vouchers/common/VoucherPickers.h"
+#include "vouchers/sheet/FrmCerYHZ.h"
 #include "vouchers/tests/VoucherFixture.h"
 
 #include "platform/ui/FlexGrid.h"

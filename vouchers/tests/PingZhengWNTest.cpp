@@ -1,7 +1,7 @@
 // The previous-year voucher sheet: the same sheet over the previous-year set, with its own slot
 // count, no warehouse and messages without the voucher's number.
 
-#include "vouchers/PingZheng_WN.h"
+#include "vouchers/sheet/PingZheng_WN.h"
 #include "vouchers/tests/SheetFixture.h"
 
 #include "core/SignInContext.h"

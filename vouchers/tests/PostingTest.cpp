@@ -2,8 +2,8 @@
 // range rules (audited vouchers only), the two writes, un-posting runs that stop at a voucher in
 // the general ledger, and the posting window driven offscreen.
 
-#include "vouchers/Frmjizhang.h"
-#include "vouchers/PostingStore.h"
+#include "vouchers/posting/Frmjizhang.h"
+#include "vouchers/posting/PostingStore.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vouchers/PingZheng.h"
+#include "vouchers/sheet/PingZheng.h"
 #include "vouchers/tests/VoucherFixture.h"
 
 #include "platform/testing/ScriptedDialogs.h"

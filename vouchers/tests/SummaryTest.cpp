@@ -2,9 +2,9 @@
 // test, editing and deleting down to the blank row, numbering, type-ahead and the buttons of the
 // maintenance mode.
 
-#include "vouchers/FrmSummary.h"
-#include "vouchers/KeyedToolBar.h"
-#include "vouchers/SummaryList.h"
+#include "vouchers/common/FrmSummary.h"
+#include "vouchers/common/KeyedToolBar.h"
+#include "vouchers/common/SummaryList.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"

@@ -1,10 +1,10 @@
 // The voucher browser and its previous-year twin offscreen: opened at a voucher, opened on the
 // conditions, the navigation keys, a new query, and what the twin never offers.
 
-#include "vouchers/FrmPzCXMain.h"
-#include "vouchers/Frmpzcx.h"
-#include "vouchers/PingZheng.h"
 #include "vouchers/VoucherDesk.h"
+#include "vouchers/query/FrmPzCXMain.h"
+#include "vouchers/query/Frmpzcx.h"
+#include "vouchers/sheet/PingZheng.h"
 #include "vouchers/tests/VoucherQueryFixture.h"
 
 #include "core/SignInContext.h"

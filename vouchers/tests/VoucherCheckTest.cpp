@@ -1,8 +1,8 @@
 // The checks before a voucher is saved or audited: every rule with its message and title, in
 // their order, and the rights read from CateQX on both engines.
 
-#include "vouchers/VoucherCheck.h"
-#include "vouchers/VoucherRights.h"
+#include "vouchers/common/VoucherCheck.h"
+#include "vouchers/common/VoucherRights.h"
 #include "vouchers/tests/VoucherFixture.h"
 
 #include <gtest/gtest.h>

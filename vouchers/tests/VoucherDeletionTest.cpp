@@ -2,7 +2,7 @@
 // month's depreciation undone on the cards, asset additions released), receipts and audit results
 // released, and everything in one transaction.
 
-#include "vouchers/VoucherDeletion.h"
+#include "vouchers/entry/VoucherDeletion.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "vouchers/tests/VoucherFixture.h"
 
-#include "accounts/AccountPickerSource.h"
-#include "accounts/ItemPickerQuery.h"
+#include "accounts/chart/AccountPickerSource.h"
+#include "accounts/common/ItemPickerQuery.h"
 #include "core/SignInContext.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionColumns.h"

@@ -2,8 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
-#include "vouchers/VoucherDraft.h"
-#include "vouchers/VoucherPickers.h"
+#include "vouchers/common/VoucherDraft.h"
+#include "vouchers/common/VoucherPickers.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The lines of the voucher on the sheet, without the sheet: numbering, adding, removing, moving,
 // the totals and the balancing proposal.
 
-#include "vouchers/VoucherLines.h"
+#include "vouchers/common/VoucherLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "vouchers/tests/VoucherQueryFixture.h"
 
-#include "vouchers/VoucherMonth.h"
+#include "vouchers/common/VoucherMonth.h"
 
 namespace qm::vouchers::testing {
 

@@ -2,7 +2,7 @@
 
 #include "vouchers/tests/DeskFixture.h"
 
-#include "vouchers/VoucherWriter.h"
+#include "vouchers/common/VoucherWriter.h"
 
 #include <QDate>
 #include <QString>

@@ -1,11 +1,11 @@
 // The voucher browser's and the line search's conditions on a year of vouchers, on both engines:
 // the typed conditions the dialogs hand over, and what the stores list for them.
 
-#include "vouchers/FrmCICerWhere.h"
-#include "vouchers/Frmpzcx.h"
-#include "vouchers/LineSearchStore.h"
-#include "vouchers/VoucherCursor.h"
-#include "vouchers/VoucherQueryStore.h"
+#include "vouchers/common/VoucherCursor.h"
+#include "vouchers/query/FrmCICerWhere.h"
+#include "vouchers/query/Frmpzcx.h"
+#include "vouchers/query/LineSearchStore.h"
+#include "vouchers/query/VoucherQueryStore.h"
 #include "vouchers/tests/VoucherQueryFixture.h"
 
 #include "platform/ui/WindowRegistry.h"

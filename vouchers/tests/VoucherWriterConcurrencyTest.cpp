@@ -2,7 +2,7 @@
 // connection: eight on PostgreSQL, two on SQLite (one writer at a time is what its file allows).
 // No number and no key may be given twice, and no save may fail.
 
-#include "vouchers/VoucherWriter.h"
+#include "vouchers/common/VoucherWriter.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include <gtest/gtest.h>

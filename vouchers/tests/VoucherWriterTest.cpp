@@ -2,7 +2,7 @@
 // checks with their messages, the columns a line writes, edits that keep number, maker and
 // reconciliation marks, refusals, and whole rollback on a failure.
 
-#include "vouchers/VoucherWriter.h"
+#include "vouchers/common/VoucherWriter.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "platform/db/DbError.h"

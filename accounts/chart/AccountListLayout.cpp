@@ -1,0 +1,88 @@
+#include "accounts/chart/AccountListLayout.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/SqlDialect.h"
+#include "schema/DimensionColumns.h"
+
+namespace qm::accounts {
+
+const QString AccountListLayout::kNoLayout = QStringLiteral("样式表无记录！");
+
+bool AccountListLayout::isFixed(const QString& field)
+{
+    for (const char* f : {"Code", "Name", "Detail"})
+        if (field.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+std::optional<QVector<ListColumn>> AccountListLayout::load()
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM CateListOption LIMIT 1"));
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    const QVector<schema::Dimension> dims = schema::DimensionRegistry(m_connection).dimensions();
+    QVector<ListColumn> out;
+    for (int i = 0; i + 2 < rs.fieldCount(); i += 3) {
+        const QString flagColumn = rs.fieldNames().at(i);
+        const std::optional<CategoryColumn> column = CategoryColumns::find(flagColumn, dims);
+        if (!column)
+            continue;   // a triple that names no account column cannot be listed
+        ListColumn c;
+        c.field = column->name;
+        c.yesNo = column->kind == CategoryColumn::Flag;
+        c.optionColumn = flagColumn;
+        const QVariant flag = rs.valueAt(0, i);
+        c.shown = !flag.isNull() && db::RowSet::toNumber(flag) != 0;
+        c.title = db::RowSet::toText(rs.valueAt(0, i + 1)).trimmed();
+        c.width = static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, i + 2)));
+        out.push_back(c);
+    }
+    return out;
+}
+
+StoreResult AccountListLayout::save(const QMap<QString, bool>& shown)
+{
+    const std::optional<QVector<ListColumn>> layout = load();
+    if (!layout)
+        return StoreResult::refused(kNoLayout);
+    QStringList sets;
+    QVariantList values;
+    for (const ListColumn& c : *layout) {
+        if (!schema::DimensionColumns::isValidField(c.optionColumn))
+            continue;
+        bool on = isFixed(c.field);
+        for (auto it = shown.cbegin(); it != shown.cend() && !on; ++it)
+            on = it.key().compare(c.field, Qt::CaseInsensitive) == 0 && it.value();
+        sets << db::quoteIdentifier(m_connection.engine(), c.optionColumn) + QStringLiteral(" = ?");
+        values << (on ? 1 : 0);
+    }
+    if (sets.isEmpty())
+        return StoreResult::done();
+    m_connection.execute(QStringLiteral("UPDATE CateListOption SET ") + sets.join(QStringLiteral(", ")), values);
+    return StoreResult::done();
+}
+
+QVector<ListColumn> AccountListLayout::gridColumns(const QVector<ListColumn>& layout)
+{
+    QVector<ListColumn> columns(1);
+    for (const ListColumn& c : layout) {
+        if (!c.shown)
+            continue;
+        if (!columns.last().title.isEmpty())
+            columns.push_back({});
+        columns.last() = c;
+    }
+    return columns;
+}
+
+QStringList AccountListLayout::fields(const QVector<ListColumn>& grid)
+{
+    QStringList out;
+    for (const ListColumn& c : grid)
+        if (!c.field.isEmpty())
+            out << c.field;
+    return out;
+}
+
+} // namespace qm::accounts

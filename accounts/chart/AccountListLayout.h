@@ -1,0 +1,55 @@
+#pragma once
+
+#include "accounts/chart/CategoryColumns.h"
+#include "accounts/chart/StoreResult.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+
+// One column the account list can show: a triple of CateListOption.
+struct ListColumn {
+    QString field;               // the Category column, in its schema spelling
+    QString title;               // trimmed
+    int width = 0;               // twips
+    bool shown = false;
+    bool yesNo = false;          // a flag column: shown as pictures
+    QString optionColumn;        // the show-flag column of CateListOption
+};
+
+// The layout of the account list kept in the one row of CateListOption: consecutive triples of
+// show flag (named after the Category column), title and width. Code, Name and Detail are always
+// shown: the chart takes the code from the first column and colours rows by Detail.
+class AccountListLayout {
+public:
+    static const QString kNoLayout;     // "样式表无记录！"
+
+    explicit AccountListLayout(db::Connection& connection) : m_connection(connection) {}
+
+    // Every triple in order; nullopt when the table has no row.
+    std::optional<QVector<ListColumn>> load();
+    // Writes the show flags (by field; a field not named counts as hidden), Code, Name and Detail
+    // always on. Refused with kNoLayout when the table has no row.
+    StoreResult save(const QMap<QString, bool>& shown);
+
+    // The grid columns the chart lays out: one per shown triple, in order; a shown triple with an
+    // empty title gives its column to the next shown one. At least one column.
+    static QVector<ListColumn> gridColumns(const QVector<ListColumn>& layout);
+    // The Category columns the list selects for those grid columns, in order.
+    static QStringList fields(const QVector<ListColumn>& grid);
+    static bool isFixed(const QString& field);
+
+private:
+    db::Connection& m_connection;
+};
+
+} // namespace qm::accounts

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "accounts/chart/AccountClasses.h"
+#include "accounts/chart/AccountReader.h"
+#include "accounts/chart/AccountRecord.h"
+#include "accounts/chart/StoreResult.h"
+
+#include "platform/db/RowSet.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+
+// An account as the chart's tree shows it.
+struct ChartAccount {
+    QString code;
+    QString name;
+    bool detail = false;
+    int type = 0;
+};
+
+// The tree node whose accounts the list shows: the root (every account), a class (its accounts
+// of every level) or an account (the accounts below it, not itself).
+struct ChartSelection {
+    enum Kind { Root, Class, Account };
+    Kind kind = Root;
+    int classId = 0;
+    QString code;
+
+    static ChartSelection root() { return {}; }
+    static ChartSelection ofClass(int id) { return {Class, id, {}}; }
+    static ChartSelection ofAccount(const QString& code) { return {Account, 0, code}; }
+};
+
+// The data work of the chart of accounts window: the tree, the list and the delete with its
+// counter upkeep. Partner sub-accounts are never part of the tree or the list.
+class ChartStore {
+public:
+    using Confirm = std::function<bool(const QString& question)>;
+
+    explicit ChartStore(db::Connection& connection);
+
+    QVector<AccountClass> classes();
+    QVector<ChartAccount> firstLevelAccounts(int classId);
+    // Every account below `code`, parents before their children.
+    QVector<ChartAccount> lowerAccounts(const QString& code);
+
+    // The list: exactly `fields` (Category columns, as the list layout names them), in order.
+    db::RowSet listAccounts(const ChartSelection& selection, const QStringList& fields);
+    db::RowSet listAccount(const QString& code, const QStringList& fields);
+
+    // Before the editor opens for a new sub-account of `code`.
+    StoreResult checkParent(const QString& code);
+    StoreResult checkExists(const QString& code);
+
+    // Deletes an account after the probes of its use, in order, and the user's confirmation;
+    // the delete and the counter upkeep are one write-locked transaction, whose probes run again.
+    StoreResult remove(const QString& code, const Confirm& confirm);
+
+private:
+    StoreResult probeUse(const QString& code);
+    QString columnList(const QStringList& fields);
+    QVector<ChartAccount> accounts(const QString& where, const QVariantList& params);
+
+    db::Connection& m_connection;
+    QVector<schema::Dimension> m_dimensions;
+};
+
+} // namespace qm::accounts

@@ -1,0 +1,423 @@
+#include "accounts/chart/FrmCategoryChild.h"
+
+#include "accounts/common/HandlerGuard.h"
+#include "core/ColumnLimit.h"
+#include "core/DataConnection.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace qm::accounts {
+
+namespace {
+
+// Rows of the accounting frame, in twips.
+constexpr int kRowTop = 285;
+constexpr int kRowStep = 315;
+constexpr int kRowLeft = 120;
+constexpr int kButtonLeft = 2520;
+constexpr int kFrameWidth = 3300;
+constexpr int kFrameHeight = 2400;
+constexpr int kCodeLength = 4;
+constexpr int kAnyLength = 32767;
+constexpr int kFixedAccountingRows = 4;
+
+const char* const kTag = "Tag";
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& title)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+template <int N>
+void radios(QGroupBox* box, QRadioButton* (&buttons)[N], const char* name, const QList<const char16_t*>& captions)
+{
+    auto* layout = new QVBoxLayout(box);
+    for (int i = 0; i < N; ++i) {
+        buttons[i] = new QRadioButton(QString::fromUtf16(captions.at(i)), box);
+        buttons[i]->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(i));
+        layout->addWidget(buttons[i]);
+    }
+}
+
+int checkedIndex(QRadioButton* const* buttons, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (buttons[i]->isChecked())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+AccountingItemWindows& accountingItemWindows()
+{
+    static AccountingItemWindows windows;
+    return windows;
+}
+
+FrmCategoryChild::FrmCategoryChild()
+{
+    setObjectName(QStringLiteral("FrmCategoryChild"));
+    setWindowTitle(QStringLiteral("科目编辑"));
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(buildLeftColumn());
+    columns->addWidget(buildRightColumn());
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const char16_t* captions[] = {u"保存(&S)", u"返回(&C)"};
+    for (int i = 0; i < 2; ++i) {
+        CateChild[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
+        CateChild[i]->setObjectName(QStringLiteral("CateChild(%1)").arg(i));
+        CateChild[i]->setAutoDefault(false);
+        connect(CateChild[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CateChild_Click(i); }); });
+        buttons->addWidget(CateChild[i]);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    setDesignSize(9300, 6300);
+}
+
+FrmCategoryChild::~FrmCategoryChild() = default;
+
+QWidget* FrmCategoryChild::buildLeftColumn()
+{
+    auto* column = new QWidget(this);
+    auto* form = new QFormLayout;
+    const char16_t* labels[] = {u"代码:", u"名称:", u"助记符:"};
+    for (int i = 0; i < 3; ++i) {
+        txtCate[i] = new QLineEdit(column);
+        txtCate[i]->setObjectName(QStringLiteral("txtCate(%1)").arg(i));
+        txtCate[i]->installEventFilter(this);
+        form->addRow(QString::fromUtf16(labels[i]), txtCate[i]);
+    }
+    connect(txtCate[0], &QLineEdit::textChanged, this, [this] { txtCate_Change(0); });
+    FLCombo = new QComboBox(column);
+    FLCombo->setObjectName(QStringLiteral("FLCombo"));
+    form->addRow(QStringLiteral("科目分类:"), FLCombo);
+    Detail = new QCheckBox(QStringLiteral("明细科目"), column);
+    Detail->setObjectName(QStringLiteral("Detail"));
+    connect(Detail, &QCheckBox::toggled, this, &FrmCategoryChild::Detail_Click);
+
+    FNumber = frame(column, "FNumber", QString());
+    CNumber = new QCheckBox(QStringLiteral("数量核算"), FNumber);
+    CNumber->setObjectName(QStringLiteral("CNumber"));
+    connect(CNumber, &QCheckBox::toggled, this, &FrmCategoryChild::CNumber_Click);
+    TxtUnit = new QLineEdit(FNumber);
+    TxtUnit->setObjectName(QStringLiteral("TxtUnit"));
+    auto* number = new QFormLayout(FNumber);
+    number->addRow(CNumber);
+    number->addRow(QStringLiteral("数量单位:"), TxtUnit);
+
+    FSurDir = frame(column, "FSurDir", QStringLiteral("性质(余额方向)"));
+    radios(FSurDir, OptSurDir, "OptSurDir", {u"借方", u"贷方"});
+    fraFangXiangKZ = frame(column, "fraFangXiangKZ", QStringLiteral("发生方向控制"));
+    radios(fraFangXiangKZ, optFaShenFX, "optFaShenFX", {u"只允借方发生", u"只允贷方发生", u"无"});
+    fraReJiZ = frame(column, "fraReJiZ", QStringLiteral("日记账"));
+    radios(fraReJiZ, optRiJiZ, "optRiJiZ", {u"现金账", u"银行账", u"无"});
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(FSurDir);
+    options->addWidget(fraFangXiangKZ);
+    options->addWidget(fraReJiZ);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(form);
+    layout->addWidget(Detail);
+    layout->addWidget(FNumber);
+    layout->addLayout(options);
+    return column;
+}
+
+QWidget* FrmCategoryChild::buildRightColumn()
+{
+    auto* column = new QWidget(this);
+    fraFuZhuKZ = frame(column, "fraFuZhuKZ", QStringLiteral("辅助控制"));
+    cbHuiPiao = new QCheckBox(QStringLiteral("汇票管理"), fraFuZhuKZ);
+    cbHuiPiao->setObjectName(QStringLiteral("cbHuiPiao"));
+    (new QVBoxLayout(fraFuZhuKZ))->addWidget(cbHuiPiao);
+
+    Fpro = frame(column, "Fpro", QStringLiteral("辅助核算属性"));
+    Fpro->setFixedSize(ui::twips(kFrameWidth), ui::twips(kFrameHeight));
+    FZVS = new QScrollBar(Qt::Vertical, Fpro);
+    FZVS->setObjectName(QStringLiteral("FZVS"));
+    FZVS->setGeometry(ui::twips(kFrameWidth - 300), ui::twips(kRowTop), ui::twips(255),
+                      ui::twips(kFrameHeight - kRowTop - 60));
+    FZVS->setRange(0, 0);
+    connect(FZVS, &QScrollBar::valueChanged, this, &FrmCategoryChild::FZVS_Change);
+    addAccountingRow(QStringLiteral("往来单位核算"), {});
+    addAccountingRow(QStringLiteral("现金流量控制"), {});
+    addAccountingRow(QStringLiteral("项目核算"), {});
+    addAccountingRow(QStringLiteral("仓库核算"), QStringLiteral("DBck_Id"));
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fraFuZhuKZ);
+    layout->addWidget(Fpro);
+    layout->addStretch();
+    return column;
+}
+
+void FrmCategoryChild::addAccountingRow(const QString& caption, const QString& tag)
+{
+    const int i = static_cast<int>(Cpro.size());
+    auto* box = new QCheckBox(caption, Fpro);
+    box->setObjectName(QStringLiteral("Cpro(%1)").arg(i));
+    box->setProperty(kTag, tag);
+    auto* items = new QPushButton(QStringLiteral(">>"), Fpro);
+    items->setObjectName(QStringLiteral("KZCMD(%1)").arg(i));
+    items->setAutoDefault(false);
+    items->setEnabled(false);
+    items->setFixedSize(ui::twips(450), ui::twips(285));
+    box->resize(ui::twips(kButtonLeft - kRowLeft - 60), ui::twips(285));
+    connect(box, &QCheckBox::toggled, this, [this, i] { Cpro_Click(i); });
+    connect(items, &QPushButton::clicked, this, [this, i] { KZCMD_Click(i); });
+    Cpro << box;
+    KZCMD << items;
+    FZVS_Change();
+}
+
+void FrmCategoryChild::Form_Load()
+{
+    m_store = std::make_unique<AccountEditorStore>(core::SharedConnection());
+    core::limitToColumns(core::SharedConnection(), QStringLiteral("Category"),
+                         {{txtCate[1], "Name"}, {txtCate[2], "ZJM"}, {TxtUnit, "Unit"}});
+    for (const AccountClass& c : m_store->classes())
+        FLCombo->addItem(c.name, c.id);
+    FLCombo->setCurrentIndex(-1);
+    for (const schema::Dimension& d : m_store->dimensions()) {
+        addAccountingRow(d.name, d.field);
+        Cpro.last()->show();
+        KZCMD.last()->show();
+    }
+    const int rows = static_cast<int>(Cpro.size());
+    const bool overflow = kRowTop + kRowStep * rows + 60 > kFrameHeight;
+    FZVS->setRange(0, overflow ? rows - 1 : 0);
+    FZVS->setVisible(overflow);
+    CNumber_Click();
+    Detail_Click();
+}
+
+void FrmCategoryChild::FZVS_Change()
+{
+    const int p = FZVS->value();
+    for (int i = 0; i < Cpro.size(); ++i) {
+        const int top = i >= p ? kRowTop + kRowStep * (i - p) : -kRowTop;
+        Cpro[i]->move(ui::twips(kRowLeft), ui::twips(top));
+        KZCMD[i]->move(ui::twips(kButtonLeft), ui::twips(top));
+    }
+}
+
+void FrmCategoryChild::CNumber_Click()
+{
+    TxtUnit->setEnabled(CNumber->isChecked());
+}
+
+void FrmCategoryChild::Detail_Click()
+{
+    fraFuZhuKZ->setEnabled(false);
+    if (Detail->isChecked()) {
+        Cpro[0]->setEnabled(false);
+        Cpro[0]->setChecked(false);
+    } else {
+        Cpro[0]->setEnabled(true);
+    }
+    for (int i = 1; i < Cpro.size(); ++i)
+        Cpro[i]->setEnabled(Detail->isChecked());
+}
+
+// "汇票管理" can be changed only right after "往来单位核算" was ticked.
+void FrmCategoryChild::Cpro_Click(int Index)
+{
+    const bool on = Cpro[Index]->isChecked();
+    KZCMD[Index]->setEnabled(on);
+    fraFuZhuKZ->setEnabled(on && Index == 0);
+}
+
+void FrmCategoryChild::KZCMD_Click(int Index)
+{
+    const AccountingItemWindows& windows = accountingItemWindows();
+    if (Index == 1 && windows.cashFlowItems)
+        windows.cashFlowItems();
+    else if (Index == 2 && windows.projects)
+        windows.projects();
+    else if (Index >= 3 && windows.dimensionItems)
+        windows.dimensionItems(Cpro[Index]->property(kTag).toString(), Cpro[Index]->text());
+}
+
+// The first digit of the code picks the class and the balance direction.
+void FrmCategoryChild::txtCate_Change(int Index)
+{
+    if (Index != 0)
+        return;
+    const std::optional<ClassRule> rule = classRuleForCode(txtCate[0]->text());
+    if (rule) {
+        FLCombo->setCurrentIndex(rule->classPosition < FLCombo->count() ? rule->classPosition : -1);
+        FLCombo->setEnabled(false);
+        OptSurDir[rule->direction == kDebit ? 0 : 1]->setChecked(true);
+        return;
+    }
+    if (FLCombo->currentIndex() < 0)
+        return;
+    FLCombo->setEnabled(true);
+    FLCombo->setCurrentIndex(-1);
+    txtCate[0]->clear();
+}
+
+void FrmCategoryChild::showSettings(const AccountSettings& s, bool withDetail)
+{
+    CNumber->setChecked(s.quantity);
+    CNumber_Click();
+    if (s.quantity)
+        TxtUnit->setText(s.unit.trimmed());
+    if (withDetail) {
+        Detail->setChecked(s.detail);
+        Detail_Click();
+    }
+    OptSurDir[s.surDir == kDebit ? 0 : 1]->setChecked(true);
+    optFaShenFX[s.occurrence == Occurrence::DebitOnly ? 0 : s.occurrence == Occurrence::CreditOnly ? 1 : 2]->setChecked(true);
+    optRiJiZ[s.journal == Journal::Cash ? 0 : s.journal == Journal::Bank ? 1 : 2]->setChecked(true);
+}
+
+void FrmCategoryChild::SetCateCode(const QString& CateCode, const QString& OperFlag)
+{
+    sCateCode = CateCode;
+    m_mode = OperFlag == u"Edit" ? EditMode::Edit : EditMode::Add;
+    for (QLineEdit* box : {txtCate[0], txtCate[1], txtCate[2], TxtUnit})
+        box->clear();
+    FLCombo->setCurrentIndex(-1);
+    CNumber_Click();
+    Detail_Click();
+
+    const EditorPreparation prep = m_store->prepare(CateCode, m_mode);
+    if (!prep.draftAvailable)
+        cbHuiPiao->setChecked(false);
+    cbHuiPiao->setEnabled(prep.draftAvailable);
+    txtCate[0]->setEnabled(prep.codeEditable);
+    txtCate[0]->setMaxLength(prep.codeMaxLength > 0 ? prep.codeMaxLength : kAnyLength);
+    setWindowTitle(prep.caption);
+    if (CateCode.isEmpty() || !prep.row)
+        return;
+
+    const AccountSettings& s = prep.row->settings;
+    if (m_mode == EditMode::Add) {
+        showSettings(s, false);
+        txtCate[0]->setText(prep.proposedCode);
+        return;
+    }
+    txtCate[0]->setText(s.code.trimmed());
+    txtCate[1]->setText(s.name.trimmed());
+    txtCate[2]->setText(s.zjm.trimmed());
+    showSettings(s, true);
+    cbHuiPiao->setChecked(s.hpgl);
+    const bool flags[kFixedAccountingRows] = {s.wldw, s.cashrun, s.xmhs, s.ckgl};
+    for (int i = 0; i < Cpro.size(); ++i) {
+        Cpro[i]->setChecked(i < kFixedAccountingRows ? flags[i]
+                                                     : s.dimensions.value(Cpro[i]->property(kTag).toString()));
+        Cpro_Click(i);
+    }
+    fraFuZhuKZ->setEnabled(false);
+    applyLocks(prep.locks);
+}
+
+void FrmCategoryChild::applyLocks(const EditorLocks& locks)
+{
+    const std::pair<bool, QWidget*> parts[] = {
+        {locks.quantity, FNumber}, {locks.journal, fraReJiZ}, {locks.draft, fraFuZhuKZ}, {locks.accounting, Fpro},
+        {locks.detail, Detail},    {locks.direction, FSurDir}, {locks.partner, Cpro[0]},
+    };
+    for (const auto& [locked, part] : parts)
+        if (locked)
+            part->setEnabled(false);
+}
+
+AccountDraft FrmCategoryChild::draft() const
+{
+    AccountDraft d;
+    d.mode = m_mode;
+    d.cateCode = sCateCode;
+    AccountSettings& s = d.settings;
+    s.code = txtCate[0]->text().trimmed();
+    s.name = txtCate[1]->text();
+    s.zjm = txtCate[2]->text();
+    if (FLCombo->currentIndex() >= 0)
+        s.type = FLCombo->currentData().toInt();
+    s.quantity = CNumber->isChecked();
+    s.unit = TxtUnit->text();
+    s.detail = Detail->isChecked();
+    s.surDir = OptSurDir[1]->isChecked() ? kCredit : kDebit;
+    const int occurrence = checkedIndex(optFaShenFX, 3);
+    s.occurrence = occurrence == 0 ? Occurrence::DebitOnly : occurrence == 1 ? Occurrence::CreditOnly : Occurrence::Both;
+    const int journal = checkedIndex(optRiJiZ, 3);
+    s.journal = journal == 0 ? Journal::Cash : journal == 1 ? Journal::Bank : Journal::None;
+    s.hpgl = cbHuiPiao->isChecked();
+    s.wldw = Cpro[0]->isChecked();
+    s.cashrun = Cpro[1]->isChecked();
+    s.xmhs = Cpro[2]->isChecked();
+    s.ckgl = Cpro[3]->isChecked();
+    for (int i = kFixedAccountingRows; i < Cpro.size(); ++i)
+        s.dimensions.insert(Cpro[i]->property(kTag).toString(), Cpro[i]->isChecked());
+    // Only what was open to change is written; a locked part keeps what is stored.
+    d.parts.quantity = FNumber->isEnabled();
+    d.parts.detail = Detail->isEnabled();
+    d.parts.direction = FSurDir->isEnabled();
+    d.parts.journal = fraReJiZ->isEnabled();
+    d.parts.draft = fraFuZhuKZ->isEnabled();
+    d.parts.accounting = Fpro->isEnabled();
+    return d;
+}
+
+void FrmCategoryChild::CateChild_Click(int Index)
+{
+    SaveSucc = false;
+    if (Index == 1) {
+        hide();
+        return;
+    }
+    const SaveResult result = m_store->save(draft());
+    if (!result.ok) {
+        ui::message(result.message, result.icon);
+        return;
+    }
+    txtCate[0]->setText(result.code);
+    SaveSucc = true;
+    hide();
+}
+
+void FrmCategoryChild::nameEntered()
+{
+    txtCate[1]->setText(txtCate[1]->text().trimmed());
+    if (txtCate[2]->text().isEmpty() && !txtCate[1]->text().isEmpty())
+        txtCate[2]->setText(m_store->mnemonic(txtCate[1]->text()));
+    txtCate[2]->setFocus();
+}
+
+bool FrmCategoryChild::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = virtualKey(*static_cast<QKeyEvent*>(event));
+        if (watched == txtCate[0] && key >= 37 && key <= 40)
+            return true;
+        if (watched == txtCate[1] && key == kEnter) {
+            runHandler([this] { nameEntered(); });
+            return true;
+        }
+    }
+    return PickerDialog::eventFilter(watched, event);
+}
+
+} // namespace qm::accounts

@@ -1,0 +1,75 @@
+#include "accounts/chart/SubAccountCounter.h"
+
+#include "accounts/common/AccountCode.h"
+#include "core/CodeHelpers.h"
+#include "platform/db/Connection.h"
+
+#include <algorithm>
+
+namespace qm::accounts {
+
+std::optional<int> SubAccountCounter::nextNumber(const QString& parent)
+{
+    const QVariant v = m_connection.scalar(QStringLiteral("SELECT NextXH FROM CateCodeXH WHERE Code = ?"), {parent});
+    if (v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+int SubAccountCounter::countDirectSubAccounts(const QString& parent, const QString& parentSortKey)
+{
+    return m_connection
+        .scalar(QStringLiteral("SELECT count(*) FROM Category WHERE Code LIKE ? ESCAPE '\\' "
+                               "AND length(rtrim(CodeXH)) = ?"),
+                {AccountCode::subAccountPattern(parent),
+                 static_cast<int>(parentSortKey.trimmed().size()) + AccountCode::kSortKeyDigits})
+        .toInt();
+}
+
+bool SubAccountCounter::codeExists(const QString& code)
+{
+    return m_connection.scalar(QStringLiteral("SELECT count(*) FROM Category WHERE Code = ?"), {code}).toInt() > 0;
+}
+
+int SubAccountCounter::propose(const QString& parent, const QString& parentSortKey)
+{
+    if (const auto next = nextNumber(parent))
+        return *next;
+    return countDirectSubAccounts(parent, parentSortKey) + 1;
+}
+
+std::optional<int> SubAccountCounter::take(const QString& parent, const QString& parentSortKey)
+{
+    const std::optional<int> stored = nextNumber(parent);
+    int number = stored ? *stored : countDirectSubAccounts(parent, parentSortKey) + 1;
+    number = std::max(number, 1);
+    while (number <= AccountCode::kMaxNumber && codeExists(AccountCode::childCode(parent, number)))
+        ++number;
+    if (number > AccountCode::kMaxNumber)
+        return std::nullopt;
+    if (stored)
+        m_connection.execute(QStringLiteral("UPDATE CateCodeXH SET NextXH = ? WHERE Code = ?"), {number + 1, parent});
+    else
+        m_connection.execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES (?, ?)"), {parent, number + 1});
+    return number;
+}
+
+void SubAccountCounter::afterDelete(const QString& deletedCode)
+{
+    const QString parent = core::ParentCode(deletedCode);
+    if (parent.isEmpty())
+        return;
+    const int remaining = m_connection
+                              .scalar(QStringLiteral("SELECT count(*) FROM Category WHERE Code LIKE ? ESCAPE '\\'"),
+                                      {AccountCode::subAccountPattern(parent)})
+                              .toInt();
+    if (remaining == 0) {
+        m_connection.execute(QStringLiteral("DELETE FROM CateCodeXH WHERE Code = ?"), {parent});
+        return;
+    }
+    const std::optional<int> next = nextNumber(parent);
+    if (next && deletedCode == AccountCode::childCode(parent, *next - 1))
+        m_connection.execute(QStringLiteral("UPDATE CateCodeXH SET NextXH = ? WHERE Code = ?"), {*next - 1, parent});
+}
+
+} // namespace qm::accounts

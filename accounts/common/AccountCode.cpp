@@ -1,0 +1,78 @@
+#include "accounts/common/AccountCode.h"
+
+#include <algorithm>
+
+namespace qm::accounts {
+
+QString AccountCode::childCode(const QString& parent, int number)
+{
+    return parent + u'-' + QString::number(number);
+}
+
+QString AccountCode::childSortKey(const QString& parentSortKey, int number)
+{
+    return parentSortKey.trimmed() + QStringLiteral("%1").arg(number, kSortKeyDigits, 10, QChar(u'0'));
+}
+
+bool AccountCode::isValidFirstLevel(const QString& code)
+{
+    if (code.size() != kFirstLevelLength)
+        return false;
+    for (const QChar c : code)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString AccountCode::childPath(const QString& parentPath, const QString& name)
+{
+    return parentPath.isEmpty() ? name : parentPath + kPathSeparator + name;
+}
+
+QString AccountCode::escapeLike(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+QString AccountCode::subAccountPattern(const QString& code)
+{
+    return escapeLike(code) + QStringLiteral("-%");
+}
+
+QString AccountCode::prefixPattern(const QString& prefix)
+{
+    return escapeLike(prefix) + u'%';
+}
+
+std::optional<ClassRule> classRuleForCode(const QString& code)
+{
+    if (code.isEmpty())
+        return std::nullopt;
+    const QChar first = code.at(0);
+    if (first < u'1' || first > u'5')
+        return std::nullopt;
+    const int position = first.unicode() - u'1';
+    return ClassRule{position, position == 0 ? kDebit : kCredit};
+}
+
+bool readsAsNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    t.remove(u',');
+    if (!std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }))
+        return false;   // "inf" and "nan" are names, not numbers
+    bool ok = false;
+    t.toDouble(&ok);
+    return ok;
+}
+
+} // namespace qm::accounts

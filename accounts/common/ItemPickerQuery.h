@@ -1,0 +1,62 @@
+#pragma once
+
+#include "accounts/common/PickerList.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+
+// A node of the item picker's tree: an item that has children ("K" and its ID), under its
+// parent's node ("K0" for the top).
+struct ItemNode {
+    QString key;
+    QString parentKey;
+    QString text;
+};
+
+struct ItemPickerContent {
+    QString caption;              // code, " [ ", display name, "]  选择"
+    QString topText;              // the text of the top node "K0"
+    PickerList list;
+    QVector<ItemNode> tree;       // groups of a dimension item table, parents first
+};
+
+// The entries of the generic item picker, by key: the fixed lists (stock-movement methods, open
+// settlement documents, projects, cash-flow names, cash and bank accounts, partners, statistical
+// flags) and the item table of a registered dimension. Table names come only from the fixed list
+// and the dimension registry; every value is bound.
+class ItemPickerQuery {
+public:
+    explicit ItemPickerQuery(db::Connection& connection) : m_connection(connection) {}
+
+    // GridInitialze: throws DbError for a key that names neither a fixed list nor a registered
+    // item table.
+    ItemPickerContent load(const QString& key, const QString& cateCode, const QString& displayName);
+    // A tree node clicked: every leaf item below it, depth first. "K0" gives the loaded list again.
+    PickerList itemsBelow(const QString& nodeKey) const;
+
+private:
+    struct Item {
+        int id = 0;
+        QString name;
+        QString remark;
+    };
+    PickerList fixedList(const QString& upperKey, const QString& cateCode, const QString& displayName);
+    PickerList itemTableList(const QString& table, QVector<ItemNode>& tree);
+    void walk(int parent, PickerList& list, QVector<ItemNode>* tree, QSet<int>& seen) const;
+    PickerList rows(PickerList list, const QString& sql, const QVariantList& params);
+    static PickerList itemColumns();
+
+    db::Connection& m_connection;
+    PickerList m_loaded;
+    QHash<int, QVector<Item>> m_children;   // of the loaded item table, by parent ID (0: top)
+};
+
+} // namespace qm::accounts

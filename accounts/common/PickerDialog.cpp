@@ -1,0 +1,118 @@
+#include "accounts/common/PickerDialog.h"
+
+#include "accounts/common/HandlerGuard.h"
+#include "platform/ui/CloseCommand.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+namespace qm::accounts {
+
+QColor pickerBackground()
+{
+    return QColor(188, 204, 255);
+}
+
+void applyPickerLook(QWidget& window)
+{
+    window.setFont(ui::documentedFont(QStringLiteral("新宋体"), 9));
+    QPalette look = window.palette();
+    look.setColor(QPalette::Window, pickerBackground());
+    window.setPalette(look);
+    window.setAutoFillBackground(true);
+}
+
+PickerDialog::PickerDialog(QWidget* parent) : QDialog(parent)
+{
+    applyPickerLook(*this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    ui::removeCloseCommand(*this);
+}
+
+int PickerDialog::virtualKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return event.modifiers().testFlag(Qt::KeypadModifier) ? 96 + (key - Qt::Key_0) : key;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kEnter;
+    case Qt::Key_Escape: return kEscape;
+    case Qt::Key_Backspace: return kBackspace;
+    case Qt::Key_F3: return kF3;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Minus: return event.modifiers().testFlag(Qt::KeypadModifier) ? 109 : 189;
+    default: return 0;
+    }
+}
+
+void PickerDialog::setDesignSize(int widthTwips, int heightTwips)
+{
+    setFixedSize(ui::twips(widthTwips), ui::twips(heightTwips));
+}
+
+void PickerDialog::watchList(QWidget& list)
+{
+    m_list = &list;
+    list.installEventFilter(this);
+    if (auto* grid = qobject_cast<ui::FlexGrid*>(&list)) {
+        connect(grid, &ui::FlexGrid::dblClick, this, [this, grid] {
+            if (grid->mouseRow() >= grid->fixedRows())
+                runHandler([this] { listDoubleClick(); });
+        });
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(&list)) {
+        connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { runHandler([this] { listDoubleClick(); }); });
+    }
+}
+
+bool PickerDialog::listKeyDown(int)
+{
+    return false;
+}
+
+void PickerDialog::reject()
+{
+    // Esc outside the list does nothing: each picker names its way out.
+}
+
+void PickerDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    runHandler([this] { Form_Activate(); });
+}
+
+void PickerDialog::closeEvent(QCloseEvent* event)
+{
+    hide();
+    event->accept();
+}
+
+bool PickerDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = virtualKey(*static_cast<QKeyEvent*>(event));
+        bool used = false;
+        runHandler([&] {
+            used = listKeyDown(key);
+            if (!used && key == kEnter)
+                listEnter();
+            else if (!used && key == kEscape)
+                listEscape();
+        });
+        if (used || key == kEnter || key == kEscape)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace qm::accounts

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "accounts/common/LookupList.h"
+#include "accounts/common/PickerDialog.h"
+
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace qm::db {
+class Connection;
+}
+namespace qm::ui {
+class FlexGrid;
+}
+
+namespace qm::accounts {
+
+// The code and name lookup picker: the rows of one kind (partners, a partner's sub-accounts, bank
+// accounts, partner control accounts, the coal lists) with ID, name and mnemonic code; typing
+// part of a mnemonic code finds a row. The caller reads SelOK and then ID, MingCheng or ZJM.
+class frmQI : public PickerDialog {
+    Q_OBJECT
+public:
+    frmQI();
+    ~frmQI() override;
+
+    bool SelOK = false;
+
+    void Form_Load();
+    int ID() const { return m_list.ID(); }
+    QString MingCheng() const { return m_list.MingCheng(); }
+    QString ZJM() const { return m_list.ZJM(); }
+    void refGrid(const QString& XXLB, int DW_ID);
+    // The lists of the outside operations database, on a connection of its own that lives as long
+    // as its rows are shown.
+    void RefGridFZ(const QString& XXLB);
+    void RefGridFZ(const QString& XXLB, std::unique_ptr<db::Connection> outside);
+
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void txtFind_Change();
+
+    QLineEdit* txtFind;
+    ui::FlexGrid* dgMain;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
+protected:
+    void listEnter() override { cmdOK_Click(); }
+    void listEscape() override { cmdCancel_Click(); }
+    void listDoubleClick() override { cmdOK_Click(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showRows();
+    void syncCurrent();
+
+    LookupList m_list;
+    std::unique_ptr<db::Connection> m_outside;
+};
+
+} // namespace qm::accounts

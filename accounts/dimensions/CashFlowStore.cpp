@@ -1,0 +1,157 @@
+#include "accounts/dimensions/CashFlowStore.h"
+
+#include "accounts/dimensions/ItemTableStore.h"
+#include "platform/db/Connection.h"
+
+namespace qm::accounts {
+
+const QString CashFlowStore::kTaken = QStringLiteral("此编号已经使用，增加未成功，请重试！");
+const QString CashFlowStore::kGone = QStringLiteral("此项目已经不存在，请退出重试！");
+const QString CashFlowStore::kEditGone = QStringLiteral("此编号不存在，请退出，重试！");
+const QString CashFlowStore::kHasNames = QStringLiteral("此项目存在子名称，不能删除!");
+
+namespace {
+
+CashFlowStore::Name nameOf(const db::RowSet& rs)
+{
+    return {rs.integer(QStringLiteral("cashItemID")), rs.integer(QStringLiteral("cashRunoffID")),
+            rs.text(QStringLiteral("cashRunoffName")), rs.integer(QStringLiteral("direction")) != 0,
+            rs.integer(QStringLiteral("Lock"))};
+}
+
+const QString kNameColumns = QStringLiteral("SELECT cashItemID, cashRunoffID, cashRunoffName, direction, Lock FROM cashrunoffName");
+
+} // namespace
+
+QString CashFlowStore::directionText(bool outflow)
+{
+    return outflow ? QStringLiteral("流出") : QStringLiteral("流入");
+}
+
+QVector<CashFlowStore::Item> CashFlowStore::items()
+{
+    QVector<Item> out;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT cashItemID, cashItemName, Lock FROM cashItemName ORDER BY cashItemID"));
+         !rs.eof(); rs.moveNext())
+        out.push_back({rs.integer(QStringLiteral("cashItemID")), rs.text(QStringLiteral("cashItemName")),
+                       rs.integer(QStringLiteral("Lock"))});
+    return out;
+}
+
+QVector<CashFlowStore::Name> CashFlowStore::names(std::optional<int> itemId)
+{
+    QVector<Name> out;
+    db::RowSet rs = itemId ? m_connection.query(kNameColumns + QStringLiteral(" WHERE cashItemID = ? ORDER BY cashRunoffID"), {*itemId})
+                           : m_connection.query(kNameColumns + QStringLiteral(" ORDER BY cashRunoffID"));
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back(nameOf(rs));
+    return out;
+}
+
+std::optional<CashFlowStore::Item> CashFlowStore::item(int id)
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT cashItemID, cashItemName, Lock FROM cashItemName WHERE cashItemID = ?"), {id});
+    if (rs.eof())
+        return std::nullopt;
+    return Item{id, rs.text(QStringLiteral("cashItemName")), rs.integer(QStringLiteral("Lock"))};
+}
+
+std::optional<CashFlowStore::Name> CashFlowStore::name(int itemId, int id)
+{
+    const db::RowSet rs = m_connection.query(kNameColumns + QStringLiteral(" WHERE cashItemID = ? AND cashRunoffID = ?"), {itemId, id});
+    if (rs.eof())
+        return std::nullopt;
+    return nameOf(rs);
+}
+
+int CashFlowStore::nextItemId()
+{
+    const QVariant max = m_connection.scalar(QStringLiteral("SELECT MaxID FROM QcashItemMax"));
+    return max.isNull() ? 1 : max.toInt() + 1;
+}
+
+int CashFlowStore::nextNameId()
+{
+    const QVariant max = m_connection.scalar(QStringLiteral("SELECT max(cashRunoffID) FROM cashrunoffName"));
+    return max.isNull() ? 1 : max.toInt() + 1;
+}
+
+QString CashFlowStore::addItem(int id, const QString& name)
+{
+    if (item(id))
+        return kTaken;
+    m_connection.execute(QStringLiteral("INSERT INTO cashItemName (cashItemID, cashItemName, Lock) VALUES (?, ?, 0)"), {id, name});
+    return {};
+}
+
+// A name goes only under an item that still exists, so that no name is left without its item.
+QString CashFlowStore::addName(int itemId, int id, const QString& name, bool outflow)
+{
+    if (const QString refusal = ItemTableStore::refuseNumber(id); !refusal.isEmpty())
+        return refusal;
+    if (!m_connection.query(QStringLiteral("SELECT 1 FROM cashrunoffName WHERE cashRunoffID = ?"), {id}).eof())
+        return kTaken;
+    if (!item(itemId))
+        return kGone;
+    m_connection.execute(QStringLiteral("INSERT INTO cashrunoffName (cashItemID, cashRunoffID, cashRunoffName, direction, Lock) "
+                                        "VALUES (?, ?, ?, ?, 0)"),
+                         {itemId, id, name, outflow ? 1 : 0});
+    return {};
+}
+
+QString CashFlowStore::editItem(int id, const QString& name)
+{
+    if (m_connection.execute(QStringLiteral("UPDATE cashItemName SET cashItemName = ? WHERE cashItemID = ?"), {name, id}) == 0)
+        return kEditGone;
+    return {};
+}
+
+QString CashFlowStore::editName(int itemId, int id, const QString& name, bool outflow)
+{
+    if (m_connection.execute(QStringLiteral("UPDATE cashrunoffName SET cashRunoffName = ?, direction = ? "
+                                            "WHERE cashItemID = ? AND cashRunoffID = ?"),
+                             {name, outflow ? 1 : 0, itemId, id}) == 0)
+        return kEditGone;
+    return {};
+}
+
+// The database is asked for names too: names added on another workstation are not in the tree.
+QString CashFlowStore::refuseDeleteItem(int id, const QString& text)
+{
+    const std::optional<Item> row = item(id);
+    if (!row)
+        return kGone;
+    if (!m_connection.query(QStringLiteral("SELECT 1 FROM cashrunoffName WHERE cashItemID = ? LIMIT 1"), {id}).eof())
+        return kHasNames;
+    if (row->lock == 1)
+        return QStringLiteral("此现金流量项目 ") + text + QStringLiteral(" 已经被锁定！");
+    return {};
+}
+
+QString CashFlowStore::refuseDeleteName(int itemId, int id, const QString& text)
+{
+    const std::optional<Name> row = name(itemId, id);
+    if (!row)
+        return kGone;
+    if (row->lock == 1)
+        return QStringLiteral("此现金流量名称 ") + text + QStringLiteral(" 已经被锁定！");
+    if (!m_connection.query(QStringLiteral("SELECT 1 FROM CerDetail WHERE CashRun_ID = ? LIMIT 1"), {id}).eof())
+        return QStringLiteral("此现金流量项目已经使用,不能执行删除操作!");
+    return {};
+}
+
+QString CashFlowStore::removeItem(int id)
+{
+    if (m_connection.execute(QStringLiteral("DELETE FROM cashItemName WHERE cashItemID = ? AND NOT EXISTS "
+                                            "(SELECT 1 FROM cashrunoffName WHERE cashrunoffName.cashItemID = ?)"),
+                             {id, id}) == 0)
+        return kHasNames;
+    return {};
+}
+
+void CashFlowStore::removeName(int itemId, int id)
+{
+    m_connection.execute(QStringLiteral("DELETE FROM cashrunoffName WHERE cashItemID = ? AND cashRunoffID = ?"), {itemId, id});
+}
+
+} // namespace qm::accounts

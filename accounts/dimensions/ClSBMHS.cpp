@@ -1,0 +1,14 @@
+#include "accounts/dimensions/ClSBMHS.h"
+
+namespace qm::accounts {
+
+namespace {
+const ItemLookupKind kKind{QStringLiteral("BMHS_ID"), QStringLiteral("ID, NAME, PreItem, Lock, BeiZhu"), QStringLiteral("ID"),
+                          QStringLiteral("NAME"), QStringLiteral("[PingZhong] 数据连接初始化 产生错误!"), true};
+} // namespace
+
+ClSBMHS::ClSBMHS() : ItemLookupCursor(kKind) {}
+
+ClSBMHS::ClSBMHS(db::Connection& connection) : ItemLookupCursor(kKind, connection) {}
+
+} // namespace qm::accounts

@@ -1,0 +1,407 @@
+#include "accounts/dimensions/FrmXMDA.h"
+
+#include "accounts/common/AccountPictures.h"
+#include "accounts/common/HandlerGuard.h"
+#include "accounts/common/KeyedTree.h"
+#include "accounts/dimensions/ProjectStore.h"
+#include "core/ColumnLimit.h"
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qm::accounts {
+
+namespace {
+
+const QString kRootKey = QStringLiteral("K0");
+
+QString projectKey(int id)
+{
+    return QStringLiteral("K%1").arg(id);
+}
+
+// The code of an account-list entry: the text before its first blank.
+QString entryCode(const QString& text)
+{
+    return text.section(QLatin1Char(' '), 0, 0);
+}
+
+} // namespace
+
+FrmXMDA::FrmXMDA()
+{
+    setObjectName(QStringLiteral("FrmXMDA"));
+    setWindowTitle(QStringLiteral("项目核算"));
+    buildToolBar();
+    buildTabs();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ToolBar);
+    layout->addWidget(SSTab1);
+    resize(720, 460);
+    setBrowseControls({XMGrid});
+    setEditFrame(Frame1, TxtXM[0]);
+    m_store = std::make_unique<ProjectStore>(*gConn);
+    core::limitToColumns(*gConn, QStringLiteral("XMHS_ID"), {{TxtXM[1], "Name"}, {TxtXM[2], "ZJM"}});
+}
+
+FrmXMDA::~FrmXMDA() = default;
+
+void FrmXMDA::buildTabs()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    auto* accounts = new QWidget;
+    XMCate = new KeyedTree(accounts);
+    XMCate->setObjectName(QStringLiteral("XMCate"));
+    XMCate->setHeaderHidden(true);
+    XMCate->setPictures({AccountPictures::group(), AccountPictures::detailAccount(), AccountPictures::root()});
+    connect(XMCate, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node) { runHandler([&] { XMCate_NodeClick(node); }); });
+    XMList = new QListWidget(accounts);
+    XMList->setObjectName(QStringLiteral("XMList"));
+    connect(XMList, &QListWidget::itemClicked, this, [this] { runHandler([&] { XMList_Click(); }); });
+    auto* middle = new QVBoxLayout;
+    const char* captions[] = {"<", ">", "<<", ">>"};
+    middle->addStretch();
+    for (int i = 0; i < 4; ++i) {
+        CMDkh[i] = new QPushButton(QString::fromLatin1(captions[i]), accounts);
+        CMDkh[i]->setObjectName(QStringLiteral("CMDkh%1").arg(i));
+        connect(CMDkh[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CMDkh_Click(i); }); });
+        middle->addWidget(CMDkh[i]);
+    }
+    middle->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral(" 项目表"), accounts));
+    left->addWidget(XMCate);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral(" 科目表"), accounts));
+    right->addWidget(XMList);
+    auto* row = new QHBoxLayout(accounts);
+    row->addLayout(left, 1);
+    row->addLayout(middle);
+    row->addLayout(right, 1);
+    SSTab1->addTab(accounts, QStringLiteral("科目项目管理"));
+
+    auto* projects = new QWidget;
+    XMGrid = listGrid(projects, QStringLiteral("XMGrid"), {QStringLiteral(" 编码"), QStringLiteral("项  目  名  称"), QStringLiteral("助记符")},
+                      {60, 260, 120});
+    connect(XMGrid, &ui::FlexGrid::click, this, [this] { runHandler([&] { XMGrid_Click(); }); });
+    connect(XMGrid, &ui::FlexGrid::rowColChange, this, [this] {
+        if (XMGrid->isEnabled())
+            runHandler([&] { XMGrid_Click(); });
+    });
+    Frame1 = new QGroupBox(QStringLiteral("属性"), projects);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* form = new QFormLayout(Frame1);
+    const char16_t* labels[] = {u"项目编码:", u"项目名称:", u"助记符:"};
+    for (int i = 0; i < 3; ++i) {
+        TxtXM[i] = new QLineEdit(Frame1);
+        TxtXM[i]->setObjectName(QStringLiteral("TxtXM%1").arg(i));
+        TxtXM[i]->installEventFilter(this);
+        form->addRow(QString::fromUtf16(labels[i]), TxtXM[i]);
+    }
+    // Letters typed into the mnemonic come out in upper case.
+    connect(TxtXM[2], &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int at = TxtXM[2]->cursorPosition();
+        TxtXM[2]->setText(text.toUpper());
+        TxtXM[2]->setCursorPosition(at);
+    });
+    auto* column = new QVBoxLayout(projects);
+    column->addWidget(XMGrid, 1);
+    column->addWidget(Frame1);
+    SSTab1->addTab(projects, QStringLiteral("项目管理"));
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { runHandler([&] { SSTab1_Click(tab); }); });
+}
+
+void FrmXMDA::Form_Load()
+{
+    setTabButtons(false, false);
+    for (QLineEdit* box : TxtXM)
+        box->clear();
+    XMGrid->setRows(1);
+    XMCate->removeAll();
+    QTreeWidgetItem* root = XMCate->add(kRootKey, gYearText + QStringLiteral("项目"), RootPicture);
+    for (const ProjectStore::Project& p : m_store->projects()) {
+        XMGrid->addItem(QString::number(p.id) + QLatin1Char('\t') + p.name + QLatin1Char('\t') + p.zjm);
+        XMCate->add(projectKey(p.id), p.name, ProjectPicture, kRootKey);
+    }
+    XMList->clear();
+    for (const ProjectStore::Account& a : m_store->projectAccounts())
+        XMList->addItem(a.code + QLatin1Char(' ') + a.name);
+    // An attachment whose project is gone has no node to hang under and is left out.
+    for (const ProjectStore::Attachment& a : m_store->attachments())
+        XMCate->add(projectKey(a.projectId) + a.code, a.name, AccountPicture, projectKey(a.projectId));
+    root->setExpanded(true);
+    const QSignalBlocker block(SSTab1);
+    SSTab1->setCurrentIndex(1);
+    SSTab1->setTabEnabled(0, true);
+    enterBrowse();
+}
+
+bool FrmXMDA::canAdd() const
+{
+    return SSTab1->currentIndex() == 1;
+}
+
+bool FrmXMDA::canChange() const
+{
+    return SSTab1->currentIndex() == 1 && XMGrid->row() >= 1;
+}
+
+void FrmXMDA::SSTab1_Click(int)
+{
+    if (SSTab1->currentIndex() == 1)
+        XMGrid_Click();
+    else
+        applyState();
+}
+
+// The boxes show the current project; the header row empties them.
+void FrmXMDA::XMGrid_Click()
+{
+    const int r = XMGrid->row();
+    for (int i = 0; i < 3; ++i)
+        TxtXM[i]->setText(r >= 1 ? XMGrid->textMatrix(r, i) : QString());
+    applyState();
+}
+
+void FrmXMDA::browseEntered()
+{
+    SSTab1->setTabEnabled(0, true);
+    XMGrid_Click();
+}
+
+void FrmXMDA::beginEdit(Pending mark)
+{
+    SSTab1->setTabEnabled(0, false);
+    enterEdit(mark);
+    TxtXM[1]->setFocus();
+}
+
+void FrmXMDA::addClicked()
+{
+    TxtXM[0]->setText(QString::number(m_store->nextId()));
+    TxtXM[1]->clear();
+    TxtXM[2]->clear();
+    beginEdit(Pending::Add);
+}
+
+void FrmXMDA::editClicked()
+{
+    if (XMGrid->row() >= 1)
+        beginEdit(Pending::Edit);
+}
+
+int FrmXMDA::projectRow(int id) const
+{
+    for (int r = 1; r < XMGrid->rows(); ++r)
+        if (XMGrid->textMatrix(r, 0).toInt() == id)
+            return r;
+    return -1;
+}
+
+int FrmXMDA::duplicateRow(const QString& name, int exceptId) const
+{
+    for (int r = 1; r < XMGrid->rows(); ++r)
+        if (XMGrid->textMatrix(r, 1) == name && XMGrid->textMatrix(r, 0).toInt() != exceptId)
+            return r;
+    return -1;
+}
+
+bool FrmXMDA::saveClicked(Pending mark)
+{
+    const QString name = TxtXM[1]->text();
+    const QString zjm = TxtXM[2]->text();
+    const int id = TxtXM[0]->text().toInt();
+    if (name.isEmpty()) {
+        warn(QStringLiteral("项目名称,不能为空!!"));
+        return false;
+    }
+    if (mark == Pending::Add) {
+        if (duplicateRow(name, -1) >= 0) {
+            ui::message(name + QStringLiteral("已存在！"));
+            return false;
+        }
+        if (const QString refusal = m_store->add(id, name, zjm); !refusal.isEmpty()) {
+            ui::message(refusal);
+            return false;
+        }
+        XMGrid->addItem(QString::number(id) + QLatin1Char('\t') + name + QLatin1Char('\t') + zjm);
+        XMCate->add(projectKey(id), name, ProjectPicture, kRootKey);
+        return true;
+    }
+    if (duplicateRow(name, id) >= 0) {
+        ui::message(name + QStringLiteral("名称重复！"));
+        return false;
+    }
+    const QString refusal = m_store->edit(id, name, zjm);
+    if (refusal == ProjectStore::kGone) {
+        warn(refusal);
+        Form_Load();
+        return true;
+    }
+    if (!refusal.isEmpty()) {
+        ui::message(refusal);
+        return false;
+    }
+    const int r = projectRow(id);
+    if (r >= 1) {
+        XMGrid->setTextMatrix(r, 1, name);
+        XMGrid->setTextMatrix(r, 2, zjm);
+    }
+    if (QTreeWidgetItem* node = XMCate->node(projectKey(id)))
+        node->setText(0, name);
+    return true;
+}
+
+void FrmXMDA::deleteClicked()
+{
+    const int r = XMGrid->row();
+    if (r < 1)
+        return;
+    const int id = XMGrid->textMatrix(r, 0).toInt();
+    const QString name = XMGrid->textMatrix(r, 1);
+    QStringList refusals;
+    switch (m_store->checkDelete(id, name, refusals)) {
+    case ProjectStore::DeleteCheck::Gone:
+        warn(ProjectStore::kGone);
+        Form_Load();
+        break;
+    case ProjectStore::DeleteCheck::Refused:
+        for (const QString& refusal : refusals)
+            warn(refusal);
+        break;
+    case ProjectStore::DeleteCheck::Free:
+        if (!confirm(QStringLiteral("您真的要删除 ") + name + QStringLiteral(" 吗?")))
+            break;
+        if (!m_store->remove(id)) {
+            // Locked, booked or deleted on another workstation since the question was asked.
+            if (m_store->checkDelete(id, name, refusals) == ProjectStore::DeleteCheck::Gone)
+                Form_Load();
+            for (const QString& refusal : refusals)
+                warn(refusal);
+            break;
+        }
+        if (XMGrid->rows() == 2)
+            XMGrid->setRows(1);
+        else
+            XMGrid->removeItem(r);
+        XMCate->removeNode(projectKey(id));
+        break;
+    }
+    XMGrid_Click();
+}
+
+void FrmXMDA::setTabButtons(bool attach, bool detach)
+{
+    CMDkh[0]->setEnabled(attach);
+    CMDkh[2]->setEnabled(attach);
+    CMDkh[1]->setEnabled(detach);
+    CMDkh[3]->setEnabled(detach);
+}
+
+void FrmXMDA::XMCate_NodeClick(QTreeWidgetItem* Node)
+{
+    if (!Node)
+        return;
+    const QTreeWidgetItem* parent = Node->parent();
+    if (!parent)
+        setTabButtons(false, false);
+    else if (KeyedTree::key(parent) == kRootKey)
+        setTabButtons(XMList->currentItem() && XMList->currentItem()->isSelected(), false);
+    else
+        setTabButtons(false, true);
+}
+
+void FrmXMDA::XMList_Click()
+{
+    QListWidgetItem* entry = XMList->currentItem();
+    if (!entry)
+        return;
+    if (!m_store->accountExists(entryCode(entry->text()))) {
+        warn(QStringLiteral("此科目已经不存在，将刷新数据！"));
+        Form_Load();
+        return;
+    }
+    if (QTreeWidgetItem* node = XMCate->selectedNode())
+        XMCate_NodeClick(node);
+}
+
+void FrmXMDA::CMDkh_Click(int Index)
+{
+    QTreeWidgetItem* node = XMCate->selectedNode();
+    if (!node)
+        return;
+    if (Index == 0) {
+        QListWidgetItem* entry = XMList->currentItem();
+        if (!entry || !node->parent() || KeyedTree::key(node->parent()) != kRootKey)
+            return;
+        const QString code = entryCode(entry->text());
+        const QString key = KeyedTree::key(node);
+        if (const QString refusal = m_store->attach(key.mid(1).toInt(), code, entry->text(), node->text(0)); !refusal.isEmpty()) {
+            warn(refusal);
+            return;
+        }
+        // A node of the pair may already stand there when another workstation attached it first.
+        if (!XMCate->node(key + code))
+            XMCate->add(key + code, entry->text(), AccountPicture, key);
+    } else if (Index == 1) {
+        QTreeWidgetItem* parent = node->parent();
+        if (!parent || KeyedTree::key(parent) == kRootKey)
+            return;
+        const QString parentKey = KeyedTree::key(parent);
+        const int id = parentKey.mid(1).toInt();
+        const QString code = KeyedTree::key(node).mid(parentKey.size());
+        if (const QString refusal = m_store->refuseDetach(id, code, node->text(0), parent->text(0)); !refusal.isEmpty()) {
+            warn(refusal);
+            return;
+        }
+        if (confirm(QStringLiteral("您真的要把 科目 [") + node->text(0) + QStringLiteral("] 从项目 [") + parent->text(0) +
+                    QStringLiteral("]中移除吗?"))) {
+            m_store->detach(id, code);
+            XMCate->removeNode(KeyedTree::key(node));
+        }
+        setTabButtons(false, false);
+    }
+}
+
+void FrmXMDA::TxtXM_Enter(int Index)
+{
+    if (Index == 1) {
+        TxtXM[1]->setText(TxtXM[1]->text().trimmed());
+        if (TxtXM[2]->text().isEmpty() && !TxtXM[1]->text().isEmpty())
+            TxtXM[2]->setText(m_store->mnemonic(TxtXM[1]->text()));
+    }
+    if (Index < 2)
+        TxtXM[Index + 1]->setFocus();
+}
+
+bool FrmXMDA::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            for (int i = 0; i < 3; ++i)
+                if (watched == TxtXM[i]) {
+                    runHandler([&] { TxtXM_Enter(i); });
+                    return true;
+                }
+    }
+    return MasterDataEditor::eventFilter(watched, event);
+}
+
+} // namespace qm::accounts

@@ -1,0 +1,155 @@
+#include "accounts/dimensions/ItemTableStore.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/SqlDialect.h"
+#include "schema/DimensionRegistry.h"
+
+namespace qm::accounts {
+
+namespace {
+
+const QString kProjects = QStringLiteral("XMHS_ID");
+
+} // namespace
+
+ItemTableStore::ItemTableStore(db::Connection& connection, const QString& table, bool probeUse)
+    : m_connection(connection), m_probeUse(probeUse),
+      m_projects(table.trimmed().compare(kProjects, Qt::CaseInsensitive) == 0)
+{
+    schema::DimensionRegistry registry(connection);
+    m_column = m_projects ? kProjects : registry.itemTable(table).value_or(QString());
+    m_table = m_projects ? db::quoteIdentifier(connection.engine(), kProjects) : registry.quotedItemTable(table);
+}
+
+QVector<ItemTableStore::Item> ItemTableStore::tree()
+{
+    QVector<Item> out;
+    addChildren(out, 0);
+    return out;
+}
+
+void ItemTableStore::addChildren(QVector<Item>& out, int parent)
+{
+    const QString where = parent == 0 ? QStringLiteral("PreItem IS NULL") : QStringLiteral("PreItem = ?");
+    const QVariantList params = parent == 0 ? QVariantList() : QVariantList{parent};
+    QVector<Item> level;
+    for (db::RowSet rs = m_connection.query(
+             QStringLiteral("SELECT ID, Name FROM %1 WHERE %2 ORDER BY ID").arg(m_table, where), params);
+         !rs.eof(); rs.moveNext())
+        level.push_back({rs.integer(QStringLiteral("ID")), parent, rs.text(QStringLiteral("Name")).trimmed()});
+    for (const Item& item : level) {
+        out.push_back(item);
+        if (item.id != parent)   // a row that names itself as parent would never end
+            addChildren(out, item.id);
+    }
+}
+
+std::optional<QString> ItemTableStore::remark(int id)
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT BeiZhu FROM %1 WHERE ID = ?").arg(m_table), {id});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("BeiZhu"));
+}
+
+int ItemTableStore::nextId()
+{
+    const QVariant max = m_connection.scalar(QStringLiteral("SELECT MAX(ID) FROM %1").arg(m_table));
+    return max.isNull() ? 1 : max.toInt() + 1;
+}
+
+QString ItemTableStore::refuseNumber(int id)
+{
+    constexpr int kLargest = 32767;
+    return id > kLargest ? QStringLiteral("编号已经超过 %1，不能再增加！").arg(kLargest) : QString();
+}
+
+std::optional<int> ItemTableStore::lockOf(int id)
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Lock FROM %1 WHERE ID = ?").arg(m_table), {id});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.integer(QStringLiteral("Lock"));
+}
+
+QString ItemTableStore::refuseChild(int id, const QString& text)
+{
+    if (id == 0)
+        return {};
+    const std::optional<int> lock = lockOf(id);
+    if (!lock)
+        return QStringLiteral("此项已经不存在，请退出以便刷新数据！");
+    if (*lock == 1)
+        return QStringLiteral("此项 ") + text + QStringLiteral(" 已经被当底层使用！不能增加子项");
+    return {};
+}
+
+QString ItemTableStore::refuseEdit(int id, const QString& text)
+{
+    const std::optional<int> lock = lockOf(id);
+    if (!lock)
+        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+    if (*lock == 1)
+        return QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！");
+    return {};
+}
+
+bool ItemTableStore::usedIn(const QString& table, int id)
+{
+    // A carrier without the column (a built-in table not carried there) cannot hold the item.
+    if (!m_connection.tableExists(table) || !m_connection.columnExists(table, m_column))
+        return false;
+    const QString column = db::quoteIdentifier(m_connection.engine(), m_column);
+    return !m_connection.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {id}).eof();
+}
+
+QStringList ItemTableStore::refuseDelete(int id, const QString& text)
+{
+    if (!m_connection.query(QStringLiteral("SELECT ID FROM %1 WHERE PreItem = ?").arg(m_table), {id}).eof())
+        return {QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!")};
+    const std::optional<int> lock = lockOf(id);
+    if (!lock)
+        return {QStringLiteral("此项目已经不存在，请退出重新进入！")};
+    if (*lock == 1)
+        return {QStringLiteral("此项 [") + text + QStringLiteral("] 已经被使用！不能删除")};
+    QStringList out;
+    if (m_probeUse) {
+        if (usedIn(QStringLiteral("AutoCerChild"), id))
+            out << QStringLiteral("此项目 已经在期末自定义凭证中使用,不能执行删除操作!");
+        if (usedIn(QStringLiteral("CerDetail"), id))
+            out << QStringLiteral("此项 [") + text + QStringLiteral("] 已经在凭证中使用,不能执行删除操作!");
+    }
+    return out;
+}
+
+QString ItemTableStore::add(int id, int parent, const QString& name, const QString& remark)
+{
+    if (lockOf(id))
+        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！");
+    m_connection.execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name, BeiZhu, Lock) VALUES (?, ?, ?, ?, 0)").arg(m_table),
+                         {id, parent == 0 ? QVariant() : QVariant(parent), name, remark});
+    return {};
+}
+
+QString ItemTableStore::edit(int id, const QString& name, const QString& remark)
+{
+    if (m_connection.execute(QStringLiteral("UPDATE %1 SET Name = ?, BeiZhu = ? WHERE ID = ?").arg(m_table),
+                             {name, remark, id}) == 0)
+        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经不存在，请退出重试！");
+    return {};
+}
+
+void ItemTableStore::remove(int id)
+{
+    m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(m_table), {id});
+}
+
+void ItemTableStore::refreshProjectLock(int id)
+{
+    if (!m_projects)
+        return;
+    const int lock = usedIn(QStringLiteral("CerDetail"), id) ? 1 : 0;
+    m_connection.execute(QStringLiteral("UPDATE %1 SET Lock = ? WHERE ID = ?").arg(m_table), {lock, id});
+}
+
+} // namespace qm::accounts

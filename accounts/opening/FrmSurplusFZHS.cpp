@@ -1,0 +1,390 @@
+#include "accounts/opening/FrmSurplusFZHS.h"
+
+#include "accounts/chart/AccountWindows.h"
+#include "accounts/common/HandlerGuard.h"
+#include "accounts/common/KeyedToolBar.h"
+#include "accounts/opening/BalanceGrid.h"
+#include "accounts/opening/ClearQuestion.h"
+#include "accounts/opening/OpeningBalanceOutput.h"
+#include "core/DataConnection.h"
+#include "platform/ui/CloseCommand.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qm::accounts {
+
+namespace {
+
+const QString kRmb = QStringLiteral("RMB");
+const QString kDuplicate = QStringLiteral("存在, 相同辅助核算的数据!");
+const QString kIncomplete = QStringLiteral("辅助核算信息不全,请先选择辅助核算!");
+const QString kDeleteQuestion = QStringLiteral("您真的要删除这一行余额吗？");
+
+} // namespace
+
+FrmSurplusFZHS::FrmSurplusFZHS()
+{
+    setObjectName(QStringLiteral("FrmSurplusFZHS"));
+    setWindowTitle(QStringLiteral("辅助核算余额表"));
+    ToolBar = keyedToolBar(this, QStringLiteral("ToolBar"),
+                           {{"Edit", u"编辑", nullptr, true},
+                            {"AddNew", u"增加", u"增加行"},
+                            {"Delete", u"删除", nullptr, true},
+                            {"Clear", u"清零", nullptr, true},
+                            {"Sort", u"排序", nullptr, true},
+                            {"Print", u"打印", nullptr, true},
+                            {"Close", u"关闭"}},
+                           [this](const QString& key) { ToolBar_ButtonClick(key); });
+    button(QStringLiteral("Edit"))->setCheckable(true);
+    OpeningBalanceOutput::addPrintMenu(*button(QStringLiteral("Print")), this,
+                                       [this](const QString& key) { ToolBar_ButtonMenuClick(key); });
+    LblCateCode = new QLabel(this);
+    LblCateCode->setObjectName(QStringLiteral("LblCateCode"));
+    LblCateName = new QLabel(this);
+    LblCateName->setObjectName(QStringLiteral("LblCateName"));
+    DetailGrid = new ui::FlexGrid(this);
+    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
+    connect(DetailGrid, &ui::FlexGrid::dblClick, this, [this] { runHandler([&] { DetailGrid_DblClick(); }); });
+    connect(DetailGrid, &ui::FlexGrid::keyPress, this, [this](int& key) { runHandler([&] { DetailGrid_KeyPress(key); }); });
+    connect(DetailGrid, &ui::FlexGrid::leaveCell, this, [this] { runHandler([&] { DetailGrid_LeaveCell(); }); });
+    connect(DetailGrid, &ui::FlexGrid::rowColChange, this, [this] { InputFalg = false; });
+    BalanceGrid::onFocusOut(*DetailGrid, [this] { DetailGrid_LeaveCell(); });
+
+    auto* account = new QHBoxLayout;
+    account->addWidget(LblCateCode);
+    account->addWidget(LblCateName, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->addWidget(ToolBar);
+    layout->addLayout(account);
+    layout->addWidget(DetailGrid, 1);
+    resize(ui::twips(11000), ui::twips(6000));
+}
+
+FrmSurplusFZHS::~FrmSurplusFZHS() = default;
+
+QAction* FrmSurplusFZHS::button(const QString& key) const
+{
+    return toolButton(*ToolBar, key);
+}
+
+SurplusCombinationStore FrmSurplusFZHS::store() const
+{
+    return SurplusCombinationStore(core::SharedConnection(), LblCateCode->text(), JzMonth);
+}
+
+void FrmSurplusFZHS::Form_Load()
+{
+    ui::removeCloseCommand(*this);
+    setMode(Mode::Browse);
+    InputFalg = false;
+}
+
+void FrmSurplusFZHS::setMode(Mode mode)
+{
+    const bool editing = mode == Mode::Edit;
+    const bool readOnly = mode == Mode::ReadOnly;
+    QAction* edit = button(QStringLiteral("Edit"));
+    edit->setChecked(editing);
+    edit->setText(editing ? QStringLiteral("浏览") : QStringLiteral("编辑"));
+    edit->setEnabled(!readOnly);
+    button(QStringLiteral("AddNew"))->setEnabled(editing);
+    button(QStringLiteral("Delete"))->setEnabled(editing);
+    button(QStringLiteral("Clear"))->setEnabled(!editing && !readOnly);
+    button(QStringLiteral("Sort"))->setEnabled(!editing && !readOnly);
+    button(QStringLiteral("Print"))->setEnabled(!editing);
+    button(QStringLiteral("Close"))->setEnabled(!editing);
+}
+
+void FrmSurplusFZHS::LoadGrid()
+{
+    m_account = store().account();
+    FillDetailGrid();
+}
+
+void FrmSurplusFZHS::InitDetailGrid()
+{
+    const int c = dimensionCount();
+    const int cols = JzMonth == 1 ? 2 * c + 3 : 2 * c + 6;
+    m_quantityRows.clear();
+    m_storedKeys.clear();
+    DetailGrid->setFixedRows(0);
+    DetailGrid->setFixedCols(0);
+    DetailGrid->setRows(1);
+    DetailGrid->setCols(cols);
+    DetailGrid->clear();
+    DetailGrid->setRowHeight(0, ui::twips(500));
+    const char16_t* amounts[] = {u"年初余额", u"借方累计", u"贷方累计", u"期末余额"};
+    auto head = [this](int col, const QString& text, int width, Qt::Alignment align) {
+        DetailGrid->setTextMatrix(0, col, text);
+        DetailGrid->setColWidth(col, ui::twips(width));
+        DetailGrid->setColAlignment(col, align | Qt::AlignVCenter);
+    };
+    head(0, QStringLiteral("方向"), 600, Qt::AlignHCenter);
+    head(1, QStringLiteral("币种/计量"), 800, Qt::AlignHCenter);
+    for (int i = 0; i < c; ++i) {
+        head(2 * i + 2, m_account.dimensions[i].field, 0, Qt::AlignLeft);
+        head(2 * i + 3, m_account.dimensions[i].name, 2000, Qt::AlignLeft);
+    }
+    for (int col = yearOpeningColumn(); col < cols; ++col)
+        head(col, QString::fromUtf16(amounts[col - yearOpeningColumn()]), 1500, Qt::AlignRight);
+}
+
+void FrmSurplusFZHS::FillDetailGrid()
+{
+    DetailGrid->setRedraw(false);
+    InitDetailGrid();
+    for (const CombinationRow& row : store().rows())
+        addCombination(&row);
+    DetailGrid->setRedraw(true);
+    if (DetailGrid->rows() > 1)
+        DetailGrid->setFixedRows(1);
+}
+
+// Items are placed by the fields the stored row itself lists, whole fields only.
+void FrmSurplusFZHS::addCombination(const CombinationRow* stored)
+{
+    const int row = DetailGrid->rows();
+    DetailGrid->setRows(row + 1);
+    m_quantityRows.push_back(false);
+    m_storedKeys.push_back(stored ? std::optional<CombinationKey>(stored->key) : std::nullopt);
+    DetailGrid->setTextMatrix(row, 0, m_account.surDir);
+    DetailGrid->setTextMatrix(row, 1, kRmb);
+    if (stored) {
+        SurplusCombinationStore s = store();
+        for (int i = 0; i < dimensionCount(); ++i) {
+            const std::optional<int> id = SurplusCombinationStore::itemOf(*stored, m_account.dimensions[i].field);
+            const std::optional<QString> name = id ? s.itemName(m_account.dimensions[i].field, *id) : std::nullopt;
+            if (!name)
+                continue;
+            DetailGrid->setTextMatrix(row, 2 * i + 2, QString::number(*id));
+            DetailGrid->setTextMatrix(row, 2 * i + 3, *name);
+        }
+    }
+    if (stored)
+        BalanceGrid(*DetailGrid, {0, yearOpeningColumn()}).fill(row, JzMonth, false, stored->values);
+    if (!m_account.quantity)
+        return;
+    DetailGrid->setRows(row + 2);
+    m_quantityRows.push_back(true);
+    m_storedKeys.push_back(std::nullopt);
+    DetailGrid->setTextMatrix(row + 1, 0, m_account.surDir);
+    DetailGrid->setTextMatrix(row + 1, 1, m_account.unit);
+    if (stored)
+        BalanceGrid(*DetailGrid, {0, yearOpeningColumn()}).fill(row + 1, JzMonth, true, stored->values);
+}
+
+int FrmSurplusFZHS::moneyRowOf(int row) const
+{
+    return row >= 1 && row <= m_quantityRows.size() && m_quantityRows.at(row - 1) ? row - 1 : row;
+}
+
+QStringList FrmSurplusFZHS::ids(int moneyRow) const
+{
+    QStringList out;
+    for (int i = 0; i < dimensionCount(); ++i)
+        out << DetailGrid->textMatrix(moneyRow, 2 * i + 2);
+    return out;
+}
+
+bool FrmSurplusFZHS::complete(int moneyRow) const
+{
+    const QStringList list = ids(moneyRow);
+    return std::none_of(list.cbegin(), list.cend(), [](const QString& id) { return id.isEmpty(); });
+}
+
+CombinationKey FrmSurplusFZHS::keyOf(int moneyRow) const
+{
+    const std::optional<CombinationKey>& stored = m_storedKeys.at(moneyRow - 1);
+    return stored ? *stored : CombinationKey{fzTypeList(), SurplusCombinationStore::idList(ids(moneyRow))};
+}
+
+// A row written under another field list (before the account's dimensions changed) is typed on
+// as it is, though the window's dimensions are not all chosen on it.
+bool FrmSurplusFZHS::storedUnderOtherFields(int moneyRow) const
+{
+    const std::optional<CombinationKey>& stored = m_storedKeys.at(moneyRow - 1);
+    return stored && stored->fztype.trimmed() != fzTypeList();
+}
+
+bool FrmSurplusFZHS::inEditMode() const
+{
+    const QAction* edit = button(QStringLiteral("Edit"));
+    return edit->isEnabled() && edit->isChecked();
+}
+
+bool FrmSurplusFZHS::sameAsOtherRow(int moneyRow, int dimension, const QString& id) const
+{
+    QStringList wanted = ids(moneyRow);
+    wanted[dimension] = id;
+    for (int r = 1; r < DetailGrid->rows(); ++r)
+        if (r != moneyRow && !m_quantityRows.at(r - 1) && ids(r) == wanted)
+            return true;
+    return false;
+}
+
+void FrmSurplusFZHS::DetailGrid_DblClick()
+{
+    const int row = DetailGrid->row();
+    const int col = DetailGrid->col();
+    if (!inEditMode() || row < 1 || row > m_quantityRows.size() || m_quantityRows.at(row - 1) || col < 2
+        || col > 2 * dimensionCount() + 1)
+        return;
+    const int idColumn = col % 2 == 1 ? col - 1 : col;
+    const int dimension = (idColumn - 2) / 2;
+    const std::optional<ItemChoice> choice =
+        chooseItem(DetailGrid->textMatrix(0, idColumn), LblCateCode->text(), DetailGrid->textMatrix(0, idColumn + 1));
+    if (!choice || choice->number == DetailGrid->textMatrix(row, idColumn))
+        return;
+    // The same combination in another row, or stored under a row the grid does not show. The
+    // row's amounts move with it, also from a row stored under another field list.
+    QStringList newIds = ids(row);
+    newIds[dimension] = choice->number;
+    const CombinationKey to{fzTypeList(), SurplusCombinationStore::idList(newIds)};
+    BalanceValues values;
+    if (sameAsOtherRow(row, dimension, choice->number)
+        || store().choose(keyOf(row), to, values) == SurplusCombinationStore::Choice::Duplicate) {
+        ui::message(kDuplicate, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("错误"));
+        return;
+    }
+    m_storedKeys[row - 1] = to;
+    DetailGrid->setTextMatrix(row, idColumn, choice->number);
+    DetailGrid->setTextMatrix(row, idColumn + 1, choice->name);
+    showStored(row, values);
+}
+
+void FrmSurplusFZHS::showStored(int moneyRow, const BalanceValues& values)
+{
+    BalanceGrid grid(*DetailGrid, {0, yearOpeningColumn()});
+    for (int col = yearOpeningColumn(); col < DetailGrid->cols(); ++col)
+        DetailGrid->setTextMatrix(moneyRow, col, QString());
+    grid.fill(moneyRow, JzMonth, false, values);
+    if (!m_account.quantity || moneyRow + 1 >= DetailGrid->rows())
+        return;
+    for (int col = yearOpeningColumn(); col < DetailGrid->cols(); ++col)
+        DetailGrid->setTextMatrix(moneyRow + 1, col, QString());
+    grid.fill(moneyRow + 1, JzMonth, true, values);
+    DetailGrid->setRow(moneyRow + 1);
+}
+
+void FrmSurplusFZHS::DetailGrid_KeyPress(int& keyAscii)
+{
+    const int row = DetailGrid->row();
+    BalanceGrid grid(*DetailGrid, {0, yearOpeningColumn()});
+    if (!inEditMode() || row < 1 || row > m_quantityRows.size() || !grid.typedColumn(JzMonth))
+        return;
+    if (!complete(moneyRowOf(row)) && !storedUnderOtherFields(moneyRowOf(row))) {
+        ui::message(kIncomplete, ui::Icon::Information);
+        keyAscii = 0;
+        return;
+    }
+    grid.typeKey(keyAscii, JzMonth, InputFalg);
+}
+
+void FrmSurplusFZHS::DetailGrid_LeaveCell()
+{
+    const int row = DetailGrid->row();
+    if (!InputFalg || row < 1 || row > m_quantityRows.size())
+        return;
+    BalanceGrid grid(*DetailGrid, {0, yearOpeningColumn()});
+    BalanceCell cell = grid.takeCell(JzMonth, m_quantityRows.at(row - 1));
+    const int moneyRow = moneyRowOf(row);
+    const CombinationKey key = keyOf(moneyRow);
+    cell.code = LblCateCode->text();
+    cell.fztype = key.fztype;
+    cell.idNumber = key.idNumber;
+    OpeningBalanceStore(core::SharedConnection()).storeCell(cell);
+    m_storedKeys[moneyRow - 1] = key;
+    if (JzMonth != 1)
+        grid.deriveYearOpening(row);
+}
+
+void FrmSurplusFZHS::ToolBar_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("Edit"))
+        editingSwitch();
+    else if (key == QLatin1String("AddNew"))
+        addNew();
+    else if (key == QLatin1String("Delete"))
+        deleteCombination();
+    else if (key == QLatin1String("Clear"))
+        clearBalances();
+    else if (key == QLatin1String("Print") && DetailGrid->rows() > 2)
+        PrintSubBalances();
+    else if (key == QLatin1String("Close"))
+        ui::unload(*this);
+}
+
+void FrmSurplusFZHS::ToolBar_ButtonMenuClick(const QString& key)
+{
+    if (key == QLatin1String("Printer"))
+        PrintSubBalances();
+    else if (key == QLatin1String("Excel"))
+        OpeningBalanceOutput::exportDetails(*DetailGrid, LblCateCode->text(), LblCateName->text(), this);
+}
+
+void FrmSurplusFZHS::PrintSubBalances()
+{
+    OpeningBalanceOutput::printDetails(OpeningBalancePrintSource::kCombinationSheet,
+                                       OpeningBalancePrintSource::combinationRows(*DetailGrid, JzMonth, dimensionCount()),
+                                       JzMonth, this);
+}
+
+void FrmSurplusFZHS::editingSwitch()
+{
+    const bool editing = button(QStringLiteral("Edit"))->isChecked();
+    setMode(editing ? Mode::Edit : Mode::Browse);
+    if (editing)
+        return;
+    // Moving off the cell stores what was being typed.
+    DetailGrid->setCol(0);
+    DetailGrid_LeaveCell();
+}
+
+void FrmSurplusFZHS::addNew()
+{
+    addCombination(nullptr);
+    if (DetailGrid->rows() > 1)
+        DetailGrid->setFixedRows(1);
+}
+
+// The current combination's row, whatever field list it was stored under, and its grid rows.
+void FrmSurplusFZHS::deleteCombination()
+{
+    const int row = moneyRowOf(DetailGrid->row());
+    if (row < 1 || row > m_quantityRows.size())
+        return;
+    if (ui::message(kDeleteQuestion, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return;
+    InputFalg = false;
+    if (m_storedKeys.at(row - 1))
+        store().remove(*m_storedKeys.at(row - 1));
+    const int count = row < m_quantityRows.size() && m_quantityRows.at(row) ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        DetailGrid->removeItem(row);
+        m_quantityRows.remove(row - 1);
+        m_storedKeys.remove(row - 1);
+    }
+    if (DetailGrid->rows() == 1)
+        DetailGrid->setFixedRows(0);
+}
+
+// The grid is filled again, so that no row of the cleared combinations is left to type on.
+void FrmSurplusFZHS::clearBalances()
+{
+    DetailGrid_LeaveCell();
+    InputFalg = false;
+    if (clearAfterQuestion(QStringLiteral("您真的要清零吗？"), [this] { store().clear(); }) != ClearOutcome::Declined)
+        FillDetailGrid();
+}
+
+} // namespace qm::accounts

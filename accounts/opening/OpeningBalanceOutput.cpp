@@ -1,0 +1,160 @@
+#include "accounts/opening/OpeningBalanceOutput.h"
+
+#include "accounts/common/HandlerGuard.h"
+#include "accounts/opening/OpeningBalancePrinter.h"
+#include "core/SignInContext.h"
+#include "platform/office/Application.h"
+#include "platform/office/OfficeError.h"
+#include "platform/office/OfficeSession.h"
+#include "platform/office/Range.h"
+#include "platform/office/Worksheet.h"
+#include "platform/ui/Messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+#include <QUrl>
+
+#include <optional>
+
+namespace qm::accounts {
+
+namespace {
+
+// Empty: the printer; a path: PDF files; none: the user cancelled.
+std::optional<QString> pageTarget(const QString& sheetName, QWidget* parent)
+{
+    if (!office::OfficeSession::shared().printFolder().isEmpty() || !ui::currentPrinter().isEmpty())
+        return QString();
+    ui::FileRequest request;
+    request.mode = ui::FileRequest::Mode::Save;
+    request.filter = QStringLiteral("PDF 文件 (*.pdf)|*.pdf");
+    request.defaultExtension = QStringLiteral("pdf");
+    request.fileName = sheetName + QStringLiteral(".pdf");
+    request.overwritePrompt = true;
+    const QStringList chosen = ui::chooseFiles(request, parent);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+// The workbook a table is exported to; none when the user cancelled.
+std::optional<QString> workbookTarget(const QString& proposed, QWidget* parent)
+{
+    ui::FileRequest request;
+    request.mode = ui::FileRequest::Mode::Save;
+    request.filter = QStringLiteral("Excel 文件 (*.xls)|*.xls");
+    request.defaultExtension = QStringLiteral("xls");
+    request.fileName = proposed;
+    request.overwritePrompt = true;
+    const QStringList chosen = ui::chooseFiles(request, parent);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+template <typename Work>
+bool runInOffice(Work work)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        office::Application excel;
+        work(excel);
+        QApplication::restoreOverrideCursor();
+        return true;
+    } catch (const office::OfficeError& e) {
+        QApplication::restoreOverrideCursor();
+        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Critical);
+        return false;
+    }
+}
+
+void printPages(const QString& sheetName, const QVector<PrintedRow>& rows, const OpeningBalancePrinter::PageHeader& header,
+                QWidget* parent)
+{
+    const std::optional<QString> target = pageTarget(sheetName, parent);
+    if (!target)
+        return;
+    const int pages = OpeningBalancePrintSource::pageCount(static_cast<int>(rows.size()));
+    runInOffice([&](office::Application& excel) {
+        OpeningBalancePrinter(excel).fillPages(sheetName, rows, header,
+                                               target->isEmpty()
+                                                   ? OpeningBalancePrinter::PageDone([](office::Worksheet& s) { s.printOut(); })
+                                                   : OpeningBalancePrinter::pdfPages(*target, pages));
+    });
+}
+
+} // namespace
+
+void OpeningBalanceOutput::printAccounts(const ui::FlexGrid& grid, int month, const QString& monthText, QWidget* parent)
+{
+    const QString year = gYearText;
+    printPages(OpeningBalancePrintSource::kAccountSheet, OpeningBalancePrintSource::accountRows(grid, month),
+               [year, monthText](office::Worksheet& sheet, int pages, int page) {
+                   sheet.range(QStringLiteral("B2")).setValue(
+                       OpeningBalancePrintSource::accountPageTitle(year, monthText, pages, page));
+               },
+               parent);
+}
+
+void OpeningBalanceOutput::exportAccounts(const ui::FlexGrid& grid, int month, const QString& monthText, QWidget* parent)
+{
+    const std::optional<QString> path = workbookTarget(OpeningBalancePrintSource::kAccountSheet + QStringLiteral(".xls"), parent);
+    if (!path)
+        return;
+    const bool saved = runInOffice([&](office::Application& excel) {
+        OpeningBalancePrinter(excel).saveAll(OpeningBalancePrintSource::kAccountSheet,
+                                             OpeningBalancePrintSource::accountRows(grid, month),
+                                             OpeningBalancePrintSource::accountTitle(gYearText, monthText), *path);
+    });
+    if (saved && !QDesktopServices::openUrl(QUrl::fromLocalFile(*path)))
+        ui::message(QStringLiteral("期初余额表已导出到 %1，本机没有可以打开此文件的程序。").arg(QDir::toNativeSeparators(*path)),
+                    ui::Icon::Information);
+}
+
+void OpeningBalanceOutput::printDetails(const QString& sheetName, const QVector<PrintedRow>& rows, int month, QWidget* parent)
+{
+    const QString title = OpeningBalancePrintSource::detailTitle(gYearText, month);
+    printPages(sheetName, rows,
+               [title](office::Worksheet& sheet, int pages, int page) {
+                   if (page == 1)
+                       sheet.range(QStringLiteral("B2")).setValue(title);
+                   sheet.range(QStringLiteral("A29")).setValue(OpeningBalancePrintSource::detailPageLine(pages, page));
+               },
+               parent);
+}
+
+void OpeningBalanceOutput::exportDetails(const ui::FlexGrid& grid, const QString& code, const QString& name, QWidget* parent)
+{
+    const std::optional<QString> path = workbookTarget(QStringLiteral("余额表.xls"), parent);
+    bool done = false;
+    if (path) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            office::Application excel;
+            OpeningBalancePrinter(excel).exportGrid(grid, gZT, code + QStringLiteral(" - ") + name, *path);
+            done = true;
+        } catch (const office::OfficeError&) {
+            done = false;
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    ui::message(done ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"), ui::Icon::Information);
+}
+
+void OpeningBalanceOutput::addPrintMenu(QAction& print, QWidget* parent, const std::function<void(const QString& key)>& click)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("PrintMenu"));
+    for (const auto& [key, caption] : {std::pair{"Printer", u"打印机"}, std::pair{"Excel", u"Excel 文件"}}) {
+        QAction* entry = menu->addAction(QString::fromUtf16(caption));
+        entry->setObjectName(QLatin1String(key));
+        const QString k = QLatin1String(key);
+        QObject::connect(entry, &QAction::triggered, menu, [click, k] { runHandler([&] { click(k); }); });
+    }
+    print.setMenu(menu);
+}
+
+} // namespace qm::accounts

@@ -1,0 +1,150 @@
+#include "accounts/opening/SurplusCombinationStore.h"
+
+#include "accounts/dimensions/DimensionFunctions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qm::accounts {
+
+namespace {
+
+const QString kProjects = QStringLiteral("XMHS_ID");
+const QString kWarehouses = QStringLiteral("DBck_ID");
+
+} // namespace
+
+QString CombinationAccount::fzTypeList() const
+{
+    QStringList fields;
+    for (const schema::Dimension& d : dimensions)
+        fields << d.field;
+    return fields.join(u',');
+}
+
+SurplusCombinationStore::SurplusCombinationStore(db::Connection& connection, QString code, int month)
+    : m_connection(connection), m_code(std::move(code)), m_month(month)
+{
+}
+
+CombinationAccount SurplusCombinationStore::account()
+{
+    schema::DimensionRegistry registry(m_connection);
+    const QVector<schema::Dimension> registered = registry.dimensions();
+    QString flags;
+    for (int i = 0; i < registered.size(); ++i)
+        flags += QStringLiteral(", %1 AS dim%2").arg(registry.quotedColumn(QStringLiteral("Category"), registered[i].field)).arg(i);
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT SurDir, Unit, Quantity, XMHS_ID, CKGL%1 FROM Category WHERE Code = ?").arg(flags), {m_code});
+    CombinationAccount a;
+    if (rs.recordCount() == 0)
+        return a;
+    a.surDir = rs.text(QStringLiteral("SurDir")).trimmed();
+    a.unit = rs.text(QStringLiteral("Unit")).trimmed();
+    a.quantity = rs.flag(QStringLiteral("Quantity"));
+    if (rs.flag(QStringLiteral("XMHS_ID")))
+        a.dimensions.push_back({QStringLiteral("项目核算"), kProjects});
+    if (rs.flag(QStringLiteral("CKGL")))
+        a.dimensions.push_back({QStringLiteral("仓库核算"), kWarehouses});
+    for (int i = 0; i < registered.size(); ++i)
+        if (rs.flag(QStringLiteral("dim%1").arg(i)))
+            a.dimensions.push_back(registered[i]);
+    return a;
+}
+
+QVector<CombinationRow> SurplusCombinationStore::rows()
+{
+    QVector<CombinationRow> out;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? "
+                                                           "AND fztype <> 'Default' ORDER BY IDNumber"),
+                                            {m_code, m_month});
+         !rs.eof(); rs.moveNext()) {
+        const CombinationKey key{rs.text(QStringLiteral("fztype")), rs.text(QStringLiteral("IDNumber"))};
+        out.push_back({key.fztype.trimmed(), key.idNumber.trimmed(), BalanceValues::of(rs), key});
+    }
+    return out;
+}
+
+std::optional<QString> SurplusCombinationStore::itemName(const QString& field, int id)
+{
+    QString table;
+    if (field.compare(kProjects, Qt::CaseInsensitive) == 0) {
+        table = kProjects;
+    } else {
+        schema::DimensionRegistry registry(m_connection);
+        if (!registry.itemTable(field))
+            return std::nullopt;
+        table = registry.quotedItemTable(field);
+    }
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(table), {id});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return rs.text(QStringLiteral("Name")).trimmed();
+}
+
+QString SurplusCombinationStore::idList(const QStringList& ids)
+{
+    QString list;
+    for (const QString& id : ids) {
+        if (!list.isEmpty())
+            list += u',';
+        list += id;
+    }
+    return list;
+}
+
+std::optional<int> SurplusCombinationStore::itemOf(const CombinationRow& row, const QString& field)
+{
+    const int position = DimensionFunctions::fzIndex(field, row.fztype);
+    if (position == 0)
+        return std::nullopt;
+    const QVariant id = DimensionFunctions::indexValue(row.idNumber, position);
+    if (id.isNull())
+        return std::nullopt;
+    return id.toInt();
+}
+
+std::optional<BalanceValues> SurplusCombinationStore::stored(const CombinationKey& key)
+{
+    return OpeningBalanceStore(m_connection).storedRow(m_code, m_month, key.fztype, key.idNumber);
+}
+
+SurplusCombinationStore::Choice SurplusCombinationStore::choose(const CombinationKey& from, const CombinationKey& to,
+                                                                BalanceValues& values)
+{
+    db::Transaction tx(m_connection);
+    const std::optional<BalanceValues> old = stored(from);
+    if (from == to) {
+        values = old.value_or(BalanceValues{});
+        return Choice::Stored;
+    }
+    if (stored(to))
+        return Choice::Duplicate;
+    if (old)
+        m_connection.execute(QStringLiteral("UPDATE CateQCSurplus SET fztype = ?, IDNumber = ? WHERE Code = ? AND "
+                                            "JZMonth = ? AND fztype = ? AND IDNumber = ?"),
+                             {to.fztype, to.idNumber, m_code, m_month, from.fztype, from.idNumber});
+    else
+        m_connection.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber) VALUES (?, ?, ?, ?)"),
+                             {m_code, m_month, to.fztype, to.idNumber});
+    tx.commit();
+    values = old.value_or(BalanceValues{});
+    return Choice::Stored;
+}
+
+void SurplusCombinationStore::remove(const CombinationKey& key)
+{
+    db::Transaction tx(m_connection);
+    m_connection.execute(
+        QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? AND fztype = ? AND IDNumber = ?"),
+        {m_code, m_month, key.fztype, key.idNumber});
+    tx.commit();
+}
+
+void SurplusCombinationStore::clear()
+{
+    db::Transaction tx(m_connection);
+    m_connection.execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JZMonth = ?"), {m_code, m_month});
+    tx.commit();
+}
+
+} // namespace qm::accounts

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "accounts/opening/OpeningBalanceStore.h"
+#include "schema/DimensionRegistry.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+
+// The account whose balances are kept by dimension combination: its dimensions in their one
+// order (project, warehouse, then the data-defined ones flagged on it), direction and unit.
+struct CombinationAccount {
+    QVector<schema::Dimension> dimensions;
+    QString surDir;
+    QString unit;
+    bool quantity = false;
+
+    // The fztype of every row the window writes: the fields joined by ",".
+    QString fzTypeList() const;
+};
+
+// Where a combination's amounts are stored: the row's field list and item list, as stored.
+struct CombinationKey {
+    QString fztype;
+    QString idNumber;
+
+    bool operator==(const CombinationKey&) const = default;
+};
+
+// A stored row of the account and month other than its own; `fztype` and `idNumber` trimmed.
+struct CombinationRow {
+    QString fztype;
+    QString idNumber;
+    BalanceValues values;
+    CombinationKey key;
+};
+
+// The data work of the dimension-combination balance window.
+class SurplusCombinationStore {
+public:
+    enum class Choice { Stored, Duplicate };
+
+    SurplusCombinationStore(db::Connection& connection, QString code, int month);
+
+    CombinationAccount account();
+    // Ordered by the text of IDNumber.
+    QVector<CombinationRow> rows();
+    // The name of item `id` of the dimension `field`; none when the item or its table is unknown.
+    std::optional<QString> itemName(const QString& field, int id);
+
+    // The item list of a grid row: the IDs in dimension order, joined by "," with nothing before
+    // leading empty IDs ("", "7" gives "7"; "5", "" gives "5,").
+    static QString idList(const QStringList& ids);
+    // Where dimension `field` stands in a row's own field list, whole fields only; its item ID.
+    static std::optional<int> itemOf(const CombinationRow& row, const QString& field);
+
+    // A row's combination changes from `from` to `to`: refused when another stored row already
+    // has the new combination; otherwise the row's stored amounts move to the new combination
+    // (also from a row stored under another field list), or a row of zeros is stored for it. One
+    // transaction; `values` gets what is stored under the new combination.
+    Choice choose(const CombinationKey& from, const CombinationKey& to, BalanceValues& values);
+    // One combination's row.
+    void remove(const CombinationKey& key);
+    // Every row of the account for the month, its own row included.
+    void clear();
+
+private:
+    std::optional<BalanceValues> stored(const CombinationKey& key);
+
+    db::Connection& m_connection;
+    QString m_code;
+    int m_month;
+};
+
+} // namespace qm::accounts

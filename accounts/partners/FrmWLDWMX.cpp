@@ -1,0 +1,161 @@
+#include "accounts/partners/FrmWLDWMX.h"
+
+#include "accounts/common/HandlerGuard.h"
+#include "accounts/common/KeyedToolBar.h"
+#include "accounts/common/frmQI.h"
+#include "accounts/partners/PartnerPrintouts.h"
+#include "core/SignInContext.h"
+#include "core/WaitCursor.h"
+#include "platform/office/Application.h"
+#include "platform/office/Worksheet.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace qm::accounts {
+
+FrmWLDWMX::FrmWLDWMX() : PartnerBalanceWindow(QStringLiteral("FrmWLDWMX"), QStringLiteral("往来科目单位余额查询"))
+{
+    build(QStringLiteral("往来单位科目"), {{"daying", u"打印"}, {"daochu", u"导出"}, {"guanbi", u"关闭"}});
+    findChild<QLabel*>(QStringLiteral("lblQJ"))->setText(QStringLiteral("查询月份"));
+    KMname = new QLabel(QStringLiteral("科目名称："), this);
+    KMname->setObjectName(QStringLiteral("KMname"));
+    headerLayout()->addWidget(KMname, 1, 0, 1, 6);
+    // Typing never changes the account: the refresh takes the picked key.
+    connect(tDW, &QLineEdit::textChanged, this, [this] { runHandler([this] { tDW_Change(); }); });
+}
+
+void FrmWLDWMX::layOutGrid()
+{
+    layOutGrid({});
+}
+
+void FrmWLDWMX::layOutGrid(const QVector<schema::Dimension>& dimensions)
+{
+    const int n = static_cast<int>(dimensions.size());
+    Grid->clear();
+    Grid->setRows(2);
+    Grid->setCols(n + 10);
+    Grid->setFixedRows(1);
+    Grid->setFixedCols(n + 2);
+    Grid->setRowHeight(0, ui::twips(700));
+    QStringList headers = {QStringLiteral("科目代码"), QStringLiteral("往来单位")};
+    for (const schema::Dimension& d : dimensions)
+        headers << d.name.trimmed();
+    headers << QStringLiteral("期初余额") << QStringLiteral("本期借方") << QStringLiteral("本期贷方")
+            << QStringLiteral("期末余额") << QStringLiteral("备注") << QStringLiteral("借方发生")
+            << QStringLiteral("贷方发生") << QStringLiteral("年初余额");
+    for (int c = 0; c < headers.size(); ++c) {
+        Grid->setTextMatrix(0, c, headers.at(c));
+        Grid->setFixedAlignment(c, Qt::AlignCenter);
+        const bool amount = c >= n + 2 && c <= n + 6;
+        Grid->setColAlignment(c, amount ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    Grid->setColWidth(0, ui::twips(1000));
+    Grid->setColWidth(1, ui::twips(3000));
+    for (int c = 2; c < n + 6; ++c)
+        Grid->setColWidth(c, ui::twips(1800));
+    Grid->setColWidth(n + 6, ui::twips(2000));
+    for (int c = n + 7; c < n + 10; ++c)
+        Grid->setColWidth(c, 0);
+}
+
+void FrmWLDWMX::RefData(const QString& code, const QString& firstMonth, const QString& lastMonth)
+{
+    core::WaitCursor wait;
+    m_list = PartnerBalances(*gConn).query(code.trimmed(), firstMonth.toInt(), lastMonth.toInt());
+    Grid->setRedraw(false);
+    layOutGrid(m_list.dimensions);
+    const int n = dimensionColumns();
+    int row = 1;
+    for (const PartnerBalanceRow& r : m_list.rows) {
+        if (row >= Grid->rows())
+            Grid->setRows(row + 1);
+        QStringList cells = {r.code, r.partner};
+        cells += r.items;
+        cells << PartnerBalances::amountText(r.totals.opening) << PartnerBalances::amountText(r.totals.debit)
+              << PartnerBalances::amountText(r.totals.credit) << PartnerBalances::amountText(r.totals.closing)
+              << QString() << QString() << QString() << PartnerBalances::amountText(r.totals.recorded);
+        for (int c = 0; c < cells.size() && c < n + 10; ++c)
+            Grid->setTextMatrix(row, c, cells.at(c));
+        ++row;
+    }
+    Grid->setRedraw(true);
+}
+
+void FrmWLDWMX::refresh()
+{
+    RefData(key(), startDate->currentText().mid(5), endDate->currentText().mid(5));
+}
+
+void FrmWLDWMX::tDW_Change()
+{
+    EndDate_Click();
+}
+
+void FrmWLDWMX::ucDW_Click()
+{
+    frmQI& picker = ui::form<frmQI>();
+    picker.refGrid(QStringLiteral("往来单位科目"), 0);
+    ui::showModal(picker);
+    if (picker.SelOK) {
+        const QString code = picker.ZJM().trimmed();
+        const QString path = picker.MingCheng();
+        setKey(code);
+        {
+            // The pick refreshes once, below, whatever the months say.
+            const QSignalBlocker quiet(tDW);
+            tDW->setText(code);
+        }
+        KMname->setText(QStringLiteral("科目名称：") + path);
+        RefData(code, startDate->currentText().mid(5), endDate->currentText().mid(5));
+    }
+    ui::unload<frmQI>();
+}
+
+QVector<int> FrmWLDWMX::printedColumns() const
+{
+    QVector<int> columns;
+    for (int c = 1; c <= dimensionColumns() + 6; ++c)
+        columns << c;
+    return columns;
+}
+
+QVector<int> FrmWLDWMX::exportedColumns() const
+{
+    return QVector<int>{0} + printedColumns();
+}
+
+void FrmWLDWMX::toolClick(const QString& key)
+{
+    if (key == u"daying") {
+        print();
+    } else if (key == u"daochu") {
+        ui::message(ExportGridToWorkbook(gridRows(*Grid, exportedColumns()), QStringLiteral("往来单位明细表.xls"))
+                        ? QStringLiteral("导出成功")
+                        : QStringLiteral("导出失败"));
+    } else if (key == u"guanbi") {
+        ui::unload(*this);
+    }
+}
+
+void FrmWLDWMX::print()
+{
+    if (Grid->rows() == 2 && Grid->textMatrix(1, 0).isEmpty()) {
+        ui::message(QStringLiteral("无打印数据"));
+        return;
+    }
+    core::WaitCursor wait;
+    office::Application application;
+    PartnerDetailPrinter(application).fill(gWorkDate, gCompanyName, gZT, gridRows(*Grid, printedColumns()),
+                                           [](office::Worksheet& sheet) { sheet.printPreview(); });
+}
+
+} // namespace qm::accounts

@@ -1,0 +1,144 @@
+#include "accounts/partners/PartnerPrintouts.h"
+
+#include "accounts/common/ReportSheetTemplate.h"
+#include "core/WaitCursor.h"
+#include "platform/office/Application.h"
+#include "platform/office/OfficeError.h"
+#include "platform/office/Range.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/Worksheet.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace qm::accounts {
+
+namespace {
+
+constexpr int kBalanceFirstRow = 6;
+constexpr int kBalanceColumns = 10;   // A to J
+
+} // namespace
+
+GridRows gridRows(const ui::FlexGrid& grid, const QVector<int>& columns)
+{
+    GridRows rows;
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << grid.textMatrix(r, c);
+        rows.append(cells);
+    }
+    return rows;
+}
+
+const QString BalanceTablePrinter::kSheet = QStringLiteral("科目余额表");
+
+QString BalanceTablePrinter::periodHeading(const QString& yearText, int firstMonth, int lastMonth)
+{
+    QString text = yearText + QStringLiteral(" %1月 ").arg(firstMonth);
+    if (firstMonth != lastMonth)
+        text += QStringLiteral("- %1月 ").arg(lastMonth);
+    return text;
+}
+
+void BalanceTablePrinter::fillPages(const QString& heading, const GridRows& lines,
+                                    const std::function<bool(office::Worksheet&, int, int)>& pageDone)
+{
+    const int pages = pageCount(static_cast<int>(lines.size()));
+    fillReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
+        sheet.range(QStringLiteral("A2")).setValue(heading);
+        qsizetype next = 0;
+        for (int page = 1; page <= pages; ++page) {
+            sheet.range(QStringLiteral("A31")).setValue(
+                reportPageLine(pages, page));
+            for (int r = kBalanceFirstRow; r < kBalanceFirstRow + kLinesPerPage; ++r) {
+                if (next >= lines.size()) {
+                    sheet.range(r, 1, r, kBalanceColumns).setValue(QString());
+                    continue;
+                }
+                const QStringList& g = lines.at(next++);
+                const int level = std::max(g.value(8).trimmed().toInt(), 1);
+                const QStringList cells = {g.value(0), QString((level - 1) * 2, u' ') + g.value(1), QString(),
+                                           QStringLiteral("RMB"), g.value(2), g.value(3), g.value(4), g.value(5),
+                                           g.value(6), g.value(7)};
+                for (int c = 0; c < kBalanceColumns; ++c)
+                    sheet.cells(r, c + 1).setValue(cells.at(c));
+            }
+            if (!pageDone(sheet, page, pages))
+                break;
+        }
+    });
+}
+
+const QString PartnerDetailPrinter::kSheet = QStringLiteral("往来单位明细表");
+
+void PartnerDetailPrinter::fill(const QDate& date, const QString& company, const QString& accountSet,
+                                const GridRows& lines, const std::function<void(office::Worksheet&)>& done)
+{
+    fillReportSheet(m_application, kSheet, [&](office::Worksheet& sheet) {
+        sheet.range(QStringLiteral("A2")).setValue(date.toString(QStringLiteral("yyyy-MM-dd")));
+        sheet.range(QStringLiteral("A3")).setValue(QStringLiteral("编制单位:") + company);
+        sheet.range(QStringLiteral("A4")).setValue(QStringLiteral("账户名称:") + accountSet);
+        for (int i = 0; i < lines.size(); ++i) {
+            const int row = kFirstRow - 1 + i;
+            const QStringList& cells = lines.at(i);
+            for (int c = 0; c < cells.size(); ++c)
+                sheet.cells(row, c + 1).setValue(cells.at(c));
+            // The headings keep the template's look; the lines are boxed.
+            if (i > 0)
+                sheet.range(row, 1, row, static_cast<int>(cells.size())).setBorders(office::LineStyle::Continuous);
+        }
+        done(sheet);
+    });
+}
+
+void writeRowsToWorkbook(office::Application& application, const GridRows& rows, const QString& path)
+{
+    office::Workbook book = application.addWorkbook();
+    const auto closeBook = qScopeGuard([&book] {
+        if (book.isOpen())
+            book.close(false);
+    });
+    office::Worksheet sheet = book.worksheet(1);
+    sheet.setName(QStringLiteral("Sheet1"));
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            sheet.cells(r + 1, c + 1).setValue(rows.at(r).at(c));
+    }
+    book.saveAs(path);
+}
+
+bool ExportGridToWorkbook(const GridRows& rows, const QString& defaultName)
+{
+    ui::FileRequest request;
+    request.mode = ui::FileRequest::Mode::Save;
+    request.filter = QStringLiteral("Excel 工作簿 (*.xls)|*.xls|Excel 工作簿 (*.xlsx)|*.xlsx");
+    request.defaultExtension = QStringLiteral("xls");
+    request.fileName = defaultName;
+    request.overwritePrompt = true;
+    const QStringList chosen = ui::chooseFiles(request);
+    if (chosen.isEmpty())
+        return false;
+    core::WaitCursor wait;
+    try {
+        office::Application application;
+        writeRowsToWorkbook(application, rows, chosen.first());
+        return true;
+    } catch (const office::OfficeError&) {
+        return false;
+    }
+}
+
+bool ExportGridToWorkbook(const ui::FlexGrid& grid, const QString& defaultName, int lastColumn)
+{
+    QVector<int> columns;
+    for (int c = 0; c <= lastColumn && c < grid.cols(); ++c)
+        columns << c;
+    return ExportGridToWorkbook(gridRows(grid, columns), defaultName);
+}
+
+} // namespace qm::accounts

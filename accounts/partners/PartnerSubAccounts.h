@@ -1,0 +1,56 @@
+#pragma once
+
+#include "accounts/chart/StoreResult.h"
+
+#include <QString>
+#include <QVector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::accounts {
+
+// A partner control account: wldw = 1 and not a leaf.
+struct ControlAccount {
+    QString code;
+    QString name;
+};
+
+// A partner sub-account: a leaf under a control account whose Name holds the partner's code.
+struct PartnerSubAccount {
+    QString code;
+    QString partnerName;   // empty when no partner bears the code any more
+};
+
+// Opening (attach) and closing (detach) partners as sub-accounts of the partner control
+// accounts. A sub-account is a copy of every column of its control account's row, with its own
+// code, sort key, name, path, level and mnemonic.
+class PartnerSubAccounts {
+public:
+    explicit PartnerSubAccounts(db::Connection& connection) : m_connection(connection) {}
+
+    QVector<ControlAccount> controlAccounts();     // by name
+    QVector<PartnerSubAccount> subAccounts();      // by partner name
+
+    struct Attached {
+        StoreResult result;
+        QString code;   // the new sub-account's code
+    };
+    // All or nothing: the counter, the new account and the partner's Lock.
+    Attached attach(const QString& controlCode, int partnerId);
+
+    // The usage probes before a detach, each with its message and icon.
+    StoreResult checkDetachable(const QString& code);
+    // Probes again and deletes; the counter and the partner's Lock stay.
+    StoreResult detach(const QString& code);
+
+    static const QString kAccountGone;
+
+private:
+    bool accountExists(const QString& code);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::accounts

@@ -1,0 +1,182 @@
+// The tab that opens partners as sub-accounts of the partner control accounts.
+#include "accounts/partners/frmWLDW.h"
+
+#include "accounts/common/AccountPictures.h"
+#include "accounts/common/HandlerGuard.h"
+#include "accounts/common/KeyedTree.h"
+#include "accounts/partners/PartnerRegister.h"
+#include "accounts/partners/PartnerSubAccounts.h"
+#include "core/CodeHelpers.h"
+#include "core/SignInContext.h"
+#include "platform/ui/Messages.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qm::accounts {
+
+namespace {
+
+enum Picture { ControlPicture = 1, SubPicture = 2, RootPicture = 3 };
+const QString kRootKey = QStringLiteral("K0");
+
+} // namespace
+
+QWidget* frmWLDW::buildOpenTab()
+{
+    auto* page = new QWidget;
+    auto* treeLabel = new QLabel(QStringLiteral("往来单位科目明细"), page);
+    treeLabel->setObjectName(QStringLiteral("Label2"));
+    WldwCate = new KeyedTree(page);
+    WldwCate->setObjectName(QStringLiteral("WldwCate"));
+    WldwCate->setPictures({AccountPictures::summaryAccount(), AccountPictures::detailAccount(), AccountPictures::root()});
+    connect(WldwCate, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node) { runHandler([&] { WldwCate_NodeClick(node); }); });
+    connect(WldwCate, &KeyedTree::keyboardMove, this,
+            [this](QTreeWidgetItem* node) { runHandler([&] { WldwCate_NodeClick(node); }); });
+
+    auto* buttons = new QVBoxLayout;
+    const char16_t* captions[] = {u"<", u">", u"<<", u">>"};
+    const char16_t* tips[] = {u"开户", u"消户", u"全部开户", u"全部取消"};
+    for (int i = 0; i < 4; ++i) {
+        CMDkh[i] = new QPushButton(QString::fromUtf16(captions[i]), page);
+        CMDkh[i]->setObjectName(QStringLiteral("CMDkh_%1").arg(i));
+        CMDkh[i]->setToolTip(QString::fromUtf16(tips[i]));
+        connect(CMDkh[i], &QPushButton::clicked, this, [this, i] { runHandler([&] { CMDkh_Click(i); }); });
+        buttons->addWidget(CMDkh[i]);
+    }
+    buttons->addStretch();
+
+    auto* listLabel = new QLabel(QStringLiteral("往来单位明细表"), page);
+    listLabel->setObjectName(QStringLiteral("Label3"));
+    tFind = new QLineEdit(page);
+    tFind->setObjectName(QStringLiteral("tFind"));
+    connect(tFind, &QLineEdit::textChanged, this, [this] { tFind_Change(); });
+    cmdFind = new QPushButton(QStringLiteral("查找"), page);
+    cmdFind->setObjectName(QStringLiteral("cmdFind"));
+    cmdFind->setToolTip(QStringLiteral("条件不发生改变时,可继续查找下一个批配项"));
+    connect(cmdFind, &QPushButton::clicked, this, [this] { runHandler([this] { cmdFind_Click(); }); });
+    DwList = new QListWidget(page);
+    DwList->setObjectName(QStringLiteral("DwList"));
+    connect(DwList, &QListWidget::itemClicked, this, [this] { runHandler([this] { DwList_Click(); }); });
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(treeLabel, 0, 0);
+    layout->addWidget(WldwCate, 1, 0, 2, 1);
+    layout->addLayout(buttons, 1, 1, 2, 1);
+    layout->addWidget(listLabel, 0, 2, 1, 2);
+    layout->addWidget(tFind, 1, 2);
+    layout->addWidget(cmdFind, 1, 3);
+    layout->addWidget(DwList, 2, 2, 1, 2);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(2, 2);
+    return page;
+}
+
+void frmWLDW::loadTree()
+{
+    WldwCate->removeAll();
+    WldwCate->add(kRootKey, QStringLiteral("往来单位科目"), RootPicture);
+    PartnerSubAccounts subs(*gConn);
+    for (const ControlAccount& c : subs.controlAccounts())
+        WldwCate->add(QStringLiteral("K") + c.code, c.code + u' ' + c.name, ControlPicture, kRootKey);
+    for (const PartnerSubAccount& s : subs.subAccounts()) {
+        const QString parent = core::ParentNodeKey(s.code);
+        // A partner leaf whose parent is no control account hangs under the root.
+        WldwCate->add(QStringLiteral("K") + s.code, s.partnerName, SubPicture,
+                      WldwCate->node(parent) ? parent : kRootKey);
+    }
+    WldwCate->node(kRootKey)->setExpanded(true);
+    setAttachButtons(false, false);
+}
+
+QTreeWidgetItem* frmWLDW::selectedNode() const
+{
+    return WldwCate->selectedNode();
+}
+
+void frmWLDW::setAttachButtons(bool attachOn, bool detachOn)
+{
+    CMDkh[0]->setEnabled(attachOn);
+    CMDkh[2]->setEnabled(attachOn);
+    CMDkh[1]->setEnabled(detachOn);
+    CMDkh[3]->setEnabled(detachOn);
+}
+
+void frmWLDW::WldwCate_NodeClick(QTreeWidgetItem* node)
+{
+    const int picture = node ? KeyedTree::picture(node) : 0;
+    setAttachButtons(picture == ControlPicture && DwList->currentItem() && DwList->currentItem()->isSelected(),
+                     picture == SubPicture);
+}
+
+void frmWLDW::DwList_Click()
+{
+    QListWidgetItem* item = DwList->currentItem();
+    if (!item)
+        return;
+    const std::optional<Partner> partner = PartnerRegister(*gConn).partner(item->data(Qt::UserRole).toInt());
+    if (!partner) {
+        ui::message(QStringLiteral("此单位已经不存在，将刷新数据！"), ui::Icon::Exclamation);
+        Form_Load();
+        return;
+    }
+    DwList->setProperty("Tag", partner->zjm);
+    if (QTreeWidgetItem* node = selectedNode())
+        WldwCate_NodeClick(node);
+}
+
+void frmWLDW::CMDkh_Click(int index)
+{
+    if (index == 0)
+        attach();
+    else if (index == 1)
+        detach();
+}
+
+void frmWLDW::attach()
+{
+    QTreeWidgetItem* node = selectedNode();
+    QListWidgetItem* item = DwList->currentItem();
+    if (!node || !item || KeyedTree::picture(node) != ControlPicture)
+        return;
+    const QString control = KeyedTree::key(node).mid(1);
+    const auto attached = PartnerSubAccounts(*gConn).attach(control, item->data(Qt::UserRole).toInt());
+    if (!attached.result) {
+        ui::message(attached.result.message, attached.result.icon);
+        return;
+    }
+    WldwCate->add(QStringLiteral("K") + attached.code, item->text(), SubPicture, KeyedTree::key(node));
+    node->setExpanded(true);
+}
+
+void frmWLDW::detach()
+{
+    QTreeWidgetItem* node = selectedNode();
+    if (!node || KeyedTree::picture(node) != SubPicture)
+        return;
+    const QString code = KeyedTree::key(node).mid(1);
+    PartnerSubAccounts subs(*gConn);
+    if (const StoreResult used = subs.checkDetachable(code); !used) {
+        ui::message(used.message, used.icon);
+        return;
+    }
+    const QString controlText = node->parent() ? node->parent()->text(0) : QString();
+    const ui::Answer answer = ui::message(QStringLiteral("您真的要 从 ") + controlText + QStringLiteral(" 科目中 删除 往来单位 [")
+                                              + node->text(0) + QStringLiteral("] 吗?"),
+                                          ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No);
+    if (answer == ui::Answer::Yes) {
+        if (const StoreResult removed = subs.detach(code); !removed)
+            ui::message(removed.message, removed.icon);
+        else
+            WldwCate->removeNode(KeyedTree::key(node));
+    }
+    CMDkh[1]->setEnabled(false);
+    CMDkh[3]->setEnabled(false);
+}
+
+} // namespace qm::accounts

@@ -1,0 +1,153 @@
+#include "accounts/partners/frmWLDWYebCx.h"
+
+#include "accounts/common/KeyedToolBar.h"
+#include "accounts/common/frmQI.h"
+#include "accounts/partners/PartnerBalanceTable.h"
+#include "accounts/partners/PartnerPrintouts.h"
+#include "core/NumberText.h"
+#include "core/SignInContext.h"
+#include "core/WaitCursor.h"
+#include "platform/office/Application.h"
+#include "platform/office/Worksheet.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qm::accounts {
+
+frmWLDWYebCx::frmWLDWYebCx() : PartnerBalanceWindow(QStringLiteral("frmWLDWYebCx"), QStringLiteral("往来单位余额表查询"))
+{
+    build(QStringLiteral("单位名称"), {{"sezhi", u"设置"},
+                                       {"daying", u"打印"},
+                                       {"yulan", u"预览"},
+                                       {"daochu", u"导出"},
+                                       {"guanbi", u"关闭"}});
+    findChild<QLabel*>(QStringLiteral("lblQJ"))->setText(QStringLiteral("查询期间"));
+    endDate->setObjectName(QStringLiteral("endDate"));
+    tDW->setReadOnly(true);   // the partner changes only through the picker
+}
+
+void frmWLDWYebCx::layOutGrid()
+{
+    Grid->clear();
+    Grid->setRows(2);
+    Grid->setCols(9);
+    Grid->setFixedRows(1);
+    Grid->setFixedCols(2);
+    Grid->setRowHeight(0, ui::twips(700));
+    const QStringList headers = {QStringLiteral("科目代码"),     QStringLiteral("科目名称"),     QStringLiteral("方向"),
+                                 QStringLiteral("期初余额"),     QStringLiteral("本期借方发生"), QStringLiteral("本期贷方发生"),
+                                 QStringLiteral("方向"),         QStringLiteral("期末余额"),     QStringLiteral("级次")};
+    const int widths[] = {1000, 5000, 250, 1800, 1800, 1800, 250, 1500, 0};
+    for (int c = 0; c < headers.size(); ++c) {
+        Grid->setTextMatrix(0, c, headers.at(c));
+        Grid->setFixedAlignment(c, Qt::AlignCenter);
+        Grid->setColWidth(c, ui::twips(widths[c]));
+    }
+    for (int c : {0, 1})
+        Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c : {2, 6})
+        Grid->setColAlignment(c, Qt::AlignCenter);
+    for (int c : {3, 4, 5})
+        Grid->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void frmWLDWYebCx::RefCateList(const QString& DWCode, const QString& /*DWName*/, int SMonth, int EMonth, int All)
+{
+    core::WaitCursor wait;
+    m_firstMonth = SMonth;
+    m_lastMonth = EMonth;
+    layOutGrid();
+    const QVector<PartnerAccountBalance> rows = PartnerBalanceTable(*gConn).query(DWCode, SMonth, EMonth, All == 1);
+    int row = 1;
+    for (const PartnerAccountBalance& b : rows) {
+        if (row >= Grid->rows())
+            Grid->setRows(row + 1);
+        const QStringList cells = {b.code,
+                                   b.path,
+                                   b.direction,
+                                   core::plainNumberText(b.totals.opening),
+                                   core::plainNumberText(b.totals.debit),
+                                   core::plainNumberText(b.totals.credit),
+                                   b.direction,
+                                   core::amountText(b.totals.closing),
+                                   QStringLiteral(" ") + QString::number(b.level)};
+        for (int c = 0; c < cells.size(); ++c)
+            Grid->setTextMatrix(row, c, cells.at(c));
+        ++row;
+    }
+    if (Grid->rows() > 1)
+        Grid->setRow(1);
+}
+
+void frmWLDWYebCx::refresh()
+{
+    RefCateList(key(), tDW->text(), startMonth(), endMonth(), 1);
+}
+
+void frmWLDWYebCx::ucDW_Click()
+{
+    frmQI& picker = ui::form<frmQI>();
+    picker.refGrid(QStringLiteral("往来单位"), 0);
+    ui::showModal(picker);
+    if (picker.SelOK) {
+        setKey(QString::number(picker.ID()));
+        tDW->setText(picker.MingCheng());
+        RefCateList(key(), tDW->text(), startMonth(), endMonth(), 1);
+    }
+    ui::unload<frmQI>();
+}
+
+void frmWLDWYebCx::toolClick(const QString& key)
+{
+    if (key == u"sezhi") {
+        ui::choosePrinter({});
+    } else if (key == u"daying") {
+        printPages(false);
+    } else if (key == u"yulan") {
+        printPages(true);
+    } else if (key == u"daochu") {
+        QVector<int> all;
+        for (int c = 0; c < Grid->cols(); ++c)
+            all << c;
+        ui::message(ExportGridToWorkbook(gridRows(*Grid, all), tDW->text() + QStringLiteral("(余额表).xls"))
+                        ? QStringLiteral("导出成功!")
+                        : QStringLiteral("导出失败!"));
+    } else if (key == u"guanbi") {
+        ui::unload(*this);
+    }
+}
+
+void frmWLDWYebCx::printPages(bool preview)
+{
+    if (Grid->textMatrix(1, 0).isEmpty()) {
+        ui::message(QStringLiteral("无打印内容!"), ui::Icon::Exclamation);
+        return;
+    }
+    // A cancelled printer dialog prints nothing.
+    if (!preview && !ui::choosePrinter({}))
+        return;
+    GridRows lines = gridRows(*Grid, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    lines.removeFirst();
+    core::WaitCursor wait;
+    office::Application application;
+    BalanceTablePrinter(application).fillPages(
+        BalanceTablePrinter::periodHeading(gYearText, m_firstMonth, m_lastMonth), lines,
+        [preview](office::Worksheet& sheet, int page, int pages) {
+            if (!preview) {
+                sheet.printOut();
+                return true;
+            }
+            sheet.printPreview();
+            return page == pages
+                || ui::message(QStringLiteral("是否继续查看下一页?"), ui::Icon::Question, ui::Buttons::YesNo)
+                       == ui::Answer::Yes;
+        });
+}
+
+} // namespace qm::accounts

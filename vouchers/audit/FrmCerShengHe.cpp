@@ -1,0 +1,387 @@
+#include "vouchers/audit/FrmCerShengHe.h"
+
+#include "core/DisableCloseButton.h"
+#include "core/SignInContext.h"
+#include "core/UserStamp.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QMdiArea>
+#include "vouchers/audit/AuditStore.h"
+#include "vouchers/audit/FrmCerShengHeQuery.h"
+#include "vouchers/common/ControlArray.h"
+#include "vouchers/common/FrmCerInputJump.h"
+#include "vouchers/common/KeyedToolBar.h"
+#include "vouchers/common/VoucherMessages.h"
+#include "vouchers/sheet/PingZheng.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qm::vouchers {
+
+namespace {
+
+const QString kInfoTitle = QStringLiteral("审核信息提示！");
+
+QString voucherNo(int n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+FrmCerShengHe::FrmCerShengHe(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmCerShengHe"));
+    setWindowTitle(QStringLiteral("凭证审核"));
+    buildControls();
+}
+
+void FrmCerShengHe::buildControls()
+{
+    Toolbar1 = new KeyedToolBar(this, {{"sh", u"审核", u"审核当前凭证"},
+                                       {"qx", u"取消", u"取消审核状态"},
+                                       {"bc", u"标错", u"提示有错凭证", true},
+                                       {"zd", u"自动", u"指定凭证号范围进行审核", true},
+                                       {"cx", u"查询", u"查询凭证", true},
+                                       {"gb", u"关闭", u"关闭"}});
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    connect(Toolbar1, &KeyedToolBar::buttonClick, this, &FrmCerShengHe::Toolbar1_ButtonClick);
+
+    const QString options[] = {QStringLiteral("审核"), QStringLiteral("取消")};
+    const QString tips[] = {QStringLiteral("批量审核"), QStringLiteral("批量取消")};
+    for (int i = 0; i < 2; ++i) {
+        Option1[i] = new QRadioButton(options[i], this);
+        Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        Option1[i]->setToolTip(tips[i]);
+    }
+    Option1[0]->setChecked(true);
+    CHKAuto = new QCheckBox(QStringLiteral("批量"), this);
+    CHKAuto->setObjectName(QStringLiteral("CHKAuto"));
+    CHKAuto->setToolTip(QStringLiteral("自动审核(取消)当前所选范围之内的所有凭证"));
+    connect(CHKAuto, &QCheckBox::clicked, this, &FrmCerShengHe::CHKAuto_Click);
+
+    PingZheng1 = new PingZheng(this);
+    PingZheng1->setObjectName(QStringLiteral("PingZheng1"));
+    TxtSHXX = new QPlainTextEdit(kInfoTitle, this);
+    TxtSHXX->setObjectName(QStringLiteral("TxtSHXX"));
+    TxtSHXX->setReadOnly(true);
+
+    RowMove = new QFrame(this);
+    RowMove->setObjectName(QStringLiteral("RowMove"));
+    auto* moves = new QHBoxLayout(RowMove);
+    MoveCMD = buttonArray<QToolButton, 5>(RowMove, "MoveCMD",
+                                          {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"),
+                                           QStringLiteral(">|"), QStringLiteral("跳转")},
+                                          [this](int i) { MoveCMD_Click(i); });
+    for (QToolButton* b : MoveCMD)
+        moves->addWidget(b);
+    MoveCMD[4]->setToolTip(QStringLiteral("跳转"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Toolbar1, 1);
+    top->addWidget(Option1[0]);
+    top->addWidget(Option1[1]);
+    top->addWidget(CHKAuto);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(TxtSHXX, 1);
+    bottom->addWidget(RowMove);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(PingZheng1, 0, Qt::AlignHCenter);
+    layout->addLayout(bottom);
+}
+
+QAction* FrmCerShengHe::button(const QString& key) const
+{
+    return Toolbar1->button(key);
+}
+
+void FrmCerShengHe::Form_Load()
+{
+    core::DisableCloseButton(this);
+    CHKAuto->setChecked(false);
+    button(QStringLiteral("zd"))->setEnabled(false);
+    openList();
+    if (!m_list.isEmpty())
+        showStep();
+}
+
+void FrmCerShengHe::openList()
+{
+    try {
+        m_list.setRows(AuditStore(*gConn).list(ui::form<FrmCerShengHeQuery>().TJ));
+    } catch (const std::exception& e) {
+        m_list.setRows({});
+        unexpected(e, this);
+    }
+}
+
+void FrmCerShengHe::showStep()
+{
+    if (!m_list.onRow())
+        return;
+    try {
+        PingZheng1->SetDisplayCer(m_list.current().autoNum);
+        PingZheng1->pzbc(!PingZheng1->CheckCer());
+    } catch (const std::exception& e) {
+        unexpected(e, this);
+    }
+}
+
+void FrmCerShengHe::note(const QString& line)
+{
+    TxtSHXX->appendPlainText(line);
+    TxtSHXX->moveCursor(QTextCursor::End);
+}
+
+// ---- navigation ----------------------------------------------------------------------------------
+
+void FrmCerShengHe::syncNavigation()
+{
+    for (int i = 0; i < 4; ++i)
+        MoveCMD[i]->setEnabled(m_list.enabled(static_cast<VoucherCursor::Button>(i)));
+}
+
+void FrmCerShengHe::SetCerID(int CerID)
+{
+    if (m_list.seek(CerID)) {
+        syncNavigation();
+        showStep();
+    }
+}
+
+void FrmCerShengHe::MoveCMD_Click(int Index)
+{
+    if (m_list.isEmpty())
+        return;
+    if (Index == 4) {
+        if (const std::optional<int> number = FrmCerInputJump::ask())
+            SetCerID(*number);
+    } else {
+        const bool show = m_list.move(static_cast<VoucherCursor::Button>(Index));
+        syncNavigation();
+        if (show)
+            showStep();
+    }
+    PingZheng1->setFocus();
+}
+
+// ---- checks --------------------------------------------------------------------------------------
+
+bool FrmCerShengHe::checkCurrent(bool batch)
+{
+    const ListedVoucher& v = m_list.current();
+    const int n = v.cerID;
+    const VoucherMonth month = VoucherMonth::of(v.cerDate);
+    AuditStore store(*gConn);
+    AuditResults r;
+    r.sheet = PingZheng1->CheckCer();
+    if (r.sheet) {
+        note(QStringLiteral("第 ") + voucherNo(n) + QStringLiteral(" 号凭证审核通过！"));
+    } else {
+        note(QStringLiteral("第 ") + voucherNo(n) + QStringLiteral(" 号凭证："));
+        PingZheng1->pzbc(true);
+        if (batch)
+            ui::message(QStringLiteral("任意键继续！"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok,
+                        QStringLiteral("错误提示"), this);
+        note(QStringLiteral("辅助核算审核未通过!"));
+    }
+    r = store.runProcedures(month, n, r);
+    const std::pair<bool, const char16_t*> answers[] = {{r.fenlusl, u"分录数量审核失败!"},
+                                                        {r.mingxi, u"科目是否明细审核失败!"},
+                                                        {r.jdph, u"借贷平衡审核失败!"},
+                                                        {r.jdzero, u"借和贷不为零审核失败!"}};
+    for (const auto& [passed, text] : answers) {
+        if (passed)
+            continue;
+        if (!batch)
+            PingZheng1->pzbc(true);
+        note(QString::fromUtf16(text));
+    }
+    if (batch) {
+        if (r.passed() && store.audit(v.autoNum, month, n, r, core::userStamp(gUserCode, gUserName))) {
+            m_list.current().audited = true;
+            m_list.current().auditor = core::userStamp(gUserCode, gUserName);
+            return true;
+        }
+        note(QStringLiteral(" [") + voucherNo(n) + QStringLiteral("] 凭证审核未通过! "));
+        return false;
+    }
+    store.recordResults(month, n, r);
+    note(r.passed() ? QStringLiteral("审核通过!") : QStringLiteral("审核未通过!"));
+    return r.passed();
+}
+
+bool FrmCerShengHe::RunAuditChecks()
+{
+    if (!CHKAuto->isChecked())
+        return m_list.onRow() && checkCurrent(false);
+    TxtSHXX->clear();
+    int passes = 0;
+    bool allPassed = true;
+    for (int row = 0; row < m_list.rows().size(); ++row) {
+        m_list.moveTo(row);
+        PingZheng1->pzbc(false);
+        PingZheng1->SetDisplayCer(m_list.current().autoNum);
+        if (m_list.current().audited)
+            continue;
+        if (checkCurrent(true))
+            ++passes;
+        else
+            allPassed = false;
+    }
+    m_list.first();
+    m_list.last();
+    note(QStringLiteral("本次批量共完成 %1 个凭证审核通过！").arg(passes));
+    return allPassed;
+}
+
+bool FrmCerShengHe::CancelAuditListed()
+{
+    if (!askYesNo(QStringLiteral("您真的要批量取消当前所选范围内凭证的已审核状态吗？"), this))
+        return false;
+    TxtSHXX->clear();
+    AuditStore store(*gConn);
+    for (int row = 0; row < m_list.rows().size(); ++row) {
+        m_list.moveTo(row);
+        ListedVoucher& v = m_list.current();
+        if (store.cancelAudit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID)) {
+            v.audited = false;
+            v.auditor.clear();
+        }
+        PingZheng1->SetDisplayCer(v.autoNum);
+        note(QStringLiteral("[") + voucherNo(v.cerID) + QStringLiteral(" ]凭证已取消已审核状态！"));
+    }
+    m_list.first();
+    m_list.last();
+    note(QStringLiteral("本次共完成 %1 个凭证取消已审核状态！").arg(m_list.rows().size()));
+    return true;
+}
+
+// ---- commands ------------------------------------------------------------------------------------
+
+void FrmCerShengHe::Toolbar1_ButtonClick(QAction* Button)
+{
+    const QString key = Button ? Button->objectName() : QString();
+    try {
+        if (key == u"sh")
+            auditCurrent();
+        else if (key == u"qx")
+            cancelCurrent();
+        else if (key == u"bc") {
+            if (m_list.isEmpty())
+                exclaim(QStringLiteral("当前无可审核的凭证！"), this);
+            else
+                RunAuditChecks();
+        } else if (key == u"zd")
+            autoCommand();
+        else if (key == u"cx")
+            newSelection();
+        else if (key == u"gb") {
+            hide();   // a shown dialog closes only once it is hidden (Esc does nothing here)
+            ui::unload(*this);
+        }
+    } catch (const std::exception& e) {
+        unexpected(e, this);
+    }
+}
+
+void FrmCerShengHe::auditCurrent()
+{
+    if (!m_list.onRow()) {
+        exclaim(QStringLiteral("当前无可审核的凭证！"), this);
+        return;
+    }
+    if (m_list.current().audited) {
+        exclaim(QStringLiteral("当前凭证已经审核！"), this);
+        return;
+    }
+    CHKAuto->setChecked(false);
+    CHKAuto_Click();
+    if (!RunAuditChecks())
+        return;
+    ListedVoucher& v = m_list.current();
+    const QString stamp = core::userStamp(gUserCode, gUserName);
+    AuditResults passed;
+    passed.fenlusl = passed.mingxi = passed.jdph = passed.jdzero = true;
+    if (!AuditStore(*gConn).audit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID, passed, stamp)) {
+        exclaim(QStringLiteral("凭证找不到!"), this);
+        return;
+    }
+    v.audited = true;
+    v.auditor = stamp;
+    PingZheng1->SetDisplayCer(v.autoNum);
+}
+
+void FrmCerShengHe::cancelCurrent()
+{
+    if (!m_list.onRow()) {
+        exclaim(QStringLiteral("当前无可审核的凭证！"), this);
+        return;
+    }
+    ListedVoucher& v = m_list.current();
+    if (!v.audited) {
+        exclaim(QStringLiteral("当前凭证未审核！"), this);
+        return;
+    }
+    if (!askYesNo(QStringLiteral("您真的要取消审核吗？"), this))
+        return;
+    if (AuditStore(*gConn).cancelAudit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID)) {
+        v.audited = false;
+        v.auditor.clear();
+    }
+    PingZheng1->SetDisplayCer(v.autoNum);
+}
+
+void FrmCerShengHe::autoCommand()
+{
+    if (Option1[0]->isChecked()) {
+        if (m_list.isEmpty()) {
+            exclaim(QStringLiteral("当前无凭证可以审核！"), this);
+            return;
+        }
+        if (!RunAuditChecks())
+            exclaim(QStringLiteral("审核中，有未审核通过的凭证，请查看信息表!"), this);
+        return;
+    }
+    if (m_list.isEmpty()) {
+        exclaim(QStringLiteral("当前无凭证可以取消审核！"), this);
+        return;
+    }
+    if (CancelAuditListed())
+        exclaim(QStringLiteral("所选择范围全部凭证已完成取消审核状态！"), this);
+    else
+        exclaim(QStringLiteral("所选择范围全部凭证未做任何“取消审核”！"), this);
+}
+
+void FrmCerShengHe::newSelection()
+{
+    auto& query = ui::form<FrmCerShengHeQuery>();
+    ui::showModal(query);
+    if (!query.Enterflag)
+        return;
+    openList();
+    if (!m_list.isEmpty())
+        showStep();
+}
+
+void FrmCerShengHe::CHKAuto_Click()
+{
+    button(QStringLiteral("zd"))->setEnabled(CHKAuto->isChecked());
+}
+
+void FrmCerShengHe::reject()
+{
+    // The window closes through "关闭" only.
+}
+
+} // namespace qm::vouchers

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "vouchers/common/VoucherCursor.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QPlainTextEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace qm::vouchers {
+
+class KeyedToolBar;
+class PingZheng;
+
+// "凭证审核": the unposted vouchers chosen in the audit selection dialog, one at a time on the
+// sheet, checked (the sheet's own checks and the four database checks, recorded in CerCheck) and
+// audited or un-audited, singly or all listed vouchers in one pass ("批量" with "自动").
+class FrmCerShengHe : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCerShengHe(QWidget* parent = nullptr);
+
+    // Shows the listed voucher numbered CerID; 0 shows the last one.
+    void SetCerID(int CerID);
+
+    void Form_Load();
+    void MoveCMD_Click(int Index);
+    void Toolbar1_ButtonClick(QAction* Button);
+    void CHKAuto_Click();
+    // Runs the checks of the current voucher, or with "批量" the audit of every listed voucher.
+    bool RunAuditChecks();
+    bool CancelAuditListed();
+
+    QAction* button(const QString& key) const;
+    const VoucherCursor& list() const { return m_list; }
+
+    PingZheng* PingZheng1;
+    QPlainTextEdit* TxtSHXX;
+    KeyedToolBar* Toolbar1;
+    std::array<QRadioButton*, 2> Option1{};
+    QCheckBox* CHKAuto;
+    QFrame* RowMove;
+    std::array<QToolButton*, 5> MoveCMD{};
+
+public slots:
+    void reject() override;
+
+private:
+    void buildControls();
+    void openList();
+    void showStep();
+    void syncNavigation();
+    void note(const QString& line);
+    bool checkCurrent(bool batch);
+    void auditCurrent();
+    void cancelCurrent();
+    void autoCommand();
+    void newSelection();
+
+    VoucherCursor m_list;
+};
+
+} // namespace qm::vouchers

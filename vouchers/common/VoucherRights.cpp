@@ -1,0 +1,19 @@
+#include "vouchers/common/VoucherRights.h"
+
+#include "core/CodeHelpers.h"
+#include "platform/db/Connection.h"
+
+namespace qm::vouchers {
+
+bool VoucherRights::mayUse(const QString& cateCode)
+{
+    const QString parent = core::ParentCode(cateCode);
+    const QString tested = parent.isEmpty() ? cateCode : parent;
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT 1 FROM CateQX WHERE LX = 0 AND AccountID = ? "
+                       "AND ((iswl = 0 AND Cate = ?) OR (iswl = 1 AND Cate = ?)) LIMIT 1"),
+        {m_userCode, cateCode, tested});
+    return rs.recordCount() > 0;
+}
+
+} // namespace qm::vouchers

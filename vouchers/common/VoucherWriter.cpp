@@ -1,0 +1,252 @@
+#include "vouchers/common/VoucherWriter.h"
+
+#include "core/DateText.h"
+#include "core/Rounding.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/Transaction.h"
+#include "schema/DimensionRegistry.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm::vouchers {
+
+namespace {
+
+double cents(double amount)
+{
+    return core::roundHalfAwayFromZero(amount, 2);
+}
+
+// What identifies a line to the bank reconciliation: account, summary, amounts and bill number.
+QVariantList reconciliationKey(const QString& code, const QString& summary, double debit, double credit,
+                               const QString& bill)
+{
+    return {code.trimmed(), summary.trimmed(), std::llround(cents(debit) * 100), std::llround(cents(credit) * 100),
+            bill.trimmed()};
+}
+
+QString writtenBill(const VoucherLineDraft& line)
+{
+    return line.YHRJZ ? line.YHPiaoJvHao : QString();
+}
+
+// The draft's serial as the register's key; -1 (no draft) when it is empty or not a number.
+int draftSerial(const QString& hpxh)
+{
+    bool whole = false;
+    const int serial = hpxh.trimmed().toInt(&whole);
+    return whole ? serial : -1;
+}
+
+} // namespace
+
+const WriterMessages& WriterMessages::entry()
+{
+    static const WriterMessages m{core::PeriodMessages::vouchers(),
+                                  QStringLiteral("存在比此日期大的凭证日期 ["),
+                                  QStringLiteral("]， 请重新选择日期!"),
+                                  QStringLiteral("借贷不平!"),
+                                  QStringLiteral("无凭证分录明细，不能保存！"),
+                                  QStringLiteral("该凭证已审核，不能编辑！"),
+                                  QStringLiteral("该凭证已记账，不能编辑！"),
+                                  QStringLiteral("凭证找不到!")};
+    return m;
+}
+
+VoucherWriter::FreeNumber VoucherWriter::firstFreeNumber(const QVector<std::pair<int, QDate>>& numbered)
+{
+    FreeNumber free;
+    for (const auto& [cerID, date] : numbered) {
+        if (cerID != free.cerID) {
+            free.adoptedDate = date;
+            break;
+        }
+        ++free.cerID;
+    }
+    return free;
+}
+
+std::optional<QString> VoucherWriter::draftRefusal(const VoucherDraft& draft) const
+{
+    if (draft.lines.empty())
+        return m_messages.noLines;
+    double debit = 0;
+    double credit = 0;
+    for (const VoucherLineDraft& line : draft.lines) {
+        debit += cents(line.Debit);
+        credit += cents(line.Credit);
+    }
+    if (cents(debit) != cents(credit))
+        return m_messages.unbalanced;
+    return std::nullopt;
+}
+
+std::optional<QString> VoucherWriter::laterDateRefusal(const QDate& date)
+{
+    const VoucherMonth month = VoucherMonth::of(date);
+    const db::RowSet later = m_connection.query(
+        QStringLiteral("SELECT CerDate FROM CerGather WHERE CerDate > ? AND CerDate < ? ORDER BY CerDate DESC LIMIT 1"),
+        {date.startOfDay(), month.end()});
+    if (later.eof())
+        return std::nullopt;
+    return m_messages.laterDateLead + core::dateText(later.date(QStringLiteral("CerDate"))) + m_messages.laterDateTail;
+}
+
+VoucherWriter::FreeNumber VoucherWriter::freeNumberOfMonth(const VoucherMonth& month)
+{
+    const QVariantList window = {month.first(), month.end()};
+    // Distinct numbers from 1 whose count equals the largest have no gap: the walk is needed only
+    // when a voucher was deleted.
+    const db::RowSet span = m_connection.query(QStringLiteral("SELECT count(*) AS Numbered, max(CerID) AS Largest "
+                                                              "FROM CerGather WHERE CerDate >= ? AND CerDate < ? "
+                                                              "AND CerID > 0"),
+                                               window);
+    const int largest = span.integer(QStringLiteral("Largest"));
+    if (span.integer(QStringLiteral("Numbered")) == largest)
+        return {largest + 1, std::nullopt};
+    QVector<std::pair<int, QDate>> numbered;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerDate >= ? "
+                                                           "AND CerDate < ? AND CerID > 0 ORDER BY CerID"),
+                                            window);
+         !rs.eof(); rs.moveNext())
+        numbered.push_back({rs.integer(QStringLiteral("CerID")), rs.date(QStringLiteral("CerDate"))});
+    return firstFreeNumber(numbered);
+}
+
+WriteResult VoucherWriter::add(const VoucherDraft& draft)
+{
+    WriteResult result;
+    if ((result.refusal = draftRefusal(draft)))
+        return result;
+
+    // Everything that decides the number is read under the write lock, so no other writer can
+    // take the same number or key between the reads and the insert.
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if ((result.refusal = core::PeriodGuard(m_connection).refusal(draft.CerDate, m_messages.period)))
+        return result;
+    if ((result.refusal = laterDateRefusal(draft.CerDate)))
+        return result;
+
+    const FreeNumber free = freeNumberOfMonth(VoucherMonth::of(draft.CerDate));
+    result.cerID = free.cerID;
+    result.cerDate = free.adoptedDate.value_or(draft.CerDate);
+    result.autoNum = m_connection.scalar(QStringLiteral("SELECT MaxAutoNum FROM QCerMax")).toInt() + 1;
+
+    m_connection.execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) "
+                                        "VALUES (?, ?, ?, ?, ?)"),
+                         {result.autoNum, result.cerID, result.cerDate, draft.Enclosure, draft.ZhiDan});
+    writeLines(result.autoNum, draft, false, {});
+    tx.commit();
+    return result;
+}
+
+WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
+{
+    WriteResult result;
+    if ((result.refusal = draftRefusal(draft)))
+        return result;
+
+    db::Transaction tx(m_connection);
+    // The header is claimed first, only while the voucher is still unaudited and unposted: from
+    // here an audit or posting elsewhere waits for this save.
+    const int claimed = m_connection.execute(
+        QStringLiteral("UPDATE CerGather SET CerDate = ?, Enclosure = ? WHERE AutoNum = ? AND ShenHeFlag = 0 "
+                       "AND JiZhangFlag = 0"),
+        {draft.CerDate, draft.Enclosure, autoNum});
+    if (claimed == 0) {
+        const db::RowSet rs = m_connection.query(
+            QStringLiteral("SELECT ShenHeFlag, JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
+        result.refusal = rs.eof()                                 ? m_messages.gone
+                         : rs.flag(QStringLiteral("JiZhangFlag")) ? m_messages.posted
+                                                                  : m_messages.audited;
+        return result;
+    }
+    const QVector<ReconciledLine> reconciled = reconciledLines(autoNum);
+    m_connection.execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = ?"), {autoNum});
+    writeLines(autoNum, draft, true, reconciled);
+
+    const db::RowSet header = m_connection.query(QStringLiteral("SELECT CerID FROM CerGather WHERE AutoNum = ?"), {autoNum});
+    result.autoNum = autoNum;
+    result.cerID = header.integer(QStringLiteral("CerID"));
+    result.cerDate = draft.CerDate;
+    tx.commit();
+    return result;
+}
+
+QVector<VoucherWriter::ReconciledLine> VoucherWriter::reconciledLines(int autoNum)
+{
+    QVector<ReconciledLine> lines;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ClassCate, Summary, Debit_fs, Credit_fs, YHPiaoJvHao, YHDP "
+                                                           "FROM CerDetail WHERE AutoNum = ? AND YHDP <> 0 "
+                                                           "ORDER BY RowsCount"),
+                                            {autoNum});
+         !rs.eof(); rs.moveNext())
+        lines.push_back({reconciliationKey(rs.text(QStringLiteral("ClassCate")), rs.text(QStringLiteral("Summary")),
+                                           rs.number(QStringLiteral("Debit_fs")), rs.number(QStringLiteral("Credit_fs")),
+                                           rs.text(QStringLiteral("YHPiaoJvHao"))),
+                         rs.value(QStringLiteral("YHDP"))});
+    return lines;
+}
+
+void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, bool editing,
+                               const QVector<ReconciledLine>& reconciled)
+{
+    const db::Engine engine = m_connection.engine();
+    QSet<QString> registered;
+    for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
+        registered.insert(d.field.toLower());
+
+    QVector<ReconciledLine> unmatched = reconciled;
+    int rowsCount = 0;
+    for (const VoucherLineDraft& line : draft.lines) {
+        QStringList columns = {QStringLiteral("AutoNum"), QStringLiteral("ClassCate"), QStringLiteral("RowsCount"),
+                               QStringLiteral("Summary"), QStringLiteral("Debit_fs"), QStringLiteral("Credit_fs"),
+                               QStringLiteral("DJ")};
+        QVariantList values = {autoNum, line.CateCode, ++rowsCount, line.Summary, line.Debit, line.Credit, line.DJ};
+        auto put = [&columns, &values](const QString& column, const QVariant& value) {
+            columns << column;
+            values << value;
+        };
+        put(line.Debit != 0 ? QStringLiteral("DQuantity") : QStringLiteral("CQuantity"), line.Quantity);
+        if (line.YHRJZ)
+            put(QStringLiteral("YHPiaoJvHao"), line.YHPiaoJvHao);
+        if (editing && line.HPGL) {
+            m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, "
+                                                "cState = ? WHERE XH = ?"),
+                                 {line.HP_SLYH, line.HP_SLRQ, line.HP_HDRQ, QStringLiteral("未到期"),
+                                  draftSerial(line.HPXH)});
+            put(QStringLiteral("HuiPiaoHM"), line.HPHM);
+        }
+        if (line.Item >= 0)
+            put(QStringLiteral("xmhs_ID"), line.Item);
+        if (line.CKID >= 0)
+            put(QStringLiteral("DBck_ID"), line.CKID);
+        if (line.CashRunOff >= 0)
+            put(QStringLiteral("CashRun_ID"), line.CashRunOff);
+        for (const DimensionValue& d : line.dimensions) {
+            if (d.field.isEmpty())
+                continue;
+            if (!registered.contains(d.field.toLower()))
+                throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("未定义的辅助核算: ") + d.field);
+            put(db::quoteIdentifier(engine, d.field), d.id);
+        }
+        const QVariantList key = reconciliationKey(line.CateCode, line.Summary, line.Debit, line.Credit, writtenBill(line));
+        const auto match = std::find_if(unmatched.begin(), unmatched.end(),
+                                        [&key](const ReconciledLine& r) { return r.key == key; });
+        if (match != unmatched.end()) {
+            put(QStringLiteral("YHDP"), match->mark);
+            unmatched.erase(match);
+        }
+        m_connection.execute(QStringLiteral("INSERT INTO CerDetail (%1) VALUES (%2)")
+                                 .arg(columns.join(QStringLiteral(", ")),
+                                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                             values);
+    }
+}
+
+} // namespace qm::vouchers

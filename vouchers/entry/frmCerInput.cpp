@@ -1,0 +1,244 @@
+#include "vouchers/entry/frmCerInput.h"
+
+#include "core/DisableCloseButton.h"
+#include "core/SignInContext.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QMdiArea>
+#include "vouchers/common/ControlArray.h"
+#include "vouchers/common/FrmCerInputJump.h"
+#include "vouchers/common/KeyedToolBar.h"
+#include "vouchers/common/VoucherMessages.h"
+#include "vouchers/common/VoucherWriter.h"
+#include "vouchers/entry/EntryStore.h"
+#include "vouchers/sheet/PingZheng.h"
+#include "vouchers/sheet/SheetDraft.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qm::vouchers {
+
+frmCerInput::frmCerInput(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmCerInput"));
+    setWindowTitle(QStringLiteral("凭证录入"));
+    buildToolBar();
+    cer = new PingZheng(this);
+    cer->setObjectName(QStringLiteral("cer"));
+    connect(cer, &PingZheng::CommandRequest, this, &frmCerInput::cer_CommandRequest);
+    buildNavigation();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ToolBar);
+    layout->addWidget(cer, 0, Qt::AlignHCenter);
+    layout->addWidget(RowMove);
+}
+
+void frmCerInput::buildToolBar()
+{
+    ToolBar = new KeyedToolBar(this, {{"pri", u"打印(&P)", nullptr, true},
+                                      {"add", u"增加(&A)"},
+                                      {"del", u"删除(&D)"},
+                                      {"edi", u"编辑(&E)", nullptr, true},
+                                      {"sav", u"保存(&S)"},
+                                      {"can", u"取消(&C)", nullptr, true},
+                                      {"mb", u"模板(&M)", u"调入凭证模板", true},
+                                      {"adh", u"插行(&I)"},
+                                      {"deh", u"删行(&R)"},
+                                      {"copy", u"复制(&F)"},
+                                      {"Query", u"查询(&Q)"},
+                                      {"paste", u"粘贴(&Z)"},
+                                      {"clo", u"关闭(&X)"}});
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    connect(ToolBar, &KeyedToolBar::buttonClick, this, &frmCerInput::ToolBar_ButtonClick);
+}
+
+void frmCerInput::buildNavigation()
+{
+    RowMove = new QFrame(this);
+    RowMove->setObjectName(QStringLiteral("RowMove"));
+    auto* row = new QHBoxLayout(RowMove);
+    row->addStretch();
+    MoveCMD = buttonArray<QPushButton, 5>(RowMove, "MoveCMD",
+                                          {QStringLiteral("第一个"), QStringLiteral("前一个"), QStringLiteral("后一个"),
+                                           QStringLiteral("最后一个"), QStringLiteral("跳转")},
+                                          [this](int i) { MoveCMD_Click(i); });
+    for (QPushButton* b : MoveCMD) {
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+}
+
+QAction* frmCerInput::button(const QString& key) const
+{
+    return ToolBar->button(key);
+}
+
+// ---- loading and the list ------------------------------------------------------------------------
+
+void frmCerInput::openList()
+{
+    try {
+        m_list.setRows(EntryStore(*gConn, m_month).list());
+    } catch (const std::exception& e) {
+        m_list.setRows({});
+        unexpected(e, this);
+    }
+}
+
+void frmCerInput::Form_Load()
+{
+    core::DisableCloseButton(this);
+    m_month = VoucherMonth::of(gWorkDate);
+    openList();
+    const bool any = !m_list.isEmpty();
+    button(QStringLiteral("del"))->setEnabled(any);
+    button(QStringLiteral("edi"))->setEnabled(any);
+    button(QStringLiteral("copy"))->setVisible(any);
+    button(QStringLiteral("copy"))->setEnabled(any);
+    if (any)
+        showCurrent();
+    for (const char* key : {"sav", "can", "adh", "deh", "paste"}) {
+        QAction* b = button(QString::fromLatin1(key));
+        b->setEnabled(false);
+        b->setVisible(false);
+    }
+}
+
+void frmCerInput::showCurrent()
+{
+    if (!m_list.onRow())
+        return;
+    try {
+        cer->SetDisplayCer(m_list.current().autoNum);
+    } catch (const std::exception& e) {
+        unexpected(e, this);
+    }
+}
+
+// ---- modes ---------------------------------------------------------------------------------------
+
+void frmCerInput::setMode(Mode mode)
+{
+    m_mode = mode;
+    const bool browsing = mode == Mode::Browsing;
+    const bool listed = !m_list.isEmpty();
+    auto set = [this](const char* key, bool visible, bool enabled) {
+        QAction* b = button(QString::fromLatin1(key));
+        b->setVisible(visible);
+        b->setEnabled(enabled);
+    };
+    button(QStringLiteral("pri"))->setVisible(browsing);
+    if (browsing)
+        button(QStringLiteral("pri"))->setEnabled(true);
+    set("add", browsing, browsing);
+    set("del", browsing, browsing && listed);
+    set("edi", browsing, browsing && listed);
+    QAction* save = nullptr;
+    for (const char* key : {"sav", "add_sav", "edi_sav"})
+        if ((save = button(QString::fromLatin1(key))))
+            break;
+    save->setObjectName(browsing ? QStringLiteral("sav") : mode == Mode::Adding ? QStringLiteral("add_sav")
+                                                                                : QStringLiteral("edi_sav"));
+    save->setVisible(!browsing);
+    save->setEnabled(!browsing);
+    set("can", !browsing, !browsing);
+    button(QStringLiteral("mb"))->setEnabled(browsing);
+    set("adh", !browsing, !browsing);
+    set("deh", !browsing, !browsing);
+    set("copy", browsing && listed, browsing && listed);
+    button(QStringLiteral("Query"))->setEnabled(browsing);
+    set("paste", mode == Mode::Adding, mode == Mode::Adding);
+    button(QStringLiteral("clo"))->setEnabled(browsing);
+    if (browsing)
+        m_list.enableAll();
+    for (QPushButton* b : MoveCMD)
+        b->setEnabled(browsing);
+    if (browsing)
+        syncNavigation();
+}
+
+// ---- navigation ----------------------------------------------------------------------------------
+
+void frmCerInput::syncNavigation()
+{
+    for (int i = 0; i < 4; ++i)
+        MoveCMD[i]->setEnabled(m_list.enabled(static_cast<VoucherCursor::Button>(i)));
+}
+
+void frmCerInput::focusSheet()
+{
+    if (isVisible())
+        cer->setFocus();
+}
+
+void frmCerInput::SetCerID(int CerID, bool AutoADD)
+{
+    if (AutoADD) {
+        ToolBar_ButtonClick(button(QStringLiteral("add")));
+        return;
+    }
+    if (m_list.seek(CerID)) {
+        syncNavigation();
+        showCurrent();
+    }
+}
+
+void frmCerInput::MoveCMD_Click(int Index)
+{
+    if (m_list.isEmpty())
+        return;
+    if (Index == 4) {
+        if (const std::optional<int> number = FrmCerInputJump::ask())
+            SetCerID(*number, false);
+    } else {
+        const bool show = m_list.move(static_cast<VoucherCursor::Button>(Index));
+        syncNavigation();
+        if (show)
+            showCurrent();
+    }
+    focusSheet();
+}
+
+void frmCerInput::cer_CommandRequest(QString& FUNC_str)
+{
+    QAction* b = button(FUNC_str);
+    if (b && b->isVisible() && b->isEnabled())
+        ToolBar_ButtonClick(b);
+}
+
+// ---- saving --------------------------------------------------------------------------------------
+
+bool frmCerInput::CerSave(const QString& SaveBZ)
+{
+    if (!cer->CheckCer())
+        return false;
+    const bool adding = SaveBZ == u"ADD";
+    try {
+        const VoucherDraft draft = draftFromSheet(*cer);
+        VoucherWriter writer(*gConn);
+        const WriteResult result = adding ? writer.add(draft) : writer.edit(m_list.current().autoNum, draft);
+        if (result.refusal) {
+            exclaim(*result.refusal, this);
+            return false;
+        }
+        if (adding)
+            cer->setCerDate(result.cerDate);
+        NewCerID = adding ? result.cerID : 0;
+    } catch (const db::DbError& e) {
+        // The voucher stays on the sheet, still editable, so that nothing typed is lost.
+        exclaim(QStringLiteral("错误") + QString::number(e.number()) + u':' + e.description(), this);
+        return false;
+    }
+    cer->EditCer(false);
+    return true;
+}
+
+} // namespace qm::vouchers

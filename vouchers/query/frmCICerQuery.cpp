@@ -1,0 +1,162 @@
+#include "vouchers/query/frmCICerQuery.h"
+
+#include "core/DisableCloseButton.h"
+#include "core/NumberText.h"
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+#include "vouchers/common/KeyedToolBar.h"
+#include "vouchers/common/VoucherMessages.h"
+#include "vouchers/query/FrmCICerWhere.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace qm::vouchers {
+
+namespace {
+
+struct Column {
+    const char16_t* heading;
+    int width;
+    Qt::Alignment alignment;
+};
+
+const Column kColumns[] = {
+    {u"凭证日期", 1100, Qt::AlignLeft}, {u"凭证号", 500, Qt::AlignHCenter}, {u"摘要", 2300, Qt::AlignLeft},
+    {u"借方金额", 1500, Qt::AlignRight}, {u"贷方金额", 1500, Qt::AlignRight}, {u"制单", 1400, Qt::AlignLeft},
+    {u"审核", 1400, Qt::AlignLeft},      {u"记账", 1400, Qt::AlignLeft},
+};
+
+QString amountCell(double amount)
+{
+    return amount == 0.0 ? QString() : core::amountText(amount);
+}
+
+} // namespace
+
+frmCICerQuery::frmCICerQuery(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCICerQuery"));
+    setWindowTitle(QStringLiteral("凭证查询"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setStyleSheet(QStringLiteral("QDialog { background-color: #BCCCFF; }"));
+    resize(ui::twips(11430), ui::twips(6255));
+
+    TB = new KeyedToolBar(this, {{"Query", u"查询"}, {"Close", u"关闭"}});
+    TB->setObjectName(QStringLiteral("TB"));
+    TB->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    connect(TB, &KeyedToolBar::buttonClick, this, &frmCICerQuery::TB_ButtonClick);
+    Grid = new ui::FlexGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setFixedCols(0);
+    connect(Grid, &ui::FlexGrid::dblClick, this, &frmCICerQuery::Grid_DblClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TB);
+    layout->addWidget(Grid, 1);
+}
+
+void frmCICerQuery::Form_Load()
+{
+    core::DisableCloseButton(this);
+    ui::form<FrmCICerWhere>();
+    query();
+}
+
+void frmCICerQuery::TB_ButtonClick(QAction* Button)
+{
+    const QString key = Button->objectName();
+    if (key == u"Query") {
+        query();
+    } else if (key == u"Close") {
+        SelOK = false;
+        hide();
+    }
+}
+
+void frmCICerQuery::resetGrid()
+{
+    Grid->clear();
+    Grid->setRows(2);
+    Grid->setCols(8);
+    Grid->setFixedRows(1);
+    Grid->setFixedCols(0);
+    for (int c = 0; c < 8; ++c) {
+        Grid->setColAlignment(c, kColumns[c].alignment | Qt::AlignVCenter);
+        Grid->setFixedAlignment(c, Qt::AlignCenter);
+        Grid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].heading));
+        Grid->setColWidth(c, ui::twips(kColumns[c].width));
+    }
+    Grid->setRowHeight(0, ui::twips(500));
+    Grid->setRow(0);
+    Grid->setCol(0);
+}
+
+void frmCICerQuery::query()
+{
+    FrmCICerWhere& where = ui::form<FrmCICerWhere>();
+    ui::showModal(where);
+    if (!where.SelOK)
+        return;
+    resetGrid();
+    try {
+        m_lines = LineSearchStore(*gConn).find(where.condition());
+    } catch (const std::exception& e) {
+        m_lines.clear();
+        unexpected(e, this);
+    }
+    Grid->setRedraw(false);
+    for (const FoundLine& line : m_lines)
+        appendLine(line);
+    if (!m_lines.isEmpty()) {
+        Grid->removeItem(1);
+        Grid->setRow(1);
+    }
+    Grid->setRedraw(true);
+}
+
+void frmCICerQuery::appendLine(const FoundLine& l)
+{
+    const QStringList cells = {QLocale().toString(l.cerDate, QLocale::ShortFormat),
+                               QString::number(l.cerID),
+                               l.summary,
+                               amountCell(l.debit),
+                               amountCell(l.credit),
+                               l.maker,
+                               l.auditor,
+                               l.poster};
+    const int row = Grid->rows();
+    Grid->setRows(row + 1);
+    for (int c = 0; c < cells.size(); ++c)
+        Grid->setTextMatrix(row, c, cells.at(c));
+}
+
+void frmCICerQuery::Grid_DblClick()
+{
+    if (m_lines.isEmpty() || Grid->row() < Grid->fixedRows())
+        return;
+    // Voucher entry lists the business month only: a line of the same month of another year
+    // would open a voucher of that number in the business month instead.
+    const FoundLine& line = m_lines.at(Grid->row() - Grid->fixedRows());
+    if (line.cerDate.year() == gWorkDate.year() && line.cerDate.month() == gWorkDate.month()) {
+        SelOK = true;
+        hide();
+    }
+}
+
+void frmCICerQuery::closeEvent(QCloseEvent* event)
+{
+    ui::unload<FrmCICerWhere>();
+    QDialog::closeEvent(event);
+}
+
+void frmCICerQuery::reject()
+{
+    // The window is left through "关闭" or a chosen line.
+}
+
+} // namespace qm::vouchers
