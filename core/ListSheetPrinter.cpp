@@ -64,16 +64,20 @@ void ListSheetPrinter::fillPages(const ListSheet& list, const PageDone& pageDone
     book.close();
 }
 
-void ListSheetPrinter::showAll(const ListSheet& list)
+void ListSheetPrinter::saveAll(const ListSheet& list, const QString& path)
 {
     TemplateWorkbook book(m_application, kReportWorkbook, list.sheetName);
     office::Worksheet sheet = book.worksheet(list.sheetName);
+    writeAll(sheet, list);
+    book.workbook().saveAs(path);
+}
+
+void ListSheetPrinter::writeAll(office::Worksheet& sheet, const ListSheet& list)
+{
     if (list.writeOnce)
         list.writeOnce(sheet);
     for (const PageSpan& span : SheetPaginator(list.rowsPerPage).pages(static_cast<int>(list.lines.size())))
         writeRows(sheet, list, span, list.firstRow + list.rowsPerPage * (span.page - 1));
-    book.leaveOpen();
-    m_application.setVisible(true);
 }
 
 ListSheetPrinter::PageDone ListSheetPrinter::toPrinter()

@@ -54,9 +54,8 @@ public:
     explicit ListSheetPrinter(office::Application& application) : m_application(application) {}
 
     void fillPages(const ListSheet& list, const PageDone& pageDone);
-    // Every page one under another from the first row, for the user to look at in the office:
-    // the workbook stays open while the application lives.
-    void showAll(const ListSheet& list);
+    // Every page one under another, the workbook saved as `path` and closed.
+    void saveAll(const ListSheet& list, const QString& path);
 
     // Each page a print job on the office's default printer.
     static PageDone toPrinter();
@@ -68,6 +67,7 @@ public:
     static QString pdfPageFile(const QString& pdfPath, int page, int pages);
 
 private:
+    static void writeAll(office::Worksheet& sheet, const ListSheet& list);
     static void writeRows(office::Worksheet& sheet, const ListSheet& list, const PageSpan& span, int firstRow);
 
     office::Application& m_application;

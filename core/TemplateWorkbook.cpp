@@ -73,9 +73,4 @@ void TemplateWorkbook::close()
         owned->quit();
 }
 
-void TemplateWorkbook::leaveOpen()
-{
-    m_workbook.reset();
-}
-
 } // namespace qm::core

@@ -34,9 +34,6 @@ public:
     // name its only sheet otherwise.
     office::Worksheet worksheet(const QString& name) const;
     void close();
-    // Leaves the workbook open for the user to look at: an application the caller holds closes it
-    // when it ends.
-    void leaveOpen();
 
 private:
     void locateSheet(const QString& baseName, const QString& sheetName);

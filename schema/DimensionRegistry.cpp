@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/TextWidths.h"
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
@@ -150,6 +151,7 @@ void DimensionRegistry::createItemTable(const QString& field)
                                         "Name VARCHAR(200) NOT NULL, BeiZhu VARCHAR(400) DEFAULT '', "
                                         "Lock SMALLINT DEFAULT 0)")
                              .arg(db::quoteIdentifier(m_connection.engine(), field)));
+    db::TextWidths::guardTable(m_connection, field);
 }
 
 } // namespace qm::schema

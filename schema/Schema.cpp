@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/TextWidths.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
@@ -82,6 +83,10 @@ void Schema::applyFolder(db::Connection& conn, const QString& scriptFolder)
                      {name, QDateTime::currentDateTime()});
         tx.commit();
     }
+    // New tables take their width guards (SQLite; PostgreSQL refuses long texts by itself).
+    db::Transaction tx(conn);
+    db::TextWidths::guard(conn);
+    tx.commit();
 }
 
 } // namespace qm::schema

@@ -1,5 +1,6 @@
 #include "shell/frmOptions.h"
 
+#include "core/ColumnLimit.h"
 #include "core/DisableCloseButton.h"
 #include "core/JiaMiMod.h"
 #include "core/NumberText.h"
@@ -254,12 +255,15 @@ void frmOptions::Form_Activate()
     }
     meZZSL->clear();
     try {
-        if (gConn)
+        if (gConn) {
+            for (int i = 0; i < 11; ++i)
+                core::limitToColumn(*Text2[i], *gConn, QStringLiteral("DWXX"), CompanyStore::columns().at(i));
             if (const auto company = CompanyStore::read(*gConn)) {
                 for (int i = 0; i < 11; ++i)
                     Text2[i]->setText(company->fields.value(i));
                 meZZSL->setText(company->vatRate);
             }
+        }
     } catch (const db::DbError& e) {
         ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Question);
     }

@@ -52,7 +52,8 @@ Assignments assignments(const AccountDraft& draft, const QString& name, const QS
     if (p.draft)
         a.append({QStringLiteral("HPGL"), s.hpgl ? 1 : 0});
     if (p.accounting) {
-        a.append({QStringLiteral("wldw"), s.wldw ? 1 : 0});
+        if (p.partner)
+            a.append({QStringLiteral("wldw"), s.wldw ? 1 : 0});
         a.append({QStringLiteral("cashrun_ID"), s.cashrun ? 1 : 0});
         a.append({QStringLiteral("XMHS_ID"), s.xmhs ? 1 : 0});
         a.append({QStringLiteral("CKGL"), s.ckgl ? 1 : 0});
@@ -72,6 +73,7 @@ void EditorParts::removeLocked(const EditorLocks& locks)
     journal = journal && !locks.journal;
     draft = draft && !locks.draft;
     accounting = accounting && !locks.accounting;
+    partner = partner && !locks.partner;
 }
 
 AccountEditorStore::AccountEditorStore(db::Connection& connection)

@@ -37,6 +37,7 @@ struct EditorParts {
     bool journal = true;
     bool draft = true;
     bool accounting = true;
+    bool partner = true;       // box Cpro(0), written with the accounting part
 
     void removeLocked(const EditorLocks& locks);
 };

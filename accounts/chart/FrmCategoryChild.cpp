@@ -1,5 +1,6 @@
 #include "accounts/chart/FrmCategoryChild.h"
 
+#include "core/ColumnLimit.h"
 #include "core/DataConnection.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -193,6 +194,8 @@ void FrmCategoryChild::addAccountingRow(const QString& caption, const QString& t
 void FrmCategoryChild::Form_Load()
 {
     m_store = std::make_unique<AccountEditorStore>(core::SharedConnection());
+    core::limitToColumns(core::SharedConnection(), QStringLiteral("Category"),
+                         {{txtCate[1], "Name"}, {txtCate[2], "ZJM"}, {TxtUnit, "Unit"}});
     for (const AccountClass& c : m_store->classes())
         FLCombo->addItem(c.name, c.id);
     FLCombo->setCurrentIndex(-1);

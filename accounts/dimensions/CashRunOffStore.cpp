@@ -1,6 +1,5 @@
 #include "accounts/dimensions/CashRunOffStore.h"
 
-#include "core/PeriodGuard.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -26,8 +25,6 @@ QString CashRunOffSaveResult::failureText() const
         parts << QStringLiteral("%1 行凭证分录已经不存在").arg(gone);
     if (changedMeanwhile > 0)
         parts << QStringLiteral("%1 行已被其他用户修改").arg(changedMeanwhile);
-    if (closedMonth > 0)
-        parts << QStringLiteral("%1 行所在月份已经结账").arg(closedMonth);
     return QStringLiteral("保存未全部成功：") + parts.join(QStringLiteral("，")) +
            QStringLiteral("，这些行没有保存，请取消后重试！");
 }
@@ -72,20 +69,14 @@ CashRunOffSaveResult CashRunOffStore::save(QVector<CashRunOffLine>& lines)
     CashRunOffSaveResult result;
     QVector<CashRunOffLine*> written;
     db::Transaction tx(m_connection);
-    const std::optional<int> lastClosed = core::PeriodGuard(m_connection).read().JieZhangM;
     for (CashRunOffLine& line : lines) {
         if (!line.changed() || line.autoNum == 0)
             continue;
         const db::RowSet rs = m_connection.query(
-            QStringLiteral("SELECT d.CashRun_ID, g.CerDate FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
-                           "WHERE d.AutoNum = ? AND d.RowsCount = ?"),
+            QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE AutoNum = ? AND RowsCount = ?"),
             {line.autoNum, line.rowsCount});
         if (rs.eof()) {
             ++result.gone;
-            continue;
-        }
-        if (lastClosed && rs.date(QStringLiteral("CerDate")).month() <= *lastClosed) {
-            ++result.closedMonth;
             continue;
         }
         // Written only while the line still holds what was listed: another user's name stays.

@@ -39,9 +39,8 @@ struct CashRunOffSaveResult {
     int written = 0;
     int gone = 0;              // the line was deleted meanwhile
     int changedMeanwhile = 0;  // another user gave the line another name since it was listed
-    int closedMonth = 0;       // the voucher's month is closed
 
-    bool complete() const { return gone == 0 && changedMeanwhile == 0 && closedMonth == 0; }
+    bool complete() const { return gone == 0 && changedMeanwhile == 0; }
     QString failureText() const;
 };
 
@@ -56,8 +55,9 @@ public:
     QVector<CashRunOffLine> lines(int year, int month);
 
     // Writes the lines whose name was changed here, each only while it still holds the name it
-    // was listed with and while its month is open; the others are counted, not written. A line
-    // written is marked listed with its new name. One transaction: a failure writes no line.
+    // was listed with; the others are counted, not written. A cash-flow name classifies a line
+    // and changes no amount, so lines of closed months take it too. A line written is marked
+    // listed with its new name. One transaction: a failure writes no line.
     CashRunOffSaveResult save(QVector<CashRunOffLine>& lines);
 
 private:

@@ -39,8 +39,6 @@ void installStandardDimensions(db::Connection& connection)
     };
     if (!has(QStringLiteral("BMHS_ID")))
         registry.createDimension(QStringLiteral("部门核算"), QStringLiteral("BMHS_ID"));
-    if (!has(QStringLiteral("GRHS_ID")))
-        registry.createDimension(QStringLiteral("个人核算"), QStringLiteral("GRHS_ID"));
 }
 
 void addDemoDimensions(db::Connection& connection)
@@ -49,7 +47,6 @@ void addDemoDimensions(db::Connection& connection)
     db::Transaction tx(connection);
     addItems(connection, QStringLiteral("BMHS_ID"),
              {{1, 0, u"办公室"}, {2, 0, u"财务部"}, {3, 0, u"销售部"}, {4, 3, u"销售一组"}, {5, 3, u"销售二组"}});
-    addItems(connection, QStringLiteral("GRHS_ID"), {{1, 0, u"张明"}, {2, 0, u"李红"}, {3, 0, u"王强"}});
     addItems(connection, QStringLiteral("DBck_ID"), {{1, 0, u"原料库"}, {2, 0, u"成品库"}});
     addItems(connection, QStringLiteral("BBLB_FZ"), {{1, 0, u"月报"}, {2, 0, u"季报"}, {3, 0, u"年报"}});
 

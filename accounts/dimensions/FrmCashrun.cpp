@@ -4,6 +4,7 @@
 #include "accounts/common/KeyedTree.h"
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/FrmCashRunChild.h"
+#include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -150,6 +151,10 @@ std::optional<FrmCashrun::DialogAnswer> FrmCashrun::askDialog(const QString& cap
     dialog.TxtChild[0]->setEnabled(false);
     dialog.TxtChild[0]->setText(QString::number(code));
     dialog.TxtChild[1]->setText(name);
+    if (outflow)
+        core::limitToColumn(*dialog.TxtChild[1], *gConn, QStringLiteral("cashrunoffName"), QStringLiteral("cashRunoffName"));
+    else
+        core::limitToColumn(*dialog.TxtChild[1], *gConn, QStringLiteral("cashItemName"), QStringLiteral("cashItemName"));
     dialog.CashOpt[outflow.value_or(false) ? 1 : 0]->setChecked(true);
     ui::showModal(dialog);
     FrmCashRunChild& shown = ui::form<FrmCashRunChild>();

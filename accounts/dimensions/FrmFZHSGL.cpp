@@ -4,6 +4,7 @@
 #include "accounts/common/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
 #include "accounts/dimensions/ItemTableStore.h"
+#include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -73,6 +74,7 @@ void FrmFZHSGL::LoadGrid()
 {
     setWindowTitle(FL + QLatin1Char('-') + TableName);
     m_store = std::make_unique<ItemTableStore>(*gConn, Table, FL != kGrouping);
+    core::limitToColumns(*gConn, Table, {{TxtPro[1], "Name"}, {TxtPro[2], "BeiZhu"}});
     for (QLineEdit* box : TxtPro)
         box->clear();
     GridTree->removeAll();

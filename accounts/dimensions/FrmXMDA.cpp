@@ -3,6 +3,7 @@
 #include "accounts/common/AccountPictures.h"
 #include "accounts/common/KeyedTree.h"
 #include "accounts/dimensions/ProjectStore.h"
+#include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -54,6 +55,7 @@ FrmXMDA::FrmXMDA()
     setBrowseControls({XMGrid});
     setEditFrame(Frame1, TxtXM[0]);
     m_store = std::make_unique<ProjectStore>(*gConn);
+    core::limitToColumns(*gConn, QStringLiteral("XMHS_ID"), {{TxtXM[1], "Name"}, {TxtXM[2], "ZJM"}});
 }
 
 FrmXMDA::~FrmXMDA() = default;

@@ -433,7 +433,7 @@ void FrmSurplus::ToolBar_ButtonMenuClick(const QString& key)
     if (key == QLatin1String("Printer"))
         OpeningBalanceOutput::printAccounts(*CateList, *month, JzCombo->currentText(), this);
     else
-        OpeningBalanceOutput::showAccounts(*CateList, *month, JzCombo->currentText());
+        OpeningBalanceOutput::exportAccounts(*CateList, *month, JzCombo->currentText(), this);
 }
 
 void FrmSurplus::editingSwitch()

@@ -22,6 +22,7 @@ namespace {
 const QString kRmb = QStringLiteral("RMB");
 const QString kDuplicate = QStringLiteral("存在, 相同辅助核算的数据!");
 const QString kIncomplete = QStringLiteral("辅助核算信息不全,请先选择辅助核算!");
+const QString kDeleteQuestion = QStringLiteral("您真的要删除这一行余额吗？");
 
 } // namespace
 
@@ -73,6 +74,7 @@ void FrmSurplusFZHS::InitDetailGrid()
     const int c = dimensionCount();
     const int cols = JzMonth == 1 ? 2 * c + 3 : 2 * c + 6;
     m_quantityRows.clear();
+    m_storedKeys.clear();
     DetailGrid->setFixedRows(0);
     DetailGrid->setFixedCols(0);
     DetailGrid->setRows(1);
@@ -112,6 +114,7 @@ void FrmSurplusFZHS::addCombination(const CombinationRow* stored)
     const int row = DetailGrid->rows();
     DetailGrid->setRows(row + 1);
     m_quantityRows.push_back(false);
+    m_storedKeys.push_back(stored ? std::optional<CombinationKey>(stored->key) : std::nullopt);
     DetailGrid->setTextMatrix(row, 0, m_account.surDir);
     DetailGrid->setTextMatrix(row, 1, kRmb);
     if (stored) {
@@ -131,6 +134,7 @@ void FrmSurplusFZHS::addCombination(const CombinationRow* stored)
         return;
     DetailGrid->setRows(row + 2);
     m_quantityRows.push_back(true);
+    m_storedKeys.push_back(std::nullopt);
     DetailGrid->setTextMatrix(row + 1, 0, m_account.surDir);
     DetailGrid->setTextMatrix(row + 1, 1, m_account.unit);
     if (stored)
@@ -156,6 +160,20 @@ bool FrmSurplusFZHS::complete(int moneyRow) const
     return std::none_of(list.cbegin(), list.cend(), [](const QString& id) { return id.isEmpty(); });
 }
 
+CombinationKey FrmSurplusFZHS::keyOf(int moneyRow) const
+{
+    const std::optional<CombinationKey>& stored = m_storedKeys.at(moneyRow - 1);
+    return stored ? *stored : CombinationKey{fzTypeList(), SurplusCombinationStore::idList(ids(moneyRow))};
+}
+
+// A row written under another field list (before the account's dimensions changed) is typed on
+// as it is, though the window's dimensions are not all chosen on it.
+bool FrmSurplusFZHS::storedUnderOtherFields(int moneyRow) const
+{
+    const std::optional<CombinationKey>& stored = m_storedKeys.at(moneyRow - 1);
+    return stored && stored->fztype.trimmed() != fzTypeList();
+}
+
 bool FrmSurplusFZHS::sameAsOtherRow(int moneyRow, int dimension, const QString& id) const
 {
     QStringList wanted = ids(moneyRow);
@@ -179,17 +197,18 @@ void FrmSurplusFZHS::DetailGrid_DblClick()
         chooseItem(DetailGrid->textMatrix(0, idColumn), LblCateCode->text(), DetailGrid->textMatrix(0, idColumn + 1));
     if (!choice || choice->number == DetailGrid->textMatrix(row, idColumn))
         return;
-    // The same combination in another row, or stored under a row the grid does not show.
+    // The same combination in another row, or stored under a row the grid does not show. The
+    // row's amounts move with it, also from a row stored under another field list.
     QStringList newIds = ids(row);
     newIds[dimension] = choice->number;
+    const CombinationKey to{fzTypeList(), SurplusCombinationStore::idList(newIds)};
     BalanceValues values;
     if (sameAsOtherRow(row, dimension, choice->number)
-        || store().choose(fzTypeList(), SurplusCombinationStore::idList(ids(row)), SurplusCombinationStore::idList(newIds),
-                          values)
-               == SurplusCombinationStore::Choice::Duplicate) {
+        || store().choose(keyOf(row), to, values) == SurplusCombinationStore::Choice::Duplicate) {
         ui::message(kDuplicate, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("错误"));
         return;
     }
+    m_storedKeys[row - 1] = to;
     DetailGrid->setTextMatrix(row, idColumn, choice->number);
     DetailGrid->setTextMatrix(row, idColumn + 1, choice->name);
     showStored(row, values);
@@ -215,7 +234,7 @@ void FrmSurplusFZHS::DetailGrid_KeyPress(int& keyAscii)
     BalanceGrid grid(*DetailGrid, {0, yearOpeningColumn()});
     if (!inEditMode() || row < 1 || row > m_quantityRows.size() || !grid.typedColumn(JzMonth))
         return;
-    if (!complete(moneyRowOf(row))) {
+    if (!complete(moneyRowOf(row)) && !storedUnderOtherFields(moneyRowOf(row))) {
         ui::message(kIncomplete, ui::Icon::Information);
         keyAscii = 0;
         return;
@@ -230,18 +249,20 @@ void FrmSurplusFZHS::DetailGrid_LeaveCell()
         return;
     BalanceGrid grid(*DetailGrid, {0, yearOpeningColumn()});
     const bool quantity = m_quantityRows.at(row - 1);
-    const QString idNumber = SurplusCombinationStore::idList(ids(moneyRowOf(row)));
+    const int moneyRow = moneyRowOf(row);
+    const CombinationKey key = keyOf(moneyRow);
     std::optional<BalanceCell> cell = grid.takeCell(JzMonth, quantity);
     if (!cell) {
         grid.fill(row, JzMonth, quantity,
                   OpeningBalanceStore(core::SharedConnection())
-                      .storedRow(LblCateCode->text(), JzMonth, fzTypeList(), idNumber));
+                      .storedRow(LblCateCode->text(), JzMonth, key.fztype, key.idNumber));
         return;
     }
     cell->code = LblCateCode->text();
-    cell->fztype = fzTypeList();
-    cell->idNumber = idNumber;
+    cell->fztype = key.fztype;
+    cell->idNumber = key.idNumber;
     OpeningBalanceStore(core::SharedConnection()).storeCell(*cell);
+    m_storedKeys[moneyRow - 1] = key;
     if (JzMonth != 1)
         grid.deriveYearOpening(row, quantity);
 }
@@ -250,6 +271,8 @@ void FrmSurplusFZHS::otherButton(const QString& key)
 {
     if (key == u"AddNew")
         addNew();
+    else if (key == u"Delete")
+        deleteCombination();
 }
 
 void FrmSurplusFZHS::PrintSubBalances()
@@ -264,6 +287,27 @@ void FrmSurplusFZHS::addNew()
     addCombination(nullptr);
     if (DetailGrid->rows() > 1)
         DetailGrid->setFixedRows(1);
+}
+
+// The current combination's row, whatever field list it was stored under, and its grid rows.
+void FrmSurplusFZHS::deleteCombination()
+{
+    const int row = moneyRowOf(DetailGrid->row());
+    if (row < 1 || row > m_quantityRows.size())
+        return;
+    if (ui::message(kDeleteQuestion, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return;
+    InputFalg = false;
+    if (m_storedKeys.at(row - 1))
+        store().remove(*m_storedKeys.at(row - 1));
+    const int count = row < m_quantityRows.size() && m_quantityRows.at(row) ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        DetailGrid->removeItem(row);
+        m_quantityRows.remove(row - 1);
+        m_storedKeys.remove(row - 1);
+    }
+    if (DetailGrid->rows() == 1)
+        DetailGrid->setFixedRows(0);
 }
 
 // The grid is filled again, so that no row of the cleared combinations is left to type on.

@@ -25,7 +25,7 @@ public:
 
 protected:
     void clearBalances() override;
-    // "AddNew" appends a combination; "Delete" and "Sort" have no action.
+    // "AddNew" appends a combination, "Delete" removes the current one; "Sort" has no action.
     void otherButton(const QString& key) override;
     void setOtherButtons(bool editing, bool readOnly) override;
 
@@ -39,12 +39,20 @@ private:
     QStringList ids(int moneyRow) const;
     bool complete(int moneyRow) const;
     bool sameAsOtherRow(int moneyRow, int dimension, const QString& id) const;
+    // Where the amounts of a money row are stored: the row it was loaded from or last stored
+    // under, else the window's field list and the row's items.
+    CombinationKey keyOf(int moneyRow) const;
+    bool storedUnderOtherFields(int moneyRow) const;
     void showStored(int moneyRow, const BalanceValues& values);
     void addNew();
+    void deleteCombination();
     SurplusCombinationStore store() const;
 
     CombinationAccount m_account;
-    QVector<bool> m_quantityRows;   // a quantity row under each money row, by grid row - 1
+    // By grid row - 1: whether it is the quantity row under a money row, and for a money row the
+    // stored row its amounts live in, once it has one.
+    QVector<bool> m_quantityRows;
+    QVector<std::optional<CombinationKey>> m_storedKeys;
 };
 
 } // namespace qm::accounts

@@ -12,7 +12,10 @@
 #include "platform/ui/Messages.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDir>
 #include <QMenu>
+#include <QUrl>
 
 #include <optional>
 
@@ -30,6 +33,21 @@ std::optional<QString> pageTarget(const QString& sheetName, QWidget* parent)
     request.filter = QStringLiteral("PDF 文件 (*.pdf)|*.pdf");
     request.defaultExtension = QStringLiteral("pdf");
     request.fileName = sheetName + QStringLiteral(".pdf");
+    request.overwritePrompt = true;
+    const QStringList chosen = ui::chooseFiles(request, parent);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+// The workbook a table is exported to; none when the user cancelled.
+std::optional<QString> workbookTarget(const QString& proposed, QWidget* parent)
+{
+    ui::FileRequest request;
+    request.mode = ui::FileRequest::Mode::Save;
+    request.filter = QStringLiteral("Excel 文件 (*.xls)|*.xls");
+    request.defaultExtension = QStringLiteral("xls");
+    request.fileName = proposed;
     request.overwritePrompt = true;
     const QStringList chosen = ui::chooseFiles(request, parent);
     if (chosen.isEmpty())
@@ -78,13 +96,19 @@ void OpeningBalanceOutput::printAccounts(const ui::FlexGrid& grid, int month, co
                parent);
 }
 
-void OpeningBalanceOutput::showAccounts(const ui::FlexGrid& grid, int month, const QString& monthText)
+void OpeningBalanceOutput::exportAccounts(const ui::FlexGrid& grid, int month, const QString& monthText, QWidget* parent)
 {
-    runInOffice([&](office::Application& excel) {
-        OpeningBalancePrinter(excel).showAll(OpeningBalancePrintSource::kAccountSheet,
+    const std::optional<QString> path = workbookTarget(OpeningBalancePrintSource::kAccountSheet + QStringLiteral(".xls"), parent);
+    if (!path)
+        return;
+    const bool saved = runInOffice([&](office::Application& excel) {
+        OpeningBalancePrinter(excel).saveAll(OpeningBalancePrintSource::kAccountSheet,
                                              OpeningBalancePrintSource::accountRows(grid, month),
-                                             OpeningBalancePrintSource::accountTitle(gYearText, monthText));
+                                             OpeningBalancePrintSource::accountTitle(gYearText, monthText), *path);
     });
+    if (saved && !QDesktopServices::openUrl(QUrl::fromLocalFile(*path)))
+        ui::message(QStringLiteral("期初余额表已导出到 %1，本机没有可以打开此文件的程序。").arg(QDir::toNativeSeparators(*path)),
+                    ui::Icon::Information);
 }
 
 void OpeningBalanceOutput::printDetails(const QString& sheetName, const QVector<PrintedRow>& rows, int month, QWidget* parent)
@@ -101,19 +125,13 @@ void OpeningBalanceOutput::printDetails(const QString& sheetName, const QVector<
 
 void OpeningBalanceOutput::exportDetails(const ui::FlexGrid& grid, const QString& code, const QString& name, QWidget* parent)
 {
-    ui::FileRequest request;
-    request.mode = ui::FileRequest::Mode::Save;
-    request.filter = QStringLiteral("Excel 文件 (*.xls)|*.xls");
-    request.defaultExtension = QStringLiteral("xls");
-    request.fileName = QStringLiteral("余额表.xls");
-    request.overwritePrompt = true;
-    const QStringList chosen = ui::chooseFiles(request, parent);
+    const std::optional<QString> path = workbookTarget(QStringLiteral("余额表.xls"), parent);
     bool done = false;
-    if (!chosen.isEmpty()) {
+    if (path) {
         const core::WaitCursor wait;
         try {
             office::Application excel;
-            OpeningBalancePrinter(excel).exportGrid(grid, gZT, code + QStringLiteral(" - ") + name, chosen.first());
+            OpeningBalancePrinter(excel).exportGrid(grid, gZT, code + QStringLiteral(" - ") + name, *path);
             done = true;
         } catch (const office::OfficeError&) {
             done = false;

@@ -21,8 +21,9 @@ class OpeningBalanceOutput {
 public:
     // The account list: B2 the year, the month and the page line on every page.
     static void printAccounts(const ui::FlexGrid& grid, int month, const QString& monthText, QWidget* parent);
-    // The account list whole in the office, left open.
-    static void showAccounts(const ui::FlexGrid& grid, int month, const QString& monthText);
+    // The account list whole in a workbook under a name the user chooses, then opened in the
+    // desktop's viewer; where there is none the user is told where the file is.
+    static void exportAccounts(const ui::FlexGrid& grid, int month, const QString& monthText, QWidget* parent);
     // A detail table: B2 the year and month once, A29 the page line on every page.
     static void printDetails(const QString& sheetName, const QVector<PrintedRow>& rows, int month, QWidget* parent);
     // A detail grid to a new workbook under a name the user chooses; "导出成功!" or "导出失败!".

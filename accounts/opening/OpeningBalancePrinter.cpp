@@ -6,11 +6,29 @@
 #include "platform/office/Worksheet.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <tuple>
 
 namespace qm::accounts {
+
+namespace {
+
+constexpr int kFirstAmount = 4;   // E: the year opening, then debits, credits and the balance
+
+// The amount columns take numbers, which the template shows "#,##0.00"; a text that is no number
+// stays text.
+QVariant cellValue(int column, const QString& text)
+{
+    if (column < kFirstAmount)
+        return text;
+    bool number = false;
+    const double value = QLocale::c().toDouble(QString(text).remove(u',').trimmed(), &number);
+    return number ? QVariant(value) : QVariant(text);
+}
+
+} // namespace
 
 core::ListSheet OpeningBalancePrinter::listSheet(const QString& sheetName, const QVector<PrintedRow>& rows,
                                                 const PageHeader& header)
@@ -20,7 +38,7 @@ core::ListSheet OpeningBalancePrinter::listSheet(const QString& sheetName, const
     for (const PrintedRow& row : rows) {
         core::ListLine cells;
         for (const std::optional<QString>& cell : row)
-            cells.append(cell ? QVariant(*cell) : QVariant());
+            cells.append(cell ? cellValue(static_cast<int>(cells.size()), *cell) : QVariant());
         list.lines.append(cells);
     }
     if (header)
@@ -38,11 +56,12 @@ void OpeningBalancePrinter::fillPages(const QString& sheetName, const QVector<Pr
                                                     });
 }
 
-void OpeningBalancePrinter::showAll(const QString& sheetName, const QVector<PrintedRow>& rows, const QString& title)
+void OpeningBalancePrinter::saveAll(const QString& sheetName, const QVector<PrintedRow>& rows, const QString& title,
+                                    const QString& path)
 {
     core::ListSheet list = listSheet(sheetName, rows);
     list.writeOnce = [title](office::Worksheet& sheet) { sheet.range(QStringLiteral("B2")).setValue(title); };
-    core::ListSheetPrinter(m_application).showAll(list);
+    core::ListSheetPrinter(m_application).saveAll(list, path);
 }
 
 void OpeningBalancePrinter::exportGrid(const ui::FlexGrid& grid, const QString& accountSet, const QString& account,

@@ -37,9 +37,8 @@ public:
     // Fills the sheet page by page; `pageDone` puts each page out.
     void fillPages(const QString& sheetName, const QVector<PrintedRow>& rows, const PageHeader& header,
                    const PageDone& pageDone);
-    // Every page one under another from row 4, the title in B2; the workbook is left open and
-    // the office shown.
-    void showAll(const QString& sheetName, const QVector<PrintedRow>& rows, const QString& title);
+    // Every page one under another from row 4, the title in B2, saved as `path`.
+    void saveAll(const QString& sheetName, const QVector<PrintedRow>& rows, const QString& title, const QString& path);
     // A new workbook: A1 the account set, A2 the account, row 3 the grid's heading and every grid
     // row below it, one sheet column a grid column however many there are; saved as `path`.
     void exportGrid(const ui::FlexGrid& grid, const QString& accountSet, const QString& account, const QString& path);

@@ -57,8 +57,10 @@ QVector<CombinationRow> SurplusCombinationStore::rows()
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? "
                                                            "AND fztype <> 'Default' ORDER BY IDNumber"),
                                             {m_code, m_month});
-         !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(QStringLiteral("fztype")).trimmed(), rs.text(QStringLiteral("IDNumber")).trimmed(), BalanceValues::of(rs)});
+         !rs.eof(); rs.moveNext()) {
+        const CombinationKey key{rs.text(QStringLiteral("fztype")), rs.text(QStringLiteral("IDNumber"))};
+        out.push_back({key.fztype.trimmed(), key.idNumber.trimmed(), BalanceValues::of(rs), key});
+    }
     return out;
 }
 
@@ -101,28 +103,41 @@ std::optional<int> SurplusCombinationStore::itemOf(const CombinationRow& row, co
     return id.toInt();
 }
 
-std::optional<BalanceValues> SurplusCombinationStore::stored(const QString& fzType, const QString& list)
+std::optional<BalanceValues> SurplusCombinationStore::stored(const CombinationKey& key)
 {
-    return OpeningBalanceStore(m_connection).storedRow(m_code, m_month, fzType, list);
+    return OpeningBalanceStore(m_connection).storedRow(m_code, m_month, key.fztype, key.idNumber);
 }
 
-SurplusCombinationStore::Choice SurplusCombinationStore::choose(const QString& fzType, const QString& oldList,
-                                                                const QString& newList, BalanceValues& values)
+SurplusCombinationStore::Choice SurplusCombinationStore::choose(const CombinationKey& from, const CombinationKey& to,
+                                                                BalanceValues& values)
 {
     db::Transaction tx(m_connection);
-    if (stored(fzType, newList))
+    const std::optional<BalanceValues> old = stored(from);
+    if (from == to) {
+        values = old.value_or(BalanceValues{});
+        return Choice::Stored;
+    }
+    if (stored(to))
         return Choice::Duplicate;
-    const std::optional<BalanceValues> old = stored(fzType, oldList);
     if (old)
-        m_connection.execute(QStringLiteral("UPDATE CateQCSurplus SET IDNumber = ? WHERE Code = ? AND JZMonth = ? AND "
-                                            "fztype = ? AND IDNumber = ?"),
-                             {newList, m_code, m_month, fzType, oldList});
+        m_connection.execute(QStringLiteral("UPDATE CateQCSurplus SET fztype = ?, IDNumber = ? WHERE Code = ? AND "
+                                            "JZMonth = ? AND fztype = ? AND IDNumber = ?"),
+                             {to.fztype, to.idNumber, m_code, m_month, from.fztype, from.idNumber});
     else
         m_connection.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber) VALUES (?, ?, ?, ?)"),
-                             {m_code, m_month, fzType, newList});
+                             {m_code, m_month, to.fztype, to.idNumber});
     tx.commit();
     values = old.value_or(BalanceValues{});
     return Choice::Stored;
+}
+
+void SurplusCombinationStore::remove(const CombinationKey& key)
+{
+    db::Transaction tx(m_connection);
+    m_connection.execute(
+        QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? AND fztype = ? AND IDNumber = ?"),
+        {m_code, m_month, key.fztype, key.idNumber});
+    tx.commit();
 }
 
 void SurplusCombinationStore::clear()

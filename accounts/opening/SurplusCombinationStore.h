@@ -27,11 +27,20 @@ struct CombinationAccount {
     QString fzTypeList() const;
 };
 
-// A stored row of the account and month other than its own.
+// Where a combination's amounts are stored: the row's field list and item list, as stored.
+struct CombinationKey {
+    QString fztype;
+    QString idNumber;
+
+    bool operator==(const CombinationKey&) const = default;
+};
+
+// A stored row of the account and month other than its own; `fztype` and `idNumber` trimmed.
 struct CombinationRow {
     QString fztype;
     QString idNumber;
     BalanceValues values;
+    CombinationKey key;
 };
 
 // The data work of the dimension-combination balance window.
@@ -53,16 +62,18 @@ public:
     // Where dimension `field` stands in a row's own field list, whole fields only; its item ID.
     static std::optional<int> itemOf(const CombinationRow& row, const QString& field);
 
-    // A row's combination changes from `oldList` to `newList`: refused when another stored row
-    // already has the new combination; otherwise the row's stored amounts move to the new
-    // combination, or a row of zeros is stored for it. One transaction; `values` gets what is
-    // stored under the new combination.
-    Choice choose(const QString& fzType, const QString& oldList, const QString& newList, BalanceValues& values);
+    // A row's combination changes from `from` to `to`: refused when another stored row already
+    // has the new combination; otherwise the row's stored amounts move to the new combination
+    // (also from a row stored under another field list), or a row of zeros is stored for it. One
+    // transaction; `values` gets what is stored under the new combination.
+    Choice choose(const CombinationKey& from, const CombinationKey& to, BalanceValues& values);
+    // One combination's row.
+    void remove(const CombinationKey& key);
     // Every row of the account for the month, its own row included.
     void clear();
 
 private:
-    std::optional<BalanceValues> stored(const QString& fzType, const QString& list);
+    std::optional<BalanceValues> stored(const CombinationKey& key);
 
     db::Connection& m_connection;
     QString m_code;

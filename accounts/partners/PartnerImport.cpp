@@ -94,13 +94,22 @@ PartnerImportRun::PartnerImportRun(db::Connection& connection, const QString& fi
 {
 }
 
+// The first line, the count once something was imported, the rows that failed, then how the
+// run ended.
+void PartnerImportRun::writeLog(const QString& ending)
+{
+    m_log = m_firstLine;
+    if (m_count > 0)
+        m_log += QStringLiteral("已成功导入共:") + QString::number(m_count) + QStringLiteral("条");
+    for (const QString& line : m_failed)
+        m_log += u'\n' + line;
+    m_log += ending;
+}
+
 void PartnerImportRun::stop(const QString& line)
 {
     m_ended = true;
-    if (m_count > 0)
-        m_log += u'\n' + line;
-    else
-        m_log = m_firstLine + u'\n' + line + QStringLiteral("本次没有导入任何单位。");
+    writeLog(u'\n' + line + (m_count > 0 ? QString() : QStringLiteral("本次没有导入任何单位。")));
 }
 
 PartnerImportRun::Outcome PartnerImportRun::importRow(const OutsidePartner& row)
@@ -122,18 +131,19 @@ PartnerImportRun::Outcome PartnerImportRun::importRow(const OutsidePartner& row)
         if (const StoreResult added = reg.add(partner); !added) {
             stop(QStringLiteral("到：<") + name + QStringLiteral("> 导入失败，结束。"));
             m_message = added.message;
-            return Outcome::Failed;
+            return Outcome::Refused;
         }
         t.commit();
         m_imported = partner;
     } catch (const db::DbError& e) {
-        // A refused row ends the run where it failed, so the log and the register agree.
-        stop(QStringLiteral("到：<") + name + QStringLiteral("> 导入失败，结束。"));
+        // This row is left out; the rows before it stay and the next one is tried.
+        m_failed << QStringLiteral("<") + name + QStringLiteral("> 导入失败。");
+        writeLog();
         m_message = isDuplicateRow(e) ? QStringLiteral("错误: 存在相同记录！") : ui::errorText(e.number(), e.description());
         return Outcome::Failed;
     }
     ++m_count;
-    m_log = m_firstLine + QStringLiteral("已成功导入共:") + QString::number(m_count) + QStringLiteral("条");
+    writeLog();
     return Outcome::Imported;
 }
 

@@ -56,11 +56,12 @@ private:
 bool isDuplicateRow(const db::DbError& error);
 
 // One run of the import into the partner register, with its log. The run stops at the first name
-// the register has, at the first row without a name, and at the first row the database refuses
-// (the rows before stay imported and the log says where it stopped).
+// the register has, at the first row without a name, and at the first row the register refuses
+// (the rows before stay imported and the log says where it stopped). A row the database fails on
+// is reported and left out, and the run goes on with the next row.
 class PartnerImportRun {
 public:
-    enum class Outcome { Imported, NameExists, NoName, Failed };
+    enum class Outcome { Imported, NameExists, NoName, Refused, Failed };
 
     PartnerImportRun(db::Connection& connection, const QString& firstName);
 
@@ -74,11 +75,13 @@ public:
 
 private:
     void stop(const QString& line);
+    void writeLog(const QString& ending = {});
 
     db::Connection& m_connection;
     QString m_firstLine;
     QString m_log;
     QString m_message;
+    QStringList m_failed;   // a log line for each row the database failed on
     Partner m_imported;
     int m_count = 0;
     bool m_ended = false;

@@ -1,6 +1,7 @@
 #include "accounts/partners/PartnerImportTab.h"
 
 #include "accounts/partners/CustomerDataComponent.h"
+#include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
@@ -107,6 +108,9 @@ PartnerImportTab::~PartnerImportTab() = default;
 
 void PartnerImportTab::load()
 {
+    core::limitToColumns(*gConn, QStringLiteral("InCostmer"),
+                         {{Text2[0], "UserLB"}, {Text2[1], "TablName"}, {Text2[2], "FildName_ZJM"},
+                          {Text2[3], "FildName_MingCheng"}});
     resetWBGrid();
     renewComponent(true);
     Frame1->setVisible(false);
@@ -280,7 +284,7 @@ void PartnerImportTab::importRows(bool run)
             emit partnerImported(importRun.imported());
         else if (outcome == PartnerImportRun::Outcome::NameExists)
             ui::message(importRun.message(), ui::Icon::Exclamation);
-        else if (outcome == PartnerImportRun::Outcome::Failed)
+        else if (outcome == PartnerImportRun::Outcome::Refused || outcome == PartnerImportRun::Outcome::Failed)
             ui::message(importRun.message(), ui::Icon::Question);
     }
 }

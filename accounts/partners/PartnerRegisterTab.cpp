@@ -1,6 +1,7 @@
 #include "accounts/partners/PartnerRegisterTab.h"
 
 #include "accounts/common/MasterListPrinter.h"
+#include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -88,6 +89,7 @@ PartnerRegisterTab::PartnerRegisterTab(QWidget* parent) : QWidget(parent)
 
 void PartnerRegisterTab::load()
 {
+    core::limitToColumns(*gConn, QStringLiteral("IDWldw"), {{Text1[1], "Name"}, {Text1[2], "Zjm"}});
     WldwList->clear();
     WldwList->setRows(1);
     WldwList->setCols(3);

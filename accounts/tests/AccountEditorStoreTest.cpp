@@ -284,10 +284,17 @@ TEST_P(AccountEditorStoreTest, APartnerControlAccountWithPartnersKeepsItsFlags)
     addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), false, 0, true});
     AccountEditorStore store(db());
     EXPECT_FALSE(store.usageLocks(store.find(QStringLiteral("1122")).value()).partner);
+    // An editor opened before the account gained its first partner sub-account.
+    AccountDraft stale = editOf(QStringLiteral("1122"));
+    stale.settings.wldw = false;
     addAccount({QStringLiteral("1122-1"), QStringLiteral("7"), true, 0, true});
     const EditorLocks locks = store.usageLocks(store.find(QStringLiteral("1122")).value());
     EXPECT_TRUE(locks.partner);
     EXPECT_TRUE(locks.detail);
+
+    const SaveResult saved = store.save(stale);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_TRUE(store.find(QStringLiteral("1122"))->settings.wldw) << "the partner flag stays while partners hang below";
 }
 
 TEST_P(AccountEditorStoreTest, OnlyOneAccountKeepsDrafts)

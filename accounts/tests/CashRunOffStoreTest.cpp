@@ -104,19 +104,15 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
     EXPECT_EQ(result.written, 0);
 }
 
-TEST_P(CashRunOffStoreTest, LinesOfClosedMonthsAreNotChanged)
+TEST_P(CashRunOffStoreTest, LinesOfClosedMonthsTakeTheirName)
 {
     db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = 3"), {QDate(2024, 1, 1)});
     CashRunOffStore store(db());
     QVector<CashRunOffLine> lines = store.lines(2024, 3);
     lines[0].picked = 1;
     const CashRunOffSaveResult result = store.save(lines);
-    EXPECT_EQ(result.closedMonth, 1);
-    EXPECT_EQ(result.written, 0);
-    EXPECT_TRUE(stored(1, 1).isNull());
-
-    db().execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 2"));
-    EXPECT_EQ(store.save(lines).written, 1) << "audited and posted vouchers of an open month take their name";
+    EXPECT_TRUE(result.complete()) << result.failureText().toStdString();
+    EXPECT_EQ(result.written, 1) << "audited and posted vouchers of a closed month take their name";
     EXPECT_EQ(stored(1, 1).toInt(), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "accounts/common/FrmSupport.h"
 #include "accounts/opening/FrmSurplusFZHS.h"
+#include "accounts/opening/OpeningRollUp.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "platform/ui/FlexGrid.h"
@@ -107,6 +108,49 @@ TEST_P(CombinationWindowTest, NewRowsNeedAllItemsAndAUniqueCombination)
     QTest::keyClicks(w.DetailGrid, QStringLiteral("75"));
     clickCell(*w.DetailGrid, 1, 6);
     EXPECT_EQ(storedIds(75), QStringLiteral("3,13"));
+}
+
+// Rows written by project alone, before the account was also kept by region.
+TEST_P(CombinationWindowTest, RowsStoredUnderAnEarlierFieldListAreTypedMovedAndDeletedAlone)
+{
+    db().execute(QStringLiteral("DELETE FROM CateQCSurplus"));
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
+                                "('1403', 1, 'XMHS_ID', '3', 100), ('1403', 1, 'XMHS_ID', '4', 50)"));
+    const auto rolledUp = [this] {
+        OpeningRollUp(db()).run(1);
+        return db().scalar(QStringLiteral("SELECT Surplus FROM CateQCSurplus WHERE Code = '1403' AND fztype = 'Default'"))
+            .toDouble();
+    };
+    const auto typeInto = [](FrmSurplusFZHS& w, int row, const QString& amount) {
+        clickCell(*w.DetailGrid, row, 6);
+        QTest::keyClicks(w.DetailGrid, amount);
+        clickCell(*w.DetailGrid, row == 1 ? 2 : 1, 6);
+    };
+    FrmSurplusFZHS& w = open();
+    ASSERT_EQ(column(*w.DetailGrid, 3), (QStringList{QStringLiteral("甲工程"), QStringLiteral("乙工程")}));
+    w.button(QStringLiteral("Edit"))->trigger();
+
+    typeInto(w, 1, QStringLiteral("120"));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT IDNumber || '|' || fztype FROM CateQCSurplus WHERE Surplus = 120")),
+              QStringLiteral("3|XMHS_ID"));
+
+    choose(w, 1, 5, QStringLiteral("华东"));
+    EXPECT_EQ(text(QStringLiteral("SELECT IDNumber || '|' || fztype FROM CateQCSurplus WHERE Surplus = 120")),
+              QStringLiteral("3,12|") + kType)
+        << "the amount moves into the new combination";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE IDNumber = '3'")), 0);
+    EXPECT_EQ(w.DetailGrid->textMatrix(1, 6), QStringLiteral("120"));
+    typeInto(w, 1, QStringLiteral("120"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 2);
+    EXPECT_EQ(rolledUp(), 170.0) << "each amount counted once";
+
+    clickCell(*w.DetailGrid, 2, 3);
+    dialogs.answer(Answer::Yes, QStringLiteral("您真的要删除这一行余额吗？"));
+    w.button(QStringLiteral("Delete"))->trigger();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE IDNumber = '4'")), 0);
+    EXPECT_EQ(w.DetailGrid->rows(), 2);
+    EXPECT_EQ(rolledUp(), 120.0);
 }
 
 TEST_P(CombinationWindowTest, ClearEmptiesTheMonthAndTheGrid)

@@ -148,6 +148,10 @@ TEST_P(DimensionWindowsTest, ItemEditorOnProjectsRefreshesTheLockBeforeEveryButt
 TEST_P(DimensionWindowsTest, GroupingItemsAreDeletedWithoutProbes)
 {
     db().execute(QStringLiteral("INSERT INTO BBLB_FZ (ID, Name) VALUES (1, '月报')"));
+    // A voucher line that carries the item in a column of the grouping's name: the probes of a
+    // dimension would refuse the delete.
+    db().execute(QStringLiteral("ALTER TABLE CerDetail ADD COLUMN BBLB_FZ INTEGER"));
+    db().execute(QStringLiteral("UPDATE CerDetail SET BBLB_FZ = 1"));
     FrmFZHSGL& e = openEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报表类别"));
     clickNode(*e.GridTree, e.GridTree->node("K1"));
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要删除 [月报] 吗？"));

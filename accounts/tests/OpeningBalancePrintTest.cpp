@@ -2,7 +2,6 @@
 #include "accounts/opening/OpeningBalancePrinter.h"
 
 #include "platform/office/Application.h"
-#include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Range.h"
 #include "platform/office/Workbook.h"
@@ -11,6 +10,7 @@
 #include "platform/testing/ReferenceFile.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -46,6 +46,15 @@ QStringList texts(const PrintedRow& row)
 void startOffice()
 {
     office::OfficeSession::shared().ensureStarted();
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 } // namespace
@@ -84,11 +93,7 @@ TEST(OpeningBalancePrintSource, PagesAndTitles)
 // keeps nothing of the first.
 TEST(OpeningBalancePrinter, PagesOnTheTemplateSheet)
 {
-    try {
-        startOffice();
-    } catch (const office::OfficeError& e) {
-        GTEST_SKIP() << "no office: " << e.description().toStdString();
-    }
+    startOffice();
     const auto g = grid(26, 8);
     office::Application excel;
     QStringList seen;
@@ -107,14 +112,40 @@ TEST(OpeningBalancePrinter, PagesOnTheTemplateSheet)
     EXPECT_TRUE(matchesReference(csv.join(u'\n'), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/opening-balance.csv")));
 }
 
+// The grids hold plain decimal text; on paper the amounts are numbers "#,##0.00".
+TEST(OpeningBalancePrinter, AmountsGoOutAsNumbersOfTheTemplatesFormat)
+{
+    startOffice();
+    const auto g = grid(1, 8);
+    const QStringList amounts = {QStringLiteral("1200.5"), QStringLiteral("30"), QStringLiteral("-10"),
+                                 QStringLiteral("1220.5")};
+    for (int c = 4; c < 8; ++c)
+        g->setTextMatrix(1, c, amounts.at(c - 4));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    office::Application excel;
+    for (const QString& sheetName : {OpeningBalancePrintSource::kAccountSheet, OpeningBalancePrintSource::kCombinationSheet}) {
+        SCOPED_TRACE(sheetName.toStdString());
+        QVariant balance;
+        OpeningBalancePrinter(excel).fillPages(
+            sheetName, OpeningBalancePrintSource::detailRows(*g, 3), [](office::Worksheet&, int, int) {},
+            [&](office::Worksheet& sheet) {
+                balance = sheet.range(QStringLiteral("H4")).value();
+                sheet.exportPdf(pdf);
+            });
+        EXPECT_EQ(balance.typeId(), QMetaType::Double);
+        const QString text = pdfText(pdf);
+        for (const char* shown : {"1,200.50", "30.00", "-10.00", "1,220.50"})
+            EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1.0"))) << "the code column stays text";
+    }
+}
+
 // Columns past Z take the office's own names (AA, AB...).
 TEST(OpeningBalancePrinter, ExportWritesEveryColumn)
 {
-    try {
-        startOffice();
-    } catch (const office::OfficeError& e) {
-        GTEST_SKIP() << "no office: " << e.description().toStdString();
-    }
+    startOffice();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("余额表.xls"));

@@ -5,18 +5,24 @@
 #include "accounts/opening/FrmSurplusWldw.h"
 #include "accounts/tests/WindowsFixture.h"
 
+#include "platform/office/Application.h"
 #include "platform/office/OfficeSession.h"
+#include "platform/office/Range.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/Worksheet.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest/QTest>
 
 using namespace qm;
@@ -360,13 +366,69 @@ TEST_P(OpeningBalanceWindowTest, PrintNeedsTwoRowsAndPutsTheTitleOnEachPage)
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     EXPECT_TRUE(printed.contains(QStringLiteral("2024年年初 共 1 页 第 1 页"))) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("1234.5")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("1,234.50"))) << "amounts as the template shows them";
 
     clickNode(*w.CateTree, w.CateTree->node(QStringLiteral("K1001")));
     printer->trigger();
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("您未选择要打印的科目明细!")));
 }
 
+// The desktop's viewer as a test sees it: the files it was asked to open.
+class Viewer : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
+TEST_P(OpeningBalanceWindowTest, ExcelExportsTheTableToTheChosenFileAndOpensIt)
+{
+    office::OfficeSession::shared().ensureStarted();
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
+    FrmSurplus& w = open(1);
+    QAction* excel = w.button(9)->menu()->findChild<QAction*>(QStringLiteral("Excel"));
+    ASSERT_NE(excel, nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("期初余额.xls"));
+
+    Viewer viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    dialogs.chooseFile(path);
+    excel->trigger();
+    EXPECT_EQ(viewer.opened, QStringList{path});
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests().front().fileName, QStringLiteral("期初余额表.xls"));
+    {
+        office::Application office;
+        office::Workbook book = office.openWorkbook(path);
+        office::Worksheet sheet = book.worksheet(QStringLiteral("期初余额表"));
+        EXPECT_EQ(sheet.range(QStringLiteral("B2")).value().toString(), QStringLiteral("2024年年初"));
+        EXPECT_EQ(sheet.range(QStringLiteral("A4")).value().toString(), QStringLiteral("1001"));
+        EXPECT_EQ(sheet.range(QStringLiteral("H4")).value(), QVariant(1234.5));
+        book.close();
+    }
+
+    // Without a viewer the user learns where the file went; a cancelled dialog writes nothing.
+    unset.dismiss();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QFile::remove(path);
+    dialogs.chooseFile(path);
+    excel->trigger();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(dialogs.texts().contains(
+        QStringLiteral("期初余额表已导出到 %1，本机没有可以打开此文件的程序。").arg(QDir::toNativeSeparators(path))))
+        << dialogs.texts().join(u'|').toStdString();
+    QFile::remove(path);
+    dialogs.cancelFile();
+    excel->trigger();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 QM_INSTANTIATE_ENGINES(OpeningBalanceWindowTest);
 
 } // namespace
+
+#include "OpeningBalanceWindowTest.moc"

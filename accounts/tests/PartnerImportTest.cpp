@@ -156,6 +156,36 @@ TEST_P(PartnerImportTest, ARefusedInsertEndsTheRunAndSaysSo)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM IDWldw")), 2);
 }
 
+TEST_P(PartnerImportTest, ADatabaseFailureOnOneRowIsReportedAndTheRunGoesOn)
+{
+    // The database refuses 华东公司, the third row of the run.
+    if (db().engine() == db::Engine::Sqlite) {
+        db().execute(QStringLiteral("CREATE TRIGGER RefusePartner BEFORE INSERT ON IDWldw WHEN NEW.Name = '华东公司' "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    } else {
+        db().execute(QStringLiteral("CREATE FUNCTION RefusePartner() RETURNS trigger LANGUAGE plpgsql AS "
+                                    "'BEGIN RAISE EXCEPTION ''refused''; END'"));
+        db().execute(QStringLiteral("CREATE TRIGGER RefusePartner BEFORE INSERT ON IDWldw FOR EACH ROW "
+                                    "WHEN (NEW.Name = '华东公司') EXECUTE FUNCTION RefusePartner()"));
+    }
+    const QVector<OutsidePartner> list = rows();   // 北方 东北 华东 西北 西南
+    PartnerImportRun r(db(), list.at(0).name);
+    QVector<PartnerImportRun::Outcome> outcomes;
+    for (int i = 0; i < list.size() && !r.ended(); ++i) {
+        outcomes << r.importRow(list.at(i));
+        if (i == 2) {
+            EXPECT_TRUE(r.message().contains(QStringLiteral("refused"))) << r.message().toStdString();
+        }
+    }
+    EXPECT_EQ(outcomes.at(2), PartnerImportRun::Outcome::Failed);
+    EXPECT_EQ(outcomes.size(), 5) << "the run goes on after the failed row";
+    EXPECT_EQ(r.count(), 4);
+    EXPECT_EQ(r.log(), QStringLiteral("本次导入从<北方公司>开始，已成功导入共:4条\n<华东公司> 导入失败。"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM IDWldw")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM IDWldw WHERE Name IN ('西北公司', '西南公司')")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM IDWldw WHERE Name = '华东公司'")), 0);
+}
+
 TEST_P(PartnerImportTest, PartnerTypesAreKeyedByTheirName)
 {
     PartnerTypes types(db());

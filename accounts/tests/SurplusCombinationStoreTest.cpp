@@ -31,11 +31,11 @@ TEST_P(SurplusCombinationStoreTest, DimensionsInTheirOrderAndWholeFieldLookups)
     EXPECT_FALSE(store.itemName(QStringLiteral("NoSuchTable"), 1));
 
     // A field is found only as a whole field of the row's own list, in any case.
-    const CombinationRow row{QStringLiteral("XMHS_ID,FZ_Region2"), QStringLiteral("3,40"), {}};
+    const CombinationRow row{QStringLiteral("XMHS_ID,FZ_Region2"), QStringLiteral("3,40"), {}, {}};
     EXPECT_FALSE(SurplusCombinationStore::itemOf(row, QStringLiteral("FZ_Region")));
     EXPECT_EQ(SurplusCombinationStore::itemOf(row, QStringLiteral("fz_region2")), 40);
     EXPECT_EQ(SurplusCombinationStore::itemOf(row, QStringLiteral("XMHS_ID")), 3);
-    EXPECT_FALSE(SurplusCombinationStore::itemOf({QStringLiteral("XMHS_ID,DBck_ID"), QStringLiteral("12"), {}},
+    EXPECT_FALSE(SurplusCombinationStore::itemOf({QStringLiteral("XMHS_ID,DBck_ID"), QStringLiteral("12"), {}, {}},
                                                  QStringLiteral("DBck_ID")));
 
     EXPECT_EQ(SurplusCombinationStore::idList({QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("7")}),
@@ -52,20 +52,31 @@ TEST_P(SurplusCombinationStoreTest, ChoosingAnotherItemKeepsTheAmountsAndRefuses
     SurplusCombinationStore store(db(), QStringLiteral("1403"), 3);
 
     BalanceValues values;
-    EXPECT_EQ(store.choose(type, QStringLiteral("3,1,12"), QStringLiteral("4,1,12"), values),
+    const auto key = [&type](const char* list) { return CombinationKey{type, QString::fromLatin1(list)}; };
+    EXPECT_EQ(store.choose(key("3,1,12"), key("4,1,12"), values),
               SurplusCombinationStore::Choice::Stored);
     EXPECT_EQ(values.surplus.toDouble(), 100.0);
     EXPECT_FALSE(row(QStringLiteral("1403"), type, QStringLiteral("3,1,12")));
     EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->debit.toDouble(), 30.0);
 
-    EXPECT_EQ(store.choose(type, QStringLiteral("4,1,12"), QStringLiteral("9,1,12"), values),
+    EXPECT_EQ(store.choose(key("4,1,12"), key("9,1,12"), values),
               SurplusCombinationStore::Choice::Duplicate);
     EXPECT_EQ(surplus(QStringLiteral("1403")), 0.0);
     EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->surplus.toDouble(), 100.0);
 
-    EXPECT_EQ(store.choose(type, QStringLiteral(""), QStringLiteral("5"), values), SurplusCombinationStore::Choice::Stored);
+    EXPECT_EQ(store.choose(key(""), key("5"), values), SurplusCombinationStore::Choice::Stored);
     EXPECT_EQ(values.surplus.toDouble(), 0.0);
     EXPECT_TRUE(row(QStringLiteral("1403"), type, QStringLiteral("5")));
+
+    // A row of another field list moves whole into the window's list.
+    put(QStringLiteral("1403"), 3, money(40), QStringLiteral("XMHS_ID"), QStringLiteral("3"));
+    EXPECT_EQ(store.choose({QStringLiteral("XMHS_ID"), QStringLiteral("3")}, key("3,,12"), values),
+              SurplusCombinationStore::Choice::Stored);
+    EXPECT_EQ(values.surplus.toDouble(), 40.0);
+    EXPECT_FALSE(row(QStringLiteral("1403"), QStringLiteral("XMHS_ID"), QStringLiteral("3")));
+    EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("3,,12"))->surplus.toDouble(), 40.0);
+    store.remove(key("3,,12"));
+    EXPECT_FALSE(row(QStringLiteral("1403"), type, QStringLiteral("3,,12")));
 }
 
 TEST_P(SurplusCombinationStoreTest, RowsByIdTextAndClearOfTheMonth)

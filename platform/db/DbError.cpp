@@ -1,5 +1,7 @@
 #include "platform/db/DbError.h"
 
+#include "platform/db/TextWidths.h"
+
 namespace qm::db {
 
 DbError::DbError(int number, const QString& description)
@@ -7,9 +9,17 @@ DbError::DbError(int number, const QString& description)
 {
 }
 
+DbError DbError::textTooLong(std::optional<int> width)
+{
+    return DbError(kTextTooLong, width ? QStringLiteral("输入的文字超过了允许的长度(最多 %1 个字符)，不能保存！").arg(*width)
+                                       : QStringLiteral("输入的文字超过了允许的长度，不能保存！"));
+}
+
 DbError DbError::fromSql(const QSqlError& error)
 {
     const QString native = error.nativeErrorCode();
+    if (TextWidths::isTooLong(native, error.databaseText()))
+        return textTooLong(TextWidths::reportedWidth(error.databaseText()));
     bool numeric = false;
     int number = native.toInt(&numeric);
     if (!numeric && !native.isEmpty()) {

@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QString>
 
+#include <optional>
+
 namespace qm::db {
 
 // A database failure: the number and description that the windows show to the user.
@@ -16,6 +18,11 @@ public:
 
     DbError(int number, const QString& description);
     static DbError fromSql(const QSqlError& error);
+    // A text longer than its column (the SQL state "string data, right truncation"), refused
+    // alike on both engines.
+    static constexpr int kTextTooLong = 22001;
+    // The refusal of a text longer than its column; `width` when the engine named it.
+    static DbError textTooLong(std::optional<int> width);
 };
 
 } // namespace qm::db

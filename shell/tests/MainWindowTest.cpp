@@ -258,6 +258,8 @@ TEST_P(MainWindowTest, OptionsStoreTheSetsSettingsAndProveTheOutsideSource)
     frmOptions& o = ui::form<frmOptions>();
     o.Form_Activate();
     EXPECT_EQ(o.Text2[0]->text(), QStringLiteral("甲有限公司"));
+    EXPECT_EQ(o.Text2[0]->maxLength(), 200) << "the company boxes take no more than their columns";
+    EXPECT_EQ(o.Text2[4]->maxLength(), 20);
     EXPECT_EQ(o.meZZSL->text(), QStringLiteral("0.13"));
     EXPECT_EQ(o.txtSJWS->text(), QStringLiteral("7"));
     EXPECT_TRUE(o.WBOpt[0]->isChecked());

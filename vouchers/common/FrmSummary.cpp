@@ -1,5 +1,6 @@
 #include "vouchers/common/FrmSummary.h"
 
+#include "core/ColumnLimit.h"
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
@@ -131,6 +132,8 @@ void FrmSummary::Form_Load()
         Grid->setColWidth(c, ui::twips(usable * shares[c]));
     }
     Grid->setColAlignment(0, Qt::AlignCenter);
+    core::limitToColumns(VoucherSheetKind::current().connection(), QStringLiteral("IDSummary"),
+                         {{Text1[1], "Summary"}, {Text1[2], "ZJM"}});
     for (const QStringList& row : summaries().rows())
         Grid->addItem(row.join(u'\t'));
     if (Grid->rows() > 1) {

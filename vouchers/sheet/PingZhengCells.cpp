@@ -3,6 +3,7 @@
 
 #include "vouchers/sheet/PingZheng.h"
 
+#include "core/ColumnLimit.h"
 #include "core/NumberText.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
@@ -16,12 +17,12 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-
 namespace qm::vouchers {
 
 namespace {
 
 enum Column { kSummary = 0, kAccount = 1, kDebit = 2, kCredit = 3 };
+constexpr int kNoLimit = 32767;   // QLineEdit's own default
 
 // Runs at the end of a scope, also when it is left by an exception.
 template <class F>
@@ -73,6 +74,10 @@ void PingZheng::placeEditor()
     const int c = PZGrid->col();
     m_editor->place();
     Text1->setFrame(c == kSummary ? m_kind.summaryBorder : c != kAccount);
+    // A summary is stored as typed: no longer than its column.
+    Text1->setMaxLength(kNoLimit);
+    if (c == kSummary)
+        core::limitToColumn(*Text1, connection(), QStringLiteral("CerDetail"), QStringLiteral("Summary"));
     if (c == kSummary || c == kAccount)
         m_editor->showButton();
     m_cellOpen = true;

@@ -255,6 +255,17 @@ TEST_P(PingZhengKeysTest, AmountCellsAndTheAttachmentsBoxTakeOnlyTheirCharacters
     EXPECT_THROW(sheet->FuJieShu(), std::overflow_error);
 }
 
+// A summary is stored as typed, so it takes no more than its column; the other cells are not limited.
+TEST_P(PingZhengKeysTest, TheSummaryCellTakesNoMoreThanItsColumn)
+{
+    startVoucher();
+    openCell(1, 0);
+    type(QString(205, u'a'));
+    EXPECT_EQ(editor().text().size(), 200);
+    openCell(1, 1);
+    EXPECT_GT(editor().maxLength(), 200);
+}
+
 TEST_P(PingZhengKeysTest, AltLettersRaiseTheHostsCommands)
 {
     startVoucher();

@@ -176,6 +176,13 @@ TEST_P(SummaryTest, AFailingDeleteIsShownAndTheWindowStays)
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_P(SummaryTest, BoxesTakeNoMoreThanTheirColumns)
+{
+    FrmSummary& w = open(true);
+    EXPECT_EQ(w.Text1[1]->maxLength(), 200);
+    EXPECT_EQ(w.Text1[2]->maxLength(), 60);
+}
+
 TEST_P(SummaryTest, EmptyListChoosesNothing)
 {
     FrmSummary& w = open(false);

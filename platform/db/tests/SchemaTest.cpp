@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/TextWidths.h"
 #include "platform/testing/DbTest.h"
 #include "schema/DimensionColumns.h"
 #include "schema/Schema.h"
@@ -51,6 +52,37 @@ TEST_P(SchemaTest, DimensionColumnsAreAddedToTheTablesThatCarryThem)
     for (const QString& bad : {QStringLiteral("x; DROP TABLE Item"), QStringLiteral("1abc"), QStringLiteral("a\"b"), QString()})
         EXPECT_THROW(DimensionColumns::add(account(), bad, carriers), DbError) << bad.toStdString();
     EXPECT_TRUE(account().tableExists(QStringLiteral("Item")));
+}
+
+// SQLite stores any length in a VARCHAR(n); the guards make it refuse as PostgreSQL does, with one
+// error for both engines and for every way a text is written.
+TEST_P(SchemaTest, TextsLongerThanTheirColumnAreRefusedAlikeOnBothEngines)
+{
+    Schema::applyFolder(account(), kScripts);
+    EXPECT_EQ(TextWidths::of(account(), QStringLiteral("item"), QStringLiteral("NAME")), 100);
+    EXPECT_EQ(TextWidths::ofTable(account(), QStringLiteral("Item")).value(QStringLiteral("code")), 40);
+    EXPECT_FALSE(TextWidths::of(account(), QStringLiteral("Item"), QStringLiteral("Amount")));
+    EXPECT_TRUE(TextWidths::ofTable(account(), QStringLiteral("NoSuchTable")).isEmpty());
+
+    const QString fits = QString(100, u'账');
+    const QString tooLong = fits + u'本';
+    const auto refused = [this](const QString& sql, const QVariantList& params) {
+        try {
+            account().execute(sql, params);
+        } catch (const DbError& e) {
+            return e.number() == DbError::kTextTooLong ? e.description() : QStringLiteral("other: ") + e.description();
+        }
+        return QStringLiteral("stored");
+    };
+    const QString message = QStringLiteral("输入的文字超过了允许的长度(最多 100 个字符)，不能保存！");
+    EXPECT_EQ(refused(QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('2001', ?)"), {tooLong}), message);
+    EXPECT_EQ(refused(QStringLiteral("UPDATE Item SET Name = ? WHERE Code = '1001'"), {tooLong}), message);
+    EXPECT_EQ(refused(QStringLiteral("UPDATE Item SET Name = Name || ? WHERE Code = '1001'"), {fits}), message);
+    EXPECT_EQ(refused(QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('2002', ?)"), {fits}), QStringLiteral("stored"));
+    EXPECT_EQ(refused(QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('2003', ?)"), {fits + QStringLiteral("  ")}),
+              QStringLiteral("stored"))
+        << "blanks beyond the width are no refusal";
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Item")).toInt(), 3);
 }
 
 QM_INSTANTIATE_ENGINES(SchemaTest);
