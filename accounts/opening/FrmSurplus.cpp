@@ -45,7 +45,6 @@ const QString kRootKey = QStringLiteral("K0");
 enum Picture { SummaryPicture = 3, DetailPicture, ClassPicture, RootPicture };
 const QString kRmb = QStringLiteral("RMB");
 
-// Toolbar positions as the handler knows them, by key.
 constexpr BalanceGrid::Heading kHeadings[8] = {{u"科目代码", 1800}, {u"科目名称", 3800}, {u"方向", 300},
                                                {u"币种/计量", 600}, {u"年初余额", 1500}, {u"借方累计", 1500},
                                                {u"贷方累计", 1500}, {u"期初余额", 1500}};

@@ -5,6 +5,8 @@
 #include "accounts/dimensions/FrmCashrun.h"
 #include "accounts/dimensions/FrmFZHSGL.h"
 #include "accounts/dimensions/FrmXMDA.h"
+#include "accounts/partners/PartnerImportTab.h"
+#include "accounts/partners/PartnerRegisterTab.h"
 #include "accounts/partners/frmWLDW.h"
 #include "accounts/tests/WindowsFixture.h"
 
@@ -40,10 +42,10 @@ TEST_P(ColumnLimitWindowTest, TextBoxesTakeNoMoreThanTheirColumn)
     addAccount("1001", "库存现金", "KCXJ");
 
     frmWLDW& partners = ui::form<frmWLDW>();
-    expectLimits({{"partner name", partners.Text1[1], 200},
-                  {"partner mnemonic", partners.Text1[2], 60},
-                  {"outside partner type", partners.Text2[0], 100},
-                  {"outside name field", partners.Text2[3], 100}});
+    expectLimits({{"partner name", partners.RegisterPage->Text1[1], 200},
+                  {"partner mnemonic", partners.RegisterPage->Text1[2], 60},
+                  {"outside partner type", partners.ImportPage->Text2[0], 100},
+                  {"outside name field", partners.ImportPage->Text2[3], 100}});
     ui::unload(partners);
 
     FrmXMDA& projects = ui::form<FrmXMDA>();

@@ -182,7 +182,7 @@ TEST_P(OpeningBalanceWindowTest, RollUpOfChildrenNettingToZeroLeavesNoParentBala
     db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5)"));
     FrmSurplus& w = open(1);
     whenShown<FrmEqualSum>([](FrmEqualSum& trial) { trial.close(); });
-    w.button(4)->trigger();
+    w.button(QStringLiteral("trial"))->trigger();
 
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code = '1002'")), 0);
     EXPECT_TRUE(w.CateList->textMatrix(rowOf(w, QStringLiteral("1002")), 4).isEmpty());
@@ -387,7 +387,7 @@ TEST_P(OpeningBalanceWindowTest, ExcelExportsTheTableToTheChosenFileAndOpensIt)
     office::OfficeSession::shared().ensureStarted();
     db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
     FrmSurplus& w = open(1);
-    QAction* excel = w.button(9)->menu()->findChild<QAction*>(QStringLiteral("Excel"));
+    QAction* excel = w.button(QStringLiteral("print"))->menu()->findChild<QAction*>(QStringLiteral("Excel"));
     ASSERT_NE(excel, nullptr);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

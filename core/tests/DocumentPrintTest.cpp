@@ -232,7 +232,7 @@ TEST_P(DocumentPrintTest, EveryPageIsPreviewedThenPrinted)
 // is printed, in figures and in capitals.
 TEST_P(DocumentPrintTest, TotalsAndCapitalsOfSumsThatDriftInDouble)
 {
-    const bool office = PrintCapture::officeInstalled();
+    qm::office::OfficeSession::shared().ensureStarted();
     int n = 0;
     for (const qm::testing::DriftingSum& c : qm::testing::kDriftingSums) {
         SCOPED_TRACE(c.name);
@@ -248,8 +248,6 @@ TEST_P(DocumentPrintTest, TotalsAndCapitalsOfSumsThatDriftInDouble)
         ASSERT_EQ(read(n, QStringLiteral("0101"), data), DocumentPrintSource::Result::Found);
         EXPECT_EQ(data.amountTotal, total);
         EXPECT_EQ(data.quantityTotal, Quantity::fromText(QStringLiteral("0.1")) * row);
-        if (!office)
-            continue;
         const int lastPage = (row + SheetPaginator::kDocumentLines - 1) / SheetPaginator::kDocumentLines;
         PrintCapture capture;
         PrintDocuments(account(), {{DocumentSide::Sales, n, QStringLiteral("0101")}, QStringLiteral("YS"), kDay, {}},

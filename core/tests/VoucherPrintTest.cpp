@@ -219,7 +219,7 @@ TEST_P(VoucherPrintTest, AMissingTemplateIsReported)
 // Totals are exact sums of the lines: the last fen of a sum that drifts in double is printed.
 TEST_P(VoucherPrintTest, TotalsAndCapitalsOfSumsThatDriftInDouble)
 {
-    const bool office = PrintCapture::officeInstalled();
+    qm::office::OfficeSession::shared().ensureStarted();
     int n = 0;
     for (const qm::testing::DriftingSum& c : qm::testing::kDriftingSums) {
         SCOPED_TRACE(c.name);
@@ -236,8 +236,6 @@ TEST_P(VoucherPrintTest, TotalsAndCapitalsOfSumsThatDriftInDouble)
         const VoucherPrintData data = read(n);
         EXPECT_EQ(data.debitTotal, total);
         EXPECT_EQ(data.creditTotal, total);
-        if (!office)
-            continue;
         const int lastPage = (row + SheetPaginator::kDocumentLines - 1) / SheetPaginator::kDocumentLines;
         PrintCapture capture;
         PrintVouchers(account(), n, kDay, false, lastPage, lastPage);

@@ -1,5 +1,6 @@
 #include "vouchers/sheet/AccountTaker.h"
 
+#include "accounts/common/QuantityInput.h"
 #include "core/CodeHelpers.h"
 #include "platform/ui/Messages.h"
 #include "vouchers/common/VoucherPickers.h"

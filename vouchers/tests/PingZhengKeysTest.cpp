@@ -93,7 +93,7 @@ TEST_P(PingZhengKeysTest, ShortcutsAreNotTypingAndAnUnknownCodeKeepsTheCell)
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("100"));
     key(Qt::Key_Return);
-    EXPECT_EQ(sheet->Debit(1), 100);
+    EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(100));
     EXPECT_EQ(grid().textMatrix(1, 2), QStringLiteral("100.00"));
 }
 

@@ -183,9 +183,9 @@ TEST_P(VoucherBrowserTest, PrintGoesToTheFileChosenInTheSetup)
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("一号凭证.pdf"));
     dialogs->choosePdfFile(file);
-    w.ToolBar_ButtonClick(FrmPzCXMain::Setup);
+    w.ToolBar_ButtonClick(QStringLiteral("setup"));
     QTimer::singleShot(0, [] { qobject_cast<FrmCerInputPrint*>(QApplication::activeModalWidget())->cmdYes->click(); });
-    w.ToolBar_ButtonClick(FrmPzCXMain::Print);
+    w.ToolBar_ButtonClick(QStringLiteral("print"));
     const QString text = PrintCapture::pdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("记账凭证"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("第 1/1 页")));
