@@ -200,7 +200,7 @@ TEST_P(DocumentPrintTest, EveryPageIsPreviewedThenPrinted)
                     QStringLiteral("应收单(普通销售)")},
                    true, 1, 2);
     // Each page twice: previewed, then printed.
-    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/document.csv")));
+    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/tests/printouts/document.csv")));
     const QStringList printed = capture.printed();
     const QStringList previewed = capture.previewed();
     ASSERT_EQ(printed.size(), 2);

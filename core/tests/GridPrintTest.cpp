@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProgressBar>
 #include <QTemporaryDir>
 
@@ -59,7 +58,7 @@ public:
     TestSheetFolder()
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("data/Report"));
-        const QString source = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/Report/网格测试.fods"));
+        const QString source = QStringLiteral(QM_TEST_SOURCE_DIR "/tests/data/Report/网格测试.fods");
         QFile::copy(source, QDir(m_dir.path()).filePath(QStringLiteral("data/Report/网格测试.fods")));
     }
     QString path() const { return m_dir.path(); }
@@ -112,7 +111,7 @@ TEST_F(GridPrintTest, TemplateRowMapsCopiesOrLeavesEachColumn)
     PrintCapture capture;
     SheetRecorder sheets;
     PrintGridToExcel(QStringLiteral("网格测试"), grid, &progress);
-    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/grid.csv")));
+    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/tests/printouts/grid.csv")));
 
     const QStringList previews = capture.previewed();
     ASSERT_EQ(previews.size(), 1);

@@ -146,7 +146,7 @@ TEST_P(VoucherPrintTest, SixLinesAPageTotalsOnTheLast)
     PrintCapture capture;
     SheetRecorder sheets;
     PrintVouchers(account(), 12, kDay, true, 1, 2);
-    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/voucher.csv")));
+    EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/tests/printouts/voucher.csv")));
     const QStringList pages = capture.printed();
     ASSERT_EQ(pages.size(), 2);
     for (const QString& page : pages) {

@@ -144,20 +144,26 @@ void Connection::setCommandTimeout(int seconds)
 DbError Connection::failure(const QSqlError& error) const
 {
     DbError e = DbError::fromSql(error);
-    // A connection that is gone fails every statement without a word from the server; a probe
-    // tells that apart from the statement's own fault (a server that answers, even to refuse in
-    // an aborted transaction, is still there), so the user learns what happened.
-    bool lost = error.type() == QSqlError::ConnectionError;
-    if (!lost) {
-        QSqlQuery probe(database());
-        lost = !probe.exec(QStringLiteral("SELECT 1")) && probe.lastError().databaseText().trimmed().isEmpty();
-    }
-    if (!lost)
+    if (!lostWith(error))
         return e;
     QString text = QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。");
     if (!e.description().isEmpty())
         text += QStringLiteral("（") + e.description() + QStringLiteral("）");
     return DbError(e.number(), text);
+}
+
+// An embedded database is lost only with its handle (the driver reports any failing step as a
+// connection error). A server connection that is gone fails every statement without a word from
+// the server; a probe tells that apart from the statement's own fault (a server that answers,
+// even to refuse in an aborted transaction, is still there), so the user learns what happened.
+bool Connection::lostWith(const QSqlError& error) const
+{
+    if (m_engine == Engine::Sqlite)
+        return !database().isOpen();
+    if (error.type() == QSqlError::ConnectionError)
+        return true;
+    QSqlQuery probe(database());
+    return !probe.exec(QStringLiteral("SELECT 1")) && probe.lastError().databaseText().trimmed().isEmpty();
 }
 
 void Connection::plain(const QString& sql)

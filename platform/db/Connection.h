@@ -71,6 +71,7 @@ private:
     void plain(const QString& sql);
     // The error to throw for a failed statement; a lost connection says so.
     DbError failure(const QSqlError& error) const;
+    bool lostWith(const QSqlError& error) const;
 
     Engine m_engine;
     QString m_qtName;

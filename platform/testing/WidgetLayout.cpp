@@ -22,13 +22,15 @@ bool composite(const QWidget* w)
         || qobject_cast<const QComboBox*>(w);
 }
 
-// The controls directly inside `parent` that show: visible, and not a mouse-transparent decoration.
+// The controls directly inside `parent` that show: visible, of some size, and not a
+// mouse-transparent decoration.
 QList<const QWidget*> shownChildren(const QWidget& parent)
 {
     QList<const QWidget*> children;
     for (const QObject* o : parent.children()) {
         const auto* w = qobject_cast<const QWidget*>(o);
-        if (w && !w->isWindow() && !w->isHidden() && !w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        if (w && !w->isWindow() && !w->isHidden() && !w->geometry().isEmpty()
+            && !w->testAttribute(Qt::WA_TransparentForMouseEvents))
             children << w;
     }
     return children;

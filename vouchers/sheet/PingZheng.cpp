@@ -96,14 +96,7 @@ void PingZheng::UserControl_Initialize()
         PZGrid->setColAlignment(c, (c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
 
-    const QRect debit = PZGrid->cellRect(0, 2);
-    const QRect credit = PZGrid->cellRect(0, 3);
-    const int gridLeft = PZGrid->x();
-    const int twelve = ui::twips(12);
-    lblHJ->move(gridLeft + debit.left() - lblHJ->width(), lblHJ->y());
-    TxtHJJf->setGeometry(gridLeft + debit.left(), TxtHJJf->y(), PZGrid->colWidth(2), TxtHJJf->height());
-    TxtHjdf->setGeometry(gridLeft + credit.left() - twelve, TxtHjdf->y(), PZGrid->colWidth(3) + twelve,
-                         TxtHjdf->height());
+    placeTotals();
 
     for (QLineEdit* box : TxtFZHS)
         box->clear();

@@ -16,6 +16,7 @@
 class QDateEdit;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -128,11 +129,13 @@ protected:
 private:
     // Surface (PingZhengSurface.cpp).
     void buildSurface();
-    void buildHeader();
-    void buildLines();
-    void buildPanel();
-    void buildPeople();
+    QLayout* buildHeader();
+    QLayout* buildLines();
+    QWidget* buildTotals();
+    QWidget* buildPanel();
+    QLayout* buildPeople();
     void buildWorkingControls();
+    void placeTotals();
     void connectEvents();
 
     // Modes (PingZheng.cpp).

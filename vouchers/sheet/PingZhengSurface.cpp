@@ -1,4 +1,4 @@
-// The surface of the voucher sheet: its controls in their fixed places and the events they raise.
+// The surface of the voucher sheet: its controls in their layouts and the events they raise.
 
 #include "vouchers/sheet/PingZheng.h"
 
@@ -11,12 +11,17 @@
 
 #include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qm::vouchers {
 
@@ -24,32 +29,31 @@ namespace {
 
 const QString kSheetFont = QStringLiteral("新宋体");
 
-QRect place(int left, int top, int width, int height)
+int tw(int twips)
 {
-    return QRect(ui::twips(left), ui::twips(top), ui::twips(width), ui::twips(height));
+    return ui::twips(twips);
 }
 
 template <class W>
-W* make(QWidget* parent, const QString& name, const QRect& geometry)
+W* make(QWidget* parent, const QString& name)
 {
     auto* w = new W(parent);
     w->setObjectName(name);
     // Each control keeps its own font whatever font the sheet itself is given.
     w->setFont(ui::documentedFont(kSheetFont, 9));
-    w->setGeometry(geometry);
     return w;
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+QLabel* label(QWidget* parent, const QString& name, const QString& caption)
 {
-    QLabel* l = make<QLabel>(parent, name, geometry);
+    QLabel* l = make<QLabel>(parent, name);
     l->setText(caption);
     return l;
 }
 
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QRect& geometry, bool bold)
+QLineEdit* readOnlyBox(QWidget* parent, const QString& name, bool bold)
 {
-    QLineEdit* box = make<QLineEdit>(parent, name, geometry);
+    QLineEdit* box = make<QLineEdit>(parent, name);
     box->setReadOnly(true);
     box->setFont(ui::documentedFont(kSheetFont, 9, bold));
     return box;
@@ -62,140 +66,245 @@ QString indexed(const char* name, int index)
 
 } // namespace
 
+// The sheet keeps its documented size; inside it the parts stand in layouts, so that no control
+// covers another and each is as tall as its text needs. The documented widths are the widths the
+// boxes ask for.
 void PingZheng::buildSurface()
 {
-    setFixedSize(ui::twips(13245), ui::twips(m_kind.heightTwips));
+    setFixedSize(tw(13245), tw(m_kind.heightTwips));
     setFont(ui::documentedFont(kSheetFont, 9));
-    buildHeader();
-    buildLines();
-    buildPanel();
-    buildPeople();
+    auto* sheet = new QVBoxLayout(this);
+    sheet->setContentsMargins(tw(120), tw(45), tw(13245 - 12915), tw(45));
+    sheet->setSpacing(tw(30));
+    sheet->addLayout(buildHeader());
+    sheet->addLayout(buildLines(), 1);
+    sheet->addWidget(buildTotals());
+    sheet->addWidget(buildPanel());
+    sheet->addLayout(buildPeople());
     buildWorkingControls();
     connectEvents();
+    // Every place is known from here on: the grid's columns are shares of its width.
+    sheet->activate();
 }
 
-void PingZheng::buildHeader()
+QLayout* PingZheng::buildHeader()
 {
-    LblpzBT = label(this, QStringLiteral("LblpzBT"), QStringLiteral(" 记 账 凭 证 "), place(3645, 75, 3210, 495));
+    LblpzBT = label(this, QStringLiteral("LblpzBT"), QStringLiteral(" 记 账 凭 证 "));
     QFont title = ui::documentedFont(QStringLiteral("黑体"), 24);
     title.setUnderline(true);
     LblpzBT->setFont(title);
     LblpzBT->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
 
-    Lblbc = label(this, QStringLiteral("Lblbc"), QStringLiteral("有错"), place(795, 105, 1200, 465));
+    Lblbc = label(this, QStringLiteral("Lblbc"), QStringLiteral("有错"));
     Lblbc->setFont(ui::documentedFont(kSheetFont, 24, true));
     Lblbc->setStyleSheet(QStringLiteral("color: red;"));
     Lblbc->hide();
 
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("第"), place(585, 810, 240, 210));
-    LblPZH = label(this, QStringLiteral("LblPZH"), QStringLiteral("0"), place(810, 795, 480, 210));
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("第"));
+    LblPZH = label(this, QStringLiteral("LblPZH"), QStringLiteral("0"));
     LblPZH->setFont(ui::documentedFont(kSheetFont, 9, true));
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("号"), place(1305, 810, 240, 210));
-    lblYH = label(this, QStringLiteral("lblYH"), QStringLiteral("1/1"), place(1695, 780, 705, 210));
-    lblZDRQ = label(this, QStringLiteral("lblZDRQ"), QStringLiteral("制单日期:"), place(3915, 780, 960, 270));
-    DTPzdrq = make<QDateEdit>(this, QStringLiteral("DTPzdrq"), place(4815, 720, 1755, 315));
+    LblPZH->setMinimumWidth(tw(480));
+    LblPZH->setAlignment(Qt::AlignCenter);
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("号"));
+    lblYH = label(this, QStringLiteral("lblYH"), QStringLiteral("1/1"));
+    lblYH->setMinimumWidth(tw(705));
+    lblZDRQ = label(this, QStringLiteral("lblZDRQ"), QStringLiteral("制单日期:"));
+    DTPzdrq = make<QDateEdit>(this, QStringLiteral("DTPzdrq"));
     DTPzdrq->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     DTPzdrq->setCalendarPopup(true);
-    lblfj = label(this, QStringLiteral("lblfj"), QStringLiteral("附件:"), place(10980, 765, 570, 210));
-    TxtFJS = make<QLineEdit>(this, QStringLiteral("TxtFJS"), place(11505, 720, 690, 300));
+    DTPzdrq->setMinimumWidth(tw(1755));
+    lblfj = label(this, QStringLiteral("lblfj"), QStringLiteral("附件:"));
+    TxtFJS = make<QLineEdit>(this, QStringLiteral("TxtFJS"));
     TxtFJS->setText(QStringLiteral("0"));
     TxtFJS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtFJS->setFont(ui::documentedFont(kSheetFont, 9, true));
+    TxtFJS->setFixedWidth(tw(690));
+
+    // The title stands in the middle whether or not the error mark shows at its left.
+    auto* titleRow = new QGridLayout;
+    titleRow->addWidget(Lblbc, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    titleRow->addWidget(LblpzBT, 0, 1, Qt::AlignCenter);
+    titleRow->setColumnStretch(0, 1);
+    titleRow->setColumnStretch(2, 1);
+
+    auto* numberRow = new QHBoxLayout;
+    numberRow->setContentsMargins(tw(465), 0, tw(720), 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, LblPZH, Label3})
+        numberRow->addWidget(w);
+    numberRow->addSpacing(tw(150));
+    numberRow->addWidget(lblYH);
+    numberRow->addStretch(3);
+    numberRow->addWidget(lblZDRQ);
+    numberRow->addWidget(DTPzdrq);
+    numberRow->addStretch(9);
+    numberRow->addWidget(lblfj);
+    numberRow->addWidget(TxtFJS);
+
+    auto* header = new QVBoxLayout;
+    header->setSpacing(0);
+    header->addLayout(titleRow);
+    header->addLayout(numberRow);
+    return header;
 }
 
-void PingZheng::buildLines()
+QLayout* PingZheng::buildLines()
 {
-    PZGrid = make<ui::FlexGrid>(this, QStringLiteral("PZGrid"), place(120, 1050, 12495, 2400));
+    PZGrid = make<ui::FlexGrid>(this, QStringLiteral("PZGrid"));
     PZGrid->setFixedCols(0);
     PZGrid->setFont(ui::documentedFont(kSheetFont, 9));
-    FLMove[0] = make<QToolButton>(this, indexed("FLMove", 0), place(12645, 1530, 270, 1005));
-    FLMove[0]->setArrowType(Qt::UpArrow);
-    FLMove[1] = make<QToolButton>(this, indexed("FLMove", 1), place(12645, 2535, 270, 990));
-    FLMove[1]->setArrowType(Qt::DownArrow);
+    auto* moves = new QVBoxLayout;
+    moves->setSpacing(0);
+    moves->addStretch(480);
+    for (int i = 0; i < 2; ++i) {
+        FLMove[i] = make<QToolButton>(this, indexed("FLMove", i));
+        FLMove[i]->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+        FLMove[i]->setFixedWidth(tw(270));
+        FLMove[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        moves->addWidget(FLMove[i], 1000);
+    }
+    auto* lines = new QHBoxLayout;
+    lines->setSpacing(tw(30));
+    lines->addWidget(PZGrid, 1);
+    lines->addLayout(moves);
+    return lines;
+}
 
-    Shape1 = make<QFrame>(this, QStringLiteral("Shape1"), place(120, 3465, 12495, 525));
+QWidget* PingZheng::buildTotals()
+{
+    // The totals stand under the debit and credit columns (placeTotals), inside the frame.
+    Shape1 = make<QFrame>(this, QStringLiteral("Shape1"));
     Shape1->setFrameShape(QFrame::Box);
-    lblHJ = label(this, QStringLiteral("lblHJ"), QStringLiteral("合     计"), place(3225, 3660, 2220, 330));
+    lblHJ = label(Shape1, QStringLiteral("lblHJ"), QStringLiteral("合     计"));
     lblHJ->setFont(ui::documentedFont(kSheetFont, 10.5));
     lblHJ->setAlignment(Qt::AlignCenter);
-    TxtHJJf = make<QLineEdit>(this, QStringLiteral("TxtHJJf"), place(6015, 3630, 1680, 330));
-    TxtHjdf = make<QLineEdit>(this, QStringLiteral("TxtHjdf"), place(8040, 3600, 1275, 330));
+    TxtHJJf = make<QLineEdit>(Shape1, QStringLiteral("TxtHJJf"));
+    TxtHjdf = make<QLineEdit>(Shape1, QStringLiteral("TxtHjdf"));
+    int height = tw(330);
     for (QLineEdit* total : {TxtHJJf, TxtHjdf}) {
         total->setReadOnly(true);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         total->setText(QStringLiteral("0"));
+        height = std::max(height, total->sizeHint().height());
     }
+    Shape1->setFixedHeight(std::max(tw(525), height + tw(90)));
+    return Shape1;
 }
 
-void PingZheng::buildPanel()
+void PingZheng::placeTotals()
 {
-    Shape2 = make<QFrame>(this, QStringLiteral("Shape2"), place(120, 3990, 12495, 1485));
+    // From the caption cells of the debit and credit columns, in the frame's coordinates.
+    const int gridLeft = PZGrid->x() - Shape1->x();
+    const QRect debit = PZGrid->cellRect(0, 2);
+    const QRect credit = PZGrid->cellRect(0, 3);
+    const int height = std::max(TxtHJJf->sizeHint().height(), lblHJ->sizeHint().height());
+    const int top = (Shape1->height() - height) / 2;
+    const int labelWidth = tw(2220);
+    lblHJ->setGeometry(gridLeft + debit.left() - labelWidth, top, labelWidth, height);
+    TxtHJJf->setGeometry(gridLeft + debit.left(), top, debit.width(), height);
+    TxtHjdf->setGeometry(gridLeft + credit.left(), top, credit.width(), height);
+}
+
+QWidget* PingZheng::buildPanel()
+{
+    Shape2 = make<QFrame>(this, QStringLiteral("Shape2"));
     Shape2->setFrameShape(QFrame::Box);
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("附记"), place(255, 4410, 315, 510));
+    Label2 = label(Shape2, QStringLiteral("Label2"), QStringLiteral("附记"));
     Label2->setFont(ui::documentedFont(kSheetFont, 10.5));
     Label2->setWordWrap(true);
-    Line1 = make<QFrame>(this, QStringLiteral("Line1"), place(705, 4020, 15, 1050));
+    Label2->setFixedWidth(tw(315));
+    Line1 = make<QFrame>(Shape2, QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::VLine);
 
     // Label index and box index part ways for the bank bill number, the draft number and the
-    // cash-flow item: each label stands beside the box it names.
+    // cash-flow item: each label stands beside the box it names. Rows and columns of the grid
+    // below; the second row's boxes span the columns the documented places give them.
     const struct {
         int label;
         const char16_t* caption;
-        QRect labelPlace;
         int box;
-        QRect boxPlace;
+        int row;
+        int column;
+        int span;
     } fields[] = {
-        {0, u"数量:", place(870, 4110, 540, 240), 0, place(1290, 4095, 1080, 240)},
-        {1, u"单价:", place(3810, 4095, 450, 180), 1, place(4290, 4080, 765, 255)},
-        {3, u"银行票号:", place(5580, 4110, 870, 210), 4, place(6405, 4065, 2145, 240)},
-        {4, u"汇票号:", place(8685, 4095, 1095, 210), 5, place(9735, 4065, 2715, 240)},
-        {2, u"项目:", place(840, 4410, 540, 240), 2, place(1275, 4380, 2445, 270)},
-        {5, u"现金流量:", place(3780, 4395, 870, 240), 3, place(4605, 4380, 4155, 270)},
-        {6, u"仓库名:", place(8685, 4395, 1095, 210), 6, place(9735, 4380, 2715, 240)},
+        {0, u"数量:", 0, 0, 0, 1},   {1, u"单价:", 1, 0, 3, 1},     {3, u"银行票号:", 4, 0, 5, 1},
+        {4, u"汇票号:", 5, 0, 7, 1}, {2, u"项目:", 2, 1, 0, 2},     {5, u"现金流量:", 3, 1, 3, 3},
+        {6, u"仓库名:", 6, 1, 7, 1},
     };
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(tw(45));
+    rows->setVerticalSpacing(tw(30));
     for (const auto& f : fields) {
-        lblFZHS[f.label] = label(this, indexed("lblFZHS", f.label), QString::fromUtf16(f.caption), f.labelPlace);
-        QLineEdit* box = readOnlyBox(this, indexed("TxtFZHS", f.box), f.boxPlace, true);
+        lblFZHS[f.label] = label(Shape2, indexed("lblFZHS", f.label), QString::fromUtf16(f.caption));
+        QLineEdit* box = readOnlyBox(Shape2, indexed("TxtFZHS", f.box), true);
         if (f.box != 1)
             box->setToolTip(QStringLiteral("双击修改"));
         box->installEventFilter(this);
         TxtFZHS[f.box] = box;
+        rows->addWidget(lblFZHS[f.label], f.row, f.column, Qt::AlignRight | Qt::AlignVCenter);
+        rows->addWidget(box, f.row, f.column + 1, 1, f.span);
     }
-    unit = label(this, QStringLiteral("unit"), QStringLiteral("计量单位"), place(2520, 4080, 735, 255));
+    TxtFZHS[5]->setMaxLength(50);   // HuiPiaoHM
+    unit = label(Shape2, QStringLiteral("unit"), QStringLiteral("计量单位"));
+    rows->addWidget(unit, 0, 2);
+    // The documented widths of the columns' boxes share the width.
+    const int shares[] = {0, 1080, 735, 0, 765, 0, 2145, 0, 2715};
+    for (int c = 0; c < 9; ++c)
+        rows->setColumnStretch(c, shares[c]);
 
-    FZHSGrid = make<ui::FlexGrid>(this, QStringLiteral("FZHSGrid"), place(705, 4680, 11910, 795));
+    FZHSGrid = make<ui::FlexGrid>(Shape2, QStringLiteral("FZHSGrid"));
     FZHSGrid->setFixedRows(0);
     FZHSGrid->setFixedCols(0);
     FZHSGrid->setCols(2);
     FZHSGrid->setRows(0);
     FZHSGrid->setFixedCols(1);
+    FZHSGrid->setMinimumHeight(tw(450));
+
+    auto* items = new QVBoxLayout;
+    items->setSpacing(tw(30));
+    items->addLayout(rows);
+    items->addWidget(FZHSGrid, 1);
+    auto* panel = new QHBoxLayout(Shape2);
+    panel->setContentsMargins(tw(135), tw(45), tw(45), tw(45));
+    panel->addWidget(Label2);
+    panel->addWidget(Line1);
+    panel->addLayout(items, 1);
+    // The item grid scrolls: the panel is as tall as its documented place, or as its boxes need.
+    Shape2->setFixedHeight(std::max(tw(1485), panel->minimumSize().height()));
+    return Shape2;
 }
 
-void PingZheng::buildPeople()
+QLayout* PingZheng::buildPeople()
 {
     const struct {
         const char16_t* caption;
-        QRect labelPlace;
-        QRect boxPlace;
-    } people[] = {
-        {u"记账", place(1470, 5565, 480, 255), place(1920, 5550, 1695, 285)},
-        {u"审核", place(4815, 5565, 480, 255), place(5265, 5550, 1770, 285)},
-        {u"制单", place(8385, 5580, 480, 255), place(8835, 5565, 1530, 285)},
-    };
+        int boxWidth;
+    } people[] = {{u"记账", 1695}, {u"审核", 1770}, {u"制单", 1530}};
+    auto* row = new QHBoxLayout;
+    row->addStretch(1350);
     for (int i = 0; i < 3; ++i) {
-        Lblry[i] = label(this, indexed("Lblry", i), QString::fromUtf16(people[i].caption), people[i].labelPlace);
-        txtRY[i] = readOnlyBox(this, indexed("txtRY", i), people[i].boxPlace, true);
+        Lblry[i] = label(this, indexed("Lblry", i), QString::fromUtf16(people[i].caption));
+        txtRY[i] = readOnlyBox(this, indexed("txtRY", i), true);
+        txtRY[i]->setMinimumWidth(tw(people[i].boxWidth));
+        row->addWidget(Lblry[i]);
+        row->addWidget(txtRY[i]);
+        row->addStretch(i < 2 ? 1200 : 2500);
     }
+    return row;
 }
 
 void PingZheng::buildWorkingControls()
 {
-    Text1 = make<QLineEdit>(this, QStringLiteral("Text1"), place(3030, 5820, 1680, 315));
-    ButtonCMD = make<QToolButton>(this, QStringLiteral("ButtonCMD"), place(0, 0, 255, 240));
+    // Laid over the current cell while it is edited, hidden otherwise.
+    Text1 = make<QLineEdit>(this, QStringLiteral("Text1"));
+    Text1->hide();
+    ButtonCMD = make<QToolButton>(this, QStringLiteral("ButtonCMD"));
+    ButtonCMD->setFixedSize(tw(255), tw(240));
     ButtonCMD->setText(QStringLiteral("…"));
     ButtonCMD->setFocusPolicy(Qt::NoFocus);
-    FunctionCMD = make<QPushButton>(this, QStringLiteral("FunctionCMD"), place(3345, 4860, 255, 240));
+    ButtonCMD->hide();
+    // Takes the Alt+letter command keys when it has the focus; it shows nothing of its own.
+    FunctionCMD = make<QPushButton>(this, QStringLiteral("FunctionCMD"));
+    FunctionCMD->setGeometry(0, 0, 0, 0);
     m_editor = new ui::CellEditor(*PZGrid, *Text1, ButtonCMD);
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, TxtFJS, FunctionCMD})
         w->installEventFilter(this);

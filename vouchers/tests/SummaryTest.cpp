@@ -167,6 +167,8 @@ TEST_P(SummaryTest, AFailingDeleteIsShownAndTheWindowStays)
     addSummaries();
     FrmSummary& w = open(true);
     w.Grid->setRow(1);
+    w.Grid_Click();
+    db().execute(QStringLiteral("DROP VIEW QIDSumMax"));
     db().execute(QStringLiteral("DROP TABLE IDSummary"));
     dialogs->answer(ui::Answer::Yes);
     EXPECT_NO_THROW(w.button(QStringLiteral("del"))->trigger());
