@@ -9,7 +9,7 @@ namespace qm::core {
 
 namespace {
 
-constexpr int kCommandTimeout = 30;
+constexpr int kQueryTimeout = 30;
 
 const QString kPurchaseLines = QStringLiteral(
     "SELECT m.BianHao, m.WanChenDH, w.Name AS \"结算单位\", x.NAME AS \"购货方式\", g.NAME AS \"品种\", "
@@ -51,7 +51,7 @@ ClsZT::ClsZT(const CounterpartConnectionString& connectionStringOf)
     ZTname = company == CounterpartCompany::Kelvane ? QStringLiteral("Kelvane煤运铁路公司")
                                                     : QStringLiteral("Dorvale煤运公司");
     m_connection = db::Connection::open(connectionStringOf(company, gUidPwd));
-    m_connection->setCommandTimeout(kCommandTimeout);
+    m_connection->setCommandTimeout(kQueryTimeout);
 }
 
 ClsZT::~ClsZT() = default;

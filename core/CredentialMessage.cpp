@@ -29,9 +29,9 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-// The decimal number at the start of the text as the original reader took it: blanks are skipped
+// The decimal number at the start of a field as the original reader took it: blanks are skipped
 // anywhere, a sign, digits, a fraction and an exponent (E or D); no number reads as 0.
-double leadingNumber(const QString& text)
+double fieldNumber(const QString& text)
 {
     QString number;
     qsizetype i = 0;
@@ -100,7 +100,7 @@ CredentialMessage CredentialMessage::parse(const QString& key, const QByteArray&
     CredentialMessage result;
     result.user = JiaMiMod::UnscrambleText(key, field(text, 0, userLength));
     result.password = JiaMiMod::UnscrambleText(key, field(text, kWidth, passwordLength));
-    const double timeout = std::nearbyint(leadingNumber(tail));   // halves to even
+    const double timeout = std::nearbyint(fieldNumber(tail));   // halves to even
     if (timeout >= -32768.0 && timeout <= 32767.0)
         result.commandTimeout = static_cast<qint16>(timeout);
     return result;

@@ -24,7 +24,7 @@ namespace {
 struct ReaderFree {
     void operator()(archive* a) const { archive_read_free(a); }
 };
-using Reader = std::unique_ptr<archive, ReaderFree>;
+using ArchiveReader = std::unique_ptr<archive, ReaderFree>;
 
 [[noreturn]] void archiveFault(const QString& what)
 {
@@ -37,9 +37,9 @@ using Reader = std::unique_ptr<archive, ReaderFree>;
     archiveFault(text ? QString::fromLocal8Bit(text) : QStringLiteral("the archive can't be read"));
 }
 
-Reader openReader(const QString& path)
+ArchiveReader openReader(const QString& path)
 {
-    Reader a(archive_read_new());
+    ArchiveReader a(archive_read_new());
     for (auto support : {archive_read_support_format_rar, archive_read_support_format_rar5,
                          archive_read_support_format_zip, archive_read_support_format_7zip,
                          archive_read_support_format_tar, archive_read_support_format_cab,
@@ -161,7 +161,7 @@ bool ArchiveUnpacker::canRead(const QString& archive)
 {
     const Utf8Names names;
     try {
-        Reader a = openReader(archive);
+        ArchiveReader a = openReader(archive);
         archive_entry* entry = nullptr;
         const int status = archive_read_next_header(a.get(), &entry);
         return headerRead(status) || status == ARCHIVE_EOF;
@@ -175,7 +175,7 @@ QStringList ArchiveUnpacker::unpackFlat(const QString& archive, const QString& f
 {
     const Utf8Names names;
     Staging staging(folder);
-    Reader a = openReader(archive);
+    ArchiveReader a = openReader(archive);
     archive_entry* entry = nullptr;
     int status;
     while (headerRead(status = archive_read_next_header(a.get(), &entry))) {
