@@ -219,7 +219,7 @@ TEST_P(PartnerWindowTest, WithoutAPrinterTheRegisterGoesIntoThePdfNamed)
     EXPECT_EQ(dialogs.fileRequests().front().fileName, QStringLiteral("基础信息表.pdf"));
     const QString text = qm::testing::PrintCapture::pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("往来单位明细表"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("华东公司")));
+    EXPECT_TRUE(text.contains(QStringLiteral("华东公司"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ABCMY")));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(pdf)});
 }

@@ -58,7 +58,7 @@ QList<PrintCapture::Word> PrintCapture::pdfWords(const QString& path)
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
         return {};
     static const QRegularExpression word(QStringLiteral(
-        R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)"));
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> words;
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (auto m = word.globalMatch(html); m.hasNext();) {
