@@ -86,12 +86,12 @@ QVector<VoucherPrintLine> VoucherPrintSource::readLines(int autoNum)
         const QString path = rs.text(QStringLiteral("PathName")).trimmed();
         line.parent = PathParent(path);
         const QString leaf = PathLeaf(path);
-        // A first-level account is named in C already; E then holds only its items. A "/" stands
-        // only between two names: a bank line without a draft number stores an empty one.
-        if (leaf != line.parent)
-            items.prepend(leaf);
+        // A bank line without a draft number stores an empty one: it is no item.
         items.removeAll(QString());
-        line.account = items.join(u'/');
+        const QString aux = items.join(u'/');
+        // A first-level account is named in C already; E then holds only its items.
+        const QString name = leaf == line.parent ? QString() : leaf;
+        line.account = aux.isEmpty() ? name : name + u'/' + aux;
         line.debit = storedAmount(rs, QStringLiteral("Debit_fs"));
         line.credit = storedAmount(rs, QStringLiteral("Credit_fs"));
         lines.push_back(line);
