@@ -53,6 +53,8 @@ constexpr std::int64_t scaleOf(int places)
 std::int64_t checked(std::int64_t units, int places);  // throws beyond the limit
 std::int64_t multiplied(std::int64_t units, int times, int places);
 std::int64_t rescaled(std::int64_t units, int from, int to, HalfRounding half);
+std::int64_t quotient(std::int64_t dividend, int dividendPlaces, std::int64_t divisor, int divisorPlaces, int places,
+                      HalfRounding half);
 std::int64_t unitsOfDouble(double value, int places, HalfRounding half);
 std::int64_t unitsOfText(const QString& text, int places, HalfRounding half);
 std::optional<std::int64_t> unitsOfWholeText(const QString& text, int places, HalfRounding half);
@@ -107,6 +109,14 @@ public:
     friend Fixed operator*(Fixed a, int times) { return Fixed(fixed_detail::multiplied(a.m_units, times, Places)); }
 
     constexpr auto operator<=>(const Fixed&) const = default;
+
+    // One value divided by another of any places (an amount by a quantity: a unit price), worked
+    // exactly and rounded once; a zero divisor throws like a result beyond the limit.
+    template <int A, int B>
+    static Fixed quotient(Fixed<A> dividend, Fixed<B> divisor, HalfRounding half = HalfRounding::AwayFromZero)
+    {
+        return Fixed(fixed_detail::quotient(dividend.units(), A, divisor.units(), B, Places, half));
+    }
 
     // The value at other places; places dropped are rounded.
     template <int To>
