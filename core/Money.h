@@ -18,6 +18,8 @@
 // - Range: a value is held only while a double holds it exactly, below 10^15 units (amounts
 //   below ten trillion yuan). Not-a-number, infinities and anything larger, in or out of a sum,
 //   throw MoneyError, whose Chinese text the windows show; no writer writes such a value.
+// - Checked: scripts/check-money.sh (ctest qm_money_check) finds amounts that core, accounts,
+//   vouchers or shell declare, add, compare or round as doubles.
 
 #include <QString>
 

@@ -47,7 +47,9 @@ trap 'rm -rf "$work"' EXIT
 # Every line as "file:line:text", comments out; a second copy with string literals emptied, for
 # the rules about C++ operators (SQL text is no C++ arithmetic).
 # shellcheck disable=SC2086
-grep -nH '' $files | sed -E -e 's#^([^:]+:[0-9]+:)(.*)//.*$#\1\2#' -e 's#^([^:]+:[0-9]+:)\s*\*.*$#\1#' >"$work/code"
+grep -nH '' $files |
+  sed -E -e 's#/\*([^*]|\*[^/])*\*/##g' -e 's#^([^:]+:[0-9]+:)(([^/"]|/[^/"]|"([^"\\]|\\.)*")*)//.*$#\1\2#' \
+         -e 's#^([^:]+:[0-9]+:)\s*\*.*$#\1#' >"$work/code"
 sed -E 's/"([^"\\]|\\.)*"/""/g' "$work/code" >"$work/operators"
 
 found=0
