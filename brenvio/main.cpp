@@ -14,6 +14,7 @@ using namespace qm;
 
 int main(int argc, char** argv)
 {
+    ui::ChineseLocale::useChineseSystemDates();
     QApplication app(argc, argv);
     const ui::ChineseLocale chinese;
     QApplication::setApplicationName(QStringLiteral("brenvio"));

@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    qm::ui::ChineseLocale::useChineseSystemDates();
     qm::shell::GuardedApplication app(argc, argv);
     const qm::ui::ChineseLocale chinese;
     QApplication::setApplicationName(qm::shell::kProgramName);

@@ -18,6 +18,17 @@ ChineseLocale::ChineseLocale() : m_previous(QLocale())
         qWarning("Quillmark: Qt's Chinese translations (qtbase_zh_CN.qm) are missing in %s", qPrintable(folder));
 }
 
+void ChineseLocale::useChineseSystemDates()
+{
+    // LC_ALL would outrank LC_TIME: its value moves to LANG, where every other category still
+    // finds it.
+    if (qEnvironmentVariableIsSet("LC_ALL")) {
+        qputenv("LANG", qgetenv("LC_ALL"));
+        qunsetenv("LC_ALL");
+    }
+    qputenv("LC_TIME", "zh_CN.UTF-8");
+}
+
 ChineseLocale::~ChineseLocale()
 {
     for (const auto& t : m_translators)

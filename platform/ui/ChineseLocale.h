@@ -19,6 +19,11 @@ public:
     ChineseLocale(const ChineseLocale&) = delete;
     ChineseLocale& operator=(const ChineseLocale&) = delete;
 
+    // Before the application object: the machine's own date format, which Qt's file dialogs write
+    // their dates in, is the Chinese one too. Only dates change; the other categories of the
+    // machine's locale stay as they were.
+    static void useChineseSystemDates();
+
     // Whether Qt's translations were found and installed.
     bool translated() const { return !m_translators.empty(); }
 
