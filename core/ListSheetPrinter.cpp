@@ -2,14 +2,9 @@
 
 #include "core/PrintDestination.h"
 #include "core/TemplateWorkbook.h"
-#include "core/WaitCursor.h"
 #include "platform/office/Application.h"
-#include "platform/office/OfficeError.h"
 #include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
-#include "platform/ui/HandlerGuard.h"
-
-#include <optional>
 
 namespace qm::core {
 
@@ -102,24 +97,11 @@ ListSheetPrinter::PageDone ListSheetPrinter::to(PrintDestination& destination)
 
 bool ListSheetPrinter::print(const ListSheet& list, QWidget* parent, const QString& pdfName)
 {
-    std::optional<PrintDestination> destination =
-        PrintDestination::choose(pdfName.isEmpty() ? list.sheetName + QStringLiteral(".pdf") : pdfName, parent);
-    if (!destination)
-        return false;
-    WaitCursor wait;
-    try {
-        {
-            office::Application excel;
-            ListSheetPrinter(excel).fillPages(list, to(*destination));
-        }
-        wait.restore();
-        destination->finish(parent);
-        return true;
-    } catch (const office::OfficeError& e) {
-        wait.restore();
-        ui::showFailure(e, parent);
-        return false;
-    }
+    return PrintDestination::print(pdfName.isEmpty() ? list.sheetName + QStringLiteral(".pdf") : pdfName, parent,
+                                   [&list](PrintDestination& destination) {
+                                       office::Application excel;
+                                       ListSheetPrinter(excel).fillPages(list, to(destination));
+                                   });
 }
 
 } // namespace qm::core

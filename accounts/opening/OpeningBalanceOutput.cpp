@@ -25,16 +25,7 @@ namespace {
 // The workbook a table is exported to; none when the user cancelled.
 std::optional<QString> workbookTarget(const QString& proposed, QWidget* parent)
 {
-    ui::FileRequest request;
-    request.mode = ui::FileRequest::Mode::Save;
-    request.filter = QStringLiteral("Excel 文件 (*.xls)|*.xls");
-    request.defaultExtension = QStringLiteral("xls");
-    request.fileName = proposed;
-    request.overwritePrompt = true;
-    const QStringList chosen = ui::chooseFiles(request, parent);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen.first();
+    return ui::fileToSave(QStringLiteral("Excel 文件 (*.xls)|*.xls"), QStringLiteral("xls"), proposed, parent);
 }
 
 template <typename Work>
