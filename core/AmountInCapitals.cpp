@@ -3,7 +3,6 @@
 #include "core/NumberText.h"
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace qm::core {
@@ -15,37 +14,13 @@ const QString kDigits = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
 const QString kUnits = QStringLiteral("分角元拾佰仟万拾佰仟亿拾佰仟万拾佰仟万");
 const QChar kZero = u'零';
 
-// The amount at 15 significant digits in plain notation, without trailing fraction zeros and
-// without a "0" before the point below 1 (0.5 is ".5").
-QString plainText(double amount)
+// The integer digits (none below 1) followed by exactly two decimals, the fraction cut rather
+// than rounded: 12345.678 gives 1234567, 0.05 gives 05.
+QString digitString(const DecimalDigits& d)
 {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", amount);
-    const QString sci = QString::fromLatin1(buffer);            // d.dddddddddddddde+XX
-    const qsizetype ePos = sci.indexOf(u'e');
-    const QString mantissa = sci.left(ePos).remove(u'.');        // 15 digits
-    const int exponent = sci.mid(ePos + 1).toInt();
-    QString integer;
-    QString fraction;
-    if (exponent >= 0) {
-        const int intDigits = exponent + 1;
-        integer = mantissa.left(intDigits).leftJustified(intDigits, u'0');
-        fraction = mantissa.mid(intDigits);
-    } else {
-        fraction = QString(-exponent - 1, u'0') + mantissa;
-    }
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    return fraction.isEmpty() ? integer : integer + u'.' + fraction;
-}
-
-// Integer digits followed by exactly two decimals, the fraction cut rather than rounded.
-QString digitString(const QString& plain)
-{
-    const qsizetype point = plain.indexOf(u'.');
-    const QString integer = point < 0 ? plain : plain.left(point);
-    const QString fraction = point < 0 ? QString() : plain.mid(point + 1);
-    return integer + fraction.leftJustified(2, u'0', true);
+    const int integerDigits = d.pointPos > 0 ? d.pointPos : 0;
+    const QByteArray all = QByteArray(d.pointPos < 0 ? -d.pointPos : 0, '0') + d.digits;
+    return QString::fromLatin1(all.left(integerDigits + 2)).leftJustified(integerDigits + 2, u'0');
 }
 
 void appendPair(QString& result, QChar digit, QChar unit)
@@ -103,17 +78,18 @@ QString AmountInCapitals(const Money& amount)
 
 QString AmountInCapitals(const QString& amount)
 {
-    // Zero, and what lies outside every amount (beyond a double, not a number), read as zero.
-    double value = 0.0;
+    // The number at 15 significant digits; what lies outside every amount (beyond a double, not a
+    // number) reads as zero.
+    DecimalDigits d;
     try {
-        value = leadingNumber(amount);
+        const double value = leadingNumber(amount);
+        if (std::isfinite(value))
+            d = DecimalDigits::of(value);
     } catch (const std::overflow_error&) {
-        value = 0.0;
     }
-    if (value == 0.0 || !std::isfinite(value))
+    if (d.digits.isEmpty())
         return QString(kZero);
-
-    return capitalsOf(digitString(plainText(std::fabs(value))), value < 0);
+    return capitalsOf(digitString(d), d.negative);
 }
 
 } // namespace qm::core

@@ -1,11 +1,10 @@
 #include "core/ListSheetPrinter.h"
 
+#include "core/PrintDestination.h"
 #include "core/TemplateWorkbook.h"
+#include "platform/office/Application.h"
 #include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace qm::core {
 
@@ -80,14 +79,6 @@ void ListSheetPrinter::writeAll(office::Worksheet& sheet, const ListSheet& list)
         writeRows(sheet, list, span, list.firstRow + list.rowsPerPage * (span.page - 1));
 }
 
-ListSheetPrinter::PageDone ListSheetPrinter::toPrinter()
-{
-    return [](office::Worksheet& sheet, int, int) {
-        sheet.printOut();
-        return true;
-    };
-}
-
 ListSheetPrinter::PageDone ListSheetPrinter::toPreview()
 {
     return [](office::Worksheet& sheet, int, int) {
@@ -96,20 +87,21 @@ ListSheetPrinter::PageDone ListSheetPrinter::toPreview()
     };
 }
 
-ListSheetPrinter::PageDone ListSheetPrinter::toPdfFiles(const QString& pdfPath)
+ListSheetPrinter::PageDone ListSheetPrinter::to(PrintDestination& destination)
 {
-    return [pdfPath](office::Worksheet& sheet, int page, int pages) {
-        sheet.exportPdf(pdfPageFile(pdfPath, page, pages));
+    return [&destination](office::Worksheet& sheet, int, int) {
+        destination.put(sheet);
         return true;
     };
 }
 
-QString ListSheetPrinter::pdfPageFile(const QString& pdfPath, int page, int pages)
+bool ListSheetPrinter::print(const ListSheet& list, QWidget* parent, const QString& pdfName)
 {
-    if (pages <= 1)
-        return pdfPath;
-    const QFileInfo file(pdfPath);
-    return file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(page).arg(file.suffix()));
+    return PrintDestination::print(pdfName.isEmpty() ? list.sheetName + QStringLiteral(".pdf") : pdfName, parent,
+                                   [&list](PrintDestination& destination) {
+                                       office::Application excel;
+                                       ListSheetPrinter(excel).fillPages(list, to(destination));
+                                   });
 }
 
 } // namespace qm::core

@@ -14,12 +14,16 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace qm::office {
 class Application;
 class Worksheet;
 }
 
 namespace qm::core {
+
+class PrintDestination;
 
 // One line of a list: its cells from column A on. An invalid QVariant leaves the template's cell
 // as it is; an empty text empties it.
@@ -57,14 +61,15 @@ public:
     // Every page one under another, the workbook saved as `path` and closed.
     void saveAll(const ListSheet& list, const QString& path);
 
-    // Each page a print job on the office's default printer.
-    static PageDone toPrinter();
     static PageDone toPreview();
-    // Each page a PDF file: one page into `pdfPath`, several into files numbered after it
-    // ("科目表-1.pdf", "科目表-2.pdf"...), as the print jobs would have been, for a workstation
-    // without a printer.
-    static PageDone toPdfFiles(const QString& pdfPath);
-    static QString pdfPageFile(const QString& pdfPath, int page, int pages);
+    // Each page put out where printouts go: a print job, or a page of the destination's PDF file.
+    static PageDone to(PrintDestination& destination);
+
+    // The whole printout: the destination chosen first (the printer, or one PDF file that the
+    // user names, `pdfName` proposed, the sheet's name when empty), every page put out there and
+    // the user told where a PDF file went. A failure of the office is shown to the user. False
+    // when nothing went out: the user cancelled or the office failed.
+    static bool print(const ListSheet& list, QWidget* parent = nullptr, const QString& pdfName = {});
 
 private:
     static void writeAll(office::Worksheet& sheet, const ListSheet& list);

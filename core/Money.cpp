@@ -116,6 +116,33 @@ std::int64_t rescaled(std::int64_t units, int from, int to, HalfRounding half)
     return quotient;
 }
 
+// 128 bits (a compiler extension) for the products of a quotient.
+__extension__ typedef __int128 Wide;
+
+std::int64_t quotient(std::int64_t dividend, int dividendPlaces, std::int64_t divisor, int divisorPlaces, int places,
+                      HalfRounding half)
+{
+    // units = dividend * 10^(places + divisorPlaces - dividendPlaces) / divisor; both factors lie
+    // below 10^15 and the scale below 10^17, so 128 bits hold every product.
+    const int shift = places + divisorPlaces - dividendPlaces;
+    const Wide n = static_cast<Wide>(dividend < 0 ? -dividend : dividend) * scaleOf(shift > 0 ? shift : 0);
+    const Wide d = static_cast<Wide>(divisor < 0 ? -divisor : divisor) * scaleOf(shift < 0 ? -shift : 0);
+    const bool negative = (dividend < 0) != (divisor < 0);
+    const auto shown = [&] {
+        return fixedText(dividend, dividendPlaces, true) + QStringLiteral(" ÷ ") + fixedText(divisor, divisorPlaces, true);
+    };
+    if (d == 0)
+        refuseResult(places, shown());
+    Wide q = n / d;
+    const Wide twiceRest = 2 * (n % d);
+    if (twiceRest > d || (twiceRest == d && (half == HalfRounding::AwayFromZero || q % 2 != 0)))
+        ++q;
+    if (q >= kUnitLimit)
+        refuseResult(places, shown());
+    const auto units = static_cast<std::int64_t>(q);
+    return negative ? -units : units;
+}
+
 double toDouble(std::int64_t units, int places)
 {
     // Both operands are exact, so the quotient is the double nearest the value.

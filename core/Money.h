@@ -18,6 +18,8 @@
 // - Range: a value is held only while a double holds it exactly, below 10^15 units (amounts
 //   below ten trillion yuan). Not-a-number, infinities and anything larger, in or out of a sum,
 //   throw MoneyError, whose Chinese text the windows show; no writer writes such a value.
+// - Checked: scripts/check-money.sh (ctest qm_money_check) finds amounts that core, accounts,
+//   vouchers or shell declare, add, compare or round as doubles.
 
 #include <QString>
 
@@ -53,6 +55,8 @@ constexpr std::int64_t scaleOf(int places)
 std::int64_t checked(std::int64_t units, int places);  // throws beyond the limit
 std::int64_t multiplied(std::int64_t units, int times, int places);
 std::int64_t rescaled(std::int64_t units, int from, int to, HalfRounding half);
+std::int64_t quotient(std::int64_t dividend, int dividendPlaces, std::int64_t divisor, int divisorPlaces, int places,
+                      HalfRounding half);
 std::int64_t unitsOfDouble(double value, int places, HalfRounding half);
 std::int64_t unitsOfText(const QString& text, int places, HalfRounding half);
 std::optional<std::int64_t> unitsOfWholeText(const QString& text, int places, HalfRounding half);
@@ -107,6 +111,14 @@ public:
     friend Fixed operator*(Fixed a, int times) { return Fixed(fixed_detail::multiplied(a.m_units, times, Places)); }
 
     constexpr auto operator<=>(const Fixed&) const = default;
+
+    // One value divided by another of any places (an amount by a quantity: a unit price), worked
+    // exactly and rounded once; a zero divisor throws like a result beyond the limit.
+    template <int A, int B>
+    static Fixed quotient(Fixed<A> dividend, Fixed<B> divisor, HalfRounding half = HalfRounding::AwayFromZero)
+    {
+        return Fixed(fixed_detail::quotient(dividend.units(), A, divisor.units(), B, Places, half));
+    }
 
     // The value at other places; places dropped are rounded.
     template <int To>

@@ -2,10 +2,6 @@
 
 #include "core/PrintDestination.h"
 #include "core/TemplateWorkbook.h"
-#include "core/WaitCursor.h"
-#include "platform/db/DbError.h"
-#include "platform/office/OfficeError.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 namespace qm::core {
@@ -65,27 +61,13 @@ bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printou
         ui::message(QStringLiteral("页数超出范围，请重新输入"), ui::Icon::Exclamation);
         return false;
     }
-    std::optional<PrintDestination> destination =
-        PrintDestination::choose(sheetTemplate.sheetName + QStringLiteral(".pdf"));
-    if (!destination)
-        return false;
-    WaitCursor wait;
-    try {
-        TemplateWorkbook book(sheetTemplate.baseName);
-        office::Worksheet sheet = book.worksheet(sheetTemplate.sheetName);
-        printPagesOn(sheet, printout, *range, sheetTemplate.output, *destination);
-        book.close();
-        wait.restore();
-        destination->finish();
-        return true;
-    } catch (const office::OfficeError& e) {
-        wait.restore();
-        ui::showFailure(e);
-    } catch (const db::DbError& e) {
-        wait.restore();
-        ui::showFailure(e);
-    }
-    return false;
+    return PrintDestination::print(sheetTemplate.sheetName + QStringLiteral(".pdf"), nullptr,
+                                   [&](PrintDestination& destination) {
+                                       TemplateWorkbook book(sheetTemplate.baseName);
+                                       office::Worksheet sheet = book.worksheet(sheetTemplate.sheetName);
+                                       printPagesOn(sheet, printout, *range, sheetTemplate.output, destination);
+                                       book.close();
+                                   });
 }
 
 } // namespace qm::core

@@ -1,8 +1,11 @@
 #include "core/PrintDestination.h"
 
+#include "core/WaitCursor.h"
+#include "platform/db/DbError.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Worksheet.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
 #include <QDir>
@@ -37,6 +40,11 @@ void joinPages(const QStringList& pages, const QString& file)
                                                                    : QString::fromLocal8Bit(unite.readAllStandardError()).trimmed());
 }
 
+QString pageName(int page)
+{
+    return QStringLiteral("page-%1.pdf").arg(page, 5, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 PrintDestination::PrintDestination(QString pdfFile)
@@ -64,17 +72,34 @@ std::optional<PrintDestination> PrintDestination::choose(const QString& proposed
         onPaper.m_printer = printer;
         return onPaper;
     }
-    ui::FileRequest request;
-    request.mode = ui::FileRequest::Mode::Save;
-    request.caption = QStringLiteral("没有安装打印机，打印到 PDF 文件");
-    request.filter = QStringLiteral("PDF 文件 (*.pdf)|*.pdf");
-    request.defaultExtension = QStringLiteral("pdf");
-    request.fileName = proposedName;
-    request.overwritePrompt = true;
-    const QStringList chosen = ui::chooseFiles(request, parent);
-    if (chosen.isEmpty() || chosen.first().isEmpty())
+    const std::optional<QString> chosen = ui::fileToSave(QStringLiteral("PDF 文件 (*.pdf)|*.pdf"), QStringLiteral("pdf"),
+                                                         proposedName, parent,
+                                                         QStringLiteral("没有安装打印机，打印到 PDF 文件"));
+    if (!chosen)
         return std::nullopt;
-    return pdf(chosen.first());
+    return pdf(*chosen);
+}
+
+bool PrintDestination::print(const QString& proposedName, QWidget* parent,
+                             const std::function<void(PrintDestination&)>& work)
+{
+    std::optional<PrintDestination> destination = choose(proposedName, parent);
+    if (!destination)
+        return false;
+    WaitCursor wait;
+    try {
+        work(*destination);
+        wait.restore();
+        destination->finish(parent);
+        return true;
+    } catch (const office::OfficeError& e) {
+        wait.restore();
+        ui::showFailure(e, parent);
+    } catch (const db::DbError& e) {
+        wait.restore();
+        ui::showFailure(e, parent);
+    }
+    return false;
 }
 
 void PrintDestination::put(const office::Worksheet& sheet)
@@ -88,7 +113,7 @@ void PrintDestination::put(const office::Worksheet& sheet)
         if (!m_pages->isValid())
             cannotWrite(m_pdfFile, m_pages->errorString());
     }
-    sheet.exportPdf(m_pages->filePath(QStringLiteral("page-%1.pdf").arg(++m_pageCount, 5, 10, QLatin1Char('0'))));
+    sheet.exportPdf(m_pages->filePath(pageName(++m_pageCount)));
 }
 
 void PrintDestination::finish(QWidget* parent)
@@ -97,7 +122,7 @@ void PrintDestination::finish(QWidget* parent)
         return;
     QStringList pages;
     for (int n = 1; n <= m_pageCount; ++n)
-        pages << m_pages->filePath(QStringLiteral("page-%1.pdf").arg(n, 5, 10, QLatin1Char('0')));
+        pages << m_pages->filePath(pageName(n));
     joinPages(pages, m_pdfFile);
     m_pages.reset();
     m_pageCount = 0;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,10 @@ public:
     // The destination of a printout; nothing when the user cancels naming the PDF file.
     // `proposedName` is the file name offered ("记账凭证.pdf").
     static std::optional<PrintDestination> choose(const QString& proposedName, QWidget* parent = nullptr);
+    // A whole printout: the destination chosen, `work` putting its pages out under the wait
+    // cursor, then finished. An office or database failure is shown; the result says whether the
+    // printout went out (not when the user cancelled naming the file).
+    static bool print(const QString& proposedName, QWidget* parent, const std::function<void(PrintDestination&)>& work);
     // Straight into `pdfFile`, asking nothing.
     static PrintDestination pdf(const QString& pdfFile);
 

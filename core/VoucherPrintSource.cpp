@@ -71,8 +71,7 @@ QVector<VoucherPrintLine> VoucherPrintSource::readLines(int autoNum)
     QVector<VoucherPrintLine> lines;
     for (; !rs.eof(); rs.moveNext()) {
         QStringList items;
-        if (!rs.isNull(QStringLiteral("YHPiaoJvHao")))
-            items << rs.text(QStringLiteral("YHPiaoJvHao"));
+        items << rs.text(QStringLiteral("YHPiaoJvHao"));
         if (!rs.isNull(QStringLiteral("XMHS_ID")))
             items << itemName(QStringLiteral("XMHS_ID"), rs.value(QStringLiteral("XMHS_ID")));
         if (!rs.isNull(QStringLiteral("DBck_ID")))
@@ -82,13 +81,14 @@ QVector<VoucherPrintLine> VoucherPrintSource::readLines(int autoNum)
             if (!id.isNull())
                 items << itemName(dimensions.at(i).field, id);
         }
-        const QString aux = items.join(u'/');
-
         VoucherPrintLine line;
         line.summary = rs.text(QStringLiteral("Summary")).trimmed() + u' ' + quantities(rs);
         const QString path = rs.text(QStringLiteral("PathName")).trimmed();
         line.parent = PathParent(path);
         const QString leaf = PathLeaf(path);
+        // A bank line without a draft number stores an empty one: it is no item.
+        items.removeAll(QString());
+        const QString aux = items.join(u'/');
         // A first-level account is named in C already; E then holds only its items.
         const QString name = leaf == line.parent ? QString() : leaf;
         line.account = aux.isEmpty() ? name : name + u'/' + aux;

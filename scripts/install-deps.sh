@@ -10,13 +10,13 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev qt6-translations-l10n
   # databases: embedded SQLite (also linked for SQL functions) and the PostgreSQL server
   libsqlite3-dev postgresql-15 postgresql-client-15 libpq-dev
-  # spreadsheets through LibreOffice UNO
-  libreoffice-calc-nogui libreoffice-dev libreoffice-dev-common
+  # spreadsheets through LibreOffice UNO; pdfunite joins the pages of a printout printed to PDF
+  libreoffice-calc-nogui libreoffice-dev libreoffice-dev-common poppler-utils
   # pinyin initials, archives, hashing
   libicu-dev libarchive-dev libsodium-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  dbus xvfb xdotool poppler-utils
+  dbus xvfb xdotool
   # Chinese text on screen and in print
   fonts-noto-cjk
 )

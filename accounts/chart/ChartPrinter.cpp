@@ -21,14 +21,9 @@ core::ListSheet ChartPrinter::listSheet(const QVector<ChartPrintRow>& rows, cons
     return list;
 }
 
-void ChartPrinter::print(const QVector<ChartPrintRow>& rows, const QString& yearText)
+void ChartPrinter::print(const QVector<ChartPrintRow>& rows, const QString& yearText, QWidget* parent)
 {
-    m_printer.fillPages(listSheet(rows, yearText), core::ListSheetPrinter::toPrinter());
-}
-
-void ChartPrinter::exportPdf(const QVector<ChartPrintRow>& rows, const QString& yearText, const QString& pdfPath)
-{
-    m_printer.fillPages(listSheet(rows, yearText), core::ListSheetPrinter::toPdfFiles(pdfPath));
+    core::ListSheetPrinter::print(listSheet(rows, yearText), parent);
 }
 
 } // namespace qm::accounts

@@ -6,9 +6,7 @@
 #include <QString>
 #include <QVector>
 
-namespace qm::office {
-class Application;
-}
+class QWidget;
 
 namespace qm::accounts {
 
@@ -19,17 +17,10 @@ class ChartPrinter {
 public:
     static const QString kSheet;   // "科目表"
 
-    explicit ChartPrinter(office::Application& application) : m_printer(application) {}
-
     static core::ListSheet listSheet(const QVector<ChartPrintRow>& rows, const QString& yearText);
 
-    // Prints each page on the default printer (or into the office's print folder).
-    void print(const QVector<ChartPrintRow>& rows, const QString& yearText);
-    // The same pages as PDF files, for a workstation without a printer (ListSheetPrinter::toPdfFiles).
-    void exportPdf(const QVector<ChartPrintRow>& rows, const QString& yearText, const QString& pdfPath);
-
-private:
-    core::ListSheetPrinter m_printer;
+    // Prints the pages where printouts go (ListSheetPrinter::print).
+    static void print(const QVector<ChartPrintRow>& rows, const QString& yearText, QWidget* parent = nullptr);
 };
 
 } // namespace qm::accounts

@@ -12,10 +12,6 @@
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
-#include "core/WaitCursor.h"
-#include "platform/office/Application.h"
-#include "platform/office/OfficeError.h"
-#include "platform/office/OfficeSession.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -505,31 +501,7 @@ void FrmCategory::PrintCategoryList(const QString& mode, const QString& argument
         warn(ChartPrintSource::kNoAccounts);
         return;
     }
-    QString pdf;
-    if (office::OfficeSession::shared().printFolder().isEmpty() && ui::currentPrinter().isEmpty()) {
-        ui::FileRequest request;
-        request.mode = ui::FileRequest::Mode::Save;
-        request.filter = QStringLiteral("PDF 文件 (*.pdf)|*.pdf");
-        request.defaultExtension = QStringLiteral("pdf");
-        request.fileName = ChartPrinter::kSheet + QStringLiteral(".pdf");
-        request.overwritePrompt = true;
-        const QStringList chosen = ui::chooseFiles(request, this);
-        if (chosen.isEmpty())
-            return;
-        pdf = chosen.first();
-    }
-    core::WaitCursor wait;
-    try {
-        office::Application excel;
-        ChartPrinter printer(excel);
-        if (pdf.isEmpty())
-            printer.print(rows, gYearText);
-        else
-            printer.exportPdf(rows, gYearText, pdf);
-    } catch (const office::OfficeError& e) {
-        wait.restore();
-        ui::showFailure(e);
-    }
+    ChartPrinter::print(rows, gYearText, this);
 }
 
 } // namespace qm::accounts

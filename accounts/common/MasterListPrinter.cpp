@@ -39,16 +39,20 @@ void MasterListPrinter::fillPages(const QString& title, const QVector<MasterList
     });
 }
 
-void printMasterList(const QString& title, const QVector<MasterListLine>& lines, ListOutput output)
+void printMasterList(const QString& title, const QVector<MasterListLine>& lines, ListOutput output, QWidget* parent)
 {
-    const core::WaitCursor wait;
+    const core::ListSheet list = MasterListPrinter::listSheet(title, lines);
+    if (output == ListOutput::Printer) {
+        core::ListSheetPrinter::print(list, parent);
+        return;
+    }
+    core::WaitCursor wait;
     try {
         office::Application excel;
-        core::ListSheetPrinter(excel).fillPages(MasterListPrinter::listSheet(title, lines),
-                                                output == ListOutput::Preview ? core::ListSheetPrinter::toPreview()
-                                                                              : core::ListSheetPrinter::toPrinter());
+        core::ListSheetPrinter(excel).fillPages(list, core::ListSheetPrinter::toPreview());
     } catch (const office::OfficeError& e) {
-        ui::showFailure(e);
+        wait.restore();
+        ui::showFailure(e, parent);
     }
 }
 

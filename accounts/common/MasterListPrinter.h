@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace qm::office {
 class Application;
 class Worksheet;
@@ -46,9 +48,9 @@ private:
 
 enum class ListOutput { Preview, Printer };
 
-// Shows the list page by page in the print preview, or prints it; an office failure is shown to
-// the user. An empty list shows no page.
+// Shows the list page by page in the print preview, or prints it where printouts go
+// (ListSheetPrinter::print); an office failure is shown to the user. An empty list shows no page.
 void printMasterList(const QString& title, const QVector<MasterListLine>& lines,
-                     ListOutput output = ListOutput::Preview);
+                     ListOutput output = ListOutput::Preview, QWidget* parent = nullptr);
 
 } // namespace qm::accounts

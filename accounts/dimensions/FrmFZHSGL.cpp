@@ -220,7 +220,7 @@ void FrmFZHSGL::printClicked()
     for (const QString& key : std::as_const(m_order))
         if (const QTreeWidgetItem* node = GridTree->node(key))
             lines.push_back({{key.mid(1), QString(), node->text(0)}});
-    printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), lines);
+    printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), lines, ListOutput::Preview, this);
 }
 
 } // namespace qm::accounts

@@ -5,7 +5,6 @@
 #include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
-#include "platform/office/OfficeSession.h"
 #include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
 #include "platform/ui/HandlerGuard.h"
@@ -23,36 +22,10 @@ namespace qm::accounts {
 
 namespace {
 
-// Empty: the printer; a path: PDF files; none: the user cancelled.
-std::optional<QString> pageTarget(const QString& sheetName, QWidget* parent)
-{
-    if (!office::OfficeSession::shared().printFolder().isEmpty() || !ui::currentPrinter().isEmpty())
-        return QString();
-    ui::FileRequest request;
-    request.mode = ui::FileRequest::Mode::Save;
-    request.filter = QStringLiteral("PDF 文件 (*.pdf)|*.pdf");
-    request.defaultExtension = QStringLiteral("pdf");
-    request.fileName = sheetName + QStringLiteral(".pdf");
-    request.overwritePrompt = true;
-    const QStringList chosen = ui::chooseFiles(request, parent);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen.first();
-}
-
 // The workbook a table is exported to; none when the user cancelled.
 std::optional<QString> workbookTarget(const QString& proposed, QWidget* parent)
 {
-    ui::FileRequest request;
-    request.mode = ui::FileRequest::Mode::Save;
-    request.filter = QStringLiteral("Excel 文件 (*.xls)|*.xls");
-    request.defaultExtension = QStringLiteral("xls");
-    request.fileName = proposed;
-    request.overwritePrompt = true;
-    const QStringList chosen = ui::chooseFiles(request, parent);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen.first();
+    return ui::fileToSave(QStringLiteral("Excel 文件 (*.xls)|*.xls"), QStringLiteral("xls"), proposed, parent);
 }
 
 template <typename Work>
@@ -73,14 +46,7 @@ bool runInOffice(Work work)
 void printPages(const QString& sheetName, const QVector<PrintedRow>& rows, const OpeningBalancePrinter::PageHeader& header,
                 QWidget* parent)
 {
-    const std::optional<QString> target = pageTarget(sheetName, parent);
-    if (!target)
-        return;
-    runInOffice([&](office::Application& excel) {
-        core::ListSheetPrinter(excel).fillPages(OpeningBalancePrinter::listSheet(sheetName, rows, header),
-                                                target->isEmpty() ? core::ListSheetPrinter::toPrinter()
-                                                                  : core::ListSheetPrinter::toPdfFiles(*target));
-    });
+    core::ListSheetPrinter::print(OpeningBalancePrinter::listSheet(sheetName, rows, header), parent);
 }
 
 } // namespace

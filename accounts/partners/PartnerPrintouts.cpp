@@ -110,19 +110,15 @@ void writeRowsToWorkbook(office::Application& application, const GridRows& rows,
 
 bool ExportGridToWorkbook(const GridRows& rows, const QString& defaultName)
 {
-    ui::FileRequest request;
-    request.mode = ui::FileRequest::Mode::Save;
-    request.filter = QStringLiteral("Excel 工作簿 (*.xls)|*.xls|Excel 工作簿 (*.xlsx)|*.xlsx");
-    request.defaultExtension = QStringLiteral("xls");
-    request.fileName = defaultName;
-    request.overwritePrompt = true;
-    const QStringList chosen = ui::chooseFiles(request);
-    if (chosen.isEmpty())
+    const std::optional<QString> chosen =
+        ui::fileToSave(QStringLiteral("Excel 工作簿 (*.xls)|*.xls|Excel 工作簿 (*.xlsx)|*.xlsx"), QStringLiteral("xls"),
+                       defaultName);
+    if (!chosen)
         return false;
     core::WaitCursor wait;
     try {
         office::Application application;
-        writeRowsToWorkbook(application, rows, chosen.first());
+        writeRowsToWorkbook(application, rows, *chosen);
         return true;
     } catch (const office::OfficeError&) {
         return false;

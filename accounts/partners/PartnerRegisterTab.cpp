@@ -221,7 +221,7 @@ void PartnerRegisterTab::print() const
     QVector<MasterListLine> partners;
     for (int r = 1; r < WldwList->rows(); ++r)
         partners.append({{WldwList->textMatrix(r, 0), WldwList->textMatrix(r, 1), WldwList->textMatrix(r, 2)}});
-    printMasterList(gYearText + QStringLiteral(" 往来单位明细表"), partners, ListOutput::Printer);
+    printMasterList(gYearText + QStringLiteral(" 往来单位明细表"), partners, ListOutput::Printer, window());
 }
 
 void PartnerRegisterTab::Text1_KeyPress(int index, int key)

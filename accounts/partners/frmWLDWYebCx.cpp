@@ -130,24 +130,23 @@ void frmWLDWYebCx::printPages(bool preview)
         return;
     }
     // A cancelled printer dialog prints nothing.
-    if (!preview && !ui::choosePrinter({}))
+    if (!preview && !ui::choosePrinter({}, this))
         return;
     GridRows lines = gridRows(*Grid, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     lines.removeFirst();
+    const QString heading = BalanceTablePrinter::periodHeading(gYearText, m_firstMonth, m_lastMonth);
+    if (!preview) {
+        core::ListSheetPrinter::print(BalanceTablePrinter::listSheet(heading, lines), this);
+        return;
+    }
     core::WaitCursor wait;
     office::Application application;
-    BalanceTablePrinter(application).fillPages(
-        BalanceTablePrinter::periodHeading(gYearText, m_firstMonth, m_lastMonth), lines,
-        [preview](office::Worksheet& sheet, int page, int pages) {
-            if (!preview) {
-                sheet.printOut();
-                return true;
-            }
-            sheet.printPreview();
-            return page == pages
-                || ui::message(QStringLiteral("是否继续查看下一页?"), ui::Icon::Question, ui::Buttons::YesNo)
-                       == ui::Answer::Yes;
-        });
+    BalanceTablePrinter(application).fillPages(heading, lines, [](office::Worksheet& sheet, int page, int pages) {
+        sheet.printPreview();
+        return page == pages
+            || ui::message(QStringLiteral("是否继续查看下一页?"), ui::Icon::Question, ui::Buttons::YesNo)
+                   == ui::Answer::Yes;
+    });
 }
 
 } // namespace qm::accounts

@@ -98,24 +98,32 @@ TEST_P(ChartPrintWindowTest, EachPageIsPrintedWithItsPageLine)
     EXPECT_EQ(digest(templatePath), before) << "the template is never saved";
 }
 
-TEST_P(ChartPrintWindowTest, WithoutAPrinterThePagesBecomePdfFiles)
+TEST_P(ChartPrintWindowTest, WithoutAPrinterThePagesGoIntoThePdfFileNamed)
 {
     if (!ui::currentPrinter().isEmpty())
         GTEST_SKIP() << "this workstation has a printer";
-    const QString pdf = m_jobs.filePath(QStringLiteral("科目表.pdf"));
+    const QString pdf = m_jobs.filePath(QStringLiteral("会计科目.pdf"));
+    const QString told = QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(pdf);
     dialogs.chooseFile(pdf);
     FrmCategory& chart = open();
     printNode(chart, "K1002");
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests().front().mode, ui::FileRequest::Mode::Save);
+    EXPECT_EQ(dialogs.fileRequests().front().fileName, QStringLiteral("科目表.pdf"));
     const QString text = PrintCapture::pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("分户37"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("应付账款")));
+    EXPECT_EQ(dialogs.texts(), QStringList{told});
 
+    // Two pages go into the one file named, not into files of other names.
     dialogs.chooseFile(pdf);
     printNode(chart, "K0");
-    EXPECT_TRUE(PrintCapture::pdfText(m_jobs.filePath(QStringLiteral("科目表-1.pdf"))).simplified().contains(QStringLiteral("共 2 页 第 1 页")));
-    EXPECT_TRUE(PrintCapture::pdfText(m_jobs.filePath(QStringLiteral("科目表-2.pdf"))).contains(QStringLiteral("应付账款")));
+    const QStringList pages = PrintCapture::pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages.at(0).simplified().contains(QStringLiteral("共 2 页 第 1 页")));
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("应付账款")));
+    EXPECT_EQ(QDir(m_jobs.path()).entryList(QDir::Files), QStringList{QStringLiteral("会计科目.pdf")});
+    EXPECT_EQ(dialogs.texts().last(), told);
 }
 
 TEST_P(ChartPrintWindowTest, NothingToPrint)

@@ -8,6 +8,7 @@
 #include "core/tests/MoneyTesting.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace qm;
 using namespace qm::accounts;
@@ -170,9 +171,19 @@ TEST_P(OpeningBalanceStoreTest, RollUpOfChildrenNettingToZeroIsExact)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DebitSum FROM CateQCSurplus WHERE Code = '1002'")).toDouble(), 0.3);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT CreditSum FROM CateQCSurplus WHERE Code = '1002'")).toDouble(), 0.0);
     EXPECT_EQ(surplus(QStringLiteral("1002")), 100.0);
-    db::ProcParams nan = noisy;
-    nan[5].value = std::nan("");
-    EXPECT_THROW(db().call(QStringLiteral("update_CateSurplus"), nan), qm::core::MoneyError);
+    // What no amount holds is refused, in any of the three values, and nothing is written.
+    const double beyond[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), 1e308, 12345678901234567.89};
+    for (int position : {3, 4, 5}) {
+        for (double value : beyond) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(value).arg(position).toStdString());
+            db::ProcParams refused = noisy;
+            refused[position].value = value;
+            refused[0].value = QStringLiteral("1001");
+            EXPECT_THROW(db().call(QStringLiteral("update_CateSurplus"), refused), qm::core::MoneyError);
+        }
+    }
+    EXPECT_FALSE(has(QStringLiteral("1001")));
     EXPECT_EQ(surplus(QStringLiteral("1002")), 100.0);
 }
 

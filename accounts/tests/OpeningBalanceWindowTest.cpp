@@ -10,7 +10,9 @@
 #include "platform/office/Range.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Worksheet.h"
+#include "platform/office/testing/PrintCapture.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest/QTest>
+
+#include <optional>
 
 using namespace qm;
 using namespace qm::accounts;
@@ -371,6 +375,38 @@ TEST_P(OpeningBalanceWindowTest, PrintNeedsTwoRowsAndPutsTheTitleOnEachPage)
     clickNode(*w.CateTree, w.CateTree->node(QStringLiteral("K1001")));
     printer->trigger();
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("您未选择要打印的科目明细!")));
+}
+
+// Without a printer the table goes into the PDF file the user names, its amounts "#,##0.00" and
+// right-aligned in their column as the template has them.
+TEST_P(OpeningBalanceWindowTest, WithoutAPrinterTheTableGoesIntoThePdfNamedAmountsRightAligned)
+{
+    if (!ui::currentPrinter().isEmpty())
+        GTEST_SKIP() << "this workstation has a printer";
+    office::OfficeSession::shared().ensureStarted();
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234567.8)"));
+    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1405', 1, 5)"));
+    FrmSurplus& w = open(1);
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString pdf = out.filePath(QStringLiteral("年初余额.pdf"));
+    dialogs.chooseFile(pdf);
+    w.button(QStringLiteral("print"))->menu()->findChild<QAction*>(QStringLiteral("Printer"))->trigger();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests().front().fileName, QStringLiteral("期初余额表.pdf"));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(pdf)});
+
+    std::optional<QRectF> large;
+    std::optional<QRectF> small;
+    for (const qm::testing::PrintCapture::Word& word : qm::testing::PrintCapture::pdfWords(pdf)) {
+        if (word.text == u"1,234,567.80")
+            large = word.box;
+        else if (word.text == u"5.00")
+            small = word.box;
+    }
+    ASSERT_TRUE(large && small) << qm::testing::PrintCapture::pdfText(pdf).toStdString();
+    EXPECT_NEAR(large->right(), small->right(), 1.0) << "both end at the column's right edge";
+    EXPECT_GT(small->left(), large->left() + 20);
 }
 
 // The desktop's viewer as a test sees it: the files it was asked to open.

@@ -5,15 +5,20 @@
 
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
+#include "platform/office/OfficeSession.h"
+#include "platform/office/testing/PrintCapture.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -120,6 +125,34 @@ TEST_P(PartnerBalanceWindowTest, PartnerWindowListsEverySubAccountOfThePartner)
     press(w.ToolBar, "guanbi");
     WindowsTest::flush();
     EXPECT_FALSE(ui::WindowRegistry::instance().loaded<frmWLDWYebCx>());
+}
+
+// 打印 asks for the printer first; "Print to File (PDF)" chosen there takes every page into the
+// file named, and the user is told where it is. A cancelled dialog prints nothing.
+TEST_P(PartnerBalanceWindowTest, PrintToFileChosenInThePrinterDialogTakesTheBalanceTable)
+{
+    office::OfficeSession::shared().ensureStarted();
+    frmWLDWYebCx& w = ui::form<frmWLDWYebCx>();
+    ui::show(w);
+    whenShown<frmQI>([](frmQI& picker) {
+        QTest::keyClicks(picker.txtFind, "hd");
+        picker.cmdOK->click();
+    });
+    w.ucDW->Click();
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString pdf = out.filePath(QStringLiteral("华东余额.pdf"));
+    dialogs.cancelPrinter();
+    press(w.ToolBar, "daying");
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+
+    dialogs.choosePdfFile(pdf);
+    press(w.ToolBar, "daying");
+    const QString text = qm::testing::PrintCapture::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("1,234.50"))) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("共 1 页 第 1 页")));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(pdf)});
 }
 
 QM_INSTANTIATE_ENGINES(PartnerBalanceWindowTest);

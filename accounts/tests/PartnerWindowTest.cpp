@@ -7,11 +7,14 @@
 
 #include "core/SignInContext.h"
 #include "platform/db/SiteSettings.h"
+#include "platform/office/OfficeSession.h"
+#include "platform/office/testing/PrintCapture.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 using namespace qm;
@@ -197,6 +201,27 @@ TEST_P(PartnerWindowTest, PartnerTypesAreKeptThroughTheToolbar)
     w.ImportPage->Command1->click();
     EXPECT_FALSE(w.ImportPage->Frame1->isVisible());
     EXPECT_TRUE(w.SSTab1->isTabEnabled(frmWLDW::RegisterTab));
+}
+
+// The register's 打印 on a machine without a printer: the list goes into the PDF file named.
+TEST_P(PartnerWindowTest, WithoutAPrinterTheRegisterGoesIntoThePdfNamed)
+{
+    if (!ui::currentPrinter().isEmpty())
+        GTEST_SKIP() << "this workstation has a printer";
+    office::OfficeSession::shared().ensureStarted();
+    frmWLDW& w = open();
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString pdf = out.filePath(QStringLiteral("往来单位.pdf"));
+    dialogs.chooseFile(pdf);
+    press(w, MasterDataEditor::Print);
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests().front().fileName, QStringLiteral("基础信息表.pdf"));
+    const QString text = qm::testing::PrintCapture::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("往来单位明细表"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("华东公司"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ABCMY")));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(pdf)});
 }
 
 QM_INSTANTIATE_ENGINES(PartnerWindowTest);

@@ -1,11 +1,20 @@
 // The list-sheet printer every list printout goes through: the lines fill each page's rows in
-// turn, the rows the last page does not fill are emptied, and the page sink may stop the run.
+// turn, the rows the last page does not fill are emptied, the page sink may stop the run, and a
+// printout goes to the printer or one PDF file.
 
 #include "core/ListSheetPrinter.h"
 
 #include "platform/office/Application.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
+#include "platform/office/testing/PrintCapture.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "platform/ui/Messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -57,19 +66,34 @@ TEST(ListSheetPrinter, PagesTakeTheNextLinesAndTheLastIsEmptiedBelowItsLines)
     EXPECT_EQ(pages, 1);
 }
 
-TEST(ListSheetPrinter, PdfFilesAreNumberedOnlyForSeveralPages)
+// Where no printer is installed every page goes into the one PDF file the user names, and the
+// user is told where it is; a cancelled name prints nothing.
+TEST(ListSheetPrinter, WithoutAPrinterThePagesGoIntoTheOnePdfFileNamed)
 {
-    const struct {
-        const char* name;
-        int page;
-        int pages;
-        QString file;
-    } cases[] = {
-        {"one page keeps the chosen name", 1, 1, QStringLiteral("/tmp/out/科目表.pdf")},
-        {"the first of two", 1, 2, QStringLiteral("/tmp/out/科目表-1.pdf")},
-        {"the second of two", 2, 2, QStringLiteral("/tmp/out/科目表-2.pdf")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ListSheetPrinter::pdfPageFile(QStringLiteral("/tmp/out/科目表.pdf"), c.page, c.pages), c.file) << c.name;
+    if (!ui::currentPrinter().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    office::OfficeSession::shared().ensureStarted();
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString file = out.filePath(QStringLiteral("名单.pdf"));
+    qm::testing::ScriptedDialogs dialogs;
+    dialogs.chooseFile(file);
+    EXPECT_TRUE(ListSheetPrinter::print(sevenLines()));
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests().front().fileName, QStringLiteral("基础信息表.pdf"));
+    const QStringList pages = qm::testing::PrintCapture::pdfText(file).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("名1")));
+    EXPECT_TRUE(pages.at(2).simplified().contains(QStringLiteral("共 3 页 第 3 页")));
+    EXPECT_TRUE(pages.at(2).contains(QStringLiteral("名7")));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(file)});
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("名单.pdf")}) << "no page files beside it";
+
+    QFile::remove(file);
+    dialogs.clearShown();
+    dialogs.cancelFile();
+    EXPECT_FALSE(ListSheetPrinter::print(sevenLines()));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(dialogs.texts().isEmpty());
     EXPECT_EQ(ListSheet{}.pageCount(), 0);
 }

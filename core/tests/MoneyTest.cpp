@@ -133,6 +133,38 @@ TEST(Money, SumsBeyondTheRangeAreRefused)
     EXPECT_EQ((largest - largest).units(), 0);
 }
 
+struct QuotientCase {
+    const char* name;
+    const char* amount;
+    const char* quantity;
+    std::int64_t awayFromZero;
+    std::int64_t toEven;
+};
+
+// A unit price is the amount divided by the quantity, worked exactly and rounded once.
+TEST(Money, QuotientsAreExactAndRoundedOnce)
+{
+    const QuotientCase cases[] = {
+        {"even", "100", "4", 2500, 2500},
+        {"a third", "100", "3", 3333, 3333},
+        {"a negative third", "-100", "3", -3333, -3333},
+        {"a half", "0.01", "2", 1, 0},
+        {"a negative half", "-0.03", "2", -2, -2},
+        {"quantity with decimals", "10", "0.003", 333333, 333333},
+        // 1000000000.4999990005 fen: at 15 digits a double quotient reads 10000000.0050000.
+        {"just below a half beyond 15 digits", "9999999994999.99", "999999.999", 1000000000, 1000000000},
+    };
+    for (const QuotientCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Money amount = Money::fromText(QString::fromLatin1(c.amount));
+        const Quantity quantity = Quantity::fromText(QString::fromLatin1(c.quantity));
+        EXPECT_EQ(Money::quotient(amount, quantity).units(), c.awayFromZero);
+        EXPECT_EQ(Money::quotient(amount, quantity, Half::ToEven).units(), c.toEven);
+    }
+    EXPECT_THROW(Money::quotient(Money::fromUnits(100), Quantity()), MoneyError);
+    EXPECT_THROW(Money::quotient(Money::fromText(QStringLiteral("9999999999999.99")), Quantity::fromUnits(1)), MoneyError);
+}
+
 TEST(Money, SignZeroAndOrder)
 {
     const Money minus = Money::fromText(QStringLiteral("-0.01"));

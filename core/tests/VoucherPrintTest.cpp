@@ -63,6 +63,11 @@ TEST_P(VoucherPrintTest, LinesShowAccountPathsItemsAndQuantities)
     };
     const Case cases[] = {
         {"first-level account with a project", "1001", {{"xmhs_ID", 1}}, "付款 ", "现金", "/工程甲"},
+        {"bank line without a draft number", "1122-01", {{"YHPiaoJvHao", QString("")}}, "付款 ", "应收账款", "华东公司"},
+        {"empty draft number and a project", "1122-01", {{"YHPiaoJvHao", QString("")}, {"xmhs_ID", 1}}, "付款 ",
+         "应收账款", "华东公司/工程甲"},
+        {"first level, empty draft number and a project", "1001", {{"YHPiaoJvHao", QString("")}, {"xmhs_ID", 1}},
+         "付款 ", "现金", "/工程甲"},
         {"third-level account with a draft", "6602-01-01", {{"YHPiaoJvHao", QStringLiteral("HP001")}}, "付款 ",
          "管理费用\\办公费", "文具/HP001"},
         {"second-level account without items", "1122-01", {}, "付款 ", "应收账款", "华东公司"},
@@ -84,7 +89,7 @@ TEST_P(VoucherPrintTest, LinesShowAccountPathsItemsAndQuantities)
         EXPECT_EQ(data.lines[i].parent, QString::fromUtf8(cases[i].parent));
         EXPECT_EQ(data.lines[i].account, QString::fromUtf8(cases[i].leaf));
     }
-    EXPECT_EQ(data.debitTotal, Money::fromText(QStringLiteral("7")));
+    EXPECT_EQ(data.debitTotal, Money::fromText(QStringLiteral("10")));
 }
 
 TEST_P(VoucherPrintTest, StampsPrintTheNameAndFlagsDecideWhoIsPrinted)
@@ -170,6 +175,29 @@ TEST_P(VoucherPrintTest, SixLinesAPageTotalsOnTheLast)
     EXPECT_FALSE(pages[1].contains(QStringLiteral("摘要1 ")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("合计（大写）陆佰元整"))) << pages[1].toStdString();
     EXPECT_EQ(pages[1].count(QStringLiteral("600.00")), 3);   // the credit line and both totals
+}
+
+// The signatures row on paper: a long name stands in full, none runs into the next one's place,
+// and 明细科目 shows no "/" after a name without items.
+TEST_P(VoucherPrintTest, SignaturesStandInFullEachInItsOwnPlace)
+{
+    qm::office::OfficeSession::shared().ensureStarted();
+    qm::gKJZG = QStringLiteral("欧阳建国主管");
+    addVoucher(1, 12, kDay, {{"ZhiDan", QStringLiteral("001[上官婉儿]")}, {"JiZhangFlag", 1},
+                             {"JiZhang", QStringLiteral("002[司马长青长青]")}, {"ShenHeFlag", 1},
+                             {"ShenHe", QStringLiteral("003[诸葛明亮]")}});
+    addVoucherLine(1, 1, QStringLiteral("1001"), QStringLiteral("付款"), 100, 0,
+                   {{"YHPiaoJvHao", QString("")}, {"xmhs_ID", 1}});
+    addVoucherLine(1, 2, QStringLiteral("1122-01"), QStringLiteral("付款"), 0, 100, {{"YHPiaoJvHao", QString("")}});
+    PrintCapture capture;
+    PrintVouchers(account(), 12, kDay, true, 1, 1);
+    const QStringList pages = capture.printed();
+    ASSERT_EQ(pages.size(), 1);
+    const QString text = pages.first().simplified();
+    for (const char* signature : {"会计主管：欧阳建国主管 ", "记帐：司马长青长青 ", "审核：诸葛明亮 ", "制单：上官婉儿"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(signature))) << signature << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("/工程甲"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("华东公司/"))) << text.toStdString();
 }
 
 TEST_P(VoucherPrintTest, APageRangeWithinTheCount)

@@ -139,6 +139,22 @@ QStringList chooseFiles(const FileRequest& request, QWidget* parent)
     return g_handler->chooseFiles(request, parent);
 }
 
+std::optional<QString> fileToSave(const QString& filter, const QString& extension, const QString& proposedName,
+                                  QWidget* parent, const QString& caption)
+{
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.caption = caption;
+    request.filter = filter;
+    request.defaultExtension = extension;
+    request.fileName = proposedName;
+    request.overwritePrompt = true;
+    const QStringList chosen = chooseFiles(request, parent);
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
 std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request, QWidget* parent)
 {
     std::optional<PrinterChoice> chosen = g_handler->choosePrinter(request, parent);

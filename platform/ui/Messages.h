@@ -77,6 +77,10 @@ Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Bu
                Answer defaultAnswer = Answer::Ok, const QString& caption = {}, QWidget* parent = nullptr);
 
 QStringList chooseFiles(const FileRequest& request, QWidget* parent = nullptr);
+// The one file a save goes into, asked with the question before an existing file is replaced;
+// none when the user cancels. `filter` and `extension` as in FileRequest.
+std::optional<QString> fileToSave(const QString& filter, const QString& extension, const QString& proposedName,
+                                  QWidget* parent = nullptr, const QString& caption = {});
 std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request = {}, QWidget* parent = nullptr);
 // The printer the program prints on: the last one chosen with makeDefault, else the system's
 // default printer; empty when there is none or printing to a file was chosen.

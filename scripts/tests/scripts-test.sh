@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The run script's own parts: a new site records the engine it is made on, and the programs'
-# target builds no test or benchmark. Argument: the build folder.
+# target builds no test or benchmark; the money check finds what it is meant to find. Argument:
+# the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
@@ -21,6 +22,32 @@ check "an existing site keeps its engine" "$(sed -n 's/^engine=//p' "$work/site.
 if QUILLMARK_ENGINE=oracle "$root/scripts/new-site.sh" "$work/other.ini" 2>/dev/null; then
   check "an unknown engine" "accepted" "refused"
 fi
+
+# The money check: each line below, alone in a source file, is flagged or passes as its row says.
+mkdir -p "$work/tree/core" "$work/tree/accounts" "$work/tree/vouchers" "$work/tree/shell"
+while IFS='|' read -r expected line; do
+  printf '%s\n' "$line" >"$work/tree/vouchers/Sample.cpp"
+  got=clean
+  "$root/scripts/check-money.sh" "$work/tree" >/dev/null || got=flagged
+  check "money check: $line" "$got" "$expected"
+done <<'ROWS'
+flagged|    double debitTotal = 0;
+flagged|    QVector<double> amounts;
+flagged|static double balance(const QString& direction, double opening);
+flagged|    total += rs.number(QStringLiteral("Debit_fs"));
+flagged|    line.debit = rs.value(QStringLiteral("Debit_fs")).toDouble();
+flagged|    if (a.debit.toDouble() == b.credit.toDouble())
+flagged|    return amount == 0.0 ? QString() : amount.text();
+flagged|    if (std::abs((debit - credit).toDouble()) < 0.005)
+flagged|    const bool zero = qFuzzyIsNull(surplus);
+clean|    const core::Money total = core::storedAmount(rs, QStringLiteral("Debit_fs"));
+clean|    values << line.Debit.toDouble() << line.Credit.toDouble();
+clean|    const double share = 0.25;   // of the grid's width
+clean|    if (db::RowSet::toNumber(flag) != 0)
+clean|    sql += QStringLiteral(" AND sum(abs(Surplus)) > 0");
+clean|    // double debit = 0; in a comment
+ROWS
+rm -rf "$work/tree"
 
 tests=$(ninja -C "$build" -t inputs qm_programs | grep -E '(^|/)(tests|bench)/' || true)
 check "the programs' target builds no test or benchmark" "$tests" ""

@@ -59,4 +59,5 @@ TEST_P(DimensionKeysTest, TheDimensionItemsOfTheListBarOpenTheirWindows)
     EXPECT_TRUE(projects) << "the cash-flow items stay open beside the projects";
 }
 
-QM_INSTANTIATE_ENGINES(DimensionKeysTest);
+// Which window a key opens does not depend on the engine; MenuRightsTest reads the keys on both.
+QM_INSTANTIATE_WIDGET_SUITE(DimensionKeysTest);

@@ -168,9 +168,7 @@ void PingZheng::showPanel(FLRecord& line)
         // While editing the unit price follows the amount and the quantity.
         if (EditFlag) {
             const core::Money amount = line.Debit.sign() > 0 ? line.Debit : line.Credit;
-            // A price is a quotient, worked in double and rounded to the fen once.
-            line.DJ = line.Quantity.sign() > 0 ? core::Money::fromDouble(amount.toDouble() / line.Quantity.toDouble())
-                                               : core::Money();
+            line.DJ = line.Quantity.sign() > 0 ? core::Money::quotient(amount, line.Quantity) : core::Money();
         }
         TxtFZHS[1]->setText(line.DJ.plainText());
     } else {

@@ -255,8 +255,11 @@ TEST_P(PingZhengKeysTest, AmountCellsAndTheAttachmentsBoxTakeOnlyTheirCharacters
     EXPECT_THROW(sheet->FuJieShu(), std::overflow_error);
 }
 
+// The summary's width is read from the database's catalog, which each engine keeps its own way.
+class PingZhengColumnTest : public PingZhengKeysTest {};
+
 // A summary is stored as typed, so it takes no more than its column; the other cells are not limited.
-TEST_P(PingZhengKeysTest, TheSummaryCellTakesNoMoreThanItsColumn)
+TEST_P(PingZhengColumnTest, TheSummaryCellTakesNoMoreThanItsColumn)
 {
     startVoucher();
     openCell(1, 0);
@@ -657,7 +660,9 @@ TEST_P(PingZhengKeysTest, LinesCopiedToATextFileAndTheErrorMarkAndFontKept)
     EXPECT_EQ(stored.value(QStringLiteral("Font")).toString(), big.toString());
 }
 
-QM_INSTANTIATE_ENGINES(PingZhengKeysTest);
+// Keys and cells of the sheet: its reads are covered on both engines by PingZhengShowTest.
+QM_INSTANTIATE_WIDGET_SUITE(PingZhengKeysTest);
+QM_INSTANTIATE_ENGINES(PingZhengColumnTest);
 
 } // namespace
 } // namespace qm::vouchers

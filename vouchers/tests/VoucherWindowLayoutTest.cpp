@@ -93,7 +93,8 @@ TEST_P(VoucherWindowLayoutTest, PostingColumnsTakeTheirSharesOfTheGrid)
     EXPECT_GT(w.JZGrid->colWidth(0), 60);
 }
 
-QM_INSTANTIATE_ENGINES(VoucherWindowLayoutTest);
+// Where controls lie does not depend on the engine; the windows' reads have their own suites.
+QM_INSTANTIATE_WIDGET_SUITE(VoucherWindowLayoutTest);
 
 } // namespace
 } // namespace qm::vouchers

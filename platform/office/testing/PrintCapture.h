@@ -4,7 +4,9 @@
 // own, previews the PDF files the desktop's viewer would have opened. A machine without
 // LibreOffice fails the test: printing is what it tests.
 
+#include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -21,6 +23,13 @@ public:
     QStringList printed() const;
     QStringList previewed() const;
     static QString pdfText(const QString& path);
+    // The words of a PDF file's pages with their boxes in points, as pdftotext finds them; empty
+    // when it can't read the file.
+    struct Word {
+        QString text;
+        QRectF box;
+    };
+    static QList<Word> pdfWords(const QString& path);
 
     QStringList previews;
 

@@ -11,7 +11,6 @@
 #include <csignal>
 
 using namespace qm::office;
-using qm::office::testing::officeInstalled;
 using qm::office::testing::OfficeTest;
 
 namespace {
@@ -75,8 +74,6 @@ TEST_F(OfficeSessionTest, AnOfficeThatDiedIsStartedAgain)
 
 TEST(OfficeSession, NoOfficeOutlivesItsProgram)
 {
-    if (!officeInstalled())
-        GTEST_SKIP() << "LibreOffice is not installed";
     QStringList killedProfiles;
     // The killed program can't remove its office profile; the next office start does.
     for (const char* ending : {"kill", "exit"}) {

@@ -10,8 +10,6 @@
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/XCell.hpp>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 
 namespace qm::office::testing {
@@ -20,8 +18,6 @@ using namespace uno;
 
 void OfficeTest::SetUp()
 {
-    if (!officeInstalled())
-        GTEST_SKIP() << "LibreOffice is not installed";
     ASSERT_TRUE(m_temp.isValid());
     m_app = std::make_unique<Application>();
 }
@@ -39,12 +35,6 @@ Workbook OfficeTest::openSample()
 QString OfficeTest::samplePath() const
 {
     return QStringLiteral(QM_OFFICE_TEST_DATA "/Sample.fods");
-}
-
-bool officeInstalled()
-{
-    return QFileInfo(QDir(OfficeOptions::fromEnvironment().programFolder).filePath(QStringLiteral("soffice.bin")))
-        .isExecutable();
 }
 
 QString pdfText(const QString& path)

@@ -13,8 +13,8 @@
 
 namespace qm::office::testing {
 
-// A test with the suite's shared headless office and a workbook application of its own; a
-// machine without LibreOffice skips it.
+// A test with the suite's shared headless office and a workbook application of its own; an
+// office that does not start fails the test.
 class OfficeTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -32,7 +32,6 @@ private:
     QTemporaryDir m_temp;
 };
 
-bool officeInstalled();
 // The text of a PDF file, as pdftotext reads it.
 QString pdfText(const QString& path);
 
