@@ -62,11 +62,17 @@ function(qm_add_library name)
   qm_precompiled_headers(${name} ${ARG_PCH})
 endfunction()
 
-# qm_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...])
+# qm_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [OFFICE_SUITES ...])
 # One GoogleTest program per area; the shared test main gives it an offscreen QApplication,
 # a private settings home and the engines under test.
+#
+# Each program that prints starts an office of its own; several at once on a loaded machine have
+# dropped their connections, so they take turns. A program labelled office takes its turn as a
+# whole; one that names its OFFICE_SUITES runs as two tests: those suites taking turns, the rest
+# in parallel with everything else and with no office to reach, so that a test which prints
+# outside the listed suites fails (LibreOffice is "not found") instead of racing another office.
 function(qm_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS;OFFICE_SUITES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   qm_warnings(${name})
   target_link_libraries(${name} PRIVATE qm_testmain qm_testing ${ARG_DEPS})
@@ -74,13 +80,24 @@ function(qm_add_test name)
   # Reference files and test data lie beside the test sources.
   target_compile_definitions(${name} PRIVATE QM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    LABELS "${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLMARK_APPDIR=${CMAKE_BINARY_DIR}/bin")
-  # Each program that prints starts an office of its own; several at once on a loaded machine
-  # have dropped their connections, so they take turns.
-  if("office" IN_LIST ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK office)
+  set(environment "QT_QPA_PLATFORM=offscreen;QUILLMARK_APPDIR=${CMAKE_BINARY_DIR}/bin")
+  if(ARG_OFFICE_SUITES)
+    set(patterns "")
+    foreach(suite IN LISTS ARG_OFFICE_SUITES)
+      list(APPEND patterns "${suite}.*" "*/${suite}.*")   # plain and parameterised suites
+    endforeach()
+    list(JOIN patterns ":" filter)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${filter})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
+      ENVIRONMENT "${environment};UNO_PATH=${CMAKE_BINARY_DIR}/no-office-outside-the-office-suites")
+    add_test(NAME ${name}_office COMMAND ${name} --gtest_filter=${filter})
+    set_tests_properties(${name}_office PROPERTIES LABELS "${ARG_LABELS};office"
+      ENVIRONMENT "${environment}" RESOURCE_LOCK office)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}")
+    if("office" IN_LIST ARG_LABELS)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK office)
+    endif()
   endif()
 endfunction()

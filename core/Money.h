@@ -129,6 +129,8 @@ public:
 
     // "#,##0.00" (as many decimals as the places).
     QString text() const { return fixed_detail::fixedText(m_units, Places, true); }
+    // A grid's amount cell: text(), left empty for exactly 0.
+    QString cellText() const { return isZero() ? QString() : text(); }
     // "0.00": no grouping.
     QString fixedText() const { return fixed_detail::fixedText(m_units, Places, false); }
     // The shortest form: no grouping, no trailing zeros, no point for a whole number (1234.5, 0).

@@ -1,5 +1,6 @@
 #include "accounts/chart/AccountEditorStore.h"
 
+#include "accounts/chart/ChartStore.h"
 #include "accounts/chart/SubAccountCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
@@ -16,7 +17,6 @@ namespace {
 
 using Assignments = QVector<QPair<QString, QVariant>>;
 
-const QString kGone = QStringLiteral("此科目已经不存在！ 请刷新会计科目!");
 
 QString pathTaken(const QString& name)
 {
@@ -252,7 +252,7 @@ SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& na
     const QString code = draft.cateCode.trimmed();
     const std::optional<AccountRow> row = m_reader.find(code);
     if (!row)
-        return refuse(kGone, ui::Icon::Question);
+        return refuse(ChartStore::kGone, ui::Icon::Question);
 
     const QString parentCode = core::ParentCode(code);
     QString parentPath;

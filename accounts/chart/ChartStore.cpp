@@ -11,9 +11,10 @@
 
 namespace qm::accounts {
 
+const QString ChartStore::kGone = QStringLiteral("此科目已经不存在！ 请刷新会计科目!");
+
 namespace {
 
-const QString kGone = QStringLiteral("此科目已经不存在！ 请刷新会计科目!");
 // Partner sub-accounts are kept in the partner register, never in the chart window.
 const QString kNotPartnerSubAccount = QStringLiteral("(coalesce(Detail, 0) = 0 OR coalesce(wldw, 0) = 0)");
 

@@ -45,6 +45,9 @@ class ChartStore {
 public:
     using Confirm = std::function<bool(const QString& question)>;
 
+    // The answer when the account a window shows was deleted elsewhere meanwhile.
+    static const QString kGone;
+
     explicit ChartStore(db::Connection& connection);
 
     QVector<AccountClass> classes();

@@ -20,7 +20,6 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kRootKey = QStringLiteral("K0");
 
 db::Connection& previousYearConnection()
 {
@@ -99,9 +98,9 @@ void FrmCateSelect::Form_Load()
         m_source = std::make_unique<AccountPickerSource>(core::SharedConnection(), gYearText);
     else
         m_source = std::make_unique<AccountPickerSource>(previousYearConnection(), gYearTextWN);
-    QTreeWidgetItem* root = CateTree->add(kRootKey, m_source->rootText(), RootPicture);
+    QTreeWidgetItem* root = CateTree->add(KeyedTree::kRootKey, m_source->rootText(), RootPicture);
     for (const AccountClass& c : m_source->classes())
-        CateTree->add(QStringLiteral("K%1").arg(c.id), c.name, ClassPicture, kRootKey);
+        CateTree->add(QStringLiteral("K%1").arg(c.id), c.name, ClassPicture, KeyedTree::kRootKey);
     root->setExpanded(true);
     CateTree->select(root);
     m_current = root;

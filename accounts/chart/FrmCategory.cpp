@@ -32,8 +32,6 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kRootKey = QStringLiteral("K0");
-const QString kGone = QStringLiteral("此科目已经不存在！ 请刷新会计科目!");
 const QColor kSummaryRow(255, 255, 192);
 
 QString rightTrimmed(const QString& text)
@@ -130,7 +128,7 @@ void FrmCategory::Form_Load()
     LoadCategoryTree();
     BuildListColumns();
     setCopyPasteEnabled(false);
-    if (QTreeWidgetItem* root = CateTree->node(kRootKey)) {
+    if (QTreeWidgetItem* root = CateTree->node(KeyedTree::kRootKey)) {
         selectNode(root);
         CateTree_NodeClick(root);
     }
@@ -145,17 +143,17 @@ void FrmCategory::selectNode(QTreeWidgetItem* node)
 void FrmCategory::LoadCategoryTree()
 {
     CateTree->removeAll();
-    CateTree->add(kRootKey, gYearText + QStringLiteral("会计科目"), RootPicture);
+    CateTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("会计科目"), RootPicture);
     const QVector<AccountClass> classes = m_store->classes();
     for (const AccountClass& c : classes)
-        CateTree->add(QStringLiteral("K%1").arg(c.id), c.name, ClassPicture, kRootKey);
+        CateTree->add(QStringLiteral("K%1").arg(c.id), c.name, ClassPicture, KeyedTree::kRootKey);
     for (const AccountClass& c : classes) {
         for (const ChartAccount& a : m_store->firstLevelAccounts(c.id)) {
             CateTree->add(u'K' + a.code, a.name, a.detail ? DetailPicture : SummaryPicture, QStringLiteral("K%1").arg(c.id));
             AddSubAccountNodes(a.code);
         }
     }
-    CateTree->node(kRootKey)->setExpanded(true);
+    CateTree->node(KeyedTree::kRootKey)->setExpanded(true);
 }
 
 // Sort keys put every parent before its children.
@@ -455,7 +453,7 @@ void FrmCategory::refresh()
     LoadCategoryTree();
     BuildListColumns();
     setCopyPasteEnabled(false);
-    QTreeWidgetItem* root = CateTree->node(kRootKey);
+    QTreeWidgetItem* root = CateTree->node(KeyedTree::kRootKey);
     selectNode(root);
     CateTree_NodeClick(root);
     if (QTreeWidgetItem* node = remembered.isEmpty() ? nullptr : CateTree->node(remembered)) {

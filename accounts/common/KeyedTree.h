@@ -13,6 +13,9 @@ namespace qm::accounts {
 class KeyedTree : public QTreeWidget {
     Q_OBJECT
 public:
+    // The key of the top node that the windows' trees hang from.
+    static inline const QString kRootKey = QStringLiteral("K0");
+
     explicit KeyedTree(QWidget* parent = nullptr);
 
     // The pictures, numbered from 1 in this order.

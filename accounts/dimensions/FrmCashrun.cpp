@@ -23,7 +23,6 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kRootKey = QStringLiteral("K0");
 
 } // namespace
 
@@ -73,9 +72,9 @@ void FrmCashrun::Form_Load()
 {
     CashrunTree->removeAll();
     CashrunGrid->setRows(1);
-    QTreeWidgetItem* root = CashrunTree->add(kRootKey, gYearText + QStringLiteral("现金流量项目"), RootPicture);
+    QTreeWidgetItem* root = CashrunTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("现金流量项目"), RootPicture);
     for (const CashFlowStore::Item& item : m_store->items())
-        CashrunTree->add(QStringLiteral("K%1").arg(item.id), item.name.trimmed(), ItemPicture, kRootKey);
+        CashrunTree->add(QStringLiteral("K%1").arg(item.id), item.name.trimmed(), ItemPicture, KeyedTree::kRootKey);
     // A name whose item is gone has no place in the tree.
     for (const CashFlowStore::Name& name : m_store->names())
         addNameNode(name.itemId, name.id, name.name.trimmed(), name.outflow);
@@ -97,7 +96,7 @@ FrmCashrun::NodeRef FrmCashrun::refOf(const QTreeWidgetItem* node) const
     if (!node)
         return {};
     const QString key = KeyedTree::key(node);
-    if (key == kRootKey)
+    if (key == KeyedTree::kRootKey)
         return {Kind::Root};
     if (key.startsWith(QLatin1Char('K')))
         return {Kind::Item, key.mid(1).toInt()};
@@ -177,7 +176,7 @@ void FrmCashrun::addClicked()
             warn(refusal);
             return;
         }
-        CashrunTree->add(QStringLiteral("K%1").arg(id), answer->name, ItemPicture, kRootKey);
+        CashrunTree->add(QStringLiteral("K%1").arg(id), answer->name, ItemPicture, KeyedTree::kRootKey);
     } else if (ref.kind == Kind::Item) {
         const int id = m_store->nextNameId();
         const auto answer = askDialog(QStringLiteral("增加现金流量名称"), id, {}, false);

@@ -22,7 +22,6 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kRootKey = QStringLiteral("K0");
 const QString kGrouping = QStringLiteral("统计分组");
 
 int idOf(const QTreeWidgetItem* node)
@@ -78,11 +77,11 @@ void FrmFZHSGL::LoadGrid()
     for (QLineEdit* box : TxtPro)
         box->clear();
     GridTree->removeAll();
-    GridTree->add(kRootKey, gYearText + TableName, RootPicture);
+    GridTree->add(KeyedTree::kRootKey, gYearText + TableName, RootPicture);
     m_order.clear();
     for (const ItemTableStore::Item& item : m_store->tree())
         addNode(item.id, item.name, QStringLiteral("K%1").arg(item.parent));
-    GridTree->node(kRootKey)->setExpanded(true);
+    GridTree->node(KeyedTree::kRootKey)->setExpanded(true);
     m_selectedId = 0;
     enterBrowse();
 }
@@ -90,7 +89,7 @@ void FrmFZHSGL::LoadGrid()
 QTreeWidgetItem* FrmFZHSGL::selectedNode() const
 {
     QTreeWidgetItem* node = GridTree->node(QStringLiteral("K%1").arg(m_selectedId));
-    return node ? node : GridTree->node(kRootKey);
+    return node ? node : GridTree->node(KeyedTree::kRootKey);
 }
 
 void FrmFZHSGL::GridTree_NodeClick(QTreeWidgetItem* Node)

@@ -27,7 +27,6 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kRootKey = QStringLiteral("K0");
 
 QString projectKey(int id)
 {
@@ -135,10 +134,10 @@ void FrmXMDA::Form_Load()
         box->clear();
     XMGrid->setRows(1);
     XMCate->removeAll();
-    QTreeWidgetItem* root = XMCate->add(kRootKey, gYearText + QStringLiteral("项目"), RootPicture);
+    QTreeWidgetItem* root = XMCate->add(KeyedTree::kRootKey, gYearText + QStringLiteral("项目"), RootPicture);
     for (const ProjectStore::Project& p : m_store->projects()) {
         XMGrid->addItem(QString::number(p.id) + QLatin1Char('\t') + p.name + QLatin1Char('\t') + p.zjm);
-        XMCate->add(projectKey(p.id), p.name, ProjectPicture, kRootKey);
+        XMCate->add(projectKey(p.id), p.name, ProjectPicture, KeyedTree::kRootKey);
     }
     XMList->clear();
     for (const ProjectStore::Account& a : m_store->projectAccounts())
@@ -242,7 +241,7 @@ bool FrmXMDA::saveClicked(Pending mark)
             return false;
         }
         XMGrid->addItem(QString::number(id) + QLatin1Char('\t') + name + QLatin1Char('\t') + zjm);
-        XMCate->add(projectKey(id), name, ProjectPicture, kRootKey);
+        XMCate->add(projectKey(id), name, ProjectPicture, KeyedTree::kRootKey);
         return true;
     }
     if (duplicateRow(name, id) >= 0) {
@@ -322,7 +321,7 @@ void FrmXMDA::XMCate_NodeClick(QTreeWidgetItem* Node)
     const QTreeWidgetItem* parent = Node->parent();
     if (!parent)
         setTabButtons(false, false);
-    else if (KeyedTree::key(parent) == kRootKey)
+    else if (KeyedTree::key(parent) == KeyedTree::kRootKey)
         setTabButtons(XMList->currentItem() && XMList->currentItem()->isSelected(), false);
     else
         setTabButtons(false, true);
@@ -349,7 +348,7 @@ void FrmXMDA::CMDkh_Click(int Index)
         return;
     if (Index == 0) {
         QListWidgetItem* entry = XMList->currentItem();
-        if (!entry || !node->parent() || KeyedTree::key(node->parent()) != kRootKey)
+        if (!entry || !node->parent() || KeyedTree::key(node->parent()) != KeyedTree::kRootKey)
             return;
         const QString code = entryCode(entry->text());
         const QString key = KeyedTree::key(node);
@@ -362,7 +361,7 @@ void FrmXMDA::CMDkh_Click(int Index)
             XMCate->add(key + code, entry->text(), AccountPicture, key);
     } else if (Index == 1) {
         QTreeWidgetItem* parent = node->parent();
-        if (!parent || KeyedTree::key(parent) == kRootKey)
+        if (!parent || KeyedTree::key(parent) == KeyedTree::kRootKey)
             return;
         const QString parentKey = KeyedTree::key(parent);
         const int id = parentKey.mid(1).toInt();

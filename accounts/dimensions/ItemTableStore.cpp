@@ -8,17 +8,17 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kProjects = QStringLiteral("XMHS_ID");
+const QString kProjectTable = QStringLiteral("XMHS_ID");
 
 } // namespace
 
 ItemTableStore::ItemTableStore(db::Connection& connection, const QString& table, bool probeUse)
     : m_connection(connection), m_probeUse(probeUse),
-      m_projects(table.trimmed().compare(kProjects, Qt::CaseInsensitive) == 0)
+      m_projects(table.trimmed().compare(kProjectTable, Qt::CaseInsensitive) == 0)
 {
     schema::DimensionRegistry registry(connection);
-    m_column = m_projects ? kProjects : registry.itemTable(table).value_or(QString());
-    m_table = m_projects ? db::quoteIdentifier(connection.engine(), kProjects) : registry.quotedItemTable(table);
+    m_column = m_projects ? kProjectTable : registry.itemTable(table).value_or(QString());
+    m_table = m_projects ? db::quoteIdentifier(connection.engine(), kProjectTable) : registry.quotedItemTable(table);
 }
 
 QVector<ItemTableStore::Item> ItemTableStore::tree()

@@ -10,6 +10,7 @@
 #include "accounts/opening/FrmSurplusItem.h"
 #include "accounts/opening/FrmSurplusWldw.h"
 #include "accounts/opening/OpeningBalanceOutput.h"
+#include "accounts/opening/OpeningBalanceProcedures.h"
 #include "accounts/opening/OpeningRollUp.h"
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
@@ -40,10 +41,8 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kRootKey = QStringLiteral("K0");
 // The tree's pictures, numbered as they are set.
 enum Picture { SummaryPicture = 3, DetailPicture, ClassPicture, RootPicture };
-const QString kRmb = QStringLiteral("RMB");
 
 constexpr BalanceGrid::Heading kHeadings[8] = {{u"科目代码", 1800}, {u"科目名称", 3800}, {u"方向", 300},
                                                {u"币种/计量", 600}, {u"年初余额", 1500}, {u"借方累计", 1500},
@@ -231,17 +230,17 @@ void FrmSurplus::LoadCateTree()
 {
     ChartStore chart(core::SharedConnection());
     CateTree->removeAll();
-    CateTree->add(kRootKey, gYearText + QStringLiteral("会计科目"), RootPicture);
+    CateTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("会计科目"), RootPicture);
     for (const AccountClass& c : chart.classes()) {
         const QString classKey = QStringLiteral("K%1").arg(c.id);
-        CateTree->add(classKey, c.name, ClassPicture, kRootKey);
+        CateTree->add(classKey, c.name, ClassPicture, KeyedTree::kRootKey);
         for (const ChartAccount& a : chart.firstLevelAccounts(c.id)) {
             CateTree->add(u'K' + a.code, a.code + u' ' + a.name,
                           a.detail ? DetailPicture : SummaryPicture, classKey);
             AddSubAccountNodes(a.code);
         }
     }
-    CateTree->node(kRootKey)->setExpanded(true);
+    CateTree->node(KeyedTree::kRootKey)->setExpanded(true);
 }
 
 // Sort keys put every parent before its children; partner sub-accounts are left out.
@@ -277,9 +276,9 @@ std::optional<SurplusSelection> FrmSurplus::selectionOf(QTreeWidgetItem* node) c
     SurplusSelection s;
     s.nextLevelOnly = OptCateFW[1]->isChecked();
     const QString key = KeyedTree::key(node);
-    if (key == kRootKey)
+    if (key == KeyedTree::kRootKey)
         return s;
-    if (KeyedTree::key(node->parent()) == kRootKey) {
+    if (KeyedTree::key(node->parent()) == KeyedTree::kRootKey) {
         s.kind = SurplusSelection::Class;
         s.classId = key.mid(1).toInt();
         return s;
@@ -333,7 +332,7 @@ bool FrmSurplus::addRow(const SurplusAccount& account, bool quantity, const std:
         CateList->setTextMatrix(row, 1, account.name);
     }
     CateList->setTextMatrix(row, 2, account.surDir);
-    CateList->setTextMatrix(row, 3, quantity ? account.unit : kRmb);
+    CateList->setTextMatrix(row, 3, quantity ? account.unit : kMoneyUnit);
     BalanceGrid(*CateList).fill(row, month, quantity, own);
     paintRow(row);
     return true;

@@ -4,6 +4,7 @@
 #include "accounts/common/KeyedTree.h"
 #include "accounts/opening/ClearQuestion.h"
 #include "accounts/opening/OpeningBalanceOutput.h"
+#include "accounts/opening/OpeningBalanceProcedures.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
@@ -20,8 +21,6 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kRootKey = QStringLiteral("K0");
-const QString kRmb = QStringLiteral("RMB");
 
 } // namespace
 
@@ -83,10 +82,10 @@ void FrmSurplusDetail::LblCateCode_Change()
 {
     InitDetailGrid();
     NodeTree->removeAll();
-    NodeTree->add(kRootKey, gYearText + QString::fromUtf16(m_kind.rootSuffix), 3);
+    NodeTree->add(KeyedTree::kRootKey, gYearText + QString::fromUtf16(m_kind.rootSuffix), 3);
     for (const DetailItem& item : m_store->treeItems())
-        NodeTree->add(u'K' + item.key, item.name, m_kind.nodePicture, kRootKey);
-    NodeTree->node(kRootKey)->setExpanded(true);
+        NodeTree->add(u'K' + item.key, item.name, m_kind.nodePicture, KeyedTree::kRootKey);
+    NodeTree->node(KeyedTree::kRootKey)->setExpanded(true);
 }
 
 void FrmSurplusDetail::NodeTree_NodeClick(QTreeWidgetItem* node)
@@ -121,7 +120,7 @@ void FrmSurplusDetail::addRow(const DetailItem& item, bool quantity)
         DetailGrid->setTextMatrix(row, 1, item.name);
     }
     DetailGrid->setTextMatrix(row, BalanceGrid::kDirection, item.surDir);
-    DetailGrid->setTextMatrix(row, BalanceGrid::kUnit, quantity ? item.unit : kRmb);
+    DetailGrid->setTextMatrix(row, BalanceGrid::kUnit, quantity ? item.unit : kMoneyUnit);
     BalanceGrid(*DetailGrid).fill(row, JzMonth, quantity, m_store->stored(item.key, JzMonth));
 }
 

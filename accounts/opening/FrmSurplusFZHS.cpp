@@ -4,6 +4,7 @@
 #include "accounts/opening/BalanceGrid.h"
 #include "accounts/opening/ClearQuestion.h"
 #include "accounts/opening/OpeningBalanceOutput.h"
+#include "accounts/opening/OpeningBalanceProcedures.h"
 #include "core/DataConnection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -19,7 +20,6 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kRmb = QStringLiteral("RMB");
 const QString kDuplicate = QStringLiteral("存在, 相同辅助核算的数据!");
 const QString kIncomplete = QStringLiteral("辅助核算信息不全,请先选择辅助核算!");
 const QString kDeleteQuestion = QStringLiteral("您真的要删除这一行余额吗？");
@@ -116,7 +116,7 @@ void FrmSurplusFZHS::addCombination(const CombinationRow* stored)
     m_quantityRows.push_back(false);
     m_storedKeys.push_back(stored ? std::optional<CombinationKey>(stored->key) : std::nullopt);
     DetailGrid->setTextMatrix(row, 0, m_account.surDir);
-    DetailGrid->setTextMatrix(row, 1, kRmb);
+    DetailGrid->setTextMatrix(row, 1, kMoneyUnit);
     if (stored) {
         SurplusCombinationStore s = store();
         for (int i = 0; i < dimensionCount(); ++i) {

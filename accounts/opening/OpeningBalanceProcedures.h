@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 namespace qm::accounts {
+
+// The unit that names the money columns of an opening balance (an empty unit names the quantity).
+inline const QString kMoneyUnit = QStringLiteral("RMB");
 
 // Registers the procedures of the opening-balance store with the database layer. Each takes its
 // parameters by position, as the callers name them differently:

@@ -1,5 +1,6 @@
 #include "accounts/opening/OpeningRollUp.h"
 
+#include "accounts/opening/OpeningBalanceProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Transaction.h"
@@ -9,7 +10,6 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kRmb = QStringLiteral("RMB");
 
 db::RowSet totals(db::Connection& c, const QString& procedure, const QVariantList& args)
 {
@@ -49,7 +49,7 @@ void OpeningRollUp::dimensionAccounts(int month)
         QStringLiteral("SELECT Code FROM Category WHERE Detail = 1 AND (%1) ORDER BY Code").arg(kept));
     for (int r = 0; r < accounts.recordCount(); ++r) {
         const QString code = db::RowSet::toText(accounts.valueAt(r, 0)).trimmed();
-        for (const QString& unit : {kRmb, QString()}) {
+        for (const QString& unit : {kMoneyUnit, QString()}) {
             const db::RowSet sum = totals(m_connection, QStringLiteral("SurplusToSum"), {code, unit, month});
             if (sum.recordCount() == 0)
                 deleteOwnRow(code, month);
@@ -68,9 +68,9 @@ void OpeningRollUp::parentAccounts(int month)
         const QString code = db::RowSet::toText(parents.valueAt(r, 0)).trimmed();
         const QString direction = db::RowSet::toText(parents.valueAt(r, 1)).trimmed();
         const QString below = code + QStringLiteral("-%");
-        const db::RowSet money = totals(m_connection, QStringLiteral("SurplusToSum1"), {below, kRmb, direction, month});
+        const db::RowSet money = totals(m_connection, QStringLiteral("SurplusToSum1"), {below, kMoneyUnit, direction, month});
         if (money.recordCount() > 0)
-            writeOwnRow(m_connection, code, kRmb, month, money);
+            writeOwnRow(m_connection, code, kMoneyUnit, month, money);
         const db::RowSet amount = totals(m_connection, QStringLiteral("SurplusToSum1"), {below, QString(), direction, month});
         if (amount.recordCount() == 0)
             deleteOwnRow(code, month);

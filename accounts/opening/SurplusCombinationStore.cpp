@@ -8,7 +8,7 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kProjects = QStringLiteral("XMHS_ID");
+const QString kProjectField = QStringLiteral("XMHS_ID");
 const QString kWarehouses = QStringLiteral("DBck_ID");
 
 } // namespace
@@ -42,7 +42,7 @@ CombinationAccount SurplusCombinationStore::account()
     a.unit = rs.text(QStringLiteral("Unit")).trimmed();
     a.quantity = rs.flag(QStringLiteral("Quantity"));
     if (rs.flag(QStringLiteral("XMHS_ID")))
-        a.dimensions.push_back({QStringLiteral("项目核算"), kProjects});
+        a.dimensions.push_back({QStringLiteral("项目核算"), kProjectField});
     if (rs.flag(QStringLiteral("CKGL")))
         a.dimensions.push_back({QStringLiteral("仓库核算"), kWarehouses});
     for (int i = 0; i < registered.size(); ++i)
@@ -67,8 +67,8 @@ QVector<CombinationRow> SurplusCombinationStore::rows()
 std::optional<QString> SurplusCombinationStore::itemName(const QString& field, int id)
 {
     QString table;
-    if (field.compare(kProjects, Qt::CaseInsensitive) == 0) {
-        table = kProjects;
+    if (field.compare(kProjectField, Qt::CaseInsensitive) == 0) {
+        table = kProjectField;
     } else {
         schema::DimensionRegistry registry(m_connection);
         if (!registry.itemTable(field))

@@ -21,7 +21,6 @@ namespace qm::accounts {
 namespace {
 
 enum Picture { ControlPicture = 1, SubPicture = 2, RootPicture = 3 };
-const QString kRootKey = QStringLiteral("K0");
 
 } // namespace
 
@@ -77,17 +76,17 @@ PartnerOpenTab::PartnerOpenTab(QWidget* parent) : QWidget(parent)
 void PartnerOpenTab::loadTree()
 {
     WldwCate->removeAll();
-    WldwCate->add(kRootKey, QStringLiteral("往来单位科目"), RootPicture);
+    WldwCate->add(KeyedTree::kRootKey, QStringLiteral("往来单位科目"), RootPicture);
     PartnerSubAccounts subs(*gConn);
     for (const ControlAccount& c : subs.controlAccounts())
-        WldwCate->add(QStringLiteral("K") + c.code, c.code + u' ' + c.name, ControlPicture, kRootKey);
+        WldwCate->add(QStringLiteral("K") + c.code, c.code + u' ' + c.name, ControlPicture, KeyedTree::kRootKey);
     for (const PartnerSubAccount& s : subs.subAccounts()) {
         const QString parent = core::ParentNodeKey(s.code);
         // A partner leaf whose parent is no control account hangs under the root.
         WldwCate->add(QStringLiteral("K") + s.code, s.partnerName, SubPicture,
-                      WldwCate->node(parent) ? parent : kRootKey);
+                      WldwCate->node(parent) ? parent : KeyedTree::kRootKey);
     }
-    WldwCate->node(kRootKey)->setExpanded(true);
+    WldwCate->node(KeyedTree::kRootKey)->setExpanded(true);
     setAttachButtons(false, false);
 }
 

@@ -11,16 +11,16 @@ using namespace qm::core::JiaMiMod;
 
 namespace {
 
-const QString kKey = QStringLiteral("wenTrop@Z539");
+const QString kScramblerKey = QStringLiteral("wenTrop@Z539");
 
 // Values worked out by hand from the generator's definition, independently of this code.
 TEST(JiaMiMod, FixedVectors)
 {
-    EXPECT_EQ(KeySeed(kKey), 304367078);
-    EXPECT_EQ(ScrambleText(kKey, QStringLiteral("postgres")), QStringLiteral("X'_steW7"));
-    EXPECT_EQ(ScrambleText(kKey, QStringLiteral("Secret 2024!")), QStringLiteral(";|OqrgqU`\\Lz"));
-    EXPECT_EQ(ScrambleText(kKey, QStringLiteral("pw4")), QStringLiteral("X/ "));   // ends with a blank
-    EXPECT_EQ(UnscrambleText(kKey, QStringLiteral("X'_steW7")), QStringLiteral("postgres"));
+    EXPECT_EQ(KeySeed(kScramblerKey), 304367078);
+    EXPECT_EQ(ScrambleText(kScramblerKey, QStringLiteral("postgres")), QStringLiteral("X'_steW7"));
+    EXPECT_EQ(ScrambleText(kScramblerKey, QStringLiteral("Secret 2024!")), QStringLiteral(";|OqrgqU`\\Lz"));
+    EXPECT_EQ(ScrambleText(kScramblerKey, QStringLiteral("pw4")), QStringLiteral("X/ "));   // ends with a blank
+    EXPECT_EQ(UnscrambleText(kScramblerKey, QStringLiteral("X'_steW7")), QStringLiteral("postgres"));
 }
 
 TEST(JiaMiMod, RoundTrips)
@@ -31,15 +31,15 @@ TEST(JiaMiMod, RoundTrips)
         QString text;
     };
     const Row rows[] = {
-        {"empty", kKey, QString()},
-        {"letters and digits", kKey, QStringLiteral("Admin2024")},
-        {"every printable character", kKey, [] {
+        {"empty", kScramblerKey, QString()},
+        {"letters and digits", kScramblerKey, QStringLiteral("Admin2024")},
+        {"every printable character", kScramblerKey, [] {
              QString all;
              for (char16_t c = 32; c <= 126; ++c)
                  all += QChar(c);
              return all;
          }()},
-        {"blanks at both ends", kKey, QStringLiteral("  pw  ")},
+        {"blanks at both ends", kScramblerKey, QStringLiteral("  pw  ")},
         {"another key", QStringLiteral("other-key-01"), QStringLiteral("sa;pwd=x")},
         {"empty key", QString(), QStringLiteral("abc")},
     };
@@ -51,24 +51,24 @@ TEST(JiaMiMod, RoundTrips)
             EXPECT_TRUE(c.unicode() >= 32 && c.unicode() <= 126);
         EXPECT_EQ(UnscrambleText(r.key, scrambled), r.text);
     }
-    EXPECT_NE(ScrambleText(kKey, QStringLiteral("Admin2024")), QStringLiteral("Admin2024"));
+    EXPECT_NE(ScrambleText(kScramblerKey, QStringLiteral("Admin2024")), QStringLiteral("Admin2024"));
 }
 
 // A character outside 32..126 is dropped without a draw: the characters after it are scrambled as
 // if it had never been there, and it cannot be restored.
 TEST(JiaMiMod, CharactersOutsideTheAlphabetAreLost)
 {
-    EXPECT_EQ(ScrambleText(kKey, QStringLiteral("ab\tc")), ScrambleText(kKey, QStringLiteral("abc")));
-    EXPECT_EQ(ScrambleText(kKey, QStringLiteral("密码x")), ScrambleText(kKey, QStringLiteral("x")));
-    EXPECT_EQ(UnscrambleText(kKey, ScrambleText(kKey, QStringLiteral("a\nb"))), QStringLiteral("ab"));
+    EXPECT_EQ(ScrambleText(kScramblerKey, QStringLiteral("ab\tc")), ScrambleText(kScramblerKey, QStringLiteral("abc")));
+    EXPECT_EQ(ScrambleText(kScramblerKey, QStringLiteral("密码x")), ScrambleText(kScramblerKey, QStringLiteral("x")));
+    EXPECT_EQ(UnscrambleText(kScramblerKey, ScrambleText(kScramblerKey, QStringLiteral("a\nb"))), QStringLiteral("ab"));
 }
 
 TEST(JiaMiMod, FirstKeyCharacterDoesNotReachTheSeed)
 {
     const QString other = QStringLiteral("XenTrop@Z539");
-    EXPECT_EQ(KeySeed(other), KeySeed(kKey));
-    EXPECT_EQ(UnscrambleText(other, ScrambleText(kKey, QStringLiteral("postgres"))), QStringLiteral("postgres"));
-    EXPECT_NE(KeySeed(QStringLiteral("wenTrop@Z538")), KeySeed(kKey));
+    EXPECT_EQ(KeySeed(other), KeySeed(kScramblerKey));
+    EXPECT_EQ(UnscrambleText(other, ScrambleText(kScramblerKey, QStringLiteral("postgres"))), QStringLiteral("postgres"));
+    EXPECT_NE(KeySeed(QStringLiteral("wenTrop@Z538")), KeySeed(kScramblerKey));
 }
 
 TEST(SiteOptions, KeyPortAndCentralComeFromTheSiteFile)
@@ -79,7 +79,7 @@ TEST(SiteOptions, KeyPortAndCentralComeFromTheSiteFile)
     qputenv("QUILLMARK_SITE", file.toUtf8());
 
     SiteOptions defaults = SiteOptions::load();   // no file: the installation defaults
-    EXPECT_EQ(defaults.scramblerKey, kKey);
+    EXPECT_EQ(defaults.scramblerKey, kScramblerKey);
     EXPECT_EQ(defaults.credentialPort, 1002);
     EXPECT_EQ(defaults.centralDatabase, QStringLiteral("accountSLDG"));
 

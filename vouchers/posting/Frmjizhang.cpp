@@ -26,14 +26,14 @@ namespace qm::vouchers {
 
 namespace {
 
-struct Column {
+struct PostingColumn {
     const char16_t* header;
     double share;
 };
 
-const Column kColumns[] = {{u"凭证月份", 0.15},     {u"凭证号", 0.05},       {u"记账标志", 0},
-                           {u"是否已记账", 0.2},    {u"分录数量检查", 0.15}, {u"借贷平衡检查", 0.15},
-                           {u"是否明细检查", 0.15}, {u"辅助核算检查", 0.15}};
+const PostingColumn kPostingColumns[] = {{u"凭证月份", 0.15},     {u"凭证号", 0.05},       {u"记账标志", 0},
+                                         {u"是否已记账", 0.2},    {u"分录数量检查", 0.15}, {u"借贷平衡检查", 0.15},
+                                         {u"是否明细检查", 0.15}, {u"辅助核算检查", 0.15}};
 
 QString verdict(bool passed)
 {
@@ -134,7 +134,7 @@ void Frmjizhang::resetGrid()
     JZGrid->setFixedCols(0);
     JZGrid->setRowHeight(0, ui::twips(600));
     for (int c = 0; c < 8; ++c) {
-        JZGrid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].header));
+        JZGrid->setTextMatrix(0, c, QString::fromUtf16(kPostingColumns[c].header));
         JZGrid->setFixedAlignment(c, Qt::AlignCenter);
     }
     shareColumns();
@@ -147,7 +147,7 @@ void Frmjizhang::shareColumns()
 {
     const int usable = ui::pixelsToTwips(JZGrid->width()) - 300;
     for (int c = 0; c < 8; ++c)
-        JZGrid->setColWidth(c, ui::twips(usable * kColumns[c].share));
+        JZGrid->setColWidth(c, ui::twips(usable * kPostingColumns[c].share));
 }
 
 bool Frmjizhang::eventFilter(QObject* watched, QEvent* e)

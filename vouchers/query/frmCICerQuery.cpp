@@ -19,22 +19,17 @@ namespace qm::vouchers {
 
 namespace {
 
-struct Column {
+struct QueryColumn {
     const char16_t* heading;
     int width;
     Qt::Alignment alignment;
 };
 
-const Column kColumns[] = {
+const QueryColumn kQueryColumns[] = {
     {u"凭证日期", 1100, Qt::AlignLeft}, {u"凭证号", 500, Qt::AlignHCenter}, {u"摘要", 2300, Qt::AlignLeft},
     {u"借方金额", 1500, Qt::AlignRight}, {u"贷方金额", 1500, Qt::AlignRight}, {u"制单", 1400, Qt::AlignLeft},
     {u"审核", 1400, Qt::AlignLeft},      {u"记账", 1400, Qt::AlignLeft},
 };
-
-QString amountCell(core::Money amount)
-{
-    return amount.isZero() ? QString() : amount.text();
-}
 
 } // namespace
 
@@ -85,10 +80,10 @@ void frmCICerQuery::resetGrid()
     Grid->setFixedRows(1);
     Grid->setFixedCols(0);
     for (int c = 0; c < 8; ++c) {
-        Grid->setColAlignment(c, kColumns[c].alignment | Qt::AlignVCenter);
+        Grid->setColAlignment(c, kQueryColumns[c].alignment | Qt::AlignVCenter);
         Grid->setFixedAlignment(c, Qt::AlignCenter);
-        Grid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].heading));
-        Grid->setColWidth(c, ui::twips(kColumns[c].width));
+        Grid->setTextMatrix(0, c, QString::fromUtf16(kQueryColumns[c].heading));
+        Grid->setColWidth(c, ui::twips(kQueryColumns[c].width));
     }
     Grid->setRowHeight(0, ui::twips(500));
     Grid->setRow(0);
@@ -123,8 +118,8 @@ void frmCICerQuery::appendLine(const FoundLine& l)
     const QStringList cells = {QLocale().toString(l.cerDate, QLocale::ShortFormat),
                                QString::number(l.cerID),
                                l.summary,
-                               amountCell(l.debit),
-                               amountCell(l.credit),
+                               l.debit.cellText(),
+                               l.credit.cellText(),
                                l.maker,
                                l.auditor,
                                l.poster};

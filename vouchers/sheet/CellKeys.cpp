@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "platform/ui/FlexGrid.h"
 #include "vouchers/common/VoucherLines.h"
+#include "vouchers/sheet/SheetColumns.h"
 
 #include <QLineEdit>
 
@@ -13,7 +14,6 @@ namespace qm::vouchers {
 namespace {
 
 enum Key { kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112 };
-enum Column { kSummary = 0, kAccount = 1, kDebit = 2, kCredit = 3 };
 constexpr int kAlt = 4;
 constexpr int kBackspace = 8;
 
@@ -48,13 +48,13 @@ void CellKeys::keyDown(int& keyCode, int shift)
         enterPressed(r, c);
         return;
     case kSpace:
-        if (c == kDebit || c == kCredit) {
+        if (c == kDebitColumn || c == kCreditColumn) {
             keyCode = 0;
             exchangeAmounts(r, c);
         }
         return;
     case kLeft:
-        if (c > kSummary) {
+        if (c > kSummaryColumn) {
             keyCode = 0;
             m_grid.setCol(c - 1);
             m_sheet.openCell();
@@ -72,7 +72,7 @@ void CellKeys::keyDown(int& keyCode, int shift)
         }
         return;
     case kRight:
-        if (c < kCredit) {
+        if (c < kCreditColumn) {
             if (m_editor.cursorPosition() == m_editor.text().size()) {
                 keyCode = 0;
                 m_grid.setCol(c + 1);
@@ -81,7 +81,7 @@ void CellKeys::keyDown(int& keyCode, int shift)
             return;
         }
         keyCode = 0;
-        m_grid.setCol(kSummary);
+        m_grid.setCol(kSummaryColumn);
         if (r < last)
             nextLine(r, false);
         m_sheet.openCell();
@@ -107,29 +107,29 @@ void CellKeys::keyDown(int& keyCode, int shift)
 void CellKeys::enterPressed(int r, int c)
 {
     switch (c) {
-    case kSummary:
-        m_grid.setCol(kAccount);
+    case kSummaryColumn:
+        m_grid.setCol(kAccountColumn);
         break;
-    case kAccount:
+    case kAccountColumn:
         m_sheet.commitCell();
         if (m_lines.line(r).CateCode != m_editor.text()) {
             // A code that names no account (or a tree left without a choice) stays in the cell.
             m_sheet.keepEditor();
             return;
         }
-        m_grid.setCol(kDebit);
+        m_grid.setCol(kDebitColumn);
         proposeBalance(r);
         break;
-    case kDebit:
+    case kDebitColumn:
         if (typedAbove0(m_editor.text())) {
-            m_grid.setCol(kSummary);
+            m_grid.setCol(kSummaryColumn);
             nextLine(r, r == m_grid.rows() - 1);
         } else {
-            m_grid.setCol(kCredit);
+            m_grid.setCol(kCreditColumn);
         }
         break;
-    case kCredit:
-        m_grid.setCol(kSummary);
+    case kCreditColumn:
+        m_grid.setCol(kSummaryColumn);
         if (r < m_grid.rows() - 1)
             nextLine(r, false);
         else if (!lineIsEmpty(r))
@@ -149,10 +149,10 @@ void CellKeys::nextLine(int r, bool append)
         m_grid.setRow(r + 1);
     // An empty summary takes the one above, in the cell only: the line takes it when it is left.
     const int now = m_grid.row();
-    if (now > 1 && m_grid.textMatrix(now, kSummary).isEmpty()) {
-        m_grid.setTextMatrix(now, kSummary, m_grid.textMatrix(now - 1, kSummary));
-        if (m_sheet.cellOpen() && m_grid.col() == kSummary)
-            m_editor.setText(m_grid.textMatrix(now, kSummary));
+    if (now > 1 && m_grid.textMatrix(now, kSummaryColumn).isEmpty()) {
+        m_grid.setTextMatrix(now, kSummaryColumn, m_grid.textMatrix(now - 1, kSummaryColumn));
+        if (m_sheet.cellOpen() && m_grid.col() == kSummaryColumn)
+            m_editor.setText(m_grid.textMatrix(now, kSummaryColumn));
     }
 }
 
@@ -168,16 +168,16 @@ bool CellKeys::lineIsEmpty(int r) const
 void CellKeys::proposeBalance(int r)
 {
     const std::optional<BalancingProposal> proposal =
-        VoucherLines::balancingProposal(amountValue(m_grid.textMatrix(r, kDebit)), amountValue(m_grid.textMatrix(r, kCredit)),
+        VoucherLines::balancingProposal(amountValue(m_grid.textMatrix(r, kDebitColumn)), amountValue(m_grid.textMatrix(r, kCreditColumn)),
                                         m_lines.debitTotal(), m_lines.creditTotal());
     if (!proposal)
         return;
     const QString amount = proposal->amount.plainText();
     if (proposal->side == BalancingProposal::Debit) {
-        m_grid.setTextMatrix(r, kDebit, amount);
+        m_grid.setTextMatrix(r, kDebitColumn, amount);
     } else {
-        m_grid.setTextMatrix(r, kCredit, amount);
-        m_grid.setCol(kCredit);
+        m_grid.setTextMatrix(r, kCreditColumn, amount);
+        m_grid.setCol(kCreditColumn);
     }
 }
 
@@ -185,12 +185,12 @@ void CellKeys::exchangeAmounts(int r, int c)
 {
     // The amount being typed is committed first, so that it is the one that changes sides.
     m_sheet.commitCell();
-    const QString debit = m_grid.textMatrix(r, kDebit).trimmed();
-    const QString credit = m_grid.textMatrix(r, kCredit).trimmed();
-    m_grid.setTextMatrix(r, kDebit, credit);
-    m_grid.setTextMatrix(r, kCredit, debit);
+    const QString debit = m_grid.textMatrix(r, kDebitColumn).trimmed();
+    const QString credit = m_grid.textMatrix(r, kCreditColumn).trimmed();
+    m_grid.setTextMatrix(r, kDebitColumn, credit);
+    m_grid.setTextMatrix(r, kCreditColumn, debit);
     m_lines.exchangeSides(r);
-    m_grid.setCol(c == kDebit ? kCredit : kDebit);
+    m_grid.setCol(c == kDebitColumn ? kCreditColumn : kDebitColumn);
     m_sheet.openCell();
     m_sheet.totalsChanged();
 }
@@ -198,7 +198,7 @@ void CellKeys::exchangeAmounts(int r, int c)
 void CellKeys::keyPress(int& keyAscii) const
 {
     const int c = m_grid.col();
-    if (c != kDebit && c != kCredit)
+    if (c != kDebitColumn && c != kCreditColumn)
         return;
     if (!(isDigit(keyAscii) || keyAscii == '.' || keyAscii == '-' || keyAscii == kBackspace))
         keyAscii = 0;
@@ -211,7 +211,7 @@ void CellKeys::attachmentsKeyPress(int& keyAscii)
         if (m_lines.isEmpty())
             return;
         m_grid.setFocus();
-        m_grid.setCol(kSummary);
+        m_grid.setCol(kSummaryColumn);
         m_grid.setRow(1);
         m_sheet.openCell();
         return;

@@ -40,12 +40,6 @@ private:
     ui::FlexGrid& m_grid;
 };
 
-// An amount cell: "#,##0.00", empty for an amount of exactly 0.
-QString amountCell(core::Money amount)
-{
-    return amount.isZero() ? QString() : amount.text();
-}
-
 } // namespace
 
 PingZheng::PingZheng(QWidget* parent)
@@ -231,8 +225,8 @@ void PingZheng::writeRow(int row)
     const FLRecord& r = m_lines.line(row);
     PZGrid->setTextMatrix(row, 0, r.Summary);
     PZGrid->setTextMatrix(row, 1, r.PathName);
-    PZGrid->setTextMatrix(row, 2, amountCell(r.Debit));
-    PZGrid->setTextMatrix(row, 3, amountCell(r.Credit));
+    PZGrid->setTextMatrix(row, 2, r.Debit.cellText());
+    PZGrid->setTextMatrix(row, 3, r.Credit.cellText());
 }
 
 void PingZheng::updateTotals()

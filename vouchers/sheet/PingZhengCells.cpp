@@ -12,6 +12,7 @@
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/sheet/AccountTaker.h"
 #include "vouchers/sheet/DraftRegister.h"
+#include "vouchers/sheet/SheetColumns.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,6 @@ namespace qm::vouchers {
 
 namespace {
 
-enum Column { kSummary = 0, kAccount = 1, kDebit = 2, kCredit = 3 };
 constexpr int kNoLimit = 32767;   // QLineEdit's own default
 
 // Runs at the end of a scope, also when it is left by an exception.
@@ -59,9 +59,9 @@ void PingZheng::PZgrid_Click()
     if (!PZGrid->rowIsVisible(r))
         PZGrid->scrollTo(PZGrid->model()->index(r, c));
     if (!typing) {
-        if (c == kSummary)
+        if (c == kSummaryColumn)
             Text1->setText(PZGrid->textMatrix(r, c));
-        else if (c == kAccount)
+        else if (c == kAccountColumn)
             Text1->setText(m_lines.line(r).CateCode);
         else
             Text1->setText(PZGrid->textMatrix(r, c).remove(u','));
@@ -73,12 +73,12 @@ void PingZheng::placeEditor()
 {
     const int c = PZGrid->col();
     m_editor->place();
-    Text1->setFrame(c == kSummary ? m_kind.summaryBorder : c != kAccount);
+    Text1->setFrame(c == kSummaryColumn ? m_kind.summaryBorder : c != kAccountColumn);
     // A summary is stored as typed: no longer than its column.
     Text1->setMaxLength(kNoLimit);
-    if (c == kSummary)
+    if (c == kSummaryColumn)
         core::limitToColumn(*Text1, connection(), QStringLiteral("CerDetail"), QStringLiteral("Summary"));
-    if (c == kSummary || c == kAccount)
+    if (c == kSummaryColumn || c == kAccountColumn)
         m_editor->showButton();
     m_cellOpen = true;
 }
@@ -107,10 +107,10 @@ void PingZheng::PZgrid_LeaveCell()
     if (n < 1 || n > m_lines.count())
         return;
     switch (c) {
-    case kSummary: commitSummary(n); break;
-    case kAccount: commitAccount(n); break;
-    case kDebit:
-    case kCredit: commitAmount(n, c); break;
+    case kSummaryColumn: commitSummary(n); break;
+    case kAccountColumn: commitAccount(n); break;
+    case kDebitColumn:
+    case kCreditColumn: commitAmount(n, c); break;
     default: break;
     }
 }
@@ -119,7 +119,7 @@ void PingZheng::commitSummary(int n)
 {
     FLRecord& line = m_lines.line(n);
     line.Summary = Text1->text();
-    PZGrid->setTextMatrix(n, kSummary, line.Summary);
+    PZGrid->setTextMatrix(n, kSummaryColumn, line.Summary);
 }
 
 void PingZheng::commitAccount(int n)
@@ -127,14 +127,14 @@ void PingZheng::commitAccount(int n)
     FLRecord& line = m_lines.line(n);
     if (AccountTaker(connection(), *m_pickers).commitTyped(line, Text1->text()))
         Text1->setText(line.CateCode);
-    PZGrid->setTextMatrix(n, kAccount, line.PathName);
+    PZGrid->setTextMatrix(n, kAccountColumn, line.PathName);
 }
 
 void PingZheng::commitAmount(int n, int col)
 {
     const QString typed = Text1->text();
     FLRecord& line = m_lines.line(n);
-    core::Money& side = col == kDebit ? line.Debit : line.Credit;
+    core::Money& side = col == kDebitColumn ? line.Debit : line.Credit;
     const core::Money before = side;
     try {
         side = core::Money::fromText(typed, core::HalfRounding::ToEven);
@@ -142,7 +142,7 @@ void PingZheng::commitAmount(int n, int col)
     } catch (const core::MoneyError& e) {
         // Nothing that no amount holds reaches the line or its totals: the cell keeps its amount.
         side = before;
-        PZGrid->setTextMatrix(n, col, before.isZero() ? QString() : before.text());
+        PZGrid->setTextMatrix(n, col, before.cellText());
         updateTotals();
         ui::showFailure(e);
         return;
@@ -261,14 +261,14 @@ void PingZheng::ButtonCMD_Click()
         Text1->setFocus();
     });
     FLRecord& line = m_lines.line(n);
-    if (PZGrid->col() == kSummary) {
+    if (PZGrid->col() == kSummaryColumn) {
         if (const std::optional<QString> summary = m_pickers->chooseSummary())
             line.Summary = *summary;
         Text1->setText(line.Summary);
-    } else if (PZGrid->col() == kAccount) {
+    } else if (PZGrid->col() == kAccountColumn) {
         if (AccountTaker(connection(), *m_pickers).chooseFromTree(line, line.CateCode)) {
             Text1->setText(line.CateCode);
-            PZGrid->setTextMatrix(n, kAccount, line.PathName);
+            PZGrid->setTextMatrix(n, kAccountColumn, line.PathName);
         }
     }
 }

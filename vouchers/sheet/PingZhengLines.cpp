@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "vouchers/common/VoucherCheck.h"
+#include "vouchers/common/VoucherMessages.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/common/VoucherRights.h"
 #include "vouchers/sheet/AccountTaker.h"
@@ -23,11 +24,6 @@ namespace qm::vouchers {
 namespace {
 
 const QString kBrowsing = QStringLiteral("当前记录处于浏览状态!");
-
-void exclaim(const QString& text, QWidget* parent, const QString& title = {})
-{
-    ui::message(text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, title, parent);
-}
 
 } // namespace
 
