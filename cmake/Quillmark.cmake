@@ -3,6 +3,19 @@
 set(QM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
                 -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2)
 
+# Unity builds: each target's sources compile in batches, one compiler run per batch instead of
+# one per file, which cuts a clean build on a small machine to a fraction. Names at file scope
+# (anonymous namespaces, statics) must therefore differ between the files of one target. Turn it
+# off for quick rebuilds of a single file while working on it.
+option(QM_UNITY_BUILD "Compile each target's sources in batches" ON)
+if(QM_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+  # A batch includes its sources, so GCC takes a type of their anonymous namespaces for one of a
+  # header's and warns when a test fixture derives from it.
+  list(APPEND QM_WARNINGS -Wno-subobject-linkage)
+endif()
+
 function(qm_warnings target)
   target_compile_options(${target} PRIVATE ${QM_WARNINGS})
 endfunction()
@@ -62,17 +75,22 @@ function(qm_add_library name)
   qm_precompiled_headers(${name} ${ARG_PCH})
 endfunction()
 
-# qm_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [OFFICE_SUITES ...])
+# qm_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [OFFICE_SUITES ...] [COST <seconds>])
 # One GoogleTest program per area; the shared test main gives it an offscreen QApplication,
-# a private settings home and the engines under test.
+# a private settings home and the engines under test. COST, the rough seconds a program takes on
+# one core, lets ctest start the long ones first when it has no timings of its own (a fresh build).
 #
 # Each program that prints starts an office of its own; several at once on a loaded machine have
 # dropped their connections, so they take turns. A program labelled office takes its turn as a
 # whole; one that names its OFFICE_SUITES runs as two tests: those suites taking turns, the rest
 # in parallel with everything else and with no office to reach, so that a test which prints
 # outside the listed suites fails (LibreOffice is "not found") instead of racing another office.
+# The office tests take turns, so they start first: one slot works through them while the others
+# take everything else.
+set(QM_OFFICE_TEST_COST 1000)
+
 function(qm_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS;OFFICE_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS;LABELS;OFFICE_SUITES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   qm_warnings(${name})
   target_link_libraries(${name} PRIVATE qm_testmain qm_testing ${ARG_DEPS})
@@ -92,12 +110,15 @@ function(qm_add_test name)
       ENVIRONMENT "${environment};UNO_PATH=${CMAKE_BINARY_DIR}/no-office-outside-the-office-suites")
     add_test(NAME ${name}_office COMMAND ${name} --gtest_filter=${filter})
     set_tests_properties(${name}_office PROPERTIES LABELS "${ARG_LABELS};office"
-      ENVIRONMENT "${environment}" RESOURCE_LOCK office)
+      ENVIRONMENT "${environment}" RESOURCE_LOCK office COST ${QM_OFFICE_TEST_COST})
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}")
     if("office" IN_LIST ARG_LABELS)
-      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK office)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK office COST ${QM_OFFICE_TEST_COST})
     endif()
+  endif()
+  if(ARG_COST)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
   endif()
 endfunction()
