@@ -40,6 +40,9 @@ void SumcraftTest::SetUp()
 {
     DbTest::SetUp();
     m_server = std::make_unique<ServerEnvironment>(site().settings());
+    // The objects made in this process open their databases on this site too.
+    m_savedSite = db::SiteSettings::current();
+    db::SiteSettings::setCurrent(site().settings());
     seedLedger();
     seedDocuments();
     seedSheets();
@@ -48,6 +51,7 @@ void SumcraftTest::SetUp()
 void SumcraftTest::TearDown()
 {
     m_server.reset();
+    db::SiteSettings::setCurrent(m_savedSite);
     DbTest::TearDown();
 }
 

@@ -43,6 +43,7 @@ private:
     void seedSheets();
 
     std::unique_ptr<ServerEnvironment> m_server;
+    db::SiteSettings m_savedSite;
 };
 
 } // namespace qm::sumcraft::test
