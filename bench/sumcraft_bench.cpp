@@ -23,8 +23,7 @@
 #include <stdexcept>
 #include <vector>
 
-using namespace qm;
-
+namespace qm {
 namespace {
 
 constexpr int kFirstLevel = 12;
@@ -157,6 +156,7 @@ void overTheBus(benchmark::State& state, Books* books, bool balance, bool filter
 }
 
 } // namespace
+} // namespace qm
 
 int main(int argc, char** argv)
 {
@@ -164,18 +164,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
         qputenv("QUILLMARK_APPDIR", QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
     qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
-    std::vector<std::unique_ptr<Books>> all;
-    for (db::Engine engine : testing::testEngines()) {
-        all.push_back(std::make_unique<Books>(engine));
-        Books* books = all.back().get();
-        const std::string e = db::engineName(engine).toStdString();
+    std::vector<std::unique_ptr<qm::Books>> all;
+    for (qm::db::Engine engine : qm::testing::testEngines()) {
+        all.push_back(std::make_unique<qm::Books>(engine));
+        qm::Books* books = all.back().get();
+        const std::string e = qm::db::engineName(engine).toStdString();
         for (const bool balance : {false, true})
             for (const bool filtered : {false, true}) {
                 const std::string name = std::string(balance ? "MJ" : "JF") + (filtered ? "/filtered/" : "/plain/") + e;
-                benchmark::RegisterBenchmark(("inProcess/" + name).c_str(), inProcess, books, balance, filtered)
+                benchmark::RegisterBenchmark(("inProcess/" + name).c_str(), qm::inProcess, books, balance, filtered)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
-                benchmark::RegisterBenchmark(("overTheBus/" + name).c_str(), overTheBus, books, balance, filtered)
+                benchmark::RegisterBenchmark(("overTheBus/" + name).c_str(), qm::overTheBus, books, balance, filtered)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
             }

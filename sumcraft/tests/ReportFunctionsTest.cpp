@@ -10,7 +10,7 @@
 
 #include <functional>
 
-using namespace qm;
+namespace qm {
 using qm::sumcraft::ClsFun;
 using qm::sumcraft::SumcraftLink;
 using qm::sumcraft::test::SumcraftTest;
@@ -291,3 +291,5 @@ TEST_P(ReportFunctionsTest, EmptyControlAndCompanyTables)
 QM_INSTANTIATE_ENGINES(ReportFunctionsTest);
 
 } // namespace
+
+} // namespace qm

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-using namespace qm;
+namespace qm {
 using qm::sumcraft::SumcraftLink;
 using qm::sumcraft::test::kServerWaitMs;
 using qm::sumcraft::test::serverOnBus;
@@ -169,3 +169,5 @@ TEST(SumcraftAbout, ShowsTitleAndVersion)
 }
 
 } // namespace
+
+} // namespace qm
