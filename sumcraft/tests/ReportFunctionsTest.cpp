@@ -109,6 +109,7 @@ template <class Fun> std::vector<Row<Fun>> movementRows()
         {"an unresolved name beside a resolved one",
          [](Fun& f) { return f.JF(5, "1001", kAmount, "未知核算, 项目核算", "x,项目A"); }, 17},
         {"a group item takes its leaves", [](Fun& f) { return f.JF(5, "1001", kAmount, "仓库核算", "总库"); }, 15},
+        {"a child whose name ends in a blank", [](Fun& f) { return f.JF(5, "1002", kAmount, "仓库核算", "分库"); }, 6},
         {"a data-defined dimension", [](Fun& f) { return f.JF(5, "1001", kAmount, "部门核算", "销售部"); }, 11},
         {"no item of that name", [](Fun& f) { return f.DF(5, "1001", kAmount, "仓库核算", "三号库"); }, 0},
     };
@@ -189,6 +190,9 @@ template <class Fun> std::vector<Row<Fun>> documentRows()
          [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "项目核算", "项目B", false); }, 30},
         {"a row dimension", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "仓库核算", "一号库"); }, 100},
         {"a data-defined row dimension", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "部门核算", "销售部"); }, 100},
+        {"a bank account takes the codes of its leaf accounts",
+         [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "银行科目", "银行存款"); }, 107},
+        {"a bank account that is a leaf", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "银行科目", "银行存款\\工行"); }, 100},
         {"a missing value matches no item", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "项目核算,仓库核算", "项目A"); }, 0},
     };
 }

@@ -95,7 +95,8 @@ void SumcraftTest::seedLedger()
         exec(opening, o);
 
     exec(QStringLiteral("INSERT INTO XMHS_ID (ID, PreItem, Name) VALUES (1, 0, '项目A'), (2, 1, '项目B'), (3, 0, '重名'), (4, 0, '重名')"));
-    exec(QStringLiteral("INSERT INTO DBck_ID (ID, PreItem, Name) VALUES (10, 0, '总库'), (1, 10, '一号库'), (2, 10, '二号库')"));
+    exec(QStringLiteral("INSERT INTO DBck_ID (ID, PreItem, Name) VALUES (10, 0, '总库'), (1, 10, '一号库'), (2, 10, '二号库'), "
+                        "(11, 0, '分库'), (3, 11, '三号库 ')"));
 
     const QString voucher = QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (?, ?, ?, ?)");
     exec(voucher, {1, 1, QDate(2026, 4, 10), 1});
@@ -115,6 +116,7 @@ void SumcraftTest::seedLedger()
         {3, 2, "1001", 4, 0, none, none, 1, 2, none},
         {3, 3, "1001", 2, 0, none, none, 1, 0, none},
         {3, 4, "1001", 0, 8, none, none, none, none, none},
+        {3, 5, "1002-02", 6, 0, none, none, none, 3, none},
     };
     for (const QVariantList& l : lines)
         exec(line, l);
@@ -145,14 +147,14 @@ void SumcraftTest::seedDocuments()
     exec(purchase, {1, "0001", QDate(2026, 4, 5), 1, 1});
     exec(purchase, {2, "0001", QDate(2026, 4, 20), 0, 2});
     exec(purchase, {3, "0001", QDate(2026, 5, 1), 1, 1});
-    const QString purchaseRow = QStringLiteral("INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, PingZhong, ShuLiang, YingKui, JinE, ckId, FZ_Dept) "
-                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString purchaseRow = QStringLiteral("INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, PingZhong, ShuLiang, YingKui, JinE, ckId, "
+                                               "FZ_Dept, yhkm_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QList<QVariantList> rows = {
-        {1, 1, "块煤", 10, 1, 100, 1, 1},
-        {1, 2, "精煤", 5, none, 60, 2, none},
-        {1, 3, "O'Brien 煤", none, none, 7, none, none},
-        {2, 1, "末煤", 3, 0, 30, 1, none},
-        {3, 1, "块煤", 1000, 0, 9000, 1, none},
+        {1, 1, "块煤", 10, 1, 100, 1, 1, "1002-01"},
+        {1, 2, "精煤", 5, none, 60, 2, none, "1002"},
+        {1, 3, "O'Brien 煤", none, none, 7, none, none, "1002-02"},
+        {2, 1, "末煤", 3, 0, 30, 1, none, none},
+        {3, 1, "块煤", 1000, 0, 9000, 1, none, none},
     };
     for (const QVariantList& r : rows)
         exec(purchaseRow, r);
