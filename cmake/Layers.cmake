@@ -14,13 +14,20 @@ cmake_policy(VERSION 3.25)
 set(QM_LAYER_platform "")
 set(QM_LAYER_schema platform)
 set(QM_LAYER_core platform schema)
-set(QM_LAYER_accounts platform schema core)
-set(QM_LAYER_vouchers platform schema core accounts)
+set(QM_LAYER_accounts platform schema core sumcraft/client)
+set(QM_LAYER_vouchers platform schema core accounts sumcraft/client)
 set(QM_LAYER_brenvio platform schema core)
 set(QM_LAYER_renovix platform)
-set(QM_LAYER_shell platform schema core accounts vouchers brenvio)
+# The report-function server; its client part (sumcraft/client) stands lower, beside the platform,
+# so that an area that computes report formulas may call the server without reaching into it.
+set(QM_LAYER_sumcraft platform schema core sumcraft/client)
+set(QM_LAYER_sumcraft/client platform)
+set(QM_LAYER_shell platform schema core accounts vouchers brenvio sumcraft/client)
 set(QM_LAYER_tools platform schema core accounts vouchers brenvio)
-set(QM_LAYER_bench platform schema core accounts vouchers)
+set(QM_LAYER_bench platform schema core accounts vouchers sumcraft sumcraft/client)
+
+# A top folder may expose one sub-folder as a layer of its own (QM_LAYER_<top>/<sub>): files in
+# it include only what that layer allows, and others may include it by naming "<top>/<sub>".
 
 # Sub-folder ranks inside an area.
 set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
@@ -30,7 +37,8 @@ set(QM_RANKS_vouchers "common=0;sheet=1;posting=2;query=3;templates=3;entry=4;au
 set(QM_LIBRARY_LAYER
     qm_db=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
     qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers
-    qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform)
+    qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
+    qm_sumcraft=sumcraft qm_sumcraft_client=sumcraft/client)
 
 function(_qm_sub_rank area sub out)
     set(rank "")
@@ -58,6 +66,28 @@ function(_qm_include_fault file target out)
     list(GET tparts 0 ttop)
     if(NOT DEFINED QM_LAYER_${ttop} OR ftop STREQUAL "")
         return()   # a system or generated header
+    endif()
+    # The layers of the including file and of the included one, a sub-folder layer where one is set.
+    set(flayer ${ftop})
+    list(LENGTH fparts flen)
+    if(flen GREATER 2)
+        list(GET fparts 1 fsub)
+        if(DEFINED QM_LAYER_${ftop}/${fsub})
+            set(flayer ${ftop}/${fsub})
+        endif()
+    endif()
+    set(tlayer ${ttop})
+    if(tlen GREATER 2)
+        list(GET tparts 1 tsubl)
+        if(DEFINED QM_LAYER_${ttop}/${tsubl})
+            set(tlayer ${ttop}/${tsubl})
+        endif()
+    endif()
+    if(NOT flayer STREQUAL ftop OR NOT tlayer STREQUAL ttop)
+        if(NOT flayer STREQUAL tlayer AND NOT tlayer IN_LIST QM_LAYER_${flayer})
+            set(${out} "${file} includes ${target}: ${flayer} may not depend on ${tlayer}" PARENT_SCOPE)
+        endif()
+        return()
     endif()
     if(NOT ttop STREQUAL ftop)
         if(NOT ttop IN_LIST QM_LAYER_${ftop})
@@ -91,7 +121,7 @@ endfunction()
 
 function(qm_check_include_layers root)
     set(faults "")
-    foreach(top IN ITEMS platform schema core accounts vouchers brenvio renovix shell tools bench)
+    foreach(top IN ITEMS platform schema core accounts vouchers brenvio renovix sumcraft shell tools bench)
         file(GLOB_RECURSE sources RELATIVE ${root} ${root}/${top}/*.h ${root}/${top}/*.cpp)
         foreach(file IN LISTS sources)
             if(file MATCHES "/tests/|/testing/")

@@ -28,6 +28,19 @@ const QVector<DimensionColumn>& DimensionColumns::carriers()
     return tables;
 }
 
+const QVector<DimensionColumn>& DimensionColumns::groupingCarriers()
+{
+    static const QVector<DimensionColumn> tables = {
+        // The switch of the grouping in a statistical table type, and its placement.
+        {QStringLiteral("sldgJiChuBiaoLX"), QStringLiteral("%1"), QStringLiteral("SMALLINT DEFAULT 0")},
+        {QStringLiteral("sldgJiChuBiaoLX"), QStringLiteral("%1_dir"), QStringLiteral("SMALLINT DEFAULT 0")},
+        // The item on a sheet's header or on each of its rows, as its table type places it.
+        {QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
+        {QStringLiteral("sldgjichubiaoChild"), QStringLiteral("%1"), QStringLiteral("INTEGER")},
+    };
+    return tables;
+}
+
 bool DimensionColumns::isValidField(const QString& field)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));

@@ -21,6 +21,8 @@ class DimensionColumns {
 public:
     // The tables that carry dimension columns; each arrives with the area that owns it.
     static const QVector<DimensionColumn>& carriers();
+    // The tables that carry the statistical groupings (FZBZ) alike.
+    static const QVector<DimensionColumn>& groupingCarriers();
 
     static bool isValidField(const QString& field);
 

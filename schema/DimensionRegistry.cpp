@@ -131,8 +131,9 @@ Dimension DimensionRegistry::create(const QString& registry, const QString& name
     m_connection.execute(QStringLiteral("INSERT INTO %1 (Name, Field) VALUES (?, ?)").arg(registry), {d.name, d.field});
     if (!builtIn)
         createItemTable(d.field);
-    if (withColumns)
-        schema::DimensionColumns::add(m_connection, d.field);
+    schema::DimensionColumns::add(m_connection, d.field,
+                                  withColumns ? schema::DimensionColumns::carriers()
+                                              : schema::DimensionColumns::groupingCarriers());
     tx.commit();
     reload();
     return d;

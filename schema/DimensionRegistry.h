@@ -60,7 +60,7 @@ public:
 
     // Registers a dimension (FZHS) and creates what it implies: its item table and its columns on
     // every carrier table present; a built-in item table not registered yet keeps its table. A
-    // grouping (FZBZ) gets its item table only. Throws DbError for a field that is not a plain
+    // grouping (FZBZ) gets its item table and its columns on the statistical tables. Throws DbError for a field that is not a plain
     // identifier or that is registered already; all or nothing.
     Dimension createDimension(const QString& name, const QString& field);
     Dimension createGrouping(const QString& name, const QString& field);

@@ -75,6 +75,8 @@ TEST_P(DimensionRegistryTest, CreatingADimensionAddsItsItemTableAndExactlyItsCol
     registry.createGrouping(QStringLiteral("产品分组"), QStringLiteral("FZ_Product"));
     EXPECT_TRUE(db().tableExists(QStringLiteral("FZ_Product")));
     EXPECT_FALSE(db().columnExists(QStringLiteral("CerDetail"), QStringLiteral("FZ_Product")));
+    for (const qm::schema::DimensionColumn& c : qm::schema::DimensionColumns::groupingCarriers())
+        EXPECT_TRUE(db().columnExists(c.table, c.pattern.arg(QStringLiteral("FZ_Product")))) << c.table.toStdString();
     EXPECT_EQ(registry.quotedItemTable(QStringLiteral("fz_product")),
               qm::db::quoteIdentifier(db().engine(), QStringLiteral("FZ_Product")));
 }

@@ -16,6 +16,13 @@ QString resolveDdl(Engine engine, const QString& ddl)
     return out;
 }
 
+QString monthOfDate(Engine engine, const QString& column)
+{
+    // SQLite holds dates as "yyyy-mm-dd hh:mm:ss" text.
+    return engine == Engine::Sqlite ? QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(column)
+                                    : QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(column);
+}
+
 QString quoteDatabaseName(const QString& name)
 {
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';

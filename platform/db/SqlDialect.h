@@ -22,6 +22,10 @@ QString resolveDdl(Engine engine, const QString& ddl);
 // knows (schema, registered dimensions) may be passed here, never free text.
 QString quoteIdentifier(Engine engine, const QString& name);
 
+// The month (1 to 12) of a date column as an integer, for conditions on the month alone.
+// `column` is a column reference the program writes, never outside text.
+QString monthOfDate(Engine engine, const QString& column);
+
 // A database name quoted exactly as given (databases are always created quoted).
 QString quoteDatabaseName(const QString& name);
 

@@ -1,0 +1,93 @@
+#include "sumcraft/AccountBalances.h"
+
+#include "platform/db/Connection.h"
+#include "sumcraft/AuxFilter.h"
+#include "sumcraft/FunErrors.h"
+#include "sumcraft/FunQueries.h"
+#include "sumcraft/LedgerSums.h"
+
+namespace qm::sumcraft {
+
+namespace {
+
+// The start of the year from the book opening: S − D + C for a debit account, S + D − C otherwise.
+core::Quantity startOfYear(core::Quantity surplus, core::Quantity debit, core::Quantity credit, bool debitAccount)
+{
+    return debitAccount ? surplus - debit + credit : surplus + debit - credit;
+}
+
+core::Quantity requiredMeasure(const db::RowSet& rs, const QString& column, bool amount)
+{
+    const QVariant value = rs.value(column);
+    if (value.isNull())
+        throw FunErrors::nullValue();
+    return FunQueries::measured(value, amount);
+}
+
+} // namespace
+
+double AccountBalances::balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+                                const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+{
+    const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
+    if (!opening)
+        return 0;
+    const db::RowSet account = m_connection.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {CateCode});
+    if (account.eof())
+        return 0;
+    const bool debitAccount = FunQueries::requiredText(account.value(QStringLiteral("SurDir"))).trimmed() == QStringLiteral("借");
+    const bool amount = RMB == QStringLiteral("金额");
+    const bool filtered = !FZHSName.isEmpty();
+    const AuxFilter filter = filtered ? AuxFilter::build(m_connection, m_resolver, FZHSName, FZHSValue) : AuxFilter();
+
+    const auto openingAt = [&](qint16 base) {
+        return filtered ? OpeningBalanceByAux(filter, base, CateCode, amount, debitAccount)
+                        : openingBalance(base, CateCode, amount, debitAccount);
+    };
+    core::Quantity own;
+    if (Month == 0)
+        own = openingAt(*opening);
+    else if (Month < *opening)
+        own = openingAt(1);
+    else
+        own = openingAt(1) + CumulativeByAux(filtered ? &filter : nullptr, Month, CateCode, amount, debitAccount, PzFw);
+    const bool sameSide = (side == AccountSide::Debit) == debitAccount;
+    return (sameSide ? own : -own).toDouble();
+}
+
+core::Quantity AccountBalances::openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount)
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1, %2, %3 FROM CateQCSurplus WHERE Code = ? AND fzType = 'Default'")
+                                                 .arg(LedgerSums::surplusColumn(amount), LedgerSums::debitColumn(amount),
+                                                      LedgerSums::creditColumn(amount)),
+                                             {code});
+    if (rs.eof())
+        return {};
+    const core::Quantity surplus = requiredMeasure(rs, LedgerSums::surplusColumn(amount), amount);
+    if (baseMonth == 1)
+        return surplus;
+    return startOfYear(surplus, requiredMeasure(rs, LedgerSums::debitColumn(amount), amount),
+                       requiredMeasure(rs, LedgerSums::creditColumn(amount), amount), debitAccount);
+}
+
+core::Quantity AccountBalances::OpeningBalanceByAux(const AuxFilter& filter, qint16 baseMonth, const QString& code,
+                                                    bool amount, bool debitAccount)
+{
+    const LedgerSums::OpeningTotals t = LedgerSums::openingRows(m_connection, filter, code, amount);
+    return baseMonth == 1 ? t.surplus : startOfYear(t.surplus, t.debit, t.credit, debitAccount);
+}
+
+core::Quantity AccountBalances::CumulativeByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
+                                                bool debitAccount, bool postedOnly)
+{
+    // The two sides are summed apart, so that a line with one side Null still counts its other.
+    const QString columns = amount ? QStringLiteral("SUM(d.Debit_fs) AS DFS, SUM(d.Credit_fs) AS CFS")
+                                   : QStringLiteral("SUM(d.DQuantity) AS DFS, SUM(d.CQuantity) AS CFS");
+    const SqlCondition dims = filter ? filter->voucherCondition(m_connection, QStringLiteral("d")) : SqlCondition();
+    const db::RowSet rs = LedgerSums::vouchers(m_connection, columns, QStringLiteral("<="), Month, code, postedOnly, dims);
+    const core::Quantity debit = FunQueries::measured(rs.value(QStringLiteral("DFS")), amount);
+    const core::Quantity credit = FunQueries::measured(rs.value(QStringLiteral("CFS")), amount);
+    return debitAccount ? debit - credit : credit - debit;
+}
+
+} // namespace qm::sumcraft

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Money.h"
+#include "sumcraft/AccountSide.h"
+
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::sumcraft {
+
+class AuxFilter;
+class ItemResolver;
+
+// MJ and MD: the balance of an account with its sub-accounts at the end of a month (at the start
+// of the year for month 0), computed in the account's own direction and then seen from the
+// debit or the credit side.
+class AccountBalances {
+public:
+    AccountBalances(db::Connection& connection, ItemResolver& resolver) : m_connection(connection), m_resolver(resolver)
+    {
+    }
+
+    double balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+                   const QString& FZHSName, const QString& FZHSValue, bool PzFw);
+
+private:
+    // The balance at the book opening (base month 1) or at the start of the year (base month the
+    // book-opening month), in the account's own direction.
+    core::Quantity OpeningBalanceByAux(const AuxFilter& filter, qint16 baseMonth, const QString& code, bool amount,
+                                       bool debitAccount);
+    core::Quantity openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount);
+    // The movement of months 1 to `Month`, in the account's own direction.
+    core::Quantity CumulativeByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
+                                   bool debitAccount, bool postedOnly);
+
+    db::Connection& m_connection;
+    ItemResolver& m_resolver;
+};
+
+} // namespace qm::sumcraft

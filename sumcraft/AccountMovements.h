@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Money.h"
+#include "sumcraft/AccountSide.h"
+
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::sumcraft {
+
+class AuxFilter;
+class ItemResolver;
+
+// JF and DF: the debit or credit movement of an account with its sub-accounts in one month of
+// the account set's year, as an amount ("金额") or a quantity (any other text). A month before
+// the book opening is answered from the movement entered with the opening balances.
+class AccountMovements {
+public:
+    AccountMovements(db::Connection& connection, ItemResolver& resolver)
+        : m_connection(connection), m_resolver(resolver)
+    {
+    }
+
+    double movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+                    const QString& FZHSName, const QString& FZHSValue, bool PzFw);
+
+private:
+    core::Quantity SumVoucherByAux(const AuxFilter& filter, qint16 Month, const QString& code, bool amount,
+                                   AccountSide side, bool postedOnly);
+    core::Quantity SumOpeningByAux(const AuxFilter& filter, const QString& code, bool amount, AccountSide side);
+
+    db::Connection& m_connection;
+    ItemResolver& m_resolver;
+};
+
+} // namespace qm::sumcraft

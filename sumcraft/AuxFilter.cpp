@@ -1,0 +1,93 @@
+#include "sumcraft/AuxFilter.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/SqlDialect.h"
+#include "schema/DimensionColumns.h"
+#include "sumcraft/FilterLists.h"
+#include "sumcraft/FunErrors.h"
+#include "sumcraft/ItemResolver.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace qm::sumcraft {
+
+namespace {
+
+std::optional<QString> auxColumnOf(db::Connection& connection, const QString& name)
+{
+    if (name == QStringLiteral("现金流量核算"))
+        return QStringLiteral("Cashrun_ID");
+    if (name == QStringLiteral("项目核算"))
+        return QStringLiteral("XMHS_ID");
+    if (name == QStringLiteral("仓库核算"))
+        return QStringLiteral("DBck_ID");
+    const db::RowSet rs = connection.query(QStringLiteral("SELECT Field FROM FZHS WHERE Name = ? ORDER BY ID"), {name});
+    if (rs.eof())
+        return std::nullopt;
+    // Only a plain identifier may name a column.
+    const QString field = rs.text(QStringLiteral("Field")).trimmed();
+    if (!schema::DimensionColumns::isValidField(field))
+        return std::nullopt;
+    return field;
+}
+
+// The position of `field` in a comma list of fields (whole fields, blanks and letter case
+// ignored), from 0; -1 when absent.
+qsizetype auxFieldPosition(const QStringList& fields, const QString& field)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields.at(i).trimmed().compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+AuxFilter AuxFilter::build(db::Connection& connection, ItemResolver& resolver, const QString& names,
+                           const QString& values)
+{
+    AuxFilter filter;
+    const int count = FilterLists::CountListItems(names);
+    for (int i = 1; i <= count; ++i) {
+        const QString name = FilterLists::GetListItem(names, i).trimmed();
+        if (name.isEmpty())
+            continue;
+        const std::optional<QString> column = auxColumnOf(connection, name);
+        if (!column)
+            continue;
+        filter.m_terms.push_back({*column, resolver.ResolveAuxIds(*column, FilterLists::GetListItem(values, i))});
+    }
+    return filter;
+}
+
+SqlCondition AuxFilter::voucherCondition(db::Connection& connection, const QString& lines) const
+{
+    if (m_terms.isEmpty())
+        throw FunErrors::emptyCondition();
+    SqlCondition all;
+    for (const Term& t : m_terms)
+        all &= SqlCondition::inList(lines + u'.' + db::quoteIdentifier(connection.engine(), t.column), t.ids);
+    return all;
+}
+
+bool AuxFilter::matchesOpening(const QString& fzType, const QString& idNumber) const
+{
+    if (m_terms.isEmpty())
+        throw FunErrors::emptyCondition();
+    const QStringList fields = fzType.split(u',');
+    const QStringList ids = idNumber.split(u',');
+    for (const Term& t : m_terms) {
+        const qsizetype at = auxFieldPosition(fields, t.column);
+        if (at < 0 || at >= ids.size())
+            return false;
+        bool ok = false;
+        const int id = ids.at(at).trimmed().toInt(&ok);
+        if (!ok || !t.ids.contains(QVariant(id)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace qm::sumcraft

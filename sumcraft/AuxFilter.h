@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sumcraft/SqlCondition.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::sumcraft {
+
+class ItemResolver;
+
+// The dimension filter of the account functions: for each recognised dimension name of the list,
+// its item column and the IDs of the named item's leaves. Voucher lines are filtered in SQL by
+// their item columns; opening rows by the item at the dimension's exact position in their
+// field list (fzType) and ID list (IDNumber).
+class AuxFilter {
+public:
+    // Built-in names map to their columns, others to the Field of their FZHS row; unresolved and
+    // empty names are skipped, keeping the pairing by position.
+    static AuxFilter build(db::Connection& connection, ItemResolver& resolver, const QString& names,
+                           const QString& values);
+
+    bool isEmpty() const { return m_terms.isEmpty(); }
+    // The condition on voucher lines of table alias `lines`; fails when no name was recognised.
+    SqlCondition voucherCondition(db::Connection& connection, const QString& lines) const;
+    // Whether an opening row of a dimension combination passes; fails when no name was
+    // recognised. "Default" rows never pass.
+    bool matchesOpening(const QString& fzType, const QString& idNumber) const;
+
+private:
+    struct Term {
+        QString column;
+        QVariantList ids;
+    };
+    QVector<Term> m_terms;
+};
+
+} // namespace qm::sumcraft

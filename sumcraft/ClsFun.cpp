@@ -1,0 +1,227 @@
+#include "sumcraft/ClsFun.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/error/NumberedError.h"
+#include "platform/log/EventLog.h"
+#include "sumcraft/AccountBalances.h"
+#include "sumcraft/AccountMovements.h"
+#include "sumcraft/CodeLookups.h"
+#include "sumcraft/FunErrors.h"
+#include "sumcraft/ItemResolver.h"
+#include "sumcraft/PeriodTotals.h"
+
+namespace qm::sumcraft {
+
+namespace {
+
+const QString kNoTag;
+const QString kFailedLookup;
+
+} // namespace
+
+ClsFun::ClsFun() = default;
+ClsFun::~ClsFun() = default;
+
+db::Connection& ClsFun::connection()
+{
+    if (!m_connection)
+        throw FunErrors::notOpen();
+    return *m_connection;
+}
+
+template <class T, class Body> T ClsFun::trapped(const QString& tag, T failure, Body&& body)
+{
+    m_lastError.clear();
+    int number = db::DbError::kGenericFailure;
+    QString description;
+    try {
+        return body();
+    } catch (const error::NumberedError& e) {
+        number = e.number();
+        description = e.description();
+    } catch (const std::exception& e) {
+        description = QString::fromLocal8Bit(e.what());
+    }
+    m_lastError = log::programLine(tag, number, description);
+    log::logProgramError(tag, number, description);
+    return failure;
+}
+
+template <class Body> auto ClsFun::untrapped(Body&& body) -> decltype(body())
+{
+    m_lastError.clear();
+    try {
+        return body();
+    } catch (const error::NumberedError& e) {
+        throw db::DbError(e.number(), e.description());
+    } catch (const std::exception& e) {
+        throw db::DbError(db::DbError::kGenericFailure, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void ClsFun::OpenCon(const QString& ConString)
+{
+    trapped(kNoTag, 0, [&] {
+        // The previous connection goes whatever becomes of the new one.
+        m_connection.reset();
+        if (ConString.isEmpty())
+            return 0;
+        m_connection = db::Connection::open(ConString);
+        m_connection->setCommandTimeout(kCommandTimeoutSeconds);
+        return 0;
+    });
+}
+
+QString ClsFun::CateName(const QString& CateCode)
+{
+    return trapped(kNoTag, kFailedLookup, [&] { return CodeLookups(connection()).CateName(CateCode); });
+}
+
+QString ClsFun::lookup(const QString& table, const QString& column, const QString& code)
+{
+    return trapped(kNoTag, kFailedLookup, [&] { return CodeLookups(connection()).lookup(table, column, code); });
+}
+
+QString ClsFun::PZName(const QString& CateCode)
+{
+    return lookup(QStringLiteral("jxcPingZhong"), QStringLiteral("Name"), CateCode);
+}
+
+QString ClsFun::Unit(const QString& CateCode)
+{
+    return lookup(QStringLiteral("jxcPingZhong"), QStringLiteral("Unit"), CateCode);
+}
+
+QString ClsFun::PZGg(const QString& CateCode)
+{
+    return lookup(QStringLiteral("jxcPingZhong"), QStringLiteral("GuiGe"), CateCode);
+}
+
+QString ClsFun::PZXh(const QString& CateCode)
+{
+    return lookup(QStringLiteral("jxcPingZhong"), QStringLiteral("XingHao"), CateCode);
+}
+
+QString ClsFun::tzZBName(const QString& CateCode)
+{
+    return lookup(QStringLiteral("sldgZHiBiao"), QStringLiteral("Name"), CateCode);
+}
+
+QString ClsFun::tzZBTJBm(const QString& CateCode)
+{
+    return lookup(QStringLiteral("sldgZHiBiao"), QStringLiteral("TJbm"), CateCode);
+}
+
+QString ClsFun::tzUnit(const QString& CateCode)
+{
+    return lookup(QStringLiteral("sldgZHiBiao"), QStringLiteral("Unit"), CateCode);
+}
+
+QString ClsFun::tzBBTJBZz(qint16, const QString& BaobiaoCode, const QString&)
+{
+    // The year and the flag take no part: the unit of the indicator with that code.
+    return tzUnit(BaobiaoCode);
+}
+
+QString ClsFun::jxcPiaojuLXName(const QString& CateCode)
+{
+    return lookup(QStringLiteral("jxcPiaojuLX"), QStringLiteral("Name"), CateCode);
+}
+
+QString ClsFun::sldgBaobiaoLXName(const QString& CateCode)
+{
+    return lookup(QStringLiteral("sldgJiChuBiaoLX"), QStringLiteral("Name"), CateCode);
+}
+
+qint16 ClsFun::JianZhangMonth()
+{
+    return untrapped([&] { return CodeLookups(connection()).JianZhangMonth(); });
+}
+
+QString ClsFun::DW()
+{
+    return trapped(kNoTag, CodeLookups::kNotFound, [&] { return CodeLookups(connection()).DW(); });
+}
+
+double ClsFun::JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
+                  const QString& FZHSValue, bool PzFw)
+{
+    return trapped(QStringLiteral("(JF)"), 0.0, [&] {
+        ItemResolver resolver(connection());
+        return AccountMovements(connection(), resolver)
+            .movement(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw);
+    });
+}
+
+double ClsFun::DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
+                  const QString& FZHSValue, bool PzFw)
+{
+    return untrapped([&] {
+        ItemResolver resolver(connection());
+        return AccountMovements(connection(), resolver)
+            .movement(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw);
+    });
+}
+
+double ClsFun::MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
+                  const QString& FZHSValue, bool PzFw)
+{
+    return trapped(QStringLiteral("(MJ)"), 0.0, [&] {
+        ItemResolver resolver(connection());
+        return AccountBalances(connection(), resolver)
+            .balance(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw);
+    });
+}
+
+double ClsFun::MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
+                  const QString& FZHSValue, bool PzFw)
+{
+    return trapped(kNoTag, 0.0, [&] {
+        ItemResolver resolver(connection());
+        return AccountBalances(connection(), resolver)
+            .balance(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw);
+    });
+}
+
+double ClsFun::GF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
+                  const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+{
+    return trapped(QStringLiteral("(GF)"), 0.0, [&] {
+        ItemResolver resolver(connection());
+        return PeriodTotals(connection(), resolver, TotalsKind::purchases())
+            .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw);
+    });
+}
+
+double ClsFun::XF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
+                  const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+{
+    return untrapped([&] {
+        ItemResolver resolver(connection());
+        return PeriodTotals(connection(), resolver, TotalsKind::sales())
+            .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw);
+    });
+}
+
+double ClsFun::GDB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
+                   const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
+{
+    return untrapped([&] {
+        ItemResolver resolver(connection());
+        return PeriodTotals(connection(), resolver, TotalsKind::fixedSheets())
+            .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw);
+    });
+}
+
+double ClsFun::ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
+                   const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
+{
+    return untrapped([&] {
+        ItemResolver resolver(connection());
+        return PeriodTotals(connection(), resolver, TotalsKind::freeSheets())
+            .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw);
+    });
+}
+
+} // namespace qm::sumcraft

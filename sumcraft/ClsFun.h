@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::sumcraft {
+
+// One report-function object: its own connection to one account-set database, opened by
+// OpenCon, and the functions that read it (SELECT only, nothing kept between calls).
+// Trapped members (OpenCon, the code lookups, DW, JF, GF, MJ, MD) catch every failure, write one
+// line to the event log (the program's name, the member's tag, the number and the description)
+// and answer their failure result; LastError then returns that line. The other members
+// (JianZhangMonth, DF, XF, GDB, ZYB) let a failure reach the caller as a db::DbError.
+class ClsFun {
+public:
+    ClsFun();
+    ~ClsFun();
+    ClsFun(const ClsFun&) = delete;
+    ClsFun& operator=(const ClsFun&) = delete;
+
+    void OpenCon(const QString& ConString);
+    QString CateName(const QString& CateCode);
+    QString PZName(const QString& CateCode);
+    QString Unit(const QString& CateCode);
+    QString PZGg(const QString& CateCode);
+    QString PZXh(const QString& CateCode);
+    QString tzZBName(const QString& CateCode);
+    QString tzZBTJBm(const QString& CateCode);
+    QString tzUnit(const QString& CateCode);
+    QString tzBBTJBZz(qint16 Year, const QString& BaobiaoCode, const QString& TJBZ);
+    QString jxcPiaojuLXName(const QString& CateCode);
+    QString sldgBaobiaoLXName(const QString& CateCode);
+    qint16 JianZhangMonth();
+    QString DW();
+    double JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
+              const QString& FZHSValue = {}, bool PzFw = true);
+    double GF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
+              const QString& FZHSName = {}, const QString& FZHSValue = {}, bool PzFw = true);
+    double DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
+              const QString& FZHSValue = {}, bool PzFw = true);
+    double XF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
+              const QString& FZHSName = {}, const QString& FZHSValue = {}, bool PzFw = true);
+    double GDB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
+               const QString& FZBZName = {}, const QString& FZBZValue = {}, bool ZBFw = true);
+    double ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
+               const QString& FZBZName = {}, const QString& FZBZValue = {}, bool ZBFw = true);
+    double MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
+              const QString& FZHSValue = {}, bool PzFw = true);
+    double MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
+              const QString& FZHSValue = {}, bool PzFw = true);
+    // The last trapped failure's log line; empty when the last call succeeded.
+    QString LastError() const { return m_lastError; }
+
+    static constexpr int kCommandTimeoutSeconds = 30;
+
+private:
+    db::Connection& connection();
+    template <class T, class Body> T trapped(const QString& tag, T failure, Body&& body);
+    template <class Body> auto untrapped(Body&& body) -> decltype(body());
+    QString lookup(const QString& table, const QString& column, const QString& code);
+
+    std::unique_ptr<db::Connection> m_connection;
+    QString m_lastError;
+};
+
+} // namespace qm::sumcraft

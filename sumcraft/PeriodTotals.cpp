@@ -1,0 +1,201 @@
+#include "sumcraft/PeriodTotals.h"
+
+#include "core/StoredAmount.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlDialect.h"
+#include "schema/DimensionColumns.h"
+#include "sumcraft/FilterLists.h"
+#include "sumcraft/FunErrors.h"
+#include "sumcraft/FunQueries.h"
+#include "sumcraft/ItemResolver.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace qm::sumcraft {
+
+namespace {
+
+QVector<TotalMeasure> documentMeasures()
+{
+    using K = TotalMeasure::Kind;
+    return {{QStringLiteral("金额"), QStringLiteral("SUM(c.JinE)"), K::Amount},
+            {QStringLiteral("总量"), QStringLiteral("SUM(c.ShuLiang)"), K::Quantity},
+            {QStringLiteral("盈亏"), QStringLiteral("SUM(c.YingKui)"), K::Quantity},
+            {QStringLiteral("实量"), QStringLiteral("SUM(c.ShuLiang + c.YingKui)"), K::Quantity},
+            {QStringLiteral("支数"), QStringLiteral("COUNT(c.ShuLiang)"), K::Count}};
+}
+
+QVector<TotalMeasure> sheetMeasures()
+{
+    using K = TotalMeasure::Kind;
+    return {{QStringLiteral("宾栏1列"), QStringLiteral("SUM(c.BQshuliang)"), K::Quantity},
+            {QStringLiteral("宾栏2列"), QStringLiteral("SUM(c.BQjiner)"), K::Amount},
+            {QStringLiteral("宾栏3列"), QStringLiteral("SUM(c.TQshuliang)"), K::Quantity},
+            {QStringLiteral("宾栏4列"), QStringLiteral("SUM(c.TQjiner)"), K::Amount},
+            {QStringLiteral("计数"), QStringLiteral("COUNT(c.BQshuliang)"), K::Count}};
+}
+
+QVector<BuiltInFilter> documentFilters()
+{
+    return {{QStringLiteral("银行科目"), QStringLiteral("YHKM_ID"), QStringLiteral("YHKM"), QStringLiteral("Category"), true},
+            {QStringLiteral("项目核算"), QStringLiteral("XMHS"), QStringLiteral("XMHS"), QStringLiteral("XMHS_ID"), false},
+            {QStringLiteral("仓库核算"), QStringLiteral("ckID"), QStringLiteral("CKGL"), QStringLiteral("DBck_ID"), false}};
+}
+
+QVector<BuiltInFilter> sheetFilters()
+{
+    return {{QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), QStringLiteral("BBLB_FZ"), QStringLiteral("BBLB_FZ"), false},
+            {QStringLiteral("统计标志"), QStringLiteral("TJBZ_FZ"), QStringLiteral("TJBZ_FZ"), QStringLiteral("sldgZHiBiao"), false}};
+}
+
+TotalsKind documentKind(const QString& prefix)
+{
+    return {prefix + QStringLiteral("Master"), prefix + QStringLiteral("Child"), QStringLiteral("danjuDate"), std::nullopt,
+            QStringLiteral("jxcPiaojuLX"), QStringLiteral("FZHS"), documentFilters(), documentMeasures(),
+            QStringLiteral("jxcPingZhong"), QStringLiteral("PingZhong"), true};
+}
+
+TotalsKind sheetKind(int part)
+{
+    return {QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("sldgjichubiaoChild"), QStringLiteral("baobiaoDate"), part,
+            QStringLiteral("sldgJiChuBiaoLX"), QStringLiteral("FZBZ"), sheetFilters(), sheetMeasures(),
+            QStringLiteral("sldgZHiBiao"), QStringLiteral("ZBID"), false};
+}
+
+double measuredTotal(const QVariant& value, TotalMeasure::Kind kind)
+{
+    switch (kind) {
+    case TotalMeasure::Kind::Amount: return core::storedAmount<core::Money>(value).toDouble();
+    case TotalMeasure::Kind::Quantity: return core::storedAmount<core::Quantity>(value).toDouble();
+    case TotalMeasure::Kind::Count: return static_cast<double>(value.toLongLong());
+    }
+    return 0;
+}
+
+} // namespace
+
+const TotalsKind& TotalsKind::purchases()
+{
+    static const TotalsKind kind = documentKind(QStringLiteral("jxcCaiGou"));
+    return kind;
+}
+
+const TotalsKind& TotalsKind::sales()
+{
+    static const TotalsKind kind = documentKind(QStringLiteral("jxcXiaoShou"));
+    return kind;
+}
+
+const TotalsKind& TotalsKind::fixedSheets()
+{
+    static const TotalsKind kind = sheetKind(1);
+    return kind;
+}
+
+const TotalsKind& TotalsKind::freeSheets()
+{
+    static const TotalsKind kind = sheetKind(0);
+    return kind;
+}
+
+double PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
+                           const QString& item, const QString& names, const QString& values, bool auditedOnly)
+{
+    const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
+    if (!opening)
+        return 0;
+    const SqlCondition tree = treeCondition(item);
+    const auto m = std::find_if(m_kind.measures.begin(), m_kind.measures.end(),
+                                [&](const TotalMeasure& t) { return t.name == measure; });
+    if (m == m_kind.measures.end() || Month < *opening)
+        return 0;
+    const QDate first(Year, Month, 1);
+    if (Month > 12 || !first.isValid())
+        return 0;   // no date of that month
+
+    // Table and column names come from the family's descriptor.
+    SqlCondition where;
+    if (auditedOnly)
+        where &= {QStringLiteral("m.ShengHe = 1"), {}};
+    where &= {QStringLiteral("m.%1 >= ? AND m.%1 < ?").arg(m_kind.dateColumn), {first, first.addMonths(1)}};
+    where &= {QStringLiteral("m.code = ?"), {CateCode}};
+    if (m_kind.part)
+        where &= {QStringLiteral("c.gdorzy = ?"), {*m_kind.part}};
+    if (!names.isEmpty()) {
+        const SqlCondition filters = filterConditions(CateCode, names, values);
+        where &= {u'(' + filters.text + u')', filters.params};
+    }
+    where &= {u'(' + tree.text + u')', tree.params};
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS FS FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
+                                                 .arg(m->aggregate, m_kind.master, m_kind.rows, where.text),
+                                             where.params);
+    return rs.eof() ? 0 : measuredTotal(rs.value(QStringLiteral("FS")), m->kind);
+}
+
+SqlCondition PeriodTotals::treeCondition(const QString& item)
+{
+    if (item == QStringLiteral("无"))
+        return SqlCondition::always();
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT ID, Code, Name, PreItem, Detail FROM %1 WHERE Name = ? ORDER BY Code").arg(m_kind.treeTable), {item});
+    if (rs.eof())
+        return SqlCondition::never();
+    const QString column = QStringLiteral("c.") + m_kind.treeColumn;
+    if (!rs.isNull(QStringLiteral("Detail")) && !rs.flag(QStringLiteral("Detail"))) {
+        const int group = rs.integer(QStringLiteral("ID"));
+        const QVariantList leaves = m_kind.treeByName ? m_resolver.CollectGoodsLeaves(group)
+                                                      : m_resolver.CollectIndicatorLeaves(group);
+        if (leaves.isEmpty())
+            throw FunErrors::emptyGroup();
+        return SqlCondition::inList(column, leaves);
+    }
+    return {column + QStringLiteral(" = ?"), {m_kind.treeByName ? rs.value(QStringLiteral("Name")) : rs.value(QStringLiteral("ID"))}};
+}
+
+std::optional<BuiltInFilter> PeriodTotals::filterOf(const QString& name)
+{
+    for (const BuiltInFilter& f : m_kind.builtIns)
+        if (f.name == name)
+            return f;
+    // `registry` is the family's own: FZHS or FZBZ.
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Field FROM %1 WHERE Name = ? ORDER BY ID").arg(m_kind.registry), {name});
+    if (rs.eof())
+        return std::nullopt;
+    const QString field = rs.text(QStringLiteral("Field")).trimmed();
+    if (!schema::DimensionColumns::isValidField(field))
+        return std::nullopt;
+    return BuiltInFilter{name, field, field, field, false};
+}
+
+SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const QString& names, const QString& values)
+{
+    const db::Engine engine = m_connection.engine();
+    SqlCondition all;
+    const int count = FilterLists::CountListItems(names);
+    for (int i = 1; i <= count; ++i) {
+        const QString name = FilterLists::GetListItem(names, i).trimmed();
+        if (name.isEmpty())
+            continue;
+        const std::optional<BuiltInFilter> f = filterOf(name);
+        if (!f)
+            continue;
+        const QString switchColumn = db::quoteIdentifier(engine, f->switchColumn);
+        const QString placement = db::quoteIdentifier(engine, f->switchColumn + QStringLiteral("_dir"));
+        const db::RowSet type = m_connection.query(
+            QStringLiteral("SELECT Code, %1 AS OnSwitch, %2 AS OnHeader FROM %3 WHERE Code = ?").arg(switchColumn, placement, m_kind.typeTable),
+            {CateCode});
+        if (type.eof())
+            throw FunErrors::missingSwitchRow(CateCode);
+        const bool onHeader = type.flag(QStringLiteral("OnSwitch")) && type.flag(QStringLiteral("OnHeader"));
+        const QString value = FilterLists::GetListItem(values, i);
+        const QVariantList ids = f->accountCodes ? m_resolver.ResolveAccountCodes(value) : m_resolver.ResolveAuxIds(f->itemTable, value);
+        all &= SqlCondition::inList((onHeader ? QStringLiteral("m.") : QStringLiteral("c.")) + db::quoteIdentifier(engine, f->column), ids);
+    }
+    if (all.isEmpty())
+        throw FunErrors::emptyCondition();
+    return all;
+}
+
+} // namespace qm::sumcraft

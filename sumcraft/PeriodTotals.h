@@ -1,0 +1,80 @@
+#pragma once
+
+#include "sumcraft/SqlCondition.h"
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::sumcraft {
+
+class ItemResolver;
+
+// A built-in filter name of a family: the column it filters, its switch in the type table and
+// the item table its names are resolved in.
+struct BuiltInFilter {
+    QString name;
+    QString column;
+    QString switchColumn;
+    QString itemTable;
+    bool accountCodes = false;   // the column holds account codes (resolved by account path)
+};
+
+// What one value of a family sums, and how it is read.
+struct TotalMeasure {
+    QString name;
+    QString aggregate;   // over the rows table, alias c
+    enum class Kind { Amount, Quantity, Count } kind;
+};
+
+// One family of period totals: the documents of one side (GF, XF) or the parts of statistical
+// sheets (GDB, ZYB).
+struct TotalsKind {
+    QString master;          // header table, alias m
+    QString rows;            // rows table, alias c
+    QString dateColumn;      // header date
+    std::optional<int> part; // rows of this gdorzy only
+    QString typeTable;       // the type table with the switches: jxcPiaojuLX, sldgJiChuBiaoLX
+    QString registry;        // the registry of data-defined names: FZHS, FZBZ
+    QVector<BuiltInFilter> builtIns;
+    QVector<TotalMeasure> measures;
+    QString treeTable;       // jxcPingZhong, sldgZHiBiao
+    QString treeColumn;      // rows column the tree filters: PingZhong (by name), ZBID (by ID)
+    bool treeByName = false;
+
+    static const TotalsKind& purchases();
+    static const TotalsKind& sales();
+    static const TotalsKind& fixedSheets();
+    static const TotalsKind& freeSheets();
+};
+
+// GF, XF, GDB and ZYB: one value of the audited (or all) documents or sheets of one type in one
+// month, for one item or group of the tree ("无" = all), optionally narrowed by filter items
+// placed on the header or on the rows as the type places them.
+class PeriodTotals {
+public:
+    PeriodTotals(db::Connection& connection, ItemResolver& resolver, const TotalsKind& kind)
+        : m_connection(connection), m_resolver(resolver), m_kind(kind)
+    {
+    }
+
+    double total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
+                 const QString& names, const QString& values, bool auditedOnly);
+
+private:
+    SqlCondition treeCondition(const QString& item);
+    // SumGoodsByAux and SumLedgerByFlag: the conditions of the filter names.
+    SqlCondition filterConditions(const QString& CateCode, const QString& names, const QString& values);
+    std::optional<BuiltInFilter> filterOf(const QString& name);
+
+    db::Connection& m_connection;
+    ItemResolver& m_resolver;
+    const TotalsKind& m_kind;
+};
+
+} // namespace qm::sumcraft

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+class QDBusMessage;
+
+namespace qm::sumcraft {
+
+// One ClsFun object of Sumcraft, the report-function server, as a client holds it. Sumcraft is a
+// program of its own that serves the session on the D-Bus session bus; creating a link starts it
+// when its name is not on the bus and makes a new, independent object there, which the link's
+// end releases. The members, their order, types and defaults are those of ClsFun; optional
+// parameters always travel with their defaults filled in.
+// The trapped members answer their failure results (see LastError); a failure of an untrapped
+// member (JianZhangMonth, DF, XF, GDB, ZYB), and a server that can't be reached, reach the caller
+// as a db::DbError.
+class SumcraftLink {
+public:
+    SumcraftLink();
+    ~SumcraftLink();
+    SumcraftLink(const SumcraftLink&) = delete;
+    SumcraftLink& operator=(const SumcraftLink&) = delete;
+
+    void OpenCon(const QString& ConString);
+    QString CateName(const QString& CateCode);
+    QString PZName(const QString& CateCode);
+    QString Unit(const QString& CateCode);
+    QString PZGg(const QString& CateCode);
+    QString PZXh(const QString& CateCode);
+    QString tzZBName(const QString& CateCode);
+    QString tzZBTJBm(const QString& CateCode);
+    QString tzUnit(const QString& CateCode);
+    QString tzBBTJBZz(qint16 Year, const QString& BaobiaoCode, const QString& TJBZ);
+    QString jxcPiaojuLXName(const QString& CateCode);
+    QString sldgBaobiaoLXName(const QString& CateCode);
+    qint16 JianZhangMonth();
+    QString DW();
+    double JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
+              const QString& FZHSValue = {}, bool PzFw = true);
+    double GF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
+              const QString& FZHSName = {}, const QString& FZHSValue = {}, bool PzFw = true);
+    double DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
+              const QString& FZHSValue = {}, bool PzFw = true);
+    double XF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
+              const QString& FZHSName = {}, const QString& FZHSValue = {}, bool PzFw = true);
+    double GDB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
+               const QString& FZBZName = {}, const QString& FZBZValue = {}, bool ZBFw = true);
+    double ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
+               const QString& FZBZName = {}, const QString& FZBZValue = {}, bool ZBFw = true);
+    double MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
+              const QString& FZHSValue = {}, bool PzFw = true);
+    double MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
+              const QString& FZHSValue = {}, bool PzFw = true);
+    // The object's last trapped failure, as its log line reads; empty when the last call
+    // succeeded. Every other call clears it, so that a 0 or an empty text can be told from a
+    // failure.
+    QString LastError();
+
+    // The object's path on the bus.
+    const QString& path() const { return m_path; }
+    // The program started when Sumcraft is not on the bus.
+    static QString programPath();
+
+private:
+    QDBusMessage call(const QString& member, const QVariantList& args);
+    QString text(const QString& member, const QVariantList& args);
+    double number(const QString& member, const QVariantList& args);
+
+    QString m_path;
+};
+
+} // namespace qm::sumcraft

@@ -1,0 +1,299 @@
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/testing/EventLogRecorder.h"
+#include "sumcraft/ClsFun.h"
+#include "sumcraft/ItemResolver.h"
+#include "sumcraft/client/SumcraftLink.h"
+#include "sumcraft/tests/SumcraftFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qm {
+using qm::sumcraft::ClsFun;
+using qm::sumcraft::SumcraftLink;
+using qm::sumcraft::test::SumcraftTest;
+
+namespace {
+
+const QString kAmount = QStringLiteral("金额");
+const QString kQuantity = QStringLiteral("数量");
+
+// A named value a report function gives on the fixture.
+template <class Fun> struct Row {
+    const char* name;
+    std::function<double(Fun&)> value;
+    double expected;
+};
+
+template <class Fun> void expectRows(Fun& fun, const std::vector<Row<Fun>>& rows)
+{
+    for (const Row<Fun>& r : rows)
+        EXPECT_DOUBLE_EQ(r.value(fun), r.expected) << r.name;
+}
+
+// The same function values in the server's own process and through the bus.
+class ReportFunctionsTest : public SumcraftTest {
+protected:
+    template <class Check> void inProcessAndOverTheBus(Check check)
+    {
+        {
+            SCOPED_TRACE("in process");
+            ClsFun fun;
+            fun.OpenCon(conString());
+            check(fun);
+        }
+        {
+            SCOPED_TRACE("over the bus");
+            SumcraftLink link;
+            link.OpenCon(conString());
+            check(link);
+        }
+    }
+};
+
+template <class Fun> std::vector<Row<Fun>> balanceRows()
+{
+    return {
+        {"debit account, month 0: S - D + C", [](Fun& f) { return f.MJ(0, "1001", kAmount); }, 80},
+        {"debit account, months before the opening: S", [](Fun& f) { return f.MJ(3, "1001", kAmount); }, 100},
+        {"debit account, month 1", [](Fun& f) { return f.MJ(1, "1001", kAmount); }, 100},
+        {"debit account from the credit side", [](Fun& f) { return f.MD(0, "1001", kAmount); }, -80},
+        {"credit account, month 0: S + D - C, negated", [](Fun& f) { return f.MJ(0, "2202", kAmount); }, -120},
+        {"credit account from its own side", [](Fun& f) { return f.MD(0, "2202", kAmount); }, 120},
+        {"credit account, posted lines of April", [](Fun& f) { return f.MD(4, "2202", kAmount); }, 115},
+        {"credit account from the debit side", [](Fun& f) { return f.MJ(4, "2202", kAmount); }, -115},
+        {"unposted lines count with PzFw False", [](Fun& f) { return f.MD(4, "2202", kAmount, "", "", false); }, 122},
+        {"months 1 to May", [](Fun& f) { return f.MJ(5, "1001", kAmount); }, 159},
+        {"sub-accounts' lines count", [](Fun& f) { return f.MJ(4, "1002", kAmount); }, 510},
+        {"no account row", [](Fun& f) { return f.MJ(4, "9999", kAmount); }, 0},
+        {"quantities", [](Fun& f) { return f.MJ(4, "1001", kQuantity); }, 15},
+        {"filtered: opening of the combinations only",
+         [](Fun& f) { return f.MJ(4, "1001", kAmount, "项目核算", "项目A"); }, 90},
+        {"filtered start of the year", [](Fun& f) { return f.MJ(0, "1001", kAmount, "项目核算", "项目A"); }, 34},
+        // A line with a debit quantity and no credit quantity still counts.
+        {"filtered quantity with one side Null",
+         [](Fun& f) { return f.MJ(4, "1001", kQuantity, "项目核算", "项目A"); }, 5},
+    };
+}
+
+TEST_P(ReportFunctionsTest, Balances)
+{
+    inProcessAndOverTheBus([](auto& fun) { expectRows(fun, balanceRows<std::remove_reference_t<decltype(fun)>>()); });
+}
+
+template <class Fun> std::vector<Row<Fun>> movementRows()
+{
+    return {
+        {"before the opening month: DebitSum", [](Fun& f) { return f.JF(2, "1001", kAmount); }, 30},
+        {"month 0 is before the opening", [](Fun& f) { return f.JF(0, "1001", kAmount); }, 30},
+        {"before the opening month: CreditSum", [](Fun& f) { return f.DF(2, "1001", kAmount); }, 10},
+        {"quantity before the opening", [](Fun& f) { return f.JF(3, "1001", kQuantity); }, 3},
+        {"posted lines of April", [](Fun& f) { return f.JF(4, "1001", kAmount); }, 50},
+        {"every line with PzFw False", [](Fun& f) { return f.JF(4, "1001", kAmount, "", "", false); }, 53},
+        {"month 13", [](Fun& f) { return f.JF(13, "1001", kAmount); }, 0},
+        {"credit of May", [](Fun& f) { return f.DF(5, "1001", kAmount); }, 8},
+        {"sub-accounts", [](Fun& f) { return f.JF(4, "1002", kAmount); }, 10},
+        {"a wildcard in the code is taken literally", [](Fun& f) { return f.JF(4, "1%", kAmount); }, 0},
+        {"values without names filter nothing", [](Fun& f) { return f.JF(5, "1001", kAmount, "", "项目A"); }, 17},
+        {"opening rows by the item at the field's position",
+         [](Fun& f) { return f.JF(2, "1001", kAmount, "仓库核算", "二号库"); }, 6},
+        {"opening rows of a one-field combination", [](Fun& f) { return f.JF(2, "1001", kAmount, "项目核算", "项目B"); }, 9},
+        {"a project resolves to itself, not to the project below it",
+         [](Fun& f) { return f.JF(2, "1001", kAmount, "项目核算", "项目A"); }, 6},
+        {"an empty middle name is skipped, pairing kept",
+         [](Fun& f) { return f.JF(5, "1001", kAmount, "项目核算,,仓库核算", "项目A,x,一号库"); }, 11},
+        {"fewer values than names: the missing item matches item 0",
+         [](Fun& f) { return f.JF(5, "1001", kAmount, "项目核算,仓库核算", "项目A"); }, 2},
+        {"an unresolved name beside a resolved one",
+         [](Fun& f) { return f.JF(5, "1001", kAmount, "未知核算, 项目核算", "x,项目A"); }, 17},
+        {"a group item takes its leaves", [](Fun& f) { return f.JF(5, "1001", kAmount, "仓库核算", "总库"); }, 15},
+        {"a child whose name ends in a blank", [](Fun& f) { return f.JF(5, "1002", kAmount, "仓库核算", "分库"); }, 6},
+        {"a data-defined dimension", [](Fun& f) { return f.JF(5, "1001", kAmount, "部门核算", "销售部"); }, 11},
+        {"no item of that name", [](Fun& f) { return f.DF(5, "1001", kAmount, "仓库核算", "三号库"); }, 0},
+    };
+}
+
+TEST_P(ReportFunctionsTest, Movements)
+{
+    inProcessAndOverTheBus([](auto& fun) {
+        expectRows(fun, movementRows<std::remove_reference_t<decltype(fun)>>());
+        EXPECT_TRUE(fun.LastError().isEmpty()) << fun.LastError().toStdString();
+    });
+}
+
+// Only unresolved names leave no condition: the trapped JF logs and answers 0, DF fails.
+TEST_P(ReportFunctionsTest, OnlyUnresolvedNamesFail)
+{
+    qm::testing::EventLogRecorder log;
+    ClsFun fun;
+    fun.OpenCon(conString());
+    EXPECT_EQ(fun.JF(5, "1001", kAmount, "未知核算", "x"), 0);
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines.at(0).startsWith(QStringLiteral("qm_sumcraft_tests(JF)"))) << log.lines.at(0).toStdString();
+    EXPECT_EQ(fun.LastError(), log.lines.at(0));
+    EXPECT_EQ(fun.JF(5, "1001", kAmount), 17);
+    EXPECT_TRUE(fun.LastError().isEmpty()) << "every call clears the last failure";
+    EXPECT_THROW(fun.DF(5, "1001", kAmount, "未知核算", "x"), db::DbError);
+    EXPECT_EQ(fun.MJ(4, "1001", kAmount, "未知核算", "x"), 0);
+    EXPECT_TRUE(fun.LastError().contains(QStringLiteral("(MJ)")));
+    EXPECT_EQ(log.lines.size(), 2) << "the untrapped DF logs nothing";
+
+    SumcraftLink link;
+    link.OpenCon(conString());
+    EXPECT_EQ(link.JF(5, "1001", kAmount, "未知核算", "x"), 0);
+    EXPECT_TRUE(link.LastError().contains(QStringLiteral("(JF)")));
+    try {
+        link.DF(5, "1001", kAmount, "未知核算", "x");
+        ADD_FAILURE() << "DF fails to its caller";
+    } catch (const db::DbError& e) {
+        EXPECT_FALSE(e.description().isEmpty());
+    }
+}
+
+TEST_P(ReportFunctionsTest, ADuplicateItemNameLogsTwice)
+{
+    qm::testing::EventLogRecorder log;
+    ClsFun fun;
+    fun.OpenCon(conString());
+    EXPECT_EQ(fun.JF(5, "1001", kAmount, "项目核算", "重名"), 0);
+    ASSERT_EQ(log.lines.size(), 2);
+    EXPECT_EQ(log.lines.at(0), QStringLiteral("qm_sumcraft_tests(核算重名)0"));
+    EXPECT_TRUE(log.lines.at(1).startsWith(QStringLiteral("qm_sumcraft_tests(JF)5"))) << log.lines.at(1).toStdString();
+    EXPECT_THROW(fun.XF(2026, 4, "0002", kAmount, "无", "项目核算", "重名"), db::DbError);
+    EXPECT_EQ(log.lines.size(), 3);
+}
+
+template <class Fun> std::vector<Row<Fun>> documentRows()
+{
+    return {
+        {"all goods, audited", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无"); }, 167},
+        {"all documents with PzFw False", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "", "", false); }, 197},
+        {"a goods group at any depth", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "煤炭", "", "", false); }, 190},
+        {"a goods item", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "块煤"); }, 100},
+        {"a name with an apostrophe", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "O'Brien 煤"); }, 7},
+        {"a name no goods has", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无此煤"); }, 0},
+        {"支数 counts rows with a quantity", [](Fun& f) { return f.GF(2026, 4, "0001", "支数", "无"); }, 2},
+        {"实量: quantity plus gain", [](Fun& f) { return f.GF(2026, 4, "0001", "实量", "块煤"); }, 11},
+        {"总量", [](Fun& f) { return f.GF(2026, 4, "0001", "总量", "无"); }, 15},
+        {"an unknown measure", [](Fun& f) { return f.GF(2026, 4, "0001", "金额 ", "无"); }, 0},
+        {"before the opening month", [](Fun& f) { return f.GF(2026, 3, "0001", kAmount, "无"); }, 0},
+        {"month 13", [](Fun& f) { return f.GF(2026, 13, "0001", kAmount, "无"); }, 0},
+        {"another year", [](Fun& f) { return f.GF(2025, 4, "0001", kAmount, "无"); }, 0},
+        {"the next month", [](Fun& f) { return f.GF(2026, 5, "0001", kAmount, "无"); }, 9000},
+        {"sales", [](Fun& f) { return f.XF(2026, 4, "0002", kAmount, "无"); }, 44},
+        {"a purchase type on the sales side", [](Fun& f) { return f.XF(2026, 4, "0001", kAmount, "无"); }, 0},
+        // The bill type places projects on the header and warehouses and departments on the rows.
+        {"a header dimension", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "项目核算", "项目A"); }, 167},
+        {"a header dimension, unaudited document",
+         [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "项目核算", "项目B", false); }, 30},
+        {"a row dimension", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "仓库核算", "一号库"); }, 100},
+        {"a data-defined row dimension", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "部门核算", "销售部"); }, 100},
+        {"a bank account takes the codes of its leaf accounts",
+         [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "银行科目", "银行存款"); }, 107},
+        {"a bank account that is a leaf", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "银行科目", "银行存款\\工行"); }, 100},
+        {"a missing value matches no item", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "项目核算,仓库核算", "项目A"); }, 0},
+    };
+}
+
+TEST_P(ReportFunctionsTest, DocumentTotals)
+{
+    inProcessAndOverTheBus([](auto& fun) { expectRows(fun, documentRows<std::remove_reference_t<decltype(fun)>>()); });
+}
+
+// A group without goods fails: trapped in GF, to the caller in XF.
+TEST_P(ReportFunctionsTest, AnEmptyGoodsGroupFails)
+{
+    qm::testing::EventLogRecorder log;
+    ClsFun fun;
+    fun.OpenCon(conString());
+    EXPECT_EQ(fun.GF(2026, 4, "0001", kAmount, "空组"), 0);
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines.at(0).startsWith(QStringLiteral("qm_sumcraft_tests(GF)")));
+    EXPECT_THROW(fun.XF(2026, 4, "0002", kAmount, "空组"), db::DbError);
+    EXPECT_THROW(fun.XF(2026, 4, "9999", kAmount, "无", "项目核算", "项目A"), db::DbError) << "no bill type row";
+}
+
+TEST_P(ReportFunctionsTest, GoodsLeavesDepthFirst)
+{
+    sumcraft::ItemResolver resolver(account());
+    EXPECT_EQ(resolver.CollectGoodsLeaves(1), (QVariantList{"末煤", "块煤", "精煤"}));
+    EXPECT_EQ(resolver.CollectIndicatorLeaves(1), (QVariantList{2, 3}));
+    EXPECT_TRUE(resolver.CollectGoodsLeaves(7).isEmpty());
+    EXPECT_EQ(resolver.ResolveAccountCodes(QStringLiteral("银行存款")), (QVariantList{"1002-01", "1002-02"}));
+    EXPECT_EQ(resolver.ResolveAccountCodes(QStringLiteral("无此科目")), (QVariantList{"0"}));
+
+    exec(QStringLiteral("UPDATE jxcPingZhong SET PreItem = 3 WHERE ID = 2"));   // 原煤 under its own leaf's sibling
+    exec(QStringLiteral("UPDATE jxcPingZhong SET Detail = 0 WHERE ID = 3"));    // ... made a group: a loop
+    EXPECT_THROW(resolver.CollectGoodsLeaves(2), db::DbError);
+}
+
+template <class Fun> std::vector<Row<Fun>> sheetRows()
+{
+    return {
+        {"fixed part, all indicators", [](Fun& f) { return f.GDB(2026, 4, "01", "宾栏1列", "无"); }, 15},
+        {"free part, all indicators", [](Fun& f) { return f.ZYB(2026, 4, "01", "宾栏1列", "无"); }, 7},
+        {"an indicator group", [](Fun& f) { return f.GDB(2026, 4, "01", "宾栏2列", "产量"); }, 150},
+        {"an indicator", [](Fun& f) { return f.ZYB(2026, 4, "01", "宾栏2列", "洗煤产量"); }, 9},
+        {"same period", [](Fun& f) { return f.GDB(2026, 4, "01", "宾栏4列", "无"); }, 80},
+        {"计数 skips Null quantities", [](Fun& f) { return f.ZYB(2026, 4, "01", "计数", "无"); }, 1},
+        {"unaudited sheets with ZBFw False", [](Fun& f) { return f.GDB(2026, 4, "01", "宾栏1列", "无", "", "", false); }, 1015},
+        {"a header grouping", [](Fun& f) { return f.GDB(2026, 4, "01", "宾栏1列", "无", "报表类别", "月报类"); }, 15},
+        {"a header grouping, other item", [](Fun& f) { return f.GDB(2026, 4, "01", "宾栏1列", "无", "报表类别", "年报类"); }, 0},
+        {"a row grouping", [](Fun& f) { return f.GDB(2026, 4, "01", "宾栏1列", "无", " 统计标志 ", "标志甲"); }, 10},
+        {"a data-defined row grouping", [](Fun& f) { return f.GDB(2026, 4, "01", "计数", "无", "产品分组", "甲类"); }, 1},
+        {"an unknown value name", [](Fun& f) { return f.GDB(2026, 4, "01", "宾栏5列", "无"); }, 0},
+        {"another month", [](Fun& f) { return f.GDB(2026, 5, "01", "宾栏1列", "无"); }, 0},
+    };
+}
+
+// One mixed sheet: GDB reads its fixed part, ZYB its free part.
+TEST_P(ReportFunctionsTest, SheetValues)
+{
+    inProcessAndOverTheBus([](auto& fun) { expectRows(fun, sheetRows<std::remove_reference_t<decltype(fun)>>()); });
+}
+
+TEST_P(ReportFunctionsTest, CodeLookups)
+{
+    inProcessAndOverTheBus([](auto& fun) {
+        EXPECT_EQ(fun.CateName("1001"), QStringLiteral("现金"));
+        EXPECT_EQ(fun.CateName("1122-0001"), QStringLiteral("甲公司")) << "a partner sub-account names its partner";
+        EXPECT_EQ(fun.CateName("9999"), QStringLiteral("错误!"));
+        EXPECT_EQ(fun.CateName("1122-0002"), QString()) << "partner 0 is no partner";
+        EXPECT_FALSE(fun.LastError().isEmpty());
+        EXPECT_EQ(fun.PZName("A00010002"), QStringLiteral("精煤"));
+        EXPECT_EQ(fun.Unit("A00010002"), QStringLiteral("吨"));
+        EXPECT_EQ(fun.PZGg("A00010002"), QString()) << "a Null specification fails";
+        EXPECT_EQ(fun.PZXh("A00010002"), QStringLiteral("J1"));
+        EXPECT_EQ(fun.tzZBName("Z0101"), QStringLiteral("原煤产量"));
+        EXPECT_EQ(fun.tzZBTJBm("Z0101"), QStringLiteral("T01"));
+        EXPECT_EQ(fun.tzUnit("Z0101"), QStringLiteral("吨"));
+        EXPECT_EQ(fun.tzBBTJBZz(1999, "Z0101", "任意"), QStringLiteral("吨"));
+        EXPECT_EQ(fun.jxcPiaojuLXName("0001"), QStringLiteral("采购单"));
+        EXPECT_EQ(fun.sldgBaobiaoLXName("01"), QStringLiteral("生产月报"));
+        EXPECT_EQ(fun.JianZhangMonth(), 4);
+        EXPECT_EQ(fun.DW(), QString());
+    });
+}
+
+TEST_P(ReportFunctionsTest, EmptyControlAndCompanyTables)
+{
+    exec(QStringLiteral("DELETE FROM DWXX"));
+    exec(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::EventLogRecorder log;
+    inProcessAndOverTheBus([](auto& fun) {
+        EXPECT_EQ(fun.DW(), QStringLiteral("错误!"));
+        EXPECT_EQ(fun.JianZhangMonth(), 0);
+        EXPECT_EQ(fun.MJ(4, "1001", kAmount), 0);
+        EXPECT_EQ(fun.GDB(2026, 4, "01", "宾栏1列", "无"), 0);
+        EXPECT_TRUE(fun.LastError().isEmpty());
+    });
+    EXPECT_TRUE(log.lines.isEmpty());
+}
+
+QM_INSTANTIATE_ENGINES(ReportFunctionsTest);
+
+} // namespace
+
+} // namespace qm

@@ -1,0 +1,173 @@
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "schema/Schema.h"
+#include "sumcraft/client/SumcraftBus.h"
+#include "sumcraft/client/SumcraftLink.h"
+#include "sumcraft/frmAbout.h"
+#include "sumcraft/tests/SumcraftFixture.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QLabel>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qm {
+using qm::sumcraft::SumcraftLink;
+using qm::sumcraft::test::kServerWaitMs;
+using qm::sumcraft::test::serverOnBus;
+using qm::sumcraft::test::SumcraftTest;
+
+namespace {
+
+uint serverPid()
+{
+    return QDBusConnection::sessionBus().interface()->servicePid(sumcraft::SumcraftBus::serviceName()).value();
+}
+
+// Whether an object is still served at `path` (it answers, if only to refuse a stranger).
+bool objectServed(const QString& path)
+{
+    const QDBusMessage msg = QDBusMessage::createMethodCall(sumcraft::SumcraftBus::serviceName(), path,
+                                                            sumcraft::SumcraftBus::objectInterface(), QStringLiteral("LastError"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(msg, QDBus::Block, kServerWaitMs);
+    return reply.type() == QDBusMessage::ReplyMessage
+        || reply.errorName() == QDBusError::errorString(QDBusError::AccessDenied);
+}
+
+// A client in a process of its own.
+class ClientProcess {
+public:
+    ClientProcess() { process.start(QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(QStringLiteral("sumcraft_linkclient")), {}); }
+    ~ClientProcess()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    // The path of its object, once created.
+    QString created()
+    {
+        if (!process.waitForReadyRead(kServerWaitMs))
+            return {};
+        const QByteArray line = process.readLine().trimmed();
+        return line.startsWith("created ") ? QString::fromUtf8(line.mid(8)) : QString();
+    }
+    QProcess process;
+};
+
+class SumcraftProcessTest : public SumcraftTest {};
+
+// A link without an open connection, or after an empty OpenCon: the trapped members answer their
+// failure results, the untrapped ones fail to the caller; no reply carries the connection string.
+TEST_P(SumcraftProcessTest, ConnectionsOpenedAndDropped)
+{
+    SumcraftLink link;
+    EXPECT_EQ(link.CateName("1001"), QString());
+    EXPECT_FALSE(link.LastError().isEmpty());
+    EXPECT_THROW(link.JianZhangMonth(), db::DbError);
+
+    link.OpenCon(conString());
+    EXPECT_EQ(link.CateName("1001"), QStringLiteral("现金"));
+    EXPECT_TRUE(link.LastError().isEmpty());
+    link.OpenCon(QString());
+    EXPECT_EQ(link.CateName("1001"), QString()) << "an empty OpenCon drops the working connection";
+    EXPECT_EQ(link.DW(), QStringLiteral("错误!"));
+    EXPECT_EQ(link.JF(4, "1001", QStringLiteral("金额")), 0);
+    EXPECT_TRUE(link.LastError().contains(QStringLiteral("(JF)")));
+
+    const QString missing = site().connectionString(QStringLiteral("QM_no_such_set"));
+    link.OpenCon(missing);
+    const QString failure = link.LastError();
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_FALSE(failure.contains(missing));
+    EXPECT_FALSE(failure.contains(QStringLiteral("pwd=")));
+    try {
+        link.DF(4, "1001", QStringLiteral("金额"));
+        ADD_FAILURE() << "DF without a connection fails to its caller";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), 3704);
+    }
+}
+
+TEST_P(SumcraftProcessTest, TwoObjectsOnTwoDatabases)
+{
+    const QString other = site().createDatabase(QStringLiteral("other_set"));
+    {
+        auto c = site().connect(other);
+        schema::Schema::apply(*c, schema::DatabaseKind::AccountSet);
+        c->execute(QStringLiteral("UPDATE DWXX SET Name = ?"), {QStringLiteral(" 乙公司 ")});
+    }
+    exec(QStringLiteral("UPDATE DWXX SET Name = ?"), {QStringLiteral("甲公司")});
+    SumcraftLink first;
+    SumcraftLink second;
+    EXPECT_NE(first.path(), second.path());
+    first.OpenCon(conString());
+    second.OpenCon(site().connectionString(other));
+    EXPECT_EQ(first.DW(), QStringLiteral("甲公司"));
+    EXPECT_EQ(second.DW(), QStringLiteral("乙公司"));
+    EXPECT_EQ(second.MJ(0, "1001", QStringLiteral("金额")), 0);
+    EXPECT_EQ(first.MJ(0, "1001", QStringLiteral("金额")), 80);
+}
+
+// An object ends with its client, released or not; the server ends an idle while after its last
+// object, and the next client starts a new one.
+TEST_P(SumcraftProcessTest, ObjectsEndWithTheirClients)
+{
+    auto link = std::make_unique<SumcraftLink>();
+    const uint pid = serverPid();
+    ASSERT_NE(pid, 0u);
+    ClientProcess other;
+    const QString path = other.created();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(serverPid(), pid) << "one server serves every client";
+    EXPECT_TRUE(objectServed(path));
+    EXPECT_TRUE(objectServed(link->path()));
+
+    other.process.kill();   // leaves without releasing
+    other.process.waitForFinished();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !objectServed(path); }, kServerWaitMs));
+    EXPECT_TRUE(serverOnBus());
+
+    const QString released = link->path();
+    link.reset();
+    EXPECT_FALSE(objectServed(released));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !serverOnBus(); }, kServerWaitMs));
+
+    SumcraftLink again;
+    EXPECT_NE(serverPid(), pid);
+}
+
+// A stranger may not call or release another client's object.
+TEST_P(SumcraftProcessTest, ObjectsAnswerTheirOwnClientOnly)
+{
+    SumcraftLink link;
+    ClientProcess other;
+    const QString path = other.created();
+    ASSERT_FALSE(path.isEmpty());
+    const QDBusMessage release = QDBusMessage::createMethodCall(sumcraft::SumcraftBus::serviceName(), path,
+                                                                sumcraft::SumcraftBus::objectInterface(), QStringLiteral("Release"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(release, QDBus::Block, kServerWaitMs);
+    EXPECT_EQ(reply.errorName(), QDBusError::errorString(QDBusError::AccessDenied));
+    EXPECT_TRUE(objectServed(path));
+}
+
+QM_INSTANTIATE_ENGINES(SumcraftProcessTest);
+
+TEST(SumcraftAbout, ShowsTitleAndVersion)
+{
+    sumcraft::frmAbout about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Sumcraft"));
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Sumcraft"));
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.0.246"));
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblDescription"))->text(), QStringLiteral("App Description"));
+}
+
+} // namespace
+
+} // namespace qm
