@@ -98,6 +98,29 @@ LedgerRow totalRow(LedgerRowKind kind, const QDate& date, const Totals& totals, 
 
 } // namespace
 
+std::pair<QString, QVariantList> LedgerEngine::linesStatement(const LedgerQuery& q)
+{
+    const LedgerSpan span = spanOf(q.period, q.businessDate);
+    const accounts::SqlCondition inPeriod =
+        lineWhere(scopeOf(q.accountCode, q.scope), span.from, span.end, q.postedOnly,
+                  ConditionSql::lineForm(m_connection, q.conditions, QStringLiteral("d")));
+    return {QStringLiteral("SELECT g.CerDate, g.CerID, d.Summary, d.Debit_fs, d.DQuantity, d.Credit_fs, d.CQuantity ")
+                + kLineSource + QStringLiteral("WHERE ") + inPeriod.sql
+                + QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.AutoNum, d.RowsCount"),
+            inPeriod.params};
+}
+
+QString LedgerEngine::planOfLines(const LedgerQuery& q)
+{
+    const auto [sql, params] = linesStatement(q);
+    const bool sqlite = m_connection.engine() == db::Engine::Sqlite;
+    QStringList steps;
+    for (db::RowSet rs = m_connection.query((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql, params);
+         !rs.eof(); rs.moveNext())
+        steps << rs.valueAt(rs.position(), rs.fieldCount() - 1).toString();
+    return steps.join(u'\n');
+}
+
 std::optional<int> LedgerEngine::openingMonth(db::Connection& connection)
 {
     const db::RowSet rs = connection.query(QStringLiteral("SELECT JianZhangM FROM JZOption"));
@@ -164,11 +187,8 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
         ledger.rows << row;
     }
 
-    const accounts::SqlCondition inPeriod = lineWhere(scope, span.from, span.end, q.postedOnly, dimensions);
-    db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT g.CerDate, g.CerID, d.Summary, d.Debit_fs, d.DQuantity, d.Credit_fs, d.CQuantity ") + kLineSource
-            + QStringLiteral("WHERE ") + inPeriod.sql + QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.AutoNum, d.RowsCount"),
-        inPeriod.params);
+    const auto [linesSql, linesParams] = linesStatement(q);
+    db::RowSet rs = m_connection.query(linesSql, linesParams);
     Totals month;
     while (!rs.eof()) {
         LedgerRow row;

@@ -13,7 +13,10 @@
 #include "books/ledger/Ledger.h"
 #include "books/ledger/LedgerQuery.h"
 
+#include <QVariantList>
+
 #include <optional>
+#include <utility>
 
 namespace qm::db {
 class Connection;
@@ -53,10 +56,15 @@ public:
     static std::optional<int> openingMonth(db::Connection& connection);
 
     Ledger ledger(const LedgerQuery& query);
+    // The engine's plan of the ledger's line statement, a line per step (for the benchmark).
+    QString planOfLines(const LedgerQuery& query);
     // In account code order, then item order.
     QVector<GroupedFigures> grouped(const GroupedQuery& query);
 
 private:
+    // The period's lines in book order, as a bound statement.
+    std::pair<QString, QVariantList> linesStatement(const LedgerQuery& query);
+
     db::Connection& m_connection;
 };
 
