@@ -21,12 +21,12 @@ QString quantityCell(const std::optional<Figure>& value)
 
 QString DetailLedgerGrid::dateText(const QDate& date)
 {
-    return date.toString(QStringLiteral("yyyy年MM月dd日"));
+    return ledgerDateText(date);
 }
 
 QDate DetailLedgerGrid::dateOf(const QString& text)
 {
-    return QDate::fromString(text, QStringLiteral("yyyy年MM月dd日"));
+    return ledgerDateOf(text);
 }
 
 void DetailLedgerGrid::buildHeader(ui::FlexGrid& grid)

@@ -15,6 +15,7 @@
 #include <array>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 namespace qm::core {
@@ -76,7 +77,7 @@ protected:
 
 private:
     void build();
-    void buildConditionRows(class QGridLayout* rows);
+    void buildConditionRows(QGridLayout* rows);
     void BuildDetailHeader();
     void LoadDetailLedger();
     bool ExportDetailToExcel();

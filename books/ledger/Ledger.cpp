@@ -37,4 +37,14 @@ bool isDebitDirection(const QString& direction)
     return direction.contains(QStringLiteral("借"));
 }
 
+QString ledgerDateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy年MM月dd日"));
+}
+
+QDate ledgerDateOf(const QString& text)
+{
+    return QDate::fromString(text, QStringLiteral("yyyy年MM月dd日"));
+}
+
 } // namespace qm::books

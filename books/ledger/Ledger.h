@@ -60,4 +60,8 @@ struct Ledger {
 // credit, every other one by credit minus debit.
 bool isDebitDirection(const QString& direction);
 
+// The date of a ledger row as the books write it, "2024年03月05日", and back.
+QString ledgerDateText(const QDate& date);
+QDate ledgerDateOf(const QString& text);
+
 } // namespace qm::books

@@ -38,9 +38,9 @@ struct BalanceStep {
     Figure operator()(Figure balance, Figure debit, Figure credit) const
     {
         const Figure moved = debitAccount ? balance + debit - credit : balance + credit - debit;
-        return rounding == LedgerOptions::Rounding::HalfEvenEachStep ? round(moved) : moved;
+        return rounding == LedgerOptions::Rounding::HalfEvenEachStep ? settled(moved) : moved;
     }
-    Figure round(Figure value) const
+    Figure settled(Figure value) const
     {
         return rounding == LedgerOptions::Rounding::HalfEvenEachStep
                    ? value.to<2>(core::HalfRounding::ToEven).to<Figure::kPlaces>()
@@ -149,8 +149,8 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
                                                 .arg(openingWhere.sql),
                                             openingWhere.params);
          !rs.eof(); rs.moveNext()) {
-        balance = step.round(balance + figureOf(rs, QStringLiteral("Surplus")));
-        quantity = step.round(quantity + figureOf(rs, QStringLiteral("QuantitySurplus")));
+        balance = step.settled(balance + figureOf(rs, QStringLiteral("Surplus")));
+        quantity = step.settled(quantity + figureOf(rs, QStringLiteral("QuantitySurplus")));
     }
 
     const LedgerSpan span = spanOf(q.period, q.businessDate);

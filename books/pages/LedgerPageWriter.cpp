@@ -1,6 +1,6 @@
 #include "books/pages/LedgerPageWriter.h"
 
-#include "books/detail/DetailLedgerGrid.h"
+#include "books/ledger/Ledger.h"
 #include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
@@ -40,7 +40,7 @@ RowDate dateOfRow(const QVector<QStringList>& rows, int k)
 {
     if (k < 0 || k >= rows.size())
         return {};
-    return {DetailLedgerGrid::dateOf(rows.at(k).value(0))};
+    return {ledgerDateOf(rows.at(k).value(0))};
 }
 
 // Month and day of data row k (0-based) standing first on its page or not.

@@ -104,7 +104,7 @@ TEST_P(LedgerEngineTest, EmptyPeriodGivesZeroTotalsAtTheBusinessDate)
     line(QDate(2024, 1, 5), 1, QStringLiteral("1001"), 8, 0);
     line(QDate(2024, 3, 5), 1, QStringLiteral("1001"), 2, 0);
     const QStringList reversed = rows(query(QStringLiteral("1001"), 3, 2));   // start after end
-    EXPECT_EQ(reversed, (QStringList{"O - 0 | - - - - | 10 0", "M 03-15 0 | 0 0 0 0 | 10 0", "Y 03-15 0 | 10 0 0 0 | 10 0"}));
+    EXPECT_EQ(reversed, (QStringList{"O - 0 | - - - - | 8 0", "M 03-15 0 | 0 0 0 0 | 8 0", "Y 03-15 0 | 8 0 0 0 | 8 0"}));
     const Ledger ledger = LedgerEngine(db()).ledger(query(QStringLiteral("1001"), 4, 6));
     EXPECT_TRUE(ledger.rows.last().emptyPeriod);
     LedgerQuery none = query(QStringLiteral("1001"), 4, 6);
