@@ -6,6 +6,7 @@
 #include "books/pages/LedgerPageWriter.h"
 #include "books/tests/LedgerFixture.h"
 
+#include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetRecorder.h"
 #include "platform/testing/ReferenceFile.h"
 
@@ -50,6 +51,7 @@ TEST_P(LedgerPagesTest, AmountPagesTakeTwentyFiveRowsAPage)
     EXPECT_EQ(LedgerPageWriter::listSheet(LedgerPageWriter::amountLedger(), heading(), ledgerRows(24)).pageCount(), 1);
     EXPECT_EQ(LedgerPageWriter::listSheet(LedgerPageWriter::amountLedger(), heading(), {}).pageCount(), 0);
 
+    qm::testing::PrintCapture capture;   // the previews
     qm::testing::SheetRecorder sheets;
     dialogs->answer(ui::Answer::Yes, QStringLiteral("是否继续查看下一页?"));
     LedgerPageWriter::preview(list);
@@ -64,6 +66,7 @@ TEST_P(LedgerPagesTest, QuantityPagesDivideByNonZeroQuantitiesOnly)
                     QStringLiteral("30.00"), QStringLiteral("0.00"), QStringLiteral("10.00"), QStringLiteral("3.00"),
                     QStringLiteral("1,020.00"), QStringLiteral("0.00"));
     const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::quantityLedger(), heading(), rows);
+    qm::testing::PrintCapture capture;   // the previews
     qm::testing::SheetRecorder sheets;
     LedgerPageWriter::preview(list);
     ASSERT_EQ(sheets.pages().size(), 1);
@@ -75,6 +78,7 @@ TEST_P(LedgerPagesTest, NoAfterTheFirstPageEndsThePreview)
 {
     const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::amountLedger(), heading(), ledgerRows(60));
     EXPECT_EQ(list.pageCount(), 3);
+    qm::testing::PrintCapture capture;   // the previews
     qm::testing::SheetRecorder sheets;
     dialogs->answer(ui::Answer::No, QStringLiteral("是否继续查看下一页?"));
     LedgerPageWriter::preview(list);
