@@ -364,6 +364,9 @@ void FrmMingXiMain::printPages(bool preview)
 {
     if (ledgerIsEmpty())
         return;
+    // A cancelled printer dialog prints nothing.
+    if (!preview && !ui::choosePrinter({}, this))
+        return;
     QVector<QStringList> rows;
     for (int r = 1; r < Grid->rows(); ++r) {
         QStringList cells;

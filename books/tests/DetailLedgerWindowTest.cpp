@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/office/testing/PrintCapture.h"
 #include "vouchers/query/FrmPzCXMain.h"
 
 #include <QAction>
@@ -216,6 +217,31 @@ TEST_P(DetailLedgerWindowTest, ExportWritesTheGridOrSaysItFailed)
     EXPECT_EQ(dialogs->texts(), (QStringList{"导出失败!", "导出成功!"}));
     EXPECT_TRUE(QFileInfo::exists(path));
     ASSERT_EQ(dialogs->fileRequests().size(), 2u);
+}
+
+TEST_P(DetailLedgerWindowTest, ACancelledPrinterDialogPrintsNothing)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("明细账.pdf"));
+    qm::testing::PrintCapture capture;
+    FrmMingXiMain& w = ledgerOf(QStringLiteral("1002"));
+    dialogs->cancelPrinter();
+    w.ToolBar_ButtonClick(QStringLiteral("dayin"));
+    EXPECT_TRUE(capture.printed().isEmpty());
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    dialogs->choosePdfFile(pdf);
+    w.ToolBar_ButtonClick(QStringLiteral("dayin"));
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    const QString text = qm::testing::PrintCapture::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("摘要2"))) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("共 1 页 第 1 页"))) << text.toStdString();
+
+    // An empty ledger prints nothing and asks nothing.
+    FrmMingXiMain& none = ledgerOf(QStringLiteral("9"));
+    none.ToolBar_ButtonClick(QStringLiteral("dayin"));
+    EXPECT_EQ(dialogs->printerRequests().size(), 2u);
 }
 
 TEST_P(DetailLedgerWindowTest, ConditionDialogReadsItsLevelBoxes)
