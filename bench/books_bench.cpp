@@ -166,6 +166,7 @@ books::LedgerQuery bankLedger(int first, int last)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
     accounts::registerAccountProcedures();
     const std::vector<std::pair<const char*, books::LedgerQuery>> operations = {

@@ -6,6 +6,8 @@
 #include "platform/db/Connection.h"
 
 #include <QMap>
+#include <QSqlDriver>
+#include <QSqlField>
 
 namespace qm::books {
 
@@ -114,9 +116,20 @@ QString LedgerEngine::planOfLines(const LedgerQuery& q)
 {
     const auto [sql, params] = linesStatement(q);
     const bool sqlite = m_connection.engine() == db::Engine::Sqlite;
+    QString explained = (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql;
+    QVariantList bound = params;
+    if (!sqlite) {
+        // PostgreSQL prepares no EXPLAIN: the values go in as the driver writes literals.
+        const QSqlDriver* driver = m_connection.database().driver();
+        for (const QVariant& value : params) {
+            QSqlField field(QString(), value.metaType());
+            field.setValue(value);
+            explained.replace(explained.indexOf(u'?'), 1, driver->formatValue(field));
+        }
+        bound.clear();
+    }
     QStringList steps;
-    for (db::RowSet rs = m_connection.query((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql, params);
-         !rs.eof(); rs.moveNext())
+    for (db::RowSet rs = m_connection.query(explained, bound); !rs.eof(); rs.moveNext())
         steps << rs.valueAt(rs.position(), rs.fieldCount() - 1).toString();
     return steps.join(u'\n');
 }
