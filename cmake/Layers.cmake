@@ -22,9 +22,10 @@ set(QM_LAYER_renovix platform)
 # so that an area that computes report formulas may call the server without reaching into it.
 set(QM_LAYER_sumcraft platform schema core sumcraft/client)
 set(QM_LAYER_sumcraft/client platform)
-set(QM_LAYER_shell platform schema core accounts vouchers brenvio sumcraft/client)
+set(QM_LAYER_books platform schema core accounts vouchers)
+set(QM_LAYER_shell platform schema core accounts vouchers books brenvio sumcraft/client)
 set(QM_LAYER_tools platform schema core accounts vouchers brenvio)
-set(QM_LAYER_bench platform schema core accounts vouchers sumcraft sumcraft/client)
+set(QM_LAYER_bench platform schema core accounts vouchers books sumcraft sumcraft/client)
 
 # A top folder may expose one sub-folder as a layer of its own (QM_LAYER_<top>/<sub>): files in
 # it include only what that layer allows, and others may include it by naming "<top>/<sub>".
@@ -32,11 +33,12 @@ set(QM_LAYER_bench platform schema core accounts vouchers sumcraft sumcraft/clie
 # Sub-folder ranks inside an area.
 set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
 set(QM_RANKS_vouchers "common=0;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4")
+set(QM_RANKS_books "ledger=0;conditions=1;pages=1;detail=2")
 
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
     qm_db=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
-    qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers
+    qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers qm_books=books
     qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
     qm_sumcraft=sumcraft qm_sumcraft_client=sumcraft/client)
 

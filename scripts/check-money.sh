@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Finds amounts handled as raw doubles in the C++ of core, accounts, vouchers and shell: an amount
+# Finds amounts handled as raw doubles in the C++ of core, accounts, vouchers, books and shell: an amount
 # is added, compared and tested for zero only as core::Money (or Quantity, UnitPrice). Prints each
 # suspect line with the rule it breaks and exits 1 when there is any.
 #
@@ -40,7 +40,7 @@ rules=(
   "rounded|\\b(?:std::)?(?:abs|fabs|round|lround|llround|floor|ceil|trunc|qRound|qFuzzyCompare|qFuzzyIsNull)\\s*\\(\\s*[\\w.:>-]*$name"
 )
 
-files=$(find core accounts vouchers shell \( -name '*.h' -o -name '*.cpp' \) | grep -v -E '/(tests|testing)/' |
+files=$(find core accounts vouchers books shell \( -name '*.h' -o -name '*.cpp' \) | grep -v -E '/(tests|testing)/' |
         grep -v -E '^core/(Money|DecimalDigits|NumberText|Rounding)\.' | sort)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -6,6 +6,7 @@
 #include "accounts/partners/FrmWLDWMX.h"
 #include "accounts/partners/frmWLDW.h"
 #include "accounts/partners/frmWLDWYebCx.h"
+#include "books/BookDesk.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -161,7 +162,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuPzshch"), [](MDIMain&) { vouchers::openVoucherAudit(); }},
         {QStringLiteral("mnuCXPZch"), [](MDIMain&) { vouchers::openVoucherBrowser(); }},
         {QStringLiteral("mnuZZCXch"), notYet("FrmZhongZhangCX, FrmZhongZhangMain")},
-        {QStringLiteral("mnuMxzcxch"), notYet("FrmMingXiCX, FrmMingXiMain")},
+        {QStringLiteral("mnuMxzcxch"), [](MDIMain&) { books::openDetailLedger(); }},
         {QStringLiteral("mnuYebcxch"), notYet("FrmYebCX, FrmYebMain")},
         {QStringLiteral("mnuXJRJZch"), notYet("FrmXJRJZCX, FrmXJRJZMain")},
         {QStringLiteral("mnuZJRBch"), notYet("FrmZJRBCx, FrmZJRBMain")},

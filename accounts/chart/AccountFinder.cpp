@@ -18,7 +18,10 @@ SqlCondition conditionFor(const FinderCondition& c)
     case FinderCondition::ZZ:
         return SqlCondition{QStringLiteral("Layering = 1"), {}} && AccountScope::beginsWith(QStringLiteral("Code"), c.code);
     case FinderCondition::MX: {
-        const SqlCondition code = AccountScope::beginsWith(QStringLiteral("Code"), c.code);
+        // The accounts of the ledger's list: the account and those below it, never a code that
+        // merely begins the same way.
+        const SqlCondition code = c.code.isEmpty() ? SqlCondition{QStringLiteral("1 = 1"), {}}
+                                                   : AccountScope::accountAndSubAccounts(QStringLiteral("Code"), c.code);
         if (c.firstLevel == 0)
             return code && SqlCondition{QStringLiteral("Detail = 1"), {}};
         return code && SqlCondition{QStringLiteral("Layering >= ? AND Layering <= ?"), {c.firstLevel, c.lastLevel}};

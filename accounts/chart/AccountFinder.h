@@ -11,7 +11,7 @@ namespace qm::accounts {
 
 // The accounts a ledger window hands to the finder, as typed values:
 // ZZ (general ledger): first-level accounts whose code begins with `code` (may be empty);
-// MX (detail ledger): accounts whose code begins with `code`, detail accounts only when
+// MX (detail ledger): the account of `code` and those below it (all for none), detail accounts only when
 //    `firstLevel` is 0, else those of the levels firstLevel..lastLevel;
 // WN (previous-year detail ledger, on the previous-year connection): the chosen account and
 //    those below it for a first-level code, those below it for a longer code, all for none.

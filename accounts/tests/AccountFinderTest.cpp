@@ -33,6 +33,10 @@ TEST_P(AccountFinderTest, ListsPerMode)
     EXPECT_EQ(codes(f), (QStringList{"1002-1", "1002-2-1"}));
     f.load(db(), {FinderCondition::MX, QStringLiteral("1002"), 1, 2});
     EXPECT_EQ(codes(f), (QStringList{"1002", "1002-1", "1002-2"}));
+    // The ledger's list never holds a code that merely begins the same way.
+    addAccount("1002-11", "看似", "KS");
+    f.load(db(), {FinderCondition::MX, QStringLiteral("1002-1"), 1, 3});
+    EXPECT_EQ(codes(f), (QStringList{"1002-1"}));
 
     f.load(db(), {FinderCondition::MX, QStringLiteral("1122"), 0, 0});
     ASSERT_EQ(f.rows().size(), 2);

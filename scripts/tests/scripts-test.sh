@@ -24,7 +24,7 @@ if QUILLMARK_ENGINE=oracle "$root/scripts/new-site.sh" "$work/other.ini" 2>/dev/
 fi
 
 # The money check: each line below, alone in a source file, is flagged or passes as its row says.
-mkdir -p "$work/tree/core" "$work/tree/accounts" "$work/tree/vouchers" "$work/tree/shell"
+mkdir -p "$work/tree/core" "$work/tree/accounts" "$work/tree/vouchers" "$work/tree/books" "$work/tree/shell"
 while IFS='|' read -r expected line; do
   printf '%s\n' "$line" >"$work/tree/vouchers/Sample.cpp"
   got=clean

@@ -1,17 +1,29 @@
 #include "accounts/AccountProcedures.h"
 #include "accounts/opening/OpeningTrialBalance.h"
+#include "books/detail/FrmMingXiMain.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
 #include "platform/testing/DbTest.h"
+#include "platform/office/testing/PrintCapture.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/WindowCleanup.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
 #include "tools/qmsite/SiteBuilder.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
 #include "vouchers/common/VoucherRights.h"
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/posting/PostingStore.h"
+#include "vouchers/query/FrmPzCXMain.h"
 #include "vouchers/sheet/PingZheng.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +161,57 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
     EXPECT_TRUE(posting.openingChecks().allowed);
     EXPECT_EQ(posting.post(1, 4, stamp), std::nullopt);
     EXPECT_EQ(set.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1")).toInt(), 4);
+}
+
+// The demo user reads the bank's detail ledger of the month, narrows it by a cash-flow item,
+// opens the voucher of a line, previews the pages and exports the grid.
+TEST_P(DemoSiteTest, TheDemoUserReadsTheBankLedger)
+{
+    accounts::registerAccountProcedures();
+    vouchers::registerVoucherProcedures();
+    qm::testing::TestSite site(GetParam());
+    makeDemo(site);
+    const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
+    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), QDate::currentDate());
+    const int month = QDate::currentDate().month();
+    books::FrmMingXiMain& ledger = ui::form<books::FrmMingXiMain>();
+    ledger.RefCateList(1, QStringLiteral("1002"), month, month, 1, 10);
+    ASSERT_TRUE(signedIn.dialogs.texts().isEmpty()) << signedIn.dialogs.texts().join(u'|').toStdString();
+    ASSERT_EQ(ledger.CateCombo->currentText(), QStringLiteral("1002 银行存款"));
+    EXPECT_EQ(ledger.Grid->rows(), 1 + 1 + 3 + 2) << "the opening, the demo's three bank lines and their totals";
+
+    ASSERT_EQ(ledger.cbXM[0]->currentText(), QStringLiteral("现金流量"));
+    const int staff = ledger.cbValue[0]->findText(QStringLiteral("支付给职工以及为职工支付的现金"));
+    ASSERT_GE(staff, 0);
+    ledger.cbValue[0]->setCurrentIndex(staff);
+    // The opening carries no cash-flow item: the voucher line and its totals alone.
+    ASSERT_EQ(ledger.Grid->rows(), 1 + 1 + 2);
+    EXPECT_EQ(ledger.Grid->textMatrix(1, 1), QStringLiteral("2"));
+
+    ledger.Grid->setRow(1);
+    int shown = 0;
+    QTimer::singleShot(0, [&shown] {
+        auto* browser = qobject_cast<vouchers::FrmPzCXMain*>(QApplication::activeModalWidget());
+        ASSERT_NE(browser, nullptr);
+        shown = browser->list().current().cerID;
+        browser->ToolBar_ButtonClick(QStringLiteral("close"));
+    });
+    ledger.Grid_DblClick();
+    EXPECT_EQ(shown, 2);
+
+    qm::testing::PrintCapture capture;
+    ledger.ToolBar_ButtonClick(QStringLiteral("yulan"));
+    ASSERT_EQ(capture.previewed().size(), 1);
+    EXPECT_TRUE(capture.previewed().first().contains(QStringLiteral("现金流量 = 支付给职工以及为职工支付的现金")))
+        << capture.previewed().first().toStdString();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("明细表.xls"));
+    signedIn.dialogs.chooseFile(path);
+    ledger.ToolBar_ButtonClick(QStringLiteral("daochu"));
+    EXPECT_EQ(signedIn.dialogs.texts(), QStringList{QStringLiteral("导出成功!")});
+    EXPECT_TRUE(QFileInfo::exists(path));
+    qm::testing::unloadEveryWindow();
 }
 
 QM_INSTANTIATE_ENGINES(DemoSiteTest);

@@ -230,6 +230,7 @@ const std::vector<Row>& rows()
         {"凭证记账", listBar("CW", 3, 4), {{"Frmjizhang", "关闭"}}},
         {"凭证打印", listBar("CW", 3, 5), {{"FrmPrintPZ", "取消"}}},
         {"现金流量分配", listBar("CW", 3, 6), {{"FrmCashRunOffMonth", "确定"}, {"FrmCashRunOff", "关闭"}}},
+        {"明细账", listBar("CW", 5, 2), {{"FrmMingXiCX", "确定"}, {"FrmMingXiMain", "关闭"}}},
         {"往来余额查询", listBar("CW", 5, 5), {{"frmWLDWYebCx", "关闭"}}},
         {"往来科目余额", listBar("CW", 5, 6), {{"FrmWLDWMX", "关闭"}}},
         {"往年明细账", listBar("CW", 5, 7), {{"frmSelZhangtao_WN", "退出"}}},

@@ -1,0 +1,215 @@
+// The detail ledger on a book year: 100,000 vouchers of four lines (400,000 lines) written through
+// the voucher writer, one write-locked transaction a month; rolled-up openings; 2,000 partner
+// sub-accounts; projects and a three-level dimension on the expense lines; nine vouchers in ten
+// posted; the bank account 1002 with five sub-accounts carries one line in four. Per engine the
+// ledger of 1002 is computed for months 1 to 12 and for month 12 alone (the engine, then the grid
+// fill apart), the median of five runs each, and printed as a table beside the plans.
+// PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_books_bench.
+
+#include "accounts/AccountProcedures.h"
+#include "accounts/opening/OpeningRollUp.h"
+#include "books/detail/DetailLedgerGrid.h"
+#include "books/ledger/LedgerEngine.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/testing/TestSite.h"
+#include "platform/ui/FlexGrid.h"
+#include "schema/DimensionRegistry.h"
+#include "schema/Schema.h"
+#include "vouchers/common/VoucherWriter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+using namespace qm;
+
+namespace {
+
+constexpr int kVouchers = 100000;
+constexpr int kPartners = 2000;
+constexpr int kProjects = 20;
+constexpr int kBankAccounts = 5;
+constexpr int kRuns = 5;
+
+void account(db::Connection& c, const QString& code, const QString& path, bool detail, const QString& direction = QStringLiteral("借"))
+{
+    c.execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir) "
+                             "VALUES (?, ?, ?, ?, ?, 1, ?, ?)"),
+              {code, code, path.section(u'\\', -1), path, code.count(u'-') + 1, detail ? 1 : 0, direction});
+}
+
+// The chart, the items and the openings of the book year.
+void buildChart(db::Connection& c, std::vector<int>& leaves)
+{
+    db::Transaction tx(c);
+    account(c, QStringLiteral("1001"), QStringLiteral("库存现金"), true);
+    account(c, QStringLiteral("1002"), QStringLiteral("银行存款"), false);
+    for (int b = 1; b <= kBankAccounts; ++b)
+        account(c, QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), QStringLiteral("银行存款\\户%1").arg(b), true);
+    account(c, QStringLiteral("1122"), QStringLiteral("应收账款"), false);
+    for (int p = 1; p <= kPartners; ++p) {
+        c.execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("单位%1").arg(p)});
+        account(c, QStringLiteral("1122-%1").arg(p, 4, 10, QLatin1Char('0')), QStringLiteral("应收账款\\%1").arg(p), true);
+    }
+    account(c, QStringLiteral("5001"), QStringLiteral("主营业务收入"), true, QStringLiteral("贷"));
+    account(c, QStringLiteral("6601"), QStringLiteral("销售费用"), true);
+    c.execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '6601'"));
+    for (int p = 1; p <= kProjects; ++p)
+        c.execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("项目%1").arg(p)});
+    tx.commit();
+    schema::DimensionRegistry(c).createDimension(QStringLiteral("部门"), QStringLiteral("dimDept"));
+    db::Transaction items(c);
+    c.execute(QStringLiteral("UPDATE Category SET dimDept = 1 WHERE Code = '6601'"));
+    int id = 0;
+    for (int a = 0; a < 4; ++a) {   // 4 × 4 × 4: 64 leaves under 20 inner items
+        const int top = ++id;
+        c.execute(QStringLiteral("INSERT INTO dimDept (ID, Name) VALUES (?, ?)"), {top, QStringLiteral("部%1").arg(top)});
+        for (int b = 0; b < 4; ++b) {
+            const int mid = ++id;
+            c.execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {mid, top, QStringLiteral("科%1").arg(mid)});
+            for (int l = 0; l < 4; ++l) {
+                leaves.push_back(++id);
+                c.execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {id, mid, QStringLiteral("组%1").arg(id)});
+            }
+        }
+    }
+    for (int b = 1; b <= kBankAccounts; ++b)
+        c.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
+                  {QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), 100000.0 * b});
+    c.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5000)"));
+    items.commit();
+    accounts::OpeningRollUp(c).run(1);
+}
+
+vouchers::VoucherLineDraft draftLine(const QString& code, core::Money debit, core::Money credit)
+{
+    vouchers::VoucherLineDraft l;
+    l.CateCode = code;
+    l.Summary = QStringLiteral("基准");
+    l.Debit = debit;
+    l.Credit = credit;
+    return l;
+}
+
+vouchers::VoucherDraft voucher(int i, int month, int inMonth, int perMonth, const std::vector<int>& leaves)
+{
+    vouchers::VoucherDraft d;
+    d.CerDate = QDate(2024, month, 1 + inMonth * 28 / perMonth);
+    d.ZhiDan = QStringLiteral("001[基准]");
+    const core::Money a = core::Money::fromUnits((100 + i % 997) * core::Money::kScale);
+    const core::Money b = core::Money::fromUnits((10 + i % 89) * core::Money::kScale);
+    const core::Money none;
+    const QString cash = i % 4 == 0 ? QStringLiteral("1002-%1").arg(1 + i / 4 % kBankAccounts, 2, 10, QLatin1Char('0'))
+                                    : QStringLiteral("1001");
+    vouchers::VoucherLineDraft expense = draftLine(QStringLiteral("6601"), b, none);
+    expense.Item = 1 + i % kProjects;
+    expense.dimensions = {{QStringLiteral("dimDept"), leaves.at(static_cast<std::size_t>(i) % leaves.size())}};
+    d.lines = {draftLine(cash, a, none), draftLine(QStringLiteral("1122-%1").arg(1 + i % kPartners, 4, 10, QLatin1Char('0')), none, b),
+               expense, draftLine(QStringLiteral("5001"), none, a)};
+    return d;
+}
+
+void buildVouchers(db::Connection& c, const std::vector<int>& leaves)
+{
+    vouchers::VoucherWriter writer(c);
+    const int perMonth = kVouchers / 12 + 1;
+    int i = 0;
+    for (int month = 1; month <= 12 && i < kVouchers; ++month) {
+        db::Transaction tx(c, db::Transaction::WriteLock);
+        for (int n = 0; n < perMonth && i < kVouchers; ++n, ++i)
+            if (!writer.add(voucher(i, month, n, perMonth, leaves)).written())
+                throw std::runtime_error("a voucher was refused");
+        tx.commit();
+    }
+    c.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum % 10 <> 0"));
+    if (c.engine() == db::Engine::Postgresql)
+        c.execute(QStringLiteral("ANALYZE"));
+}
+
+struct Timing {
+    qint64 rows = 0;
+    double ms = 0;
+};
+
+Timing median(const std::function<qint64()>& run)
+{
+    std::vector<double> times;
+    qint64 rows = 0;
+    for (int r = 0; r < kRuns; ++r) {
+        QElapsedTimer t;
+        t.start();
+        rows = run();
+        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {rows, times[kRuns / 2]};
+}
+
+books::LedgerQuery bankLedger(int first, int last)
+{
+    books::LedgerQuery q;
+    q.accountCode = QStringLiteral("1002");
+    q.period = books::LedgerPeriod::months(first, last);
+    q.businessDate = QDate(2024, 12, 31);
+    return q;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QApplication app(argc, argv);
+    accounts::registerAccountProcedures();
+    const std::vector<std::pair<const char*, books::LedgerQuery>> operations = {
+        {"detail ledger 1002, months 1-12", bankLedger(1, 12)}, {"detail ledger 1002, month 12", bankLedger(12, 12)}};
+    std::map<std::string, std::map<db::Engine, Timing>> table;
+    const std::vector<db::Engine> engines = testing::testEngines();
+    for (db::Engine engine : engines) {
+        testing::TestSite site(engine);
+        auto conn = site.connect(site.createDatabase(QStringLiteral("books")));
+        schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
+        conn->execute(QStringLiteral("DELETE FROM JZOption"));
+        conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+        QElapsedTimer built;
+        built.start();
+        std::vector<int> leaves;
+        buildChart(*conn, leaves);
+        buildVouchers(*conn, leaves);
+        std::printf("%s: book year built in %.1f s\n", qPrintable(db::engineName(engine)), built.elapsed() / 1000.0);
+        books::LedgerEngine engineOf(*conn);
+        std::printf("plan of the lines (%s):\n%s\n\n", qPrintable(db::engineName(engine)),
+                    qPrintable(engineOf.planOfLines(operations.front().second)));
+        for (const auto& [name, query] : operations) {
+            books::Ledger ledger;
+            table[std::string(name) + " (engine)"][engine] = median([&] {
+                ledger = engineOf.ledger(query);
+                return static_cast<qint64>(ledger.rows.size());
+            });
+            table[std::string(name) + " (grid fill)"][engine] = median([&] {
+                ui::FlexGrid grid;
+                books::DetailLedgerGrid::fill(grid, ledger, true);
+                return static_cast<qint64>(grid.rows() - 1);
+            });
+        }
+    }
+    std::printf("%-44s %8s %12s %16s %7s\n", "operation", "rows", "SQLite ms", "PostgreSQL ms", "ratio");
+    for (const auto& [name, byEngine] : table) {
+        const auto sqlite = byEngine.find(db::Engine::Sqlite);
+        const auto pg = byEngine.find(db::Engine::Postgresql);
+        const bool both = sqlite != byEngine.end() && pg != byEngine.end();
+        std::printf("%-44s %8lld %12s %16s %7s\n", name.c_str(), static_cast<long long>(byEngine.begin()->second.rows),
+                    sqlite != byEngine.end() ? qPrintable(QString::number(sqlite->second.ms, 'f', 1)) : "-",
+                    pg != byEngine.end() ? qPrintable(QString::number(pg->second.ms, 'f', 1)) : "-",
+                    both ? qPrintable(QString::number(pg->second.ms / sqlite->second.ms, 'f', 2)) : "-");
+    }
+    return 0;
+}

@@ -1,0 +1,161 @@
+#include "books/conditions/BookConditionDialog.h"
+
+#include "accounts/chart/AccountWindows.h"
+#include "core/DateText.h"
+#include "core/DisableCloseButton.h"
+#include "core/NumberText.h"
+#include "core/SignInContext.h"
+#include "core/UCCommand.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace qm::books {
+
+namespace {
+
+constexpr int kLowestLevel = 1;
+constexpr int kDeepestLevel = 10;
+
+template <class W>
+W* namedControl(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget* parent) : QDialog(parent), m_kind(kind)
+{
+    setObjectName(QString::fromLatin1(kind.name));
+    setWindowTitle(QString::fromUtf16(kind.caption));
+    setModal(true);
+    auto* outer = new QVBoxLayout(this);
+    m_form = new QFormLayout;
+    outer->addLayout(m_form);
+
+    TxtZBCate[0] = namedControl(new QLineEdit(this), QStringLiteral("TxtZBCate(0)"));
+    CateSelect[0] = namedControl(new core::UCCommand(this), QStringLiteral("CateSelect(0)"));
+    connect(CateSelect[0], &core::UCCommand::Click, this, ui::guarded(this, [this] { CateSelect_Click(0); }));
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(TxtZBCate[0]);
+    codeRow->addWidget(CateSelect[0]);
+    m_form->addRow(QStringLiteral("科目代码"), codeRow);
+
+    startDate = namedControl(new QComboBox(this), QStringLiteral("startDate"));
+    EndDate = namedControl(new QComboBox(this), QStringLiteral("EndDate"));
+    auto* months = new QHBoxLayout;
+    months->addWidget(startDate);
+    months->addWidget(new QLabel(QStringLiteral("—"), this));
+    months->addWidget(EndDate);
+    m_form->addRow(QStringLiteral("月份"), months);
+
+    if (kind.levels)
+        buildLevels();
+    if (kind.unposted) {
+        chkJZ = namedControl(new QCheckBox(QStringLiteral("含未记账凭证"), this), QStringLiteral("chkJZ"));
+        m_form->addRow(chkJZ);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const QString captions[] = {QStringLiteral("确定(&E)"), QStringLiteral("取消(&C)")};
+    for (int i = 0; i < 2; ++i) {
+        ZWCMD[i] = namedControl(new QPushButton(captions[i], this), QStringLiteral("ZWCMD(%1)").arg(i));
+        ZWCMD[i]->setAutoDefault(false);
+        connect(ZWCMD[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { ZWCMD_Click(i); }));
+        buttons->addWidget(ZWCMD[i]);
+    }
+    ZWCMD[0]->setDefault(true);
+    outer->addLayout(buttons);
+}
+
+void BookConditionDialog::buildLevels()
+{
+    tJC = namedControl(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("tJC"));
+    tJC1 = namedControl(new QLineEdit(QStringLiteral("10"), this), QStringLiteral("tJC1"));
+    UpDown1 = namedControl(new QSpinBox(this), QStringLiteral("UpDown1"));
+    UpDown2 = namedControl(new QSpinBox(this), QStringLiteral("UpDown2"));
+    auto* row = new QHBoxLayout;
+    for (auto [box, spin, start] : {std::tuple{tJC, UpDown1, kLowestLevel}, std::tuple{tJC1, UpDown2, kDeepestLevel}}) {
+        spin->setRange(kLowestLevel, kDeepestLevel);
+        spin->setValue(start);
+        spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        spin->setMaximumWidth(18);
+        // The spinner writes its value into its box.
+        connect(spin, &QSpinBox::valueChanged, box, [box](int v) { box->setText(QString::number(v)); });
+        row->addWidget(box);
+        row->addWidget(spin);
+    }
+    chMXKM = namedControl(new QCheckBox(QStringLiteral("明细科目"), this), QStringLiteral("chMXKM"));
+    connect(chMXKM, &QCheckBox::toggled, this, ui::guarded(this, [this] { chMXKM_Click(); }));
+    row->addWidget(chMXKM);
+    m_form->addRow(QStringLiteral("级次"), row);
+}
+
+void BookConditionDialog::Form_Load()
+{
+    core::DisableCloseButton(this);
+    SCancel = true;
+    TxtZBCate[0]->clear();
+    for (QComboBox* list : {startDate, EndDate}) {
+        list->clear();
+        for (int m = 1; m <= 12; ++m)
+            list->addItem(core::monthText(QDate(gWorkDate.year(), m, 1)), m);
+        list->setCurrentIndex(gWorkDate.month() - 1);
+    }
+}
+
+void BookConditionDialog::CateSelect_Click(int)
+{
+    const std::optional<accounts::AccountChoice> choice = accounts::chooseAccount();
+    if (!choice)
+        return;
+    TxtZBCate[0]->setText(m_kind.picked == BookConditionKind::PickedCode::FirstLevel ? choice->code.left(4) : choice->code);
+    codePicked();
+}
+
+void BookConditionDialog::chMXKM_Click()
+{
+    const bool spinners = !chMXKM->isChecked();
+    UpDown1->setEnabled(spinners);
+    UpDown2->setEnabled(spinners);
+}
+
+void BookConditionDialog::reject()
+{
+    // No key cancels: only 确定 and 取消 close the dialog.
+}
+
+void BookConditionDialog::ZWCMD_Click(int Index)
+{
+    SCancel = Index == 1;
+    ui::WindowRegistry::instance().hide(*this);
+}
+
+int BookConditionDialog::monthOf(const QComboBox& list)
+{
+    return core::leadingWholeNumber(list.currentText().right(2));
+}
+
+int BookConditionDialog::levelOf(const QLineEdit& box, int fallback)
+{
+    const QString text = box.text().trimmed();
+    if (text.isEmpty())
+        return fallback;
+    return std::clamp(core::leadingWholeNumber(text), kLowestLevel, kDeepestLevel);
+}
+
+} // namespace qm::books

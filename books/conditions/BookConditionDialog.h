@@ -1,0 +1,81 @@
+#pragma once
+
+// The base of the account books' condition dialogs (总账, 明细账, 余额表, 往年明细账): an account
+// code box with its picker button, the period, and 确定 / 取消, which set SCancel and hide the
+// dialog; it stays loaded and keeps its values for the book window's query button. The level
+// range, 明细科目 and 含未记账凭证 are parts a kind switches on; each dialog adds its own controls
+// to the form layout and describes itself by a BookConditionKind.
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace qm::core {
+class UCCommand;
+}
+
+namespace qm::books {
+
+struct BookConditionKind {
+    enum class PickedCode { FirstLevel, Whole };
+    const char* name;        // the class name, the dialog's object name
+    const char16_t* caption;
+    PickedCode picked = PickedCode::Whole;
+    bool levels = false;     // tJC, tJC1 with their spinners, chMXKM
+    bool unposted = false;   // chkJZ
+};
+
+class BookConditionDialog : public QDialog {
+    Q_OBJECT
+public:
+    bool SCancel = true;
+
+    void Form_Load();
+    void CateSelect_Click(int Index);
+    void chMXKM_Click();
+    void ZWCMD_Click(int Index);
+
+    std::array<QLineEdit*, 1> TxtZBCate{};
+    std::array<core::UCCommand*, 1> CateSelect{};
+    QComboBox* startDate;
+    QComboBox* EndDate;
+    QLineEdit* tJC = nullptr;
+    QLineEdit* tJC1 = nullptr;
+    QSpinBox* UpDown1 = nullptr;
+    QSpinBox* UpDown2 = nullptr;
+    QCheckBox* chMXKM = nullptr;
+    QCheckBox* chkJZ = nullptr;
+    std::array<QPushButton*, 2> ZWCMD{};
+
+    // The month of a month list: the last two characters of its text.
+    static int monthOf(const QComboBox& list);
+    // A level box as a reader takes it: its leading whole number held within 1 to 10; an empty
+    // box, or one without a number, gives `fallback`.
+    static int levelOf(const QLineEdit& box, int fallback);
+
+public slots:
+    void reject() override;
+
+protected:
+    explicit BookConditionDialog(const BookConditionKind& kind, QWidget* parent = nullptr);
+
+    QFormLayout* form() const { return m_form; }
+    // After a pick has written the code box.
+    virtual void codePicked() {}
+
+private:
+    void buildLevels();
+
+    BookConditionKind m_kind;
+    QFormLayout* m_form;
+};
+
+} // namespace qm::books

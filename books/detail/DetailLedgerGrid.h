@@ -1,0 +1,30 @@
+#pragma once
+
+// The detail ledger's grid: its eleven columns and the texts of each ledger row in them.
+
+#include "books/ledger/Ledger.h"
+
+#include <QStringList>
+
+namespace qm::ui {
+class FlexGrid;
+}
+
+namespace qm::books {
+
+class DetailLedgerGrid {
+public:
+    static constexpr int kColumns = 11;
+    enum Column { Date, Voucher, Summary, Unit, Debit, DebitQuantity, Credit, CreditQuantity, Direction, Balance, QuantityBalance };
+
+    // BuildDetailHeader: the header and one empty row.
+    static void buildHeader(ui::FlexGrid& grid);
+    // The rows of the ledger under the header; the quantity columns hidden unless asked for.
+    static void fill(ui::FlexGrid& grid, const Ledger& ledger, bool quantities);
+    static QStringList cells(const LedgerRow& row, const QString& direction);
+
+    static QString dateText(const QDate& date);   // "2024年03月05日"
+    static QDate dateOf(const QString& text);
+};
+
+} // namespace qm::books

@@ -1,0 +1,92 @@
+#include "books/detail/DetailLedgerStore.h"
+
+#include "accounts/common/AccountCode.h"
+#include "accounts/common/AccountScope.h"
+#include "books/ledger/AuxItemExpansion.h"
+#include "core/CodeHelpers.h"
+#include "platform/db/Connection.h"
+#include "schema/DimensionRegistry.h"
+
+namespace qm::books {
+
+namespace {
+
+accounts::SqlCondition listScope(const LedgerCondition& c)
+{
+    accounts::SqlCondition where = c.code.isEmpty()
+                                       ? accounts::SqlCondition{QStringLiteral("1 = 1"), {}}
+                                       : accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"), c.code);
+    if (c.firstLevel == 0)
+        return where && accounts::SqlCondition{QStringLiteral("Detail = 1"), {}};
+    return where && accounts::SqlCondition{QStringLiteral("Layering >= ? AND Layering <= ?"), {c.firstLevel, c.lastLevel}};
+}
+
+} // namespace
+
+QVector<ListedAccount> DetailLedgerStore::accounts(const LedgerCondition& condition)
+{
+    const accounts::SqlCondition where = listScope(condition);
+    QVector<ListedAccount> out;
+    for (db::RowSet rs = m_connection.query(
+             QStringLiteral("SELECT Code, PathName FROM Category WHERE %1 ORDER BY CodeXH").arg(where.sql), where.params);
+         !rs.eof(); rs.moveNext())
+        out.push_back({rs.text(QStringLiteral("Code")).trimmed(), core::PathLeaf(rs.text(QStringLiteral("PathName")).trimmed())});
+    return out;
+}
+
+bool DetailLedgerStore::maySee(const QString& userCode, const QString& code)
+{
+    const QString parent = core::ParentCode(code);
+    const accounts::SqlCondition ordinary =
+        accounts::SqlCondition{QStringLiteral("iswl = 0"), {}} && accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Cate"), code);
+    const accounts::SqlCondition partner{QStringLiteral("iswl = 1 AND Cate IN (?, ?)"), {code, parent.isEmpty() ? code : parent}};
+    const accounts::SqlCondition right{QStringLiteral("AccountID = ? AND LX = 1 AND (%1 OR %2)").arg(ordinary.sql, partner.sql),
+                                       QVariantList{userCode} + ordinary.params + partner.params};
+    return accounts::AccountScope::anyRow(m_connection, QStringLiteral("CateQX"), right);
+}
+
+QVector<DimensionEntry> DetailLedgerStore::dimensions(const QString& code)
+{
+    schema::DimensionRegistry registry(m_connection);
+    const QVector<schema::Dimension> registered = registry.dimensions();
+    if (registered.isEmpty())
+        return {};
+    QStringList flags = {QStringLiteral("cashrun_ID"), QStringLiteral("XMHS_ID"), QStringLiteral("CKGL")};
+    for (const schema::Dimension& d : registered)
+        flags << registry.quotedColumn(QStringLiteral("Category"), d.field);
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT %1 FROM Category WHERE Code = ?").arg(flags.join(u',')), {code});
+    if (rs.eof())
+        return {};
+    QVector<DimensionEntry> out;
+    const DimensionEntry builtIn[] = {{QStringLiteral("现金流量"), kCashFlowField},
+                                      {QStringLiteral("项目核算"), kProjectField},
+                                      {QStringLiteral("仓库核算"), kWarehouseField}};
+    for (int i = 0; i < 3; ++i)
+        if (db::RowSet::toNumber(rs.valueAt(0, i)) != 0)
+            out << builtIn[i];
+    for (int i = 0; i < registered.size(); ++i)
+        if (db::RowSet::toNumber(rs.valueAt(0, 3 + i)) != 0)
+            out.push_back({registered.at(i).name.trimmed(), registered.at(i).field.trimmed()});
+    return out;
+}
+
+QVector<DimensionItem> DetailLedgerStore::items(const QString& field, const QString& code)
+{
+    db::RowSet rs;
+    if (field == kCashFlowField)
+        rs = m_connection.query(QStringLiteral("SELECT cashRunoffName AS Name, cashRunoffID AS ID FROM cashrunoffName"));
+    else if (field == kProjectField)
+        rs = m_connection.query(QStringLiteral("SELECT x.Name, x.ID FROM XMHS_ID x JOIN ItemCate i ON x.ID = i.ItemID "
+                                               "WHERE i.CateCode = ? ORDER BY x.ID"),
+                                {code});
+    else
+        rs = m_connection.query(QStringLiteral("SELECT Name, ID FROM %1 ORDER BY ID")
+                                    .arg(schema::DimensionRegistry(m_connection).quotedItemTable(field)));
+    QVector<DimensionItem> out;
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back({rs.text(QStringLiteral("Name")).trimmed(), rs.integer(QStringLiteral("ID"))});
+    return out;
+}
+
+} // namespace qm::books

@@ -1,0 +1,429 @@
+#include "books/detail/FrmMingXiMain.h"
+
+#include "accounts/chart/frmFind_Cate.h"
+#include "accounts/partners/PartnerPrintouts.h"
+#include "books/conditions/FrmMingXiCX.h"
+#include "books/detail/DetailLedgerGrid.h"
+#include "books/detail/DetailLedgerStore.h"
+#include "books/ledger/AuxItemExpansion.h"
+#include "books/ledger/LedgerEngine.h"
+#include "core/DisableCloseButton.h"
+#include "core/SignInContext.h"
+#include "core/UCCommand.h"
+#include "core/WaitCursor.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace qm::books {
+
+namespace {
+
+const ui::ToolButton kDetailLedgerButtons[] = {
+    {"shezhi", u"设置", nullptr, QStyle::SP_FileDialogDetailedView},
+    {"dayin", u"打印", nullptr, QStyle::SP_DialogSaveButton},
+    {"yulan", u"预览", nullptr, QStyle::SP_FileDialogContentsView},
+    ui::separator,
+    {"chaxun", u"查询", nullptr, QStyle::SP_FileDialogStart},
+    ui::separator,
+    {"shuliang", u"数量", nullptr, QStyle::SP_FileDialogListView},
+    ui::separator,
+    {"pingzheng", u"凭证", nullptr, QStyle::SP_FileIcon},
+    ui::separator,
+    {"daochu", u"导出", nullptr, QStyle::SP_DriveFDIcon},
+    ui::separator,
+    {"guanbi", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
+};
+
+constexpr int kNoLink = 0;
+constexpr int kOrLink = 1;
+
+QComboBox* ledgerCombo(QWidget* parent, const QString& name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(false);
+    return box;
+}
+
+} // namespace
+
+FrmMingXiMain::FrmMingXiMain() : FrmMingXiMain(currentYearDetailLedger()) {}
+
+FrmMingXiMain::FrmMingXiMain(const DetailLedgerKind& kind) : m_kind(kind)
+{
+    setObjectName(QString::fromLatin1(kind.name));
+    setWindowTitle(QString::fromUtf16(kind.caption));
+    build();
+}
+
+void FrmMingXiMain::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kDetailLedgerButtons,
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar->button(QStringLiteral("shuliang"))->setCheckable(true);
+    outer->addWidget(ToolBar);
+
+    LblZZ = new QLabel(QStringLiteral(" 明 细 分 类 账 "), this);
+    LblZZ->setObjectName(QStringLiteral("LblZZ"));
+    LblZZ->setAlignment(Qt::AlignCenter);
+    outer->addWidget(LblZZ);
+
+    auto* accountRow = new QHBoxLayout;
+    LblCateZZ = new QLabel(QStringLiteral("科目名称："), this);
+    LblCateZZ->setObjectName(QStringLiteral("LblCateZZ"));
+    CateCombo = ledgerCombo(this, QStringLiteral("CateCombo"));
+    CateCombo->setMinimumWidth(260);
+    connect(CateCombo, &QComboBox::currentIndexChanged, this, ui::guarded(this, [this] { CateCombo_Click(); }));
+    FindCMD = new core::UCCommand(this);
+    FindCMD->setObjectName(QStringLiteral("FindCMD"));
+    connect(FindCMD, &core::UCCommand::Click, this, ui::guarded(this, &FrmMingXiMain::FindCMD_Click));
+    accountRow->addWidget(LblCateZZ);
+    accountRow->addWidget(CateCombo);
+    accountRow->addWidget(FindCMD);
+    accountRow->addStretch();
+    outer->addLayout(accountRow);
+
+    auto* rows = new QGridLayout;
+    buildConditionRows(rows);
+    outer->addLayout(rows);
+
+    Grid = new ui::FlexGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &FrmMingXiMain::Grid_DblClick));
+    outer->addWidget(Grid, 1);
+    BuildDetailHeader();
+    resize(1000, 600);
+}
+
+void FrmMingXiMain::buildConditionRows(QGridLayout* rows)
+{
+    const QString labels[] = {QStringLiteral("核算项目"), QStringLiteral("值"), QStringLiteral("操作符")};
+    for (int c = 0; c < 3; ++c) {
+        lblfztj[c] = new QLabel(labels[c], this);
+        lblfztj[c]->setObjectName(QStringLiteral("lblfztj(%1)").arg(c));
+        rows->addWidget(lblfztj[c], 0, c);
+    }
+    for (int i = 0; i < 3; ++i) {
+        cbXM[i] = ledgerCombo(this, QStringLiteral("cbXM(%1)").arg(i));
+        cbXMID[i] = ledgerCombo(this, QStringLiteral("cbXMID(%1)").arg(i));
+        cbXMID[i]->hide();
+        cbValue[i] = ledgerCombo(this, QStringLiteral("cbValue(%1)").arg(i));
+        connect(cbXM[i], &QComboBox::currentIndexChanged, this, ui::guarded(this, [this, i] { cbXM_Click(i); }));
+        connect(cbValue[i], &QComboBox::currentIndexChanged, this, ui::guarded(this, [this, i] { cbValue_Click(i); }));
+        rows->addWidget(cbXM[i], i + 1, 0);
+        rows->addWidget(cbValue[i], i + 1, 1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        cbLinkOper[i] = ledgerCombo(this, QStringLiteral("cbLinkOper(%1)").arg(i));
+        cbLinkOper[i]->addItems({QStringLiteral("无"), QStringLiteral("或者"), QStringLiteral("并且")});
+        connect(cbLinkOper[i], &QComboBox::currentIndexChanged, this, ui::guarded(this, [this, i] { cbLinkOper_Click(i); }));
+        rows->addWidget(cbLinkOper[i], i + 1, 2);
+    }
+    for (QComboBox* box : {cbXM[1], cbValue[1], cbXM[2], cbValue[2], cbLinkOper[1]})
+        box->setEnabled(false);
+}
+
+void FrmMingXiMain::Form_Load()
+{
+    core::DisableCloseButton(this);
+    IncludeUnposted = false;
+    OpenMonth = LedgerEngine::openingMonth(m_kind.connection()).value_or(-1);
+}
+
+void FrmMingXiMain::RefCateList(int All, const QString& CateCode, int SMonth, int EMonth, int JC, int JC1)
+{
+    RefCateList(LedgerCondition{All != 0, CateCode.trimmed(), SMonth, EMonth, JC, JC1});
+}
+
+void FrmMingXiMain::RefCateList(const LedgerCondition& condition)
+{
+    core::WaitCursor wait;
+    m_condition = condition;
+    const QVector<ListedAccount> accounts = DetailLedgerStore(m_kind.connection()).accounts(condition);
+    {
+        const QSignalBlocker quiet(CateCombo);
+        CateCombo->clear();
+        for (const ListedAccount& a : accounts)
+            CateCombo->addItem(a.text(), a.code);
+        CateCombo->setCurrentIndex(-1);
+    }
+    IncludeUnposted = condition.includeUnposted;
+    StartMonth = condition.firstMonth;
+    EndMonth = condition.lastMonth;
+    BuildDetailHeader();
+    if (CateCombo->count() > 0)
+        CateCombo->setCurrentIndex(0);
+}
+
+void FrmMingXiMain::BuildDetailHeader()
+{
+    DetailLedgerGrid::buildHeader(*Grid);
+}
+
+QString FrmMingXiMain::selectedCode() const
+{
+    return CateCombo->currentIndex() < 0 ? QString() : CateCombo->currentData().toString();
+}
+
+bool FrmMingXiMain::quantities() const
+{
+    return ToolBar->button(QStringLiteral("shuliang"))->isChecked();
+}
+
+void FrmMingXiMain::CateCombo_Click()
+{
+    const QString code = selectedCode();
+    if (code.isEmpty())
+        return;
+    DetailLedgerStore store(m_kind.connection());
+    if (!store.maySee(gUserCode, code)) {
+        ui::message(QStringLiteral("您没有查看此科目的权限!"), ui::Icon::Exclamation);
+        return;
+    }
+    const QVector<DimensionEntry> entries = store.dimensions(code);
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker quietName(cbXM[i]);
+        const QSignalBlocker quietValue(cbValue[i]);
+        cbXM[i]->clear();
+        cbXMID[i]->clear();
+        cbValue[i]->clear();
+        for (const DimensionEntry& e : entries) {
+            cbXM[i]->addItem(e.name);
+            cbXMID[i]->addItem(e.field);
+        }
+        cbXM[i]->setCurrentIndex(-1);
+    }
+    cbLinkOper[0]->setEnabled(!entries.isEmpty());
+    if (!entries.isEmpty())
+        cbXM[0]->setCurrentIndex(0);
+    for (QComboBox* link : cbLinkOper) {
+        const QSignalBlocker quiet(link);
+        link->setCurrentIndex(kNoLink);
+    }
+    cbLinkOper_Click(0);
+    LoadDetailLedger();
+}
+
+void FrmMingXiMain::cbXM_Click(int Index)
+{
+    const int chosen = cbXM[Index]->currentIndex();
+    if (chosen < 0)
+        return;
+    const QVector<DimensionItem> items =
+        DetailLedgerStore(m_kind.connection()).items(cbXMID[Index]->itemText(chosen), selectedCode());
+    const QSignalBlocker quiet(cbValue[Index]);
+    cbValue[Index]->clear();
+    for (const DimensionItem& item : items)
+        cbValue[Index]->addItem(item.name, item.id);
+    cbValue[Index]->setCurrentIndex(-1);
+}
+
+void FrmMingXiMain::cbValue_Click(int Index)
+{
+    if (cbValue[Index]->currentIndex() >= 0)
+        LoadDetailLedger();
+}
+
+void FrmMingXiMain::cbLinkOper_Click(int Index)
+{
+    const bool linked = cbLinkOper[Index]->currentIndex() != kNoLink;
+    if (linked) {
+        const int row = Index + 1;
+        cbXM[row]->setEnabled(true);
+        cbValue[row]->setEnabled(true);
+        cbXM[row]->setCurrentIndex(-1);
+        if (cbXM[row]->count() > 0)
+            cbXM[row]->setCurrentIndex(0);
+        if (Index + 1 < static_cast<int>(cbLinkOper.size()))
+            cbLinkOper[Index + 1]->setEnabled(true);
+        return;
+    }
+    // "无" ends the chain: every row after it stops counting.
+    for (int row = Index + 1; row < 3; ++row) {
+        const QSignalBlocker quietName(cbXM[row]);
+        const QSignalBlocker quietValue(cbValue[row]);
+        cbXM[row]->setCurrentIndex(-1);
+        cbValue[row]->clear();
+        cbXM[row]->setEnabled(false);
+        cbValue[row]->setEnabled(false);
+    }
+    for (int link = Index + 1; link < static_cast<int>(cbLinkOper.size()); ++link) {
+        const QSignalBlocker quiet(cbLinkOper[link]);
+        cbLinkOper[link]->setCurrentIndex(kNoLink);
+        cbLinkOper[link]->setEnabled(false);
+    }
+}
+
+bool FrmMingXiMain::rowIsActive(int row) const
+{
+    return cbXM[row]->currentIndex() >= 0 && cbValue[row]->currentIndex() >= 0 && (row == 0 || cbXM[row]->isEnabled());
+}
+
+QVector<DimensionCondition> FrmMingXiMain::activeConditions()
+{
+    QVector<DimensionCondition> out;
+    if (!rowIsActive(0))
+        return out;
+    AuxItemExpansion expansion(m_kind.connection());
+    for (int row = 0; row < 3; ++row) {
+        if (!rowIsActive(row))
+            continue;
+        const QString field = cbXMID[row]->itemText(cbXM[row]->currentIndex());
+        const ConditionJoin join =
+            row > 0 && cbLinkOper[row - 1]->currentIndex() == kOrLink ? ConditionJoin::Or : ConditionJoin::And;
+        out.push_back({field, expansion.ExpandAuxItemIds(field, cbValue[row]->currentData().toInt()), join});
+    }
+    return out;
+}
+
+QVector<ConditionText> FrmMingXiMain::conditionTexts() const
+{
+    QVector<ConditionText> out;
+    if (!rowIsActive(0))
+        return out;
+    for (int row = 0; row < 3; ++row)
+        if (rowIsActive(row))
+            out.push_back({cbXM[row]->currentText(), cbValue[row]->currentText(),
+                           row > 0 && cbLinkOper[row - 1]->currentIndex() == kOrLink ? ConditionJoin::Or : ConditionJoin::And});
+    return out;
+}
+
+void FrmMingXiMain::LoadDetailLedger()
+{
+    if (OpenMonth == -1) {
+        ui::message(QStringLiteral("本帐套未建账!"), ui::Icon::Exclamation);
+        return;
+    }
+    const QString code = selectedCode();
+    if (code.isEmpty())
+        return;
+    core::WaitCursor wait;
+    LedgerQuery q;
+    q.accountCode = code;
+    q.period = LedgerPeriod::months(StartMonth, EndMonth);
+    q.postedOnly = !IncludeUnposted;
+    q.conditions = activeConditions();
+    q.businessDate = gWorkDate;
+    q.openingMonth = OpenMonth;
+    const Ledger ledger = LedgerEngine(m_kind.connection()).ledger(q);
+    DetailLedgerGrid::fill(*Grid, ledger, quantities());
+    if (isVisible() && Grid->rows() > 1) {
+        Grid->setRow(1);
+        Grid->setFocus();
+    }
+}
+
+void FrmMingXiMain::FindCMD_Click()
+{
+    if (CateCombo->count() < 3)
+        return;
+    accounts::frmFind_Cate& finder = ui::form<accounts::frmFind_Cate>();
+    finder.GridRef(QStringLiteral("MX"), {m_kind.finderMode, m_condition.code, m_condition.firstLevel, m_condition.lastLevel});
+    ui::showModal(finder);
+    if (ui::isLoaded<accounts::frmFind_Cate>() && finder.DSelect) {
+        const QString code = finder.FindGrid->textMatrix(finder.FindGrid->row(), 0).trimmed();
+        const int at = CateCombo->findData(code);
+        if (at >= 0)
+            CateCombo->setCurrentIndex(at);
+    }
+    ui::unload<accounts::frmFind_Cate>();
+}
+
+void FrmMingXiMain::Grid_DblClick()
+{
+    ToolBar_ButtonClick(QStringLiteral("pingzheng"));
+}
+
+void FrmMingXiMain::openVoucherOfRow()
+{
+    const int row = Grid->row();
+    if (row < 1 || Grid->textMatrix(row, DetailLedgerGrid::Voucher).isEmpty())
+        return;
+    m_kind.openVoucher(DetailLedgerGrid::dateOf(Grid->textMatrix(row, DetailLedgerGrid::Date)),
+                       Grid->textMatrix(row, DetailLedgerGrid::Voucher).toInt());
+}
+
+bool FrmMingXiMain::ledgerIsEmpty() const
+{
+    return selectedCode().isEmpty() || (Grid->rows() < 3 && Grid->textMatrix(1, 0).isEmpty());
+}
+
+void FrmMingXiMain::printPages(bool preview)
+{
+    if (ledgerIsEmpty())
+        return;
+    // A cancelled printer dialog prints nothing.
+    if (!preview && !ui::choosePrinter({}, this))
+        return;
+    QVector<QStringList> rows;
+    for (int r = 1; r < Grid->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < Grid->cols(); ++c)
+            cells << Grid->textMatrix(r, c);
+        rows << cells;
+    }
+    const QString text = CateCombo->currentText();
+    const int blank = text.indexOf(u' ');
+    LedgerPageHeading heading{blank < 0 ? text : text.left(blank), blank < 0 ? text : text.mid(blank + 1),
+                              m_kind.companyName(), m_kind.yearText(), LedgerPageWriter::filterText(conditionTexts())};
+    const QString pageCell = QString::fromLatin1(m_kind.pageCell);
+    const LedgerPageSheet sheet = quantities() ? LedgerPageWriter::quantityLedger() : LedgerPageWriter::amountLedger(pageCell);
+    const core::ListSheet list = LedgerPageWriter::listSheet(sheet, heading, rows);
+    if (preview)
+        LedgerPageWriter::preview(list);
+    else
+        LedgerPageWriter::print(list, this);
+}
+
+bool FrmMingXiMain::ExportDetailToExcel()
+{
+    return accounts::ExportGridToWorkbook(*Grid, QStringLiteral("明细表.xls"), Grid->cols() - 1);
+}
+
+void FrmMingXiMain::ToolBar_ButtonClick(const QString& key)
+{
+    if (key == u"shezhi") {
+        ui::choosePrinter({}, this);
+    } else if (key == u"dayin" || key == u"yulan") {
+        printPages(key == u"yulan");
+    } else if (key == u"chaxun") {
+        FrmMingXiCX& dialog = ui::form<FrmMingXiCX>();
+        ui::showModal(dialog);
+        if (ui::isLoaded<FrmMingXiCX>() && !dialog.SCancel)
+            RefCateList(dialog.condition());
+    } else if (key == u"shuliang") {
+        CateCombo_Click();
+    } else if (key == u"pingzheng") {
+        openVoucherOfRow();
+    } else if (key == u"daochu") {
+        ui::message(ExportDetailToExcel() ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"));
+    } else if (key == u"guanbi") {
+        ui::unload(*this);
+    }
+}
+
+void FrmMingXiMain::reject()
+{
+    // The window closes through 关闭 only.
+}
+
+void FrmMingXiMain::closeEvent(QCloseEvent* event)
+{
+    // The conditions live as long as the ledger; the next opening starts from their defaults.
+    ui::unload<FrmMingXiCX>();
+    QDialog::closeEvent(event);
+}
+
+} // namespace qm::books

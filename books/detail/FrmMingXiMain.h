@@ -1,0 +1,95 @@
+#pragma once
+
+// "明细账查询": the detail ledger of one account at a time from the accounts of the conditions,
+// narrowed by up to three dimension conditions, with the account finder, the voucher behind a
+// line, the ledger pages and the export of the grid. The window of every detail ledger: what the
+// previous-year ledger does differently is its DetailLedgerKind.
+
+#include "books/conditions/BookCondition.h"
+#include "books/detail/DetailLedgerKind.h"
+#include "books/ledger/LedgerQuery.h"
+#include "books/pages/LedgerPageWriter.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+
+namespace qm::core {
+class UCCommand;
+}
+namespace qm::ui {
+class FlexGrid;
+class KeyedToolBar;
+}
+
+namespace qm::books {
+
+class FrmMingXiMain : public QDialog {
+    Q_OBJECT
+public:
+    FrmMingXiMain();
+
+    void Form_Load();
+    // The conditions of the condition dialog: lists their accounts and shows the first one's
+    // ledger.
+    void RefCateList(const LedgerCondition& condition);
+    void RefCateList(int All, const QString& CateCode, int SMonth, int EMonth, int JC, int JC1);
+
+    void CateCombo_Click();
+    void cbXM_Click(int Index);
+    void cbValue_Click(int Index);
+    void cbLinkOper_Click(int Index);
+    void FindCMD_Click();
+    void Grid_DblClick();
+    void ToolBar_ButtonClick(const QString& key);
+
+    // The conditions of the dimension rows that count now, and their text for the pages.
+    QVector<DimensionCondition> activeConditions();
+    QVector<ConditionText> conditionTexts() const;
+
+    QComboBox* CateCombo;
+    QLabel* LblCateZZ;
+    QLabel* LblZZ;
+    core::UCCommand* FindCMD;
+    std::array<QComboBox*, 3> cbXM{};
+    std::array<QComboBox*, 3> cbXMID{};
+    std::array<QComboBox*, 3> cbValue{};
+    std::array<QComboBox*, 2> cbLinkOper{};
+    std::array<QLabel*, 3> lblfztj{};
+    ui::FlexGrid* Grid;
+    ui::KeyedToolBar* ToolBar;
+
+    int OpenMonth = -1;
+    bool IncludeUnposted = false;
+    int StartMonth = 1;
+    int EndMonth = 12;
+
+public slots:
+    void reject() override;
+
+protected:
+    explicit FrmMingXiMain(const DetailLedgerKind& kind);
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+    void buildConditionRows(QGridLayout* rows);
+    void BuildDetailHeader();
+    void LoadDetailLedger();
+    bool ExportDetailToExcel();
+    void openVoucherOfRow();
+    void printPages(bool preview);
+    bool ledgerIsEmpty() const;
+    bool rowIsActive(int row) const;
+    QString selectedCode() const;
+    bool quantities() const;
+
+    const DetailLedgerKind& m_kind;
+    LedgerCondition m_condition;
+};
+
+} // namespace qm::books

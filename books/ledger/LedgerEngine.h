@@ -1,0 +1,71 @@
+#pragma once
+
+// The ledger engine of every book: one account's opening, its lines in date and voucher order
+// with running balances of amount and quantity, and its month and year totals, under the
+// documented variants of the books (LedgerOptions). Reads only; three statements a ledger: the
+// opening combinations, one aggregate over the months before the period and the lines of the
+// period in book order. The lines are read by joining the scope's Category rows to CerDetail on
+// ClassCate, so that the ClassCate index serves every engine and collation.
+//
+// Its second shape gives grouped figures (opening, movements and closing per account and item
+// combination) in one grouped pass, for the balance table and the daily report.
+
+#include "books/ledger/Ledger.h"
+#include "books/ledger/LedgerQuery.h"
+
+#include <QVariantList>
+
+#include <optional>
+#include <utility>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::books {
+
+// The grouped shape: every account whose code lies in the scope of `accountCode` (all accounts
+// when empty), grouped by account code and by the items of `groupFields` (none: per account).
+struct GroupedQuery {
+    QString accountCode;
+    LedgerPeriod period;
+    bool postedOnly = true;
+    QVector<QString> groupFields;   // built-in or registered dimension fields
+    LedgerOptions::Rounding rounding = LedgerOptions::Rounding::HalfEvenEachStep;
+    QDate businessDate;
+    int openingMonth = 1;
+};
+
+struct GroupedFigures {
+    QString accountCode;
+    QVector<int> items;   // one per group field; 0 where a line or opening carries none
+    bool debitAccount = false;
+    Figure opening;       // before the period, earlier months included
+    Figure openingQuantity;
+    Totals movement;      // of the period
+    Figure closing;
+    Figure closingQuantity;
+};
+
+class LedgerEngine {
+public:
+    explicit LedgerEngine(db::Connection& connection) : m_connection(connection) {}
+
+    // The book-opening month (JZOption.JianZhangM); none while the books are not opened: no
+    // JZOption row, or a row without the month.
+    static std::optional<int> openingMonth(db::Connection& connection);
+
+    Ledger ledger(const LedgerQuery& query);
+    // The engine's plan of the ledger's line statement, a line per step (for the benchmark).
+    QString planOfLines(const LedgerQuery& query);
+    // In account code order, then item order.
+    QVector<GroupedFigures> grouped(const GroupedQuery& query);
+
+private:
+    // The period's lines in book order, as a bound statement.
+    std::pair<QString, QVariantList> linesStatement(const LedgerQuery& query);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::books

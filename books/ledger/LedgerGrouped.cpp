@@ -1,0 +1,144 @@
+#include "books/ledger/LedgerEngine.h"
+
+#include "accounts/common/AccountScope.h"
+#include "accounts/dimensions/DimensionFunctions.h"
+#include "books/ledger/ConditionSql.h"
+#include "core/StoredAmount.h"
+#include "platform/db/Connection.h"
+
+#include <QMap>
+
+// The grouped shape of the ledger engine: figures per account code (as the lines and opening
+// rows carry it; parents are not rolled up here) and item combination.
+
+namespace qm::books {
+
+namespace {
+
+using GroupKey = QPair<QString, QVector<int>>;
+
+Figure groupedFigure(const db::RowSet& rs, const QString& field)
+{
+    return core::storedAmount<Figure>(rs, field);
+}
+
+Figure groupedRound(Figure value, LedgerOptions::Rounding rounding)
+{
+    return rounding == LedgerOptions::Rounding::HalfEvenEachStep
+               ? value.to<2>(core::HalfRounding::ToEven).to<Figure::kPlaces>()
+               : value;
+}
+
+Figure groupedMove(Figure balance, bool debitAccount, Figure debit, Figure credit, LedgerOptions::Rounding rounding)
+{
+    return groupedRound(debitAccount ? balance + debit - credit : balance + credit - debit, rounding);
+}
+
+QVector<int> groupItems(const db::RowSet& rs, int count)
+{
+    QVector<int> items;
+    for (int i = 0; i < count; ++i)
+        items << rs.integer(QStringLiteral("g%1").arg(i));
+    return items;
+}
+
+accounts::SqlCondition groupedScope(const QString& column, const QString& code)
+{
+    return code.isEmpty() ? accounts::SqlCondition{} : accounts::AccountScope::accountAndSubAccounts(column, code);
+}
+
+} // namespace
+
+QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
+{
+    const int year = q.businessDate.year();
+    const bool byDates = q.period.kind == LedgerPeriod::Kind::Dates;
+    const QDate from = byDates ? q.period.from : QDate(year, std::clamp(q.period.firstMonth, 1, 12), 1);
+    const QDate end = std::max(from, byDates ? q.period.to.addDays(1)
+                                             : QDate(year, std::clamp(q.period.lastMonth, 1, 12), 1).addMonths(1));
+    const QDate yearStart(from.year(), 1, 1);
+
+    QMap<QString, bool> debitAccounts;
+    const accounts::SqlCondition accountScope = groupedScope(QStringLiteral("Code"), q.accountCode);
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, SurDir FROM Category")
+                                                + (accountScope.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + accountScope.sql),
+                                            accountScope.params);
+         !rs.eof(); rs.moveNext())
+        debitAccounts.insert(rs.text(QStringLiteral("Code")).trimmed(), isDebitDirection(rs.text(QStringLiteral("SurDir"))));
+
+    QMap<GroupKey, GroupedFigures> groups;
+    auto groupOf = [&](const QString& code, const QVector<int>& items) -> GroupedFigures& {
+        GroupedFigures& g = groups[{code, items}];
+        g.accountCode = code;
+        g.items = items;
+        g.debitAccount = debitAccounts.value(code);
+        return g;
+    };
+
+    // Openings: the total rows, or the combination rows by their items of the group fields.
+    QStringList openingItems;
+    QVariantList openingParams;
+    for (int i = 0; i < q.groupFields.size(); ++i) {
+        openingItems << QStringLiteral("GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) AS g%1").arg(i);
+        openingParams << q.groupFields.at(i);
+    }
+    accounts::SqlCondition openingWhere{QStringLiteral("s.JZMonth = ?"), {q.openingMonth}};
+    openingWhere = openingWhere && groupedScope(QStringLiteral("s.Code"), q.accountCode);
+    if (q.groupFields.isEmpty())
+        openingWhere = openingWhere && accounts::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}};
+    for (const QString& field : q.groupFields)
+        openingWhere = openingWhere && accounts::SqlCondition{accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")), {field}};
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT s.Code, s.Surplus, s.QuantitySurplus%1 FROM CateQCSurplus s WHERE %2")
+                                                .arg(openingItems.isEmpty() ? QString() : u',' + openingItems.join(u','), openingWhere.sql),
+                                            openingParams + openingWhere.params);
+         !rs.eof(); rs.moveNext()) {
+        GroupedFigures& g = groupOf(rs.text(QStringLiteral("Code")).trimmed(), groupItems(rs, static_cast<int>(q.groupFields.size())));
+        g.opening = groupedRound(g.opening + groupedFigure(rs, QStringLiteral("Surplus")), q.rounding);
+        g.openingQuantity = groupedRound(g.openingQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
+    }
+
+    // One grouped pass over the year's lines up to the period's end.
+    QStringList columns;
+    for (int i = 0; i < q.groupFields.size(); ++i)
+        columns << QStringLiteral("d.%1").arg(ConditionSql::lineColumn(m_connection, q.groupFields.at(i)));
+    QStringList selected;
+    for (int i = 0; i < columns.size(); ++i)
+        selected << QStringLiteral("%1 AS g%2").arg(columns.at(i)).arg(i);
+    const QString earlier = QStringLiteral("sum(CASE WHEN g.CerDate < ? THEN %1 ELSE 0 END)");
+    const QString within = QStringLiteral("sum(CASE WHEN g.CerDate >= ? THEN %1 ELSE 0 END)");
+    QStringList sums;
+    QVariantList params;
+    const QStringList values = {QStringLiteral("d.Debit_fs"), QStringLiteral("d.DQuantity"), QStringLiteral("d.Credit_fs"),
+                                QStringLiteral("d.CQuantity")};
+    for (const QString& v : values) {
+        sums << earlier.arg(v) << within.arg(v);
+        params << from << from;
+    }
+    accounts::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
+    if (q.postedOnly)
+        where = where && accounts::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
+    where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
+    const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns).join(u',');
+    for (db::RowSet rs = m_connection.query(
+             QStringLiteral("SELECT d.ClassCate AS code%1, %2 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
+                            "WHERE %3 GROUP BY %4")
+                 .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), sums.join(u','), where.sql, grouping),
+             params + where.params);
+         !rs.eof(); rs.moveNext()) {
+        GroupedFigures& g = groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, static_cast<int>(columns.size())));
+        auto at = [&rs](int i) { return core::storedAmount<Figure>(rs.valueAt(rs.position(), rs.fieldCount() - 8 + i)); };
+        g.opening = groupedMove(g.opening, g.debitAccount, at(0), at(4), q.rounding);
+        g.openingQuantity = groupedMove(g.openingQuantity, g.debitAccount, at(2), at(6), q.rounding);
+        g.movement = {at(1), at(3), at(5), at(7)};
+    }
+
+    QVector<GroupedFigures> out;
+    for (GroupedFigures& g : groups) {
+        g.closing = groupedMove(g.opening, g.debitAccount, g.movement.debit, g.movement.credit, q.rounding);
+        g.closingQuantity = groupedMove(g.openingQuantity, g.debitAccount, g.movement.debitQuantity, g.movement.creditQuantity, q.rounding);
+        out << g;
+    }
+    return out;
+}
+
+} // namespace qm::books

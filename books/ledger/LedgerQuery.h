@@ -1,0 +1,74 @@
+#pragma once
+
+// What a book asks of the ledger engine, as typed values: the account and its scope, the period,
+// which vouchers count, up to three dimension conditions and the documented variants of the
+// books. Nothing in it is SQL text; the engine alone turns it into bound statements.
+
+#include "core/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace qm::books {
+
+// Amounts and quantities as the ledgers carry them: stored values may hold more places than the
+// fen (old data, quantities), and the balances are rounded from them step by step.
+using Figure = core::Fixed<4>;
+
+enum class AccountScopeKind {
+    WithSubAccounts,   // the account and every account below it
+    OwnCode,           // the account's own lines only (journals, printed books)
+};
+
+// The period: months of the book year (the business date's year), or dates.
+struct LedgerPeriod {
+    enum class Kind { Months, Dates };
+    Kind kind = Kind::Months;
+    int firstMonth = 1;
+    int lastMonth = 12;
+    QDate from;
+    QDate to;   // inclusive
+
+    static LedgerPeriod months(int first, int last) { return {Kind::Months, first, last, {}, {}}; }
+    static LedgerPeriod dates(const QDate& from, const QDate& to) { return {Kind::Dates, 1, 12, from, to}; }
+};
+
+enum class ConditionJoin { And, Or };
+
+// One dimension condition: the lines (and opening combinations) whose item of `field` is one of
+// `itemIds`. `join` joins it to the conditions before it; the first condition's is not read.
+// And binds before Or, as in SQL.
+struct DimensionCondition {
+    QString field;   // "cashrun_ID", "xmhs_ID", "DBck_ID" or a registered dimension's field
+    QVector<int> itemIds;
+    ConditionJoin join = ConditionJoin::And;
+};
+
+// The documented variants of the books; the defaults are the detail ledger's.
+struct LedgerOptions {
+    enum class MonthTotals { NumberedLines, AllLines };
+    enum class Rounding { HalfEvenEachStep, None };
+    enum class MonthEndYear { Business, Lines };
+    enum class OpeningRow { WhenNotZero, Always };
+    enum class EmptyPeriod { ZeroTotalsAtBusinessDate, None };
+
+    MonthTotals monthTotals = MonthTotals::NumberedLines;
+    Rounding rounding = Rounding::HalfEvenEachStep;
+    MonthEndYear monthEndYear = MonthEndYear::Business;
+    OpeningRow openingRow = OpeningRow::WhenNotZero;
+    EmptyPeriod emptyPeriod = EmptyPeriod::ZeroTotalsAtBusinessDate;
+};
+
+struct LedgerQuery {
+    QString accountCode;   // trimmed
+    AccountScopeKind scope = AccountScopeKind::WithSubAccounts;
+    LedgerPeriod period;
+    bool postedOnly = true;
+    QVector<DimensionCondition> conditions;   // at most three
+    LedgerOptions options;
+    QDate businessDate;    // names the book year and dates the rows of an empty period
+    int openingMonth = 1;  // the month whose CateQCSurplus rows are the opening (JianZhangM)
+};
+
+} // namespace qm::books
