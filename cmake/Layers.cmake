@@ -16,20 +16,22 @@ set(QM_LAYER_schema platform)
 set(QM_LAYER_core platform schema)
 set(QM_LAYER_accounts platform schema core)
 set(QM_LAYER_vouchers platform schema core accounts)
+set(QM_LAYER_closing platform schema core accounts)
 set(QM_LAYER_brenvio platform schema core)
 set(QM_LAYER_renovix platform)
-set(QM_LAYER_shell platform schema core accounts vouchers brenvio)
+set(QM_LAYER_shell platform schema core accounts vouchers closing brenvio)
 set(QM_LAYER_tools platform schema core accounts vouchers brenvio)
 set(QM_LAYER_bench platform schema core accounts vouchers)
 
 # Sub-folder ranks inside an area.
 set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
 set(QM_RANKS_vouchers "common=0;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4")
+set(QM_RANKS_closing "rights=1")
 
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
     qm_db=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
-    qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers
+    qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers qm_closing=closing
     qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform)
 
 function(_qm_sub_rank area sub out)
@@ -91,7 +93,7 @@ endfunction()
 
 function(qm_check_include_layers root)
     set(faults "")
-    foreach(top IN ITEMS platform schema core accounts vouchers brenvio renovix shell tools bench)
+    foreach(top IN ITEMS platform schema core accounts vouchers closing brenvio renovix shell tools bench)
         file(GLOB_RECURSE sources RELATIVE ${root} ${root}/${top}/*.h ${root}/${top}/*.cpp)
         foreach(file IN LISTS sources)
             if(file MATCHES "/tests/|/testing/")
