@@ -291,6 +291,9 @@ TEST_P(FrmCateQXTest, AnItemListIsSavedOnlyIntoTheRowItWasLoadedFor)
 
     DimensionRightsTab& tab = open().dimensionTab();
     pick(tab, QStringLiteral("001"));
+    EXPECT_EQ(ticked(*tab.HSlist), QStringList{"001000\t东库"}) << "the first dimension's items";
+    tab.Chosen->setRow(rowOf(*tab.Chosen, QStringLiteral("bmhs_ID")));
+    emit tab.Chosen->click();
     EXPECT_EQ(tab.HSlist->count(), 3);
     EXPECT_EQ(ticked(*tab.HSlist), QStringList{"00050000\t生产部"});
     tick(*tab.HSlist, QStringLiteral("10050000\t仓储部"), true);
@@ -304,8 +307,9 @@ TEST_P(FrmCateQXTest, AnItemListIsSavedOnlyIntoTheRowItWasLoadedFor)
 
     // A removal lists the items of the dimension now current; a user without dimensions, none.
     pick(tab, QStringLiteral("001"));
-    tick(*tab.HSlist, QStringLiteral("10050000\t仓储部"), true);
     tab.Chosen->setRow(rowOf(*tab.Chosen, QStringLiteral("bmhs_ID")));
+    emit tab.Chosen->click();
+    tick(*tab.HSlist, QStringLiteral("10050000\t仓储部"), true);
     tab.Buttons[2]->click();
     EXPECT_EQ(ticked(*tab.HSlist), QStringList{"001000\t东库"});
     dialogs.clearShown();

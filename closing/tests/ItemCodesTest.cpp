@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"largeIdInALargeTable", 1005, {1005, std::nullopt, "仓储部", false}, false, "10050000"},
                       CodeCase{"memberInALargeTable", 1005, {1005, 5, "仓储组", false}, false, "00051005"},
                       CodeCase{"largestIdOf999", 999, {999, std::nullopt, "末项", false}, false, "999000"}),
-    [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CodeCase>& row) { return std::string(row.param.name); });
 
 TEST(ItemCodesTest, EntriesIndentMembersAndProjects)
 {

@@ -155,14 +155,14 @@ TEST_P(RightsStoresTest, DocumentEditRightsMatchTheMakerByCode)
 TEST_P(RightsStoresTest, DimensionsOfferedFollowTheRightsAndTheirItemsAreCoded)
 {
     schema::DimensionRegistry(db()).createDimension(QStringLiteral("部门核算"), QStringLiteral("bmhs_ID"));
-    schema::DimensionRegistry(db()).createDimension(QStringLiteral("个人往来"), QStringLiteral("grhs_ID"));
+    schema::DimensionRegistry(db()).createDimension(QStringLiteral("职员核算"), QStringLiteral("zyhs_ID"));
     QStringList rights{QStringLiteral("项目核算"), QStringLiteral("部门核算"), QString()};
     DimensionRightsStore store(db(), [&rights](const QString& t) { return rights.mid(0, rights.size() - 1).contains(t); });
     EXPECT_EQ(store.offered(), (QVector<GrantEntry>{{"XMHS_ID", "项目核算", "0"}, {"bmhs_ID", "部门核算", "0"}}));
     rights.prepend(QStringLiteral("仓库管理"));
-    rights.prepend(QStringLiteral("个人往来"));
-    EXPECT_EQ(codes(store.offered()), (QStringList{"DBck_ID", "XMHS_ID", "grhs_ID", "bmhs_ID"}));
-    store.grant(QStringLiteral("001"), {{"DBck_ID", "仓库管理", "0"}, {"grhs_ID", "个人往来", "0"}});
+    rights.prepend(QStringLiteral("职员核算"));
+    EXPECT_EQ(codes(store.offered()), (QStringList{"DBck_ID", "XMHS_ID", "zyhs_ID", "bmhs_ID"}));
+    store.grant(QStringLiteral("001"), {{"DBck_ID", "仓库管理", "0"}, {"zyhs_ID", "职员核算", "0"}});
     EXPECT_EQ(codes(store.candidates(QStringLiteral("001"))), (QStringList{"XMHS_ID", "bmhs_ID"}));
     EXPECT_EQ(store.held(QStringLiteral("001")).at(0), (GrantEntry{"DBck_ID", "仓库管理", "0", ""}));
 
@@ -180,10 +180,10 @@ TEST_P(RightsStoresTest, DimensionsOfferedFollowTheRightsAndTheirItemsAreCoded)
     ASSERT_EQ(store.items(QStringLiteral("XMHS_ID")).size(), 1);
     EXPECT_EQ(store.items(QStringLiteral("XMHS_ID")).at(0).text, QStringLiteral("003000\t  一号工程"));
 
-    store.saveItems(QStringLiteral("001"), QStringLiteral("grhs_ID"), QStringLiteral("005000,005007,"));
-    EXPECT_EQ(store.held(QStringLiteral("001")).at(1), (GrantEntry{"grhs_ID", "个人往来", "1", "005000,005007,"}));
-    store.saveItems(QStringLiteral("001"), QStringLiteral("grhs_ID"), QString());
-    EXPECT_EQ(store.held(QStringLiteral("001")).at(1), (GrantEntry{"grhs_ID", "个人往来", "0", ""}));
+    store.saveItems(QStringLiteral("001"), QStringLiteral("zyhs_ID"), QStringLiteral("005000,005007,"));
+    EXPECT_EQ(store.held(QStringLiteral("001")).at(1), (GrantEntry{"zyhs_ID", "职员核算", "1", "005000,005007,"}));
+    store.saveItems(QStringLiteral("001"), QStringLiteral("zyhs_ID"), QString());
+    EXPECT_EQ(store.held(QStringLiteral("001")).at(1), (GrantEntry{"zyhs_ID", "职员核算", "0", ""}));
 }
 
 TEST_P(RightsStoresTest, AStoredDimensionThatNamesNoItemTableIsRefusedBeforeAnyQuery)

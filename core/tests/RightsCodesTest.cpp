@@ -31,6 +31,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RightsCase{"emptyTextAgainstTheEmptyLast", kCodes, QString(), false},
                       RightsCase{"lastCodeIsNeverTested", {QStringLiteral("仓库管理")}, QStringLiteral("仓库管理"), false},
                       RightsCase{"noCodes", {}, QStringLiteral("仓库管理"), false}),
-    [](const ::testing::TestParamInfo<RightsCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RightsCase>& row) { return std::string(row.param.name); });
 
 } // namespace
