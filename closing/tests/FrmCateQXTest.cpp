@@ -76,7 +76,7 @@ protected:
                 return r;
         return -1;
     }
-    static QStringList column(const ChoiceGrid& grid, int col)
+    static QStringList gridColumn(const ChoiceGrid& grid, int col)
     {
         QStringList out;
         for (const GrantEntry& e : grid.entries())
@@ -114,8 +114,8 @@ TEST_P(FrmCateQXTest, ButtonsStayDisabledUntilAUserIsChosenOnTheirTab)
     EXPECT_FALSE(w.dimensionTab().ComXDHSsave->isEnabled());
     EXPECT_FALSE(w.dimensionTab().ComXDHScancel->isEnabled());
     // The candidates are listed before any pick: accounts by sort key, users by code.
-    EXPECT_EQ(column(*w.tab(FrmCateQX::VoucherAccounts).Candidates, 0), (QStringList{"1001", "1002-1", "1122", "6001"}));
-    EXPECT_EQ(column(*w.tab(FrmCateQX::VoucherEditors).Candidates, 0), (QStringList{"001", "002", "003"}));
+    EXPECT_EQ(gridColumn(*w.tab(FrmCateQX::VoucherAccounts).Candidates, 0), (QStringList{"1001", "1002-1", "1122", "6001"}));
+    EXPECT_EQ(gridColumn(*w.tab(FrmCateQX::VoucherEditors).Candidates, 0), (QStringList{"001", "002", "003"}));
     EXPECT_EQ(w.tab(FrmCateQX::DocumentEditors).Combo->itemText(1), QStringLiteral("002\t  李四"));
     EXPECT_EQ(w.TSBQ->text(), QStringLiteral("指定用户录入会计凭证时可以并且只可以使用已选中的会计科目。"));
     w.EditTab->setCurrentIndex(FrmCateQX::DocumentEditors);
@@ -159,7 +159,7 @@ TEST_P(FrmCateQXTest, OpeningAgainKeepsTheWindowAsItIs)
     EXPECT_EQ(&again, &w);
     EXPECT_EQ(again.EditTab->currentIndex(), FrmCateQX::BillTypesMade);
     EXPECT_EQ(again.tab(FrmCateQX::BillTypesMade).user(), QStringLiteral("003"));
-    EXPECT_EQ(column(*again.tab(FrmCateQX::BillTypesMade).Chosen, 0), (QStringList{"1001-1", "1001-2", "2001-1"}));
+    EXPECT_EQ(gridColumn(*again.tab(FrmCateQX::BillTypesMade).Chosen, 0), (QStringList{"1001-1", "1001-2", "2001-1"}));
 }
 
 TEST_P(FrmCateQXTest, DimensionsOfferedAreThoseTheAdministratorHoldsByName)
@@ -168,14 +168,14 @@ TEST_P(FrmCateQXTest, DimensionsOfferedAreThoseTheAdministratorHoldsByName)
     gQX = {QStringLiteral("项目核算"), QString()};
     {
         FrmCateQX& w = open();
-        EXPECT_EQ(column(*w.dimensionTab().Candidates, 0), QStringList{"XMHS_ID"});
+        EXPECT_EQ(gridColumn(*w.dimensionTab().Candidates, 0), QStringList{"XMHS_ID"});
         pick(w.dimensionTab(), QStringLiteral("001"));
-        EXPECT_EQ(column(*w.dimensionTab().Candidates, 0), QStringList{"XMHS_ID"});
+        EXPECT_EQ(gridColumn(*w.dimensionTab().Candidates, 0), QStringList{"XMHS_ID"});
         w.clos->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     gQX = {QStringLiteral("部门核算"), QStringLiteral("仓库管理"), QString()};
-    EXPECT_EQ(column(*open().dimensionTab().Candidates, 0), (QStringList{"DBck_ID", "bmhs_ID"}));
+    EXPECT_EQ(gridColumn(*open().dimensionTab().Candidates, 0), (QStringList{"DBck_ID", "bmhs_ID"}));
     ui::unload<FrmCateQX>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gQX = {QString()};
@@ -188,12 +188,12 @@ TEST_P(FrmCateQXTest, SelectionsMoveExactlyTheirRowsAndAddAllKeepsTheChosen)
     pick(books, QStringLiteral("002"));
     select(*books.Candidates, 4, 2);   // drawn upwards
     books.Buttons[0]->click();
-    EXPECT_EQ(column(*books.Chosen, 0), (QStringList{"1002-1", "1122", "6001"}));
-    EXPECT_EQ(column(*books.Candidates, 0), QStringList{"1001"});
+    EXPECT_EQ(gridColumn(*books.Chosen, 0), (QStringList{"1002-1", "1122", "6001"}));
+    EXPECT_EQ(gridColumn(*books.Candidates, 0), QStringList{"1001"});
     EXPECT_EQ(books.Candidates->rowSel(), books.Candidates->row());
     books.Buttons[1]->click();
-    EXPECT_EQ(column(*books.Chosen, 0), (QStringList{"1001", "1002-1", "1122", "6001"}));
-    EXPECT_EQ(column(*books.Chosen, 2), (QStringList{"0", "0", "1", "0"}));
+    EXPECT_EQ(gridColumn(*books.Chosen, 0), (QStringList{"1001", "1002-1", "1122", "6001"}));
+    EXPECT_EQ(gridColumn(*books.Chosen, 2), (QStringList{"0", "0", "1", "0"}));
     EXPECT_TRUE(books.Candidates->isEmpty());
     EXPECT_EQ(books.Candidates->rows(), 2);
     books.Buttons[0]->click();
@@ -202,7 +202,7 @@ TEST_P(FrmCateQXTest, SelectionsMoveExactlyTheirRowsAndAddAllKeepsTheChosen)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQX WHERE CateName = '银行存款\\工行'")), 1);
     select(*books.Chosen, 1, 2);
     books.Buttons[2]->click();
-    EXPECT_EQ(column(*books.Candidates, 0), (QStringList{"1001", "1002-1"}));
+    EXPECT_EQ(gridColumn(*books.Candidates, 0), (QStringList{"1001", "1002-1"}));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQX WHERE AccountID = '002' AND LX = 1")), 2);
 }
 
@@ -224,10 +224,10 @@ TEST_P(FrmCateQXTest, ThePreferredMarkTogglesOnADoubleClick)
     BillTypeMakeTab& make = open().makeTab();
     pick(make, QStringLiteral("001"));
     make.Buttons[1]->click();
-    EXPECT_EQ(column(*make.Chosen, 2), (QStringList{"", "", ""}));
+    EXPECT_EQ(gridColumn(*make.Chosen, 2), (QStringList{"", "", ""}));
     make.Chosen->setRow(2);
     emit make.Chosen->dblClick();
-    EXPECT_EQ(column(*make.Chosen, 2), (QStringList{"", "√", ""}));
+    EXPECT_EQ(gridColumn(*make.Chosen, 2), (QStringList{"", "√", ""}));
     EXPECT_EQ(make.Chosen->cellBackColor(2, 1), QColor(192, 255, 192));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PJlxQX WHERE LX = 0 AND iswl = 1 AND PJlx = '1001-2'")), 1);
     make.Chosen->setRow(3);
@@ -235,7 +235,7 @@ TEST_P(FrmCateQXTest, ThePreferredMarkTogglesOnADoubleClick)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PJlxQX WHERE LX = 0 AND iswl = 1")), 2);
     make.Chosen->setRow(2);
     emit make.Chosen->dblClick();
-    EXPECT_EQ(column(*make.Chosen, 2), (QStringList{"", "", "√"}));
+    EXPECT_EQ(gridColumn(*make.Chosen, 2), (QStringList{"", "", "√"}));
     EXPECT_FALSE(make.Chosen->cellBackColor(2, 1).isValid());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PJlxQX WHERE LX = 0 AND iswl = 1 AND PJlx = '1001-2'")), 0);
 }
@@ -253,7 +253,7 @@ TEST_P(FrmCateQXTest, MakersAreTickedByTheirExactCodeAndSavedToEverySelectedType
 
     BillTypeAuditTab& tab = open().auditTab();
     pick(tab, QStringLiteral("003"));
-    EXPECT_EQ(column(*tab.Chosen, 2), (QStringList{"是", "否"}));
+    EXPECT_EQ(gridColumn(*tab.Chosen, 2), (QStringList{"是", "否"}));
     EXPECT_EQ(tab.RYList->count(), 2);
     EXPECT_EQ(ticked(*tab.RYList), QStringList{"11\t乙"});
     EXPECT_EQ(tab.RYliebiao0->text(), QStringLiteral("11,"));
@@ -263,13 +263,18 @@ TEST_P(FrmCateQXTest, MakersAreTickedByTheirExactCodeAndSavedToEverySelectedType
     tab.Comsave->click();
     EXPECT_EQ(dialogs.texts(), (QStringList{"当前权限保存成功！", "当前权限保存成功！"}));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PJlxQX WHERE LX = 1 AND RYIDlist = '1,11,' AND iswl = 1")), 2);
-    EXPECT_EQ(column(*tab.Chosen, 2), (QStringList{"是", "是"}));
+    EXPECT_EQ(gridColumn(*tab.Chosen, 2), (QStringList{"是", "是"}));
     tick(*tab.RYList, QStringLiteral("1\t甲"), false);
     tick(*tab.RYList, QStringLiteral("11\t乙"), false);
     EXPECT_FALSE(tab.Comsave->isEnabled());
     EXPECT_TRUE(tab.RYliebiao0->text().isEmpty());
+    // Removing the type whose makers are listed lists those of the type now current.
+    select(*tab.Chosen, 1, 1);
+    tab.Buttons[2]->click();
+    EXPECT_EQ(gridColumn(*tab.Chosen, 0), QStringList{"1001-2"});
+    EXPECT_EQ(tab.RYList->count(), 0);
     // The other makers' codes end in "1" too: the view names the two exactly.
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Fn_StringSplitToTableXML_PJlxQX WHERE AccountID = '003'")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Fn_StringSplitToTableXML_PJlxQX WHERE AccountID = '003'")), 2);
 }
 
 // The item list of one user's dimension could be saved into another user's or dimension's row.

@@ -16,7 +16,7 @@ namespace {
 
 using testing::RightsTest;
 
-QStringList codes(const QVector<GrantEntry>& entries)
+QStringList grantCodes(const QVector<GrantEntry>& entries)
 {
     QStringList out;
     for (const GrantEntry& e : entries)
@@ -38,9 +38,9 @@ TEST_P(RightsStoresTest, AccountsFollowTheCandidateRuleAndKeepTheNameGranted)
     db().execute(QStringLiteral("UPDATE Category SET PathName = '应收账款（新）' WHERE Code = '1122'"));
     EXPECT_EQ(vouchers.held(QStringLiteral("001")),
               (QVector<GrantEntry>{{"1001", "库存现金", "0"}, {"1122", "应收账款", "1"}}));
-    EXPECT_EQ(codes(vouchers.candidates(QStringLiteral("001"))), (QStringList{"1002-1", "6001"}));
+    EXPECT_EQ(grantCodes(vouchers.candidates(QStringLiteral("001"))), (QStringList{"1002-1", "6001"}));
     // The kinds and the users are apart.
-    EXPECT_EQ(codes(AccountRightsStore(db(), AccountRightsStore::Books).candidates(QStringLiteral("001"))).size(), 4);
+    EXPECT_EQ(grantCodes(AccountRightsStore(db(), AccountRightsStore::Books).candidates(QStringLiteral("001"))).size(), 4);
     EXPECT_EQ(vouchers.candidates(QStringLiteral("002")).size(), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQX WHERE Cate = '1122' AND iswl = 1 AND LX = 0")), 1);
 }
@@ -71,14 +71,14 @@ TEST_P(RightsStoresTest, BillTypesMarksAndMakerLists)
 {
     BillTypeRightsStore make(db(), BillTypeRightsStore::Make);
     BillTypeRightsStore audit(db(), BillTypeRightsStore::Audit);
-    EXPECT_EQ(codes(make.offered()), (QStringList{"1001-1", "1001-2", "2001-1"}));
+    EXPECT_EQ(grantCodes(make.offered()), (QStringList{"1001-1", "1001-2", "2001-1"}));
     make.grant(QStringLiteral("001"), {{"1001-2", "批发"}});
     make.grant(QStringLiteral("002"), {{"1001-2", "批发"}});
     make.setPreferred(QStringLiteral("001"), QStringLiteral("1001-2"), true);
     EXPECT_EQ(make.held(QStringLiteral("001")), (QVector<GrantEntry>{{"1001-2", "批发", "1"}}));
     make.setPreferred(QStringLiteral("001"), QStringLiteral("1001-2"), false);
     EXPECT_EQ(make.held(QStringLiteral("001")), (QVector<GrantEntry>{{"1001-2", "批发", "0"}}));
-    EXPECT_EQ(codes(make.candidates(QStringLiteral("001"))), (QStringList{"1001-1", "2001-1"}));
+    EXPECT_EQ(grantCodes(make.candidates(QStringLiteral("001"))), (QStringList{"1001-1", "2001-1"}));
     EXPECT_EQ(make.makersOf(QStringLiteral("1001-2")), (QStringList{"001", "002"}));
 
     audit.grant(QStringLiteral("003"), {{"1001-1", "零售"}, {"1001-2", "批发"}});
@@ -142,7 +142,7 @@ TEST_P(RightsStoresTest, DocumentEditRightsMatchTheMakerByCode)
     EditRightsStore documents(db(), EditRightsStore::Documents, centralUsers());
     EditRightsStore vouchers(db(), EditRightsStore::Vouchers, centralUsers());
     documents.grant(QStringLiteral("001"), {{"002", "李四"}});
-    EXPECT_EQ(codes(documents.candidates(QStringLiteral("001"))), (QStringList{"001", "003"}));
+    EXPECT_EQ(grantCodes(documents.candidates(QStringLiteral("001"))), (QStringList{"001", "003"}));
     EXPECT_EQ(vouchers.candidates(QStringLiteral("001")).size(), 3);
     EXPECT_TRUE(documents.mayEdit(QStringLiteral("001"), QStringLiteral("002[李四]")));
     EXPECT_TRUE(documents.mayEdit(QStringLiteral("001"), QStringLiteral("002[李思]")));
@@ -161,9 +161,9 @@ TEST_P(RightsStoresTest, DimensionsOfferedFollowTheRightsAndTheirItemsAreCoded)
     EXPECT_EQ(store.offered(), (QVector<GrantEntry>{{"XMHS_ID", "项目核算", "0"}, {"bmhs_ID", "部门核算", "0"}}));
     rights.prepend(QStringLiteral("仓库管理"));
     rights.prepend(QStringLiteral("职员核算"));
-    EXPECT_EQ(codes(store.offered()), (QStringList{"DBck_ID", "XMHS_ID", "zyhs_ID", "bmhs_ID"}));
+    EXPECT_EQ(grantCodes(store.offered()), (QStringList{"DBck_ID", "XMHS_ID", "zyhs_ID", "bmhs_ID"}));
     store.grant(QStringLiteral("001"), {{"DBck_ID", "仓库管理", "0"}, {"zyhs_ID", "职员核算", "0"}});
-    EXPECT_EQ(codes(store.candidates(QStringLiteral("001"))), (QStringList{"XMHS_ID", "bmhs_ID"}));
+    EXPECT_EQ(grantCodes(store.candidates(QStringLiteral("001"))), (QStringList{"XMHS_ID", "bmhs_ID"}));
     EXPECT_EQ(store.held(QStringLiteral("001")).at(0), (GrantEntry{"DBck_ID", "仓库管理", "0", ""}));
 
     addItem(QStringLiteral("bmhs_ID"), 5, std::nullopt, QStringLiteral("生产部"));

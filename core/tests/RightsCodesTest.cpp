@@ -20,15 +20,15 @@ TEST_P(RightsCodesTest, ExactMatchAgainstEveryCodeButTheLast)
     EXPECT_EQ(holdsRight(GetParam().codes, GetParam().text), GetParam().held);
 }
 
-const QStringList kCodes{QStringLiteral("项目核算"), QStringLiteral("Dept"), QString()};
+const QStringList kHeldRightsCodes{QStringLiteral("项目核算"), QStringLiteral("Dept"), QString()};
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RightsCodesTest,
-    ::testing::Values(RightsCase{"equal", kCodes, QStringLiteral("项目核算"), true},
-                      RightsCase{"otherCase", kCodes, QStringLiteral("dept"), false},
-                      RightsCase{"part", kCodes, QStringLiteral("项目"), false},
-                      RightsCase{"trailingBlank", kCodes, QStringLiteral("Dept "), false},
-                      RightsCase{"emptyTextAgainstTheEmptyLast", kCodes, QString(), false},
+    ::testing::Values(RightsCase{"equal", kHeldRightsCodes, QStringLiteral("项目核算"), true},
+                      RightsCase{"otherCase", kHeldRightsCodes, QStringLiteral("dept"), false},
+                      RightsCase{"part", kHeldRightsCodes, QStringLiteral("项目"), false},
+                      RightsCase{"trailingBlank", kHeldRightsCodes, QStringLiteral("Dept "), false},
+                      RightsCase{"emptyTextAgainstTheEmptyLast", kHeldRightsCodes, QString(), false},
                       RightsCase{"lastCodeIsNeverTested", {QStringLiteral("仓库管理")}, QStringLiteral("仓库管理"), false},
                       RightsCase{"noCodes", {}, QStringLiteral("仓库管理"), false}),
     [](const ::testing::TestParamInfo<RightsCase>& row) { return std::string(row.param.name); });
