@@ -79,7 +79,14 @@ FrmCateQX::~FrmCateQX() = default;
 
 void FrmCateQX::Form_Load()
 {
-    const QVector<RightsUser> users = RightsUsers::read(rightsUserQuery(), RightsUsers::kWindowQuery);
+    QVector<RightsUser> users;
+    try {
+        users = RightsUsers::read(rightsUserQuery(), RightsUsers::kWindowQuery);
+    } catch (...) {
+        // Without its users the window cannot work; the next opening tries again.
+        ui::unload(*this);
+        throw;
+    }
     for (RightsTab* t : m_tabs) {
         t->setUsers(users);
         t->showOffered();

@@ -12,6 +12,7 @@
 #include "closing/tests/RightsFixture.h"
 #include "core/SignInContext.h"
 #include "core/tests/MoneyTesting.h"
+#include "platform/db/DbError.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
@@ -160,6 +161,16 @@ TEST_P(FrmCateQXTest, OpeningAgainKeepsTheWindowAsItIs)
     EXPECT_EQ(again.EditTab->currentIndex(), FrmCateQX::BillTypesMade);
     EXPECT_EQ(again.tab(FrmCateQX::BillTypesMade).user(), QStringLiteral("003"));
     EXPECT_EQ(gridColumn(*again.tab(FrmCateQX::BillTypesMade).Chosen, 0), (QStringList{"1001-1", "1001-2", "2001-1"}));
+}
+
+TEST_P(FrmCateQXTest, WithoutItsUsersTheWindowDoesNotStayOpen)
+{
+    FrmCateQX::setUserQuery([](const QString&) -> db::RowSet { throw db::DbError(7, QStringLiteral("链接已断开")); });
+    EXPECT_THROW(showDataRights(), db::DbError);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ui::isLoaded<FrmCateQX>());
+    FrmCateQX::setUserQuery(centralUsers());
+    EXPECT_EQ(open().tab(FrmCateQX::VoucherAccounts).Combo->count(), 3);
 }
 
 TEST_P(FrmCateQXTest, DimensionsOfferedAreThoseTheAdministratorHoldsByName)
