@@ -16,6 +16,7 @@ set(QM_LAYER_schema platform)
 set(QM_LAYER_core platform schema)
 set(QM_LAYER_accounts platform schema core sumcraft/client)
 set(QM_LAYER_vouchers platform schema core accounts sumcraft/client)
+set(QM_LAYER_closing platform schema core accounts)
 set(QM_LAYER_brenvio platform schema core)
 set(QM_LAYER_renovix platform)
 # The report-function server; its client part (sumcraft/client) stands lower, beside the platform,
@@ -23,7 +24,7 @@ set(QM_LAYER_renovix platform)
 set(QM_LAYER_sumcraft platform schema core sumcraft/client)
 set(QM_LAYER_sumcraft/client platform)
 set(QM_LAYER_books platform schema core accounts vouchers)
-set(QM_LAYER_shell platform schema core accounts vouchers books brenvio sumcraft/client)
+set(QM_LAYER_shell platform schema core accounts vouchers books closing brenvio sumcraft/client)
 set(QM_LAYER_tools platform schema core accounts vouchers brenvio)
 set(QM_LAYER_bench platform schema core accounts vouchers books sumcraft sumcraft/client)
 
@@ -34,11 +35,12 @@ set(QM_LAYER_bench platform schema core accounts vouchers books sumcraft sumcraf
 set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
 set(QM_RANKS_vouchers "common=0;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4")
 set(QM_RANKS_books "ledger=0;conditions=1;pages=1;detail=2")
+set(QM_RANKS_closing "rights=1")
 
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
     qm_db=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
-    qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers qm_books=books
+    qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers qm_books=books qm_closing=closing
     qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
     qm_sumcraft=sumcraft qm_sumcraft_client=sumcraft/client)
 
@@ -123,7 +125,7 @@ endfunction()
 
 function(qm_check_include_layers root)
     set(faults "")
-    foreach(top IN ITEMS platform schema core accounts vouchers brenvio renovix sumcraft shell tools bench)
+    foreach(top IN ITEMS platform schema core accounts vouchers books closing brenvio renovix sumcraft shell tools bench)
         file(GLOB_RECURSE sources RELATIVE ${root} ${root}/${top}/*.h ${root}/${top}/*.cpp)
         foreach(file IN LISTS sources)
             if(file MATCHES "/tests/|/testing/")

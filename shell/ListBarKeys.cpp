@@ -7,6 +7,7 @@
 #include "accounts/partners/frmWLDW.h"
 #include "accounts/partners/frmWLDWYebCx.h"
 #include "books/BookDesk.h"
+#include "closing/ClosingWindows.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -119,7 +120,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuPzjzch"), [](MDIMain&) { vouchers::openVoucherPosting(); }},
         {QStringLiteral("mnuPZMBSCch"), notYet("FrmCerGetTemp")},
         {QStringLiteral("mnuZZSCch"), notYet("FrmCerCreate")},
-        {QStringLiteral("mnuKMQXGLch"), notYet("FrmCateQX")},
+        {QStringLiteral("mnuKMQXGLch"), [](MDIMain&) { closing::showDataRights(); }},
         {QStringLiteral("mnuWbpzch"), notYet("FrmWBPZ")},
         {QStringLiteral("mnuGDZCLRch"), notYet("FrmGDZCbzdj")},
         {QStringLiteral("mnuGDZCPZch"), notYet("FrmGDZCpingz")},

@@ -3,6 +3,7 @@
 #include "shell/MDIMain.h"
 
 #include "core/DataConnection.h"
+#include "core/RightsCodes.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -53,11 +54,7 @@ void MDIMain::stepMenuRights()
 
 bool MDIMain::HasRight(const QString& text) const
 {
-    // The last entry of the rights codes is always empty and grants nothing.
-    for (qsizetype i = 0; i + 1 < gQX.size(); ++i)
-        if (gQX.at(i) == text)
-            return true;
-    return false;
+    return core::holdsRight(gQX, text);
 }
 
 void MDIMain::fillListBar(ui::ListBar& bar, const QString& groups, const QString& items, bool dimensions,

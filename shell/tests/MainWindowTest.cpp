@@ -5,6 +5,7 @@
 #include "accounts/common/FrmSupportDJ.h"
 #include "accounts/opening/FrmSurplus.h"
 #include "accounts/partners/frmWLDW.h"
+#include "closing/rights/FrmCateQX.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -27,6 +28,7 @@
 #include <QToolButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -199,6 +201,30 @@ TEST_P(MainWindowTest, AKeyOpensItsWindowOnlyWithTheRight)
     m.ctListBarCW_ItemClick(10, 2);
     EXPECT_TRUE(gMenuKey.isEmpty());
     EXPECT_EQ(m.ctListBarCW->itemPicture(10, 2).cacheKey(), m.MenuImageList(1).cacheKey());
+}
+
+// The data-rights window: modeless, one instance, brought to the front by the key and the menu.
+TEST_P(MainWindowTest, TheDataRightsKeyShowsOneDataRightsWindow)
+{
+    signIn({QStringLiteral("数据权限")});
+    closing::FrmCateQX::setUserQuery([this](const QString& sql) { return central().query(sql); });
+    MDIMain& m = load();
+    m.ctListBarCW_ItemClick(10, 1);
+    EXPECT_EQ(gMenuKey, QStringLiteral("mnuKMQXGLch"));
+    ASSERT_TRUE(ui::isLoaded<closing::FrmCateQX>());
+    closing::FrmCateQX& w = ui::form<closing::FrmCateQX>();
+    EXPECT_FALSE(w.isHidden());
+    EXPECT_FALSE(w.isModal());
+    w.EditTab->setCurrentIndex(closing::FrmCateQX::Dimensions);
+    ui::show(ui::form<frmOptions>());
+    m.mnuKMQXGL_Click();
+    EXPECT_TRUE(m.mnuKMQXGL->isEnabled());
+    EXPECT_EQ(&ui::form<closing::FrmCateQX>(), &w);
+    EXPECT_EQ(w.EditTab->currentIndex(), closing::FrmCateQX::Dimensions);
+    EXPECT_EQ(m.mdiArea->activeSubWindow()->widget(), &w);
+    ui::unload<frmOptions>();
+    ui::unload<closing::FrmCateQX>();
+    closing::FrmCateQX::setUserQuery({});
 }
 
 TEST_P(MainWindowTest, LeavingSavesTheAreaAndAsksClosingDoesNot)

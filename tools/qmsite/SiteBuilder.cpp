@@ -95,7 +95,7 @@ int SiteBuilder::grantEveryAccount(db::Connection& set, const QString& user)
 {
     db::Transaction tx(set);
     for (const int kind : {0, 1})
-        set.execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) SELECT ?, c.Code, ?, 0 "
+        set.execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, CateName, LX, iswl) SELECT ?, c.Code, c.PathName, ?, 0 "
                                    "FROM Category c WHERE NOT EXISTS (SELECT 1 FROM CateQX q WHERE "
                                    "q.AccountID = ? AND q.Cate = c.Code AND q.LX = ?)"),
                     {user, kind, user, kind});

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::closing {
+
+// One entry as the rights grids show it: its cells, the code first.
+using GrantEntry = QStringList;
+
+// What tells the rights tables apart: the table, the column of the granted thing's code, the
+// columns written from an entry's further cells, the columns read back after them, and the kind
+// (LX) when the table holds several.
+struct GrantKind {
+    QString table;
+    QString codeColumn;
+    QStringList writtenColumns;   // from the entry's cells 1, 2...
+    QStringList readColumns;      // the held entries' cells 1, 2...
+    QStringList flagColumns;      // written columns that hold 0 or 1
+    std::optional<int> lx;
+};
+
+// The rows of one rights table that belong to one user and kind. Every grant or revocation of a
+// button press is one transaction: all of its rows or none. Granting a right the user holds
+// already counts as done.
+class GrantTable {
+public:
+    GrantTable(db::Connection& connection, GrantKind kind);
+
+    // The user's rows, by code: the code, then the read columns as text.
+    QVector<GrantEntry> held(const QString& user) const;
+    bool holds(const QString& user, const QString& code) const;
+    void grant(const QString& user, const QVector<GrantEntry>& entries) const;
+    void revoke(const QString& user, const QStringList& codes) const;
+
+    const GrantKind& kind() const { return m_kind; }
+    db::Connection& connection() const { return m_connection; }
+    // "AccountID = ? [AND LX = n]" with its values, for the callers' own statements.
+    QString userFilter() const;
+    QVariantList userValues(const QString& user) const;
+
+private:
+    db::Connection& m_connection;
+    GrantKind m_kind;
+};
+
+} // namespace qm::closing
