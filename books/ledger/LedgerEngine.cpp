@@ -68,8 +68,11 @@ accounts::SqlCondition scopeOf(const QString& code, AccountScopeKind scope)
                                               : accounts::AccountScope::accountAndSubAccounts(QStringLiteral("c.Code"), code);
 }
 
+// The scope's accounts first, then their lines by the ClassCate index, then each line's voucher:
+// SQLite takes the tables in the order of a CROSS JOIN (it would otherwise walk every voucher of
+// the period); PostgreSQL plans it as an inner join.
 const QString kLineSource = QStringLiteral(
-    "FROM Category c JOIN CerDetail d ON d.ClassCate = c.Code JOIN CerGather g ON g.AutoNum = d.AutoNum ");
+    "FROM Category c CROSS JOIN CerDetail d CROSS JOIN CerGather g WHERE d.ClassCate = c.Code AND g.AutoNum = d.AutoNum AND ");
 
 accounts::SqlCondition lineWhere(const accounts::SqlCondition& scope, const QDate& from, const QDate& end, bool postedOnly,
                                  const accounts::SqlCondition& dimensions)
@@ -107,7 +110,7 @@ std::pair<QString, QVariantList> LedgerEngine::linesStatement(const LedgerQuery&
         lineWhere(scopeOf(q.accountCode, q.scope), span.from, span.end, q.postedOnly,
                   ConditionSql::lineForm(m_connection, q.conditions, QStringLiteral("d")));
     return {QStringLiteral("SELECT g.CerDate, g.CerID, d.Summary, d.Debit_fs, d.DQuantity, d.Credit_fs, d.CQuantity ")
-                + kLineSource + QStringLiteral("WHERE ") + inPeriod.sql
+                + kLineSource + inPeriod.sql
                 + QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.AutoNum, d.RowsCount"),
             inPeriod.params};
 }
@@ -182,7 +185,7 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
                  counted.arg(QStringLiteral("d.Credit_fs")), counted.arg(QStringLiteral("d.CQuantity")));
     Totals year;
     {
-        const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ") + sums + kLineSource + QStringLiteral("WHERE ") + before.sql,
+        const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ") + sums + kLineSource + before.sql,
                                                  before.params);
         balance = step(balance, figureOf(rs, QStringLiteral("ad")), figureOf(rs, QStringLiteral("ac")));
         quantity = step(quantity, figureOf(rs, QStringLiteral("adq")), figureOf(rs, QStringLiteral("acq")));
