@@ -206,9 +206,11 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
     const auto [linesSql, linesParams] = linesStatement(q);
     db::RowSet rs = m_connection.query(linesSql, linesParams);
     Totals month;
+    const QString dateField = QStringLiteral("CerDate");
+    QDate nextDate = rs.eof() ? QDate() : rs.date(dateField);
     while (!rs.eof()) {
         LedgerRow row;
-        row.date = rs.date(QStringLiteral("CerDate"));
+        row.date = nextDate;
         row.cerId = rs.integer(QStringLiteral("CerID"));
         row.summary = rs.text(QStringLiteral("Summary")).trimmed();
         row.counted = allCounted || row.cerId > 0;
@@ -224,8 +226,8 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
         quantity = row.quantityBalance = step(quantity, own.debitQuantity, own.creditQuantity);
         ledger.rows << row;
         rs.moveNext();
-        const bool monthEnds = rs.eof() || rs.date(QStringLiteral("CerDate")).month() != row.date.month()
-                               || rs.date(QStringLiteral("CerDate")).year() != row.date.year();
+        nextDate = rs.eof() ? QDate() : rs.date(dateField);
+        const bool monthEnds = !nextDate.isValid() || nextDate.month() != row.date.month() || nextDate.year() != row.date.year();
         if (monthEnds) {
             const QDate end = monthEnd(row.date, q);
             ledger.rows << totalRow(LedgerRowKind::MonthTotal, end, month, balance, quantity)

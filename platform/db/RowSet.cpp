@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 
 #include <cmath>
+#include <optional>
 
 namespace qm::db {
 
@@ -59,6 +60,33 @@ double RowSet::toNumber(const QVariant& v)
     return ok ? d : 0.0;
 }
 
+namespace {
+
+// "yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss" and "yyyy-MM-dd hh:mm:ss.zzz" (or with "T"), as SQLite
+// stores timestamps, read without the cost of a format parse; anything else is left to the formats.
+std::optional<QDateTime> plainDateTime(const QString& s)
+{
+    auto number = [&s](int from, int length, bool& ok) { return QStringView(s).mid(from, length).toInt(&ok); };
+    if (s.size() < 10 || s.at(4) != u'-' || s.at(7) != u'-')
+        return std::nullopt;
+    bool ok[7] = {};
+    const QDate date(number(0, 4, ok[0]), number(5, 2, ok[1]), number(8, 2, ok[2]));
+    if (!ok[0] || !ok[1] || !ok[2] || !date.isValid())
+        return std::nullopt;
+    if (s.size() == 10)
+        return date.startOfDay();
+    if ((s.size() != 19 && s.size() != 23) || (s.at(10) != u' ' && s.at(10) != u'T') || s.at(13) != u':'
+        || s.at(16) != u':' || (s.size() == 23 && s.at(19) != u'.'))
+        return std::nullopt;
+    const int ms = s.size() == 23 ? number(20, 3, ok[6]) : (ok[6] = true, 0);
+    const QTime time(number(11, 2, ok[3]), number(14, 2, ok[4]), number(17, 2, ok[5]), ms);
+    if (!ok[3] || !ok[4] || !ok[5] || !ok[6] || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+} // namespace
+
 QDateTime RowSet::toDateTime(const QVariant& v)
 {
     if (v.isNull())
@@ -68,6 +96,8 @@ QDateTime RowSet::toDateTime(const QVariant& v)
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().startOfDay();
     const QString s = v.toString().trimmed();
+    if (const std::optional<QDateTime> plain = plainDateTime(s))
+        return *plain;
     for (const auto* format : {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-ddThh:mm:ss",
                                "yyyy-MM-ddThh:mm:ss.zzz"}) {
         const QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(format));
