@@ -63,18 +63,15 @@ db::RowSet unpackRowSet(const QByteArray& data)
 
 QString errorMessage(const db::DbError& error)
 {
-    return QString::number(error.number()) + u':' + error.description();
+    return error.wireText();
 }
 
 db::DbError toDbError(const QDBusMessage& reply)
 {
     const QString text = reply.errorMessage();
     if (reply.errorName() == databaseErrorName()) {
-        const qsizetype colon = text.indexOf(u':');
-        bool ok = false;
-        const int number = text.left(colon).toInt(&ok);
-        if (colon > 0 && ok)
-            return db::DbError(number, text.mid(colon + 1));
+        if (std::optional<db::DbError> error = db::DbError::fromWireText(text))
+            return *error;
     }
     return db::DbError(db::DbError::kGenericFailure, text.isEmpty() ? reply.errorName() : text);
 }

@@ -15,6 +15,21 @@ DbError DbError::textTooLong(std::optional<int> width)
                                        : QStringLiteral("输入的文字超过了允许的长度，不能保存！"));
 }
 
+QString DbError::wireText() const
+{
+    return QString::number(number()) + u':' + description();
+}
+
+std::optional<DbError> DbError::fromWireText(const QString& text)
+{
+    const qsizetype colon = text.indexOf(u':');
+    bool ok = false;
+    const int number = text.left(colon).toInt(&ok);
+    if (colon <= 0 || !ok)
+        return std::nullopt;
+    return DbError(number, text.mid(colon + 1));
+}
+
 DbError DbError::fromSql(const QSqlError& error)
 {
     const QString native = error.nativeErrorCode();

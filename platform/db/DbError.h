@@ -23,6 +23,11 @@ public:
     static constexpr int kTextTooLong = 22001;
     // The refusal of a text longer than its column; `width` when the engine named it.
     static DbError textTooLong(std::optional<int> width);
+
+    // "number:description": how a failure crosses to another process (a D-Bus error reply).
+    QString wireText() const;
+    // The failure a wire text carries; none when the text holds no number before its colon.
+    static std::optional<DbError> fromWireText(const QString& text);
 };
 
 } // namespace qm::db
