@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -77,22 +76,6 @@ void fitIntoArea(QMdiArea& area, QMdiSubWindow& frame, const QSize& own)
     frame.resize(size);
     if (frame.testAttribute(Qt::WA_Moved))
         frame.move(place);
-}
-
-// A window of its own that nobody placed opens over the middle of the main window, inside the
-// screen; the window system would put it anywhere, partly off the screen when it is large.
-void centreOnMain(QWidget& window, const QWidget& main)
-{
-    if (window.isVisible() || window.testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog*>(&window))
-        return;  // dialogs are centred by Qt itself
-    QRect place(QPoint(), ownSize(window));
-    place.moveCenter(main.geometry().center());
-    if (const QScreen* screen = main.screen()) {
-        const QRect room = screen->availableGeometry();
-        place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() - place.width())));
-        place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() - place.height())));
-    }
-    window.move(place.topLeft());
 }
 
 } // namespace
@@ -200,8 +183,6 @@ void WindowRegistry::show(QWidget& window)
         return;
     }
     adoptDialog(window);
-    if (m_main && &window != m_main)
-        centreOnMain(window, *m_main);
     window.show();
     window.raise();
     window.activateWindow();

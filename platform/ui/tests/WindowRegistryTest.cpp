@@ -141,22 +141,6 @@ TEST_F(WindowRegistryTest, WorkingWindowsAreSubWindowsOfTheMainWindow)
     EXPECT_TRUE(frame->isVisible());
 }
 
-// A window of its own opens over the middle of the main window, and stays where it was put.
-TEST_F(WindowRegistryTest, AWindowOfItsOwnOpensOverTheMiddleOfTheMainWindow)
-{
-    main->setGeometry(100, 100, 600, 400);
-    FrmOther& w = form<FrmOther>();
-    setMdiChild(w, false);
-    w.resize(200, 100);
-    show(w);
-    EXPECT_TRUE(w.isWindow());
-    EXPECT_EQ(w.pos(), QPoint(300, 250));
-    hide(w);
-    w.move(10, 20);
-    show(w);
-    EXPECT_EQ(w.pos(), QPoint(10, 20));
-}
-
 TEST_F(WindowRegistryTest, ClosingASubWindowUnloadsItsWindow)
 {
     show(form<FrmWork>());
