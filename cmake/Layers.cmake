@@ -31,12 +31,12 @@ set(QM_LAYER_bench platform schema core accounts vouchers sumcraft sumcraft/clie
 
 # Sub-folder ranks inside an area.
 set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
-set(QM_RANKS_vouchers "common=0;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4")
+set(QM_RANKS_vouchers "common=0;formula=0;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4")
 
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
     qm_db=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
-    qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers
+    qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers qm_formula=vouchers
     qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
     qm_sumcraft=sumcraft qm_sumcraft_client=sumcraft/client)
 
