@@ -154,6 +154,8 @@ Value FormulaEvaluator::call(const FormulaNode& node)
         return Value::error(ErrorCode::Num, e.message());
     } catch (const db::DbError& e) {
         return Value::error(ErrorCode::Ref, QStringLiteral("%1 %2").arg(e.number()).arg(e.description()));
+    } catch (const std::exception& e) {
+        return Value::error(ErrorCode::Value, QString::fromStdString(e.what()));
     }
 }
 

@@ -79,7 +79,17 @@ private:
         }
     }
 
-    FormulaNode comparison() { return leftChain({"=", "<>", "<", ">", "<=", ">="}, &Parser::concatenation); }
+    // Every parenthesis and argument enters here: the depth is bounded, so that no formula can
+    // exhaust the stack.
+    FormulaNode comparison()
+    {
+        if (m_depth >= kMaxNesting)
+            fail(QStringLiteral("nested too deeply"), peek().span);
+        ++m_depth;
+        FormulaNode n = leftChain({"=", "<>", "<", ">", "<=", ">="}, &Parser::concatenation);
+        --m_depth;
+        return n;
+    }
     FormulaNode concatenation() { return leftChain({"&"}, &Parser::additive); }
     FormulaNode additive() { return leftChain({"+", "-"}, &Parser::multiplicative); }
     FormulaNode multiplicative() { return leftChain({"*", "/"}, &Parser::power); }
@@ -221,8 +231,10 @@ private:
         }
     }
 
+    static constexpr int kMaxNesting = 256;
     std::vector<Token> m_tokens;
     std::size_t m_pos = 0;
+    int m_depth = 0;
 };
 
 } // namespace
@@ -232,6 +244,10 @@ ParsedFormula FormulaParser::parse(const QString& formula)
     ParsedFormula result;
     if (formula.trimmed().isEmpty()) {
         result.empty = true;
+        return result;
+    }
+    if (formula.size() > kMaxLength) {
+        result.fault = QStringLiteral("longer than %1 characters").arg(kMaxLength);
         return result;
     }
     try {

@@ -22,6 +22,8 @@ struct ParsedFormula {
 class FormulaParser {
 public:
     static ParsedFormula parse(const QString& formula);
+    // A spreadsheet's limit of a formula's length; a longer one is refused.
+    static constexpr qsizetype kMaxLength = 8192;
 };
 
 } // namespace qm::formula

@@ -78,6 +78,20 @@ TEST(FormulaLanguage, FaultsGiveErrorsNeverCrashes)
     });
 }
 
+TEST(FormulaLanguage, DeepAndLongFormulasAreRefused)
+{
+    FormulaContext context;
+    const QString deep = QString(4000, u'(') + u'1' + QString(4000, u')');
+    EXPECT_EQ(Formula::evaluate(deep, Dialect::Language, context).display(), QStringLiteral("#INVALID!"));
+    const QString nested = QString(200, u'(') + u'1' + QString(200, u')');
+    EXPECT_EQ(Formula::evaluate(nested, Dialect::Language, context).display(), QStringLiteral("1"));
+    QString sum = QStringLiteral("1");
+    while (sum.size() < 8190)
+        sum += QStringLiteral("+1");
+    EXPECT_EQ(Formula::evaluate(sum, Dialect::Language, context).display(), QStringLiteral("4096"));
+    EXPECT_EQ(Formula::evaluate(sum + QStringLiteral("+1"), Dialect::Language, context).display(), QStringLiteral("#INVALID!"));
+}
+
 TEST(FormulaLanguage, PlainFunctions)
 {
     FormulaContext context;
