@@ -27,6 +27,8 @@ const QString kLookupMissing = QStringLiteral("错误!");
 
 QString textArg(FunctionCall& call, int i)
 {
+    if (call.missing(i))
+        refuse(QStringLiteral("an argument is missing"));
     const Value v = call.arg(i).toText();
     if (v.isError())
         throw FormulaFailure{v.asError().code, v.asError().detail};
@@ -37,6 +39,8 @@ QString textArg(FunctionCall& call, int i)
 // month before; January's is 0).
 int monthArg(FunctionCall& call, int i, int lowest)
 {
+    if (call.missing(i))
+        refuse(QStringLiteral("a month is missing"));
     const Value v = call.arg(i);
     const QDate& date = call.context().date;
     if (v.isText() && (v.asText() == QStringLiteral("月") || v.asText() == QStringLiteral("上月"))) {

@@ -69,6 +69,7 @@ TEST_P(ReportFormulaTest, AccountFunctions)
         {"a month in words", "QM(\"1001\", \"三月\", \"借\", \"金额\")", "#VALUE!"},
         {"a half month", "QM(\"1001\", 2.5, \"借\", \"金额\")", "#VALUE!"},
         {"another side", "QM(\"1001\", 4, \"左\", \"金额\")", "#VALUE!"},
+        {"an empty month", "QM(\"1001\", , \"借\", \"金额\")", "#VALUE!"},
         {"months the wrong way round", "QJ(\"1201\", 5, 4, \"借\", \"金额\")", "#VALUE!"},
     });
 }
