@@ -1,0 +1,84 @@
+// The formula engine on a year of books (SumcraftBooks): one context evaluates 1,000 formulas of
+// the account functions (QM, QC, QJ, LJ over the 300 accounts and the twelve months) through a
+// Sumcraft on the session bus, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server).
+// Run it under a session bus (dbus-run-session).
+
+#include "bench/SumcraftBooks.h"
+#include "vouchers/formula/Formula.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace qm {
+namespace {
+
+constexpr int kFormulas = 1'000;
+
+QStringList accountFormulas()
+{
+    const QStringList codes = bench::accountCodes();
+    const QStringList shapes = {
+        QStringLiteral("QM(\"%1\", %2, \"借\", \"金额\")"),
+        QStringLiteral("QC(\"%1\", %2, \"贷\", \"金额\")*2"),
+        QStringLiteral("QJ(\"%1\", 1, %2, \"借\", \"金额\")-QJ(\"%1\", 1, %2, \"贷\", \"金额\")"),
+        QStringLiteral("LJ(\"%1\", %2, \"借\", \"金额\", \"项目核算\", \"项目7\")"),
+    };
+    QStringList formulas;
+    for (int i = 0; i < kFormulas; ++i)
+        formulas << shapes.at(i % shapes.size()).arg(codes.at(i % codes.size())).arg(1 + i % 12);
+    return formulas;
+}
+
+void evaluateFormulas(benchmark::State& state, bench::Books* books)
+{
+    qputenv("QUILLMARK_SUMCRAFT_SERVICE", QStringLiteral("Sumcraft.FormulaBench.p%1.%2")
+                                              .arg(QCoreApplication::applicationPid())
+                                              .arg(db::engineName(books->site.engine()))
+                                              .toUtf8());
+    qputenv("QUILLMARK_ENGINE", db::engineName(books->site.engine()).toUtf8());
+    qputenv("QUILLMARK_DATA", books->site.settings().dataFolder.toUtf8());
+    const QStringList formulas = accountFormulas();
+    for (auto _ : state) {
+        formula::FormulaContext context;
+        context.date = QDate(2026, 12, 31);
+        context.connectionString = books->site.connectionString(books->database);
+        for (const QString& f : formulas) {
+            const formula::Value v = formula::Formula::evaluateNumber(f, formula::Dialect::Language, context);
+            if (v.isError()) {
+                state.SkipWithError((f + QStringLiteral(": ") + v.asError().detail).toStdString().c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(v.asNumber());
+        }
+    }
+    state.counters["formulas"] = benchmark::Counter(double(kFormulas), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+} // namespace
+} // namespace qm
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
+        qputenv("QUILLMARK_APPDIR", QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
+    qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
+    std::vector<std::unique_ptr<qm::bench::Books>> all;
+    for (qm::db::Engine engine : qm::testing::testEngines()) {
+        all.push_back(std::make_unique<qm::bench::Books>(engine));
+        const std::string name = "formulas/" + qm::db::engineName(engine).toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), qm::evaluateFormulas, all.back().get())
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#include "vouchers/formula/FormulaContext.h"
+
+#include "core/SignInContext.h"
+#include "sumcraft/client/SumcraftLink.h"
+
+namespace qm::formula {
+
+FormulaContext::FormulaContext() : date(gWorkDate), user(gUserName), connectionString(gZTConnStr) {}
+
+FormulaContext::~FormulaContext() = default;
+
+sumcraft::SumcraftLink& FormulaContext::link()
+{
+    if (!m_link) {
+        auto link = std::make_unique<sumcraft::SumcraftLink>();
+        link->OpenCon(connectionString);
+        if (const QString failure = link->LastError(); !failure.isEmpty())
+            throw FormulaFailure{ErrorCode::Ref, failure};
+        m_link = std::move(link);
+    }
+    return *m_link;
+}
+
+double FormulaContext::remembered(const QString& key, const std::function<double()>& call)
+{
+    if (const auto it = m_numbers.constFind(key); it != m_numbers.cend())
+        return *it;
+    const double value = call();
+    m_numbers.insert(key, value);
+    return value;
+}
+
+QString FormulaContext::rememberedText(const QString& key, const std::function<QString()>& call)
+{
+    if (const auto it = m_texts.constFind(key); it != m_texts.cend())
+        return *it;
+    const QString value = call();
+    m_texts.insert(key, value);
+    return value;
+}
+
+} // namespace qm::formula
