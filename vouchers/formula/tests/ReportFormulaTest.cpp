@@ -8,7 +8,7 @@
 namespace qm::formula {
 namespace {
 
-struct Case {
+struct ReportCase {
     const char* name;
     const char* formula;
     const char* shows;
@@ -39,9 +39,9 @@ protected:
         return c;
     }
 
-    void expectCases(FormulaContext& c, const std::vector<Case>& cases)
+    void expectCases(FormulaContext& c, const std::vector<ReportCase>& cases)
     {
-        for (const Case& row : cases)
+        for (const ReportCase& row : cases)
             EXPECT_EQ(Formula::evaluate(QString::fromUtf8(row.formula), Dialect::Language, c).display(), QString::fromUtf8(row.shows))
                 << row.name << ": " << row.formula;
     }
