@@ -264,7 +264,7 @@ TEST_P(ReportFunctionsTest, CodeLookups)
         EXPECT_FALSE(fun.LastError().isEmpty());
         EXPECT_EQ(fun.PZName("A00010002"), QStringLiteral("精煤"));
         EXPECT_EQ(fun.Unit("A00010002"), QStringLiteral("吨"));
-        EXPECT_EQ(fun.PZGg("A00010002"), QString()) << "a Null specification fails";
+        EXPECT_EQ(fun.PZGg("A00010002"), QString()) << "goods without a 规格 (Null) give the failure result";
         EXPECT_EQ(fun.PZXh("A00010002"), QStringLiteral("J1"));
         EXPECT_EQ(fun.tzZBName("Z0101"), QStringLiteral("原煤产量"));
         EXPECT_EQ(fun.tzZBTJBm("Z0101"), QStringLiteral("T01"));
