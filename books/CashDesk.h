@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qm::books {
+
+// How the main window opens the cash and bank books, one function per list-bar key:
+//   "mnuXJRJZch"   openCashJournal       the journal's conditions, then the journal, both modal;
+//                                        the conditions stay loaded, hidden, for its 查询 button
+void openCashJournal();
+
+} // namespace qm::books
