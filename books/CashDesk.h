@@ -6,5 +6,7 @@ namespace qm::books {
 //   "mnuXJRJZch"   openCashJournal       the journal's conditions, then the journal, both modal;
 //                                        the conditions stay loaded, hidden, for its 查询 button
 void openCashJournal();
+//   "mnuZJRBch"    openDailyFundsReport  the report's conditions, then the report, alike
+void openDailyFundsReport();
 
 } // namespace qm::books

@@ -167,7 +167,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuMxzcxch"), [](MDIMain&) { books::openDetailLedger(); }},
         {QStringLiteral("mnuYebcxch"), notYet("FrmYebCX, FrmYebMain")},
         {QStringLiteral("mnuXJRJZch"), [](MDIMain&) { books::openCashJournal(); }},
-        {QStringLiteral("mnuZJRBch"), notYet("FrmZJRBCx, FrmZJRBMain")},
+        {QStringLiteral("mnuZJRBch"), [](MDIMain&) { books::openDailyFundsReport(); }},
         {QStringLiteral("mnuBankDZch"), notYet("FrmYHCateSelect, FrmYHDZD")},
         {QStringLiteral("mnuBankDzdch"), notYet("FrmYHCateSelect, frmYHDZDInput")},
         {QStringLiteral("mnuBZXJLLch"), [](MDIMain&) { accounts::openCashRunOff(); }},
