@@ -3,7 +3,10 @@
 #include "books/cash/FrmXJRJZCX.h"
 #include "books/cash/FrmXJRJZMain.h"
 #include "books/cash/FrmZJRBCx.h"
+#include "books/cash/FrmYHCateSelect.h"
+#include "books/cash/FrmYHDZD.h"
 #include "books/cash/FrmZJRBMain.h"
+#include "books/cash/frmYHDZDInput.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -38,6 +41,40 @@ void openDailyFundsReport()
         ui::showFailure(failure, &report);
     }
     ui::showModal(report);
+}
+
+namespace {
+
+// The picker first; `open` gets the chosen account's code. The picker goes once the window of the
+// key has closed, or at once when nothing was chosen.
+template <class OpenWindow>
+void withBankAccount(OpenWindow open)
+{
+    FrmYHCateSelect& picker = ui::form<FrmYHCateSelect>();
+    ui::showModal(picker);
+    if (ui::isLoaded<FrmYHCateSelect>() && picker.OK)
+        open(picker.code());
+    ui::unload<FrmYHCateSelect>();
+}
+
+} // namespace
+
+void openBankReconciliation()
+{
+    withBankAccount([](const QString& code) {
+        FrmYHDZD& reconciliation = ui::form<FrmYHDZD>();
+        reconciliation.RefData(code);
+        ui::showModal(reconciliation);
+    });
+}
+
+void openStatementItems()
+{
+    withBankAccount([](const QString& code) {
+        frmYHDZDInput& entry = ui::form<frmYHDZDInput>();
+        entry.CateCode(code);
+        ui::showModal(entry);
+    });
 }
 
 } // namespace qm::books

@@ -8,5 +8,10 @@ namespace qm::books {
 void openCashJournal();
 //   "mnuZJRBch"    openDailyFundsReport  the report's conditions, then the report, alike
 void openDailyFundsReport();
+//   "mnuBankDZch"  openBankReconciliation  the bank-account picker, then the reconciliation of the
+//   "mnuBankDzdch" openStatementItems      account, or its statement items entry, modal; the
+//                                          picker stays loaded until that window closes
+void openBankReconciliation();
+void openStatementItems();
 
 } // namespace qm::books

@@ -168,8 +168,8 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuYebcxch"), notYet("FrmYebCX, FrmYebMain")},
         {QStringLiteral("mnuXJRJZch"), [](MDIMain&) { books::openCashJournal(); }},
         {QStringLiteral("mnuZJRBch"), [](MDIMain&) { books::openDailyFundsReport(); }},
-        {QStringLiteral("mnuBankDZch"), notYet("FrmYHCateSelect, FrmYHDZD")},
-        {QStringLiteral("mnuBankDzdch"), notYet("FrmYHCateSelect, frmYHDZDInput")},
+        {QStringLiteral("mnuBankDZch"), [](MDIMain&) { books::openBankReconciliation(); }},
+        {QStringLiteral("mnuBankDzdch"), [](MDIMain&) { books::openStatementItems(); }},
         {QStringLiteral("mnuBZXJLLch"), [](MDIMain&) { accounts::openCashRunOff(); }},
         {QStringLiteral("mnuWNZCXch"), previousYearLedger},
         // Checks before opening.
