@@ -34,7 +34,7 @@ void buildItemGrid(ui::FlexGrid& grid, std::initializer_list<ItemHead> heads)
 constexpr Qt::Alignment kItemLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kItemRight = Qt::AlignRight | Qt::AlignVCenter;
 
-QString itemAmount(const std::optional<Figure>& value)
+QString reconciliationAmount(const std::optional<Figure>& value)
 {
     return value ? value->plainText() : QString();
 }
@@ -90,8 +90,8 @@ QString ReconciliationGrids::tickText(bool ticked)
 QStringList ReconciliationGrids::bookCells(const BookItem& item)
 {
     return {QString::number(item.autoNum), QString::number(item.rowsCount), QString::number(item.cerId),
-            dateText(item.cerDate),        item.billNumber,                 itemAmount(item.debit),
-            itemAmount(item.credit),       tickText(item.ticked)};
+            dateText(item.cerDate),        item.billNumber,                 reconciliationAmount(item.debit),
+            reconciliationAmount(item.credit),       tickText(item.ticked)};
 }
 
 QStringList ReconciliationGrids::bankCells(const StatementItem& item)

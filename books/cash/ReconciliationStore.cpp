@@ -14,7 +14,7 @@ std::optional<Figure> reconciledFigure(const db::RowSet& rs, const QString& fiel
     return core::storedAmount<Figure>(rs, field);
 }
 
-std::optional<bool> tickOf(const QVariant& stored)
+std::optional<bool> storedTick(const QVariant& stored)
 {
     if (stored.isNull() || !stored.isValid())
         return std::nullopt;
@@ -56,14 +56,14 @@ QVector<StatementItem> ReconciliationStore::statementItems(const QString& code, 
 
 std::optional<bool> ReconciliationStore::toggleBookItem(int autoNum, int rowsCount)
 {
-    return tickOf(m_connection.scalar(QStringLiteral("UPDATE CerDetail SET YHDP = 1 - coalesce(YHDP, 0) "
+    return storedTick(m_connection.scalar(QStringLiteral("UPDATE CerDetail SET YHDP = 1 - coalesce(YHDP, 0) "
                                                      "WHERE AutoNum = ? AND RowsCount = ? RETURNING YHDP"),
                                       {autoNum, rowsCount}));
 }
 
 std::optional<bool> ReconciliationStore::toggleStatementItem(int autoNum)
 {
-    return tickOf(m_connection.scalar(
+    return storedTick(m_connection.scalar(
         QStringLiteral("UPDATE DBBankAccount SET YHDP = 1 - coalesce(YHDP, 0) WHERE AutoNum = ? RETURNING YHDP"), {autoNum}));
 }
 

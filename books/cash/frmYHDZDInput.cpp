@@ -45,12 +45,12 @@ constexpr int kEditPage = 0;
 constexpr int kListPage = 1;
 
 // A typed amount: a plain decimal reading, anything else 0.
-core::Money typedAmount(const QLineEdit& box)
+core::Money typedStatementAmount(const QLineEdit& box)
 {
     return core::Money::parse(box.text().trimmed()).value_or(core::Money());
 }
 
-QLineEdit* entryBox(QWidget* parent, const QString& name)
+QLineEdit* statementEntryBox(QWidget* parent, const QString& name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -83,7 +83,7 @@ void frmYHDZDInput::build()
     outer->addWidget(TB);
 
     auto* balanceRow = new QHBoxLayout;
-    QC = entryBox(this, QStringLiteral("QC"));
+    QC = statementEntryBox(this, QStringLiteral("QC"));
     balanceRow->addWidget(new QLabel(QStringLiteral("期初余额："), this));
     balanceRow->addWidget(QC);
     balanceRow->addStretch();
@@ -107,9 +107,9 @@ QWidget* frmYHDZDInput::buildEditPage()
     dtpRQ->setObjectName(QStringLiteral("dtpRQ"));
     dtpRQ->setCalendarPopup(true);
     dtpRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    tYHPH = entryBox(page, QStringLiteral("tYHPH"));
-    mDebit = entryBox(page, QStringLiteral("mDebit"));
-    mCredit = entryBox(page, QStringLiteral("mCredit"));
+    tYHPH = statementEntryBox(page, QStringLiteral("tYHPH"));
+    mDebit = statementEntryBox(page, QStringLiteral("mDebit"));
+    mCredit = statementEntryBox(page, QStringLiteral("mCredit"));
     fields->addRow(QStringLiteral("日期"), dtpRQ);
     fields->addRow(QStringLiteral("票号"), tYHPH);
     fields->addRow(QStringLiteral("借方"), mDebit);
@@ -202,8 +202,8 @@ void frmYHDZDInput::editCurrent()
 
 void frmYHDZDInput::save()
 {
-    const core::Money debit = typedAmount(*mDebit);
-    const core::Money credit = typedAmount(*mCredit);
+    const core::Money debit = typedStatementAmount(*mDebit);
+    const core::Money credit = typedStatementAmount(*mCredit);
     if (!debit.isZero() && !credit.isZero()) {
         ui::message(QStringLiteral("借方与贷方不能同时存在值!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;

@@ -1,10 +1,11 @@
 #pragma once
 
-// The base of the account books' condition dialogs (总账, 明细账, 余额表, 往年明细账): an account
-// code box with its picker button, the period, and 确定 / 取消, which set SCancel and hide the
-// dialog; it stays loaded and keeps its values for the book window's query button. The level
-// range, 明细科目 and 含未记账凭证 are parts a kind switches on; each dialog adds its own controls
-// to the form layout and describes itself by a BookConditionKind.
+// The base of the account books' condition dialogs (总账, 明细账, 余额表, 往年明细账, 日记账, 资金日报):
+// an account code box with its picker button, the months of the period, and 确定 / 取消, which set
+// SCancel and hide the dialog; it stays loaded and keeps its values for the book window's query
+// button. The level range, 明细科目 and 含未记账凭证 are parts a kind switches on, the account box
+// and the months parts it may switch off; each dialog adds its own controls to the form layout and
+// describes itself by a BookConditionKind.
 
 #include <QDialog>
 
