@@ -178,6 +178,8 @@ core::ListSheet LedgerPageWriter::listSheet(const LedgerPageSheet& sheet, const 
         if (heading.title)
             ws.range(QStringLiteral("A1")).setValue(*heading.title);
         if (heading.period) {
+            // The period stands where the detail pages name the company: its label goes.
+            ws.range(QStringLiteral("C5")).setValue(QString());
             ws.range(QStringLiteral("B5")).setValue(QStringLiteral("时间区间:"));
             ws.range(QStringLiteral("D5")).setValue(*heading.period);
         }
