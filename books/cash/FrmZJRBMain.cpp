@@ -46,8 +46,9 @@ QString dailyFigureText(const QVariant& value)
 {
     if (value.isNull())
         return {};
-    const QString text = value.toString().trimmed();
-    return Figure::fromText(text.isEmpty() ? QStringLiteral("0") : text).to<2>().text();
+    if (value.typeId() == QMetaType::Double)
+        return Figure::fromDouble(value.toDouble()).to<2>().text();
+    return Figure::fromText(value.toString().trimmed()).to<2>().text();
 }
 
 QStringList dailyRow(const CashAccount& account, const DailyReportCondition& c)
