@@ -12,7 +12,8 @@ namespace {
 constexpr int kDailyInputs = 3;
 constexpr int kDailyOutputs = 7;
 
-double dailyAmount(Figure value)
+// An amount as the procedure hands it out: to the fen, as the parameter's double.
+QVariant dailyOutput(Figure value)
 {
     return value.to<2>(core::HalfRounding::ToEven).toDouble();
 }
@@ -50,10 +51,10 @@ db::RowSet queryZJRB(db::Connection& c, db::ProcParams& p)
         c.scalar(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {code}).toString().trimmed().left(2);
 
     const QVariant outputs[kDailyOutputs] = {direction,
-                                             dailyAmount(figures.opening),
-                                             dailyAmount(figures.movement.debit),
-                                             dailyAmount(figures.movement.credit),
-                                             dailyAmount(figures.closing),
+                                             dailyOutput(figures.opening),
+                                             dailyOutput(figures.movement.debit),
+                                             dailyOutput(figures.movement.credit),
+                                             dailyOutput(figures.closing),
                                              double(counts.integer(QStringLiteral("jbs"))),
                                              double(counts.integer(QStringLiteral("dbs")))};
     for (int i = 0; i < kDailyOutputs; ++i)
