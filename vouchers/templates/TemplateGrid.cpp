@@ -23,18 +23,15 @@ bool templateCellIsNumber(const QString& text)
     qsizetype i = 0;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
         ++i;
-    bool digit = false;
     bool point = false;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c >= u'0' && c <= u'9')
-            digit = true;
-        else if (c == u'.' && !point)
+        if (c == u'.' && !point)
             point = true;
-        else
+        else if (c < u'0' || c > u'9')
             return false;
     }
-    return digit;
+    return !text.isEmpty();
 }
 
 double templateCellNumber(const QString& text)

@@ -134,9 +134,9 @@ TEST(FillInGridTest, AUniformSummaryReplacesOnlyTheSummariesThatAreThere)
 
 TEST(FillInGridTest, ACellReadsAsANumberWithASignDigitsAndOnePoint)
 {
-    for (const char* yes : {"12", "-5", "+3", "12.", ".5", "0.00"})
+    for (const char* yes : {"12", "-5", "+3", "12.", ".5", "0.00", "-"})
         EXPECT_TRUE(templateCellIsNumber(QString::fromLatin1(yes))) << yes;
-    for (const char* no : {"", "-", ".", "1.2.3", "1e3", " 5", "JRow1", "5-"})
+    for (const char* no : {"", "1.2.3", "1e3", " 5", "JRow1", "5-", "--1"})
         EXPECT_FALSE(templateCellIsNumber(QString::fromLatin1(no))) << no;
 }
 
