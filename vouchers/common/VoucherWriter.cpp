@@ -279,7 +279,7 @@ QVector<VoucherWriter::StoredLine> VoucherWriter::storedLines(int autoNum)
                                             {autoNum});
          !rs.eof(); rs.moveNext())
         lines.push_back({rs.integer(QStringLiteral("RowsCount")), rs.text(QStringLiteral("ClassCate")),
-                         rs.text(QStringLiteral("Summary")), rs.number(QStringLiteral("DJ")),
+                         rs.text(QStringLiteral("Summary")), core::storedAmount<core::UnitPrice>(rs, QStringLiteral("DJ")),
                          core::storedAmount(rs, QStringLiteral("Debit_fs")),
                          core::storedAmount(rs, QStringLiteral("Credit_fs")),
                          core::storedAmount<core::Quantity>(rs, QStringLiteral("DQuantity")),
@@ -292,7 +292,7 @@ namespace {
 // One side's value of a merged line: added to its own side while that holds something, else
 // taken there while both are empty, else netted against the other side (which may go below 0).
 template <class T>
-void mergeSide(T& own, T& other, T value)
+void mergeAppendedSide(T& own, T& other, T value)
 {
     if (!own.isZero())
         own += value;
@@ -308,14 +308,14 @@ void VoucherWriter::mergeInto(StoredLine& target, const VoucherLineDraft& line)
 {
     const bool debitLine = !line.Debit.isZero();
     if (debitLine)
-        mergeSide(target.debit, target.credit, line.Debit);
+        mergeAppendedSide(target.debit, target.credit, line.Debit);
     else
-        mergeSide(target.credit, target.debit, line.Credit);
+        mergeAppendedSide(target.credit, target.debit, line.Credit);
     if (!line.Quantity.isZero()) {
         if (debitLine)
-            mergeSide(target.debitQuantity, target.creditQuantity, line.Quantity);
+            mergeAppendedSide(target.debitQuantity, target.creditQuantity, line.Quantity);
         else
-            mergeSide(target.creditQuantity, target.debitQuantity, line.Quantity);
+            mergeAppendedSide(target.creditQuantity, target.debitQuantity, line.Quantity);
     }
     target.changed = true;
 }

@@ -48,7 +48,7 @@ struct WriteResult {
 // that number, unrounded, with the stored line's.
 struct AppendedLine {
     VoucherLineDraft line;
-    double mergePrice = 0;
+    core::UnitPrice mergePrice;
 };
 
 // Lines added to a stored voucher and the attachments that come with them. With `merge` a line
@@ -115,7 +115,7 @@ private:
         int rowsCount = 0;
         QString code;
         QString summary;
-        double price = 0;
+        core::UnitPrice price;
         core::Money debit;
         core::Money credit;
         core::Quantity debitQuantity;

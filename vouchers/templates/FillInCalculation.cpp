@@ -14,7 +14,7 @@ namespace qm::vouchers {
 namespace {
 
 // The first reference of a kind in a formula, as the lexer reads it.
-std::optional<formula::LineReference> firstReference(const QString& text, formula::LineReference::Kind kind)
+std::optional<formula::LineReference> firstTemplateReference(const QString& text, formula::LineReference::Kind kind)
 {
     for (const formula::Token& t : formula::FormulaLexer::tokens(text))
         if (t.kind == formula::Token::Kind::Line && t.line.kind == kind)
@@ -22,7 +22,7 @@ std::optional<formula::LineReference> firstReference(const QString& text, formul
     return std::nullopt;
 }
 
-void warnAtRow(int row, const QString& tail, QWidget* parent)
+void warnAtTemplateRow(int row, const QString& tail, QWidget* parent)
 {
     ui::message(QStringLiteral("第 %1 行 ").arg(row) + tail, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
                 parent);
@@ -45,7 +45,7 @@ bool FillInCalculation::anyAmount() const
 {
     const ui::FlexGrid& g = m_grid.grid();
     for (int r = 1; r < g.rows(); ++r)
-        if (core::leadingNumber(g.textMatrix(r, tcol::Amount)) != 0)
+        if (!core::leadingDecimal(g.textMatrix(r, tcol::Amount)).digits.isEmpty())
             return true;
     return false;
 }
@@ -56,13 +56,13 @@ bool FillInCalculation::testFormula(int row, int column)
     ui::FlexGrid& g = m_grid.grid();
     bool held = true;
     for (const Kind kind : {Kind::Amount, Kind::Quantity}) {
-        const std::optional<formula::LineReference> ref = firstReference(g.textMatrix(row, column), kind);
+        const std::optional<formula::LineReference> ref = firstTemplateReference(g.textMatrix(row, column), kind);
         if (!ref)
             continue;
         const bool amount = kind == Kind::Amount;
         const int target = ref->line ? FindLineRow(*ref->line) : -1;
         if (target < 0) {
-            warnAtRow(row, amount ? QStringLiteral("公式指定行号金额错误!") : QStringLiteral("公式指定行号数量错误!"), m_parent);
+            warnAtTemplateRow(row, amount ? QStringLiteral("公式指定行号金额错误!") : QStringLiteral("公式指定行号数量错误!"), m_parent);
             held = false;
             continue;
         }
@@ -70,7 +70,7 @@ bool FillInCalculation::testFormula(int row, int column)
         if (g.textMatrix(target, targetColumn).isEmpty())
             g.setTextMatrix(target, targetColumn, QStringLiteral("0"));
         if (!templateCellIsNumber(g.textMatrix(target, targetColumn))) {
-            warnAtRow(row, amount ? QStringLiteral("公式所指定行包含的金额值错误!") : QStringLiteral("公式所指定行包含的数量值错误!"),
+            warnAtTemplateRow(row, amount ? QStringLiteral("公式所指定行包含的金额值错误!") : QStringLiteral("公式所指定行包含的数量值错误!"),
                       m_parent);
             held = false;
         }
@@ -86,7 +86,7 @@ bool FillInCalculation::referencesHold(int row)
     return held;
 }
 
-std::optional<double> FillInCalculation::evaluate(const QString& text) const
+std::optional<QString> FillInCalculation::evaluate(const QString& text) const
 {
     formula::FormulaContext context;
     context.lineReader = [this](const formula::LineReference& ref) -> std::optional<double> {
@@ -102,26 +102,25 @@ std::optional<double> FillInCalculation::evaluate(const QString& text) const
     const formula::Value v = formula::Formula::evaluateNumber(text, formula::Dialect::Template, context);
     if (!v.isNumber())
         return std::nullopt;
-    return v.asNumber();
+    return core::fixedText(v.asNumber(), 2);
 }
 
 bool FillInCalculation::evaluateRow(int row, TemplateTotals& totals)
 {
     ui::FlexGrid& g = m_grid.grid();
-    const std::optional<double> amount = evaluate(g.textMatrix(row, tcol::Amount));
-    if (!amount)
+    const std::optional<QString> amountText = evaluate(g.textMatrix(row, tcol::Amount));
+    if (!amountText)
         return false;
-    const QString amountText = core::fixedText(*amount, 2);
     // An amount beyond what money holds fails like a formula that gives no number.
-    const core::Money money = core::Money::fromText(amountText, core::HalfRounding::ToEven);
+    const core::Money money = core::Money::fromText(*amountText, core::HalfRounding::ToEven);
     (g.textMatrix(row, tcol::Dir) == u"借" ? totals.debit : totals.credit) += money;
-    g.setTextMatrix(row, tcol::Amount, amountText);
+    g.setTextMatrix(row, tcol::Amount, *amountText);
     if (g.textMatrix(row, tcol::QuantityFlag) != u"1")
         return true;
-    const std::optional<double> quantity = evaluate(g.textMatrix(row, tcol::Quantity));
-    if (!quantity)
+    const std::optional<QString> quantityText = evaluate(g.textMatrix(row, tcol::Quantity));
+    if (!quantityText)
         return false;
-    g.setTextMatrix(row, tcol::Quantity, core::fixedText(*quantity, 2));
+    g.setTextMatrix(row, tcol::Quantity, *quantityText);
     return true;
 }
 

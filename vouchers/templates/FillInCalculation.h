@@ -38,7 +38,8 @@ private:
     // Tests the first reference of each kind in the formula of `column`.
     bool testFormula(int row, int column);
     bool evaluateRow(int row, TemplateTotals& totals);
-    std::optional<double> evaluate(const QString& formula) const;
+    // The formula's value as the grid shows it ("0.00"); nothing when it gives no number.
+    std::optional<QString> evaluate(const QString& formula) const;
 
     TemplateGrid& m_grid;
     QWidget* m_parent;

@@ -124,7 +124,7 @@ TemplateLine FrmCerTempRow::line() const
     l.Money = Text1[3]->text();
     l.IsQuantity = Text1[4]->isEnabled();
     l.Quantity = Text1[4]->text();
-    l.DJ = core::leadingNumber(Text1[5]->text());
+    l.DJ = core::UnitPrice::fromText(Text1[5]->text());
     return l;
 }
 
@@ -139,7 +139,7 @@ void FrmCerTempRow::setLine(const TemplateLine& l)
     setQuantityLine(l.IsQuantity);
     if (l.IsQuantity) {
         Text1[4]->setText(l.Quantity);
-        Text1[5]->setText(core::plainNumberText(l.DJ));
+        Text1[5]->setText(l.DJ.plainText());
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 const std::array<const char16_t*, tcol::Count> kTemplateGridCaptions = {
     u"序号", u"摘  要", u"科目代码", u"方向限制", u"方向", u"金额公式", u"是否数量", u"数量公式", u"单价"};
 
-QString flagText(bool on)
+QString templateFlagText(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -69,9 +69,8 @@ void TemplateGrid::empty()
 
 void TemplateGrid::setRow(int row, const TemplateLine& l, bool lockAll)
 {
-    const QStringList cells = {QString::number(l.RowID), l.Summary, l.ClassCode, flagText(lockAll || l.DirLock),
-                               l.Dir, l.Money, flagText(l.IsQuantity), l.Quantity,
-                               core::plainNumberText(l.DJ)};
+    const QStringList cells = {QString::number(l.RowID), l.Summary, l.ClassCode, templateFlagText(lockAll || l.DirLock),
+                               l.Dir, l.Money, templateFlagText(l.IsQuantity), l.Quantity, l.DJ.plainText()};
     for (int c = 0; c < tcol::Count; ++c)
         m_grid.setTextMatrix(row, c, cells[c]);
 }
@@ -108,7 +107,7 @@ TemplateLine TemplateGrid::lineAt(int row) const
     l.Money = m_grid.textMatrix(row, tcol::Amount);
     l.IsQuantity = m_grid.textMatrix(row, tcol::QuantityFlag) == u"1";
     l.Quantity = m_grid.textMatrix(row, tcol::Quantity);
-    l.DJ = core::leadingNumber(m_grid.textMatrix(row, tcol::Price));
+    l.DJ = core::UnitPrice::fromText(m_grid.textMatrix(row, tcol::Price));
     return l;
 }
 

@@ -1,5 +1,6 @@
 #include "vouchers/templates/TemplateStore.h"
 
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "vouchers/formula/FormulaLexer.h"
@@ -25,7 +26,7 @@ TemplateLine templateLineOf(const db::RowSet& rs)
     l.Money = rs.text(QStringLiteral("Money")).trimmed();
     l.IsQuantity = rs.flag(QStringLiteral("IsQuantity"));
     l.Quantity = rs.text(QStringLiteral("Quantity")).trimmed();
-    l.DJ = rs.number(QStringLiteral("DJ"));
+    l.DJ = core::storedAmount<core::UnitPrice>(rs, QStringLiteral("DJ"));
     return l;
 }
 
@@ -55,7 +56,7 @@ QVariantList templateLineValues(const QString& number, const TemplateLine& l)
 {
     return {storedTemplateText(l.Summary.trimmed()), storedTemplateText(l.ClassCode), l.DirLock ? 1 : 0,
             storedTemplateText(l.Dir), storedTemplateText(l.Money), l.IsQuantity ? 1 : 0,
-            storedTemplateText(l.Quantity), l.DJ, number, l.RowID};
+            storedTemplateText(l.Quantity), l.DJ.toDouble(), number, l.RowID};
 }
 
 } // namespace

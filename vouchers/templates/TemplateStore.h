@@ -4,6 +4,8 @@
 // numbered 0, 1, 2, ... without gaps, and their formulas refer to other lines by number (JRow n,
 // SRow n); deleting and moving lines keep both the numbering and those references right.
 
+#include "core/Money.h"
+
 #include <QString>
 #include <QVector>
 
@@ -30,7 +32,7 @@ struct TemplateLine {
     QString Money;       // the amount formula
     bool IsQuantity = false;
     QString Quantity;    // the quantity formula
-    double DJ = 0;       // the unit price
+    core::UnitPrice DJ;  // the unit price
 };
 
 class TemplateStore {

@@ -107,7 +107,7 @@ WriteResult TemplateVoucher::append(int autoNum, int cerID, const std::vector<Fi
     more.merge = merge;
     for (const FilledLine& l : lines)
         if (l.written())
-            more.lines.push_back({draftOf(l, l.summary), core::leadingNumber(l.price)});
+            more.lines.push_back({draftOf(l, l.summary), core::UnitPrice::fromText(l.price)});
     return VoucherWriter(m_connection, messages(cerID)).append(autoNum, more);
 }
 

@@ -20,13 +20,13 @@ FilledLine filled(int row, const QString& code, const QString& dir, const QStrin
     return {row, summary, code, dir, amount, QStringLiteral("0"), QString(), QStringLiteral("0")};
 }
 
-const QString kStamp = QStringLiteral("001[张三]");
+const QString kTemplateMaker = QStringLiteral("001[张三]");
 
 class TemplateVoucherTest : public testing::DeskTest {
 protected:
     WriteResult add(const std::vector<FilledLine>& lines, const QDate& date, const QString& summary = {})
     {
-        return TemplateVoucher(db()).add(lines, date, 2, summary, kStamp);
+        return TemplateVoucher(db()).add(lines, date, 2, summary, kTemplateMaker);
     }
     static std::vector<FilledLine> balanced(const QString& amount)
     {
@@ -64,7 +64,7 @@ TEST_P(TemplateVoucherTest, ANewVoucherFillsTheFirstGapAndTakesTheDateAfterIt)
     EXPECT_EQ(w.cerID, 3);
     EXPECT_EQ(w.autoNum, 4);
     EXPECT_EQ(w.cerDate, QDate(2024, 3, 9));
-    EXPECT_EQ(value(QStringLiteral("SELECT ZhiDan FROM CerGather WHERE AutoNum = 4")).toString(), kStamp);
+    EXPECT_EQ(value(QStringLiteral("SELECT ZhiDan FROM CerGather WHERE AutoNum = 4")).toString(), kTemplateMaker);
     EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather WHERE AutoNum = 4")).toInt(), 2);
 }
 
@@ -206,7 +206,7 @@ TEST_P(TemplateVoucherTest, TwoWorkstationsGeneratingAtOnceNeverShareANumber)
         try {
             auto conn = db::Connection::open(connStr, settings);
             for (int i = 0; i < perWriter; ++i)
-                if (!TemplateVoucher(*conn).add(balanced(QStringLiteral("1.00")), QDate(2024, 3, 15), 0, {}, kStamp).written())
+                if (!TemplateVoucher(*conn).add(balanced(QStringLiteral("1.00")), QDate(2024, 3, 15), 0, {}, kTemplateMaker).written())
                     ++failures;
         } catch (const std::exception& e) {
             ++failures;

@@ -4,6 +4,7 @@
 
 #include "vouchers/templates/FrmCerGetTemp.h"
 #include "vouchers/templates/FrmCerTempformula.h"
+#include "vouchers/templates/FrmCerTempRow.h"
 #include "vouchers/templates/FrmCerTemplate.h"
 #include "vouchers/templates/TemplateStore.h"
 
@@ -36,7 +37,8 @@ TemplateLine templateLine(int row, const QString& code, const QString& dir, cons
     l.Money = money;
     l.IsQuantity = !quantity.isNull();
     l.Quantity = quantity;
-    l.DJ = l.IsQuantity ? 3 : 0;
+    if (l.IsQuantity)
+        l.DJ = core::UnitPrice::fromText(QStringLiteral("3"));
     return l;
 }
 
@@ -244,6 +246,56 @@ TEST_P(TemplateWindowsTest, TheMaintenanceWindowsLineCommands)
     EXPECT_TRUE(TemplateStore(db()).lines(QStringLiteral("T1")).isEmpty());
     w.deleteTemplate();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请选择模板后、再删除！"));
+}
+
+TEST_P(TemplateWindowsTest, TheLineEditorFollowsTheAccountAndStoresTheLine)
+{
+    addAccount({QStringLiteral("2001"), QStringLiteral("只借"), {QStringLiteral("jffs")}});
+    addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("Quantity")}});
+    testing::ScriptedPickers pickers;
+    setTemplatePickers(&pickers);
+    FrmCerTempRow& editor = ui::form<FrmCerTempRow>();
+    editor.TempID = QStringLiteral("T1");
+    editor.AddFalg = true;
+    editor.DialBy = true;
+    editor.Text1[0]->setText(QStringLiteral("4"));
+
+    pickers.account(QStringLiteral("2001")).account(QStringLiteral("1405")).account(QStringLiteral("5001"));
+    editor.UCCommand1_Click(3);
+    EXPECT_FALSE(editor.OptDir[0]->isEnabled());
+    EXPECT_TRUE(editor.OptDir[0]->isChecked());
+    editor.UCCommand1_Click(3);   // a quantity account: the formulas typed so far stay
+    editor.Text1[4]->setText(QStringLiteral("SRow2"));
+    editor.Text1[5]->setText(QStringLiteral("12.5元"));
+    EXPECT_TRUE(editor.OptDir[1]->isEnabled());
+    EXPECT_TRUE(editor.OptDir[0]->isChecked());
+    editor.UCCommand1_Click(3);   // no quantities: the quantity fields empty and go off
+    EXPECT_FALSE(editor.Text1[4]->isEnabled());
+    EXPECT_EQ(editor.Text1[4]->text(), QString());
+    editor.UCCommand1_Click(1);   // the quantity formula's pad stays shut
+
+    editor.Command1_Click(0);
+    EXPECT_EQ(dialogs->texts(), QStringList({QStringLiteral("摘要不能为空!")}));
+    editor.Text1[1]->setText(QStringLiteral("  "));   // counted, not trimmed, then stored trimmed
+    editor.Command1_Click(0);
+    EXPECT_TRUE(editor.SaveFalg);
+    const std::optional<TemplateLine> stored = TemplateStore(db()).findLine(QStringLiteral("T1"), 4);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Summary, QString());
+    EXPECT_EQ(stored->ClassCode, QStringLiteral("5001"));
+    EXPECT_FALSE(stored->DirLock);
+    EXPECT_FALSE(stored->IsQuantity);
+    EXPECT_TRUE(stored->DJ.isZero());
+
+    editor.Form_Load();
+    editor.TempID = QStringLiteral("T1");
+    editor.Text1[0]->setText(QStringLiteral("4"));
+    editor.Text1[1]->setText(QStringLiteral("又一行"));
+    editor.Text1[2]->setText(QStringLiteral("1001"));
+    editor.Command1_Click(0);   // another user took line 4 meanwhile
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("T1 模板已经存在 4 行!"));
+    EXPECT_FALSE(editor.SaveFalg);
+    setTemplatePickers(nullptr);
 }
 
 QM_INSTANTIATE_ENGINES(TemplateWindowsTest);
