@@ -80,6 +80,7 @@ QWidget* FrmCerGetTemp::buildHeader()
     TxtZY->setObjectName(QStringLiteral("TxtZY"));
     UCCommand1 = new core::UCCommand(box);
     UCCommand1->setObjectName(QStringLiteral("UCCommand1(4)"));
+    UCCommand1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(UCCommand1, &core::UCCommand::Click, this, ui::guarded(this, [this] { UCCommand1_Click(4); }));
 
     g->addWidget(new QLabel(QStringLiteral("凭证日期:"), box), 0, 0);

@@ -62,6 +62,7 @@ FrmCerTempRow::FrmCerTempRow(QWidget* parent) : QDialog(parent)
     // The picker buttons beside their boxes: 4 summary, 3 account, 0 amount, 1 quantity.
     for (const auto& [index, box] : {std::pair{4, 1}, std::pair{3, 2}, std::pair{0, 3}, std::pair{1, 4}}) {
         auto* b = new core::UCCommand(this);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         b->setObjectName(QStringLiteral("UCCommand1(%1)").arg(index));
         connect(b, &core::UCCommand::Click, this, ui::guarded(this, [this, i = index] { UCCommand1_Click(i); }));
         UCCommand1[index] = b;

@@ -62,6 +62,11 @@ FrmCerTemplate::FrmCerTemplate(QWidget* parent) : QDialog(parent)
     Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &FrmCerTemplate::Grid_DblClick));
     m_lines = std::make_unique<TemplateGrid>(*Grid);
+    // Blank, without a header, until a template is chosen.
+    Grid->setFixedRows(0);
+    Grid->setFixedCols(0);
+    Grid->setRows(0);
+    Grid->setCols(0);
 
     auto* moves = new QVBoxLayout;
     for (int i = 0; i < 2; ++i) {
