@@ -8,10 +8,13 @@
 #include "vouchers/templates/FrmCerTemplate.h"
 #include "vouchers/templates/TemplateStore.h"
 
+#include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
+#include "vouchers/entry/frmCerInput.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/tests/DeskFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +250,29 @@ TEST_P(TemplateWindowsTest, TheMaintenanceWindowsLineCommands)
     EXPECT_TRUE(TemplateStore(db()).lines(QStringLiteral("T1")).isEmpty());
     w.deleteTemplate();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请选择模板后、再删除！"));
+}
+
+TEST_P(TemplateWindowsTest, VoucherEntryOpensTheFillInWindowAndShowsWhatItWrote)
+{
+    gMenuKey = QStringLiteral("mnuLrpzch");
+    frmCerInput& entry = ui::form<frmCerInput>();
+    entry.show();
+    bool shown = false;
+    QTimer::singleShot(0, [this, &shown] {
+        auto* w = qobject_cast<FrmCerGetTemp*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        shown = true;
+        typeInto(*w, 1, 5, QStringLiteral("30"));
+        typeInto(*w, 4, 5, QStringLiteral("0"));
+        w->cmdTC_Click(1);
+        dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要生成凭证吗?"));
+        w->cmdTC_Click(0);
+        w->cmdTC_Click(2);
+    });
+    entry.ToolBar_ButtonClick(QStringLiteral("mb"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("成功生成 < 1 > 号凭证!"));
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
 }
 
 TEST_P(TemplateWindowsTest, TheLineEditorFollowsTheAccountAndStoresTheLine)
