@@ -9,6 +9,7 @@
 #include "books/BookDesk.h"
 #include "closing/ClosingWindows.h"
 #include "core/SignInContext.h"
+#include "documents/DocumentWindows.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/DocumentEntryChoice.h"
@@ -183,7 +184,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
 const std::vector<KeyEntry>& ListBarKeys::business()
 {
     static const std::vector<KeyEntry> table{
-        {QStringLiteral("mnuYSPJLBch"), notYet("FrmPiaojuLX")},
+        {QStringLiteral("mnuYSPJLBch"), [](MDIMain&) { documents::showBillTypes(); }},
         {QStringLiteral("mnuYSPJPZch"), notYet("FrmjxcPingZhong")},
         {QStringLiteral("mnuYSDSHch"), notYet("frmyingSKDJShengHe")},
         {QStringLiteral("mnuYFDSHch"), notYet("frmyingFKDJShengHe")},
