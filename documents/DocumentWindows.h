@@ -7,5 +7,7 @@ namespace qm::documents {
 // The bill-type manager, shown without waiting and brought to the front; a second call while it
 // is open only brings it to the front.
 void showBillTypes();
+// The goods catalogue, loaded afresh (LoadGrid) and brought to the front.
+void showGoodsCatalogue();
 
 } // namespace qm::documents

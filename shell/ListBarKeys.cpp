@@ -185,7 +185,7 @@ const std::vector<KeyEntry>& ListBarKeys::business()
 {
     static const std::vector<KeyEntry> table{
         {QStringLiteral("mnuYSPJLBch"), [](MDIMain&) { documents::showBillTypes(); }},
-        {QStringLiteral("mnuYSPJPZch"), notYet("FrmjxcPingZhong")},
+        {QStringLiteral("mnuYSPJPZch"), [](MDIMain&) { documents::showGoodsCatalogue(); }},
         {QStringLiteral("mnuYSDSHch"), notYet("frmyingSKDJShengHe")},
         {QStringLiteral("mnuYFDSHch"), notYet("frmyingFKDJShengHe")},
         {QStringLiteral("mnuFKSHch"), notYet("frmyingFKDJShengHe")},

@@ -1,6 +1,8 @@
 #include "documents/goods/GoodsCatalogueStore.h"
 
 #include "accounts/common/AccountCode.h"
+#include "accounts/common/AccountScope.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -57,6 +59,46 @@ const QString kGoodsValueColumns =
 
 const QString GoodsCatalogueStore::kGone = QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
 const QString GoodsCatalogueStore::kDuplicate = QStringLiteral("名称有重复！");
+
+namespace {
+
+std::optional<accounts::CategoryColumn> goodsColumn(const QString& name, const QVector<schema::Dimension>&)
+{
+    using C = accounts::CategoryColumn;
+    static const QVector<C> columns = {
+        {QStringLiteral("code"), C::Text},    {QStringLiteral("name"), C::Text},    {QStringLiteral("unit"), C::Text},
+        {QStringLiteral("guige"), C::Text},   {QStringLiteral("xinghao"), C::Text}, {QStringLiteral("beizhu"), C::Text},
+        {QStringLiteral("bzsl"), C::Number},  {QStringLiteral("txcode"), C::Text},  {QStringLiteral("danjulx"), C::Text},
+        {QStringLiteral("zjm"), C::Text},     {QStringLiteral("cg_price"), C::Number}, {QStringLiteral("xs_price"), C::Number},
+        {QStringLiteral("kc"), C::Flag},      {QStringLiteral("Detail"), C::Flag},  {QStringLiteral("delflag"), C::Flag},
+    };
+    for (const C& c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return std::nullopt;
+}
+
+} // namespace
+
+accounts::ListLayoutSource GoodsCatalogueStore::listSource()
+{
+    return {QStringLiteral("jxcPZRowListOption"), &goodsColumn};
+}
+
+db::RowSet GoodsCatalogueStore::list(const QString& groupCode, bool stopped, const QStringList& fields)
+{
+    QStringList columns = {QStringLiteral("ID"), QStringLiteral("Detail"), QStringLiteral("delflag")};
+    for (const QString& f : fields) {
+        const std::optional<accounts::CategoryColumn> c = goodsColumn(f, {});
+        columns << (c ? db::quoteIdentifier(m_connection.engine(), c->name) : QStringLiteral("NULL"));
+    }
+    accounts::SqlCondition where{QStringLiteral("coalesce(delflag, 0) = ?"), {stopped ? 1 : 0}};
+    if (!groupCode.isEmpty())
+        where = where && accounts::AccountScope::beginsWith(QStringLiteral("Code"), groupCode);
+    return m_connection.query(
+        QStringLiteral("SELECT %1 FROM jxcPingZhong WHERE %2 ORDER BY Code").arg(columns.join(QStringLiteral(", ")), where.sql),
+        where.params);
+}
 
 std::optional<GoodsItem> GoodsCatalogueStore::find(int id)
 {

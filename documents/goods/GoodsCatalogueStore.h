@@ -5,6 +5,7 @@
 // their ID, never by their name. Every write is one write-locked transaction that takes the code
 // again and repeats its checks, so two workstations never store one code or one name twice.
 
+#include "accounts/chart/AccountListLayout.h"
 #include "accounts/chart/StoreResult.h"
 #include "core/Money.h"
 
@@ -64,6 +65,12 @@ public:
     static constexpr int kSerialDigits = 4;
 
     explicit GoodsCatalogueStore(db::Connection& connection) : m_connection(connection) {}
+
+    // The catalogue's list layout: jxcPZRowListOption over the columns of jxcPingZhong.
+    static accounts::ListLayoutSource listSource();
+    // The list of the goods below (and at) the code `groupCode` (empty: all), live or stopped,
+    // by code: ID, Detail and delflag, then `fields` (names of the list layout) in order.
+    db::RowSet list(const QString& groupCode, bool stopped, const QStringList& fields);
 
     std::optional<GoodsItem> find(int id);
     // The code a new good below `parentId` (0: the top) gets; `shownName` is the parent as the

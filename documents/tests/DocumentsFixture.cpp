@@ -47,6 +47,15 @@ void DocumentsTest::addDocument(bool sales, int autoNum, const QString& billType
                  {autoNum, billType, number.isEmpty() ? QVariant() : QVariant(number)});
 }
 
+void DocumentsTest::addGood(int id, const QString& code, const QString& name, int preItem, bool detail, bool stopped,
+                            const QString& danjulx, const QString& zjm)
+{
+    db().execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+                 {id, code, name, preItem == 0 ? QVariant() : QVariant(preItem), detail ? 1 : 0, stopped ? 1 : 0, danjulx,
+                  zjm});
+}
+
 int DocumentsTest::number(const QString& sql, const QVariantList& params)
 {
     return db().scalar(sql, params).toInt();
