@@ -8,6 +8,7 @@
 #include "accounts/chart/AccountListLayout.h"
 #include "accounts/chart/StoreResult.h"
 #include "core/Money.h"
+#include "platform/db/RowSet.h"
 
 #include <QString>
 #include <QVector>
