@@ -507,16 +507,21 @@ void FrmjxcPingZhong::deleteClicked()
     applyState();
 }
 
-void FrmjxcPingZhong::PrintCatalogue()
+QVector<accounts::MasterListLine> FrmjxcPingZhong::catalogueLines() const
 {
     QVector<accounts::MasterListLine> lines;
-    QTreeWidgetItemIterator it(GridTree);
-    for (; *it; ++it) {
+    for (QTreeWidgetItemIterator it(GridTree); *it; ++it) {
         const QString key = KeyedTree::key(*it);
         if (key != KeyedTree::kRootKey)
             lines.push_back({{key.mid(1), QString(), (*it)->text(0)}});
     }
-    accounts::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), lines, accounts::ListOutput::Preview, this);
+    return lines;
+}
+
+void FrmjxcPingZhong::PrintCatalogue()
+{
+    accounts::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), catalogueLines(),
+                              accounts::ListOutput::Preview, this);
 }
 
 void FrmjxcPingZhong::nameKey(int key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/chart/AccountListLayout.h"
+#include "accounts/common/MasterListPrinter.h"
 #include "accounts/common/MasterDataEditor.h"
 
 #include <QVector>
@@ -56,6 +57,8 @@ public:
     void allselect_Click();
     void Command1_Click(int Index);
     void PrintCatalogue();
+    // What the print puts on paper: every node but the root, in tree order (ID in A, text in C).
+    QVector<accounts::MasterListLine> catalogueLines() const;
 
     accounts::KeyedTree* GridTree;
     ui::FlexGrid* Grid;
