@@ -184,6 +184,30 @@ TEST_P(GoodsWindowsTest, CatalogueAddsAGoodInTheFrame)
     EXPECT_TRUE(w.button(QStringLiteral("close"))->isEnabled());
 }
 
+// Two goods of one name (stored before names were checked): the list acts on the row it shows.
+TEST_P(GoodsWindowsTest, ListRowsActOnTheirOwnGoodNeverOnANamesake)
+{
+    addGood(8, QStringLiteral("B0001"), QStringLiteral("螺纹钢"), 5, true);
+    db().execute(QStringLiteral("UPDATE jxcPingZhong SET Detail = 0 WHERE ID = 5"));
+    FrmjxcPingZhong& w = ui::form<FrmjxcPingZhong>();
+    w.LoadGrid();
+    ui::show(w);
+    clickNode(*w.GridTree, w.GridTree->node("K5"));
+    ASSERT_EQ(column(*w.Grid, 0), (QStringList{"B", "B0001"}));
+    clickCell(*w.Grid, 2, 1);
+    EXPECT_EQ(w.EDWhere, QStringLiteral("List"));
+    w.ToolBar_ButtonClick(QStringLiteral("edit"));
+    EXPECT_EQ(w.TxtPro[0]->text(), QStringLiteral("B0001"));
+    w.TxtPro[4]->setText(QStringLiteral("Φ12"));
+    w.Command1_Click(0);
+    EXPECT_EQ(dialogs.texts(), QStringList{"名称有重复！"}) << "the namesake elsewhere counts";
+    w.TxtPro[2]->setText(QStringLiteral("盘圆"));
+    w.Command1_Click(0);
+    EXPECT_EQ(text(QStringLiteral("SELECT guige FROM jxcPingZhong WHERE ID = 8")), QStringLiteral("Φ12"));
+    EXPECT_EQ(text(QStringLiteral("SELECT Name FROM jxcPingZhong WHERE ID = 3")), QStringLiteral("螺纹钢"));
+    EXPECT_EQ(text(QStringLiteral("SELECT coalesce(guige, '') FROM jxcPingZhong WHERE ID = 3")), QString());
+}
+
 // The print takes the tree's nodes in tree order, root left out: 38 of them fill two pages.
 TEST_P(GoodsWindowsTest, CataloguePrintLinesFollowTheTree)
 {
