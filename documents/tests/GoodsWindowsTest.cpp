@@ -72,6 +72,28 @@ TEST_P(GoodsWindowsTest, GoodsPickerChoosesGroupsWithGoodsAndGoodsBelowTheTop)
     EXPECT_FALSE(p.chosen());
 }
 
+TEST_P(GoodsWindowsTest, GoodsPickerKeysInCodeMode)
+{
+    auto& p = picker<accounts::FrmPingZhongSelect>();
+    KeyedTree& tree = *p.CateTree;
+    p.Option1[0]->click();
+    tree.setFocus();
+    key(tree, Qt::Key_Return);   // on the root: the first top-level good is highlighted, nothing chosen
+    EXPECT_EQ(KeyedTree::key(tree.selectedNode()), QStringLiteral("K1"));
+    EXPECT_TRUE(p.isVisible());
+    key(tree, Qt::Key_5);         // the top-level good whose ID begins with 5
+    EXPECT_EQ(KeyedTree::key(tree.selectedNode()), QStringLiteral("K5"));
+    key(tree, Qt::Key_F3);        // the last of its siblings: nothing further
+    EXPECT_EQ(KeyedTree::key(tree.selectedNode()), QStringLiteral("K5"));
+    tree.setCurrentItem(tree.node("K1"));
+    key(tree, Qt::Key_Return);    // a top-level group with goods: it is chosen itself
+    EXPECT_TRUE(p.chosen());
+    EXPECT_EQ(p.chosenId(), 1);
+    ui::show(p);
+    key(tree, Qt::Key_Escape);
+    EXPECT_FALSE(p.chosen());
+}
+
 TEST_P(GoodsWindowsTest, BillTypePickerChoosesLeafTypesOnly)
 {
     addType(QStringLiteral("1001"), QStringLiteral("销售"), false);
