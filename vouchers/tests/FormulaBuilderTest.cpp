@@ -149,8 +149,12 @@ const TextCase kTextCases[] = {
     {"StandardUnknown", WizardTab::Standard, "XYZ", {}, "nothing"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormulaTextTest, ::testing::ValuesIn(kTextCases),
-                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+std::string formulaTextCaseName(const ::testing::TestParamInfo<TextCase>& row)
+{
+    return row.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaTextTest, ::testing::ValuesIn(kTextCases), formulaTextCaseName);
 
 TEST(FormulaPlacementTest, CaretEndAndWhole)
 {

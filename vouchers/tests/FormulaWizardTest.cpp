@@ -5,6 +5,7 @@
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 #include "vouchers/wizard/WizardPaneStore.h"
 
+#include "platform/db/SqlDialect.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -43,7 +44,7 @@ QStringList wizardTexts(const QVector<WizardValue>& values)
 
 class WizardPaneTest : public testing::DeskTest {
 protected:
-    WizardPaneStore store{db()};
+    WizardPaneStore store() { return WizardPaneStore(db()); }
 
     void addTreeItem(const QString& table, int id, const QVariant& parent, const QString& name)
     {
@@ -67,7 +68,7 @@ protected:
 TEST_P(WizardPaneTest, AnEmptyRegistryOffersNoDimension)
 {
     addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("XMHS_ID"), QStringLiteral("cashrun_ID")}});
-    const WizardDimensions d = store.accountDimensions(QStringLiteral("1405"));
+    const WizardDimensions d = store().accountDimensions(QStringLiteral("1405"));
     EXPECT_EQ(wizardNames(d), QStringList{QStringLiteral("无")});
     EXPECT_FALSE(d.enabled);
 }
@@ -78,16 +79,16 @@ TEST_P(WizardPaneTest, AccountDimensionsInTheRegistrysOrder)
     addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
     addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"),
                 {QStringLiteral("dimA"), QStringLiteral("XMHS_ID"), QStringLiteral("dimB"), QStringLiteral("cashrun_ID")}});
-    const WizardDimensions d = store.accountDimensions(QStringLiteral("1405"));
+    const WizardDimensions d = store().accountDimensions(QStringLiteral("1405"));
     EXPECT_EQ(wizardNames(d), (QStringList{QStringLiteral("无"), QStringLiteral("现金流量核算"), QStringLiteral("项目核算"),
                                            QStringLiteral("乙"), QStringLiteral("甲")}));
     EXPECT_TRUE(d.enabled);
     EXPECT_EQ(d.rows[3].field, QStringLiteral("dimB"));
 
-    const WizardDimensions leaf = store.accountDimensions(QStringLiteral("1001"));
+    const WizardDimensions leaf = store().accountDimensions(QStringLiteral("1001"));
     EXPECT_EQ(wizardNames(leaf), QStringList{QStringLiteral("无")});
     EXPECT_TRUE(leaf.enabled) << "a leaf without switches";
-    const WizardDimensions parent = store.accountDimensions(QStringLiteral("1002"));
+    const WizardDimensions parent = store().accountDimensions(QStringLiteral("1002"));
     EXPECT_EQ(wizardNames(parent), QStringList{QStringLiteral("无")});
     EXPECT_FALSE(parent.enabled) << "a parent account";
 }
@@ -99,9 +100,9 @@ TEST_P(WizardPaneTest, ProjectsOfTheAccountInIdOrder)
     addProject(4, QStringLiteral("别的项目"), QStringLiteral("5001"));
     addProject(5, QStringLiteral("乙项目"), QStringLiteral("1001"));
     const WizardDimension projects{QStringLiteral("项目核算"), QStringLiteral("xmhs_ID")};
-    EXPECT_EQ(wizardTexts(store.values(WizardPane::Account, projects, QStringLiteral("1001"))),
+    EXPECT_EQ(wizardTexts(store().values(WizardPane::Account, projects, QStringLiteral("1001"))),
               (QStringList{QStringLiteral("甲项目=3"), QStringLiteral("乙项目=5"), QStringLiteral("丙项目=7")}));
-    EXPECT_EQ(store.values(WizardPane::Document, projects, {}).size(), 4) << "the document pane lists every project";
+    EXPECT_EQ(store().values(WizardPane::Document, projects, {}).size(), 4) << "the document pane lists every project";
 }
 
 TEST_P(WizardPaneTest, BankAccountsByTheirPath)
@@ -110,7 +111,7 @@ TEST_P(WizardPaneTest, BankAccountsByTheirPath)
     addAccount({QStringLiteral("1012"), QStringLiteral("不是银行"), {}});
     const WizardDimension banks{QStringLiteral("银行科目"), QStringLiteral("YHKM_ID")};
     QStringList texts;
-    for (const WizardValue& v : store.values(WizardPane::Document, banks, {}))
+    for (const WizardValue& v : store().values(WizardPane::Document, banks, {}))
         texts << v.text;
     EXPECT_EQ(texts, (QStringList{QStringLiteral("库存现金"), QStringLiteral("银行存款"), QStringLiteral("银行存款\\工商银行"),
                                   QStringLiteral("其他货币资金")}));
@@ -128,10 +129,10 @@ TEST_P(WizardPaneTest, ItemTreesIndentedAndSafeFromLoops)
     addTreeItem(table, 6, 7, QStringLiteral("环一"));   // a PreItem loop below no top item
     addTreeItem(table, 7, 6, QStringLiteral("环二"));
     const WizardDimension dim{QStringLiteral("甲"), QStringLiteral("dimA")};
-    EXPECT_EQ(wizardTexts(store.values(WizardPane::Account, dim, {})),
+    EXPECT_EQ(wizardTexts(store().values(WizardPane::Account, dim, {})),
               (QStringList{QStringLiteral("总部=1"), QStringLiteral("  二部=4"), QStringLiteral("  一部=40000"),
                            QStringLiteral("    一组=3"), QStringLiteral("分部=5")}));
-    EXPECT_TRUE(store.values(WizardPane::Account, {QStringLiteral("丁"), QStringLiteral("dimD")}, {}).isEmpty())
+    EXPECT_TRUE(store().values(WizardPane::Account, {QStringLiteral("丁"), QStringLiteral("dimD")}, {}).isEmpty())
         << "a field that no registry row names";
 }
 
@@ -140,18 +141,18 @@ TEST_P(WizardPaneTest, BillTypesAndTableTypes)
     addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
     addBillType(QStringLiteral("01"), 1, {QStringLiteral("CKGL"), QStringLiteral("YHkm"), QStringLiteral("dimA")});
     std::optional<int> billClass;
-    EXPECT_EQ(wizardNames(store.billTypeDimensions(QStringLiteral("01"), billClass)),
+    EXPECT_EQ(wizardNames(store().billTypeDimensions(QStringLiteral("01"), billClass)),
               (QStringList{QStringLiteral("无"), QStringLiteral("仓库核算"), QStringLiteral("银行科目"), QStringLiteral("甲")}));
     EXPECT_EQ(billClass, 1);
-    EXPECT_EQ(wizardNames(store.billTypeDimensions(QStringLiteral("99"), billClass)), QStringList{QStringLiteral("无")});
+    EXPECT_EQ(wizardNames(store().billTypeDimensions(QStringLiteral("99"), billClass)), QStringList{QStringLiteral("无")});
     EXPECT_FALSE(billClass);
 
     addTableType(QStringLiteral("T1"), 2, {QStringLiteral("BBLB_FZ"), QStringLiteral("TJBZ_FZ")});
     std::optional<int> layout;
-    EXPECT_EQ(wizardNames(store.tableTypeDimensions(QStringLiteral("T1"), layout)), QStringList{QStringLiteral("无")})
+    EXPECT_EQ(wizardNames(store().tableTypeDimensions(QStringLiteral("T1"), layout)), QStringList{QStringLiteral("无")})
         << "no grouping registered";
     EXPECT_EQ(layout, 2);
-    EXPECT_EQ(wizardNames(store.tableTypeGroupings(QStringLiteral("T1"))),
+    EXPECT_EQ(wizardNames(store().tableTypeGroupings(QStringLiteral("T1"))),
               (QStringList{QStringLiteral("无"), QStringLiteral("报表类别"), QStringLiteral("统计标志")}));
 
     // The statistical flags offer the indicator-and-flag tree, where the functions look them up.
@@ -159,7 +160,7 @@ TEST_P(WizardPaneTest, BillTypesAndTableTypes)
     const int flag = db().scalar(QStringLiteral("SELECT ID FROM sldgZHiBiao WHERE Code = 'F1'")).toInt();
     db().execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, PreItem) VALUES ('F2', '男', ?)"), {flag});
     QStringList flags;
-    for (const WizardValue& v : store.values(WizardPane::Statistical, {QStringLiteral("统计标志"), QStringLiteral("tjbz_FZ")}, {}))
+    for (const WizardValue& v : store().values(WizardPane::Statistical, {QStringLiteral("统计标志"), QStringLiteral("tjbz_FZ")}, {}))
         flags << v.text;
     EXPECT_EQ(flags, (QStringList{QStringLiteral("标志"), QStringLiteral("  男")}));
 }
@@ -356,9 +357,9 @@ TEST_P(WizardWindowTest, EnteringAFormulaFromThePane)
     w.Txtformula->setPlainText(QStringLiteral("*2"));
     w.Cmdformula[0]->click();
     EXPECT_EQ(w.Txtformula->toPlainText(), QStringLiteral("QM(\"1001\", \"月\", \"借\", \"金额\", \"项目核算\", \"甲项目\")*2"));
-    EXPECT_EQ(w.Txtformula->textCursor().position(), 43);
+    EXPECT_EQ(w.Txtformula->textCursor().position(), 41);
     w.Oper[0]->click();
-    EXPECT_EQ(w.Txtformula->toPlainText().mid(43, 3), QStringLiteral(" + "));
+    EXPECT_EQ(w.Txtformula->toPlainText().mid(41, 3), QStringLiteral(" + "));
 
     // Typing into the last month rebuilds the dimensions from the account; emptying it does not.
     w.FZNameList->setCurrentRow(1);

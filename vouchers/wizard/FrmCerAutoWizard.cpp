@@ -134,9 +134,12 @@ void FrmCerAutoWizard::buildTabs()
 {
     forTab = new QTabWidget(this);
     forTab->setObjectName(QStringLiteral("forTab"));
-    m_panes[0] = Pane{WizardPane::Account, WizardTab::Account};
-    m_panes[1] = Pane{WizardPane::Document, WizardTab::Document};
-    m_panes[2] = Pane{WizardPane::Statistical, WizardTab::Statistical};
+    m_panes[0].number = WizardPane::Account;
+    m_panes[0].tab = WizardTab::Account;
+    m_panes[1].number = WizardPane::Document;
+    m_panes[1].tab = WizardTab::Document;
+    m_panes[2].number = WizardPane::Statistical;
+    m_panes[2].tab = WizardTab::Statistical;
     m_panes[0].firstDirection = 0;
     m_panes[0].firstKind = 0;
     m_panes[0].kindCount = 2;

@@ -127,22 +127,22 @@ protected:
 private:
     // The controls of one parameter pane, as the shared handlers see them.
     struct Pane {
-        WizardPane number;
-        WizardTab tab;
-        ui::FlexGrid* grid;
-        QGroupBox* frame;
-        QLineEdit* code;
-        QLineEdit* firstMonth;
-        QLineEdit* lastMonth;
-        QFrame* line;
-        QLineEdit* item;  // none on the account pane
-        QCheckBox* previousMonth;
-        QListWidget* names;
-        QListWidget* values;
-        QListWidget* fields;
-        int firstDirection;  // ZSOptDir of the first option group
-        int firstKind;       // ZSOptLX of the second option group
-        int kindCount;
+        WizardPane number = WizardPane::Account;
+        WizardTab tab = WizardTab::Account;
+        ui::FlexGrid* grid = nullptr;
+        QGroupBox* frame = nullptr;
+        QLineEdit* code = nullptr;
+        QLineEdit* firstMonth = nullptr;
+        QLineEdit* lastMonth = nullptr;
+        QFrame* line = nullptr;
+        QLineEdit* item = nullptr;  // none on the account pane
+        QCheckBox* previousMonth = nullptr;
+        QListWidget* names = nullptr;
+        QListWidget* values = nullptr;
+        QListWidget* fields = nullptr;
+        int firstDirection = 0;  // ZSOptDir of the first option group
+        int firstKind = 0;       // ZSOptLX of the second option group
+        int kindCount = 0;
     };
 
     void buildFormulaRow();
@@ -156,7 +156,7 @@ private:
     Pane* paneOfTab(int tab);
 
     void resetLists(Pane& p);
-    void resetPane(Pane& p, bool forTab);
+    void resetPane(Pane& p, bool tabChosen);
     void gridClick(Pane& p);
     void dimensionClick(Pane& p);
     void showDimensions(Pane& p, const WizardDimensions& dimensions);

@@ -66,10 +66,10 @@ void FrmCerAutoWizard::resetLists(Pane& p)
     p.values->clear();
 }
 
-void FrmCerAutoWizard::resetPane(Pane& p, bool forTab)
+void FrmCerAutoWizard::resetPane(Pane& p, bool tabChosen)
 {
     resetLists(p);
-    if (forTab && p.number == WizardPane::Statistical) {
+    if (tabChosen && p.number == WizardPane::Statistical) {
         selectOption(ZSOptDir[4], false);
         selectOption(ZSOptDir[5], false);
     }
@@ -81,7 +81,7 @@ void FrmCerAutoWizard::resetPane(Pane& p, bool forTab)
     if (p.number != WizardPane::Statistical)
         selectOption(ZSOptDir[std::size_t(p.firstDirection)], true);
     selectOption(ZSOptLX[std::size_t(p.firstKind)], true);
-    if (forTab && p.number == WizardPane::Account) {
+    if (tabChosen && p.number == WizardPane::Account) {
         ZSLine->hide();
         TxtZSCS[2]->hide();
         ZSGrid->setRow(1);
