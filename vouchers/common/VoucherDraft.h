@@ -39,6 +39,7 @@ struct VoucherLineDraft {
     int CKID = -1;
     int CashRunOff = -1;
     QVector<DimensionValue> dimensions;
+    int RowsCount = 0;           // the line's number; 0: its place among the draft's lines
 };
 
 // A voucher to be written: header and lines in their order.

@@ -98,6 +98,13 @@ std::optional<QString> VoucherWriter::draftRefusal(const VoucherDraft& draft) co
     return std::nullopt;
 }
 
+std::optional<QString> VoucherWriter::dateRefusal(const QDate& date)
+{
+    if (auto refusal = core::PeriodGuard(m_connection).refusal(date, m_messages.period))
+        return refusal;
+    return laterDateRefusal(date);
+}
+
 std::optional<QString> VoucherWriter::laterDateRefusal(const QDate& date)
 {
     const VoucherMonth month = VoucherMonth::of(date);
@@ -236,7 +243,8 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVe
                                QStringLiteral("Summary"), QStringLiteral("Debit_fs"), QStringLiteral("Credit_fs"),
                                QStringLiteral("DJ")};
         // Whole fen and quantities at their places: what the columns hold is exact.
-        QVariantList values = {autoNum, line.CateCode, ++rowsCount, line.Summary,
+        ++rowsCount;
+        QVariantList values = {autoNum, line.CateCode, line.RowsCount > 0 ? line.RowsCount : rowsCount, line.Summary,
                                line.Debit.toDouble(), line.Credit.toDouble(), line.DJ.toDouble()};
         auto put = [&columns, &values](const QString& column, const QVariant& value) {
             columns << column;

@@ -75,6 +75,10 @@ public:
         int cerID = 1;
         std::optional<QDate> adoptedDate;
     };
+    // Why a new voucher dated `date` would be refused by the period control or a later voucher
+    // of its month; add() asks the same again under the lock.
+    std::optional<QString> dateRefusal(const QDate& date);
+
     static FreeNumber firstFreeNumber(const QVector<std::pair<int, QDate>>& numbered);
     // The walk over the numbered vouchers of `month` as stored.
     FreeNumber freeNumberOfMonth(const VoucherMonth& month);
