@@ -119,7 +119,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuYebch"), modeless<accounts::FrmSurplus>()},
         {QStringLiteral("mnuPzjzch"), [](MDIMain&) { vouchers::openVoucherPosting(); }},
         {QStringLiteral("mnuPZMBSCch"), notYet("FrmCerGetTemp")},
-        {QStringLiteral("mnuZZSCch"), notYet("FrmCerCreate")},
+        {QStringLiteral("mnuZZSCch"), [](MDIMain&) { vouchers::openAutoVoucherRun(); }},
         {QStringLiteral("mnuKMQXGLch"), [](MDIMain&) { closing::showDataRights(); }},
         {QStringLiteral("mnuWbpzch"), notYet("FrmWBPZ")},
         {QStringLiteral("mnuGDZCLRch"), notYet("FrmGDZCbzdj")},

@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include "vouchers/audit/FrmCerShengHe.h"
+#include "vouchers/autovouchers/FrmCerCreate.h"
 #include "vouchers/audit/FrmCerShengHeQuery.h"
 #include "vouchers/common/FrmSummary.h"
 #include "vouchers/entry/frmCerInput.h"
@@ -29,6 +30,13 @@ void openVoucherAudit()
     if (ui::isLoaded<FrmCerShengHeQuery>() && query.Enterflag)
         ui::showModal(ui::form<FrmCerShengHe>());
     ui::unload<FrmCerShengHeQuery>();
+}
+
+void openAutoVoucherRun()
+{
+    FrmCerCreate& run = ui::form<FrmCerCreate>();
+    ui::show(run);
+    run.raise();
 }
 
 void openVoucherPosting()
