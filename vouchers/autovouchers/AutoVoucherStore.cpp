@@ -104,7 +104,23 @@ QVector<AutoVoucherLine> AutoVoucherStore::lines(const QString& number)
     return lines;
 }
 
+bool AutoVoucherStore::hasLine(const QString& number, int row)
+{
+    return m_connection.scalar(QStringLiteral("SELECT count(*) FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
+                               {m_kind, number, row})
+               .toInt()
+           > 0;
+}
+
 void AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& line)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"), {m_kind, number, line.row});
+    insertLine(number, line);
+    tx.commit();
+}
+
+void AutoVoucherStore::insertLine(const QString& number, const AutoVoucherLine& line)
 {
     schema::DimensionRegistry registry(m_connection);
     QStringList columns{QStringLiteral("pzlx"),  QStringLiteral("CerID"), QStringLiteral("RowID"),      QStringLiteral("Summary"),
@@ -120,10 +136,7 @@ void AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& l
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"), {m_kind, number, line.row});
     m_connection.execute(QStringLiteral("INSERT INTO AutoCerChild (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')), values);
-    tx.commit();
 }
 
 bool AutoVoucherStore::swapLines(const QString& number, int a, int b)

@@ -57,8 +57,12 @@ public:
 
     // By line number.
     QVector<AutoVoucherLine> lines(const QString& number);
-    // Writes a line at its number, replacing what stood there.
+    // Writes a line at its number, replacing what stood there. An item missing from `items` is
+    // written -1, a null one NULL.
     void writeLine(const QString& number, const AutoVoucherLine& line);
+    // Adds a line; a line already at its number fails (DbError).
+    void insertLine(const QString& number, const AutoVoucherLine& line);
+    bool hasLine(const QString& number, int row);
     // Lines a and b exchange their numbers; false, and nothing changed, unless both exist.
     bool swapLines(const QString& number, int a, int b);
     // Deletes line n and moves the later lines up by one; the warning when no line from n on
