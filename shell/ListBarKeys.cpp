@@ -58,7 +58,7 @@ Action automaticVouchers(AutoVoucherKind kind)
     return [kind](MDIMain&) {
         gAutoCerCaption = gMenuCaption;
         gAutoCerKind = kind;
-        Later::pending("FrmCerAuto");
+        vouchers::openAutoVoucherDefinitions();
     };
 }
 

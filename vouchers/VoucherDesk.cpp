@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include "vouchers/audit/FrmCerShengHe.h"
+#include "vouchers/autovouchers/FrmCerAuto.h"
 #include "vouchers/autovouchers/FrmCerCreate.h"
 #include "vouchers/audit/FrmCerShengHeQuery.h"
 #include "vouchers/common/FrmSummary.h"
@@ -37,6 +38,12 @@ void openAutoVoucherRun()
     FrmCerCreate& run = ui::form<FrmCerCreate>();
     ui::show(run);
     run.raise();
+}
+
+void openAutoVoucherDefinitions()
+{
+    ui::showModal(ui::form<FrmCerAuto>());
+    ui::unload<FrmCerAuto>();
 }
 
 void openVoucherPosting()

@@ -12,6 +12,8 @@ namespace qm::vouchers {
 //   "mnuCXPZch"   openVoucherBrowser     the browse conditions, then the voucher browser, both modal
 //   "mnuDYPZch"   openBatchPrint         the batch voucher print, modal
 //   "mnuZZSCch"   openAutoVoucherRun     the generation of automatic vouchers, modeless
+//   "mnuRCJZch", "mnuQMJZch", "mnuZDYJZch"
+//                 openAutoVoucherDefinitions  the definitions of the kind in gAutoCerKind, modal
 // The caller has set gMenuKey to the key before it calls.
 void openVoucherEntry();
 void openVoucherAudit();
@@ -20,6 +22,7 @@ void openStandardSummaries();
 void openVoucherBrowser();
 void openBatchPrint();
 void openAutoVoucherRun();
+void openAutoVoucherDefinitions();
 
 // The voucher browser at voucher `cerID` of the month of `cerDate`, modal: the detail ledger opens
 // it for the voucher of a ledger row; the previous-year ledger opens the previous year's twin.

@@ -11,6 +11,7 @@
 #include "vouchers/autovouchers/AutoVoucherEngine.h"
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 #include "vouchers/autovouchers/DefinitionUsers.h"
+#include "vouchers/autovouchers/FrmCerAuto.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/entry/frmCerInput.h"
 
@@ -190,7 +191,9 @@ void FrmCerCreate::UCCmdJZLX_Click(int Index)
     gAutoCerCaption = kindCaption(Index);
     gAutoCerKind = AutoVoucherKind(Index);
     gAutoCerID = Grid->row() >= 1 ? Grid->textMatrix(Grid->row(), 1) : QString();
-    // The definitions window comes with its own work; until then the handover is all.
+    // The list is not read again: its marks stay as they were.
+    ui::showModal(ui::form<FrmCerAuto>());
+    ui::unload<FrmCerAuto>();
 }
 
 void FrmCerCreate::CmdQR_Click(int Index)
