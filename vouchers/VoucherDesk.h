@@ -11,6 +11,8 @@ namespace qm::vouchers {
 //   "mnuZyxxglch" openStandardSummaries  the standard summaries, modal, for upkeep
 //   "mnuCXPZch"   openVoucherBrowser     the browse conditions, then the voucher browser, both modal
 //   "mnuDYPZch"   openBatchPrint         the batch voucher print, modal
+//   "mnuPZMBDYch" openVoucherTemplates   the voucher templates, modal
+//   "mnuPZMBSCch" openTemplateFillIn     a voucher from a template, modeless, brought to the front
 //   "mnuZZSCch"   openAutoVoucherRun     the generation of automatic vouchers, modeless
 //   "mnuRCJZch", "mnuQMJZch", "mnuZDYJZch"
 //                 openAutoVoucherDefinitions  the definitions of the kind in gAutoCerKind, modal
@@ -21,6 +23,8 @@ void openVoucherPosting();
 void openStandardSummaries();
 void openVoucherBrowser();
 void openBatchPrint();
+void openVoucherTemplates();
+void openTemplateFillIn();
 void openAutoVoucherRun();
 void openAutoVoucherDefinitions();
 
