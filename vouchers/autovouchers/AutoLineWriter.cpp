@@ -61,7 +61,7 @@ AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
     // The account and its sub-accounts: a prefix does not reach into other first-level accounts.
     const accounts::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"), parent);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const db::RowSet leaves = m_connection.query(
+    db::RowSet leaves = m_connection.query(
         QStringLiteral("SELECT Code, Quantity FROM Category WHERE Detail = 1 AND (%1) ORDER BY CodeXH").arg(scope.sql), scope.params);
     if (leaves.recordCount() == 0)
         return {false, QStringLiteral("您所选择的父科目不存在明细科目!")};
@@ -73,8 +73,9 @@ AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
     for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
         noItems.insert(d.field.trimmed(), QVariant(QMetaType::fromType<int>()));
     for (int k = 0; k < leaves.recordCount(); ++k) {
-        const QString leaf = leaves.valueAt(k, 0).toString().trimmed();
-        const bool quantities = db::RowSet::toNumber(leaves.valueAt(k, 1)) != 0;
+        leaves.moveTo(k);
+        const QString leaf = leaves.text(QStringLiteral("Code")).trimmed();
+        const bool quantities = leaves.flag(QStringLiteral("Quantity"));
         const QString argument = combinationArgument(leaf);
         auto codeFor = [&](const QString& f) { return formula::FormulaTools::replacedAccountCode(f, parent, leaf); };
         // A leaf without dimensions loses the marker with its comma: a bare comma would leave an

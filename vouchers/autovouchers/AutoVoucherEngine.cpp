@@ -46,11 +46,12 @@ WriterMessages automaticMessages(const QString& number)
     return m;
 }
 
-// The evaluated values of a line's formulas.
+// The evaluated values of a line's formulas: the amount and the unit price to the fen, an exact
+// half to the even fen; the quantity as far as a quantity goes.
 struct LineValues {
-    double money = 0;
-    double quantity = 0;
-    double price = 0;
+    core::Money amount;
+    core::Quantity quantity;
+    core::Money unitPrice;
 };
 
 class LineEvaluator {
@@ -81,16 +82,16 @@ private:
     std::optional<QString> m_failed;
 };
 
-VoucherLineDraft draftLine(const ExpandedLine& e, const LineValues& v, const core::Money& amount, const QStringList& dimensionFields)
+VoucherLineDraft draftLine(const ExpandedLine& e, const LineValues& v, const QStringList& dimensionFields)
 {
     VoucherLineDraft d;
     d.CateCode = e.code;
     d.Summary = e.summary;
     d.RowsCount = e.position;
-    (e.side == QStringLiteral("借") ? d.Debit : d.Credit) = amount;
+    (e.side == QStringLiteral("借") ? d.Debit : d.Credit) = v.amount;
     if (e.isQuantity) {
-        d.DJ = core::Money::fromDouble(v.price, core::HalfRounding::ToEven);
-        d.Quantity = core::Quantity::fromDouble(v.quantity);
+        d.DJ = v.unitPrice;
+        d.Quantity = v.quantity;
     }
     // Only real items are written; 0 and -1 leave the column as it is.
     const int project = e.items.value(QStringLiteral("XMHS_ID"), -1).toInt();
@@ -165,10 +166,10 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
     QVector<LineValues> values;
     for (const ExpandedLine& e : lines) {
         LineValues v;
-        v.money = evaluator.value(e.money);
+        v.amount = core::Money::fromDouble(evaluator.value(e.money), core::HalfRounding::ToEven);
         if (e.isQuantity) {
-            v.quantity = evaluator.value(e.quantity);
-            v.price = evaluator.value(e.price);
+            v.quantity = core::Quantity::fromDouble(evaluator.value(e.quantity));
+            v.unitPrice = core::Money::fromDouble(evaluator.value(e.price), core::HalfRounding::ToEven);
         }
         values.append(v);
     }
@@ -194,12 +195,9 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
     VoucherDraft draft;
     draft.CerDate = date;
     draft.ZhiDan = core::userStamp(gUserCode, gUserName);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        // Amounts and unit prices to the fen, an exact half to the even fen.
-        const core::Money amount = core::Money::fromDouble(values[i].money, core::HalfRounding::ToEven);
-        if (!amount.isZero())
-            draft.lines.push_back(draftLine(lines[i], values[i], amount, dimensionFields));
-    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!values[i].amount.isZero())
+            draft.lines.push_back(draftLine(lines[i], values[i], dimensionFields));
     const WriteResult written = writer.add(draft);
     if (!written.written()) {
         outcome.message = *written.refusal;
