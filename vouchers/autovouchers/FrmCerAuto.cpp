@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "schema/DimensionRegistry.h"
+#include "vouchers/autovouchers/FrmCerAutoRow.h"
 #include "vouchers/autovouchers/frmCerAutoName.h"
 #include "vouchers/common/ControlArray.h"
 
@@ -53,6 +54,7 @@ FrmCerAuto::FrmCerAuto()
     connect(CbTempAsk, &QComboBox::currentIndexChanged, this, ui::guarded(this, [this] { CbTempAsk_Click(); }));
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
+    connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { mnuEditRowch_Click(); }));
     cmdMove = buttonArray<QPushButton, 2>(this, "cmdMove", {QStringLiteral("↑"), QStringLiteral("↓")}, [this](int i) { cmdMove_Click(i); });
     for (QPushButton* b : cmdMove)
         b->setEnabled(false);
@@ -102,12 +104,9 @@ void FrmCerAuto::buildMenus()
     item(edit, "mnuDelCerch", QStringLiteral("删除凭证"), &FrmCerAuto::mnuDelCerch_Click);
     item(edit, "mnuEditch", QStringLiteral("编辑凭证"), &FrmCerAuto::mnuEditch_Click);
     edit->addSeparator();
-    QAction* addRow = item(edit, "mnuAddRowch", QStringLiteral("增加行"), nullptr);
+    item(edit, "mnuAddRowch", QStringLiteral("增加行"), &FrmCerAuto::mnuAddRowch_Click);
     item(edit, "mnuDelRowch", QStringLiteral("删除行"), &FrmCerAuto::mnuDelRowch_Click);
-    QAction* editRow = item(edit, "mnuEditRowch", QStringLiteral("编辑行"), nullptr);
-    // The line editor comes with its own work; until then adding and changing lines wait for it.
-    addRow->setEnabled(false);
-    editRow->setEnabled(false);
+    item(edit, "mnuEditRowch", QStringLiteral("编辑行"), &FrmCerAuto::mnuEditRowch_Click);
     QMenu* view = menuBar->addMenu(QStringLiteral("查看(&V)"));
     view->setObjectName(QStringLiteral("mnuView"));
     const std::pair<const char*, const char*> moves[] = {
@@ -257,7 +256,11 @@ void FrmCerAuto::ToolBar_ButtonClick(const QString& key)
 {
     const int at = CbTempXH->currentIndex();
     const int last = CbTempXH->count() - 1;
-    if (key == QStringLiteral("delRow"))
+    if (key == QStringLiteral("addRow"))
+        mnuAddRowch_Click();
+    else if (key == QStringLiteral("editRow"))
+        mnuEditRowch_Click();
+    else if (key == QStringLiteral("delRow"))
         mnuDelRowch_Click();
     else if (key == QStringLiteral("first") && last >= 0)
         showDefinitionAt(0);
@@ -334,6 +337,55 @@ void FrmCerAuto::mnuDelCerch_Click()
         return;
     }
     fillLists(QString());
+}
+
+void FrmCerAuto::mnuAddRowch_Click()
+{
+    if (currentNumber().isEmpty())
+        return;
+    auto& editor = ui::form<FrmCerAutoRow>();
+    editor.definitionNumber = currentNumber();
+    editor.Text1[0]->setText(QString::number(lineRows()));
+    editor.setAddFalg(true);
+    ui::showModal(editor);
+    if (ui::form<FrmCerAutoRow>().SaveFalg)
+        showLines();
+    ui::unload<FrmCerAutoRow>();
+}
+
+void FrmCerAuto::mnuEditRowch_Click()
+{
+    if (currentNumber().isEmpty() || lineRows() == 0 || Grid->row() < 1)
+        return;
+    const int r = Grid->row();
+    auto& editor = ui::form<FrmCerAutoRow>();
+    editor.definitionNumber = currentNumber();
+    editor.Text1[0]->setText(Grid->textMatrix(r, ColRow));
+    editor.Text1[1]->setText(Grid->textMatrix(r, ColSummary));
+    QString code = Grid->textMatrix(r, ColCode);
+    const bool combined = code.endsWith(u'*');
+    editor.Text1[2]->setText(combined ? code.chopped(1) : code);
+    editor.chFZList->setChecked(combined);
+    editor.OptDir[Grid->textMatrix(r, ColSide) == QStringLiteral("借") ? 0 : 1]->setChecked(true);
+    editor.Text1[3]->setText(Grid->textMatrix(r, ColMoney));
+    const bool quantities = Grid->textMatrix(r, ColIsQuantity) == QStringLiteral("1");
+    editor.Text1[4]->setEnabled(quantities);
+    editor.Text1[5]->setEnabled(quantities);
+    editor.Text1[4]->setText(quantities ? Grid->textMatrix(r, ColQuantity) : QString());
+    editor.Text1[5]->setText(quantities ? Grid->textMatrix(r, ColPrice) : QString());
+    // Each hidden pair whose dimension the line carries becomes a dimension row.
+    for (int c = ColProject; c + 1 < Grid->cols(); c += 2) {
+        const QString value = Grid->textMatrix(r, c);
+        if (value.isEmpty() || value == QStringLiteral("-1"))
+            continue;
+        const QString name = Grid->textMatrix(r, c + 1).trimmed();
+        editor.addDimensionRow(Grid->textMatrix(0, c + 1), Grid->textMatrix(0, c), name, value == QStringLiteral("0") ? QString() : value);
+    }
+    editor.setAddFalg(false);
+    ui::showModal(editor);
+    if (ui::form<FrmCerAutoRow>().SaveFalg)
+        showLines();
+    ui::unload<FrmCerAutoRow>();
 }
 
 void FrmCerAuto::mnuDelRowch_Click()

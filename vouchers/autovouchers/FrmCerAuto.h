@@ -38,6 +38,8 @@ public:
     void mnuAddCerch_Click();
     void mnuEditch_Click();
     void mnuDelCerch_Click();
+    void mnuAddRowch_Click();
+    void mnuEditRowch_Click();
     void mnuDelRowch_Click();
     void showDefinitionAt(int position);
 
