@@ -49,7 +49,7 @@ inline QString gXlaPath;                           // the add-in path
 enum class AutoVoucherKind { Routine = 0, PeriodEnd = 1, Custom = 2 };
 inline QString gAutoCerCaption;                    // automatic-voucher handover
 inline AutoVoucherKind gAutoCerKind = AutoVoucherKind::Routine;
-inline int gAutoCerID = 0;
+inline QString gAutoCerID;                         // the definition the definitions window shows first
 inline QString gMasterTable;                       // print handover of the document forms
 inline QString gChildTable;
 inline QString gDocTitle;

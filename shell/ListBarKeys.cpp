@@ -60,7 +60,7 @@ Action automaticVouchers(AutoVoucherKind kind)
     return [kind](MDIMain&) {
         gAutoCerCaption = gMenuCaption;
         gAutoCerKind = kind;
-        Later::pending("FrmCerAuto");
+        vouchers::openAutoVoucherDefinitions();
     };
 }
 
@@ -121,7 +121,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuYebch"), modeless<accounts::FrmSurplus>()},
         {QStringLiteral("mnuPzjzch"), [](MDIMain&) { vouchers::openVoucherPosting(); }},
         {QStringLiteral("mnuPZMBSCch"), [](MDIMain&) { vouchers::openTemplateFillIn(); }},
-        {QStringLiteral("mnuZZSCch"), notYet("FrmCerCreate")},
+        {QStringLiteral("mnuZZSCch"), [](MDIMain&) { vouchers::openAutoVoucherRun(); }},
         {QStringLiteral("mnuKMQXGLch"), [](MDIMain&) { closing::showDataRights(); }},
         {QStringLiteral("mnuWbpzch"), notYet("FrmWBPZ")},
         {QStringLiteral("mnuGDZCLRch"), notYet("FrmGDZCbzdj")},

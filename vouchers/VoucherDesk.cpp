@@ -4,6 +4,8 @@
 
 #include <QMdiArea>
 #include "vouchers/audit/FrmCerShengHe.h"
+#include "vouchers/autovouchers/FrmCerAuto.h"
+#include "vouchers/autovouchers/FrmCerCreate.h"
 #include "vouchers/audit/FrmCerShengHeQuery.h"
 #include "vouchers/common/FrmSummary.h"
 #include "vouchers/entry/frmCerInput.h"
@@ -31,6 +33,19 @@ void openVoucherAudit()
     if (ui::isLoaded<FrmCerShengHeQuery>() && query.Enterflag)
         ui::showModal(ui::form<FrmCerShengHe>());
     ui::unload<FrmCerShengHeQuery>();
+}
+
+void openAutoVoucherRun()
+{
+    FrmCerCreate& run = ui::form<FrmCerCreate>();
+    ui::show(run);
+    run.raise();
+}
+
+void openAutoVoucherDefinitions()
+{
+    ui::showModal(ui::form<FrmCerAuto>());
+    ui::unload<FrmCerAuto>();
 }
 
 void openVoucherPosting()

@@ -13,6 +13,9 @@ namespace qm::vouchers {
 //   "mnuDYPZch"   openBatchPrint         the batch voucher print, modal
 //   "mnuPZMBDYch" openVoucherTemplates   the voucher templates, modal
 //   "mnuPZMBSCch" openTemplateFillIn     a voucher from a template, modeless, brought to the front
+//   "mnuZZSCch"   openAutoVoucherRun     the generation of automatic vouchers, modeless
+//   "mnuRCJZch", "mnuQMJZch", "mnuZDYJZch"
+//                 openAutoVoucherDefinitions  the definitions of the kind in gAutoCerKind, modal
 // The caller has set gMenuKey to the key before it calls.
 void openVoucherEntry();
 void openVoucherAudit();
@@ -22,6 +25,8 @@ void openVoucherBrowser();
 void openBatchPrint();
 void openVoucherTemplates();
 void openTemplateFillIn();
+void openAutoVoucherRun();
+void openAutoVoucherDefinitions();
 
 // The voucher browser at voucher `cerID` of the month of `cerDate`, modal: the detail ledger opens
 // it for the voucher of a ledger row; the previous-year ledger opens the previous year's twin.

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QString>
+
+#include <utility>
 
 namespace qm::ui {
 
@@ -10,7 +13,7 @@ namespace {
 
 class DigitFilter : public QObject {
 public:
-    using QObject::QObject;
+    DigitFilter(QObject* parent, QString others) : QObject(parent), m_others(std::move(others)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -19,18 +22,27 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
             const bool typesSomething = !text.isEmpty() && text.at(0).isPrint();
-            if (typesSomething && !(text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9'))
+            const bool allowed = text.size() == 1 && ((text.at(0) >= u'0' && text.at(0) <= u'9') || m_others.contains(text.at(0)));
+            if (typesSomething && !allowed)
                 return true;
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QString m_others;
 };
 
 } // namespace
 
 void acceptDigitsOnly(QLineEdit& box)
 {
-    box.installEventFilter(new DigitFilter(&box));
+    box.installEventFilter(new DigitFilter(&box, QString()));
+}
+
+void acceptDigitsAnd(QLineEdit& box, const QString& others)
+{
+    box.installEventFilter(new DigitFilter(&box, others));
 }
 
 } // namespace qm::ui

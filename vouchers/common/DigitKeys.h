@@ -4,6 +4,7 @@
 
 namespace qm::vouchers {
 
+using ui::acceptDigitsAnd;
 using ui::acceptDigitsOnly;
 
 } // namespace qm::vouchers

@@ -98,6 +98,13 @@ std::optional<QString> VoucherWriter::draftRefusal(const VoucherDraft& draft) co
     return std::nullopt;
 }
 
+std::optional<QString> VoucherWriter::dateRefusal(const QDate& date)
+{
+    if (auto refusal = core::PeriodGuard(m_connection).refusal(date, m_messages.period))
+        return refusal;
+    return laterDateRefusal(date);
+}
+
 std::optional<QString> VoucherWriter::laterDateRefusal(const QDate& date)
 {
     const VoucherMonth month = VoucherMonth::of(date);

@@ -92,6 +92,9 @@ public:
 
     // Why a new voucher may not be dated `date`: a voucher of its month dated later.
     std::optional<QString> laterDateRefusal(const QDate& date);
+    // Why a new voucher dated `date` would be refused by the period control or a later voucher
+    // of its month; add() asks the same again under the lock.
+    std::optional<QString> dateRefusal(const QDate& date);
 
     // The numbering walk over the month's numbered vouchers (ascending numbers): the first free
     // number, and the date of the voucher after the gap when it fills one.

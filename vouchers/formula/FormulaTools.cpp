@@ -75,4 +75,28 @@ QString FormulaTools::replacedAccountCode(const QString& formula, const QString&
     return applied(formula, edits);
 }
 
+QString FormulaTools::replacedDimensionValue(const QString& formula, const QString& dimension, const QString& item)
+{
+    const std::vector<Token> tokens = FormulaLexer::tokens(formula);
+    std::vector<TextEdit> edits;
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        const Token& names = tokens[i];
+        const Token& values = tokens[i + 2];
+        if (names.kind != Token::Kind::Text || tokens[i + 1].kind != Token::Kind::Comma || values.kind != Token::Kind::Text)
+            continue;
+        const QStringList nameList = names.text.split(u',');
+        qsizetype place = -1;
+        for (qsizetype k = 0; k < nameList.size() && place < 0; ++k)
+            if (nameList[k].trimmed() == dimension)
+                place = k;
+        QStringList valueList = values.text.split(u',');
+        if (place < 0 || place >= valueList.size())
+            continue;
+        valueList[place] = item;
+        edits.push_back({values.span, Formula::literal(Value::text(valueList.join(u',')))});
+        i += 2;   // the values list is no names list
+    }
+    return applied(formula, edits);
+}
+
 } // namespace qm::formula

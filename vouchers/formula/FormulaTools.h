@@ -23,6 +23,11 @@ public:
     // The code argument of the account functions (QC, QM, QJ, LJ, CateName), where it is the
     // text `from`, becomes `to`.
     static QString replacedAccountCode(const QString& formula, const QString& from, const QString& to);
+
+    // Where a quoted list of dimension names holds `dimension`, the value at its place in the
+    // quoted list of values right after it becomes `item` (a "<*>" of an automatic combination,
+    // or any value). A values list too short for the place is left alone.
+    static QString replacedDimensionValue(const QString& formula, const QString& dimension, const QString& item);
 };
 
 } // namespace qm::formula

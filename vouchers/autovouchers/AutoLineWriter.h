@@ -1,0 +1,59 @@
+#pragma once
+
+#include "vouchers/autovouchers/AutoVoucherStore.h"
+
+#include <QString>
+#include <QVariantMap>
+
+namespace qm::vouchers {
+
+// What the line editor holds when it saves a line.
+struct AutoLineEntry {
+    int row = 0;
+    QString summary;
+    QString code;  // the account, or the code prefix of an expansion
+    bool debit = true;
+    QString money;
+    bool quantityLine = false;
+    QString quantity;
+    QString price;
+    bool combine = false;  // items combined when the definition runs ("*" after the code)
+    // The dimension rows of the editor by key (XMHS_ID, DBCK_ID, a registry field): the chosen
+    // item's ID, 0 for none chosen.
+    QVariantMap items;
+};
+
+// Saves the line editor's line into a definition: one line, or one line for each leaf account of
+// an account (its expansion), each with the account's code in its formulas' account arguments and
+// the leaf's dimensions in place of ",*". An expansion is written whole or not at all.
+class AutoLineWriter {
+public:
+    static constexpr int kMaxExpandedLines = 10000;
+
+    struct Result {
+        bool written = false;
+        QString message;         // empty when written
+        bool plainBox = false;   // the refused-write messages: a plain box, and the editor closes
+    };
+
+    AutoLineWriter(db::Connection& connection, AutoVoucherKind kind, const QString& number)
+        : m_connection(connection), m_store(connection, kind), m_number(number)
+    {
+    }
+
+    Result save(const AutoLineEntry& entry, bool adding, bool expand);
+
+    // The dimension names of an account and as many "<*>" values, as two quoted arguments; empty
+    // for an account without dimensions.
+    QString combinationArgument(const QString& code);
+
+private:
+    Result expansion(const AutoLineEntry& entry);
+    Result single(const AutoLineEntry& entry, bool adding);
+
+    db::Connection& m_connection;
+    AutoVoucherStore m_store;
+    QString m_number;
+};
+
+} // namespace qm::vouchers

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/SignInContext.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::vouchers {
+
+// A definition line as the run works on it: one per stored line, or one per combination of a
+// marked line's items, numbered from 1 in that order.
+struct ExpandedLine {
+    int position = 0;
+    QString summary;
+    QString code;
+    QString side;
+    QString money;
+    bool isQuantity = false;
+    QString quantity;
+    QString price;
+    QVariantMap items;  // by field: XMHS_ID, DBck_ID, each registered dimension
+};
+
+// Turns one automatic-voucher definition into a voucher of the working month: expands its
+// marked lines, evaluates every formula with the formula engine against Sumcraft, checks the
+// lines and the period, and writes the voucher through the voucher writer.
+class AutoVoucherEngine {
+public:
+    static constexpr int kMaxLines = 10000;
+
+    struct Outcome {
+        bool written = false;
+        QString message;  // shown whatever the outcome
+        QDate date;       // the voucher's date: the one asked for, or the one it adopted
+        int cerID = 0;
+    };
+
+    AutoVoucherEngine(db::Connection& connection, AutoVoucherKind kind) : m_connection(connection), m_kind(kind) {}
+
+    // `includeUnposted`: the formulas count unposted vouchers too. The account set's connection
+    // string reaches Sumcraft; empty means the signed-in set's.
+    Outcome create(const QString& number, const QDate& date, bool includeUnposted, const QString& connectionString = {});
+
+    // The expanded lines of a definition; throws error::Refusal when they cannot be made.
+    QVector<ExpandedLine> expanded(const QString& number);
+
+private:
+    Outcome run(const QString& number, const QDate& date, bool includeUnposted, const QString& connectionString);
+
+    db::Connection& m_connection;
+    AutoVoucherKind m_kind;
+};
+
+} // namespace qm::vouchers

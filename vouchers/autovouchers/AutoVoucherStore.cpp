@@ -1,0 +1,178 @@
+#include "vouchers/autovouchers/AutoVoucherStore.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "schema/DimensionRegistry.h"
+
+namespace qm::vouchers {
+
+namespace {
+
+AutoVoucherHeader headerOf(const db::RowSet& rs)
+{
+    return AutoVoucherHeader{rs.text(QStringLiteral("CerID")).trimmed(), rs.text(QStringLiteral("CerAsk")).trimmed(),
+                             rs.text(QStringLiteral("LoginUser")).trimmed()};
+}
+
+} // namespace
+
+QVector<AutoVoucherHeader> AutoVoucherStore::definitions()
+{
+    QVector<AutoVoucherHeader> headers;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerAsk, LoginUser FROM AutoCerFather WHERE pzLX = ? ORDER BY CerID"),
+                                            {m_kind});
+         !rs.eof(); rs.moveNext())
+        headers.append(headerOf(rs));
+    return headers;
+}
+
+std::optional<AutoVoucherHeader> AutoVoucherStore::definition(const QString& number)
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerAsk, LoginUser FROM AutoCerFather WHERE pzLX = ? AND CerID = ?"),
+                                             {m_kind, number});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return headerOf(rs);
+}
+
+QString AutoVoucherStore::add(const AutoVoucherHeader& header)
+{
+    const QString number = header.number.trimmed();
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (const auto existing = definition(number))
+        return existsText(existing->number);
+    m_connection.execute(QStringLiteral("INSERT INTO AutoCerFather (pzLX, CerID, CerAsk, LoginUser) VALUES (?, ?, ?, ?)"),
+                         {m_kind, number, header.description, header.users});
+    tx.commit();
+    return {};
+}
+
+QString AutoVoucherStore::change(const QString& oldNumber, const AutoVoucherHeader& header)
+{
+    const QString number = header.number.trimmed();
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (number != oldNumber && definition(number))
+        return QStringLiteral("序号 < %1 > 已存在!").arg(number);
+    if (!definition(oldNumber))
+        return QStringLiteral("序号 < %1 > 不存在!").arg(oldNumber);
+    m_connection.execute(QStringLiteral("UPDATE AutoCerFather SET CerID = ?, CerAsk = ?, LoginUser = ? WHERE pzLX = ? AND CerID = ?"),
+                         {number, header.description, header.users, m_kind, oldNumber});
+    if (number != oldNumber)
+        m_connection.execute(QStringLiteral("UPDATE AutoCerChild SET CerID = ? WHERE pzlx = ? AND CerID = ?"), {number, m_kind, oldNumber});
+    tx.commit();
+    return {};
+}
+
+void AutoVoucherStore::remove(const QString& number)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ?"), {m_kind, number});
+    m_connection.execute(QStringLiteral("DELETE FROM AutoCerFather WHERE pzLX = ? AND CerID = ?"), {m_kind, number});
+    tx.commit();
+}
+
+QStringList AutoVoucherStore::itemFields()
+{
+    QStringList fields{QStringLiteral("XMHS_ID"), QStringLiteral("DBck_ID")};
+    schema::DimensionRegistry registry(m_connection);
+    for (const schema::Dimension& d : registry.dimensions())
+        fields << d.field.trimmed();
+    return fields;
+}
+
+QVector<AutoVoucherLine> AutoVoucherStore::lines(const QString& number)
+{
+    const QStringList fields = itemFields();
+    QVector<AutoVoucherLine> lines;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM AutoCerChild WHERE pzlx = ? AND CerID = ? ORDER BY RowID"),
+                                            {m_kind, number});
+         !rs.eof(); rs.moveNext()) {
+        AutoVoucherLine l;
+        l.row = rs.integer(QStringLiteral("RowID"));
+        l.summary = rs.text(QStringLiteral("Summary")).trimmed();
+        l.code = rs.text(QStringLiteral("ClassCode")).trimmed();
+        l.side = rs.text(QStringLiteral("Dir")).trimmed();
+        l.money = rs.text(QStringLiteral("Money"));
+        l.isQuantity = rs.flag(QStringLiteral("IsQuantity"));
+        l.quantity = rs.text(QStringLiteral("Quantity"));
+        l.price = rs.text(QStringLiteral("DJ"));
+        for (const QString& field : fields)
+            if (rs.hasField(field))
+                l.items.insert(field, rs.isNull(field) ? QVariant() : QVariant(rs.integer(field)));
+        lines.append(l);
+    }
+    return lines;
+}
+
+bool AutoVoucherStore::hasLine(const QString& number, int row)
+{
+    return m_connection.scalar(QStringLiteral("SELECT count(*) FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
+                               {m_kind, number, row})
+               .toInt()
+           > 0;
+}
+
+void AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& line)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"), {m_kind, number, line.row});
+    insertLine(number, line);
+    tx.commit();
+}
+
+void AutoVoucherStore::insertLine(const QString& number, const AutoVoucherLine& line)
+{
+    schema::DimensionRegistry registry(m_connection);
+    QStringList columns{QStringLiteral("pzlx"),  QStringLiteral("CerID"), QStringLiteral("RowID"),      QStringLiteral("Summary"),
+                        QStringLiteral("ClassCode"), QStringLiteral("Dir"), QStringLiteral("Money"), QStringLiteral("IsQuantity"),
+                        QStringLiteral("Quantity"),  QStringLiteral("DJ")};
+    QVariantList values{m_kind, number, line.row, line.summary.trimmed(), line.code, line.side, line.money, line.isQuantity ? 1 : 0,
+                        line.quantity, line.price};
+    for (const QString& field : itemFields()) {
+        const bool builtIn = field == QStringLiteral("XMHS_ID") || field == QStringLiteral("DBck_ID");
+        columns << (builtIn ? field : registry.quotedColumn(QStringLiteral("AutoCerChild"), field));
+        values << line.items.value(field, -1);
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    m_connection.execute(QStringLiteral("INSERT INTO AutoCerChild (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')), values);
+}
+
+bool AutoVoucherStore::swapLines(const QString& number, int a, int b)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID IN (?, ?) ORDER BY RowID"), {m_kind, number, a, b});
+    if (a == b || rs.recordCount() < 2)
+        return false;
+    const QString move = QStringLiteral("UPDATE AutoCerChild SET RowID = ? WHERE pzlx = ? AND CerID = ? AND RowID = ?");
+    m_connection.execute(move, {-1, m_kind, number, a});
+    m_connection.execute(move, {a, m_kind, number, b});
+    m_connection.execute(move, {b, m_kind, number, -1});
+    tx.commit();
+    return true;
+}
+
+QString AutoVoucherStore::deleteLine(const QString& number, int n)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const db::RowSet later = m_connection.query(
+        QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID >= ? ORDER BY RowID"), {m_kind, number, n});
+    if (later.recordCount() == 0)
+        return number + QStringLiteral(" 模板明细不存在!");
+    m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"), {m_kind, number, n});
+    // Upwards in line order, so that no two lines ever share a number.
+    int next = n;
+    for (int i = 0; i < later.recordCount(); ++i) {
+        const int row = later.valueAt(i, 0).toInt();
+        if (row == n)
+            continue;
+        m_connection.execute(QStringLiteral("UPDATE AutoCerChild SET RowID = ? WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
+                             {next++, m_kind, number, row});
+    }
+    tx.commit();
+    return {};
+}
+
+} // namespace qm::vouchers

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/SignInContext.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::vouchers {
+
+// The header of an automatic transfer-voucher definition: its number within its kind, its
+// description and the users who may run it.
+struct AutoVoucherHeader {
+    QString number;
+    QString description;
+    QString users;
+    bool operator==(const AutoVoucherHeader&) const = default;
+};
+
+// One line of a definition. `items` holds the item of each dimension column by its field
+// (XMHS_ID, DBck_ID and each registered dimension): an item's ID, 0 for a dimension the account
+// carries with no item fixed, -1 for one it does not carry, null on expanded lines.
+struct AutoVoucherLine {
+    int row = 0;
+    QString summary;
+    QString code;  // a trailing "*" marks a line whose items are combined when it is run
+    QString side;  // 借 or 贷
+    QString money;
+    bool isQuantity = false;
+    QString quantity;
+    QString price;
+    QVariantMap items;
+};
+
+// The definitions of one kind (AutoCerFather) and their numbered lines (AutoCerChild). Every
+// statement keeps to the kind, so the same number may serve one definition in each kind. Changes
+// that touch several rows run in one transaction under the write lock.
+class AutoVoucherStore {
+public:
+    AutoVoucherStore(db::Connection& connection, AutoVoucherKind kind) : m_connection(connection), m_kind(int(kind)) {}
+
+    // By number.
+    QVector<AutoVoucherHeader> definitions();
+    std::optional<AutoVoucherHeader> definition(const QString& number);
+    // Each answers the warning that stopped it, or an empty text when the change was made. The
+    // number is stored without surrounding blanks.
+    QString add(const AutoVoucherHeader& header);
+    // A new number takes the definition's lines along.
+    QString change(const QString& oldNumber, const AutoVoucherHeader& header);
+    void remove(const QString& number);
+
+    // By line number.
+    QVector<AutoVoucherLine> lines(const QString& number);
+    // Writes a line at its number, replacing what stood there. An item missing from `items` is
+    // written -1, a null one NULL.
+    void writeLine(const QString& number, const AutoVoucherLine& line);
+    // Adds a line; a line already at its number fails (DbError).
+    void insertLine(const QString& number, const AutoVoucherLine& line);
+    bool hasLine(const QString& number, int row);
+    // Lines a and b exchange their numbers; false, and nothing changed, unless both exist.
+    bool swapLines(const QString& number, int a, int b);
+    // Deletes line n and moves the later lines up by one; the warning when no line from n on
+    // exists.
+    QString deleteLine(const QString& number, int n);
+
+    static QString existsText(const QString& number) { return QStringLiteral("序号 < %1 > 已经存在!").arg(number); }
+
+private:
+    QStringList itemFields();
+
+    db::Connection& m_connection;
+    int m_kind;
+};
+
+} // namespace qm::vouchers

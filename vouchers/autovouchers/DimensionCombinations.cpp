@@ -1,0 +1,135 @@
+#include "vouchers/autovouchers/DimensionCombinations.h"
+
+#include "platform/db/Connection.h"
+#include "platform/error/Refusal.h"
+#include "schema/DimensionRegistry.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+
+namespace qm::vouchers {
+
+namespace {
+
+bool combinationSwitch(const db::RowSet& row, const QString& column)
+{
+    return row.hasField(column) && row.flag(column);
+}
+
+// The part of a dimension's leaves that takes part: up to the first blank name.
+QVector<CombinationItem> takingPart(const QVector<CombinationItem>& leaves)
+{
+    QVector<CombinationItem> part;
+    for (const CombinationItem& leaf : leaves) {
+        if (leaf.name.isEmpty())
+            break;
+        part.append(leaf);
+    }
+    return part;
+}
+
+void refuseUnusableName(const QString& name)
+{
+    // A combination travels inside formula texts and lists where these characters separate.
+    if (name.contains(u',') || name.contains(u'"') || name.contains(u'>'))
+        throw error::Refusal(QStringLiteral("辅助核算项目 %1 名称含有逗号、引号或>，不能自动组合!").arg(name));
+}
+
+} // namespace
+
+QVector<AccountDimension> DimensionCombinations::accountDimensions(const QString& code)
+{
+    schema::DimensionRegistry registry(m_connection);
+    const QVector<schema::Dimension> registered = registry.dimensions();
+    const db::RowSet row = m_connection.query(QStringLiteral("SELECT * FROM Category WHERE Detail = 1 AND Code = ?"), {code});
+    if (row.recordCount() == 0)
+        return {};
+    QVector<AccountDimension> dims;
+    if (combinationSwitch(row, QStringLiteral("XMHS_ID")))
+        dims.append({QStringLiteral("项目核算"), QStringLiteral("XMHS_ID"), leaves(QStringLiteral("XMHS_ID"))});
+    if (combinationSwitch(row, QStringLiteral("CKGL")))
+        dims.append({QStringLiteral("仓库核算"), QStringLiteral("DBCK_ID"), leaves(registry.quotedItemTable(QStringLiteral("DBck_ID")))});
+    for (const schema::Dimension& d : registered)
+        if (combinationSwitch(row, d.field.trimmed()))
+            dims.append({d.name.trimmed(), d.field.trimmed(), leaves(registry.quotedItemTable(d.field.trimmed()))});
+    for (const AccountDimension& d : dims)
+        for (const CombinationItem& leaf : takingPart(d.leaves))
+            refuseUnusableName(leaf.name);
+    return dims;
+}
+
+QVector<CombinationItem> DimensionCombinations::leaves(const QString& quotedTable)
+{
+    QVector<CombinationItem> roots;
+    QHash<int, QVector<CombinationItem>> children;
+    QHash<int, int> parentOf;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, PreItem, Name FROM %1 ORDER BY ID").arg(quotedTable)); !rs.eof();
+         rs.moveNext()) {
+        const CombinationItem item{rs.text(QStringLiteral("Name")).trimmed(), rs.integer(QStringLiteral("ID"))};
+        if (rs.isNull(QStringLiteral("PreItem"))) {
+            roots.append(item);
+        } else {
+            children[rs.integer(QStringLiteral("PreItem"))].append(item);
+            parentOf.insert(item.id, rs.integer(QStringLiteral("PreItem")));
+        }
+    }
+    QVector<CombinationItem> found;
+    QSet<int> seen;
+    std::function<void(const CombinationItem&)> walk = [&](const CombinationItem& item) {
+        seen.insert(item.id);
+        const QVector<CombinationItem> below = children.value(item.id);
+        if (below.isEmpty())
+            found.append(item);
+        for (const CombinationItem& child : below)
+            if (!seen.contains(child.id))
+                walk(child);
+    };
+    for (const CombinationItem& root : roots)
+        walk(root);
+    // An item that the walk never reached hangs below a parent chain that loops or leads nowhere;
+    // a loop means the tree is broken, and its items would silently drop out of the combinations.
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        if (seen.contains(it.key()))
+            continue;
+        QSet<int> chain{it.key()};
+        for (int p = it.value(); parentOf.contains(p); p = parentOf.value(p)) {
+            if (chain.contains(p))
+                throw error::Refusal(QStringLiteral("辅助核算项目的上级项目构成循环(ID %1)，不能自动组合!").arg(p));
+            chain.insert(p);
+        }
+    }
+    return found;
+}
+
+QVector<Combination> DimensionCombinations::combinations(const QVector<AccountDimension>& dimensions)
+{
+    if (dimensions.isEmpty())
+        return {};
+    qint64 count = 1;
+    QVector<QVector<CombinationItem>> parts;
+    for (const AccountDimension& d : dimensions) {
+        parts.append(takingPart(d.leaves));
+        count *= parts.last().size();
+        if (count > kMaxCombinations)
+            throw error::Refusal(QStringLiteral("自动组合的凭证行超过%1行，不能生成凭证!").arg(kMaxCombinations));
+    }
+    QVector<Combination> result;
+    Combination current;
+    std::function<void(int)> build = [&](int depth) {
+        if (depth == dimensions.size()) {
+            result.append(current);
+            return;
+        }
+        for (const CombinationItem& item : parts[depth]) {
+            current.append({dimensions[depth].name, dimensions[depth].field, item});
+            build(depth + 1);
+            current.removeLast();
+        }
+    };
+    build(0);
+    return result;
+}
+
+} // namespace qm::vouchers

@@ -1,0 +1,110 @@
+// The definitions window offscreen: definitions added and renamed through the name dialog, the
+// two lists in step, lines shown with their items, deleted and moved.
+
+#include "vouchers/autovouchers/AutoVoucherStore.h"
+#include "vouchers/autovouchers/FrmCerAuto.h"
+#include "vouchers/autovouchers/frmCerAutoName.h"
+#include "vouchers/tests/DeskFixture.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace qm::vouchers {
+namespace {
+
+class AutoVoucherDefinitionsWindowTest : public testing::DeskWindowTest {
+protected:
+    void SetUp() override
+    {
+        DeskWindowTest::SetUp();
+        gAutoCerKind = AutoVoucherKind::PeriodEnd;
+        gAutoCerCaption = QStringLiteral("月末结转");
+        gAutoCerID = QStringLiteral("2");
+    }
+    AutoVoucherStore store() { return AutoVoucherStore(db(), AutoVoucherKind::PeriodEnd); }
+    void addLines(const QString& number, const QStringList& summaries)
+    {
+        for (int i = 0; i < summaries.size(); ++i) {
+            AutoVoucherLine l;
+            l.row = i;
+            l.summary = summaries[i];
+            l.code = QStringLiteral("1001");
+            l.side = QStringLiteral("借");
+            l.money = QStringLiteral("1");
+            l.items = {{QStringLiteral("XMHS_ID"), i == 0 ? 12 : -1}};
+            store().writeLine(number, l);
+        }
+    }
+    // The name dialog answered as the user would: the fields typed, then 确定.
+    static void answerName(const QString& number, const QString& description)
+    {
+        QTimer::singleShot(0, [number, description] {
+            frmCerAutoName& d = ui::form<frmCerAutoName>();
+            d.Text1[0]->setText(number);
+            d.Text1[1]->setText(description);
+            d.Command1[0]->click();
+        });
+    }
+    static QStringList column(const ui::FlexGrid* grid, int col)
+    {
+        QStringList cells;
+        for (int r = 1; r < grid->rows(); ++r)
+            cells << grid->textMatrix(r, col);
+        return cells;
+    }
+};
+
+TEST_P(AutoVoucherDefinitionsWindowTest, DefinitionsAndTheirLines)
+{
+    addProject(12, QStringLiteral("甲项目"), QStringLiteral("1001"));
+    store().add({QStringLiteral("1"), QStringLiteral("一"), QStringLiteral("张三")});
+    store().add({QStringLiteral("2"), QStringLiteral("二"), QStringLiteral("张三")});
+    addLines(QStringLiteral("2"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    FrmCerAuto& w = ui::form<FrmCerAuto>();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("月末结转"));
+    EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("2")) << "gAutoCerID is shown first";
+    EXPECT_EQ(w.CbTempAsk->currentText(), QStringLiteral("二"));
+    EXPECT_EQ(column(w.Grid, FrmCerAuto::ColSummary), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(w.Grid->textMatrix(1, FrmCerAuto::ColProjectName), QStringLiteral("甲项目"));
+    EXPECT_EQ(w.Grid->textMatrix(2, FrmCerAuto::ColProjectName), QStringLiteral(" "));
+
+    w.Grid->setRow(3);
+    w.cmdMove_Click(1);
+    EXPECT_EQ(column(w.Grid, FrmCerAuto::ColRow), (QStringList{"0", "1", "2", "3"}));
+    EXPECT_EQ(column(w.Grid, FrmCerAuto::ColSummary), (QStringList{"a", "b", "d", "c"}));
+    EXPECT_EQ(w.Grid->row(), 4);
+    w.Grid->setRow(1);
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 行 <0> 吗?"));
+    w.mnuDelRowch_Click();
+    EXPECT_EQ(column(w.Grid, FrmCerAuto::ColSummary), (QStringList{"b", "d", "c"}));
+
+    answerName(QStringLiteral("5"), QStringLiteral("五"));
+    w.mnuEditch_Click();
+    EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(w.CbTempAsk->currentText(), QStringLiteral("五"));
+    EXPECT_EQ(store().lines(QStringLiteral("5")).size(), 3);
+
+    answerName(QStringLiteral("1"), QStringLiteral("重复"));
+    w.mnuAddCerch_Click();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("序号 < 1 > 已经存在!"));
+    answerName(QStringLiteral(" 7 "), QStringLiteral("七"));
+    w.mnuAddCerch_Click();
+    EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(w.lineRows(), 0);
+    EXPECT_EQ(store().definition(QStringLiteral("7"))->users, QStringLiteral("张三"));
+
+    w.CbTempAsk->setCurrentIndex(0);
+    EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("1"));
+}
+
+QM_INSTANTIATE_ENGINES(AutoVoucherDefinitionsWindowTest);
+
+} // namespace
+} // namespace qm::vouchers

@@ -1,0 +1,98 @@
+// The line editor offscreen, opened from the definitions window: an account's side, quantity
+// boxes and dimension rows; a formula taken from the wizard; a line added and changed.
+
+#include "vouchers/autovouchers/AutoVoucherStore.h"
+#include "vouchers/autovouchers/FrmCerAuto.h"
+#include "vouchers/autovouchers/FrmCerAutoRow.h"
+#include "vouchers/tests/DeskFixture.h"
+#include "vouchers/wizard/FrmCerAutoWizard.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace qm::vouchers {
+namespace {
+
+class AutoVoucherLineEditorTest : public testing::DeskWindowTest {
+protected:
+    void SetUp() override
+    {
+        DeskWindowTest::SetUp();
+        gAutoCerKind = AutoVoucherKind::PeriodEnd;
+        gAutoCerID.clear();
+        addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
+        addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"),
+                    {QStringLiteral("XMHS_ID"), QStringLiteral("dimA"), QStringLiteral("Quantity"), QStringLiteral("dffs")}});
+        addProject(12, QStringLiteral("甲项目"), QStringLiteral("1405"));
+        AutoVoucherStore(db(), AutoVoucherKind::PeriodEnd).add({QStringLiteral("1"), QStringLiteral("结转"), QStringLiteral("张三")});
+    }
+};
+
+TEST_P(AutoVoucherLineEditorTest, AddingAndChangingALine)
+{
+    FrmCerAuto& w = ui::form<FrmCerAuto>();
+    QTimer::singleShot(0, [] {
+        FrmCerAutoRow& e = ui::form<FrmCerAutoRow>();
+        EXPECT_EQ(e.Text1[0]->text(), QStringLiteral("0"));
+        EXPECT_TRUE(e.chToMXList->isEnabled());
+        e.setAccount(QStringLiteral("1405"));
+        EXPECT_TRUE(e.OptDir[1]->isChecked()) << "credit entries only";
+        EXPECT_FALSE(e.OptDir[0]->isEnabled());
+        EXPECT_TRUE(e.Text1[4]->isEnabled());
+        EXPECT_EQ(e.FZGrid->rows(), 2);
+        e.Text1[1]->setText(QStringLiteral("结转成本"));
+        e.Text1[4]->setText(QStringLiteral("2"));
+        // The amount from the wizard, opened on the account tab with the account preset.
+        QTimer::singleShot(0, [] {
+            FrmCerAutoWizard& z = ui::form<FrmCerAutoWizard>();
+            EXPECT_EQ(z.forTab->currentIndex(), 0);
+            EXPECT_EQ(z.TxtZSCS[0]->text(), QStringLiteral("1405"));
+            z.Cmdformula[0]->click();   // QC, the first row
+            z.Cmdformula[2]->click();
+        });
+        e.UCCommand1_Click(0);
+        EXPECT_EQ(e.Text1[3]->text(), QStringLiteral("QC(\"1405\", \"月\", \"借\", \"金额\")"));
+        e.FZGrid->setTextMatrix(0, 2, QStringLiteral("甲项目"));
+        e.FZGrid->setTextMatrix(0, 3, QStringLiteral("12"));
+        e.Command1[0]->click();
+    });
+    w.mnuAddRowch_Click();
+    const QVector<AutoVoucherLine> lines = AutoVoucherStore(db(), AutoVoucherKind::PeriodEnd).lines(QStringLiteral("1"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].side, QStringLiteral("贷"));
+    EXPECT_TRUE(lines[0].isQuantity);
+    EXPECT_EQ(lines[0].items.value(QStringLiteral("XMHS_ID")).toInt(), 12);
+    EXPECT_EQ(lines[0].items.value(QStringLiteral("dimA")).toInt(), 0);
+    EXPECT_EQ(lines[0].items.value(QStringLiteral("DBck_ID")).toInt(), -1);
+    EXPECT_EQ(w.lineRows(), 1);
+    EXPECT_EQ(w.Grid->textMatrix(1, FrmCerAuto::ColProjectName), QStringLiteral("甲项目"));
+
+    w.Grid->setRow(1);
+    QTimer::singleShot(0, [] {
+        FrmCerAutoRow& e = ui::form<FrmCerAutoRow>();
+        EXPECT_FALSE(e.chToMXList->isEnabled());
+        EXPECT_EQ(e.Text1[2]->text(), QStringLiteral("1405"));
+        EXPECT_EQ(e.FZGrid->rows(), 2) << "the project and 甲, the warehouse is not carried";
+        e.chFZList->setChecked(true);
+        e.Command1[0]->click();
+    });
+    w.mnuEditRowch_Click();
+    EXPECT_EQ(w.Grid->textMatrix(1, FrmCerAuto::ColCode), QStringLiteral("1405*"));
+    EXPECT_EQ(w.Grid->textMatrix(1, FrmCerAuto::ColSummary), QStringLiteral("结转成本"));
+}
+
+QM_INSTANTIATE_ENGINES(AutoVoucherLineEditorTest);
+
+} // namespace
+} // namespace qm::vouchers
