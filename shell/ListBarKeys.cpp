@@ -9,6 +9,7 @@
 #include "books/BookDesk.h"
 #include "closing/ClosingWindows.h"
 #include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/DocumentEntryChoice.h"
@@ -18,6 +19,7 @@
 #include "shell/frmSelZhangtao_WN.h"
 #include "vouchers/VoucherDesk.h"
 
+#include <QDateEdit>
 #include <QDebug>
 
 namespace qm::shell {
@@ -69,8 +71,11 @@ void previousYearLedger(MDIMain& main)
     dialog.connStr = gCentralConnStr;
     dialog.seledZt.clear();
     dialog.showModal();
-    if (dialog.OK)
-        Later::pending("frmWNMXZMain");
+    if (!dialog.OK)
+        return;
+    const QString start = dialog.GridQX->textMatrix(1, 0);
+    const QDate end = dialog.DtpLogin->date();
+    books::openPreviousYearLedger(start, end);
 }
 
 void accountSummary(MDIMain&)
@@ -79,7 +84,7 @@ void accountSummary(MDIMain&)
     if (r.refused())
         refuse(r);
     else
-        Later::pending("FrmCatecollect");
+        books::openAccountSummary();
 }
 
 void monthEnd(MDIMain&)
@@ -162,7 +167,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         // Condition dialog, then result window.
         {QStringLiteral("mnuPzshch"), [](MDIMain&) { vouchers::openVoucherAudit(); }},
         {QStringLiteral("mnuCXPZch"), [](MDIMain&) { vouchers::openVoucherBrowser(); }},
-        {QStringLiteral("mnuZZCXch"), notYet("FrmZhongZhangCX, FrmZhongZhangMain")},
+        {QStringLiteral("mnuZZCXch"), [](MDIMain&) { books::openGeneralLedger(); }},
         {QStringLiteral("mnuMxzcxch"), [](MDIMain&) { books::openDetailLedger(); }},
         {QStringLiteral("mnuYebcxch"), notYet("FrmYebCX, FrmYebMain")},
         {QStringLiteral("mnuXJRJZch"), notYet("FrmXJRJZCX, FrmXJRJZMain")},

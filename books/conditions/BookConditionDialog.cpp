@@ -1,6 +1,7 @@
 #include "books/conditions/BookConditionDialog.h"
 
 #include "accounts/chart/AccountWindows.h"
+#include "core/CodeHelpers.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,15 +54,9 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(TxtZBCate[0]);
     codeRow->addWidget(CateSelect[0]);
-    m_form->addRow(QStringLiteral("科目代码"), codeRow);
+    m_form->addRow(QString::fromUtf16(kind.codeLabel), codeRow);
 
-    startDate = namedControl(new QComboBox(this), QStringLiteral("startDate"));
-    EndDate = namedControl(new QComboBox(this), QStringLiteral("EndDate"));
-    auto* months = new QHBoxLayout;
-    months->addWidget(startDate);
-    months->addWidget(new QLabel(QStringLiteral("—"), this));
-    months->addWidget(EndDate);
-    m_form->addRow(QStringLiteral("月份"), months);
+    buildPeriod();
 
     if (kind.levels)
         buildLevels();
@@ -80,6 +76,40 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     }
     ZWCMD[0]->setDefault(true);
     outer->addLayout(buttons);
+}
+
+void BookConditionDialog::buildPeriod()
+{
+    auto* period = new QHBoxLayout;
+    if (m_kind.period == BookConditionKind::Period::Months) {
+        startDate = namedControl(new QComboBox(this), QStringLiteral("startDate"));
+        EndDate = namedControl(new QComboBox(this), QStringLiteral("EndDate"));
+        period->addWidget(startDate);
+        period->addWidget(new QLabel(QStringLiteral("—"), this));
+        period->addWidget(EndDate);
+        m_form->addRow(QStringLiteral("月份"), period);
+        return;
+    }
+    ChkDate = namedControl(new QCheckBox(this), QStringLiteral("ChkDate"));
+    StartDate = namedControl(new QDateEdit(this), QStringLiteral("StartDate"));
+    DateEnd = namedControl(new QDateEdit(this), QStringLiteral("EndDate"));
+    for (QDateEdit* picker : {StartDate, DateEnd}) {
+        picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        picker->setCalendarPopup(true);
+        picker->setEnabled(false);
+    }
+    connect(ChkDate, &QCheckBox::toggled, this, ui::guarded(this, [this] { ChkDate_Click(); }));
+    period->addWidget(ChkDate);
+    period->addWidget(StartDate);
+    period->addWidget(new QLabel(QStringLiteral("—"), this));
+    period->addWidget(DateEnd);
+    m_form->addRow(QStringLiteral("日期"), period);
+}
+
+void BookConditionDialog::ChkDate_Click()
+{
+    StartDate->setEnabled(ChkDate->isChecked());
+    DateEnd->setEnabled(ChkDate->isChecked());
 }
 
 void BookConditionDialog::buildLevels()
@@ -110,6 +140,8 @@ void BookConditionDialog::Form_Load()
     core::DisableCloseButton(this);
     SCancel = true;
     TxtZBCate[0]->clear();
+    if (!startDate)
+        return;
     for (QComboBox* list : {startDate, EndDate}) {
         list->clear();
         for (int m = 1; m <= 12; ++m)
@@ -120,10 +152,23 @@ void BookConditionDialog::Form_Load()
 
 void BookConditionDialog::CateSelect_Click(int)
 {
-    const std::optional<accounts::AccountChoice> choice = accounts::chooseAccount();
+    const bool previousYear = m_kind.period == BookConditionKind::Period::PreviousYearDates;
+    const std::optional<accounts::AccountChoice> choice = previousYear ? accounts::choosePreviousYearAccount() : accounts::chooseAccount();
     if (!choice)
         return;
-    TxtZBCate[0]->setText(m_kind.picked == BookConditionKind::PickedCode::FirstLevel ? choice->code.left(4) : choice->code);
+    switch (m_kind.picked) {
+    case BookConditionKind::PickedCode::FirstLevel:
+        TxtZBCate[0]->setText(choice->code.left(4));
+        break;
+    case BookConditionKind::PickedCode::Whole:
+        TxtZBCate[0]->setText(choice->code);
+        break;
+    case BookConditionKind::PickedCode::Parent: {
+        const QString parent = core::ParentCode(choice->code);
+        TxtZBCate[0]->setText(parent.isEmpty() ? choice->code : parent);
+        break;
+    }
+    }
     codePicked();
 }
 

@@ -37,17 +37,20 @@ struct BalanceStep {
     bool debitAccount = false;
     LedgerOptions::Rounding rounding = LedgerOptions::Rounding::HalfEvenEachStep;
 
+    Figure moved(Figure balance, Figure debit, Figure credit) const
+    {
+        return debitAccount ? balance + debit - credit : balance + credit - debit;
+    }
+    // A step along the lines.
     Figure operator()(Figure balance, Figure debit, Figure credit) const
     {
-        const Figure moved = debitAccount ? balance + debit - credit : balance + credit - debit;
-        return rounding == LedgerOptions::Rounding::HalfEvenEachStep ? settled(moved) : moved;
+        const Figure next = moved(balance, debit, credit);
+        return rounding == LedgerOptions::Rounding::HalfEvenEachStep ? rounded(next) : next;
     }
-    Figure settled(Figure value) const
-    {
-        return rounding == LedgerOptions::Rounding::HalfEvenEachStep
-                   ? value.to<2>(core::HalfRounding::ToEven).to<Figure::kPlaces>()
-                   : value;
-    }
+    // A step of the opening: its rows and the months before the period.
+    Figure toOpening(Figure balance, Figure debit, Figure credit) const { return settled(moved(balance, debit, credit)); }
+    Figure settled(Figure value) const { return rounding == LedgerOptions::Rounding::None ? value : rounded(value); }
+    static Figure rounded(Figure value) { return value.to<2>(core::HalfRounding::ToEven).to<Figure::kPlaces>(); }
 };
 
 std::optional<Figure> storedFigure(const db::RowSet& rs, const QString& field)
@@ -87,6 +90,11 @@ QDate monthEnd(const QDate& lineDate, const LedgerQuery& q)
 {
     const int year = q.options.monthEndYear == LedgerOptions::MonthEndYear::Business ? q.businessDate.year() : lineDate.year();
     return QDate(year, lineDate.month(), 1).addMonths(1).addDays(-1);
+}
+
+bool wantsTotalRows(const Totals& month, const LedgerOptions& options)
+{
+    return options.totalRows == LedgerOptions::TotalRows::MonthsWithRows || !month.debit.isZero() || !month.credit.isZero();
 }
 
 LedgerRow totalRow(LedgerRowKind kind, const QDate& date, const Totals& totals, Figure balance, Figure quantity)
@@ -147,9 +155,12 @@ std::optional<int> LedgerEngine::openingMonth(db::Connection& connection)
 
 Ledger LedgerEngine::ledger(const LedgerQuery& q)
 {
+    if (q.source == LedgerSource::GeneralLedger)
+        return generalLedger(q);
     Ledger ledger;
-    ledger.direction =
-        m_connection.scalar(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {q.accountCode}).toString().trimmed();
+    const db::RowSet account = m_connection.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {q.accountCode});
+    ledger.known = !account.eof();
+    ledger.direction = ledger.known ? account.text(QStringLiteral("SurDir")).trimmed() : QString();
     ledger.debitAccount = isDebitDirection(ledger.direction);
     const BalanceStep step{ledger.debitAccount, q.options.rounding};
 
@@ -187,10 +198,10 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
     {
         const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ") + sums + kLineSource + before.sql,
                                                  before.params);
-        balance = step(balance, figureOf(rs, QStringLiteral("ad")), figureOf(rs, QStringLiteral("ac")));
-        quantity = step(quantity, figureOf(rs, QStringLiteral("adq")), figureOf(rs, QStringLiteral("acq")));
-        year = {figureOf(rs, QStringLiteral("nd")), figureOf(rs, QStringLiteral("ndq")), figureOf(rs, QStringLiteral("nc")),
-                figureOf(rs, QStringLiteral("ncq"))};
+        balance = step.toOpening(balance, figureOf(rs, QStringLiteral("ad")), figureOf(rs, QStringLiteral("ac")));
+        quantity = step.toOpening(quantity, figureOf(rs, QStringLiteral("adq")), figureOf(rs, QStringLiteral("acq")));
+        const QString y = q.options.yearTotals == LedgerOptions::YearTotals::NumberedInPeriod ? QStringLiteral("a") : QStringLiteral("n");
+        year = {figureOf(rs, y + u'd'), figureOf(rs, y + QStringLiteral("dq")), figureOf(rs, y + u'c'), figureOf(rs, y + QStringLiteral("cq"))};
     }
     ledger.opening = balance;
     ledger.openingQuantity = quantity;
@@ -216,10 +227,10 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
         row.counted = allCounted || row.cerId > 0;
         row.movement = {storedFigure(rs, QStringLiteral("Debit_fs")), storedFigure(rs, QStringLiteral("DQuantity")),
                         storedFigure(rs, QStringLiteral("Credit_fs")), storedFigure(rs, QStringLiteral("CQuantity"))};
-        if (row.counted) {
+        if (row.counted)
             month.add(row.movement);
+        if (q.options.yearTotals == LedgerOptions::YearTotals::AsMonths ? row.counted : row.cerId > 0)
             year.add(row.movement);
-        }
         Totals own;
         own.add(row.movement);
         balance = row.balance = step(balance, own.debit, own.credit);
@@ -230,8 +241,9 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
         const bool monthEnds = !nextDate.isValid() || nextDate.month() != row.date.month() || nextDate.year() != row.date.year();
         if (monthEnds) {
             const QDate end = monthEnd(row.date, q);
-            ledger.rows << totalRow(LedgerRowKind::MonthTotal, end, month, balance, quantity)
-                        << totalRow(LedgerRowKind::YearTotal, end, year, balance, quantity);
+            if (wantsTotalRows(month, q.options))
+                ledger.rows << totalRow(LedgerRowKind::MonthTotal, end, month, balance, quantity)
+                            << totalRow(LedgerRowKind::YearTotal, end, year, balance, quantity);
             month = {};
         }
     }

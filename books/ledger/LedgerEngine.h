@@ -62,6 +62,8 @@ public:
     QVector<GroupedFigures> grouped(const GroupedQuery& query);
 
 private:
+    // The general ledger of a first-level account (LedgerSource::GeneralLedger).
+    Ledger generalLedger(const LedgerQuery& query);
     // The period's lines in book order, as a bound statement.
     std::pair<QString, QVariantList> linesStatement(const LedgerQuery& query);
 

@@ -48,19 +48,34 @@ struct DimensionCondition {
 // The documented variants of the books; the defaults are the detail ledger's.
 struct LedgerOptions {
     enum class MonthTotals { NumberedLines, AllLines };
-    enum class Rounding { HalfEvenEachStep, None };
+    // What the year totals take: what the month totals count, or (the previous-year ledger) every
+    // line before the period and only the numbered lines inside it.
+    enum class YearTotals { AsMonths, NumberedInPeriod };
+    // HalfEvenEachStep: the opening and every balance after a step; OpeningOnly: the opening and
+    // the months before the period, the lines' balances unrounded.
+    enum class Rounding { HalfEvenEachStep, OpeningOnly, None };
+    // Total rows after every month with rows, or only after a month whose totals are not both 0.
+    enum class TotalRows { MonthsWithRows, MonthsNotZero };
     enum class MonthEndYear { Business, Lines };
     enum class OpeningRow { WhenNotZero, Always };
     enum class EmptyPeriod { ZeroTotalsAtBusinessDate, None };
 
     MonthTotals monthTotals = MonthTotals::NumberedLines;
+    YearTotals yearTotals = YearTotals::AsMonths;
+    TotalRows totalRows = TotalRows::MonthsWithRows;
     Rounding rounding = Rounding::HalfEvenEachStep;
     MonthEndYear monthEndYear = MonthEndYear::Business;
     OpeningRow openingRow = OpeningRow::WhenNotZero;
     EmptyPeriod emptyPeriod = EmptyPeriod::ZeroTotalsAtBusinessDate;
 };
 
+// Where a ledger's movements come from: the voucher lines, or the general-ledger postings of a
+// first-level account (the general ledger: its opening from ZhongZClass, then ZhongZhang by
+// months of the book year; dimension conditions, quantities and voucher flags do not apply).
+enum class LedgerSource { VoucherLines, GeneralLedger };
+
 struct LedgerQuery {
+    LedgerSource source = LedgerSource::VoucherLines;
     QString accountCode;   // trimmed
     AccountScopeKind scope = AccountScopeKind::WithSubAccounts;
     LedgerPeriod period;

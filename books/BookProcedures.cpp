@@ -1,0 +1,14 @@
+#include "books/BookProcedures.h"
+
+#include "books/ledger/GeneralLedgerRows.h"
+#include "books/summary/AccountSummary.h"
+
+namespace qm::books {
+
+void registerBookProcedures()
+{
+    GeneralLedgerRows::registerProcedure();
+    AccountSummary::registerProcedure();
+}
+
+} // namespace qm::books
