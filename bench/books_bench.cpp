@@ -3,13 +3,20 @@
 // sub-accounts; projects and a three-level dimension on the expense lines; nine vouchers in ten
 // posted; the bank account 1002 with five sub-accounts carries one line in four. Per engine the
 // ledger of 1002 is computed for months 1 to 12 and for month 12 alone (the engine, then the grid
-// fill apart), the median of five runs each, and printed as a table beside the plans.
+// fill apart), the median of five runs each, and printed as a table beside the plans. Then each
+// month is carried into the general ledger through the account summary (one run a month, timed
+// once: the posting changes what it reads), the general ledger of 1002 is computed for months 1 to
+// 12, and the previous-year detail ledger of 1002 over the year on a second connection to the same
+// data.
 // PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_books_bench.
 
 #include "accounts/AccountProcedures.h"
+#include "books/BookProcedures.h"
 #include "accounts/opening/OpeningRollUp.h"
 #include "books/detail/DetailLedgerGrid.h"
+#include "books/detail/DetailLedgerKind.h"
 #include "books/ledger/LedgerEngine.h"
+#include "books/summary/AccountSummary.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
@@ -161,6 +168,42 @@ books::LedgerQuery bankLedger(int first, int last)
     return q;
 }
 
+// Every month's posted vouchers carried into the general ledger, a run a month; the rows written.
+Timing postEveryMonth(db::Connection& c)
+{
+    QElapsedTimer t;
+    t.start();
+    qint64 rows = 0;
+    books::AccountSummary summary(c);
+    for (int month = 1; month <= 12; ++month) {
+        const QDate workDate(2024, month, 28);
+        const QVector<int> waiting = summary.waitingVouchers(workDate);
+        if (waiting.isEmpty())
+            continue;
+        const books::PostingOutcome outcome = summary.post({workDate, waiting.first(), waiting.last()}, QStringLiteral("001[基准]"));
+        if (outcome.kind != books::PostingOutcome::Kind::Posted)
+            throw std::runtime_error("a month was not posted");
+        rows += outcome.rows;
+    }
+    return {rows, static_cast<double>(t.nsecsElapsed()) / 1e6};
+}
+
+books::LedgerQuery generalLedgerOfBank()
+{
+    books::LedgerQuery q = bankLedger(1, 12);
+    q.source = books::LedgerSource::GeneralLedger;
+    q.options.totalRows = books::LedgerOptions::TotalRows::MonthsNotZero;
+    return q;
+}
+
+books::LedgerQuery previousYearLedgerOfBank()
+{
+    books::LedgerQuery q = bankLedger(1, 12);
+    q.period = books::LedgerPeriod::dates(QDate(2024, 1, 1), QDate(2024, 12, 31));
+    q.options = books::previousYearDetailLedger().options;
+    return q;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,6 +212,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
     accounts::registerAccountProcedures();
+    books::registerBookProcedures();
     const std::vector<std::pair<const char*, books::LedgerQuery>> operations = {
         {"detail ledger 1002, months 1-12", bankLedger(1, 12)}, {"detail ledger 1002, month 12", bankLedger(12, 12)}};
     std::map<std::string, std::map<db::Engine, Timing>> table;
@@ -200,6 +244,15 @@ int main(int argc, char** argv)
                 return static_cast<qint64>(grid.rows() - 1);
             });
         }
+        table["posting, a run a month, months 1-12 (once)"][engine] = postEveryMonth(*conn);
+        table["general ledger 1002, months 1-12"][engine] = median([&] {
+            return static_cast<qint64>(engineOf.ledger(generalLedgerOfBank()).rows.size());
+        });
+        auto previousYear = site.connect(conn->databaseName());
+        books::LedgerEngine previousEngine(*previousYear);
+        table["previous-year ledger 1002, the year"][engine] = median([&] {
+            return static_cast<qint64>(previousEngine.ledger(previousYearLedgerOfBank()).rows.size());
+        });
     }
     std::printf("%-44s %8s %12s %16s %7s\n", "operation", "rows", "SQLite ms", "PostgreSQL ms", "ratio");
     for (const auto& [name, byEngine] : table) {
