@@ -1,6 +1,8 @@
 #include "books/BookDesk.h"
 
+#include "books/balance/FrmYebMain.h"
 #include "books/conditions/FrmMingXiCX.h"
+#include "books/conditions/FrmYebCX.h"
 #include "books/conditions/FrmZhongZhangCX.h"
 #include "books/detail/FrmMingXiMain.h"
 #include "books/detail/frmWNMXZMain.h"
@@ -34,6 +36,19 @@ void openGeneralLedger()
     FrmZhongZhangMain& ledger = ui::form<FrmZhongZhangMain>();
     ledger.RefCateList(conditions.condition());
     ui::showModal(ledger);
+}
+
+void openBalanceTable()
+{
+    FrmYebCX& conditions = ui::form<FrmYebCX>();
+    ui::showModal(conditions);
+    if (!ui::isLoaded<FrmYebCX>() || conditions.SCancel) {
+        ui::unload<FrmYebCX>();
+        return;
+    }
+    FrmYebMain& table = ui::form<FrmYebMain>();
+    table.RefCateList(conditions.condition());
+    ui::show(table);
 }
 
 void openAccountSummary()

@@ -1,5 +1,6 @@
 #include "books/BookProcedures.h"
 
+#include "books/balance/BalanceTableRows.h"
 #include "books/ledger/GeneralLedgerRows.h"
 #include "books/summary/AccountSummary.h"
 
@@ -9,6 +10,7 @@ void registerBookProcedures()
 {
     GeneralLedgerRows::registerProcedure();
     AccountSummary::registerProcedure();
+    BalanceTableRows::registerProcedure();
 }
 
 } // namespace qm::books

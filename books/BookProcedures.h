@@ -3,7 +3,8 @@
 namespace qm::books {
 
 // The books' database procedures by name: ZhongZClass (a first-level account's general-ledger
-// rows) and GetCerFirstCate (a run's totals by first-level account).
+// rows), GetCerFirstCate (a run's totals by first-level account) and Rep_YuETJB (the balance
+// table's rows).
 void registerBookProcedures();
 
 } // namespace qm::books

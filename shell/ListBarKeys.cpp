@@ -169,7 +169,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuCXPZch"), [](MDIMain&) { vouchers::openVoucherBrowser(); }},
         {QStringLiteral("mnuZZCXch"), [](MDIMain&) { books::openGeneralLedger(); }},
         {QStringLiteral("mnuMxzcxch"), [](MDIMain&) { books::openDetailLedger(); }},
-        {QStringLiteral("mnuYebcxch"), notYet("FrmYebCX, FrmYebMain")},
+        {QStringLiteral("mnuYebcxch"), [](MDIMain&) { books::openBalanceTable(); }},
         {QStringLiteral("mnuXJRJZch"), notYet("FrmXJRJZCX, FrmXJRJZMain")},
         {QStringLiteral("mnuZJRBch"), notYet("FrmZJRBCx, FrmZJRBMain")},
         {QStringLiteral("mnuBankDZch"), notYet("FrmYHCateSelect, FrmYHDZD")},

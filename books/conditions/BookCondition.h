@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,21 @@ struct LedgerCondition {
     int lastMonth = 12;
     int firstLevel = 1;             // 0: detail accounts of every level (明细科目)
     int lastLevel = 10;
+};
+
+// 余额表 conditions (FrmYebCX): the detail ledger's, the account class, the balance range as the
+// dialog lays it out (first bound, operator, balance, operator, second bound), 不含余额为零的科目
+// and the chosen dimensions.
+struct BalanceCondition {
+    LedgerCondition ledger;
+    QString firstMonthText;   // the start month's two digits, "03"
+    int accountClass = 0;     // 0: every class
+    QString jeMax;            // a bound that reads as a number, else empty
+    QString jeOper;           // ">", ">=", "<", "<=", "=" or empty
+    QString jeMin;
+    bool omitZero = false;
+    QStringList dimensionNames;
+    QStringList dimensionFields;
 };
 
 // 总账 conditions (FrmZhongZhangCX): a first-level code, or its beginning; the months.

@@ -45,6 +45,13 @@ struct GroupedFigures {
     Totals movement;      // of the period
     Figure closing;
     Figure closingQuantity;
+    // The parts, for rolling an account's figures up from those of the accounts below it: the
+    // opening rows alone, the lines before the period, and the period's numbered lines (those the
+    // month totals of the detail ledger count).
+    Figure openingRows;
+    Figure openingRowsQuantity;
+    Totals earlier;
+    Totals numbered;
 };
 
 class LedgerEngine {

@@ -95,6 +95,8 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
         GroupedFigures& g = groupOf(rs.text(QStringLiteral("Code")).trimmed(), groupItems(rs, static_cast<int>(q.groupFields.size())));
         g.opening = groupedRound(g.opening + groupedFigure(rs, QStringLiteral("Surplus")), q.rounding);
         g.openingQuantity = groupedRound(g.openingQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
+        g.openingRows = g.opening;
+        g.openingRowsQuantity = g.openingQuantity;
     }
 
     // One grouped pass over the year's lines up to the period's end.
@@ -104,15 +106,17 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
     QStringList selected;
     for (int i = 0; i < columns.size(); ++i)
         selected << QStringLiteral("%1 AS g%2").arg(columns.at(i)).arg(i);
-    const QString earlier = QStringLiteral("sum(CASE WHEN g.CerDate < ? THEN %1 ELSE 0 END)");
-    const QString within = QStringLiteral("sum(CASE WHEN g.CerDate >= ? THEN %1 ELSE 0 END)");
+    // Per value: the lines before the period, those of the period, and the period's numbered ones.
+    const QString earlier = QStringLiteral("sum(CASE WHEN g.CerDate < ? THEN %1 ELSE 0 END) AS e%2");
+    const QString within = QStringLiteral("sum(CASE WHEN g.CerDate >= ? THEN %1 ELSE 0 END) AS p%2");
+    const QString numbered = QStringLiteral("sum(CASE WHEN g.CerDate >= ? AND g.CerID > 0 THEN %1 ELSE 0 END) AS n%2");
     QStringList sums;
     QVariantList params;
     const QStringList values = {QStringLiteral("d.Debit_fs"), QStringLiteral("d.DQuantity"), QStringLiteral("d.Credit_fs"),
                                 QStringLiteral("d.CQuantity")};
-    for (const QString& v : values) {
-        sums << earlier.arg(v) << within.arg(v);
-        params << from << from;
+    for (int v = 0; v < values.size(); ++v) {
+        sums << earlier.arg(values.at(v)).arg(v) << within.arg(values.at(v)).arg(v) << numbered.arg(values.at(v)).arg(v);
+        params << from << from << from;
     }
     accounts::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
     if (q.postedOnly)
@@ -126,10 +130,13 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
              params + where.params);
          !rs.eof(); rs.moveNext()) {
         GroupedFigures& g = groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, static_cast<int>(columns.size())));
-        auto at = [&rs](int i) { return core::storedAmount<Figure>(rs.valueAt(rs.position(), rs.fieldCount() - 8 + i)); };
-        g.opening = groupedMove(g.opening, g.debitAccount, at(0), at(4), q.rounding);
-        g.openingQuantity = groupedMove(g.openingQuantity, g.debitAccount, at(2), at(6), q.rounding);
-        g.movement = {at(1), at(3), at(5), at(7)};
+        auto sumOf = [&rs](QChar part, int v) { return groupedFigure(rs, part + QString::number(v)); };
+        auto totals = [&sumOf](QChar part) { return Totals{sumOf(part, 0), sumOf(part, 1), sumOf(part, 2), sumOf(part, 3)}; };
+        g.earlier = totals(u'e');
+        g.movement = totals(u'p');
+        g.numbered = totals(u'n');
+        g.opening = groupedMove(g.opening, g.debitAccount, g.earlier.debit, g.earlier.credit, q.rounding);
+        g.openingQuantity = groupedMove(g.openingQuantity, g.debitAccount, g.earlier.debitQuantity, g.earlier.creditQuantity, q.rounding);
     }
 
     QVector<GroupedFigures> out;
