@@ -95,8 +95,10 @@ void FrmYebCX::codePicked()
     const db::RowSet rs = gConn->query(QStringLiteral("SELECT %1 FROM Category WHERE Detail = 1 AND Code = ?").arg(flags.join(u',')),
                                        {TxtZBCate[0]->text().trimmed()});
     // A pick that is no detail account offers no dimensions: none of an earlier pick stay offered.
-    if (rs.eof())
+    if (rs.eof()) {
+        FZName->setEnabled(false);
         return;
+    }
     auto offer = [this](const QString& name, const QString& field) {
         auto* item = new QListWidgetItem(name, FZName);
         item->setCheckState(Qt::Unchecked);

@@ -28,8 +28,8 @@ public:
     // What the balance table reads after OK.
     BalanceCondition condition() const;
 
-protected:
-    // The dimensions of the picked account, when it is a detail account; none otherwise.
+    // After a pick: the level box, and the dimensions of the picked account when it is a detail
+    // account; none otherwise.
     void codePicked() override;
 };
 
