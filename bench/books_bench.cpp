@@ -7,11 +7,13 @@
 // month is carried into the general ledger through the account summary (one run a month, timed
 // once: the posting changes what it reads), the general ledger of 1002 is computed for months 1 to
 // 12, and the previous-year detail ledger of 1002 over the year on a second connection to the same
-// data.
+// data. Last the balance table of the year, all levels, without and with two dimensions (the
+// projects and the departments of the expense lines), beside the plan of its grouped pass.
 // PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_books_bench.
 
 #include "accounts/AccountProcedures.h"
 #include "books/BookProcedures.h"
+#include "books/balance/BalanceTableRows.h"
 #include "accounts/opening/OpeningRollUp.h"
 #include "books/detail/DetailLedgerGrid.h"
 #include "books/detail/DetailLedgerKind.h"
@@ -204,6 +206,16 @@ books::LedgerQuery previousYearLedgerOfBank()
     return q;
 }
 
+books::BalanceTableQuery balanceOfTheYear(const QStringList& fields)
+{
+    books::BalanceTableQuery q;
+    q.firstMonth = 1;
+    q.lastMonth = 12;
+    q.fields = fields;
+    q.businessDate = QDate(2024, 12, 31);
+    return q;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -244,6 +256,18 @@ int main(int argc, char** argv)
                 return static_cast<qint64>(grid.rows() - 1);
             });
         }
+        const QStringList twoDimensions{QStringLiteral("XMHS_ID"), QStringLiteral("dimDept")};
+        books::GroupedQuery grouped;
+        grouped.period = books::LedgerPeriod::months(1, 12);
+        grouped.groupFields = {QStringLiteral("xmhs_ID"), QStringLiteral("dimDept")};
+        grouped.businessDate = QDate(2024, 12, 31);
+        std::printf("plan of the balance table's grouped pass, two dimensions (%s):\n%s\n\n", qPrintable(db::engineName(engine)),
+                    qPrintable(engineOf.planOfGrouped(grouped)));
+        for (const auto& [name, fields] : {std::pair{"balance table, the year, all levels", QStringList{}},
+                                           std::pair{"balance table, the year, two dimensions", twoDimensions}})
+            table[name][engine] = median([&, fields = fields] {
+                return static_cast<qint64>(books::BalanceTableRows::of(*conn, balanceOfTheYear(fields)).size());
+            });
         table["posting, a run a month, months 1-12 (once)"][engine] = postEveryMonth(*conn);
         table["general ledger 1002, months 1-12"][engine] = median([&] {
             return static_cast<qint64>(engineOf.ledger(generalLedgerOfBank()).rows.size());

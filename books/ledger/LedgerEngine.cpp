@@ -126,6 +126,11 @@ std::pair<QString, QVariantList> LedgerEngine::linesStatement(const LedgerQuery&
 QString LedgerEngine::planOfLines(const LedgerQuery& q)
 {
     const auto [sql, params] = linesStatement(q);
+    return explain(sql, params);
+}
+
+QString LedgerEngine::explain(const QString& sql, const QVariantList& params)
+{
     const bool sqlite = m_connection.engine() == db::Engine::Sqlite;
     QString explained = (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql;
     QVariantList bound = params;

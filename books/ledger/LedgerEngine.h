@@ -67,12 +67,18 @@ public:
     QString planOfLines(const LedgerQuery& query);
     // In account code order, then item order.
     QVector<GroupedFigures> grouped(const GroupedQuery& query);
+    // The plan of the grouped pass over the lines (for the benchmark).
+    QString planOfGrouped(const GroupedQuery& query);
 
 private:
     // The general ledger of a first-level account (LedgerSource::GeneralLedger).
     Ledger generalLedger(const LedgerQuery& query);
     // The period's lines in book order, as a bound statement.
     std::pair<QString, QVariantList> linesStatement(const LedgerQuery& query);
+    // The grouped pass over the book year's lines up to the period's end.
+    std::pair<QString, QVariantList> groupedStatement(const GroupedQuery& query);
+    // The engine's plan of a statement, a line per step.
+    QString explain(const QString& sql, const QVariantList& params);
 
     db::Connection& m_connection;
 };

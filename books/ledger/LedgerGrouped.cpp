@@ -47,17 +47,68 @@ accounts::SqlCondition groupedScope(const QString& column, const QString& code)
     return code.isEmpty() ? accounts::SqlCondition{} : accounts::AccountScope::accountAndSubAccounts(column, code);
 }
 
-} // namespace
+// The period's first day and the day after it, and the start of its year.
+struct GroupedSpan {
+    QDate from;
+    QDate end;
+    QDate yearStart;
+};
 
-QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
+GroupedSpan groupedSpanOf(const GroupedQuery& q)
 {
     const int year = q.businessDate.year();
     const bool byDates = q.period.kind == LedgerPeriod::Kind::Dates;
     const QDate from = byDates ? q.period.from : QDate(year, std::clamp(q.period.firstMonth, 1, 12), 1);
     const QDate end = std::max(from, byDates ? q.period.to.addDays(1)
                                              : QDate(year, std::clamp(q.period.lastMonth, 1, 12), 1).addMonths(1));
-    const QDate yearStart(from.year(), 1, 1);
+    return {from, end, QDate(from.year(), 1, 1)};
+}
 
+} // namespace
+
+std::pair<QString, QVariantList> LedgerEngine::groupedStatement(const GroupedQuery& q)
+{
+    const GroupedSpan span = groupedSpanOf(q);
+    const QDate& from = span.from;
+    const QDate& end = span.end;
+    const QDate& yearStart = span.yearStart;
+    QStringList columns;
+    for (int i = 0; i < q.groupFields.size(); ++i)
+        columns << QStringLiteral("d.%1").arg(ConditionSql::lineColumn(m_connection, q.groupFields.at(i)));
+    QStringList selected;
+    for (int i = 0; i < columns.size(); ++i)
+        selected << QStringLiteral("%1 AS g%2").arg(columns.at(i)).arg(i);
+    // Per value: the lines before the period, those of the period, and the period's numbered ones.
+    const QString earlier = QStringLiteral("sum(CASE WHEN g.CerDate < ? THEN %1 ELSE 0 END) AS e%2");
+    const QString within = QStringLiteral("sum(CASE WHEN g.CerDate >= ? THEN %1 ELSE 0 END) AS p%2");
+    const QString numbered = QStringLiteral("sum(CASE WHEN g.CerDate >= ? AND g.CerID > 0 THEN %1 ELSE 0 END) AS n%2");
+    QStringList sums;
+    QVariantList params;
+    const QStringList values = {QStringLiteral("d.Debit_fs"), QStringLiteral("d.DQuantity"), QStringLiteral("d.Credit_fs"),
+                                QStringLiteral("d.CQuantity")};
+    for (int v = 0; v < values.size(); ++v) {
+        sums << earlier.arg(values.at(v)).arg(v) << within.arg(values.at(v)).arg(v) << numbered.arg(values.at(v)).arg(v);
+        params << from << from << from;
+    }
+    accounts::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
+    if (q.postedOnly)
+        where = where && accounts::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
+    where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
+    const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns).join(u',');
+    return {QStringLiteral("SELECT d.ClassCate AS code%1, %2 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
+                           "WHERE %3 GROUP BY %4")
+                .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), sums.join(u','), where.sql, grouping),
+            params + where.params};
+}
+
+QString LedgerEngine::planOfGrouped(const GroupedQuery& q)
+{
+    const auto [sql, params] = groupedStatement(q);
+    return explain(sql, params);
+}
+
+QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
+{
     QMap<QString, bool> debitAccounts;
     const accounts::SqlCondition accountScope = groupedScope(QStringLiteral("Code"), q.accountCode);
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, SurDir FROM Category")
@@ -100,36 +151,11 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
     }
 
     // One grouped pass over the year's lines up to the period's end.
-    QStringList columns;
-    for (int i = 0; i < q.groupFields.size(); ++i)
-        columns << QStringLiteral("d.%1").arg(ConditionSql::lineColumn(m_connection, q.groupFields.at(i)));
-    QStringList selected;
-    for (int i = 0; i < columns.size(); ++i)
-        selected << QStringLiteral("%1 AS g%2").arg(columns.at(i)).arg(i);
-    // Per value: the lines before the period, those of the period, and the period's numbered ones.
-    const QString earlier = QStringLiteral("sum(CASE WHEN g.CerDate < ? THEN %1 ELSE 0 END) AS e%2");
-    const QString within = QStringLiteral("sum(CASE WHEN g.CerDate >= ? THEN %1 ELSE 0 END) AS p%2");
-    const QString numbered = QStringLiteral("sum(CASE WHEN g.CerDate >= ? AND g.CerID > 0 THEN %1 ELSE 0 END) AS n%2");
-    QStringList sums;
-    QVariantList params;
-    const QStringList values = {QStringLiteral("d.Debit_fs"), QStringLiteral("d.DQuantity"), QStringLiteral("d.Credit_fs"),
-                                QStringLiteral("d.CQuantity")};
-    for (int v = 0; v < values.size(); ++v) {
-        sums << earlier.arg(values.at(v)).arg(v) << within.arg(values.at(v)).arg(v) << numbered.arg(values.at(v)).arg(v);
-        params << from << from << from;
-    }
-    accounts::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
-    if (q.postedOnly)
-        where = where && accounts::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
-    where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
-    const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns).join(u',');
-    for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT d.ClassCate AS code%1, %2 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
-                            "WHERE %3 GROUP BY %4")
-                 .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), sums.join(u','), where.sql, grouping),
-             params + where.params);
+    const auto [linesSql, linesParams] = groupedStatement(q);
+    const int fieldCount = static_cast<int>(q.groupFields.size());
+    for (db::RowSet rs = m_connection.query(linesSql, linesParams);
          !rs.eof(); rs.moveNext()) {
-        GroupedFigures& g = groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, static_cast<int>(columns.size())));
+        GroupedFigures& g = groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, fieldCount));
         auto sumOf = [&rs](QChar part, int v) { return groupedFigure(rs, part + QString::number(v)); };
         auto totals = [&sumOf](QChar part) { return Totals{sumOf(part, 0), sumOf(part, 1), sumOf(part, 2), sumOf(part, 3)}; };
         g.earlier = totals(u'e');
