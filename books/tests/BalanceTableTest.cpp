@@ -2,6 +2,7 @@
 // span, the accounts a selection lists, dimension rows, a field that is not registered, the
 // window's zero and range filters, its period label and grid, and its conditions' dimensions.
 
+#include "books/BookDesk.h"
 #include "books/BookProcedures.h"
 #include "books/balance/BalanceRowFilter.h"
 #include "books/balance/BalanceTableRows.h"
@@ -17,13 +18,16 @@
 #include "platform/testing/ReferenceFile.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +288,35 @@ TEST_P(BalanceTableTest, ConditionsOfferTheDimensionsOfADetailAccountOnly)
     EXPECT_FALSE(d.FZName->isEnabled());
     EXPECT_TRUE(d.condition().dimensionFields.isEmpty());
     EXPECT_EQ(d.tJC1->text(), QStringLiteral("1"));
+}
+
+TEST_P(BalanceTableTest, TheListBarKeyOpensTheTableAndQuantitiesRerunTheLastConditions)
+{
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<FrmYebCX*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->cbKMLX->itemText(0), QStringLiteral("全部"));
+        dialog->TxtZBCate[0]->setText(QStringLiteral("2202"));
+        dialog->startDate->setCurrentIndex(0);
+        dialog->ZWCMD[0]->click();
+    });
+    openBalanceTable();
+    FrmYebMain* w = ui::WindowRegistry::instance().loaded<FrmYebMain>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Grid->textMatrix(1, 0), QStringLiteral("2202"));
+    EXPECT_EQ(w->lblQJ->text(), QStringLiteral("2024年 01月 - 3月 "));
+
+    w->ToolBar->button(QStringLiteral("suliang"))->trigger();
+    EXPECT_EQ(w->Grid->colWidth(4), ui::twips(1500)) << "数量 re-runs with the quantities shown";
+    // 查询 cancelled: the table stays; 数量 then only changes its state.
+    QTimer::singleShot(0, [] { qobject_cast<FrmYebCX*>(QApplication::activeModalWidget())->ZWCMD[1]->click(); });
+    w->ToolBar_ButtonClick(QStringLiteral("caxun"));
+    w->ToolBar->button(QStringLiteral("suliang"))->trigger();
+    EXPECT_EQ(w->Grid->colWidth(4), ui::twips(1500));
+    EXPECT_EQ(w->Grid->textMatrix(1, 0), QStringLiteral("2202"));
+
+    w->ToolBar_ButtonClick(QStringLiteral("guanbi"));
+    EXPECT_FALSE(ui::isLoaded<FrmYebCX>()) << "the conditions go with the table";
 }
 
 QM_INSTANTIATE_ENGINES(BalanceTableTest);
