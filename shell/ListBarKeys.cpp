@@ -123,7 +123,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuWLDWMXch"), modeless<accounts::FrmWLDWMX>()},
         {QStringLiteral("mnuYebch"), modeless<accounts::FrmSurplus>()},
         {QStringLiteral("mnuPzjzch"), [](MDIMain&) { vouchers::openVoucherPosting(); }},
-        {QStringLiteral("mnuPZMBSCch"), notYet("FrmCerGetTemp")},
+        {QStringLiteral("mnuPZMBSCch"), [](MDIMain&) { vouchers::openTemplateFillIn(); }},
         {QStringLiteral("mnuZZSCch"), notYet("FrmCerCreate")},
         {QStringLiteral("mnuKMQXGLch"), [](MDIMain&) { closing::showDataRights(); }},
         {QStringLiteral("mnuWbpzch"), notYet("FrmWBPZ")},
@@ -134,7 +134,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         // Dialogs, shown modally.
         {QStringLiteral("mnuZyxxglch"), [](MDIMain&) { vouchers::openStandardSummaries(); }},
         {QStringLiteral("mnuDYPZch"), [](MDIMain&) { vouchers::openBatchPrint(); }},
-        {QStringLiteral("mnuPZMBDYch"), notYet("FrmCerTemplate")},
+        {QStringLiteral("mnuPZMBDYch"), [](MDIMain&) { vouchers::openVoucherTemplates(); }},
         {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
         {QStringLiteral("mnuMXZDYch"), notYet("FrmPrintMingXi")},
         {QStringLiteral("mnuJzCheckch"), notYet("FrmNCJZ")},

@@ -11,6 +11,8 @@
 #include "vouchers/print/FrmPrintPZ.h"
 #include "vouchers/query/FrmPzCXMain.h"
 #include "vouchers/query/Frmpzcx.h"
+#include "vouchers/templates/FrmCerGetTemp.h"
+#include "vouchers/templates/FrmCerTemplate.h"
 
 namespace qm::vouchers {
 
@@ -41,6 +43,18 @@ void openVoucherPosting()
 void openStandardSummaries()
 {
     ui::showModal(ui::form<FrmSummary>());
+}
+
+void openVoucherTemplates()
+{
+    ui::showModal(ui::form<FrmCerTemplate>());
+}
+
+void openTemplateFillIn()
+{
+    FrmCerGetTemp& fillIn = ui::form<FrmCerGetTemp>();
+    ui::show(fillIn);
+    fillIn.raise();
 }
 
 void openVoucherBrowser()

@@ -11,6 +11,8 @@ namespace qm::vouchers {
 //   "mnuZyxxglch" openStandardSummaries  the standard summaries, modal, for upkeep
 //   "mnuCXPZch"   openVoucherBrowser     the browse conditions, then the voucher browser, both modal
 //   "mnuDYPZch"   openBatchPrint         the batch voucher print, modal
+//   "mnuPZMBDYch" openVoucherTemplates   the voucher templates, modal
+//   "mnuPZMBSCch" openTemplateFillIn     a voucher from a template, modeless, brought to the front
 // The caller has set gMenuKey to the key before it calls.
 void openVoucherEntry();
 void openVoucherAudit();
@@ -18,6 +20,8 @@ void openVoucherPosting();
 void openStandardSummaries();
 void openVoucherBrowser();
 void openBatchPrint();
+void openVoucherTemplates();
+void openTemplateFillIn();
 
 // The voucher browser at voucher `cerID` of the month of `cerDate`, modal: the detail ledger opens
 // it for the voucher of a ledger row; the previous-year ledger opens the previous year's twin.

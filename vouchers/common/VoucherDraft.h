@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 #include <vector>
 
 namespace qm::vouchers {
@@ -35,6 +37,9 @@ struct VoucherLineDraft {
     QString HP_SLYH;
     QDate HP_SLRQ;
     QDate HP_HDRQ;
+    // The line's number in the voucher; none: numbered on from 1 in the draft's order. A writer
+    // that skips lines (templates leave out zero lines) keeps the gaps this way.
+    std::optional<int> RowsCount;
     int Item = -1;
     int CKID = -1;
     int CashRunOff = -1;

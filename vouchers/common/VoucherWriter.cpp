@@ -171,11 +171,7 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
                        "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
         {draft.CerDate, draft.Enclosure, draft.ZhiDan, autoNum});
     if (claimed == 0) {
-        const db::RowSet rs = m_connection.query(
-            QStringLiteral("SELECT ShenHeFlag, JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
-        result.refusal = rs.eof()                                 ? m_messages.gone
-                         : rs.flag(QStringLiteral("JiZhangFlag")) ? m_messages.posted
-                                                                  : m_messages.audited;
+        result.refusal = claimRefusal(autoNum);
         return result;
     }
     const QVector<ReconciledLine> reconciled = reconciledLines(autoNum);
@@ -189,6 +185,159 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
     result.cerDate = draft.CerDate;
     tx.commit();
     return result;
+}
+
+QString VoucherWriter::claimRefusal(int autoNum)
+{
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT ShenHeFlag, JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
+    return rs.eof()                                 ? m_messages.gone
+           : rs.flag(QStringLiteral("JiZhangFlag")) ? m_messages.posted
+                                                    : m_messages.audited;
+}
+
+WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
+{
+    WriteResult result;
+    if (more.lines.empty()) {
+        result.refusal = m_messages.noLines;
+        return result;
+    }
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Claimed like an edit: an audit or posting elsewhere waits for this append.
+    const int claimed = m_connection.execute(
+        QStringLiteral("UPDATE CerGather SET Enclosure = coalesce(Enclosure, 0) + ? WHERE AutoNum = ? "
+                       "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
+        {more.Enclosure, autoNum});
+    if (claimed == 0) {
+        result.refusal = claimRefusal(autoNum);
+        return result;
+    }
+    const db::RowSet header =
+        m_connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE AutoNum = ?"), {autoNum});
+    result.autoNum = autoNum;
+    result.cerID = header.integer(QStringLiteral("CerID"));
+    result.cerDate = header.date(QStringLiteral("CerDate"));
+    if ((result.refusal = core::PeriodGuard(m_connection).refusal(result.cerDate, m_messages.period)))
+        return result;
+
+    QVector<StoredLine> lines = storedLines(autoNum);
+    int last = 0;
+    for (const StoredLine& l : lines)
+        last = std::max(last, l.rowsCount);
+    for (const AppendedLine& a : more.lines) {
+        auto match = lines.end();
+        if (more.merge)
+            match = std::find_if(lines.begin(), lines.end(), [&a](const StoredLine& l) {
+                return l.code.trimmed() == a.line.CateCode && l.summary.trimmed() == a.line.Summary
+                       && l.price == a.mergePrice;
+            });
+        if (match != lines.end()) {
+            mergeInto(*match, a.line);
+            continue;
+        }
+        const bool debitLine = !a.line.Debit.isZero();
+        StoredLine added{++last,
+                         a.line.CateCode,
+                         a.line.Summary,
+                         a.mergePrice,
+                         a.line.Debit,
+                         a.line.Credit,
+                         debitLine ? a.line.Quantity : core::Quantity(),
+                         debitLine ? core::Quantity() : a.line.Quantity,
+                         false,
+                         a.line};
+        added.added->RowsCount = added.rowsCount;
+        lines.push_back(added);
+    }
+    try {
+        core::Money debit;
+        core::Money credit;
+        for (const StoredLine& l : lines) {
+            debit += l.debit;
+            credit += l.credit;
+        }
+        if (debit != credit) {
+            result.refusal = m_messages.unbalanced;
+            return result;
+        }
+    } catch (const core::MoneyError& e) {
+        result.refusal = e.message();
+        return result;
+    }
+    writeAppended(autoNum, lines);
+    tx.commit();
+    return result;
+}
+
+QVector<VoucherWriter::StoredLine> VoucherWriter::storedLines(int autoNum)
+{
+    QVector<StoredLine> lines;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT RowsCount, ClassCate, Summary, DJ, Debit_fs, "
+                                                           "Credit_fs, DQuantity, CQuantity FROM CerDetail "
+                                                           "WHERE AutoNum = ? ORDER BY RowsCount"),
+                                            {autoNum});
+         !rs.eof(); rs.moveNext())
+        lines.push_back({rs.integer(QStringLiteral("RowsCount")), rs.text(QStringLiteral("ClassCate")),
+                         rs.text(QStringLiteral("Summary")), core::storedAmount<core::UnitPrice>(rs, QStringLiteral("DJ")),
+                         core::storedAmount(rs, QStringLiteral("Debit_fs")),
+                         core::storedAmount(rs, QStringLiteral("Credit_fs")),
+                         core::storedAmount<core::Quantity>(rs, QStringLiteral("DQuantity")),
+                         core::storedAmount<core::Quantity>(rs, QStringLiteral("CQuantity")), false, std::nullopt});
+    return lines;
+}
+
+namespace {
+
+// One side's value of a merged line: added to its own side while that holds something, else
+// taken there while both are empty, else netted against the other side (which may go below 0).
+template <class T>
+void mergeAppendedSide(T& own, T& other, T value)
+{
+    if (!own.isZero())
+        own += value;
+    else if (other.isZero())
+        own = value;
+    else
+        other -= value;
+}
+
+} // namespace
+
+void VoucherWriter::mergeInto(StoredLine& target, const VoucherLineDraft& line)
+{
+    const bool debitLine = !line.Debit.isZero();
+    if (debitLine)
+        mergeAppendedSide(target.debit, target.credit, line.Debit);
+    else
+        mergeAppendedSide(target.credit, target.debit, line.Credit);
+    if (!line.Quantity.isZero()) {
+        if (debitLine)
+            mergeAppendedSide(target.debitQuantity, target.creditQuantity, line.Quantity);
+        else
+            mergeAppendedSide(target.creditQuantity, target.debitQuantity, line.Quantity);
+    }
+    target.changed = true;
+}
+
+void VoucherWriter::writeAppended(int autoNum, const QVector<StoredLine>& lines)
+{
+    // New lines go in as they came; a line that took a later one in is then rewritten like a
+    // stored line that did.
+    VoucherDraft added;
+    for (const StoredLine& l : lines)
+        if (l.added)
+            added.lines.push_back(*l.added);
+    if (!added.lines.empty())
+        writeLines(autoNum, added, {}, std::nullopt);
+    for (const StoredLine& l : lines) {
+        if (l.changed) {
+            m_connection.execute(QStringLiteral("UPDATE CerDetail SET Debit_fs = ?, Credit_fs = ?, DQuantity = ?, "
+                                                "CQuantity = ? WHERE AutoNum = ? AND RowsCount = ?"),
+                                 {l.debit.toDouble(), l.credit.toDouble(), l.debitQuantity.toDouble(),
+                                  l.creditQuantity.toDouble(), autoNum, l.rowsCount});
+        }
+    }
 }
 
 QStringList VoucherWriter::storedDraftNumbers(int autoNum)
@@ -236,7 +385,8 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVe
                                QStringLiteral("Summary"), QStringLiteral("Debit_fs"), QStringLiteral("Credit_fs"),
                                QStringLiteral("DJ")};
         // Whole fen and quantities at their places: what the columns hold is exact.
-        QVariantList values = {autoNum, line.CateCode, ++rowsCount, line.Summary,
+        rowsCount = line.RowsCount.value_or(rowsCount + 1);
+        QVariantList values = {autoNum, line.CateCode, rowsCount, line.Summary,
                                line.Debit.toDouble(), line.Credit.toDouble(), line.DJ.toDouble()};
         auto put = [&columns, &values](const QString& column, const QVariant& value) {
             columns << column;

@@ -44,6 +44,23 @@ struct WriteResult {
     bool written() const { return !refusal; }
 };
 
+// A line added to a stored voucher, with the unit price as its caller read it: merging compares
+// that number, unrounded, with the stored line's.
+struct AppendedLine {
+    VoucherLineDraft line;
+    core::UnitPrice mergePrice;
+};
+
+// Lines added to a stored voucher and the attachments that come with them. With `merge` a line
+// goes into the first line of the same account, summary and unit price (the lines added before
+// it included) and nets against it; otherwise, and when none matches, it is numbered after the
+// last line.
+struct VoucherAppend {
+    int Enclosure = 0;
+    bool merge = false;
+    std::vector<AppendedLine> lines;
+};
+
 // The one writer of vouchers: voucher entry, templates, automatic, document and asset vouchers
 // all save through it. A new voucher is checked against the period control and the dates already
 // used in its month, takes the first free number of its month and the next key, and is written
@@ -68,6 +85,13 @@ public:
     // reconciliation mark; a draft line records the inquiry on its draft only when the voucher
     // did not name that draft before.
     WriteResult edit(int autoNum, const VoucherDraft& draft);
+    // Adds lines to voucher `autoNum` in one locked transaction: refused when the voucher was
+    // audited, posted or deleted, when its month is closed, or when its debits and credits would
+    // differ afterwards. The result names the voucher as stored.
+    WriteResult append(int autoNum, const VoucherAppend& more);
+
+    // Why a new voucher may not be dated `date`: a voucher of its month dated later.
+    std::optional<QString> laterDateRefusal(const QDate& date);
 
     // The numbering walk over the month's numbered vouchers (ascending numbers): the first free
     // number, and the date of the voucher after the gap when it fills one.
@@ -86,8 +110,26 @@ private:
         QVariant mark;
     };
 
+    // A stored line as merging sees it.
+    struct StoredLine {
+        int rowsCount = 0;
+        QString code;
+        QString summary;
+        core::UnitPrice price;
+        core::Money debit;
+        core::Money credit;
+        core::Quantity debitQuantity;
+        core::Quantity creditQuantity;
+        bool changed = false;
+        std::optional<VoucherLineDraft> added;  // a line of this append, written at the end
+    };
+
     std::optional<QString> draftRefusal(const VoucherDraft& draft) const;
-    std::optional<QString> laterDateRefusal(const QDate& date);
+    // The refusal of a voucher that could not be claimed for a change.
+    QString claimRefusal(int autoNum);
+    QVector<StoredLine> storedLines(int autoNum);
+    static void mergeInto(StoredLine& target, const VoucherLineDraft& line);
+    void writeAppended(int autoNum, const QVector<StoredLine>& lines);
     // `storedDrafts`: on an edit, the draft numbers the voucher named before; nothing on an add.
     void writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
                     std::optional<QStringList> storedDrafts);

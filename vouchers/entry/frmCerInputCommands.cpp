@@ -15,13 +15,10 @@
 #include "vouchers/entry/EntryStore.h"
 #include "vouchers/entry/VoucherDeletion.h"
 #include "vouchers/sheet/PingZheng.h"
+#include "vouchers/templates/FrmCerGetTemp.h"
 
 #include <QAction>
 
-#if __has_include("vouchers/templates/FrmCerGetTemp.h")
-#include "vouchers/templates/FrmCerGetTemp.h"
-#define QM_VOUCHER_TEMPLATES 1
-#endif
 #if __has_include("vouchers/frmCICerQuery.h")
 #include "vouchers/query/frmCICerQuery.h"
 #define QM_VOUCHER_LINE_SEARCH 1
@@ -142,9 +139,7 @@ void frmCerInput::fromTemplate()
         exclaim(QStringLiteral("无此权限！"), this);
         return;
     }
-#ifdef QM_VOUCHER_TEMPLATES
     ui::showModal(ui::form<FrmCerGetTemp>());
-#endif
     Form_Load();
     MoveCMD_Click(3);
 }

@@ -1,0 +1,228 @@
+#include "vouchers/templates/TemplateStore.h"
+
+#include "core/StoredAmount.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "vouchers/formula/FormulaLexer.h"
+#include "vouchers/formula/FormulaTools.h"
+
+#include <algorithm>
+
+namespace qm::vouchers {
+
+namespace {
+
+const QString kTemplateLineColumns =
+    QStringLiteral("RowID, Summary, ClassCode, DirLock, Dir, Money, IsQuantity, Quantity, DJ");
+
+TemplateLine templateLineOf(const db::RowSet& rs)
+{
+    TemplateLine l;
+    l.RowID = rs.integer(QStringLiteral("RowID"));
+    l.Summary = rs.text(QStringLiteral("Summary")).trimmed();
+    l.ClassCode = rs.text(QStringLiteral("ClassCode")).trimmed();
+    l.DirLock = rs.flag(QStringLiteral("DirLock"));
+    l.Dir = rs.text(QStringLiteral("Dir")).trimmed();
+    l.Money = rs.text(QStringLiteral("Money")).trimmed();
+    l.IsQuantity = rs.flag(QStringLiteral("IsQuantity"));
+    l.Quantity = rs.text(QStringLiteral("Quantity")).trimmed();
+    l.DJ = core::storedAmount<core::UnitPrice>(rs, QStringLiteral("DJ"));
+    return l;
+}
+
+QVector<TemplateLine> templateLinesOf(db::RowSet rs)
+{
+    QVector<TemplateLine> out;
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back(templateLineOf(rs));
+    return out;
+}
+
+bool templateFormulaNamesLine(const QString& formula, int rowID)
+{
+    for (const formula::Token& t : formula::FormulaLexer::tokens(formula))
+        if (t.kind == formula::Token::Kind::Line && t.line.line == rowID)
+            return true;
+    return false;
+}
+
+// An empty text is stored as one, not as a missing value: readers test formulas by their length.
+QString storedTemplateText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QVariantList templateLineValues(const QString& number, const TemplateLine& l)
+{
+    return {storedTemplateText(l.Summary.trimmed()), storedTemplateText(l.ClassCode), l.DirLock ? 1 : 0,
+            storedTemplateText(l.Dir), storedTemplateText(l.Money), l.IsQuantity ? 1 : 0,
+            storedTemplateText(l.Quantity), l.DJ.toDouble(), number, l.RowID};
+}
+
+} // namespace
+
+QVector<TemplateHeader> TemplateStore::templates()
+{
+    QVector<TemplateHeader> out;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT TempID, TempAsk FROM CerTempFather ORDER BY TempID"));
+         !rs.eof(); rs.moveNext())
+        out.push_back({rs.text(QStringLiteral("TempID")).trimmed(), rs.text(QStringLiteral("TempAsk")).trimmed()});
+    return out;
+}
+
+std::optional<TemplateHeader> TemplateStore::findTemplate(const QString& number)
+{
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT TempID, TempAsk FROM CerTempFather WHERE TempID = ?"), {number});
+    if (rs.eof())
+        return std::nullopt;
+    return TemplateHeader{rs.text(QStringLiteral("TempID")).trimmed(), rs.text(QStringLiteral("TempAsk")).trimmed()};
+}
+
+bool TemplateStore::createTemplate(const QString& number, const QString& description)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (findTemplate(number))
+        return false;
+    m_connection.execute(QStringLiteral("INSERT INTO CerTempFather (TempID, TempAsk) VALUES (?, ?)"),
+                         {number, description});
+    tx.commit();
+    return true;
+}
+
+bool TemplateStore::describe(const QString& number, const QString& description)
+{
+    return m_connection.execute(QStringLiteral("UPDATE CerTempFather SET TempAsk = ? WHERE TempID = ?"),
+                                {description, number})
+           > 0;
+}
+
+TemplateStore::Renumbered TemplateStore::renumber(const QString& number, const QString& newNumber,
+                                                  const QString& description)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (findTemplate(newNumber))
+        return Renumbered::NumberTaken;
+    if (!findTemplate(number))
+        return Renumbered::Missing;
+    m_connection.execute(QStringLiteral("UPDATE CerTempFather SET TempID = ?, TempAsk = ? WHERE TempID = ?"),
+                         {newNumber, description, number});
+    m_connection.execute(QStringLiteral("UPDATE CerTempChild SET TempID = ? WHERE TempID = ?"), {newNumber, number});
+    tx.commit();
+    return Renumbered::Done;
+}
+
+void TemplateStore::deleteTemplate(const QString& number)
+{
+    db::Transaction tx(m_connection);
+    m_connection.execute(QStringLiteral("DELETE FROM CerTempChild WHERE TempID = ?"), {number});
+    m_connection.execute(QStringLiteral("DELETE FROM CerTempFather WHERE TempID = ?"), {number});
+    tx.commit();
+}
+
+QVector<TemplateLine> TemplateStore::lines(const QString& number)
+{
+    return templateLinesOf(m_connection.query(
+        QStringLiteral("SELECT %1 FROM CerTempChild WHERE TempID = ? ORDER BY RowID").arg(kTemplateLineColumns), {number}));
+}
+
+std::optional<TemplateLine> TemplateStore::findLine(const QString& number, int rowID)
+{
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT %1 FROM CerTempChild WHERE TempID = ? AND RowID = ?").arg(kTemplateLineColumns), {number, rowID});
+    if (rs.eof())
+        return std::nullopt;
+    return templateLineOf(rs);
+}
+
+bool TemplateStore::insertLine(const QString& number, const TemplateLine& line)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (findLine(number, line.RowID))
+        return false;
+    m_connection.execute(QStringLiteral("INSERT INTO CerTempChild (Summary, ClassCode, DirLock, Dir, Money, IsQuantity, "
+                                        "Quantity, DJ, TempID, RowID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         templateLineValues(number, line));
+    tx.commit();
+    return true;
+}
+
+bool TemplateStore::rewriteLine(const QString& number, const TemplateLine& line)
+{
+    return m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Summary = ?, ClassCode = ?, DirLock = ?, Dir = ?, "
+                                               "Money = ?, IsQuantity = ?, Quantity = ?, DJ = ? "
+                                               "WHERE TempID = ? AND RowID = ?"),
+                                templateLineValues(number, line))
+           > 0;
+}
+
+template <class Rewrite>
+void TemplateStore::rewriteFormulas(const QString& number, Rewrite rewrite)
+{
+    for (const TemplateLine& l : lines(number)) {
+        const QString money = rewrite(l.Money);
+        const QString quantity = rewrite(l.Quantity);
+        if (money != l.Money || quantity != l.Quantity)
+            m_connection.execute(
+                QStringLiteral("UPDATE CerTempChild SET Money = ?, Quantity = ? WHERE TempID = ? AND RowID = ?"),
+                {money, quantity, number, l.RowID});
+    }
+}
+
+TemplateStore::LineDeletion TemplateStore::deleteLine(const QString& number, int rowID)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const QVector<TemplateLine> all = lines(number);
+    LineDeletion result;
+    if (std::none_of(all.begin(), all.end(), [rowID](const TemplateLine& l) { return l.RowID == rowID; })) {
+        result.outcome = LineDeletion::Outcome::Missing;
+        return result;
+    }
+    for (const TemplateLine& l : all) {
+        if (l.RowID != rowID && (templateFormulaNamesLine(l.Money, rowID) || templateFormulaNamesLine(l.Quantity, rowID))) {
+            result.outcome = LineDeletion::Outcome::Referenced;
+            result.referencingLine = l.RowID;
+            return result;
+        }
+    }
+    m_connection.execute(QStringLiteral("DELETE FROM CerTempChild WHERE TempID = ? AND RowID = ?"), {number, rowID});
+    // Upwards: each number taken has just been freed.
+    for (const TemplateLine& l : all)
+        if (l.RowID > rowID)
+            m_connection.execute(QStringLiteral("UPDATE CerTempChild SET RowID = ? WHERE TempID = ? AND RowID = ?"),
+                                 {l.RowID - 1, number, l.RowID});
+    rewriteFormulas(number, [rowID](const QString& f) { return formula::FormulaTools::afterLineDeleted(f, rowID); });
+    tx.commit();
+    return result;
+}
+
+bool TemplateStore::exchangeLines(const QString& number, int rowID)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const int found = m_connection.scalar(QStringLiteral("SELECT count(*) FROM CerTempChild WHERE TempID = ? "
+                                                         "AND (RowID = ? OR RowID = ?)"),
+                                          {number, rowID, rowID + 1})
+                          .toInt();
+    if (found < 2)
+        return false;
+    const QString move = QStringLiteral("UPDATE CerTempChild SET RowID = ? WHERE TempID = ? AND RowID = ?");
+    m_connection.execute(move, {-1, number, rowID});
+    m_connection.execute(move, {rowID, number, rowID + 1});
+    m_connection.execute(move, {rowID + 1, number, -1});
+    rewriteFormulas(number, [rowID](const QString& f) {
+        return formula::FormulaTools::afterLinesExchanged(f, rowID, rowID + 1);
+    });
+    tx.commit();
+    return true;
+}
+
+QVector<TemplateLine> TemplateStore::linesWithoutFormula(const QString& number, Formula kind)
+{
+    const QString column = kind == Formula::Amount ? QStringLiteral("Money") : QStringLiteral("Quantity");
+    return templateLinesOf(m_connection.query(QStringLiteral("SELECT %1 FROM CerTempChild WHERE TempID = ? "
+                                                             "AND length(trim(%2)) = 0 ORDER BY RowID")
+                                                  .arg(kTemplateLineColumns, column),
+                                              {number}));
+}
+
+} // namespace qm::vouchers

@@ -1,0 +1,85 @@
+#pragma once
+
+// The voucher templates (CerTempFather) and their numbered lines (CerTempChild). Lines are
+// numbered 0, 1, 2, ... without gaps, and their formulas refer to other lines by number (JRow n,
+// SRow n); deleting and moving lines keep both the numbering and those references right.
+
+#include "core/Money.h"
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::vouchers {
+
+struct TemplateHeader {
+    QString TempID;
+    QString TempAsk;
+};
+
+// One line of a template as stored; texts trimmed.
+struct TemplateLine {
+    int RowID = 0;
+    QString Summary;
+    QString ClassCode;
+    bool DirLock = false;
+    QString Dir = QStringLiteral("借");
+    QString Money;       // the amount formula
+    bool IsQuantity = false;
+    QString Quantity;    // the quantity formula
+    core::UnitPrice DJ;  // the unit price
+};
+
+class TemplateStore {
+public:
+    explicit TemplateStore(db::Connection& connection) : m_connection(connection) {}
+
+    // Every template, by number.
+    QVector<TemplateHeader> templates();
+    std::optional<TemplateHeader> findTemplate(const QString& number);
+    // False when the number is taken.
+    bool createTemplate(const QString& number, const QString& description);
+    // False when the template is gone.
+    bool describe(const QString& number, const QString& description);
+    enum class Renumbered { Done, NumberTaken, Missing };
+    // The template and all its lines take the new number, in one transaction.
+    Renumbered renumber(const QString& number, const QString& newNumber, const QString& description);
+    void deleteTemplate(const QString& number);
+
+    // The lines of a template, by number.
+    QVector<TemplateLine> lines(const QString& number);
+    std::optional<TemplateLine> findLine(const QString& number, int rowID);
+    // False when the template already has a line of that number.
+    bool insertLine(const QString& number, const TemplateLine& line);
+    // False when the template has no line of that number.
+    bool rewriteLine(const QString& number, const TemplateLine& line);
+
+    // Deleting line `rowID`: the lines after it move up one number, and every reference of the
+    // template follows its line. Refused while another line's formula refers to the line.
+    struct LineDeletion {
+        enum class Outcome { Done, Missing, Referenced } outcome = Outcome::Done;
+        int referencingLine = -1;  // Referenced: the first line whose formula names it
+    };
+    LineDeletion deleteLine(const QString& number, int rowID);
+    // Lines `rowID` and `rowID` + 1 exchange their numbers, and the references follow. False (and
+    // nothing changed) when the template does not hold both.
+    bool exchangeLines(const QString& number, int rowID);
+
+    // The lines whose amount (or quantity) formula is empty: the ones a reference may name.
+    enum class Formula { Amount, Quantity };
+    QVector<TemplateLine> linesWithoutFormula(const QString& number, Formula kind);
+
+private:
+    // Rewrites the formulas of every line of the template through `rewrite`.
+    template <class Rewrite>
+    void rewriteFormulas(const QString& number, Rewrite rewrite);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::vouchers

@@ -1,0 +1,114 @@
+#include "vouchers/templates/TemplateVoucher.h"
+
+#include "core/NumberText.h"
+#include "platform/ui/FlexGrid.h"
+#include "vouchers/templates/TemplateGrid.h"
+
+namespace qm::vouchers {
+
+bool FilledLine::quantityLine() const
+{
+    return quantityFlag.trimmed() == u"1";
+}
+
+core::Money FilledLine::money() const
+{
+    return core::Money::fromText(amount, core::HalfRounding::ToEven);
+}
+
+std::vector<FilledLine> filledLines(const TemplateGrid& grid)
+{
+    std::vector<FilledLine> out;
+    const ui::FlexGrid& g = grid.grid();
+    for (int r = 1; r < g.rows(); ++r)
+        out.push_back({r, g.textMatrix(r, tcol::Summary), g.textMatrix(r, tcol::Code), g.textMatrix(r, tcol::Dir),
+                       g.textMatrix(r, tcol::Amount), g.textMatrix(r, tcol::QuantityFlag),
+                       g.textMatrix(r, tcol::Quantity), g.textMatrix(r, tcol::Price)});
+    return out;
+}
+
+WriterMessages TemplateVoucher::messages(int cerID)
+{
+    WriterMessages m;
+    m.period = core::PeriodMessages::vouchers();
+    m.laterDateLead = QStringLiteral("存在比此日期大的凭证日期 [");
+    m.laterDateTail = QStringLiteral(" ]， 请重新选择日期!");
+    m.unbalanced = QStringLiteral("借贷不平!");
+    m.noLines = QStringLiteral("无分录明细，不能生成凭证！");
+    m.audited = QStringLiteral("< %1 > 号凭证已审核，不能转入!").arg(cerID);
+    m.posted = QStringLiteral("< %1 > 号凭证已记账，不能转入!").arg(cerID);
+    m.gone = QString::number(cerID) + QStringLiteral(" 凭证已不存在!");
+    return m;
+}
+
+std::optional<QString> TemplateVoucher::linesRefusal(const TemplateGrid& grid)
+{
+    if (grid.isEmpty())
+        return QStringLiteral("无分录明细，不能生成凭证！");
+    const ui::FlexGrid& g = grid.grid();
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.textMatrix(r, tcol::Summary).isEmpty() || g.textMatrix(r, tcol::Code).isEmpty())
+            return QStringLiteral("数据不完整！摘要或明细科目未选择！");
+    return std::nullopt;
+}
+
+std::optional<QString> TemplateVoucher::monthRefusal(const QDate& date, const QDate& workDate)
+{
+    if (date.year() != workDate.year() || date.month() != workDate.month())
+        return QStringLiteral("凭证日期不正确!");
+    return std::nullopt;
+}
+
+std::optional<QString> TemplateVoucher::newVoucherRefusal(const QDate& date, const QDate& workDate)
+{
+    const WriterMessages m = messages();
+    if (auto refusal = core::PeriodGuard(m_connection).refusal(date, m.period))
+        return refusal;
+    if (auto refusal = monthRefusal(date, workDate))
+        return refusal;
+    return VoucherWriter(m_connection, m).laterDateRefusal(date);
+}
+
+VoucherLineDraft TemplateVoucher::draftOf(const FilledLine& line, const QString& summary)
+{
+    VoucherLineDraft d;
+    d.CateCode = line.code;
+    d.Summary = summary;
+    (line.debit() ? d.Debit : d.Credit) = line.money();
+    if (line.quantityLine()) {
+        d.DJ = core::Money::fromText(line.price, core::HalfRounding::ToEven);
+        d.Quantity = core::Quantity::fromText(line.quantity);
+    }
+    return d;
+}
+
+WriteResult TemplateVoucher::add(const std::vector<FilledLine>& lines, const QDate& date, int enclosure,
+                                 const QString& uniformSummary, const QString& maker)
+{
+    VoucherDraft draft;
+    draft.CerDate = date;
+    draft.Enclosure = enclosure;
+    draft.ZhiDan = maker;
+    for (const FilledLine& l : lines) {
+        if (!l.written())
+            continue;
+        VoucherLineDraft d = draftOf(l, uniformSummary.isEmpty() ? l.summary : uniformSummary);
+        d.RowsCount = l.gridRow;  // a skipped line leaves its number free
+        draft.lines.push_back(d);
+    }
+    return VoucherWriter(m_connection, messages()).add(draft);
+}
+
+WriteResult TemplateVoucher::append(int autoNum, int cerID, const std::vector<FilledLine>& lines, int enclosure,
+                                    bool merge)
+{
+    VoucherAppend more;
+    more.Enclosure = enclosure;
+    more.merge = merge;
+    for (const FilledLine& l : lines)
+        if (l.written())
+            more.lines.push_back({draftOf(l, l.summary), core::UnitPrice::fromText(l.price)});
+    return VoucherWriter(m_connection, messages(cerID)).append(autoNum, more);
+}
+
+} // namespace qm::vouchers

@@ -1,0 +1,69 @@
+#pragma once
+
+// A computed template as a voucher: the checks before a write and the write itself through the
+// voucher writer, either as a new voucher of the working month or appended to the voucher that
+// the fill-in window wrote last.
+
+#include "vouchers/common/VoucherWriter.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::vouchers {
+
+class TemplateGrid;
+
+// One grid line of a computed template, as its cells read.
+struct FilledLine {
+    int gridRow = 0;
+    QString summary;
+    QString code;
+    QString dir;
+    QString amount;
+    QString quantityFlag;
+    QString quantity;
+    QString price;
+
+    bool debit() const { return dir == u"借"; }
+    bool quantityLine() const;
+    core::Money money() const;  // the amount, halves to even
+    bool written() const { return !money().isZero(); }
+};
+
+std::vector<FilledLine> filledLines(const TemplateGrid& grid);
+
+class TemplateVoucher {
+public:
+    explicit TemplateVoucher(db::Connection& connection) : m_connection(connection) {}
+
+    // The refusals of the lines themselves: no line, or a line without summary or account.
+    static std::optional<QString> linesRefusal(const TemplateGrid& grid);
+    // Whether the date lies in the working month; the refusal when not.
+    static std::optional<QString> monthRefusal(const QDate& date, const QDate& workDate);
+
+    // The checks of a new voucher that need the database: the period, the working month, a later
+    // voucher of the month. The writer repeats them under its lock.
+    std::optional<QString> newVoucherRefusal(const QDate& date, const QDate& workDate);
+
+    // A new voucher; `uniformSummary`, when not empty, is every line's summary.
+    WriteResult add(const std::vector<FilledLine>& lines, const QDate& date, int enclosure,
+                    const QString& uniformSummary, const QString& maker);
+    // The lines appended to voucher `autoNum` (number `cerID`, for the messages).
+    WriteResult append(int autoNum, int cerID, const std::vector<FilledLine>& lines, int enclosure, bool merge);
+
+    static WriterMessages messages(int cerID = 0);
+
+private:
+    static VoucherLineDraft draftOf(const FilledLine& line, const QString& summary);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::vouchers

@@ -1,0 +1,127 @@
+// The template store: numbering of lines, references that follow their lines, and the template
+// numbers, on both engines.
+
+#include "vouchers/templates/TemplateStore.h"
+#include "vouchers/tests/DeskFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qm::vouchers {
+namespace {
+
+class TemplateStoreTest : public testing::DeskTest {
+protected:
+    void addLines(const QString& number, const QStringList& amountFormulas)
+    {
+        TemplateStore store(db());
+        for (int i = 0; i < amountFormulas.size(); ++i) {
+            TemplateLine l;
+            l.RowID = i;
+            l.Summary = QStringLiteral("行%1").arg(i);
+            l.ClassCode = QStringLiteral("1001");
+            l.Money = amountFormulas[i];
+            ASSERT_TRUE(store.insertLine(number, l));
+        }
+    }
+    // "number:formula" for every line, in line order.
+    QStringList linesOf(const QString& number)
+    {
+        QStringList out;
+        for (const TemplateLine& l : TemplateStore(db()).lines(number))
+            out << QStringLiteral("%1:%2:%3").arg(l.RowID).arg(l.Summary, l.Money);
+        return out;
+    }
+};
+
+TEST_P(TemplateStoreTest, DeletingALineMovesTheLaterLinesAndTheirReferencesUp)
+{
+    TemplateStore store(db());
+    ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
+    addLines(QStringLiteral("T1"), {QString(), QString(), QString(), QString(), QStringLiteral("JRow3*2+jrow0")});
+
+    const auto done = store.deleteLine(QStringLiteral("T1"), 1);
+    EXPECT_EQ(done.outcome, TemplateStore::LineDeletion::Outcome::Done);
+    EXPECT_EQ(linesOf(QStringLiteral("T1")),
+              QStringList({QStringLiteral("0:行0:"), QStringLiteral("1:行2:"), QStringLiteral("2:行3:"),
+                           QStringLiteral("3:行4:JRow2*2+jrow0")}));
+}
+
+TEST_P(TemplateStoreTest, ALineThatAFormulaNamesIsNotDeleted)
+{
+    TemplateStore store(db());
+    ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
+    addLines(QStringLiteral("T1"), {QString(), QStringLiteral("JRow1"), QStringLiteral("SRow0*2")});
+
+    const auto refused = store.deleteLine(QStringLiteral("T1"), 0);
+    EXPECT_EQ(refused.outcome, TemplateStore::LineDeletion::Outcome::Referenced);
+    EXPECT_EQ(refused.referencingLine, 2);
+    // A line that names only itself goes.
+    EXPECT_EQ(store.deleteLine(QStringLiteral("T1"), 1).outcome, TemplateStore::LineDeletion::Outcome::Done);
+    EXPECT_EQ(store.deleteLine(QStringLiteral("T1"), 7).outcome, TemplateStore::LineDeletion::Outcome::Missing);
+    EXPECT_EQ(linesOf(QStringLiteral("T1")), QStringList({QStringLiteral("0:行0:"), QStringLiteral("1:行2:SRow0*2")}));
+}
+
+TEST_P(TemplateStoreTest, TwoSwapsRestoreTheOrderAndTheReferencesFollow)
+{
+    TemplateStore store(db());
+    ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
+    addLines(QStringLiteral("T1"), {QString(), QString(), QStringLiteral("JRow0+JRow1")});
+    const QStringList before = linesOf(QStringLiteral("T1"));
+
+    ASSERT_TRUE(store.exchangeLines(QStringLiteral("T1"), 0));
+    EXPECT_EQ(linesOf(QStringLiteral("T1")), QStringList({QStringLiteral("0:行1:"), QStringLiteral("1:行0:"),
+                                                          QStringLiteral("2:行2:JRow1+JRow0")}));
+    ASSERT_TRUE(store.exchangeLines(QStringLiteral("T1"), 0));
+    EXPECT_EQ(linesOf(QStringLiteral("T1")), before);
+    // The last line has no neighbour below: nothing changes.
+    EXPECT_FALSE(store.exchangeLines(QStringLiteral("T1"), 2));
+    EXPECT_EQ(linesOf(QStringLiteral("T1")), before);
+}
+
+TEST_P(TemplateStoreTest, TemplateNumbersStayUnique)
+{
+    TemplateStore store(db());
+    ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
+    ASSERT_TRUE(store.createTemplate(QStringLiteral("T2"), QStringLiteral("采购")));
+    addLines(QStringLiteral("T1"), {QString(), QStringLiteral("JRow0")});
+
+    EXPECT_FALSE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("又一个")));
+    EXPECT_EQ(store.renumber(QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("x")),
+              TemplateStore::Renumbered::NumberTaken);
+    EXPECT_EQ(store.renumber(QStringLiteral("T9"), QStringLiteral("T8"), QStringLiteral("x")),
+              TemplateStore::Renumbered::Missing);
+    EXPECT_EQ(store.renumber(QStringLiteral("T1"), QStringLiteral("T3"), QStringLiteral("销售二")),
+              TemplateStore::Renumbered::Done);
+    EXPECT_EQ(linesOf(QStringLiteral("T3")).size(), 2);
+    EXPECT_TRUE(linesOf(QStringLiteral("T1")).isEmpty());
+    EXPECT_EQ(store.findTemplate(QStringLiteral("T3"))->TempAsk, QStringLiteral("销售二"));
+
+    store.deleteTemplate(QStringLiteral("T3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerTempChild")).toInt(), 0);
+    ASSERT_EQ(store.templates().size(), 1);
+    EXPECT_EQ(store.templates().front().TempID, QStringLiteral("T2"));
+}
+
+TEST_P(TemplateStoreTest, ThePadListsTheLinesWithoutAFormulaOfTheKind)
+{
+    TemplateStore store(db());
+    ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
+    addLines(QStringLiteral("T1"), {QString(), QStringLiteral("JRow0"), QString()});
+    TemplateLine quantity = *store.findLine(QStringLiteral("T1"), 2);
+    quantity.IsQuantity = true;
+    quantity.Quantity = QStringLiteral("SRow0");
+    ASSERT_TRUE(store.rewriteLine(QStringLiteral("T1"), quantity));
+
+    QList<int> amounts, quantities;
+    for (const TemplateLine& l : store.linesWithoutFormula(QStringLiteral("T1"), TemplateStore::Formula::Amount))
+        amounts << l.RowID;
+    for (const TemplateLine& l : store.linesWithoutFormula(QStringLiteral("T1"), TemplateStore::Formula::Quantity))
+        quantities << l.RowID;
+    EXPECT_EQ(amounts, QList<int>({0, 2}));
+    EXPECT_EQ(quantities, QList<int>({0, 1}));
+}
+
+QM_INSTANTIATE_ENGINES(TemplateStoreTest);
+
+} // namespace
+} // namespace qm::vouchers

@@ -1,0 +1,227 @@
+// Vouchers written from computed templates: numbering into gaps, the checks before a write, lines
+// skipped for a zero amount, and runs appended to the voucher written last, on both engines.
+
+#include "vouchers/templates/TemplateVoucher.h"
+
+#include "core/SignInContext.h"
+#include "vouchers/tests/DeskFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace qm::vouchers {
+namespace {
+
+FilledLine filled(int row, const QString& code, const QString& dir, const QString& amount,
+                  const QString& summary = QStringLiteral("收现"))
+{
+    return {row, summary, code, dir, amount, QStringLiteral("0"), QString(), QStringLiteral("0")};
+}
+
+const QString kTemplateMaker = QStringLiteral("001[张三]");
+
+class TemplateVoucherTest : public testing::DeskTest {
+protected:
+    WriteResult add(const std::vector<FilledLine>& lines, const QDate& date, const QString& summary = {})
+    {
+        return TemplateVoucher(db()).add(lines, date, 2, summary, kTemplateMaker);
+    }
+    static std::vector<FilledLine> balanced(const QString& amount)
+    {
+        return {filled(1, QStringLiteral("1001"), QStringLiteral("借"), amount),
+                filled(2, QStringLiteral("5001"), QStringLiteral("贷"), amount)};
+    }
+    // "RowsCount code summary debit credit" of every line of the voucher.
+    QStringList linesOf(int autoNum)
+    {
+        QStringList out;
+        for (db::RowSet rs = db().query(QStringLiteral("SELECT RowsCount, ClassCate, Summary, Debit_fs, Credit_fs, DJ, "
+                                                       "DQuantity, CQuantity FROM CerDetail WHERE AutoNum = ? "
+                                                       "ORDER BY RowsCount"),
+                                        {autoNum});
+             !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                       .arg(rs.integer(QStringLiteral("RowsCount")))
+                       .arg(rs.text(QStringLiteral("ClassCate")), rs.text(QStringLiteral("Summary")))
+                       .arg(rs.number(QStringLiteral("Debit_fs")))
+                       .arg(rs.number(QStringLiteral("Credit_fs")))
+                       .arg(rs.number(QStringLiteral("DJ")))
+                       .arg(rs.number(QStringLiteral("DQuantity")))
+                       .arg(rs.number(QStringLiteral("CQuantity")));
+        return out;
+    }
+};
+
+TEST_P(TemplateVoucherTest, ANewVoucherFillsTheFirstGapAndTakesTheDateAfterIt)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 3));
+    addSimpleVoucher(2, 2, QDate(2024, 3, 5));
+    addSimpleVoucher(3, 4, QDate(2024, 3, 9));
+    const WriteResult w = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
+    ASSERT_TRUE(w.written()) << w.refusal->toStdString();
+    EXPECT_EQ(w.cerID, 3);
+    EXPECT_EQ(w.autoNum, 4);
+    EXPECT_EQ(w.cerDate, QDate(2024, 3, 9));
+    EXPECT_EQ(value(QStringLiteral("SELECT ZhiDan FROM CerGather WHERE AutoNum = 4")).toString(), kTemplateMaker);
+    EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather WHERE AutoNum = 4")).toInt(), 2);
+}
+
+TEST_P(TemplateVoucherTest, AnEmptyMonthGivesNumberOne)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 2, 3));
+    const WriteResult w = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
+    ASSERT_TRUE(w.written());
+    EXPECT_EQ(w.cerID, 1);
+    EXPECT_EQ(w.cerDate, QDate(2024, 3, 20));
+}
+
+TEST_P(TemplateVoucherTest, RefusalsBeforeAWrite)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 21));
+    TemplateVoucher voucher(db());
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 20), gWorkDate),
+              QStringLiteral("存在比此日期大的凭证日期 [2024-03-21 ]， 请重新选择日期!"));
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 21), gWorkDate), std::nullopt);
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 4, 2), gWorkDate), QStringLiteral("凭证日期不正确!"));
+    setPeriod(QDate(2024, 1, 1), 1, 3);
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate), QStringLiteral("3 月份已经结帐!"));
+    // The writer repeats the checks under its lock.
+    EXPECT_EQ(add(balanced(QStringLiteral("1.00")), QDate(2024, 3, 25)).refusal, QStringLiteral("3 月份已经结帐!"));
+    setPeriod(QDate(2024, 4, 1), 4, std::nullopt);
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate), QStringLiteral("凭证日期不能小于建账月份!"));
+    removePeriod();
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate),
+              QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"));
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+}
+
+TEST_P(TemplateVoucherTest, ZeroLinesLeaveGapsAndTheUniformSummaryIsEveryLines)
+{
+    std::vector<FilledLine> lines = {filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("100.00")),
+                                     filled(2, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("0.00")),
+                                     filled(3, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("100.00"))};
+    const WriteResult w = add(lines, QDate(2024, 3, 20), QStringLiteral("统一"));
+    ASSERT_TRUE(w.written());
+    EXPECT_EQ(linesOf(w.autoNum), QStringList({QStringLiteral("1 1001 统一 100 0 0 0 0"),
+                                               QStringLiteral("3 5001 统一 0 100 0 0 0")}));
+}
+
+TEST_P(TemplateVoucherTest, QuantitiesAndPricesOnlyOnQuantityLines)
+{
+    FilledLine stock = filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("100.00"));
+    stock.quantityFlag = QStringLiteral("1");
+    stock.quantity = QStringLiteral("40.00");
+    stock.price = QStringLiteral("2.505");
+    FilledLine plain = filled(2, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("100.00"));
+    plain.quantity = QStringLiteral("7.00");
+    plain.price = QStringLiteral("9");
+    const WriteResult w = add({stock, plain}, QDate(2024, 3, 20));
+    ASSERT_TRUE(w.written());
+    // The price to the fen with halves to even; no price or quantity where the flag is 0.
+    EXPECT_EQ(linesOf(w.autoNum), QStringList({QStringLiteral("1 1001 收现 100 0 2.5 40 0"),
+                                               QStringLiteral("2 5001 收现 0 100 0 0 0")}));
+}
+
+TEST_P(TemplateVoucherTest, AppendingMergesAndNetsBelowZero)
+{
+    const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
+    ASSERT_TRUE(first.written());
+    TemplateVoucher voucher(db());
+    // A credit of 30 on the debit line's account and summary nets it to 70; the other side alike.
+    std::vector<FilledLine> run = {filled(1, QStringLiteral("1001"), QStringLiteral("贷"), QStringLiteral("30.00")),
+                                   filled(2, QStringLiteral("5001"), QStringLiteral("借"), QStringLiteral("30.00"))};
+    ASSERT_TRUE(voucher.append(first.autoNum, first.cerID, run, 3, true).written());
+    EXPECT_EQ(linesOf(first.autoNum), QStringList({QStringLiteral("1 1001 收现 70 0 0 0 0"),
+                                                   QStringLiteral("2 5001 收现 0 70 0 0 0")}));
+    run = {filled(1, QStringLiteral("1001"), QStringLiteral("贷"), QStringLiteral("120.00")),
+           filled(2, QStringLiteral("5001"), QStringLiteral("借"), QStringLiteral("120.00")),
+           filled(3, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("5.00"), QStringLiteral("另一摘要")),
+           filled(4, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("5.00"), QStringLiteral("另一摘要"))};
+    ASSERT_TRUE(voucher.append(first.autoNum, first.cerID, run, 0, true).written());
+    EXPECT_EQ(linesOf(first.autoNum), QStringList({QStringLiteral("1 1001 收现 -50 0 0 0 0"),
+                                                   QStringLiteral("2 5001 收现 0 -50 0 0 0"),
+                                                   QStringLiteral("3 1001 另一摘要 5 0 0 0 0"),
+                                                   QStringLiteral("4 5001 另一摘要 0 5 0 0 0")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather WHERE AutoNum = ?"), {first.autoNum}).toInt(), 5);
+}
+
+TEST_P(TemplateVoucherTest, AppendingWithoutMergingNumbersAfterTheLastLine)
+{
+    const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
+    ASSERT_TRUE(first.written());
+    ASSERT_TRUE(TemplateVoucher(db()).append(first.autoNum, first.cerID, balanced(QStringLiteral("8.00")), 1, false).written());
+    EXPECT_EQ(linesOf(first.autoNum).size(), 4);
+    EXPECT_TRUE(linesOf(first.autoNum).last().startsWith(QStringLiteral("4 5001 收现 0 8")));
+}
+
+TEST_P(TemplateVoucherTest, AppendingIsRefusedForAVoucherThatMayNoLongerChange)
+{
+    struct Row {
+        const char* name;
+        QString sql;
+        QString refusal;
+    };
+    const std::vector<Row> rows = {
+        {"audited", QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1"), QStringLiteral("< 1 > 号凭证已审核，不能转入!")},
+        {"posted", QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"), QStringLiteral("< 1 > 号凭证已记账，不能转入!")},
+        {"deleted", QStringLiteral("DELETE FROM CerGather"), QStringLiteral("1 凭证已不存在!")},
+        {"unbalanced", QString(), QStringLiteral("借贷不平!")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        db().execute(QStringLiteral("DELETE FROM CerDetail"));
+        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
+        ASSERT_TRUE(first.written());
+        if (!row.sql.isEmpty())
+            db().execute(row.sql);
+        const std::vector<FilledLine> run =
+            row.sql.isEmpty() ? std::vector<FilledLine>{filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("10.00"))}
+                              : balanced(QStringLiteral("10.00"));
+        EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, run, 4, false).refusal, row.refusal);
+        EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
+        EXPECT_EQ(value(QStringLiteral("SELECT coalesce(max(Enclosure), 2) FROM CerGather")).toInt(), 2);
+    }
+}
+
+TEST_P(TemplateVoucherTest, AppendingChecksThePeriodOfTheVouchersDate)
+{
+    const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
+    ASSERT_TRUE(first.written());
+    setPeriod(QDate(2024, 1, 1), 1, 3);
+    EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, balanced(QStringLiteral("1.00")), 0, false).refusal,
+              QStringLiteral("3 月份已经结帐!"));
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
+}
+
+TEST_P(TemplateVoucherTest, TwoWorkstationsGeneratingAtOnceNeverShareANumber)
+{
+    const int perWriter = 10;
+    const QString connStr = site().connectionString(accountName());
+    const db::SiteSettings settings = site().settings();
+    std::atomic<int> failures{0};
+    auto writer = [&] {
+        try {
+            auto conn = db::Connection::open(connStr, settings);
+            for (int i = 0; i < perWriter; ++i)
+                if (!TemplateVoucher(*conn).add(balanced(QStringLiteral("1.00")), QDate(2024, 3, 15), 0, {}, kTemplateMaker).written())
+                    ++failures;
+        } catch (const std::exception& e) {
+            ++failures;
+            ADD_FAILURE() << e.what();
+        }
+    };
+    std::thread a(writer), b(writer);
+    a.join();
+    b.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(DISTINCT CerID) FROM CerGather")).toInt(), 2 * perWriter);
+    EXPECT_EQ(value(QStringLiteral("SELECT max(CerID) FROM CerGather")).toInt(), 2 * perWriter);
+}
+
+QM_INSTANTIATE_ENGINES(TemplateVoucherTest);
+
+} // namespace
+} // namespace qm::vouchers

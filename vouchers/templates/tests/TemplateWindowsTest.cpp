@@ -1,0 +1,331 @@
+// The template windows offscreen: typing into the fill-in grid, the states of the generate and
+// calculate buttons through a run, appending a second run, the formula pad's keys and the
+// maintenance window's line commands.
+
+#include "vouchers/templates/FrmCerGetTemp.h"
+#include "vouchers/templates/FrmCerTempformula.h"
+#include "vouchers/templates/FrmCerTempRow.h"
+#include "vouchers/templates/FrmCerTemplate.h"
+#include "vouchers/templates/TemplateStore.h"
+
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "vouchers/entry/frmCerInput.h"
+#include "platform/ui/WindowRegistry.h"
+#include "vouchers/tests/DeskFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace qm::vouchers {
+namespace {
+
+TemplateLine templateLine(int row, const QString& code, const QString& dir, const QString& money,
+                          const QString& quantity = QString())
+{
+    TemplateLine l;
+    l.RowID = row;
+    l.Summary = QStringLiteral("销售");
+    l.ClassCode = code;
+    l.Dir = dir;
+    l.Money = money;
+    l.IsQuantity = !quantity.isNull();
+    l.Quantity = quantity;
+    if (l.IsQuantity)
+        l.DJ = core::UnitPrice::fromText(QStringLiteral("3"));
+    return l;
+}
+
+class TemplateWindowsTest : public testing::DeskWindowTest {
+protected:
+    void SetUp() override
+    {
+        DeskWindowTest::SetUp();
+        TemplateStore store(db());
+        ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售收入")));
+        // 0 typed, 1 its counterpart, 2 a quantity line, 3 typed too.
+        for (const TemplateLine& l : {templateLine(0, QStringLiteral("1001"), QStringLiteral("借"), QString()),
+                                      templateLine(1, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("JRow0+JRow3")),
+                                      templateLine(2, QStringLiteral("1001"), QStringLiteral("借"), QString(), QStringLiteral("2")),
+                                      templateLine(3, QStringLiteral("1001"), QStringLiteral("借"), QString())})
+            ASSERT_TRUE(store.insertLine(QStringLiteral("T1"), l));
+    }
+
+    FrmCerGetTemp& fillIn()
+    {
+        FrmCerGetTemp& w = ui::form<FrmCerGetTemp>();
+        ui::show(w);
+        return w;
+    }
+    static void typeInto(FrmCerGetTemp& w, int row, int col, const QString& keys)
+    {
+        w.Grid->setRow(row);
+        w.Grid->setCol(col);
+        QTest::keyClicks(w.Grid, keys);
+    }
+    static QString cell(FrmCerGetTemp& w, int row, int col) { return w.Grid->textMatrix(row, col); }
+    static QString buttons(FrmCerGetTemp& w)
+    {
+        return QStringLiteral("generate %1, calculate %2")
+            .arg(w.cmdTC[0]->isEnabled() ? "on" : "off", w.cmdTC[1]->isEnabled() ? "on" : "off");
+    }
+};
+
+TEST_P(TemplateWindowsTest, TypingStartsAfreshInEveryCell)
+{
+    FrmCerGetTemp& w = fillIn();
+    typeInto(w, 1, 5, QStringLiteral("100"));
+    EXPECT_EQ(cell(w, 1, 5), QStringLiteral("100"));
+    // Another cell: its first digit replaces its text, it does not extend it ("1005").
+    typeInto(w, 4, 5, QStringLiteral("100"));
+    typeInto(w, 1, 5, QStringLiteral("5"));
+    EXPECT_EQ(cell(w, 1, 5), QStringLiteral("5"));
+
+    typeInto(w, 4, 5, QStringLiteral("-5"));
+    EXPECT_EQ(cell(w, 4, 5), QStringLiteral("-5"));
+    QTest::keyClick(w.Grid, Qt::Key_Backspace);   // "-" is 0: the cell empties
+    EXPECT_EQ(cell(w, 4, 5), QString());
+
+    typeInto(w, 1, 5, QStringLiteral("1..5"));
+    EXPECT_EQ(cell(w, 1, 5), QStringLiteral("1.5"));
+    QTest::keyClicks(w.Grid, QStringLiteral("x"));   // any other key: the number as it reads
+    EXPECT_EQ(cell(w, 1, 5), QStringLiteral("1.5"));
+
+    typeInto(w, 2, 5, QStringLiteral("7"));   // a formula is not typed over
+    EXPECT_EQ(cell(w, 2, 5), QStringLiteral("JRow0+JRow3"));
+    typeInto(w, 1, 7, QStringLiteral("7"));   // no quantity on this line
+    EXPECT_EQ(cell(w, 1, 7), QString());
+    typeInto(w, 3, 7, QStringLiteral("4"));
+    EXPECT_EQ(cell(w, 3, 7), QStringLiteral("4"));
+
+    w.Grid->setRow(1);
+    w.Grid->setCol(5);
+    QTest::keyClick(w.Grid, Qt::Key_Return);
+    EXPECT_EQ(w.Grid->row(), 2);
+    w.Grid->setRow(4);
+    QTest::keyClick(w.Grid, Qt::Key_Return);   // the last row: the cell stays
+    EXPECT_EQ(w.Grid->row(), 4);
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
+{
+    FrmCerGetTemp& w = fillIn();
+    EXPECT_EQ(buttons(w), QStringLiteral("generate off, calculate on"));
+    EXPECT_FALSE(w.ChkHBPZ->isEnabled());
+
+    // Nothing typed: line 1's later reference reads an empty cell, and no amount is left.
+    w.cmdTC_Click(1);
+    EXPECT_EQ(dialogs->texts(), QStringList({QStringLiteral("解析公式错误!"), QStringLiteral("所有明细项目无数值!")}));
+    EXPECT_EQ(buttons(w), QStringLiteral("generate off, calculate on"));
+    EXPECT_EQ(cell(w, 2, 5), QStringLiteral("JRow0+JRow3"));   // reloaded
+
+    dialogs->clearShown();
+    w.Grid->setTextMatrix(1, 5, QStringLiteral("1+"));
+    w.cmdTC_Click(1);
+    EXPECT_EQ(buttons(w), QStringLiteral("generate off, calculate on"));
+
+    dialogs->clearShown();
+    w.cmdTC_Click(3);   // clear
+    typeInto(w, 1, 5, QStringLiteral("100"));
+    typeInto(w, 4, 5, QStringLiteral("20"));
+    w.cmdTC_Click(1);
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    EXPECT_EQ(buttons(w), QStringLiteral("generate on, calculate off"));
+    EXPECT_EQ(cell(w, 2, 5), QStringLiteral("120.00"));
+    EXPECT_EQ(w.lblDebitSum->text(), QStringLiteral("120.00"));
+    EXPECT_EQ(w.lblCreditSum->text(), QStringLiteral("120.00"));
+    typeInto(w, 1, 5, QStringLiteral("9"));   // locked once computed
+    EXPECT_EQ(cell(w, 1, 5), QStringLiteral("100.00"));
+
+    dialogs->answer(ui::Answer::No, QStringLiteral("您确认要生成凭证吗?"));
+    w.cmdTC_Click(0);
+    EXPECT_EQ(buttons(w), QStringLiteral("generate on, calculate off"));
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 0);
+
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要生成凭证吗?"));
+    w.cmdTC_Click(0);
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("成功生成 < 1 > 号凭证!"));
+    EXPECT_EQ(buttons(w), QStringLiteral("generate off, calculate on"));
+    EXPECT_TRUE(w.ChkHBPZ->isEnabled());
+    EXPECT_FALSE(w.ChkHBPZ->isChecked());
+    EXPECT_EQ(w.ChkHBPZ->text(), QStringLiteral("后续凭证合并到 <1> 号凭证"));
+    EXPECT_FALSE(w.ChkHZPZ->isEnabled());
+
+    w.ChkHBPZ->setChecked(true);
+    EXPECT_TRUE(w.ChkHZPZ->isEnabled());
+    w.ChkHZPZ->setChecked(true);
+    typeInto(w, 1, 5, QStringLiteral("5"));
+    typeInto(w, 4, 5, QStringLiteral("0"));
+    w.cmdTC_Click(1);
+    ASSERT_EQ(buttons(w), QStringLiteral("generate on, calculate off"));
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要转入 < 1 > 凭证吗?"));
+    w.cmdTC_Click(0);
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("成功转入 < 1 > 号凭证!"));
+    EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) FROM CerDetail")).toDouble(), 125);
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 3);   // merged into the two lines of the first run
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+
+    w.ChkHBPZ->setChecked(false);
+    EXPECT_FALSE(w.ChkHZPZ->isEnabled());
+    EXPECT_FALSE(w.ChkHZPZ->isChecked());
+}
+
+TEST_P(TemplateWindowsTest, NoTemplateLeavesBothButtonsOff)
+{
+    TemplateStore(db()).deleteTemplate(QStringLiteral("T1"));
+    addSimpleVoucher(1, 1, QDate(2024, 3, 7));
+    FrmCerGetTemp& w = fillIn();
+    EXPECT_EQ(buttons(w), QStringLiteral("generate off, calculate off"));
+    EXPECT_EQ(w.DTPCerDate->date(), QDate(2024, 3, 7));
+}
+
+TEST_P(TemplateWindowsTest, ThePadsKeys)
+{
+    FrmCerTempformula& pad = ui::form<FrmCerTempformula>();
+    pad.TempID = QStringLiteral("T1");
+    pad.cmdFormula_Click(0);   // no kind chosen: nothing listed
+    EXPECT_EQ(dialogs->texts(), QStringList({QStringLiteral("请选择行号!")}));
+    EXPECT_EQ(pad.Text1->text(), QString());
+
+    pad.Option1[1]->click();   // 金额: the lines without an amount formula
+    EXPECT_EQ(pad.Grid->rows(), 4);
+    pad.Grid->setRow(2);
+    pad.cmdFormula_Click(0);
+    EXPECT_EQ(pad.Text1->text(), QStringLiteral("JRow2"));
+    pad.Option1[0]->click();   // 数量
+    pad.Grid->setRow(1);
+    pad.cmdFormula_Click(18);
+    pad.cmdFormula_Click(0);
+    EXPECT_EQ(pad.Text1->text(), QStringLiteral("JRow2+SRow0"));
+
+    pad.Text1->setText(QStringLiteral("12+34"));
+    pad.Text1->setSelection(3, 2);
+    pad.cmdFormula_Click(24);   // sqrt over the selection
+    EXPECT_EQ(pad.Text1->text(), QStringLiteral("12+Sqrt()"));
+    EXPECT_EQ(pad.Text1->cursorPosition(), 8);
+    pad.cmdFormula_Click(13);
+    pad.cmdFormula_Click(22);   // "=" inserts nothing
+    pad.cmdFormula_Click(21);
+    pad.cmdFormula_Click(25);
+    EXPECT_EQ(pad.Text1->text(), QStringLiteral("12+Sqrt(001/^2)"));
+    pad.cmdFormula_Click(1);
+    EXPECT_EQ(pad.Text1->text(), QString());
+}
+
+TEST_P(TemplateWindowsTest, TheMaintenanceWindowsLineCommands)
+{
+    FrmCerTemplate& w = ui::form<FrmCerTemplate>();
+    EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("T1"));
+    EXPECT_EQ(w.Grid->rows(), 5);
+    EXPECT_TRUE(w.cmdMove[0]->isEnabled());
+
+    w.Grid->setRow(1);   // line 0: line 1's formula names it
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 行 <0> 吗?"));
+    w.deleteLine();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("第 1 行公式引用此行，不能删除!"));
+    EXPECT_EQ(w.Grid->rows(), 5);
+
+    w.Grid->setRow(3);   // line 2 down: lines 2 and 3 exchange, the formula follows line 3
+    w.cmdMove_Click(1);
+    EXPECT_EQ(w.Grid->row(), 4);
+    EXPECT_EQ(w.Grid->textMatrix(2, 5), QStringLiteral("JRow0+JRow2"));
+    EXPECT_EQ(w.Grid->textMatrix(4, 7), QStringLiteral("2"));
+    w.cmdMove_Click(1);   // from the last row: nothing
+    EXPECT_EQ(w.Grid->row(), 4);
+
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 T1 模板吗?"));
+    w.deleteTemplate();
+    EXPECT_EQ(w.CbTempXH->count(), 0);
+    EXPECT_TRUE(TemplateStore(db()).lines(QStringLiteral("T1")).isEmpty());
+    w.deleteTemplate();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请选择模板后、再删除！"));
+}
+
+TEST_P(TemplateWindowsTest, VoucherEntryOpensTheFillInWindowAndShowsWhatItWrote)
+{
+    gMenuKey = QStringLiteral("mnuLrpzch");
+    frmCerInput& entry = ui::form<frmCerInput>();
+    entry.show();
+    bool shown = false;
+    QTimer::singleShot(0, [this, &shown] {
+        auto* w = qobject_cast<FrmCerGetTemp*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        shown = true;
+        typeInto(*w, 1, 5, QStringLiteral("30"));
+        typeInto(*w, 4, 5, QStringLiteral("0"));
+        w->cmdTC_Click(1);
+        dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要生成凭证吗?"));
+        w->cmdTC_Click(0);
+        w->cmdTC_Click(2);
+    });
+    entry.ToolBar_ButtonClick(QStringLiteral("mb"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("成功生成 < 1 > 号凭证!"));
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
+}
+
+TEST_P(TemplateWindowsTest, TheLineEditorFollowsTheAccountAndStoresTheLine)
+{
+    addAccount({QStringLiteral("2001"), QStringLiteral("只借"), {QStringLiteral("jffs")}});
+    addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("Quantity")}});
+    testing::ScriptedPickers pickers;
+    setTemplatePickers(&pickers);
+    FrmCerTempRow& editor = ui::form<FrmCerTempRow>();
+    editor.TempID = QStringLiteral("T1");
+    editor.AddFalg = true;
+    editor.DialBy = true;
+    editor.Text1[0]->setText(QStringLiteral("4"));
+
+    pickers.account(QStringLiteral("2001")).account(QStringLiteral("1405")).account(QStringLiteral("5001"));
+    editor.UCCommand1_Click(3);
+    EXPECT_FALSE(editor.OptDir[0]->isEnabled());
+    EXPECT_TRUE(editor.OptDir[0]->isChecked());
+    editor.UCCommand1_Click(3);   // a quantity account: the formulas typed so far stay
+    editor.Text1[4]->setText(QStringLiteral("SRow2"));
+    editor.Text1[5]->setText(QStringLiteral("12.5元"));
+    EXPECT_TRUE(editor.OptDir[1]->isEnabled());
+    EXPECT_TRUE(editor.OptDir[0]->isChecked());
+    editor.UCCommand1_Click(3);   // no quantities: the quantity fields empty and go off
+    EXPECT_FALSE(editor.Text1[4]->isEnabled());
+    EXPECT_EQ(editor.Text1[4]->text(), QString());
+    editor.UCCommand1_Click(1);   // the quantity formula's pad stays shut
+
+    editor.Command1_Click(0);
+    EXPECT_EQ(dialogs->texts(), QStringList({QStringLiteral("摘要不能为空!")}));
+    editor.Text1[1]->setText(QStringLiteral("  "));   // counted, not trimmed, then stored trimmed
+    editor.Command1_Click(0);
+    EXPECT_TRUE(editor.SaveFalg);
+    const std::optional<TemplateLine> stored = TemplateStore(db()).findLine(QStringLiteral("T1"), 4);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Summary, QString());
+    EXPECT_EQ(stored->ClassCode, QStringLiteral("5001"));
+    EXPECT_FALSE(stored->DirLock);
+    EXPECT_FALSE(stored->IsQuantity);
+    EXPECT_TRUE(stored->DJ.isZero());
+
+    editor.Form_Load();
+    editor.TempID = QStringLiteral("T1");
+    editor.Text1[0]->setText(QStringLiteral("4"));
+    editor.Text1[1]->setText(QStringLiteral("又一行"));
+    editor.Text1[2]->setText(QStringLiteral("1001"));
+    editor.Command1_Click(0);   // another user took line 4 meanwhile
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("T1 模板已经存在 4 行!"));
+    EXPECT_FALSE(editor.SaveFalg);
+    setTemplatePickers(nullptr);
+}
+
+QM_INSTANTIATE_ENGINES(TemplateWindowsTest);
+
+} // namespace
+} // namespace qm::vouchers
