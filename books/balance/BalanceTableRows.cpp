@@ -3,6 +3,7 @@
 #include "accounts/common/AccountScope.h"
 #include "books/ledger/AuxItemExpansion.h"
 #include "books/ledger/LedgerEngine.h"
+#include "core/CodeHelpers.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -10,7 +11,9 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "schema/DimensionRegistry.h"
 
+#include <QHash>
 #include <QMap>
+#include <QSet>
 
 namespace qm::books {
 
@@ -149,25 +152,26 @@ QVector<QStringList> BalanceTableRows::of(db::Connection& connection, const Bala
     grouped.openingMonth = LedgerEngine::openingMonth(connection).value_or(1);
     const QVector<GroupedFigures> figures = LedgerEngine(connection).grouped(grouped);
 
+    QSet<QString> listedCodes;
+    for (const ListedBalanceAccount& a : listed)
+        if (a.carriesFields)
+            listedCodes.insert(a.code);
     QVector<QMap<int, QString>> names;
     for (const BalanceField& f : fields)
         names << itemNames(connection, f);
 
-    QVector<QStringList> out;
-    for (const ListedBalanceAccount& a : listed) {
-        if (!a.carriesFields)
-            continue;
-        // The account's own opening rows, and the lines of it and every account below it.
-        QMap<QVector<int>, RolledUp> byItems;
-        if (fields.isEmpty())
-            byItems[{}];
-        const QString below = a.code + u'-';
-        for (const GroupedFigures& g : figures) {
-            const bool own = g.accountCode == a.code;
-            if (!own && !g.accountCode.startsWith(below))
+    // Each group adds to the listed accounts on its way up the chart: its own account's opening
+    // rows, and its lines to the account and every listed account above it.
+    QHash<QString, QMap<QVector<int>, RolledUp>> rolled;
+    if (fields.isEmpty())
+        for (const QString& code : listedCodes)
+            rolled[code][{}];   // a row for every account, figures or not
+    for (const GroupedFigures& g : figures) {
+        for (QString code = g.accountCode; !code.isEmpty(); code = core::ParentCode(code)) {
+            if (!listedCodes.contains(code))
                 continue;
-            RolledUp& r = byItems[g.items];
-            if (own) {
+            RolledUp& r = rolled[code][g.items];
+            if (code == g.accountCode) {
                 r.openingRows += g.openingRows;
                 r.openingRowsQuantity += g.openingRowsQuantity;
             }
@@ -175,6 +179,13 @@ QVector<QStringList> BalanceTableRows::of(db::Connection& connection, const Bala
             r.period.add(g.movement);
             r.numbered.add(g.numbered);
         }
+    }
+
+    QVector<QStringList> out;
+    for (const ListedBalanceAccount& a : listed) {
+        if (!a.carriesFields)
+            continue;
+        const QMap<QVector<int>, RolledUp> byItems = rolled.value(a.code);
         const bool debitAccount = isDebitDirection(a.direction);
         for (auto it = byItems.cbegin(); it != byItems.cend(); ++it) {
             const RolledUp& r = it.value();
