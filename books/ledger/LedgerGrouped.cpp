@@ -78,26 +78,19 @@ std::pair<QString, QVariantList> LedgerEngine::groupedStatement(const GroupedQue
     QStringList selected;
     for (int i = 0; i < columns.size(); ++i)
         selected << QStringLiteral("%1 AS g%2").arg(columns.at(i)).arg(i);
-    // Per value: the lines before the period, those of the period, and the period's numbered ones.
-    const QString earlier = QStringLiteral("sum(CASE WHEN g.CerDate < ? THEN %1 ELSE 0 END) AS e%2");
-    const QString within = QStringLiteral("sum(CASE WHEN g.CerDate >= ? THEN %1 ELSE 0 END) AS p%2");
-    const QString numbered = QStringLiteral("sum(CASE WHEN g.CerDate >= ? AND g.CerID > 0 THEN %1 ELSE 0 END) AS n%2");
-    QStringList sums;
-    QVariantList params;
-    const QStringList values = {QStringLiteral("d.Debit_fs"), QStringLiteral("d.DQuantity"), QStringLiteral("d.Credit_fs"),
-                                QStringLiteral("d.CQuantity")};
-    for (int v = 0; v < values.size(); ++v) {
-        sums << earlier.arg(values.at(v)).arg(v) << within.arg(values.at(v)).arg(v) << numbered.arg(values.at(v)).arg(v);
-        params << from << from << from;
-    }
+    // Each line falls into one part, told once per line: before the period (0), inside it without a
+    // voucher number (1), inside it numbered (2); the sums are taken per part.
+    const QString part = QStringLiteral("CASE WHEN g.CerDate < ? THEN 0 WHEN g.CerID > 0 THEN 2 ELSE 1 END");
+    const QVariantList params{from};
     accounts::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
     if (q.postedOnly)
         where = where && accounts::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
     where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
-    const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns).join(u',');
-    return {QStringLiteral("SELECT d.ClassCate AS code%1, %2 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
+    const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns + QStringList{QStringLiteral("part")}).join(u',');
+    return {QStringLiteral("SELECT d.ClassCate AS code%1, %2 AS part, sum(d.Debit_fs) AS s0, sum(d.DQuantity) AS s1, "
+                           "sum(d.Credit_fs) AS s2, sum(d.CQuantity) AS s3 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
                            "WHERE %3 GROUP BY %4")
-                .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), sums.join(u','), where.sql, grouping),
+                .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), part, where.sql, grouping),
             params + where.params};
 }
 
@@ -144,10 +137,8 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
                                             openingParams + openingWhere.params);
          !rs.eof(); rs.moveNext()) {
         GroupedFigures& g = groupOf(rs.text(QStringLiteral("Code")).trimmed(), groupItems(rs, static_cast<int>(q.groupFields.size())));
-        g.opening = groupedRound(g.opening + groupedFigure(rs, QStringLiteral("Surplus")), q.rounding);
-        g.openingQuantity = groupedRound(g.openingQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
-        g.openingRows = g.opening;
-        g.openingRowsQuantity = g.openingQuantity;
+        g.openingRows = groupedRound(g.openingRows + groupedFigure(rs, QStringLiteral("Surplus")), q.rounding);
+        g.openingRowsQuantity = groupedRound(g.openingRowsQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
     }
 
     // One grouped pass over the year's lines up to the period's end.
@@ -156,17 +147,25 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
     for (db::RowSet rs = m_connection.query(linesSql, linesParams);
          !rs.eof(); rs.moveNext()) {
         GroupedFigures& g = groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, fieldCount));
-        auto sumOf = [&rs](QChar part, int v) { return groupedFigure(rs, part + QString::number(v)); };
-        auto totals = [&sumOf](QChar part) { return Totals{sumOf(part, 0), sumOf(part, 1), sumOf(part, 2), sumOf(part, 3)}; };
-        g.earlier = totals(u'e');
-        g.movement = totals(u'p');
-        g.numbered = totals(u'n');
-        g.opening = groupedMove(g.opening, g.debitAccount, g.earlier.debit, g.earlier.credit, q.rounding);
-        g.openingQuantity = groupedMove(g.openingQuantity, g.debitAccount, g.earlier.debitQuantity, g.earlier.creditQuantity, q.rounding);
+        const Totals sums{groupedFigure(rs, QStringLiteral("s0")), groupedFigure(rs, QStringLiteral("s1")),
+                          groupedFigure(rs, QStringLiteral("s2")), groupedFigure(rs, QStringLiteral("s3"))};
+        switch (rs.integer(QStringLiteral("part"))) {
+        case 0:
+            g.earlier.add(sums);
+            break;
+        case 2:
+            g.numbered.add(sums);
+            [[fallthrough]];
+        default:
+            g.movement.add(sums);
+            break;
+        }
     }
 
     QVector<GroupedFigures> out;
     for (GroupedFigures& g : groups) {
+        g.opening = groupedMove(g.openingRows, g.debitAccount, g.earlier.debit, g.earlier.credit, q.rounding);
+        g.openingQuantity = groupedMove(g.openingRowsQuantity, g.debitAccount, g.earlier.debitQuantity, g.earlier.creditQuantity, q.rounding);
         g.closing = groupedMove(g.opening, g.debitAccount, g.movement.debit, g.movement.credit, q.rounding);
         g.closingQuantity = groupedMove(g.openingQuantity, g.debitAccount, g.movement.debitQuantity, g.movement.creditQuantity, q.rounding);
         out << g;
