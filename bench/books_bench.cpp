@@ -3,20 +3,29 @@
 // sub-accounts; projects and a three-level dimension on the expense lines; nine vouchers in ten
 // posted; the bank account 1002 with five sub-accounts carries one line in four. Per engine the
 // ledger of 1002 is computed for months 1 to 12 and for month 12 alone (the engine, then the grid
-// fill apart), the median of five runs each, and printed as a table beside the plans. The cash and
-// bank books beside it: the journal of 1002-01 for the year, the daily funds report of one day over
+// fill apart), the median of five runs each, and printed as a table beside the plans. Then each
+// month is carried into the general ledger through the account summary (one run a month, timed
+// once: the posting changes what it reads), the general ledger of 1002 is computed for months 1 to
+// 12, and the previous-year detail ledger of 1002 over the year on a second connection to the same
+// data. Last the balance table of the year, all levels, without and with two dimensions (the
+// projects and the departments of the expense lines), beside the plan of its grouped pass. The
+// cash and bank books beside it: the journal of 1002-01 for the year, the daily funds report of one day over
 // the cash and bank accounts (one QueryZJRB a row), and both reconciliation lists of 1002-01 with
 // 2,000 statement items.
 // PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_books_bench.
 
 #include "accounts/AccountProcedures.h"
 #include "accounts/opening/OpeningRollUp.h"
+#include "books/BookProcedures.h"
+#include "books/balance/BalanceTableRows.h"
 #include "books/cash/CashBookStore.h"
 #include "books/cash/DailyFundsProcedure.h"
 #include "books/cash/JournalGrid.h"
 #include "books/cash/ReconciliationStore.h"
 #include "books/detail/DetailLedgerGrid.h"
+#include "books/detail/DetailLedgerKind.h"
 #include "books/ledger/LedgerEngine.h"
+#include "books/summary/AccountSummary.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Transaction.h"
@@ -176,6 +185,52 @@ books::LedgerQuery bankLedger(int first, int last)
     return q;
 }
 
+// Every month's posted vouchers carried into the general ledger, a run a month; the rows written.
+Timing postEveryMonth(db::Connection& c)
+{
+    QElapsedTimer t;
+    t.start();
+    qint64 rows = 0;
+    books::AccountSummary summary(c);
+    for (int month = 1; month <= 12; ++month) {
+        const QDate workDate(2024, month, 28);
+        const QVector<int> waiting = summary.waitingVouchers(workDate);
+        if (waiting.isEmpty())
+            continue;
+        const books::PostingOutcome outcome = summary.post({workDate, waiting.first(), waiting.last()}, QStringLiteral("001[基准]"));
+        if (outcome.kind != books::PostingOutcome::Kind::Posted)
+            throw std::runtime_error("a month was not posted");
+        rows += outcome.rows;
+    }
+    return {rows, static_cast<double>(t.nsecsElapsed()) / 1e6};
+}
+
+books::LedgerQuery generalLedgerOfBank()
+{
+    books::LedgerQuery q = bankLedger(1, 12);
+    q.source = books::LedgerSource::GeneralLedger;
+    q.options.totalRows = books::LedgerOptions::TotalRows::MonthsNotZero;
+    return q;
+}
+
+books::LedgerQuery previousYearLedgerOfBank()
+{
+    books::LedgerQuery q = bankLedger(1, 12);
+    q.period = books::LedgerPeriod::dates(QDate(2024, 1, 1), QDate(2024, 12, 31));
+    q.options = books::previousYearDetailLedger().options;
+    return q;
+}
+
+books::BalanceTableQuery balanceOfTheYear(const QStringList& fields)
+{
+    books::BalanceTableQuery q;
+    q.firstMonth = 1;
+    q.lastMonth = 12;
+    q.fields = fields;
+    q.businessDate = QDate(2024, 12, 31);
+    return q;
+}
+
 books::LedgerQuery bankJournal()
 {
     books::LedgerQuery q;
@@ -237,6 +292,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
     accounts::registerAccountProcedures();
+    books::registerBookProcedures();
     books::registerCashBookProcedures();
     const std::vector<std::pair<const char*, books::LedgerQuery>> operations = {
         {"detail ledger 1002, months 1-12", bankLedger(1, 12)}, {"detail ledger 1002, month 12", bankLedger(12, 12)}};
@@ -269,6 +325,27 @@ int main(int argc, char** argv)
                 return static_cast<qint64>(grid.rows() - 1);
             });
         }
+        const QStringList twoDimensions{QStringLiteral("XMHS_ID"), QStringLiteral("dimDept")};
+        books::GroupedQuery grouped;
+        grouped.period = books::LedgerPeriod::months(1, 12);
+        grouped.groupFields = {QStringLiteral("xmhs_ID"), QStringLiteral("dimDept")};
+        grouped.businessDate = QDate(2024, 12, 31);
+        std::printf("plan of the balance table's grouped pass, two dimensions (%s):\n%s\n\n", qPrintable(db::engineName(engine)),
+                    qPrintable(engineOf.planOfGrouped(grouped)));
+        for (const auto& [name, fields] : {std::pair{"balance table, the year, all levels", QStringList{}},
+                                           std::pair{"balance table, the year, two dimensions", twoDimensions}})
+            table[name][engine] = median([&, fields = fields] {
+                return static_cast<qint64>(books::BalanceTableRows::of(*conn, balanceOfTheYear(fields)).size());
+            });
+        table["posting, a run a month, months 1-12 (once)"][engine] = postEveryMonth(*conn);
+        table["general ledger 1002, months 1-12"][engine] = median([&] {
+            return static_cast<qint64>(engineOf.ledger(generalLedgerOfBank()).rows.size());
+        });
+        auto previousYear = site.connect(conn->databaseName());
+        books::LedgerEngine previousEngine(*previousYear);
+        table["previous-year ledger 1002, the year"][engine] = median([&] {
+            return static_cast<qint64>(previousEngine.ledger(previousYearLedgerOfBank()).rows.size());
+        });
         timeCashBooks(*conn, engine, table);
     }
     std::printf("%-44s %8s %12s %16s %7s\n", "operation", "rows", "SQLite ms", "PostgreSQL ms", "ratio");

@@ -11,6 +11,7 @@
 #include "closing/ClosingWindows.h"
 #include "core/SignInContext.h"
 #include "documents/DocumentWindows.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/DocumentEntryChoice.h"
@@ -20,6 +21,7 @@
 #include "shell/frmSelZhangtao_WN.h"
 #include "vouchers/VoucherDesk.h"
 
+#include <QDateEdit>
 #include <QDebug>
 
 namespace qm::shell {
@@ -71,8 +73,11 @@ void previousYearLedger(MDIMain& main)
     dialog.connStr = gCentralConnStr;
     dialog.seledZt.clear();
     dialog.showModal();
-    if (dialog.OK)
-        Later::pending("frmWNMXZMain");
+    if (!dialog.OK)
+        return;
+    const QString start = dialog.GridQX->textMatrix(1, 0);
+    const QDate end = dialog.DtpLogin->date();
+    books::openPreviousYearLedger(start, end);
 }
 
 void accountSummary(MDIMain&)
@@ -81,7 +86,7 @@ void accountSummary(MDIMain&)
     if (r.refused())
         refuse(r);
     else
-        Later::pending("FrmCatecollect");
+        books::openAccountSummary();
 }
 
 void monthEnd(MDIMain&)
@@ -164,9 +169,9 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         // Condition dialog, then result window.
         {QStringLiteral("mnuPzshch"), [](MDIMain&) { vouchers::openVoucherAudit(); }},
         {QStringLiteral("mnuCXPZch"), [](MDIMain&) { vouchers::openVoucherBrowser(); }},
-        {QStringLiteral("mnuZZCXch"), notYet("FrmZhongZhangCX, FrmZhongZhangMain")},
+        {QStringLiteral("mnuZZCXch"), [](MDIMain&) { books::openGeneralLedger(); }},
         {QStringLiteral("mnuMxzcxch"), [](MDIMain&) { books::openDetailLedger(); }},
-        {QStringLiteral("mnuYebcxch"), notYet("FrmYebCX, FrmYebMain")},
+        {QStringLiteral("mnuYebcxch"), [](MDIMain&) { books::openBalanceTable(); }},
         {QStringLiteral("mnuXJRJZch"), [](MDIMain&) { books::openCashJournal(); }},
         {QStringLiteral("mnuZJRBch"), [](MDIMain&) { books::openDailyFundsReport(); }},
         {QStringLiteral("mnuBankDZch"), [](MDIMain&) { books::openBankReconciliation(); }},

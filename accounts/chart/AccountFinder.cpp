@@ -10,9 +10,7 @@
 
 namespace qm::accounts {
 
-namespace {
-
-SqlCondition conditionFor(const FinderCondition& c)
+SqlCondition finderScope(const FinderCondition& c)
 {
     switch (c.mode) {
     case FinderCondition::ZZ:
@@ -40,8 +38,6 @@ SqlCondition conditionFor(const FinderCondition& c)
     return {};
 }
 
-} // namespace
-
 const QString AccountFinder::kNothingFurther = QStringLiteral("以下已没有要查找的内容!");
 
 void AccountFinder::load(db::Connection& connection, const FinderCondition& condition)
@@ -49,7 +45,7 @@ void AccountFinder::load(db::Connection& connection, const FinderCondition& cond
     m_rows.clear();
     m_current = -1;
     m_found = false;
-    const SqlCondition where = conditionFor(condition);
+    const SqlCondition where = finderScope(condition);
     if (where.sql.isEmpty())
         return;
     PartnerNames partners(connection);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accounts/common/AccountScope.h"
+
 #include <QString>
 #include <QVector>
 
@@ -22,6 +24,10 @@ struct FinderCondition {
     int firstLevel = 0;
     int lastLevel = 0;
 };
+
+// The accounts a finder condition lists, as a condition on Category; empty for mode None. The
+// detail ledgers list their accounts by the same scope.
+SqlCondition finderScope(const FinderCondition& condition);
 
 struct FinderRow {
     QString code;

@@ -1,6 +1,7 @@
 #include "books/conditions/BookConditionDialog.h"
 
 #include "accounts/chart/AccountWindows.h"
+#include "core/CodeHelpers.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,10 +55,12 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
         auto* codeRow = new QHBoxLayout;
         codeRow->addWidget(TxtZBCate[0]);
         codeRow->addWidget(CateSelect[0]);
-        m_form->addRow(QStringLiteral("科目代码"), codeRow);
+        m_form->addRow(QString::fromUtf16(kind.codeLabel), codeRow);
     }
 
-    if (kind.firstMonth && kind.lastMonth) {
+    if (kind.period == BookConditionKind::Period::PreviousYearDates) {
+        buildDates();
+    } else if (kind.firstMonth && kind.lastMonth) {
         startDate = namedControl(new QComboBox(this), QString::fromLatin1(kind.firstMonth));
         EndDate = namedControl(new QComboBox(this), QString::fromLatin1(kind.lastMonth));
         auto* months = new QHBoxLayout;
@@ -85,6 +89,31 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     }
     ZWCMD[0]->setDefault(kind.enterConfirms);
     outer->addLayout(buttons);
+}
+
+void BookConditionDialog::buildDates()
+{
+    ChkDate = namedControl(new QCheckBox(this), QStringLiteral("ChkDate"));
+    StartDate = namedControl(new QDateEdit(this), QStringLiteral("StartDate"));
+    DateEnd = namedControl(new QDateEdit(this), QStringLiteral("EndDate"));
+    for (QDateEdit* picker : {StartDate, DateEnd}) {
+        picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        picker->setCalendarPopup(true);
+        picker->setEnabled(false);
+    }
+    connect(ChkDate, &QCheckBox::toggled, this, ui::guarded(this, [this] { ChkDate_Click(); }));
+    auto* period = new QHBoxLayout;
+    period->addWidget(ChkDate);
+    period->addWidget(StartDate);
+    period->addWidget(new QLabel(QStringLiteral("—"), this));
+    period->addWidget(DateEnd);
+    m_form->addRow(QStringLiteral("日期"), period);
+}
+
+void BookConditionDialog::ChkDate_Click()
+{
+    StartDate->setEnabled(ChkDate->isChecked());
+    DateEnd->setEnabled(ChkDate->isChecked());
 }
 
 void BookConditionDialog::buildLevels()
@@ -128,10 +157,23 @@ void BookConditionDialog::Form_Load()
 
 void BookConditionDialog::CateSelect_Click(int)
 {
-    const std::optional<accounts::AccountChoice> choice = accounts::chooseAccount();
+    const bool previousYear = m_kind.period == BookConditionKind::Period::PreviousYearDates;
+    const std::optional<accounts::AccountChoice> choice = previousYear ? accounts::choosePreviousYearAccount() : accounts::chooseAccount();
     if (!choice)
         return;
-    TxtZBCate[0]->setText(m_kind.picked == BookConditionKind::PickedCode::FirstLevel ? choice->code.left(4) : choice->code);
+    switch (m_kind.picked) {
+    case BookConditionKind::PickedCode::FirstLevel:
+        TxtZBCate[0]->setText(choice->code.left(4));
+        break;
+    case BookConditionKind::PickedCode::Whole:
+        TxtZBCate[0]->setText(choice->code);
+        break;
+    case BookConditionKind::PickedCode::Parent: {
+        const QString parent = core::ParentCode(choice->code);
+        TxtZBCate[0]->setText(parent.isEmpty() ? choice->code : parent);
+        break;
+    }
+    }
     codePicked();
 }
 

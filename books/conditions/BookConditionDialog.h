@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -26,7 +27,12 @@ class UCCommand;
 namespace qm::books {
 
 struct BookConditionKind {
-    enum class PickedCode { FirstLevel, Whole };
+    // What a pick writes: the first-level code, the whole code, or the parent's (a first-level
+    // code stays whole).
+    enum class PickedCode { FirstLevel, Whole, Parent };
+    // Month lists of the working year, or date pickers switched on by ChkDate, with a picker on the
+    // previous-year set.
+    enum class Period { Months, PreviousYearDates };
     const char* name;        // the class name, the dialog's object name
     const char16_t* caption;
     PickedCode picked = PickedCode::Whole;
@@ -37,6 +43,8 @@ struct BookConditionKind {
     const char* lastMonth = "EndDate";
     const char* buttons = "ZWCMD";          // the name of the 确定 / 取消 pair
     bool enterConfirms = true;              // 确定 is the default button
+    Period period = Period::Months;
+    const char16_t* codeLabel = u"科目代码";
 };
 
 class BookConditionDialog : public QDialog {
@@ -47,12 +55,16 @@ public:
     void Form_Load();
     void CateSelect_Click(int Index);
     void chMXKM_Click();
-    void ZWCMD_Click(int Index);
+    void ChkDate_Click();
+    virtual void ZWCMD_Click(int Index);
 
     std::array<QLineEdit*, 1> TxtZBCate{};            // none without the account part
     std::array<core::UCCommand*, 1> CateSelect{};
     QComboBox* startDate = nullptr;                   // none without month lists
     QComboBox* EndDate = nullptr;
+    QDateEdit* StartDate = nullptr;                   // the date pickers, with their switch
+    QDateEdit* DateEnd = nullptr;
+    QCheckBox* ChkDate = nullptr;
     QLineEdit* tJC = nullptr;
     QLineEdit* tJC1 = nullptr;
     QSpinBox* UpDown1 = nullptr;
@@ -81,6 +93,7 @@ protected:
 
 private:
     void buildLevels();
+    void buildDates();
 
     BookConditionKind m_kind;
     QFormLayout* m_form;

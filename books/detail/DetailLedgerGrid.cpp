@@ -29,13 +29,13 @@ QDate DetailLedgerGrid::dateOf(const QString& text)
     return ledgerDateOf(text);
 }
 
-void DetailLedgerGrid::buildHeader(ui::FlexGrid& grid)
+void DetailLedgerGrid::buildHeader(ui::FlexGrid& grid, int fixedColumns)
 {
     grid.clear();
     grid.setRows(2);
     grid.setCols(kColumns);
     grid.setFixedRows(1);
-    grid.setFixedCols(3);
+    grid.setFixedCols(fixedColumns);
     grid.setRowHeight(0, ui::twips(500));
     struct Head {
         const char16_t* text;
@@ -62,7 +62,7 @@ void DetailLedgerGrid::buildHeader(ui::FlexGrid& grid)
     }
 }
 
-QStringList DetailLedgerGrid::cells(const LedgerRow& row, const QString& direction)
+QStringList DetailLedgerGrid::cells(const LedgerRow& row, const QString& direction, bool unnumberedAmounts)
 {
     const QString dir = direction.leftJustified(2, u' ', true);
     const QString unit = QStringLiteral("RMB");
@@ -72,15 +72,16 @@ QStringList DetailLedgerGrid::cells(const LedgerRow& row, const QString& directi
         return {{}, {}, row.summary, unit, {}, {}, {}, {}, dir, balance, row.quantityBalance.to<2>().fixedText()};
     case LedgerRowKind::Line: {
         const bool numbered = row.cerId > 0;
+        const bool amounts = numbered || unnumberedAmounts;
         const Movement& m = row.movement;
         return {dateText(row.date),
                 numbered ? QString::number(row.cerId) : QString(),
                 row.summary,
                 unit,
-                numbered ? amountCell(m.debit) : QString(),
-                numbered ? quantityCell(m.debitQuantity) : QString(),
-                numbered ? amountCell(m.credit) : QString(),
-                numbered ? quantityCell(m.creditQuantity) : QString(),
+                amounts ? amountCell(m.debit) : QString(),
+                amounts ? quantityCell(m.debitQuantity) : QString(),
+                amounts ? amountCell(m.credit) : QString(),
+                amounts ? quantityCell(m.creditQuantity) : QString(),
                 dir,
                 balance,
                 row.quantityBalance.to<2>().fixedText()};
@@ -98,16 +99,16 @@ QStringList DetailLedgerGrid::cells(const LedgerRow& row, const QString& directi
             row.emptyPeriod ? row.quantityBalance.plainText() : row.quantityBalance.to<2>().fixedText()};
 }
 
-void DetailLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger, bool quantities)
+void DetailLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger, bool quantities, int fixedColumns, bool unnumberedAmounts)
 {
-    buildHeader(grid);
+    buildHeader(grid, fixedColumns);
     if (!quantities)
         for (int c : {DebitQuantity, CreditQuantity, QuantityBalance})
             grid.setColWidth(c, 0);
     grid.setRedraw(false);
     grid.setRows(1 + std::max(1, static_cast<int>(ledger.rows.size())));
     for (int r = 0; r < ledger.rows.size(); ++r) {
-        const QStringList texts = cells(ledger.rows.at(r), ledger.direction);
+        const QStringList texts = cells(ledger.rows.at(r), ledger.direction, unnumberedAmounts);
         for (int c = 0; c < kColumns; ++c)
             grid.setTextMatrix(r + 1, c, texts.at(c));
     }

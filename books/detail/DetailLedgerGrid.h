@@ -18,10 +18,12 @@ public:
     enum Column { Date, Voucher, Summary, Unit, Debit, DebitQuantity, Credit, CreditQuantity, Direction, Balance, QuantityBalance };
 
     // BuildDetailHeader: the header and one empty row.
-    static void buildHeader(ui::FlexGrid& grid);
+    static void buildHeader(ui::FlexGrid& grid, int fixedColumns = 3);
     // The rows of the ledger under the header; the quantity columns hidden unless asked for.
-    static void fill(ui::FlexGrid& grid, const Ledger& ledger, bool quantities);
-    static QStringList cells(const LedgerRow& row, const QString& direction);
+    // `unnumberedAmounts`: a line without a voucher number shows its amounts too (the previous-year
+    // ledger); the current year's leaves them empty.
+    static void fill(ui::FlexGrid& grid, const Ledger& ledger, bool quantities, int fixedColumns = 3, bool unnumberedAmounts = false);
+    static QStringList cells(const LedgerRow& row, const QString& direction, bool unnumberedAmounts = false);
 
     static QString dateText(const QDate& date);   // "2024年03月05日"
     static QDate dateOf(const QString& text);

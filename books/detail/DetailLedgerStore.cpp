@@ -9,23 +9,11 @@
 
 namespace qm::books {
 
-namespace {
-
-accounts::SqlCondition listScope(const LedgerCondition& c)
+QVector<ListedAccount> DetailLedgerStore::accounts(const accounts::FinderCondition& scope)
 {
-    accounts::SqlCondition where = c.code.isEmpty()
-                                       ? accounts::SqlCondition{QStringLiteral("1 = 1"), {}}
-                                       : accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"), c.code);
-    if (c.firstLevel == 0)
-        return where && accounts::SqlCondition{QStringLiteral("Detail = 1"), {}};
-    return where && accounts::SqlCondition{QStringLiteral("Layering >= ? AND Layering <= ?"), {c.firstLevel, c.lastLevel}};
-}
-
-} // namespace
-
-QVector<ListedAccount> DetailLedgerStore::accounts(const LedgerCondition& condition)
-{
-    const accounts::SqlCondition where = listScope(condition);
+    const accounts::SqlCondition where = accounts::finderScope(scope);
+    if (where.sql.isEmpty())
+        return {};
     QVector<ListedAccount> out;
     for (db::RowSet rs = m_connection.query(
              QStringLiteral("SELECT Code, PathName FROM Category WHERE %1 ORDER BY CodeXH").arg(where.sql), where.params);
@@ -45,7 +33,8 @@ bool DetailLedgerStore::maySee(const QString& userCode, const QString& code)
     return accounts::AccountScope::anyRow(m_connection, QStringLiteral("CateQX"), right);
 }
 
-QVector<DimensionEntry> DetailLedgerStore::dimensions(const QString& code)
+QVector<DimensionEntry> DetailLedgerStore::dimensions(const QString& code, const QString& projectField,
+                                                      const QString& warehouseField)
 {
     schema::DimensionRegistry registry(m_connection);
     const QVector<schema::Dimension> registered = registry.dimensions();
@@ -60,8 +49,8 @@ QVector<DimensionEntry> DetailLedgerStore::dimensions(const QString& code)
         return {};
     QVector<DimensionEntry> out;
     const DimensionEntry builtIn[] = {{QStringLiteral("现金流量"), kCashFlowField},
-                                      {QStringLiteral("项目核算"), kProjectField},
-                                      {QStringLiteral("仓库核算"), kWarehouseField}};
+                                      {QStringLiteral("项目核算"), projectField},
+                                      {QStringLiteral("仓库核算"), warehouseField}};
     for (int i = 0; i < 3; ++i)
         if (db::RowSet::toNumber(rs.valueAt(0, i)) != 0)
             out << builtIn[i];
@@ -71,12 +60,15 @@ QVector<DimensionEntry> DetailLedgerStore::dimensions(const QString& code)
     return out;
 }
 
-QVector<DimensionItem> DetailLedgerStore::items(const QString& field, const QString& code)
+QVector<DimensionItem> DetailLedgerStore::items(const QString& field, const QString& code, bool ofAccount)
 {
     db::RowSet rs;
-    if (field == kCashFlowField)
+    const bool project = field.compare(kProjectField, Qt::CaseInsensitive) == 0;
+    if (field.compare(kCashFlowField, Qt::CaseInsensitive) == 0)
         rs = m_connection.query(QStringLiteral("SELECT cashRunoffName AS Name, cashRunoffID AS ID FROM cashrunoffName"));
-    else if (field == kProjectField)
+    else if (project && !ofAccount)
+        rs = m_connection.query(QStringLiteral("SELECT Name, ID FROM XMHS_ID ORDER BY ID"));
+    else if (project)
         rs = m_connection.query(QStringLiteral("SELECT x.Name, x.ID FROM XMHS_ID x JOIN ItemCate i ON x.ID = i.ItemID "
                                                "WHERE i.CateCode = ? ORDER BY x.ID"),
                                 {code});

@@ -25,6 +25,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace qm::books {
 
 namespace {
@@ -41,6 +43,21 @@ const ui::ToolButton kDetailLedgerButtons[] = {
     {"pingzheng", u"凭证", nullptr, QStyle::SP_FileIcon},
     ui::separator,
     {"daochu", u"导出", nullptr, QStyle::SP_DriveFDIcon},
+    ui::separator,
+    {"guanbi", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
+};
+
+// The previous-year ledger has no export.
+const ui::ToolButton kPreviousYearLedgerButtons[] = {
+    {"shezhi", u"设置", nullptr, QStyle::SP_FileDialogDetailedView},
+    {"dayin", u"打印", nullptr, QStyle::SP_DialogSaveButton},
+    {"yulan", u"预览", nullptr, QStyle::SP_FileDialogContentsView},
+    ui::separator,
+    {"chaxun", u"查询", nullptr, QStyle::SP_FileDialogStart},
+    ui::separator,
+    {"shuliang", u"数量", nullptr, QStyle::SP_FileDialogListView},
+    ui::separator,
+    {"pingzheng", u"凭证", nullptr, QStyle::SP_FileIcon},
     ui::separator,
     {"guanbi", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
@@ -70,8 +87,9 @@ FrmMingXiMain::FrmMingXiMain(const DetailLedgerKind& kind) : m_kind(kind)
 void FrmMingXiMain::build()
 {
     auto* outer = new QVBoxLayout(this);
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kDetailLedgerButtons,
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    const std::span<const ui::ToolButton> buttons =
+        m_kind.exportButton ? std::span<const ui::ToolButton>(kDetailLedgerButtons) : std::span<const ui::ToolButton>(kPreviousYearLedgerButtons);
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), buttons, [this](const QString& key) { ToolBar_ButtonClick(key); });
     ToolBar->button(QStringLiteral("shuliang"))->setCheckable(true);
     outer->addWidget(ToolBar);
 
@@ -149,9 +167,17 @@ void FrmMingXiMain::RefCateList(int All, const QString& CateCode, int SMonth, in
 
 void FrmMingXiMain::RefCateList(const LedgerCondition& condition)
 {
+    IncludeUnposted = condition.includeUnposted;
+    StartMonth = condition.firstMonth;
+    EndMonth = condition.lastMonth;
+    listAccounts({accounts::FinderCondition::MX, condition.code, condition.firstLevel, condition.lastLevel});
+}
+
+void FrmMingXiMain::listAccounts(const accounts::FinderCondition& scope)
+{
     core::WaitCursor wait;
-    m_condition = condition;
-    const QVector<ListedAccount> accounts = DetailLedgerStore(m_kind.connection()).accounts(condition);
+    m_scope = scope;
+    const QVector<ListedAccount> accounts = DetailLedgerStore(m_kind.connection()).accounts(scope);
     {
         const QSignalBlocker quiet(CateCombo);
         CateCombo->clear();
@@ -159,9 +185,6 @@ void FrmMingXiMain::RefCateList(const LedgerCondition& condition)
             CateCombo->addItem(a.text(), a.code);
         CateCombo->setCurrentIndex(-1);
     }
-    IncludeUnposted = condition.includeUnposted;
-    StartMonth = condition.firstMonth;
-    EndMonth = condition.lastMonth;
     BuildDetailHeader();
     if (CateCombo->count() > 0)
         CateCombo->setCurrentIndex(0);
@@ -169,7 +192,7 @@ void FrmMingXiMain::RefCateList(const LedgerCondition& condition)
 
 void FrmMingXiMain::BuildDetailHeader()
 {
-    DetailLedgerGrid::buildHeader(*Grid);
+    DetailLedgerGrid::buildHeader(*Grid, m_kind.fixedColumns);
 }
 
 QString FrmMingXiMain::selectedCode() const
@@ -192,7 +215,8 @@ void FrmMingXiMain::CateCombo_Click()
         ui::message(QStringLiteral("您没有查看此科目的权限!"), ui::Icon::Exclamation);
         return;
     }
-    const QVector<DimensionEntry> entries = store.dimensions(code);
+    const QVector<DimensionEntry> entries =
+        store.dimensions(code, QString::fromLatin1(m_kind.projectField), QString::fromLatin1(m_kind.warehouseField));
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker quietName(cbXM[i]);
         const QSignalBlocker quietValue(cbValue[i]);
@@ -222,7 +246,7 @@ void FrmMingXiMain::cbXM_Click(int Index)
     if (chosen < 0)
         return;
     const QVector<DimensionItem> items =
-        DetailLedgerStore(m_kind.connection()).items(cbXMID[Index]->itemText(chosen), selectedCode());
+        DetailLedgerStore(m_kind.connection()).items(cbXMID[Index]->itemText(chosen), selectedCode(), m_kind.projectsOfAccount);
     const QSignalBlocker quiet(cbValue[Index]);
     cbValue[Index]->clear();
     for (const DimensionItem& item : items)
@@ -300,9 +324,15 @@ QVector<ConditionText> FrmMingXiMain::conditionTexts() const
     return out;
 }
 
+std::optional<LedgerPeriod> FrmMingXiMain::ledgerPeriod() const
+{
+    return LedgerPeriod::months(StartMonth, EndMonth);
+}
+
 void FrmMingXiMain::LoadDetailLedger()
 {
-    if (OpenMonth == -1) {
+    const std::optional<LedgerPeriod> period = ledgerPeriod();
+    if (OpenMonth == -1 || !period) {
         ui::message(QStringLiteral("本帐套未建账!"), ui::Icon::Exclamation);
         return;
     }
@@ -312,13 +342,15 @@ void FrmMingXiMain::LoadDetailLedger()
     core::WaitCursor wait;
     LedgerQuery q;
     q.accountCode = code;
-    q.period = LedgerPeriod::months(StartMonth, EndMonth);
+    q.period = *period;
+    q.options = m_kind.options;
     q.postedOnly = !IncludeUnposted;
     q.conditions = activeConditions();
     q.businessDate = gWorkDate;
     q.openingMonth = OpenMonth;
     const Ledger ledger = LedgerEngine(m_kind.connection()).ledger(q);
-    DetailLedgerGrid::fill(*Grid, ledger, quantities());
+    DetailLedgerGrid::fill(*Grid, ledger, quantities(), m_kind.fixedColumns,
+                           m_kind.options.monthTotals == LedgerOptions::MonthTotals::AllLines);
     if (isVisible() && Grid->rows() > 1) {
         Grid->setRow(1);
         Grid->setFocus();
@@ -330,7 +362,7 @@ void FrmMingXiMain::FindCMD_Click()
     if (CateCombo->count() < 3)
         return;
     accounts::frmFind_Cate& finder = ui::form<accounts::frmFind_Cate>();
-    finder.GridRef(QStringLiteral("MX"), {m_kind.finderMode, m_condition.code, m_condition.firstLevel, m_condition.lastLevel});
+    finder.GridRef(m_kind.finderMode == accounts::FinderCondition::WN ? QStringLiteral("WN") : QStringLiteral("MX"), m_scope);
     ui::showModal(finder);
     if (ui::isLoaded<accounts::frmFind_Cate>() && finder.DSelect) {
         const QString code = finder.FindGrid->textMatrix(finder.FindGrid->row(), 0).trimmed();
@@ -399,10 +431,7 @@ void FrmMingXiMain::ToolBar_ButtonClick(const QString& key)
     } else if (key == u"dayin" || key == u"yulan") {
         printPages(key == u"yulan");
     } else if (key == u"chaxun") {
-        FrmMingXiCX& dialog = ui::form<FrmMingXiCX>();
-        ui::showModal(dialog);
-        if (ui::isLoaded<FrmMingXiCX>() && !dialog.SCancel)
-            RefCateList(dialog.condition());
+        query();
     } else if (key == u"shuliang") {
         CateCombo_Click();
     } else if (key == u"pingzheng") {
@@ -414,6 +443,19 @@ void FrmMingXiMain::ToolBar_ButtonClick(const QString& key)
     }
 }
 
+void FrmMingXiMain::query()
+{
+    FrmMingXiCX& dialog = ui::form<FrmMingXiCX>();
+    ui::showModal(dialog);
+    if (ui::isLoaded<FrmMingXiCX>() && !dialog.SCancel)
+        RefCateList(dialog.condition());
+}
+
+void FrmMingXiMain::unloadConditions()
+{
+    ui::unload<FrmMingXiCX>();
+}
+
 void FrmMingXiMain::reject()
 {
     // The window closes through 关闭 only.
@@ -422,7 +464,7 @@ void FrmMingXiMain::reject()
 void FrmMingXiMain::closeEvent(QCloseEvent* event)
 {
     // The conditions live as long as the ledger; the next opening starts from their defaults.
-    ui::unload<FrmMingXiCX>();
+    unloadConditions();
     QDialog::closeEvent(event);
 }
 

@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -75,11 +76,20 @@ protected:
     explicit FrmMingXiMain(const DetailLedgerKind& kind);
     void closeEvent(QCloseEvent* event) override;
 
+    // Lists the accounts of the scope and selects the first, which computes its ledger.
+    void listAccounts(const accounts::FinderCondition& scope);
+    void BuildDetailHeader();
+    void LoadDetailLedger();
+    // The ledger's period; none when the window has no period to read (the ledger refuses).
+    virtual std::optional<LedgerPeriod> ledgerPeriod() const;
+    // 查询: the conditions again, then the accounts.
+    virtual void query();
+    // The conditions live as long as the window.
+    virtual void unloadConditions();
+
 private:
     void build();
     void buildConditionRows(QGridLayout* rows);
-    void BuildDetailHeader();
-    void LoadDetailLedger();
     bool ExportDetailToExcel();
     void openVoucherOfRow();
     void printPages(bool preview);
@@ -89,7 +99,7 @@ private:
     bool quantities() const;
 
     const DetailLedgerKind& m_kind;
-    LedgerCondition m_condition;
+    accounts::FinderCondition m_scope;
 };
 
 } // namespace qm::books

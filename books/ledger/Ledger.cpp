@@ -44,7 +44,8 @@ QString ledgerDateText(const QDate& date)
 
 QDate ledgerDateOf(const QString& text)
 {
-    return QDate::fromString(text, QStringLiteral("yyyy年MM月dd日"));
+    // Reads the general ledger's dates without leading zeros as well.
+    return QDate::fromString(text, QStringLiteral("yyyy年M月d日"));
 }
 
 } // namespace qm::books

@@ -47,6 +47,7 @@ struct LedgerRow {
 };
 
 struct Ledger {
+    bool known = true;       // the account is in the chart
     QString direction;       // the account's direction, trimmed
     bool debitAccount = false;
     Figure opening;          // before the period, earlier months included
@@ -60,7 +61,8 @@ struct Ledger {
 // credit, every other one by credit minus debit.
 bool isDebitDirection(const QString& direction);
 
-// The date of a ledger row as the books write it, "2024年03月05日", and back.
+// The date of a ledger row as the books write it, "2024年03月05日", and back (the general
+// ledger's "2024年3月5日" read too).
 QString ledgerDateText(const QDate& date);
 QDate ledgerDateOf(const QString& text);
 

@@ -37,17 +37,20 @@ struct BalanceStep {
     bool debitAccount = false;
     LedgerOptions::Rounding rounding = LedgerOptions::Rounding::HalfEvenEachStep;
 
+    Figure moved(Figure balance, Figure debit, Figure credit) const
+    {
+        return debitAccount ? balance + debit - credit : balance + credit - debit;
+    }
+    // A step along the lines.
     Figure operator()(Figure balance, Figure debit, Figure credit) const
     {
-        const Figure moved = debitAccount ? balance + debit - credit : balance + credit - debit;
-        return rounding == LedgerOptions::Rounding::HalfEvenEachStep ? settled(moved) : moved;
+        const Figure next = moved(balance, debit, credit);
+        return rounding == LedgerOptions::Rounding::HalfEvenEachStep ? rounded(next) : next;
     }
-    Figure settled(Figure value) const
-    {
-        return rounding == LedgerOptions::Rounding::HalfEvenEachStep
-                   ? value.to<2>(core::HalfRounding::ToEven).to<Figure::kPlaces>()
-                   : value;
-    }
+    // A step of the opening: its rows and the months before the period.
+    Figure toOpening(Figure balance, Figure debit, Figure credit) const { return settled(moved(balance, debit, credit)); }
+    Figure settled(Figure value) const { return rounding == LedgerOptions::Rounding::None ? value : rounded(value); }
+    static Figure rounded(Figure value) { return value.to<2>(core::HalfRounding::ToEven).to<Figure::kPlaces>(); }
 };
 
 std::optional<Figure> storedFigure(const db::RowSet& rs, const QString& field)
@@ -89,6 +92,11 @@ QDate monthEnd(const QDate& lineDate, const LedgerQuery& q)
     return QDate(year, lineDate.month(), 1).addMonths(1).addDays(-1);
 }
 
+bool wantsTotalRows(const Totals& month, const LedgerOptions& options)
+{
+    return options.totalRows == LedgerOptions::TotalRows::MonthsWithRows || !month.debit.isZero() || !month.credit.isZero();
+}
+
 LedgerRow totalRow(LedgerRowKind kind, const QDate& date, const Totals& totals, Figure balance, Figure quantity)
 {
     LedgerRow row;
@@ -118,6 +126,11 @@ std::pair<QString, QVariantList> LedgerEngine::linesStatement(const LedgerQuery&
 QString LedgerEngine::planOfLines(const LedgerQuery& q)
 {
     const auto [sql, params] = linesStatement(q);
+    return explain(sql, params);
+}
+
+QString LedgerEngine::explain(const QString& sql, const QVariantList& params)
+{
     const bool sqlite = m_connection.engine() == db::Engine::Sqlite;
     QString explained = (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql;
     QVariantList bound = params;
@@ -147,9 +160,12 @@ std::optional<int> LedgerEngine::openingMonth(db::Connection& connection)
 
 Ledger LedgerEngine::ledger(const LedgerQuery& q)
 {
+    if (q.source == LedgerSource::GeneralLedger)
+        return generalLedger(q);
     Ledger ledger;
-    ledger.direction =
-        m_connection.scalar(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {q.accountCode}).toString().trimmed();
+    const db::RowSet account = m_connection.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {q.accountCode});
+    ledger.known = !account.eof();
+    ledger.direction = ledger.known ? account.text(QStringLiteral("SurDir")).trimmed() : QString();
     ledger.debitAccount = isDebitDirection(ledger.direction);
     const BalanceStep step{ledger.debitAccount, q.options.rounding};
 
@@ -192,11 +208,10 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
     {
         const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ") + sums + kLineSource + before.sql,
                                                  before.params);
-        balance = step(balance, figureOf(rs, QStringLiteral("ad")), figureOf(rs, QStringLiteral("ac")));
-        quantity = step(quantity, figureOf(rs, QStringLiteral("adq")), figureOf(rs, QStringLiteral("acq")));
+        balance = step.toOpening(balance, figureOf(rs, QStringLiteral("ad")), figureOf(rs, QStringLiteral("ac")));
+        quantity = step.toOpening(quantity, figureOf(rs, QStringLiteral("adq")), figureOf(rs, QStringLiteral("acq")));
         const QString y = yearAsMonth ? QStringLiteral("n") : QStringLiteral("a");
-        year = {figureOf(rs, y + u'd'), figureOf(rs, y + QStringLiteral("dq")), figureOf(rs, y + u'c'),
-                figureOf(rs, y + QStringLiteral("cq"))};
+        year = {figureOf(rs, y + u'd'), figureOf(rs, y + QStringLiteral("dq")), figureOf(rs, y + u'c'), figureOf(rs, y + QStringLiteral("cq"))};
     }
     ledger.opening = balance;
     ledger.openingQuantity = quantity;
@@ -236,8 +251,9 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
         const bool monthEnds = !nextDate.isValid() || nextDate.month() != row.date.month() || nextDate.year() != row.date.year();
         if (monthEnds) {
             const QDate end = monthEnd(row.date, q);
-            ledger.rows << totalRow(LedgerRowKind::MonthTotal, end, month, balance, quantity)
-                        << totalRow(LedgerRowKind::YearTotal, end, year, balance, quantity);
+            if (wantsTotalRows(month, q.options))
+                ledger.rows << totalRow(LedgerRowKind::MonthTotal, end, month, balance, quantity)
+                            << totalRow(LedgerRowKind::YearTotal, end, year, balance, quantity);
             month = {};
         }
     }

@@ -45,6 +45,13 @@ struct GroupedFigures {
     Totals movement;      // of the period
     Figure closing;
     Figure closingQuantity;
+    // The parts, for rolling an account's figures up from those of the accounts below it: the
+    // opening rows alone, the lines before the period, and the period's numbered lines (those the
+    // month totals of the detail ledger count).
+    Figure openingRows;
+    Figure openingRowsQuantity;
+    Totals earlier;
+    Totals numbered;
 };
 
 class LedgerEngine {
@@ -60,10 +67,18 @@ public:
     QString planOfLines(const LedgerQuery& query);
     // In account code order, then item order.
     QVector<GroupedFigures> grouped(const GroupedQuery& query);
+    // The plan of the grouped pass over the lines (for the benchmark).
+    QString planOfGrouped(const GroupedQuery& query);
 
 private:
+    // The general ledger of a first-level account (LedgerSource::GeneralLedger).
+    Ledger generalLedger(const LedgerQuery& query);
     // The period's lines in book order, as a bound statement.
     std::pair<QString, QVariantList> linesStatement(const LedgerQuery& query);
+    // The grouped pass over the book year's lines up to the period's end.
+    std::pair<QString, QVariantList> groupedStatement(const GroupedQuery& query);
+    // The engine's plan of a statement, a line per step.
+    QString explain(const QString& sql, const QVariantList& params);
 
     db::Connection& m_connection;
 };

@@ -47,17 +47,61 @@ accounts::SqlCondition groupedScope(const QString& column, const QString& code)
     return code.isEmpty() ? accounts::SqlCondition{} : accounts::AccountScope::accountAndSubAccounts(column, code);
 }
 
-} // namespace
+// The period's first day and the day after it, and the start of its year.
+struct GroupedSpan {
+    QDate from;
+    QDate end;
+    QDate yearStart;
+};
 
-QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
+GroupedSpan groupedSpanOf(const GroupedQuery& q)
 {
     const int year = q.businessDate.year();
     const bool byDates = q.period.kind == LedgerPeriod::Kind::Dates;
     const QDate from = byDates ? q.period.from : QDate(year, std::clamp(q.period.firstMonth, 1, 12), 1);
     const QDate end = std::max(from, byDates ? q.period.to.addDays(1)
                                              : QDate(year, std::clamp(q.period.lastMonth, 1, 12), 1).addMonths(1));
-    const QDate yearStart(from.year(), 1, 1);
+    return {from, end, QDate(from.year(), 1, 1)};
+}
 
+} // namespace
+
+std::pair<QString, QVariantList> LedgerEngine::groupedStatement(const GroupedQuery& q)
+{
+    const GroupedSpan span = groupedSpanOf(q);
+    const QDate& from = span.from;
+    const QDate& end = span.end;
+    const QDate& yearStart = span.yearStart;
+    QStringList columns;
+    for (int i = 0; i < q.groupFields.size(); ++i)
+        columns << QStringLiteral("d.%1").arg(ConditionSql::lineColumn(m_connection, q.groupFields.at(i)));
+    QStringList selected;
+    for (int i = 0; i < columns.size(); ++i)
+        selected << QStringLiteral("%1 AS g%2").arg(columns.at(i)).arg(i);
+    // Each line falls into one part, told once per line: before the period (0), inside it without a
+    // voucher number (1), inside it numbered (2); the sums are taken per part.
+    const QString part = QStringLiteral("CASE WHEN g.CerDate < ? THEN 0 WHEN g.CerID > 0 THEN 2 ELSE 1 END");
+    const QVariantList params{from};
+    accounts::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
+    if (q.postedOnly)
+        where = where && accounts::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
+    where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
+    const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns + QStringList{QStringLiteral("part")}).join(u',');
+    return {QStringLiteral("SELECT d.ClassCate AS code%1, %2 AS part, sum(d.Debit_fs) AS s0, sum(d.DQuantity) AS s1, "
+                           "sum(d.Credit_fs) AS s2, sum(d.CQuantity) AS s3 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
+                           "WHERE %3 GROUP BY %4")
+                .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), part, where.sql, grouping),
+            params + where.params};
+}
+
+QString LedgerEngine::planOfGrouped(const GroupedQuery& q)
+{
+    const auto [sql, params] = groupedStatement(q);
+    return explain(sql, params);
+}
+
+QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
+{
     QMap<QString, bool> debitAccounts;
     const accounts::SqlCondition accountScope = groupedScope(QStringLiteral("Code"), q.accountCode);
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, SurDir FROM Category")
@@ -93,47 +137,35 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
                                             openingParams + openingWhere.params);
          !rs.eof(); rs.moveNext()) {
         GroupedFigures& g = groupOf(rs.text(QStringLiteral("Code")).trimmed(), groupItems(rs, static_cast<int>(q.groupFields.size())));
-        g.opening = groupedRound(g.opening + groupedFigure(rs, QStringLiteral("Surplus")), q.rounding);
-        g.openingQuantity = groupedRound(g.openingQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
+        g.openingRows = groupedRound(g.openingRows + groupedFigure(rs, QStringLiteral("Surplus")), q.rounding);
+        g.openingRowsQuantity = groupedRound(g.openingRowsQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
     }
 
     // One grouped pass over the year's lines up to the period's end.
-    QStringList columns;
-    for (int i = 0; i < q.groupFields.size(); ++i)
-        columns << QStringLiteral("d.%1").arg(ConditionSql::lineColumn(m_connection, q.groupFields.at(i)));
-    QStringList selected;
-    for (int i = 0; i < columns.size(); ++i)
-        selected << QStringLiteral("%1 AS g%2").arg(columns.at(i)).arg(i);
-    const QString earlier = QStringLiteral("sum(CASE WHEN g.CerDate < ? THEN %1 ELSE 0 END)");
-    const QString within = QStringLiteral("sum(CASE WHEN g.CerDate >= ? THEN %1 ELSE 0 END)");
-    QStringList sums;
-    QVariantList params;
-    const QStringList values = {QStringLiteral("d.Debit_fs"), QStringLiteral("d.DQuantity"), QStringLiteral("d.Credit_fs"),
-                                QStringLiteral("d.CQuantity")};
-    for (const QString& v : values) {
-        sums << earlier.arg(v) << within.arg(v);
-        params << from << from;
-    }
-    accounts::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
-    if (q.postedOnly)
-        where = where && accounts::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
-    where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
-    const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns).join(u',');
-    for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT d.ClassCate AS code%1, %2 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
-                            "WHERE %3 GROUP BY %4")
-                 .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), sums.join(u','), where.sql, grouping),
-             params + where.params);
+    const auto [linesSql, linesParams] = groupedStatement(q);
+    const int fieldCount = static_cast<int>(q.groupFields.size());
+    for (db::RowSet rs = m_connection.query(linesSql, linesParams);
          !rs.eof(); rs.moveNext()) {
-        GroupedFigures& g = groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, static_cast<int>(columns.size())));
-        auto at = [&rs](int i) { return core::storedAmount<Figure>(rs.valueAt(rs.position(), rs.fieldCount() - 8 + i)); };
-        g.opening = groupedMove(g.opening, g.debitAccount, at(0), at(4), q.rounding);
-        g.openingQuantity = groupedMove(g.openingQuantity, g.debitAccount, at(2), at(6), q.rounding);
-        g.movement = {at(1), at(3), at(5), at(7)};
+        GroupedFigures& g = groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, fieldCount));
+        const Totals sums{groupedFigure(rs, QStringLiteral("s0")), groupedFigure(rs, QStringLiteral("s1")),
+                          groupedFigure(rs, QStringLiteral("s2")), groupedFigure(rs, QStringLiteral("s3"))};
+        switch (rs.integer(QStringLiteral("part"))) {
+        case 0:
+            g.earlier.add(sums);
+            break;
+        case 2:
+            g.numbered.add(sums);
+            [[fallthrough]];
+        default:
+            g.movement.add(sums);
+            break;
+        }
     }
 
     QVector<GroupedFigures> out;
     for (GroupedFigures& g : groups) {
+        g.opening = groupedMove(g.openingRows, g.debitAccount, g.earlier.debit, g.earlier.credit, q.rounding);
+        g.openingQuantity = groupedMove(g.openingRowsQuantity, g.debitAccount, g.earlier.debitQuantity, g.earlier.creditQuantity, q.rounding);
         g.closing = groupedMove(g.opening, g.debitAccount, g.movement.debit, g.movement.credit, q.rounding);
         g.closingQuantity = groupedMove(g.openingQuantity, g.debitAccount, g.movement.debitQuantity, g.movement.creditQuantity, q.rounding);
         out << g;

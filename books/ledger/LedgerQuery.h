@@ -48,12 +48,16 @@ struct DimensionCondition {
 // The documented variants of the books; the defaults are the detail ledger's.
 struct LedgerOptions {
     enum class MonthTotals { NumberedLines, AllLines };
-    enum class Rounding { HalfEvenEachStep, None };
+    // HalfEvenEachStep: the opening and every balance after a step; OpeningOnly: the opening and
+    // the months before the period, the lines' balances unrounded.
+    enum class Rounding { HalfEvenEachStep, OpeningOnly, None };
+    // Total rows after every month with rows, or only after a month whose totals are not both 0.
+    enum class TotalRows { MonthsWithRows, MonthsNotZero };
     enum class MonthEndYear { Business, Lines };
     enum class OpeningRow { WhenNotZero, Always };
     enum class EmptyPeriod { ZeroTotalsAtBusinessDate, None };
-    // Which lines the year-to-date totals take: those the month totals count, or (the journal)
-    // every line before the period and the numbered lines within it.
+    // Which lines the year-to-date totals take: those the month totals count, or (the journal, the
+    // previous-year ledger) every line before the period and the numbered lines within it.
     enum class YearTotals { AsMonthTotals, AllBeforeNumberedWithin };
     // The opening rows each rounded before the months before the period move them, or (the
     // journal) their sum moved and then rounded once.
@@ -66,6 +70,7 @@ struct LedgerOptions {
     EmptyPeriod emptyPeriod = EmptyPeriod::ZeroTotalsAtBusinessDate;
     YearTotals yearTotals = YearTotals::AsMonthTotals;
     OpeningRounding openingRounding = OpeningRounding::EachRow;
+    TotalRows totalRows = TotalRows::MonthsWithRows;
 
     // The cash and bank journal: month totals of every line, the opening always shown.
     static LedgerOptions journal()
@@ -75,7 +80,13 @@ struct LedgerOptions {
     }
 };
 
+// Where a ledger's movements come from: the voucher lines, or the general-ledger postings of a
+// first-level account (the general ledger: its opening from ZhongZClass, then ZhongZhang by
+// months of the book year; dimension conditions, quantities and voucher flags do not apply).
+enum class LedgerSource { VoucherLines, GeneralLedger };
+
 struct LedgerQuery {
+    LedgerSource source = LedgerSource::VoucherLines;
     QString accountCode;   // trimmed
     AccountScopeKind scope = AccountScopeKind::WithSubAccounts;
     LedgerPeriod period;

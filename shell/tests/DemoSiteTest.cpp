@@ -1,11 +1,16 @@
 #include "accounts/AccountProcedures.h"
 #include "accounts/opening/OpeningTrialBalance.h"
+#include "books/BookProcedures.h"
+#include "books/conditions/frmWNMXZCX.h"
 #include "books/cash/DailyFundsProcedure.h"
 #include "books/cash/FrmXJRJZMain.h"
 #include "books/cash/FrmYHDZD.h"
 #include "books/cash/FrmZJRBMain.h"
 #include "books/cash/frmYHDZDInput.h"
 #include "books/detail/FrmMingXiMain.h"
+#include "books/detail/frmWNMXZMain.h"
+#include "books/general/FrmZhongZhangMain.h"
+#include "books/summary/FrmCatecollect.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
@@ -17,6 +22,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/PeriodChecks.h"
 #include "tools/qmsite/SiteBuilder.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
@@ -29,6 +35,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -221,6 +228,58 @@ TEST_P(DemoSiteTest, TheDemoUserReadsTheBankLedger)
     EXPECT_EQ(signedIn.dialogs.texts(), QStringList{QStringLiteral("导出成功!")});
     EXPECT_TRUE(QFileInfo::exists(path));
     qm::testing::unloadEveryWindow();
+}
+
+// The demo user carries the month's posted vouchers into the general ledger through the account
+// summary, reads the bank's general ledger, and opens a previous-year ledger (the demo set read as
+// a previous year's).
+TEST_P(DemoSiteTest, TheDemoUserCarriesTheMonthIntoTheGeneralLedger)
+{
+    accounts::registerAccountProcedures();
+    vouchers::registerVoucherProcedures();
+    books::registerBookProcedures();
+    qm::testing::TestSite site(GetParam());
+    makeDemo(site);
+    const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
+    const QDate today = QDate::currentDate();
+    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), today);
+    gConn->execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));   // posted, as the posting leaves them
+    ASSERT_FALSE(shell::PeriodChecks::accountSummary(*gConn, today).refused());
+
+    books::FrmCatecollect& summary = ui::form<books::FrmCatecollect>();
+    summary.ComboRef();
+    ASSERT_EQ(summary.cbEID->count(), 3);
+    summary.cbEID->setCurrentIndex(2);
+    signedIn.dialogs.answer(ui::Answer::No, QStringLiteral("是否要现在打印科目汇总表?"));
+    summary.PrintCMD_Click(0);
+    summary.PrintCMD_Click(2);
+    EXPECT_EQ(signedIn.dialogs.texts(), (QStringList{"是否要现在打印科目汇总表?", "记总账成功!"}));
+    EXPECT_EQ(gConn->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZZFlag = 0")).toInt(), 0);
+    summary.PrintCMD_Click(3);
+
+    books::FrmZhongZhangMain& general = ui::form<books::FrmZhongZhangMain>();
+    general.RefCateList({QStringLiteral("1002"), today.month(), today.month()});
+    ASSERT_EQ(general.CateCombo->currentText(), QStringLiteral("1002 银行存款"));
+    EXPECT_EQ(general.Grid->textMatrix(2, 1), QStringLiteral("1-3"));
+    EXPECT_EQ(general.Grid->textMatrix(general.Grid->rows() - 1, 1), QStringLiteral("本年累计"));
+
+    gConnWN = site.connect(QStringLiteral("QM_DEMO"));
+    gZTWN = QStringLiteral("演示账套");
+    gYearTextWN = QString::number(today.year()) + QStringLiteral("年");
+    books::frmWNMXZMain& previous = ui::form<books::frmWNMXZMain>();
+    previous.NstartDate = QDate(today.year(), 1, 1).toString(QStringLiteral("yyyy-MM-dd"));
+    previous.NEndDate = QDate(today.year(), 12, 31);
+    QTimer::singleShot(0, [] {
+        auto* conditions = qobject_cast<books::frmWNMXZCX*>(QApplication::activeModalWidget());
+        ASSERT_NE(conditions, nullptr);
+        conditions->TxtZBCate[0]->setText(QStringLiteral("1002"));
+        conditions->ZWCMD[0]->click();
+    });
+    previous.ToolBar_ButtonClick(QStringLiteral("chaxun"));
+    ASSERT_EQ(previous.CateCombo->currentText(), QStringLiteral("1002 银行存款"));
+    EXPECT_EQ(previous.Grid->textMatrix(previous.Grid->rows() - 1, 2), QStringLiteral("本年累计"));
+    qm::testing::unloadEveryWindow();
+    gConnWN.reset();
 }
 
 // The demo user keeps the cash books: reads the bank's journal and the day's funds report, enters

@@ -1,0 +1,86 @@
+#include "books/ledger/GeneralLedgerRows.h"
+
+#include "books/ledger/Ledger.h"
+#include "core/StoredAmount.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+
+namespace qm::books {
+
+namespace {
+
+std::optional<Figure> postedFigure(const db::RowSet& rs, const QString& field)
+{
+    if (rs.isNull(field))
+        return std::nullopt;
+    return core::storedAmount<Figure>(rs, field);
+}
+
+QVariant figureValue(const std::optional<Figure>& value)
+{
+    return value ? QVariant(value->toDouble()) : QVariant();
+}
+
+// The opening of the book-opening month, in the year the books were opened; none while the books
+// are not opened or the opening is 0.
+std::optional<GeneralLedgerEntry> openingEntry(db::Connection& connection, const QString& code)
+{
+    const db::RowSet option = connection.query(QStringLiteral("SELECT JianZhang, JianZhangM FROM JZOption"));
+    if (option.eof() || option.isNull(QStringLiteral("JianZhangM")) || !option.date(QStringLiteral("JianZhang")).isValid())
+        return std::nullopt;
+    const int month = option.integer(QStringLiteral("JianZhangM"));
+    const db::RowSet rs = connection.query(
+        QStringLiteral("SELECT s.Surplus, c.SurDir FROM CateQCSurplus s LEFT JOIN Category c ON c.Code = s.Code "
+                       "WHERE s.Code = ? AND s.JZMonth = ? AND s.fztype = 'Default'"),
+        {code, month});
+    if (rs.eof())
+        return std::nullopt;
+    const Figure balance = core::storedAmount<Figure>(rs, QStringLiteral("Surplus"));
+    if (balance.isZero())
+        return std::nullopt;
+    const int year = option.date(QStringLiteral("JianZhang")).year();
+    GeneralLedgerEntry e{QDate(year, std::clamp(month, 1, 12), 1), QStringLiteral("期初余额"), Figure{}, Figure{}};
+    (isDebitDirection(rs.text(QStringLiteral("SurDir"))) ? e.debit : e.credit) = balance;
+    return e;
+}
+
+} // namespace
+
+const QString GeneralLedgerRows::kProcedure = QStringLiteral("ZhongZClass");
+
+GeneralLedgerRows GeneralLedgerRows::of(db::Connection& connection, const QString& firstLevelCode)
+{
+    const QString code = firstLevelCode.trimmed();
+    GeneralLedgerRows rows;
+    rows.opening = openingEntry(connection, code);
+    for (db::RowSet rs = connection.query(QStringLiteral("SELECT JiZhangRQ, Summary, Debit, Credit FROM ZhongZhang "
+                                                         "WHERE ClassCate = ? ORDER BY JiZhangRQ, ID"),
+                                          {code});
+         !rs.eof(); rs.moveNext())
+        rows.postings.push_back({rs.date(QStringLiteral("JiZhangRQ")), rs.text(QStringLiteral("Summary")).trimmed(),
+                                 postedFigure(rs, QStringLiteral("Debit")), postedFigure(rs, QStringLiteral("Credit"))});
+    return rows;
+}
+
+db::RowSet GeneralLedgerRows::asRowSet() const
+{
+    QVector<QVector<QVariant>> out;
+    auto add = [&out](const GeneralLedgerEntry& e) {
+        out.push_back({e.date, e.summary, figureValue(e.debit), figureValue(e.credit)});
+    };
+    if (opening)
+        add(*opening);
+    for (const GeneralLedgerEntry& e : postings)
+        add(e);
+    return db::RowSet({QStringLiteral("JiZhangRQ"), QStringLiteral("Summary"), QStringLiteral("Debit"), QStringLiteral("Credit")},
+                      out);
+}
+
+void GeneralLedgerRows::registerProcedure()
+{
+    db::ProcedureRegistry::add(kProcedure, [](db::Connection& connection, db::ProcParams& params) {
+        return of(connection, db::paramValue(params, QStringLiteral("ClassCate")).toString()).asRowSet();
+    });
+}
+
+} // namespace qm::books

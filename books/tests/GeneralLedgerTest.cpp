@@ -1,0 +1,265 @@
+// The account summary's posting into the general ledger (marks, stamp, the date check, a run
+// left with nothing to carry, a failing insert, two workstations), the general-ledger rows of
+// ZhongZClass, and the general ledger computed from them.
+
+#include "books/BookProcedures.h"
+#include "books/general/GeneralLedgerGrid.h"
+#include "books/ledger/GeneralLedgerRows.h"
+#include "books/ledger/LedgerEngine.h"
+#include "books/summary/AccountSummary.h"
+#include "books/tests/LedgerFixture.h"
+
+#include "core/SignInContext.h"
+#include "core/StoredAmount.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ProcedureRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace qm::books {
+namespace {
+
+class GeneralLedgerTest : public testing::LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        registerBookProcedures();
+    }
+    void TearDown() override
+    {
+        registerBookProcedures();   // a test may have put a failing procedure in its place
+        LedgerTest::TearDown();
+    }
+    // The March vouchers: three waiting, one unposted, one without a number, one of February.
+    void marchVouchers()
+    {
+        line(QDate(2024, 3, 2), 1, QStringLiteral("1002-01"), 100, 0);
+        line(QDate(2024, 3, 5), 2, QStringLiteral("2202"), 0, 30.5);
+        line(QDate(2024, 3, 9), 3, QStringLiteral("1002-02"), 0, 40);
+        line(QDate(2024, 3, 10), 4, QStringLiteral("1002"), 999, 0, {}, false);
+        line(QDate(2024, 3, 11), 0, QStringLiteral("1002"), 7, 0);
+        line(QDate(2024, 2, 11), 1, QStringLiteral("1002"), 5, 0);
+    }
+    void posting(const QDate& date, const QString& code, double debit, double credit, const QString& summary = QStringLiteral("1-1"))
+    {
+        db().execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
+                     {date, summary, code, debit, credit});
+    }
+    QStringList postings()
+    {
+        QStringList out;
+        for (db::RowSet rs = db().query(QStringLiteral("SELECT JiZhangRQ, Summary, ClassCate, Debit, Credit FROM ZhongZhang ORDER BY ID"));
+             !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1 %2 %3 %4/%5")
+                       .arg(rs.date(QStringLiteral("JiZhangRQ")).toString(Qt::ISODate), rs.text(QStringLiteral("Summary")),
+                            rs.text(QStringLiteral("ClassCate")), core::storedAmount(rs, QStringLiteral("Debit")).plainText(),
+                            core::storedAmount(rs, QStringLiteral("Credit")).plainText());
+        return out;
+    }
+    QStringList marks()
+    {
+        QStringList out;
+        for (db::RowSet rs = db().query(QStringLiteral("SELECT CerID, CerDate, JiZZFlag, JiZZ FROM CerGather ORDER BY AutoNum"));
+             !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1/%2 %3 %4")
+                       .arg(rs.date(QStringLiteral("CerDate")).month())
+                       .arg(rs.integer(QStringLiteral("CerID")))
+                       .arg(rs.integer(QStringLiteral("JiZZFlag")))
+                       .arg(rs.text(QStringLiteral("JiZZ")));
+        return out;
+    }
+    static QStringList totalsText(const QVector<FirstLevelTotal>& totals)
+    {
+        QStringList out;
+        for (const FirstLevelTotal& t : totals)
+            out << QStringLiteral("%1 %2 %3/%4").arg(t.code, t.name, t.debit.plainText(), t.credit.plainText());
+        return out;
+    }
+    Ledger generalLedger(const QString& code, int first, int last)
+    {
+        LedgerQuery q;
+        q.source = LedgerSource::GeneralLedger;
+        q.accountCode = code;
+        q.period = LedgerPeriod::months(first, last);
+        q.options.totalRows = LedgerOptions::TotalRows::MonthsNotZero;
+        q.businessDate = gWorkDate;
+        return LedgerEngine(db()).ledger(q);
+    }
+    const SummaryRun m_run{QDate(2024, 3, 15), 1, 3};
+};
+
+TEST_P(GeneralLedgerTest, TheRunIsTotalledByFirstLevelAccountAndCarriedOnce)
+{
+    marchVouchers();
+    AccountSummary summary(db());
+    EXPECT_EQ(summary.waitingVouchers(gWorkDate), (QVector<int>{1, 2, 3}));
+    const QStringList expected{"1002 银行存款 100/40", "2202 应付账款 0/30.5", "9999 对方 70.5/100"};
+    EXPECT_EQ(totalsText(summary.totals(m_run)), expected);
+
+    // The procedure reads the same totals, without names.
+    db::ProcParams params{{QStringLiteral("CerStartDate"), QStringLiteral("2024-03-01")},
+                          {QStringLiteral("CerEndDate"), QStringLiteral("2024-03-31")},
+                          {QStringLiteral("CerIDStart"), 1},
+                          {QStringLiteral("CerIDEnd"), 3},
+                          {QStringLiteral("FirstCateLen"), 4}};
+    QStringList called;
+    for (db::RowSet rs = db().call(AccountSummary::kProcedure, params); !rs.eof(); rs.moveNext())
+        called << QStringLiteral("%1 %2/%3").arg(rs.text(QStringLiteral("FirtCate")), core::storedAmount(rs, QStringLiteral("Debit")).plainText(),
+                                                 core::storedAmount(rs, QStringLiteral("Credit")).plainText());
+    EXPECT_EQ(called, (QStringList{"1002 100/40", "2202 0/30.5", "9999 70.5/100"}));
+
+    const PostingOutcome posted = summary.post(m_run, QStringLiteral("001[张三]"));
+    EXPECT_EQ(posted.kind, PostingOutcome::Kind::Posted);
+    EXPECT_EQ(posted.rows, 3);
+    EXPECT_EQ(postings(), (QStringList{"2024-03-15 1-3 1002 100/40", "2024-03-15 1-3 2202 0/30.5", "2024-03-15 1-3 9999 70.5/100"}));
+    EXPECT_EQ(marks(), (QStringList{"3/1 1 001[张三]", "3/2 1 001[张三]", "3/3 1 001[张三]", "3/4 0 ", "3/0 0 ", "2/1 0 "}));
+    EXPECT_TRUE(summary.waitingVouchers(gWorkDate).isEmpty());
+
+    // A second run over the same vouchers finds nothing to carry and writes nothing.
+    EXPECT_EQ(summary.post(m_run, QStringLiteral("002[李四]")).kind, PostingOutcome::Kind::NothingLeft);
+    EXPECT_EQ(postings().size(), 3);
+    EXPECT_EQ(marks().first(), QStringLiteral("3/1 1 001[张三]"));
+}
+
+TEST_P(GeneralLedgerTest, AttachmentsCountEveryVoucherOfTheRange)
+{
+    addVoucher(1, 1, QDate(2024, 3, 2), {{QStringLiteral("1002"), QStringLiteral("甲"), 1, 0}}, {{QStringLiteral("Enclosure"), 2}});
+    addVoucher(2, 2, QDate(2024, 3, 3), {{QStringLiteral("1002"), QStringLiteral("乙"), 1, 0}},
+               {{QStringLiteral("Enclosure"), 3}, {QStringLiteral("JiZZFlag"), 1}});
+    addVoucher(3, 2, QDate(2024, 2, 3), {{QStringLiteral("1002"), QStringLiteral("丙"), 1, 0}}, {{QStringLiteral("Enclosure"), 9}});
+    AccountSummary summary(db());
+    EXPECT_EQ(summary.attachments({gWorkDate, 1, 2}), 5);
+    EXPECT_EQ(summary.attachments({gWorkDate, 5, 9}), 0);
+}
+
+TEST_P(GeneralLedgerTest, ALaterPostingRefusesTheRunAndNamesTheLatestDate)
+{
+    marchVouchers();
+    posting(QDate(2024, 3, 18), QStringLiteral("1002"), 1, 0);
+    posting(QDate(2024, 3, 20), QStringLiteral("1002"), 1, 0);
+    posting(QDate(2024, 3, 19), QStringLiteral("1002"), 1, 0);
+    const PostingOutcome refused = AccountSummary(db()).post(m_run, QStringLiteral("001[张三]"));
+    EXPECT_EQ(refused.kind, PostingOutcome::Kind::LaterPosting);
+    EXPECT_EQ(refused.latest, QDate(2024, 3, 20));
+    EXPECT_EQ(postings().size(), 3);
+    EXPECT_EQ(marks().first(), QStringLiteral("3/1 0 "));
+
+    // A posting of the business date itself refuses nothing.
+    db().execute(QStringLiteral("DELETE FROM ZhongZhang"));
+    posting(QDate(2024, 3, 15), QStringLiteral("1002"), 1, 0);
+    EXPECT_EQ(AccountSummary(db()).post({gWorkDate, 1, 1}, QStringLiteral("001[张三]")).kind, PostingOutcome::Kind::Posted);
+}
+
+TEST_P(GeneralLedgerTest, DecemberRunsEndOnTheThirtyFirst)
+{
+    line(QDate(2024, 12, 31), 1, QStringLiteral("1002"), 12, 0);
+    line(QDate(2025, 1, 1), 2, QStringLiteral("1002"), 99, 0);
+    const PostingOutcome posted = AccountSummary(db()).post({QDate(2024, 12, 20), 1, 2}, QStringLiteral("001[张三]"));
+    EXPECT_EQ(posted.kind, PostingOutcome::Kind::Posted);
+    EXPECT_EQ(postings(), (QStringList{"2024-12-20 1-2 1002 12/0", "2024-12-20 1-2 9999 0/12"}));
+}
+
+TEST_P(GeneralLedgerTest, OverlappingRunsOfTwoWorkstationsCarryEachVoucherOnce)
+{
+    marchVouchers();
+    const std::unique_ptr<db::Connection> other = site().connect(accountName());
+    EXPECT_EQ(AccountSummary(db()).post({gWorkDate, 1, 2}, QStringLiteral("001[张三]")).kind, PostingOutcome::Kind::Posted);
+    // The other workstation listed 1 to 3 before the first run was carried.
+    EXPECT_EQ(AccountSummary(*other).post({gWorkDate, 1, 3}, QStringLiteral("002[李四]")).kind, PostingOutcome::Kind::Posted);
+    EXPECT_EQ(postings(), (QStringList{"2024-03-15 1-2 1002 100/0", "2024-03-15 1-2 2202 0/30.5", "2024-03-15 1-2 9999 30.5/100",
+                                       "2024-03-15 1-3 1002 0/40", "2024-03-15 1-3 9999 40/0"}));
+    EXPECT_EQ(marks().mid(0, 3), (QStringList{"3/1 1 001[张三]", "3/2 1 001[张三]", "3/3 1 002[李四]"}));
+}
+
+TEST_P(GeneralLedgerTest, AFailingInsertLeavesNoRowAndNoMark)
+{
+    marchVouchers();
+    db::ProcedureRegistry::add(AccountSummary::kProcedure, [](db::Connection&, db::ProcParams&) {
+        return db::RowSet({QStringLiteral("FirtCate"), QStringLiteral("Debit"), QStringLiteral("Credit")},
+                          {{QStringLiteral("1002"), 100.0, 40.0}, {QVariant(), 1.0, 0.0}});
+    });
+    EXPECT_THROW(AccountSummary(db()).post(m_run, QStringLiteral("001[张三]")), db::DbError);
+    EXPECT_TRUE(postings().isEmpty());
+    EXPECT_EQ(marks().first(), QStringLiteral("3/1 0 "));
+    registerBookProcedures();
+    EXPECT_EQ(AccountSummary(db()).post(m_run, QStringLiteral("001[张三]")).kind, PostingOutcome::Kind::Posted)
+        << "the run can be posted again";
+}
+
+TEST_P(GeneralLedgerTest, ZhongZClassReturnsTheOpeningThenThePostings)
+{
+    opening(QStringLiteral("1002"), 500);
+    opening(QStringLiteral("2202"), 300);
+    opening(QStringLiteral("1002-01"), 77);   // not a first-level account's own row
+    posting(QDate(2024, 3, 15), QStringLiteral("1002"), 10, 0, QStringLiteral("1-2"));
+    posting(QDate(2024, 1, 31), QStringLiteral("1002"), 0, 4, QStringLiteral("1-9"));
+    posting(QDate(2024, 3, 15), QStringLiteral("1002"), 3, 0, QStringLiteral("3-4"));
+    posting(QDate(2024, 3, 15), QStringLiteral("2202"), 0, 8, QStringLiteral("1-2"));
+    auto rowsOfCall = [this](const QString& code) {
+        db::ProcParams params{{QStringLiteral("ClassCate"), code}};
+        QStringList out;
+        for (db::RowSet rs = db().call(GeneralLedgerRows::kProcedure, params); !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1 %2 %3/%4")
+                       .arg(rs.date(QStringLiteral("JiZhangRQ")).toString(Qt::ISODate), rs.text(QStringLiteral("Summary")),
+                            rs.isNull(QStringLiteral("Debit")) ? QStringLiteral("-") : core::storedAmount(rs, QStringLiteral("Debit")).plainText(),
+                            core::storedAmount(rs, QStringLiteral("Credit")).plainText());
+        return out;
+    };
+    EXPECT_EQ(rowsOfCall(QStringLiteral("1002 ")),
+              (QStringList{"2024-01-01 期初余额 500/0", "2024-01-31 1-9 0/4", "2024-03-15 1-2 10/0", "2024-03-15 3-4 3/0"}));
+    EXPECT_EQ(rowsOfCall(QStringLiteral("2202")), (QStringList{"2024-01-01 期初余额 0/300", "2024-03-15 1-2 0/8"}));
+    EXPECT_TRUE(rowsOfCall(QStringLiteral("6601")).isEmpty());
+}
+
+TEST_P(GeneralLedgerTest, GeneralLedgerCarriesEarlierMonthsAndTotalsMonthsWithMovements)
+{
+    opening(QStringLiteral("1002"), 500);
+    posting(QDate(2024, 1, 15), QStringLiteral("1002"), 100, 20);
+    posting(QDate(2024, 3, 15), QStringLiteral("1002"), 200, 50);
+    posting(QDate(2024, 3, 20), QStringLiteral("1002"), 10.005, 0);
+    posting(QDate(2024, 4, 2), QStringLiteral("1002"), 0, 0);
+    struct Case {
+        const char* name;
+        int first;
+        int last;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"the months before the start move the opening; February has no rows",
+         2,
+         3,
+         {"O - 0 | - - - - | 580 0", "L 03-15 0 | 200 - 50 - | 730 0", "L 03-20 0 | 10.005 - 0 - | 740 0",
+          "M 03-31 0 | 210.005 - 50 - | 740 0", "Y 03-31 0 | 310.005 - 70 - | 740 0"}},
+        {"a month whose totals are both 0 shows its rows without totals", 4, 4, {"O - 0 | - - - - | 740 0", "L 04-02 0 | 0 - 0 - | 740 0"}},
+        {"a start after the end shows the opening alone", 4, 3, {"O - 0 | - - - - | 740 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rowsOf(generalLedger(QStringLiteral("1002"), c.first, c.last)), c.rows);
+    }
+    const Ledger march = generalLedger(QStringLiteral("1002"), 3, 3);
+    EXPECT_EQ(GeneralLedgerGrid::cells(march.rows.at(1), march.direction),
+              (QStringList{"2024年3月15日", "1-1", "RMB", "200.00", "50.00", "借", "730.00"}));
+    EXPECT_EQ(GeneralLedgerGrid::cells(march.rows.at(3), march.direction).first(), QStringLiteral("2024年3月31日"));
+}
+
+TEST_P(GeneralLedgerTest, CreditAccountsRunNegativeAndAccountsWithoutOpeningStartAtTheirPostings)
+{
+    opening(QStringLiteral("2202"), 100);
+    posting(QDate(2024, 3, 1), QStringLiteral("2202"), 150, 0);
+    const Ledger credit = generalLedger(QStringLiteral("2202"), 1, 3);
+    EXPECT_EQ(rowsOf(credit), (QStringList{"O - 0 | - - - - | 100 0", "L 03-01 0 | 150 - 0 - | -50 0", "M 03-31 0 | 150 - 0 - | -50 0",
+                                          "Y 03-31 0 | 150 - 0 - | -50 0"}));
+    EXPECT_EQ(GeneralLedgerGrid::cells(credit.rows.at(1), credit.direction).mid(5), (QStringList{"贷", "-50.00"}));
+
+    posting(QDate(2024, 3, 1), QStringLiteral("6601"), 5, 0);
+    EXPECT_EQ(rowsOf(generalLedger(QStringLiteral("6601"), 1, 3)).first(), QStringLiteral("L 03-01 0 | 5 - 0 - | -5 0"))
+        << "6601 has no direction: it moves as a credit account";
+    EXPECT_FALSE(generalLedger(QStringLiteral("7777"), 1, 3).known);
+}
+
+QM_INSTANTIATE_ENGINES(GeneralLedgerTest);
+
+} // namespace
+} // namespace qm::books
