@@ -2,6 +2,7 @@
 
 #include "books/conditions/FrmMingXiCX.h"
 #include "books/detail/FrmMingXiMain.h"
+#include "books/printing/FrmPrintMingXi.h"
 #include "platform/ui/WindowRegistry.h"
 
 namespace qm::books {
@@ -17,6 +18,11 @@ void openDetailLedger()
     FrmMingXiMain& ledger = ui::form<FrmMingXiMain>();
     ledger.RefCateList(conditions.condition());
     ui::showModal(ledger);
+}
+
+void openDetailBookPrinting()
+{
+    ui::showModal(ui::form<FrmPrintMingXi>());
 }
 
 } // namespace qm::books

@@ -6,5 +6,7 @@ namespace qm::books {
 //   "mnuMxzcxch"  openDetailLedger  the detail ledger's conditions, then the detail ledger, both
 //                                   modal; the conditions stay loaded, hidden, for its 查询 button
 void openDetailLedger();
+//   "mnuMXZDYch" openDetailBookPrinting  明细账打印, modal
+void openDetailBookPrinting();
 
 } // namespace qm::books
