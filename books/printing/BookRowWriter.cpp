@@ -4,7 +4,6 @@ namespace qm::books {
 
 namespace {
 
-using core::BookSlotKind;
 
 QVariant bookFixedText(Figure value)
 {
@@ -73,25 +72,25 @@ QVariantList BookRowWriter::row(const core::BookSlot& slot)
 {
     const bool q = m_format.quantities();
     switch (slot.kind) {
-    case BookSlotKind::Blank: {
+    case core::BookSlotKind::Blank: {
         QVariantList cells;
         for (int i = 0; i < m_format.columns; ++i)
             cells << QVariant();
         return cells;
     }
-    case BookSlotKind::Opening: {
+    case core::BookSlotKind::Opening: {
         QVariantList cells{m_months.first, QStringLiteral("1"), QVariant(), QStringLiteral("期初余额")};
         for (int i = 0; i < (q ? 6 : 2); ++i)
             cells << QVariant();
         return withBalance(cells, true);
     }
-    case BookSlotKind::Line: return line(slot);
-    case BookSlotKind::CarryOver: return carry(QStringLiteral("过次页"), m_month, false);
-    case BookSlotKind::BroughtForward: return carry(QStringLiteral("承前页"), m_month, false);
-    case BookSlotKind::YearCarryOver: return carry(QStringLiteral("过次页"), m_year, true);
-    case BookSlotKind::YearBroughtForward: return carry(QStringLiteral("承前页"), m_year, true);
-    case BookSlotKind::MonthTotal:
-    case BookSlotKind::YearTotal: return closing(slot);
+    case core::BookSlotKind::Line: return line(slot);
+    case core::BookSlotKind::CarryOver: return carry(QStringLiteral("过次页"), m_month, false);
+    case core::BookSlotKind::BroughtForward: return carry(QStringLiteral("承前页"), m_month, false);
+    case core::BookSlotKind::YearCarryOver: return carry(QStringLiteral("过次页"), m_year, true);
+    case core::BookSlotKind::YearBroughtForward: return carry(QStringLiteral("承前页"), m_year, true);
+    case core::BookSlotKind::MonthTotal:
+    case core::BookSlotKind::YearTotal: return closing(slot);
     }
     return {};
 }
@@ -119,7 +118,7 @@ QVariantList BookRowWriter::line(const core::BookSlot& slot)
 
 QVariantList BookRowWriter::closing(const core::BookSlot& slot)
 {
-    const bool monthRow = slot.kind == BookSlotKind::MonthTotal;
+    const bool monthRow = slot.kind == core::BookSlotKind::MonthTotal;
     Totals totals;
     if (!slot.emptyBook) {
         const LedgerRow& r = monthRow ? m_book.monthTotal(slot.line) : m_book.yearTotal(slot.line);

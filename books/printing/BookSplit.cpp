@@ -16,13 +16,13 @@ namespace qm::books {
 
 namespace {
 
-bool isField(const QString& field, const QString& builtIn)
+bool splitIsField(const QString& field, const QString& builtIn)
 {
     return field.compare(builtIn, Qt::CaseInsensitive) == 0;
 }
 
 // The fields of `chosen` that the account keeps, in the window's order.
-QStringList keptFields(const BookAccount& account, const QVector<ChosenDimension>& chosen)
+QStringList splitKeptFields(const BookAccount& account, const QVector<ChosenDimension>& chosen)
 {
     QStringList fields;
     for (const ChosenDimension& d : chosen)
@@ -35,11 +35,17 @@ QStringList keptFields(const BookAccount& account, const QVector<ChosenDimension
 
 QString BookSplit::flagColumn(const QString& field)
 {
-    if (isField(field, kProjectField))
+    if (splitIsField(field, kProjectField))
         return QStringLiteral("XMHS_ID");
-    if (isField(field, kWarehouseField))
+    if (splitIsField(field, kWarehouseField))
         return QStringLiteral("CKGL");
     return field.trimmed();
+}
+
+QVariantList BookSplit::rangeBounds(const QString& firstCode, const QString& lastCode)
+{
+    // An empty box is an empty code, never a Null that no code compares with.
+    return {firstCode.isNull() ? QStringLiteral("") : firstCode, lastCode + u'9'};
 }
 
 QVector<BookAccount> BookSplit::accounts(const QString& firstCode, const QString& lastCode,
@@ -58,7 +64,7 @@ QVector<BookAccount> BookSplit::accounts(const QString& firstCode, const QString
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, PathName, SurDir%1 FROM Category WHERE Detail = 1 "
                                                            "AND Code >= ? AND Code <= ? ORDER BY CodeXH")
                                                 .arg(extra),
-                                            {firstCode, lastCode + u'9'});
+                                            rangeBounds(firstCode, lastCode));
          !rs.eof(); rs.moveNext()) {
         BookAccount a;
         a.code = rs.text(QStringLiteral("Code")).trimmed();
@@ -76,7 +82,7 @@ QVector<BookAccount> BookSplit::accounts(const QString& firstCode, const QString
 QVector<AccountBook> BookSplit::books(const BookAccount& account, const QVector<ChosenDimension>& chosen, int firstMonth,
                                       int lastMonth, const QDate& businessDate, int openingMonth)
 {
-    const QStringList fields = keptFields(account, chosen);
+    const QStringList fields = splitKeptFields(account, chosen);
     if (fields.isEmpty())
         return {AccountBook{}};
 
@@ -151,7 +157,7 @@ QVector<QVector<int>> BookSplit::lineCombinations(const BookAccount& account, co
     QStringList columns;
     QString where = QStringLiteral("g.JiZhangFlag = 1 AND g.CerDate >= ? AND g.CerDate < ?");
     for (const QString& field : fields) {
-        const QString column = u"d." + ConditionSql::lineColumn(m_connection, field);
+        const QString column = QStringLiteral("d.") + ConditionSql::lineColumn(m_connection, field);
         columns << column;
         where += QStringLiteral(" AND %1 IS NOT NULL").arg(column);
     }
@@ -172,7 +178,7 @@ QVector<QVector<int>> BookSplit::lineCombinations(const BookAccount& account, co
 
 QMap<int, QString> BookSplit::itemNames(const QString& field)
 {
-    const QString table = isField(field, kProjectField) ? db::quoteIdentifier(m_connection.engine(), QStringLiteral("XMHS_ID"))
+    const QString table = splitIsField(field, kProjectField) ? db::quoteIdentifier(m_connection.engine(), QStringLiteral("XMHS_ID"))
                                                         : schema::DimensionRegistry(m_connection).quotedItemTable(field);
     QMap<int, QString> names;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name FROM %1").arg(table)); !rs.eof(); rs.moveNext())

@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 namespace qm::db {
@@ -52,6 +53,8 @@ public:
     QVector<AccountBook> books(const BookAccount& account, const QVector<ChosenDimension>& chosen, int firstMonth,
                                int lastMonth, const QDate& businessDate, int openingMonth);
 
+    // The bound values of "Code >= ? AND Code <= ?" for the range.
+    static QVariantList rangeBounds(const QString& firstCode, const QString& lastCode);
     // The Category column that says whether an account keeps `field`.
     static QString flagColumn(const QString& field);
 

@@ -38,7 +38,7 @@ W* printControl(W* widget, const QString& name)
     return widget;
 }
 
-QLineEdit* centredBox(QWidget* parent, const QString& name, const QString& text, int maxLength = 32767)
+QLineEdit* printWindowBox(QWidget* parent, const QString& name, const QString& text, int maxLength = 32767)
 {
     auto* box = printControl(new QLineEdit(text, parent), name);
     box->setAlignment(Qt::AlignCenter);
@@ -46,7 +46,7 @@ QLineEdit* centredBox(QWidget* parent, const QString& name, const QString& text,
     return box;
 }
 
-int printNumber(const QLineEdit* box)
+int printWindowNumber(const QLineEdit* box)
 {
     return core::leadingWholeNumber(box->text().trimmed());
 }
@@ -78,7 +78,7 @@ FrmPrintMingXi::FrmPrintMingXi(QWidget* parent) : QDialog(parent)
     months->addWidget(CbMonthS);
     months->addWidget(CbMonthE);
     rangeForm->addRow(QStringLiteral("月份"), months);
-    TxtQSYH = centredBox(this, QStringLiteral("TxtQSYH"), QStringLiteral("1"));
+    TxtQSYH = printWindowBox(this, QStringLiteral("TxtQSYH"), QStringLiteral("1"));
     UpDown1 = printControl(new QSpinBox(this), QStringLiteral("UpDown1"));
     UpDown1->setRange(1, 9999);
     UpDown1->setMaximumWidth(18);
@@ -87,8 +87,8 @@ FrmPrintMingXi::FrmPrintMingXi(QWidget* parent) : QDialog(parent)
     first->addWidget(TxtQSYH);
     first->addWidget(UpDown1);
     rangeForm->addRow(QStringLiteral("起始打印页号"), first);
-    TxtDyBeg = centredBox(this, QStringLiteral("TxtDyBeg"), QStringLiteral("1"));
-    TxtDyEnd = centredBox(this, QStringLiteral("TxtDyEnd"), QStringLiteral("1"));
+    TxtDyBeg = printWindowBox(this, QStringLiteral("TxtDyBeg"), QStringLiteral("1"));
+    TxtDyEnd = printWindowBox(this, QStringLiteral("TxtDyEnd"), QStringLiteral("1"));
     auto* pages = new QHBoxLayout;
     pages->addWidget(TxtDyBeg);
     pages->addWidget(TxtDyEnd);
@@ -103,8 +103,8 @@ FrmPrintMingXi::FrmPrintMingXi(QWidget* parent) : QDialog(parent)
     ChkMX[1] = printControl(new QCheckBox(QStringLiteral("打印前可预览"), this), QStringLiteral("ChkMX(1)"));
     formatForm->addRow(ChkMX[0]);
     formatForm->addRow(ChkMX[1]);
-    txtMuLuHang = centredBox(this, QStringLiteral("txtMuLuHang"), QStringLiteral("25"), 2);
-    txtYeHang = centredBox(this, QStringLiteral("txtYeHang"), QStringLiteral("25"), 2);
+    txtMuLuHang = printWindowBox(this, QStringLiteral("txtMuLuHang"), QStringLiteral("25"), 2);
+    txtYeHang = printWindowBox(this, QStringLiteral("txtYeHang"), QStringLiteral("25"), 2);
     formatForm->addRow(QStringLiteral("目录行数:"), txtMuLuHang);
     formatForm->addRow(QStringLiteral("帐页行数"), txtYeHang);
     Label2 = new QLabel(QStringLiteral("目录行数和帐页行数在执行预览打印时从模板计算得出（行数为EXCEL模板中，按下CTRL+END所在的行）。"
@@ -192,7 +192,7 @@ void FrmPrintMingXi::refillDimensions()
         columns << kept(registry.quotedColumn(QStringLiteral("Category"), d.field));
     const db::RowSet rs = conn.query(QStringLiteral("SELECT %1 FROM Category WHERE Detail = 1 AND Code >= ? AND Code <= ?")
                                          .arg(columns.join(u',')),
-                                     {TxtCate[0]->text(), TxtCate[1]->text() + u'9'});
+                                     BookSplit::rangeBounds(TxtCate[0]->text(), TxtCate[1]->text()));
     QVector<ChosenDimension> offered{{QStringLiteral("项目核算"), QStringLiteral("XMHS_ID")},
                                      {QStringLiteral("仓库核算"), QStringLiteral("DBCK_ID")}};
     for (const schema::Dimension& d : registered)
@@ -217,10 +217,10 @@ BookPrintRequest FrmPrintMingXi::request() const
     r.months.businessDate = gWorkDate;
     r.months.openingMonth = LedgerEngine::openingMonth(*gConn).value_or(1);
     r.paperId = CbZYGS->currentData().toInt();
-    r.rowsPerPage = printNumber(txtYeHang);
-    r.firstPageNumber = printNumber(TxtQSYH);
-    r.printFrom = printNumber(TxtDyBeg);
-    r.printTo = printNumber(TxtDyEnd);
+    r.rowsPerPage = printWindowNumber(txtYeHang);
+    r.firstPageNumber = printWindowNumber(TxtQSYH);
+    r.printFrom = printWindowNumber(TxtDyBeg);
+    r.printTo = printWindowNumber(TxtDyEnd);
     r.cover = ChkMX[0]->isChecked();
     r.preview = ChkMX[1]->isChecked();
     for (int i = 0; i < FZName->count(); ++i)
@@ -234,7 +234,7 @@ BookPrintRequest FrmPrintMingXi::request() const
 
 bool FrmPrintMingXi::checked()
 {
-    if (printNumber(txtYeHang) < core::SheetPaginator::kMinimumBookRows) {
+    if (printWindowNumber(txtYeHang) < core::SheetPaginator::kMinimumBookRows) {
         ui::message(QStringLiteral("每页行数不能小于5，请更正。"));
         return false;
     }

@@ -60,11 +60,11 @@ TEST_P(BookSplitTest, AccountsSplitByTheChosenDimensionsTheyKeep)
     line(QDate(2024, 3, 3), 2, QStringLiteral("1403"), 10, 0, items(1, 2));
     line(QDate(2024, 3, 4), 3, QStringLiteral("1403"), 10, 0, items(1, 1));
     line(QDate(2024, 3, 5), 4, QStringLiteral("1403"), 10, 0, items(1, QVariant()));   // lacks a warehouse
-    line(QDate(2024, 3, 6), 5, QStringLiteral("1403"), 10, 0, items(2, 2), {}, false); // not posted
-    line(QDate(2024, 3, 2), 1, QStringLiteral("1406"), 10, 0, items(2, QVariant()));
-    line(QDate(2024, 3, 3), 2, QStringLiteral("1406"), 10, 0, items(1, QVariant()));
-    line(QDate(2024, 3, 3), 3, QStringLiteral("1405"), 10, 0, items(QVariant(), 2));
-    line(QDate(2024, 3, 3), 4, QStringLiteral("1407"), 10, 0, items(1, 1));
+    line(QDate(2024, 3, 6), 5, QStringLiteral("1403"), 10, 0, items(2, 2), false); // not posted
+    line(QDate(2024, 3, 2), 6, QStringLiteral("1406"), 10, 0, items(2, QVariant()));
+    line(QDate(2024, 3, 3), 7, QStringLiteral("1406"), 10, 0, items(1, QVariant()));
+    line(QDate(2024, 3, 3), 8, QStringLiteral("1405"), 10, 0, items(QVariant(), 2));
+    line(QDate(2024, 3, 3), 9, QStringLiteral("1407"), 10, 0, items(1, 1));
 
     const QVector<ChosenDimension> both{kSplitProjects, kSplitWarehouses};
     struct Case {

@@ -123,7 +123,7 @@ QString bookLayoutText(const QVector<BookPage>& pages)
             case BookSlotKind::MonthTotal:
             case BookSlotKind::YearTotal:
                 tokens << QStringLiteral("%1%2%3")
-                              .arg(s.kind == BookSlotKind::MonthTotal ? u'M' : u'Y')
+                              .arg(QChar(s.kind == BookSlotKind::MonthTotal ? u'M' : u'Y'))
                               .arg(s.month)
                               .arg(s.monthShown ? QStringLiteral("*") : QString());
                 break;
@@ -158,7 +158,7 @@ TEST(SheetPaginator, BookLayoutPlacesLinesClosingRowsAndCarryRows)
         {"30 lines of a month after an opening row", 25, true, bookMonths({{3, 30}}),
          "O L0-22[0] C | F L23-29[23] M3 Y3 _15"},
         {"a month ending on L-1: 本月合计 on L, 本年累计 opens the next page", 25, false, bookMonths({{1, 24}, {2, 1}}),
-         "L0-23[0] M1 | Y1* L24-24[24] M2 Y2 _20"},
+         "L0-23[0] M1 | Y1* L24-24[24] M2 Y2 _21"},
         {"a month ending on L-2: closing rows on L-1 and L, then 承前页", 25, false, bookMonths({{1, 23}, {2, 1}}),
          "L0-22[0] M1 Y1 | f L23-23[23] M2 Y2 _21"},
         {"a month ending on L-3: 过次页 on L, row L shown again", 25, false, bookMonths({{1, 22}, {2, 1}}),
