@@ -5,9 +5,11 @@ namespace qm::books {
 namespace {
 
 
-QVariant bookFixedText(Figure value)
+// A figure the page shows with two places: a number, so that the sheet formats every figure of
+// a column alike whatever the cell held before.
+QVariant bookTwoPlaces(Figure value)
 {
-    return value.to<2>().fixedText();
+    return value.to<2>().toDouble();
 }
 
 QVariant bookNumber(const std::optional<Figure>& value)
@@ -53,7 +55,7 @@ QVariantList BookRowWriter::withBalance(QVariantList cells, bool opening) const
 {
     cells << direction();
     if (!m_format.quantities()) {
-        cells << (opening ? QVariant(m_balance.toDouble()) : bookFixedText(m_balance));
+        cells << (opening ? QVariant(m_balance.toDouble()) : bookTwoPlaces(m_balance));
         return cells;
     }
     if (opening) {
@@ -61,9 +63,9 @@ QVariantList BookRowWriter::withBalance(QVariantList cells, bool opening) const
               << (m_quantity.isZero() ? QVariant() : QVariant(core::Fixed<2>::quotient(m_balance, m_quantity).toDouble()))
               << m_balance.toDouble();
     } else {
-        cells << bookFixedText(m_quantity)
-              << (m_quantity.isZero() ? QVariant() : QVariant(core::Fixed<2>::quotient(m_balance, m_quantity).fixedText()))
-              << bookFixedText(m_balance);
+        cells << bookTwoPlaces(m_quantity)
+              << (m_quantity.isZero() ? QVariant() : QVariant(core::Fixed<2>::quotient(m_balance, m_quantity).toDouble()))
+              << bookTwoPlaces(m_balance);
     }
     return cells;
 }
@@ -131,10 +133,10 @@ QVariantList BookRowWriter::closing(const core::BookSlot& slot)
     QVariantList cells{slot.monthShown ? QVariant(slot.month) : QVariant(), monthEnd(slot.month).day(), QVariant(),
                        monthRow ? QStringLiteral("本月合计") : QStringLiteral("本年累计")};
     if (m_format.quantities())
-        cells << bookFixedText(totals.debitQuantity) << QVariant() << bookFixedText(totals.debit)
-              << bookFixedText(totals.creditQuantity) << QVariant() << bookFixedText(totals.credit);
+        cells << bookTwoPlaces(totals.debitQuantity) << QVariant() << bookTwoPlaces(totals.debit)
+              << bookTwoPlaces(totals.creditQuantity) << QVariant() << bookTwoPlaces(totals.credit);
     else
-        cells << bookFixedText(totals.debit) << bookFixedText(totals.credit);
+        cells << bookTwoPlaces(totals.debit) << bookTwoPlaces(totals.credit);
     if (!monthRow)
         m_month = {};
     return withBalance(cells, false);
@@ -142,7 +144,7 @@ QVariantList BookRowWriter::closing(const core::BookSlot& slot)
 
 QVariantList BookRowWriter::carry(const QString& label, const Totals& t, bool asText)
 {
-    const auto value = [asText](Figure f) { return asText ? bookFixedText(f) : QVariant(f.toDouble()); };
+    const auto value = [asText](Figure f) { return asText ? bookTwoPlaces(f) : QVariant(f.toDouble()); };
     QVariantList cells{QVariant(), QVariant(), QVariant(), label};
     if (m_format.quantities())
         cells << value(t.debitQuantity) << QVariant() << value(t.debit) << value(t.creditQuantity) << QVariant() << value(t.credit);

@@ -2,8 +2,9 @@
 
 // The cells of one book's rows, slot by slot of its layout, in the page format's columns (A to H
 // or A to N): the running balance, the month totals since the month's first line and the year
-// totals of the last closed month carried to the carry rows. A null value empties the cell; a
-// number stays a number; the "0.00" texts stay texts.
+// totals of the last closed month carried to the carry rows. A null value empties the cell;
+// figures are numbers (rounded to the fen where the page shows two places), which the sheet's
+// formats show.
 
 #include "books/printing/BookLedger.h"
 #include "books/printing/BookSheetFormat.h"

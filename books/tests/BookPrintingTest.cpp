@@ -10,6 +10,7 @@
 
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetRecorder.h"
+#include "platform/testing/ReferenceFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,6 +95,8 @@ TEST_P(BookPrintingTest, DirectoryListsEachBookOnThePageItIsPrintedOn)
             EXPECT_TRUE(printed.pages().at(e.page).contains(e.code)) << e.code.toStdString();
             EXPECT_FALSE(printed.pages().at(e.page - 1).contains(e.code)) << e.code.toStdString();
         }
+        EXPECT_TRUE(qm::testing::matchesReference(
+            printed.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/pages/books-%1.csv").arg(paper == 1 ? "amount" : "quantity")));
     }
 }
 
@@ -111,9 +114,10 @@ TEST_P(BookPrintingTest, PageRangeAndFirstPageNumber)
     printer.onProgress([&started](int page) { started << page; });
     EXPECT_TRUE(printer.printBooks());
     ASSERT_EQ(printed.pages().size(), 2);
-    EXPECT_TRUE(printed.pages().at(0).contains(QStringLiteral("1405")));
-    EXPECT_TRUE(printed.pages().at(0).contains(QStringLiteral("13")));
-    EXPECT_TRUE(printed.pages().at(1).contains(QStringLiteral("14")));
+    // D3 the code and H3 the printed number: pages 3 and 4 are 1405's, numbered from 11.
+    const auto headRow = [&printed](int page) { return printed.pages().at(page).split(u'\n').value(2); };
+    EXPECT_EQ(headRow(0), QStringLiteral(",,科目代码:,1405,,,,13"));
+    EXPECT_EQ(headRow(1), QStringLiteral(",,科目代码:,1405,,,,14"));
     EXPECT_EQ(started, (QVector<int>{1, 3}));   // no book after the one that passed page 4
 }
 
