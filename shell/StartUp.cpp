@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
 #include "accounts/AccountProcedures.h"
+#include "books/cash/DailyFundsProcedure.h"
 #include "core/BrenvioLink.h"
 #include "core/SignInContext.h"
 #include "core/SiteOptions.h"
@@ -68,6 +69,7 @@ MDIMain* Main(const StartUpSetup& setup)
     gXlaPath = QDir(gAppPath).filePath(QStringLiteral("DATA/Pellimor.xla"));
     accounts::registerAccountProcedures();
     vouchers::registerVoucherProcedures();
+    books::registerCashBookProcedures();
 
     // Without Brenvio nobody can sign in: the program says why and ends.
     try {

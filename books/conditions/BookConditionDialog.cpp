@@ -46,21 +46,25 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     m_form = new QFormLayout;
     outer->addLayout(m_form);
 
-    TxtZBCate[0] = namedControl(new QLineEdit(this), QStringLiteral("TxtZBCate(0)"));
-    CateSelect[0] = namedControl(new core::UCCommand(this), QStringLiteral("CateSelect(0)"));
-    connect(CateSelect[0], &core::UCCommand::Click, this, ui::guarded(this, [this] { CateSelect_Click(0); }));
-    auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(TxtZBCate[0]);
-    codeRow->addWidget(CateSelect[0]);
-    m_form->addRow(QStringLiteral("科目代码"), codeRow);
+    if (kind.account) {
+        TxtZBCate[0] = namedControl(new QLineEdit(this), QStringLiteral("TxtZBCate(0)"));
+        CateSelect[0] = namedControl(new core::UCCommand(this), QStringLiteral("CateSelect(0)"));
+        connect(CateSelect[0], &core::UCCommand::Click, this, ui::guarded(this, [this] { CateSelect_Click(0); }));
+        auto* codeRow = new QHBoxLayout;
+        codeRow->addWidget(TxtZBCate[0]);
+        codeRow->addWidget(CateSelect[0]);
+        m_form->addRow(QStringLiteral("科目代码"), codeRow);
+    }
 
-    startDate = namedControl(new QComboBox(this), QStringLiteral("startDate"));
-    EndDate = namedControl(new QComboBox(this), QStringLiteral("EndDate"));
-    auto* months = new QHBoxLayout;
-    months->addWidget(startDate);
-    months->addWidget(new QLabel(QStringLiteral("—"), this));
-    months->addWidget(EndDate);
-    m_form->addRow(QStringLiteral("月份"), months);
+    if (kind.firstMonth && kind.lastMonth) {
+        startDate = namedControl(new QComboBox(this), QString::fromLatin1(kind.firstMonth));
+        EndDate = namedControl(new QComboBox(this), QString::fromLatin1(kind.lastMonth));
+        auto* months = new QHBoxLayout;
+        months->addWidget(startDate);
+        months->addWidget(new QLabel(QStringLiteral("—"), this));
+        months->addWidget(EndDate);
+        m_form->addRow(QStringLiteral("月份"), months);
+    }
 
     if (kind.levels)
         buildLevels();
@@ -73,12 +77,13 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     buttons->addStretch();
     const QString captions[] = {QStringLiteral("确定(&E)"), QStringLiteral("取消(&C)")};
     for (int i = 0; i < 2; ++i) {
-        ZWCMD[i] = namedControl(new QPushButton(captions[i], this), QStringLiteral("ZWCMD(%1)").arg(i));
+        ZWCMD[i] = namedControl(new QPushButton(captions[i], this),
+                                QStringLiteral("%1(%2)").arg(QString::fromLatin1(kind.buttons)).arg(i));
         ZWCMD[i]->setAutoDefault(false);
         connect(ZWCMD[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { ZWCMD_Click(i); }));
         buttons->addWidget(ZWCMD[i]);
     }
-    ZWCMD[0]->setDefault(true);
+    ZWCMD[0]->setDefault(kind.enterConfirms);
     outer->addLayout(buttons);
 }
 
@@ -109,8 +114,11 @@ void BookConditionDialog::Form_Load()
 {
     core::DisableCloseButton(this);
     SCancel = true;
-    TxtZBCate[0]->clear();
+    if (TxtZBCate[0])
+        TxtZBCate[0]->clear();
     for (QComboBox* list : {startDate, EndDate}) {
+        if (!list)
+            continue;
         list->clear();
         for (int m = 1; m <= 12; ++m)
             list->addItem(core::monthText(QDate(gWorkDate.year(), m, 1)), m);
@@ -141,6 +149,8 @@ void BookConditionDialog::reject()
 
 void BookConditionDialog::ZWCMD_Click(int Index)
 {
+    if (Index == 0 && !mayConfirm())
+        return;
     SCancel = Index == 1;
     ui::WindowRegistry::instance().hide(*this);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// The base of the account books' condition dialogs (总账, 明细账, 余额表, 往年明细账): an account
-// code box with its picker button, the period, and 确定 / 取消, which set SCancel and hide the
-// dialog; it stays loaded and keeps its values for the book window's query button. The level
-// range, 明细科目 and 含未记账凭证 are parts a kind switches on; each dialog adds its own controls
-// to the form layout and describes itself by a BookConditionKind.
+// The base of the account books' condition dialogs (总账, 明细账, 余额表, 往年明细账, 日记账, 资金日报):
+// an account code box with its picker button, the months of the period, and 确定 / 取消, which set
+// SCancel and hide the dialog; it stays loaded and keeps its values for the book window's query
+// button. The level range, 明细科目 and 含未记账凭证 are parts a kind switches on, the account box
+// and the months parts it may switch off; each dialog adds its own controls to the form layout and
+// describes itself by a BookConditionKind.
 
 #include <QDialog>
 
@@ -31,6 +32,11 @@ struct BookConditionKind {
     PickedCode picked = PickedCode::Whole;
     bool levels = false;     // tJC, tJC1 with their spinners, chMXKM
     bool unposted = false;   // chkJZ
+    bool account = true;     // TxtZBCate(0) with CateSelect(0)
+    const char* firstMonth = "startDate";   // the month lists' names; nullptr: no month lists
+    const char* lastMonth = "EndDate";
+    const char* buttons = "ZWCMD";          // the name of the 确定 / 取消 pair
+    bool enterConfirms = true;              // 确定 is the default button
 };
 
 class BookConditionDialog : public QDialog {
@@ -43,10 +49,10 @@ public:
     void chMXKM_Click();
     void ZWCMD_Click(int Index);
 
-    std::array<QLineEdit*, 1> TxtZBCate{};
+    std::array<QLineEdit*, 1> TxtZBCate{};            // none without the account part
     std::array<core::UCCommand*, 1> CateSelect{};
-    QComboBox* startDate;
-    QComboBox* EndDate;
+    QComboBox* startDate = nullptr;                   // none without month lists
+    QComboBox* EndDate = nullptr;
     QLineEdit* tJC = nullptr;
     QLineEdit* tJC1 = nullptr;
     QSpinBox* UpDown1 = nullptr;
@@ -70,6 +76,8 @@ protected:
     QFormLayout* form() const { return m_form; }
     // After a pick has written the code box.
     virtual void codePicked() {}
+    // Whether 确定 may close the dialog now; a dialog that refuses says why.
+    virtual bool mayConfirm() { return true; }
 
 private:
     void buildLevels();
