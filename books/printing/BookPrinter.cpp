@@ -1,5 +1,6 @@
 #include "books/printing/BookPrinter.h"
 
+#include "books/printing/BookCover.h"
 #include "books/printing/BookDirectory.h"
 #include "books/printing/BookRowWriter.h"
 #include "core/TemplateWorkbook.h"
@@ -11,7 +12,6 @@ namespace qm::books {
 namespace {
 
 const QString kBookWorkbook = QStringLiteral("Report");
-const QString kCoverSheet = QStringLiteral("账页封面");
 
 } // namespace
 
@@ -83,12 +83,9 @@ void BookPrinter::putOut(office::Worksheet& sheet) const
 
 void BookPrinter::writeCover(office::Worksheet& cover)
 {
-    cover.range(QStringLiteral("A1")).setValue(m_request.company);
-    cover.range(QStringLiteral("A2")).setValue(QStringLiteral("明 细 分 类 账"));
-    cover.range(QStringLiteral("A4")).setValue(QStringLiteral("使用月份范围:%1  至  %2")
-                                                   .arg(m_request.monthText(m_request.months.first),
-                                                        m_request.monthText(m_request.months.last)));
-    cover.range(QStringLiteral("A5")).setValue(QStringLiteral("制单人:") + m_request.userName);
+    const BookCover text{m_request.company, QStringLiteral("明 细 分 类 账"), m_request.monthText(m_request.months.first),
+                         m_request.monthText(m_request.months.last), m_request.userName};
+    text.write(cover);
     putOut(cover);
 }
 
@@ -102,8 +99,8 @@ bool BookPrinter::printBooks()
 
     core::TemplateWorkbook pages(kBookWorkbook, m_format.sheet);
     if (m_request.cover) {
-        core::TemplateWorkbook coverBook(pages.application(), kBookWorkbook, kCoverSheet);
-        office::Worksheet cover = coverBook.worksheet(kCoverSheet);
+        core::TemplateWorkbook coverBook(pages.application(), kBookWorkbook, BookCover::kSheet);
+        office::Worksheet cover = coverBook.worksheet(BookCover::kSheet);
         writeCover(cover);
     }
     office::Worksheet sheet = pages.worksheet(m_format.sheet);

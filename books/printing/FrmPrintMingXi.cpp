@@ -27,6 +27,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace qm::books {
 
 namespace {
@@ -290,14 +292,16 @@ void FrmPrintMingXi::printBooks(bool preview)
     r.preview = preview;
     BookPrinter printer(*gConn, r);
     printer.onProgress([this](int page) { Command1[1]->setText(QStringLiteral("当前页:%1").arg(page)); });
+    bool any = false;
     {
         core::WaitCursor wait;
-        const bool any = printer.printBooks();
-        Command1[1]->setText(QStringLiteral("打印帐页"));
-        if (!any)
-            return;
+        // The caption comes back whether the run ends or fails.
+        const std::unique_ptr<QPushButton, void (*)(QPushButton*)> caption(
+            Command1[1], [](QPushButton* b) { b->setText(QStringLiteral("打印帐页")); });
+        any = printer.printBooks();
     }
-    ui::message(QStringLiteral("帐页预览打印完毕。"));
+    if (any)
+        ui::message(QStringLiteral("帐页预览打印完毕。"));
 }
 
 void FrmPrintMingXi::PrintBookDirectory(bool preview)
