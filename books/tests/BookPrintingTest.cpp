@@ -4,6 +4,8 @@
 // template refused before anything is put out.
 
 #include "books/printing/BookPrinter.h"
+#include "books/printing/FrmPrintMingXi.h"
+#include "platform/ui/WindowRegistry.h"
 #include "books/tests/LedgerFixture.h"
 #include "core/TemplateWorkbook.h"
 #include "platform/error/Refusal.h"
@@ -12,7 +14,11 @@
 #include "platform/office/testing/SheetRecorder.h"
 #include "platform/testing/ReferenceFile.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -26,6 +32,9 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
+        // The shared connection again, now that the desk has registered the dimension functions
+        // (as the program does before it connects).
+        gConn = site().connect(accountName());
         addAccount({QStringLiteral("1403"), QStringLiteral("原材料")});
         addAccount({QStringLiteral("1405"), QStringLiteral("库存商品")});
         addAccount({QStringLiteral("1406"), QStringLiteral("工程物资")});
@@ -188,6 +197,48 @@ TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
     r.rowsPerPage = 4;
     EXPECT_THROW(BookPrinter(db(), r).printBooks(), error::Refusal);
     EXPECT_TRUE(output.pages().isEmpty());
+}
+
+// The window end to end: the directory previewed writes back the rows and the last page, then a
+// page range of the books split by project prints in both formats.
+TEST_P(BookPrintingTest, WindowPreviewsTheDirectoryThenPrintsAPageRange)
+{
+    addDimension(QStringLiteral("GRHS"), QStringLiteral("个人"));   // offered only beside a registered one
+    db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '1403'"));
+    addItem(QStringLiteral("XMHS_ID"), 1, QStringLiteral("乙项目"));
+    addItem(QStringLiteral("XMHS_ID"), 2, QStringLiteral("甲项目"));
+    for (int i = 0; i < 30; ++i)
+        line(QDate(2024, 3, 1 + i % 28), ++m_cerId, QStringLiteral("1403"), 1, 0, {{QStringLiteral("xmhs_ID"), 1 + i % 2}});
+    FrmPrintMingXi& w = ui::form<FrmPrintMingXi>();
+    w.TxtCate[0]->setText(QStringLiteral("1403"));
+    w.TxtCate[1]->setText(QStringLiteral("1403"));
+    w.FZName->setEnabled(true);
+    w.refillDimensions();
+    ASSERT_EQ(w.FZName->count(), 1);
+    w.FZName->item(0)->setCheckState(Qt::Checked);
+    w.txtYeHang->setText(QStringLiteral("40"));
+    {
+        qm::testing::PrintCapture capture;
+        qm::testing::SheetRecorder directory;
+        w.Command1_Click(2);
+        ASSERT_EQ(directory.pages().size(), 1);
+        EXPECT_TRUE(directory.pages().at(0).contains(QStringLiteral("原材料\\乙项目")));
+    }
+    EXPECT_EQ(w.txtYeHang->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.txtMuLuHang->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.TxtDyEnd->text(), QStringLiteral("2"));   // 15 lines a book: one page each
+    w.TxtDyBeg->setText(QStringLiteral("2"));
+    for (int format : {0, 1}) {
+        SCOPED_TRACE(format);
+        w.CbZYGS->setCurrentIndex(format);
+        dialogs->clearShown();
+        qm::testing::PrintCapture capture;
+        qm::testing::SheetRecorder printed;
+        w.Command1_Click(1);
+        ASSERT_EQ(printed.pages().size(), 1);
+        EXPECT_TRUE(printed.pages().at(0).contains(QStringLiteral("原材料\\甲项目")));
+        EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("帐页预览打印完毕。")});
+    }
 }
 
 QM_INSTANTIATE_ENGINES(BookPrintingTest);
