@@ -26,6 +26,7 @@
 #include "books/detail/DetailLedgerKind.h"
 #include "books/ledger/LedgerEngine.h"
 #include "books/summary/AccountSummary.h"
+#include "books/printing/BookPrinter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Transaction.h"
@@ -231,6 +232,23 @@ books::BalanceTableQuery balanceOfTheYear(const QStringList& fields)
     return q;
 }
 
+// The detail books' directory of the year laid out over every detail account (no office): books/s
+// and pages/s, unsplit and split by project.
+void directoryRun(db::Connection& c, const char* engineName, bool byProject)
+{
+    books::BookPrintRequest r;
+    r.months = {1, 12, QDate(2024, 12, 31), 1};
+    if (byProject)
+        r.dimensions = {{QStringLiteral("项目核算"), QStringLiteral("XMHS_ID")}};
+    QElapsedTimer t;
+    t.start();
+    const books::BookCatalogue catalogue = books::BookPrinter(c, r).catalogue(25);
+    const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    std::printf("%s: directory of the year%s: %lld books, %d pages in %.2f s (%.0f books/s, %.0f pages/s)\n", engineName,
+                byProject ? " split by project" : "", static_cast<long long>(catalogue.entries.size()), catalogue.lastPage, s,
+                static_cast<double>(catalogue.entries.size()) / s, catalogue.lastPage / s);
+}
+
 books::LedgerQuery bankJournal()
 {
     books::LedgerQuery q;
@@ -347,6 +365,8 @@ int main(int argc, char** argv)
             return static_cast<qint64>(previousEngine.ledger(previousYearLedgerOfBank()).rows.size());
         });
         timeCashBooks(*conn, engine, table);
+        directoryRun(*conn, qPrintable(db::engineName(engine)), false);
+        directoryRun(*conn, qPrintable(db::engineName(engine)), true);
     }
     std::printf("%-44s %8s %12s %16s %7s\n", "operation", "rows", "SQLite ms", "PostgreSQL ms", "ratio");
     for (const auto& [name, byEngine] : table) {

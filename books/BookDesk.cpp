@@ -8,6 +8,7 @@
 #include "books/detail/frmWNMXZMain.h"
 #include "books/general/FrmZhongZhangMain.h"
 #include "books/summary/FrmCatecollect.h"
+#include "books/printing/FrmPrintMingXi.h"
 #include "platform/ui/WindowRegistry.h"
 
 namespace qm::books {
@@ -64,6 +65,11 @@ void openPreviousYearLedger(const QString& start, const QDate& end)
     ledger.NstartDate = start;
     ledger.NEndDate = end;
     ui::showModal(ledger);
+}
+
+void openDetailBookPrinting()
+{
+    ui::showModal(ui::form<FrmPrintMingXi>());
 }
 
 } // namespace qm::books

@@ -17,11 +17,13 @@ namespace qm::books {
 //                                         caller has checked the open month)
 //   "mnuWNZCXch"  openPreviousYearLedger  the previous-year detail ledger on gConnWN over the
 //                                         period the previous-year set dialog gave, modal
+//   "mnuMXZDYch"  openDetailBookPrinting  明细账打印, modal
 void openDetailLedger();
 void openGeneralLedger();
 void openBalanceTable();
 void openAccountSummary();
 // `start`: the set's opening date as the dialog shows it, or its text when the set is not opened.
 void openPreviousYearLedger(const QString& start, const QDate& end);
+void openDetailBookPrinting();
 
 } // namespace qm::books

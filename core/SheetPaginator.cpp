@@ -53,3 +53,106 @@ std::optional<PageRange> SheetPaginator::pagesToPrint(int pageCount, bool allPag
 }
 
 } // namespace qm::core
+
+namespace qm::core {
+
+namespace {
+
+class BookLayoutWalk {
+public:
+    explicit BookLayoutWalk(const BookLayoutInput& in) : m_in(in), m_rows(in.rowsPerPage) { m_page.rows.resize(m_rows); }
+
+    QVector<BookPage> run()
+    {
+        if (m_in.lineMonths.isEmpty())
+            return withoutLines();
+        int r = 0;
+        if (m_in.openingRow)
+            put(r++, {BookSlotKind::Opening});
+        const int n = static_cast<int>(m_in.lineMonths.size());
+        int i = 0;
+        int lastMonth = 0;   // reset for every book
+        for (; r < m_rows; ++r) {
+            if (i >= n)
+                continue;   // blank
+            if (r == m_rows - 1) {
+                put(r, {BookSlotKind::CarryOver, i - 1, month(i - 1)});
+                finish();
+                put(0, {BookSlotKind::BroughtForward, i - 1, month(i - 1)});
+                r = 0;
+                continue;
+            }
+            const int m = month(i);
+            const BookSlotKind above = r > 0 ? m_page.rows.at(r - 1).kind : BookSlotKind::Blank;
+            const bool shown = r == 0 || above == BookSlotKind::BroughtForward || above == BookSlotKind::YearBroughtForward
+                               || m != lastMonth;
+            put(r, {BookSlotKind::Line, i, m, shown});
+            lastMonth = m;
+            ++i;
+            if (i < n && month(i) == m)
+                continue;
+            r = closingRow(r + 1, BookSlotKind::MonthTotal, i - 1, m);
+            r = closingRow(r + 1, BookSlotKind::YearTotal, i - 1, m);
+            if (i < n && r + 1 >= m_rows - 1) {
+                const bool carry = r + 1 == m_rows - 1;
+                if (carry)
+                    put(m_rows - 1, {BookSlotKind::YearCarryOver, i - 1, m});
+                m_page.revealLastRow = carry;
+                finish();
+                put(0, {BookSlotKind::YearBroughtForward, i - 1, m});
+                r = 0;
+            }
+        }
+        finish();
+        return m_pages;
+    }
+
+private:
+    QVector<BookPage> withoutLines()
+    {
+        if (!m_in.openingRow)
+            return {};
+        put(0, {BookSlotKind::Opening});
+        put(1, {BookSlotKind::MonthTotal, -1, m_in.endMonth, true, true});
+        put(2, {BookSlotKind::YearTotal, -1, m_in.endMonth, m_in.emptyYearTotalShowsMonth, true});
+        finish();
+        return m_pages;
+    }
+
+    // A closing row on row r, or on row 8 of the next page (with its month) when r is past the page.
+    int closingRow(int r, BookSlotKind kind, int line, int m)
+    {
+        const bool overflow = r >= m_rows;
+        if (overflow) {
+            finish();
+            r = 0;
+        }
+        put(r, {kind, line, m, overflow});
+        return r;
+    }
+
+    int month(int i) const { return m_in.lineMonths.at(i); }
+    void put(int r, BookSlot slot) { m_page.rows[r] = slot; }
+    void finish()
+    {
+        m_pages << m_page;
+        m_page = BookPage{};
+        m_page.rows.resize(m_rows);
+    }
+
+    const BookLayoutInput& m_in;
+    const int m_rows;
+    BookPage m_page;
+    QVector<BookPage> m_pages;
+};
+
+} // namespace
+
+QVector<BookPage> SheetPaginator::bookPages(const BookLayoutInput& input)
+{
+    if (input.rowsPerPage < kMinimumBookRows)
+        throw std::invalid_argument("SheetPaginator: too few book rows a page");
+    return BookLayoutWalk(input).run();
+}
+
+} // namespace qm::core

@@ -138,7 +138,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuDYPZch"), [](MDIMain&) { vouchers::openBatchPrint(); }},
         {QStringLiteral("mnuPZMBDYch"), [](MDIMain&) { vouchers::openVoucherTemplates(); }},
         {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
-        {QStringLiteral("mnuMXZDYch"), notYet("FrmPrintMingXi")},
+        {QStringLiteral("mnuMXZDYch"), [](MDIMain&) { books::openDetailBookPrinting(); }},
         {QStringLiteral("mnuJzCheckch"), notYet("FrmNCJZ")},
         {QStringLiteral("mnuNzjzch"), notYet("frmYearEnd")},
         {QStringLiteral("mnuHPDJch"), notYet("FrmHPDJ")},

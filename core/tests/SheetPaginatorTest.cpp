@@ -81,3 +81,110 @@ TEST(SheetPaginator, PrintRangeRule)
         }
     }
 }
+
+namespace {
+
+// A book's pages, one "|"-separated page each: O opening, L<first>-<last>[lines showing their
+// month], C/F the carry pair inside a month, c/f the pair after a month end, M<m>/Y<m> the closing
+// rows (* with the month in A), _<n> blank rows, ! row L made visible after the page.
+QString bookLayoutText(const QVector<BookPage>& pages)
+{
+    QStringList out;
+    for (const BookPage& page : pages) {
+        QStringList tokens;
+        for (int r = 0; r < page.rows.size();) {
+            const BookSlot& s = page.rows.at(r);
+            int next = r + 1;
+            switch (s.kind) {
+            case BookSlotKind::Blank:
+                while (next < page.rows.size() && page.rows.at(next).kind == BookSlotKind::Blank)
+                    ++next;
+                tokens << QStringLiteral("_%1").arg(next - r);
+                break;
+            case BookSlotKind::Line: {
+                QStringList shown;
+                int last = s.line;
+                if (s.monthShown)
+                    shown << QString::number(s.line);
+                while (next < page.rows.size() && page.rows.at(next).kind == BookSlotKind::Line) {
+                    last = page.rows.at(next).line;
+                    if (page.rows.at(next).monthShown)
+                        shown << QString::number(last);
+                    ++next;
+                }
+                tokens << QStringLiteral("L%1-%2[%3]").arg(s.line).arg(last).arg(shown.join(u','));
+                break;
+            }
+            case BookSlotKind::Opening: tokens << QStringLiteral("O"); break;
+            case BookSlotKind::CarryOver: tokens << QStringLiteral("C"); break;
+            case BookSlotKind::BroughtForward: tokens << QStringLiteral("F"); break;
+            case BookSlotKind::YearCarryOver: tokens << QStringLiteral("c"); break;
+            case BookSlotKind::YearBroughtForward: tokens << QStringLiteral("f"); break;
+            case BookSlotKind::MonthTotal:
+            case BookSlotKind::YearTotal:
+                tokens << QStringLiteral("%1%2%3")
+                              .arg(QChar(s.kind == BookSlotKind::MonthTotal ? u'M' : u'Y'))
+                              .arg(s.month)
+                              .arg(s.monthShown ? QStringLiteral("*") : QString());
+                break;
+            }
+            r = next;
+        }
+        out << tokens.join(u' ') + (page.revealLastRow ? QStringLiteral(" !") : QString());
+    }
+    return out.join(QStringLiteral(" | "));
+}
+
+QVector<int> bookMonths(std::initializer_list<std::pair<int, int>> runs)   // (month, lines)
+{
+    QVector<int> months;
+    for (const auto& [month, lines] : runs)
+        months << QVector<int>(lines, month);
+    return months;
+}
+
+} // namespace
+
+TEST(SheetPaginator, BookLayoutPlacesLinesClosingRowsAndCarryRows)
+{
+    struct Case {
+        const char* name;
+        int rows;
+        bool opening;
+        QVector<int> months;
+        const char* pages;
+    };
+    const Case cases[] = {
+        {"30 lines of a month after an opening row", 25, true, bookMonths({{3, 30}}),
+         "O L0-22[0] C | F L23-29[23] M3 Y3 _15"},
+        {"a month ending on L-1: 本月合计 on L, 本年累计 opens the next page", 25, false, bookMonths({{1, 24}, {2, 1}}),
+         "L0-23[0] M1 | Y1* L24-24[24] M2 Y2 _21"},
+        {"a month ending on L-2: closing rows on L-1 and L, then 承前页", 25, false, bookMonths({{1, 23}, {2, 1}}),
+         "L0-22[0] M1 Y1 | f L23-23[23] M2 Y2 _21"},
+        {"a month ending on L-3: 过次页 on L, row L shown again", 25, false, bookMonths({{1, 22}, {2, 1}}),
+         "L0-21[0] M1 Y1 c ! | f L22-22[22] M2 Y2 _21"},
+        {"the book's last line on L-1 (24 lines at L = 32)", 25, false, bookMonths({{4, 24}}), "L0-23[0] M4 | Y4* _24"},
+        {"the book's last line pending on L (25 lines at L = 32)", 25, false, bookMonths({{4, 25}}), "L0-23[0] C | F L24-24[24] M4 Y4 _21"},
+        {"five rows a page hold three lines after the first", 5, true, bookMonths({{6, 10}}),
+         "O L0-2[0] C | F L3-5[3] C | F L6-8[6] C | F L9-9[9] M6 Y6 _1"},
+        {"months in turn show their number once", 25, true, bookMonths({{1, 2}, {3, 2}}), "O L0-1[0] M1 Y1 L2-3[2] M3 Y3 _16"},
+        {"an empty book with an opening row", 25, true, {}, "O M12* Y12 _22"},
+        {"an empty book without one", 25, false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BookLayoutInput in;
+        in.rowsPerPage = c.rows;
+        in.openingRow = c.opening;
+        in.lineMonths = c.months;
+        EXPECT_EQ(bookLayoutText(SheetPaginator::bookPages(in)).toStdString(), c.pages);
+    }
+}
+
+TEST(SheetPaginator, BookLayoutRefusesTooFewRows)
+{
+    BookLayoutInput in;
+    in.rowsPerPage = 4;
+    in.lineMonths = {1, 1, 1};
+    EXPECT_THROW(SheetPaginator::bookPages(in), std::invalid_argument);
+}

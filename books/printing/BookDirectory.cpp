@@ -1,0 +1,52 @@
+#include "books/printing/BookDirectory.h"
+
+namespace qm::books {
+
+BookDirectory::BookDirectory(office::Worksheet sheet, int lastRow, std::function<void(office::Worksheet&)> output)
+    : m_sheet(std::move(sheet)), m_lastRow(lastRow), m_output(std::move(output))
+{
+}
+
+void BookDirectory::prepare(const QString& company)
+{
+    writeNumbers();
+    m_sheet.range(QStringLiteral("C2")).setValue(company);
+}
+
+void BookDirectory::writeNumbers()
+{
+    const int n = entriesPerColumn();
+    for (int group = 0; group < 2; ++group) {
+        const int column = 1 + 4 * group;
+        for (int r = kFirstRow; r <= m_lastRow; ++r)
+            m_sheet.cells(r, column).setValue(m_firstNumber + (r - kFirstRow) + n * group);
+        m_sheet.range(kFirstRow, column + 1, m_lastRow, column + 3).setValue(QVariant());
+    }
+}
+
+void BookDirectory::add(const QString& code, const QString& name, int page)
+{
+    if (m_row > m_lastRow) {
+        if (m_group == 1) {
+            m_output(m_sheet);
+            m_firstNumber += 2 * entriesPerColumn();
+            writeNumbers();
+            m_group = 0;
+        } else {
+            m_group = 1;
+        }
+        m_row = kFirstRow;
+    }
+    const int column = 2 + 4 * m_group;
+    m_sheet.cells(m_row, column).setValue(code);
+    m_sheet.cells(m_row, column + 1).setValue(name);
+    m_sheet.cells(m_row, column + 2).setValue(page);
+    ++m_row;
+}
+
+void BookDirectory::finish()
+{
+    m_output(m_sheet);
+}
+
+} // namespace qm::books

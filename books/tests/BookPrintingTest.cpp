@@ -1,0 +1,247 @@
+// The detail-ledger books through the headless office on both engines: the directory lists each
+// book on the page the printing puts it on, in both formats; the page range and the first page
+// number; a directory of more entries than a page holds; the shipped templates' rows and a short
+// template refused before anything is put out.
+
+#include "books/printing/BookPrinter.h"
+#include "books/printing/FrmPrintMingXi.h"
+#include "platform/ui/WindowRegistry.h"
+#include "books/tests/LedgerFixture.h"
+#include "core/TemplateWorkbook.h"
+#include "platform/error/Refusal.h"
+
+#include "platform/office/testing/PrintCapture.h"
+#include "platform/office/testing/SheetRecorder.h"
+#include "platform/testing/ReferenceFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace qm::books {
+namespace {
+
+class BookPrintingTest : public testing::LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        // The shared connection again, now that the desk has registered the dimension functions
+        // (as the program does before it connects).
+        gConn = site().connect(accountName());
+        addAccount({QStringLiteral("1403"), QStringLiteral("原材料")});
+        addAccount({QStringLiteral("1405"), QStringLiteral("库存商品")});
+        addAccount({QStringLiteral("1406"), QStringLiteral("工程物资")});
+        addAccount({QStringLiteral("1407"), QStringLiteral("在途物资")});
+    }
+    void lines(const QString& code, int month, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            line(QDate(2024, month, 1 + i % 28), ++m_cerId, code, 1, 0, {{QStringLiteral("DQuantity"), 1}});
+    }
+    // The layout cases: a month over a page break after an opening row, months ending on L-1 and
+    // L-3, an opening alone.
+    void books()
+    {
+        opening(QStringLiteral("1403"), 100, 2);
+        lines(QStringLiteral("1403"), 3, 30);
+        lines(QStringLiteral("1405"), 2, 24);
+        lines(QStringLiteral("1405"), 3, 1);
+        lines(QStringLiteral("1406"), 2, 22);
+        lines(QStringLiteral("1406"), 3, 1);
+        opening(QStringLiteral("1407"), 50);
+    }
+    BookPrintRequest request(int paper = 1)
+    {
+        BookPrintRequest r;
+        r.firstCode = QStringLiteral("1001");
+        r.lastCode = QStringLiteral("2");
+        r.months = {1, 3, QDate(2024, 3, 15), 1};
+        r.paperId = paper;
+        r.printTo = 999;
+        r.company = QStringLiteral("测试公司");
+        r.userName = QStringLiteral("张三");
+        r.yearText = QStringLiteral("2024年");
+        return r;
+    }
+    int m_cerId = 0;
+};
+
+TEST_P(BookPrintingTest, DirectoryListsEachBookOnThePageItIsPrintedOn)
+{
+    books();
+    for (int paper : {1, 2}) {
+        SCOPED_TRACE(paper);
+        const BookCatalogue catalogue = BookPrinter(db(), request(paper)).catalogue(25);
+        ASSERT_EQ(catalogue.entries.size(), 4);
+        EXPECT_EQ(catalogue.lastPage, 7);
+        {
+            qm::testing::PrintCapture capture;
+            qm::testing::SheetRecorder directory;
+            const std::optional<DirectoryCount> count = BookPrinter(db(), request(paper)).printDirectory();
+            ASSERT_TRUE(count);
+            EXPECT_EQ(count->bookRows, 25);
+            EXPECT_EQ(count->entriesPerColumn, 25);
+            EXPECT_EQ(count->lastPage, 7);
+            ASSERT_EQ(directory.pages().size(), 1);
+            for (const DirectoryEntry& e : catalogue.entries)
+                EXPECT_TRUE(directory.pages().at(0).contains(e.name)) << e.name.toStdString();
+        }
+        qm::testing::PrintCapture capture;
+        qm::testing::SheetRecorder printed;
+        BookPrintRequest r = request(paper);
+        r.cover = true;
+        EXPECT_TRUE(BookPrinter(db(), r).printBooks());
+        ASSERT_EQ(printed.pages().size(), 1 + catalogue.lastPage);   // the cover first
+        EXPECT_TRUE(printed.pages().at(0).contains(QStringLiteral("使用月份范围:2024-01  至  2024-03")));
+        for (const DirectoryEntry& e : catalogue.entries) {
+            EXPECT_TRUE(printed.pages().at(e.page).contains(e.code)) << e.code.toStdString();
+            EXPECT_FALSE(printed.pages().at(e.page - 1).contains(e.code)) << e.code.toStdString();
+        }
+        EXPECT_TRUE(qm::testing::matchesReference(
+            printed.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/pages/books-%1.csv").arg(paper == 1 ? "amount" : "quantity")));
+    }
+}
+
+TEST_P(BookPrintingTest, PageRangeAndFirstPageNumber)
+{
+    books();
+    qm::testing::PrintCapture capture;
+    qm::testing::SheetRecorder printed;
+    BookPrintRequest r = request();
+    r.firstPageNumber = 11;
+    r.printFrom = 3;
+    r.printTo = 4;
+    QVector<int> started;
+    BookPrinter printer(db(), r);
+    printer.onProgress([&started](int page) { started << page; });
+    EXPECT_TRUE(printer.printBooks());
+    ASSERT_EQ(printed.pages().size(), 2);
+    // D3 the code and H3 the printed number: pages 3 and 4 are 1405's, numbered from 11.
+    const auto headRow = [&printed](int page) { return printed.pages().at(page).split(u'\n').value(2); };
+    EXPECT_EQ(headRow(0), QStringLiteral(",,科目代码:,1405,,,,13"));
+    EXPECT_EQ(headRow(1), QStringLiteral(",,科目代码:,1405,,,,14"));
+    EXPECT_EQ(started, (QVector<int>{1, 3}));   // no book after the one that passed page 4
+}
+
+TEST_P(BookPrintingTest, FiftyOneEntriesTakeTwoDirectoryPages)
+{
+    for (int i = 1; i <= 51; ++i) {
+        const QString code = QStringLiteral("53%1").arg(i, 2, 10, QChar(u'0'));
+        addAccount({code, QStringLiteral("科目%1").arg(i)});
+        opening(code, 1);
+    }
+    qm::testing::PrintCapture capture;
+    qm::testing::SheetRecorder directory;
+    BookPrintRequest r = request();
+    r.firstCode = QStringLiteral("5301");
+    r.lastCode = QStringLiteral("5351");
+    const std::optional<DirectoryCount> count = BookPrinter(db(), r).printDirectory();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->lastPage, 51);
+    ASSERT_EQ(directory.pages().size(), 2);
+    EXPECT_TRUE(directory.pages().at(0).contains(QStringLiteral("5350")));
+    EXPECT_FALSE(directory.pages().at(0).contains(QStringLiteral("5351")));
+    EXPECT_TRUE(directory.pages().at(1).contains(QStringLiteral("5351")));
+    EXPECT_TRUE(directory.pages().at(1).contains(QStringLiteral("100")));   // the numbers run on
+    EXPECT_FALSE(directory.pages().at(1).contains(QStringLiteral("5301")));
+}
+
+// A page sheet of `rows` used rows.
+void writeShortBookTemplate(const QString& path, int rows)
+{
+    QString body;
+    for (int r = 1; r <= rows; ++r)
+        body += QStringLiteral("<table:table-row><table:table-cell office:value-type=\"string\"><text:p>x</text:p>"
+                               "</table:table-cell></table:table-row>");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document "
+                              "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                              "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                              "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" office:version=\"1.3\" "
+                              "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\"><office:body>"
+                              "<office:spreadsheet><table:table table:name=\"金额式明细账页\">%1</table:table>"
+                              "</office:spreadsheet></office:body></office:document>")
+                   .arg(body)
+                   .toUtf8());
+}
+
+TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
+{
+    for (const auto& [sheet, rows] : {std::pair{QStringLiteral("金额式明细账页"), 32}, std::pair{QStringLiteral("数量金额式明细账页"), 32},
+                                      std::pair{QStringLiteral("账户目录"), 28}}) {
+        core::TemplateWorkbook book(QStringLiteral("Report"), sheet);
+        EXPECT_EQ(BookPrinter::usedRows(book.worksheet(sheet)), rows) << sheet.toStdString();
+    }
+
+    books();
+    QTemporaryDir site;
+    const QString appDir = qEnvironmentVariable("QUILLMARK_APPDIR");
+    ASSERT_TRUE(QDir(site.path()).mkpath(QStringLiteral("data/Report")));
+    const QString report = site.filePath(QStringLiteral("data/Report/"));
+    ASSERT_TRUE(QFile::copy(appDir + QStringLiteral("/data/Report/账户目录.fods"), report + QStringLiteral("账户目录.fods")));
+    writeShortBookTemplate(report + QStringLiteral("金额式明细账页.fods"), 10);
+    qputenv("QUILLMARK_APPDIR", site.path().toUtf8());
+    qm::testing::PrintCapture capture;
+    qm::testing::SheetRecorder output;
+    EXPECT_THROW(BookPrinter(db(), request()).printDirectory(), error::Refusal);
+    qputenv("QUILLMARK_APPDIR", appDir.toUtf8());
+    BookPrintRequest r = request();
+    r.rowsPerPage = 4;
+    EXPECT_THROW(BookPrinter(db(), r).printBooks(), error::Refusal);
+    EXPECT_TRUE(output.pages().isEmpty());
+}
+
+// The window end to end: the directory previewed writes back the rows and the last page, then a
+// page range of the books split by project prints in both formats.
+TEST_P(BookPrintingTest, WindowPreviewsTheDirectoryThenPrintsAPageRange)
+{
+    addDimension(QStringLiteral("GRHS"), QStringLiteral("个人"));   // offered only beside a registered one
+    db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '1403'"));
+    addItem(QStringLiteral("XMHS_ID"), 1, QStringLiteral("乙项目"));
+    addItem(QStringLiteral("XMHS_ID"), 2, QStringLiteral("甲项目"));
+    for (int i = 0; i < 30; ++i)
+        line(QDate(2024, 3, 1 + i % 28), ++m_cerId, QStringLiteral("1403"), 1, 0, {{QStringLiteral("xmhs_ID"), 1 + i % 2}});
+    FrmPrintMingXi& w = ui::form<FrmPrintMingXi>();
+    w.TxtCate[0]->setText(QStringLiteral("1403"));
+    w.TxtCate[1]->setText(QStringLiteral("1403"));
+    w.FZName->setEnabled(true);
+    w.refillDimensions();
+    ASSERT_EQ(w.FZName->count(), 1);
+    w.FZName->item(0)->setCheckState(Qt::Checked);
+    w.txtYeHang->setText(QStringLiteral("40"));
+    {
+        qm::testing::PrintCapture capture;
+        qm::testing::SheetRecorder directory;
+        w.Command1_Click(2);
+        ASSERT_EQ(directory.pages().size(), 1);
+        EXPECT_TRUE(directory.pages().at(0).contains(QStringLiteral("原材料\\乙项目")));
+    }
+    EXPECT_EQ(w.txtYeHang->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.txtMuLuHang->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.TxtDyEnd->text(), QStringLiteral("2"));   // 15 lines a book: one page each
+    w.TxtDyBeg->setText(QStringLiteral("2"));
+    for (int format : {0, 1}) {
+        SCOPED_TRACE(format);
+        w.CbZYGS->setCurrentIndex(format);
+        dialogs->clearShown();
+        qm::testing::PrintCapture capture;
+        qm::testing::SheetRecorder printed;
+        w.Command1_Click(1);
+        ASSERT_EQ(printed.pages().size(), 1);
+        EXPECT_TRUE(printed.pages().at(0).contains(QStringLiteral("原材料\\甲项目")));
+        EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("帐页预览打印完毕。")});
+    }
+}
+
+QM_INSTANTIATE_ENGINES(BookPrintingTest);
+
+} // namespace
+} // namespace qm::books
