@@ -5,8 +5,10 @@
 
 #include "books/conditions/frmWNMXZCX.h"
 #include "books/detail/DetailLedgerGrid.h"
+#include "books/detail/DetailLedgerStore.h"
 #include "books/detail/frmWNMXZMain.h"
 #include "books/ledger/AuxItemExpansion.h"
+#include "books/ledger/LedgerEngine.h"
 #include "books/tests/LedgerFixture.h"
 
 #include "core/SignInContext.h"
