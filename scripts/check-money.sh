@@ -29,7 +29,7 @@ name="(?:\\w*(?i:$words)\\w*|\\w*$abbreviations)"
 # Amount columns as the SQL and the readers name them.
 columns='"(?:Debit_fs|Credit_fs|DebitSum|CreditSum|Surplus|Quantity\w*|[DC]Quantity|DJ|JinE|DanJia|ShuLiang|JE|ZheJiuJE|LJZJ|JZ|Debit|Credit)"'
 reads='(?:\.number|toNumber|leadingNumber|\.toDouble|\.toFloat)\s*\('
-wrapped='fromDouble|storedAmount|fromText|::parse|Money|Quantity\b|UnitPrice'
+wrapped='fromDouble|storedAmount|fromText|::parse|Money|Quantity\b|UnitPrice|Fixed<\d+>::'
 ops='(?:[-+*/]=?|<(?!<)=?|>(?!>)=?|[=!]=)'
 
 rules=(

@@ -46,6 +46,7 @@ clean|    const double share = 0.25;   // of the grid's width
 clean|    if (db::RowSet::toNumber(flag) != 0)
 clean|    sql += QStringLiteral(" AND sum(abs(Surplus)) > 0");
 clean|    // double debit = 0; in a comment
+clean|    cells << core::Fixed<2>::quotient(m_balance, m_quantity).toDouble();
 ROWS
 rm -rf "$work/tree"
 
