@@ -16,7 +16,7 @@ set(QM_LAYER_schema platform)
 set(QM_LAYER_core platform schema)
 set(QM_LAYER_accounts platform schema core sumcraft/client)
 set(QM_LAYER_vouchers platform schema core accounts sumcraft/client)
-set(QM_LAYER_closing platform schema core accounts)
+set(QM_LAYER_closing platform schema core accounts vouchers books)
 set(QM_LAYER_brenvio platform schema core)
 set(QM_LAYER_renovix platform)
 # The report-function server; its client part (sumcraft/client) stands lower, beside the platform,
@@ -35,7 +35,7 @@ set(QM_LAYER_bench platform schema core accounts vouchers books sumcraft sumcraf
 set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
 set(QM_RANKS_vouchers "common=0;formula=0;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4")
 set(QM_RANKS_books "ledger=0;conditions=1;pages=1;summary=1;detail=2;general=2;balance=2")
-set(QM_RANKS_closing "rights=1")
+set(QM_RANKS_closing "rights=1;period=1")
 
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
