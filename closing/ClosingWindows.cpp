@@ -1,5 +1,6 @@
 #include "closing/ClosingWindows.h"
 
+#include "closing/period/FrmMonthEnd.h"
 #include "closing/rights/FrmCateQX.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -8,6 +9,11 @@ namespace qm::closing {
 void showDataRights()
 {
     ui::show(ui::form<FrmCateQX>());
+}
+
+void showMonthEnd()
+{
+    ui::showModal(ui::form<FrmMonthEnd>());
 }
 
 } // namespace qm::closing

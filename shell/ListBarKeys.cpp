@@ -93,7 +93,7 @@ void monthEnd(MDIMain&)
     if (r.refused())
         refuse(r);
     else
-        Later::pending("FrmMonthEnd");
+        closing::showMonthEnd();
 }
 
 // A settlement-document entry: the bill type first, then the entry form of the key.

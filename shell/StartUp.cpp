@@ -2,6 +2,7 @@
 
 #include "accounts/AccountProcedures.h"
 #include "books/BookProcedures.h"
+#include "closing/ClosingProcedures.h"
 #include "core/BrenvioLink.h"
 #include "core/SignInContext.h"
 #include "core/SiteOptions.h"
@@ -70,6 +71,7 @@ MDIMain* Main(const StartUpSetup& setup)
     accounts::registerAccountProcedures();
     vouchers::registerVoucherProcedures();
     books::registerBookProcedures();
+    closing::registerClosingProcedures();
 
     // Without Brenvio nobody can sign in: the program says why and ends.
     try {

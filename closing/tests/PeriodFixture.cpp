@@ -1,7 +1,7 @@
 #include "closing/tests/PeriodFixture.h"
 
 #include "books/BookProcedures.h"
-#include "closing/period/MonthEndChecks.h"
+#include "closing/ClosingProcedures.h"
 
 namespace qm::closing::testing {
 
@@ -9,13 +9,13 @@ void PeriodTest::SetUp()
 {
     DeskWindowTest::SetUp();
     books::registerBookProcedures();
-    MonthEndChecks::registerProcedure();
+    registerClosingProcedures();
     const struct {
         const char* code;
         const char* name;
         const char* direction;
     } chart[] = {{"1602", "累计折旧", "贷"}, {"2001", "短期借款", "贷"}, {"3001", "实收资本", "贷"},
-                 {"3103", "本年利润", "贷"},  {"4101", "生产成本", "借"}, {"5101", "主营业务收入", "贷"}};
+                 {"3103", "本年利润", "贷"},  {"4101", "生产成本", "借"}, {"5101", "其他业务收入", "贷"}};
     for (const auto& a : chart) {
         addAccount({QString::fromUtf8(a.code), QString::fromUtf8(a.name)});
         db().execute(QStringLiteral("UPDATE Category SET SurDir = ? WHERE Code = ?"),

@@ -157,8 +157,9 @@ TEST_P(PeriodStoresTest, UnpostingClearsTheMonthAndStepsThePeriodBack)
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1 AND JiZZFlag = 1")).toInt(), 2 - cleared);
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerCheck WHERE JiZhang = 1")).toInt(), 2 - cleared);
         EXPECT_EQ(jieZhangM().isNull(), c.after.isNull());
-        if (!c.after.isNull())
+        if (!c.after.isNull()) {
             EXPECT_EQ(jieZhangM().toInt(), c.after.toInt());
+        }
     }
 }
 
