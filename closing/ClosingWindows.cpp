@@ -1,6 +1,7 @@
 #include "closing/ClosingWindows.h"
 
 #include "closing/period/FrmMonthEnd.h"
+#include "closing/period/FrmNCJZ.h"
 #include "closing/rights/FrmCateQX.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -9,6 +10,11 @@ namespace qm::closing {
 void showDataRights()
 {
     ui::show(ui::form<FrmCateQX>());
+}
+
+void showBookOpening()
+{
+    ui::showModal(ui::form<FrmNCJZ>());
 }
 
 void showMonthEnd()

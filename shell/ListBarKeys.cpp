@@ -137,7 +137,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuPZMBDYch"), [](MDIMain&) { vouchers::openVoucherTemplates(); }},
         {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
         {QStringLiteral("mnuMXZDYch"), notYet("FrmPrintMingXi")},
-        {QStringLiteral("mnuJzCheckch"), notYet("FrmNCJZ")},
+        {QStringLiteral("mnuJzCheckch"), [](MDIMain&) { closing::showBookOpening(); }},
         {QStringLiteral("mnuNzjzch"), notYet("frmYearEnd")},
         {QStringLiteral("mnuHPDJch"), notYet("FrmHPDJ")},
         {QStringLiteral("mnuHPGLch"), notYet("FrmHPGL")},
