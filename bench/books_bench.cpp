@@ -8,18 +8,26 @@
 // once: the posting changes what it reads), the general ledger of 1002 is computed for months 1 to
 // 12, and the previous-year detail ledger of 1002 over the year on a second connection to the same
 // data. Last the balance table of the year, all levels, without and with two dimensions (the
-// projects and the departments of the expense lines), beside the plan of its grouped pass.
+// projects and the departments of the expense lines), beside the plan of its grouped pass. The
+// cash and bank books beside it: the journal of 1002-01 for the year, the daily funds report of one day over
+// the cash and bank accounts (one QueryZJRB a row), and both reconciliation lists of 1002-01 with
+// 2,000 statement items.
 // PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_books_bench.
 
 #include "accounts/AccountProcedures.h"
+#include "accounts/opening/OpeningRollUp.h"
 #include "books/BookProcedures.h"
 #include "books/balance/BalanceTableRows.h"
-#include "accounts/opening/OpeningRollUp.h"
+#include "books/cash/CashBookStore.h"
+#include "books/cash/DailyFundsProcedure.h"
+#include "books/cash/JournalGrid.h"
+#include "books/cash/ReconciliationStore.h"
 #include "books/detail/DetailLedgerGrid.h"
 #include "books/detail/DetailLedgerKind.h"
 #include "books/ledger/LedgerEngine.h"
 #include "books/summary/AccountSummary.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
 #include "platform/ui/FlexGrid.h"
@@ -46,6 +54,7 @@ constexpr int kPartners = 2000;
 constexpr int kProjects = 20;
 constexpr int kBankAccounts = 5;
 constexpr int kRuns = 5;
+constexpr int kStatementItems = 2000;
 
 void account(db::Connection& c, const QString& code, const QString& path, bool detail, const QString& direction = QStringLiteral("借"))
 {
@@ -93,6 +102,12 @@ void buildChart(db::Connection& c, std::vector<int>& leaves)
         c.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
                   {QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), 100000.0 * b});
     c.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5000)"));
+    c.execute(QStringLiteral("UPDATE Category SET XjRjz = 1 WHERE Code = '1001'"));
+    c.execute(QStringLiteral("UPDATE Category SET yhrjz = 1 WHERE Code LIKE '1002-%'"));
+    books::ReconciliationStore statement(c);
+    for (int i = 0; i < kStatementItems; ++i)
+        statement.addStatementItem(QStringLiteral("1002-01"), QDate(2024, 1 + i % 12, 1 + i % 28), QString::number(i),
+                                   books::Figure::fromUnits((100 + i) * books::Figure::kScale), books::Figure());
     items.commit();
     accounts::OpeningRollUp(c).run(1);
 }
@@ -216,6 +231,59 @@ books::BalanceTableQuery balanceOfTheYear(const QStringList& fields)
     return q;
 }
 
+books::LedgerQuery bankJournal()
+{
+    books::LedgerQuery q;
+    q.accountCode = QStringLiteral("1002-01");
+    q.scope = books::AccountScopeKind::OwnCode;
+    q.period = books::LedgerPeriod::months(1, 12);
+    q.postedOnly = false;
+    q.options = books::LedgerOptions::journal();
+    q.businessDate = QDate(2024, 12, 31);
+    return q;
+}
+
+// One row of the daily funds report: its procedure call.
+void dailyRow(db::Connection& c, const QString& code, const QDate& day)
+{
+    db::ProcParams p{{QStringLiteral("StartDate"), day.toString(Qt::ISODate)}, {QStringLiteral("ClassCate"), code},
+                     {QStringLiteral("TJbool"), 1}};
+    for (const char* out : {"CateFX", "ZRSurplus", "JRJF", "JRDF", "JRSurplus", "JRJFBS", "JRDFBS"})
+        p.push_back({QString::fromLatin1(out), {}, true});
+    c.call(QStringLiteral("QueryZJRB"), p);
+}
+
+// The cash and bank books' operations on the built year.
+void timeCashBooks(db::Connection& c, db::Engine engine, std::map<std::string, std::map<db::Engine, Timing>>& table)
+{
+    books::LedgerEngine ledgers(c);
+    books::Ledger journal;
+    table["journal 1002-01, months 1-12 (engine)"][engine] = median([&] {
+        journal = ledgers.ledger(bankJournal());
+        return static_cast<qint64>(journal.rows.size());
+    });
+    table["journal 1002-01, months 1-12 (grid fill)"][engine] = median([&] {
+        ui::FlexGrid grid;
+        books::JournalGrid::fill(grid, journal, QDate(2024, 1, 1));
+        return static_cast<qint64>(grid.rows() - 1);
+    });
+    table["daily funds report, 2024-06-14"][engine] = median([&] {
+        books::CashBookStore store(c);
+        qint64 rows = 0;
+        for (const auto& group : {store.cashJournalAccounts(), store.bankJournalAccounts()})
+            for (const books::CashAccount& a : group) {
+                dailyRow(c, a.code, QDate(2024, 6, 14));
+                ++rows;
+            }
+        return rows;
+    });
+    table["reconciliation lists 1002-01"][engine] = median([&] {
+        books::ReconciliationStore store(c);
+        return static_cast<qint64>(store.bookItems(QStringLiteral("1002-01"), true).size()
+                                   + store.statementItems(QStringLiteral("1002-01"), true).size());
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -225,6 +293,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     accounts::registerAccountProcedures();
     books::registerBookProcedures();
+    books::registerCashBookProcedures();
     const std::vector<std::pair<const char*, books::LedgerQuery>> operations = {
         {"detail ledger 1002, months 1-12", bankLedger(1, 12)}, {"detail ledger 1002, month 12", bankLedger(12, 12)}};
     std::map<std::string, std::map<db::Engine, Timing>> table;
@@ -277,6 +346,7 @@ int main(int argc, char** argv)
         table["previous-year ledger 1002, the year"][engine] = median([&] {
             return static_cast<qint64>(previousEngine.ledger(previousYearLedgerOfBank()).rows.size());
         });
+        timeCashBooks(*conn, engine, table);
     }
     std::printf("%-44s %8s %12s %16s %7s\n", "operation", "rows", "SQLite ms", "PostgreSQL ms", "ratio");
     for (const auto& [name, byEngine] : table) {

@@ -7,6 +7,7 @@
 #include "accounts/partners/frmWLDW.h"
 #include "accounts/partners/frmWLDWYebCx.h"
 #include "books/BookDesk.h"
+#include "books/CashDesk.h"
 #include "closing/ClosingWindows.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
@@ -170,10 +171,10 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuZZCXch"), [](MDIMain&) { books::openGeneralLedger(); }},
         {QStringLiteral("mnuMxzcxch"), [](MDIMain&) { books::openDetailLedger(); }},
         {QStringLiteral("mnuYebcxch"), [](MDIMain&) { books::openBalanceTable(); }},
-        {QStringLiteral("mnuXJRJZch"), notYet("FrmXJRJZCX, FrmXJRJZMain")},
-        {QStringLiteral("mnuZJRBch"), notYet("FrmZJRBCx, FrmZJRBMain")},
-        {QStringLiteral("mnuBankDZch"), notYet("FrmYHCateSelect, FrmYHDZD")},
-        {QStringLiteral("mnuBankDzdch"), notYet("FrmYHCateSelect, frmYHDZDInput")},
+        {QStringLiteral("mnuXJRJZch"), [](MDIMain&) { books::openCashJournal(); }},
+        {QStringLiteral("mnuZJRBch"), [](MDIMain&) { books::openDailyFundsReport(); }},
+        {QStringLiteral("mnuBankDZch"), [](MDIMain&) { books::openBankReconciliation(); }},
+        {QStringLiteral("mnuBankDzdch"), [](MDIMain&) { books::openStatementItems(); }},
         {QStringLiteral("mnuBZXJLLch"), [](MDIMain&) { accounts::openCashRunOff(); }},
         {QStringLiteral("mnuWNZCXch"), previousYearLedger},
         // Checks before opening.

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountProcedures.h"
 #include "books/BookProcedures.h"
+#include "books/cash/DailyFundsProcedure.h"
 #include "closing/ClosingProcedures.h"
 #include "core/BrenvioLink.h"
 #include "core/SignInContext.h"
@@ -71,6 +72,7 @@ MDIMain* Main(const StartUpSetup& setup)
     accounts::registerAccountProcedures();
     vouchers::registerVoucherProcedures();
     books::registerBookProcedures();
+    books::registerCashBookProcedures();
     closing::registerClosingProcedures();
 
     // Without Brenvio nobody can sign in: the program says why and ends.

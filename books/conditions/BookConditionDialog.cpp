@@ -48,15 +48,27 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     m_form = new QFormLayout;
     outer->addLayout(m_form);
 
-    TxtZBCate[0] = namedControl(new QLineEdit(this), QStringLiteral("TxtZBCate(0)"));
-    CateSelect[0] = namedControl(new core::UCCommand(this), QStringLiteral("CateSelect(0)"));
-    connect(CateSelect[0], &core::UCCommand::Click, this, ui::guarded(this, [this] { CateSelect_Click(0); }));
-    auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(TxtZBCate[0]);
-    codeRow->addWidget(CateSelect[0]);
-    m_form->addRow(QString::fromUtf16(kind.codeLabel), codeRow);
+    if (kind.account) {
+        TxtZBCate[0] = namedControl(new QLineEdit(this), QStringLiteral("TxtZBCate(0)"));
+        CateSelect[0] = namedControl(new core::UCCommand(this), QStringLiteral("CateSelect(0)"));
+        connect(CateSelect[0], &core::UCCommand::Click, this, ui::guarded(this, [this] { CateSelect_Click(0); }));
+        auto* codeRow = new QHBoxLayout;
+        codeRow->addWidget(TxtZBCate[0]);
+        codeRow->addWidget(CateSelect[0]);
+        m_form->addRow(QString::fromUtf16(kind.codeLabel), codeRow);
+    }
 
-    buildPeriod();
+    if (kind.period == BookConditionKind::Period::PreviousYearDates) {
+        buildDates();
+    } else if (kind.firstMonth && kind.lastMonth) {
+        startDate = namedControl(new QComboBox(this), QString::fromLatin1(kind.firstMonth));
+        EndDate = namedControl(new QComboBox(this), QString::fromLatin1(kind.lastMonth));
+        auto* months = new QHBoxLayout;
+        months->addWidget(startDate);
+        months->addWidget(new QLabel(QStringLiteral("—"), this));
+        months->addWidget(EndDate);
+        m_form->addRow(QStringLiteral("月份"), months);
+    }
 
     if (kind.levels)
         buildLevels();
@@ -69,27 +81,18 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     buttons->addStretch();
     const QString captions[] = {QStringLiteral("确定(&E)"), QStringLiteral("取消(&C)")};
     for (int i = 0; i < 2; ++i) {
-        ZWCMD[i] = namedControl(new QPushButton(captions[i], this), QStringLiteral("ZWCMD(%1)").arg(i));
+        ZWCMD[i] = namedControl(new QPushButton(captions[i], this),
+                                QStringLiteral("%1(%2)").arg(QString::fromLatin1(kind.buttons)).arg(i));
         ZWCMD[i]->setAutoDefault(false);
         connect(ZWCMD[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { ZWCMD_Click(i); }));
         buttons->addWidget(ZWCMD[i]);
     }
-    ZWCMD[0]->setDefault(true);
+    ZWCMD[0]->setDefault(kind.enterConfirms);
     outer->addLayout(buttons);
 }
 
-void BookConditionDialog::buildPeriod()
+void BookConditionDialog::buildDates()
 {
-    auto* period = new QHBoxLayout;
-    if (m_kind.period == BookConditionKind::Period::Months) {
-        startDate = namedControl(new QComboBox(this), QStringLiteral("startDate"));
-        EndDate = namedControl(new QComboBox(this), QStringLiteral("EndDate"));
-        period->addWidget(startDate);
-        period->addWidget(new QLabel(QStringLiteral("—"), this));
-        period->addWidget(EndDate);
-        m_form->addRow(QStringLiteral("月份"), period);
-        return;
-    }
     ChkDate = namedControl(new QCheckBox(this), QStringLiteral("ChkDate"));
     StartDate = namedControl(new QDateEdit(this), QStringLiteral("StartDate"));
     DateEnd = namedControl(new QDateEdit(this), QStringLiteral("EndDate"));
@@ -99,6 +102,7 @@ void BookConditionDialog::buildPeriod()
         picker->setEnabled(false);
     }
     connect(ChkDate, &QCheckBox::toggled, this, ui::guarded(this, [this] { ChkDate_Click(); }));
+    auto* period = new QHBoxLayout;
     period->addWidget(ChkDate);
     period->addWidget(StartDate);
     period->addWidget(new QLabel(QStringLiteral("—"), this));
@@ -139,10 +143,11 @@ void BookConditionDialog::Form_Load()
 {
     core::DisableCloseButton(this);
     SCancel = true;
-    TxtZBCate[0]->clear();
-    if (!startDate)
-        return;
+    if (TxtZBCate[0])
+        TxtZBCate[0]->clear();
     for (QComboBox* list : {startDate, EndDate}) {
+        if (!list)
+            continue;
         list->clear();
         for (int m = 1; m <= 12; ++m)
             list->addItem(core::monthText(QDate(gWorkDate.year(), m, 1)), m);
@@ -186,6 +191,8 @@ void BookConditionDialog::reject()
 
 void BookConditionDialog::ZWCMD_Click(int Index)
 {
+    if (Index == 0 && !mayConfirm())
+        return;
     SCancel = Index == 1;
     ui::WindowRegistry::instance().hide(*this);
 }

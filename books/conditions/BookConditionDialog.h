@@ -1,10 +1,11 @@
 #pragma once
 
-// The base of the account books' condition dialogs (总账, 明细账, 余额表, 往年明细账): an account
-// code box with its picker button, the period, and 确定 / 取消, which set SCancel and hide the
-// dialog; it stays loaded and keeps its values for the book window's query button. The level
-// range, 明细科目 and 含未记账凭证 are parts a kind switches on; each dialog adds its own controls
-// to the form layout and describes itself by a BookConditionKind.
+// The base of the account books' condition dialogs (总账, 明细账, 余额表, 往年明细账, 日记账, 资金日报):
+// an account code box with its picker button, the months of the period, and 确定 / 取消, which set
+// SCancel and hide the dialog; it stays loaded and keeps its values for the book window's query
+// button. The level range, 明细科目 and 含未记账凭证 are parts a kind switches on, the account box
+// and the months parts it may switch off; each dialog adds its own controls to the form layout and
+// describes itself by a BookConditionKind.
 
 #include <QDialog>
 
@@ -37,6 +38,11 @@ struct BookConditionKind {
     PickedCode picked = PickedCode::Whole;
     bool levels = false;     // tJC, tJC1 with their spinners, chMXKM
     bool unposted = false;   // chkJZ
+    bool account = true;     // TxtZBCate(0) with CateSelect(0)
+    const char* firstMonth = "startDate";   // the month lists' names; nullptr: no month lists
+    const char* lastMonth = "EndDate";
+    const char* buttons = "ZWCMD";          // the name of the 确定 / 取消 pair
+    bool enterConfirms = true;              // 确定 is the default button
     Period period = Period::Months;
     const char16_t* codeLabel = u"科目代码";
 };
@@ -52,11 +58,11 @@ public:
     void ChkDate_Click();
     virtual void ZWCMD_Click(int Index);
 
-    std::array<QLineEdit*, 1> TxtZBCate{};
+    std::array<QLineEdit*, 1> TxtZBCate{};            // none without the account part
     std::array<core::UCCommand*, 1> CateSelect{};
-    QComboBox* startDate = nullptr;   // the month lists
+    QComboBox* startDate = nullptr;                   // none without month lists
     QComboBox* EndDate = nullptr;
-    QDateEdit* StartDate = nullptr;   // the date pickers, with their switch
+    QDateEdit* StartDate = nullptr;                   // the date pickers, with their switch
     QDateEdit* DateEnd = nullptr;
     QCheckBox* ChkDate = nullptr;
     QLineEdit* tJC = nullptr;
@@ -82,10 +88,12 @@ protected:
     QFormLayout* form() const { return m_form; }
     // After a pick has written the code box.
     virtual void codePicked() {}
+    // Whether 确定 may close the dialog now; a dialog that refuses says why.
+    virtual bool mayConfirm() { return true; }
 
 private:
     void buildLevels();
-    void buildPeriod();
+    void buildDates();
 
     BookConditionKind m_kind;
     QFormLayout* m_form;

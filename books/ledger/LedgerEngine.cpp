@@ -181,14 +181,19 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
                                                 .arg(openingWhere.sql),
                                             openingWhere.params);
          !rs.eof(); rs.moveNext()) {
-        balance = step.settled(balance + figureOf(rs, QStringLiteral("Surplus")));
-        quantity = step.settled(quantity + figureOf(rs, QStringLiteral("QuantitySurplus")));
+        balance += figureOf(rs, QStringLiteral("Surplus"));
+        quantity += figureOf(rs, QStringLiteral("QuantitySurplus"));
+        if (q.options.openingRounding == LedgerOptions::OpeningRounding::EachRow) {
+            balance = step.settled(balance);
+            quantity = step.settled(quantity);
+        }
     }
 
     const LedgerSpan span = spanOf(q.period, q.businessDate);
     const accounts::SqlCondition scope = scopeOf(q.accountCode, q.scope);
     const accounts::SqlCondition dimensions = ConditionSql::lineForm(m_connection, q.conditions, QStringLiteral("d"));
     const bool allCounted = q.options.monthTotals == LedgerOptions::MonthTotals::AllLines;
+    const bool yearAsMonth = q.options.yearTotals == LedgerOptions::YearTotals::AsMonthTotals;
 
     // The months before the period: every line moves the balance; the year's totals take those
     // that the month totals count.
@@ -205,7 +210,7 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
                                                  before.params);
         balance = step.toOpening(balance, figureOf(rs, QStringLiteral("ad")), figureOf(rs, QStringLiteral("ac")));
         quantity = step.toOpening(quantity, figureOf(rs, QStringLiteral("adq")), figureOf(rs, QStringLiteral("acq")));
-        const QString y = q.options.yearTotals == LedgerOptions::YearTotals::NumberedInPeriod ? QStringLiteral("a") : QStringLiteral("n");
+        const QString y = yearAsMonth ? QStringLiteral("n") : QStringLiteral("a");
         year = {figureOf(rs, y + u'd'), figureOf(rs, y + QStringLiteral("dq")), figureOf(rs, y + u'c'), figureOf(rs, y + QStringLiteral("cq"))};
     }
     ledger.opening = balance;
@@ -234,7 +239,7 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
                         storedFigure(rs, QStringLiteral("Credit_fs")), storedFigure(rs, QStringLiteral("CQuantity"))};
         if (row.counted)
             month.add(row.movement);
-        if (q.options.yearTotals == LedgerOptions::YearTotals::AsMonths ? row.counted : row.cerId > 0)
+        if (yearAsMonth ? row.counted : row.cerId > 0)
             year.add(row.movement);
         Totals own;
         own.add(row.movement);

@@ -59,6 +59,12 @@ struct LedgerOptions {
     enum class MonthEndYear { Business, Lines };
     enum class OpeningRow { WhenNotZero, Always };
     enum class EmptyPeriod { ZeroTotalsAtBusinessDate, None };
+    // Which lines the year-to-date totals take: those the month totals count, or (the journal)
+    // every line before the period and the numbered lines within it.
+    enum class YearTotals { AsMonthTotals, AllBeforeNumberedWithin };
+    // The opening rows each rounded before the months before the period move them, or (the
+    // journal) their sum moved and then rounded once.
+    enum class OpeningRounding { EachRow, Once };
 
     MonthTotals monthTotals = MonthTotals::NumberedLines;
     YearTotals yearTotals = YearTotals::AsMonths;
@@ -67,6 +73,15 @@ struct LedgerOptions {
     MonthEndYear monthEndYear = MonthEndYear::Business;
     OpeningRow openingRow = OpeningRow::WhenNotZero;
     EmptyPeriod emptyPeriod = EmptyPeriod::ZeroTotalsAtBusinessDate;
+    YearTotals yearTotals = YearTotals::AsMonthTotals;
+    OpeningRounding openingRounding = OpeningRounding::EachRow;
+
+    // The cash and bank journal: month totals of every line, the opening always shown.
+    static LedgerOptions journal()
+    {
+        return {MonthTotals::AllLines, Rounding::HalfEvenEachStep, MonthEndYear::Business, OpeningRow::Always,
+                EmptyPeriod::None, YearTotals::AllBeforeNumberedWithin, OpeningRounding::Once};
+    }
 };
 
 // Where a ledger's movements come from: the voucher lines, or the general-ledger postings of a

@@ -43,8 +43,9 @@ RowDate dateOfRow(const QVector<QStringList>& rows, int k)
     return {ledgerDateOf(rows.at(k).value(0))};
 }
 
-// Month and day of data row k (0-based) standing first on its page or not.
-void writeDate(core::ListLine& line, const QVector<QStringList>& rows, int k, bool general)
+// Month and day of data row k (0-based) standing first on its page or not. The journal's rows
+// all carry dates: its month shows on the first row, atop a page and where the month changes.
+void writeDate(core::ListLine& line, const QVector<QStringList>& rows, int k, bool general, bool journal = false)
 {
     const RowDate here = dateOfRow(rows, k);
     const bool firstOnPage = k % LedgerPageWriter::kRowsPerPage == 0;
@@ -55,7 +56,7 @@ void writeDate(core::ListLine& line, const QVector<QStringList>& rows, int k, bo
     }
     const RowDate before = dateOfRow(rows, k - 1);
     line[1] = here.date.day();
-    bool showMonth = firstOnPage || k <= (general ? 0 : 1)
+    bool showMonth = firstOnPage || k <= (general || journal ? 0 : 1)
                      || (before.known() ? before.date.month() != here.date.month() : general);
     line[0] = showMonth ? QVariant(here.date.month()) : QVariant(QString());
 }
@@ -84,6 +85,17 @@ core::ListLine lineOf(const LedgerPageSheet& sheet, const QVector<QStringList>& 
         line[5] = cell(6);
         line[6] = g.value(8);
         line[7] = cell(9);
+        return line;
+    }
+    case LedgerPageSheet::Layout::Journal: {
+        core::ListLine line(8);
+        writeDate(line, rows, k, false, true);
+        line[2] = cell(1);
+        line[3] = g.value(2);
+        line[4] = cell(4);
+        line[5] = cell(5);
+        line[6] = g.value(6);
+        line[7] = cell(7);
         return line;
     }
     case LedgerPageSheet::Layout::QuantityAmount:
@@ -123,9 +135,14 @@ LedgerPageSheet LedgerPageWriter::quantityLedger(const QString& pageCell)
     return {QStringLiteral("数量金额式明细账页"), LedgerPageSheet::Layout::QuantityAmount, QStringLiteral("I2"), pageCell};
 }
 
-QString LedgerPageWriter::pageLine(int pages, int page)
+LedgerPageSheet LedgerPageWriter::journal()
 {
-    return QStringLiteral("本科目   共 %1 页  第 %2 页").arg(pages).arg(page);
+    return {QStringLiteral("金额式明细账页"), LedgerPageSheet::Layout::Journal, {}, QStringLiteral("D33"), {}};
+}
+
+QString LedgerPageWriter::pageLine(int pages, int page, const QString& prefix)
+{
+    return prefix + QStringLiteral("   共 %1 页  第 %2 页").arg(pages).arg(page);
 }
 
 QString LedgerPageWriter::filterText(const QVector<ConditionText>& conditions)
@@ -158,10 +175,19 @@ core::ListSheet LedgerPageWriter::listSheet(const LedgerPageSheet& sheet, const 
         if (heading.company)
             ws.range(QStringLiteral("D5")).setValue(*heading.company);
         ws.range(QStringLiteral("A6")).setValue(heading.yearText);
+        if (heading.title)
+            ws.range(QStringLiteral("A1")).setValue(*heading.title);
+        if (heading.period) {
+            // The period stands where the detail pages name the company: its label goes.
+            ws.range(QStringLiteral("C5")).setValue(QString());
+            ws.range(QStringLiteral("B5")).setValue(QStringLiteral("时间区间:"));
+            ws.range(QStringLiteral("D5")).setValue(*heading.period);
+        }
     };
     const QString pageCell = sheet.pageCell;
-    list.writePage = [pageCell](office::Worksheet& ws, int page, int pages) {
-        ws.range(pageCell).setValue(pageLine(pages, page));
+    const QString prefix = sheet.pagePrefix;
+    list.writePage = [pageCell, prefix](office::Worksheet& ws, int page, int pages) {
+        ws.range(pageCell).setValue(pageLine(pages, page, prefix));
     };
     return list;
 }

@@ -2,6 +2,11 @@
 #include "accounts/opening/OpeningTrialBalance.h"
 #include "books/BookProcedures.h"
 #include "books/conditions/frmWNMXZCX.h"
+#include "books/cash/DailyFundsProcedure.h"
+#include "books/cash/FrmXJRJZMain.h"
+#include "books/cash/FrmYHDZD.h"
+#include "books/cash/FrmZJRBMain.h"
+#include "books/cash/frmYHDZDInput.h"
 #include "books/detail/FrmMingXiMain.h"
 #include "books/detail/frmWNMXZMain.h"
 #include "books/general/FrmZhongZhangMain.h"
@@ -11,9 +16,11 @@
 #include "core/UserStamp.h"
 #include "platform/testing/DbTest.h"
 #include "platform/office/testing/PrintCapture.h"
+#include "platform/office/testing/SheetRecorder.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/PeriodChecks.h"
 #include "tools/qmsite/SiteBuilder.h"
@@ -26,8 +33,10 @@
 #include "vouchers/sheet/PingZheng.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -271,6 +280,58 @@ TEST_P(DemoSiteTest, TheDemoUserCarriesTheMonthIntoTheGeneralLedger)
     EXPECT_EQ(previous.Grid->textMatrix(previous.Grid->rows() - 1, 2), QStringLiteral("本年累计"));
     qm::testing::unloadEveryWindow();
     gConnWN.reset();
+}
+
+// The demo user keeps the cash books: reads the bank's journal and the day's funds report, enters
+// a statement item, ticks it and a voucher line, and previews the reconciliation statement.
+TEST_P(DemoSiteTest, TheDemoUserKeepsTheCashBooks)
+{
+    accounts::registerAccountProcedures();
+    vouchers::registerVoucherProcedures();
+    books::registerCashBookProcedures();
+    qm::testing::TestSite site(GetParam());
+    makeDemo(site);
+    const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
+    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), QDate::currentDate());
+    const QString bank = QStringLiteral("1002");
+
+    books::FrmXJRJZMain& journal = ui::form<books::FrmXJRJZMain>();
+    journal.RefCateList();
+    journal.CateCombo->setCurrentIndex(journal.CateCombo->findData(bank));
+    EXPECT_EQ(journal.Grid->rows(), 1 + 1 + 3 + 2) << "the opening, the demo's three bank lines and their totals";
+
+    books::FrmZJRBMain& report = ui::form<books::FrmZJRBMain>();
+    report.RefList();
+    ASSERT_EQ(report.Grid->rows(), 1 + 2);
+    EXPECT_EQ(report.Grid->textMatrix(1, 0), QStringLiteral("1001"));
+    EXPECT_EQ(report.Grid->textMatrix(2, 0), bank);
+
+    books::frmYHDZDInput& entry = ui::form<books::frmYHDZDInput>();
+    entry.CateCode(bank);
+    entry.TB_ButtonClick(QStringLiteral("Addnew"));
+    entry.tYHPH->setText(QStringLiteral("ZP-001"));
+    entry.mDebit->setText(QStringLiteral("1500"));
+    entry.TB_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(entry.Grid->textMatrix(1, 2), QStringLiteral("ZP-001"));
+
+    books::FrmYHDZD& reconciliation = ui::form<books::FrmYHDZD>();
+    reconciliation.RefData(bank);
+    reconciliation.TB->button(QStringLiteral("Edit"))->trigger();
+    reconciliation.QYGrid->setRow(1);
+    reconciliation.QYGrid_DblClick();
+    reconciliation.YHGrid->setRow(1);
+    reconciliation.YHGrid_DblClick();
+    EXPECT_EQ(reconciliation.QYGrid->textMatrix(1, 7), QStringLiteral("√"));
+    EXPECT_EQ(reconciliation.YHGrid->textMatrix(1, 5), QStringLiteral("√"));
+
+    qm::testing::PrintCapture capture;
+    qm::testing::SheetRecorder sheets;
+    entry.QC->setText(QStringLiteral("20000"));
+    entry.TB_ButtonMenuClick(QStringLiteral("priYETJB"));
+    EXPECT_TRUE(signedIn.dialogs.texts().isEmpty()) << signedIn.dialogs.texts().join(u'|').toStdString();
+    ASSERT_EQ(sheets.pages().size(), 1);
+    EXPECT_TRUE(sheets.pages().first().contains(QStringLiteral("1002 银行存款"))) << sheets.pages().first().toStdString();
+    qm::testing::unloadEveryWindow();
 }
 
 QM_INSTANTIATE_ENGINES(DemoSiteTest);

@@ -1,0 +1,24 @@
+#pragma once
+
+// The daily funds report's pages on the sheet "资金日报": the day in A2, 25 report rows a page in
+// lines 4 to 28 (columns A to K, the grid's eleven columns), the page line in D29.
+
+#include "core/ListSheetPrinter.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QVector>
+
+namespace qm::books {
+
+class DailyReportPages {
+public:
+    static constexpr int kFirstRow = 4;
+    static constexpr int kRowsPerPage = 25;
+
+    static QString pageLine(int pages, int page);   // "   共 2 页  第 1 页"
+    // The grid's rows below the header; the amounts and counts go in as numbers.
+    static core::ListSheet listSheet(const QDate& day, const QVector<QStringList>& rows);
+};
+
+} // namespace qm::books

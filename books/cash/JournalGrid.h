@@ -1,0 +1,29 @@
+#pragma once
+
+// The cash and bank journal's grid: its eight columns and the texts of each journal row in them.
+
+#include "books/ledger/Ledger.h"
+
+#include <QStringList>
+
+namespace qm::ui {
+class FlexGrid;
+}
+
+namespace qm::books {
+
+class JournalGrid {
+public:
+    static constexpr int kColumns = 8;
+    enum Column { Date, Voucher, Summary, Unit, Debit, Credit, Direction, Balance };
+
+    // BuildJournalHeader: the header and one empty row.
+    static void buildHeader(ui::FlexGrid& grid);
+    // The journal's rows under the header; the opening row dated `start`.
+    static void fill(ui::FlexGrid& grid, const Ledger& ledger, const QDate& start);
+    // Balances and totals "0.00"; a line's own amounts as plain numbers ("0" for zero, empty when
+    // the line holds none).
+    static QStringList cells(const LedgerRow& row, const QString& direction, const QDate& start);
+};
+
+} // namespace qm::books

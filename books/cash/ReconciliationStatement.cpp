@@ -1,0 +1,68 @@
+#include "books/cash/ReconciliationStatement.h"
+
+#include "core/DateText.h"
+#include "core/TemplateWorkbook.h"
+#include "core/WaitCursor.h"
+#include "platform/office/Application.h"
+#include "platform/office/Range.h"
+#include "platform/office/Worksheet.h"
+
+namespace qm::books {
+
+namespace {
+
+const QString kStatementSource = QStringLiteral("余额调节表源");
+const QString kStatementSheet = QStringLiteral("余额调节表");
+
+// An amount cell: the number where the text is one, so that the statement's sums take it.
+QVariant statementAmount(const QString& text)
+{
+    if (const std::optional<Figure> number = Figure::parse(QString(text).remove(u',').trimmed()))
+        return number->toDouble();
+    return text;
+}
+
+QVariant statementAmount(const std::optional<Figure>& value)
+{
+    return value ? QVariant(value->toDouble()) : QVariant(QString());
+}
+
+} // namespace
+
+void ReconciliationStatement::fill(office::Worksheet& source, const StatementSource& data)
+{
+    source.range(QStringLiteral("B1")).setValue(data.code);
+    source.range(QStringLiteral("B3")).setValue(data.balance.toDouble());
+    int row = kFirstItemRow;
+    for (const QStringList& item : data.bankRows) {
+        source.cells(row, 1).setValue(item.value(0));
+        source.cells(row, 2).setValue(item.value(1));
+        source.cells(row, 3).setValue(statementAmount(item.value(2)));
+        source.cells(row, 4).setValue(statementAmount(item.value(3)));
+        ++row;
+    }
+    row = kFirstItemRow;
+    for (const BookItem& line : data.bookLines) {
+        source.cells(row, 6).setValue(core::dateText(line.cerDate));
+        source.cells(row, 7).setValue(line.billNumber.isEmpty() ? QStringLiteral("0") : line.billNumber);
+        source.cells(row, 8).setValue(statementAmount(line.debit));
+        source.cells(row, 9).setValue(statementAmount(line.credit));
+        ++row;
+    }
+    source.range(QStringLiteral("B2")).setValue(data.name);
+    source.range(QStringLiteral("B5")).setValue(data.userName);
+    source.range(QStringLiteral("B6")).setValue(core::dateText(data.businessDate));
+}
+
+void ReconciliationStatement::preview(const StatementSource& data)
+{
+    core::WaitCursor wait;
+    office::Application application;
+    core::TemplateWorkbook book(application, QStringLiteral("Report"), kStatementSource);
+    office::Worksheet source = book.worksheet(kStatementSource);
+    fill(source, data);
+    book.worksheet(kStatementSheet).printPreview();
+    book.close();
+}
+
+} // namespace qm::books

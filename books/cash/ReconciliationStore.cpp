@@ -1,0 +1,92 @@
+#include "books/cash/ReconciliationStore.h"
+
+#include "core/StoredAmount.h"
+#include "platform/db/Connection.h"
+
+namespace qm::books {
+
+namespace {
+
+std::optional<Figure> reconciledFigure(const db::RowSet& rs, const QString& field)
+{
+    if (rs.isNull(field))
+        return std::nullopt;
+    return core::storedAmount<Figure>(rs, field);
+}
+
+std::optional<bool> storedTick(const QVariant& stored)
+{
+    if (stored.isNull() || !stored.isValid())
+        return std::nullopt;
+    return stored.toInt() == 1;
+}
+
+} // namespace
+
+QVector<BookItem> ReconciliationStore::bookItems(const QString& code, bool outstandingOnly)
+{
+    QString sql = QStringLiteral(
+        "SELECT d.AutoNum, d.RowsCount, g.CerID, g.CerDate, d.YHPiaoJvHao, d.Debit_fs, d.Credit_fs, d.YHDP "
+        "FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum WHERE d.ClassCate = ?");
+    if (outstandingOnly)
+        sql += QStringLiteral(" AND coalesce(d.YHDP, 0) = 0");
+    sql += QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.AutoNum, d.RowsCount");
+    QVector<BookItem> out;
+    for (db::RowSet rs = m_connection.query(sql, {code}); !rs.eof(); rs.moveNext())
+        out.push_back({rs.integer(QStringLiteral("AutoNum")), rs.integer(QStringLiteral("RowsCount")),
+                       rs.integer(QStringLiteral("CerID")), rs.date(QStringLiteral("CerDate")),
+                       rs.text(QStringLiteral("YHPiaoJvHao")).trimmed(), reconciledFigure(rs, QStringLiteral("Debit_fs")),
+                       reconciledFigure(rs, QStringLiteral("Credit_fs")), rs.integer(QStringLiteral("YHDP")) == 1});
+    return out;
+}
+
+QVector<StatementItem> ReconciliationStore::statementItems(const QString& code, bool outstandingOnly)
+{
+    QString sql = QStringLiteral("SELECT AutoNum, RQ, YHPiaoHao, Debit, Credit, YHDP FROM DBBankAccount WHERE CateCode = ?");
+    if (outstandingOnly)
+        sql += QStringLiteral(" AND coalesce(YHDP, 0) = 0");
+    sql += QStringLiteral(" ORDER BY RQ, AutoNum");
+    QVector<StatementItem> out;
+    for (db::RowSet rs = m_connection.query(sql, {code}); !rs.eof(); rs.moveNext())
+        out.push_back({rs.integer(QStringLiteral("AutoNum")), rs.date(QStringLiteral("RQ")),
+                       rs.text(QStringLiteral("YHPiaoHao")).trimmed(), core::storedAmount<Figure>(rs, QStringLiteral("Debit")),
+                       core::storedAmount<Figure>(rs, QStringLiteral("Credit")), rs.integer(QStringLiteral("YHDP")) == 1});
+    return out;
+}
+
+std::optional<bool> ReconciliationStore::toggleBookItem(int autoNum, int rowsCount)
+{
+    return storedTick(m_connection.scalar(QStringLiteral("UPDATE CerDetail SET YHDP = 1 - coalesce(YHDP, 0) "
+                                                     "WHERE AutoNum = ? AND RowsCount = ? RETURNING YHDP"),
+                                      {autoNum, rowsCount}));
+}
+
+std::optional<bool> ReconciliationStore::toggleStatementItem(int autoNum)
+{
+    return storedTick(m_connection.scalar(
+        QStringLiteral("UPDATE DBBankAccount SET YHDP = 1 - coalesce(YHDP, 0) WHERE AutoNum = ? RETURNING YHDP"), {autoNum}));
+}
+
+int ReconciliationStore::addStatementItem(const QString& code, const QDate& date, const QString& billNumber, Figure debit,
+                                          Figure credit)
+{
+    return m_connection
+        .scalar(QStringLiteral("INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, Debit, Credit) VALUES (?, ?, ?, ?, ?) "
+                               "RETURNING AutoNum"),
+                {code, date, billNumber.trimmed(), debit.toDouble(), credit.toDouble()})
+        .toInt();
+}
+
+bool ReconciliationStore::correctStatementItem(int autoNum, const QString& billNumber, Figure debit, Figure credit)
+{
+    return m_connection.execute(QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE AutoNum = ?"),
+                                {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), autoNum})
+           > 0;
+}
+
+bool ReconciliationStore::deleteStatementItem(int autoNum)
+{
+    return m_connection.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE AutoNum = ?"), {autoNum}) > 0;
+}
+
+} // namespace qm::books

@@ -1,0 +1,66 @@
+#pragma once
+
+// The two sides of a bank account's reconciliation: its own voucher lines (the account's code
+// exactly, never a sub-account; any date, audit or posting state) and the bank's statement items
+// (DBBankAccount), each with its tick YHDP. A tick is toggled in one statement on the stored value,
+// so that two users ticking at once never lose a tick. The statement items are typed in, corrected
+// and deleted here too; every change finds its row again by key.
+
+#include "books/ledger/LedgerQuery.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::books {
+
+struct BookItem {
+    int autoNum = 0;     // the voucher's key
+    int rowsCount = 0;   // the line's number
+    int cerId = 0;
+    QDate cerDate;
+    QString billNumber;  // YHPiaoJvHao; empty when the line has none
+    std::optional<Figure> debit;
+    std::optional<Figure> credit;
+    bool ticked = false;
+};
+
+struct StatementItem {
+    int autoNum = 0;
+    QDate date;
+    QString billNumber;
+    Figure debit;
+    Figure credit;
+    bool ticked = false;
+};
+
+class ReconciliationStore {
+public:
+    explicit ReconciliationStore(db::Connection& connection) : m_connection(connection) {}
+
+    // By CerDate, then CerID.
+    QVector<BookItem> bookItems(const QString& code, bool outstandingOnly);
+    // By RQ, then as entered.
+    QVector<StatementItem> statementItems(const QString& code, bool outstandingOnly);
+
+    // The tick as stored after the toggle; none when the item is gone.
+    std::optional<bool> toggleBookItem(int autoNum, int rowsCount);
+    std::optional<bool> toggleStatementItem(int autoNum);
+
+    // The new item's key.
+    int addStatementItem(const QString& code, const QDate& date, const QString& billNumber, Figure debit, Figure credit);
+    // False when the item is gone. The date and the account stay.
+    bool correctStatementItem(int autoNum, const QString& billNumber, Figure debit, Figure credit);
+    bool deleteStatementItem(int autoNum);
+
+private:
+    db::Connection& m_connection;
+};
+
+} // namespace qm::books

@@ -1,0 +1,278 @@
+#include "books/cash/frmYHDZDInput.h"
+
+#include "books/cash/CashBookStore.h"
+#include "books/cash/ReconciliationGrids.h"
+#include "books/cash/ReconciliationStatement.h"
+#include "books/cash/ReconciliationStore.h"
+#include "core/DisableCloseButton.h"
+#include "core/Money.h"
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qm::books {
+
+namespace {
+
+const ui::ToolButton kEntryButtons[] = {
+    {"Addnew", u"增加", nullptr, QStyle::SP_FileIcon},
+    {"Delete", u"删除", nullptr, QStyle::SP_TrashIcon},
+    {"Edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
+    ui::separator,
+    {"Save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
+    {"Cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
+    ui::separator,
+    {"Print", u"打印", nullptr, QStyle::SP_FileDialogContentsView},
+    ui::separator,
+    {"Close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
+};
+
+constexpr int kEditPage = 0;
+constexpr int kListPage = 1;
+
+// A typed amount: a plain decimal reading, anything else 0.
+core::Money typedStatementAmount(const QLineEdit& box)
+{
+    return core::Money::parse(box.text().trimmed()).value_or(core::Money());
+}
+
+QLineEdit* statementEntryBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+frmYHDZDInput::frmYHDZDInput()
+{
+    setObjectName(QStringLiteral("frmYHDZDInput"));
+    setWindowTitle(QStringLiteral("企业未达账录入"));
+    build();
+}
+
+void frmYHDZDInput::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), kEntryButtons, [this](const QString& key) { TB_ButtonClick(key); });
+    auto* menu = new QMenu(this);
+    QAction* statement = menu->addAction(QStringLiteral("余额调节表"));
+    statement->setObjectName(QStringLiteral("priYETJB"));
+    connect(statement, &QAction::triggered, this, [this] {
+        ui::runGuarded(this, [this] { TB_ButtonMenuClick(QStringLiteral("priYETJB")); });
+    });
+    QAction* print = TB->button(QStringLiteral("Print"));
+    print->setMenu(menu);
+    if (auto* button = qobject_cast<QToolButton*>(TB->widgetForAction(print)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    outer->addWidget(TB);
+
+    auto* balanceRow = new QHBoxLayout;
+    QC = statementEntryBox(this, QStringLiteral("QC"));
+    balanceRow->addWidget(new QLabel(QStringLiteral("期初余额："), this));
+    balanceRow->addWidget(QC);
+    balanceRow->addStretch();
+    outer->addLayout(balanceRow);
+
+    ST = new QTabWidget(this);
+    ST->setObjectName(QStringLiteral("ST"));
+    ST->addTab(buildEditPage(), QStringLiteral("编辑"));
+    Grid = new ui::FlexGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    ST->addTab(Grid, QStringLiteral("列表"));
+    outer->addWidget(ST, 1);
+    resize(720, 460);
+}
+
+QWidget* frmYHDZDInput::buildEditPage()
+{
+    auto* page = new QWidget(this);
+    auto* fields = new QFormLayout(page);
+    dtpRQ = new QDateEdit(page);
+    dtpRQ->setObjectName(QStringLiteral("dtpRQ"));
+    dtpRQ->setCalendarPopup(true);
+    dtpRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    tYHPH = statementEntryBox(page, QStringLiteral("tYHPH"));
+    mDebit = statementEntryBox(page, QStringLiteral("mDebit"));
+    mCredit = statementEntryBox(page, QStringLiteral("mCredit"));
+    fields->addRow(QStringLiteral("日期"), dtpRQ);
+    fields->addRow(QStringLiteral("票号"), tYHPH);
+    fields->addRow(QStringLiteral("借方"), mDebit);
+    fields->addRow(QStringLiteral("贷方"), mCredit);
+    return page;
+}
+
+void frmYHDZDInput::Form_Load()
+{
+    core::DisableCloseButton(this);
+    enterState(false);
+    BuildInputGridHeader();
+    dtpRQ->setDate(gWorkDate);
+}
+
+void frmYHDZDInput::BuildInputGridHeader()
+{
+    ReconciliationGrids::buildInputGrid(*Grid);
+}
+
+void frmYHDZDInput::CateCode(const QString& code)
+{
+    m_code = code;
+    for (const StatementItem& item : ReconciliationStore(*gConn).statementItems(code, true))
+        ReconciliationGrids::append(*Grid, ReconciliationGrids::bankCells(item).mid(0, ReconciliationGrids::kInputColumns));
+    Grid->setRow(1);
+    setWindowTitle(QStringLiteral("企业未达账录入 [%1]").arg(code));
+}
+
+void frmYHDZDInput::enterState(bool edit)
+{
+    m_editing = edit;
+    ST->setTabEnabled(kEditPage, edit);
+    ST->setTabEnabled(kListPage, !edit);
+    ST->setCurrentIndex(edit ? kEditPage : kListPage);
+    for (const char* key : {"Addnew", "Delete", "Edit", "Print", "Close"})
+        TB->button(QString::fromLatin1(key))->setEnabled(!edit);
+    for (const char* key : {"Save", "Cancel"})
+        TB->button(QString::fromLatin1(key))->setEnabled(edit);
+}
+
+void frmYHDZDInput::TB_ButtonClick(const QString& key)
+{
+    if (key == u"Addnew")
+        addNew();
+    else if (key == u"Edit")
+        editCurrent();
+    else if (key == u"Save")
+        save();
+    else if (key == u"Cancel")
+        enterState(false);
+    else if (key == u"Delete")
+        deleteCurrent();
+    else if (key == u"Close" && !m_editing)
+        ui::unload(*this);
+    // 打印 itself does nothing: the statement is its menu's entry.
+}
+
+void frmYHDZDInput::TB_ButtonMenuClick(const QString& key)
+{
+    if (key == u"priYETJB")
+        printStatement();
+}
+
+void frmYHDZDInput::addNew()
+{
+    tYHPH->clear();
+    mDebit->setText(QStringLiteral("0"));
+    mCredit->setText(QStringLiteral("0"));
+    dtpRQ->setEnabled(true);
+    enterState(true);
+    m_mode = EntryMode::Add;
+}
+
+void frmYHDZDInput::editCurrent()
+{
+    const int row = ReconciliationGrids::itemRow(*Grid);
+    if (row == 0) {
+        ui::message(QStringLiteral("请选择您要编辑的记录!"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    dtpRQ->setDate(ReconciliationGrids::dateOf(Grid->textMatrix(row, ReconciliationGrids::BankDate)));
+    tYHPH->setText(Grid->textMatrix(row, ReconciliationGrids::BankBill));
+    mDebit->setText(Grid->textMatrix(row, ReconciliationGrids::BankDebit));
+    mCredit->setText(Grid->textMatrix(row, ReconciliationGrids::BankCredit));
+    dtpRQ->setEnabled(false);
+    enterState(true);
+    m_mode = EntryMode::Edit;
+}
+
+void frmYHDZDInput::save()
+{
+    const core::Money debit = typedStatementAmount(*mDebit);
+    const core::Money credit = typedStatementAmount(*mCredit);
+    if (!debit.isZero() && !credit.isZero()) {
+        ui::message(QStringLiteral("借方与贷方不能同时存在值!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    ReconciliationStore store(*gConn);
+    const QString bill = tYHPH->text().trimmed();
+    const Figure d = debit.to<Figure::kPlaces>();
+    const Figure c = credit.to<Figure::kPlaces>();
+    if (m_mode == EntryMode::Add) {
+        const int key = store.addStatementItem(m_code, dtpRQ->date(), bill, d, c);
+        ReconciliationGrids::append(*Grid, {QString::number(key), ReconciliationGrids::dateText(dtpRQ->date()), bill,
+                                            d.plainText(), c.plainText()});
+        Grid->setRow(Grid->rows() - 1);
+    } else {
+        const int row = ReconciliationGrids::itemRow(*Grid);
+        if (row == 0 || !store.correctStatementItem(Grid->textMatrix(row, ReconciliationGrids::BankKey).toInt(), bill, d, c)) {
+            ui::message(QStringLiteral("你所编辑的记录已不存在!请退出重入"), ui::Icon::Exclamation, ui::Buttons::Ok,
+                        ui::Answer::Ok, {}, this);
+        } else {
+            Grid->setTextMatrix(row, ReconciliationGrids::BankBill, bill);
+            Grid->setTextMatrix(row, ReconciliationGrids::BankDebit, d.plainText());
+            Grid->setTextMatrix(row, ReconciliationGrids::BankCredit, c.plainText());
+        }
+    }
+    enterState(false);
+}
+
+void frmYHDZDInput::deleteCurrent()
+{
+    const int row = ReconciliationGrids::itemRow(*Grid);
+    if (row == 0) {
+        ui::message(QStringLiteral("请选择您要删除的记录!"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    if (ui::message(QStringLiteral("您真的要删除当前记录吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
+        != ui::Answer::Yes)
+        return;
+    if (!ReconciliationStore(*gConn).deleteStatementItem(Grid->textMatrix(row, ReconciliationGrids::BankKey).toInt()))
+        ui::message(QStringLiteral("您所要删除的记录,已经不存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    ReconciliationGrids::removeRow(*Grid, row);
+}
+
+void frmYHDZDInput::printStatement()
+{
+    // Only an empty or non-numeric balance is refused: a balance of 0 is a balance.
+    const std::optional<core::Money> balance = core::Money::parse(QC->text().trimmed().remove(u','));
+    if (!balance) {
+        ui::message(QStringLiteral("请输入期初余额"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    StatementSource source;
+    source.code = m_code;
+    source.name = CashBookStore(*gConn).nameOf(m_code);
+    source.balance = balance->to<Figure::kPlaces>();
+    source.userName = gUserName;
+    source.businessDate = gWorkDate;
+    for (int r = 1; r < Grid->rows(); ++r)
+        if (!Grid->textMatrix(r, ReconciliationGrids::BankKey).isEmpty())
+            source.bankRows << QStringList{Grid->textMatrix(r, ReconciliationGrids::BankDate),
+                                           Grid->textMatrix(r, ReconciliationGrids::BankBill),
+                                           Grid->textMatrix(r, ReconciliationGrids::BankDebit),
+                                           Grid->textMatrix(r, ReconciliationGrids::BankCredit)};
+    source.bookLines = ReconciliationStore(*gConn).bookItems(m_code, true);
+    ReconciliationStatement::preview(source);
+}
+
+void frmYHDZDInput::reject()
+{
+    // The window closes through 关闭 only.
+}
+
+} // namespace qm::books

@@ -1,0 +1,214 @@
+// The statement items entry: the first item replaces the empty row, a correction keeps the date,
+// deleting the only item leaves the empty grid, both amounts are refused, vanished items say so,
+// the balance check before the statement; and the statement's two sheets read back from the
+// office against a reference.
+
+#include "books/cash/ReconciliationGrids.h"
+#include "books/cash/ReconciliationStatement.h"
+#include "books/cash/ReconciliationStore.h"
+#include "books/cash/frmYHDZDInput.h"
+#include "books/tests/CashFixture.h"
+
+#include "core/SignInContext.h"
+#include "core/TemplateWorkbook.h"
+#include "platform/office/Application.h"
+#include "platform/office/Range.h"
+#include "platform/office/Worksheet.h"
+#include "platform/office/testing/PrintCapture.h"
+#include "platform/office/testing/SheetRecorder.h"
+#include "platform/testing/ReferenceFile.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace qm::books {
+namespace {
+
+class StatementItemsEntryTest : public testing::CashBookTest {
+protected:
+    frmYHDZDInput& entryOf(const QString& code)
+    {
+        frmYHDZDInput& w = ui::form<frmYHDZDInput>();
+        w.CateCode(code);
+        return w;
+    }
+    void type(frmYHDZDInput& w, const QString& bill, const QString& debit, const QString& credit)
+    {
+        w.tYHPH->setText(bill);
+        w.mDebit->setText(debit);
+        w.mCredit->setText(credit);
+    }
+    QStringList stored()
+    {
+        QStringList out;
+        for (const StatementItem& i : ReconciliationStore(db()).statementItems(QStringLiteral("1002-01"), false))
+            out << ReconciliationGrids::bankCells(i).mid(1).join(u'|');
+        return out;
+    }
+};
+
+TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
+{
+    frmYHDZDInput& w = entryOf(QStringLiteral("1002-01"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("企业未达账录入 [1002-01]"));
+    EXPECT_EQ(w.ST->currentIndex(), 1);
+    EXPECT_FALSE(w.ST->isTabEnabled(0));
+    w.TB_ButtonClick(QStringLiteral("Edit"));
+    w.TB_ButtonClick(QStringLiteral("Delete"));
+    EXPECT_EQ(dialogs->texts(), (QStringList{"请选择您要编辑的记录!", "请选择您要删除的记录!"}));
+
+    // The first item replaces the empty row.
+    w.TB_ButtonClick(QStringLiteral("Addnew"));
+    EXPECT_TRUE(w.editing());
+    EXPECT_FALSE(w.TB->button(QStringLiteral("Close"))->isEnabled());
+    EXPECT_EQ(w.mDebit->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.dtpRQ->date(), QDate(2024, 3, 15));
+    w.dtpRQ->setDate(QDate(2024, 3, 8));
+    type(w, QStringLiteral("B1"), QStringLiteral("120.5"), QStringLiteral("0"));
+    w.TB_ButtonClick(QStringLiteral("Save"));
+    EXPECT_FALSE(w.editing());
+    EXPECT_EQ(gridRows(*w.Grid, 1), QStringList{"2024-3-8|B1|120.5|0"});
+
+    // Both amounts: refused, still editing, nothing written.
+    w.TB_ButtonClick(QStringLiteral("Addnew"));
+    EXPECT_EQ(w.dtpRQ->date(), QDate(2024, 3, 8)) << "the last entry's date";
+    type(w, QStringLiteral("B2"), QStringLiteral("5"), QStringLiteral("6"));
+    w.TB_ButtonClick(QStringLiteral("Save"));
+    EXPECT_TRUE(w.editing());
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("借方与贷方不能同时存在值!"));
+    type(w, QStringLiteral("B2"), QStringLiteral("abc"), QStringLiteral("6"));
+    w.TB_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(stored(), (QStringList{"2024-3-8|B1|120.5|0|", "2024-3-8|B2|0|6|"}));
+
+    // A correction keeps the date; the picker is off meanwhile.
+    w.Grid->setRow(1);
+    w.TB_ButtonClick(QStringLiteral("Edit"));
+    EXPECT_FALSE(w.dtpRQ->isEnabled());
+    EXPECT_EQ(w.mDebit->text(), QStringLiteral("120.5"));
+    w.dtpRQ->setDate(QDate(2024, 1, 1));
+    type(w, QStringLiteral("B1a"), QStringLiteral("121"), QStringLiteral("0"));
+    w.TB_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(stored(), (QStringList{"2024-3-8|B1a|121|0|", "2024-3-8|B2|0|6|"}));
+    EXPECT_EQ(w.Grid->textMatrix(1, ReconciliationGrids::BankBill), QStringLiteral("B1a"));
+    w.TB_ButtonClick(QStringLiteral("Addnew"));
+    EXPECT_TRUE(w.dtpRQ->isEnabled());
+    w.TB_ButtonClick(QStringLiteral("Cancel"));
+
+    // Vanished meanwhile: the correction says so; the delete too, and the row goes all the same.
+    db().execute(QStringLiteral("DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B2'"));
+    w.Grid->setRow(2);
+    w.TB_ButtonClick(QStringLiteral("Edit"));
+    w.TB_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("你所编辑的记录已不存在!请退出重入"));
+    EXPECT_FALSE(w.editing());
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除当前记录吗?"));
+    w.TB_ButtonClick(QStringLiteral("Delete"));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("您所要删除的记录,已经不存在!"));
+    EXPECT_EQ(w.Grid->rows(), 2);
+
+    // No keeps the item; deleting the only item leaves the empty grid.
+    w.Grid->setRow(1);
+    dialogs->answer(ui::Answer::No, QStringLiteral("您真的要删除当前记录吗?"));
+    w.TB_ButtonClick(QStringLiteral("Delete"));
+    EXPECT_EQ(stored().size(), 1);
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除当前记录吗?"));
+    w.TB_ButtonClick(QStringLiteral("Delete"));
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_EQ(gridRows(*w.Grid), QStringList{QStringLiteral("||||")});
+}
+
+TEST_P(StatementItemsEntryTest, OnlyOutstandingItemsOfTheAccountAreListed)
+{
+    ReconciliationStore store(db());
+    store.addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 1), QStringLiteral("A"), Figure::fromDouble(1), Figure());
+    const int ticked =
+        store.addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 2), QStringLiteral("T"), Figure::fromDouble(2), Figure());
+    store.addStatementItem(QStringLiteral("1002-02"), QDate(2024, 3, 3), QStringLiteral("X"), Figure::fromDouble(3), Figure());
+    store.toggleStatementItem(ticked);
+    frmYHDZDInput& w = entryOf(QStringLiteral("1002-01"));
+    EXPECT_EQ(gridRows(*w.Grid, 1), QStringList{"2024-3-1|A|1|0"});
+}
+
+TEST_P(StatementItemsEntryTest, TheStatementRefusesAnEmptyOrNonNumericBalance)
+{
+    frmYHDZDInput& w = entryOf(QStringLiteral("1002-01"));
+    for (const char* refused : {"", "abc", "12x"}) {
+        w.QC->setText(QString::fromLatin1(refused));
+        w.TB_ButtonMenuClick(QStringLiteral("priYETJB"));
+    }
+    EXPECT_EQ(dialogs->texts(), (QStringList{"请输入期初余额", "请输入期初余额", "请输入期初余额"}));
+}
+
+QM_INSTANTIATE_ENGINES(StatementItemsEntryTest);
+
+// The statement in the office.
+class ReconciliationStatementTest : public testing::CashBookTest {
+};
+
+TEST_P(ReconciliationStatementTest, SourceCellsAndAdjustedBalancesReadBack)
+{
+    StatementSource data;
+    data.code = QStringLiteral("1002-01");
+    data.name = QStringLiteral("工商银行");
+    data.balance = Figure::fromDouble(5000);
+    data.userName = QStringLiteral("张三");
+    data.businessDate = QDate(2024, 3, 15);
+    data.bankRows = {{QStringLiteral("2024-3-8"), QStringLiteral("B1"), QStringLiteral("120.5"), QStringLiteral("0")},
+                     {QStringLiteral("2024-3-9"), QString(), QStringLiteral("0"), QStringLiteral("20")}};
+    BookItem withBill;
+    withBill.cerDate = QDate(2024, 3, 2);
+    withBill.billNumber = QStringLiteral("P1");
+    withBill.debit = Figure::fromDouble(300);
+    withBill.credit = Figure();
+    BookItem withoutBill;
+    withoutBill.cerDate = QDate(2024, 3, 5);
+    withoutBill.debit = Figure();
+    withoutBill.credit = Figure::fromDouble(45.25);
+    data.bookLines = {withBill, withoutBill};
+
+    office::Application application;
+    core::TemplateWorkbook book(application, QStringLiteral("Report"), QStringLiteral("余额调节表源"));
+    office::Worksheet source = book.worksheet(QStringLiteral("余额调节表源"));
+    ReconciliationStatement::fill(source, data);
+    QStringList lines;
+    for (const auto& [sheet, range] : {std::pair{QStringLiteral("余额调节表源"), QStringLiteral("A1:I10")},
+                                       std::pair{QStringLiteral("余额调节表"), QStringLiteral("A1:D9")}}) {
+        lines << sheet;
+        for (const QStringList& row : book.worksheet(sheet).range(range).texts())
+            lines << row.join(u'|');
+    }
+    book.close();
+    EXPECT_TRUE(qm::testing::matchesReference(lines.join(u'\n') + u'\n',
+                                              QStringLiteral(QM_TEST_SOURCE_DIR "/pages/reconciliation.csv")));
+}
+
+TEST_P(ReconciliationStatementTest, TheEntryPreviewsTheStatementWithABalanceOfZero)
+{
+    ReconciliationStore(db()).addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 8), QStringLiteral("B1"),
+                                               Figure::fromDouble(10), Figure());
+    line(QDate(2024, 3, 2), 1, QStringLiteral("1002-01"), 0, 4);
+    gUserName = QStringLiteral("张三");
+    frmYHDZDInput& w = ui::form<frmYHDZDInput>();
+    w.CateCode(QStringLiteral("1002-01"));
+    w.QC->setText(QStringLiteral("0"));
+    qm::testing::PrintCapture capture;
+    qm::testing::SheetRecorder sheets;
+    w.TB_ButtonMenuClick(QStringLiteral("priYETJB"));
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    ASSERT_EQ(sheets.pages().size(), 1);
+    const QString page = sheets.pages().first();
+    EXPECT_TRUE(page.contains(QStringLiteral("1002-01 工商银行"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("调节后余额,-4.00"))) << page.toStdString();
+}
+
+QM_INSTANTIATE_WIDGET_SUITE(ReconciliationStatementTest);
+
+} // namespace
+} // namespace qm::books
