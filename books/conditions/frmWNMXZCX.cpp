@@ -12,8 +12,12 @@ namespace qm::books {
 
 namespace {
 
-const BookConditionKind kPreviousYearConditions{"frmWNMXZCX", u"往年明细查询条件", BookConditionKind::PickedCode::Parent, false,
-                                                true, BookConditionKind::Period::PreviousYearDates, u"科目范围:"};
+const BookConditionKind kPreviousYearConditions{.name = "frmWNMXZCX",
+                                                .caption = u"往年明细查询条件",
+                                                .picked = BookConditionKind::PickedCode::Parent,
+                                                .unposted = true,
+                                                .period = BookConditionKind::Period::PreviousYearDates,
+                                                .codeLabel = u"科目范围:"};
 
 } // namespace
 

@@ -45,9 +45,11 @@ const DetailLedgerKind& previousYearDetailLedger()
         false,
         // Month totals of every line, year totals of the numbered ones; the balances along the
         // lines unrounded; month ends in the lines' year; nothing for a period without lines.
-        {LedgerOptions::MonthTotals::AllLines, LedgerOptions::YearTotals::NumberedInPeriod,
-         LedgerOptions::TotalRows::MonthsWithRows, LedgerOptions::Rounding::OpeningOnly, LedgerOptions::MonthEndYear::Lines,
-         LedgerOptions::OpeningRow::WhenNotZero, LedgerOptions::EmptyPeriod::None},
+        {.monthTotals = LedgerOptions::MonthTotals::AllLines,
+         .rounding = LedgerOptions::Rounding::OpeningOnly,
+         .monthEndYear = LedgerOptions::MonthEndYear::Lines,
+         .emptyPeriod = LedgerOptions::EmptyPeriod::None,
+         .yearTotals = LedgerOptions::YearTotals::AllBeforeNumberedWithin},
     };
     return kind;
 }

@@ -48,9 +48,6 @@ struct DimensionCondition {
 // The documented variants of the books; the defaults are the detail ledger's.
 struct LedgerOptions {
     enum class MonthTotals { NumberedLines, AllLines };
-    // What the year totals take: what the month totals count, or (the previous-year ledger) every
-    // line before the period and only the numbered lines inside it.
-    enum class YearTotals { AsMonths, NumberedInPeriod };
     // HalfEvenEachStep: the opening and every balance after a step; OpeningOnly: the opening and
     // the months before the period, the lines' balances unrounded.
     enum class Rounding { HalfEvenEachStep, OpeningOnly, None };
@@ -59,22 +56,21 @@ struct LedgerOptions {
     enum class MonthEndYear { Business, Lines };
     enum class OpeningRow { WhenNotZero, Always };
     enum class EmptyPeriod { ZeroTotalsAtBusinessDate, None };
-    // Which lines the year-to-date totals take: those the month totals count, or (the journal)
-    // every line before the period and the numbered lines within it.
+    // Which lines the year-to-date totals take: those the month totals count, or (the journal, the
+    // previous-year ledger) every line before the period and the numbered lines within it.
     enum class YearTotals { AsMonthTotals, AllBeforeNumberedWithin };
     // The opening rows each rounded before the months before the period move them, or (the
     // journal) their sum moved and then rounded once.
     enum class OpeningRounding { EachRow, Once };
 
     MonthTotals monthTotals = MonthTotals::NumberedLines;
-    YearTotals yearTotals = YearTotals::AsMonths;
-    TotalRows totalRows = TotalRows::MonthsWithRows;
     Rounding rounding = Rounding::HalfEvenEachStep;
     MonthEndYear monthEndYear = MonthEndYear::Business;
     OpeningRow openingRow = OpeningRow::WhenNotZero;
     EmptyPeriod emptyPeriod = EmptyPeriod::ZeroTotalsAtBusinessDate;
     YearTotals yearTotals = YearTotals::AsMonthTotals;
     OpeningRounding openingRounding = OpeningRounding::EachRow;
+    TotalRows totalRows = TotalRows::MonthsWithRows;
 
     // The cash and bank journal: month totals of every line, the opening always shown.
     static LedgerOptions journal()
