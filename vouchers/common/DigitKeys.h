@@ -1,11 +1,9 @@
 #pragma once
 
-class QLineEdit;
+#include "platform/ui/DigitKeys.h"
 
 namespace qm::vouchers {
 
-// Lets only the digits 0 to 9 and Backspace be typed into the box; every other typed character
-// is dropped (keys that type nothing, such as the arrows, still work).
-void acceptDigitsOnly(QLineEdit& box);
+using ui::acceptDigitsOnly;
 
 } // namespace qm::vouchers

@@ -1,10 +1,10 @@
-#include "vouchers/common/DigitKeys.h"
+#include "platform/ui/DigitKeys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace qm::vouchers {
+namespace qm::ui {
 
 namespace {
 
@@ -33,4 +33,4 @@ void acceptDigitsOnly(QLineEdit& box)
     box.installEventFilter(new DigitFilter(&box));
 }
 
-} // namespace qm::vouchers
+} // namespace qm::ui
