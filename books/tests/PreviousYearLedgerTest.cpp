@@ -221,12 +221,11 @@ TEST_P(PreviousYearLedgerTest, ThePickerWritesTheParentAndOkTheScope)
     struct Case {
         const char* name;
         const char* code;
-        accounts::FinderCondition::Mode mode;
         int listed;
     };
-    const Case cases[] = {{"empty: every account", "", accounts::FinderCondition::WN, 5},
-                          {"a first-level code: the codes that begin with it", "1002", accounts::FinderCondition::WN, 3},
-                          {"a longer code: those below it, not itself", "1002-01", accounts::FinderCondition::WN, 0}};
+    const Case cases[] = {{"empty: every account", "", 5},
+                          {"a first-level code: the codes that begin with it", "1002", 3},
+                          {"a longer code: those below it, not itself", "1002-01", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         d.TxtZBCate[0]->setText(QString::fromLatin1(c.code));
