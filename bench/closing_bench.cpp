@@ -68,12 +68,13 @@ int main(int argc, char** argv)
         auto conn = site.connect(site.createDatabase(QStringLiteral("closing")));
         schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
         conn->execute(QStringLiteral("DELETE FROM JZOption"));
-        conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, 11)"), {QDate(2024, 1, 1)});
+        conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"), {QDate(2024, 1, 1)});
         QElapsedTimer built;
         built.start();
         bench::buildBookYear(*conn);
         conn->execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));
         bench::postEveryMonth(*conn);
+        conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
         std::printf("%s: book year built and carried in %.1f s\n", qPrintable(db::engineName(engine)), built.elapsed() / 1000.0);
 
         closing::MonthEndChecks checks(*conn);
