@@ -15,6 +15,7 @@
 // PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_books_bench.
 
 #include "accounts/AccountProcedures.h"
+#include "bench/BookYear.h"
 #include "accounts/opening/OpeningRollUp.h"
 #include "books/BookProcedures.h"
 #include "books/balance/BalanceTableRows.h"
@@ -50,113 +51,7 @@ using namespace qm;
 
 namespace {
 
-constexpr int kVouchers = 100000;
-constexpr int kPartners = 2000;
-constexpr int kProjects = 20;
-constexpr int kBankAccounts = 5;
 constexpr int kRuns = 5;
-constexpr int kStatementItems = 2000;
-
-void account(db::Connection& c, const QString& code, const QString& path, bool detail, const QString& direction = QStringLiteral("借"))
-{
-    c.execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir) "
-                             "VALUES (?, ?, ?, ?, ?, 1, ?, ?)"),
-              {code, code, path.section(u'\\', -1), path, code.count(u'-') + 1, detail ? 1 : 0, direction});
-}
-
-// The chart, the items and the openings of the book year.
-void buildChart(db::Connection& c, std::vector<int>& leaves)
-{
-    db::Transaction tx(c);
-    account(c, QStringLiteral("1001"), QStringLiteral("库存现金"), true);
-    account(c, QStringLiteral("1002"), QStringLiteral("银行存款"), false);
-    for (int b = 1; b <= kBankAccounts; ++b)
-        account(c, QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), QStringLiteral("银行存款\\户%1").arg(b), true);
-    account(c, QStringLiteral("1122"), QStringLiteral("应收账款"), false);
-    for (int p = 1; p <= kPartners; ++p) {
-        c.execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("单位%1").arg(p)});
-        account(c, QStringLiteral("1122-%1").arg(p, 4, 10, QLatin1Char('0')), QStringLiteral("应收账款\\%1").arg(p), true);
-    }
-    account(c, QStringLiteral("5001"), QStringLiteral("主营业务收入"), true, QStringLiteral("贷"));
-    account(c, QStringLiteral("6601"), QStringLiteral("销售费用"), true);
-    c.execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '6601'"));
-    for (int p = 1; p <= kProjects; ++p)
-        c.execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("项目%1").arg(p)});
-    tx.commit();
-    schema::DimensionRegistry(c).createDimension(QStringLiteral("部门"), QStringLiteral("dimDept"));
-    db::Transaction items(c);
-    c.execute(QStringLiteral("UPDATE Category SET dimDept = 1 WHERE Code = '6601'"));
-    int id = 0;
-    for (int a = 0; a < 4; ++a) {   // 4 × 4 × 4: 64 leaves under 20 inner items
-        const int top = ++id;
-        c.execute(QStringLiteral("INSERT INTO dimDept (ID, Name) VALUES (?, ?)"), {top, QStringLiteral("部%1").arg(top)});
-        for (int b = 0; b < 4; ++b) {
-            const int mid = ++id;
-            c.execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {mid, top, QStringLiteral("科%1").arg(mid)});
-            for (int l = 0; l < 4; ++l) {
-                leaves.push_back(++id);
-                c.execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {id, mid, QStringLiteral("组%1").arg(id)});
-            }
-        }
-    }
-    for (int b = 1; b <= kBankAccounts; ++b)
-        c.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
-                  {QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), 100000.0 * b});
-    c.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5000)"));
-    c.execute(QStringLiteral("UPDATE Category SET XjRjz = 1 WHERE Code = '1001'"));
-    c.execute(QStringLiteral("UPDATE Category SET yhrjz = 1 WHERE Code LIKE '1002-%'"));
-    books::ReconciliationStore statement(c);
-    for (int i = 0; i < kStatementItems; ++i)
-        statement.addStatementItem(QStringLiteral("1002-01"), QDate(2024, 1 + i % 12, 1 + i % 28), QString::number(i),
-                                   books::Figure::fromUnits((100 + i) * books::Figure::kScale), books::Figure());
-    items.commit();
-    accounts::OpeningRollUp(c).run(1);
-}
-
-vouchers::VoucherLineDraft draftLine(const QString& code, core::Money debit, core::Money credit)
-{
-    vouchers::VoucherLineDraft l;
-    l.CateCode = code;
-    l.Summary = QStringLiteral("基准");
-    l.Debit = debit;
-    l.Credit = credit;
-    return l;
-}
-
-vouchers::VoucherDraft voucher(int i, int month, int inMonth, int perMonth, const std::vector<int>& leaves)
-{
-    vouchers::VoucherDraft d;
-    d.CerDate = QDate(2024, month, 1 + inMonth * 28 / perMonth);
-    d.ZhiDan = QStringLiteral("001[基准]");
-    const core::Money a = core::Money::fromUnits((100 + i % 997) * core::Money::kScale);
-    const core::Money b = core::Money::fromUnits((10 + i % 89) * core::Money::kScale);
-    const core::Money none;
-    const QString cash = i % 4 == 0 ? QStringLiteral("1002-%1").arg(1 + i / 4 % kBankAccounts, 2, 10, QLatin1Char('0'))
-                                    : QStringLiteral("1001");
-    vouchers::VoucherLineDraft expense = draftLine(QStringLiteral("6601"), b, none);
-    expense.Item = 1 + i % kProjects;
-    expense.dimensions = {{QStringLiteral("dimDept"), leaves.at(static_cast<std::size_t>(i) % leaves.size())}};
-    d.lines = {draftLine(cash, a, none), draftLine(QStringLiteral("1122-%1").arg(1 + i % kPartners, 4, 10, QLatin1Char('0')), none, b),
-               expense, draftLine(QStringLiteral("5001"), none, a)};
-    return d;
-}
-
-void buildVouchers(db::Connection& c, const std::vector<int>& leaves)
-{
-    vouchers::VoucherWriter writer(c);
-    const int perMonth = kVouchers / 12 + 1;
-    int i = 0;
-    for (int month = 1; month <= 12 && i < kVouchers; ++month) {
-        db::Transaction tx(c, db::Transaction::WriteLock);
-        for (int n = 0; n < perMonth && i < kVouchers; ++n, ++i)
-            if (!writer.add(voucher(i, month, n, perMonth, leaves)).written())
-                throw std::runtime_error("a voucher was refused");
-        tx.commit();
-    }
-    c.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum % 10 <> 0"));
-    if (c.engine() == db::Engine::Postgresql)
-        c.execute(QStringLiteral("ANALYZE"));
-}
 
 struct Timing {
     qint64 rows = 0;
@@ -184,26 +79,6 @@ books::LedgerQuery bankLedger(int first, int last)
     q.period = books::LedgerPeriod::months(first, last);
     q.businessDate = QDate(2024, 12, 31);
     return q;
-}
-
-// Every month's posted vouchers carried into the general ledger, a run a month; the rows written.
-Timing postEveryMonth(db::Connection& c)
-{
-    QElapsedTimer t;
-    t.start();
-    qint64 rows = 0;
-    books::AccountSummary summary(c);
-    for (int month = 1; month <= 12; ++month) {
-        const QDate workDate(2024, month, 28);
-        const QVector<int> waiting = summary.waitingVouchers(workDate);
-        if (waiting.isEmpty())
-            continue;
-        const books::PostingOutcome outcome = summary.post({workDate, waiting.first(), waiting.last()}, QStringLiteral("001[基准]"));
-        if (outcome.kind != books::PostingOutcome::Kind::Posted)
-            throw std::runtime_error("a month was not posted");
-        rows += outcome.rows;
-    }
-    return {rows, static_cast<double>(t.nsecsElapsed()) / 1e6};
 }
 
 books::LedgerQuery generalLedgerOfBank()
@@ -324,9 +199,7 @@ int main(int argc, char** argv)
         conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
         QElapsedTimer built;
         built.start();
-        std::vector<int> leaves;
-        buildChart(*conn, leaves);
-        buildVouchers(*conn, leaves);
+        bench::buildBookYear(*conn);
         std::printf("%s: book year built in %.1f s\n", qPrintable(db::engineName(engine)), built.elapsed() / 1000.0);
         books::LedgerEngine engineOf(*conn);
         std::printf("plan of the lines (%s):\n%s\n\n", qPrintable(db::engineName(engine)),
@@ -355,7 +228,12 @@ int main(int argc, char** argv)
             table[name][engine] = median([&, fields = fields] {
                 return static_cast<qint64>(books::BalanceTableRows::of(*conn, balanceOfTheYear(fields)).size());
             });
-        table["posting, a run a month, months 1-12 (once)"][engine] = postEveryMonth(*conn);
+        {
+            QElapsedTimer posted;
+            posted.start();
+            const qint64 rows = bench::postEveryMonth(*conn);
+            table["posting, a run a month, months 1-12 (once)"][engine] = {rows, static_cast<double>(posted.nsecsElapsed()) / 1e6};
+        }
         table["general ledger 1002, months 1-12"][engine] = median([&] {
             return static_cast<qint64>(engineOf.ledger(generalLedgerOfBank()).rows.size());
         });

@@ -1,5 +1,7 @@
 #include "closing/ClosingWindows.h"
 
+#include "closing/period/FrmMonthEnd.h"
+#include "closing/period/FrmNCJZ.h"
 #include "closing/rights/FrmCateQX.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -8,6 +10,16 @@ namespace qm::closing {
 void showDataRights()
 {
     ui::show(ui::form<FrmCateQX>());
+}
+
+void showBookOpening()
+{
+    ui::showModal(ui::form<FrmNCJZ>());
+}
+
+void showMonthEnd()
+{
+    ui::showModal(ui::form<FrmMonthEnd>());
 }
 
 } // namespace qm::closing

@@ -7,5 +7,9 @@ namespace qm::closing {
 // The data-rights window, shown without waiting and brought to the front; a second call while it
 // is open only brings it to the front.
 void showDataRights();
+// The book-opening launcher, modal.
+void showBookOpening();
+// The month-end closing, modal.
+void showMonthEnd();
 
 } // namespace qm::closing

@@ -25,6 +25,26 @@ const PeriodMessages& PeriodMessages::statisticalSheets()
     return m;
 }
 
+PeriodState PeriodRow::state() const
+{
+    if (!exists)
+        return PeriodState::NoRow;
+    if (!JianZhang.isValid())
+        return PeriodState::MonthChosen;
+    if (!JieZhangM)
+        return PeriodState::Opened;
+    if (*JieZhangM >= 13)
+        return PeriodState::PreviousYearCopy;
+    return *JieZhangM == 12 ? PeriodState::YearClosed : PeriodState::ClosedUpTo;
+}
+
+bool PeriodRow::monthOpen(int month) const
+{
+    if (!opened())
+        return false;
+    return JieZhangM ? month > *JieZhangM : (!JianZhangM || month >= *JianZhangM);
+}
+
 PeriodRow PeriodGuard::read()
 {
     PeriodRow row;
@@ -44,14 +64,11 @@ std::optional<QString> PeriodGuard::judge(const PeriodRow& row, int month, const
 {
     if (!row.opened())
         return messages.notOpened;
-    if (!row.JieZhangM) {
-        if (row.JianZhangM && *row.JianZhangM > month)
-            return messages.beforeOpening;
+    if (row.monthOpen(month))
         return std::nullopt;
-    }
-    if (*row.JieZhangM >= month)
-        return QString::number(month) + messages.closedTail;
-    return std::nullopt;
+    if (!row.JieZhangM)
+        return messages.beforeOpening;
+    return QString::number(month) + messages.closedTail;
 }
 
 std::optional<QString> PeriodGuard::refusal(const QDate& date, const PeriodMessages& messages)

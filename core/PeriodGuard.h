@@ -16,6 +16,10 @@ class Connection;
 
 namespace qm::core {
 
+// The states of the row, in the order a year passes through them; PreviousYearCopy (JieZhangM 13)
+// marks the registered copy of a closed year, read-only for every writer.
+enum class PeriodState { NoRow, MonthChosen, Opened, ClosedUpTo, YearClosed, PreviousYearCopy };
+
 struct PeriodRow {
     bool exists = false;
     QDate JianZhang;                  // invalid while the books are not opened
@@ -26,6 +30,9 @@ struct PeriodRow {
     // The only month that closing may close and posting may post: JieZhangM + 1, or the opening
     // month while nothing is closed.
     std::optional<int> monthToClose() const { return JieZhangM ? std::optional<int>(*JieZhangM + 1) : JianZhangM; }
+    PeriodState state() const;
+    // Whether new vouchers, documents and sheets dated in `month` of the book year may be written.
+    bool monthOpen(int month) const;
 };
 
 // A writer's refusals: books not opened, a month before the opening month, a closed month (the

@@ -95,7 +95,7 @@ void monthEnd(MDIMain&)
     if (r.refused())
         refuse(r);
     else
-        Later::pending("FrmMonthEnd");
+        closing::showMonthEnd();
 }
 
 // A settlement-document entry: the bill type first, then the entry form of the key.
@@ -139,7 +139,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuPZMBDYch"), [](MDIMain&) { vouchers::openVoucherTemplates(); }},
         {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
         {QStringLiteral("mnuMXZDYch"), [](MDIMain&) { books::openDetailBookPrinting(); }},
-        {QStringLiteral("mnuJzCheckch"), notYet("FrmNCJZ")},
+        {QStringLiteral("mnuJzCheckch"), [](MDIMain&) { closing::showBookOpening(); }},
         {QStringLiteral("mnuNzjzch"), notYet("frmYearEnd")},
         {QStringLiteral("mnuHPDJch"), notYet("FrmHPDJ")},
         {QStringLiteral("mnuHPGLch"), notYet("FrmHPGL")},

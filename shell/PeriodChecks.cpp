@@ -1,25 +1,16 @@
 #include "shell/PeriodChecks.h"
 
+#include "core/PeriodGuard.h"
 #include "platform/db/Connection.h"
 
 namespace qm::shell {
 
-namespace {
-
-db::RowSet periodRow(db::Connection& set)
-{
-    return set.query(QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM FROM JZOption LIMIT 1"));
-}
-
-} // namespace
-
 Refusal PeriodChecks::accountSummary(db::Connection& set, const QDate& workDate)
 {
-    const db::RowSet row = periodRow(set);
-    if (row.eof() || row.isNull(QStringLiteral("JianZhang")))
+    const core::PeriodRow row = core::PeriodGuard(set).read();
+    if (!row.opened())
         return {QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"), true};
-    const int open = row.isNull(QStringLiteral("JieZhangM")) ? row.integer(QStringLiteral("JianZhangM"))
-                                                             : row.integer(QStringLiteral("JieZhangM")) + 1;
+    const int open = row.monthToClose().value_or(0);
     if (open < workDate.month())
         return {QStringLiteral("上月未结账!"), false};
     if (open > workDate.month())
@@ -35,11 +26,14 @@ Refusal PeriodChecks::monthEnd(db::Connection& set, const QDate& workDate)
                                          {first, first.addMonths(1)});
     if (!unposted.isNull())
         return {QStringLiteral("本月存在未记总账凭证!"), true};
-    const db::RowSet row = periodRow(set);
-    if (row.eof())
+    switch (core::PeriodGuard(set).read().state()) {
+    case core::PeriodState::NoRow:
         return {QStringLiteral("未正确建账,不能进行月结!"), true};
-    if (row.isNull(QStringLiteral("JianZhang")))
+    case core::PeriodState::MonthChosen:
         return {QStringLiteral("未建账,不能进行月结!"), true};
+    default:
+        break;
+    }
     return {};
 }
 

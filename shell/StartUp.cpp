@@ -3,6 +3,7 @@
 #include "accounts/AccountProcedures.h"
 #include "books/BookProcedures.h"
 #include "books/cash/DailyFundsProcedure.h"
+#include "closing/ClosingProcedures.h"
 #include "core/BrenvioLink.h"
 #include "core/SignInContext.h"
 #include "core/SiteOptions.h"
@@ -72,6 +73,7 @@ MDIMain* Main(const StartUpSetup& setup)
     vouchers::registerVoucherProcedures();
     books::registerBookProcedures();
     books::registerCashBookProcedures();
+    closing::registerClosingProcedures();
 
     // Without Brenvio nobody can sign in: the program says why and ends.
     try {

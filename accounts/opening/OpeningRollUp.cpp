@@ -31,15 +31,25 @@ void writeOwnRow(db::Connection& c, const QString& code, const QString& unit, in
 
 void OpeningRollUp::run(int month)
 {
+    runAs(month, false);
+}
+
+void OpeningRollUp::runBeforeOpening(int month)
+{
+    runAs(month, true);
+}
+
+void OpeningRollUp::runAs(int month, bool beforeOpening)
+{
     db::Transaction tx(m_connection);
-    dimensionAccounts(month);
-    parentAccounts(month);
+    dimensionAccounts(month, beforeOpening);
+    parentAccounts(month, beforeOpening);
     m_connection.execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE DebitSum = 0 AND CreditSum = 0 AND Surplus = 0 "
                                         "AND QuantityDebit = 0 AND QuantityCredit = 0 AND QuantitySurplus = 0"));
     tx.commit();
 }
 
-void OpeningRollUp::dimensionAccounts(int month)
+void OpeningRollUp::dimensionAccounts(int month, bool keepWhenNone)
 {
     schema::DimensionRegistry registry(m_connection);
     QString kept = QStringLiteral("XMHS_ID = 1 OR CKGL = 1");
@@ -51,16 +61,16 @@ void OpeningRollUp::dimensionAccounts(int month)
         const QString code = db::RowSet::toText(accounts.valueAt(r, 0)).trimmed();
         for (const QString& unit : {kMoneyUnit, QString()}) {
             const db::RowSet sum = totals(m_connection, QStringLiteral("SurplusToSum"), {code, unit, month});
-            if (sum.recordCount() == 0)
-                deleteOwnRow(code, month);
-            else
+            if (sum.recordCount() > 0)
                 writeOwnRow(m_connection, code, unit, month, sum);
+            else if (!keepWhenNone)
+                deleteOwnRow(code, month);
         }
     }
 }
 
 // Longer codes first: every parent is totalled after the parents below it.
-void OpeningRollUp::parentAccounts(int month)
+void OpeningRollUp::parentAccounts(int month, bool moneyOnly)
 {
     const db::RowSet parents = m_connection.query(
         QStringLiteral("SELECT Code, SurDir FROM Category WHERE Detail = 0 ORDER BY length(rtrim(Code)) DESC, Code"));
@@ -71,6 +81,8 @@ void OpeningRollUp::parentAccounts(int month)
         const db::RowSet money = totals(m_connection, QStringLiteral("SurplusToSum1"), {below, kMoneyUnit, direction, month});
         if (money.recordCount() > 0)
             writeOwnRow(m_connection, code, kMoneyUnit, month, money);
+        if (moneyOnly)
+            continue;
         const db::RowSet amount = totals(m_connection, QStringLiteral("SurplusToSum1"), {below, QString(), direction, month});
         if (amount.recordCount() == 0)
             deleteOwnRow(code, month);

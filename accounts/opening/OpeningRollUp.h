@@ -18,10 +18,14 @@ public:
     explicit OpeningRollUp(db::Connection& connection) : m_connection(connection) {}
 
     void run(int month);
+    // The book-opening wizard's roll-up: an account whose procedure returns no row keeps its own
+    // row as it stands, and the parents are totalled in money only.
+    void runBeforeOpening(int month);
 
 private:
-    void dimensionAccounts(int month);
-    void parentAccounts(int month);
+    void runAs(int month, bool beforeOpening);
+    void dimensionAccounts(int month, bool keepWhenNone);
+    void parentAccounts(int month, bool moneyOnly);
     void deleteOwnRow(const QString& code, int month);
 
     db::Connection& m_connection;

@@ -24,7 +24,49 @@ QString shown(core::Money value)
     return value.plainText();
 }
 
+const QString kTrialBalanceAsStored = QStringLiteral("CateQCSurplus.Surplus");
+const QString kTrialBalanceAtYearStart = QStringLiteral(
+    "CateQCSurplus.Surplus - (CASE WHEN rtrim(Category.SurDir) = '借' THEN CateQCSurplus.DebitSum - CateQCSurplus.CreditSum "
+    "ELSE CateQCSurplus.CreditSum - CateQCSurplus.DebitSum END)");
+
 } // namespace
+
+TrialFigures OpeningTrialBalance::figures(TrialAsAt asAt)
+{
+    const QString balance = asAt == TrialAsAt::OpeningMonth ? kTrialBalanceAsStored : kTrialBalanceAtYearStart;
+    TrialFigures f;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT SUM(%1) AS Surplus, Category.Type, Category.SurDir ").arg(balance) +
+                                            kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.Type, Category.SurDir"));
+         !rs.eof(); rs.moveNext()) {
+        const core::Money s = cents(rs);
+        const QString direction = rs.text(QStringLiteral("SurDir")).trimmed();
+        const bool debit = direction == QStringLiteral("借");
+        const bool credit = direction == QStringLiteral("贷");
+        if (debit)
+            f.debit += s;
+        if (credit)
+            f.credit += s;
+        switch (rs.text(QStringLiteral("Type")).trimmed().toInt()) {
+        case 1:
+            f.assets += debit ? s : (credit ? -s : core::Money());
+            break;
+        case 2:
+            f.liabilities += credit ? s : (debit ? -s : core::Money());
+            break;
+        case 3:
+            f.equity += credit ? s : (debit ? -s : core::Money());
+            break;
+        default:
+            break;
+        }
+    }
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT sum(abs(%1)) AS Surplus FROM Category JOIN CateQCSurplus "
+                       "ON Category.Code = CateQCSurplus.Code WHERE Category.Type = 4 OR Category.Type = 5")
+            .arg(balance));
+    f.costAndProfit = rs.recordCount() > 0 ? cents(rs) : core::Money();
+    return f;
+}
 
 TrialCheck OpeningTrialBalance::directionCheck()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QString>
 #include <QVector>
 
@@ -15,6 +17,21 @@ struct TrialCheck {
     bool passed = false;
 };
 
+// The figures the checks are made on, as at the opening month (the stored balances) or as at the
+// start of the year (each balance less the year's movement before the opening month, in the
+// account's direction); sums by direction and class over the first-level accounts' own rows, and
+// the absolute balances of the cost and profit-and-loss accounts of every level and combination.
+struct TrialFigures {
+    core::Money debit;
+    core::Money credit;
+    core::Money assets;
+    core::Money liabilities;
+    core::Money equity;
+    core::Money costAndProfit;
+};
+
+enum class TrialAsAt { OpeningMonth, StartOfYear };
+
 // The three checks of the stored opening balances: debit balances equal credit balances over
 // the first-level accounts' own rows; assets equal liabilities plus owners' equity; no balance
 // on cost and profit-and-loss accounts. Rows whose code has no account are left out.
@@ -26,6 +43,7 @@ public:
     TrialCheck identityCheck();
     TrialCheck profitAndLossCheck();
     QVector<TrialCheck> all() { return {directionCheck(), identityCheck(), profitAndLossCheck()}; }
+    TrialFigures figures(TrialAsAt asAt);
 
 private:
     db::Connection& m_connection;

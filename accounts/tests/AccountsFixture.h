@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/testing/QStringPrint.h"
+
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
 
@@ -10,10 +12,6 @@
 #include <ostream>
 
 // Readable failures for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace qm::accounts::testing {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/testing/QStringPrint.h"
+
 #include "closing/rights/RightsUsers.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
@@ -9,10 +11,6 @@
 #include <optional>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace qm::closing::testing {
 

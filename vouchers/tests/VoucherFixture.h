@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/testing/QStringPrint.h"
+
 #include "core/tests/MoneyTesting.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
@@ -15,10 +17,6 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace qm::vouchers::testing {
 

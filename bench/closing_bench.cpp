@@ -1,0 +1,108 @@
+// The month-end on the books benchmark's book year (100,000 vouchers of four lines), every month
+// posted and carried into the general ledger: the closing checks of month 12 (the accounting
+// equation through DetailEquCheck, the cost and profit-and-loss movements by item combination),
+// median of five runs, and the un-posting of month 12 (month 11 closed), median of three runs with
+// the month carried again between them (not timed). Per engine; PostgreSQL runs when
+// QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_closing_bench.
+
+#include "accounts/AccountProcedures.h"
+#include "bench/BookYear.h"
+#include "books/BookProcedures.h"
+#include "books/summary/AccountSummary.h"
+#include "closing/ClosingProcedures.h"
+#include "closing/period/MonthEndChecks.h"
+#include "closing/period/MonthUnposting.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
+#include "platform/testing/TestSite.h"
+#include "schema/Schema.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+double closingMedian(int runs, const std::function<void()>& prepare, const std::function<void()>& run)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer t;
+        t.start();
+        run();
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void carryMonth12(qm::db::Connection& c)
+{
+    qm::books::AccountSummary summary(c);
+    const QDate workDate(2024, 12, 28);
+    const QVector<int> waiting = summary.waitingVouchers(workDate);
+    if (!waiting.isEmpty())
+        summary.post({workDate, waiting.first(), waiting.last()}, QStringLiteral("001[基准]"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace qm;
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QCoreApplication app(argc, argv);
+    accounts::registerAccountProcedures();
+    books::registerBookProcedures();
+    closing::registerClosingProcedures();
+    std::map<std::string, std::map<db::Engine, double>> table;
+    for (db::Engine engine : testing::testEngines()) {
+        testing::TestSite site(engine);
+        auto conn = site.connect(site.createDatabase(QStringLiteral("closing")));
+        schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
+        conn->execute(QStringLiteral("DELETE FROM JZOption"));
+        conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"), {QDate(2024, 1, 1)});
+        QElapsedTimer built;
+        built.start();
+        bench::buildBookYear(*conn);
+        conn->execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));
+        bench::postEveryMonth(*conn);
+        conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
+        std::printf("%s: book year built and carried in %.1f s\n", qPrintable(db::engineName(engine)), built.elapsed() / 1000.0);
+
+        closing::MonthEndChecks checks(*conn);
+        qsizetype listed = 0;
+        table["month-end checks, month 12"][engine] = closingMedian(5, [] {}, [&] {
+            const closing::EquationTotals totals = checks.equation(12);
+            if (!totals.property)
+                throw std::runtime_error("no totals");
+            listed = checks.unbalancedMovements(2024, 12).size();
+        });
+        std::printf("%s: %lld combinations listed\n", qPrintable(db::engineName(engine)), static_cast<long long>(listed));
+        table["un-posting of month 12"][engine] = closingMedian(
+            3,
+            [&] {
+                carryMonth12(*conn);
+                conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
+            },
+            [&] { closing::MonthUnposting(*conn).run({2024, 12}); });
+    }
+    std::printf("%-32s %12s %16s %7s\n", "operation", "SQLite ms", "PostgreSQL ms", "ratio");
+    for (const auto& [name, byEngine] : table) {
+        const auto sqlite = byEngine.find(db::Engine::Sqlite);
+        const auto pg = byEngine.find(db::Engine::Postgresql);
+        const bool both = sqlite != byEngine.end() && pg != byEngine.end();
+        std::printf("%-32s %12s %16s %7s\n", name.c_str(),
+                    sqlite != byEngine.end() ? qPrintable(QString::number(sqlite->second, 'f', 1)) : "-",
+                    pg != byEngine.end() ? qPrintable(QString::number(pg->second, 'f', 1)) : "-",
+                    both ? qPrintable(QString::number(pg->second / sqlite->second, 'f', 2)) : "-");
+    }
+    return 0;
+}

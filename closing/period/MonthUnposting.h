@@ -1,0 +1,26 @@
+#pragma once
+
+// Taking back the posting of one month (反记账): its general-ledger rows, the posted mark of its
+// audit results and the posting marks of its numbered vouchers, and the last closed month stepped
+// back, all in one write-locked transaction: other workstations see all of it or none.
+
+#include "vouchers/common/VoucherMonth.h"
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::closing {
+
+class MonthUnposting {
+public:
+    explicit MonthUnposting(db::Connection& connection) : m_connection(connection) {}
+
+    // Throws on any failure, with nothing changed.
+    void run(const vouchers::VoucherMonth& month);
+
+private:
+    db::Connection& m_connection;
+};
+
+} // namespace qm::closing

@@ -1,0 +1,86 @@
+#include "closing/period/PeriodControl.h"
+
+#include "core/PeriodGuard.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/error/Refusal.h"
+
+namespace qm::closing {
+
+const QString PeriodControl::kBadMonth = QStringLiteral("建账月份应为1至12!");
+
+namespace {
+
+QVariant nullMonth()
+{
+    return QVariant(QMetaType(QMetaType::Int));
+}
+
+} // namespace
+
+void PeriodControl::openBooks(const QDate& openingDate, const QString& monthText)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (core::PeriodGuard(m_connection).read().exists) {
+        m_connection.execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {openingDate});
+    } else {
+        bool whole = false;
+        const int month = monthText.trimmed().toInt(&whole);
+        if (!whole || month < 1 || month > 12)
+            throw error::Refusal(kBadMonth);
+        m_connection.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, ?)"),
+                             {openingDate, month});
+    }
+    tx.commit();
+}
+
+bool PeriodControl::closeMonth(int month)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const core::PeriodRow row = core::PeriodGuard(m_connection).read();
+    if (!row.opened() || row.monthToClose() != month || month > 12)
+        return false;
+    // Conditioned on what was read: a row changed in between matches nothing.
+    const int written = row.JieZhangM
+        ? m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), {month, *row.JieZhangM})
+        : m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM IS NULL AND JianZhangM = ?"),
+                               {month, month});
+    if (written != 1)
+        return false;
+    tx.commit();
+    return true;
+}
+
+void PeriodControl::stepBack(int month)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const core::PeriodRow row = core::PeriodGuard(m_connection).read();
+    if (!row.exists)
+        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("建账参数错误!"));
+    if (!row.JieZhangM || month <= *row.JieZhangM) {
+        tx.commit();
+        return;
+    }
+    const QVariant previous = row.JianZhangM && *row.JieZhangM > *row.JianZhangM ? QVariant(*row.JieZhangM - 1) : nullMonth();
+    if (m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), {previous, *row.JieZhangM}) != 1)
+        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("结账月份不正确!"));
+    tx.commit();
+}
+
+void PeriodControl::startNewYear()
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    m_connection.execute(QStringLiteral("DELETE FROM JZOption"));
+    m_connection.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (NULL, 1, NULL)"));
+    tx.commit();
+}
+
+void PeriodControl::markPreviousYearCopy()
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 13"));
+    tx.commit();
+}
+
+} // namespace qm::closing

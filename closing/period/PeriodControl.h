@@ -1,0 +1,41 @@
+#pragma once
+
+// The writes of the period-control row (JZOption). Readers go through core::PeriodGuard; every
+// change of the row goes through here, under the write lock, so two workstations never step the
+// period at once.
+
+#include <QDate>
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::closing {
+
+class PeriodControl {
+public:
+    explicit PeriodControl(db::Connection& connection) : m_connection(connection) {}
+
+    // Opens the books on `openingDate`: sets JianZhang of the row, or inserts the row with
+    // `monthText` as the opening month when there is none. A month that is not a whole number from
+    // 1 to 12 is refused before anything is written.
+    void openBooks(const QDate& openingDate, const QString& monthText);
+    // Records `month` as the last closed month when it is still the month to close; false when the
+    // row changed since (another workstation closed or reopened a month): nothing is written then.
+    bool closeMonth(int month);
+    // Reopens the last closed month when `month` lies after it (JieZhangM one less, or none when it
+    // was the opening month); to be called inside the un-posting's transaction.
+    void stepBack(int month);
+    // The year-end's new start: the only row, opening month 1, nothing opened or closed.
+    void startNewYear();
+    // Marks the copy of a closed year (JieZhangM 13).
+    void markPreviousYearCopy();
+
+    static const QString kBadMonth;   // "建账月份应为1至12!"
+
+private:
+    db::Connection& m_connection;
+};
+
+} // namespace qm::closing
