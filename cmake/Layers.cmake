@@ -17,6 +17,7 @@ set(QM_LAYER_core platform schema)
 set(QM_LAYER_accounts platform schema core sumcraft/client)
 set(QM_LAYER_vouchers platform schema core accounts sumcraft/client)
 set(QM_LAYER_closing platform schema core accounts)
+set(QM_LAYER_documents platform schema core accounts)
 set(QM_LAYER_brenvio platform schema core)
 set(QM_LAYER_renovix platform)
 # The report-function server; its client part (sumcraft/client) stands lower, beside the platform,
@@ -24,9 +25,9 @@ set(QM_LAYER_renovix platform)
 set(QM_LAYER_sumcraft platform schema core sumcraft/client)
 set(QM_LAYER_sumcraft/client platform)
 set(QM_LAYER_books platform schema core accounts vouchers)
-set(QM_LAYER_shell platform schema core accounts vouchers books closing brenvio sumcraft/client)
-set(QM_LAYER_tools platform schema core accounts vouchers brenvio)
-set(QM_LAYER_bench platform schema core accounts vouchers books sumcraft sumcraft/client)
+set(QM_LAYER_shell platform schema core accounts vouchers books closing documents brenvio sumcraft/client)
+set(QM_LAYER_tools platform schema core accounts vouchers documents brenvio)
+set(QM_LAYER_bench platform schema core accounts vouchers books documents sumcraft sumcraft/client)
 
 # A top folder may expose one sub-folder as a layer of its own (QM_LAYER_<top>/<sub>): files in
 # it include only what that layer allows, and others may include it by naming "<top>/<sub>".
@@ -36,12 +37,13 @@ set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
 set(QM_RANKS_vouchers "common=0;formula=0;wizard=1;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4;autovouchers=5")
 set(QM_RANKS_books "ledger=0;conditions=1;pages=1;detail=2;cash=2")
 set(QM_RANKS_closing "rights=1")
+set(QM_RANKS_documents "common=0;billtypes=1;goods=1;dialogs=1")
 
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
     qm_db=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
     qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers
-    qm_formula=vouchers qm_books=books qm_closing=closing
+    qm_formula=vouchers qm_books=books qm_closing=closing qm_documents=documents
     qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
     qm_sumcraft=sumcraft qm_sumcraft_client=sumcraft/client)
 
@@ -126,7 +128,7 @@ endfunction()
 
 function(qm_check_include_layers root)
     set(faults "")
-    foreach(top IN ITEMS platform schema core accounts vouchers books closing brenvio renovix sumcraft shell tools bench)
+    foreach(top IN ITEMS platform schema core accounts vouchers books closing documents brenvio renovix sumcraft shell tools bench)
         file(GLOB_RECURSE sources RELATIVE ${root} ${root}/${top}/*.h ${root}/${top}/*.cpp)
         foreach(file IN LISTS sources)
             if(file MATCHES "/tests/|/testing/")

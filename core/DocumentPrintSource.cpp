@@ -24,6 +24,20 @@ SideTables tablesOf(DocumentSide side)
         : SideTables{QStringLiteral("jxcCaiGouMaster"), QStringLiteral("jxcCaiGouChild")};
 }
 
+} // namespace
+
+int DocumentPrintSource::lineCount(const DocumentKey& key)
+{
+    const SideTables t = tablesOf(key.side);
+    return m_connection
+        .scalar(QStringLiteral("SELECT count(*) FROM %1 l JOIN %2 m ON m.AutoNum = l.AutoNum WHERE m.AutoNum = ? AND m.code = ?")
+                    .arg(t.child, t.master),
+                {key.autoNum, key.billType})
+        .toInt();
+}
+
+namespace {
+
 // The names of the built-in items and of every dimension's item, for rows of `alias`: the
 // columns "CK_name", "WLDW_name", "xmhs_name" and dim0 ... dimN, and their joins.
 struct NameJoins {

@@ -68,6 +68,8 @@ public:
     explicit DocumentPrintSource(db::Connection& connection) : m_connection(connection) {}
 
     enum class Result { Found, NoDocument, NoLines };
+    // The lines of the document in its side's line table (none when its key and type do not meet).
+    int lineCount(const DocumentKey& key);
     // A stored number that its type does not hold throws MoneyError.
     Result read(const DocumentKey& key, DocumentPrintData& out);
 

@@ -10,6 +10,7 @@
 #include "books/CashDesk.h"
 #include "closing/ClosingWindows.h"
 #include "core/SignInContext.h"
+#include "documents/DocumentWindows.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/DocumentEntryChoice.h"
@@ -184,8 +185,8 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
 const std::vector<KeyEntry>& ListBarKeys::business()
 {
     static const std::vector<KeyEntry> table{
-        {QStringLiteral("mnuYSPJLBch"), notYet("FrmPiaojuLX")},
-        {QStringLiteral("mnuYSPJPZch"), notYet("FrmjxcPingZhong")},
+        {QStringLiteral("mnuYSPJLBch"), [](MDIMain&) { documents::showBillTypes(); }},
+        {QStringLiteral("mnuYSPJPZch"), [](MDIMain&) { documents::showGoodsCatalogue(); }},
         {QStringLiteral("mnuYSDSHch"), notYet("frmyingSKDJShengHe")},
         {QStringLiteral("mnuYFDSHch"), notYet("frmyingFKDJShengHe")},
         {QStringLiteral("mnuFKSHch"), notYet("frmyingFKDJShengHe")},

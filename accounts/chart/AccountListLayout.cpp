@@ -8,6 +8,11 @@ namespace qm::accounts {
 
 const QString AccountListLayout::kNoLayout = QStringLiteral("样式表无记录！");
 
+ListLayoutSource ListLayoutSource::chart()
+{
+    return {QStringLiteral("CateListOption"), &CategoryColumns::find};
+}
+
 bool AccountListLayout::isFixed(const QString& field)
 {
     for (const char* f : {"Code", "Name", "Detail"})
@@ -18,16 +23,16 @@ bool AccountListLayout::isFixed(const QString& field)
 
 std::optional<QVector<ListColumn>> AccountListLayout::load()
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM CateListOption LIMIT 1"));
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(m_source.optionTable));
     if (rs.recordCount() == 0)
         return std::nullopt;
     const QVector<schema::Dimension> dims = schema::DimensionRegistry(m_connection).dimensions();
     QVector<ListColumn> out;
     for (int i = 0; i + 2 < rs.fieldCount(); i += 3) {
         const QString flagColumn = rs.fieldNames().at(i);
-        const std::optional<CategoryColumn> column = CategoryColumns::find(flagColumn, dims);
+        const std::optional<CategoryColumn> column = m_source.columns(flagColumn, dims);
         if (!column)
-            continue;   // a triple that names no account column cannot be listed
+            continue;   // a triple that names no column of the list cannot be listed
         ListColumn c;
         c.field = column->name;
         c.yesNo = column->kind == CategoryColumn::Flag;
@@ -59,7 +64,7 @@ StoreResult AccountListLayout::save(const QMap<QString, bool>& shown)
     }
     if (sets.isEmpty())
         return StoreResult::done();
-    m_connection.execute(QStringLiteral("UPDATE CateListOption SET ") + sets.join(QStringLiteral(", ")), values);
+    m_connection.execute(QStringLiteral("UPDATE %1 SET ").arg(m_source.optionTable) + sets.join(QStringLiteral(", ")), values);
     return StoreResult::done();
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 namespace qm::db {
@@ -26,14 +27,29 @@ struct ListColumn {
     QString optionColumn;        // the show-flag column of CateListOption
 };
 
-// The layout of the account list kept in the one row of CateListOption: consecutive triples of
+// Where a list layout is kept: the one-row option table and the catalogue of the columns its show
+// flags may name. A flag naming no column of the catalogue is never read as a column.
+struct ListLayoutSource {
+    using Catalogue = std::function<std::optional<CategoryColumn>(const QString& name,
+                                                                  const QVector<schema::Dimension>& dimensions)>;
+    QString optionTable;   // written in the program, never outside text
+    Catalogue columns;
+
+    static ListLayoutSource chart();
+};
+
+// The layout of the account list kept in the one row of CateListOption (and of other lists alike,
+// by their source): consecutive triples of
 // show flag (named after the Category column), title and width. Code, Name and Detail are always
 // shown: the chart takes the code from the first column and colours rows by Detail.
 class AccountListLayout {
 public:
     static const QString kNoLayout;     // "样式表无记录！"
 
-    explicit AccountListLayout(db::Connection& connection) : m_connection(connection) {}
+    explicit AccountListLayout(db::Connection& connection, ListLayoutSource source = ListLayoutSource::chart())
+        : m_connection(connection), m_source(std::move(source))
+    {
+    }
 
     // Every triple in order; nullopt when the table has no row.
     std::optional<QVector<ListColumn>> load();
@@ -50,6 +66,7 @@ public:
 
 private:
     db::Connection& m_connection;
+    ListLayoutSource m_source;
 };
 
 } // namespace qm::accounts

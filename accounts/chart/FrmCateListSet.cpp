@@ -13,9 +13,11 @@
 
 namespace qm::accounts {
 
-FrmCateListSet::FrmCateListSet()
+FrmCateListSet::FrmCateListSet() : FrmCateListSet(ListLayoutSource::chart(), QStringLiteral("FrmCateListSet")) {}
+
+FrmCateListSet::FrmCateListSet(ListLayoutSource source, const QString& objectName) : m_source(std::move(source))
 {
-    setObjectName(QStringLiteral("FrmCateListSet"));
+    setObjectName(objectName);
     setWindowTitle(QStringLiteral("设置"));
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     applyPickerLook(*this);
@@ -35,7 +37,7 @@ FrmCateListSet::FrmCateListSet()
 
 void FrmCateListSet::Form_Load()
 {
-    const std::optional<QVector<ListColumn>> layout = AccountListLayout(core::SharedConnection()).load();
+    const std::optional<QVector<ListColumn>> layout = AccountListLayout(core::SharedConnection(), m_source).load();
     if (!layout) {
         ui::message(AccountListLayout::kNoLayout, ui::Icon::Exclamation);
         return;
@@ -56,7 +58,7 @@ void FrmCateListSet::Form_Unload()
     QMap<QString, bool> shown;
     for (int i = 0; i < CateFieldList->count(); ++i)
         shown.insert(m_fields.value(i), CateFieldList->item(i)->checkState() == Qt::Checked);
-    const StoreResult r = AccountListLayout(core::SharedConnection()).save(shown);
+    const StoreResult r = AccountListLayout(core::SharedConnection(), m_source).save(shown);
     if (!r)
         ui::message(r.message, r.icon);
 }

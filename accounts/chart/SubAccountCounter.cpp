@@ -10,7 +10,7 @@ namespace qm::accounts {
 
 std::optional<int> SubAccountCounter::nextNumber(const QString& parent)
 {
-    const QVariant v = m_connection.scalar(QStringLiteral("SELECT NextXH FROM CateCodeXH WHERE Code = ?"), {parent});
+    const QVariant v = m_connection.scalar(QStringLiteral("SELECT NextXH FROM %1 WHERE Code = ?").arg(m_tables.counter), {parent});
     if (v.isNull())
         return std::nullopt;
     return v.toInt();
@@ -19,8 +19,9 @@ std::optional<int> SubAccountCounter::nextNumber(const QString& parent)
 int SubAccountCounter::countDirectSubAccounts(const QString& parent, const QString& parentSortKey)
 {
     return m_connection
-        .scalar(QStringLiteral("SELECT count(*) FROM Category WHERE Code LIKE ? ESCAPE '\\' "
-                               "AND length(rtrim(CodeXH)) = ?"),
+        .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Code LIKE ? ESCAPE '\\' "
+                               "AND length(rtrim(CodeXH)) = ?")
+                    .arg(m_tables.coded),
                 {AccountCode::subAccountPattern(parent),
                  static_cast<int>(parentSortKey.trimmed().size()) + AccountCode::kSortKeyDigits})
         .toInt();
@@ -28,7 +29,7 @@ int SubAccountCounter::countDirectSubAccounts(const QString& parent, const QStri
 
 bool SubAccountCounter::codeExists(const QString& code)
 {
-    return m_connection.scalar(QStringLiteral("SELECT count(*) FROM Category WHERE Code = ?"), {code}).toInt() > 0;
+    return m_connection.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Code = ?").arg(m_tables.coded), {code}).toInt() > 0;
 }
 
 int SubAccountCounter::propose(const QString& parent, const QString& parentSortKey)
@@ -48,9 +49,9 @@ std::optional<int> SubAccountCounter::take(const QString& parent, const QString&
     if (number > AccountCode::kMaxNumber)
         return std::nullopt;
     if (stored)
-        m_connection.execute(QStringLiteral("UPDATE CateCodeXH SET NextXH = ? WHERE Code = ?"), {number + 1, parent});
+        m_connection.execute(QStringLiteral("UPDATE %1 SET NextXH = ? WHERE Code = ?").arg(m_tables.counter), {number + 1, parent});
     else
-        m_connection.execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES (?, ?)"), {parent, number + 1});
+        m_connection.execute(QStringLiteral("INSERT INTO %1 (Code, NextXH) VALUES (?, ?)").arg(m_tables.counter), {parent, number + 1});
     return number;
 }
 
@@ -60,16 +61,16 @@ void SubAccountCounter::afterDelete(const QString& deletedCode)
     if (parent.isEmpty())
         return;
     const int remaining = m_connection
-                              .scalar(QStringLiteral("SELECT count(*) FROM Category WHERE Code LIKE ? ESCAPE '\\'"),
+                              .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Code LIKE ? ESCAPE '\\'").arg(m_tables.coded),
                                       {AccountCode::subAccountPattern(parent)})
                               .toInt();
     if (remaining == 0) {
-        m_connection.execute(QStringLiteral("DELETE FROM CateCodeXH WHERE Code = ?"), {parent});
+        m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(m_tables.counter), {parent});
         return;
     }
     const std::optional<int> next = nextNumber(parent);
     if (next && deletedCode == AccountCode::childCode(parent, *next - 1))
-        m_connection.execute(QStringLiteral("UPDATE CateCodeXH SET NextXH = ? WHERE Code = ?"), {*next - 1, parent});
+        m_connection.execute(QStringLiteral("UPDATE %1 SET NextXH = ? WHERE Code = ?").arg(m_tables.counter), {*next - 1, parent});
 }
 
 } // namespace qm::accounts

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace qm::db {
 class Connection;
@@ -10,11 +11,24 @@ class Connection;
 
 namespace qm::accounts {
 
-// The counter table CateCodeXH: the number the next sub-account of a parent receives. Without a
-// counter row the next number is one more than the parent's direct sub-accounts.
+// A counter table (Code, NextXH) and the table whose codes it numbers (Code, CodeXH); names
+// written in the program, never outside text.
+struct CounterTables {
+    QString counter;
+    QString coded;
+
+    static CounterTables chart() { return {QStringLiteral("CateCodeXH"), QStringLiteral("Category")}; }
+};
+
+// A counter table such as CateCodeXH: the number the next sub-code of a parent receives. Without
+// a counter row the next number is one more than the parent's direct sub-codes, found by the
+// length of their sort keys, at every level.
 class SubAccountCounter {
 public:
-    explicit SubAccountCounter(db::Connection& connection) : m_connection(connection) {}
+    explicit SubAccountCounter(db::Connection& connection, CounterTables tables = CounterTables::chart())
+        : m_connection(connection), m_tables(std::move(tables))
+    {
+    }
 
     std::optional<int> nextNumber(const QString& parent);
     // What the editor proposes; nothing is reserved.
@@ -32,6 +46,7 @@ private:
     bool codeExists(const QString& code);
 
     db::Connection& m_connection;
+    CounterTables m_tables;
 };
 
 } // namespace qm::accounts

@@ -6,10 +6,12 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -163,7 +165,10 @@ void ListPicker::clo_Click()
     if (m_design.chooseReportsSelected)
         Selected = false;
     button(QStringLiteral("xz"))->setEnabled(false);
-    hide();
+    if (m_design.closeUnloads)
+        ui::unload(*this);
+    else
+        hide();
 }
 
 // Enter and a double click press "选入" whatever its state: with no data row current the window

@@ -44,6 +44,7 @@ protected:
         int treeWidthTwips = 0;          // 0: no tree
         bool escapeCancels = false;
         bool chooseReportsSelected = false;
+        bool closeUnloads = false;       // "关闭" unloads rather than hides
     };
     explicit ListPicker(const Design& design);
 

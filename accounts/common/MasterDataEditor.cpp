@@ -22,6 +22,13 @@ void MasterDataEditor::buildToolBar()
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
 }
 
+void MasterDataEditor::buildToolBar(std::initializer_list<ui::ToolButton> buttons, const ToolKeys& keys)
+{
+    m_keys = keys;
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), buttons,
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+}
+
 QAction* MasterDataEditor::button(const QString& key) const
 {
     return ToolBar->button(key);
@@ -30,21 +37,21 @@ QAction* MasterDataEditor::button(const QString& key) const
 void MasterDataEditor::ToolBar_ButtonClick(const QString& key)
 {
     beforeButton(key);
-    if (key == Add) {
+    if (key == m_keys.add) {
         addClicked();
-    } else if (key == Delete) {
+    } else if (key == m_keys.del) {
         deleteClicked();
-    } else if (key == Edit) {
+    } else if (key == m_keys.edit) {
         editClicked();
-    } else if (key == Save) {
+    } else if (key == m_keys.save) {
         if (editing() && saveClicked(m_pending))
             enterBrowse();
-    } else if (key == Cancel) {
+    } else if (key == m_keys.cancel) {
         cancelClicked();
         enterBrowse();
-    } else if (key == Print) {
+    } else if (key == m_keys.print) {
         printClicked();
-    } else if (key == Close) {
+    } else if (key == m_keys.close) {
         closeClicked();
     }
 }
@@ -84,13 +91,13 @@ void MasterDataEditor::enterBrowse()
 void MasterDataEditor::applyState()
 {
     const bool edit = editing();
-    setEnabledAt(Add, !edit && canAdd());
-    setEnabledAt(Delete, !edit && canChange());
-    setEnabledAt(Edit, !edit && canChange());
-    setEnabledAt(Save, edit);
-    setEnabledAt(Cancel, edit);
-    setEnabledAt(Print, !edit && canPrint());
-    setEnabledAt(Close, !edit);
+    setEnabledAt(m_keys.add, !edit && canAdd());
+    setEnabledAt(m_keys.del, !edit && canChange());
+    setEnabledAt(m_keys.edit, !edit && canChange());
+    setEnabledAt(m_keys.save, edit);
+    setEnabledAt(m_keys.cancel, edit);
+    setEnabledAt(m_keys.print, !edit && canPrint());
+    setEnabledAt(m_keys.close, !edit || canCloseWhile(m_pending));
     for (const QPointer<QWidget>& w : m_browseControls)
         if (w)
             w->setEnabled(!edit);

@@ -5,11 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QAction;
 
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
+struct ToolButton;
 }
 
 namespace qm::accounts {
@@ -34,6 +37,17 @@ public:
     static constexpr QLatin1String Close{"close"};
     enum class Pending { None, Add, Edit };
 
+    // The keys a window's own toolbar gives the seven actions.
+    struct ToolKeys {
+        QString add = Add;
+        QString del = Delete;
+        QString edit = Edit;
+        QString save = Save;
+        QString cancel = Cancel;
+        QString print = Print;
+        QString close = Close;
+    };
+
     QAction* button(const QString& key) const;
     // A button's click: the window's step before every button, then its action.
     void ToolBar_ButtonClick(const QString& key);
@@ -47,6 +61,8 @@ protected:
     explicit MasterDataEditor(QWidget* parent = nullptr);
 
     void buildToolBar();
+    // A toolbar of the window's own, its buttons acting by `keys`.
+    void buildToolBar(std::initializer_list<ui::ToolButton> buttons, const ToolKeys& keys);
 
     // The controls enabled only while browsing (lists, trees, tabs), the frame enabled only while
     // adding or editing, and the box in that frame that is never typed (the number).
@@ -73,6 +89,8 @@ protected:
     virtual bool canAdd() const { return true; }
     virtual bool canChange() const { return false; }   // 删除 and 编辑
     virtual bool canPrint() const { return true; }
+    // Whether 关闭 stays enabled while adding or editing.
+    virtual bool canCloseWhile(Pending /*mark*/) const { return false; }
     // After returning to browse: the boxes show the selection again.
     virtual void browseEntered() {}
 
@@ -91,6 +109,7 @@ private:
     QPointer<QWidget> m_editFrame;
     QPointer<QWidget> m_keyBox;
     Pending m_pending = Pending::None;
+    ToolKeys m_keys;
 };
 
 } // namespace qm::accounts

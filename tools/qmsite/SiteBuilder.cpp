@@ -6,6 +6,8 @@
 #include "accounts/partners/DemoPartners.h"
 #include "core/PasswordHash.h"
 #include "core/UserStamp.h"
+#include "documents/billtypes/DemoBillTypes.h"
+#include "documents/goods/DemoGoods.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
@@ -78,12 +80,17 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const int rights = grant(user, set, {});
     const int accountRights = grantEveryAccount(*conn, user);
     const int vouchers = vouchers::addDemoVouchers(*conn, core::userStamp(user, QStringLiteral("演示用户")));
+    const int billTypes = documents::addDemoBillTypes(*conn, user);
+    const int goods = documents::addDemoGoods(*conn);
     return {QStringLiteral("central database %1").arg(m_central),
-            QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers)")
+            QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
+                           "%6 bill types, %7 goods)")
                 .arg(set, database)
                 .arg(accounts)
                 .arg(QDate(today.year(), today.month(), 1).toString(Qt::ISODate))
-                .arg(vouchers),
+                .arg(vouchers)
+                .arg(billTypes)
+                .arg(goods),
             QStringLiteral("user %1 with %2 rights in %3 and the use of its %4 accounts")
                 .arg(user)
                 .arg(rights)

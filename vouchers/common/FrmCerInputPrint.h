@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QDate>
-#include <QDialog>
+#include "core/PrintRangeDialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include <QDate>
 
 namespace qm::db {
 class Connection;
@@ -17,37 +13,16 @@ namespace qm::vouchers {
 // "凭证打印范围": all pages of one voucher or a range of them, proposing the voucher's page count
 // (six lines a page) as the last page. The caller names the voucher by its key before it shows
 // the dialog, then reads SelOK, OptQB, tStart and tEnd; the dialog itself prints nothing.
-class FrmCerInputPrint : public QDialog {
+class FrmCerInputPrint : public core::PrintRangeDialog {
     Q_OBJECT
 public:
     explicit FrmCerInputPrint(QWidget* parent = nullptr);
 
-    bool SelOK = false;
     // The voucher to print (CerGather.AutoNum), set by the caller before showing the dialog.
     int CerAutoNum = 0;
 
-    void Form_Load();
-    void Form_Activate();
-    void cmdYes_Click();
-    void cmdNo_Click();
-    // What the caller passes on to the print routine.
-    bool allPages() const;
-    int firstPage() const;
-    int lastPage() const;
-
-    QLabel* Label1;
-    QRadioButton* OptQB;
-    QRadioButton* Option1;
-    QLineEdit* tStart;
-    QLineEdit* tEnd;
-    QPushButton* cmdYes;
-    QPushButton* cmdNo;
-
-public slots:
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    int lineCount() override;
 };
 
 // The number of lines of voucher `autoNum`, as the print-range dialog counts its pages.

@@ -1,4 +1,4 @@
-#include "vouchers/common/DigitKeys.h"
+#include "platform/ui/DigitKeys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace qm::vouchers {
+namespace qm::ui {
 
 namespace {
 
@@ -45,4 +45,4 @@ void acceptDigitsAnd(QLineEdit& box, const QString& others)
     box.installEventFilter(new DigitFilter(&box, others));
 }
 
-} // namespace qm::vouchers
+} // namespace qm::ui

@@ -1,0 +1,108 @@
+// The goods catalogue's trees and list for 20,000 goods in four levels, on each engine
+// (PostgreSQL when QUILLMARK_TEST_PG gives a server): the catalogue window's tree (stopped goods
+// below the top left out), the pickers' tree (every good), both read with one query and built in
+// memory into a keyed tree, and the catalogue's list of every live good.
+
+#include "accounts/common/GoodsTree.h"
+#include "accounts/common/KeyedTree.h"
+#include "documents/goods/GoodsCatalogueStore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/testing/TestSite.h"
+#include "schema/Schema.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+using namespace qm;
+
+namespace {
+
+constexpr int kGroupsPerLevel = 10;   // 10 top groups, 10 below each, 10 below those: 1,110 groups
+constexpr int kGoodsPerGroup = 20;    // goods at the fourth level: 20,000
+
+struct Catalogue {
+    std::unique_ptr<testing::TestSite> site;
+    std::unique_ptr<db::Connection> conn;
+};
+
+Catalogue& catalogueOn(db::Engine engine)
+{
+    static std::map<db::Engine, Catalogue> made;
+    Catalogue& c = made[engine];
+    if (c.conn)
+        return c;
+    c.site = std::make_unique<testing::TestSite>(engine);
+    c.conn = c.site->connect(c.site->createDatabase(QStringLiteral("goods")));
+    schema::Schema::apply(*c.conn, schema::DatabaseKind::AccountSet);
+    db::Transaction tx(*c.conn);
+    int id = 0;
+    const auto add = [&](const QString& code, int parent, bool detail, bool stopped) {
+        c.conn->execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag) VALUES (?, ?, ?, ?, ?, ?)"),
+                        {++id, code, QStringLiteral("品%1").arg(id), parent == 0 ? QVariant() : QVariant(parent), detail ? 1 : 0,
+                         stopped ? 1 : 0});
+        return id;
+    };
+    const auto serial = [](int n) { return QString::number(n).rightJustified(4, u'0'); };
+    for (int a = 0; a < kGroupsPerLevel; ++a) {
+        const QString top = QString(QChar(u'A' + a));
+        const int topId = add(top, 0, false, false);
+        for (int b = 1; b <= kGroupsPerLevel; ++b) {
+            const QString second = top + serial(b);
+            const int secondId = add(second, topId, false, false);
+            for (int g = 1; g <= kGroupsPerLevel; ++g) {
+                const QString third = second + serial(g);
+                const int thirdId = add(third, secondId, false, false);
+                for (int n = 1; n <= kGoodsPerGroup; ++n)
+                    add(third + serial(n), thirdId, true, n % 10 == 0);
+            }
+        }
+    }
+    tx.commit();
+    return c;
+}
+
+void goodsTree(benchmark::State& state, db::Engine engine, accounts::GoodsTree::Stopped stopped)
+{
+    Catalogue& c = catalogueOn(engine);
+    for (auto _ : state) {
+        accounts::KeyedTree tree;
+        tree.add(accounts::KeyedTree::kRootKey, QStringLiteral("品种"), 1);
+        for (const accounts::GoodsNode& g : accounts::GoodsTree::read(*c.conn, stopped))
+            tree.add(g.key(), g.code + u' ' + g.name, 1, g.parentKey());
+        benchmark::DoNotOptimize(tree.topLevelItemCount());
+    }
+}
+
+void goodsList(benchmark::State& state, db::Engine engine)
+{
+    Catalogue& c = catalogueOn(engine);
+    documents::GoodsCatalogueStore store(*c.conn);
+    const QStringList fields = {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("unit"), QStringLiteral("danjulx")};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.list(QString(), false, fields).recordCount());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (db::Engine engine : testing::testEngines()) {
+        const std::string e = db::engineName(engine).toStdString();
+        benchmark::RegisterBenchmark(("catalogueTree/" + e).c_str(), goodsTree, engine,
+                                     accounts::GoodsTree::Stopped::HiddenBelowTop)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("pickerTree/" + e).c_str(), goodsTree, engine, accounts::GoodsTree::Stopped::Listed)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("catalogueList/" + e).c_str(), goodsList, engine)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "documents/DocumentWindows.h"
+
+#include "documents/billtypes/FrmPiaojuLX.h"
+#include "documents/goods/FrmjxcPingZhong.h"
+#include "platform/ui/WindowRegistry.h"
+
+namespace qm::documents {
+
+void showBillTypes()
+{
+    ui::show(ui::form<FrmPiaojuLX>());
+}
+
+void showGoodsCatalogue()
+{
+    FrmjxcPingZhong& catalogue = ui::form<FrmjxcPingZhong>();
+    catalogue.Table = QStringLiteral("jxcPingZhong");
+    catalogue.TableName = QStringLiteral("进销存品种管理");
+    catalogue.LoadGrid();
+    ui::show(catalogue);
+}
+
+} // namespace qm::documents

@@ -1,0 +1,13 @@
+#pragma once
+
+// Opening the windows of bill types, goods and documents for the main window.
+
+namespace qm::documents {
+
+// The bill-type manager, shown without waiting and brought to the front; a second call while it
+// is open only brings it to the front.
+void showBillTypes();
+// The goods catalogue, loaded afresh (LoadGrid) and brought to the front.
+void showGoodsCatalogue();
+
+} // namespace qm::documents

@@ -1,0 +1,319 @@
+#include "documents/billtypes/BillTypeEditorStore.h"
+
+#include "accounts/chart/SubAccountCounter.h"
+#include "accounts/common/AccountCode.h"
+#include "accounts/common/AccountScope.h"
+#include "accounts/common/Mnemonic.h"
+#include "core/CodeHelpers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/Transaction.h"
+
+namespace qm::documents {
+
+using accounts::AccountCode;
+using accounts::AccountScope;
+
+namespace {
+
+using BillTypeAssignments = QVector<QPair<QString, QVariant>>;
+
+BillTypeSaveResult billTypeRefusal(const QString& text, ui::Icon icon = ui::Icon::Exclamation)
+{
+    return BillTypeSaveResult{StoreResult::refused(text, icon), {}};
+}
+
+QString billTypePathTaken(const QString& name)
+{
+    return QStringLiteral("类别名称  [ ") + name + QStringLiteral(" ]  已经存在!");
+}
+
+accounts::CounterTables billTypeCounter()
+{
+    return {QStringLiteral("jxcCodeXH"), QStringLiteral("jxcPiaojuLX")};
+}
+
+// A first-level code: four digits, the first naming one of the five classes.
+bool isFirstLevelBillCode(const QString& code)
+{
+    return AccountCode::isValidFirstLevel(code) && code.at(0) >= u'1' && code.at(0) <= u'5';
+}
+
+} // namespace
+
+const QString BillTypeEditorStore::kDefaultCaption = QStringLiteral("应收(付)票据类型编辑");
+
+BillTypeEditorStore::BillTypeEditorStore(db::Connection& connection) : m_connection(connection), m_reader(connection)
+{
+}
+
+QVector<QPair<int, QString>> BillTypeEditorStore::classes()
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name FROM jxcPjType ORDER BY ID"));
+    QVector<QPair<int, QString>> out;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        out.append({rs.valueAt(i, 0).toInt(), db::RowSet::toText(rs.valueAt(i, 1)).trimmed()});
+    return out;
+}
+
+bool BillTypeEditorStore::inUse(const QString& code)
+{
+    for (const core::DocumentSide side : {core::DocumentSide::Sales, core::DocumentSide::Purchase})
+        if (AccountScope::anyRow(m_connection, BillTypeRecord::masterTable(side), AccountScope::account(QStringLiteral("code"), code)))
+            return true;
+    return false;
+}
+
+bool BillTypeEditorStore::hasSubTypes(const QString& code)
+{
+    return AccountScope::anyRow(m_connection, QStringLiteral("jxcPiaojuLX"), AccountScope::subAccounts(QStringLiteral("Code"), code));
+}
+
+QString BillTypeEditorStore::mnemonic(const QString& name)
+{
+    return accounts::Mnemonic::fromDatabase(m_connection, name);
+}
+
+BillTypePreparation BillTypeEditorStore::prepare(const QString& cateCode, EditMode mode)
+{
+    BillTypePreparation prep;
+    prep.caption = kDefaultCaption;
+    if (cateCode.isEmpty()) {
+        prep.codeMaxLength = AccountCode::kFirstLevelLength;
+        return prep;
+    }
+    prep.codeEditable = false;
+    prep.row = m_reader.find(cateCode);
+    if (!prep.row)
+        return prep;
+    const BillTypeRecord& row = *prep.row;
+    if (mode == EditMode::Add) {
+        prep.caption = QStringLiteral("增加 %1 [%2] 子类别").arg(row.code, row.name);
+        prep.proposedCode = AccountCode::childCode(
+            row.code, accounts::SubAccountCounter(m_connection, billTypeCounter()).propose(row.code, row.codeXH));
+        return prep;
+    }
+    prep.caption = QStringLiteral("编辑 %1 [%2] 类别").arg(row.code, row.name);
+    prep.inUse = inUse(row.code);
+    if (prep.inUse)
+        prep.inUseMessage = QStringLiteral("在类别：[") + BillTypeRecord::className(row.type) + QStringLiteral("]的")
+                            + row.code + QStringLiteral("中已存在票据，\n   本次只能改变“票据名称”和“助记码”！");
+    return prep;
+}
+
+StoreResult BillTypeEditorStore::checkInputs(const BillTypeDraft& draft, const QVector<BillTypeDimension>& dimSlots)
+{
+    const bool firstLevelAdd = draft.mode == EditMode::Add && draft.cateCode.isEmpty();
+    const QString name = draft.name.trimmed();
+    if ((firstLevelAdd ? draft.code : draft.cateCode).trimmed().isEmpty())
+        return StoreResult::refused(QStringLiteral("类别代码不能为空!"));
+    if (name.isEmpty())
+        return StoreResult::refused(QStringLiteral("类别名称不能为空字符!"));
+    if (accounts::readsAsNumber(name))
+        return StoreResult::refused(QStringLiteral("类别名称不能为数字!"));
+    // A "\" would split the name into two parts of the path and so add a level.
+    if (name.contains(AccountCode::kPathSeparator))
+        return StoreResult::refused(QStringLiteral("类别名称中不能含有字符“\\”!"));
+    if (!draft.type)
+        return StoreResult::refused(QStringLiteral("类别类型，未选择!"));
+    if (draft.quantity && draft.unit.trimmed().isEmpty())
+        return StoreResult::refused(QStringLiteral("计量单位不能为空字符!"));
+    if (draft.detail) {
+        if (draft.signs[0].trimmed().isEmpty())
+            return StoreResult::refused(QStringLiteral("编号前导符不能为空!"));
+        NumberSigns signs = draft.signs;
+        if (!DocumentNumber::hasSerialField(DocumentNumber::preview(signs).trimmed()))
+            return StoreResult::refused(QStringLiteral("编号缺少序号段!"));
+        const DimensionChoice warehouse = draft.dimensions.value(0);
+        if (draft.ypjs && (!warehouse.on || warehouse.header != true))
+            return StoreResult::refused(QStringLiteral("按验票方式出(入)库、结算，必须设为仓库管理主记录核算!"));
+    }
+    for (int i = 0; i < draft.dimensions.size() && i < dimSlots.size(); ++i)
+        if (draft.dimensions[i].on && !draft.dimensions[i].header)
+            return StoreResult::refused(QStringLiteral("辅助核算：") + dimSlots[i].caption + QStringLiteral(" 的“主/子表”未选择！"));
+    return StoreResult::done();
+}
+
+BillTypeSaveResult BillTypeEditorStore::save(const BillTypeDraft& draft)
+{
+    if (const StoreResult r = checkInputs(draft, dimensionSlots()); !r)
+        return BillTypeSaveResult{r, {}};
+    const QString name = draft.name.trimmed();
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    BillTypeSaveResult result = draft.mode == EditMode::Add ? add(draft, name) : edit(draft, name);
+    if (result.ok)
+        tx.commit();
+    return result;
+}
+
+// The path of a type named `name` below `parentCode`, from the parent's stored path.
+QString BillTypeEditorStore::pathUnder(const QString& parentCode, const QString& name)
+{
+    const QString parentPath =
+        parentCode.isEmpty()
+            ? QString()
+            : db::RowSet::toText(m_connection.scalar(QStringLiteral("SELECT PathName FROM jxcPiaojuLX WHERE Code = ?"),
+                                                     {parentCode}))
+                  .trimmed();
+    return AccountCode::childPath(parentPath, name);
+}
+
+std::optional<QString> BillTypeEditorStore::pathHolder(const QString& path)
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code FROM jxcPiaojuLX WHERE PathName = ?"), {path});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return db::RowSet::toText(rs.valueAt(0, 0)).trimmed();
+}
+
+BillTypeSaveResult BillTypeEditorStore::add(const BillTypeDraft& draft, const QString& name)
+{
+    std::optional<BillTypeRecord> parent;
+    if (!draft.cateCode.isEmpty()) {
+        parent = m_reader.find(draft.cateCode);
+        if (!parent)
+            return billTypeRefusal(QStringLiteral("父级类别代码已不存在!"));
+    }
+    const QString path = AccountCode::childPath(parent ? parent->pathName : QString(), name);
+    if (pathHolder(path))
+        return billTypeRefusal(billTypePathTaken(name));
+    QString code;
+    QString sortKey;
+    if (parent) {
+        if (parent->detail)
+            return billTypeRefusal(QStringLiteral("其 [%1] 为明细类别，不能增加子类别！").arg(parent->code));
+        const std::optional<int> serial =
+            accounts::SubAccountCounter(m_connection, billTypeCounter()).take(parent->code, parent->codeXH);
+        if (!serial)
+            return billTypeRefusal(QStringLiteral("类别 [") + parent->code + QStringLiteral("] 的下级类别编号已用完，不能再增加!"));
+        code = AccountCode::childCode(parent->code, *serial);
+        sortKey = AccountCode::childSortKey(parent->codeXH, *serial);
+    } else {
+        code = draft.code.trimmed();
+        if (m_reader.find(code))
+            return billTypeRefusal(QStringLiteral("类别代码 [%1] 已存在!").arg(code));
+        if (!isFirstLevelBillCode(code))
+            return billTypeRefusal(QStringLiteral("票据类型编码应为4位1-5打头的数字串！"));
+        sortKey = code;
+    }
+    if (m_reader.find(code))
+        return billTypeRefusal(QStringLiteral("该 [%1] 票据类型已经存在！").arg(code));
+
+    BillTypeAssignments a = {{QStringLiteral("Code"), code},
+                             {QStringLiteral("CodeXH"), sortKey},
+                             {QStringLiteral("DDlr"), 0},
+                             {QStringLiteral("DDcode"), QString()},
+                             {QStringLiteral("DDName"), QString()},
+                             {QStringLiteral("Name"), name},
+                             {QStringLiteral("Layering"), core::PathLevelCount(path)},
+                             {QStringLiteral("PathName"), path},
+                             {QStringLiteral("Type"), code.left(1).toInt()},
+                             {QStringLiteral("ZJM"), draft.zjm.trimmed()}};
+    a += settings(draft, code);
+    QStringList columns;
+    QVariantList values;
+    for (const auto& [column, value] : a) {
+        columns << db::quoteIdentifier(m_connection.engine(), column);
+        values << value;
+    }
+    m_connection.execute(QStringLiteral("INSERT INTO jxcPiaojuLX (%1) VALUES (%2)")
+                             .arg(columns.join(QStringLiteral(", ")),
+                                  QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                         values);
+    return BillTypeSaveResult{StoreResult::done(), code};
+}
+
+BillTypeSaveResult BillTypeEditorStore::edit(const BillTypeDraft& draft, const QString& name)
+{
+    const QString code = draft.cateCode.trimmed();
+    const std::optional<BillTypeRecord> row = m_reader.find(code);
+    if (!row)
+        return billTypeRefusal(QStringLiteral("此类别已经不存在！ 请刷新!"), ui::Icon::Question);
+    // The path comes from the stored parent; a parent gone meanwhile leaves the stored path's.
+    const QString parentCode = core::ParentCode(code);
+    QString path = name;
+    if (!parentCode.isEmpty()) {
+        path = m_reader.find(parentCode) ? pathUnder(parentCode, name)
+                                         : AccountCode::childPath(row->pathName.section(AccountCode::kPathSeparator, 0, -2), name);
+    }
+    if (const std::optional<QString> holder = pathHolder(path); holder && *holder != code)
+        return billTypeRefusal(billTypePathTaken(name));
+    const bool detail = draft.detailEnabled ? draft.detail : row->detail;
+    if (detail && draft.detailEnabled && hasSubTypes(code))
+        return billTypeRefusal(QStringLiteral("此类别存在下级类别，不能设置为明细类别！"));
+
+    BillTypeAssignments a = {{QStringLiteral("Name"), name},
+                             {QStringLiteral("Layering"), core::PathLevelCount(path)},
+                             {QStringLiteral("PathName"), path},
+                             {QStringLiteral("Type"), code.left(1).toInt()},
+                             {QStringLiteral("ZJM"), draft.zjm.trimmed()}};
+    // A type that documents name keeps everything but its names.
+    if (!inUse(code))
+        a += settings(draft, code);
+    QStringList sets;
+    QVariantList values;
+    for (const auto& [column, value] : a) {
+        sets << db::quoteIdentifier(m_connection.engine(), column) + QStringLiteral(" = ?");
+        values << value;
+    }
+    values << code;
+    m_connection.execute(QStringLiteral("UPDATE jxcPiaojuLX SET %1 WHERE Code = ?").arg(sets.join(QStringLiteral(", "))),
+                         values);
+    if (path != row->pathName)
+        renamePaths(code, row->pathName, path);
+    return BillTypeSaveResult{StoreResult::done(), code};
+}
+
+// The settings a type in use keeps: quantity, detail, numbering, class name, dimensions and
+// ticket inspection, each written only where its part of the editor was enabled.
+BillTypeAssignments BillTypeEditorStore::settings(const BillTypeDraft& draft, const QString& code)
+{
+    BillTypeAssignments a;
+    if (draft.numberEnabled) {
+        a.append({QStringLiteral("Quantity"), draft.quantity ? 1 : 0});
+        if (draft.quantity)
+            a.append({QStringLiteral("Unit"), draft.unit.trimmed()});
+    }
+    if (draft.detailEnabled)
+        a.append({QStringLiteral("Detail"), draft.detail ? 1 : 0});
+    // Signs after the serial sign are never kept; a type that is no leaf keeps none.
+    NumberSigns signs = draft.signs;
+    DocumentNumber::BHfd(QDate::currentDate(), signs);
+    const bool leaf = draft.detailEnabled ? draft.detail : m_reader.find(code).value_or(BillTypeRecord{}).detail;
+    for (int i = 0; i < BillTypeRecord::kSigns; ++i) {
+        const QString sign = leaf ? signs[i].trimmed() : QString();
+        a.append({QStringLiteral("BHSign%1").arg(i + 1), i == 0 ? sign.toUpper() : sign});
+    }
+    a.append({QStringLiteral("typeName"), BillTypeRecord::className(code.left(1).toInt())});
+    if (draft.dimensionsEnabled) {
+        const QVector<BillTypeDimension>& dimSlots = dimensionSlots();
+        for (int i = 0; i < dimSlots.size(); ++i) {
+            const DimensionChoice c = draft.dimensions.value(i);
+            a.append({dimSlots[i].switchColumn, c.on ? 1 : 0});
+            a.append({dimSlots[i].placementColumn, c.on && c.header == true ? 1 : 0});
+        }
+    }
+    a.append({QStringLiteral("YPjs"), draft.ypjs ? 1 : 0});
+    return a;
+}
+
+// A rename carries down: every sub-type's path begins with its parent's path.
+void BillTypeEditorStore::renamePaths(const QString& code, const QString& oldPath, const QString& newPath)
+{
+    const accounts::SqlCondition below = AccountScope::subAccounts(QStringLiteral("Code"), code);
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT Code, PathName FROM jxcPiaojuLX WHERE ") + below.sql, below.params);
+    const QString oldPrefix = oldPath + AccountCode::kPathSeparator;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const QString subCode = db::RowSet::toText(rs.valueAt(i, 0)).trimmed();
+        const QString subPath = db::RowSet::toText(rs.valueAt(i, 1)).trimmed();
+        const QString tail = subPath.startsWith(oldPrefix)
+                                 ? subPath.mid(oldPrefix.size())
+                                 : subPath.section(AccountCode::kPathSeparator,
+                                                   -(core::CodeLevelCount(subCode) - core::CodeLevelCount(code)));
+        m_connection.execute(QStringLiteral("UPDATE jxcPiaojuLX SET PathName = ? WHERE Code = ?"),
+                             {newPath + AccountCode::kPathSeparator + tail, subCode});
+    }
+}
+
+} // namespace qm::documents

@@ -1,0 +1,70 @@
+#pragma once
+
+// The data work of the bill-type manager (FrmPiaojuLX): the tree, the list and the delete with
+// its counter upkeep.
+
+#include "accounts/chart/StoreResult.h"
+#include "platform/db/RowSet.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+using accounts::StoreResult;
+
+// A bill type as the manager's tree shows it.
+struct BillTypeNodeRow {
+    QString code;
+    QString name;
+    bool detail = false;
+};
+
+// The tree node whose types the list shows: the root (every type), a class, or a type (itself
+// and the types below it).
+struct BillTypeSelection {
+    enum Kind { Root, Class, Type };
+    Kind kind = Root;
+    int classId = 0;
+    QString code;
+};
+
+class BillTypeStore {
+public:
+    using Confirm = std::function<bool(const QString& question)>;
+
+    static const QString kGone;   // "此类别已经不存在！ 请刷新!"
+
+    explicit BillTypeStore(db::Connection& connection) : m_connection(connection) {}
+
+    QVector<QPair<int, QString>> classes();
+    QVector<BillTypeNodeRow> firstLevelTypes(int classId);
+    // Every type below `code`, parents before their children.
+    QVector<BillTypeNodeRow> lowerTypes(const QString& code);
+
+    // The list: exactly `fields` (columns of jxcPiaojuLX as the list layout names them), in order.
+    db::RowSet list(const BillTypeSelection& selection, const QStringList& fields);
+    db::RowSet listOne(const QString& code, const QStringList& fields);
+
+    std::optional<BillTypeNodeRow> find(const QString& code);
+    bool hasSubTypes(const QString& code);
+
+    // Deletes a type after its checks and the user's confirmation; the checks run again, with the
+    // delete and the counter upkeep, in one write-locked transaction.
+    StoreResult remove(const QString& code, const Confirm& confirm);
+
+private:
+    StoreResult probe(const QString& code);
+    QString columnList(const QStringList& fields);
+    QVector<BillTypeNodeRow> nodes(const QString& where, const QVariantList& params);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::documents

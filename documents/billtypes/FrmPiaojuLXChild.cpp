@@ -1,0 +1,469 @@
+#include "documents/billtypes/FrmPiaojuLXChild.h"
+
+#include "accounts/dimensions/DimensionWindows.h"
+#include "core/ColumnLimit.h"
+#include "core/DataConnection.h"
+#include "core/DisableCloseButton.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace qm::documents {
+
+namespace {
+
+// The dimension rows of frame Fpro, in twips.
+constexpr int kDimRowTop = 240;
+constexpr int kDimRowHeight = 495;
+constexpr int kDimFrameWidth = 4800;
+constexpr int kDimFrameHeight = 2760;
+constexpr int kProjectRow = 3;
+constexpr int kAnyCodeLength = 32767;
+
+const char* const kDimTag = "Tag";
+const QStringList& signPicks()
+{
+    static const QStringList picks = {QStringLiteral("-"),    QStringLiteral("YYYY"), QStringLiteral("YYYYMM"),
+                                      QStringLiteral("YYMM"), QStringLiteral("MM"),   QStringLiteral("MMDD"),
+                                      QStringLiteral("DD"),   QStringLiteral("0001"), QStringLiteral("00001")};
+    return picks;
+}
+const NumberSigns kNewLeafSigns = {QString(), QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("DD"),
+                                   QStringLiteral("-"), QStringLiteral("0001")};
+
+} // namespace
+
+FrmPiaojuLXChild::FrmPiaojuLXChild()
+{
+    setObjectName(QStringLiteral("FrmPiaojuLXChild"));
+    setWindowTitle(BillTypeEditorStore::kDefaultCaption);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(buildLeftColumn());
+    columns->addWidget(buildRightColumn());
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const char16_t* captions[] = {u"保存(&S)", u"返回(&C)"};
+    for (int i = 0; i < 2; ++i) {
+        CateChild[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
+        CateChild[i]->setObjectName(QStringLiteral("CateChild(%1)").arg(i));
+        CateChild[i]->setAutoDefault(false);
+        connect(CateChild[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CateChild_Click(i); }));
+        buttons->addWidget(CateChild[i]);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    setDesignSize(10800, 6600);
+}
+
+FrmPiaojuLXChild::~FrmPiaojuLXChild() = default;
+
+QWidget* FrmPiaojuLXChild::buildLeftColumn()
+{
+    auto* column = new QWidget(this);
+    auto* gen = new QGroupBox(QStringLiteral("属性"), column);
+    gen->setObjectName(QStringLiteral("FGen"));
+    auto* form = new QFormLayout(gen);
+    const char16_t* labels[] = {u"代码:", u"名称:", u"助记符:"};
+    for (int i = 0; i < 3; ++i) {
+        txtCate[i] = new QLineEdit(gen);
+        txtCate[i]->setObjectName(QStringLiteral("txtCate(%1)").arg(i));
+        txtCate[i]->installEventFilter(this);
+        form->addRow(QString::fromUtf16(labels[i]), txtCate[i]);
+    }
+    connect(txtCate[0], &QLineEdit::textChanged, this, ui::guarded(this, [this] { txtCate_Change(0); }));
+    FLCombo = new QComboBox(gen);
+    FLCombo->setObjectName(QStringLiteral("FLCombo"));
+    form->addRow(QStringLiteral("票据分类:"), FLCombo);
+
+    FNumber = new QGroupBox(column);
+    FNumber->setObjectName(QStringLiteral("FNumber"));
+    CNumber = new QCheckBox(QStringLiteral("数量合计"), FNumber);
+    CNumber->setObjectName(QStringLiteral("CNumber"));
+    connect(CNumber, &QCheckBox::toggled, this, ui::guarded(this, &FrmPiaojuLXChild::CNumber_Click));
+    TxtUnit = new QLineEdit(FNumber);
+    TxtUnit->setObjectName(QStringLiteral("TxtUnit"));
+    auto* number = new QFormLayout(FNumber);
+    number->addRow(CNumber);
+    number->addRow(QStringLiteral("计量单位:"), TxtUnit);
+
+    YPjs = new QCheckBox(QStringLiteral("按验票方式出(入)库、结算"), column);
+    YPjs->setObjectName(QStringLiteral("YPjs"));
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(gen);
+    layout->addWidget(buildNumbering(column));
+    layout->addWidget(FNumber);
+    layout->addWidget(YPjs);
+    return column;
+}
+
+QWidget* FrmPiaojuLXChild::buildNumbering(QWidget* parent)
+{
+    BMstrin = new QGroupBox(parent);
+    BMstrin->setObjectName(QStringLiteral("BMstrin"));
+    Detail = new QCheckBox(QStringLiteral("明细类别"), BMstrin);
+    Detail->setObjectName(QStringLiteral("Detail"));
+    connect(Detail, &QCheckBox::toggled, this, ui::guarded(this, &FrmPiaojuLXChild::Detail_Click));
+    auto* form = new QFormLayout(BMstrin);
+    form->addRow(Detail);
+    const char16_t* labels[] = {u"编号前导符", u"编号第一段", u"编号弟二段", u"编号弟三段", u"编号弟四段", u"编号弟五段"};
+    for (int i = 0; i < kSignBoxes; ++i) {
+        BHfd[i] = new QLineEdit(BMstrin);
+        BHfd[i]->setObjectName(QStringLiteral("BHfd(%1)").arg(i));
+        BHfd[i]->installEventFilter(this);
+        connect(BHfd[i], &QLineEdit::textChanged, this, ui::guarded(this, &FrmPiaojuLXChild::showPreview));
+        form->addRow(QString::fromUtf16(labels[i]), BHfd[i]);
+    }
+    BHys = new QLabel(BMstrin);
+    BHys->setObjectName(QStringLiteral("BHys"));
+    form->addRow(QStringLiteral("票据编号样式:"), BHys);
+    // The pick list stands over a segment box once that box is clicked; it takes no typing.
+    Combo1 = new QComboBox(BMstrin);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems(signPicks());
+    Combo1->hide();
+    connect(Combo1, &QComboBox::activated, this, ui::guarded(this, &FrmPiaojuLXChild::Combo1_Click));
+    return BMstrin;
+}
+
+QWidget* FrmPiaojuLXChild::buildRightColumn()
+{
+    Fpro = new QGroupBox(QStringLiteral("辅助核算"), this);
+    Fpro->setObjectName(QStringLiteral("Fpro"));
+    Fpro->setFixedSize(ui::twips(kDimFrameWidth), ui::twips(kDimFrameHeight));
+    FZVS = new QScrollBar(Qt::Vertical, Fpro);
+    FZVS->setObjectName(QStringLiteral("FZVS"));
+    FZVS->setGeometry(ui::twips(kDimFrameWidth - 300), ui::twips(kDimRowTop), ui::twips(255),
+                      ui::twips(kDimFrameHeight - kDimRowTop - 60));
+    FZVS->setRange(0, 0);
+    connect(FZVS, &QScrollBar::valueChanged, this, ui::guarded(this, &FrmPiaojuLXChild::FZVS_Change));
+    connect(FZVS, &QScrollBar::sliderMoved, this, ui::guarded(this, &FrmPiaojuLXChild::FZVS_Change));
+    return Fpro;
+}
+
+void FrmPiaojuLXChild::addDimensionRow(const BillTypeDimension& slot)
+{
+    const int i = static_cast<int>(Cpro.size());
+    auto* row = new QGroupBox(Fpro);
+    row->setObjectName(QStringLiteral("GroupBox(%1)").arg(i));
+    row->resize(ui::twips(kDimFrameWidth - 420), ui::twips(kDimRowHeight));
+    auto* on = new QCheckBox(slot.caption, row);
+    on->setObjectName(QStringLiteral("Cpro(%1)").arg(i));
+    on->setProperty(kDimTag, slot.tag);
+    auto* header = new QRadioButton(QStringLiteral("主记录"), row);
+    header->setObjectName(QStringLiteral("Opt_fah(%1)").arg(i));
+    auto* lines = new QRadioButton(QStringLiteral("子记录"), row);
+    lines->setObjectName(QStringLiteral("Opt_chi(%1)").arg(i));
+    auto* group = new QButtonGroup(row);   // the two options of one row exclude each other only
+    group->addButton(header);
+    group->addButton(lines);
+    auto* items = new QPushButton(QStringLiteral(">>"), row);
+    items->setObjectName(QStringLiteral("KZCMD(%1)").arg(i));
+    items->setAutoDefault(false);
+    items->setFixedWidth(ui::twips(450));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->addWidget(on, 1);
+    layout->addWidget(header);
+    layout->addWidget(lines);
+    layout->addWidget(items);
+    connect(on, &QCheckBox::toggled, this, ui::guarded(this, [this, i] { Cpro_Click(i); }));
+    connect(items, &QPushButton::clicked, this, ui::guarded(this, [this, i] { KZCMD_Click(i); }));
+    GroupBox << row;
+    Cpro << on;
+    Opt_fah << header;
+    Opt_chi << lines;
+    KZCMD << items;
+    row->show();
+    Cpro_Click(i);
+}
+
+void FrmPiaojuLXChild::Form_Load()
+{
+    m_store = std::make_unique<BillTypeEditorStore>(core::SharedConnection());
+    core::limitToColumns(core::SharedConnection(), QStringLiteral("jxcPiaojuLX"),
+                         {{txtCate[1], "Name"}, {txtCate[2], "ZJM"}, {TxtUnit, "Unit"}});
+    for (const auto& [id, name] : m_store->classes())
+        FLCombo->addItem(name, id);
+    FLCombo->setCurrentIndex(-1);
+    for (const BillTypeDimension& slot : m_store->dimensionSlots())
+        addDimensionRow(slot);
+    const int rows = static_cast<int>(Cpro.size());
+    const int fit = (kDimFrameHeight - kDimRowTop) / kDimRowHeight;
+    FZVS->setRange(0, kDimRowTop + kDimRowHeight * rows <= kDimFrameHeight ? 0 : rows - fit);
+    FZVS_Change();
+    CNumber_Click();
+    Detail_Click();
+}
+
+void FrmPiaojuLXChild::Form_Activate()
+{
+    core::DisableCloseButton(this);
+}
+
+void FrmPiaojuLXChild::FZVS_Change()
+{
+    const int value = FZVS->sliderPosition();
+    for (int i = 0; i < GroupBox.size(); ++i) {
+        const int top = i < value ? -kDimRowHeight : (i - value) * kDimRowHeight + kDimRowTop;
+        GroupBox[i]->move(ui::twips(120), ui::twips(top));
+    }
+}
+
+void FrmPiaojuLXChild::CNumber_Click()
+{
+    TxtUnit->setEnabled(CNumber->isChecked());
+}
+
+void FrmPiaojuLXChild::Detail_Click()
+{
+    const bool leaf = Detail->isChecked();
+    CNumber->setEnabled(leaf);
+    Fpro->setEnabled(leaf);
+    for (int i = 0; i < Cpro.size(); ++i) {
+        Cpro[i]->setEnabled(leaf);
+        Opt_fah[i]->setEnabled(false);
+        Opt_chi[i]->setEnabled(false);
+    }
+    if (leaf)
+        BMstrin->setEnabled(true);
+    for (int i = 0; i < kSignBoxes; ++i) {
+        BHfd[i]->setEnabled(leaf);
+        BHfd[i]->setText(leaf ? kNewLeafSigns[i] : QString());
+    }
+    if (!leaf)
+        BHys->clear();
+}
+
+void FrmPiaojuLXChild::Cpro_Click(int Index)
+{
+    const bool on = Cpro[Index]->isChecked();
+    KZCMD[Index]->setEnabled(on);
+    Opt_fah[Index]->setEnabled(on);
+    Opt_chi[Index]->setEnabled(on);
+}
+
+void FrmPiaojuLXChild::KZCMD_Click(int Index)
+{
+    if (Index == kProjectRow)
+        accounts::openProjects();
+    else if (Index == 0 || Index > kProjectRow)
+        accounts::openItemTableEditor(QStringLiteral("辅助核算"), Cpro[Index]->property(kDimTag).toString(), Cpro[Index]->text());
+}
+
+void FrmPiaojuLXChild::BHfd_Click(int Index)
+{
+    if (Index < 1 || Index >= kSignBoxes || !BHfd[Index]->isEnabled())
+        return;
+    m_comboBox = Index;
+    Combo1->setGeometry(BHfd[Index]->geometry());
+    const QSignalBlocker quiet(Combo1);
+    Combo1->setCurrentIndex(static_cast<int>(signPicks().indexOf(BHfd[Index]->text())));
+    Combo1->show();
+    Combo1->raise();
+}
+
+void FrmPiaojuLXChild::Combo1_Click()
+{
+    if (m_comboBox >= 1 && m_comboBox < kSignBoxes)
+        BHfd[m_comboBox]->setText(Combo1->currentText());
+}
+
+// The sample number: the pattern for today; the boxes after the serial sign are emptied.
+void FrmPiaojuLXChild::showPreview()
+{
+    NumberSigns signs;
+    for (int i = 0; i < kSignBoxes; ++i)
+        signs[i] = BHfd[i]->text();
+    const QString sample = DocumentNumber::preview(signs);
+    for (int i = 0; i < kSignBoxes; ++i) {
+        if (signs[i] != BHfd[i]->text()) {
+            const QSignalBlocker quiet(BHfd[i]);
+            BHfd[i]->setText(signs[i]);
+        }
+    }
+    BHys->setText(Detail->isChecked() ? sample : QString());
+}
+
+// The first character of the code picks the class, for good: the class list stays locked.
+void FrmPiaojuLXChild::txtCate_Change(int Index)
+{
+    if (Index != 0)
+        return;
+    const QString code = txtCate[0]->text();
+    const QChar first = code.isEmpty() ? QChar() : code.at(0);
+    if (first >= u'1' && first <= u'5') {
+        const int position = first.digitValue() - 1;
+        FLCombo->setCurrentIndex(position < FLCombo->count() ? position : -1);
+        if (first == u'5') {
+            YPjs->setChecked(false);
+            YPjs->hide();
+        }
+        FLCombo->setEnabled(false);
+        return;
+    }
+    if (FLCombo->currentIndex() < 0)
+        return;
+    FLCombo->setEnabled(false);
+    FLCombo->setCurrentIndex(-1);
+    txtCate[0]->clear();
+}
+
+void FrmPiaojuLXChild::showRecord(const BillTypeRecord& r)
+{
+    txtCate[0]->setText(r.code);
+    txtCate[1]->setText(r.name);
+    txtCate[2]->setText(r.zjm);
+    CNumber->setChecked(r.quantity);
+    CNumber_Click();
+    if (r.quantity)
+        TxtUnit->setText(r.unit);
+    YPjs->setChecked(r.ypjs);
+    Detail->setChecked(r.detail);
+    Detail_Click();
+    for (int i = 0; i < kSignBoxes; ++i)
+        BHfd[i]->setText(r.signs[i]);
+    for (int i = 0; i < Cpro.size() && i < r.dimensions.size(); ++i) {
+        const BillTypeDimension& d = r.dimensions[i];
+        Cpro[i]->setChecked(d.on);
+        if (d.on)
+            (d.header ? Opt_fah[i] : Opt_chi[i])->setChecked(true);
+        Cpro_Click(i);
+    }
+}
+
+void FrmPiaojuLXChild::SetCateCode(const QString& CateCode, const QString& OperFlag)
+{
+    sCateCode = CateCode;
+    m_mode = OperFlag == u"Edit" ? EditMode::Edit : EditMode::Add;
+    for (QLineEdit* box : {txtCate[0], txtCate[1], txtCate[2], TxtUnit})
+        box->clear();
+    FLCombo->setCurrentIndex(-1);
+    CNumber_Click();
+    Detail_Click();
+
+    const BillTypePreparation prep = m_store->prepare(CateCode, m_mode);
+    txtCate[0]->setEnabled(prep.codeEditable);
+    txtCate[0]->setMaxLength(prep.codeMaxLength > 0 ? prep.codeMaxLength : kAnyCodeLength);
+    if (CateCode.isEmpty() || !prep.row)
+        return;
+    setWindowTitle(prep.caption);
+    const BillTypeRecord& r = *prep.row;
+    if (m_mode == EditMode::Add) {
+        CNumber->setChecked(r.quantity);
+        CNumber_Click();
+        if (r.quantity)
+            TxtUnit->setText(r.unit);
+        txtCate[0]->setText(prep.proposedCode);
+        return;
+    }
+    showRecord(r);
+    if (!r.detail) {
+        FNumber->setEnabled(false);
+        Fpro->setEnabled(false);
+        for (QLineEdit* box : BHfd) {
+            box->clear();
+            box->setEnabled(false);
+        }
+        BHys->clear();
+    }
+    if (prep.inUse) {
+        FNumber->setEnabled(false);
+        BMstrin->setEnabled(false);
+        Fpro->setEnabled(false);
+        ui::message(prep.inUseMessage, ui::Icon::Exclamation);
+    }
+}
+
+BillTypeDraft FrmPiaojuLXChild::draft() const
+{
+    BillTypeDraft d;
+    d.mode = m_mode;
+    d.cateCode = sCateCode;
+    d.code = txtCate[0]->text().trimmed();
+    d.name = txtCate[1]->text();
+    d.zjm = txtCate[2]->text();
+    if (FLCombo->currentIndex() >= 0)
+        d.type = FLCombo->currentData().toInt();
+    d.detail = Detail->isChecked();
+    d.detailEnabled = Detail->isEnabled() && BMstrin->isEnabled();
+    d.quantity = CNumber->isChecked();
+    d.unit = TxtUnit->text();
+    d.numberEnabled = FNumber->isEnabled();
+    for (int i = 0; i < kSignBoxes; ++i)
+        d.signs[i] = BHfd[i]->text();
+    d.ypjs = YPjs->isChecked();
+    d.dimensionsEnabled = Fpro->isEnabled();
+    for (int i = 0; i < Cpro.size(); ++i) {
+        DimensionChoice c;
+        c.on = Cpro[i]->isChecked();
+        if (Opt_fah[i]->isChecked() || Opt_chi[i]->isChecked())
+            c.header = Opt_fah[i]->isChecked();
+        d.dimensions << c;
+    }
+    return d;
+}
+
+void FrmPiaojuLXChild::CateChild_Click(int Index)
+{
+    SaveSucc = false;
+    if (Index == 1) {
+        hide();
+        return;
+    }
+    const BillTypeSaveResult result = m_store->save(draft());
+    if (!result.ok) {
+        ui::message(result.message, result.icon);
+        return;
+    }
+    txtCate[0]->setText(result.code);
+    SaveSucc = true;
+    hide();
+}
+
+void FrmPiaojuLXChild::nameEntered()
+{
+    txtCate[1]->setText(txtCate[1]->text().trimmed());
+    if (txtCate[2]->text().isEmpty() && !txtCate[1]->text().isEmpty())
+        txtCate[2]->setText(m_store->mnemonic(txtCate[1]->text()));
+    txtCate[2]->setFocus();
+}
+
+bool FrmPiaojuLXChild::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = virtualKey(*static_cast<QKeyEvent*>(event));
+        if (watched == txtCate[0] && key >= 37 && key <= 40)
+            return true;
+        if (watched == txtCate[1] && key == kEnter) {
+            ui::runGuarded(this, [this] { nameEntered(); });
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 1; i < kSignBoxes; ++i)
+            if (watched == BHfd[i])
+                ui::runGuarded(this, [this, i] { BHfd_Click(i); });
+    }
+    return PickerDialog::eventFilter(watched, event);
+}
+
+} // namespace qm::documents

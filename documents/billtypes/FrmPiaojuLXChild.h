@@ -1,0 +1,89 @@
+#pragma once
+
+#include "accounts/common/PickerDialog.h"
+#include "documents/billtypes/BillTypeEditorStore.h"
+
+#include <QVector>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace qm::documents {
+
+// The bill-type editor (应收(付)票据类型编辑): adds a first-level type or a sub-type, or changes a
+// type's name, mnemonic, numbering, quantity, dimensions and ticket inspection. The manager
+// prepares it with SetCateCode, shows it and reads SaveSucc, the code and name boxes, the detail
+// box and the class list.
+class FrmPiaojuLXChild : public accounts::PickerDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSignBoxes = 6;
+
+    FrmPiaojuLXChild();
+    ~FrmPiaojuLXChild() override;
+
+    QString sCateCode;
+    bool SaveSucc = false;
+    // OperFlag "Add" with an empty code: a first-level type; "Add" with a code: a sub-type of it;
+    // "Edit" with a code: that type.
+    void SetCateCode(const QString& CateCode, const QString& OperFlag);
+
+    void Form_Load();
+    void CNumber_Click();
+    void Detail_Click();
+    void Cpro_Click(int Index);
+    void KZCMD_Click(int Index);
+    void BHfd_Click(int Index);
+    void Combo1_Click();
+    void CateChild_Click(int Index);
+    void FZVS_Change();
+    void txtCate_Change(int Index);
+    void showPreview();
+
+    QLineEdit* txtCate[3];
+    QComboBox* FLCombo;
+    QGroupBox* BMstrin;
+    QCheckBox* Detail;
+    QLineEdit* BHfd[kSignBoxes];
+    QLabel* BHys;
+    QComboBox* Combo1;
+    QGroupBox* FNumber;
+    QCheckBox* CNumber;
+    QLineEdit* TxtUnit;
+    QCheckBox* YPjs;
+    QGroupBox* Fpro;
+    QVector<QGroupBox*> GroupBox;
+    QVector<QCheckBox*> Cpro;
+    QVector<QRadioButton*> Opt_fah;
+    QVector<QRadioButton*> Opt_chi;
+    QVector<QPushButton*> KZCMD;
+    QScrollBar* FZVS;
+    QPushButton* CateChild[2];
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Form_Activate() override;
+
+private:
+    QWidget* buildLeftColumn();
+    QWidget* buildNumbering(QWidget* parent);
+    QWidget* buildRightColumn();
+    void addDimensionRow(const BillTypeDimension& slot);
+    void showRecord(const BillTypeRecord& r);
+    BillTypeDraft draft() const;
+    void nameEntered();
+
+    std::unique_ptr<BillTypeEditorStore> m_store;
+    EditMode m_mode = EditMode::Add;
+    int m_comboBox = -1;   // the sign box the pick list stands on
+};
+
+} // namespace qm::documents

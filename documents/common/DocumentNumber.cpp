@@ -1,0 +1,131 @@
+#include "documents/common/DocumentNumber.h"
+
+#include "documents/common/BillTypeRecord.h"
+#include "platform/db/Connection.h"
+
+namespace qm::documents {
+
+namespace {
+
+const QString kSerialMark = QStringLiteral("000");
+
+// The longest date code at `text[pos]`, letter case ignored, with what it gives for `date`.
+QString dateCode(const QString& text, qsizetype& pos, const QDate& date)
+{
+    const auto at = [&](const char* code) {
+        const QString c = QString::fromLatin1(code);
+        return text.mid(pos, c.size()).compare(c, Qt::CaseInsensitive) == 0;
+    };
+    const auto take = [&pos](qsizetype n, const QString& out) {
+        pos += n;
+        return out;
+    };
+    if (at("yyyy"))
+        return take(4, QString::number(date.year()).rightJustified(4, u'0'));
+    if (at("yy"))
+        return take(2, QString::number(date.year() % 100).rightJustified(2, u'0'));
+    if (at("mm"))
+        return take(2, QString::number(date.month()).rightJustified(2, u'0'));
+    if (at("m"))
+        return take(1, QString::number(date.month()));
+    if (at("dd"))
+        return take(2, QString::number(date.day()).rightJustified(2, u'0'));
+    if (at("d"))
+        return take(1, QString::number(date.day()));
+    return take(1, text.mid(pos, 1));
+}
+
+} // namespace
+
+QString DocumentNumber::formatDate(const QDate& date, const QString& sign)
+{
+    QString out;
+    for (qsizetype pos = 0; pos < sign.size();)
+        out += dateCode(sign, pos, date);
+    return out;
+}
+
+QString DocumentNumber::BHfd(const QDate& date, NumberSigns& signs)
+{
+    int serial = static_cast<int>(signs.size());
+    for (int i = 0; i < static_cast<int>(signs.size()); ++i) {
+        if (signs[i].contains(kSerialMark)) {
+            serial = i;
+            break;
+        }
+    }
+    for (int i = serial + 1; i < static_cast<int>(signs.size()); ++i)
+        signs[i].clear();
+    QString out = signs[0].trimmed().toUpper();
+    for (int i = 1; i < serial; ++i)
+        out += signs[i] == u"-" ? signs[i] : formatDate(date, signs[i]);
+    if (serial < static_cast<int>(signs.size()))
+        out += signs[serial];
+    return out;
+}
+
+NumberPattern DocumentNumber::pattern(const QDate& date, NumberSigns signs)
+{
+    NumberPattern p;
+    p.text = BHfd(date, signs);
+    const qsizetype mark = p.text.indexOf(kSerialMark);
+    if (mark < 0)
+        return p;
+    p.head = p.text.left(mark);
+    p.width = static_cast<int>(p.text.size() - mark);
+    return p;
+}
+
+QString DocumentNumber::preview(NumberSigns& signs, const QDate& today)
+{
+    return BHfd(today, signs);
+}
+
+bool DocumentNumber::hasSerialField(const QString& pattern)
+{
+    return pattern.contains(kSerialMark);
+}
+
+NumberedTable DocumentNumber::documents(core::DocumentSide side)
+{
+    return {BillTypeRecord::masterTable(side), QStringLiteral("code"), QStringLiteral("BianHao")};
+}
+
+QString DocumentNumber::next(db::Connection& connection, core::DocumentSide side, const QString& billType,
+                             const QDate& date)
+{
+    const std::optional<BillTypeRecord> type = BillTypeReader(connection).find(billType);
+    if (!type)
+        throw DocumentNumberError(QStringLiteral("票据类型 [%1] 已经不存在！").arg(billType));
+    NumberSigns signs;
+    for (int i = 0; i < BillTypeRecord::kSigns; ++i)
+        signs[i] = type->signs[i];
+    return next(connection, documents(side), billType, signs, date);
+}
+
+QString DocumentNumber::next(db::Connection& connection, const NumberedTable& table, const QString& billType,
+                             const NumberSigns& signs, const QDate& date)
+{
+    const NumberPattern p = pattern(date, signs);
+    if (!p.hasSerial())
+        throw DocumentNumberError(QStringLiteral("票据类型 [%1] 的编号缺少序号段!").arg(billType));
+    const db::RowSet rs = connection.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND substr(%1, 1, ?) = ?")
+            .arg(table.numberColumn, table.table, table.typeColumn),
+        {billType, static_cast<int>(p.head.size()), p.head});
+    qint64 highest = 0;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const QString serial = db::RowSet::toText(rs.valueAt(i, 0)).trimmed().mid(p.head.size());
+        bool digits = !serial.isEmpty();
+        for (const QChar c : serial)
+            digits = digits && c >= u'0' && c <= u'9';
+        // Only numbers of this pattern count: the head, then digits alone.
+        if (digits && serial.size() <= 10)
+            highest = std::max(highest, serial.toLongLong());
+    }
+    if (highest + 1 > kMaxSerial)
+        throw DocumentNumberError(QStringLiteral("票据类型 [%1] 的编号 %2 的序号已用完！").arg(billType, p.head));
+    return p.head + QString::number(highest + 1).rightJustified(p.width, u'0');
+}
+
+} // namespace qm::documents

@@ -1,0 +1,45 @@
+#include "documents/common/DocumentRights.h"
+
+#include "platform/db/Connection.h"
+
+namespace qm::documents {
+
+accounts::SqlCondition DocumentRights::stampIs(const QString& column, const QString& code)
+{
+    return {QStringLiteral("substr(%1, 1, ?) = ?").arg(column), {static_cast<int>(code.size()) + 1, code + u'['}};
+}
+
+accounts::SqlCondition DocumentRights::editable(const QString& alias, const QString& userCode)
+{
+    const accounts::SqlCondition own = stampIs(alias + QStringLiteral(".LoginUser"), userCode);
+    return {QStringLiteral("(%1 OR EXISTS (SELECT 1 FROM EditDJ e WHERE e.AccountID = ? "
+                           "AND substr(%2.LoginUser, 1, length(e.EditID) + 1) = e.EditID || '['))")
+                .arg(own.sql, alias),
+            own.params + QVariantList{userCode}};
+}
+
+accounts::SqlCondition DocumentRights::auditable(const QString& alias, const QString& userCode)
+{
+    return {QStringLiteral("EXISTS (SELECT 1 FROM Fn_StringSplitToTableXML_PJlxQX r WHERE r.AccountID = ? "
+                           "AND r.pjlx = %1.code AND substr(%1.LoginUser, 1, length(r.ID) + 1) = r.ID || '[')")
+                .arg(alias),
+            {userCode}};
+}
+
+accounts::SqlCondition DocumentRights::unauditedOrBy(const QString& alias, const QString& userCode)
+{
+    const accounts::SqlCondition by = stampIs(alias + QStringLiteral(".ShengHeRen"), userCode);
+    return {QStringLiteral("(%1.ShengHeRen IS NULL OR %2)").arg(alias, by.sql), by.params};
+}
+
+bool DocumentRights::auditsOwnType(db::Connection& connection, const QString& userCode, const QString& billType)
+{
+    return connection
+               .scalar(QStringLiteral("SELECT count(*) FROM Fn_StringSplitToTableXML_PJlxQX WHERE AccountID = ? AND ID = ? "
+                                      "AND pjlx = ?"),
+                       {userCode, userCode, billType})
+               .toInt()
+           > 0;
+}
+
+} // namespace qm::documents

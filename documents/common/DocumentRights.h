@@ -1,0 +1,32 @@
+#pragma once
+
+// Whose documents a user may edit and audit, as conditions with bound values over a master
+// table's alias. Stamps ("code[name]") are compared by their code, exactly: in SQL the stamp
+// begins with the code and "[", which reads alike on both engines.
+
+#include "accounts/common/AccountScope.h"
+
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+class DocumentRights {
+public:
+    // The stamp in `column` is the user's with code `code`.
+    static accounts::SqlCondition stampIs(const QString& column, const QString& code);
+    // The maker is the user, or a maker whose documents the user may edit (EditDJ).
+    static accounts::SqlCondition editable(const QString& alias, const QString& userCode);
+    // The user may audit this maker's documents of this document's type: one audit right that
+    // names both, as a pair.
+    static accounts::SqlCondition auditable(const QString& alias, const QString& userCode);
+    // Not audited, or audited by the user.
+    static accounts::SqlCondition unauditedOrBy(const QString& alias, const QString& userCode);
+    // The user may audit the documents of this type that the user made.
+    static bool auditsOwnType(db::Connection& connection, const QString& userCode, const QString& billType);
+};
+
+} // namespace qm::documents

@@ -1,0 +1,38 @@
+#include "documents/dialogs/DocumentJumpList.h"
+
+#include "documents/common/BillTypeRecord.h"
+#include "documents/common/DocumentRights.h"
+#include "platform/db/Connection.h"
+
+namespace qm::documents {
+
+QVector<JumpEntry> DocumentJumpList::read(db::Connection& connection, const JumpRequest& request)
+{
+    const QString alias = QStringLiteral("m");
+    accounts::SqlCondition where{QStringLiteral("m.JSPH IS NULL"), {}};
+    if (!request.auditMode) {
+        const QDate first(request.workDate.year(), request.workDate.month(), 1);
+        where = where && accounts::SqlCondition{QStringLiteral("m.danjuDate >= ? AND m.danjuDate < ? AND m.code = ?"),
+                                                {first, first.addMonths(1), request.billType}}
+                && DocumentRights::editable(alias, request.userCode)
+                && accounts::SqlCondition{QStringLiteral("(m.ShengHe = 0 OR %1)")
+                                              .arg(DocumentRights::stampIs(QStringLiteral("m.ShengHeRen"), request.userCode).sql),
+                                          DocumentRights::stampIs(QStringLiteral("m.ShengHeRen"), request.userCode).params};
+    } else {
+        where = where && accounts::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
+                && DocumentRights::auditable(alias, request.userCode)
+                && DocumentRights::unauditedOrBy(alias, request.userCode);
+    }
+    const db::RowSet rs = connection.query(
+        QStringLiteral("SELECT m.AutoNum, m.BianHao, m.code FROM %1 m JOIN jxcPiaojuLX t ON t.Code = m.code WHERE %2 "
+                       "ORDER BY m.code, m.BianHao")
+            .arg(BillTypeRecord::masterTable(request.side), where.sql),
+        where.params);
+    QVector<JumpEntry> out;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        out.append({rs.valueAt(i, 0).toInt(), db::RowSet::toText(rs.valueAt(i, 1)).trimmed(),
+                    db::RowSet::toText(rs.valueAt(i, 2)).trimmed()});
+    return out;
+}
+
+} // namespace qm::documents

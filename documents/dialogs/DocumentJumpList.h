@@ -1,0 +1,39 @@
+#pragma once
+
+// The documents the jump dialog offers: in entry mode the current month's documents of the
+// template that the user may edit, unsettled and not audited by another; in audit mode every
+// numbered, unsettled document of a leaf type that the user may audit, not audited by another.
+
+#include "core/DocumentPrintSource.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+struct JumpEntry {
+    int autoNum = 0;
+    QString number;     // BianHao
+    QString billType;   // code
+};
+
+struct JumpRequest {
+    core::DocumentSide side = core::DocumentSide::Sales;
+    bool auditMode = false;
+    QString billType;   // the template in use (entry mode)
+    QDate workDate;     // its month (entry mode)
+    QString userCode;
+};
+
+class DocumentJumpList {
+public:
+    // By type code, then number.
+    static QVector<JumpEntry> read(db::Connection& connection, const JumpRequest& request);
+};
+
+} // namespace qm::documents

@@ -1,0 +1,57 @@
+#include "documents/goods/DemoGoods.h"
+
+#include "documents/goods/GoodsCatalogueStore.h"
+#include "platform/db/Connection.h"
+
+namespace qm::documents {
+
+namespace {
+
+struct DemoGood {
+    const char16_t* name;
+    const char16_t* unit;
+    const char* price;
+    const char* classes;
+};
+
+struct DemoGroup {
+    const char16_t* name;
+    QVector<DemoGood> goods;
+};
+
+} // namespace
+
+int addDemoGoods(db::Connection& connection)
+{
+    if (connection.scalar(QStringLiteral("SELECT count(*) FROM jxcPingZhong")).toInt() > 0)
+        return 0;
+    const DemoGroup groups[] = {
+        {u"钢材", {{u"螺纹钢", u"吨", "3850", "1,2,"}, {u"盘螺", u"吨", "3920", "1,2,"}}},
+        {u"建材", {{u"水泥", u"吨", "420", "1,2,"}, {u"砂石", u"方", "95", "2,"}}},
+    };
+    GoodsCatalogueStore store(connection);
+    int added = 0;
+    for (const DemoGroup& g : groups) {
+        GoodsItem group;
+        group.name = QString::fromUtf16(g.name);
+        const GoodsAddResult parent = store.add(0, {}, group);
+        if (!parent.result)
+            continue;
+        ++added;
+        for (const DemoGood& d : g.goods) {
+            GoodsItem good;
+            good.name = QString::fromUtf16(d.name);
+            good.unit = QString::fromUtf16(d.unit);
+            good.detail = true;
+            good.kc = true;
+            good.bzsl = core::Quantity::fromText(QStringLiteral("1"));
+            good.xsPrice = core::UnitPrice::fromText(QString::fromLatin1(d.price));
+            good.danjulx = QString::fromLatin1(d.classes);
+            if (store.add(parent.id, group.name, good).result)
+                ++added;
+        }
+    }
+    return added;
+}
+
+} // namespace qm::documents

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+// The demo set's goods catalogue: two groups with a few goods, written through the catalogue's
+// store. Returns the number of goods and groups added; a second run adds nothing.
+int addDemoGoods(db::Connection& connection);
+
+} // namespace qm::documents

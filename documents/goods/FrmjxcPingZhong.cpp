@@ -1,0 +1,575 @@
+#include "documents/goods/FrmjxcPingZhong.h"
+
+#include "accounts/common/AccountPictures.h"
+#include "accounts/common/GoodsTree.h"
+#include "accounts/common/KeyedTree.h"
+#include "accounts/common/MasterListPrinter.h"
+#include "accounts/common/Mnemonic.h"
+#include "accounts/common/PickerDialog.h"
+#include "core/DataConnection.h"
+#include "core/NumberText.h"
+#include "core/SignInContext.h"
+#include "documents/goods/GoodsCatalogueStore.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace qm::documents {
+
+using accounts::KeyedTree;
+
+namespace {
+
+enum GoodsBox { CodeBox, BarBox, NameBox, MnemonicBox, SizeBox, ModelBox, UnitBox, PackBox, BuyBox, SellBox, ClassBox, NoteBox };
+
+const QColor kGroupRow(255, 255, 192);
+const QColor kStoppedRow(255, 0, 0);
+
+// Boxes a group of goods leaves empty and disabled.
+bool goodsOnly(int box)
+{
+    return box == BarBox || (box >= MnemonicBox && box <= UnitBox) || box == BuyBox || box == SellBox;
+}
+
+} // namespace
+
+FrmjxcPingZhong::FrmjxcPingZhong()
+{
+    setObjectName(QStringLiteral("FrmjxcPingZhong"));
+    accounts::applyPickerLook(*this);
+    buildToolBar({{"Add", u"增加"}, {"Del", u"删除"}, {"edit", u"编辑"}, ui::separator,
+                  {"bc", u"保存"}, {"qx", u"取消"}, ui::separator,
+                  {"print", u"打印"}, ui::separator,
+                  {"import", u"导入"}, ui::separator,
+                  {"close", u"关闭"}},
+                 {QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("edit"), QStringLiteral("bc"),
+                  QStringLiteral("qx"), QStringLiteral("print"), QStringLiteral("close")});
+    button(QStringLiteral("import"))->setVisible(false);
+
+    GridTree = new KeyedTree(this);
+    GridTree->setObjectName(QStringLiteral("GridTree"));
+    GridTree->setPictures({accounts::AccountPictures::detailAccount(), accounts::AccountPictures::summaryAccount(),
+                           accounts::AccountPictures::root()});
+    connect(GridTree, &QTreeWidget::itemClicked, this, ui::guarded(this, &FrmjxcPingZhong::GridTree_NodeClick));
+
+    Label1 = new QLabel(QStringLiteral("品种显示范围:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    const char16_t* ranges[] = {u"有效品种", u"已停用品种"};
+    auto* range = new QHBoxLayout;
+    range->addWidget(Label1);
+    for (int i = 0; i < 2; ++i) {
+        OptCateFW[i] = new QRadioButton(QString::fromUtf16(ranges[i]), this);
+        OptCateFW[i]->setObjectName(QStringLiteral("OptCateFW(%1)").arg(i));
+        range->addWidget(OptCateFW[i]);
+    }
+    OptCateFW[0]->setChecked(true);
+    CateFwCMD = new QPushButton(QStringLiteral("应用刷新"), this);
+    CateFwCMD->setObjectName(QStringLiteral("CateFwCMD"));
+    connect(CateFwCMD, &QPushButton::clicked, this, ui::guarded(this, &FrmjxcPingZhong::CateFwCMD_Click));
+    range->addWidget(CateFwCMD);
+    range->addStretch();
+
+    Grid = new ui::FlexGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
+    connect(Grid, &ui::FlexGrid::click, this, ui::guarded(this, &FrmjxcPingZhong::Grid_Click));
+
+    auto* right = new QWidget(this);
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto* listSide = new QVBoxLayout;
+    listSide->addLayout(range);
+    listSide->addWidget(Grid, 1);
+    rightLayout->addLayout(listSide, 1);
+    rightLayout->addWidget(buildFrame());
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(GridTree);
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ToolBar);
+    layout->addWidget(split, 1);
+    resize(ui::twips(14000), ui::twips(8400));
+    setBrowseControls({GridTree, Grid, CateFwCMD, OptCateFW[0], OptCateFW[1]});
+    setEditFrame(FGrid, TxtPro[CodeBox]);
+}
+
+FrmjxcPingZhong::~FrmjxcPingZhong() = default;
+
+QWidget* FrmjxcPingZhong::buildFrame()
+{
+    FGrid = new QGroupBox(QStringLiteral("属性"), this);
+    FGrid->setObjectName(QStringLiteral("FGrid"));
+    auto* grid = new QGridLayout(FGrid);
+    const char16_t* labels[] = {u"编  号:*", u"条  码:", u"名  称:*", u"注记码:", u"规  格:", u"型  号:",
+                                u"计量单位:", u"包装数量:", u"采购单价:", u"销售单价:", u"票据类型选择：", u"说明："};
+    for (int i = 0; i < kBoxes; ++i) {
+        Lblpro[i] = new QLabel(QString::fromUtf16(labels[i]), FGrid);
+        Lblpro[i]->setObjectName(QStringLiteral("Lblpro(%1)").arg(i));
+        TxtPro[i] = new QLineEdit(FGrid);
+        TxtPro[i]->setObjectName(QStringLiteral("TxtPro(%1)").arg(i));
+        TxtPro[i]->installEventFilter(this);
+        grid->addWidget(Lblpro[i], i, 0);
+        grid->addWidget(TxtPro[i], i, 1);
+    }
+    TxtPro[ClassBox]->setReadOnly(true);
+    jlLB = new QCheckBox(QStringLiteral("明细品名"), FGrid);
+    jlLB->setObjectName(QStringLiteral("jlLB"));
+    connect(jlLB, &QCheckBox::toggled, this, ui::guarded(this, &FrmjxcPingZhong::jlLB_Click));
+    Check_KC = new QCheckBox(QStringLiteral("库存控制"), FGrid);
+    Check_KC->setObjectName(QStringLiteral("Check_KC"));
+    DelFlag = new QCheckBox(QStringLiteral("停止使用"), FGrid);
+    DelFlag->setObjectName(QStringLiteral("DelFlag"));
+    piaojulx_name = new QListWidget(FGrid);
+    piaojulx_name->setObjectName(QStringLiteral("piaojulx_name"));
+    piaojulx_name->setSelectionMode(QAbstractItemView::MultiSelection);
+    piaojulx_name->setMaximumHeight(ui::twips(1200));
+    connect(piaojulx_name, &QListWidget::itemSelectionChanged, this,
+            ui::guarded(this, &FrmjxcPingZhong::piaojulx_name_Click));
+    allselect = new QCheckBox(QStringLiteral("全选/未选"), FGrid);
+    allselect->setObjectName(QStringLiteral("allselect"));
+    connect(allselect, &QCheckBox::clicked, this, ui::guarded(this, &FrmjxcPingZhong::allselect_Click));
+    const int row = kBoxes;
+    grid->addWidget(jlLB, row, 0);
+    grid->addWidget(Check_KC, row, 1);
+    grid->addWidget(DelFlag, row + 1, 0);
+    grid->addWidget(allselect, row + 1, 1);
+    grid->addWidget(piaojulx_name, row + 2, 0, 1, 2);
+    const char16_t* captions[] = {u"保存", u"取消"};
+    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        Command1[i] = new QPushButton(QString::fromUtf16(captions[i]), FGrid);
+        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        Command1[i]->setAutoDefault(false);
+        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
+        buttons->addWidget(Command1[i]);
+    }
+    grid->addLayout(buttons, row + 3, 0, 1, 2);
+    FGrid->hide();
+    return FGrid;
+}
+
+void FrmjxcPingZhong::Form_Load()
+{
+    m_store = std::make_unique<GoodsCatalogueStore>(core::SharedConnection());
+    Table = QStringLiteral("jxcPingZhong");
+    TableName = QStringLiteral("进销存品种管理");
+    InitListHead();
+    m_canChange = false;
+    applyState();
+}
+
+void FrmjxcPingZhong::LoadGrid()
+{
+    setWindowTitle(TableName);
+    FGrid->setEnabled(false);
+    for (int i = 0; i <= SellBox; ++i)
+        TxtPro[i]->clear();
+    GridTree->removeAll();
+    QTreeWidgetItem* root = GridTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("进销存项目 / 品种信息"), RootPicture);
+    for (const accounts::GoodsNode& g : accounts::GoodsTree::read(core::SharedConnection(), accounts::GoodsTree::Stopped::HiddenBelowTop)) {
+        if (QTreeWidgetItem* node = GridTree->add(g.key(), g.name, g.detail ? GoodPicture : GroupPicture, g.parentKey()))
+            KeyedTree::setTag(node, g.code);
+    }
+    root->setExpanded(true);
+    GridTree->select(root);
+    GridTree_NodeClick(root);
+    FGrid->hide();
+}
+
+void FrmjxcPingZhong::InitListHead()
+{
+    Grid->setRedraw(false);
+    Grid->setFixedRows(0);
+    Grid->setRows(1);
+    Grid->setCols(1);
+    Grid->clear();
+    Grid->setRowHeight(0, ui::twips(400));
+    m_rowIds.clear();
+    m_columns.clear();
+    m_fields.clear();
+    const std::optional<QVector<accounts::ListColumn>> layout =
+        accounts::AccountListLayout(core::SharedConnection(), GoodsCatalogueStore::listSource()).load();
+    if (!layout) {
+        Grid->setRedraw(true);
+        warn(accounts::AccountListLayout::kNoLayout);
+        m_fields = {QStringLiteral("code")};
+        return;
+    }
+    m_columns = accounts::AccountListLayout::gridColumns(*layout);
+    m_fields = accounts::AccountListLayout::fields(m_columns);
+    Grid->setCols(std::max<int>(1, static_cast<int>(m_columns.size())));
+    for (int c = 0; c < m_columns.size(); ++c) {
+        Grid->setTextMatrix(0, c, m_columns[c].title);
+        Grid->setColWidth(c, ui::twips(m_columns[c].width));
+        Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+        Grid->setFixedAlignment(c, Qt::AlignCenter);
+    }
+    Grid->setRedraw(true);
+}
+
+void FrmjxcPingZhong::GridTree_NodeClick(QTreeWidgetItem* Node)
+{
+    if (!Node)
+        return;
+    Grid->setRedraw(false);
+    EDWhere = QStringLiteral("Tree");
+    InitListHead();
+    const bool root = KeyedTree::key(Node) == KeyedTree::kRootKey;
+    m_canAdd = true;
+    m_canChange = !root;
+    const db::RowSet rs = m_store->list(root ? QString() : KeyedTree::tag(Node), OptCateFW[1]->isChecked(), m_fields);
+    Grid->setRows(1 + rs.recordCount());
+    if (rs.recordCount() > 0)
+        Grid->setFixedRows(1);
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        m_rowIds << rs.valueAt(r, 0).toInt();
+        const bool detail = db::RowSet::toNumber(rs.valueAt(r, 1)) != 0;
+        const bool stopped = db::RowSet::toNumber(rs.valueAt(r, 2)) != 0;
+        const QColor colour = !detail ? kGroupRow : stopped ? kStoppedRow : palette().color(QPalette::Base);
+        for (int c = 0; c < Grid->cols() && c < m_fields.size(); ++c) {
+            const QVariant v = rs.valueAt(r, c + 3);
+            const bool number = c < m_columns.size() && m_columns[c].field.compare(QStringLiteral("bzsl"), Qt::CaseInsensitive) == 0;
+            Grid->setTextMatrix(r + 1, c, v.isNull() ? QString() : number ? core::plainNumberText(db::RowSet::toNumber(v))
+                                                                           : db::RowSet::toText(v));
+            Grid->setCellBackColor(r + 1, c, colour);
+        }
+        Grid->setRow(r + 1);
+    }
+    Grid->setRedraw(true);
+    applyState();
+}
+
+void FrmjxcPingZhong::Grid_Click()
+{
+    const bool nothing = Grid->row() <= 0 && !GridTree->selectedNode();
+    EDWhere = nothing ? QString() : QStringLiteral("List");
+    m_canAdd = m_canChange = !nothing;
+    applyState();
+}
+
+void FrmjxcPingZhong::CateFwCMD_Click()
+{
+    if (QTreeWidgetItem* node = GridTree->selectedNode())
+        GridTree_NodeClick(node);
+}
+
+int FrmjxcPingZhong::currentId() const
+{
+    if (EDWhere == u"List")
+        return m_rowIds.value(Grid->row() - 1, 0);
+    return KeyedTree::key(GridTree->selectedNode()).mid(1).toInt();
+}
+
+QString FrmjxcPingZhong::currentName() const
+{
+    if (EDWhere == u"List")
+        return Grid->textMatrix(Grid->row(), 1);
+    const QTreeWidgetItem* node = GridTree->selectedNode();
+    return node ? node->text(0) : QString();
+}
+
+void FrmjxcPingZhong::jlLB_Click()
+{
+    const bool good = jlLB->isChecked();
+    for (int i = 0; i < kBoxes; ++i) {
+        if (!goodsOnly(i))
+            continue;
+        if (!good)
+            TxtPro[i]->clear();
+        TxtPro[i]->setEnabled(good);
+    }
+    if (!good)
+        TxtPro[PackBox]->clear();
+    Check_KC->setEnabled(good);
+    if (!good)
+        Check_KC->setChecked(false);
+    if (good)
+        TxtPro[PackBox]->setText(QStringLiteral("1"));
+    LoadBillClassList(good ? TxtPro[ClassBox]->text() : QString());
+    piaojulx_name->setEnabled(good);
+    allselect->setEnabled(good);
+}
+
+void FrmjxcPingZhong::LoadBillClassList(const QString& text)
+{
+    piaojulx_name->setEnabled(true);
+    {
+        const QSignalBlocker quiet(piaojulx_name);
+        piaojulx_name->clear();
+        const db::RowSet rs = core::SharedConnection().query(QStringLiteral("SELECT Name, ID FROM jxcPjType ORDER BY ID"));
+        for (int i = 0; i < rs.recordCount(); ++i)
+            piaojulx_name->addItem(db::RowSet::toText(rs.valueAt(i, 0)).trimmed());
+        for (const int c : GoodsCatalogueStore::danjuClasses(text))
+            if (c <= piaojulx_name->count())
+                piaojulx_name->item(c - 1)->setSelected(true);
+    }
+    piaojulx_name_Click();
+}
+
+void FrmjxcPingZhong::piaojulx_name_Click()
+{
+    QVector<int> classes;
+    for (int i = 0; i < piaojulx_name->count(); ++i)
+        if (piaojulx_name->item(i)->isSelected())
+            classes << i + 1;
+    TxtPro[ClassBox]->setText(GoodsCatalogueStore::danjuText(classes));
+}
+
+void FrmjxcPingZhong::allselect_Click()
+{
+    if (allselect->isChecked())
+        piaojulx_name->selectAll();
+    else
+        piaojulx_name->clearSelection();
+}
+
+void FrmjxcPingZhong::Command1_Click(int Index)
+{
+    ToolBar_ButtonClick(Index == 0 ? QStringLiteral("bc") : QStringLiteral("qx"));
+}
+
+void FrmjxcPingZhong::openFrame(const QString& caption)
+{
+    if (allselect->isChecked()) {
+        allselect->setChecked(false);
+        allselect_Click();
+    }
+    FGrid->show();
+    FGrid->setTitle(caption + QStringLiteral("-子类/品种"));
+}
+
+void FrmjxcPingZhong::addClicked()
+{
+    const int parent = currentId();
+    const QString shown = currentName();
+    const GoodsCode code = m_store->proposeCode(parent, shown);
+    if (!code.result) {
+        warn(code.result.message);
+        return;
+    }
+    m_editId = parent;
+    m_shownParent = shown;
+    enterEdit(Pending::Add);
+    const QTreeWidgetItem* node = parent == 0 ? GridTree->node(KeyedTree::kRootKey) : GridTree->node(QStringLiteral("K%1").arg(parent));
+    openFrame(node ? node->text(0) : shown);
+    TxtPro[CodeBox]->setText(code.code);
+    for (int i = BarBox; i < kBoxes; ++i)
+        if (i != ClassBox)
+            TxtPro[i]->clear();
+    LoadBillClassList(TxtPro[ClassBox]->text());
+    piaojulx_name->setEnabled(jlLB->isChecked());
+    if (jlLB->isChecked()) {
+        TxtPro[PackBox]->setText(QStringLiteral("1"));
+        TxtPro[BarBox]->setFocus();
+    } else {
+        TxtPro[NameBox]->setFocus();
+    }
+}
+
+void FrmjxcPingZhong::showItem(const GoodsItem& g)
+{
+    jlLB->setChecked(g.detail);
+    jlLB_Click();
+    const QString texts[] = {g.code, g.txcode, g.name, g.zjm, g.guige, g.xinghao, g.unit,
+                             core::plainNumberText(g.bzsl.toDouble()), core::plainNumberText(g.cgPrice.toDouble()),
+                             core::plainNumberText(g.xsPrice.toDouble())};
+    for (int i = 0; i <= SellBox; ++i)
+        TxtPro[i]->setText(texts[i]);
+    TxtPro[ClassBox]->setText(g.danjulx);
+    Check_KC->setChecked(g.kc);
+    LoadBillClassList(g.danjulx);
+    TxtPro[NoteBox]->setText(g.beizhu);
+    DelFlag->setChecked(g.stopped);
+}
+
+void FrmjxcPingZhong::editClicked()
+{
+    const std::optional<GoodsItem> item = m_store->find(currentId());
+    if (!item) {
+        warn(GoodsCatalogueStore::kGone);
+        return;
+    }
+    m_editId = item->id;
+    enterEdit(Pending::Edit);
+    openFrame(item->name);
+    showItem(*item);
+    const bool good = jlLB->isChecked();
+    (good ? TxtPro[BarBox] : TxtPro[NameBox])->setFocus();
+    if (!good)
+        piaojulx_name->clearSelection();
+    piaojulx_name->setEnabled(good);
+    allselect->setEnabled(good);
+}
+
+GoodsItem FrmjxcPingZhong::frameItem() const
+{
+    GoodsItem g;
+    g.code = TxtPro[CodeBox]->text().trimmed();
+    g.txcode = TxtPro[BarBox]->text();
+    g.name = TxtPro[NameBox]->text();
+    g.zjm = TxtPro[MnemonicBox]->text();
+    g.guige = TxtPro[SizeBox]->text();
+    g.xinghao = TxtPro[ModelBox]->text();
+    g.unit = TxtPro[UnitBox]->text();
+    g.bzsl = core::Quantity::fromText(TxtPro[PackBox]->text());
+    g.cgPrice = core::UnitPrice::fromText(TxtPro[BuyBox]->text());
+    g.xsPrice = core::UnitPrice::fromText(TxtPro[SellBox]->text());
+    g.danjulx = TxtPro[ClassBox]->text();
+    g.beizhu = TxtPro[NoteBox]->text();
+    g.detail = jlLB->isChecked();
+    g.kc = Check_KC->isChecked();
+    g.stopped = DelFlag->isChecked();
+    return g;
+}
+
+// Refusals of the name keep the frame open; others return to browsing.
+bool FrmjxcPingZhong::saveClicked(Pending mark)
+{
+    GoodsItem item = frameItem();
+    if (item.name.trimmed().isEmpty()) {
+        warn(QStringLiteral("名称不能为空！"));
+        return false;
+    }
+    if (mark == Pending::Add) {
+        const QString parentKey = m_editId == 0 ? KeyedTree::kRootKey : QStringLiteral("K%1").arg(m_editId);
+        const GoodsAddResult added = m_store->add(m_editId, m_shownParent, item);
+        if (!added.result) {
+            warn(added.result.message);
+            return added.result.message != GoodsCatalogueStore::kDuplicate;
+        }
+        TxtPro[CodeBox]->setText(added.code);
+        if (GridTree->node(parentKey))
+            if (QTreeWidgetItem* node = GridTree->add(QStringLiteral("K%1").arg(added.id), item.name,
+                                                      item.detail ? GoodPicture : GroupPicture, parentKey))
+                KeyedTree::setTag(node, added.code);
+        return true;
+    }
+    item.id = m_editId;
+    const StoreResult r = m_store->edit(item);
+    if (!r) {
+        warn(r.message);
+        return r.message != GoodsCatalogueStore::kDuplicate;
+    }
+    if (QTreeWidgetItem* node = GridTree->node(QStringLiteral("K%1").arg(item.id)))
+        node->setText(0, item.name);
+    return true;
+}
+
+void FrmjxcPingZhong::browseEntered()
+{
+    FGrid->hide();
+    if (QTreeWidgetItem* node = GridTree->selectedNode())
+        GridTree_NodeClick(node);
+    else
+        m_canChange = false;
+}
+
+void FrmjxcPingZhong::deleteClicked()
+{
+    const int id = currentId();
+    if (id == 0)
+        return;
+    const StoreResult r = m_store->remove(id, currentName(), [](const QString& q) { return confirm(q); });
+    if (!r) {
+        if (!r.message.isEmpty())
+            warn(r.message);
+        return;
+    }
+    const bool fromList = EDWhere == u"List";
+    const int listRow = Grid->row();
+    GridTree->removeNode(QStringLiteral("K%1").arg(id));
+    if (fromList && listRow > 1) {
+        Grid->removeItem(listRow);
+        m_rowIds.remove(listRow - 1);
+    } else if (QTreeWidgetItem* node = GridTree->selectedNode()) {
+        GridTree_NodeClick(node);
+    }
+    m_canChange = false;
+    applyState();
+}
+
+QVector<accounts::MasterListLine> FrmjxcPingZhong::catalogueLines() const
+{
+    QVector<accounts::MasterListLine> lines;
+    for (QTreeWidgetItemIterator it(GridTree); *it; ++it) {
+        const QString key = KeyedTree::key(*it);
+        if (key != KeyedTree::kRootKey)
+            lines.push_back({{key.mid(1), QString(), (*it)->text(0)}});
+    }
+    return lines;
+}
+
+void FrmjxcPingZhong::PrintCatalogue()
+{
+    accounts::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), catalogueLines(),
+                              accounts::ListOutput::Preview, this);
+}
+
+void FrmjxcPingZhong::nameKey(int key)
+{
+    if (key != accounts::PickerDialog::kEnter) {
+        TxtPro[MnemonicBox]->clear();
+        return;
+    }
+    TxtPro[NameBox]->setText(TxtPro[NameBox]->text().trimmed());
+    if (TxtPro[MnemonicBox]->text().isEmpty() && !TxtPro[NameBox]->text().isEmpty()) {
+        TxtPro[MnemonicBox]->setText(accounts::Mnemonic::fromDatabase(core::SharedConnection(), TxtPro[NameBox]->text()));
+        return;
+    }
+    (jlLB->isChecked() ? TxtPro[SizeBox] : TxtPro[PackBox])->setFocus();
+}
+
+bool FrmjxcPingZhong::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return MasterDataEditor::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = accounts::PickerDialog::virtualKey(*keyEvent);
+    for (int i = 0; i < kBoxes; ++i) {
+        if (watched != TxtPro[i])
+            continue;
+        if (i == CodeBox && key >= 37 && key <= 40)
+            return true;
+        if (i == NameBox) {
+            ui::runGuarded(this, [this, key] { nameKey(key); });
+            return key == accounts::PickerDialog::kEnter;
+        }
+        // Numbers only: digits, point, minus and Backspace.
+        if ((i == PackBox || i == BuyBox || i == SellBox) && !keyEvent->text().isEmpty()) {
+            const QChar c = keyEvent->text().at(0);
+            if (!(c.isDigit() || c == u'.' || c == u'-' || keyEvent->key() == Qt::Key_Backspace || c < u' '))
+                return true;
+        }
+        if (key == accounts::PickerDialog::kEnter && i < NoteBox) {
+            for (int next = i + 1; next < kBoxes; ++next) {
+                if (TxtPro[next]->isEnabled()) {
+                    TxtPro[next]->setFocus();
+                    break;
+                }
+            }
+            return true;
+        }
+    }
+    return MasterDataEditor::eventFilter(watched, event);
+}
+
+} // namespace qm::documents

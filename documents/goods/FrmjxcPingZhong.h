@@ -1,0 +1,113 @@
+#pragma once
+
+#include "accounts/chart/AccountListLayout.h"
+#include "accounts/common/MasterListPrinter.h"
+#include "accounts/common/MasterDataEditor.h"
+
+#include <QVector>
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidgetItem;
+
+namespace qm::ui {
+class FlexGrid;
+}
+namespace qm::accounts {
+class KeyedTree;
+}
+
+namespace qm::documents {
+
+class GoodsCatalogueStore;
+struct GoodsItem;
+
+// The goods catalogue (进销存品种管理): the groups and goods as a tree (stopped goods below the
+// top level left out), the goods of the selected node as a list (live or stopped ones), and the
+// attribute frame in which a good is added or edited. Rows and nodes stand for goods by their ID.
+class FrmjxcPingZhong : public accounts::MasterDataEditor {
+    Q_OBJECT
+public:
+    static constexpr int kBoxes = 12;
+
+    FrmjxcPingZhong();
+    ~FrmjxcPingZhong() override;
+
+    QString Table;
+    QString TableName;
+    // "Tree", "List" or empty: where the last selection was made.
+    QString EDWhere;
+
+    void Form_Load();
+    void LoadGrid();
+    void GridTree_NodeClick(QTreeWidgetItem* Node);
+    void Grid_Click();
+    void CateFwCMD_Click();
+    void jlLB_Click();
+    void LoadBillClassList(const QString& text);
+    void piaojulx_name_Click();
+    void allselect_Click();
+    void Command1_Click(int Index);
+    void PrintCatalogue();
+    // What the print puts on paper: every node but the root, in tree order (ID in A, text in C).
+    QVector<accounts::MasterListLine> catalogueLines() const;
+
+    accounts::KeyedTree* GridTree;
+    ui::FlexGrid* Grid;
+    QLabel* Label1;
+    QRadioButton* OptCateFW[2];
+    QPushButton* CateFwCMD;
+    QGroupBox* FGrid;
+    QLineEdit* TxtPro[kBoxes];
+    QLabel* Lblpro[kBoxes];
+    QCheckBox* jlLB;
+    QCheckBox* Check_KC;
+    QCheckBox* DelFlag;
+    QListWidget* piaojulx_name;
+    QCheckBox* allselect;
+    QPushButton* Command1[2];
+
+protected:
+    void addClicked() override;
+    void deleteClicked() override;
+    void editClicked() override;
+    bool saveClicked(Pending mark) override;
+    void printClicked() override { PrintCatalogue(); }
+    bool canChange() const override { return m_canChange; }
+    bool canAdd() const override { return m_canAdd; }
+    bool canCloseWhile(Pending mark) const override { return mark == Pending::Add; }
+    void browseEntered() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum Picture { GoodPicture = 1, GroupPicture, RootPicture };
+
+    QWidget* buildFrame();
+    void InitListHead();
+    // The good the selection stands for (0: the root) and its name as the window shows it.
+    int currentId() const;
+    QString currentName() const;
+    GoodsItem frameItem() const;
+    void showItem(const GoodsItem& item);
+    void openFrame(const QString& caption);
+    void nameKey(int key);
+
+    std::unique_ptr<GoodsCatalogueStore> m_store;
+    QVector<accounts::ListColumn> m_columns;
+    QStringList m_fields;
+    QVector<int> m_rowIds;     // the good of each list row, row 1 on
+    int m_editId = 0;          // the good open in the frame (edit), or the parent (add)
+    QString m_shownParent;     // the parent as the window named it when adding began
+    bool m_canChange = false;
+    bool m_canAdd = true;
+};
+
+} // namespace qm::documents

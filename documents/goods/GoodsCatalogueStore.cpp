@@ -1,0 +1,274 @@
+#include "documents/goods/GoodsCatalogueStore.h"
+
+#include "accounts/common/AccountCode.h"
+#include "accounts/common/AccountScope.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <QSet>
+
+namespace qm::documents {
+
+namespace {
+
+constexpr int kGoodsClasses = 5;
+constexpr int kMaxGoodsCodeLength = 12;   // a code longer than this stands at the fourth level
+constexpr int kMaxGoodsSerial = 9999;
+
+const QString kGoodsColumns = QStringLiteral(
+    "ID, Code, Name, txcode, zjm, guige, xinghao, unit, bzsl, cg_price, xs_price, danjulx, beizhu, Detail, kc, "
+    "delflag, PreItem");
+
+GoodsItem goodsItemOf(const db::RowSet& rs, int row)
+{
+    const auto text = [&rs, row](int c) { return db::RowSet::toText(rs.valueAt(row, c)); };
+    const auto number = [&rs, row](int c) { return db::RowSet::toNumber(rs.valueAt(row, c)); };
+    GoodsItem g;
+    g.id = rs.valueAt(row, 0).toInt();
+    g.code = text(1).trimmed();
+    g.name = text(2).trimmed();
+    g.txcode = text(3);
+    g.zjm = text(4);
+    g.guige = text(5);
+    g.xinghao = text(6);
+    g.unit = text(7);
+    g.bzsl = core::Quantity::fromDouble(number(8));
+    g.cgPrice = core::UnitPrice::fromDouble(number(9));
+    g.xsPrice = core::UnitPrice::fromDouble(number(10));
+    g.danjulx = text(11);
+    g.beizhu = text(12);
+    g.detail = number(13) != 0;
+    g.kc = number(14) != 0;
+    g.stopped = number(15) != 0;
+    g.parentId = static_cast<int>(number(16));
+    return g;
+}
+
+QVariantList goodsValues(const GoodsItem& g)
+{
+    return {g.name, g.txcode, g.zjm, g.guige, g.xinghao, g.unit, g.bzsl.toDouble(), g.cgPrice.toDouble(),
+            g.xsPrice.toDouble(), GoodsCatalogueStore::danjuText(GoodsCatalogueStore::danjuClasses(g.danjulx)),
+            g.beizhu, g.detail ? 1 : 0, g.kc ? 1 : 0, g.stopped ? 1 : 0};
+}
+
+const QString kGoodsValueColumns =
+    QStringLiteral("Name, txcode, zjm, guige, xinghao, unit, bzsl, cg_price, xs_price, danjulx, beizhu, Detail, kc, delflag");
+
+} // namespace
+
+const QString GoodsCatalogueStore::kGone = QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+const QString GoodsCatalogueStore::kDuplicate = QStringLiteral("名称有重复！");
+
+namespace {
+
+std::optional<accounts::CategoryColumn> goodsColumn(const QString& name, const QVector<schema::Dimension>&)
+{
+    using C = accounts::CategoryColumn;
+    static const QVector<C> columns = {
+        {QStringLiteral("code"), C::Text},    {QStringLiteral("name"), C::Text},    {QStringLiteral("unit"), C::Text},
+        {QStringLiteral("guige"), C::Text},   {QStringLiteral("xinghao"), C::Text}, {QStringLiteral("beizhu"), C::Text},
+        {QStringLiteral("bzsl"), C::Number},  {QStringLiteral("txcode"), C::Text},  {QStringLiteral("danjulx"), C::Text},
+        {QStringLiteral("zjm"), C::Text},     {QStringLiteral("cg_price"), C::Number}, {QStringLiteral("xs_price"), C::Number},
+        {QStringLiteral("kc"), C::Flag},      {QStringLiteral("Detail"), C::Flag},  {QStringLiteral("delflag"), C::Flag},
+    };
+    for (const C& c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return std::nullopt;
+}
+
+} // namespace
+
+accounts::ListLayoutSource GoodsCatalogueStore::listSource()
+{
+    return {QStringLiteral("jxcPZRowListOption"), &goodsColumn};
+}
+
+db::RowSet GoodsCatalogueStore::list(const QString& groupCode, bool stopped, const QStringList& fields)
+{
+    QStringList columns = {QStringLiteral("ID"), QStringLiteral("Detail"), QStringLiteral("delflag")};
+    for (const QString& f : fields) {
+        const std::optional<accounts::CategoryColumn> c = goodsColumn(f, {});
+        columns << (c ? db::quoteIdentifier(m_connection.engine(), c->name) : QStringLiteral("NULL"));
+    }
+    accounts::SqlCondition where{QStringLiteral("coalesce(delflag, 0) = ?"), {stopped ? 1 : 0}};
+    if (!groupCode.isEmpty())
+        where = where && accounts::AccountScope::beginsWith(QStringLiteral("Code"), groupCode);
+    return m_connection.query(
+        QStringLiteral("SELECT %1 FROM jxcPingZhong WHERE %2 ORDER BY Code").arg(columns.join(QStringLiteral(", ")), where.sql),
+        where.params);
+}
+
+std::optional<GoodsItem> GoodsCatalogueStore::find(int id)
+{
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT %1 FROM jxcPingZhong WHERE ID = ?").arg(kGoodsColumns), {id});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return goodsItemOf(rs, 0);
+}
+
+QString GoodsCatalogueStore::danjuText(const QVector<int>& classes)
+{
+    QString out;
+    for (int c = 1; c <= kGoodsClasses; ++c)
+        if (classes.contains(c))
+            out += QString::number(c) + u',';
+    return out;
+}
+
+// Only parts closed by "," count, as the list always wrote them.
+QVector<int> GoodsCatalogueStore::danjuClasses(const QString& text)
+{
+    QSet<int> named;
+    const QStringList parts = text.split(u',');
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        bool ok = false;
+        const int c = parts[i].trimmed().toInt(&ok);
+        if (ok && c >= 1 && c <= kGoodsClasses)
+            named.insert(c);
+    }
+    QVector<int> out;
+    for (int c = 1; c <= kGoodsClasses; ++c)
+        if (named.contains(c))
+            out << c;
+    return out;
+}
+
+// First-level codes are the letters A to Z: the one after the highest, or after Z the lowest
+// free one; no other character, so that no code holds a wildcard or a path character.
+std::optional<QString> GoodsCatalogueStore::firstLevelCode()
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral(
+        "SELECT Code FROM jxcPingZhong WHERE length(rtrim(Code)) = 1 AND (PreItem = 0 OR PreItem IS NULL)"));
+    QSet<QChar> taken;
+    QChar highest;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const QString code = db::RowSet::toText(rs.valueAt(i, 0)).trimmed();
+        const QChar c = code.isEmpty() ? QChar() : code.at(0);
+        if (c < u'A' || c > u'Z')
+            continue;
+        taken.insert(c);
+        if (highest.isNull() || c > highest)
+            highest = c;
+    }
+    if (highest.isNull())
+        return QStringLiteral("A");
+    if (highest < u'Z')
+        return QString(QChar(highest.unicode() + 1));
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        if (!taken.contains(QChar(c)))
+            return QString(QChar(c));
+    return std::nullopt;
+}
+
+GoodsCode GoodsCatalogueStore::codeBelow(int parentId, const QString& shownName)
+{
+    const auto refuse = [](const QString& text) { return GoodsCode{StoreResult::refused(text), {}}; };
+    if (parentId == 0) {
+        const std::optional<QString> code = firstLevelCode();
+        if (!code)
+            return refuse(QStringLiteral("一级品种编号已用完，不能再增加！"));
+        return {StoreResult::done(), *code};
+    }
+    const std::optional<GoodsItem> parent = find(parentId);
+    if (!parent)
+        return refuse(kGone);
+    if (parent->code.size() > kMaxGoodsCodeLength)
+        return refuse(QStringLiteral("此项 ") + shownName + QStringLiteral(" 已经是4级！不能增加子项"));
+    if (parent->detail)
+        return refuse(QStringLiteral("此项 ") + shownName + QStringLiteral(" 为明细项！不能增加子项"));
+    const QVariant highest = m_connection.scalar(
+        QStringLiteral("SELECT Code FROM jxcPingZhong WHERE PreItem = ? ORDER BY Code DESC LIMIT 1"), {parentId});
+    const int serial = highest.isNull() ? 1 : db::RowSet::toText(highest).trimmed().right(kSerialDigits).toInt() + 1;
+    if (serial > kMaxGoodsSerial)
+        return refuse(QStringLiteral("此项 ") + shownName + QStringLiteral(" 的子项编号已用完！不能增加子项"));
+    return {StoreResult::done(), parent->code + QString::number(serial).rightJustified(kSerialDigits, u'0')};
+}
+
+GoodsCode GoodsCatalogueStore::proposeCode(int parentId, const QString& shownName)
+{
+    return codeBelow(parentId, shownName);
+}
+
+bool GoodsCatalogueStore::nameTaken(const QString& name, int exceptId)
+{
+    return m_connection
+               .scalar(QStringLiteral("SELECT count(*) FROM jxcPingZhong WHERE trim(Name) = ? AND ID <> ?"),
+                       {name.trimmed(), exceptId})
+               .toInt()
+           > 0;
+}
+
+GoodsAddResult GoodsCatalogueStore::add(int parentId, const QString& shownParent, const GoodsItem& item)
+{
+    if (item.name.trimmed().isEmpty())
+        return {StoreResult::refused(QStringLiteral("名称不能为空！")), 0, {}};
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (nameTaken(item.name, 0))
+        return {StoreResult::refused(kDuplicate), 0, {}};
+    const GoodsCode code = codeBelow(parentId, shownParent);
+    if (!code.result)
+        return {code.result, 0, {}};
+    const int id = m_connection.scalar(QStringLiteral("SELECT coalesce(max(ID), 0) + 1 FROM jxcPingZhong")).toInt();
+    QVariantList values = {id, code.code, parentId == 0 ? QVariant() : QVariant(parentId)};
+    values += goodsValues(item);
+    m_connection.execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, PreItem, %1) VALUES (?, ?, ?, %2)")
+                             .arg(kGoodsValueColumns, QStringList(14, QStringLiteral("?")).join(QStringLiteral(", "))),
+                         values);
+    tx.commit();
+    return {StoreResult::done(), id, code.code};
+}
+
+StoreResult GoodsCatalogueStore::edit(const GoodsItem& item)
+{
+    if (item.name.trimmed().isEmpty())
+        return StoreResult::refused(QStringLiteral("名称不能为空！"));
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const std::optional<GoodsItem> stored = find(item.id);
+    if (!stored)
+        return StoreResult::refused(QStringLiteral("项目") + item.name + QStringLiteral(" 已经不存在，请退出重试！"));
+    if (item.detail
+        && m_connection.scalar(QStringLiteral("SELECT count(*) FROM jxcPingZhong WHERE PreItem = ?"), {item.id}).toInt() > 0)
+        return StoreResult::refused(QStringLiteral("项目") + item.name + QStringLiteral(" 存在子项，不能改变明细属性！"));
+    if (nameTaken(item.name, item.id))
+        return StoreResult::refused(kDuplicate);
+    QStringList sets;
+    for (const QString& column : kGoodsValueColumns.split(QStringLiteral(", ")))
+        sets << column + QStringLiteral(" = ?");
+    QVariantList values = goodsValues(item);
+    values << stored->parentId << item.id;
+    m_connection.execute(
+        QStringLiteral("UPDATE jxcPingZhong SET %1, PreItem = ? WHERE ID = ?").arg(sets.join(QStringLiteral(", "))), values);
+    tx.commit();
+    return StoreResult::done();
+}
+
+StoreResult GoodsCatalogueStore::remove(int id, const QString& shownName, const Confirm& confirm)
+{
+    const auto check = [this, id]() -> StoreResult {
+        const std::optional<GoodsItem> item = find(id);
+        if (!item)
+            return StoreResult::refused(QStringLiteral("此项目已经不存在，请退出重新进入！"));
+        const int below = m_connection
+                              .scalar(QStringLiteral("SELECT count(*) FROM jxcPingZhong WHERE Code LIKE ? ESCAPE '\\'"),
+                                      {accounts::AccountCode::prefixPattern(item->code)})
+                              .toInt();
+        if (below >= 2)
+            return StoreResult::refused(QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!"));
+        return StoreResult::done();
+    };
+    if (StoreResult r = check(); !r)
+        return r;
+    if (!confirm(QStringLiteral("您真的要删除 [") + shownName + QStringLiteral("] 吗？")))
+        return StoreResult{false, {}, ui::Icon::None};
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (StoreResult r = check(); !r)
+        return r;
+    m_connection.execute(QStringLiteral("DELETE FROM jxcPingZhong WHERE ID = ?"), {id});
+    tx.commit();
+    return StoreResult::done();
+}
+
+} // namespace qm::documents

@@ -1,0 +1,49 @@
+#include "documents/goods/GoodsQuery.h"
+
+#include "accounts/common/AccountCode.h"
+#include "platform/db/Connection.h"
+
+namespace qm::documents {
+
+const QStringList& GoodsQuery::columns()
+{
+    static const QStringList names = {QStringLiteral("Code"),     QStringLiteral("NAME"),    QStringLiteral("TXCode"),
+                                      QStringLiteral("ZJM"),      QStringLiteral("GuiGe"),   QStringLiteral("XingHao"),
+                                      QStringLiteral("Unit"),     QStringLiteral("BeiZhu"),  QStringLiteral("CG_price"),
+                                      QStringLiteral("XS_price"), QStringLiteral("bzsl"),    QStringLiteral("kc")};
+    return names;
+}
+
+QString GoodsQuery::containing(const QString& text)
+{
+    return u'%' + accounts::AccountCode::escapeLike(text.toUpper()) + u'%';
+}
+
+accounts::SqlCondition GoodsQuery::condition(const GoodsCondition& c)
+{
+    accounts::SqlCondition where{QStringLiteral("delflag = 0 AND Detail = 1"), {}};
+    if (!c.text.isEmpty()) {
+        const QString pattern = containing(c.text);
+        where = where && accounts::SqlCondition{
+                             QStringLiteral("(upper(NAME) LIKE ? ESCAPE '\\' OR upper(TXCode) LIKE ? ESCAPE '\\' "
+                                            "OR upper(zjm) LIKE ? ESCAPE '\\')"),
+                             {pattern, pattern, pattern}};
+    }
+    // The class is a whole member of the list: "11," holds no class 1.
+    if (c.billClass > 0)
+        where = where && accounts::SqlCondition{QStringLiteral("(',' || coalesce(DanjuLX, '')) LIKE ?"),
+                                                {QStringLiteral("%,%1,%").arg(c.billClass)}};
+    return where;
+}
+
+db::RowSet GoodsQuery::goods(db::Connection& connection, const GoodsCondition& c, const QString& groupCode)
+{
+    accounts::SqlCondition where = condition(c);
+    if (!groupCode.isEmpty())
+        where = where && accounts::AccountScope::beginsWith(QStringLiteral("Code"), groupCode);
+    return connection.query(QStringLiteral("SELECT ID, %1 FROM jxcPingZhong WHERE %2 ORDER BY NAME, Code")
+                                .arg(columns().join(QStringLiteral(", ")), where.sql),
+                            where.params);
+}
+
+} // namespace qm::documents

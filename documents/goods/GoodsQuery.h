@@ -1,0 +1,36 @@
+#pragma once
+
+// The goods a document line may take: live single goods of a bill class, optionally matching a
+// typed text, below a group of the catalogue. The condition is a typed value; every part of it
+// is bound, and typed text is matched as text (its wildcards escaped), letter case ignored.
+
+#include "accounts/common/AccountScope.h"
+#include "platform/db/RowSet.h"
+
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+struct GoodsCondition {
+    int billClass = 0;   // 1 to 5: goods whose DanjuLX list holds the class; 0: any good
+    QString text;        // found in the name, the bar code or the mnemonic; empty: any good
+};
+
+class GoodsQuery {
+public:
+    // The columns of the goods picker's grid, in its order; "kc" last.
+    static const QStringList& columns();
+
+    static accounts::SqlCondition condition(const GoodsCondition& c);
+    // Live single goods meeting `c`, below the group with code `groupCode` (empty: all), by name.
+    static db::RowSet goods(db::Connection& connection, const GoodsCondition& c, const QString& groupCode = {});
+
+private:
+    static QString containing(const QString& text);
+};
+
+} // namespace qm::documents
