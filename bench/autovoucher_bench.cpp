@@ -71,7 +71,10 @@ struct AutoBooks {
     explicit AutoBooks(db::Engine engine) : books(engine)
     {
         connection = books.site.connect(books.database);
-        connection->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2026, 1, 1)});
+        // The new set holds its one settings row already.
+        if (connection->scalar(QStringLiteral("SELECT count(*) FROM JZOption")).toInt() == 0)
+            connection->execute(QStringLiteral("INSERT INTO JZOption (JianZhangM) VALUES (1)"));
+        connection->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
         defineAutoVouchers(*connection);
     }
     bench::Books books;
