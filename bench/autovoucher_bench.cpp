@@ -1,5 +1,5 @@
 // Automatic transfer vouchers generated over a year of books (SumcraftBooks): ten definitions of
-// five lines with QM, QJ and LJ on first-level accounts, and one whose marked line combines the 50
+// five lines with QM, QJ and LJ on first-level accounts, and one whose marked lines combine the 50
 // projects with the 20 items of the data-defined dimension (1,000 lines). Each run evaluates its
 // formulas through a Sumcraft on the session bus and writes through the voucher writer, on each
 // engine (PostgreSQL when QUILLMARK_TEST_PG gives a server). Run it under a session bus
@@ -56,15 +56,15 @@ void defineAutoVouchers(db::Connection& c)
         store.writeLine(number, autoLine(3, bench::firstCode((d + 3) % 12), QStringLiteral("贷"), qm + u'+' + qj));
         store.writeLine(number, autoLine(4, bench::firstCode((d + 4) % 12), QStringLiteral("贷"), lj));
     }
-    // The marked line's account carries both dimensions; every line of the books has both items,
-    // so the combinations add up to the account's balance.
+    // The marked lines' account carries both dimensions; the same combinations on both sides keep
+    // the voucher balanced.
     const QString leaf = bench::accountCodes().last();
     c.execute(QStringLiteral("UPDATE Category SET Detail = 1, XMHS_ID = 1, FZ_Dept = 1 WHERE Code = ?"), {leaf});
     store.add({kCombinedNumber, QStringLiteral("按项目部门结转"), gUserName});
     store.writeLine(kCombinedNumber, autoLine(0, leaf + u'*', QStringLiteral("贷"),
                                               QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
-    store.writeLine(kCombinedNumber, autoLine(1, bench::firstCode(0), QStringLiteral("借"),
-                                              QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\")").arg(leaf)));
+    store.writeLine(kCombinedNumber, autoLine(1, leaf + u'*', QStringLiteral("借"),
+                                              QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
 }
 
 struct AutoBooks {

@@ -104,7 +104,7 @@ TEST_P(AutoVoucherLineEditorTest, SummaryPickedFromTheStandardSummaries)
     db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'jz', ' 结转成本 '), (2, 'ft', '分摊费用')"));
     FrmCerAutoRow& e = ui::form<FrmCerAutoRow>();
     e.Text1[1]->setText(QStringLiteral("手写"));
-    const auto answer = [](int key) {
+    const auto answer = [](Qt::Key key) {
         QTimer::singleShot(0, [key] {
             auto* list = qobject_cast<FrmSummary*>(QApplication::activeModalWidget());
             ASSERT_NE(list, nullptr);
