@@ -15,6 +15,7 @@
 #include "schema/DimensionRegistry.h"
 #include "vouchers/autovouchers/AutoLineWriter.h"
 #include "vouchers/common/ControlArray.h"
+#include "vouchers/common/FrmSummary.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include <QAction>
@@ -191,8 +192,20 @@ void FrmCerAutoRow::UCCommand1_Click(int Index)
         ui::unload<accounts::FrmCateSelect>();
         if (!key.isEmpty())
             setAccount(key.mid(1));
+        return;
     }
-    // The standard summaries (button 4) come with their picker's own work.
+    pickSummary();
+}
+
+void FrmCerAutoRow::pickSummary()
+{
+    FrmSummary& list = ui::form<FrmSummary>();
+    list.button(QStringLiteral("xz"))->setEnabled(true);
+    list.button(QStringLiteral("clo"))->setEnabled(false);
+    ui::showModal(list);
+    if (ui::isLoaded<FrmSummary>() && list.Selected)
+        Text1[1]->setText(list.Grid->textMatrix(list.Grid->row(), 2));
+    ui::unload<FrmSummary>();
 }
 
 void FrmCerAutoRow::FZGrid_DblClick()

@@ -57,6 +57,7 @@ public slots:
 
 private:
     void ResetDimensionGrid();
+    void pickSummary();
     bool m_adding = true;
 };
 

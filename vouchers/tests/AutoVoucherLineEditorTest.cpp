@@ -4,12 +4,16 @@
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 #include "vouchers/autovouchers/FrmCerAuto.h"
 #include "vouchers/autovouchers/FrmCerAutoRow.h"
+#include "vouchers/common/FrmSummary.h"
 #include "vouchers/tests/DeskFixture.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
+#include "core/UCCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +95,36 @@ TEST_P(AutoVoucherLineEditorTest, AddingAndChangingALine)
     w.mnuEditRowch_Click();
     EXPECT_EQ(w.Grid->textMatrix(1, FrmCerAuto::ColCode), QStringLiteral("1405*"));
     EXPECT_EQ(w.Grid->textMatrix(1, FrmCerAuto::ColSummary), QStringLiteral("结转成本"));
+}
+
+// The summary button picks from the standard summaries: the chosen name, trimmed as listed, fills
+// the summary box; Esc leaves the box as it was. The list is unloaded after each pick.
+TEST_P(AutoVoucherLineEditorTest, SummaryPickedFromTheStandardSummaries)
+{
+    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'jz', ' 结转成本 '), (2, 'ft', '分摊费用')"));
+    FrmCerAutoRow& e = ui::form<FrmCerAutoRow>();
+    e.Text1[1]->setText(QStringLiteral("手写"));
+    const auto answer = [](Qt::Key key) {
+        QTimer::singleShot(0, [key] {
+            auto* list = qobject_cast<FrmSummary*>(QApplication::activeModalWidget());
+            ASSERT_NE(list, nullptr);
+            EXPECT_TRUE(list->button(QStringLiteral("xz"))->isEnabled());
+            EXPECT_FALSE(list->button(QStringLiteral("clo"))->isEnabled());
+            ASSERT_EQ(list->Grid->rows(), 3);
+            list->Grid->setRow(2);
+            QTest::keyClick(list->Grid, key);
+        });
+    };
+    answer(Qt::Key_Escape);
+    e.UCCommand1[4]->Click();
+    EXPECT_EQ(e.Text1[1]->text(), QStringLiteral("手写"));
+    EXPECT_FALSE(ui::isLoaded<FrmSummary>());
+
+    answer(Qt::Key_Return);
+    e.UCCommand1[4]->Click();
+    EXPECT_EQ(e.Text1[1]->text(), QStringLiteral("分摊费用"));
+    EXPECT_FALSE(ui::isLoaded<FrmSummary>());
+    ui::unload(e);
 }
 
 QM_INSTANTIATE_ENGINES(AutoVoucherLineEditorTest);
