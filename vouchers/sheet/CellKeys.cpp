@@ -7,7 +7,6 @@
 
 #include <QLineEdit>
 
-
 namespace qm::vouchers {
 
 namespace {
