@@ -72,7 +72,7 @@ void DocumentControlBase::bindTemplate()
     if (std::optional<BillTypeRecord> type = BillTypeReader(connection()).find(code)) {
         const DocumentLayout layout = DocumentLayout::of(*type);
         if (layout.fits(m_kind.slots))
-            applyLayout(code, layout);
+            applyLayout(layout);
         else
             ui::message(DocumentLayout::capacityRefusal(code, m_kind.slots), ui::Icon::Exclamation);
     }
@@ -88,9 +88,8 @@ void DocumentControlBase::bindTemplate()
     LblpzBT->setText(tMbMc->text());
 }
 
-void DocumentControlBase::applyLayout(const QString& code, const DocumentLayout& layout)
+void DocumentControlBase::applyLayout(const DocumentLayout& layout)
 {
-    Q_UNUSED(code);
     tMbMc->setText(layout.name);
     gDocTitle = m_kind.printTitle + u'(' + layout.name + u')';
     layBasis(layout);

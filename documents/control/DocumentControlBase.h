@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
 
@@ -154,7 +155,7 @@ private:
 
     // Binding (DocumentBinding.cpp).
     void bindTemplate();
-    void applyLayout(const QString& code, const DocumentLayout& layout);
+    void applyLayout(const DocumentLayout& layout);
     void layBasis(const DocumentLayout& l);
     void layQuantity(const DocumentLayout& l);
     void layBank(const DocumentLayout& l);

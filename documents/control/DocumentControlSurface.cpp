@@ -14,6 +14,7 @@
 #include "platform/ui/VirtualKey.h"
 
 #include <QDateEdit>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,9 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace qm::documents {
 
@@ -248,8 +252,9 @@ bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
             {TxtFZHS_XM, &DocumentControlBase::TxtFZHS_XM_DblClick},
             {TxtFZHS_YH, &DocumentControlBase::TxtFZHS_YH_DblClick},
             {TxtFZHS_YJBH, &DocumentControlBase::TxtFZHS_YJBH_DblClick}};
-        for (const auto& [box, handler] : handlers)
-            if (watched == box) {
+        for (const auto& entry : handlers)
+            if (watched == entry.first) {
+                const auto handler = entry.second;
                 ui::runGuarded(this, [this, handler] { (this->*handler)(); });
                 return true;
             }

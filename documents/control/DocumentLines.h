@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <utility>
+
 namespace qm::documents {
 
 // The line records of a document control: element 0 is the template row, element n belongs to
