@@ -262,6 +262,9 @@ bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched == Text1) {
         auto* key = static_cast<QKeyEvent*>(event);
         int code = ui::virtualKey(*key);
+        if (code == 0)
+            return false;
+        // A command key may have the host unload the window that holds the control.
         const QPointer<DocumentControlBase> self(this);
         ui::runGuarded(this, [&] { FunctionKey(code, ui::FlexGrid::shiftMask(key->modifiers())); });
         return !self || code == 0;

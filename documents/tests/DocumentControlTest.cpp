@@ -280,6 +280,36 @@ TEST_P(DocumentControlTest, PickersAskOnlyInEditStateAndStoreWhatWasChosen)
     EXPECT_EQ(c.Mbbh(), QStringLiteral("1002"));
 }
 
+TEST_P(DocumentControlTest, LinePickersStoreOnTheCurrentLine)
+{
+    addDimension(QStringLiteral("dimdept"), QStringLiteral("部门"));
+    setTemplate(QStringLiteral("1001"), QStringLiteral("YHkm = 1, yhkm_dir = 0, dimdept = 1, dimdept_dir = 0"));
+    addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
+    db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, 1, '甲'), (1, 2, '乙')"));
+    ScriptedPickers pickers;
+    yingSK c;
+    c.setPickers(pickers);
+    c.setMbbianhao(QStringLiteral("1001"));
+    c.SetDisplayDanJu(1);
+    c.EditDanju(true);
+    auto& lines = part<ui::FlexGrid>(c, "MxGrid");
+    lines.setRow(2);
+    pickers.items = {{QStringLiteral("12"), QStringLiteral("银行存款\\工行"), QStringLiteral("100201")},
+                     {QStringLiteral("4"), QStringLiteral("销售部"), {}}};
+    c.TxtFZHS_YH_DblClick();
+    auto& dims = part<ui::FlexGrid>(c, "FZHSGrid");
+    dims.setRow(1);
+    c.FZHSGrid_DblClick();
+    EXPECT_EQ(pickers.asked, (QStringList{"Category||银行科目", "dimdept||部门"}));
+    EXPECT_EQ(c.pzyhkm_ID(2), QStringLiteral("100201")) << "a line keeps the code of the picker's code column";
+    EXPECT_EQ(c.pzYHkm_mc(2), QStringLiteral("银行存款\\工行"));
+    EXPECT_EQ(text(c, "TxtFZHS_YH"), QStringLiteral("100201"));
+    EXPECT_EQ(c.C_FZHSID(2, 1), 4);
+    EXPECT_EQ(c.C_FZHSLX(2, 1), QStringLiteral("dimdept"));
+    EXPECT_EQ(c.C_FZHSID(1, 1), 0) << "line 1 is untouched";
+    EXPECT_EQ(dims.textMatrix(1, 1), QStringLiteral("销售部"));
+}
+
 TEST_P(DocumentControlTest, GridFinFindsTheFirstExactName)
 {
     ui::FlexGrid grid;
