@@ -71,10 +71,10 @@ void DocumentControlBase::bindTemplate()
     m_lines.cutToTemplate();
     if (std::optional<BillTypeRecord> type = BillTypeReader(connection()).find(code)) {
         const DocumentLayout layout = DocumentLayout::of(*type);
-        if (layout.fits(m_kind.slots))
+        if (layout.fits(m_kind.slotCount))
             applyLayout(layout);
         else
-            ui::message(DocumentLayout::capacityRefusal(code, m_kind.slots), ui::Icon::Exclamation);
+            ui::message(DocumentLayout::capacityRefusal(code, m_kind.slotCount), ui::Icon::Exclamation);
     }
     LblPiaojuH->clear();
     if (m_audit) {

@@ -61,7 +61,7 @@ QString docIndexed(const char* name, int index)
 } // namespace
 
 DocumentControlBase::DocumentControlBase(const DocumentKind& kind, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_lines(kind.slots), m_header(kind.slots + 1)
+    : QWidget(parent), m_kind(kind), m_lines(kind.slotCount), m_header(kind.slotCount + 1)
 {
     buildSurface();
     connectEvents();

@@ -85,7 +85,7 @@ void DocumentControlBase::FZHSGrid_DblClick()
 {
     const int j = FZHSGrid->row();
     DocumentLine* line = currentLine();
-    if (!EditFlag || !line || j < 1 || j > m_kind.slots || FZHSGrid->textMatrix(j, 0).isEmpty())
+    if (!EditFlag || !line || j < 1 || j > m_kind.slotCount || FZHSGrid->textMatrix(j, 0).isEmpty())
         return;
     const auto choice = pickers().pickSupportItem(FZHSGrid->textMatrix(j, 2), m_kind.pickerCaptionCode, FZHSGrid->textMatrix(j, 0));
     if (!choice || !pickedId(*choice))

@@ -47,7 +47,7 @@ DocumentPickers& DocumentControlBase::pickers() const
 
 const LineDimension& DocumentControlBase::headerSlot(int index) const
 {
-    if (index < 0 || index > m_kind.slots)
+    if (index < 0 || index > m_kind.slotCount)
         throw std::out_of_range("dimension slot out of range");
     return m_header[index];
 }
@@ -159,7 +159,7 @@ void DocumentControlBase::showHeader(const StoredHeader& h)
 
 void DocumentControlBase::showLine(int row, const StoredLine& s)
 {
-    DocumentLine line(m_kind.slots);
+    DocumentLine line(m_kind.slotCount);
     line.takeTemplate(m_lines.templateRow());
     line.PingZhong = s.goods;
     line.BZ_pingzhong = s.catalogueName;

@@ -33,7 +33,7 @@ DocumentKind makeSalesBill()
     k.priceColumn = QStringLiteral("xs_price");
     k.pickerPriceColumn = 9;
     k.columns = columnsWithGainLoss();
-    k.slots = 50;
+    k.slotCount = 50;
     k.title = QStringLiteral(" 销售(应收款)单  ");
     k.printTitle = QStringLiteral("应收单");
     k.menuTitle = QStringLiteral("应收单据内容导入");

@@ -24,7 +24,7 @@ struct DocumentKind {
     QString priceColumn;             // the catalogue's price it proposes: xs_price or cg_price
     int pickerPriceColumn = 9;       // that price's column in the goods picker
     QVector<DocumentColumn> columns; // 10 with price, bonus price, quantity and gain/loss; 8 without
-    int slots = 50;                  // dimensions of one side of a template
+    int slotCount = 50;              // dimensions of one side of a template
     QString title;                   // the caption before a template is bound
     QString printTitle;              // the printed title: printTitle + "(" + template name + ")"
     QString menuTitle;               // the caption of the line grid's pop-up menu

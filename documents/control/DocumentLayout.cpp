@@ -54,14 +54,14 @@ QVector<DimensionRow> DocumentLayout::headerRows() const
     return rows;
 }
 
-bool DocumentLayout::fits(int slots) const
+bool DocumentLayout::fits(int slotCount) const
 {
-    return headerDimensions.size() <= slots && lineDimensions.size() <= slots;
+    return headerDimensions.size() <= slotCount && lineDimensions.size() <= slotCount;
 }
 
-QString DocumentLayout::capacityRefusal(const QString& code, int slots)
+QString DocumentLayout::capacityRefusal(const QString& code, int slotCount)
 {
-    return QStringLiteral("单据模板 [") + code + QStringLiteral("] 的辅助核算超过 ") + QString::number(slots)
+    return QStringLiteral("单据模板 [") + code + QStringLiteral("] 的辅助核算超过 ") + QString::number(slotCount)
            + QStringLiteral(" 项，不能使用！");
 }
 

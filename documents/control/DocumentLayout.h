@@ -38,10 +38,10 @@ struct DocumentLayout {
 
     // The header grid's rows: the bank account, the project, then the header dimensions.
     QVector<DimensionRow> headerRows() const;
-    // True when neither side holds more registered dimensions than `slots`.
-    bool fits(int slots) const;
+    // True when neither side holds more registered dimensions than `slotCount`.
+    bool fits(int slotCount) const;
     // The refusal when it does not fit.
-    static QString capacityRefusal(const QString& code, int slots);
+    static QString capacityRefusal(const QString& code, int slotCount);
 };
 
 } // namespace qm::documents

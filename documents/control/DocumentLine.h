@@ -46,7 +46,7 @@ struct DocumentLine {
     QString PZxmhsmc;
     QVector<LineDimension> dims;   // slots + 1 entries
 
-    explicit DocumentLine(int slots = 0) : dims(slots + 1) {}
+    explicit DocumentLine(int slotCount = 0) : dims(slotCount + 1) {}
 
     // Takes the template row's line flags and dimension definitions (not their chosen items).
     void takeTemplate(const DocumentLine& templateRow);

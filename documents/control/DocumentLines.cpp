@@ -18,7 +18,7 @@ void DocumentLine::takeTemplate(const DocumentLine& t)
     }
 }
 
-DocumentLines::DocumentLines(int slots) : m_slots(slots), m_rows{DocumentLine(slots), DocumentLine(slots)} {}
+DocumentLines::DocumentLines(int slotCount) : m_slots(slotCount), m_rows{DocumentLine(slotCount), DocumentLine(slotCount)} {}
 
 DocumentLine& DocumentLines::at(int row)
 {

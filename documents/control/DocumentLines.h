@@ -12,9 +12,9 @@ namespace qm::documents {
 // grid row n. A line number outside them throws std::out_of_range.
 class DocumentLines {
 public:
-    explicit DocumentLines(int slots);
+    explicit DocumentLines(int slotCount);
 
-    int slots() const { return m_slots; }
+    int slotCount() const { return m_slots; }
     // The number of lines (the template row not counted).
     int count() const { return static_cast<int>(m_rows.size()) - 1; }
     DocumentLine& templateRow() { return m_rows[0]; }
@@ -22,7 +22,7 @@ public:
     // Rows 0 to count(); 0 is the template row.
     DocumentLine& at(int row);
     const DocumentLine& at(int row) const;
-    // A dimension slot from 0 to slots() of line `row`.
+    // A dimension slot from 0 to slotCount() of line `row`.
     const LineDimension& dim(int row, int index) const;
 
     // Keeps the template row alone.

@@ -52,7 +52,7 @@ const DocumentKind& oneSlotKind()
 {
     static const DocumentKind kind = [] {
         DocumentKind k = DocumentKind::salesBill();
-        k.slots = 1;
+        k.slotCount = 1;
         return k;
     }();
     return kind;
