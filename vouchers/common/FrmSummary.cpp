@@ -13,7 +13,7 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/SummaryList.h"
-#include "vouchers/common/VirtualKey.h"
+#include "platform/ui/VirtualKey.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/common/VoucherSheetKind.h"
 
@@ -182,7 +182,7 @@ void FrmSummary::Grid_KeyDown(int& KeyCode, int Shift)
     for (int r = 1; r < Grid->rows(); ++r)
         rows.push_back({Grid->textMatrix(r, 0), Grid->textMatrix(r, 1)});
     // The type-ahead sees every key first; Enter and Esc only empty its buffer.
-    const int found = m_typeAhead.press(virtualKey(KeyCode), rows);
+    const int found = m_typeAhead.press(ui::virtualKey(KeyCode), rows);
     Text2->setText(m_typeAhead.buffer());
     if (found >= 0) {
         Grid->setRow(found + 1);

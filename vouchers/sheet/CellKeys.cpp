@@ -7,14 +7,11 @@
 
 #include <QLineEdit>
 
-#include <map>
-
 namespace qm::vouchers {
 
 namespace {
 
 enum Key { kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112 };
-constexpr int kAlt = 4;
 constexpr int kBackspace = 8;
 
 // The amount an amount cell shows; its thousands separators are no part of it.
@@ -218,21 +215,6 @@ void CellKeys::attachmentsKeyPress(int& keyAscii)
     }
     if (!(isDigit(keyAscii) || keyAscii == kBackspace))
         keyAscii = 0;
-}
-
-QString CellKeys::command(int keyCode, int shift, bool newVoucher)
-{
-    if (shift != kAlt)
-        return {};
-    static const std::map<int, QString> commands = {
-        {'A', QStringLiteral("add")}, {'C', QStringLiteral("can")}, {'D', QStringLiteral("del")},
-        {'E', QStringLiteral("edi")}, {'I', QStringLiteral("adh")}, {'M', QStringLiteral("mb")},
-        {'P', QStringLiteral("pri")}, {'Q', QStringLiteral("Query")}, {'R', QStringLiteral("deh")},
-        {'X', QStringLiteral("clo")}};
-    if (keyCode == 'S')
-        return newVoucher ? QStringLiteral("add_sav") : QStringLiteral("edi_sav");
-    const auto found = commands.find(keyCode);
-    return found != commands.end() ? found->second : QString();
 }
 
 } // namespace qm::vouchers

@@ -51,10 +51,6 @@ public:
     void keyPress(int& keyAscii) const;
     void attachmentsKeyPress(int& keyAscii);
 
-    // The toolbar key of Alt with a letter ("add", "add_sav" or "edi_sav" for S...); empty for
-    // any other key. `newVoucher`: the sheet holds a voucher not saved yet.
-    static QString command(int keyCode, int shift, bool newVoucher);
-
 private:
     void enterPressed(int r, int c);
     void nextLine(int r, bool append);

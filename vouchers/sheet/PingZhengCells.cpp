@@ -6,9 +6,10 @@
 #include "core/ColumnLimit.h"
 #include "core/NumberText.h"
 #include "platform/ui/CellEditor.h"
+#include "platform/ui/CommandKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
-#include "vouchers/common/VirtualKey.h"
+#include "platform/ui/VirtualKey.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/sheet/AccountTaker.h"
 #include "vouchers/sheet/DraftRegister.h"
@@ -217,7 +218,7 @@ void PingZheng::PZgrid_RowColChange()
 
 void PingZheng::PZgrid_KeyDown(int& KeyCode, int Shift)
 {
-    int code = virtualKey(KeyCode);
+    int code = ui::virtualKey(KeyCode);
     const int before = code;
     FunctionCMD_KeyDown(code, Shift);
     if (before != 0 && code == 0)
@@ -241,7 +242,7 @@ void PingZheng::TxtFJS_KeyPress(int& KeyAscii)
 
 void PingZheng::FunctionCMD_KeyDown(int& KeyCode, int Shift)
 {
-    QString key = CellKeys::command(KeyCode, Shift, LblPZH->text() == u"?");
+    QString key = ui::commandForAltKey(KeyCode, Shift, LblPZH->text() == u"?");
     if (key.isEmpty())
         return;
     KeyCode = 0;

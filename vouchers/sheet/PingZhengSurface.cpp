@@ -7,7 +7,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
-#include "vouchers/common/VirtualKey.h"
+#include "platform/ui/VirtualKey.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -346,24 +346,24 @@ bool PingZheng::eventFilter(QObject* watched, QEvent* event)
     bool dropped = false;
     if (watched == Text1) {
         // Keys without a code of their own (typed symbols) only type their character.
-        int code = virtualKey(*key);
+        int code = ui::virtualKey(*key);
         if (code != 0) {
             ui::runGuarded(this, [&] { Text1_KeyDown(code, shift); });
             dropped = !self || code == 0;
         }
-        if (!dropped && keyAscii(*key) != 0) {
-            int ascii = keyAscii(*key);
+        if (!dropped && ui::keyAscii(*key) != 0) {
+            int ascii = ui::keyAscii(*key);
             ui::runGuarded(this, [&] { Text1_KeyPress(ascii); });
             dropped = ascii == 0;
         }
     } else if (watched == TxtFJS) {
-        int ascii = keyAscii(*key);
+        int ascii = ui::keyAscii(*key);
         if (ascii != 0) {
             ui::runGuarded(this, [&] { TxtFJS_KeyPress(ascii); });
             dropped = ascii == 0;
         }
     } else if (watched == FunctionCMD) {
-        int code = virtualKey(*key);
+        int code = ui::virtualKey(*key);
         ui::runGuarded(this, [&] { FunctionCMD_KeyDown(code, shift); });
         dropped = code == 0;
     } else {

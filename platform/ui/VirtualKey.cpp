@@ -1,8 +1,8 @@
-#include "vouchers/common/VirtualKey.h"
+#include "platform/ui/VirtualKey.h"
 
 #include <QKeyEvent>
 
-namespace qm::vouchers {
+namespace qm::ui {
 
 int virtualKey(int qtKey, bool keypad)
 {
@@ -75,4 +75,4 @@ int keyAscii(const QKeyEvent& event)
     return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
-} // namespace qm::vouchers
+} // namespace qm::ui

@@ -2,7 +2,7 @@
 
 class QKeyEvent;
 
-namespace qm::vouchers {
+namespace qm::ui {
 
 // The windows' key routines were written against virtual-key codes (13 Enter, 32 Space, 37 to 40
 // the arrows, 65 to 90 the letters, 96 to 105 the keypad digits, 112 F1...); these give a Qt key
@@ -14,4 +14,4 @@ int virtualKey(const QKeyEvent& event);
 // character of its text; 0 when it types nothing, as a shortcut with Ctrl does not.
 int keyAscii(const QKeyEvent& event);
 
-} // namespace qm::vouchers
+} // namespace qm::ui

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "core/Money.h"
+#include "documents/control/DocumentKind.h"
+#include "documents/control/DocumentLayout.h"
+#include "documents/control/DocumentLines.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::ui {
+class CellEditor;
+class FlexGrid;
+}
+
+namespace qm::documents {
+
+class DocumentHost;
+class DocumentPickers;
+struct StoredHeader;
+struct StoredLine;
+
+// The control on which a settlement document is shown, entered and checked before its host form
+// saves it: the header, the line grid edited through one floating editor, the header and line
+// dimension grids, the totals. The host binds a template (Mbbianhao), shows stored documents,
+// drives entry and reads the document back through the members below; the control writes no
+// table. The kinds of document (sales and purchase bills, receipts, payments) differ only by
+// their DocumentKind.
+class DocumentControlBase : public QWidget {
+    Q_OBJECT
+public:
+    ~DocumentControlBase() override;
+
+    // The host of entry mode, asked to list a template's documents after each binding (not owned).
+    void setHost(DocumentHost* host) { m_host = host; }
+    // Audit mode: the title carries "(审核)", the template button is hidden, the date locked and
+    // the host is never asked to refresh. Each host sets its own.
+    void setAuditMode(bool audit) { m_audit = audit; }
+    bool auditMode() const { return m_audit; }
+    void setPickers(DocumentPickers& pickers) { m_pickers = &pickers; }
+    // The account set's connection; the shared one by default.
+    void setConnection(db::Connection& connection) { m_connection = &connection; }
+    const DocumentKind& kind() const { return m_kind; }
+
+    // The public members. Line numbers count from 1 (0 is the template row); a line outside
+    // 0 to DetailCount, or a dimension slot outside 0 to the kind's slots, throws std::out_of_range.
+    void SetDisplayDanJu(int iAutoNum);
+    // Starts (true) or ends (false) editing of the document shown; answers whether it started.
+    bool EditDanju(bool Ena);
+    void CancelEdit();
+    bool Quantity() const { return m_quantity; }
+    core::Quantity HJ_sl() const { return m_hjSl; }
+    QString unit() const { return m_unit; }
+    core::Money HJ_je() const { return m_hjJe; }
+    bool xmhs() const { return m_xmhs; }
+    int Item() const { return m_item; }
+    bool wldw() const { return m_wldw; }
+    int wldw_ID() const { return m_wldwId; }
+    bool YJ() const { return m_yj; }
+    QString YJcode() const { return m_yjCode; }
+    QString YJbianhao() const { return m_yjBianhao; }
+    bool yhkm() const { return m_yhkm; }
+    QString yhkm_ID() const { return m_yhkmId; }
+    QString yhkmmc() const { return m_yhkmmc; }
+    int P_FZHSCount() const { return m_pCount; }
+    bool P_FZHS(int Index) const { return headerSlot(Index).on; }
+    QString P_FZHSLX(int Index) const { return headerSlot(Index).field; }
+    int P_FZHSID(int Index) const { return headerSlot(Index).id; }
+    int C_FZHSCount() const { return m_cCount; }
+    bool C_FZHS(int RowID, int Index) const { return m_lines.dim(RowID, Index).on; }
+    QString C_FZHSLX(int RowID, int Index) const { return m_lines.dim(RowID, Index).field; }
+    int C_FZHSID(int RowID, int Index) const { return m_lines.dim(RowID, Index).id; }
+    QDate DanjuDate() const;
+    void setDanjuDate(const QDate& New_DanjuRQ);
+    QString ZhiDanRen() const;
+    QString SHR() const;
+    int DetailCount() const { return m_lines.count(); }
+    QString PingZhong(int RowID) const { return m_lines.at(RowID).PingZhong; }
+    QString GuiGe(int RowID) const { return m_lines.at(RowID).GuiGe; }
+    QString XingHao(int RowID) const { return m_lines.at(RowID).XingHao; }
+    QString JLdw(int RowID) const { return m_lines.at(RowID).JLdw; }
+    core::Quantity SL(int RowID) const { return m_lines.at(RowID).SL; }
+    core::Quantity YK(int RowID) const { return m_lines.at(RowID).YK; }
+    core::UnitPrice DJ(int RowID) const { return m_lines.at(RowID).DJ; }
+    core::UnitPrice JCJG(int RowID) const { return m_lines.at(RowID).JCJG; }
+    core::Money JinE(int RowID) const { return m_lines.at(RowID).JinE; }
+    QString BeiZhu(int RowID) const { return m_lines.at(RowID).BeiZhu; }
+    bool KC() const { return m_kc; }
+    int CKID() const { return m_ckId; }
+    // A line's stock flag counts only for goods of the catalogue.
+    bool PZKC(int RowID) const;
+    int PZCKID(int RowID) const { return m_lines.at(RowID).PZCKID; }
+    bool PZxmhs() const { return m_lines.templateRow().PZxmhs; }
+    int PZItem(int RowID) const { return m_lines.at(RowID).PZItem; }
+    bool PZwldw() const { return m_lines.templateRow().PZwldw; }
+    int pzwldw_ID(int RowID) const { return m_lines.at(RowID).pzwldw_ID; }
+    bool pzyhkm() const { return m_lines.templateRow().pzyhkm; }
+    QString pzyhkm_ID(int RowID) const { return m_lines.at(RowID).pzyhkm_ID; }
+    QString pzYHkm_mc(int RowID) const { return m_lines.at(RowID).pzYHkm_mc; }
+    QString Mbbh() const;
+    void setMbbianhao(const QString& MBH);
+    void setComMB(bool enabled);
+    void setTPzdrq(bool enabled);
+    // The first row from 1 whose cell in column `Col` holds exactly `Finstr`; 0 when none.
+    static int GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col);
+
+    // The control's font, kept with the host's window under "Font".
+    void readProperties(const QVariantMap& stored);
+    void writeProperties(QVariantMap& stored) const;
+
+    // Event handlers, under the names the control's routines have always had.
+    void UComMB_Click();
+    void FunctionKey(int& KeyCode, int Shift);
+    void PJ_CKMC_DblClick();
+    void PJ_wldw_DblClick();
+    void PJHSGrid_DblClick();
+    void FZHSGrid_DblClick();
+    void TxtFZHS_CKMC_DblClick();
+    void TxtFZHS_WL_DblClick();
+    void TxtFZHS_XM_DblClick();
+    void TxtFZHS_YH_DblClick();
+    void TxtFZHS_YJBH_DblClick();
+    void MxGrid_EnterCell();
+
+signals:
+    // Alt with a command letter: the key of the host's toolbar command.
+    void CommandRequest(QString& FUNC_str);
+
+protected:
+    DocumentControlBase(const DocumentKind& kind, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Surface (DocumentControlSurface.cpp).
+    void buildSurface();
+    void connectEvents();
+    void UserControl_Initialize();
+    void initDimensionGrid(ui::FlexGrid& grid, const QStringList& headings, const std::array<double, 3>& widths);
+    static void addDimensionRow(ui::FlexGrid& grid, const QString& name, const QString& table);
+
+    // Binding (DocumentBinding.cpp).
+    void bindTemplate();
+    void applyLayout(const DocumentLayout& layout);
+    void layBasis(const DocumentLayout& l);
+    void layQuantity(const DocumentLayout& l);
+    void layBank(const DocumentLayout& l);
+    void layProject(const DocumentLayout& l);
+    void layDimensions(const DocumentLayout& l);
+    void layPartner(const DocumentLayout& l);
+    void layWarehouse(const DocumentLayout& l);
+
+    // Display (DocumentDisplay.cpp).
+    void showHeader(const StoredHeader& h);
+    void showLine(int row, const StoredLine& stored);
+    void showLineBoxes(int row);
+    void setGridName(ui::FlexGrid& grid, const QString& name, const QString& item);
+
+    const LineDimension& headerSlot(int index) const;
+    DocumentPickers& pickers() const;
+    db::Connection& connection() const;
+    DocumentLine* currentLine();
+
+    const DocumentKind& m_kind;
+    DocumentLines m_lines;
+    QVector<LineDimension> m_header;   // header dimension slots, 0 unused
+    DocumentHost* m_host = nullptr;
+    DocumentPickers* m_pickers = nullptr;
+    db::Connection* m_connection = nullptr;
+    bool m_audit = false;
+    bool EditFlag = false;
+    QString m_boundCode;
+
+    bool m_quantity = false;
+    QString m_unit;
+    core::Quantity m_hjSl;
+    core::Money m_hjJe;
+    bool m_yj = false;
+    QString m_yjCode;
+    QString m_yjBianhao;
+    bool m_kc = false;
+    int m_ckId = 0;
+    QString m_ckmc;
+    bool m_wldw = false;
+    int m_wldwId = 0;
+    QString m_wldwmc;
+    bool m_yhkm = false;
+    QString m_yhkmId;
+    QString m_yhkmmc;
+    bool m_xmhs = false;
+    int m_item = 0;
+    QString m_xmhsmc;
+    int m_pCount = 0;
+    int m_cCount = 0;
+
+    QLabel* LblpzBT = nullptr;
+    QLineEdit* tMbBh = nullptr;
+    QLineEdit* tMbMc = nullptr;
+    QToolButton* UComMB = nullptr;
+    QLineEdit* LblPiaojuH = nullptr;
+    QDateEdit* DTPzdrq = nullptr;
+    std::array<QLineEdit*, 3> txtRY{};
+    QLineEdit* TxtHjSL = nullptr;
+    QLineEdit* TxtHjJE = nullptr;
+    QLineEdit* PJ_wldw = nullptr;
+    QLineEdit* PJ_CKMC = nullptr;
+    std::array<QLabel*, 6> lblFZHS{};
+    QLineEdit* TxtFZHS_YJLB = nullptr;
+    QLineEdit* TxtFZHS_YJBH = nullptr;
+    QLineEdit* TxtFZHS_SL = nullptr;
+    QLineEdit* TxtFZHS_JE = nullptr;
+    QLabel* lblFZHS_unit = nullptr;
+    QLineEdit* TxtFZHS_CKMC = nullptr;
+    QLineEdit* TxtFZHS_WL = nullptr;
+    QLineEdit* TxtFZHS_XM = nullptr;
+    QLineEdit* TxtFZHS_YH = nullptr;
+    QLineEdit* TxtFZHS_Yhmc = nullptr;
+    QLineEdit* TxtFZHS_KJPZ = nullptr;
+    QLabel* lblH = nullptr;
+    ui::FlexGrid* MxGrid = nullptr;
+    ui::FlexGrid* PJHSGrid = nullptr;
+    ui::FlexGrid* FZHSGrid = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QToolButton* ButtonCMD = nullptr;
+    std::array<QToolButton*, 2> FLMove{};
+    std::unique_ptr<ui::CellEditor> m_editor;
+};
+
+} // namespace qm::documents

@@ -1,0 +1,333 @@
+// The surface of a document control: its controls in their layouts, their state at creation and
+// the events they raise.
+
+#include "documents/control/DocumentControlBase.h"
+
+#include "core/SignInContext.h"
+#include "documents/control/DocumentPickers.h"
+#include "platform/ui/CellEditor.h"
+#include "platform/ui/CommandKeys.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VirtualKey.h"
+
+#include <QDateEdit>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace qm::documents {
+
+namespace {
+
+template <class W>
+W* docPart(QWidget* parent, const QString& name)
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel* docLabel(QWidget* parent, const QString& name, const QString& caption)
+{
+    QLabel* l = docPart<QLabel>(parent, name);
+    l->setText(caption);
+    return l;
+}
+
+QLineEdit* docBox(QWidget* parent, const QString& name, bool locked = true)
+{
+    QLineEdit* box = docPart<QLineEdit>(parent, name);
+    box->setReadOnly(locked);
+    return box;
+}
+
+QString docIndexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+DocumentControlBase::DocumentControlBase(const DocumentKind& kind, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_lines(kind.slotCount), m_header(kind.slotCount + 1)
+{
+    buildSurface();
+    connectEvents();
+    UserControl_Initialize();
+}
+
+DocumentControlBase::~DocumentControlBase() = default;
+
+void DocumentControlBase::buildSurface()
+{
+    LblpzBT = docLabel(this, QStringLiteral("LblpzBT"), m_kind.title);
+    LblpzBT->setFont(ui::documentedFont(QStringLiteral("黑体"), 18));
+    tMbBh = docBox(this, QStringLiteral("tMbBh"), false);
+    tMbBh->setText(QStringLiteral("未选模板..."));
+    tMbMc = docBox(this, QStringLiteral("tMbMc"));
+    UComMB = docPart<QToolButton>(this, QStringLiteral("UComMB"));
+    UComMB->setText(QStringLiteral("…"));
+    LblPiaojuH = docBox(this, QStringLiteral("LblPiaojuH"));
+    DTPzdrq = docPart<QDateEdit>(this, QStringLiteral("DTPzdrq"));
+    DTPzdrq->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DTPzdrq->setCalendarPopup(true);
+
+    auto* head = new QGridLayout;
+    head->addWidget(LblpzBT, 0, 0, 1, 6, Qt::AlignCenter);
+    head->addWidget(docLabel(this, QStringLiteral("lblMbBh"), QStringLiteral("模板编号:")), 1, 0);
+    head->addWidget(tMbBh, 1, 1);
+    head->addWidget(UComMB, 1, 2);
+    head->addWidget(docLabel(this, QStringLiteral("lblMbMc"), QStringLiteral("模板名称:")), 1, 3);
+    head->addWidget(tMbMc, 1, 4, 1, 2);
+    head->addWidget(docLabel(this, QStringLiteral("lblBH"), QStringLiteral("编    号:")), 2, 0);
+    head->addWidget(LblPiaojuH, 2, 1, 1, 2);
+    head->addWidget(docLabel(this, QStringLiteral("lblRQ"), QStringLiteral("制单日期:")), 2, 3);
+    head->addWidget(DTPzdrq, 2, 4);
+
+    PJ_wldw = docBox(this, QStringLiteral("PJ_wldw"));
+    PJ_CKMC = docBox(this, QStringLiteral("PJ_CKMC"));
+    TxtFZHS_YJLB = docBox(this, QStringLiteral("TxtFZHS_YJLB"));
+    TxtFZHS_YJBH = docBox(this, QStringLiteral("TxtFZHS_YJBH"));
+    TxtFZHS_SL = docBox(this, QStringLiteral("TxtFZHS_SL"));
+    TxtFZHS_JE = docBox(this, QStringLiteral("TxtFZHS_JE"));
+    lblFZHS_unit = docLabel(this, QStringLiteral("lblFZHS_unit"), QString());
+    lblFZHS[1] = docLabel(this, docIndexed("lblFZHS", 1), QStringLiteral("仓库名称："));
+    lblFZHS[5] = docLabel(this, docIndexed("lblFZHS", 5), QStringLiteral("仓库名称："));
+    PJHSGrid = docPart<ui::FlexGrid>(this, QStringLiteral("PJHSGrid"));
+    auto* band = new QGridLayout;
+    band->addWidget(docLabel(this, QStringLiteral("lblWL"), QStringLiteral("往来单位：")), 0, 0);
+    band->addWidget(PJ_wldw, 0, 1);
+    band->addWidget(lblFZHS[1], 0, 2);
+    band->addWidget(PJ_CKMC, 0, 3);
+    band->addWidget(docLabel(this, QStringLiteral("lblYJLB"), QStringLiteral("依据类型：")), 1, 0);
+    band->addWidget(TxtFZHS_YJLB, 1, 1);
+    band->addWidget(docLabel(this, QStringLiteral("lblYJBH"), QStringLiteral("依据编号：")), 1, 2);
+    band->addWidget(TxtFZHS_YJBH, 1, 3);
+    band->addWidget(docLabel(this, QStringLiteral("lblSL"), QStringLiteral("主品数量：")), 2, 0);
+    band->addWidget(TxtFZHS_SL, 2, 1);
+    band->addWidget(docLabel(this, QStringLiteral("lblJE"), QStringLiteral("主品金额：")), 2, 2);
+    band->addWidget(TxtFZHS_JE, 2, 3);
+    band->addWidget(lblFZHS_unit, 2, 4);
+    band->addWidget(docLabel(this, QStringLiteral("lblPJHS"), QStringLiteral("票据附记")), 0, 5);
+    band->addWidget(PJHSGrid, 1, 5, 2, 1);
+
+    MxGrid = docPart<ui::FlexGrid>(this, QStringLiteral("MxGrid"));
+    Text1 = docPart<QLineEdit>(MxGrid, QStringLiteral("Text1"));
+    Text1->hide();
+    ButtonCMD = docPart<QToolButton>(MxGrid, QStringLiteral("ButtonCMD"));
+    ButtonCMD->setText(QStringLiteral("…"));
+    ButtonCMD->hide();
+    m_editor = std::make_unique<ui::CellEditor>(*MxGrid, *Text1, ButtonCMD);
+    lblH = docLabel(this, QStringLiteral("lblH"), QStringLiteral("行号"));
+    for (int i = 0; i < 2; ++i) {
+        FLMove[i] = docPart<QToolButton>(this, docIndexed("FLMove", i));
+        FLMove[i]->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+    }
+
+    TxtHjSL = docBox(this, QStringLiteral("TxtHjSL"));
+    TxtHjJE = docBox(this, QStringLiteral("TxtHjJE"));
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(docLabel(this, QStringLiteral("lblHJ"), QStringLiteral("合     计")));
+    totals->addWidget(docLabel(this, QStringLiteral("lblHjSL"), QStringLiteral("数量")));
+    totals->addWidget(TxtHjSL);
+    totals->addWidget(docLabel(this, QStringLiteral("lblHjJE"), QStringLiteral("金额")));
+    totals->addWidget(TxtHjJE);
+    totals->addStretch();
+    totals->addWidget(lblH);
+    totals->addWidget(FLMove[0]);
+    totals->addWidget(FLMove[1]);
+
+    TxtFZHS_CKMC = docBox(this, QStringLiteral("TxtFZHS_CKMC"));
+    TxtFZHS_WL = docBox(this, QStringLiteral("TxtFZHS_WL"));
+    TxtFZHS_XM = docBox(this, QStringLiteral("TxtFZHS_XM"));
+    TxtFZHS_YH = docBox(this, QStringLiteral("TxtFZHS_YH"));
+    TxtFZHS_Yhmc = docBox(this, QStringLiteral("TxtFZHS_Yhmc"));
+    TxtFZHS_KJPZ = docBox(this, QStringLiteral("TxtFZHS_KJPZ"));
+    FZHSGrid = docPart<ui::FlexGrid>(this, QStringLiteral("FZHSGrid"));
+    auto* panel = new QGridLayout;
+    panel->addWidget(lblFZHS[5], 0, 0);
+    panel->addWidget(TxtFZHS_CKMC, 0, 1);
+    panel->addWidget(docLabel(this, QStringLiteral("lblFZWL"), QStringLiteral("往来单位：")), 1, 0);
+    panel->addWidget(TxtFZHS_WL, 1, 1);
+    panel->addWidget(docLabel(this, QStringLiteral("lblFZXM"), QStringLiteral("项目名称：")), 2, 0);
+    panel->addWidget(TxtFZHS_XM, 2, 1);
+    panel->addWidget(docLabel(this, QStringLiteral("lblFZYH"), QStringLiteral("银行科目：")), 0, 2);
+    panel->addWidget(TxtFZHS_YH, 0, 3);
+    panel->addWidget(docLabel(this, QStringLiteral("lblFZYhmc"), QStringLiteral("银行名称：")), 1, 2);
+    panel->addWidget(TxtFZHS_Yhmc, 1, 3);
+    panel->addWidget(docLabel(this, QStringLiteral("lblKJPZ"), QStringLiteral("凭证编号：")), 2, 2);
+    panel->addWidget(TxtFZHS_KJPZ, 2, 3);
+    panel->addWidget(docLabel(this, QStringLiteral("lblFZHS"), QStringLiteral("明细附记")), 0, 4);
+    panel->addWidget(FZHSGrid, 1, 4, 2, 1);
+
+    for (int i = 1; i <= 2; ++i)
+        txtRY[i] = docBox(this, docIndexed("txtRY", i));
+    auto* people = new QHBoxLayout;
+    people->addWidget(docLabel(this, QStringLiteral("lblSH"), QStringLiteral("审核：")));
+    people->addWidget(txtRY[1]);
+    people->addStretch();
+    people->addWidget(docLabel(this, QStringLiteral("lblZD"), QStringLiteral("制单：")));
+    people->addWidget(txtRY[2]);
+
+    auto* sheet = new QVBoxLayout(this);
+    sheet->addLayout(head);
+    sheet->addLayout(band);
+    sheet->addWidget(MxGrid, 1);
+    sheet->addLayout(totals);
+    sheet->addLayout(panel);
+    sheet->addLayout(people);
+    resize(ui::twips(13245), ui::twips(8400));
+    sheet->activate();
+}
+
+void DocumentControlBase::UserControl_Initialize()
+{
+    const int cols = static_cast<int>(m_kind.columns.size());
+    MxGrid->setCols(cols);
+    MxGrid->setRows(2);
+    MxGrid->setFixedRows(1);
+    MxGrid->setFixedCols(0);
+    MxGrid->setRowHeight(0, ui::twips(450));
+    const int width = std::max(0, MxGrid->width() - ui::twips(300));
+    for (int c = 0; c < cols; ++c) {
+        const DocumentColumn& column = m_kind.columns[c];
+        MxGrid->setTextMatrix(0, c, column.heading);
+        MxGrid->setCellFont(0, c, ui::documentedFont(QStringLiteral("宋体"), 10));
+        MxGrid->setFixedAlignment(c, Qt::AlignCenter);
+        MxGrid->setColWidth(c, static_cast<int>(width * column.widthFactor + 0.5));
+        MxGrid->setColAlignment(c, (column.numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    m_lines.resetLines(1);
+    for (ui::FlexGrid* g : {PJHSGrid, FZHSGrid}) {
+        g->setCols(3);
+        g->setColAlignment(0, Qt::AlignCenter);
+        g->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    for (QLineEdit* box : {PJ_wldw, TxtFZHS_YH, TxtFZHS_Yhmc, TxtFZHS_KJPZ, TxtFZHS_XM, TxtFZHS_SL, TxtFZHS_JE,
+                           TxtFZHS_WL, txtRY[1], txtRY[2], LblPiaojuH})
+        box->clear();
+    TxtHjSL->setText(QStringLiteral("0.00"));
+    TxtHjJE->setText(QStringLiteral("0.00"));
+    FLMove[0]->setEnabled(false);
+    FLMove[1]->setEnabled(false);
+    DTPzdrq->setDate(gWorkDate.isValid() ? gWorkDate : QDate::currentDate());
+    MxGrid->setRow(1);
+    EditFlag = false;
+}
+
+void DocumentControlBase::connectEvents()
+{
+    connect(tMbBh, &QLineEdit::textChanged, this, ui::guarded(this, [this] { bindTemplate(); }));
+    connect(UComMB, &QToolButton::clicked, this, ui::guarded(this, [this] { UComMB_Click(); }));
+    connect(PJHSGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { PJHSGrid_DblClick(); }));
+    connect(FZHSGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { FZHSGrid_DblClick(); }));
+    connect(MxGrid, &ui::FlexGrid::enterCell, this, ui::guarded(this, [this] { MxGrid_EnterCell(); }));
+    connect(MxGrid, &ui::FlexGrid::keyDown, this,
+            ui::guarded(this, [this](int& key, int shift) { FunctionKey(key, shift); }));
+    for (QWidget* w : std::initializer_list<QWidget*>{PJ_CKMC, PJ_wldw, TxtFZHS_CKMC, TxtFZHS_WL, TxtFZHS_XM,
+                                                      TxtFZHS_YH, TxtFZHS_YJBH, Text1})
+        w->installEventFilter(this);
+}
+
+bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const std::initializer_list<std::pair<QObject*, void (DocumentControlBase::*)()>> handlers = {
+            {PJ_CKMC, &DocumentControlBase::PJ_CKMC_DblClick},
+            {PJ_wldw, &DocumentControlBase::PJ_wldw_DblClick},
+            {TxtFZHS_CKMC, &DocumentControlBase::TxtFZHS_CKMC_DblClick},
+            {TxtFZHS_WL, &DocumentControlBase::TxtFZHS_WL_DblClick},
+            {TxtFZHS_XM, &DocumentControlBase::TxtFZHS_XM_DblClick},
+            {TxtFZHS_YH, &DocumentControlBase::TxtFZHS_YH_DblClick},
+            {TxtFZHS_YJBH, &DocumentControlBase::TxtFZHS_YJBH_DblClick}};
+        for (const auto& entry : handlers)
+            if (watched == entry.first) {
+                const auto handler = entry.second;
+                ui::runGuarded(this, [this, handler] { (this->*handler)(); });
+                return true;
+            }
+    }
+    if (event->type() == QEvent::KeyPress && watched == Text1) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = ui::virtualKey(*key);
+        if (code == 0)
+            return false;
+        // A command key may have the host unload the window that holds the control.
+        const QPointer<DocumentControlBase> self(this);
+        ui::runGuarded(this, [&] { FunctionKey(code, ui::FlexGrid::shiftMask(key->modifiers())); });
+        return !self || code == 0;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DocumentControlBase::FunctionKey(int& KeyCode, int Shift)
+{
+    QString key = ui::commandForAltKey(KeyCode, Shift, LblPiaojuH->text() == u"?");
+    if (key.isEmpty())
+        return;
+    KeyCode = 0;
+    emit CommandRequest(key);
+}
+
+void DocumentControlBase::readProperties(const QVariantMap& stored)
+{
+    const QVariant font = stored.value(QStringLiteral("Font"));
+    if (font.canConvert<QFont>())
+        setFont(font.value<QFont>());
+}
+
+void DocumentControlBase::writeProperties(QVariantMap& stored) const
+{
+    stored.insert(QStringLiteral("Font"), font());
+}
+
+int DocumentControlBase::GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col)
+{
+    for (int r = 1; r < GridName.rows(); ++r)
+        if (GridName.textMatrix(r, Col) == Finstr)
+            return r;
+    return 0;
+}
+
+void DocumentControlBase::initDimensionGrid(ui::FlexGrid& grid, const QStringList& headings,
+                                            const std::array<double, 3>& widths)
+{
+    grid.clear();
+    grid.setCols(3);
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setColAlignment(0, Qt::AlignCenter);
+    grid.setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid.setColAlignment(2, Qt::AlignCenter);
+    for (int c = 0; c < 3; ++c) {
+        grid.setTextMatrix(0, c, headings.value(c));
+        grid.setFixedAlignment(c, Qt::AlignCenter);
+        grid.setColWidth(c, static_cast<int>(grid.width() * widths[c]));
+    }
+}
+
+void DocumentControlBase::addDimensionRow(ui::FlexGrid& grid, const QString& name, const QString& table)
+{
+    if (grid.rows() == 2 && grid.textMatrix(1, 0).isEmpty()) {
+        grid.setTextMatrix(1, 0, name);
+        grid.setTextMatrix(1, 1, QString());
+        grid.setTextMatrix(1, 2, table);
+        return;
+    }
+    grid.addItem(name + u'\t' + u'\t' + table);
+}
+
+} // namespace qm::documents

@@ -1,0 +1,53 @@
+#include "documents/control/DocumentKind.h"
+
+#include <QStringList>
+
+namespace qm::documents {
+
+QString DocumentKind::classCondition() const
+{
+    QStringList parts;
+    for (int c : classes)
+        parts << QStringLiteral("jxcPiaojuLX.type = '%1'").arg(c);
+    return parts.join(QStringLiteral(" or "));
+}
+
+namespace {
+
+QVector<DocumentColumn> columnsWithGainLoss()
+{
+    return {
+        {QStringLiteral("明细/品名"), 0.12, false}, {QStringLiteral("规  格"), 0.14, false},
+        {QStringLiteral("型  号"), 0.10, false},    {QStringLiteral("单 位"), 0.06, false},
+        {QStringLiteral("数量"), 0.08, true},       {QStringLiteral("盈亏量"), 0.07, true},
+        {QStringLiteral("单价"), 0.08, true},       {QStringLiteral("奖惩价"), 0.08, true},
+        {QStringLiteral("金 额"), 0.11, true},      {QStringLiteral("备   注"), 0.16, false},
+    };
+}
+
+DocumentKind makeSalesBill()
+{
+    DocumentKind k;
+    k.side = core::DocumentSide::Sales;
+    k.classes = {1};
+    k.priceColumn = QStringLiteral("xs_price");
+    k.pickerPriceColumn = 9;
+    k.columns = columnsWithGainLoss();
+    k.slotCount = 50;
+    k.title = QStringLiteral(" 销售(应收款)单  ");
+    k.printTitle = QStringLiteral("应收单");
+    k.menuTitle = QStringLiteral("应收单据内容导入");
+    k.basisIndex = QStringLiteral("jxcXiaoShouMaster");
+    k.basisIndexName = QStringLiteral("销售收款");
+    return k;
+}
+
+} // namespace
+
+const DocumentKind& DocumentKind::salesBill()
+{
+    static const DocumentKind kind = makeSalesBill();
+    return kind;
+}
+
+} // namespace qm::documents

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/DocumentPrintSource.h"
+
+#include <QString>
+#include <QVector>
+
+namespace qm::documents {
+
+// A column of a document's line grid: its heading, its share of the grid's width and whether
+// numbers stand in it.
+struct DocumentColumn {
+    QString heading;
+    double widthFactor = 0;
+    bool numeric = false;
+};
+
+// What sets one kind of settlement document apart from the others on the shared control: the
+// side and the bill classes it takes, its line columns, its slots and its texts. A difference by
+// kind goes here, never into a copy of the control.
+struct DocumentKind {
+    core::DocumentSide side = core::DocumentSide::Sales;
+    QVector<int> classes;            // the bill classes its templates may have
+    QString priceColumn;             // the catalogue's price it proposes: xs_price or cg_price
+    int pickerPriceColumn = 9;       // that price's column in the goods picker
+    QVector<DocumentColumn> columns; // 10 with price, bonus price, quantity and gain/loss; 8 without
+    int slotCount = 50;              // dimensions of one side of a template
+    QString title;                   // the caption before a template is bound
+    QString printTitle;              // the printed title: printTitle + "(" + template name + ")"
+    QString menuTitle;               // the caption of the line grid's pop-up menu
+    QString basisIndex;              // FrmSupport's table of the basis documents
+    QString basisIndexName;          // and its title
+    QString pickerCaptionCode;       // FrmSupport's CateCode for the dimension pickers
+
+    // The class condition of the template picker: "jxcPiaojuLX.type = '1'" or several joined by
+    // " or ".
+    QString classCondition() const;
+    bool takesClass(int classId) const { return classes.contains(classId); }
+    bool hasGainLoss() const { return columns.size() == 10; }
+
+    // The sales bill (应收, class 1).
+    static const DocumentKind& salesBill();
+};
+
+} // namespace qm::documents

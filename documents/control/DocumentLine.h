@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QString>
+#include <QVector>
+
+namespace qm::documents {
+
+// A line dimension slot of a document line (slots count from 1; entry 0 is never used).
+struct LineDimension {
+    bool on = false;
+    QString field;   // the item table and document column (FZHS.Field)
+    QString name;    // its name (FZHS.Name)
+    int id = 0;      // the item chosen, 0 for none
+    QString item;    // its name
+};
+
+// One line of a settlement document; line 0 of a document's lines is the template row, which
+// holds what the template puts on each line.
+struct DocumentLine {
+    QString PingZhong;
+    QString BZ_pingzhong;   // the catalogue's name; empty when the goods is not in the catalogue
+    QString BZ_txm;
+    QString BZ_zjm;
+    QString GuiGe;
+    QString XingHao;
+    QString JLdw;
+    core::Quantity SL;
+    core::Quantity YK;
+    core::UnitPrice DJ;
+    core::UnitPrice JCJG;
+    core::Money JinE;
+    QString BeiZhu;
+    bool PZKC = false;
+    int PZCKID = 0;
+    QString PZCKMC;
+    bool PZwldw = false;
+    int pzwldw_ID = 0;
+    QString pzwldwmc;
+    bool pzyhkm = false;
+    QString pzyhkm_ID;
+    QString pzYHkm_mc;
+    bool PZxmhs = false;
+    int PZItem = 0;
+    QString PZxmhsmc;
+    QVector<LineDimension> dims;   // slots + 1 entries
+
+    explicit DocumentLine(int slotCount = 0) : dims(slotCount + 1) {}
+
+    // Takes the template row's line flags and dimension definitions (not their chosen items).
+    void takeTemplate(const DocumentLine& templateRow);
+};
+
+} // namespace qm::documents
