@@ -165,7 +165,7 @@ void DocumentControlBase::showLine(int row, const StoredLine& s)
     line.BZ_pingzhong = s.catalogueName;
     line.BZ_txm = s.barCode;
     line.BZ_zjm = s.mnemonic;
-    line.GuiGe = s.spec;
+    line.GuiGe = s.guiGe;
     line.XingHao = s.model;
     line.JLdw = s.unit;
     line.SL = s.quantity;

@@ -117,7 +117,7 @@ QVector<StoredLine> StoredDocumentReader::lines(int autoNum)
         l.catalogueName = text("BZ_pingzhong");
         l.barCode = text("BZ_txm");
         l.mnemonic = text("BZ_zjm");
-        l.spec = text("guige");
+        l.guiGe = text("guige");
         l.model = text("xinghao");
         l.unit = text("unit");
         l.quantity = core::storedAmount<core::Quantity>(row, QStringLiteral("ShuLiang"));

@@ -51,7 +51,7 @@ struct StoredLine {
     QString catalogueName;   // empty when the catalogue holds no goods of that name
     QString barCode;
     QString mnemonic;
-    QString spec;
+    QString guiGe;  // the goods' size (规格)
     QString model;
     QString unit;
     core::Quantity quantity;

@@ -9,7 +9,7 @@ namespace qm::documents {
 // the live single goods of the chosen group that meet the caller's condition as a grid.
 //
 // A caller loads it, sets cxTJ, shows it modally and, when Selected is true, reads the grid's
-// current row by column number: 0 code, 1 name, 2 bar code, 3 mnemonic, 4 specification,
+// current row by column number: 0 code, 1 name, 2 bar code, 3 mnemonic, 4 size (规格),
 // 5 model, 6 unit, 7 remark, 8 purchase price, 9 sales price, 10 packing quantity, 11 stock flag
 // ("True" or "False"); then it unloads it. "关闭" unloads it with Selected false.
 class FrmProdacts : public accounts::ListPicker {
