@@ -174,10 +174,7 @@ void FrmXJRJZMain::PreviewJournalPages(bool preview)
     heading.title = LblRJZ->text();
     heading.period = sjqj->text();
     const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::journal(), heading, rows);
-    if (preview)
-        LedgerPageWriter::preview(list);
-    else
-        LedgerPageWriter::print(list, this);
+    LedgerPageWriter::output(list, preview, this);
 }
 
 void FrmXJRJZMain::ToolBar_ButtonClick(const QString& key)

@@ -200,10 +200,7 @@ void FrmZJRBMain::PreviewDailyReportPages(bool preview)
         rows << cells;
     }
     const core::ListSheet list = DailyReportPages::listSheet(ui::form<FrmZJRBCx>().condition().day, rows);
-    if (preview)
-        LedgerPageWriter::preview(list);
-    else
-        LedgerPageWriter::print(list, this);
+    LedgerPageWriter::output(list, preview, this);
 }
 
 void FrmZJRBMain::ToolBar_ButtonClick(const QString& key)

@@ -413,10 +413,7 @@ void FrmMingXiMain::printPages(bool preview)
     const QString pageCell = QString::fromLatin1(m_kind.pageCell);
     const LedgerPageSheet sheet = quantities() ? LedgerPageWriter::quantityLedger() : LedgerPageWriter::amountLedger(pageCell);
     const core::ListSheet list = LedgerPageWriter::listSheet(sheet, heading, rows);
-    if (preview)
-        LedgerPageWriter::preview(list);
-    else
-        LedgerPageWriter::print(list, this);
+    LedgerPageWriter::output(list, preview, this);
 }
 
 bool FrmMingXiMain::ExportDetailToExcel()

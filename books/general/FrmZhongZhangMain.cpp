@@ -177,10 +177,7 @@ void FrmZhongZhangMain::printPages(bool preview)
     const LedgerPageHeading heading{blank < 0 ? text : text.left(blank), blank < 0 ? text : text.mid(blank + 1), std::nullopt,
                                     gYearText, {}};
     const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::generalLedger(), heading, rows);
-    if (preview)
-        LedgerPageWriter::preview(list);
-    else
-        LedgerPageWriter::print(list, this);
+    LedgerPageWriter::output(list, preview, this);
 }
 
 void FrmZhongZhangMain::ToolBar_ButtonClick(const QString& key)

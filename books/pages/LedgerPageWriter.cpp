@@ -208,4 +208,12 @@ bool LedgerPageWriter::print(const core::ListSheet& list, QWidget* parent)
     return core::ListSheetPrinter::print(list, parent);
 }
 
+void LedgerPageWriter::output(const core::ListSheet& list, bool preview, QWidget* parent)
+{
+    if (preview)
+        LedgerPageWriter::preview(list);
+    else
+        print(list, parent);
+}
+
 } // namespace qm::books

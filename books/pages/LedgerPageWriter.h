@@ -68,6 +68,8 @@ public:
     static void preview(const core::ListSheet& list);
     // Every page to the printer or a PDF file the user names; nothing when the user cancels.
     static bool print(const core::ListSheet& list, QWidget* parent);
+    // The book windows' 预览 (preview) and 打印 (print) buttons.
+    static void output(const core::ListSheet& list, bool preview, QWidget* parent);
 };
 
 } // namespace qm::books
