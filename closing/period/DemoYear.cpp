@@ -1,9 +1,7 @@
 #include "closing/period/DemoYear.h"
 
 #include "accounts/AccountProcedures.h"
-#include "books/BookProcedures.h"
 #include "books/summary/AccountSummary.h"
-#include "closing/ClosingProcedures.h"
 #include "closing/period/MonthEndChecks.h"
 #include "closing/period/PeriodControl.h"
 #include "platform/db/Connection.h"
@@ -60,8 +58,8 @@ int keepDemoYear(db::Connection& connection, const QString& stamp, const QDate& 
     // The stores run the database procedures the program registers at start-up.
     accounts::registerAccountProcedures();
     vouchers::registerVoucherProcedures();
-    books::registerBookProcedures();
-    registerClosingProcedures();
+    books::AccountSummary::registerProcedure();
+    MonthEndChecks::registerProcedure();
     int written = 0;
     for (int m = 1; m < today.month(); ++m) {
         const QDate first(today.year(), m, 1);
