@@ -130,7 +130,8 @@ QVariantList entryValues(const DraftEntry& e, const QString& user, const QDate& 
     QVariantList values{e.number.trimmed(), e.acceptor, e.received, e.issued, e.endorser, e.due, e.issuingBank,
                         e.amount.toDouble()};
     values << inquiryValues(e.inquiry);
-    values << (e.inquiry ? QVariant(e.depositVoucher) : QVariant());
+    // With an inquiry the deposit voucher is stored as a text, an empty one included.
+    values << (e.inquiry ? QVariant(e.depositVoucher.isNull() ? QStringLiteral("") : e.depositVoucher) : QVariant());
     values << draft_state::kNotDue << user << workDate;
     return values;
 }

@@ -163,8 +163,9 @@ TEST_P(DraftRegisterStoreTest, StateChangesWriteTheirSideColumns)
         shown = c.state;
         EXPECT_EQ(column(serial, QStringLiteral("cState")).toString(), c.state) << c.name;
         EXPECT_EQ(column(serial, QStringLiteral("TianXianJE")).isNull(), c.settled.isNull()) << c.name;
-        if (!c.settled.isNull())
+        if (!c.settled.isNull()) {
             EXPECT_EQ(column(serial, QStringLiteral("TianXianJE")).toDouble(), c.settled.toDouble()) << c.name;
+        }
         EXPECT_EQ(column(serial, QStringLiteral("ZuanZhangDW")).toInt(), c.transferTo.toInt()) << c.name;
         EXPECT_EQ(column(serial, QStringLiteral("ChengBanR")).toString(), QStringLiteral("王五")) << c.name;
     }

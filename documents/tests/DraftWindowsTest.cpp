@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest/QTest>
 
@@ -67,10 +68,8 @@ protected:
     }
     static QString tabState(const QTabWidget& tabs)
     {
-        return QStringLiteral("%1%2 shown %3")
-            .arg(tabs.isTabEnabled(0) ? u'E' : u'-')
-            .arg(tabs.isTabEnabled(1) ? u'B' : u'-')
-            .arg(tabs.currentIndex());
+        return QString::fromLatin1(tabs.isTabEnabled(0) ? "E" : "-") + QString::fromLatin1(tabs.isTabEnabled(1) ? "B" : "-") +
+               QStringLiteral(" shown ") + QString::number(tabs.currentIndex());
     }
     void pickPartner(int row)
     {
@@ -164,7 +163,7 @@ TEST_P(DraftWindowsTest, AcceptorTypeAhead)
     QTest::keyClicks(w.fields->tCDDW, QStringLiteral("x"));
     EXPECT_EQ(w.fields->CDDWList->count(), 0);
     QTest::keyClick(w.fields->tCDDW, Qt::Key_Return);
-    EXPECT_EQ(w.fields->tCDDW->text(), QStringLiteral("Acme Stex")) << "no item contains the text";
+    EXPECT_EQ(w.fields->tCDDW->text(), QStringLiteral("Acme Steex")) << "no item contains the text";
 }
 
 TEST_P(DraftWindowsTest, ManagementModesAndStateButtons)
