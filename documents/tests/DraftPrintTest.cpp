@@ -5,6 +5,7 @@
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetRecorder.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
 
 #include <QDateEdit>
 #include <QTabWidget>
@@ -55,7 +56,8 @@ TEST_P(DraftPrintTest, ListedDraftsPrintInTheResultsOrderWithTheirTotal)
     }
     qm::testing::PrintCapture capture;
     qm::testing::SheetRecorder sheets;
-    dialogs.chooseFile(m_pdfFolder.filePath(QStringLiteral("收解明细表.pdf")));
+    // Printing to a file chosen in the printer setup: no printer of this machine is needed.
+    ui::setProgramPrinter(ui::PrinterChoice{{}, m_pdfFolder.filePath(QStringLiteral("收解明细表.pdf"))});
     w.cmdTJ_Click(0);
     ASSERT_EQ(sheets.pages().size(), 1);
     const QStringList lines = sheets.pages().first().split(u'\n');
