@@ -263,7 +263,7 @@ void FrmHPDJ::writeRow(int row)
                             QString::number(fields->endorser()) + u'-' + fields->tBSR->text(),
                             core::dateText(fields->dtpDQRQ->date()),
                             fields->tCPYH->text(),
-                            fields->tJE->text(),
+                            fields->amount().text(),  // as the box shows it once left
                             inquiry ? inquiry->bank : QString(),
                             inquiry ? core::dateText(inquiry->accepted) : QString(),
                             inquiry ? core::dateText(inquiry->answered) : QString(),
