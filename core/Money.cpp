@@ -3,6 +3,7 @@
 #include "core/DecimalDigits.h"
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm::core {
@@ -165,6 +166,15 @@ std::int64_t product(std::int64_t a, int aPlaces, std::int64_t b, int bPlaces, i
         refuseResult(places, shown());
     const auto units = static_cast<std::int64_t>(n);
     return negative ? -units : units;
+}
+
+int compareProduct(std::int64_t a, int aPlaces, std::int64_t b, int bPlaces, std::int64_t c, int cPlaces)
+{
+    // All three lie below 10^15 and no scale exceeds 10^18: 128 bits hold both sides.
+    const int places = std::max(aPlaces + bPlaces, cPlaces);
+    const Wide lhs = static_cast<Wide>(a) * b * scaleOf(places - aPlaces - bPlaces);
+    const Wide rhs = static_cast<Wide>(c) * scaleOf(places - cPlaces);
+    return (lhs > rhs) - (lhs < rhs);
 }
 
 double toDouble(std::int64_t units, int places)

@@ -184,6 +184,10 @@ TEST(Money, ProductsAreExactAndRoundedOnce)
         EXPECT_EQ(Money::product(price, quantity).units(), c.awayFromZero);
         EXPECT_EQ(Money::product(price, quantity, Half::ToEven).units(), c.toEven);
     }
+    const Money cents = Money::fromText(QStringLiteral("6.67"));
+    EXPECT_EQ(cents.compareToProduct(UnitPrice::fromText(QStringLiteral("3.3350001")), Quantity::fromText(QStringLiteral("2"))), -1);
+    EXPECT_EQ(cents.compareToProduct(UnitPrice::fromText(QStringLiteral("3.335")), Quantity::fromText(QStringLiteral("2"))), 0);
+    EXPECT_EQ(cents.compareToProduct(UnitPrice::fromText(QStringLiteral("3.3349999")), Quantity::fromText(QStringLiteral("2"))), 1);
     EXPECT_THROW(Money::product(UnitPrice::fromText(QStringLiteral("99999999")), Quantity::fromText(QStringLiteral("999999"))),
                  MoneyError);
 }
