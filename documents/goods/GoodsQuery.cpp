@@ -30,9 +30,15 @@ accounts::SqlCondition GoodsQuery::condition(const GoodsCondition& c)
                              {pattern, pattern, pattern}};
     }
     // The class is a whole member of the list: "11," holds no class 1.
-    if (c.billClass > 0)
-        where = where && accounts::SqlCondition{QStringLiteral("(',' || coalesce(DanjuLX, '')) LIKE ?"),
-                                                {QStringLiteral("%,%1,%").arg(c.billClass)}};
+    if (!c.billClasses.isEmpty()) {
+        QStringList any;
+        QVariantList params;
+        for (int billClass : c.billClasses) {
+            any << QStringLiteral("(',' || coalesce(DanjuLX, '')) LIKE ?");
+            params << QStringLiteral("%,%1,%").arg(billClass);
+        }
+        where = where && accounts::SqlCondition{u'(' + any.join(QStringLiteral(" OR ")) + u')', params};
+    }
     return where;
 }
 

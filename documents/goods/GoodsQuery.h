@@ -8,6 +8,7 @@
 #include "platform/db/RowSet.h"
 
 #include <QString>
+#include <QVector>
 
 namespace qm::db {
 class Connection;
@@ -16,7 +17,7 @@ class Connection;
 namespace qm::documents {
 
 struct GoodsCondition {
-    int billClass = 0;   // 1 to 5: goods whose DanjuLX list holds the class; 0: any good
+    QVector<int> billClasses;   // goods whose DanjuLX list holds one of them; none: any good
     QString text;        // found in the name, the bar code or the mnemonic; empty: any good
 };
 
