@@ -3,7 +3,6 @@
 #include "core/DecimalDigits.h"
 #include "core/NumberText.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace qm::core {
@@ -142,39 +141,6 @@ std::int64_t quotient(std::int64_t dividend, int dividendPlaces, std::int64_t di
         refuseResult(places, shown());
     const auto units = static_cast<std::int64_t>(q);
     return negative ? -units : units;
-}
-
-std::int64_t product(std::int64_t a, int aPlaces, std::int64_t b, int bPlaces, int places, HalfRounding half)
-{
-    // Both factors lie below 10^15, so 128 bits hold the product and any scale up to 10^8.
-    const int shift = aPlaces + bPlaces - places;
-    Wide n = static_cast<Wide>(a < 0 ? -a : a) * static_cast<Wide>(b < 0 ? -b : b);
-    const bool negative = (a < 0) != (b < 0) && n != 0;
-    const auto shown = [&] {
-        return fixedText(a, aPlaces, true) + QStringLiteral(" × ") + fixedText(b, bPlaces, true);
-    };
-    if (shift < 0) {
-        n *= scaleOf(-shift);
-    } else if (shift > 0) {
-        const Wide d = scaleOf(shift);
-        const Wide twiceRest = 2 * (n % d);
-        n /= d;
-        if (twiceRest > d || (twiceRest == d && (half == HalfRounding::AwayFromZero || n % 2 != 0)))
-            ++n;
-    }
-    if (n >= kUnitLimit)
-        refuseResult(places, shown());
-    const auto units = static_cast<std::int64_t>(n);
-    return negative ? -units : units;
-}
-
-int compareProduct(std::int64_t a, int aPlaces, std::int64_t b, int bPlaces, std::int64_t c, int cPlaces)
-{
-    // All three lie below 10^15 and no scale exceeds 10^18: 128 bits hold both sides.
-    const int places = std::max(aPlaces + bPlaces, cPlaces);
-    const Wide lhs = static_cast<Wide>(a) * b * scaleOf(places - aPlaces - bPlaces);
-    const Wide rhs = static_cast<Wide>(c) * scaleOf(places - cPlaces);
-    return (lhs > rhs) - (lhs < rhs);
 }
 
 double toDouble(std::int64_t units, int places)

@@ -57,8 +57,6 @@ std::int64_t multiplied(std::int64_t units, int times, int places);
 std::int64_t rescaled(std::int64_t units, int from, int to, HalfRounding half);
 std::int64_t quotient(std::int64_t dividend, int dividendPlaces, std::int64_t divisor, int divisorPlaces, int places,
                       HalfRounding half);
-std::int64_t product(std::int64_t a, int aPlaces, std::int64_t b, int bPlaces, int places, HalfRounding half);
-int compareProduct(std::int64_t a, int aPlaces, std::int64_t b, int bPlaces, std::int64_t c, int cPlaces);
 std::int64_t unitsOfDouble(double value, int places, HalfRounding half);
 std::int64_t unitsOfText(const QString& text, int places, HalfRounding half);
 std::optional<std::int64_t> unitsOfWholeText(const QString& text, int places, HalfRounding half);
@@ -120,21 +118,6 @@ public:
     static Fixed quotient(Fixed<A> dividend, Fixed<B> divisor, HalfRounding half = HalfRounding::AwayFromZero)
     {
         return Fixed(fixed_detail::quotient(dividend.units(), A, divisor.units(), B, Places, half));
-    }
-
-    // One value times another of any places (a unit price by a quantity: an amount), worked
-    // exactly and rounded once.
-    template <int A, int B>
-    static Fixed product(Fixed<A> a, Fixed<B> b, HalfRounding half = HalfRounding::AwayFromZero)
-    {
-        return Fixed(fixed_detail::product(a.units(), A, b.units(), B, Places, half));
-    }
-
-    // This value against the exact product a × b: -1 below it, 0 equal to it, 1 above it.
-    template <int A, int B>
-    int compareToProduct(Fixed<A> a, Fixed<B> b) const
-    {
-        return -fixed_detail::compareProduct(a.units(), A, b.units(), B, m_units, Places);
     }
 
     // The value at other places; places dropped are rounded.

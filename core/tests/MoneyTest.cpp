@@ -1,4 +1,5 @@
 #include "core/Money.h"
+#include "core/FixedProduct.h"
 
 #include "DriftingSums.h"
 #include "MoneyTesting.h"
@@ -181,14 +182,14 @@ TEST(Money, ProductsAreExactAndRoundedOnce)
         SCOPED_TRACE(c.name);
         const UnitPrice price = UnitPrice::fromText(QString::fromLatin1(c.amount));
         const Quantity quantity = Quantity::fromText(QString::fromLatin1(c.quantity));
-        EXPECT_EQ(Money::product(price, quantity).units(), c.awayFromZero);
-        EXPECT_EQ(Money::product(price, quantity, Half::ToEven).units(), c.toEven);
+        EXPECT_EQ(productOf<Money>(price, quantity).units(), c.awayFromZero);
+        EXPECT_EQ(productOf<Money>(price, quantity, Half::ToEven).units(), c.toEven);
     }
     const Money cents = Money::fromText(QStringLiteral("6.67"));
-    EXPECT_EQ(cents.compareToProduct(UnitPrice::fromText(QStringLiteral("3.3350001")), Quantity::fromText(QStringLiteral("2"))), -1);
-    EXPECT_EQ(cents.compareToProduct(UnitPrice::fromText(QStringLiteral("3.335")), Quantity::fromText(QStringLiteral("2"))), 0);
-    EXPECT_EQ(cents.compareToProduct(UnitPrice::fromText(QStringLiteral("3.3349999")), Quantity::fromText(QStringLiteral("2"))), 1);
-    EXPECT_THROW(Money::product(UnitPrice::fromText(QStringLiteral("99999999")), Quantity::fromText(QStringLiteral("999999"))),
+    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.3350001")), Quantity::fromText(QStringLiteral("2"))), -1);
+    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.335")), Quantity::fromText(QStringLiteral("2"))), 0);
+    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.3349999")), Quantity::fromText(QStringLiteral("2"))), 1);
+    EXPECT_THROW(productOf<Money>(UnitPrice::fromText(QStringLiteral("99999999")), Quantity::fromText(QStringLiteral("999999"))),
                  MoneyError);
 }
 

@@ -1,5 +1,7 @@
 #include "documents/control/DocumentCheck.h"
 
+#include "core/FixedProduct.h"
+
 namespace qm::documents {
 
 namespace {
@@ -21,7 +23,7 @@ bool DocumentCheck::amountDisagrees(const DocumentLine& l)
     if (quantity.isZero() || price.isZero())
         return false;
     const core::Money fen = core::Money::fromUnits(1);
-    return (l.JinE + fen).compareToProduct(price, quantity) < 0 || (l.JinE - fen).compareToProduct(price, quantity) > 0;
+    return core::compareWithProduct(l.JinE + fen, price, quantity) < 0 || core::compareWithProduct(l.JinE - fen, price, quantity) > 0;
 }
 
 std::optional<DocumentCheckFailure> DocumentCheck::line(int n, const DocumentLine& l)
