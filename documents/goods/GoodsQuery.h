@@ -8,6 +8,7 @@
 #include "platform/db/RowSet.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace qm::db {
@@ -29,6 +30,10 @@ public:
     static accounts::SqlCondition condition(const GoodsCondition& c);
     // Live single goods meeting `c`, below the group with code `groupCode` (empty: all), by name.
     static db::RowSet goods(db::Connection& connection, const GoodsCondition& c, const QString& groupCode = {});
+
+    // The same goods as the goods picker shows them: its twelve cells a row, numbers in plain
+    // form, the stock flag as "True" or "False".
+    static QVector<QStringList> pickerRows(db::Connection& connection, const GoodsCondition& c, const QString& groupCode = {});
 
 private:
     static QString containing(const QString& text);
