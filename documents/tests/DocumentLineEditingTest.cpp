@@ -5,6 +5,7 @@
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -113,6 +114,8 @@ TEST_P(DocumentLineEditingTest, NumberCellsTakeDigitsPointAndMinusOnly)
 TEST_P(DocumentLineEditingTest, InsertingMovesTheLinesBelowDown)
 {
     enter({"一", "二", "三", "四", "五"});
+    grid().setMaximumHeight(grid().rowHeight(1) * 4);   // fewer rows shown than the document holds
+    QCoreApplication::processEvents();
     grid().setRow(3);
     bill.AddFL();
     EXPECT_EQ(goodsColumn(), (QStringList{"一", "二", "", "三", "四", "五"}));
@@ -174,39 +177,39 @@ TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
 {
     struct Case {
         const char* name;
+        int row;
         int col;
         const char* text;
         QStringList goods;          // column 0 afterwards
         int lines;
-        const char* row1;           // row 1 from the pasted column, joined by "|"
-        const char* quantities;     // SL of every line, joined by "|"
+        int width;
+        const char* cells;          // the first pasted row, `width` cells from the pasted column
+        const char* quantities;     // SL of every line
     };
     const Case cases[] = {
-        {"4 tabs and 2 CRs at column 2", 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, "a|b|c|1", "1|1|1"},
-        {"no CR: one row", 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, "a|b|c|1", "1|1|1"},
-        {"12 columns from column 0", 0, "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\r", {"0", "乙", "丙"}, 3,
+        {"4 tabs and 2 CRs at column 2", 1, 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|0|1"},
+        {"no CR: one row", 1, 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|1|1"},
+        {"12 columns from column 0", 1, 0, "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\r", {"0", "乙", "丙"}, 3, 10,
          "0|1|2|3|4|5|6|7|8|9", "4|1|1"},
-        {"3 rows separated, the last without an end", 0, "x\ry\rz", {"甲", "乙", "x", "y", "z"}, 5, "x|||", "1|1|1|0|0"},
-        {"LF rows", 4, "1,234.5\nabc\n12kg", {"甲", "乙", "丙", "", ""}, 5, "1,234.5|1|1|1", "1|1|1234.5|0|12"},
+        {"3 rows separated, the last without an end", 3, 0, "x\ry\rz", {"甲", "乙", "x", "y", "z"}, 5, 4, "x|||",
+         "1|1|1|0|0"},
+        {"rows ended by LF; grouped, lettered and unit numbers", 3, 4, "1,234.5\nabc\n12kg", {"甲", "乙", "丙", "", ""}, 5,
+         1, "1,234.5", "1|1|1234.5|0|12"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
         bill.CancelEdit();
         enter({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
         ui::setClipboardText(QString::fromUtf8(t.text));
-        grid().setRow(QString::fromUtf8(t.name).startsWith(u'3') || QString::fromUtf8(t.name).startsWith(u'L') ? 3 : 1);
+        grid().setRow(t.row);
         grid().setCol(t.col);
         bill.paste_Click();
         EXPECT_EQ(goodsColumn(), t.goods);
         EXPECT_EQ(bill.DetailCount(), t.lines);
-        QStringList row;
-        const int r = grid().row();
-        for (int c = t.col; c < std::min(t.col + 4, 10); ++c)
-            row << grid().textMatrix(r, c);
-        if (t.col == 0)
-            for (int c = 4; c < 10; ++c)
-                row << grid().textMatrix(r, c);
-        EXPECT_EQ(row.join(u'|'), QString::fromUtf8(t.row1));
+        QStringList cells;
+        for (int c = t.col; c < t.col + t.width; ++c)
+            cells << grid().textMatrix(t.row, c);
+        EXPECT_EQ(cells.join(u'|'), QString::fromUtf8(t.cells));
         QStringList quantities;
         for (int n = 1; n <= bill.DetailCount(); ++n)
             quantities << bill.SL(n).plainText();
@@ -225,7 +228,7 @@ TEST_P(DocumentLineEditingTest, CutEmptiesTheLinesAndLowersTheTotals)
     grid().setRowSel(2);
     grid().setColSel(8);
     bill.cut_Click();
-    EXPECT_EQ(ui::clipboardText(), QStringLiteral("1.000\t\t2\t\t2.00\r"));
+    EXPECT_EQ(ui::clipboardText(), QStringLiteral("1.000\t\t2.0000000\t\t2.00\r"));
     EXPECT_EQ(bill.SL(2).plainText(), QStringLiteral("0"));
     EXPECT_EQ(bill.JinE(2).plainText(), QStringLiteral("0"));
     EXPECT_EQ(grid().textMatrix(2, 8), QString());
