@@ -59,7 +59,7 @@ DocumentKind makeSalesBill()
     k.classes = {1};
     k.priceColumn = QStringLiteral("xs_price");
     k.pickerPriceColumn = 9;
-    k.columns = columnsWithGainLoss();
+    k.columns = DocumentKind::columnsWithGainLoss();
     k.slotCount = 50;
     k.title = QStringLiteral(" 销售(应收款)单  ");
     k.printTitle = QStringLiteral("应收单");

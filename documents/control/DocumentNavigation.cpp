@@ -175,13 +175,19 @@ void DocumentControlBase::ButtonCMD_Click()
     Text1->setFocus();
 }
 
+// Whether a line holds anything: a text or a number other than 0 (a price cell showing 0 after
+// its goods cell was left is no content), or text being typed into it.
 bool DocumentControlBase::rowHasText(int row) const
 {
-    for (int c = 0; c < MxGrid->cols(); ++c)
-        if (!MxGrid->textMatrix(row, c).isEmpty())
+    if (m_editor->isPlaced() && MxGrid->row() == row && !Text1->text().isEmpty())
+        return true;
+    if (row < 1 || row > m_lines.count())
+        return false;
+    const DocumentLine& l = m_lines.at(row);
+    for (const QString* text : {&l.PingZhong, &l.GuiGe, &l.XingHao, &l.JLdw, &l.BeiZhu})
+        if (!text->isEmpty())
             return true;
-    // What is being typed into the row counts too.
-    return m_editor->isPlaced() && MxGrid->row() == row && !Text1->text().isEmpty();
+    return !(l.SL.isZero() && l.YK.isZero() && l.DJ.isZero() && l.JCJG.isZero() && l.JinE.isZero());
 }
 
 void DocumentControlBase::Text1_KeyDown(int& KeyCode, int Shift)

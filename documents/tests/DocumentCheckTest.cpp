@@ -71,8 +71,9 @@ TEST(DocumentCheck, AmountsAgainstPriceTimesQuantityInBothColumnSets)
             const DocumentLine l = checkedLine(c.price, c.quantity, c.amount, split);
             const auto failure = DocumentCheck::run(marchHeader(), linesOf({l}));
             EXPECT_EQ(failure ? failure->text : QString(), c.refusal ? *c.refusal : QString());
-            if (failure)
+            if (failure) {
                 EXPECT_EQ(failure->title, QStringLiteral("强制！"));
+            }
         }
     }
 }

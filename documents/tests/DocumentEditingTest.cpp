@@ -245,7 +245,6 @@ TEST_P(DocumentEditingTest, AUserWhoAuditsHisOwnDocumentsFillsTheAuditorBox)
     EXPECT_EQ(box(*c, "LblPiaojuH").text(), QStringLiteral("?"));
     ASSERT_TRUE(c->EditDanju(true)) << "a new document is not read again";
     EXPECT_TRUE(dialogs.texts().isEmpty());
-    }
 }
 
 } // namespace
