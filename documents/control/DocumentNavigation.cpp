@@ -38,7 +38,6 @@ void DocumentControlBase::MxGrid_Click()
     switch (field) {
     case LineField::PingZhong:
         Text1->setText(line.PingZhong);
-        m_editor->showButton();
         break;
     case LineField::GuiGe:
         Text1->setText(line.GuiGe);
@@ -57,6 +56,9 @@ void DocumentControlBase::MxGrid_Click()
         break;
     }
     m_editor->place();
+    // The goods button lies over the editor's right end.
+    if (field == LineField::PingZhong)
+        m_editor->showButton();
     if (numericField(field))
         Text1->selectAll();
 }
