@@ -87,6 +87,7 @@ DocumentLine* DocumentControlBase::currentLine()
 void DocumentControlBase::SetDisplayDanJu(int iAutoNum)
 {
     MxGrid->setRows(1);
+    m_autoNum = 0;
     StoredDocumentReader reader(connection(), m_kind.side);
     const std::optional<StoredHeader> header = reader.header(iAutoNum);
     if (!header)

@@ -72,7 +72,7 @@ void DocumentControlBase::MxGrid_EnterCell()
     if (m_kind.fieldAt(MxGrid->col()) == LineField::PingZhong)
         writeGoodsCells(row);
     if (EditFlag)
-        refreshTotals(MxGrid->col() >= m_kind.columnOf(LineField::SL) ? TotalsForm::Plain : TotalsForm::Cells);
+        refreshTotals(MxGrid->col() >= m_kind.columnOf(LineField::SL) ? TotalsForm::Plain : TotalsForm::Keep);
     showWarehouseBox(row);
     showLineBoxes(row);
 }
