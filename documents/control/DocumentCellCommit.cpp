@@ -213,12 +213,6 @@ void DocumentControlBase::setCell(int row, LineField field, const QString& text)
         MxGrid->setTextMatrix(row, col, text);
 }
 
-QString DocumentControlBase::cell(int row, LineField field) const
-{
-    const int col = m_kind.columnOf(field);
-    return col >= 0 ? MxGrid->textMatrix(row, col) : QString();
-}
-
 void DocumentControlBase::refreshTotals(TotalsForm form)
 {
     core::Quantity quantity;

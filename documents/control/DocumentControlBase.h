@@ -204,7 +204,6 @@ private:
     void writeGoodsCells(int row);
     void writeRowCells(int row);
     void setCell(int row, LineField field, const QString& text);
-    QString cell(int row, LineField field) const;
     // Sums the lines into the totals boxes (in the given forms) and HJ_sl and HJ_je.
     enum class TotalsForm { Keep, Plain, Cells, FourPlaces };
     void refreshTotals(TotalsForm form);
@@ -241,7 +240,6 @@ private:
     bool EditFlag = false;
     QString m_boundCode;
     int m_autoNum = 0;         // the stored document shown; 0 for none
-    int m_lastEntered = 0;     // the row last entered
 
     bool m_quantity = false;
     QString m_unit;

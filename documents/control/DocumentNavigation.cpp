@@ -68,7 +68,6 @@ void DocumentControlBase::MxGrid_EnterCell()
     const int row = MxGrid->row();
     if (row < 1 || row > m_lines.count())
         return;
-    m_lastEntered = row;
     if (m_kind.fieldAt(MxGrid->col()) == LineField::PingZhong)
         writeGoodsCells(row);
     if (EditFlag)
