@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
