@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <string>
+
 namespace qm::documents {
 namespace {
 

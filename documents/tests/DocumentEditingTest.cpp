@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <utility>
+
 namespace qm::documents {
 namespace {
 
