@@ -26,7 +26,7 @@ set(QM_LAYER_sumcraft platform schema core sumcraft/client)
 set(QM_LAYER_sumcraft/client platform)
 set(QM_LAYER_books platform schema core accounts vouchers)
 set(QM_LAYER_shell platform schema core accounts vouchers books closing documents brenvio sumcraft/client)
-set(QM_LAYER_tools platform schema core accounts vouchers documents brenvio)
+set(QM_LAYER_tools platform schema core accounts vouchers books closing documents brenvio)
 set(QM_LAYER_bench platform schema core accounts vouchers books closing documents sumcraft sumcraft/client)
 
 # A top folder may expose one sub-folder as a layer of its own (QM_LAYER_<top>/<sub>): files in
