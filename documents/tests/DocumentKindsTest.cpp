@@ -2,8 +2,7 @@
 #include "core/SignInContext.h"
 #include "documents/control/DocumentHost.h"
 #include "documents/control/shiSK.h"
-#include "documents/control/yingFK.h"
-#include "documents/control/yingSK.h"
+#include "documents/tests/DocumentFamily.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "documents/tests/ScriptedDocumentPickers.h"
 #include "platform/ui/ClipboardText.h"
@@ -23,38 +22,9 @@
 namespace qm::documents {
 namespace {
 
-// One kind of the document family as the tests meet it: its control, the code of its template
-// (whose first digit is its bill class) and the tables it is kept in.
-struct FamilyKind {
-    const char* name;
-    const DocumentKind& kind;
-    std::function<std::unique_ptr<DocumentControlBase>()> make;
-    QString code;
-    QString templateName;
-    QString master;
-    QString child;
-};
-
-const std::vector<FamilyKind>& familyKinds()
-{
-    static const std::vector<FamilyKind> kinds = {
-        {"yingSK", DocumentKind::salesBill(), [] { return std::make_unique<yingSK>(); }, QStringLiteral("1001"), QStringLiteral("销售"),
-         QStringLiteral("jxcXiaoShouMaster"), QStringLiteral("jxcXiaoShouChild")},
-        {"yingFK", DocumentKind::purchaseBill(), [] { return std::make_unique<yingFK>(); }, QStringLiteral("2001"), QStringLiteral("采购"),
-         QStringLiteral("jxcCaiGouMaster"), QStringLiteral("jxcCaiGouChild")},
-        {"shiSK", DocumentKind::receipt(), [] { return std::make_unique<shiSK>(); }, QStringLiteral("3001"), QStringLiteral("收款"),
-         QStringLiteral("jxcXiaoShouMaster"), QStringLiteral("jxcXiaoShouChild")},
-    };
-    return kinds;
-}
-
-const FamilyKind& familyKind(const char* name)
-{
-    for (const FamilyKind& k : familyKinds())
-        if (std::string(k.name) == name)
-            return k;
-    throw std::logic_error(name);
-}
+using testing::FamilyKind;
+using testing::familyKind;
+using testing::familyKinds;
 
 class FamilyHost final : public DocumentHost {
 public:
@@ -102,7 +72,7 @@ protected:
     // A stored document of the kind, key 1, number "D-1", made by demo this month.
     void storeDocument(const FamilyKind& k, const QString& assignments = {})
     {
-        addDocument(k.master == u"jxcXiaoShouMaster", 1, k.code, QStringLiteral("D-1"));
+        addDocument(k.sales(), 1, k.code, QStringLiteral("D-1"));
         db().execute(QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ? %2")
                          .arg(k.master, assignments.isEmpty() ? QString() : QStringLiteral(", ") + assignments),
                      {QDate(2024, 3, 2)});
@@ -245,37 +215,6 @@ TEST_P(DocumentKindsTest, AMissingNameReadsEmptyAndIsRefusedByTheCheck)
         db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
         db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
         db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (4, '东库')"));
-    }
-}
-
-TEST_P(DocumentKindsTest, TypedNumbersMakeTheAmountOfTheKindsColumns)
-{
-    struct Case {
-        const char* name;
-        std::vector<std::pair<LineField, const char*>> typed;
-        const char* amount;
-        const char* amountTotal;
-        bool gainLossOnly;
-    };
-    const Case cases[] = {
-        {"quantity by price", {{LineField::SL, "2.5"}, {LineField::DJ, "4"}}, "10.00", "10.00", false},
-        {"a price from 2 to 2.5 at quantity 3", {{LineField::SL, "3"}, {LineField::DJ, "2"}, {LineField::DJ, "2.5"}}, "7.50",
-         "7.50", false},
-        {"a typed amount stays", {{LineField::SL, "3"}, {LineField::DJ, "2"}, {LineField::JinE, "9"}}, "9.00", "9.00", false},
-        {"price and bonus price by quantity", {{LineField::SL, "2.5"}, {LineField::DJ, "4"}, {LineField::JCJG, "0.5"}},
-         "11.25", "11.25", true},
-    };
-    for (const FamilyKind& k : familyKinds()) {
-        for (const Case& t : cases) {
-            if (t.gainLossOnly && !k.kind.hasGainLoss())
-                continue;
-            SCOPED_TRACE(std::string(k.name) + ": " + t.name);
-            auto c = entered(k);
-            for (const auto& [field, text] : t.typed)
-                typeInto(*c, 1, field, QString::fromLatin1(text));
-            EXPECT_EQ(grid(*c).textMatrix(1, k.kind.columnOf(LineField::JinE)), QString::fromLatin1(t.amount));
-            EXPECT_EQ(box(*c, "TxtHjJE").text(), QString::fromLatin1(t.amountTotal));
-        }
     }
 }
 
