@@ -277,6 +277,21 @@ TEST_P(DocumentKindsTest, TheGoodsPickerGivesPackingQuantityAndTheKindsPrice)
     }
 }
 
+TEST_P(DocumentKindsTest, TheGoodsButtonLeavesTheGoodsCellToTheEditor)
+{
+    for (const FamilyKind& k : familyKinds()) {
+        SCOPED_TRACE(k.name);
+        auto c = entered(k);
+        grid(*c).setCol(0);
+        c->MxGrid_Click();
+        auto& button = *c->findChild<QToolButton*>(QStringLiteral("ButtonCMD"));
+        const QRect cell = grid(*c).cellRect(1, 0);
+        ASSERT_TRUE(button.isVisible());
+        EXPECT_TRUE(cell.contains(button.geometry())) << "the button lies in the cell's right end";
+        EXPECT_NE(grid(*c).childAt(cell.center()), &button) << "a click in the cell reaches the cell";
+    }
+}
+
 TEST_P(DocumentKindsTest, EmptyValuesAreAskedForWithTheKindsListsAndCaptions)
 {
     addDimension(QStringLiteral("dimdept"), QStringLiteral("部门"));
