@@ -188,6 +188,8 @@ void MDIMain::mnuFReset_Click()
         core::ShowMessage(QStringLiteral("连接未成功！"));
         return;
     }
+    if (!core::HoldSignIn(answer))
+        return;
 
     gConn = std::move(opened);
     gUidPwd = db::credentialPart(answer).value_or(QString());

@@ -49,6 +49,7 @@ void ReleaseProgramHolds()
 {
     gConn.reset();
     gConnWN.reset();
+    gSignInLock.reset();
     releaseLink();
 }
 
