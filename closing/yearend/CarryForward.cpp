@@ -106,7 +106,7 @@ QVector<CarriedBalance> CarryForward::compute()
         const CarriedAccount& account = accounts[it.key().first];
         const QVector<int>& items = it.key().second;
         if (items.contains(0)) {
-            unattributed << QStringLiteral("%1  %2").arg(it.key().first, it->amount.text());
+            unattributed << QStringLiteral("%1  %2").arg(it.key().first, it->amount.to<2>(core::HalfRounding::ToEven).text());
             continue;
         }
         QStringList ids;
