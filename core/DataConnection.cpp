@@ -43,22 +43,6 @@ bool OpenConnection(std::unique_ptr<db::Connection>& slot, const QString& connec
     return false;
 }
 
-bool HoldSignIn(const QString& connectionString)
-{
-    try {
-        auto lock = db::SignInLock::tryTake(connectionString, gCentralConnStr, db::SignInLock::Mode::Shared);
-        if (!lock) {
-            ShowMessage(kYearEndRunning);
-            return false;
-        }
-        gSignInLock = std::move(lock);
-        return true;
-    } catch (const db::DbError& e) {
-        ShowMessage(ui::connectionErrorText(e.number(), e.description()));
-    }
-    return false;
-}
-
 void ShowMessage(const QString& prompt)
 {
     ui::message(prompt, ui::Icon::Question, ui::Buttons::Ok);

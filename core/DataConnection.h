@@ -21,12 +21,6 @@ bool OpenDataConnection(const QString& connectionString);
 // on `connectionString`; a failure is shown as a connection error and leaves `slot` empty.
 bool OpenConnection(std::unique_ptr<db::Connection>& slot, const QString& connectionString);
 
-// Takes the shared sign-in lock of the set `connectionString` names in place of the one held;
-// while the set's year-end runs the user is told "本帐套正在进行年度结转,请稍后登录!", the lock held
-// stays and the result is false.
-bool HoldSignIn(const QString& connectionString);
-inline const QString kYearEndRunning = QStringLiteral("本帐套正在进行年度结转,请稍后登录!");
-
 // A modal message with the question icon and the single button OK, under the application title.
 void ShowMessage(const QString& prompt);
 

@@ -4,7 +4,6 @@
 // reads. One program, one user-interface thread: plain globals, as every window expects.
 
 #include "platform/db/Connection.h"
-#include "platform/db/SignInLock.h"
 
 #include <QDate>
 #include <QString>
@@ -19,7 +18,6 @@ class BrenvioLink;
 }
 
 inline std::unique_ptr<db::Connection> gConn;      // the shared account-set connection
-inline std::unique_ptr<db::SignInLock> gSignInLock; // this program works in the set (shared)
 inline QString gUidPwd;                            // "user;pwd=password" of the last connection string
 inline core::BrenvioLink* gLink = nullptr;         // Brenvio's ClsMain, owned by the start-up code
 

@@ -5,6 +5,7 @@
 #include "core/DataConnection.h"
 #include "core/RightsCodes.h"
 #include "core/SignInContext.h"
+#include "core/SignInHold.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/ui/HandlerGuard.h"

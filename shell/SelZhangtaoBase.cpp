@@ -2,6 +2,7 @@
 
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
+#include "core/SignInHold.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"

@@ -9,6 +9,7 @@
 #include "core/PeriodGuard.h"
 #include "core/ProgramEnd.h"
 #include "core/SignInContext.h"
+#include "core/SignInHold.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SignInLock.h"

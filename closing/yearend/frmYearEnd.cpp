@@ -5,6 +5,7 @@
 #include "core/PeriodGuard.h"
 #include "core/ProgramEnd.h"
 #include "core/SignInContext.h"
+#include "core/SignInHold.h"
 #include "core/WaitCursor.h"
 #include "platform/db/DbError.h"
 #include "platform/error/Refusal.h"
