@@ -312,8 +312,9 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
         if (c.step == YearEnd::Step::Clearing)
             set().execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_delete")
                                                          : QStringLiteral("DROP RULE qm_refuse_delete ON ZhongZhang"));
-        if (c.step != YearEnd::Step::Commit)   // a failed commit takes back the new registration
+        if (c.step != YearEnd::Step::Commit) {   // a failed commit takes back the new registration
             EXPECT_EQ(rows(centralDb(), QStringLiteral("SELECT ZTName, ZTDataBase, KJZG FROM ZT ORDER BY ZTName")), registered);
+        }
         EXPECT_EQ(countIn(centralDb(), QStringLiteral("ZT")), c.step == YearEnd::Step::Commit ? 1 : 2);
     }
     EXPECT_EQ(m_ends, 0);
