@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         const QString setDatabase = conn->databaseName();
         closing::YearEndSetup setup{QStringLiteral("基准"), QStringLiteral("001"), site.connectionString(setDatabase),
                                     site.connectionString(central), site.settings()};
-        const closing::YearEndTimes times = closing::YearEnd(conn, setup).run(2024);
+        const closing::YearEndTimes times = closing::YearEnd(*conn, setup).run(2024);
         site.track(setDatabase + QStringLiteral("2024"));
         table["year-end: carry"][engine] = static_cast<double>(times.carry);
         table["year-end: copy"][engine] = static_cast<double>(times.copy);

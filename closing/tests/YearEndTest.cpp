@@ -297,7 +297,7 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
                 throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("refused"));
         };
         try {
-            YearEnd(gConn, {gZT, gUserCode, gZTConnStr, gCentralConnStr, site().settings()}).run(2024, failAtCommit);
+            YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, gCentralConnStr, site().settings()}).run(2024, failAtCommit);
             ADD_FAILURE() << "the run went through";
         } catch (const error::Refusal& r) {
             EXPECT_TRUE(r.message().startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：") + c.cause)) << r.message().toStdString();

@@ -11,6 +11,8 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
 
 namespace qm::closing {
 
@@ -18,8 +20,6 @@ const QString YearEnd::kFailed = QStringLiteral("年终结转不成功,帐套数
 const QString YearEnd::kCopyExists = QStringLiteral("数据库已经存在!");
 
 namespace {
-
-constexpr int kSharedCommandTimeout = 60;
 
 // The closed year's data, in the order they go; the bank statement keeps its open items.
 const char* const kYearEndDeletes[] = {
@@ -78,7 +78,7 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
     QVector<CarriedBalance> carried;
     try {
         begin(Step::Carry);
-        carried = CarryForward(*m_shared).compute();
+        carried = CarryForward(m_shared).compute();
     } catch (const error::Refusal&) {
         throw;
     } catch (const std::exception& e) {
@@ -86,7 +86,7 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
     }
     times.carry = watch.elapsed();
 
-    const QString copy = PeriodControl::previousYearCopy(m_shared->databaseName(), bookYear);
+    const QString copy = PeriodControl::previousYearCopy(m_shared.databaseName(), bookYear);
     bool copied = false;
     bool registered = false;
     try {
@@ -96,10 +96,10 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
         times.copy = watch.elapsed();
 
         begin(Step::Clearing);
-        db::Transaction tx(*m_shared, db::Transaction::WriteLock);
+        db::Transaction tx(m_shared, db::Transaction::WriteLock);
         clear(bookYear);
-        CarryForward::write(*m_shared, carried);
-        PeriodControl(*m_shared).startNewYear();
+        CarryForward::write(m_shared, carried);
+        PeriodControl(m_shared).startNewYear();
         times.clearing = watch.elapsed();
 
         begin(Step::Registration);
@@ -125,18 +125,20 @@ void YearEnd::copySet(const QString& copy)
     const db::DatabaseAdmin admin(m_setup.setConnectionString, m_setup.site);
     if (admin.exists(copy))
         throw error::Refusal(kCopyExists);
-    const QString database = m_shared->databaseName();
+    const QString database = m_shared.databaseName();
     if (m_setup.site.engine == db::Engine::Postgresql) {
         // The server copies only a database nobody is connected to.
-        m_shared.reset();
+        QSqlDatabase connection = m_shared.database();
+        connection.close();
         std::exception_ptr failure;
         try {
             admin.copy(database, copy);
         } catch (...) {
             failure = std::current_exception();
         }
-        m_shared = db::Connection::open(m_setup.setConnectionString, m_setup.site);
-        m_shared->setCommandTimeout(kSharedCommandTimeout);
+        if (!connection.open())
+            throw db::DbError::fromSql(connection.lastError());
+        m_shared.setCommandTimeout(m_shared.commandTimeout());
         if (failure)
             std::rethrow_exception(failure);
     } else {
@@ -149,9 +151,9 @@ void YearEnd::copySet(const QString& copy)
 void YearEnd::clear(int bookYear)
 {
     for (const char* statement : kYearEndDeletes)
-        m_shared->execute(QString::fromLatin1(statement));
+        m_shared.execute(QString::fromLatin1(statement));
     // Receipts of the book year that went into a voucher or were voided.
-    m_shared->execute(QStringLiteral("DELETE FROM Receipt WHERE SDRQ >= ? AND SDRQ < ? AND ((IsPrint = 1 AND CerHM <> '') OR ZF = 1)"),
+    m_shared.execute(QStringLiteral("DELETE FROM Receipt WHERE SDRQ >= ? AND SDRQ < ? AND ((IsPrint = 1 AND CerHM <> '') OR ZF = 1)"),
                       {QDate(bookYear, 1, 1), QDate(bookYear + 1, 1, 1)});
 }
 

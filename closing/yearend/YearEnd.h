@@ -44,8 +44,8 @@ public:
     using StepHook = std::function<void(Step)>;
 
     // `shared` is the set's shared connection: on PostgreSQL it is closed for the copy and opened
-    // again.
-    YearEnd(std::unique_ptr<db::Connection>& shared, YearEndSetup setup) : m_shared(shared), m_setup(std::move(setup)) {}
+    // again, the same object, so that the windows that hold it keep it.
+    YearEnd(db::Connection& shared, YearEndSetup setup) : m_shared(shared), m_setup(std::move(setup)) {}
 
     // The previous-year set: the set's name, "[", the book year and "]".
     static QString previousYearSet(const QString& setName, int bookYear)
@@ -68,7 +68,7 @@ private:
     void unregister(int bookYear) noexcept;
     void dropCopy(const QString& copy) noexcept;
 
-    std::unique_ptr<db::Connection>& m_shared;
+    db::Connection& m_shared;
     YearEndSetup m_setup;
 };
 

@@ -133,7 +133,7 @@ void frmYearEnd::OKButton_Click()
     YearEndSetup setup{gZT, gUserCode, gZTConnStr, gCentralConnStr};
     try {
         core::WaitCursor wait;
-        YearEnd(gConn, setup).run(bookYear, [this](YearEnd::Step step) {
+        YearEnd(*gConn, setup).run(bookYear, [this](YearEnd::Step step) {
             switch (step) {
             case YearEnd::Step::Carry:
                 showStep(QStringLiteral("正在创建往年帐套数据库...."), 4);
