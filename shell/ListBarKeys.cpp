@@ -140,7 +140,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
         {QStringLiteral("mnuMXZDYch"), [](MDIMain&) { books::openDetailBookPrinting(); }},
         {QStringLiteral("mnuJzCheckch"), [](MDIMain&) { closing::showBookOpening(); }},
-        {QStringLiteral("mnuNzjzch"), notYet("frmYearEnd")},
+        {QStringLiteral("mnuNzjzch"), [](MDIMain&) { closing::showYearEnd(); }},
         {QStringLiteral("mnuHPDJch"), [](MDIMain&) { documents::showDraftRegistration(); }},
         {QStringLiteral("mnuHPGLch"), [](MDIMain&) { documents::showDraftManagement(); }},
         {QStringLiteral("mnuHPTJch"), [](MDIMain&) { documents::showDraftReports(); }},
