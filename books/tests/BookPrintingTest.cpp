@@ -178,7 +178,7 @@ TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
     for (const auto& [sheet, rows] : {std::pair{QStringLiteral("金额式明细账页"), 32}, std::pair{QStringLiteral("数量金额式明细账页"), 32},
                                       std::pair{QStringLiteral("账户目录"), 28}}) {
         core::TemplateWorkbook book(QStringLiteral("Report"), sheet);
-        EXPECT_EQ(BookPrinter::usedRows(book.worksheet(sheet)), rows) << sheet.toStdString();
+        EXPECT_EQ(BookDirectory::usedRows(book.worksheet(sheet)), rows) << sheet.toStdString();
     }
 
     books();
