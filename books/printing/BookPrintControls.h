@@ -1,7 +1,8 @@
 #pragma once
 
 // The controls the book print windows share: named for tests and scripts, boxes with their text
-// centred, and a box's number read by its leading digits (empty or letters: 0).
+// centred, a box's number read by its leading digits (empty or letters: 0), and a count a run
+// writes back whole into a box that limits what is typed.
 
 #include "core/NumberText.h"
 
@@ -28,6 +29,14 @@ inline QLineEdit* box(QWidget* parent, const QString& name, const QString& text,
 inline int number(const QLineEdit* box)
 {
     return core::leadingWholeNumber(box->text().trimmed());
+}
+
+inline void writeBack(QLineEdit* box, int value)
+{
+    const QString text = QString::number(value);
+    if (text.size() > box->maxLength())
+        box->setMaxLength(static_cast<int>(text.size()));
+    box->setText(text);
 }
 
 } // namespace qm::books::printcontrols

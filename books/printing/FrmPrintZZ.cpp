@@ -199,9 +199,9 @@ void FrmPrintZZ::PrintGeneralLedgerDirectory(bool preview)
         ui::message(QStringLiteral("未找到可打印的记录，请检查科目和日期范围。"));
         return;
     }
-    txtYeHang->setText(QString::number(count->bookRows));
-    txtMuLuHang->setText(QString::number(count->entriesPerColumn));
-    TxtDyEnd->setText(QString::number(count->lastPage));
+    printcontrols::writeBack(txtYeHang, count->bookRows);
+    printcontrols::writeBack(txtMuLuHang, count->entriesPerColumn);
+    printcontrols::writeBack(TxtDyEnd, count->lastPage);
     ui::message(QStringLiteral("目录预览打印完毕。"));
 }
 

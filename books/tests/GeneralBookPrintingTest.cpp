@@ -2,7 +2,8 @@
 // book on the page the printing numbers it (accounts by CodeXH, books laid out alike, the worked
 // example of five rows a page), row L hidden while a page whose 本年累计 ends on L - 1 is put out;
 // the first page number, a page range that ends the run early, 2N and 2N + 1 directory entries;
-// the shipped page sheet and short templates refused; the window end to end.
+// the shipped page sheet, short templates refused and a long directory's count written back
+// whole; the window end to end.
 
 #include "books/printing/FrmPrintZZ.h"
 #include "books/printing/GeneralBookPrinter.h"
@@ -165,7 +166,7 @@ TEST_P(GeneralBookPrintingTest, DirectoryOf2NAnd2NPlus1Entries)
     }
 }
 
-TEST_P(GeneralBookPrintingTest, ShippedPageSheetAndShortTemplatesRefused)
+TEST_P(GeneralBookPrintingTest, TemplateRowsShippedRefusedAndWrittenBack)
 {
     {
         core::TemplateWorkbook book(QStringLiteral("Report"), GeneralBookPrinter::kSheet);
@@ -194,6 +195,25 @@ TEST_P(GeneralBookPrintingTest, ShippedPageSheetAndShortTemplatesRefused)
         qputenv("QUILLMARK_APPDIR", appDir.toUtf8());
         EXPECT_TRUE(output.pages().isEmpty());
     }
+
+    // A count wider than the two characters the row boxes take when typed is written back whole.
+    QTemporaryDir site;
+    ASSERT_TRUE(QDir(site.path()).mkpath(QStringLiteral("data/Report")));
+    const QString report = site.filePath(QStringLiteral("data/Report/"));
+    testing::writeShortTemplate(report + QStringLiteral("总账页.fods"), QStringLiteral("总账页"), 32);
+    testing::writeShortTemplate(report + QStringLiteral("账户目录.fods"), QStringLiteral("账户目录"), 104);
+    qputenv("QUILLMARK_APPDIR", site.path().toUtf8());
+    FrmPrintZZ& w = ui::form<FrmPrintZZ>();
+    w.TxtCate[0]->setText(QStringLiteral("1001"));
+    w.TxtCate[1]->setText(QStringLiteral("6601"));
+    {
+        qm::testing::PrintCapture capture;
+        qm::testing::SheetRecorder output;
+        w.Command1_Click(2);
+    }
+    qputenv("QUILLMARK_APPDIR", appDir.toUtf8());
+    EXPECT_EQ(w.txtMuLuHang->text(), QStringLiteral("101"));
+    EXPECT_EQ(w.txtYeHang->text(), QStringLiteral("25"));
 }
 
 // The window end to end: the directory previewed writes back the rows and the last page, then
