@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace qm::books {
@@ -43,8 +45,8 @@ public:
     GeneralPageWatch& operator=(const GeneralPageWatch&) = delete;
 
     // Row `row` (from 1) of page `page` (from 0) as CSV.
-    QString row(int page, int row) const { return pages.at(page).split(u'\n').value(row - 1); }
-    QString cell(int page, int row, int column) const { return row(page, row).split(u',').value(column - 1); }
+    QString row(int page, int sheetRow) const { return pages.at(page).split(u'\n').value(sheetRow - 1); }
+    QString cell(int page, int sheetRow, int column) const { return row(page, sheetRow).split(u',').value(column - 1); }
 
     QStringList pages;
     QVector<bool> hidden;

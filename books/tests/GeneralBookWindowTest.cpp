@@ -33,7 +33,7 @@ protected:
             auto* picker = qobject_cast<accounts::FrmCateSelect*>(QApplication::activeModalWidget());
             ASSERT_NE(picker, nullptr);
             if (code.isEmpty()) {
-                picker->reject();
+                picker->Command1[1]->click();
                 return;
             }
             picker->NodeIndex(code);
