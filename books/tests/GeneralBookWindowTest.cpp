@@ -86,9 +86,8 @@ TEST_P(GeneralBookWindowTest, PrintChecksInTheirOrder)
          },
          "请指定账页格式!"},
         {"1002-01 to 1002-99: no first-level account, nothing done", [&] {
-             codes("1002-01", "1002-99");
              w.Form_Load();
-             w.txtYeHang->setText(QStringLiteral("5"));
+             codes("1002-01", "1002-99");
          },
          ""},
     };
