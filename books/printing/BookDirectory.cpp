@@ -1,5 +1,6 @@
 #include "books/printing/BookDirectory.h"
 
+#include "books/printing/BookPageOutput.h"
 #include "core/SheetPaginator.h"
 #include "core/TemplateWorkbook.h"
 #include "platform/error/Refusal.h"
@@ -19,7 +20,7 @@ DirectoryCount BookDirectory::run(const QString& pageSheet, const QString& compa
     core::TemplateWorkbook pages(workbook, pageSheet);
     core::TemplateWorkbook directoryBook(pages.application(), workbook, kSheet);
     DirectoryCount count;
-    count.bookRows = usedRows(pages.worksheet(pageSheet)) - kFirstBookRow + 1;
+    count.bookRows = usedRows(pages.worksheet(pageSheet)) - BookPageOutput::kFirstBookRow + 1;
     office::Worksheet directorySheet = directoryBook.worksheet(kSheet);
     const int directoryRows = usedRows(directorySheet);
     count.entriesPerColumn = directoryRows - kFirstRow + 1;

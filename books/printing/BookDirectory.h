@@ -36,7 +36,6 @@ struct BookCatalogue {
 class BookDirectory {
 public:
     static constexpr int kFirstRow = 4;
-    static constexpr int kFirstBookRow = 8;   // of the page sheet: rows 1 to 7 are its heading
     static inline const QString kSheet = QStringLiteral("账户目录");
 
     // `lastRow` is D, the template's last used row (at least kFirstRow); `output` puts the sheet

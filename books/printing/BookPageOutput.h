@@ -15,7 +15,6 @@
 #include <QVariantList>
 
 #include <functional>
-#include <optional>
 
 namespace qm::books {
 
