@@ -12,8 +12,9 @@
 // cash and bank books beside it: the journal of 1002-01 for the year, the daily funds report of one day over
 // the cash and bank accounts (one QueryZJRB a row), and both reconciliation lists of 1002-01 with
 // 2,000 statement items. Last the general-ledger books of every first-level account after the
-// posting: the directory laid out (no office) and run through the headless office (previewed to
-// PDF), then pages 1 to 50 printed into PDF files, in pages/s.
+// posting: the directory laid out (no office) and run twice through the headless office
+// (previewed to PDF; the first run starts the office), then pages 1 to 50 printed into PDF files,
+// in pages/s.
 // PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_books_bench.
 
 #include "accounts/AccountProcedures.h"
@@ -145,11 +146,14 @@ void generalBooksRun(db::Connection& c, const char* engineName)
     std::printf("%s: general-ledger directory laid out: %lld books, %d pages in %.3f s (%.0f pages/s)\n", engineName,
                 static_cast<long long>(catalogue.entries.size()), catalogue.lastPage, laidOut, catalogue.lastPage / laidOut);
     qm::testing::PrintCapture capture;
-    t.restart();
-    const std::optional<books::DirectoryCount> count = books::GeneralBookPrinter(c, r).printDirectory();
-    const double directory = static_cast<double>(t.nsecsElapsed()) / 1e9;
-    std::printf("%s: general-ledger directory run (office, previewed to PDF): %d pages listed in %.3f s\n", engineName,
-                count ? count->lastPage : 0, directory);
+    // The first run starts the office; the second is what a user sees once it runs.
+    for (const char* run : {"first, office started", "second"}) {
+        t.restart();
+        const std::optional<books::DirectoryCount> count = books::GeneralBookPrinter(c, r).printDirectory();
+        const double directory = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        std::printf("%s: general-ledger directory run (%s, previewed to PDF): %d pages listed in %.3f s\n", engineName, run,
+                    count ? count->lastPage : 0, directory);
+    }
     r.printFrom = 1;
     r.printTo = 50;
     t.restart();
