@@ -1,11 +1,37 @@
 #include "books/printing/BookPageOutput.h"
 
+#include "core/TemplateWorkbook.h"
+
 namespace qm::books {
 
 BookPageOutput::BookPageOutput(office::Worksheet sheet, const BookPrintRequest& request, QString pageCell,
                                core::PrintDestination* destination)
     : m_sheet(std::move(sheet)), m_request(request), m_pageCell(std::move(pageCell)), m_destination(destination)
 {
+}
+
+bool BookPageOutput::run(const BookPrintRequest& request, const QString& sheetName, const QString& pageCell,
+                         const QString& pdfName, const std::optional<BookCover>& cover,
+                         const std::function<void(office::Worksheet&, BookPageOutput&)>& books)
+{
+    std::optional<core::PrintDestination> destination;
+    if (!request.preview) {
+        destination = core::PrintDestination::choose(pdfName);
+        if (!destination)
+            return false;
+    }
+    core::TemplateWorkbook pages(QStringLiteral("Report"), sheetName);
+    office::Worksheet sheet = pages.worksheet(sheetName);
+    BookPageOutput output(sheet, request, pageCell, destination ? &*destination : nullptr);
+    if (cover)
+        cover->putOut(pages.application(), output);
+    sheet.cells(output.lastRow() + 1, 1).setValue(QVariant());
+    sheet.range(QStringLiteral("A6")).setValue(request.yearText);
+    books(sheet, output);
+    pages.close();
+    if (destination)
+        destination->finish();
+    return true;
 }
 
 void BookPageOutput::putOut(const office::Worksheet& sheet)

@@ -6,6 +6,7 @@
 // 1, the number the directory lists. A row the layout leaves out of a page is hidden while the
 // page is put out. The detail and the general-ledger books write their pages through it.
 
+#include "books/printing/BookCover.h"
 #include "books/printing/BookPrintRequest.h"
 #include "core/PrintDestination.h"
 #include "core/SheetPaginator.h"
@@ -15,6 +16,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 namespace qm::books {
 
@@ -38,6 +40,14 @@ public:
     void write(const QVector<core::BookPage>& pages, const std::function<QVariantList(const core::BookSlot&)>& cells);
     // A sheet put out as the run puts out its pages (the cover).
     void putOut(const office::Worksheet& sheet);
+
+    // A whole run on the page sheet `sheetName` of the report workbook: without preview the
+    // destination chosen first (false, nothing done, when the user cancels naming the PDF file
+    // `pdfName`); the cover put out when there is one; A of row L + 1 emptied and A6 the year;
+    // `books` writing the run's books; the PDF file finished.
+    static bool run(const BookPrintRequest& request, const QString& sheetName, const QString& pageCell,
+                    const QString& pdfName, const std::optional<BookCover>& cover,
+                    const std::function<void(office::Worksheet& sheet, BookPageOutput& output)>& books);
 
 private:
     office::Worksheet m_sheet;

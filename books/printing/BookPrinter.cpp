@@ -3,16 +3,9 @@
 #include "books/printing/BookCover.h"
 #include "books/printing/BookPageOutput.h"
 #include "books/printing/BookRowWriter.h"
-#include "core/TemplateWorkbook.h"
 #include "platform/error/Refusal.h"
 
 namespace qm::books {
-
-namespace {
-
-const QString kBookWorkbook = QStringLiteral("Report");
-
-} // namespace
 
 QString BookPrintRequest::monthText(int month) const
 {
@@ -73,36 +66,23 @@ bool BookPrinter::printBooks()
         return false;
     if (m_request.rowsPerPage < core::SheetPaginator::kMinimumBookRows)
         throw error::Refusal(QStringLiteral("账页模板行数不足,请检查模板!"));
-    std::optional<core::PrintDestination> destination;
-    if (!m_request.preview) {
-        destination = core::PrintDestination::choose(QStringLiteral("明细账.pdf"));
-        if (!destination)
-            return false;
-    }
-
-    core::TemplateWorkbook pages(kBookWorkbook, m_format.sheet);
-    office::Worksheet sheet = pages.worksheet(m_format.sheet);
-    BookPageOutput output(sheet, m_request, m_format.pageCell, destination ? &*destination : nullptr);
+    std::optional<BookCover> cover;
     if (m_request.cover)
-        BookCover{m_request.company, QStringLiteral("明 细 分 类 账"),
-                  BookCover::usedMonths(m_request.monthText(m_request.months.first), m_request.monthText(m_request.months.last)),
-                  m_request.userName}
-            .putOut(pages.application(), output);
-    sheet.cells(output.lastRow() + 1, 1).setValue(QVariant());
-    sheet.range(QStringLiteral("A6")).setValue(m_request.yearText);
-
-    for (const BookAccount& account : accounts) {
-        for (const AccountBook& book : booksOf(account)) {
-            const BookLedger figures = BookLedger::read(m_connection, account.code, book, m_request.months, m_format.quantityOpens);
-            writeBook(sheet, output, account, book, figures);
-        }
-        if (output.pastRange())
-            break;
-    }
-    pages.close();
-    if (destination)
-        destination->finish();
-    return true;
+        cover = BookCover{m_request.company, QStringLiteral("明 细 分 类 账"),
+                          BookCover::usedMonths(m_request.monthText(m_request.months.first),
+                                                m_request.monthText(m_request.months.last)),
+                          m_request.userName};
+    return BookPageOutput::run(m_request, m_format.sheet, m_format.pageCell, QStringLiteral("明细账.pdf"), cover,
+                               [&](office::Worksheet& sheet, BookPageOutput& output) {
+                                   for (const BookAccount& account : accounts) {
+                                       for (const AccountBook& book : booksOf(account))
+                                           writeBook(sheet, output, account, book,
+                                                     BookLedger::read(m_connection, account.code, book, m_request.months,
+                                                                      m_format.quantityOpens));
+                                       if (output.pastRange())
+                                           break;
+                                   }
+                               });
 }
 
 void BookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& output, const BookAccount& account,

@@ -3,7 +3,6 @@
 #include "books/printing/BookCover.h"
 #include "books/printing/BookPageOutput.h"
 #include "books/printing/GeneralBookRowWriter.h"
-#include "core/TemplateWorkbook.h"
 #include "platform/db/Connection.h"
 #include "platform/error/Refusal.h"
 
@@ -69,33 +68,19 @@ bool GeneralBookPrinter::printBooks()
         return false;
     if (m_request.rowsPerPage < core::SheetPaginator::kMinimumBookRows)
         throw error::Refusal(QStringLiteral("账页模板行数不足,请检查模板!"));
-    std::optional<core::PrintDestination> destination;
-    if (!m_request.preview) {
-        destination = core::PrintDestination::choose(QStringLiteral("总账.pdf"));
-        if (!destination)
-            return false;
-    }
-
-    core::TemplateWorkbook pages(QStringLiteral("Report"), kSheet);
-    office::Worksheet sheet = pages.worksheet(kSheet);
-    BookPageOutput output(sheet, m_request, QStringLiteral("H3"), destination ? &*destination : nullptr);
-    output.onPage(m_progress);
+    std::optional<BookCover> cover;
     if (m_request.cover)
-        BookCover{m_request.company, QStringLiteral("总  分  类  账"), BookCover::usedYear(m_request.yearText),
-                  m_request.userName}
-            .putOut(pages.application(), output);
-    sheet.cells(output.lastRow() + 1, 1).setValue(QVariant());
-    sheet.range(QStringLiteral("A6")).setValue(m_request.yearText);
-
-    for (const GeneralBookAccount& account : accounts) {
-        writeBook(sheet, output, account, bookRows(GeneralLedgerRows::of(m_connection, account.code)));
-        if (output.pastRange())
-            break;
-    }
-    pages.close();
-    if (destination)
-        destination->finish();
-    return true;
+        cover = BookCover{m_request.company, QStringLiteral("总  分  类  账"), BookCover::usedYear(m_request.yearText),
+                          m_request.userName};
+    return BookPageOutput::run(m_request, kSheet, QStringLiteral("H3"), QStringLiteral("总账.pdf"), cover,
+                               [&](office::Worksheet& sheet, BookPageOutput& output) {
+                                   output.onPage(m_progress);
+                                   for (const GeneralBookAccount& account : accounts) {
+                                       writeBook(sheet, output, account, bookRows(GeneralLedgerRows::of(m_connection, account.code)));
+                                       if (output.pastRange())
+                                           break;
+                                   }
+                               });
 }
 
 void GeneralBookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& output, const GeneralBookAccount& account,
