@@ -141,9 +141,10 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuMXZDYch"), [](MDIMain&) { books::openDetailBookPrinting(); }},
         {QStringLiteral("mnuJzCheckch"), [](MDIMain&) { closing::showBookOpening(); }},
         {QStringLiteral("mnuNzjzch"), notYet("frmYearEnd")},
-        {QStringLiteral("mnuHPDJch"), notYet("FrmHPDJ")},
-        {QStringLiteral("mnuHPGLch"), notYet("FrmHPGL")},
-        {QStringLiteral("mnuHPTJch"), notYet("FrmHPTJ")},
+        {QStringLiteral("mnuHPDJch"), [](MDIMain&) { documents::showDraftRegistration(); }},
+        {QStringLiteral("mnuHPGLch"), [](MDIMain&) { documents::showDraftManagement(); }},
+        {QStringLiteral("mnuHPTJch"), [](MDIMain&) { documents::showDraftReports(); }},
+        {QStringLiteral("mnuErrHpch"), [](MDIMain&) { documents::showDraftNotices(); }},
         {QStringLiteral("mnuCDRKch"), notYet("FrmChenDuiRK")},
         {QStringLiteral("mnuCDCKch"), notYet("FrmChenDuiCK")},
         {QStringLiteral("mnuCDQuerych"), notYet("FrmChenDuiQuery")},
@@ -181,8 +182,6 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         // Checks before opening.
         {QStringLiteral("mnukmhzbch"), accountSummary},
         {QStringLiteral("mnuYMJZch"), monthEnd},
-        // Keys without an action.
-        {QStringLiteral("mnuErrHpch"), [](MDIMain&) {}},
     };
     return table;
 }
