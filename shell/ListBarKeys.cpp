@@ -137,7 +137,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuZyxxglch"), [](MDIMain&) { vouchers::openStandardSummaries(); }},
         {QStringLiteral("mnuDYPZch"), [](MDIMain&) { vouchers::openBatchPrint(); }},
         {QStringLiteral("mnuPZMBDYch"), [](MDIMain&) { vouchers::openVoucherTemplates(); }},
-        {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
+        {QStringLiteral("mnuZZDYch"), [](MDIMain&) { books::openGeneralBookPrinting(); }},
         {QStringLiteral("mnuMXZDYch"), [](MDIMain&) { books::openDetailBookPrinting(); }},
         {QStringLiteral("mnuJzCheckch"), [](MDIMain&) { closing::showBookOpening(); }},
         {QStringLiteral("mnuNzjzch"), [](MDIMain&) { closing::showYearEnd(); }},
