@@ -10,6 +10,7 @@
 #include "books/CashDesk.h"
 #include "closing/ClosingWindows.h"
 #include "core/SignInContext.h"
+#include "documents/AcceptanceWindows.h"
 #include "documents/DocumentWindows.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
@@ -144,9 +145,9 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuHPDJch"), notYet("FrmHPDJ")},
         {QStringLiteral("mnuHPGLch"), notYet("FrmHPGL")},
         {QStringLiteral("mnuHPTJch"), notYet("FrmHPTJ")},
-        {QStringLiteral("mnuCDRKch"), notYet("FrmChenDuiRK")},
-        {QStringLiteral("mnuCDCKch"), notYet("FrmChenDuiCK")},
-        {QStringLiteral("mnuCDQuerych"), notYet("FrmChenDuiQuery")},
+        {QStringLiteral("mnuCDRKch"), [](MDIMain&) { documents::openAcceptanceIntake(); }},
+        {QStringLiteral("mnuCDCKch"), [](MDIMain&) { documents::openAcceptanceRelease(); }},
+        {QStringLiteral("mnuCDQuerych"), [](MDIMain&) { documents::openAcceptanceQuery(); }},
         {QStringLiteral("mnuSJGLch"), notYet("FrmShouJvAdd")},
         {QStringLiteral("mnuSJDJch"), notYet("frmSJDJ")},
         {QStringLiteral("mnuSJQuerch"), notYet("FrmSJQuery")},

@@ -1,0 +1,43 @@
+#pragma once
+
+// The delivery sheet of transferred acceptance bills, "承兑出库单" of the template workbook
+// ChenDuiSJ: four bills a page in rows 6 to 9, the serial running on across pages, the user's name
+// in F11 of every page. Each filled page is handed on (the preview, or a test reading it back);
+// the workbook is opened read-only and never saved.
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+namespace qm::office {
+class Worksheet;
+}
+
+namespace qm::documents {
+
+// One bill as the sheet shows it, the cells B to F.
+struct ReleaseSheetLine {
+    QString issued;
+    QString due;
+    QString piaoHao;
+    QString endorser;
+    QString amount;
+};
+
+class AcceptanceReleaseSheet {
+public:
+    static const QString kWorkbook;   // "ChenDuiSJ"
+    static const QString kSheet;      // "承兑出库单"
+    static constexpr int kFirstRow = 6;
+    static constexpr int kLinesPerPage = 4;
+
+    using PageDone = std::function<void(office::Worksheet& sheet)>;
+
+    static int pageCount(int lines);
+    // Fills the pages one after another; no lines, no page.
+    static void fill(const QVector<ReleaseSheetLine>& lines, const QString& receiver, const QString& user,
+                     const PageDone& pageDone);
+};
+
+} // namespace qm::documents
