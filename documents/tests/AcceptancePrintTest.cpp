@@ -1,0 +1,130 @@
+#include "accounts/common/frmQI.h"
+#include "core/SignInContext.h"
+#include "core/UCCommand.h"
+#include "documents/acceptance/AcceptanceBatchWriter.h"
+#include "documents/acceptance/FrmChenDuiCK.h"
+#include "documents/acceptance/FrmChenDuiQuery.h"
+#include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/db/Transaction.h"
+#include "platform/office/Application.h"
+#include "platform/office/OfficeSession.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/Worksheet.h"
+#include "platform/office/testing/PrintCapture.h"
+#include "platform/office/testing/SheetCsv.h"
+#include "platform/office/testing/SheetRecorder.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+namespace qm::documents {
+namespace {
+
+using testing::DocumentWindowsTest;
+
+// The delivery sheet and the query's export, on a batch of nine bills of 华东公司.
+class AcceptancePrintTest : public DocumentWindowsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowsTest::SetUp();
+        office::OfficeSession::shared().ensureStarted();
+        gWorkDate = QDate(2024, 3, 20);
+        gUserName = QStringLiteral("出纳甲");
+        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+    }
+    void TearDown() override
+    {
+        gWorkDate = QDate();
+        gUserName.clear();
+        DocumentWindowsTest::TearDown();
+    }
+    void storeNineBills()
+    {
+        AcceptanceBills bills;
+        for (int i = 1; i <= 9; ++i)
+            bills << AcceptanceBill{QDate(2024, 3, i), QDate(2024, 9, i), QStringLiteral("PH%1").arg(i), QStringLiteral("出票人"),
+                                    QStringLiteral("银行"), core::Money::fromText(QString::number(i * 100)), {}};
+        db::Transaction tx(db(), db::Transaction::WriteLock);
+        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate}, bills);
+        tx.commit();
+    }
+    static void press(ui::KeyedToolBar* bar, const char* key) { bar->button(QString::fromLatin1(key))->trigger(); }
+};
+
+// Four bills a page: nine give three previews, the serial running on, the last page holding
+// bill 9 alone; the user's name on each. The write follows the answer to "是否打印成功！".
+TEST_P(AcceptancePrintTest, NineTransferredBillsGiveThreePreviews)
+{
+    storeNineBills();
+    FrmChenDuiCK& w = ui::form<FrmChenDuiCK>();
+    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+        QTest::keyClicks(picker.txtFind, "bf");
+        picker.cmdOK->click();
+    });
+    emit w.ucmSDDW->Click();
+    w.cmdAll->click();
+
+    qm::testing::PrintCapture capture;
+    qm::testing::SheetRecorder sheets;
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("确认“转让”选中汇票？")).answer(ui::Answer::No, QStringLiteral("是否打印成功！"));
+    press(w.TB, "save");
+    ASSERT_EQ(sheets.pages().size(), 3);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE IsCK = 0")), 9) << "No writes nothing";
+    EXPECT_EQ(w.lbJinE->text(), QStringLiteral("4500")) << "the marks stay";
+
+    const QStringList first = sheets.pages().at(0).split(u'\n');
+    const QStringList last = sheets.pages().at(2).split(u'\n');
+    ASSERT_GE(first.size(), 11);
+    ASSERT_GE(last.size(), 11);
+    EXPECT_EQ(first.at(5), QStringLiteral("1,2024-03-01,2024-09-01,PH1,华东公司,100,北方公司"));
+    EXPECT_TRUE(first.at(8).startsWith(QStringLiteral("4,"))) << first.at(8).toStdString();
+    EXPECT_TRUE(sheets.pages().at(1).split(u'\n').at(5).startsWith(QStringLiteral("5,")));
+    EXPECT_EQ(last.at(5), QStringLiteral("9,2024-03-09,2024-09-09,PH9,华东公司,900,北方公司"));
+    for (int row = 6; row <= 8; ++row)
+        EXPECT_EQ(last.at(row), QString()) << "row " << row + 1 << " of the last page is empty";
+    for (const QString& page : sheets.pages())
+        EXPECT_TRUE(page.split(u'\n').at(10).endsWith(QStringLiteral("经办人：,出纳甲"))) << page.toStdString();
+
+    dialogs.answer(ui::Answer::Yes).answer(ui::Answer::Yes, QStringLiteral("是否打印成功！"));
+    press(w.TB, "save");
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE IsCK = 1 AND ZFDW = 2")), 9);
+    EXPECT_EQ(w.GridCD->textMatrix(1, 1), QString()) << "the list is empty";
+}
+
+// The export writes the grid's visible columns, header included; an empty list gives the header
+// alone.
+TEST_P(AcceptancePrintTest, ExportOfAnEmptyListHoldsTheHeaderOnly)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    FrmChenDuiQuery& w = ui::form<FrmChenDuiQuery>();
+    const QString empty = out.filePath(QStringLiteral("empty.xls"));
+    const QString full = out.filePath(QStringLiteral("full.xls"));
+    dialogs.chooseFile(empty);
+    press(w.TB, "hpdc");
+    storeNineBills();
+    press(w.TB, "Query");
+    dialogs.chooseFile(full);
+    press(w.TB, "hpdc");
+    dialogs.cancelFile();
+    press(w.TB, "hpdc");
+    EXPECT_EQ(dialogs.texts(), (QStringList{"导出成功!", "导出成功!", "导出失败!"}));
+    EXPECT_EQ(dialogs.fileRequests().front().fileName, QStringLiteral("汇票查询.xls"));
+
+    office::Application excel;
+    const QString header = QStringLiteral("编号,入库单位,出库单位,出票日期,到期日期,票号,出票人,付款银行,金额,备注,入库日期,出库人员,出库日期\n");
+    EXPECT_EQ(qm::testing::sheetCsv(excel.openWorkbook(empty).worksheet(1)), header);
+    const QStringList lines = qm::testing::sheetCsv(excel.openWorkbook(full).worksheet(1)).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines.at(1), QStringLiteral("CD240300011,华东公司,,2024-03-01,2024-09-01,PH1,出票人,银行,100,,2024-03-20"));
+}
+
+QM_INSTANTIATE_WIDGET_SUITE(AcceptancePrintTest);
+
+} // namespace
+} // namespace qm::documents
