@@ -5,6 +5,8 @@
 #include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
 
+#include <QStringList>
+
 namespace qm::documents {
 
 const QString AcceptanceReleaseSheet::kWorkbook = QStringLiteral("ChenDuiSJ");

@@ -6,6 +6,7 @@
 #include "documents/acceptance/AcceptanceQuery.h"
 
 #include <QDialog>
+#include <QVector>
 
 class QCheckBox;
 class QDateEdit;

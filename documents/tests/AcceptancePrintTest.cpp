@@ -73,7 +73,7 @@ TEST_P(AcceptancePrintTest, NineTransferredBillsGiveThreePreviews)
     qm::testing::SheetRecorder sheets;
     dialogs.answer(ui::Answer::Yes, QStringLiteral("确认“转让”选中汇票？")).answer(ui::Answer::No, QStringLiteral("是否打印成功！"));
     press(w.TB, "save");
-    ASSERT_EQ(sheets.pages().size(), 3);
+    ASSERT_EQ(sheets.pages().size(), 3) << dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE IsCK = 0")), 9) << "No writes nothing";
     EXPECT_EQ(w.lbJinE->text(), QStringLiteral("4500")) << "the marks stay";
 

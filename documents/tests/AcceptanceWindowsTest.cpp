@@ -51,9 +51,9 @@ protected:
     static void enterBill(AcceptanceBillEditor& e, const char* piaoHao, const char* amount, const char* note = "")
     {
         e.cmdAdd->click();
-        QTest::keyClicks(e.tbPiaoHao, QString::fromUtf8(piaoHao));
-        QTest::keyClicks(e.tbChuPiaoR, QStringLiteral("出票公司"));
-        QTest::keyClicks(e.tbFuKuanYH, QStringLiteral("工商银行"));
+        e.tbPiaoHao->setText(QString::fromUtf8(piaoHao));
+        e.tbChuPiaoR->setText(QStringLiteral("出票公司"));
+        e.tbFuKuanYH->setText(QStringLiteral("工商银行"));
         QTest::keyClicks(e.tbJinE, QString::fromLatin1(amount));
         e.tbBeiZhu->setPlainText(QString::fromUtf8(note));
         e.cmdOK->click();
@@ -92,9 +92,9 @@ TEST_P(AcceptanceWindowsTest, EditorChecksEachFieldAndNumbersLinesByPosition)
         SCOPED_TRACE(c.name);
         dialogs.clearShown();
         e.cmdAdd->click();
-        QTest::keyClicks(e.tbPiaoHao, QString::fromUtf8(c.piaoHao));
-        QTest::keyClicks(e.tbChuPiaoR, QString::fromUtf8(c.chuPiaoR));
-        QTest::keyClicks(e.tbFuKuanYH, QString::fromUtf8(c.bank));
+        e.tbPiaoHao->setText(QString::fromUtf8(c.piaoHao));
+        e.tbChuPiaoR->setText(QString::fromUtf8(c.chuPiaoR));
+        e.tbFuKuanYH->setText(QString::fromUtf8(c.bank));
         QTest::keyClicks(e.tbJinE, QString::fromLatin1(c.amount));
         e.cmdOK->click();
         EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8(c.message)});
