@@ -12,6 +12,7 @@
 #include "core/SignInContext.h"
 #include "documents/AcceptanceWindows.h"
 #include "documents/DocumentWindows.h"
+#include "documents/ReceiptWindows.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -148,7 +149,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuCDRKch"), [](MDIMain&) { documents::openAcceptanceIntake(); }},
         {QStringLiteral("mnuCDCKch"), [](MDIMain&) { documents::openAcceptanceRelease(); }},
         {QStringLiteral("mnuCDQuerych"), [](MDIMain&) { documents::openAcceptanceQuery(); }},
-        {QStringLiteral("mnuSJGLch"), notYet("FrmShouJvAdd")},
+        {QStringLiteral("mnuSJGLch"), [](MDIMain&) { documents::openReceiptBooks(); }},
         {QStringLiteral("mnuSJDJch"), notYet("frmSJDJ")},
         {QStringLiteral("mnuSJQuerch"), notYet("FrmSJQuery")},
         {QStringLiteral("mnuSJZFch"), notYet("FrmSJZF")},

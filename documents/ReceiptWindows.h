@@ -1,0 +1,10 @@
+#pragma once
+
+// Opening the receipt windows for the main window: each is shown modally and unloaded when it
+// closes.
+
+namespace qm::documents {
+
+void openReceiptBooks();   // 收据信息管理
+
+} // namespace qm::documents
