@@ -4,6 +4,7 @@
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 #include "documents/acceptance/FrmChenDuiCK.h"
 #include "documents/acceptance/FrmChenDuiQuery.h"
+#include "documents/receipts/ReceiptPrintout.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "platform/db/Transaction.h"
 #include "platform/office/Application.h"
@@ -122,6 +123,43 @@ TEST_P(AcceptancePrintTest, ExportOfAnEmptyListHoldsTheHeaderOnly)
     const QStringList lines = qm::testing::sheetCsv(excel.openWorkbook(full).worksheet(1)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines.at(1), QStringLiteral("CD240300011,华东公司,,2024-03-01,2024-09-01,PH1,出票人,银行,100,,2024-03-20"));
+}
+
+// The paper receipt: its values in B1 to B8 of 收据源, shown through 收据; the bills four a page,
+// the last page's rows below its last bill empty.
+TEST_P(AcceptancePrintTest, ReceiptPrintsItsSheetAndItsBillsFourAPage)
+{
+    const ReceiptPaper paper{QStringLiteral("0000101"), QStringLiteral("华东公司"), QStringLiteral("500.00"), QStringLiteral("货款"),
+                             QStringLiteral("三月"), QStringLiteral("2024-03-20"), QStringLiteral("伍佰元整"), QStringLiteral("出纳甲")};
+    for (const int count : {0, 4, 5}) {
+        SCOPED_TRACE(count);
+        AcceptanceBills bills;
+        for (int i = 1; i <= count; ++i)
+            bills << AcceptanceBill{QDate(2024, 3, i), QDate(2024, 9, i), QStringLiteral("PH%1").arg(i), QStringLiteral("出票人"),
+                                    QStringLiteral("银行"), core::Money::fromText(QStringLiteral("100")), QStringLiteral("不印")};
+        QStringList sheets;
+        QStringList pages;
+        QString data;
+        ReceiptPrintout::fill(paper, bills, [&](office::Worksheet& sheet) {
+            sheets << sheet.name();
+            pages << qm::testing::sheetCsv(sheet);
+            if (data.isEmpty())
+                data = qm::testing::sheetCsv(sheet.workbook().worksheet(ReceiptPrintout::kDataSheet));
+        });
+        QStringList expected{QStringLiteral("收据")};
+        for (int p = 0; p < (count + 3) / 4; ++p)
+            expected << QStringLiteral("承兑入库单");
+        EXPECT_EQ(sheets, expected);
+        EXPECT_EQ(data, QStringLiteral("收据号码,0000101\n今收到,华东公司\n人民币,500.00\n系付,货款\n备注,三月\n"
+                                       "收据日期,2024-03-20\n大写,伍佰元整\n出纳,出纳甲\n"));
+        EXPECT_TRUE(pages.at(0).contains(QStringLiteral("0000101"))) << pages.at(0).toStdString();
+        EXPECT_TRUE(pages.at(0).contains(QStringLiteral("伍佰元整")));
+        if (count == 5) {
+            const QStringList last = pages.at(2).split(u'\n');
+            EXPECT_EQ(last.at(5), QStringLiteral("5,2024-03-05,2024-09-05,PH5,出票人,银行,100,华东公司,0000101"));
+            EXPECT_EQ(last.size(), 7) << "rows 7 to 9 of the last page are empty: " << pages.at(2).toStdString();
+        }
+    }
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(AcceptancePrintTest);
