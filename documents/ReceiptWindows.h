@@ -6,5 +6,6 @@
 namespace qm::documents {
 
 void openReceiptBooks();   // 收据信息管理
+void openReceiptEntry();   // 收据登记
 
 } // namespace qm::documents

@@ -150,7 +150,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuCDCKch"), [](MDIMain&) { documents::openAcceptanceRelease(); }},
         {QStringLiteral("mnuCDQuerych"), [](MDIMain&) { documents::openAcceptanceQuery(); }},
         {QStringLiteral("mnuSJGLch"), [](MDIMain&) { documents::openReceiptBooks(); }},
-        {QStringLiteral("mnuSJDJch"), notYet("frmSJDJ")},
+        {QStringLiteral("mnuSJDJch"), [](MDIMain&) { documents::openReceiptEntry(); }},
         {QStringLiteral("mnuSJQuerch"), notYet("FrmSJQuery")},
         {QStringLiteral("mnuSJZFch"), notYet("FrmSJZF")},
         {QStringLiteral("mnuCWtkcn"), notYet("FrmTuiKuan")},

@@ -167,8 +167,21 @@ bool AcceptanceBillEditor::panelShown() const
     return !FraCD->isHidden();
 }
 
+void AcceptanceBillEditor::showBills(const AcceptanceBills& bills, bool readOnly)
+{
+    m_bills = bills;
+    hidePanel();
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDel})
+        b->setEnabled(!readOnly);
+    showLines();
+    emit linesChanged();
+}
+
 void AcceptanceBillEditor::ResetBillGrid()
 {
+    if (!panelShown())
+        for (QPushButton* b : {cmdAdd, cmdEdit, cmdDel})
+            b->setEnabled(true);
     m_bills.clear();
     showLines();
     emit linesChanged();

@@ -40,6 +40,8 @@ public:
     const AcceptanceBills& bills() const { return m_bills; }
     core::Money total() const { return totalOf(m_bills); }
     bool panelShown() const;
+    // Shows stored bills; read-only, 增加/修改/删除 stay disabled.
+    void showBills(const AcceptanceBills& bills, bool readOnly);
 
     void cmdAdd_Click();
     void cmdEdit_Click();

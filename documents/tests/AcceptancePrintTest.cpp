@@ -4,7 +4,10 @@
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 #include "documents/acceptance/FrmChenDuiCK.h"
 #include "documents/acceptance/FrmChenDuiQuery.h"
+#include "documents/acceptance/AcceptanceBillEditor.h"
+#include "documents/receipts/FrmShouJvSelect.h"
 #include "documents/receipts/ReceiptPrintout.h"
+#include "documents/receipts/frmSJDJ.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "platform/db/Transaction.h"
 #include "platform/office/Application.h"
@@ -160,6 +163,56 @@ TEST_P(AcceptancePrintTest, ReceiptPrintsItsSheetAndItsBillsFourAPage)
             EXPECT_EQ(last.size(), 7) << "rows 7 to 9 of the last page are empty: " << pages.at(2).toStdString();
         }
     }
+}
+
+// A new receipt with bills: the book's number, the paper first, then on Yes the receipt, its
+// batch and the book's advance; the bills are in stock for the release window.
+TEST_P(AcceptancePrintTest, NewReceiptWithBillsIsPrintedThenStored)
+{
+    gSJHMLen = 7;
+    db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
+    frmSJDJ& w = ui::form<frmSJDJ>();
+    w.TB->button(QStringLiteral("addnew"))->trigger();
+    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+        QTest::keyClicks(picker.txtFind, "hd");
+        picker.cmdOK->click();
+    });
+    emit w.ucmSDDW->Click();
+    EXPECT_EQ(w.txtSDDW->text(), QStringLiteral("华东公司"));
+    w.txtSKKM->setText(QStringLiteral("1122-1"));
+    w.txtFKKM->setText(QStringLiteral("1001"));
+    w.txtXF->setText(QStringLiteral("货款"));
+    w.chChenDui->setChecked(true);
+    w.Bills->resize(900, 400);
+    for (const char* amount : {"600", "400"}) {
+        w.Bills->cmdAdd->click();
+        w.Bills->tbPiaoHao->setText(QStringLiteral("PH"));
+        w.Bills->tbChuPiaoR->setText(QStringLiteral("出票人"));
+        w.Bills->tbFuKuanYH->setText(QStringLiteral("银行"));
+        QTest::keyClicks(w.Bills->tbJinE, amount);
+        w.Bills->cmdOK->click();
+    }
+    qm::testing::PrintCapture capture;
+    qm::testing::SheetRecorder sheets;
+    whenShown<FrmShouJvSelect>([](FrmShouJvSelect& books) { books.cmdOK->click(); });
+    dialogs.answer(ui::Answer::No, QStringLiteral("是否打印成功？"));
+    w.TB->button(QStringLiteral("save"))->trigger();
+    EXPECT_EQ(sheets.pages().size(), 2) << "the receipt and one page of bills";
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 0) << "No stores nothing";
+    EXPECT_EQ(w.txtPJHM->text(), QStringLiteral("0000101"));
+
+    whenShown<FrmShouJvSelect>([](FrmShouJvSelect& books) { books.cmdOK->click(); });
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("是否打印成功？"));
+    w.TB->button(QStringLiteral("save"))->trigger();
+    EXPECT_EQ(dialogs.texts().size(), 2) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT YongHu FROM ChenDuiMain")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1 AND SDDW = 1")),
+              QStringLiteral("CD24030001"));
+    EXPECT_EQ(text(QStringLiteral("SELECT NextHM FROM ShouJvGL")), QStringLiteral("0000102"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE IsCK = 0")), 2);
+    EXPECT_EQ(w.mode(), QStringLiteral("ADD"));
+    EXPECT_TRUE(w.TB->button(QStringLiteral("addnew"))->isEnabled()) << "back in browse mode";
+    gSJHMLen = 0;
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(AcceptancePrintTest);
