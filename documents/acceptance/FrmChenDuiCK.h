@@ -52,6 +52,10 @@ public:
     QPushButton* cmdCancel;
     ui::FlexGrid* GridCD;
 
+protected:
+    // Esc does not close the window: only its 关闭 does.
+    void reject() override {}
+
 private:
     bool listEmpty() const;
     QVector<int> markedRows() const;

@@ -70,6 +70,10 @@ public:
     QCheckBox* CKJF;
     ui::FlexGrid* GridCD;
 
+protected:
+    // Esc does not close the window: only its 关闭 does.
+    void reject() override {}
+
 private:
     struct RangeBoxes {
         QCheckBox* check;

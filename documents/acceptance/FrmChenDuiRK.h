@@ -44,6 +44,10 @@ public:
     QLineEdit* tJinE;
     AcceptanceBillEditor* Bills;
 
+protected:
+    // Esc does not close the window: only its 关闭 does.
+    void reject() override {}
+
 private:
     void save();
     void setReceipt(const QString& number, std::optional<core::Money> amount);

@@ -39,6 +39,10 @@ public:
     QPushButton* confirmReturn;   // Command1(0) 确认回收
     QPushButton* backToBooks;     // Command1(1) 取消返回
 
+protected:
+    // Esc does not close the window: only its 关闭 does.
+    void reject() override {}
+
 private:
     void issueBooks();
     void deleteBook();

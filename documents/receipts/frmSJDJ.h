@@ -69,6 +69,8 @@ public:
     AcceptanceBillEditor* Bills;
 
 protected:
+    // Esc does not close the window: only its 关闭 does.
+    void reject() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
