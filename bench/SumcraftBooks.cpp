@@ -64,11 +64,11 @@ void seedBooks(db::Connection& c)
 
     std::vector<QVariantList> items;
     for (int p = 1; p <= kProjects; ++p)
-        items.push_back({p, 0, QStringLiteral("项目%1").arg(p)});
+        items.push_back({p, QVariant(), QStringLiteral("项目%1").arg(p)});
     insertRows(c, QStringLiteral("INSERT INTO XMHS_ID (ID, PreItem, Name)"), 3, items);
     items.clear();
     for (int d = 1; d <= kDepartments; ++d)
-        items.push_back({d, 0, QStringLiteral("部门%1").arg(d)});
+        items.push_back({d, QVariant(), QStringLiteral("部门%1").arg(d)});
     insertRows(c, QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name)"), 3, items);
 
     std::vector<QVariantList> headers;

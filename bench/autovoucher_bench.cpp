@@ -1,13 +1,14 @@
 // Automatic transfer vouchers generated over a year of books (SumcraftBooks): ten definitions of
 // five lines with QM, QJ and LJ on first-level accounts, and one whose marked lines combine the 50
-// projects with the 20 items of the data-defined dimension (1,000 lines). Each run evaluates its
-// formulas through a Sumcraft on the session bus and writes through the voucher writer, on each
-// engine (PostgreSQL when QUILLMARK_TEST_PG gives a server). Run it under a session bus
-// (dbus-run-session).
+// projects with the 20 items of the data-defined dimension (1,000 lines, each with an amount).
+// Each run evaluates its formulas through a Sumcraft on the session bus and writes through the
+// voucher writer, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server). Run it under
+// a session bus (dbus-run-session).
 
 #include "bench/SumcraftBooks.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "vouchers/autovouchers/AutoVoucherEngine.h"
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 
@@ -60,6 +61,16 @@ void defineAutoVouchers(db::Connection& c)
     // the voucher balanced.
     const QString leaf = bench::accountCodes().last();
     c.execute(QStringLiteral("UPDATE Category SET Detail = 1, XMHS_ID = 1, FZ_Dept = 1 WHERE Code = ?"), {leaf});
+    // The first (posted) voucher gets one line on the leaf for every combination, so that each of
+    // the 1,000 is a line of the voucher written.
+    db::Transaction lines(c);
+    int row = 100;
+    for (int project = 1; project <= 50; ++project)
+        for (int dept = 1; dept <= 20; ++dept)
+            c.execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, FZ_Dept) "
+                                     "VALUES (1, ?, ?, ?, 0, ?, ?)"),
+                      {++row, leaf, project * 100 + dept, project, dept});
+    lines.commit();
     store.add({kCombinedNumber, QStringLiteral("按项目部门结转"), gUserName});
     store.writeLine(kCombinedNumber, autoLine(0, leaf + u'*', QStringLiteral("贷"),
                                               QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
@@ -105,6 +116,11 @@ void createDefinitions(benchmark::State& state, AutoBooks* books, const QStringL
             }
         }
     state.counters["definitions"] = benchmark::Counter(double(numbers.size()), benchmark::Counter::kIsIterationInvariantRate);
+    // The lines the last voucher written holds: the combined definition's shows its combinations.
+    state.counters["lastVoucherLines"] = books->connection
+                                             ->scalar(QStringLiteral("SELECT count(*) FROM CerDetail WHERE AutoNum = "
+                                                                     "(SELECT max(AutoNum) FROM CerGather)"))
+                                             .toDouble();
 }
 
 void createPlain(benchmark::State& state, AutoBooks* books)

@@ -1,6 +1,10 @@
 #include "documents/DocumentWindows.h"
 
 #include "documents/billtypes/FrmPiaojuLX.h"
+#include "documents/drafts/FrmHPDJ.h"
+#include "documents/drafts/FrmHPGL.h"
+#include "documents/drafts/FrmHPTJ.h"
+#include "documents/drafts/frmHpErr.h"
 #include "documents/goods/FrmjxcPingZhong.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -18,6 +22,26 @@ void showGoodsCatalogue()
     catalogue.TableName = QStringLiteral("进销存品种管理");
     catalogue.LoadGrid();
     ui::show(catalogue);
+}
+
+void showDraftRegistration()
+{
+    ui::showModal(ui::form<FrmHPDJ>());
+}
+
+void showDraftManagement()
+{
+    ui::showModal(ui::form<FrmHPGL>());
+}
+
+void showDraftReports()
+{
+    ui::showModal(ui::form<FrmHPTJ>());
+}
+
+void showDraftNotices()
+{
+    ui::showModal(ui::form<frmHpErr>());
 }
 
 } // namespace qm::documents

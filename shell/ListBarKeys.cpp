@@ -143,9 +143,10 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuMXZDYch"), [](MDIMain&) { books::openDetailBookPrinting(); }},
         {QStringLiteral("mnuJzCheckch"), [](MDIMain&) { closing::showBookOpening(); }},
         {QStringLiteral("mnuNzjzch"), notYet("frmYearEnd")},
-        {QStringLiteral("mnuHPDJch"), notYet("FrmHPDJ")},
-        {QStringLiteral("mnuHPGLch"), notYet("FrmHPGL")},
-        {QStringLiteral("mnuHPTJch"), notYet("FrmHPTJ")},
+        {QStringLiteral("mnuHPDJch"), [](MDIMain&) { documents::showDraftRegistration(); }},
+        {QStringLiteral("mnuHPGLch"), [](MDIMain&) { documents::showDraftManagement(); }},
+        {QStringLiteral("mnuHPTJch"), [](MDIMain&) { documents::showDraftReports(); }},
+        {QStringLiteral("mnuErrHpch"), [](MDIMain&) { documents::showDraftNotices(); }},
         {QStringLiteral("mnuCDRKch"), [](MDIMain&) { documents::openAcceptanceIntake(); }},
         {QStringLiteral("mnuCDCKch"), [](MDIMain&) { documents::openAcceptanceRelease(); }},
         {QStringLiteral("mnuCDQuerych"), [](MDIMain&) { documents::openAcceptanceQuery(); }},
@@ -183,8 +184,6 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         // Checks before opening.
         {QStringLiteral("mnukmhzbch"), accountSummary},
         {QStringLiteral("mnuYMJZch"), monthEnd},
-        // Keys without an action.
-        {QStringLiteral("mnuErrHpch"), [](MDIMain&) {}},
     };
     return table;
 }

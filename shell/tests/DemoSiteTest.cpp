@@ -10,7 +10,11 @@
 #include "books/detail/FrmMingXiMain.h"
 #include "books/detail/frmWNMXZMain.h"
 #include "books/general/FrmZhongZhangMain.h"
+#include "books/summary/AccountSummary.h"
 #include "books/summary/FrmCatecollect.h"
+#include "closing/period/MonthEndChecks.h"
+#include "closing/period/PeriodControl.h"
+#include "core/PeriodGuard.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
@@ -26,6 +30,7 @@
 #include "tools/qmsite/SiteBuilder.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
+#include "vouchers/common/DemoVouchers.h"
 #include "vouchers/common/VoucherRights.h"
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/posting/PostingStore.h"
@@ -110,9 +115,8 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
               captions);
     auto set = site.connect(QStringLiteral("QM_DEMO"));
     EXPECT_EQ(set->scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(), QStringLiteral("示范商贸有限公司"));
-    // Its opening balances, in the build month, pass the trial balance.
-    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE JZMonth <> ?"),
-                          {QDate::currentDate().month()}).toInt(), 0);
+    // Its opening balances, in January, pass the trial balance.
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE JZMonth <> 1")).toInt(), 0);
     for (const accounts::TrialCheck& check : accounts::OpeningTrialBalance(*set).all())
         EXPECT_TRUE(check.passed) << check.text.toStdString();
 }
@@ -155,14 +159,15 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
     credit.Credit = debit.Debit;
     credit.Item = set.scalar(QStringLiteral("SELECT min(ID) FROM XMHS_ID")).toInt();
     draft.lines = {debit, credit};
+    const auto month = vouchers::VoucherMonth::of(today);
     const vouchers::WriteResult written = vouchers::VoucherWriter(set).add(draft);
     ASSERT_TRUE(written.written()) << written.refusal->toStdString();
     EXPECT_EQ(written.cerID, 4) << "after the three vouchers the demo comes with";
 
-    const auto month = vouchers::VoucherMonth::of(today);
     vouchers::AuditStore audit(set);
-    for (db::RowSet rs = set.query(QStringLiteral("SELECT AutoNum, CerID FROM CerGather ORDER BY CerID")); !rs.eof();
-         rs.moveNext()) {
+    for (db::RowSet rs = set.query(QStringLiteral("SELECT AutoNum, CerID FROM CerGather WHERE CerDate >= ? ORDER BY CerID"),
+                                   {month.first()});
+         !rs.eof(); rs.moveNext()) {
         const int cerID = rs.integer(QStringLiteral("CerID"));
         sheet.SetDisplayCer(rs.integer(QStringLiteral("AutoNum")));
         vouchers::AuditResults results;
@@ -176,7 +181,54 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
     vouchers::PostingStore posting(set, today);
     EXPECT_TRUE(posting.openingChecks().allowed);
     EXPECT_EQ(posting.post(1, 4, stamp), std::nullopt);
-    EXPECT_EQ(set.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1")).toInt(), 4);
+    EXPECT_EQ(set.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1 AND CerDate >= ?"),
+                         {month.first()})
+                  .toInt(),
+              4);
+}
+
+// The demo set is a year in use: its books opened in January, every earlier month posted, carried
+// and closed, the current month open with the everyday vouchers waiting. Once the user adds the
+// month's revenue transfer, audits, posts and carries, the month passes its checks and closes.
+TEST_P(DemoSiteTest, TheDemoYearIsClosedUpToTheCurrentMonth)
+{
+    qm::testing::TestSite site(GetParam());
+    makeDemo(site);
+    const QDate today = QDate::currentDate();
+    const auto month = vouchers::VoucherMonth::of(today);
+    auto set = site.connect(QStringLiteral("QM_DEMO"));
+    const core::PeriodRow period = core::PeriodGuard(*set).read();
+    EXPECT_EQ(period.JianZhangM, 1);
+    EXPECT_EQ(period.JieZhangM, today.month() > 1 ? std::optional<int>(today.month() - 1) : std::nullopt);
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate < ? AND (JiZhangFlag <> 1 OR "
+                                         "JiZZFlag <> 1)"),
+                          {month.first()})
+                  .toInt(),
+              0);
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate < ?"), {month.first()}).toInt(),
+              4 * (today.month() - 1));
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate >= ? AND ShenHeFlag = 0"),
+                          {month.first()})
+                  .toInt(),
+              3);
+
+    const QString stamp = core::userStamp(QString::fromLatin1(tools::SiteBuilder::kDemoUser), QStringLiteral("演示用户"));
+    ASSERT_EQ(vouchers::addDemoRevenueTransfer(*set, stamp, month.last()), 1);
+    vouchers::AuditStore audit(*set);
+    for (int cerID = 1; cerID <= 4; ++cerID) {
+        const vouchers::AuditResults results = audit.runProcedures(month, cerID);
+        ASSERT_TRUE(results.passed()) << cerID;
+        const int key = set->scalar(QStringLiteral("SELECT AutoNum FROM CerGather WHERE CerDate >= ? AND CerID = ?"),
+                                    {month.first(), cerID})
+                            .toInt();
+        ASSERT_EQ(audit.audit(key, month, cerID, results, stamp), std::nullopt);
+    }
+    ASSERT_EQ(vouchers::PostingStore(*set, month.last()).post(1, 4, stamp), std::nullopt);
+    ASSERT_EQ(books::AccountSummary(*set).post({month.last(), 1, 4}, stamp).kind, books::PostingOutcome::Kind::Posted);
+    closing::MonthEndChecks checks(*set);
+    EXPECT_TRUE(checks.equation(today.month()).isEqu);
+    EXPECT_TRUE(checks.unbalancedMovements(today.year(), today.month()).isEmpty());
+    EXPECT_TRUE(closing::PeriodControl(*set).closeMonth(today.month()));
 }
 
 // The demo user reads the bank's detail ledger of the month, narrows it by a cash-flow item,
@@ -200,11 +252,13 @@ TEST_P(DemoSiteTest, TheDemoUserReadsTheBankLedger)
     const int staff = ledger.cbValue[0]->findText(QStringLiteral("支付给职工以及为职工支付的现金"));
     ASSERT_GE(staff, 0);
     ledger.cbValue[0]->setCurrentIndex(staff);
-    // The opening carries no cash-flow item: the voucher line and its totals alone.
-    ASSERT_EQ(ledger.Grid->rows(), 1 + 1 + 2);
-    EXPECT_EQ(ledger.Grid->textMatrix(1, 1), QStringLiteral("2"));
+    // The opening row holds the item's lines of the earlier months (none in January), then the
+    // month's voucher line and its totals.
+    const int opening = month > 1 ? 1 : 0;
+    ASSERT_EQ(ledger.Grid->rows(), 1 + opening + 1 + 2);
+    EXPECT_EQ(ledger.Grid->textMatrix(1 + opening, 1), QStringLiteral("2"));
 
-    ledger.Grid->setRow(1);
+    ledger.Grid->setRow(1 + opening);
     int shown = 0;
     QTimer::singleShot(0, [&shown] {
         auto* browser = qobject_cast<vouchers::FrmPzCXMain*>(QApplication::activeModalWidget());

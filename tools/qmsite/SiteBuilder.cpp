@@ -4,6 +4,7 @@
 #include "accounts/dimensions/DimensionSeed.h"
 #include "accounts/opening/OpeningBalanceDemo.h"
 #include "accounts/partners/DemoPartners.h"
+#include "closing/period/DemoYear.h"
 #include "core/PasswordHash.h"
 #include "core/UserStamp.h"
 #include "documents/billtypes/DemoBillTypes.h"
@@ -66,31 +67,35 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const int accounts = accounts::SmallEnterpriseChart::install(*conn);
     conn->execute(QStringLiteral("UPDATE DWXX SET Name = ?, ShortName = ?"),
                   {QStringLiteral("示范商贸有限公司"), QStringLiteral("示范商贸")});
-    // The demo's books start in the month it is made, so that its vouchers can be saved, audited
-    // and posted at once; its opening balances carry that month.
+    // The demo's books open on the first of January, with the opening balances in month 1; its
+    // earlier months are kept and closed, so that the current month is the one to work in.
     const QDate today = QDate::currentDate();
-    conn->execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?"), {today.month()});
+    const QDate opened(today.year(), 1, 1);
+    conn->execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 1"));
     // The demo data of each area comes here, before the books are opened.
     accounts::addDemoDimensions(*conn);
     accounts::addDemoPartners(*conn);
     accounts::addDemoOpeningBalances(*conn);
-    conn->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDate(today.year(), today.month(), 1)});
+    conn->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {opened});
     addUser(user, QStringLiteral("演示用户"), demoPassword);
     registerSet(set, database, user);
     const int rights = grant(user, set, {});
     const int accountRights = grantEveryAccount(*conn, user);
-    const int vouchers = vouchers::addDemoVouchers(*conn, core::userStamp(user, QStringLiteral("演示用户")));
+    const QString stamp = core::userStamp(user, QStringLiteral("演示用户"));
+    vouchers::addDemoDraft(*conn, stamp, QDate(today.year(), today.month(), 1));
+    const int vouchers = closing::keepDemoYear(*conn, stamp, today);
     const int billTypes = documents::addDemoBillTypes(*conn, user);
     const int goods = documents::addDemoGoods(*conn);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
-                           "%6 bill types, %7 goods)")
+                           "%6 bill types, %7 goods; months before %8 closed)")
                 .arg(set, database)
                 .arg(accounts)
-                .arg(QDate(today.year(), today.month(), 1).toString(Qt::ISODate))
+                .arg(opened.toString(Qt::ISODate))
                 .arg(vouchers)
                 .arg(billTypes)
-                .arg(goods),
+                .arg(goods)
+                .arg(today.month()),
             QStringLiteral("user %1 with %2 rights in %3 and the use of its %4 accounts")
                 .arg(user)
                 .arg(rights)

@@ -275,6 +275,8 @@ bool FrmCerShengHe::RunAuditChecks()
     }
     m_list.first();
     m_list.last();
+    // The sheet was filled before the pass wrote its marks: show the last voucher as it now stands.
+    PingZheng1->SetDisplayCer(m_list.current().autoNum);
     note(QStringLiteral("本次批量共完成 %1 个凭证审核通过！").arg(passes));
     return allPassed;
 }

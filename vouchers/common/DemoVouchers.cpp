@@ -2,7 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 #include "vouchers/common/VoucherWriter.h"
 
@@ -62,41 +61,49 @@ VoucherDraft draftOf(db::Connection& connection, const DemoVoucher& v, const QDa
     return draft;
 }
 
-// Notes receivable keep the drafts received, and the register holds one of them, so that a
-// voucher on the draft account can be entered at once.
-void addDemoDraft(db::Connection& connection, const QDate& opened, const QString& maker)
+// Writes the demo vouchers, all or none.
+int writeDemoVouchers(db::Connection& connection, const QString& maker, const QDate& date,
+                      std::initializer_list<DemoVoucher> demo)
 {
+    db::Transaction tx(connection, db::Transaction::WriteLock);
+    VoucherWriter writer(connection);
+    int written = 0;
+    for (const DemoVoucher& v : demo)
+        written += writer.add(draftOf(connection, v, date, maker)).written() ? 1 : 0;
+    tx.commit();
+    return written;
+}
+
+} // namespace
+
+void addDemoDraft(db::Connection& connection, const QString& maker, const QDate& received)
+{
+    db::Transaction tx(connection);
     connection.execute(QStringLiteral("UPDATE Category SET HPGL = 1 WHERE Code = '1121'"));
     const QVariant endorsee = connection.scalar(QStringLiteral("SELECT min(ID) FROM IDWldw"));
     connection.execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, BeiShuR, "
                                       "DaoQiRQ, ChuPiaoYH, JinE, ShouLiYH, cState, LoginUser, LoginDate) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {QStringLiteral("3130005100000001"), QStringLiteral("中国工商银行上海分行"), opened,
-                        opened.addDays(-10), endorsee, opened.addMonths(6), QStringLiteral("中国工商银行上海分行"),
-                        20000, QStringLiteral("中国建设银行上海分行"), QStringLiteral("未到期"), maker, opened});
+                       {QStringLiteral("3130005100000001"), QStringLiteral("中国工商银行上海分行"), received,
+                        received.addDays(-10), endorsee, received.addMonths(6), QStringLiteral("中国工商银行上海分行"),
+                        20000, QStringLiteral("中国建设银行上海分行"), QStringLiteral("未到期"), maker, received});
+    tx.commit();
 }
 
-} // namespace
-
-int addDemoVouchers(db::Connection& connection, const QString& maker)
+int addDemoVouchers(db::Connection& connection, const QString& maker, const QDate& date)
 {
-    static const DemoVoucher kVouchers[] = {
-        {u"销售商品，货款存入银行",
-         {{"1002", 11300, 0, kSales}, {"5001", 0, 10000, nullptr, kFirstProject}, {"2221", 0, 1300}}},
-        {u"从银行提取备用金", {{"1001", 2000, 0, kStaff}, {"1002", 0, 2000, kStaff}}},
-        {u"购入库存商品，以银行存款支付", {{"1405", 5000, 0}, {"1002", 0, 5000, kPurchases}}},
-    };
-    const QDate opened =
-        db::RowSet::toDateTime(connection.scalar(QStringLiteral("SELECT JianZhang FROM JZOption"))).date();
-    // The demo set gets all of them or none.
-    db::Transaction tx(connection, db::Transaction::WriteLock);
-    addDemoDraft(connection, opened, maker);
-    VoucherWriter writer(connection);
-    int written = 0;
-    for (const DemoVoucher& v : kVouchers)
-        written += writer.add(draftOf(connection, v, opened, maker)).written() ? 1 : 0;
-    tx.commit();
-    return written;
+    return writeDemoVouchers(
+        connection, maker, date,
+        {{u"销售商品，货款存入银行",
+          {{"1002", 11300, 0, kSales}, {"5001", 0, 10000, nullptr, kFirstProject}, {"2221", 0, 1300}}},
+         {u"从银行提取备用金", {{"1001", 2000, 0, kStaff}, {"1002", 0, 2000, kStaff}}},
+         {u"购入库存商品，以银行存款支付", {{"1405", 5000, 0}, {"1002", 0, 5000, kPurchases}}}});
+}
+
+int addDemoRevenueTransfer(db::Connection& connection, const QString& maker, const QDate& date)
+{
+    return writeDemoVouchers(connection, maker, date,
+                             {{u"结转本月主营业务收入", {{"5001", 10000, 0, nullptr, kFirstProject}, {"3103", 0, 10000}}}});
 }
 
 } // namespace qm::vouchers

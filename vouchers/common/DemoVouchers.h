@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace qm::db {
@@ -8,12 +9,17 @@ class Connection;
 
 namespace qm::vouchers {
 
-// A few everyday vouchers of the demo set in the month its books were opened, written through the
-// voucher writer by `maker` (a user stamp) and left for the demo user to audit and post; their
+// The demo set's vouchers, written through the voucher writer by `maker` (a user stamp). Their
 // lines carry the cash-flow items and projects their accounts ask for, so they pass every audit
-// check as they stand. The draft account 1121 gets one draft in the register for the demo user's
-// own draft voucher. Needs the books opened, the first-level accounts of the small-enterprise
-// chart, the demo's dimensions and partners. Returns how many vouchers were written.
-int addDemoVouchers(db::Connection& connection, const QString& maker);
+// check as they stand. They need the books opened, the first-level accounts of the
+// small-enterprise chart, the demo's dimensions and partners.
+
+// The draft account 1121 gets one draft in the register, received on `received`, for the demo
+// user's own draft voucher.
+void addDemoDraft(db::Connection& connection, const QString& maker, const QDate& received);
+// Three everyday vouchers dated `date`; returns how many were written.
+int addDemoVouchers(db::Connection& connection, const QString& maker, const QDate& date);
+// The month's sales revenue carried to 本年利润, so that the month-end checks pass; returns 1.
+int addDemoRevenueTransfer(db::Connection& connection, const QString& maker, const QDate& date);
 
 } // namespace qm::vouchers

@@ -311,6 +311,8 @@ TEST_P(AuditTest, BatchAuditGoesOnPastFailuresAndRecordsOnlyThePassed)
     EXPECT_EQ(dialogs->messages()[shown.indexOf(QStringLiteral("任意键继续！"))].caption, QStringLiteral("错误提示"));
     EXPECT_EQ(shown.last(), QStringLiteral("审核中，有未审核通过的凭证，请查看信息表!"));
     EXPECT_EQ(w.list().position(), 4);
+    EXPECT_FALSE(w.PingZheng1->findChild<QLineEdit*>(QStringLiteral("txtRY(1)"))->text().isEmpty())
+        << "the last voucher is shown with its new audit mark";
 
     dialogs->clearShown();
     w.button(QStringLiteral("zd"))->trigger();   // 1 fails again; nothing else needs an audit

@@ -1,6 +1,9 @@
 // The formula wizard's panes on both engines (the dimensions an account, a bill type or a table
 // type carries, and the values of a dimension) and its window offscreen.
 
+#include "accounts/chart/FrmPiaoJvLXSelect.h"
+#include "accounts/chart/FrmPingZhongSelect.h"
+#include "accounts/common/KeyedTree.h"
 #include "vouchers/tests/DeskFixture.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 #include "vouchers/wizard/WizardPaneStore.h"
@@ -409,6 +412,45 @@ TEST_P(WizardWindowTest, TheLineEditorsPresetsReachTheFormula)
 
     QTimer::singleShot(0, [] { ui::form<FrmCerAutoWizard>().Cmdformula[3]->click(); });
     EXPECT_FALSE(FrmCerAutoWizard::editLineFormula(QStringLiteral("1405"), false, QStringLiteral("1")));
+}
+
+// Once picker P shows, chooses the node of `key` in it, or cancels it when there is none.
+template <class P>
+void wizardPickerAnswer(const char* key)
+{
+    QTimer::singleShot(0, [key] {
+        auto& p = ui::form<P>();
+        if (key) {
+            p.NodeIndex(QString::fromLatin1(key));
+            p.Command1[0]->click();
+        } else {
+            QTest::keyClick(p.CateTree, Qt::Key_Escape);
+        }
+    });
+}
+
+// The document pane's pickers: a chosen bill type writes its code and name (and sets the
+// directions), a chosen good its code and name; a cancelled pick leaves the box as it was.
+TEST_P(WizardWindowTest, BillTypeAndGoodsPickersFillTheDocumentPane)
+{
+    db().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, Layering) VALUES "
+                                "('1001', '1001', '销售', '销售', 0, 1, 1), ('1001-1', '10010001', '零售', '销售\\零售', 1, 1, 2)"));
+    db().execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
+                                "VALUES (1, 'A', '钢材', NULL, 0, 0, '', 'gc', 1), (2, 'A0001', '螺纹钢', 1, 1, 0, '', 'lwg', 1)"));
+    FrmCerAutoWizard& w = wizard();
+    w.forTab->setCurrentIndex(2);
+    wizardPickerAnswer<accounts::FrmPiaoJvLXSelect>("1001-1");
+    w.UCCmdDJ_Click();
+    EXPECT_EQ(w.TxtPJCS[0]->text(), QStringLiteral("1001-1 零售"));
+    EXPECT_TRUE(w.ZSOptDir[3]->isChecked());
+    wizardPickerAnswer<accounts::FrmPiaoJvLXSelect>(nullptr);
+    w.UCCmdDJ_Click();
+    EXPECT_EQ(w.TxtPJCS[0]->text(), QStringLiteral("1001-1 零售"));
+
+    wizardPickerAnswer<accounts::FrmPingZhongSelect>("2");
+    w.UCCmdDJPZ_Click();
+    EXPECT_EQ(w.TxtPJCS[3]->text(), QStringLiteral("A0001 螺纹钢"));
+    EXPECT_FALSE(ui::isLoaded<accounts::FrmPingZhongSelect>()) << "the picker is unloaded";
 }
 
 TEST_P(WizardWindowTest, IndicatorPickerNeedsATableType)

@@ -1,6 +1,8 @@
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include "accounts/chart/FrmCateSelect.h"
+#include "accounts/chart/FrmPiaoJvLXSelect.h"
+#include "accounts/chart/FrmPingZhongSelect.h"
 #include "accounts/common/KeyedTree.h"
 #include "core/DisableCloseButton.h"
 #include "core/UCCommand.h"
@@ -614,10 +616,30 @@ void FrmCerAutoWizard::UCCmd_Click()
         TxtZSCS[0]->setText(text);
 }
 
-// The bill-type, goods and statistical pickers come with their own subsystems; until then these
-// buttons do nothing, and the boxes take what code writes into them.
-void FrmCerAutoWizard::UCCmdDJ_Click() {}
-void FrmCerAutoWizard::UCCmdDJPZ_Click() {}
+void FrmCerAutoWizard::UCCmdDJ_Click()
+{
+    auto& picker = ui::form<accounts::FrmPiaoJvLXSelect>();
+    ui::showModal(picker);
+    const bool choice = picker.chosen();
+    const QString text = choice ? picker.chosenCode() + u' ' + picker.NodeIndex() : QString();
+    ui::unload<accounts::FrmPiaoJvLXSelect>();
+    if (choice)
+        TxtPJCS[0]->setText(text);
+}
+
+void FrmCerAutoWizard::UCCmdDJPZ_Click()
+{
+    auto& picker = ui::form<accounts::FrmPingZhongSelect>();
+    ui::showModal(picker);
+    const bool choice = picker.chosen();
+    const QString text = choice ? picker.NodeIndex() : QString();
+    ui::unload<accounts::FrmPingZhongSelect>();
+    if (choice)
+        TxtPJCS[3]->setText(text);
+}
+
+// The statistical pickers come with the statistical ledger; until then this button does nothing,
+// and the box takes what code writes into it.
 void FrmCerAutoWizard::UCCmdTZBB_Click() {}
 
 void FrmCerAutoWizard::UCCmdTZZB_Click()

@@ -1,0 +1,38 @@
+#pragma once
+
+// The grids of the draft windows: the register grid of the registration and management windows
+// (序号 to 状态), the report grid of the detail list, the balance statement's one row.
+
+#include "documents/drafts/DraftRegisterStore.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace qm::ui {
+class FlexGrid;
+}
+
+namespace qm::documents {
+
+class DraftGrids {
+public:
+    enum RegisterColumn {
+        Serial = 0, Number, Acceptor, Received, Issued, Endorser, Due, IssuingBank, Amount, Bank, Accepted,
+        Answered, Yes, DepositVoucher, State, RegisterColumns
+    };
+
+    // Cleared to the header row and one empty data row; 可否 is `yesWidth` twips wide.
+    static void setUpRegister(ui::FlexGrid& grid, int yesWidth);
+    // Rows appended after the empty one, which then goes when rows came.
+    static void fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& rows);
+    // The grid shows only its empty data row.
+    static bool holdsNoDraft(const ui::FlexGrid& grid);
+    // The current data row; 0 when none is current.
+    static int currentRow(const ui::FlexGrid& grid);
+
+    static const QStringList& reportHeadings();
+    static void setUpDetail(ui::FlexGrid& grid);
+    static void setUpBalance(ui::FlexGrid& grid);
+};
+
+} // namespace qm::documents

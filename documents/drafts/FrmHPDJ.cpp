@@ -1,0 +1,426 @@
+#include "documents/drafts/FrmHPDJ.h"
+
+#include "accounts/common/frmQI.h"
+#include "core/DateText.h"
+#include "core/DisableCloseButton.h"
+#include "core/SignInContext.h"
+#include "core/UCCommand.h"
+#include "documents/drafts/DraftFields.h"
+#include "documents/drafts/DraftGrids.h"
+#include "documents/drafts/DraftModes.h"
+#include "documents/drafts/DraftNoticeStore.h"
+#include "documents/drafts/DraftRegisterStore.h"
+#include "documents/drafts/FrmHPDJQuery.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qm::documents {
+
+namespace {
+
+const ui::ToolButton kRegistrationButtons[] = {
+    {"addnew", u"增加", nullptr, QStyle::SP_FileIcon},
+    {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
+    {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
+    ui::separator,
+    {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
+    {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
+    ui::separator,
+    {"print", u"打印", nullptr, QStyle::SP_FileDialogContentsView},
+    {"query", u"查询", nullptr, QStyle::SP_FileDialogContentsView},
+    ui::separator,
+    {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
+};
+
+const DraftModeButtons kRegistrationModes{
+    {QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"), QStringLiteral("print"),
+     QStringLiteral("query"), QStringLiteral("close")},
+    {QStringLiteral("save"), QStringLiteral("cancel")}};
+
+const QString kPrompt = QStringLiteral("提示");
+
+void refuse(QWidget* parent, const QString& text, ui::Icon icon = ui::Icon::Exclamation)
+{
+    ui::message(text, icon, ui::Buttons::Ok, ui::Answer::Ok, kPrompt, parent);
+}
+
+} // namespace
+
+FrmHPDJ::FrmHPDJ()
+{
+    setObjectName(QStringLiteral("FrmHPDJ"));
+    setWindowTitle(QStringLiteral("汇票登记"));
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), kRegistrationButtons,
+                              [this](const QString& key) { TB_ButtonClick(key); });
+    St = new QTabWidget(this);
+    St->setObjectName(QStringLiteral("St"));
+
+    auto* editPage = new QWidget(St);
+    lblXH = new QLabel(QStringLiteral("1"), editPage);
+    lblXH->setObjectName(QStringLiteral("lblXH"));
+    fields = new DraftFields(editPage);
+    cmdToCer = new QPushButton(QStringLiteral("生成凭证 ->"), editPage);
+    cmdToCer->setObjectName(QStringLiteral("cmdToCer"));
+    cmdToCer->setEnabled(false);
+    auto* serial = new QHBoxLayout;
+    serial->addWidget(new QLabel(QStringLiteral("序号:"), editPage));
+    serial->addWidget(lblXH, 1);
+    serial->addWidget(cmdToCer);
+    auto* editLayout = new QVBoxLayout(editPage);
+    editLayout->addLayout(serial);
+    editLayout->addWidget(fields, 1);
+    St->addTab(editPage, QStringLiteral("编辑"));
+    Grid = new ui::FlexGrid(St);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    St->addTab(Grid, QStringLiteral("浏览"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TB);
+    layout->addWidget(St, 1);
+    resize(900, 560);
+
+    connect(fields->ucBSR, &core::UCCommand::Click, this, ui::guarded(this, &FrmHPDJ::ucBSR_Click));
+    connect(cmdToCer, &QPushButton::clicked, this, ui::guarded(this, &FrmHPDJ::cmdToCer_Click));
+    connect(fields->cbKF, &QCheckBox::toggled, cmdToCer, &QPushButton::setEnabled);
+    connect(fields->tCDDW, &QLineEdit::textChanged, this, ui::guarded(this, &FrmHPDJ::tCDDW_Change));
+    connect(fields->CDDWList, &QListWidget::itemClicked, this, ui::guarded(this, [this](QListWidgetItem* item) {
+                takeAcceptor(item->text());
+                fields->tCDDW->setFocus();
+            }));
+    connect(Grid, &ui::FlexGrid::click, this, [this] { m_rowChosen = true; });
+    for (QWidget* w : std::initializer_list<QWidget*>{fields->tPJHM, fields->dtpSDRQ, fields->tCDDW, fields->dtpCPRQ,
+                                                      fields->tBSR, fields->dtpDQRQ, fields->tCPYH, fields->tJE,
+                                                      fields->CDDWList})
+        w->installEventFilter(this);
+}
+
+void FrmHPDJ::Form_Load()
+{
+    core::DisableCloseButton(this);
+    setEditing(false);
+    fields->setDates(gWorkDate);
+    DraftRegisterStore store(*gConn);
+    fields->setBanks(store.banks());
+    setUpGrid();
+    DraftGrids::fillRegister(*Grid, store.registerRows({std::nullopt, TextMatch::Prefix, TextMatch::Prefix,
+                                                        {draft_state::kNotDue}}));
+}
+
+void FrmHPDJ::setEditing(bool editing)
+{
+    m_editing = editing;
+    showDraftMode(*St, *TB, kRegistrationModes, editing);
+    if (!editing)
+        fields->CDDWList->hide();
+}
+
+void FrmHPDJ::setUpGrid()
+{
+    DraftGrids::setUpRegister(*Grid, 300);
+    m_rowChosen = false;
+}
+
+void FrmHPDJ::TB_ButtonClick(const QString& key)
+{
+    if (key == u"addnew")
+        addNew();
+    else if (key == u"edit")
+        edit();
+    else if (key == u"save")
+        save();
+    else if (key == u"cancel")
+        setEditing(false);
+    else if (key == u"delete")
+        remove();
+    else if (key == u"query")
+        query();
+    else if (key == u"close")
+        ui::unload(*this);
+    // 打印 has nothing to print here.
+}
+
+void FrmHPDJ::addNew()
+{
+    setEditing(true);
+    lblXH->setText(QStringLiteral("?"));
+    for (QLineEdit* box : {fields->tPJHM, fields->tCDDW, fields->tCPYH, fields->tJZPZH})
+        box->clear();
+    fields->setEndorser(0, QString());
+    fields->tJE->setText(QStringLiteral("0"));
+    fields->cbSLYH->setEditText(QString());
+    fields->cbKF->setChecked(false);
+    fields->fraDJ->setEnabled(true);
+    fields->fraCX->setEnabled(true);
+    fields->CDDWList->hide();
+    fields->tPJHM->setFocus();
+    m_kind = QStringLiteral("ADD");
+}
+
+void FrmHPDJ::edit()
+{
+    const int row = m_rowChosen ? DraftGrids::currentRow(*Grid) : 0;
+    if (row == 0)
+        return refuse(this, QStringLiteral("请选择你要编辑的记录!"));
+    if (DraftGrids::holdsNoDraft(*Grid))
+        return refuse(this, QStringLiteral("当前无记录!"), ui::Icon::Question);
+    lblXH->setText(Grid->textMatrix(row, DraftGrids::Serial));
+    fields->fillFrom(*Grid, row);
+    const bool open = fields->tJZPZH->text().isEmpty();
+    fields->fraDJ->setEnabled(open);
+    fields->fraCX->setEnabled(open);
+    setEditing(true);
+    fields->CDDWList->hide();
+    m_kind = QStringLiteral("EDIT");
+}
+
+bool FrmHPDJ::checked()
+{
+    const struct {
+        bool failed;
+        const char16_t* text;
+    } checks[] = {
+        {fields->tPJHM->text().isEmpty(), u"票据号码不能为空!"},
+        {fields->tCDDW->text().isEmpty(), u"承兑单位不能为空!"},
+        {fields->tBSR->text().isEmpty(), u"被书人不能为空!"},
+        {fields->tCPYH->text().isEmpty(), u"出票银行不能为空!"},
+        {fields->amount().sign() <= 0, u"金额不能小于等于零!"},
+    };
+    for (const auto& check : checks) {
+        if (check.failed) {
+            ui::message(QString::fromUtf16(check.text), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FrmHPDJ::save()
+{
+    if (!checked())
+        return;
+    DraftEntry entry;
+    entry.number = fields->tPJHM->text();
+    entry.acceptor = fields->tCDDW->text();
+    entry.received = fields->dtpSDRQ->date();
+    entry.issued = fields->dtpCPRQ->date();
+    entry.endorser = fields->endorser();
+    entry.due = fields->dtpDQRQ->date();
+    entry.issuingBank = fields->tCPYH->text();
+    entry.amount = fields->amount();
+    entry.inquiry = fields->inquiry();
+    entry.depositVoucher = fields->tJZPZH->text();
+    DraftRegisterStore store(*gConn);
+    if (m_kind == u"ADD") {
+        lblXH->setText(QString::number(store.insert(entry, gUserName, gWorkDate)));
+        int row = 1;
+        if (!DraftGrids::holdsNoDraft(*Grid)) {
+            row = Grid->rows();
+            Grid->setRows(row + 1);
+        }
+        Grid->setTextMatrix(row, DraftGrids::Serial, lblXH->text());
+        writeRow(row);
+        return setEditing(false);
+    }
+    const QString serial = lblXH->text();
+    switch (store.update(serial.toInt(), entry, gUserName, gWorkDate)) {
+    case WriteOutcome::Missing:
+        return refuse(this, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在, 不能进行保存!"));
+    case WriteOutcome::StateChanged:
+        return refuse(this, QStringLiteral("当前汇票状态已改变,不能进行保存!"));
+    case WriteOutcome::Written:
+        break;
+    }
+    for (int r = Grid->fixedRows(); r < Grid->rows(); ++r) {
+        if (Grid->textMatrix(r, DraftGrids::Serial) == serial)
+            writeRow(r);
+    }
+    setEditing(false);
+}
+
+void FrmHPDJ::writeRow(int row)
+{
+    const std::optional<DraftInquiry> inquiry = fields->inquiry();
+    const QStringList cells{fields->tPJHM->text(),
+                            fields->tCDDW->text(),
+                            core::dateText(fields->dtpSDRQ->date()),
+                            core::dateText(fields->dtpCPRQ->date()),
+                            QString::number(fields->endorser()) + u'-' + fields->tBSR->text(),
+                            core::dateText(fields->dtpDQRQ->date()),
+                            fields->tCPYH->text(),
+                            fields->amount().text(),  // as the box shows it once left
+                            inquiry ? inquiry->bank : QString(),
+                            inquiry ? core::dateText(inquiry->accepted) : QString(),
+                            inquiry ? core::dateText(inquiry->answered) : QString(),
+                            inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString(),
+                            inquiry ? fields->tJZPZH->text() : QString(),
+                            draft_state::kNotDue};
+    for (int c = 0; c < cells.size(); ++c)
+        Grid->setTextMatrix(row, DraftGrids::Number + c, cells.at(c));
+}
+
+void FrmHPDJ::remove()
+{
+    const int row = m_rowChosen ? DraftGrids::currentRow(*Grid) : 0;
+    if (row == 0)
+        return refuse(this, QStringLiteral("请选择你要删除的记录!"));
+    if (DraftGrids::holdsNoDraft(*Grid))
+        return refuse(this, QStringLiteral("当前无记录!"), ui::Icon::Question);
+    const QString serial = Grid->textMatrix(row, DraftGrids::Serial);
+    DraftRegisterStore store(*gConn);
+    switch (store.deleteRefusal(serial.toInt())) {
+    case DeleteRefusal::VoucherLink:
+        return refuse(this, QStringLiteral("当前汇票存在凭证关联,不能被删除!"));
+    case DeleteRefusal::Missing:
+        return refuse(this, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在!"));
+    case DeleteRefusal::Closed:
+        return refuse(this, QStringLiteral("当前汇票状态已改变,不能被删除!"));
+    case DeleteRefusal::None:
+        break;
+    }
+    if (ui::message(QStringLiteral("你真的要删除 < ") + serial + QStringLiteral(" > 号汇票吗?"), ui::Icon::Question,
+                    ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("询问"), this) != ui::Answer::Yes)
+        return;
+    store.remove(serial.toInt());
+    if (Grid->rows() == 2)
+        setUpGrid();
+    else
+        Grid->removeItem(row);
+}
+
+void FrmHPDJ::query()
+{
+    FrmHPDJQuery& dialog = ui::form<FrmHPDJQuery>();
+    ui::showModal(dialog);
+    if (dialog.SelOK) {
+        setUpGrid();
+        DraftGrids::fillRegister(*Grid, DraftRegisterStore(*gConn).registerRows(
+                                            {dialog.texts(), TextMatch::Contains, TextMatch::Contains,
+                                             {draft_state::kNotDue}}));
+    }
+    ui::unload<FrmHPDJQuery>();
+}
+
+void FrmHPDJ::ucBSR_Click()
+{
+    accounts::frmQI& picker = ui::form<accounts::frmQI>();
+    picker.refGrid(QStringLiteral("往来单位"), 0);
+    ui::showModal(picker);
+    if (picker.SelOK)
+        fields->setEndorser(picker.ID(), picker.MingCheng());
+    ui::unload<accounts::frmQI>();
+}
+
+void FrmHPDJ::cmdToCer_Click()
+{
+    checked();  // no voucher is made from here
+}
+
+void FrmHPDJ::tPJHM_LostFocus()
+{
+    if (St->currentIndex() != 0)
+        return;
+    const QString number = fields->tPJHM->text().trimmed();
+    if (const std::optional<QDate> noticed = DraftNoticeStore(*gConn).noticeDate(number)) {
+        ui::message(QStringLiteral("此票据号 ") + number + QStringLiteral(" 在 ") + core::dateText(*noticed) +
+                        QStringLiteral(" 登记存在问题!请注意!!"),
+                    ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    }
+}
+
+void FrmHPDJ::tCDDW_Change()
+{
+    if (!m_editing)
+        return;
+    fields->CDDWList->clear();
+    fields->CDDWList->addItems(DraftRegisterStore(*gConn).acceptors(fields->tCDDW->text()));
+}
+
+void FrmHPDJ::takeAcceptor(const QString& text)
+{
+    const QSignalBlocker quiet(fields->tCDDW);
+    fields->tCDDW->setText(text);
+}
+
+bool FrmHPDJ::enterKey(QObject* watched)
+{
+    DraftFields& f = *fields;
+    if (watched == f.CDDWList) {
+        if (f.CDDWList->currentItem())
+            takeAcceptor(f.CDDWList->currentItem()->text());
+        f.tCDDW->setFocus();
+        return true;
+    }
+    if (watched == f.tCDDW) {
+        QListWidgetItem* first = f.CDDWList->item(0);
+        if (first && first->text().contains(f.tCDDW->text(), Qt::CaseInsensitive))
+            takeAcceptor(first->text());
+    }
+    const std::pair<QObject*, QWidget*> order[] = {{f.tPJHM, f.dtpSDRQ}, {f.dtpSDRQ, f.tCDDW}, {f.tCDDW, f.dtpCPRQ},
+                                                  {f.dtpCPRQ, f.tBSR},   {f.tBSR, f.dtpDQRQ},  {f.dtpDQRQ, f.tCPYH},
+                                                  {f.tCPYH, f.tJE}};
+    for (const auto& [from, to] : order) {
+        if (watched == from) {
+            to->setFocus();
+            if (from == f.dtpCPRQ)
+                ucBSR_Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FrmHPDJ::eventFilter(QObject* watched, QEvent* event)
+{
+    DraftFields& f = *fields;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            bool handled = false;
+            ui::runGuarded(this, [&] { handled = enterKey(watched); });
+            return handled;
+        }
+        if (key == Qt::Key_Down && watched == f.tCDDW && f.CDDWList->count() > 0) {
+            f.CDDWList->setFocus();
+            f.CDDWList->setCurrentRow(0);
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (watched == f.tCDDW && m_editing)
+            f.CDDWList->show();
+        if (watched == f.tJE && f.amount().isZero())
+            f.tJE->clear();
+    } else if (event->type() == QEvent::FocusOut) {
+        if (watched == f.tCDDW && QApplication::focusWidget() != f.CDDWList)
+            f.CDDWList->hide();
+        if (watched == f.CDDWList && QApplication::focusWidget() != f.tCDDW)
+            f.CDDWList->hide();
+        if (watched == f.tJE && m_editing)
+            f.tJE->setText(f.amount().text());
+        if (watched == f.tPJHM && m_editing)
+            ui::runGuarded(this, [this] { tPJHM_LostFocus(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmHPDJ::reject()
+{
+    // The window closes through 关闭 only.
+}
+
+} // namespace qm::documents

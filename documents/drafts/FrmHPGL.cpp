@@ -1,0 +1,291 @@
+#include "documents/drafts/FrmHPGL.h"
+
+#include "accounts/common/frmQI.h"
+#include "core/DateText.h"
+#include "core/DisableCloseButton.h"
+#include "core/SignInContext.h"
+#include "core/UCCommand.h"
+#include "documents/drafts/DraftFields.h"
+#include "documents/drafts/DraftGrids.h"
+#include "documents/drafts/DraftModes.h"
+#include "documents/drafts/DraftRegisterStore.h"
+#include "documents/drafts/FrmHPDJQuery.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qm::documents {
+
+namespace {
+
+const ui::ToolButton kManagementButtons[] = {
+    {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
+    {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
+    ui::separator,
+    {"tx", u"贴现", nullptr, QStyle::SP_ArrowRight},
+    {"jf", u"解付", nullptr, QStyle::SP_ArrowRight},
+    {"zr", u"转让", nullptr, QStyle::SP_ArrowRight},
+    {"wdq", u"未到期", nullptr, QStyle::SP_ArrowBack},
+    ui::separator,
+    {"query", u"查询", nullptr, QStyle::SP_FileDialogContentsView},
+    ui::separator,
+    {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
+};
+
+const DraftModeButtons kManagementModes{
+    {QStringLiteral("edit"), QStringLiteral("query"), QStringLiteral("close")},
+    {QStringLiteral("save"), QStringLiteral("cancel"), QStringLiteral("tx"), QStringLiteral("jf"), QStringLiteral("zr"),
+     QStringLiteral("wdq")}};
+
+void managementRefusal(QWidget* parent, const QString& text, ui::Icon icon = ui::Icon::Exclamation,
+                       const QString& caption = QStringLiteral("提示"))
+{
+    ui::message(text, icon, ui::Buttons::Ok, ui::Answer::Ok, caption, parent);
+}
+
+} // namespace
+
+FrmHPGL::FrmHPGL()
+{
+    setObjectName(QStringLiteral("FrmHPGL"));
+    setWindowTitle(QStringLiteral("汇票管理"));
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), kManagementButtons,
+                              [this](const QString& key) { TB_ButtonClick(key); });
+    St = new QTabWidget(this);
+    St->setObjectName(QStringLiteral("St"));
+    auto* editPage = new QWidget(St);
+    lblXH = new QLabel(editPage);
+    lblXH->setObjectName(QStringLiteral("lblXH"));
+    fields = new DraftFields(editPage);
+    fields->fraDJ->setEnabled(false);
+
+    fraCL = new QGroupBox(QStringLiteral("状态"), editPage);
+    fraCL->setObjectName(QStringLiteral("fraCL"));
+    DTPjbrq = draftDatePicker(fraCL, QStringLiteral("DTPjbrq"));
+    txtJBR = new QLineEdit(fraCL);
+    txtJBR->setObjectName(QStringLiteral("txtJBR"));
+    txtStates = new QLineEdit(fraCL);
+    txtStates->setObjectName(QStringLiteral("txtStates"));
+    txtStates->setReadOnly(true);
+    lblHYM = new QLabel(QStringLiteral("相应名称:"), fraCL);
+    lblHYM->setObjectName(QStringLiteral("lblHYM"));
+    txtHXM = new QLineEdit(fraCL);
+    txtHXM->setObjectName(QStringLiteral("txtHXM"));
+    ucBSR = new core::UCCommand(fraCL);
+    ucBSR->setObjectName(QStringLiteral("ucBSR"));
+    auto* named = new QHBoxLayout;
+    named->addWidget(txtHXM, 1);
+    named->addWidget(ucBSR);
+    auto* stateForm = new QFormLayout(fraCL);
+    stateForm->addRow(QStringLiteral("办理日期:"), DTPjbrq);
+    stateForm->addRow(QStringLiteral("经办人:"), txtJBR);
+    stateForm->addRow(QStringLiteral("状态:"), txtStates);
+    stateForm->addRow(lblHYM, named);
+
+    auto* serial = new QHBoxLayout;
+    serial->addWidget(new QLabel(QStringLiteral("序号:"), editPage));
+    serial->addWidget(lblXH, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(fields, 2);
+    columns->addWidget(fraCL, 1, Qt::AlignTop);
+    auto* editLayout = new QVBoxLayout(editPage);
+    editLayout->addLayout(serial);
+    editLayout->addLayout(columns, 1);
+    St->addTab(editPage, QStringLiteral("编辑"));
+    Grid = new ui::FlexGrid(St);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    St->addTab(Grid, QStringLiteral("浏览"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TB);
+    layout->addWidget(St, 1);
+    resize(980, 560);
+
+    connect(ucBSR, &core::UCCommand::Click, this, ui::guarded(this, &FrmHPGL::ucBSR_Click));
+    connect(Grid, &ui::FlexGrid::click, this, [this] { m_rowChosen = true; });
+}
+
+void FrmHPGL::Form_Load()
+{
+    core::DisableCloseButton(this);
+    setEditing(false);
+    fields->setDates(gWorkDate);
+    DraftRegisterStore store(*gConn);
+    fields->setBanks(store.banks());
+    setUpGrid();
+    DraftGrids::fillRegister(*Grid, store.registerRows({}));
+}
+
+void FrmHPGL::setEditing(bool editing)
+{
+    m_editing = editing;
+    QAction* first = TB->actions().value(0);
+    first->setObjectName(editing ? QStringLiteral("save") : QStringLiteral("edit"));
+    first->setText(editing ? QStringLiteral("保存") : QStringLiteral("编辑"));
+    showDraftMode(*St, *TB, kManagementModes, editing);
+}
+
+void FrmHPGL::setUpGrid()
+{
+    DraftGrids::setUpRegister(*Grid, 500);
+    m_rowChosen = false;
+}
+
+void FrmHPGL::TB_ButtonClick(const QString& key)
+{
+    if (key == u"edit")
+        edit();
+    else if (key == u"save")
+        save();
+    else if (key == u"cancel")
+        setEditing(false);
+    else if (key == u"tx")
+        choose(draft_state::kDiscounted);
+    else if (key == u"jf")
+        choose(draft_state::kPaid);
+    else if (key == u"zr")
+        choose(draft_state::kTransferred);
+    else if (key == u"wdq")
+        choose(draft_state::kNotDue);
+    else if (key == u"query")
+        query();
+    else if (key == u"close")
+        ui::unload(*this);
+}
+
+void FrmHPGL::edit()
+{
+    const int row = m_rowChosen ? DraftGrids::currentRow(*Grid) : 0;
+    if (row == 0)
+        return managementRefusal(this, QStringLiteral("请选择你要编辑的记录!"));
+    if (DraftGrids::holdsNoDraft(*Grid))
+        return managementRefusal(this, QStringLiteral("当前无记录!"), ui::Icon::Question);
+    const QString state = Grid->textMatrix(row, DraftGrids::State);
+    if (state != draft_state::kInTransit && state != draft_state::kNotDue &&
+        ui::message(QStringLiteral("此汇票已 ") + state + QStringLiteral(" 是否要更改?"), ui::Icon::Question,
+                    ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("提示"), this) != ui::Answer::Yes)
+        return;
+    m_row = row;
+    m_shownState = state;
+    lblXH->setText(Grid->textMatrix(row, DraftGrids::Serial));
+    fields->fillFrom(*Grid, row);
+    fields->tBSR->setText(Grid->textMatrix(row, DraftGrids::Endorser));
+    txtStates->setText(state);
+    txtJBR->setText(gUserName);
+    DTPjbrq->setDate(gWorkDate);
+    m_pending.clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblHYM, txtHXM, ucBSR})
+        w->hide();
+    setEditing(true);
+}
+
+void FrmHPGL::choose(const QString& state)
+{
+    m_pending = state;
+    txtStates->setText(state);
+    if (state == draft_state::kDiscounted) {
+        lblHYM->setText(QStringLiteral("贴现金额"));
+        lblHYM->show();
+        txtHXM->show();
+        txtHXM->clear();
+        txtHXM->setReadOnly(false);
+        ucBSR->hide();
+    } else if (state == draft_state::kPaid) {
+        for (QWidget* w : std::initializer_list<QWidget*>{lblHYM, txtHXM, ucBSR})
+            w->hide();
+    } else if (state == draft_state::kTransferred) {
+        lblHYM->setText(QStringLiteral("转让单位"));
+        lblHYM->show();
+        txtHXM->show();
+        txtHXM->clear();
+        txtHXM->setReadOnly(true);
+        ucBSR->show();
+        m_transferee = 0;
+    }
+}
+
+void FrmHPGL::ucBSR_Click()
+{
+    accounts::frmQI& picker = ui::form<accounts::frmQI>();
+    picker.refGrid(QStringLiteral("往来单位"), 0);
+    ui::showModal(picker);
+    if (picker.SelOK) {
+        m_transferee = picker.ID();
+        txtHXM->setText(picker.MingCheng());
+    }
+    ui::unload<accounts::frmQI>();
+}
+
+void FrmHPGL::save()
+{
+    if (m_pending.isEmpty())
+        return managementRefusal(this, QStringLiteral("状态未发生改变！请改变状态后，再保存！"), ui::Icon::Exclamation, {});
+    DraftStateChange change{m_pending, fields->inquiry(), {}, 0, txtJBR->text(), DTPjbrq->date()};
+    if (m_pending == draft_state::kDiscounted) {
+        change.discount = core::Money::fromText(txtHXM->text());
+        if (change.discount.sign() <= 0)
+            return managementRefusal(this, QStringLiteral("贴现金额不能为零！"), ui::Icon::Exclamation, {});
+    } else if (m_pending == draft_state::kTransferred) {
+        if (m_transferee == 0)
+            return managementRefusal(this, QStringLiteral("转让单位不能为空！"), ui::Icon::Exclamation, {});
+        change.transferee = m_transferee;
+    }
+    const QString serial = lblXH->text();
+    switch (DraftRegisterStore(*gConn).changeState(serial.toInt(), change, m_shownState)) {
+    case WriteOutcome::Missing:
+        return managementRefusal(this, QStringLiteral("当前记录的汇票 ") + serial +
+                                           QStringLiteral(" 已不存在, 不能进行保存!"));
+    case WriteOutcome::StateChanged:
+        return managementRefusal(this, QStringLiteral("当前汇票状态已改变,不能进行保存!"));
+    case WriteOutcome::Written:
+        break;
+    }
+    refreshRow(m_row);
+    setEditing(false);
+}
+
+void FrmHPGL::refreshRow(int row)
+{
+    if (row <= 0 || row >= Grid->rows() || Grid->textMatrix(row, DraftGrids::Serial) != lblXH->text())
+        return;
+    const std::optional<DraftInquiry> inquiry = fields->inquiry();
+    Grid->setTextMatrix(row, DraftGrids::Bank, inquiry ? inquiry->bank : QString());
+    Grid->setTextMatrix(row, DraftGrids::Accepted, inquiry ? core::dateText(inquiry->accepted) : QString());
+    Grid->setTextMatrix(row, DraftGrids::Answered, inquiry ? core::dateText(inquiry->answered) : QString());
+    Grid->setTextMatrix(row, DraftGrids::Yes, inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString());
+    Grid->setTextMatrix(row, DraftGrids::DepositVoucher, fields->tJZPZH->text());
+    Grid->setTextMatrix(row, DraftGrids::State, m_pending);
+}
+
+void FrmHPGL::query()
+{
+    frmHPGLQuery& dialog = ui::form<frmHPGLQuery>();
+    ui::showModal(dialog);
+    if (dialog.SelOK) {
+        setUpGrid();
+        DraftGrids::fillRegister(*Grid, DraftRegisterStore(*gConn).registerRows(
+                                            {dialog.texts(), TextMatch::Prefix, TextMatch::Prefix,
+                                             {draft_state::kNotDue, draft_state::kInTransit}}));
+    }
+    ui::unload<frmHPGLQuery>();
+}
+
+void FrmHPGL::reject()
+{
+    // The window closes through 关闭 only.
+}
+
+} // namespace qm::documents

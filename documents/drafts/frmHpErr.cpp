@@ -1,0 +1,209 @@
+#include "documents/drafts/frmHpErr.h"
+
+#include "core/DateText.h"
+#include "core/DisableCloseButton.h"
+#include "core/SignInContext.h"
+#include "documents/drafts/DraftGrids.h"
+#include "documents/drafts/DraftModes.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qm::documents {
+
+namespace {
+
+const ui::ToolButton kNoticeButtons[] = {
+    {"addnew", u"增加", nullptr, QStyle::SP_FileIcon},
+    {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
+    {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
+    ui::separator,
+    {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
+    {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
+    ui::separator,
+    {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
+};
+
+const DraftModeButtons kNoticeModes{
+    {QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"), QStringLiteral("close")},
+    {QStringLiteral("save"), QStringLiteral("cancel")}};
+
+} // namespace
+
+frmHpErr::frmHpErr()
+{
+    setObjectName(QStringLiteral("frmHpErr"));
+    setWindowTitle(QStringLiteral("有问题汇票公告 登记"));
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), kNoticeButtons,
+                              [this](const QString& key) { TB_ButtonClick(key); });
+    St = new QTabWidget(this);
+    St->setObjectName(QStringLiteral("St"));
+    auto* page = new QWidget(St);
+    fraDJ = new QGroupBox(QStringLiteral("登记"), page);
+    tPJHM = new QLineEdit(fraDJ);
+    tPJHM->setObjectName(QStringLiteral("tPJHM"));
+    tJE = new QLineEdit(fraDJ);
+    tJE->setObjectName(QStringLiteral("tJE"));
+    auto* form = new QFormLayout(fraDJ);
+    form->addRow(QStringLiteral("汇票号码:"), tPJHM);
+    form->addRow(QStringLiteral("金额:"), tJE);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(fraDJ);
+    pageLayout->addStretch();
+    St->addTab(page, QStringLiteral("编辑"));
+    dgResult = new ui::FlexGrid(St);
+    dgResult->setObjectName(QStringLiteral("dgResult"));
+    St->addTab(dgResult, QStringLiteral("浏览"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TB);
+    layout->addWidget(St, 1);
+    resize(560, 400);
+    tPJHM->installEventFilter(this);
+    connect(dgResult, &ui::FlexGrid::click, this, [this] { m_rowChosen = true; });
+}
+
+void frmHpErr::Form_Load()
+{
+    core::DisableCloseButton(this);
+    setEditing(false);
+    readList();
+}
+
+void frmHpErr::setEditing(bool editing)
+{
+    m_editing = editing;
+    showDraftMode(*St, *TB, kNoticeModes, editing);
+}
+
+void frmHpErr::readList()
+{
+    m_notices = DraftNoticeStore(*gConn).notices();
+    dgResult->clear();
+    dgResult->setCols(4);
+    dgResult->setRows(static_cast<int>(m_notices.size()) + 1);
+    dgResult->setFixedRows(1);
+    dgResult->setFixedCols(0);
+    const QStringList headings{QStringLiteral("汇票号码"), QStringLiteral("金额"), QStringLiteral("操作员"),
+                               QStringLiteral("操作日期")};
+    for (int c = 0; c < headings.size(); ++c) {
+        dgResult->setTextMatrix(0, c, headings.at(c));
+        dgResult->setColWidth(c, ui::twips(1500));
+    }
+    dgResult->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 0; i < m_notices.size(); ++i) {
+        const DraftNotice& n = m_notices.at(i);
+        const QStringList cells{n.number, n.amount.text(), n.user, core::dateText(n.date)};
+        for (int c = 0; c < cells.size(); ++c)
+            dgResult->setTextMatrix(i + 1, c, cells.at(c));
+    }
+    m_rowChosen = false;
+}
+
+const DraftNotice* frmHpErr::current()
+{
+    const int row = m_rowChosen ? DraftGrids::currentRow(*dgResult) : 0;
+    return row > 0 && row <= m_notices.size() ? &m_notices.at(row - 1) : nullptr;
+}
+
+bool frmHpErr::currentChecked(const QString& noneChosen)
+{
+    if (!m_rowChosen) {
+        ui::message(noneChosen, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("提示"), this);
+        return false;
+    }
+    if (!current()) {
+        ui::message(QStringLiteral("当前无记录!"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok,
+                    QStringLiteral("提示"), this);
+        return false;
+    }
+    return true;
+}
+
+void frmHpErr::TB_ButtonClick(const QString& key)
+{
+    if (key == u"addnew") {
+        setEditing(true);
+        tPJHM->clear();
+        tJE->clear();
+        tPJHM->setEnabled(true);
+        tPJHM->setFocus();
+        m_kind = QStringLiteral("ADD");
+    } else if (key == u"edit") {
+        if (!currentChecked(QStringLiteral("请选择你要编辑的记录!")))
+            return;
+        tPJHM->setText(current()->number);
+        tJE->setText(current()->amount.plainText());
+        tPJHM->setEnabled(false);
+        setEditing(true);
+        m_kind = QStringLiteral("EDIT");
+    } else if (key == u"delete") {
+        if (!currentChecked(QStringLiteral("请选择你要删除的记录!")))
+            return;
+        if (ui::message(QStringLiteral("您真的要删除?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {},
+                        this) == ui::Answer::Yes) {
+            DraftNoticeStore(*gConn).remove(current()->number);
+            readList();
+        }
+    } else if (key == u"save") {
+        save();
+    } else if (key == u"cancel") {
+        setEditing(false);
+    } else if (key == u"close") {
+        ui::unload(*this);
+    }
+}
+
+void frmHpErr::save()
+{
+    const QString number = tPJHM->text().trimmed();
+    const core::Money amount = core::Money::fromText(tJE->text().remove(u','));
+    if (number.isEmpty()) {
+        ui::message(QStringLiteral("票据号码不能为空!"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    if (amount.sign() <= 0) {
+        ui::message(QStringLiteral("金额不能小于等于零!"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    DraftNoticeStore store(*gConn);
+    const DraftNotice notice{number, amount, gUserName, gWorkDate};
+    if (m_kind == u"ADD") {
+        if (!store.add(notice)) {
+            ui::message(QStringLiteral("票据号码已存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
+                        this);
+            return;
+        }
+    } else {
+        store.change(notice);
+    }
+    readList();
+    setEditing(false);
+}
+
+bool frmHpErr::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tPJHM && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            tJE->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmHpErr::reject()
+{
+    // The window closes through 关闭 only.
+}
+
+} // namespace qm::documents

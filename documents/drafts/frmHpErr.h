@@ -1,0 +1,59 @@
+#pragma once
+
+// "有问题汇票公告 登记": the problem-draft notices, one a draft number with its amount; the
+// registration window warns when a number typed is listed here.
+
+#include "documents/drafts/DraftNoticeStore.h"
+
+#include <QDialog>
+#include <QVector>
+
+class QGroupBox;
+class QLineEdit;
+class QTabWidget;
+
+namespace qm::ui {
+class FlexGrid;
+class KeyedToolBar;
+}
+
+namespace qm::documents {
+
+class frmHpErr : public QDialog {
+    Q_OBJECT
+public:
+    frmHpErr();
+
+    void Form_Load();
+    void TB_ButtonClick(const QString& key);
+
+    bool editing() const { return m_editing; }
+
+    ui::KeyedToolBar* TB;
+    QTabWidget* St;
+    QGroupBox* fraDJ;
+    QLineEdit* tPJHM;
+    QLineEdit* tJE;
+    ui::FlexGrid* dgResult;
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setEditing(bool editing);
+    void readList();
+    // The notice of the current row; none when no row is current or the list is empty.
+    const DraftNotice* current();
+    bool currentChecked(const QString& noneChosen);
+    void save();
+
+    QVector<DraftNotice> m_notices;
+    bool m_editing = false;
+    bool m_rowChosen = false;
+    QString m_kind;
+};
+
+} // namespace qm::documents

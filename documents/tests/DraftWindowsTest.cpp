@@ -1,0 +1,277 @@
+#include "accounts/common/frmQI.h"
+#include "core/SignInContext.h"
+#include "documents/drafts/DraftFields.h"
+#include "documents/drafts/DraftRegisterStore.h"
+#include "documents/drafts/FrmHPDJ.h"
+#include "documents/drafts/FrmHPDJQuery.h"
+#include "documents/drafts/FrmHPGL.h"
+#include "documents/drafts/FrmHPTJ.h"
+#include "documents/drafts/frmHpErr.h"
+#include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace qm::documents {
+namespace {
+
+using testing::DocumentWindowsTest;
+using namespace draft_state;
+
+const QDate kWindowDay(2024, 3, 10);
+
+class DraftWindowsTest : public DocumentWindowsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowsTest::SetUp();
+        gUserName = QStringLiteral("张三");
+        gWorkDate = kWindowDay;
+        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂'), (2, '东方商行')"));
+    }
+
+    int draft(const QString& number, const QString& acceptor = QStringLiteral("工行承兑"),
+              const QString& state = kNotDue)
+    {
+        DraftEntry e;
+        e.number = number;
+        e.acceptor = acceptor;
+        e.received = e.issued = e.due = kWindowDay;
+        e.endorser = 1;
+        e.issuingBank = QStringLiteral("工商银行");
+        e.amount = core::Money::fromText(QStringLiteral("100"));
+        const int serial = DraftRegisterStore(db()).insert(e, gUserName, kWindowDay);
+        db().execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ?"), {state, serial});
+        return serial;
+    }
+
+    // Which buttons are enabled, by key, and which tabs.
+    static QStringList enabledKeys(const ui::KeyedToolBar& bar)
+    {
+        QStringList keys;
+        for (QAction* a : bar.actions())
+            if (!a->objectName().isEmpty() && a->isEnabled())
+                keys << a->objectName();
+        return keys;
+    }
+    static QString tabState(const QTabWidget& tabs)
+    {
+        return QString::fromLatin1(tabs.isTabEnabled(0) ? "E" : "-") + QString::fromLatin1(tabs.isTabEnabled(1) ? "B" : "-") +
+               QStringLiteral(" shown ") + QString::number(tabs.currentIndex());
+    }
+    void pickPartner(int row)
+    {
+        whenShown<accounts::frmQI>([row](accounts::frmQI& picker) {
+            clickCell(*picker.dgMain, row, 1);
+            picker.cmdOK->click();
+        });
+    }
+};
+
+TEST_P(DraftWindowsTest, RegistrationModesAndChecks)
+{
+    FrmHPDJ& w = ui::form<FrmHPDJ>();
+    w.show();
+    EXPECT_EQ(enabledKeys(*w.TB), (QStringList{"addnew", "delete", "edit", "print", "query", "close"}));
+    EXPECT_EQ(tabState(*w.St), QStringLiteral("-B shown 1"));
+    w.TB_ButtonClick(QStringLiteral("edit"));
+    clickCell(*w.Grid, 1, 1);
+    w.TB_ButtonClick(QStringLiteral("delete"));
+    EXPECT_EQ(dialogs.texts(), (QStringList{"请选择你要编辑的记录!", "当前无记录!"}));
+    dialogs.clearShown();
+
+    w.TB_ButtonClick(QStringLiteral("addnew"));
+    EXPECT_EQ(enabledKeys(*w.TB), (QStringList{"save", "cancel"}));
+    EXPECT_EQ(tabState(*w.St), QStringLiteral("E- shown 0"));
+    EXPECT_EQ(w.lblXH->text(), QStringLiteral("?"));
+    const struct {
+        const char* name;
+        const char* number;
+        const char* amount;
+        const char* message;
+    } steps[] = {
+        {"no number", "", "5", "票据号码不能为空!"},
+        {"zero", "HP-1", "0", "金额不能小于等于零!"},
+        {"negative", "HP-1", "-5", "金额不能小于等于零!"},
+        // The check reads the amount as the save stores it: commas are grouping.
+        {"grouped below one", "HP-1", "0,50", nullptr},
+    };
+    w.fields->tCDDW->setText(QStringLiteral("工行承兑"));
+    w.fields->tCPYH->setText(QStringLiteral("工商银行"));
+    pickPartner(1);
+    w.ucBSR_Click();
+    for (const auto& s : steps) {
+        dialogs.clearShown();
+        w.fields->tPJHM->setText(QString::fromUtf8(s.number));
+        w.fields->tJE->setText(QString::fromUtf8(s.amount));
+        w.TB_ButtonClick(QStringLiteral("save"));
+        EXPECT_EQ(dialogs.texts(), s.message ? QStringList{QString::fromUtf8(s.message)} : QStringList()) << s.name;
+    }
+    EXPECT_FALSE(w.editing());
+    EXPECT_EQ(w.Grid->rows(), 2) << "the first draft goes into the empty row";
+    EXPECT_EQ(w.Grid->textMatrix(1, 0), w.lblXH->text());
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM HuiPiao WHERE JinE = 50")), 1);
+}
+
+TEST_P(DraftWindowsTest, RegistrationEditRefusedAfterAnotherUsersChange)
+{
+    const int serial = draft(QStringLiteral("HP-1"));
+    FrmHPDJ& w = ui::form<FrmHPDJ>();
+    w.show();
+    clickCell(*w.Grid, 1, 1);
+    w.TB_ButtonClick(QStringLiteral("edit"));
+    ASSERT_TRUE(w.editing());
+    EXPECT_EQ(w.fields->tBSR->text(), QStringLiteral("华北钢厂"));
+    db().execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ?"), {kDiscounted, serial});
+    w.fields->tPJHM->setText(QStringLiteral("HP-9"));
+    w.TB_ButtonClick(QStringLiteral("save"));
+    EXPECT_EQ(dialogs.texts(), QStringList{"当前汇票状态已改变,不能进行保存!"});
+    EXPECT_TRUE(w.editing());
+    EXPECT_EQ(text(QStringLiteral("SELECT cState FROM HuiPiao")), kDiscounted);
+}
+
+TEST_P(DraftWindowsTest, AcceptorTypeAhead)
+{
+    draft(QStringLiteral("HP-1"), QStringLiteral("Acme Steel"));
+    draft(QStringLiteral("HP-2"), QStringLiteral("Acme Steel"));
+    draft(QStringLiteral("HP-3"), QStringLiteral("Bolt Works"));
+    FrmHPDJ& w = ui::form<FrmHPDJ>();
+    w.show();
+    w.activateWindow();
+    QTest::keyClicks(w.fields->tCDDW, QStringLiteral("ac"));
+    EXPECT_EQ(w.fields->CDDWList->count(), 0) << "browsing reads nothing";
+    w.TB_ButtonClick(QStringLiteral("addnew"));
+    w.fields->tCDDW->setFocus();
+    QTest::keyClicks(w.fields->tCDDW, QStringLiteral("ac"));
+    ASSERT_EQ(w.fields->CDDWList->count(), 1);
+    EXPECT_EQ(w.fields->CDDWList->item(0)->text(), QStringLiteral("Acme Steel"));
+    QTest::keyClick(w.fields->tCDDW, Qt::Key_Return);
+    EXPECT_EQ(w.fields->tCDDW->text(), QStringLiteral("Acme Steel"));
+    QTest::keyClick(w.fields->tCDDW, Qt::Key_Backspace);
+    QTest::keyClicks(w.fields->tCDDW, QStringLiteral("x"));
+    EXPECT_EQ(w.fields->CDDWList->count(), 0);
+    QTest::keyClick(w.fields->tCDDW, Qt::Key_Return);
+    EXPECT_EQ(w.fields->tCDDW->text(), QStringLiteral("Acme Steex")) << "no item contains the text";
+}
+
+TEST_P(DraftWindowsTest, ManagementModesAndStateButtons)
+{
+    draft(QStringLiteral("HP-1"));
+    draft(QStringLiteral("HP-2"), QStringLiteral("工行承兑"), kTransferred);
+    FrmHPGL& w = ui::form<FrmHPGL>();
+    w.show();
+    EXPECT_EQ(enabledKeys(*w.TB), (QStringList{"edit", "query", "close"}));
+    EXPECT_EQ(tabState(*w.St), QStringLiteral("-B shown 1"));
+    w.TB_ButtonClick(QStringLiteral("edit"));
+    EXPECT_EQ(dialogs.texts(), QStringList{"请选择你要编辑的记录!"});
+
+    dialogs.clearShown();
+    dialogs.answer(ui::Answer::No, QStringLiteral("此汇票已 转让 是否要更改?"));
+    clickCell(*w.Grid, 2, 1);
+    w.TB_ButtonClick(QStringLiteral("edit"));
+    EXPECT_FALSE(w.editing());
+
+    clickCell(*w.Grid, 1, 1);
+    w.TB_ButtonClick(QStringLiteral("edit"));
+    ASSERT_TRUE(w.editing());
+    EXPECT_EQ(enabledKeys(*w.TB), (QStringList{"save", "cancel", "tx", "jf", "zr", "wdq"}));
+    EXPECT_EQ(tabState(*w.St), QStringLiteral("E- shown 0"));
+    EXPECT_EQ(w.txtJBR->text(), QStringLiteral("张三"));
+    dialogs.clearShown();
+    w.TB_ButtonClick(QStringLiteral("save"));
+    w.TB_ButtonClick(QStringLiteral("tx"));
+    w.txtHXM->setText(QStringLiteral("abc"));
+    w.TB_ButtonClick(QStringLiteral("save"));
+    w.TB_ButtonClick(QStringLiteral("zr"));
+    EXPECT_TRUE(w.txtHXM->isReadOnly());
+    w.TB_ButtonClick(QStringLiteral("save"));
+    EXPECT_EQ(dialogs.texts(), (QStringList{"状态未发生改变！请改变状态后，再保存！", "贴现金额不能为零！",
+                                            "转让单位不能为空！"}));
+    pickPartner(2);
+    w.ucBSR_Click();
+    w.fields->cbSLYH->setEditText(QStringLiteral("农业银行"));
+    w.TB_ButtonClick(QStringLiteral("save"));
+    EXPECT_FALSE(w.editing());
+    EXPECT_EQ(w.Grid->textMatrix(1, 14), kTransferred);
+    EXPECT_EQ(w.Grid->textMatrix(1, 9), QStringLiteral("农业银行"));
+    EXPECT_FALSE(w.txtHXM->text().isEmpty());
+    EXPECT_EQ(text(QStringLiteral("SELECT w.Name FROM HuiPiao h JOIN IDWldw w ON w.ID = h.ZuanZhangDW "
+                                  "WHERE h.HuiPiaoHM = 'HP-1'")),
+              w.txtHXM->text());
+}
+
+TEST_P(DraftWindowsTest, NoticesRefuseADuplicateAndWarnOnRegistration)
+{
+    frmHpErr& notices = ui::form<frmHpErr>();
+    notices.show();
+    for (int i = 0; i < 2; ++i) {
+        notices.TB_ButtonClick(QStringLiteral("addnew"));
+        notices.tPJHM->setText(QStringLiteral("HP-7"));
+        notices.tJE->setText(QStringLiteral("1,000"));
+        notices.TB_ButtonClick(QStringLiteral("save"));
+    }
+    EXPECT_EQ(dialogs.texts(), QStringList{"票据号码已存在!"});
+    EXPECT_EQ(notices.dgResult->textMatrix(1, 1), QStringLiteral("1,000.00"));
+    notices.TB_ButtonClick(QStringLiteral("cancel"));
+    ui::unload(notices);
+
+    dialogs.clearShown();
+    FrmHPDJ& w = ui::form<FrmHPDJ>();
+    w.show();
+    w.TB_ButtonClick(QStringLiteral("addnew"));
+    w.fields->tPJHM->setText(QStringLiteral(" HP-7 "));
+    w.tPJHM_LostFocus();
+    EXPECT_EQ(dialogs.texts(), QStringList{"此票据号 HP-7 在 2024-03-10 登记存在问题!请注意!!"});
+}
+
+TEST_P(DraftWindowsTest, ReportPrintListsAndPaymentInTransit)
+{
+    for (const char* number : {"HP-1", "HP-2", "HP-3"})
+        draft(QString::fromUtf8(number));
+    FrmHPTJ& w = ui::form<FrmHPTJ>();
+    w.show();
+    EXPECT_EQ(w.detailFrames->currentWidget(), w.FraMxbTj);
+    w.cmdMX_Click(0);
+    ASSERT_EQ(w.detailFrames->currentWidget(), w.FraMXJG);
+    ASSERT_EQ(w.Grid->rows(), 4);
+    EXPECT_EQ(w.LZR->text(), QStringLiteral("300"));
+
+    // Rows 3 up to 2: the end of the selection above the current row.
+    w.Grid->setRow(3);
+    w.Grid->setRowSel(2);
+    w.cmdMXBPri_Click(0);
+    w.Grid->setRow(3);
+    w.Grid_DblClick();
+    w.Grid->setRow(1);
+    w.Grid_DblClick();
+    EXPECT_EQ(FrmHPTJ::listEntries(*w.MXBPriList), (QStringList{w.Grid->textMatrix(3, 0), w.Grid->textMatrix(2, 0),
+                                                               w.Grid->textMatrix(1, 0)}));
+    EXPECT_EQ(dialogs.texts(), QStringList{"打印项已存在"});
+
+    dialogs.clearShown();
+    db().execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE HuiPiaoHM = 'HP-2'"), {kDiscounted});
+    w.CKWDQ->setChecked(true);
+    w.cmdJFZT_Click();
+    ASSERT_EQ(dialogs.texts().size(), 2);
+    EXPECT_TRUE(dialogs.texts().at(0).endsWith(QStringLiteral("汇票号码为 HP-2 已经 贴现")));
+    EXPECT_EQ(dialogs.texts().at(1), QStringLiteral("没有找到相关记录"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM HuiPiao WHERE cState = '解付在途'")), 2);
+    EXPECT_EQ(w.MXBPriList->count(), 3) << "a query that finds nothing keeps the list";
+}
+
+QM_INSTANTIATE_WIDGET_SUITE(DraftWindowsTest);
+
+} // namespace
+} // namespace qm::documents
