@@ -11,8 +11,10 @@
 // projects and the departments of the expense lines), beside the plan of its grouped pass. The
 // cash and bank books beside it: the journal of 1002-01 for the year, the daily funds report of one day over
 // the cash and bank accounts (one QueryZJRB a row), and both reconciliation lists of 1002-01 with
-// 2,000 statement items.
-// PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_books_bench.
+// 2,000 statement items. Last the detail books: their directory of the year (layout only), unsplit
+// and split by project, and book pages 1 to 200 printed as PDF through the headless office.
+// PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand, with the templates:
+// QUILLMARK_APPDIR=<build>/bin bench/qm_books_bench.
 
 #include "accounts/AccountProcedures.h"
 #include "bench/BookYear.h"
@@ -28,9 +30,11 @@
 #include "books/ledger/LedgerEngine.h"
 #include "books/summary/AccountSummary.h"
 #include "books/printing/BookPrinter.h"
+#include "core/PrintDestination.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Transaction.h"
+#include "platform/testing/MessageRecorder.h"
 #include "platform/testing/TestSite.h"
 #include "platform/ui/FlexGrid.h"
 #include "schema/DimensionRegistry.h"
@@ -39,6 +43,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -122,6 +127,27 @@ void directoryRun(db::Connection& c, const char* engineName, bool byProject)
     std::printf("%s: directory of the year%s: %lld books, %d pages in %.2f s (%.0f books/s, %.0f pages/s)\n", engineName,
                 byProject ? " split by project" : "", static_cast<long long>(catalogue.entries.size()), catalogue.lastPage, s,
                 static_cast<double>(catalogue.entries.size()) / s, catalogue.lastPage / s);
+}
+
+// Book pages 1 to 200 of the year, the amount format, through the headless office into one PDF
+// file (pages/s): each page's cells written, then the page exported and the pages joined.
+void pdfRun(db::Connection& c, const char* engineName)
+{
+    constexpr int kPdfPages = 200;
+    books::BookPrintRequest r;
+    r.months = {1, 12, QDate(2024, 12, 31), 1};
+    r.printTo = kPdfPages;
+    r.company = QStringLiteral("基准公司");
+    r.yearText = QStringLiteral("2024年");
+    QTemporaryDir folder;
+    testing::MessageRecorder notices;   // answers the PDF file's notice
+    QElapsedTimer t;
+    t.start();
+    core::PrintDestination pdf = core::PrintDestination::pdf(folder.filePath(QStringLiteral("books.pdf")));
+    books::BookPrinter(c, r).printBooks(&pdf);
+    pdf.finish();
+    const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    std::printf("%s: book pages 1-%d as PDF in %.1f s (%.1f pages/s)\n", engineName, kPdfPages, s, kPdfPages / s);
 }
 
 books::LedgerQuery bankJournal()
@@ -245,6 +271,7 @@ int main(int argc, char** argv)
         timeCashBooks(*conn, engine, table);
         directoryRun(*conn, qPrintable(db::engineName(engine)), false);
         directoryRun(*conn, qPrintable(db::engineName(engine)), true);
+        pdfRun(*conn, qPrintable(db::engineName(engine)));
     }
     std::printf("%-44s %8s %12s %16s %7s\n", "operation", "rows", "SQLite ms", "PostgreSQL ms", "ratio");
     for (const auto& [name, byEngine] : table) {

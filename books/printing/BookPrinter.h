@@ -13,6 +13,10 @@
 
 #include <functional>
 
+namespace qm::core {
+class PrintDestination;
+}
+
 namespace qm::db {
 class Connection;
 }
@@ -48,13 +52,15 @@ public:
     void onProgress(std::function<void(int page)> progress) { m_progress = std::move(progress); }
 
     // PrintAmountBooks / PrintQuantityBooks by the request's format. False (nothing done) when
-    // the range holds no detail account.
-    bool printBooks();
+    // the range holds no detail account. Printed pages go to `destination` (its caller finishes
+    // it), or without one on the program's printer.
+    bool printBooks(core::PrintDestination* destination = nullptr);
     // PrintBookDirectory: nothing when the range holds no detail account. Refuses a template
     // with fewer than five book rows or no directory row, before anything is put out.
     std::optional<DirectoryCount> printDirectory();
 
-    // Every book of the range laid out at `rowsPerPage`, nothing written.
+    // Every book of the range laid out at `rowsPerPage`, nothing written; the figures of all
+    // books read at once.
     BookCatalogue catalogue(int rowsPerPage);
 
     // The rows of the sheet's used range, as the template was made.
@@ -62,6 +68,8 @@ public:
     // The pages of one book at `rowsPerPage`: the layout that the printing writes.
     static QVector<core::BookPage> layout(const BookSheetFormat& format, const BookLedger& book, int rowsPerPage,
                                           int endMonth);
+    static QVector<core::BookPage> layout(const BookSheetFormat& format, bool openingRow, const QVector<int>& lineMonths,
+                                          int rowsPerPage, int endMonth);
 
 private:
     QVector<BookAccount> accounts();
@@ -69,12 +77,13 @@ private:
     void writeCover(office::Worksheet& cover);
     void writeBook(office::Worksheet& sheet, const BookAccount& account, const AccountBook& book, const BookLedger& figures,
                    int& page);
-    void putOut(office::Worksheet& sheet) const;
+    void putOut(office::Worksheet& sheet);
 
     db::Connection& m_connection;
     BookPrintRequest m_request;
     BookSheetFormat m_format;
     std::function<void(int)> m_progress;
+    core::PrintDestination* m_destination = nullptr;
     BookSplit m_split;
 };
 

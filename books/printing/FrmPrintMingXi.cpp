@@ -6,6 +6,7 @@
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
+#include "core/PrintDestination.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "core/WaitCursor.h"
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace qm::books {
 
@@ -292,14 +294,23 @@ void FrmPrintMingXi::printBooks(bool preview)
     r.preview = preview;
     BookPrinter printer(*gConn, r);
     printer.onProgress([this](int page) { Command1[1]->setText(QStringLiteral("当前页:%1").arg(page)); });
+    // Printed pages go to the program's printer or into one PDF file.
+    std::optional<core::PrintDestination> destination;
+    if (!preview) {
+        destination = core::PrintDestination::choose(QStringLiteral("明细分类账.pdf"), this);
+        if (!destination)
+            return;
+    }
     bool any = false;
     {
         core::WaitCursor wait;
         // The caption comes back whether the run ends or fails.
         const std::unique_ptr<QPushButton, void (*)(QPushButton*)> caption(
             Command1[1], [](QPushButton* b) { b->setText(QStringLiteral("打印帐页")); });
-        any = printer.printBooks();
+        any = printer.printBooks(destination ? &*destination : nullptr);
     }
+    if (destination)
+        destination->finish(this);
     if (any)
         ui::message(QStringLiteral("帐页预览打印完毕。"));
 }
