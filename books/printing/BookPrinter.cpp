@@ -150,6 +150,9 @@ void BookPrinter::writeBook(office::Worksheet& sheet, const BookAccount& account
     const int lastRow = kFirstBookRow + m_request.rowsPerPage - 1;
     BookRowWriter rows(m_format, figures, m_request.months);
     for (const core::BookPage& p : pages) {
+        // Pages after the range are neither put out nor read by a later page.
+        if (m_request.printTo < page)
+            return;
         for (int r = 0; r < p.rows.size(); ++r) {
             const QVariantList cells = rows.row(p.rows.at(r));
             for (int c = 0; c < cells.size(); ++c)
