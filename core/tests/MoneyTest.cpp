@@ -1,4 +1,5 @@
 #include "core/Money.h"
+#include "core/FixedProduct.h"
 
 #include "DriftingSums.h"
 #include "MoneyTesting.h"
@@ -163,6 +164,33 @@ TEST(Money, QuotientsAreExactAndRoundedOnce)
     }
     EXPECT_THROW(Money::quotient(Money::fromUnits(100), Quantity()), MoneyError);
     EXPECT_THROW(Money::quotient(Money::fromText(QStringLiteral("9999999999999.99")), Quantity::fromUnits(1)), MoneyError);
+}
+
+// A line's amount is its unit price times its quantity, worked exactly and rounded once.
+TEST(Money, ProductsAreExactAndRoundedOnce)
+{
+    const QuotientCase cases[] = {
+        {"whole", "2.5", "4", 1000, 1000},
+        {"a half cent", "0.0012500", "1", 0, 0},
+        {"three halves of a cent", "0.015", "1", 2, 2},
+        {"one half of a cent", "0.005", "1", 1, 0},
+        {"negative half", "-0.005", "1", -1, 0},
+        {"price and quantity both fractional", "3.333", "2", 667, 667},
+        {"beyond a double's digits", "1234567.8912345", "999999.999", 123456788999993, 123456788999993},
+    };
+    for (const QuotientCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UnitPrice price = UnitPrice::fromText(QString::fromLatin1(c.amount));
+        const Quantity quantity = Quantity::fromText(QString::fromLatin1(c.quantity));
+        EXPECT_EQ(productOf<Money>(price, quantity).units(), c.awayFromZero);
+        EXPECT_EQ(productOf<Money>(price, quantity, Half::ToEven).units(), c.toEven);
+    }
+    const Money cents = Money::fromText(QStringLiteral("6.67"));
+    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.3350001")), Quantity::fromText(QStringLiteral("2"))), -1);
+    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.335")), Quantity::fromText(QStringLiteral("2"))), 0);
+    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.3349999")), Quantity::fromText(QStringLiteral("2"))), 1);
+    EXPECT_THROW(productOf<Money>(UnitPrice::fromText(QStringLiteral("99999999")), Quantity::fromText(QStringLiteral("999999"))),
+                 MoneyError);
 }
 
 TEST(Money, SignZeroAndOrder)

@@ -14,7 +14,9 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QDateEdit;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -60,9 +62,19 @@ public:
     // The public members. Line numbers count from 1 (0 is the template row); a line outside
     // 0 to DetailCount, or a dimension slot outside 0 to the kind's slots, throws std::out_of_range.
     void SetDisplayDanJu(int iAutoNum);
-    // Starts (true) or ends (false) editing of the document shown; answers whether it started.
+    // Empties the control into a new document dated `DanjuDate` and starts entering it.
+    void AddNewDanju(const QDate& DanjuDate);
+    // Starts (true) or ends (false) editing of the document shown. A stored document is read again
+    // first: one audited by another user, gone, settled or not the user's to edit is refused with
+    // a message, and nothing changes. Answers whether editing started (or ended).
     bool EditDanju(bool Ena);
+    // Whether the document may be saved; otherwise one box tells the first reason.
+    bool Checkdanju();
     void CancelEdit();
+    // Adds an empty line: at the current line (true) or after the last one.
+    void AddFL(bool isDZY = true);
+    // Deletes the current line, asking first when `isTS`.
+    void DelFL(bool isTS = true);
     bool Quantity() const { return m_quantity; }
     core::Quantity HJ_sl() const { return m_hjSl; }
     QString unit() const { return m_unit; }
@@ -136,6 +148,19 @@ public:
     void TxtFZHS_YH_DblClick();
     void TxtFZHS_YJBH_DblClick();
     void MxGrid_EnterCell();
+    void MxGrid_LeaveCell();
+    void MxGrid_Click();
+    void MxGrid_RowColChange();
+    void MxGrid_Scroll();
+    void MxGrid_MouseDown(int Button, int Shift, int x, int y);
+    void ButtonCMD_Click();
+    void Text1_KeyDown(int& KeyCode, int Shift);
+    void Text1_KeyPress(int& KeyAscii);
+    // 0 moves the current line up, 1 down.
+    void FLMove_Click(int Index);
+    void copy_Click();
+    void cut_Click();
+    void paste_Click();
 
 signals:
     // Alt with a command letter: the key of the host's toolbar command.
@@ -170,6 +195,36 @@ private:
     void showLineBoxes(int row);
     void setGridName(ui::FlexGrid& grid, const QString& name, const QString& item);
 
+    // Cell editing (DocumentCellCommit.cpp).
+    void commitCell(int row, int col, const QString& t);
+    void commitGoods(int row, const QString& t);
+    void takeGoods(DocumentLine& line, const QStringList& cells, bool refreshOnly);
+    static void clearGoods(DocumentLine& line);
+    void commitNumber(int row, LineField field, const QString& t);
+    void writeGoodsCells(int row);
+    void writeRowCells(int row);
+    void setCell(int row, LineField field, const QString& text);
+    // Sums the lines into the totals boxes (in the given forms) and HJ_sl and HJ_je.
+    enum class TotalsForm { Keep, Plain, Cells, FourPlaces };
+    void refreshTotals(TotalsForm form);
+
+    // Navigation (DocumentNavigation.cpp).
+    bool rowHasText(int row) const;
+    void showWarehouseBox(int row);
+    QAction* addGridCommand(const QString& name, const QString& caption, const QKeySequence& key, void (DocumentControlBase::*handler)());
+
+    // Entry (DocumentEntry.cpp).
+    bool mayEditStored();
+    void startEditing();
+    void askHeaderPickers();
+    void askLinePickers(bool withWarehouse);
+    bool askGridRow(ui::FlexGrid& grid, const QString& name, void (DocumentControlBase::*picker)());
+    QString userStamp() const;
+
+    // Lines (DocumentLineOperations.cpp).
+    void exchangeLines(int a, int b);
+    void takePastedCell(int row, int col);
+
     const LineDimension& headerSlot(int index) const;
     DocumentPickers& pickers() const;
     db::Connection& connection() const;
@@ -184,6 +239,7 @@ private:
     bool m_audit = false;
     bool EditFlag = false;
     QString m_boundCode;
+    int m_autoNum = 0;         // the stored document shown; 0 for none
 
     bool m_quantity = false;
     QString m_unit;

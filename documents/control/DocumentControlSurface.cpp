@@ -18,6 +18,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -234,6 +236,22 @@ void DocumentControlBase::connectEvents()
     connect(PJHSGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { PJHSGrid_DblClick(); }));
     connect(FZHSGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { FZHSGrid_DblClick(); }));
     connect(MxGrid, &ui::FlexGrid::enterCell, this, ui::guarded(this, [this] { MxGrid_EnterCell(); }));
+    connect(MxGrid, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this] { MxGrid_LeaveCell(); }));
+    connect(MxGrid, &ui::FlexGrid::click, this, ui::guarded(this, [this] { MxGrid_Click(); }));
+    connect(MxGrid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] { MxGrid_RowColChange(); }));
+    connect(MxGrid, &ui::FlexGrid::scroll, this, ui::guarded(this, [this] { MxGrid_Scroll(); }));
+    connect(MxGrid, &ui::FlexGrid::mouseDown, this,
+            ui::guarded(this, [this](int button, int shift, int x, int y) { MxGrid_MouseDown(button, shift, x, y); }));
+    connect(ButtonCMD, &QToolButton::clicked, this, ui::guarded(this, [this] { ButtonCMD_Click(); }));
+    for (int i = 0; i < 2; ++i)
+        connect(FLMove[i], &QToolButton::clicked, this, ui::guarded(this, [this, i] { FLMove_Click(i); }));
+    // In the menu's order.
+    addGridCommand(QStringLiteral("paste"), QStringLiteral("粘贴"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                   &DocumentControlBase::paste_Click);
+    addGridCommand(QStringLiteral("copy"), QStringLiteral("复制"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                   &DocumentControlBase::copy_Click);
+    addGridCommand(QStringLiteral("cut"), QStringLiteral("剪切"), QKeySequence(Qt::CTRL | Qt::Key_X),
+                   &DocumentControlBase::cut_Click);
     connect(MxGrid, &ui::FlexGrid::keyDown, this,
             ui::guarded(this, [this](int& key, int shift) { FunctionKey(key, shift); }));
     for (QWidget* w : std::initializer_list<QWidget*>{PJ_CKMC, PJ_wldw, TxtFZHS_CKMC, TxtFZHS_WL, TxtFZHS_XM,
@@ -262,12 +280,28 @@ bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched == Text1) {
         auto* key = static_cast<QKeyEvent*>(event);
         int code = ui::virtualKey(*key);
-        if (code == 0)
-            return false;
         // A command key may have the host unload the window that holds the control.
         const QPointer<DocumentControlBase> self(this);
-        ui::runGuarded(this, [&] { FunctionKey(code, ui::FlexGrid::shiftMask(key->modifiers())); });
-        return !self || code == 0;
+        if (code != 0) {
+            ui::runGuarded(this, [&] { Text1_KeyDown(code, ui::FlexGrid::shiftMask(key->modifiers())); });
+            if (!self || code == 0)
+                return true;
+        }
+        if (key->text().size() == 1) {
+            int ascii = key->text().at(0).unicode();
+            Text1_KeyPress(ascii);
+            return ascii == 0;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched == Text1
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        Text1->setEnabled(false);
+        const QPoint at = Text1->geometry().center();
+        ui::runGuarded(this, [&] { MxGrid_MouseDown(2, 0, at.x(), at.y()); });
+        Text1->setEnabled(true);
+        Text1->setFocus();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

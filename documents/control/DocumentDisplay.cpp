@@ -87,10 +87,12 @@ DocumentLine* DocumentControlBase::currentLine()
 void DocumentControlBase::SetDisplayDanJu(int iAutoNum)
 {
     MxGrid->setRows(1);
+    m_autoNum = 0;
     StoredDocumentReader reader(connection(), m_kind.side);
     const std::optional<StoredHeader> header = reader.header(iAutoNum);
     if (!header)
         return;
+    m_autoNum = header->autoNum;
     showHeader(*header);
     const QVector<StoredLine> lines = reader.lines(header->autoNum);
     m_lines.cutToTemplate();
@@ -225,21 +227,10 @@ void DocumentControlBase::showLineBoxes(int row)
     lblH->setText(QStringLiteral("%1/%2").arg(row).arg(m_lines.count()));
 }
 
-void DocumentControlBase::MxGrid_EnterCell()
-{
-    showLineBoxes(MxGrid->row());
-}
-
 void DocumentControlBase::setGridName(ui::FlexGrid& grid, const QString& name, const QString& item)
 {
     if (const int r = GridFin(grid, name, 0))
         grid.setTextMatrix(r, 1, item);
-}
-
-bool DocumentControlBase::EditDanju(bool Ena)
-{
-    EditFlag = Ena;
-    return true;
 }
 
 void DocumentControlBase::CancelEdit()

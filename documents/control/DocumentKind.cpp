@@ -12,18 +12,45 @@ QString DocumentKind::classCondition() const
     return parts.join(QStringLiteral(" or "));
 }
 
-namespace {
+int DocumentKind::columnOf(LineField field) const
+{
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns[c].field == field)
+            return c;
+    return -1;
+}
 
-QVector<DocumentColumn> columnsWithGainLoss()
+QVector<DocumentColumn> DocumentKind::columnsWithGainLoss()
 {
     return {
-        {QStringLiteral("明细/品名"), 0.12, false}, {QStringLiteral("规  格"), 0.14, false},
-        {QStringLiteral("型  号"), 0.10, false},    {QStringLiteral("单 位"), 0.06, false},
-        {QStringLiteral("数量"), 0.08, true},       {QStringLiteral("盈亏量"), 0.07, true},
-        {QStringLiteral("单价"), 0.08, true},       {QStringLiteral("奖惩价"), 0.08, true},
-        {QStringLiteral("金 额"), 0.11, true},      {QStringLiteral("备   注"), 0.16, false},
+        {QStringLiteral("明细/品名"), 0.12, false, LineField::PingZhong},
+        {QStringLiteral("规  格"), 0.14, false, LineField::GuiGe},
+        {QStringLiteral("型  号"), 0.10, false, LineField::XingHao},
+        {QStringLiteral("单 位"), 0.06, false, LineField::JLdw},
+        {QStringLiteral("数量"), 0.08, true, LineField::SL},
+        {QStringLiteral("盈亏量"), 0.07, true, LineField::YK},
+        {QStringLiteral("单价"), 0.08, true, LineField::DJ},
+        {QStringLiteral("奖惩价"), 0.08, true, LineField::JCJG},
+        {QStringLiteral("金 额"), 0.11, true, LineField::JinE},
+        {QStringLiteral("备   注"), 0.16, false, LineField::BeiZhu},
     };
 }
+
+QVector<DocumentColumn> DocumentKind::columnsWithoutGainLoss()
+{
+    return {
+        {QStringLiteral("明细/名称"), 0.15, false, LineField::PingZhong},
+        {QStringLiteral("规  格"), 0.14, false, LineField::GuiGe},
+        {QStringLiteral("型  号"), 0.10, false, LineField::XingHao},
+        {QStringLiteral("单 位"), 0.06, false, LineField::JLdw},
+        {QStringLiteral("数量"), 0.08, true, LineField::SL},
+        {QStringLiteral("单价"), 0.08, true, LineField::DJ},
+        {QStringLiteral("金 额"), 0.11, true, LineField::JinE},
+        {QStringLiteral("备   注"), 0.18, false, LineField::BeiZhu},
+    };
+}
+
+namespace {
 
 DocumentKind makeSalesBill()
 {
@@ -32,7 +59,7 @@ DocumentKind makeSalesBill()
     k.classes = {1};
     k.priceColumn = QStringLiteral("xs_price");
     k.pickerPriceColumn = 9;
-    k.columns = columnsWithGainLoss();
+    k.columns = DocumentKind::columnsWithGainLoss();
     k.slotCount = 50;
     k.title = QStringLiteral(" 销售(应收款)单  ");
     k.printTitle = QStringLiteral("应收单");

@@ -7,12 +7,16 @@
 
 namespace qm::documents {
 
-// A column of a document's line grid: its heading, its share of the grid's width and whether
-// numbers stand in it.
+// The field of a document line that a column of the line grid shows.
+enum class LineField { PingZhong, GuiGe, XingHao, JLdw, SL, YK, DJ, JCJG, JinE, BeiZhu };
+
+// A column of a document's line grid: its heading, its share of the grid's width, whether
+// numbers stand in it and the line field behind it.
 struct DocumentColumn {
     QString heading;
     double widthFactor = 0;
     bool numeric = false;
+    LineField field = LineField::PingZhong;
 };
 
 // What sets one kind of settlement document apart from the others on the shared control: the
@@ -37,6 +41,15 @@ struct DocumentKind {
     QString classCondition() const;
     bool takesClass(int classId) const { return classes.contains(classId); }
     bool hasGainLoss() const { return columns.size() == 10; }
+    int lastColumn() const { return static_cast<int>(columns.size()) - 1; }
+    LineField fieldAt(int col) const { return columns.at(col).field; }
+    // The column of a field; -1 when the kind has none.
+    int columnOf(LineField field) const;
+
+    // The line columns: with price, bonus price, quantity and gain/loss, or with price and
+    // quantity alone.
+    static QVector<DocumentColumn> columnsWithGainLoss();
+    static QVector<DocumentColumn> columnsWithoutGainLoss();
 
     // The sales bill (应收, class 1).
     static const DocumentKind& salesBill();

@@ -47,6 +47,32 @@ void DocumentLines::cutToTemplate()
     m_rows.resize(1);
 }
 
+DocumentLine DocumentLines::emptyLine() const
+{
+    DocumentLine line(m_slots);
+    line.takeTemplate(m_rows[0]);
+    return line;
+}
+
+void DocumentLines::insert(int row, DocumentLine line)
+{
+    if (row < 1 || row > count() + 1)
+        throw std::out_of_range("document line out of range");
+    m_rows.insert(row, std::move(line));
+}
+
+void DocumentLines::remove(int row)
+{
+    if (row < 1 || row > count())
+        throw std::out_of_range("document line out of range");
+    m_rows.remove(row);
+}
+
+void DocumentLines::exchange(int a, int b)
+{
+    std::swap(at(a), at(b));
+}
+
 void DocumentLines::resetLines(int n)
 {
     cutToTemplate();

@@ -30,6 +30,13 @@ public:
     // Keeps the template row and `n` empty lines that take the template's flags.
     void resetLines(int n);
     void append(DocumentLine line) { m_rows.push_back(std::move(line)); }
+    // An empty line that takes the template's flags.
+    DocumentLine emptyLine() const;
+    // Lines 1 to count() + 1: `line` becomes line `row` and the lines from there move down.
+    void insert(int row, DocumentLine line);
+    void remove(int row);
+    // Exchanges two lines whole.
+    void exchange(int a, int b);
 
 private:
     int m_slots;

@@ -6,18 +6,23 @@
 
 namespace qm::documents {
 
+accounts::SqlCondition DocumentJumpList::entryCondition(const JumpRequest& request)
+{
+    const QDate first(request.workDate.year(), request.workDate.month(), 1);
+    const accounts::SqlCondition auditedBy = DocumentRights::stampIs(QStringLiteral("m.ShengHeRen"), request.userCode);
+    return accounts::SqlCondition{QStringLiteral("m.JSPH IS NULL"), {}}
+           && accounts::SqlCondition{QStringLiteral("m.danjuDate >= ? AND m.danjuDate < ? AND m.code = ?"),
+                                     {first, first.addMonths(1), request.billType}}
+           && DocumentRights::editable(QStringLiteral("m"), request.userCode)
+           && accounts::SqlCondition{QStringLiteral("(m.ShengHe = 0 OR %1)").arg(auditedBy.sql), auditedBy.params};
+}
+
 QVector<JumpEntry> DocumentJumpList::read(db::Connection& connection, const JumpRequest& request)
 {
     const QString alias = QStringLiteral("m");
     accounts::SqlCondition where{QStringLiteral("m.JSPH IS NULL"), {}};
     if (!request.auditMode) {
-        const QDate first(request.workDate.year(), request.workDate.month(), 1);
-        where = where && accounts::SqlCondition{QStringLiteral("m.danjuDate >= ? AND m.danjuDate < ? AND m.code = ?"),
-                                                {first, first.addMonths(1), request.billType}}
-                && DocumentRights::editable(alias, request.userCode)
-                && accounts::SqlCondition{QStringLiteral("(m.ShengHe = 0 OR %1)")
-                                              .arg(DocumentRights::stampIs(QStringLiteral("m.ShengHeRen"), request.userCode).sql),
-                                          DocumentRights::stampIs(QStringLiteral("m.ShengHeRen"), request.userCode).params};
+        where = entryCondition(request);
     } else {
         where = where && accounts::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
                 && DocumentRights::auditable(alias, request.userCode)

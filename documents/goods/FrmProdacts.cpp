@@ -4,7 +4,6 @@
 #include "accounts/common/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
-#include "core/NumberText.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QAction>
@@ -30,18 +29,6 @@ const accounts::PickerList& goodsPickerColumns()
         return l;
     }();
     return columns;
-}
-
-// A cell as the grid shows it: numbers without formatting, the stock flag as True or False.
-QString goodsCell(const QVariant& value, int column)
-{
-    if (column == FrmProdacts::kColumns - 1)
-        return db::RowSet::toNumber(value) != 0 ? QStringLiteral("True") : QStringLiteral("False");
-    if (value.isNull())
-        return {};
-    if (column >= 8)
-        return core::plainNumberText(db::RowSet::toNumber(value));
-    return db::RowSet::toText(value);
 }
 
 } // namespace
@@ -91,14 +78,8 @@ void FrmProdacts::GridTree_NodeClick(QTreeWidgetItem* Node)
     if (!Node)
         return;
     const QString group = KeyedTree::key(Node) == KeyedTree::kRootKey ? QString() : KeyedTree::tag(Node);
-    const db::RowSet rs = GoodsQuery::goods(core::SharedConnection(), cxTJ, group);
     accounts::PickerList list = goodsPickerColumns();
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < kColumns; ++c)
-            cells << goodsCell(rs.valueAt(r, c + 1), c);
-        list.rows << cells;
-    }
+    list.rows = GoodsQuery::pickerRows(core::SharedConnection(), cxTJ, group);
     showList(list);
     button(QStringLiteral("clo"))->setEnabled(true);
 }

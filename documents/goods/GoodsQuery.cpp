@@ -1,9 +1,25 @@
 #include "documents/goods/GoodsQuery.h"
 
 #include "accounts/common/AccountCode.h"
+#include "core/NumberText.h"
 #include "platform/db/Connection.h"
 
 namespace qm::documents {
+
+namespace {
+
+QString goodsPickerCell(const QVariant& value, int column, int columns)
+{
+    if (column == columns - 1)
+        return db::RowSet::toNumber(value) != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    if (value.isNull())
+        return {};
+    if (column >= 8)
+        return core::plainNumberText(db::RowSet::toNumber(value));
+    return db::RowSet::toText(value);
+}
+
+} // namespace
 
 const QStringList& GoodsQuery::columns()
 {
@@ -30,9 +46,15 @@ accounts::SqlCondition GoodsQuery::condition(const GoodsCondition& c)
                              {pattern, pattern, pattern}};
     }
     // The class is a whole member of the list: "11," holds no class 1.
-    if (c.billClass > 0)
-        where = where && accounts::SqlCondition{QStringLiteral("(',' || coalesce(DanjuLX, '')) LIKE ?"),
-                                                {QStringLiteral("%,%1,%").arg(c.billClass)}};
+    if (!c.billClasses.isEmpty()) {
+        QStringList any;
+        QVariantList params;
+        for (int billClass : c.billClasses) {
+            any << QStringLiteral("(',' || coalesce(DanjuLX, '')) LIKE ?");
+            params << QStringLiteral("%,%1,%").arg(billClass);
+        }
+        where = where && accounts::SqlCondition{u'(' + any.join(QStringLiteral(" OR ")) + u')', params};
+    }
     return where;
 }
 
@@ -44,6 +66,24 @@ db::RowSet GoodsQuery::goods(db::Connection& connection, const GoodsCondition& c
     return connection.query(QStringLiteral("SELECT ID, %1 FROM jxcPingZhong WHERE %2 ORDER BY NAME, Code")
                                 .arg(columns().join(QStringLiteral(", ")), where.sql),
                             where.params);
+}
+
+} // namespace qm::documents
+
+namespace qm::documents {
+
+QVector<QStringList> GoodsQuery::pickerRows(db::Connection& connection, const GoodsCondition& c, const QString& groupCode)
+{
+    const db::RowSet rs = goods(connection, c, groupCode);
+    const auto count = static_cast<int>(columns().size());
+    QVector<QStringList> rows;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        QStringList cells;
+        for (int col = 0; col < count; ++col)
+            cells << goodsPickerCell(rs.valueAt(r, col + 1), col, count);
+        rows << cells;
+    }
+    return rows;
 }
 
 } // namespace qm::documents

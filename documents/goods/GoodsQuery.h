@@ -8,6 +8,8 @@
 #include "platform/db/RowSet.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace qm::db {
 class Connection;
@@ -16,7 +18,7 @@ class Connection;
 namespace qm::documents {
 
 struct GoodsCondition {
-    int billClass = 0;   // 1 to 5: goods whose DanjuLX list holds the class; 0: any good
+    QVector<int> billClasses;   // goods whose DanjuLX list holds one of them; none: any good
     QString text;        // found in the name, the bar code or the mnemonic; empty: any good
 };
 
@@ -28,6 +30,10 @@ public:
     static accounts::SqlCondition condition(const GoodsCondition& c);
     // Live single goods meeting `c`, below the group with code `groupCode` (empty: all), by name.
     static db::RowSet goods(db::Connection& connection, const GoodsCondition& c, const QString& groupCode = {});
+
+    // The same goods as the goods picker shows them: its twelve cells a row, numbers in plain
+    // form, the stock flag as "True" or "False".
+    static QVector<QStringList> pickerRows(db::Connection& connection, const GoodsCondition& c, const QString& groupCode = {});
 
 private:
     static QString containing(const QString& text);

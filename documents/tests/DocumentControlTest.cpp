@@ -3,6 +3,7 @@
 #include "documents/control/DocumentPickers.h"
 #include "documents/control/yingSK.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "documents/tests/ScriptedDocumentPickers.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QDateEdit>
@@ -22,30 +23,7 @@ public:
     QStringList codes;
 };
 
-// Answers the control's pickers from a script and records what was asked.
-class ScriptedPickers final : public DocumentPickers {
-public:
-    std::optional<BillTypeChoice> chooseBillType(const QString& condition, const QString& preselect) override
-    {
-        asked << QStringLiteral("YSF|%1|%2").arg(condition, preselect);
-        return billType;
-    }
-    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
-                                              const QString& indexName) override
-    {
-        asked << QStringLiteral("%1|%2|%3").arg(index, cateCode, indexName);
-        if (items.empty())
-            return std::nullopt;
-        ItemChoice c = items.front();
-        items.pop_front();
-        return c;
-    }
-    std::optional<QStringList> chooseGoods(const GoodsCondition&) override { return std::nullopt; }
-
-    QStringList asked;
-    std::optional<BillTypeChoice> billType;
-    std::deque<ItemChoice> items;
-};
+using ScriptedPickers = testing::ScriptedDocumentPickers;
 
 // A sales-bill control with one dimension slot a side.
 const DocumentKind& oneSlotKind()
@@ -256,7 +234,8 @@ TEST_P(DocumentControlTest, PickersAskOnlyInEditStateAndStoreWhatWasChosen)
     c.TxtFZHS_YJBH_DblClick();
     EXPECT_TRUE(pickers.asked.isEmpty()) << "browse state opens nothing";
 
-    c.EditDanju(true);
+    c.AddNewDanju(gWorkDate);
+    pickers.asked.clear();   // the walk over the empty values, found nothing
     pickers.items = {{QStringLiteral("7"), QStringLiteral("东方公司"), {}},
                      {QStringLiteral("5"), QStringLiteral("XS-9"), {}},
                      {bankId, QStringLiteral("银行存款\\工行"), QStringLiteral("100201")}};
@@ -285,15 +264,18 @@ TEST_P(DocumentControlTest, LinePickersStoreOnTheCurrentLine)
     addDimension(QStringLiteral("dimdept"), QStringLiteral("部门"));
     setTemplate(QStringLiteral("1001"), QStringLiteral("YHkm = 1, yhkm_dir = 0, dimdept = 1, dimdept_dir = 0"));
     addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
+    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'demo[演示]', danjuDate = ? WHERE AutoNum = 1"),
+                 {QDate(2024, 3, 1)});
     db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, 1, '甲'), (1, 2, '乙')"));
     ScriptedPickers pickers;
     yingSK c;
     c.setPickers(pickers);
     c.setMbbianhao(QStringLiteral("1001"));
     c.SetDisplayDanJu(1);
-    c.EditDanju(true);
+    ASSERT_TRUE(c.EditDanju(true));
     auto& lines = part<ui::FlexGrid>(c, "MxGrid");
     lines.setRow(2);
+    pickers.asked.clear();   // the walk over line 1's empty values, found nothing
     pickers.items = {{QStringLiteral("12"), QStringLiteral("银行存款\\工行"), QStringLiteral("100201")},
                      {QStringLiteral("4"), QStringLiteral("销售部"), {}}};
     c.TxtFZHS_YH_DblClick();

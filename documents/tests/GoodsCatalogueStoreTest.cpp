@@ -174,11 +174,12 @@ TEST_P(GoodsCatalogueStoreTest, GoodsQueryMatchesTextAsTextAndWholeClasses)
             out << db::RowSet::toText(rs.valueAt(i, 2));
         return out;
     };
-    EXPECT_EQ(names({1, QStringLiteral("o'b")}), QStringList{"O'Brien 螺丝"});
-    EXPECT_EQ(names({0, QStringLiteral("50%")}), QStringList{"百分之50%"});
-    EXPECT_EQ(names({1, {}}), (QStringList{"O'Brien 螺丝", "下划线", "百分之50"}));   // "11," holds no class 1
-    EXPECT_EQ(names({1, QStringLiteral("ls")}), QStringList{"O'Brien 螺丝"});         // the mnemonic, case ignored
-    EXPECT_EQ(names({0, {}}, QStringLiteral("A_")), QStringList{"下划线"});           // the group's code as text
+    EXPECT_EQ(names({{1}, QStringLiteral("o'b")}), QStringList{"O'Brien 螺丝"});
+    EXPECT_EQ(names({{}, QStringLiteral("50%")}), QStringList{"百分之50%"});
+    EXPECT_EQ(names({{1}, {}}), (QStringList{"O'Brien 螺丝", "下划线", "百分之50"}));   // "11," holds no class 1
+    EXPECT_EQ(names({{1}, QStringLiteral("ls")}), QStringList{"O'Brien 螺丝"});         // the mnemonic, case ignored
+    EXPECT_EQ(names({{}, {}}, QStringLiteral("A_")), QStringList{"下划线"});           // the group's code as text
+    EXPECT_EQ(names({{2, 11}, {}}), (QStringList{"百分之50", "百分之50%"}));           // either class
 }
 
 TEST_P(GoodsCatalogueStoreTest, TreeOrderDepthOrphansAndCycles)

@@ -134,7 +134,7 @@ TEST_P(GoodsWindowsTest, BillTypePickerChoosesLeafTypesOnly)
 TEST_P(GoodsWindowsTest, ProdactsListsTheConditionsGoodsAgainOnEveryShowing)
 {
     FrmProdacts& p = ui::form<FrmProdacts>();
-    p.cxTJ = {1, {}};
+    p.cxTJ = {{1}, {}};
     whenShown<FrmProdacts>([](FrmProdacts& w) {
         EXPECT_EQ(w.GridTree->node("K2")->parent(), w.GridTree->node("K1"));
         EXPECT_EQ(w.GridTree->node("K3"), nullptr) << "single goods stand in the grid, not the tree";
@@ -147,7 +147,7 @@ TEST_P(GoodsWindowsTest, ProdactsListsTheConditionsGoodsAgainOnEveryShowing)
     EXPECT_TRUE(p.Selected);
     EXPECT_EQ(p.Grid->textMatrix(p.Grid->row(), 0), QStringLiteral("A00010001"));
 
-    p.cxTJ = {2, QStringLiteral("钢")};
+    p.cxTJ = {{2}, QStringLiteral("钢")};
     whenShown<FrmProdacts>([](FrmProdacts& w) {
         EXPECT_EQ(w.Grid->rows(), 1);
         QTest::keyClick(w.Grid, Qt::Key_Return);   // an empty grid: Enter does nothing

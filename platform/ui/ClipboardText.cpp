@@ -2,6 +2,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace qm::ui {
 
@@ -11,6 +14,19 @@ QString clipboardText()
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     text.replace(u'\n', u'\r');
     return text;
+}
+
+ClipSize clipSize(const QString& text)
+{
+    QString rows = text;
+    rows.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
+    QStringList lines = rows.split(u'\r');
+    if (lines.constLast().isEmpty())
+        lines.removeLast();   // the end of the last row, not a row of its own
+    ClipSize size{static_cast<int>(lines.size()), 0};
+    for (const QString& line : lines)
+        size.cols = std::max(size.cols, static_cast<int>(line.count(u'\t')) + 1);
+    return size;
 }
 
 void setClipboardText(const QString& text)

@@ -9,6 +9,15 @@ namespace qm::ui {
 // LF; it is read with each row end as one carriage return. Text put on the clipboard ends its
 // rows in line feeds, as the programs here expect.
 QString clipboardText();
+
+// The size of a block of clipboard text: its rows (each row end, CR, CR LF or LF, ends one, and a
+// last row without an end counts too) and the cells of its widest row.
+struct ClipSize {
+    int rows = 0;
+    int cols = 0;
+};
+ClipSize clipSize(const QString& text);
+
 void setClipboardText(const QString& text);
 void clearClipboard();
 

@@ -1,6 +1,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include "platform/ui/CellEditor.h"
+#include "platform/ui/ClipboardText.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -450,6 +451,33 @@ TEST_F(CellEditorTest, EditorInsideTheGridItselfIsPlacedToo)
     grid->setRow(3);
     innerEditor.place();
     EXPECT_EQ(inner->geometry(), grid->cellRect(3, 0));
+}
+
+// Clipboard text from any program: every row end counts, a last row without one too, and the
+// widest row gives the columns.
+TEST(ClipSize, RowsAndColumnsOfClipboardText)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        int rows;
+        int cols;
+    };
+    const Case cases[] = {
+        {"nothing", "", 0, 0},
+        {"one cell", "a", 1, 1},
+        {"spreadsheet rows", "a\tb\r\nc\td\r\n", 2, 2},
+        {"rows separated, not ended", "a\rb\rc", 3, 1},
+        {"line feeds", "a\tb\tc\nd\n", 2, 3},
+        {"the widest row counts", "a\rb\tc\td\re\tf", 3, 3},
+        {"an empty row inside", "a\r\rb\r", 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClipSize size = clipSize(QString::fromLatin1(c.text));
+        EXPECT_EQ(size.rows, c.rows);
+        EXPECT_EQ(size.cols, c.cols);
+    }
 }
 
 } // namespace

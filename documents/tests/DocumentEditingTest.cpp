@@ -1,0 +1,255 @@
+#include "core/SignInContext.h"
+#include "documents/control/yingSK.h"
+#include "documents/goods/GoodsQuery.h"
+#include "documents/tests/DocumentWindowsFixture.h"
+#include "documents/tests/ScriptedDocumentPickers.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace qm::documents {
+namespace {
+
+// A sales bill being entered, its cells typed into as a user does: click, type, leave.
+class DocumentEditingTest : public testing::DocumentWindowsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowsTest::SetUp();
+        gWorkDate = QDate(2024, 3, 15);
+        gUserName = QStringLiteral("演示");
+        addType(QStringLiteral("1001"), QStringLiteral("销售单"));
+    }
+    void setTemplate(const QString& assignments)
+    {
+        db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
+    }
+    std::unique_ptr<yingSK> newBill()
+    {
+        auto c = std::make_unique<yingSK>();
+        c->setPickers(pickers);
+        c->setMbbianhao(QStringLiteral("1001"));
+        c->show();
+        c->AddNewDanju(gWorkDate);
+        return c;
+    }
+    static ui::FlexGrid& grid(yingSK& c) { return *c.findChild<ui::FlexGrid*>(QStringLiteral("MxGrid")); }
+    static QLineEdit& box(yingSK& c, const char* name) { return *c.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    static void typeInto(yingSK& c, int row, int col, const QString& text)
+    {
+        grid(c).setRow(row);
+        grid(c).setCol(col);
+        c.MxGrid_Click();
+        box(c, "Text1").setText(text);
+        c.MxGrid_LeaveCell();
+    }
+    // A good of class 1 with its bar code, price and remark.
+    void addSoldGood(int id, const QString& name, const QString& barCode, const char* price, const QString& remark)
+    {
+        addGood(id, QStringLiteral("A%1").arg(id, 4, 10, QLatin1Char('0')), name, 0);
+        db().execute(QStringLiteral("UPDATE jxcPingZhong SET TXCode = ?, xs_price = ?, BeiZhu = ?, GuiGe = '大号', "
+                                    "Unit = '个' WHERE ID = ?"),
+                     {barCode, QString::fromLatin1(price).toDouble(), remark, id});
+    }
+
+    testing::ScriptedDocumentPickers pickers;
+};
+
+TEST_P(DocumentEditingTest, TypedNumbersAreStoredRoundedAndTheAmountIsWhatItsCellShows)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> typed;   // column, text
+        int col;
+        const char* cell;
+        const char* sl;
+        const char* dj;
+        const char* jine;
+    };
+    const Case cases[] = {
+        {"a quantity to 3 places", {{4, "1.23456"}}, 4, "1.235", "1.235", "0", "0"},
+        {"a price to 7 places", {{6, "0.12345678"}}, 6, "0.1234568", "0", "0.1234568", "0"},
+        {"stored half to even, shown half away", {{4, "0.0625"}}, 4, "0.063", "0.062", "0", "0"},
+        {"price and bonus by quantity and gain/loss", {{6, "10"}, {7, "-0.5"}, {4, "100"}, {5, "-2"}}, 8, "931.00", "100", "10", "931"},
+        {"a new price recomputes the amount", {{4, "4"}, {6, "2"}, {6, "2.5"}}, 8, "10.00", "4", "2.5", "10"},
+        {"a typed amount stays", {{4, "3"}, {6, "30"}, {8, "100"}}, 8, "100.00", "3", "30", "100"},
+        {"a quantity with a unit", {{4, "12kg"}}, 4, "12kg", "12", "0", "0"},
+        {"an emptied quantity", {{6, "5"}, {4, "2"}, {4, ""}}, 8, "0.00", "0", "5", "0"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        auto c = newBill();
+        for (const auto& [col, text] : t.typed)
+            typeInto(*c, 1, col, QString::fromUtf8(text));
+        EXPECT_EQ(grid(*c).textMatrix(1, t.col), QString::fromUtf8(t.cell));
+        EXPECT_EQ(c->SL(1).plainText(), QString::fromLatin1(t.sl));
+        EXPECT_EQ(c->DJ(1).plainText(), QString::fromLatin1(t.dj));
+        EXPECT_EQ(c->JinE(1).plainText(), QString::fromLatin1(t.jine));
+        EXPECT_FALSE(box(*c, "Text1").isVisible());
+    }
+}
+
+TEST_P(DocumentEditingTest, APriceTypedLastIsSavedWithItsAmountAndTotals)
+{
+    setTemplate(QStringLiteral("Quantity = 1"));
+    auto c = newBill();
+    typeInto(*c, 1, 0, QStringLiteral("散装货"));
+    typeInto(*c, 1, 4, QStringLiteral("4"));
+    typeInto(*c, 1, 6, QStringLiteral("2"));
+    grid(*c).setCol(6);
+    c->MxGrid_Click();
+    box(*c, "Text1").setText(QStringLiteral("2.5"));
+    EXPECT_TRUE(c->Checkdanju()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(c->JinE(1).plainText(), QStringLiteral("10"));
+    EXPECT_EQ(c->HJ_je().plainText(), QStringLiteral("10"));
+    EXPECT_EQ(c->HJ_sl().plainText(), QStringLiteral("4"));
+    EXPECT_EQ(box(*c, "TxtHjJE").text(), QStringLiteral("10.00"));
+    EXPECT_EQ(box(*c, "TxtHjSL").text(), QStringLiteral("4.000"));
+}
+
+TEST_P(DocumentEditingTest, TheGoodsCellLooksTheCatalogueUp)
+{
+    addSoldGood(1, QStringLiteral("ABC"), QStringLiteral("6900"), "3.5", QStringLiteral("易碎"));
+    addSoldGood(2, QStringLiteral("XYZ"), QStringLiteral("7100"), "8", QString());
+    addSoldGood(3, QStringLiteral("O'Brien 螺丝"), QStringLiteral("8200"), "1", QString());
+    addSoldGood(4, QStringLiteral("采购件"), QStringLiteral("9300"), "1", QString());
+    db().execute(QStringLiteral("UPDATE jxcPingZhong SET danjulx = '2,' WHERE ID = 4"));
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* goods;
+        const char* guiGe;
+        const char* price;
+        const char* remark;
+    };
+    // Each starts from a line holding ABC, a price of 5 typed over its 3.5 and a remark typed.
+    const Case cases[] = {
+        {"a narrowing entry of one row that is not the goods: free text", "AB", "AB", "", "0", ""},
+        {"a new entry of one row takes it", "XY", "XYZ", "大号", "8", ""},
+        {"the bar code takes the goods again", "6900", "ABC", "大号", "3.5", "易碎"},
+        {"an apostrophe is text", "o'b", "O'Brien 螺丝", "大号", "1", ""},
+        {"goods of another class are free text", "采购件", "采购件", "", "0", ""},
+        {"a wildcard matches itself only", "%", "%", "", "0", ""},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        auto c = newBill();
+        typeInto(*c, 1, 0, QStringLiteral("ABC"));
+        ASSERT_EQ(c->GuiGe(1), QStringLiteral("大号"));
+        typeInto(*c, 1, 6, QStringLiteral("5"));
+        typeInto(*c, 1, 9, QStringLiteral("我的备注"));
+        typeInto(*c, 1, 0, QString::fromUtf8(t.typed));
+        EXPECT_EQ(c->PingZhong(1), QString::fromUtf8(t.goods));
+        EXPECT_EQ(c->GuiGe(1), QString::fromUtf8(t.guiGe));
+        EXPECT_EQ(c->DJ(1).plainText(), QString::fromLatin1(t.price));
+        const QString remark = QString::fromUtf8(t.remark);
+        EXPECT_EQ(c->BeiZhu(1), remark);
+        EXPECT_EQ(grid(*c).textMatrix(1, 9), remark) << "the remark saved is the remark shown";
+        EXPECT_EQ(grid(*c).textMatrix(1, 6), QString::fromLatin1(t.price));
+    }
+    EXPECT_TRUE(pickers.asked.isEmpty());
+}
+
+TEST_P(DocumentEditingTest, ThePickerOfSeveralGoodsKeepsThePriceOfTheSameGoods)
+{
+    addSoldGood(1, QStringLiteral("螺丝甲"), QStringLiteral("6901"), "3", QStringLiteral("甲注"));
+    addSoldGood(2, QStringLiteral("螺丝乙"), QStringLiteral("6902"), "4", QStringLiteral("乙注"));
+    QString chosenName;
+    pickers.goods = [&](const GoodsCondition& condition) -> std::optional<QStringList> {
+        for (const QStringList& row : GoodsQuery::pickerRows(db(), condition))
+            if (row.value(1) == chosenName)
+                return row;
+        return std::nullopt;
+    };
+    for (const auto& [name, price, remark] : {std::tuple{"螺丝甲", "9", "手写"}, std::tuple{"螺丝乙", "4", "乙注"}}) {
+        SCOPED_TRACE(name);
+        auto c = newBill();
+        typeInto(*c, 1, 0, QStringLiteral("6901"));
+        typeInto(*c, 1, 6, QStringLiteral("9"));
+        typeInto(*c, 1, 9, QStringLiteral("手写"));
+        chosenName = QString::fromUtf8(name);
+        pickers.asked.clear();
+        typeInto(*c, 1, 0, QStringLiteral("螺丝"));
+        EXPECT_EQ(pickers.asked, QStringList{"goods|螺丝"});
+        EXPECT_EQ(c->PingZhong(1), chosenName);
+        EXPECT_EQ(c->DJ(1).plainText(), QString::fromLatin1(price));
+        EXPECT_EQ(c->BeiZhu(1), QString::fromUtf8(remark));
+        EXPECT_EQ(grid(*c).textMatrix(1, 9), QString::fromUtf8(remark));
+    }
+}
+
+TEST_P(DocumentEditingTest, AFailedLookupKeepsTheLineAndShowsTheFailure)
+{
+    auto c = newBill();
+    typeInto(*c, 1, 0, QStringLiteral("自由货"));
+    // The connection is lost.
+    auto lost = std::move(gConn);
+    typeInto(*c, 1, 0, QStringLiteral("别的"));
+    gConn = std::move(lost);
+    EXPECT_EQ(c->PingZhong(1), QStringLiteral("自由货"));
+    EXPECT_EQ(grid(*c).textMatrix(1, 0), QStringLiteral("自由货"));
+    EXPECT_FALSE(box(*c, "Text1").isVisible());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("错误"))) << dialogs.messages()[0].text.toStdString();
+}
+
+TEST_P(DocumentEditingTest, EditingAStoredDocumentReadsItAgainUnderTheUsersRights)
+{
+    struct Case {
+        const char* name;
+        const char* change;   // applied from the fixture's own connection after the document is shown
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"unchanged", "", nullptr},
+        {"audited by another", "ShengHe = 1, ShengHeRen = 'boss[老板]'", "该单据已审核，不能编辑！"},
+        {"audited by the user", "ShengHe = 1, ShengHeRen = 'demo[演示]'", nullptr},
+        {"settled", "JSPH = 'JS-1'", "无此权限！"},
+        {"made by another", "LoginUser = 'other[别人]'", "无此权限！"},
+        {"gone", "AutoNum = 99", "无此权限！"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
+        db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'demo[演示]', danjuDate = ?"), {QDate(2024, 3, 2)});
+        db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, jine) VALUES (1, 1, '甲', 5)"));
+        yingSK c;
+        c.setPickers(pickers);
+        c.setMbbianhao(QStringLiteral("1001"));
+        c.SetDisplayDanJu(1);
+        if (*t.change)
+            db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ") + QString::fromUtf8(t.change));
+        box(c, "txtRY(2)").setText(QStringLiteral("shown[显示]"));
+        dialogs.clearShown();
+        EXPECT_EQ(c.EditDanju(true), t.refusal == nullptr);
+        EXPECT_EQ(dialogs.texts(), t.refusal ? QStringList{QString::fromUtf8(t.refusal)} : QStringList());
+        EXPECT_EQ(c.ZhiDanRen(), t.refusal ? QStringLiteral("shown[显示]") : QStringLiteral("demo[演示]"))
+            << "whoever edits becomes the maker; a refusal changes nothing";
+        EXPECT_EQ(c.findChild<QToolButton*>(QStringLiteral("FLMove(0)"))->isEnabled(), t.refusal == nullptr);
+        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+    }
+}
+
+TEST_P(DocumentEditingTest, AUserWhoAuditsHisOwnDocumentsFillsTheAuditorBox)
+{
+    db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', '1001', 1, 'demo')"));
+    auto c = newBill();
+    EXPECT_EQ(c->SHR(), QStringLiteral("demo[演示]"));
+    EXPECT_EQ(c->ZhiDanRen(), QStringLiteral("demo[演示]"));
+    EXPECT_EQ(box(*c, "LblPiaojuH").text(), QStringLiteral("?"));
+    ASSERT_TRUE(c->EditDanju(true)) << "a new document is not read again";
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+} // namespace
+
+QM_INSTANTIATE_ENGINES(DocumentEditingTest);
+
+} // namespace qm::documents

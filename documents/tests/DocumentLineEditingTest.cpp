@@ -1,0 +1,296 @@
+#include "core/SignInContext.h"
+#include "documents/control/yingSK.h"
+#include "documents/tests/DocumentWindowsFixture.h"
+#include "documents/tests/ScriptedDocumentPickers.h"
+#include "platform/ui/ClipboardText.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <utility>
+
+namespace qm::documents {
+namespace {
+
+// The line grid of a sales bill in entry: keys, lines, clipboard and the pickers asked.
+class DocumentLineEditingTest : public testing::DocumentWindowsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowsTest::SetUp();
+        gWorkDate = QDate(2024, 3, 15);
+        gUserName = QStringLiteral("演示");
+        addType(QStringLiteral("1001"), QStringLiteral("销售单"));
+        bill.setPickers(pickers);
+    }
+    void bind(const QString& assignments = {})
+    {
+        if (!assignments.isEmpty())
+            db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
+        bill.setMbbianhao(QStringLiteral("1001"));
+        bill.show();
+    }
+    ui::FlexGrid& grid() { return *bill.findChild<ui::FlexGrid*>(QStringLiteral("MxGrid")); }
+    QLineEdit& box(const char* name) { return *bill.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QLineEdit& editor() { return box("Text1"); }
+    QToolButton& moveButton(int i) { return *bill.findChild<QToolButton*>(QStringLiteral("FLMove(%1)").arg(i)); }
+    void typeInto(int row, int col, const QString& text)
+    {
+        grid().setRow(row);
+        grid().setCol(col);
+        bill.MxGrid_Click();
+        editor().setText(text);
+        bill.MxGrid_LeaveCell();
+    }
+    // A new bill whose lines are named as given, each of quantity 1 and price n for line n.
+    void enter(const QStringList& goods)
+    {
+        bind();
+        bill.AddNewDanju(gWorkDate);
+        for (int n = 1; n <= goods.size(); ++n) {
+            if (n > 1)
+                bill.AddFL(false);
+            typeInto(n, 0, goods[n - 1]);
+            typeInto(n, 4, QStringLiteral("1"));
+            typeInto(n, 6, QString::number(n));
+        }
+    }
+    QStringList goodsColumn() { return column(grid(), 0); }
+    int key(int code)
+    {
+        int k = code;
+        bill.Text1_KeyDown(k, 0);
+        return k;
+    }
+
+    testing::ScriptedDocumentPickers pickers;
+    yingSK bill;
+};
+
+TEST_P(DocumentLineEditingTest, EditorKeysWalkAppendAndDropLines)
+{
+    enter({QStringLiteral("甲")});
+    grid().setCol(9);
+    bill.MxGrid_Click();
+    key(13);
+    EXPECT_EQ(bill.DetailCount(), 2) << "Enter on the last column of a line with text appends";
+    EXPECT_EQ(grid().row(), 2);
+    EXPECT_EQ(grid().col(), 0);
+    grid().setCol(9);
+    bill.MxGrid_Click();
+    key(13);
+    EXPECT_EQ(bill.DetailCount(), 2) << "an empty last line appends nothing";
+    EXPECT_EQ(grid().row(), 2);
+    key(38);
+    EXPECT_EQ(bill.DetailCount(), 1) << "Up on an empty last line deletes it";
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << "without a question";
+    EXPECT_EQ(key(38), 38) << "Up on line 1 does nothing";
+
+    grid().setCol(0);
+    bill.MxGrid_Click();
+    editor().setCursorPosition(0);
+    EXPECT_EQ(key(39), 39) << "Right within the text moves the caret only";
+    EXPECT_EQ(grid().col(), 0);
+    editor().end(false);
+    EXPECT_EQ(key(39), 0);
+    EXPECT_EQ(grid().col(), 1);
+}
+
+TEST_P(DocumentLineEditingTest, NumberCellsTakeDigitsPointAndMinusOnly)
+{
+    enter({QStringLiteral("甲")});
+    const std::pair<int, const char*> cases[] = {{5, "-1.5"}, {9, "a-1.5 x"}};
+    for (const auto& [col, kept] : cases) {
+        SCOPED_TRACE(col);
+        grid().setCol(col);
+        bill.MxGrid_Click();
+        editor().clear();
+        QTest::keyClicks(&editor(), QStringLiteral("a-1.5 x"));
+        EXPECT_EQ(editor().text(), QString::fromLatin1(kept));
+    }
+}
+
+TEST_P(DocumentLineEditingTest, InsertingMovesTheLinesBelowDown)
+{
+    enter({"一", "二", "三", "四", "五"});
+    grid().setMaximumHeight(grid().rowHeight(1) * 4);   // fewer rows shown than the document holds
+    QCoreApplication::processEvents();
+    grid().setRow(3);
+    bill.AddFL();
+    EXPECT_EQ(goodsColumn(), (QStringList{"一", "二", "", "三", "四", "五"}));
+    EXPECT_EQ(bill.PingZhong(4), QStringLiteral("三"));
+    EXPECT_EQ(bill.DJ(4).plainText(), QStringLiteral("3")) << "a line moves with all its values";
+    EXPECT_EQ(bill.DJ(3).plainText(), QStringLiteral("0"));
+    EXPECT_EQ(grid().row(), 3);
+    EXPECT_EQ(grid().col(), 0);
+    EXPECT_EQ(grid().topRow(), 1);
+    bill.AddFL();
+    bill.AddFL();
+    EXPECT_EQ(bill.DetailCount(), 8);
+    EXPECT_EQ(grid().topRow(), 3);
+}
+
+TEST_P(DocumentLineEditingTest, DeletingAsksAndKeepsTheLastLine)
+{
+    enter({QStringLiteral("甲")});
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要删除 第<1>行 分录吗？"));
+    bill.DelFL();
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("最后一条分录不允许删除!"));
+    EXPECT_EQ(bill.DetailCount(), 1);
+
+    bill.AddFL(false);
+    typeInto(2, 0, QStringLiteral("乙"));
+    typeInto(2, 4, QStringLiteral("2"));
+    typeInto(2, 6, QStringLiteral("4"));
+    EXPECT_EQ(box("TxtHjJE").text(), QStringLiteral("9.00"));
+    dialogs.answer(ui::Answer::No);
+    bill.DelFL();
+    EXPECT_EQ(bill.DetailCount(), 2);
+    dialogs.answer(ui::Answer::Yes);
+    bill.DelFL();
+    EXPECT_EQ(goodsColumn(), QStringList{"甲"});
+    EXPECT_EQ(box("TxtHjSL").text(), QStringLiteral("1.0000"));
+    EXPECT_EQ(box("TxtHjJE").text(), QStringLiteral("1.0000"));
+    EXPECT_EQ(grid().row(), 1);
+}
+
+TEST_P(DocumentLineEditingTest, LinesMoveWholeAndTheButtonsFollow)
+{
+    enter({QStringLiteral("甲"), QStringLiteral("乙")});
+    grid().setRow(1);
+    bill.FLMove_Click(0);
+    EXPECT_FALSE(moveButton(0).isEnabled());
+    EXPECT_EQ(goodsColumn(), (QStringList{"甲", "乙"}));
+    bill.FLMove_Click(1);
+    EXPECT_TRUE(moveButton(0).isEnabled());
+    EXPECT_EQ(goodsColumn(), (QStringList{"乙", "甲"}));
+    EXPECT_EQ(bill.DJ(2).plainText(), QStringLiteral("1"));
+    EXPECT_EQ(grid().textMatrix(2, 6), QStringLiteral("1"));
+    EXPECT_EQ(grid().row(), 2);
+    bill.FLMove_Click(1);
+    EXPECT_FALSE(moveButton(1).isEnabled());
+    EXPECT_EQ(goodsColumn(), (QStringList{"乙", "甲"}));
+}
+
+TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
+{
+    struct Case {
+        const char* name;
+        int row;
+        int col;
+        const char* text;
+        QStringList goods;          // column 0 afterwards
+        int lines;
+        int width;
+        const char* cells;          // the first pasted row, `width` cells from the pasted column
+        const char* quantities;     // SL of every line
+    };
+    const Case cases[] = {
+        {"4 tabs and 2 CRs at column 2", 1, 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|0|1"},
+        {"no CR: one row", 1, 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|1|1"},
+        {"12 columns from column 0", 1, 0, "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\r", {"0", "乙", "丙"}, 3, 10,
+         "0|1|2|3|4|5|6|7|8|9", "4|1|1"},
+        {"3 rows separated, the last without an end", 3, 0, "x\ry\rz", {"甲", "乙", "x", "y", "z"}, 5, 4, "x|||",
+         "1|1|1|0|0"},
+        {"rows ended by LF; grouped, lettered and unit numbers", 3, 4, "1,234.5\nabc\n12kg", {"甲", "乙", "丙", "", ""}, 5,
+         1, "1,234.5", "1|1|1234.5|0|12"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        bill.CancelEdit();
+        enter({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
+        ui::setClipboardText(QString::fromUtf8(t.text));
+        grid().setRow(t.row);
+        grid().setCol(t.col);
+        bill.paste_Click();
+        EXPECT_EQ(goodsColumn(), t.goods);
+        EXPECT_EQ(bill.DetailCount(), t.lines);
+        QStringList cells;
+        for (int c = t.col; c < t.col + t.width; ++c)
+            cells << grid().textMatrix(t.row, c);
+        EXPECT_EQ(cells.join(u'|'), QString::fromUtf8(t.cells));
+        QStringList quantities;
+        for (int n = 1; n <= bill.DetailCount(); ++n)
+            quantities << bill.SL(n).plainText();
+        EXPECT_EQ(quantities.join(u'|'), QString::fromLatin1(t.quantities));
+        for (int n = 1; n <= bill.DetailCount(); ++n)
+            EXPECT_EQ(bill.BeiZhu(n), grid().textMatrix(n, 9)) << "the remark stored is the remark pasted";
+    }
+}
+
+TEST_P(DocumentLineEditingTest, CutEmptiesTheLinesAndLowersTheTotals)
+{
+    enter({QStringLiteral("甲"), QStringLiteral("乙")});
+    EXPECT_EQ(box("TxtHjJE").text(), QStringLiteral("3.00"));
+    grid().setRow(2);
+    grid().setCol(4);
+    grid().setRowSel(2);
+    grid().setColSel(8);
+    bill.cut_Click();
+    EXPECT_EQ(ui::clipboardText(), QStringLiteral("1.000\t\t2.0000000\t\t2.00\r"));
+    EXPECT_EQ(bill.SL(2).plainText(), QStringLiteral("0"));
+    EXPECT_EQ(bill.JinE(2).plainText(), QStringLiteral("0"));
+    EXPECT_EQ(grid().textMatrix(2, 8), QString());
+    EXPECT_EQ(box("TxtHjJE").text(), QStringLiteral("1.00"));
+    EXPECT_EQ(box("TxtHjSL").text(), QStringLiteral("1.000"));
+}
+
+TEST_P(DocumentLineEditingTest, CutAndPasteChangeNothingWhileBrowsing)
+{
+    enter({QStringLiteral("甲")});
+    bill.EditDanju(false);
+    ui::setClipboardText(QStringLiteral("乙\r"));
+    grid().setRow(1);
+    grid().setCol(0);
+    bill.paste_Click();
+    bill.cut_Click();
+    EXPECT_EQ(goodsColumn(), QStringList{"甲"});
+    EXPECT_EQ(bill.PingZhong(1), QStringLiteral("甲"));
+    EXPECT_EQ(ui::clipboardText(), QStringLiteral("乙\r"));
+}
+
+TEST_P(DocumentLineEditingTest, NonStockGoodsAreRefusedOnAHeaderWarehouse)
+{
+    bind(QStringLiteral("CKGL = 1, CKGL_dir = 1"));
+    bill.AddNewDanju(gWorkDate);
+    typeInto(1, 0, QStringLiteral("自由货"));
+    typeInto(1, 4, QStringLiteral("3"));
+    pickers.goods = [](const GoodsCondition&) -> std::optional<QStringList> {
+        return QStringList{"A0001", "散货", "6900", "SH", "大", "X1", "斤", "注", "1", "2", "10", "False"};
+    };
+    grid().setCol(0);
+    bill.MxGrid_Click();
+    bill.ButtonCMD_Click();
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("仓库核算票据，商品为非库存类！"));
+    EXPECT_EQ(bill.PingZhong(1), QStringLiteral("自由货"));
+    EXPECT_EQ(bill.SL(1).plainText(), QStringLiteral("3"));
+    EXPECT_EQ(grid().textMatrix(1, 4), QStringLiteral("3.000"));
+    EXPECT_TRUE(editor().isEnabled());
+    typeInto(1, 6, QStringLiteral("2"));
+    EXPECT_EQ(bill.JinE(1).plainText(), QStringLiteral("6")) << "a cell can be edited next";
+}
+
+TEST_P(DocumentLineEditingTest, EmptyValuesAreAskedForInTheirOrder)
+{
+    addDimension(QStringLiteral("dimdept"), QStringLiteral("部门"));
+    addDimension(QStringLiteral("dimarea"), QStringLiteral("地区"));
+    bind(QStringLiteral("DDlr = 1, DDcode = '1001', DDName = '销售单', CKGL = 1, CKGL_dir = 1, WLDW = 1, wldw_dir = 0, "
+                        "YHkm = 1, yhkm_dir = 1, xmhs = 1, xmhs_dir = 0, dimdept = 1, dimdept_dir = 1, "
+                        "dimarea = 1, dimarea_dir = 0"));
+    bill.AddNewDanju(gWorkDate);
+    EXPECT_EQ(pickers.asked, (QStringList{"jxcXiaoShouMaster|1001|销售收款", "DBck_ID||仓库选择", "Category||银行科目",
+                                          "dimdept||部门", "XMHS_ID||项目核算", "IDWldw||往来核算", "dimarea||地区"}));
+    pickers.asked.clear();
+    bill.AddFL();
+    EXPECT_EQ(pickers.asked, (QStringList{"jxcXiaoShouMaster|1001|销售收款", "DBck_ID||仓库选择", "Category||银行科目",
+                                          "dimdept||部门", "XMHS_ID||项目核算", "IDWldw||往来核算", "dimarea||地区"}));
+}
+
+} // namespace
+
+QM_INSTANTIATE_WIDGET_SUITE(DocumentLineEditingTest);
+
+} // namespace qm::documents
