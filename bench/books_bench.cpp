@@ -11,8 +11,12 @@
 // projects and the departments of the expense lines), beside the plan of its grouped pass. The
 // cash and bank books beside it: the journal of 1002-01 for the year, the daily funds report of one day over
 // the cash and bank accounts (one QueryZJRB a row), and both reconciliation lists of 1002-01 with
-// 2,000 statement items. Last the detail books: their directory of the year (layout only), unsplit
-// and split by project, and book pages 1 to 200 printed as PDF through the headless office.
+// 2,000 statement items. Then the detail books: their directory of the year (layout only),
+// unsplit and split by project, and book pages 1 to 200 printed into one PDF file through the
+// headless office. Last the general-ledger books of every first-level account after the
+// posting: the directory laid out (no office) and run twice through the headless office
+// (previewed to PDF; the first run starts the office), then pages 1 to 50 printed into PDF files,
+// in pages/s.
 // PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand, with the templates:
 // QUILLMARK_APPDIR=<build>/bin bench/qm_books_bench.
 
@@ -30,7 +34,9 @@
 #include "books/ledger/LedgerEngine.h"
 #include "books/summary/AccountSummary.h"
 #include "books/printing/BookPrinter.h"
-#include "core/PrintDestination.h"
+#include "books/printing/GeneralBookPrinter.h"
+#include "platform/office/testing/PrintCapture.h"
+#include "platform/ui/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Transaction.h"
@@ -143,11 +149,47 @@ void pdfRun(db::Connection& c, const char* engineName)
     testing::MessageRecorder notices;   // answers the PDF file's notice
     QElapsedTimer t;
     t.start();
-    core::PrintDestination pdf = core::PrintDestination::pdf(folder.filePath(QStringLiteral("books.pdf")));
-    books::BookPrinter(c, r).printBooks(&pdf);
-    pdf.finish();
+    // Printing to a file chosen in the printer setup.
+    ui::setProgramPrinter(ui::PrinterChoice{{}, folder.filePath(QStringLiteral("books.pdf"))});
+    books::BookPrinter(c, r).printBooks();
+    ui::setProgramPrinter(std::nullopt);
     const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
     std::printf("%s: book pages 1-%d as PDF in %.1f s (%.1f pages/s)\n", engineName, kPdfPages, s, kPdfPages / s);
+}
+
+// The general-ledger books of every first-level account for the year: the directory and pages
+// 1 to 50, each run once on the posted general ledger.
+void generalBooksRun(db::Connection& c, const char* engineName)
+{
+    books::BookPrintRequest r;
+    r.firstCode = QStringLiteral("0");
+    r.lastCode = QStringLiteral("~");
+    r.months.businessDate = QDate(2024, 12, 31);
+    r.company = QStringLiteral("基准公司");
+    r.yearText = QStringLiteral("2024年");
+    QElapsedTimer t;
+    t.start();
+    const books::BookCatalogue catalogue = books::GeneralBookPrinter(c, r).catalogue(25);
+    const double laidOut = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    std::printf("%s: general-ledger directory laid out: %lld books, %d pages in %.3f s (%.0f pages/s)\n", engineName,
+                static_cast<long long>(catalogue.entries.size()), catalogue.lastPage, laidOut, catalogue.lastPage / laidOut);
+    qm::testing::PrintCapture capture;
+    // The first run starts the office; the second is what a user sees once it runs.
+    for (const char* run : {"first, office started", "second"}) {
+        t.restart();
+        const std::optional<books::DirectoryCount> count = books::GeneralBookPrinter(c, r).printDirectory();
+        const double directory = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        std::printf("%s: general-ledger directory run (%s, previewed to PDF): %d pages listed in %.3f s\n", engineName, run,
+                    count ? count->lastPage : 0, directory);
+    }
+    r.printFrom = 1;
+    r.printTo = 50;
+    t.restart();
+    books::GeneralBookPrinter(c, r).printBooks();
+    const double printed = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    const auto pages = static_cast<int>(capture.printed().size());
+    std::printf("%s: general-ledger pages 1-50 into PDF: %d pages in %.2f s (%.1f pages/s)\n", engineName, pages, printed,
+                pages / printed);
 }
 
 books::LedgerQuery bankJournal()
@@ -272,6 +314,7 @@ int main(int argc, char** argv)
         directoryRun(*conn, qPrintable(db::engineName(engine)), false);
         directoryRun(*conn, qPrintable(db::engineName(engine)), true);
         pdfRun(*conn, qPrintable(db::engineName(engine)));
+        generalBooksRun(*conn, qPrintable(db::engineName(engine)));
     }
     std::printf("%-44s %8s %12s %16s %7s\n", "operation", "rows", "SQLite ms", "PostgreSQL ms", "ratio");
     for (const auto& [name, byEngine] : table) {

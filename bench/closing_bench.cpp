@@ -3,7 +3,9 @@
 // equation through DetailEquCheck, the cost and profit-and-loss movements by item combination),
 // median of five runs, and the un-posting of month 12 (month 11 closed), median of three runs with
 // the month carried again between them (not timed). Per engine; PostgreSQL runs when
-// QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_closing_bench.
+// QUILLMARK_TEST_PG names a server. Then the year-end of that set, once per engine, with projects on
+// the 1122 sub-accounts and warehouses on 1405 (half the cash lines moved there): copy, carry,
+// clearing, registration and total. Run by hand: bench/qm_closing_bench.
 
 #include "accounts/AccountProcedures.h"
 #include "bench/BookYear.h"
@@ -12,6 +14,7 @@
 #include "closing/ClosingProcedures.h"
 #include "closing/period/MonthEndChecks.h"
 #include "closing/period/MonthUnposting.h"
+#include "closing/yearend/YearEnd.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/testing/TestSite.h"
@@ -41,6 +44,19 @@ double closingMedian(int runs, const std::function<void()>& prepare, const std::
     }
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
+}
+
+// Items on the balance-sheet accounts, so that the year-end carries combinations: projects on the
+// receivables, warehouses on a stock account that takes half the cash lines.
+void giveYearEndItems(qm::db::Connection& c)
+{
+    c.execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code LIKE '1122-%'"));
+    c.execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = 1 + AutoNum % 20 WHERE ClassCate LIKE '1122-%'"));
+    c.execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir, CKGL) "
+                             "VALUES ('1405', '1405', '库存商品', '库存商品', 1, 1, 1, '借', 1)"));
+    for (int w = 1; w <= 10; ++w)
+        c.execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (?, ?)"), {w, QStringLiteral("仓库%1").arg(w)});
+    c.execute(QStringLiteral("UPDATE CerDetail SET ClassCate = '1405', DBck_ID = 1 + AutoNum % 10 WHERE ClassCate = '1001' AND AutoNum % 2 = 0"));
 }
 
 void carryMonth12(qm::db::Connection& c)
@@ -93,6 +109,23 @@ int main(int argc, char** argv)
                 conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
             },
             [&] { closing::MonthUnposting(*conn).run({2024, 12}); });
+
+        giveYearEndItems(*conn);
+        conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 12"));
+        const QString central = site.createDatabase(QStringLiteral("central"));
+        schema::Schema::apply(*site.connect(central), schema::DatabaseKind::Central);
+        const QString setDatabase = conn->databaseName();
+        closing::YearEndSetup setup{QStringLiteral("基准"), QStringLiteral("001"), site.connectionString(setDatabase),
+                                    site.connectionString(central), site.settings()};
+        const closing::YearEndTimes times = closing::YearEnd(*conn, setup).run(2024);
+        site.track(setDatabase + QStringLiteral("2024"));
+        table["year-end: carry"][engine] = static_cast<double>(times.carry);
+        table["year-end: copy"][engine] = static_cast<double>(times.copy);
+        table["year-end: clearing"][engine] = static_cast<double>(times.clearing);
+        table["year-end: registration"][engine] = static_cast<double>(times.registration);
+        table["year-end: total"][engine] = static_cast<double>(times.total);
+        std::printf("%s: %d opening rows carried\n", qPrintable(db::engineName(engine)),
+                    conn->scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus")).toInt());
     }
     std::printf("%-32s %12s %16s %7s\n", "operation", "SQLite ms", "PostgreSQL ms", "ratio");
     for (const auto& [name, byEngine] : table) {

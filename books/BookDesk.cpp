@@ -9,6 +9,7 @@
 #include "books/general/FrmZhongZhangMain.h"
 #include "books/summary/FrmCatecollect.h"
 #include "books/printing/FrmPrintMingXi.h"
+#include "books/printing/FrmPrintZZ.h"
 #include "platform/ui/WindowRegistry.h"
 
 namespace qm::books {
@@ -70,6 +71,11 @@ void openPreviousYearLedger(const QString& start, const QDate& end)
 void openDetailBookPrinting()
 {
     ui::showModal(ui::form<FrmPrintMingXi>());
+}
+
+void openGeneralBookPrinting()
+{
+    ui::showModal(ui::form<FrmPrintZZ>());
 }
 
 } // namespace qm::books

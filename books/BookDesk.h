@@ -18,6 +18,7 @@ namespace qm::books {
 //   "mnuWNZCXch"  openPreviousYearLedger  the previous-year detail ledger on gConnWN over the
 //                                         period the previous-year set dialog gave, modal
 //   "mnuMXZDYch"  openDetailBookPrinting  明细账打印, modal
+//   "mnuZZDYch"   openGeneralBookPrinting 总账打印, modal
 void openDetailLedger();
 void openGeneralLedger();
 void openBalanceTable();
@@ -25,5 +26,6 @@ void openAccountSummary();
 // `start`: the set's opening date as the dialog shows it, or its text when the set is not opened.
 void openPreviousYearLedger(const QString& start, const QDate& end);
 void openDetailBookPrinting();
+void openGeneralBookPrinting();
 
 } // namespace qm::books

@@ -3,6 +3,7 @@
 #include "closing/period/FrmMonthEnd.h"
 #include "closing/period/FrmNCJZ.h"
 #include "closing/rights/FrmCateQX.h"
+#include "closing/yearend/frmYearEnd.h"
 #include "platform/ui/WindowRegistry.h"
 
 namespace qm::closing {
@@ -20,6 +21,11 @@ void showBookOpening()
 void showMonthEnd()
 {
     ui::showModal(ui::form<FrmMonthEnd>());
+}
+
+void showYearEnd()
+{
+    ui::showModal(ui::form<frmYearEnd>());
 }
 
 } // namespace qm::closing

@@ -11,5 +11,7 @@ void showDataRights();
 void showBookOpening();
 // The month-end closing, modal.
 void showMonthEnd();
+// The year-end carry-forward, modal.
+void showYearEnd();
 
 } // namespace qm::closing

@@ -95,8 +95,9 @@ public:
             r = closingRow(r + 1, BookSlotKind::YearTotal, i - 1, m);
             if (i < n && r + 1 >= m_rows - 1) {
                 const bool carry = r + 1 == m_rows - 1;
-                if (carry)
+                if (carry && m_in.yearCarryRow)
                     put(m_rows - 1, {BookSlotKind::YearCarryOver, i - 1, m});
+                m_page.hideLastRow = carry && !m_in.yearCarryRow;
                 m_page.revealLastRow = carry;
                 finish();
                 put(0, {BookSlotKind::YearBroughtForward, i - 1, m});

@@ -56,6 +56,7 @@ struct BookSlot {
 
 struct BookPage {
     QVector<BookSlot> rows;       // rows 8 to 7 + R
+    bool hideLastRow = false;      // row 7 + R, left unwritten, is hidden while the page is put out
     bool revealLastRow = false;    // after this page is put out, row 7 + R is made visible
 };
 
@@ -65,6 +66,9 @@ struct BookLayoutInput {
     QVector<int> lineMonths;       // the month of each line, in book order
     int endMonth = 12;             // dates the closing rows of a book without lines
     bool emptyYearTotalShowsMonth = false;
+    // A month closing with its 本年累计 on row L - 1 while lines follow: "过次页" with the year's
+    // totals on row L, or (false) row L left out of the page, hidden.
+    bool yearCarryRow = true;
 };
 
 class SheetPaginator {

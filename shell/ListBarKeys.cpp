@@ -10,7 +10,9 @@
 #include "books/CashDesk.h"
 #include "closing/ClosingWindows.h"
 #include "core/SignInContext.h"
+#include "documents/AcceptanceWindows.h"
 #include "documents/DocumentWindows.h"
+#include "documents/ReceiptWindows.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -137,19 +139,19 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuZyxxglch"), [](MDIMain&) { vouchers::openStandardSummaries(); }},
         {QStringLiteral("mnuDYPZch"), [](MDIMain&) { vouchers::openBatchPrint(); }},
         {QStringLiteral("mnuPZMBDYch"), [](MDIMain&) { vouchers::openVoucherTemplates(); }},
-        {QStringLiteral("mnuZZDYch"), notYet("FrmPrintZZ")},
+        {QStringLiteral("mnuZZDYch"), [](MDIMain&) { books::openGeneralBookPrinting(); }},
         {QStringLiteral("mnuMXZDYch"), [](MDIMain&) { books::openDetailBookPrinting(); }},
         {QStringLiteral("mnuJzCheckch"), [](MDIMain&) { closing::showBookOpening(); }},
-        {QStringLiteral("mnuNzjzch"), notYet("frmYearEnd")},
+        {QStringLiteral("mnuNzjzch"), [](MDIMain&) { closing::showYearEnd(); }},
         {QStringLiteral("mnuHPDJch"), [](MDIMain&) { documents::showDraftRegistration(); }},
         {QStringLiteral("mnuHPGLch"), [](MDIMain&) { documents::showDraftManagement(); }},
         {QStringLiteral("mnuHPTJch"), [](MDIMain&) { documents::showDraftReports(); }},
         {QStringLiteral("mnuErrHpch"), [](MDIMain&) { documents::showDraftNotices(); }},
-        {QStringLiteral("mnuCDRKch"), notYet("FrmChenDuiRK")},
-        {QStringLiteral("mnuCDCKch"), notYet("FrmChenDuiCK")},
-        {QStringLiteral("mnuCDQuerych"), notYet("FrmChenDuiQuery")},
-        {QStringLiteral("mnuSJGLch"), notYet("FrmShouJvAdd")},
-        {QStringLiteral("mnuSJDJch"), notYet("frmSJDJ")},
+        {QStringLiteral("mnuCDRKch"), [](MDIMain&) { documents::openAcceptanceIntake(); }},
+        {QStringLiteral("mnuCDCKch"), [](MDIMain&) { documents::openAcceptanceRelease(); }},
+        {QStringLiteral("mnuCDQuerych"), [](MDIMain&) { documents::openAcceptanceQuery(); }},
+        {QStringLiteral("mnuSJGLch"), [](MDIMain&) { documents::openReceiptBooks(); }},
+        {QStringLiteral("mnuSJDJch"), [](MDIMain&) { documents::openReceiptEntry(); }},
         {QStringLiteral("mnuSJQuerch"), notYet("FrmSJQuery")},
         {QStringLiteral("mnuSJZFch"), notYet("FrmSJZF")},
         {QStringLiteral("mnuCWtkcn"), notYet("FrmTuiKuan")},

@@ -5,6 +5,7 @@
 #include "core/DataConnection.h"
 #include "core/RightsCodes.h"
 #include "core/SignInContext.h"
+#include "core/SignInHold.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/ui/HandlerGuard.h"
@@ -188,6 +189,8 @@ void MDIMain::mnuFReset_Click()
         core::ShowMessage(QStringLiteral("连接未成功！"));
         return;
     }
+    if (!core::HoldSignIn(answer))
+        return;
 
     gConn = std::move(opened);
     gUidPwd = db::credentialPart(answer).value_or(QString());

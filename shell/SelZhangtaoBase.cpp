@@ -2,6 +2,7 @@
 
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
+#include "core/SignInHold.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
@@ -253,6 +254,9 @@ void SelZhangtaoBase::btnSure_Click()
             warn(refused);
             return;
         }
+        // The switch takes the new set's lock when it changes over.
+        if (m_kind.use == SetDialogKind::Use::StartUp && !core::HoldSignIn(answer))
+            return;
         accepted(answer);
     } catch (const db::DbError& e) {
         ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Exclamation);

@@ -6,6 +6,7 @@
 #include "closing/ClosingProcedures.h"
 #include "core/BrenvioLink.h"
 #include "core/SignInContext.h"
+#include "core/SignInHold.h"
 #include "core/SiteOptions.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Messages.h"
@@ -49,6 +50,7 @@ void ReleaseProgramHolds()
 {
     gConn.reset();
     gConnWN.reset();
+    gSignInLock.reset();
     releaseLink();
 }
 

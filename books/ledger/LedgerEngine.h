@@ -34,7 +34,16 @@ struct GroupedQuery {
     LedgerOptions::Rounding rounding = LedgerOptions::Rounding::HalfEvenEachStep;
     QDate businessDate;
     int openingMonth = 1;
+    // Which opening rows of the month count: those that name every group field (the "Default"
+    // rows when there is none), or every row by the items it names of the group fields (0 for a
+    // field it does not name), its "Default" rows with every item -1 (the year-end, which
+    // folds each account onto its own dimensions).
+    enum class Openings { OfGroupFields, AsStored };
+    Openings openings = Openings::OfGroupFields;
 };
+
+// The items of an account's own ("Default") opening row in the AsStored openings.
+inline constexpr int kDefaultOpeningItem = -1;
 
 struct GroupedFigures {
     QString accountCode;

@@ -122,16 +122,27 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
     // Openings: the total rows, or the combination rows by their items of the group fields.
     QStringList openingItems;
     QVariantList openingParams;
+    const bool asStored = q.openings == GroupedQuery::Openings::AsStored;
     for (int i = 0; i < q.groupFields.size(); ++i) {
-        openingItems << QStringLiteral("GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) AS g%1").arg(i);
+        if (asStored) {
+            openingItems << QStringLiteral("CASE WHEN s.fztype = 'Default' THEN %1 WHEN %2 THEN GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) "
+                                           "ELSE 0 END AS g%3")
+                                .arg(kDefaultOpeningItem)
+                                .arg(accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")))
+                                .arg(i);
+            openingParams << q.groupFields.at(i);
+        } else {
+            openingItems << QStringLiteral("GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) AS g%1").arg(i);
+        }
         openingParams << q.groupFields.at(i);
     }
     accounts::SqlCondition openingWhere{QStringLiteral("s.JZMonth = ?"), {q.openingMonth}};
     openingWhere = openingWhere && groupedScope(QStringLiteral("s.Code"), q.accountCode);
-    if (q.groupFields.isEmpty())
+    if (q.groupFields.isEmpty() && !asStored)
         openingWhere = openingWhere && accounts::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}};
     for (const QString& field : q.groupFields)
-        openingWhere = openingWhere && accounts::SqlCondition{accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")), {field}};
+        if (!asStored)
+            openingWhere = openingWhere && accounts::SqlCondition{accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")), {field}};
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT s.Code, s.Surplus, s.QuantitySurplus%1 FROM CateQCSurplus s WHERE %2")
                                                 .arg(openingItems.isEmpty() ? QString() : u',' + openingItems.join(u','), openingWhere.sql),
                                             openingParams + openingWhere.params);

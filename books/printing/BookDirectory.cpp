@@ -1,6 +1,43 @@
 #include "books/printing/BookDirectory.h"
 
+#include "books/printing/BookPageOutput.h"
+#include "core/SheetPaginator.h"
+#include "core/TemplateWorkbook.h"
+#include "platform/error/Refusal.h"
+
 namespace qm::books {
+
+int BookDirectory::usedRows(const office::Worksheet& sheet)
+{
+    const office::Range used = sheet.usedRange();
+    return used.row() + used.rowCount() - 1;
+}
+
+DirectoryCount BookDirectory::run(const QString& pageSheet, const QString& company,
+                                  const std::function<BookCatalogue(int rowsPerPage)>& catalogue)
+{
+    const QString workbook = QStringLiteral("Report");
+    core::TemplateWorkbook pages(workbook, pageSheet);
+    core::TemplateWorkbook directoryBook(pages.application(), workbook, kSheet);
+    DirectoryCount count;
+    count.bookRows = usedRows(pages.worksheet(pageSheet)) - BookPageOutput::kFirstBookRow + 1;
+    office::Worksheet directorySheet = directoryBook.worksheet(kSheet);
+    const int directoryRows = usedRows(directorySheet);
+    count.entriesPerColumn = directoryRows - kFirstRow + 1;
+    if (count.bookRows < core::SheetPaginator::kMinimumBookRows || count.entriesPerColumn < 1)
+        throw error::Refusal(QStringLiteral("账页模板行数不足,请检查模板!"));
+
+    const BookCatalogue books = catalogue(count.bookRows);
+    BookDirectory directory(directorySheet, directoryRows, [](office::Worksheet& s) { s.printPreview(); });
+    directory.prepare(company);
+    for (const DirectoryEntry& e : books.entries)
+        directory.add(e.code, e.name, e.page);
+    directory.finish();
+    count.lastPage = books.lastPage;
+    directoryBook.close();
+    pages.close();
+    return count;
+}
 
 BookDirectory::BookDirectory(office::Worksheet sheet, int lastRow, std::function<void(office::Worksheet&)> output)
     : m_sheet(std::move(sheet)), m_lastRow(lastRow), m_output(std::move(output))

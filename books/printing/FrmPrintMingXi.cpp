@@ -2,11 +2,10 @@
 
 #include "accounts/chart/AccountWindows.h"
 #include "books/ledger/LedgerEngine.h"
+#include "books/printing/BookPrintControls.h"
 #include "books/printing/BookPrinter.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
-#include "core/NumberText.h"
-#include "core/PrintDestination.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "core/WaitCursor.h"
@@ -29,33 +28,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
-#include <optional>
 
 namespace qm::books {
-
-namespace {
-
-template <class W>
-W* printControl(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* printWindowBox(QWidget* parent, const QString& name, const QString& text, int maxLength = 32767)
-{
-    auto* box = printControl(new QLineEdit(text, parent), name);
-    box->setAlignment(Qt::AlignCenter);
-    box->setMaxLength(maxLength);
-    return box;
-}
-
-int printWindowNumber(const QLineEdit* box)
-{
-    return core::leadingWholeNumber(box->text().trimmed());
-}
-
-} // namespace
 
 FrmPrintMingXi::FrmPrintMingXi(QWidget* parent) : QDialog(parent)
 {
@@ -68,22 +42,22 @@ FrmPrintMingXi::FrmPrintMingXi(QWidget* parent) : QDialog(parent)
     auto* rangeForm = new QFormLayout(range);
     auto* codes = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        TxtCate[i] = printControl(new QLineEdit(this), QStringLiteral("TxtCate(%1)").arg(i));
-        CateSelect[i] = printControl(new core::UCCommand(this), QStringLiteral("CateSelect(%1)").arg(i));
+        TxtCate[i] = printcontrols::named(new QLineEdit(this), QStringLiteral("TxtCate(%1)").arg(i));
+        CateSelect[i] = printcontrols::named(new core::UCCommand(this), QStringLiteral("CateSelect(%1)").arg(i));
         connect(TxtCate[i], &QLineEdit::textChanged, this, ui::guarded(this, [this, i] { txtCate_Change(i); }));
         connect(CateSelect[i], &core::UCCommand::Click, this, ui::guarded(this, [this, i] { CateSelect_Click(i); }));
         codes->addWidget(TxtCate[i]);
         codes->addWidget(CateSelect[i]);
     }
     rangeForm->addRow(QStringLiteral("科目"), codes);
-    CbMonthS = printControl(new QComboBox(this), QStringLiteral("CbMonthS"));
-    CbMonthE = printControl(new QComboBox(this), QStringLiteral("CbMonthE"));
+    CbMonthS = printcontrols::named(new QComboBox(this), QStringLiteral("CbMonthS"));
+    CbMonthE = printcontrols::named(new QComboBox(this), QStringLiteral("CbMonthE"));
     auto* months = new QHBoxLayout;
     months->addWidget(CbMonthS);
     months->addWidget(CbMonthE);
     rangeForm->addRow(QStringLiteral("月份"), months);
-    TxtQSYH = printWindowBox(this, QStringLiteral("TxtQSYH"), QStringLiteral("1"));
-    UpDown1 = printControl(new QSpinBox(this), QStringLiteral("UpDown1"));
+    TxtQSYH = printcontrols::box(this, QStringLiteral("TxtQSYH"), QStringLiteral("1"));
+    UpDown1 = printcontrols::named(new QSpinBox(this), QStringLiteral("UpDown1"));
     UpDown1->setRange(1, 9999);
     UpDown1->setMaximumWidth(18);
     connect(UpDown1, &QSpinBox::valueChanged, TxtQSYH, [this](int v) { TxtQSYH->setText(QString::number(v)); });
@@ -91,8 +65,8 @@ FrmPrintMingXi::FrmPrintMingXi(QWidget* parent) : QDialog(parent)
     first->addWidget(TxtQSYH);
     first->addWidget(UpDown1);
     rangeForm->addRow(QStringLiteral("起始打印页号"), first);
-    TxtDyBeg = printWindowBox(this, QStringLiteral("TxtDyBeg"), QStringLiteral("1"));
-    TxtDyEnd = printWindowBox(this, QStringLiteral("TxtDyEnd"), QStringLiteral("1"));
+    TxtDyBeg = printcontrols::box(this, QStringLiteral("TxtDyBeg"), QStringLiteral("1"));
+    TxtDyEnd = printcontrols::box(this, QStringLiteral("TxtDyEnd"), QStringLiteral("1"));
     auto* pages = new QHBoxLayout;
     pages->addWidget(TxtDyBeg);
     pages->addWidget(TxtDyEnd);
@@ -101,14 +75,14 @@ FrmPrintMingXi::FrmPrintMingXi(QWidget* parent) : QDialog(parent)
 
     auto* format = new QGroupBox(QStringLiteral("账页格式"), this);
     auto* formatForm = new QFormLayout(format);
-    CbZYGS = printControl(new QComboBox(this), QStringLiteral("CbZYGS"));
+    CbZYGS = printcontrols::named(new QComboBox(this), QStringLiteral("CbZYGS"));
     formatForm->addRow(CbZYGS);
-    ChkMX[0] = printControl(new QCheckBox(QStringLiteral("打印账簿封面"), this), QStringLiteral("ChkMX(0)"));
-    ChkMX[1] = printControl(new QCheckBox(QStringLiteral("打印前可预览"), this), QStringLiteral("ChkMX(1)"));
+    ChkMX[0] = printcontrols::named(new QCheckBox(QStringLiteral("打印账簿封面"), this), QStringLiteral("ChkMX(0)"));
+    ChkMX[1] = printcontrols::named(new QCheckBox(QStringLiteral("打印前可预览"), this), QStringLiteral("ChkMX(1)"));
     formatForm->addRow(ChkMX[0]);
     formatForm->addRow(ChkMX[1]);
-    txtMuLuHang = printWindowBox(this, QStringLiteral("txtMuLuHang"), QStringLiteral("25"), 2);
-    txtYeHang = printWindowBox(this, QStringLiteral("txtYeHang"), QStringLiteral("25"), 2);
+    txtMuLuHang = printcontrols::box(this, QStringLiteral("txtMuLuHang"), QStringLiteral("25"), 2);
+    txtYeHang = printcontrols::box(this, QStringLiteral("txtYeHang"), QStringLiteral("25"), 2);
     formatForm->addRow(QStringLiteral("目录行数:"), txtMuLuHang);
     formatForm->addRow(QStringLiteral("帐页行数"), txtYeHang);
     Label2 = new QLabel(QStringLiteral("目录行数和帐页行数在执行预览打印时从模板计算得出（行数为EXCEL模板中，按下CTRL+END所在的行）。"
@@ -120,8 +94,8 @@ FrmPrintMingXi::FrmPrintMingXi(QWidget* parent) : QDialog(parent)
 
     auto* split = new QGroupBox(QStringLiteral("辅助核算明细帐"), this);
     auto* splitLayout = new QVBoxLayout(split);
-    FZName = printControl(new QListWidget(this), QStringLiteral("FZName"));
-    FZField = printControl(new QListWidget(this), QStringLiteral("FZField"));
+    FZName = printcontrols::named(new QListWidget(this), QStringLiteral("FZName"));
+    FZField = printcontrols::named(new QListWidget(this), QStringLiteral("FZField"));
     FZField->hide();
     splitLayout->addWidget(FZName);
     outer->addWidget(split);
@@ -130,7 +104,7 @@ FrmPrintMingXi::FrmPrintMingXi(QWidget* parent) : QDialog(parent)
     const QString captions[] = {QStringLiteral("设置"), QStringLiteral("打印账页"), QStringLiteral("预览打印目录"),
                                 QStringLiteral("取消")};
     for (int i = 0; i < 4; ++i) {
-        Command1[i] = printControl(new QPushButton(captions[i], this), QStringLiteral("Command1(%1)").arg(i));
+        Command1[i] = printcontrols::named(new QPushButton(captions[i], this), QStringLiteral("Command1(%1)").arg(i));
         Command1[i]->setAutoDefault(false);
         connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
         buttons->addWidget(Command1[i]);
@@ -221,10 +195,10 @@ BookPrintRequest FrmPrintMingXi::request() const
     r.months.businessDate = gWorkDate;
     r.months.openingMonth = LedgerEngine::openingMonth(*gConn).value_or(1);
     r.paperId = CbZYGS->currentData().toInt();
-    r.rowsPerPage = printWindowNumber(txtYeHang);
-    r.firstPageNumber = printWindowNumber(TxtQSYH);
-    r.printFrom = printWindowNumber(TxtDyBeg);
-    r.printTo = printWindowNumber(TxtDyEnd);
+    r.rowsPerPage = printcontrols::number(txtYeHang);
+    r.firstPageNumber = printcontrols::number(TxtQSYH);
+    r.printFrom = printcontrols::number(TxtDyBeg);
+    r.printTo = printcontrols::number(TxtDyEnd);
     r.cover = ChkMX[0]->isChecked();
     r.preview = ChkMX[1]->isChecked();
     for (int i = 0; i < FZName->count(); ++i)
@@ -238,7 +212,7 @@ BookPrintRequest FrmPrintMingXi::request() const
 
 bool FrmPrintMingXi::checked()
 {
-    if (printWindowNumber(txtYeHang) < core::SheetPaginator::kMinimumBookRows) {
+    if (printcontrols::number(txtYeHang) < core::SheetPaginator::kMinimumBookRows) {
         ui::message(QStringLiteral("每页行数不能小于5，请更正。"));
         return false;
     }
@@ -294,23 +268,14 @@ void FrmPrintMingXi::printBooks(bool preview)
     r.preview = preview;
     BookPrinter printer(*gConn, r);
     printer.onProgress([this](int page) { Command1[1]->setText(QStringLiteral("当前页:%1").arg(page)); });
-    // Printed pages go to the program's printer or into one PDF file.
-    std::optional<core::PrintDestination> destination;
-    if (!preview) {
-        destination = core::PrintDestination::choose(QStringLiteral("明细分类账.pdf"), this);
-        if (!destination)
-            return;
-    }
     bool any = false;
     {
         core::WaitCursor wait;
         // The caption comes back whether the run ends or fails.
         const std::unique_ptr<QPushButton, void (*)(QPushButton*)> caption(
             Command1[1], [](QPushButton* b) { b->setText(QStringLiteral("打印帐页")); });
-        any = printer.printBooks(destination ? &*destination : nullptr);
+        any = printer.printBooks();
     }
-    if (destination)
-        destination->finish(this);
     if (any)
         ui::message(QStringLiteral("帐页预览打印完毕。"));
 }
@@ -332,9 +297,9 @@ void FrmPrintMingXi::PrintBookDirectory(bool preview)
         ui::message(QStringLiteral("未找到可打印的记录，请检查科目和日期范围。"));
         return;
     }
-    txtYeHang->setText(QString::number(count->bookRows));
-    txtMuLuHang->setText(QString::number(count->entriesPerColumn));
-    TxtDyEnd->setText(QString::number(count->lastPage));
+    printcontrols::writeBack(txtYeHang, count->bookRows);
+    printcontrols::writeBack(txtMuLuHang, count->entriesPerColumn);
+    printcontrols::writeBack(TxtDyEnd, count->lastPage);
     ui::message(QStringLiteral("目录预览打印完毕。"));
 }
 

@@ -7,7 +7,7 @@
 #include "books/printing/FrmPrintMingXi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
-#include "books/tests/LedgerFixture.h"
+#include "books/tests/GeneralBookFixture.h"
 #include "core/TemplateWorkbook.h"
 #include "platform/error/Refusal.h"
 
@@ -154,32 +154,12 @@ TEST_P(BookPrintingTest, FiftyOneEntriesTakeTwoDirectoryPages)
     EXPECT_FALSE(directory.pages().at(1).contains(QStringLiteral("5301")));
 }
 
-// A page sheet of `rows` used rows.
-void writeShortBookTemplate(const QString& path, int rows)
-{
-    QString body;
-    for (int r = 1; r <= rows; ++r)
-        body += QStringLiteral("<table:table-row><table:table-cell office:value-type=\"string\"><text:p>x</text:p>"
-                               "</table:table-cell></table:table-row>");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document "
-                              "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-                              "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-                              "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" office:version=\"1.3\" "
-                              "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\"><office:body>"
-                              "<office:spreadsheet><table:table table:name=\"金额式明细账页\">%1</table:table>"
-                              "</office:spreadsheet></office:body></office:document>")
-                   .arg(body)
-                   .toUtf8());
-}
-
 TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
 {
     for (const auto& [sheet, rows] : {std::pair{QStringLiteral("金额式明细账页"), 32}, std::pair{QStringLiteral("数量金额式明细账页"), 32},
                                       std::pair{QStringLiteral("账户目录"), 28}}) {
         core::TemplateWorkbook book(QStringLiteral("Report"), sheet);
-        EXPECT_EQ(BookPrinter::usedRows(book.worksheet(sheet)), rows) << sheet.toStdString();
+        EXPECT_EQ(BookDirectory::usedRows(book.worksheet(sheet)), rows) << sheet.toStdString();
     }
 
     books();
@@ -188,7 +168,7 @@ TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
     ASSERT_TRUE(QDir(site.path()).mkpath(QStringLiteral("data/Report")));
     const QString report = site.filePath(QStringLiteral("data/Report/"));
     ASSERT_TRUE(QFile::copy(appDir + QStringLiteral("/data/Report/账户目录.fods"), report + QStringLiteral("账户目录.fods")));
-    writeShortBookTemplate(report + QStringLiteral("金额式明细账页.fods"), 10);
+    testing::writeShortTemplate(report + QStringLiteral("金额式明细账页.fods"), QStringLiteral("金额式明细账页"), 10);
     qputenv("QUILLMARK_APPDIR", site.path().toUtf8());
     qm::testing::PrintCapture capture;
     qm::testing::SheetRecorder output;

@@ -1,6 +1,7 @@
 #include "closing/period/PeriodControl.h"
 
 #include "core/PeriodGuard.h"
+#include "platform/db/DatabaseAdmin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -9,6 +10,7 @@
 namespace qm::closing {
 
 const QString PeriodControl::kBadMonth = QStringLiteral("建账月份应为1至12!");
+const QString PeriodControl::kYearCarried = QStringLiteral("%1年度已经进行年终结转,不能再次建账!");
 
 namespace {
 
@@ -21,6 +23,10 @@ QVariant nullMonth()
 
 void PeriodControl::openBooks(const QDate& openingDate, const QString& monthText)
 {
+    // A year carried forward lives on in its copy; opening it again here would carry it twice.
+    const QString copy = previousYearCopy(m_connection.databaseName(), openingDate.year());
+    if (db::DatabaseAdmin(m_connection.connectionString()).exists(copy))
+        throw error::Refusal(kYearCarried.arg(openingDate.year()));
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (core::PeriodGuard(m_connection).read().exists) {
         m_connection.execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {openingDate});

@@ -19,7 +19,8 @@ public:
 
     // Opens the books on `openingDate`: sets JianZhang of the row, or inserts the row with
     // `monthText` as the opening month when there is none. A month that is not a whole number from
-    // 1 to 12 is refused before anything is written.
+    // 1 to 12, or a year that has a previous-year copy already, is refused before anything is
+    // written.
     void openBooks(const QDate& openingDate, const QString& monthText);
     // Records `month` as the last closed month when it is still the month to close; false when the
     // row changed since (another workstation closed or reopened a month): nothing is written then.
@@ -31,8 +32,11 @@ public:
     void startNewYear();
     // Marks the copy of a closed year (JieZhangM 13).
     void markPreviousYearCopy();
+    // The copy's database: the set's database followed by the book year.
+    static QString previousYearCopy(const QString& database, int bookYear) { return database + QString::number(bookYear); }
 
     static const QString kBadMonth;   // "建账月份应为1至12!"
+    static const QString kYearCarried;   // "%1年度已经进行年终结转,不能再次建账!" (the year)
 
 private:
     db::Connection& m_connection;

@@ -86,7 +86,8 @@ namespace {
 
 // A book's pages, one "|"-separated page each: O opening, L<first>-<last>[lines showing their
 // month], C/F the carry pair inside a month, c/f the pair after a month end, M<m>/Y<m> the closing
-// rows (* with the month in A), _<n> blank rows, ! row L made visible after the page.
+// rows (* with the month in A), _<n> blank rows, ~ row L hidden while the page is put out, ! row
+// L made visible after the page.
 QString bookLayoutText(const QVector<BookPage>& pages)
 {
     QStringList out;
@@ -130,7 +131,8 @@ QString bookLayoutText(const QVector<BookPage>& pages)
             }
             r = next;
         }
-        out << tokens.join(u' ') + (page.revealLastRow ? QStringLiteral(" !") : QString());
+        out << tokens.join(u' ') + (page.hideLastRow ? QStringLiteral(" ~") : QString())
+                   + (page.revealLastRow ? QStringLiteral(" !") : QString());
     }
     return out.join(QStringLiteral(" | "));
 }
@@ -177,6 +179,34 @@ TEST(SheetPaginator, BookLayoutPlacesLinesClosingRowsAndCarryRows)
         in.rowsPerPage = c.rows;
         in.openingRow = c.opening;
         in.lineMonths = c.months;
+        EXPECT_EQ(bookLayoutText(SheetPaginator::bookPages(in)).toStdString(), c.pages);
+    }
+}
+
+// The general ledger's books: the opening row is a line of its own month, and a month whose
+// 本年累计 ends on L-1 leaves row L out of the page instead of carrying the year's totals.
+TEST(SheetPaginator, BookLayoutWithoutYearCarryRow)
+{
+    struct Case {
+        const char* name;
+        int rows;
+        QVector<int> months;
+        const char* pages;
+    };
+    const Case cases[] = {
+        {"five rows: four lines of January, two of February take two pages", 5, bookMonths({{1, 4}, {2, 2}}),
+         "L0-3[0] M1 | Y1* L4-5[4] M2 Y2"},
+        {"本年累计 on L-1: row L hidden, then 承前页", 25, bookMonths({{1, 22}, {2, 1}}),
+         "L0-21[0] M1 Y1 _1 ~ ! | f L22-22[22] M2 Y2 _21"},
+        {"本年累计 on L: nothing hidden", 25, bookMonths({{1, 23}, {2, 1}}), "L0-22[0] M1 Y1 | f L23-23[23] M2 Y2 _21"},
+        {"本年累计 on L-1 of the last month: no page change", 25, bookMonths({{1, 22}}), "L0-21[0] M1 Y1 _1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BookLayoutInput in;
+        in.rowsPerPage = c.rows;
+        in.lineMonths = c.months;
+        in.yearCarryRow = false;
         EXPECT_EQ(bookLayoutText(SheetPaginator::bookPages(in)).toStdString(), c.pages);
     }
 }

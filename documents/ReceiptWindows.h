@@ -1,0 +1,11 @@
+#pragma once
+
+// Opening the receipt windows for the main window: each is shown modally and unloaded when it
+// closes.
+
+namespace qm::documents {
+
+void openReceiptBooks();   // 收据信息管理
+void openReceiptEntry();   // 收据登记
+
+} // namespace qm::documents

@@ -1,0 +1,68 @@
+#pragma once
+
+// The one writer of acceptance-bill batches, for the intake window and the receipt entry. It works
+// inside the caller's write-locked transaction (db::Transaction::WriteLock), which serialises the
+// writers of every workstation: the number read there stays the caller's until it commits.
+
+#include "documents/acceptance/AcceptanceBill.h"
+#include "platform/error/Refusal.h"
+
+#include <QDate>
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+class AcceptanceBatchError : public error::Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+// Who enters a batch, and when: the partner the bills came from, the user's display name, the
+// business date.
+struct AcceptanceBatchOrigin {
+    int partner = 0;
+    QString user;
+    QDate businessDate;
+};
+
+class AcceptanceBatchWriter {
+public:
+    static const QString kSerialsUsedUp;      // "本月承兑批号已用完!"
+    static const QString kReceiptTaken;       // "所选收据已作废或已有承兑汇票,不能入库!"
+    static const QString kSumDiffers;         // "汇票金额合计与收据金额不符!"
+    static constexpr int kMaxSerial = 9999;
+
+    explicit AcceptanceBatchWriter(db::Connection& connection);
+
+    // "CD" + yy + mm of the business date.
+    static QString prefix(const QDate& businessDate);
+    // A bill's number: the batch number followed by its position from 1, without leading zeros.
+    static QString billNumber(const QString& batch, int position);
+    // The bills add up to the receipt's amount, to the fen.
+    static bool sumMatches(const AcceptanceBills& bills, core::Money receiptAmount);
+
+    // The next batch number of the business date's month; throws AcceptanceBatchError past 9999.
+    QString NextBatchNumber(const QDate& businessDate);
+    // Numbers the batch, inserts it and its bills in their order, and returns its number.
+    QString insertBatch(const AcceptanceBatchOrigin& origin, const AcceptanceBills& bills);
+    // Gives the batch to the receipt `receipt`: only a live receipt (not void, no batch yet) of the
+    // payer `payer`. False when no such receipt was marked.
+    bool markReceipt(const QString& receipt, int payer, const QString& batch);
+
+    // The whole intake in one write-locked transaction: the bills must add up to the amount, then
+    // the batch, its bills and the receipt's mark go together or not at all. Throws
+    // AcceptanceBatchError (the sum, the receipt no longer free, the serials used up).
+    QString takeIn(const AcceptanceBatchOrigin& origin, const QString& receipt, core::Money receiptAmount,
+                   const AcceptanceBills& bills);
+
+private:
+    void requireTransaction() const;
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::documents

@@ -1,0 +1,175 @@
+#include "documents/acceptance/FrmCDShouJvSelect.h"
+
+#include "core/DataConnection.h"
+#include "core/StoredAmount.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qm::documents {
+
+namespace {
+
+enum ReceiptChoiceField { kReceiptNumber = 0, kReceiptPayer = 1, kReceiptPayerId = 2, kReceiptAmount = 3 };
+
+} // namespace
+
+FrmCDShouJvSelect::FrmCDShouJvSelect()
+{
+    setObjectName(QStringLiteral("FrmCDShouJvSelect"));
+    setWindowTitle(QStringLiteral("收据信息"));
+    dgMain = new ui::FlexGrid(this);
+    dgMain->setObjectName(QStringLiteral("dgMain"));
+    dgMain->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
+    dgMain->setFixedCols(0);
+    watchList(*dgMain);
+    connect(dgMain, &ui::FlexGrid::click, this, ui::guarded(this, &FrmCDShouJvSelect::syncCurrent));
+    connect(dgMain, &ui::FlexGrid::rowColChange, this, ui::guarded(this, &FrmCDShouJvSelect::syncCurrent));
+
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->installEventFilter(this);
+    connect(txtFind, &QLineEdit::textChanged, this, ui::guarded(this, &FrmCDShouJvSelect::txtFind_Change));
+    cmdOK = new QPushButton(QStringLiteral("确定(&O)"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel = new QPushButton(QStringLiteral("取消(&C)"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {cmdOK, cmdCancel})
+        b->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, ui::guarded(this, &FrmCDShouJvSelect::cmdOK_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, ui::guarded(this, &FrmCDShouJvSelect::cmdCancel_Click));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(txtFind, 1);
+    bottom->addWidget(cmdOK);
+    bottom->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dgMain, 1);
+    layout->addLayout(bottom);
+    setDesignSize(6420, 4890);
+    showRows();
+}
+
+void FrmCDShouJvSelect::refGrid(const QString& XXLB, int DW_ID)
+{
+    Q_UNUSED(XXLB);
+    m_rows = core::SharedConnection().query(
+        QStringLiteral("SELECT r.PJHM, w.Name, w.ID, r.JinE FROM Receipt r INNER JOIN IDWldw w ON w.ID = r.SDDW "
+                       "WHERE r.IsChenDui = 0 AND r.ZF = 0 AND r.KuanXiangLB = 1 AND w.ID = ? ORDER BY r.PJHM"),
+        {DW_ID});
+    m_current = m_rows.recordCount() > 0 ? 0 : -1;
+    showRows();
+}
+
+void FrmCDShouJvSelect::showRows()
+{
+    static const char16_t* const titles[] = {u"收据号码", u"收款单位", u"金额", u"收款单位ID"};
+    static const int widths[] = {1290, 2895, 1515, 15};
+    dgMain->setRedraw(false);
+    dgMain->clear();
+    dgMain->setCols(4);
+    dgMain->setRows(1 + m_rows.recordCount());
+    dgMain->setFixedRows(1);
+    for (int c = 0; c < 4; ++c) {
+        dgMain->setTextMatrix(0, c, QString::fromUtf16(titles[c]));
+        dgMain->setColWidth(c, ui::twips(widths[c]));
+    }
+    for (int r = 0; r < m_rows.recordCount(); ++r) {
+        dgMain->setTextMatrix(r + 1, 0, db::RowSet::toText(m_rows.valueAt(r, kReceiptNumber)));
+        dgMain->setTextMatrix(r + 1, 1, db::RowSet::toText(m_rows.valueAt(r, kReceiptPayer)));
+        dgMain->setTextMatrix(r + 1, 2, core::storedAmount(m_rows.valueAt(r, kReceiptAmount)).text());
+        dgMain->setTextMatrix(r + 1, 3, db::RowSet::toText(m_rows.valueAt(r, kReceiptPayerId)));
+    }
+    if (hasCurrent())
+        dgMain->setRow(m_current + 1);
+    dgMain->setRedraw(true);
+}
+
+void FrmCDShouJvSelect::syncCurrent()
+{
+    if (dgMain->row() >= 1 && dgMain->row() <= m_rows.recordCount())
+        m_current = dgMain->row() - 1;
+}
+
+QVariant FrmCDShouJvSelect::cell(int column) const
+{
+    return hasCurrent() ? m_rows.valueAt(m_current, column) : QVariant();
+}
+
+QString FrmCDShouJvSelect::PJHM() const
+{
+    return db::RowSet::toText(cell(kReceiptNumber));
+}
+
+QString FrmCDShouJvSelect::DanWei() const
+{
+    return db::RowSet::toText(cell(kReceiptPayer));
+}
+
+int FrmCDShouJvSelect::DanWeiID() const
+{
+    return static_cast<int>(db::RowSet::toNumber(cell(kReceiptPayerId)));
+}
+
+core::Money FrmCDShouJvSelect::JinE() const
+{
+    return core::storedAmount(cell(kReceiptAmount));
+}
+
+void FrmCDShouJvSelect::txtFind_Change()
+{
+    const QString text = txtFind->text();
+    if (text.isEmpty() || m_rows.recordCount() == 0)
+        return;
+    m_current = -1;
+    for (int r = 0; r < m_rows.recordCount(); ++r)
+        if (db::RowSet::toText(m_rows.valueAt(r, kReceiptNumber)).contains(text)) {
+            m_current = r;
+            dgMain->setRow(r + 1);
+            dgMain->setTopRow(r + 1);
+            break;
+        }
+}
+
+void FrmCDShouJvSelect::cmdOK_Click()
+{
+    if (!hasCurrent()) {
+        ui::message(QStringLiteral("没有可选择的记录信息！"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok,
+                    QStringLiteral("提示"), this);
+        return;
+    }
+    SelOK = true;
+    hide();
+}
+
+void FrmCDShouJvSelect::cmdCancel_Click()
+{
+    SelOK = false;
+    hide();
+}
+
+bool FrmCDShouJvSelect::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtFind && event->type() == QEvent::KeyPress) {
+        const int key = virtualKey(*static_cast<QKeyEvent*>(event));
+        if (key == kEscape) {
+            cmdCancel_Click();
+            return true;
+        }
+        if (key == kEnter) {
+            dgMain->setFocus();
+            return true;
+        }
+    }
+    return PickerDialog::eventFilter(watched, event);
+}
+
+} // namespace qm::documents

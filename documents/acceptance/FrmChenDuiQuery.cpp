@@ -1,0 +1,360 @@
+#include "documents/acceptance/FrmChenDuiQuery.h"
+
+#include "accounts/partners/PartnerPrintouts.h"
+#include "core/DataConnection.h"
+#include "core/DateText.h"
+#include "core/DisableCloseButton.h"
+#include "core/SignInContext.h"
+#include "core/StoredAmount.h"
+#include "core/UCCommand.h"
+#include "documents/acceptance/AcceptancePartnerPick.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qm::documents {
+
+namespace {
+
+struct QueryGridColumn {
+    const char16_t* header;
+    int width;
+};
+constexpr QueryGridColumn kQueryGridColumns[] = {
+    {u"编号", 500},     {u"入库单位", 2000}, {u"出库单位", 2000}, {u"出票日期", 1000}, {u"到期日期", 1000},
+    {u"票号", 2000},    {u"出票人", 2000},   {u"付款银行", 2000}, {u"金额", 1000},     {u"备注", 2000},
+    {u"入库日期", 2000}, {u"出库人员", 2000}, {u"出库日期", 2000}, {u"入库单位ID", 0},  {u"出库单位ID", 0},
+};
+constexpr int kQueryColumnCount = 15;
+constexpr int kQueryLastExported = 12;
+const QSet<int> kQueryDateColumns = {3, 4, 10, 12};
+constexpr int kQueryAmountColumn = 8;
+
+QDateEdit* newQueryDate(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+
+QLineEdit* newQueryBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+void warnQuery(const QString& text, QWidget* parent)
+{
+    ui::message(text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+}
+
+} // namespace
+
+FrmChenDuiQuery::FrmChenDuiQuery()
+{
+    setObjectName(QStringLiteral("FrmChenDuiQuery"));
+    setWindowTitle(QStringLiteral("承兑查询"));
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
+                              {{"Query", u"查询", nullptr, QStyle::SP_FileDialogContentsView},
+                               {"Edit", u"修改", nullptr, QStyle::SP_FileDialogDetailedView},
+                               {"Save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
+                               {"Cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
+                               {"hpdc", u"导出", nullptr, QStyle::SP_DriveFDIcon},
+                               {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
+                              [this](const QString& key) { TB_ButtonClick(key); });
+    St = new QTabWidget(this);
+    St->setObjectName(QStringLiteral("St"));
+    St->addTab(buildEditTab(), QStringLiteral("编辑"));
+    St->addTab(buildBrowseTab(), QStringLiteral("浏览"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(TB);
+    layout->addWidget(St, 1);
+    resize(1100, 640);
+}
+
+QWidget* FrmChenDuiQuery::buildEditTab()
+{
+    auto* page = new QWidget(this);
+    FraCD = new QGroupBox(QStringLiteral("承兑信息"), page);
+    FraCD->setObjectName(QStringLiteral("FraCD"));
+    tbRuKuDW = newQueryBox(FraCD, "tbRuKuDW");
+    tbChuKuDW = newQueryBox(FraCD, "tbChuKuDW");
+    dtpCPRQ = newQueryDate(FraCD, "dtpCPRQ");
+    dtpDQRQ = newQueryDate(FraCD, "dtpDQRQ");
+    tbPiaoHao = newQueryBox(FraCD, "tbPiaoHao");
+    tbChuPiaoR = newQueryBox(FraCD, "tbChuPiaoR");
+    tbFuKuanYH = newQueryBox(FraCD, "tbFuKuanYH");
+    tbJinE = newQueryBox(FraCD, "tbJinE");
+    tbBeiZhu = newQueryBox(FraCD, "tbBeiZhu");
+    for (QLineEdit* shown : {tbRuKuDW, tbChuKuDW, tbJinE})
+        shown->setEnabled(false);   // the amount and the partners are never corrected
+    auto* form = new QFormLayout(FraCD);
+    form->addRow(QStringLiteral("入库单位："), tbRuKuDW);
+    form->addRow(QStringLiteral("出库单位："), tbChuKuDW);
+    form->addRow(QStringLiteral("出票日期："), dtpCPRQ);
+    form->addRow(QStringLiteral("到期日期："), dtpDQRQ);
+    form->addRow(QStringLiteral("票    号："), tbPiaoHao);
+    form->addRow(QStringLiteral("出 票 人："), tbChuPiaoR);
+    form->addRow(QStringLiteral("付款银行："), tbFuKuanYH);
+    form->addRow(QStringLiteral("金    额："), tbJinE);
+    form->addRow(QStringLiteral("备    注："), tbBeiZhu);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(FraCD);
+    layout->addStretch();
+    return page;
+}
+
+FrmChenDuiQuery::RangeBoxes FrmChenDuiQuery::addRange(QWidget* parent, const QString& caption, const char* checkName,
+                                                      const char* frameName, QDateEdit*& from, const char* fromName,
+                                                      QDateEdit*& to, const char* toName)
+{
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(QString::fromLatin1(checkName));
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(frameName));
+    from = newQueryDate(frame, fromName);
+    to = newQueryDate(frame, toName);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(from);
+    row->addWidget(new QLabel(QStringLiteral("至"), frame));
+    row->addWidget(to);
+    frame->setEnabled(false);
+    connect(check, &QCheckBox::toggled, frame, &QWidget::setEnabled);
+    return {check, frame, from, to};
+}
+
+QWidget* FrmChenDuiQuery::buildBrowseTab()
+{
+    auto* page = new QWidget(this);
+    txtSDDW = newQueryBox(page, "txtSDDW");
+    tCKDW = newQueryBox(page, "tCKDW");
+    for (QLineEdit* box : {txtSDDW, tCKDW})
+        box->setReadOnly(true);   // changed through the pickers only
+    ucmSDDW = new core::UCCommand(page);
+    ucmSDDW->setObjectName(QStringLiteral("ucmSDDW"));
+    ucCKDW = new core::UCCommand(page);
+    ucCKDW->setObjectName(QStringLiteral("ucCKDW"));
+    connect(ucmSDDW, &core::UCCommand::Click, this, ui::guarded(this, [this] {
+                if (const auto partner = pickAcceptancePartner())
+                    txtSDDW->setText(partner->name);
+            }));
+    connect(ucCKDW, &core::UCCommand::Click, this, ui::guarded(this, [this] {
+                if (const auto partner = pickAcceptancePartner())
+                    tCKDW->setText(partner->name);
+            }));
+
+    m_ranges = {addRange(page, QStringLiteral("出票日期"), "ckChuPiaoRQ", "FrmChuPiaoRQ", DTPicker1, "DTPicker1", DTPicker2, "DTPicker2"),
+                addRange(page, QStringLiteral("到期日期"), "ckDQRQ", "FrmDaoQiRQ", dtpDQRQKS, "dtpDQRQKS", dtpDQRQJS, "dtpDQRQJS"),
+                addRange(page, QStringLiteral("入库日期"), "ckRuKuRQ", "FrmRuKuRQ", dtpRKRQKS, "dtpRKRQKS", dtpRKRQJS, "dtpRKRQJS"),
+                addRange(page, QStringLiteral("出库日期"), "ckChuKuRQ", "FrmChuKuRQ", DTPicker7, "DTPicker7", DTPicker8, "DTPicker8")};
+    ckChuPiaoRQ = m_ranges[0].check;
+    ckDQRQ = m_ranges[1].check;
+    ckRuKuRQ = m_ranges[2].check;
+    ckChuKuRQ = m_ranges[3].check;
+
+    auto* states = new QGroupBox(page);
+    states->setObjectName(QStringLiteral("Frame1"));
+    HPKC = new QCheckBox(QStringLiteral("库存"), states);
+    CKZR = new QCheckBox(QStringLiteral("转让  或"), states);
+    CKTX = new QCheckBox(QStringLiteral("贴现  或"), states);
+    CKJF = new QCheckBox(QStringLiteral("解付  或"), states);
+    HPKC->setObjectName(QStringLiteral("HPKC"));
+    CKZR->setObjectName(QStringLiteral("CKZR"));
+    CKTX->setObjectName(QStringLiteral("CKTX"));
+    CKJF->setObjectName(QStringLiteral("CKJF"));
+    auto* stateRow = new QHBoxLayout(states);
+    for (QCheckBox* b : {CKZR, CKTX, CKJF, HPKC})
+        stateRow->addWidget(b);
+
+    auto* conditions = new QGridLayout;
+    conditions->addWidget(new QLabel(QStringLiteral("单位："), page), 0, 0);
+    conditions->addWidget(txtSDDW, 0, 1);
+    conditions->addWidget(ucmSDDW, 0, 2);
+    conditions->addWidget(new QLabel(QStringLiteral("出库单位："), page), 0, 3);
+    conditions->addWidget(tCKDW, 0, 4);
+    conditions->addWidget(ucCKDW, 0, 5);
+    for (int i = 0; i < m_ranges.size(); ++i) {
+        conditions->addWidget(m_ranges[i].check, 1 + i / 2, (i % 2) * 3);
+        conditions->addWidget(m_ranges[i].frame, 1 + i / 2, (i % 2) * 3 + 1, 1, 2);
+    }
+    conditions->addWidget(states, 3, 0, 1, 6);
+
+    GridCD = new ui::FlexGrid(page);
+    GridCD->setObjectName(QStringLiteral("GridCD"));
+    GridCD->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(conditions);
+    layout->addWidget(GridCD, 1);
+    return page;
+}
+
+void FrmChenDuiQuery::Form_Load()
+{
+    core::DisableCloseButton(this);
+    InitBillGrid();
+    txtSDDW->clear();
+    tCKDW->clear();
+    const QDate first(gWorkDate.year(), 1, 1);
+    for (const RangeBoxes& r : m_ranges) {
+        r.from->setDate(first);
+        r.to->setDate(gWorkDate);
+    }
+    SetBrowseMode(true);
+}
+
+void FrmChenDuiQuery::InitBillGrid()
+{
+    GridCD->clear();
+    GridCD->setRows(2);
+    GridCD->setCols(kQueryColumnCount);
+    GridCD->setFixedRows(1);
+    GridCD->setFixedCols(0);
+    GridCD->setRowHeight(0, ui::twips(500));
+    for (int c = 0; c < kQueryColumnCount; ++c) {
+        GridCD->setTextMatrix(0, c, QString::fromUtf16(kQueryGridColumns[c].header));
+        GridCD->setColWidth(c, ui::twips(kQueryGridColumns[c].width));
+        GridCD->setFixedAlignment(c, Qt::AlignCenter);
+        if (c <= 2)
+            GridCD->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void FrmChenDuiQuery::SetBrowseMode(bool browse)
+{
+    TB->button(QStringLiteral("Query"))->setEnabled(browse);
+    TB->button(QStringLiteral("Edit"))->setEnabled(browse);
+    TB->button(QStringLiteral("Save"))->setEnabled(!browse);
+    TB->button(QStringLiteral("Cancel"))->setEnabled(!browse);
+    St->setTabEnabled(0, !browse);
+    St->setTabEnabled(1, browse);
+    St->setCurrentIndex(browse ? 1 : 0);
+}
+
+AcceptanceFilter FrmChenDuiQuery::filter() const
+{
+    AcceptanceFilter f;
+    f.receivedFrom = txtSDDW->text();
+    f.releasedTo = tCKDW->text();
+    std::optional<DateRange>* ranges[] = {&f.issued, &f.due, &f.takenIn, &f.released};
+    for (int i = 0; i < m_ranges.size(); ++i)
+        if (m_ranges[i].check->isChecked())
+            *ranges[i] = DateRange{m_ranges[i].from->date(), m_ranges[i].to->date()};
+    const std::pair<QCheckBox*, int> states[] = {{HPKC, 0}, {CKZR, 1}, {CKTX, 2}, {CKJF, 3}};
+    for (const auto& [box, state] : states)
+        if (box->isChecked())
+            f.states.insert(state);
+    return f;
+}
+
+void FrmChenDuiQuery::RunBillQuery()
+{
+    InitBillGrid();
+    const db::RowSet rs = AcceptanceQuery(core::SharedConnection()).find(filter());
+    if (rs.recordCount() == 0)
+        return;
+    GridCD->setRedraw(false);
+    GridCD->setRows(1 + rs.recordCount());
+    for (int r = 0; r < rs.recordCount(); ++r)
+        for (int c = 0; c < kQueryColumnCount; ++c) {
+            const QVariant v = rs.valueAt(r, c);
+            QString text;
+            if (v.isNull())
+                text.clear();
+            else if (kQueryDateColumns.contains(c))
+                text = core::dateText(db::RowSet::toDateTime(v).date());
+            else if (c == kQueryAmountColumn)
+                text = core::storedAmount(v).plainText();
+            else
+                text = db::RowSet::toText(v);
+            GridCD->setTextMatrix(r + 1, c, text);
+        }
+    GridCD->setRow(1);
+    GridCD->setRedraw(true);
+}
+
+bool FrmChenDuiQuery::gridEmpty() const
+{
+    return GridCD->rows() == 2 && GridCD->textMatrix(1, 0).isEmpty();
+}
+
+void FrmChenDuiQuery::TB_ButtonClick(const QString& key)
+{
+    if (key == u"Query")
+        RunBillQuery();
+    else if (key == u"Edit")
+        startCorrection();
+    else if (key == u"Save")
+        saveCorrection();
+    else if (key == u"Cancel")
+        SetBrowseMode(true);
+    else if (key == u"hpdc")
+        exportGrid();
+    else if (key == u"close")
+        ui::unload(*this);
+}
+
+void FrmChenDuiQuery::startCorrection()
+{
+    if (gridEmpty()) {
+        warnQuery(QStringLiteral("没有要修改的行！"), this);
+        return;
+    }
+    SetBrowseMode(false);
+    const int r = std::max(1, GridCD->row());
+    tbRuKuDW->setText(GridCD->textMatrix(r, 1));
+    tbChuKuDW->setText(GridCD->textMatrix(r, 2));
+    dtpCPRQ->setDate(QDate::fromString(GridCD->textMatrix(r, 3), Qt::ISODate));
+    dtpDQRQ->setDate(QDate::fromString(GridCD->textMatrix(r, 4), Qt::ISODate));
+    tbPiaoHao->setText(GridCD->textMatrix(r, 5));
+    tbChuPiaoR->setText(GridCD->textMatrix(r, 6));
+    tbFuKuanYH->setText(GridCD->textMatrix(r, 7));
+    tbJinE->setText(GridCD->textMatrix(r, 8));
+    tbBeiZhu->setText(GridCD->textMatrix(r, 9));
+}
+
+void FrmChenDuiQuery::saveCorrection()
+{
+    const std::pair<QLineEdit*, const char16_t*> required[] = {
+        {tbPiaoHao, u"请输入票号！"}, {tbChuPiaoR, u"请输入出票人！"}, {tbFuKuanYH, u"请输入付款银行！"}};
+    for (const auto& [box, text] : required)
+        if (box->text().isEmpty()) {
+            warnQuery(QString::fromUtf16(text), this);
+            return;
+        }
+    const int r = std::max(1, GridCD->row());
+    AcceptanceQuery(core::SharedConnection())
+        .correct({GridCD->textMatrix(r, 0), dtpCPRQ->date(), dtpDQRQ->date(), tbPiaoHao->text(), tbChuPiaoR->text(),
+                  tbFuKuanYH->text(), tbBeiZhu->text()});
+    RunBillQuery();
+    SetBrowseMode(true);
+}
+
+void FrmChenDuiQuery::exportGrid()
+{
+    const bool written = accounts::ExportGridToWorkbook(*GridCD, QStringLiteral("汇票查询.xls"), kQueryLastExported);
+    ui::message(written ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"), ui::Icon::Information,
+                ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+}
+
+} // namespace qm::documents

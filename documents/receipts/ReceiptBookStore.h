@@ -1,0 +1,57 @@
+#pragma once
+
+// The receipt books (ShouJvGL): issued 25 numbers a book, deleted while unused, returned once used
+// up, and the numbers of one book with the receipt each number went to.
+
+#include "platform/error/Refusal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+class ReceiptBookError : public error::Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+struct ReceiptBookRange {
+    QString first;   // padded
+    QString last;
+};
+
+// One line of a book's number list: the eleven cells of the list, the number first.
+using BookNumberLine = QStringList;
+
+class ReceiptBookStore {
+public:
+    static constexpr int kNumbersPerBook = 25;
+    static const QString kNotIssued;   // "未开作废"
+
+    explicit ReceiptBookStore(db::Connection& connection) : m_connection(connection) {}
+
+    // The books a range of typed numbers makes, in order; none when the last lies below the first.
+    // Throws ReceiptBookError for an empty box or a range that does not start or end a book.
+    static QVector<ReceiptBookRange> plan(const QString& first, const QString& last, int numberLength);
+
+    // Issues the books in one write-locked transaction: all of them, or none when one of them is
+    // issued in the year already ("票号有重复的").
+    void issue(const QVector<ReceiptBookRange>& books, const QString& user, const QDate& businessDate);
+    // Deletes the book while none of its numbers is used; false when it is in use.
+    bool remove(int book);
+    // Records the return of this book, and of no other.
+    void markReturned(int book, const QString& user, const QDate& businessDate);
+    // One line per number of the book, a receipt's line where one holds the number.
+    QVector<BookNumberLine> numbers(int book, int numberLength);
+
+private:
+    db::Connection& m_connection;
+};
+
+} // namespace qm::documents

@@ -1,0 +1,135 @@
+#include "documents/receipts/ReceiptStore.h"
+
+#include "documents/acceptance/AcceptanceBatchWriter.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <QDateTime>
+
+namespace qm::documents {
+
+const QString ReceiptStore::kDeleteReleased = QStringLiteral("该收据的承兑汇票已出库,不允许删除!");
+
+namespace {
+
+// A receipt the entry may still change: not confirmed, not void, no voucher made from it.
+const QString kReceiptOpen = QStringLiteral(" AND IsPrint = 0 AND ZF = 0 AND Flag = 0");
+
+QVariant receiptDay(const QDate& date)
+{
+    return date.isValid() ? QVariant(QDateTime(date, QTime())) : QVariant();
+}
+
+} // namespace
+
+QString ReceiptStore::padNumber(const QString& number, int length)
+{
+    return number.size() >= length ? number : number.rightJustified(length, u'0');
+}
+
+QString ReceiptStore::nextNumber(const QString& number, int length)
+{
+    bool ok = false;
+    const qulonglong value = number.trimmed().toULongLong(&ok);
+    if (!ok)
+        throw ReceiptError(QStringLiteral("收据号码 [") + number + QStringLiteral("] 不是数字!"));
+    return padNumber(QString::number(value + 1), length);
+}
+
+QString ReceiptStore::takenText(const QString& number)
+{
+    return QStringLiteral("此号码 [") + number + QStringLiteral("] 已经存在!");
+}
+
+void ReceiptStore::requireFree(const QString& number, int book)
+{
+    const int taken = m_connection.scalar(QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = ?"), {number}).toInt();
+    const int offered =
+        m_connection.scalar(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE ID = ? AND NextHM = ?"), {book, number})
+            .toInt();
+    if (taken > 0 || offered != 1)
+        throw ReceiptError(takenText(number));
+}
+
+QString ReceiptStore::registerReceipt(const ReceiptRecord& r, int book, int numberLength, const AcceptanceBills& bills,
+                                      const ReceiptStamp& stamp)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    requireFree(r.number, book);
+    QString batch;
+    if (!bills.isEmpty())
+        batch = AcceptanceBatchWriter(m_connection).insertBatch({r.payer, stamp.user, stamp.businessDate}, bills);
+    if (m_connection.execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = ? WHERE ID = ? AND NextHM = ?"),
+                             {nextNumber(r.number, numberLength), book, r.number})
+        != 1)
+        throw ReceiptError(takenText(r.number));
+    const core::Money amount = bills.isEmpty() ? r.amount : totalOf(bills);
+    m_connection.execute(
+        QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, IsChenDui, ChenDuiBH, JinE, ZFDW, XJLL, ZFKM, XiFu, "
+                       "BeiZhu, LoginUser, LoginDate, IsPrint, Flag, MKJS, KuanXiangLB, ZF) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, 1, 0)"),
+        {r.number, receiptDay(r.date), r.payer, r.payerAccount, batch.isEmpty() ? 0 : 1, batch, amount.toDouble(),
+         r.transferPartner, r.cashFlow, r.transferAccount, r.xiFu, r.note, stamp.user, receiptDay(stamp.businessDate),
+         r.noVoucher ? 1 : 0});
+    tx.commit();
+    return batch;
+}
+
+ReceiptStore::Refused ReceiptStore::stateOf(const QString& number)
+{
+    const QVariant open = m_connection.scalar(
+        QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = ? AND KuanXiangLB = 1") + kReceiptOpen, {number});
+    if (open.toInt() > 0)
+        return Refused::Free;
+    const QVariant any = m_connection.scalar(QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = ?"), {number});
+    return any.toInt() > 0 ? Refused::Confirmed : Refused::Missing;
+}
+
+void ReceiptStore::edit(const ReceiptRecord& r, const ReceiptStamp& stamp)
+{
+    const int changed = m_connection.execute(
+        QStringLiteral("UPDATE Receipt SET SDRQ = ?, SDDW = ?, SDKM = ?, JinE = ?, ZFDW = ?, XJLL = ?, ZFKM = ?, XiFu = ?, "
+                       "BeiZhu = ?, LoginUser = ?, LoginDate = ?, MKJS = ? WHERE PJHM = ? AND KuanXiangLB = 1")
+            + kReceiptOpen,
+        {receiptDay(r.date), r.payer, r.payerAccount, r.amount.toDouble(), r.transferPartner, r.cashFlow,
+         r.transferAccount, r.xiFu, r.note, stamp.user, receiptDay(stamp.businessDate), r.noVoucher ? 1 : 0, r.number});
+    if (changed == 1)
+        return;
+    if (stateOf(r.number) == Refused::Missing)
+        throw ReceiptError(QStringLiteral("此号码 [") + r.number + QStringLiteral("] 已经不存在!"));
+    throw ReceiptError(QStringLiteral("当前收据已打印确认,不允许编辑!"));
+}
+
+void ReceiptStore::remove(const QString& number)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    switch (stateOf(number)) {
+    case Refused::Missing:
+        throw ReceiptError(QStringLiteral("此收据已经被删除!"));
+    case Refused::Confirmed:
+        throw ReceiptError(QStringLiteral("当前收据已打印确认,不允许删除!"));
+    case Refused::Free:
+        break;
+    }
+    const QString batch = m_connection
+                              .scalar(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = ? AND IsChenDui = 1"),
+                                      {number})
+                              .toString();
+    if (!batch.isEmpty()) {
+        if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ? AND IsCK <> 0"), {batch})
+                .toInt()
+            > 0)
+            throw ReceiptError(kDeleteReleased);
+        m_connection.execute(QStringLiteral("DELETE FROM ChenDuiChild WHERE ChenDuiBH = ? AND IsCK = 0"), {batch});
+    }
+    m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ?") + kReceiptOpen, {number});
+    tx.commit();
+}
+
+void ReceiptStore::acknowledge(const QString& number)
+{
+    if (m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = ?") + kReceiptOpen, {number}) != 1)
+        throw ReceiptError(QStringLiteral("该收据已经打印,不能再次打印!"));
+}
+
+} // namespace qm::documents

@@ -1,0 +1,82 @@
+#pragma once
+
+// The cash receipts of the receipt entry: the number rule, and the writes of a receipt, each in
+// one statement or one write-locked transaction that checks the receipt's state itself, so that
+// nothing rests on the list as it was last loaded. A receipt paid with acceptance bills is stored
+// with its batch, which the acceptance-bill writer numbers and writes.
+
+#include "core/Money.h"
+#include "documents/acceptance/AcceptanceBill.h"
+#include "platform/error/Refusal.h"
+
+#include <QDate>
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+class ReceiptError : public error::Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+// What the entry window holds of a receipt.
+struct ReceiptRecord {
+    QString number;            // PJHM
+    QDate date;                // SDRQ
+    int payer = 0;             // SDDW
+    QString payerAccount;      // SDKM
+    core::Money amount;        // JinE; the bills' total when the receipt has bills
+    int transferPartner = 0;   // ZFDW, 0 for none
+    QString transferAccount;   // ZFKM
+    QString xiFu;
+    QString note;
+    int cashFlow = 0;          // XJLL
+    bool noVoucher = false;    // MKJS
+};
+
+// Who registers or edits, and when.
+struct ReceiptStamp {
+    QString user;
+    QDate businessDate;
+};
+
+class ReceiptStore {
+public:
+    static const QString kDeleteReleased;   // "该收据的承兑汇票已出库,不允许删除!"
+
+    explicit ReceiptStore(db::Connection& connection) : m_connection(connection) {}
+
+    // A number shorter than `length` is padded with "0" on the left; a longer one is kept.
+    static QString padNumber(const QString& number, int length);
+    // The number after `number`: its value plus 1, padded.
+    static QString nextNumber(const QString& number, int length);
+    // "此号码 [" + number + "] 已经存在!"
+    static QString takenText(const QString& number);
+
+    // Before the paper is printed: the number is free and the book still offers it. Throws
+    // ReceiptError with takenText.
+    void requireFree(const QString& number, int book);
+    // The receipt, its book's advance and, with bills, its batch, in one write-locked transaction
+    // that checks the number again; all or nothing. Returns the batch number, empty without bills.
+    QString registerReceipt(const ReceiptRecord& receipt, int book, int numberLength, const AcceptanceBills& bills,
+                            const ReceiptStamp& stamp);
+    // Corrects a receipt not yet confirmed, void or vouchered; its batch stays as it is.
+    void edit(const ReceiptRecord& receipt, const ReceiptStamp& stamp);
+    // Deletes a receipt not yet confirmed, void or vouchered, with the bills of its batch while
+    // all of them are in stock; the batch row stays.
+    void remove(const QString& number);
+    // 打印: the printed receipt was accepted.
+    void acknowledge(const QString& number);
+
+private:
+    enum class Refused { Missing, Confirmed, Free };
+    Refused stateOf(const QString& number);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::documents

@@ -1,0 +1,562 @@
+#include "documents/receipts/frmSJDJ.h"
+
+#include "accounts/chart/FrmCateSelect.h"
+#include "accounts/common/FrmSupport.h"
+#include "accounts/common/frmQI.h"
+#include "core/AmountInCapitals.h"
+#include "core/DataConnection.h"
+#include "core/DateText.h"
+#include "core/DisableCloseButton.h"
+#include "core/SignInContext.h"
+#include "core/StoredAmount.h"
+#include "core/UCCommand.h"
+#include "documents/acceptance/AcceptanceBillEditor.h"
+#include "documents/receipts/FrmShouJvSelect.h"
+#include "documents/receipts/ReceiptPrintout.h"
+#include "documents/receipts/ReceiptStore.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qm::documents {
+
+namespace {
+
+enum ReceiptListField {
+    kListNumber, kListDate, kListPayerName, kListPayerAccount, kListHasBills, kListBatch, kListAmount, kListTransferName,
+    kListTransferAccount, kListXiFu, kListNote, kListUser, kListLoginDate, kListPrinted, kListPayer, kListTransfer,
+    kListCashFlow, kListNoVoucher
+};
+
+struct ReceiptListColumn {
+    const char16_t* header;
+    int width;
+};
+constexpr ReceiptListColumn kReceiptListColumns[] = {
+    {u"票据号码", 1020}, {u"日期", 1095},     {u"交款单位", 1680}, {u"收款科目", 825}, {u"承兑", 360},  {u"金额", 1845},
+    {u"转付单位", 1710}, {u"转付科目", 840}, {u"系付", 1410},     {u"备注", 1275},    {u"出纳", 810}, {u"登记日期", 1185}};
+
+core::UCCommand* newReceiptPicker(QWidget* parent, const char* name)
+{
+    auto* button = new core::UCCommand(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QLineEdit* newReceiptBox(QWidget* parent, const char* name, bool typed)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(!typed);
+    return box;
+}
+
+} // namespace
+
+frmSJDJ::frmSJDJ()
+{
+    setObjectName(QStringLiteral("frmSJDJ"));
+    setWindowTitle(QStringLiteral("收据登记"));
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
+                              {{"addnew", u"增加", nullptr, QStyle::SP_FileDialogNewFolder},
+                               {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
+                               {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
+                               ui::separator,
+                               {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
+                               {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
+                               ui::separator,
+                               {"print", u"打印", nullptr, QStyle::SP_DialogApplyButton},
+                               {"query", u"查询", nullptr, QStyle::SP_FileDialogContentsView},
+                               ui::separator,
+                               {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
+                              [this](const QString& key) { TB_ButtonClick(key); });
+    St = new QTabWidget(this);
+    St->setObjectName(QStringLiteral("St"));
+    St->addTab(buildReceiptPage(), QStringLiteral("编辑"));
+    djSJ = new ui::FlexGrid(St);
+    djSJ->setObjectName(QStringLiteral("djSJ"));
+    djSJ->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
+    St->addTab(djSJ, QStringLiteral("浏览"));
+    Bills = new AcceptanceBillEditor(St);
+    St->addTab(Bills, QStringLiteral("承兑"));
+    connect(Bills, &AcceptanceBillEditor::linesChanged, this, ui::guarded(this, [this] {
+                if (chChenDui->isChecked() && !m_storedBatch)
+                    txtRMB->setText(Bills->total().plainText());
+            }));
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(TB);
+    layout->addWidget(St, 1);
+    resize(1000, 600);
+}
+
+QWidget* frmSJDJ::buildReceiptPage()
+{
+    auto* page = new QWidget(St);
+    auto* title = new QLabel(QStringLiteral("收    据"), page);
+    title->setAlignment(Qt::AlignCenter);
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + 8);
+    big.setBold(true);
+    title->setFont(big);
+    txtPJHM = newReceiptBox(page, "txtPJHM", false);
+    txtPJHM->setEnabled(false);
+    txtPJHM->setAlignment(Qt::AlignCenter);
+    dtpSJRQ = new QDateEdit(page);
+    dtpSJRQ->setObjectName(QStringLiteral("dtpSJRQ"));
+    dtpSJRQ->setCalendarPopup(true);
+    dtpSJRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    txtSDDW = newReceiptBox(page, "txtSDDW", false);
+    ucmSDDW = newReceiptPicker(page, "ucmSDDW");
+    txtSKKM = newReceiptBox(page, "txtSKKM", false);
+    ucmSKKM = newReceiptPicker(page, "ucmSKKM");
+    txtRMB = newReceiptBox(page, "txtRMB", true);
+    txtRMB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A plain amount, a minus sign allowed: a grouping comma is never typed, so no digit is lost.
+    txtRMB->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
+    connect(txtRMB, &QLineEdit::textChanged, this, ui::guarded(this, &frmSJDJ::amountChanged));
+    txtRMB->installEventFilter(this);
+    txtRMBDX = newReceiptBox(page, "txtRMBDX", false);
+    txtZFDW = newReceiptBox(page, "txtZFDW", false);
+    ucmZFDW = newReceiptPicker(page, "ucmZFDW");
+    txtFKKM = newReceiptBox(page, "txtFKKM", false);
+    umcFKKM = newReceiptPicker(page, "umcFKKM");
+    txtXF = newReceiptBox(page, "txtXF", true);
+    txtXF->setMaxLength(50);
+    txtBZ = newReceiptBox(page, "txtBZ", true);
+    txtBZ->setMaxLength(50);
+    CKPZ = new QCheckBox(QStringLiteral("不做凭证"), page);
+    CKPZ->setObjectName(QStringLiteral("CKPZ"));
+    chChenDui = new QCheckBox(QStringLiteral("承兑汇票"), page);
+    chChenDui->setObjectName(QStringLiteral("chChenDui"));
+    connect(chChenDui, &QCheckBox::toggled, this, ui::guarded(this, &frmSJDJ::chChenDui_Click));
+    connect(ucmSDDW, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmSDDW_Click));
+    connect(ucmSKKM, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmSKKM_Click));
+    connect(ucmZFDW, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmZFDW_Click));
+    connect(umcFKKM, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::umcFKKM_Click));
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    const auto line = [&](const QString& label, QWidget* box, QWidget* button = nullptr) {
+        grid->addWidget(new QLabel(label, page), row, 0);
+        grid->addWidget(box, row, 1);
+        if (button)
+            grid->addWidget(button, row, 2);
+        ++row;
+    };
+    line(QStringLiteral("收据号码:"), txtPJHM);
+    line(QStringLiteral("收据日期:"), dtpSJRQ);
+    line(QStringLiteral("今收到"), txtSDDW, ucmSDDW);
+    line(QStringLiteral("收款科目"), txtSKKM, ucmSKKM);
+    auto* amountRow = new QHBoxLayout;
+    amountRow->addWidget(txtRMB, 1);
+    amountRow->addWidget(txtRMBDX, 2);
+    grid->addWidget(new QLabel(QStringLiteral("人民币"), page), row, 0);
+    grid->addLayout(amountRow, row++, 1);
+    line(QStringLiteral("转付单位"), txtZFDW, ucmZFDW);
+    line(QStringLiteral("转付科目"), txtFKKM, umcFKKM);
+    line(QStringLiteral("系付"), txtXF);
+    line(QStringLiteral("备注"), txtBZ);
+    auto* ticks = new QHBoxLayout;
+    ticks->addWidget(CKPZ);
+    ticks->addWidget(chChenDui);
+    ticks->addStretch();
+    grid->addLayout(ticks, row++, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(title);
+    layout->addLayout(grid);
+    layout->addStretch();
+    return page;
+}
+
+void frmSJDJ::Form_Load()
+{
+    core::DisableCloseButton(this);
+    SetBrowseMode(true);
+    LoadReceiptList();
+    Bills->ResetBillGrid();
+}
+
+void frmSJDJ::SetBrowseMode(bool browse)
+{
+    for (const char* key : {"addnew", "delete", "edit", "print", "query", "close"})
+        TB->button(QString::fromLatin1(key))->setEnabled(browse);
+    for (const char* key : {"save", "cancel"})
+        TB->button(QString::fromLatin1(key))->setEnabled(!browse);
+    St->setTabEnabled(0, !browse);
+    St->setTabEnabled(1, browse);
+    St->setTabEnabled(2, false);
+    St->setCurrentIndex(browse ? 1 : 0);
+}
+
+void frmSJDJ::LoadReceiptList()
+{
+    m_rows = core::SharedConnection().query(QStringLiteral(
+        "SELECT r.PJHM, r.SDRQ, p.Name, r.SDKM, r.IsChenDui, r.ChenDuiBH, r.JinE, z.Name, r.ZFKM, r.XiFu, r.BeiZhu, "
+        "r.LoginUser, r.LoginDate, r.IsPrint, r.SDDW, r.ZFDW, r.XJLL, r.MKJS FROM Receipt r "
+        "LEFT JOIN IDWldw p ON p.ID = r.SDDW LEFT JOIN IDWldw z ON z.ID = r.ZFDW "
+        "WHERE r.Flag = 0 AND r.ZF = 0 AND r.KuanXiangLB = 1 ORDER BY r.PJHM"));
+    constexpr int columns = 12;
+    djSJ->setRedraw(false);
+    djSJ->clear();
+    djSJ->setCols(columns);
+    djSJ->setRows(1 + std::max(1, m_rows.recordCount()));
+    djSJ->setFixedRows(1);
+    djSJ->setFixedCols(0);
+    for (int c = 0; c < columns; ++c) {
+        djSJ->setTextMatrix(0, c, QString::fromUtf16(kReceiptListColumns[c].header));
+        djSJ->setColWidth(c, ui::twips(kReceiptListColumns[c].width));
+    }
+    for (int r = 0; r < m_rows.recordCount(); ++r) {
+        const auto text = [&](int f) { return db::RowSet::toText(m_rows.valueAt(r, f)); };
+        const QStringList cells = {
+            text(kListNumber),
+            core::dateText(db::RowSet::toDateTime(m_rows.valueAt(r, kListDate)).date()),
+            text(kListPayerName),
+            text(kListPayerAccount),
+            text(kListHasBills) == u"1" ? QStringLiteral("是") : QStringLiteral("否"),
+            QStringLiteral("￥") + core::storedAmount(m_rows.valueAt(r, kListAmount)).text(),
+            text(kListTransferName),
+            text(kListTransferAccount),
+            text(kListXiFu),
+            text(kListNote),
+            text(kListUser),
+            core::dateText(db::RowSet::toDateTime(m_rows.valueAt(r, kListLoginDate)).date())};
+        for (int c = 0; c < columns; ++c)
+            djSJ->setTextMatrix(r + 1, c, cells.at(c));
+    }
+    djSJ->setRow(1);
+    djSJ->setRedraw(true);
+}
+
+int frmSJDJ::currentRow() const
+{
+    const int r = djSJ->row() - 1;
+    return r >= 0 && r < m_rows.recordCount() ? r : -1;
+}
+
+void frmSJDJ::selectNumber(const QString& number)
+{
+    for (int r = 0; r < m_rows.recordCount(); ++r)
+        if (db::RowSet::toText(m_rows.valueAt(r, kListNumber)) == number)
+            djSJ->setRow(r + 1);
+}
+
+bool frmSJDJ::warnIf(bool failed, const QString& text)
+{
+    if (failed)
+        ui::message(text, ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    return failed;
+}
+
+std::optional<core::Money> frmSJDJ::amount() const
+{
+    return core::Money::parse(txtRMB->text(), core::HalfRounding::ToEven);
+}
+
+void frmSJDJ::amountChanged()
+{
+    txtRMBDX->setText(core::AmountInCapitals(amount().value_or(core::Money())));
+}
+
+bool frmSJDJ::eventFilter(QObject* watched, QEvent* event)
+{
+    // A zero amount makes room for the typed one.
+    if (watched == txtRMB && event->type() == QEvent::FocusIn && !txtRMB->isReadOnly()
+        && amount().value_or(core::Money()).isZero())
+        txtRMB->clear();
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSJDJ::chChenDui_Click()
+{
+    const bool ticked = chChenDui->isChecked();
+    St->setTabEnabled(2, ticked && m_mode == u"ADD");
+    txtRMB->setReadOnly(ticked);
+    if (ticked && !m_storedBatch)
+        txtRMB->setText(Bills->total().plainText());
+}
+
+void frmSJDJ::TB_ButtonClick(const QString& key)
+{
+    if (key == u"addnew")
+        addNew();
+    else if (key == u"delete")
+        deleteCurrent();
+    else if (key == u"edit")
+        editCurrent();
+    else if (key == u"save")
+        save();
+    else if (key == u"cancel")
+        SetBrowseMode(true);
+    else if (key == u"print")
+        acknowledgeCurrent();
+    else if (key == u"close")
+        ui::unload(*this);
+}
+
+void frmSJDJ::addNew()
+{
+    SetBrowseMode(false);
+    m_mode = QStringLiteral("ADD");
+    m_storedBatch = false;
+    for (QLineEdit* box : {txtPJHM, txtSDDW, txtSKKM, txtZFDW, txtFKKM, txtXF, txtBZ})
+        box->clear();
+    m_payer = m_transfer = m_cashFlow = m_book = 0;
+    chChenDui->setEnabled(true);
+    chChenDui->setChecked(false);
+    CKPZ->setChecked(false);
+    txtRMB->setReadOnly(false);
+    txtRMB->setText(QStringLiteral("0"));
+    dtpSJRQ->setDate(gWorkDate);
+    Bills->setDates(gWorkDate);
+    Bills->ResetBillGrid();
+}
+
+void frmSJDJ::editCurrent()
+{
+    const int r = currentRow();
+    if (r < 0) {
+        ui::message(QStringLiteral("请选择你要编辑的记录!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    QStringLiteral("提示"), this);
+        return;
+    }
+    if (static_cast<int>(db::RowSet::toNumber(m_rows.valueAt(r, kListPrinted))) != 0) {
+        ui::message(QStringLiteral("当前收据已打印确认,不允许编辑!"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok,
+                    QStringLiteral("提示"), this);
+        return;
+    }
+    const auto text = [&](int f) { return db::RowSet::toText(m_rows.valueAt(r, f)); };
+    const auto id = [&](int f) { return static_cast<int>(db::RowSet::toNumber(m_rows.valueAt(r, f))); };
+    m_mode = QStringLiteral("EDIT");
+    txtPJHM->setText(text(kListNumber));
+    dtpSJRQ->setDate(db::RowSet::toDateTime(m_rows.valueAt(r, kListDate)).date());
+    txtSDDW->setText(text(kListPayerName));
+    m_payer = id(kListPayer);
+    txtSKKM->setText(text(kListPayerAccount));
+    m_transfer = id(kListTransfer);
+    txtZFDW->setText(m_transfer == 0 ? QString() : text(kListTransferName));
+    txtFKKM->setText(text(kListTransferAccount));
+    m_cashFlow = id(kListCashFlow);
+    txtXF->setText(text(kListXiFu));
+    txtBZ->setText(text(kListNote));
+    CKPZ->setChecked(id(kListNoVoucher) != 0);
+    // A stored batch is shown as it stands; the edit never touches it, its tick or its amount.
+    const QString batch = text(kListBatch);
+    m_storedBatch = id(kListHasBills) != 0 && !batch.isEmpty();
+    AcceptanceBills stored;
+    if (m_storedBatch) {
+        const db::RowSet rs = core::SharedConnection().query(
+            QStringLiteral("SELECT ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, FuKuanYH, JinE, BeiZhu FROM ChenDuiChild "
+                           "WHERE ChenDuiBH = ? ORDER BY ChenDuiCBH"),
+            {batch});
+        for (int i = 0; i < rs.recordCount(); ++i)
+            stored.append({db::RowSet::toDateTime(rs.valueAt(i, 0)).date(), db::RowSet::toDateTime(rs.valueAt(i, 1)).date(),
+                           db::RowSet::toText(rs.valueAt(i, 2)), db::RowSet::toText(rs.valueAt(i, 3)),
+                           db::RowSet::toText(rs.valueAt(i, 4)), core::storedAmount(rs.valueAt(i, 5)),
+                           db::RowSet::toText(rs.valueAt(i, 6))});
+    }
+    Bills->showBills(stored, true);
+    SetBrowseMode(false);
+    chChenDui->setChecked(m_storedBatch);
+    chChenDui->setEnabled(false);   // bills come to a stored receipt through 承兑入库 only
+    txtRMB->setReadOnly(m_storedBatch);
+    txtRMB->setText(core::storedAmount(m_rows.valueAt(r, kListAmount)).plainText());
+    St->setTabEnabled(2, m_storedBatch);
+}
+
+ReceiptRecord frmSJDJ::record() const
+{
+    ReceiptRecord r;
+    r.number = txtPJHM->text();
+    r.date = dtpSJRQ->date();
+    r.payer = m_payer;
+    r.payerAccount = txtSKKM->text();
+    r.amount = amount().value_or(core::Money());
+    r.transferPartner = m_transfer;
+    r.transferAccount = txtFKKM->text();
+    r.xiFu = txtXF->text();
+    r.note = txtBZ->text();
+    r.cashFlow = m_cashFlow;
+    r.noVoucher = CKPZ->isChecked();
+    return r;
+}
+
+void frmSJDJ::save()
+{
+    if (warnIf(txtSDDW->text().isEmpty(), QStringLiteral("收款单位不能为空!"))
+        || warnIf(txtSKKM->text().isEmpty(), QStringLiteral("收款科目不能为空!"))
+        || warnIf(amount().value_or(core::Money()).isZero(), QStringLiteral("金额不能等于零!"))
+        || warnIf(txtXF->text().isEmpty(), QStringLiteral("系付不能为空!"))
+        || warnIf(txtFKKM->text().isEmpty(), QStringLiteral("转付科目不允许为空!"))
+        || warnIf(m_mode == u"ADD" && chChenDui->isChecked() && !Bills->hasLines(), QStringLiteral("请输入承兑信息!")))
+        return;
+    if (m_mode == u"ADD") {
+        saveNew();
+        return;
+    }
+    ReceiptStore(core::SharedConnection()).edit(record(), {gUserName, gWorkDate});
+    const QString number = txtPJHM->text();
+    LoadReceiptList();
+    selectNumber(number);
+    SetBrowseMode(true);
+}
+
+void frmSJDJ::saveNew()
+{
+    FrmShouJvSelect& books = ui::form<FrmShouJvSelect>();
+    ui::showModal(books);
+    if (books.Succ) {
+        txtPJHM->setText(books.NextHM);
+        m_book = books.ID;
+    }
+    ui::unload<FrmShouJvSelect>();
+    if (warnIf(txtPJHM->text().isEmpty(), QStringLiteral("票据号码不能为空!")))
+        return;
+    ReceiptStore store(core::SharedConnection());
+    // No paper with a number that is taken already, or that the book no longer offers.
+    store.requireFree(txtPJHM->text(), m_book);
+    const AcceptanceBills bills = chChenDui->isChecked() ? Bills->bills() : AcceptanceBills();
+    ReceiptPrintout::preview({txtPJHM->text(), txtSDDW->text(), txtRMB->text(), txtXF->text(), txtBZ->text(),
+                              core::dateText(dtpSJRQ->date()), txtRMBDX->text(), gUserName},
+                             bills);
+    if (ui::message(QStringLiteral("是否打印成功？"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No,
+                    QStringLiteral("询问"), this)
+        != ui::Answer::Yes)
+        return;
+    store.registerReceipt(record(), m_book, gSJHMLen, bills, {gUserName, gWorkDate});
+    const QString number = txtPJHM->text();
+    LoadReceiptList();
+    selectNumber(number);
+    SetBrowseMode(true);
+}
+
+void frmSJDJ::deleteCurrent()
+{
+    const int r = currentRow();
+    if (r < 0) {
+        ui::message(QStringLiteral("请选择你要删除的记录!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    QStringLiteral("提示"), this);
+        return;
+    }
+    const QString number = db::RowSet::toText(m_rows.valueAt(r, kListNumber));
+    const QString question = QStringLiteral("你真的要删除 < ") + number + QStringLiteral(" > 号收票吗?");
+    if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("询问"), this)
+        != ui::Answer::Yes)
+        return;
+    ReceiptStore(core::SharedConnection()).remove(number);
+    ui::message(QStringLiteral("删除成功!"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    LoadReceiptList();
+}
+
+void frmSJDJ::acknowledgeCurrent()
+{
+    const int r = currentRow();
+    if (r < 0) {
+        ui::message(QStringLiteral("无当前记录!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    const QString number = db::RowSet::toText(m_rows.valueAt(r, kListNumber));
+    if (ui::message(QStringLiteral("是否打印成功?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
+        != ui::Answer::Yes)
+        return;
+    ReceiptStore(core::SharedConnection()).acknowledge(number);
+    LoadReceiptList();
+    selectNumber(number);
+}
+
+void frmSJDJ::ucmSDDW_Click()
+{
+    accounts::frmQI& picker = ui::form<accounts::frmQI>();
+    picker.refGrid(QStringLiteral("往来单位"), 0);
+    ui::showModal(picker);
+    if (picker.SelOK) {
+        txtSDDW->setText(picker.MingCheng());
+        m_payer = picker.ID();
+        txtSKKM->clear();
+    }
+    ui::unload<accounts::frmQI>();
+}
+
+void frmSJDJ::ucmSKKM_Click()
+{
+    if (m_payer == 0)
+        return;
+    accounts::frmQI& picker = ui::form<accounts::frmQI>();
+    picker.refGrid(QStringLiteral("收款科目"), m_payer);
+    ui::showModal(picker);
+    if (picker.SelOK)
+        txtSKKM->setText(picker.MingCheng());
+    ui::unload<accounts::frmQI>();
+}
+
+void frmSJDJ::ucmZFDW_Click()
+{
+    accounts::frmQI& picker = ui::form<accounts::frmQI>();
+    picker.refGrid(QStringLiteral("往来单位"), 0);
+    ui::showModal(picker);
+    txtZFDW->setText(picker.SelOK ? picker.MingCheng() : QString());
+    m_transfer = picker.SelOK ? picker.ID() : 0;
+    txtFKKM->clear();
+    ui::unload<accounts::frmQI>();
+}
+
+void frmSJDJ::umcFKKM_Click()
+{
+    if (m_transfer != 0) {
+        accounts::frmQI& picker = ui::form<accounts::frmQI>();
+        picker.refGrid(QStringLiteral("付款科目"), m_transfer);
+        ui::showModal(picker);
+        if (picker.SelOK)
+            txtFKKM->setText(picker.MingCheng());
+        ui::unload<accounts::frmQI>();
+    } else {
+        accounts::FrmCateSelect& picker = ui::form<accounts::FrmCateSelect>();
+        ui::showModal(picker);
+        accounts::FrmCateSelect& chosen = ui::form<accounts::FrmCateSelect>();
+        if (chosen.chosen())
+            txtFKKM->setText(chosen.chosenKey().mid(1));
+        ui::unload<accounts::FrmCateSelect>();
+    }
+    cashFlowStep();
+}
+
+void frmSJDJ::cashFlowStep()
+{
+    const db::RowSet rs = core::SharedConnection().query(QStringLiteral("SELECT cashrun_ID FROM Category WHERE Code = ?"),
+                                                         {txtFKKM->text().trimmed()});
+    if (rs.recordCount() == 0) {
+        if (m_transfer == 0)
+            m_cashFlow = 0;
+        return;
+    }
+    m_cashFlow = 0;
+    if (static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) == 0)
+        return;
+    accounts::FrmSupport& picker = ui::form<accounts::FrmSupport>();
+    picker.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
+    ui::showModal(picker);
+    accounts::FrmSupport& chosen = ui::form<accounts::FrmSupport>();
+    if (chosen.button(QStringLiteral("xz"))->isEnabled())
+        m_cashFlow = chosen.Grid->textMatrix(chosen.Grid->row(), 0).toInt();
+    ui::unload<accounts::FrmSupport>();
+}
+
+} // namespace qm::documents

@@ -1,0 +1,102 @@
+#pragma once
+
+// 收据登记: the cashier's receipts that are neither void nor vouchered; a new receipt takes the next
+// number of a receipt book, is printed, and is stored only once the cashier says the paper came
+// out, together with its acceptance bills (page 承兑) and the book's advance.
+
+#include "core/Money.h"
+#include "platform/db/RowSet.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QTabWidget;
+
+namespace qm::core {
+class UCCommand;
+}
+namespace qm::ui {
+class FlexGrid;
+class KeyedToolBar;
+}
+
+namespace qm::documents {
+
+class AcceptanceBillEditor;
+struct ReceiptRecord;
+
+class frmSJDJ : public QDialog {
+    Q_OBJECT
+public:
+    frmSJDJ();
+
+    void Form_Load();
+    void TB_ButtonClick(const QString& key);
+    void SetBrowseMode(bool browse);
+    void LoadReceiptList();
+    void chChenDui_Click();
+    void ucmSDDW_Click();
+    void ucmSKKM_Click();
+    void ucmZFDW_Click();
+    void umcFKKM_Click();
+
+    // The mode of a save: "ADD" after 增加, "EDIT" after 编辑.
+    const QString& mode() const { return m_mode; }
+
+    ui::KeyedToolBar* TB;
+    QTabWidget* St;
+    QLineEdit* txtPJHM;
+    QDateEdit* dtpSJRQ;
+    QLineEdit* txtSDDW;
+    core::UCCommand* ucmSDDW;
+    QLineEdit* txtSKKM;
+    core::UCCommand* ucmSKKM;
+    QLineEdit* txtRMB;
+    QLineEdit* txtRMBDX;
+    QLineEdit* txtZFDW;
+    core::UCCommand* ucmZFDW;
+    QLineEdit* txtFKKM;
+    core::UCCommand* umcFKKM;
+    QLineEdit* txtXF;
+    QLineEdit* txtBZ;
+    QCheckBox* CKPZ;
+    QCheckBox* chChenDui;
+    ui::FlexGrid* djSJ;
+    AcceptanceBillEditor* Bills;
+
+protected:
+    // Esc does not close the window: only its 关闭 does.
+    void reject() override {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildReceiptPage();
+    void addNew();
+    void editCurrent();
+    void deleteCurrent();
+    void save();
+    void saveNew();
+    void acknowledgeCurrent();
+    void amountChanged();
+    void cashFlowStep();
+    std::optional<core::Money> amount() const;
+    ReceiptRecord record() const;
+    // The list row of the grid's current line; -1 without one.
+    int currentRow() const;
+    void selectNumber(const QString& number);
+    bool warnIf(bool failed, const QString& text);
+
+    db::RowSet m_rows;
+    QString m_mode;
+    int m_payer = 0;
+    int m_transfer = 0;
+    int m_cashFlow = 0;
+    int m_book = 0;
+    bool m_storedBatch = false;
+};
+
+} // namespace qm::documents

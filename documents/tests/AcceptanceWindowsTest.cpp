@@ -1,0 +1,325 @@
+#include "accounts/common/frmQI.h"
+#include "core/SignInContext.h"
+#include "core/UCCommand.h"
+#include "documents/acceptance/AcceptanceBatchWriter.h"
+#include "documents/acceptance/AcceptanceBillEditor.h"
+#include "documents/acceptance/FrmCDShouJvSelect.h"
+#include "documents/acceptance/FrmChenDuiCK.h"
+#include "documents/acceptance/FrmChenDuiQuery.h"
+#include "documents/acceptance/FrmChenDuiRK.h"
+#include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+namespace qm::documents {
+namespace {
+
+using testing::DocumentWindowsTest;
+
+// The acceptance-bill windows on two partners, the business date 20 March 2024.
+class AcceptanceWindowsTest : public DocumentWindowsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowsTest::SetUp();
+        gWorkDate = QDate(2024, 3, 20);
+        gUserName = QStringLiteral("出纳甲");
+        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+    }
+    void TearDown() override
+    {
+        gWorkDate = QDate();
+        gUserName.clear();
+        DocumentWindowsTest::TearDown();
+    }
+    void addReceipt(const QString& number, int payer, double amount)
+    {
+        db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES (?, ?, ?, 1)"),
+                     {number, payer, amount});
+    }
+    static void enterBill(AcceptanceBillEditor& e, const char* piaoHao, const char* amount, const char* note = "")
+    {
+        e.cmdAdd->click();
+        e.tbPiaoHao->setText(QString::fromUtf8(piaoHao));
+        e.tbChuPiaoR->setText(QStringLiteral("出票公司"));
+        e.tbFuKuanYH->setText(QStringLiteral("工商银行"));
+        QTest::keyClicks(e.tbJinE, QString::fromLatin1(amount));
+        e.tbBeiZhu->setPlainText(QString::fromUtf8(note));
+        e.cmdOK->click();
+    }
+    static void press(ui::KeyedToolBar* bar, const char* key) { bar->button(QString::fromLatin1(key))->trigger(); }
+    static void doubleClickRow(FrmChenDuiCK& w, int row)
+    {
+        w.GridCD->setRow(row);
+        emit w.GridCD->dblClick();
+    }
+};
+
+// The checks of 确定 in their order, each leaving the panel open; "1,000" cannot be typed, so no
+// digit is ever dropped from an amount.
+TEST_P(AcceptanceWindowsTest, EditorChecksEachFieldAndNumbersLinesByPosition)
+{
+    AcceptanceBillEditor e;
+    e.resize(900, 400);
+    e.show();
+    struct Check {
+        const char* name;
+        const char* piaoHao;
+        const char* chuPiaoR;
+        const char* bank;
+        const char* amount;
+        const char* message;
+    };
+    const Check checks[] = {
+        {"NoBillNumber", "", "甲", "乙", "5", "请输入票号！"},
+        {"NoDrawer", "P", "", "乙", "5", "请输入出票人！"},
+        {"NoBank", "P", "甲", "", "5", "请输入付款银行！"},
+        {"ZeroAmount", "P", "甲", "乙", "0.00", "金额必须大于0！"},
+        {"NoAmount", "P", "甲", "乙", "", "金额必须大于0！"},
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.name);
+        dialogs.clearShown();
+        e.cmdAdd->click();
+        e.tbPiaoHao->setText(QString::fromUtf8(c.piaoHao));
+        e.tbChuPiaoR->setText(QString::fromUtf8(c.chuPiaoR));
+        e.tbFuKuanYH->setText(QString::fromUtf8(c.bank));
+        QTest::keyClicks(e.tbJinE, QString::fromLatin1(c.amount));
+        e.cmdOK->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(e.panelShown());
+        EXPECT_FALSE(e.cmdAdd->isEnabled());
+        e.cmdCancel->click();
+    }
+    EXPECT_FALSE(e.hasLines());
+
+    e.cmdAdd->click();
+    QTest::keyClicks(e.tbJinE, QStringLiteral("1,000.505x"));
+    EXPECT_EQ(e.tbJinE->text(), QStringLiteral("1000.50"));
+    QTest::keyClick(e.tbJinE, Qt::Key_Return);
+    EXPECT_EQ(e.RMBdx->text(), QStringLiteral("大写：壹仟元伍角整"));
+    e.cmdCancel->click();
+
+    enterBill(e, "P1", "600");
+    enterBill(e, "P2", "0.1");
+    enterBill(e, "P3", "0.2");
+    EXPECT_EQ(column(*e.GridCD, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column(*e.GridCD, 6), (QStringList{"600", "0.1", "0.2"}));
+    EXPECT_EQ(e.total(), core::Money::fromText(QStringLiteral("600.30")));
+
+    e.GridCD->setRow(2);
+    e.cmdDel->click();
+    EXPECT_EQ(column(*e.GridCD, 0), (QStringList{"1", "2"})) << "编号 is the position the bill is stored at";
+    EXPECT_EQ(column(*e.GridCD, 3), (QStringList{"P1", "P3"}));
+
+    e.GridCD->setRow(2);
+    e.cmdEdit->click();
+    EXPECT_EQ(e.tbPiaoHao->text(), QStringLiteral("P3"));
+    e.tbPiaoHao->setText(QStringLiteral("P3改"));
+    e.cmdOK->click();
+    EXPECT_EQ(column(*e.GridCD, 3), (QStringList{"P1", "P3改"}));
+    EXPECT_EQ(column(*e.GridCD, 0), (QStringList{"1", "2"}));
+
+    e.cmdDel->click();
+    e.cmdDel->click();
+    EXPECT_FALSE(e.hasLines());
+    EXPECT_EQ(e.GridCD->rows(), 2) << "the header and one blank line";
+    dialogs.clearShown();
+    e.cmdDel->click();
+    e.cmdEdit->click();
+    EXPECT_EQ(dialogs.texts(), (QStringList{"没有要删除的行！", "没有要修改的行！"}));
+}
+
+// The picker: Enter on a row chooses it, Esc cancels, and an empty list (or a find text no number
+// holds) chooses nothing and stays open.
+TEST_P(AcceptanceWindowsTest, ReceiptPickerChoosesWithEnterCancelsWithEscAndRefusesAnEmptyList)
+{
+    addReceipt(QStringLiteral("0000120"), 1, 500);
+    addReceipt(QStringLiteral("0000'12"), 1, 700.25);
+    addReceipt(QStringLiteral("0000130"), 2, 900);
+    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB, ZF) VALUES ('0000140', 1, 1, 1, 1)"));
+
+    FrmCDShouJvSelect& picker = ui::form<FrmCDShouJvSelect>();
+    picker.refGrid(QStringLiteral("往来单位"), 1);
+    EXPECT_EQ(column(*picker.dgMain, 0), (QStringList{"0000'12", "0000120"}));
+    QTest::keyClicks(picker.txtFind, QStringLiteral("'1"));
+    whenShown<FrmCDShouJvSelect>([](FrmCDShouJvSelect& shown) { QTest::keyClick(shown.dgMain, Qt::Key_Return); });
+    ui::showModal(picker);
+    EXPECT_TRUE(picker.SelOK);
+    EXPECT_EQ(picker.PJHM(), QStringLiteral("0000'12"));
+    EXPECT_EQ(picker.JinE(), core::Money::fromText(QStringLiteral("700.25")));
+    EXPECT_EQ(picker.DanWeiID(), 1);
+
+    whenShown<FrmCDShouJvSelect>([](FrmCDShouJvSelect& shown) { QTest::keyClick(shown.dgMain, Qt::Key_Escape); });
+    ui::showModal(picker);
+    EXPECT_FALSE(picker.SelOK);
+
+    picker.txtFind->setText(QStringLiteral("999"));
+    picker.cmdOK->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("没有可选择的记录信息！")});
+    ui::unload<FrmCDShouJvSelect>();
+
+    FrmCDShouJvSelect& empty = ui::form<FrmCDShouJvSelect>();
+    empty.refGrid(QStringLiteral("往来单位"), 2 + 5);
+    EXPECT_EQ(empty.dgMain->rows(), 1);
+    dialogs.clearShown();
+    whenShown<FrmCDShouJvSelect>([this](FrmCDShouJvSelect& shown) {
+        shown.cmdOK->click();
+        EXPECT_TRUE(shown.isVisible()) << "stays open";
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("没有可选择的记录信息！")});
+        QTest::keyClick(shown.txtFind, Qt::Key_Escape);
+    });
+    ui::showModal(empty);
+    EXPECT_FALSE(empty.SelOK);
+}
+
+// The intake: partner, then receipt, then the bills; another partner empties the receipt; the save
+// stores one batch and empties the window for the next.
+TEST_P(AcceptanceWindowsTest, IntakeStoresTheBatchAgainstTheChosenReceipt)
+{
+    addReceipt(QStringLiteral("0000120"), 1, 1000);
+    FrmChenDuiRK& w = ui::form<FrmChenDuiRK>();
+    ui::show(w);
+    press(w.TB, "Save");
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("请输入承兑信息!")});
+    EXPECT_EQ(w.Bills->dtpCPRQ->date(), gWorkDate);
+
+    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+        QTest::keyClicks(picker.txtFind, "hd");
+        picker.cmdOK->click();
+    });
+    whenShown<FrmCDShouJvSelect>([](FrmCDShouJvSelect& picker) { picker.cmdOK->click(); });
+    emit w.ucmSDDW->Click();
+    EXPECT_EQ(w.tDanWei->text(), QStringLiteral("华东公司"));
+    EXPECT_EQ(w.tShouJv->text(), QStringLiteral("0000120"));
+    EXPECT_EQ(w.tJinE->text(), QStringLiteral("1,000.00"));
+
+    enterBill(*w.Bills, "P1", "600", "一");
+    enterBill(*w.Bills, "P2", "400");
+
+    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+        QTest::keyClicks(picker.txtFind, "bf");
+        picker.cmdOK->click();
+    });
+    whenShown<FrmCDShouJvSelect>([](FrmCDShouJvSelect& picker) { picker.cmdCancel->click(); });
+    emit w.ucmSDDW->Click();
+    EXPECT_EQ(w.tShouJv->text(), QString()) << "the receipt of the partner chosen before is gone";
+    dialogs.clearShown();
+    press(w.TB, "Save");
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("汇票金额合计与收据金额不符!")});
+
+    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+        QTest::keyClicks(picker.txtFind, "hd");
+        picker.cmdOK->click();
+    });
+    whenShown<FrmCDShouJvSelect>([](FrmCDShouJvSelect& picker) { picker.cmdOK->click(); });
+    emit w.ucmSDDW->Click();
+    dialogs.clearShown();
+    press(w.TB, "Save");
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000120' AND IsChenDui = 1")),
+              QStringLiteral("CD24030001"));
+    EXPECT_EQ(text(QStringLiteral("SELECT BeiZhu FROM ChenDuiChild WHERE ChenDuiCBH = 'CD240300011'")), QStringLiteral("一"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 2);
+    EXPECT_EQ(w.tDanWei->text(), QString());
+    EXPECT_EQ(w.partnerKey(), QStringLiteral("0"));
+    EXPECT_FALSE(w.Bills->hasLines());
+}
+
+// 全选 and 取消 with their totals; an empty list marks nothing and stops the ways out.
+TEST_P(AcceptanceWindowsTest, ReleaseWindowMarksAndTotals)
+{
+    FrmChenDuiCK& empty = ui::form<FrmChenDuiCK>();
+    empty.cmdAll->click();
+    EXPECT_EQ(empty.lbJinE->text(), QStringLiteral("0"));
+    doubleClickRow(empty, 1);
+    EXPECT_EQ(empty.GridCD->textMatrix(1, 0), QString());
+    for (const char* key : {"save", "tianxian", "jianfu"})
+        press(empty.TB, key);
+    EXPECT_EQ(dialogs.texts(), QStringList(3, QStringLiteral("请选择打印记录！")));
+    ui::unload<FrmChenDuiCK>();
+
+    addReceipt(QStringLiteral("R1"), 1, 1700.5);
+    {
+        db::Transaction tx(db(), db::Transaction::WriteLock);
+        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate},
+                                                {{gWorkDate, gWorkDate, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("y"),
+                                                  core::Money::fromText(QStringLiteral("1500")), {}},
+                                                 {gWorkDate, gWorkDate, QStringLiteral("B"), QStringLiteral("x"), QStringLiteral("y"),
+                                                  core::Money::fromText(QStringLiteral("200.5")), {}}});
+        tx.commit();
+    }
+    FrmChenDuiCK& w = ui::form<FrmChenDuiCK>();
+    EXPECT_EQ(column(*w.GridCD, 1), (QStringList{"CD240300011", "CD240300012"}));
+    EXPECT_EQ(column(*w.GridCD, 2), (QStringList{"华东公司", "华东公司"}));
+    w.cmdAll->click();
+    EXPECT_EQ(w.lbJinE->text(), QStringLiteral("1700.5"));
+    doubleClickRow(w, 1);
+    EXPECT_EQ(w.lbJinE->text(), QStringLiteral("200.5"));
+    w.cmdCancel->click();
+    EXPECT_EQ(w.lbJinE->text(), QStringLiteral("0"));
+    doubleClickRow(w, 2);
+    dialogs.clearShown();
+    press(w.TB, "jianfu");
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("请选择出库单位！")});
+
+    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+        QTest::keyClicks(picker.txtFind, "bf");
+        picker.cmdOK->click();
+    });
+    emit w.ucmSDDW->Click();
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("确认“解付”选中汇票？"));
+    press(w.TB, "jianfu");
+    EXPECT_EQ(column(*w.GridCD, 1), QStringList{"CD240300011"});
+    EXPECT_EQ(w.lbJinE->text(), QStringLiteral("200.5")) << "the total keeps its last value";
+    EXPECT_EQ(text(QStringLiteral("SELECT BeiZhu FROM ChenDuiChild WHERE ChenDuiCBH = 'CD240300012' AND IsCK = 3 AND ZFDW = 2")),
+              QStringLiteral("<解付>"));
+}
+
+// Opening lists nothing; 修改 says so; the save of a correction re-runs the query.
+TEST_P(AcceptanceWindowsTest, QueryWindowCorrectsTheCurrentBill)
+{
+    addReceipt(QStringLiteral("R1"), 1, 5);
+    {
+        db::Transaction tx(db(), db::Transaction::WriteLock);
+        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate},
+                                                {{gWorkDate, gWorkDate, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("y"),
+                                                  core::Money::fromText(QStringLiteral("5")), {}}});
+        tx.commit();
+    }
+    FrmChenDuiQuery& w = ui::form<FrmChenDuiQuery>();
+    ui::show(w);
+    EXPECT_EQ(w.DTPicker1->date(), QDate(2024, 1, 1));
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("FrmChuPiaoRQ"))->isEnabled());
+    press(w.TB, "Edit");
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("没有要修改的行！")});
+    press(w.TB, "Query");
+    EXPECT_EQ(column(*w.GridCD, 5), QStringList{"A"});
+    press(w.TB, "Edit");
+    EXPECT_FALSE(w.TB->button(QStringLiteral("Query"))->isEnabled());
+    EXPECT_EQ(w.tbJinE->text(), QStringLiteral("5"));
+    w.tbPiaoHao->clear();
+    dialogs.clearShown();
+    press(w.TB, "Save");
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("请输入票号！")});
+    w.tbPiaoHao->setText(QStringLiteral("A改"));
+    press(w.TB, "Save");
+    EXPECT_EQ(column(*w.GridCD, 5), QStringList{"A改"});
+    EXPECT_TRUE(w.TB->button(QStringLiteral("Query"))->isEnabled());
+}
+
+QM_INSTANTIATE_WIDGET_SUITE(AcceptanceWindowsTest);
+
+} // namespace
+} // namespace qm::documents

@@ -1,0 +1,116 @@
+#include "documents/receipts/ReceiptBookStore.h"
+#include "documents/tests/AcceptanceFixture.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace qm::documents {
+namespace {
+
+using testing::AcceptanceTest;
+
+class ReceiptBookStoreTest : public AcceptanceTest {
+protected:
+    static constexpr int kLength = 7;
+    const QDate kIssueDay{2024, 3, 20};
+
+    void issue(const char* first, const char* last, const QDate& day)
+    {
+        ReceiptBookStore(db()).issue(ReceiptBookStore::plan(QString::fromLatin1(first), QString::fromLatin1(last), kLength),
+                                     QStringLiteral("出纳甲"), day);
+    }
+    int bookEnding(const char* last, int year)
+    {
+        return number(QStringLiteral("SELECT ID FROM ShouJvGL WHERE JieZhiHM = ? AND NianDu = ?"),
+                      {QString::fromLatin1(last), year});
+    }
+};
+
+struct PlanCase {
+    const char* name;
+    const char* first;
+    const char* last;
+    QStringList books;   // "first-last"
+    const char* refusal;
+};
+
+const PlanCase kPlanCases[] = {
+    {"OneBook", "1", "25", {"0000001-0000025"}, ""},
+    {"ThreeBooks", "26", "100", {"0000026-0000050", "0000051-0000075", "0000076-0000100"}, ""},
+    {"StartNotABooksFirst", "2", "25", {}, "开始号码格式不符，请重新输入！"},
+    {"EndNotABooksLast", "1", "30", {}, "截止号码不符，请重新输入！"},
+    {"BackwardRangeMakesNone", "51", "25", {}, ""},
+    {"EmptyFirst", "", "25", {}, "请输入起始号码！"},
+    {"EmptyLast", "1", "", {}, "请输入截止号码！"},
+};
+
+TEST_P(ReceiptBookStoreTest, RangesMakeWholeBooksOfTwentyFive)
+{
+    for (const PlanCase& c : kPlanCases) {
+        SCOPED_TRACE(c.name);
+        try {
+            QStringList books;
+            for (const ReceiptBookRange& b : ReceiptBookStore::plan(QString::fromLatin1(c.first), QString::fromLatin1(c.last), kLength))
+                books << b.first + u'-' + b.last;
+            EXPECT_EQ(books, c.books);
+            EXPECT_STREQ(c.refusal, "");
+        } catch (const ReceiptBookError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.refusal));
+        }
+    }
+}
+
+// A range one of whose books the year holds already issues none of them; another year may.
+TEST_P(ReceiptBookStoreTest, IssueIsAllOrNoneWithinAYear)
+{
+    issue("51", "75", kIssueDay);
+    try {
+        issue("26", "100", kIssueDay);
+        ADD_FAILURE() << "a book was issued twice in a year";
+    } catch (const ReceiptBookError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("票号有重复的"));
+    }
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL")), 1);
+    issue("26", "100", QDate(2025, 1, 2));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE NianDu = 2025 AND NextHM = KaiShiHM")), 3);
+}
+
+// The return marks the book by its key: a book of another year with the same numbers stays.
+TEST_P(ReceiptBookStoreTest, ReturnAndDeleteAddressOneBook)
+{
+    issue("1", "25", kIssueDay);
+    issue("1", "25", QDate(2025, 1, 2));
+    const int thisYear = bookEnding("0000025", 2024);
+    ReceiptBookStore(db()).markReturned(thisYear, QStringLiteral("出纳乙"), kIssueDay);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE HuiSouflag = 1")), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT HuiSouflag FROM ShouJvGL WHERE ID = ?"), {thisYear}), 1);
+
+    const int nextYear = bookEnding("0000025", 2025);
+    db().execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000002' WHERE ID = ?"), {thisYear});
+    EXPECT_FALSE(ReceiptBookStore(db()).remove(thisYear)) << "a book in use stays";
+    EXPECT_TRUE(ReceiptBookStore(db()).remove(nextYear));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL")), 1);
+}
+
+// A used-up book lists its 25 numbers: 28 never issued, 29 voided, the others with their receipt.
+TEST_P(ReceiptBookStoreTest, UsedUpBookListsEveryNumber)
+{
+    issue("26", "50", kIssueDay);
+    addPartner(1, QStringLiteral("华东公司"));
+    for (int n = 26; n <= 50; ++n)
+        if (n != 28)
+            addReceipt(QStringLiteral("%1").arg(n, kLength, 10, QChar(u'0')), 1, n, n == 29);
+    const QVector<BookNumberLine> lines = ReceiptBookStore(db()).numbers(bookEnding("0000050", 2024), kLength);
+    ASSERT_EQ(lines.size(), 25);
+    EXPECT_EQ(lines.at(2).at(0), QStringLiteral("0000028"));
+    EXPECT_EQ(lines.at(2).at(5), QStringLiteral("未开作废"));
+    EXPECT_EQ(lines.at(3).at(5), QStringLiteral("开出作废"));
+    EXPECT_EQ(lines.at(0).mid(0, 6), (QStringList{"0000026", "华东公司", "", "26.00", "2024-03-01", "正常"}));
+    EXPECT_EQ(lines.at(24).at(0), QStringLiteral("0000050"));
+}
+
+QM_INSTANTIATE_ENGINES(ReceiptBookStoreTest);
+
+} // namespace
+} // namespace qm::documents

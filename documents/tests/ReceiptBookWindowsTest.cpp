@@ -1,0 +1,97 @@
+#include "core/SignInContext.h"
+#include "documents/receipts/FrmShouJvAdd.h"
+#include "documents/receipts/FrmShouJvSelect.h"
+#include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest/QTest>
+
+namespace qm::documents {
+namespace {
+
+using testing::DocumentWindowsTest;
+
+class ReceiptBookWindowsTest : public DocumentWindowsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowsTest::SetUp();
+        gWorkDate = QDate(2024, 3, 20);
+        gUserName = QStringLiteral("出纳甲");
+        gSJHMLen = 7;
+    }
+    void TearDown() override
+    {
+        gWorkDate = QDate();
+        gUserName.clear();
+        gSJHMLen = 0;
+        DocumentWindowsTest::TearDown();
+    }
+    static void press(ui::KeyedToolBar* bar, const char* key) { bar->button(QString::fromLatin1(key))->trigger(); }
+};
+
+// Issuing through the window: three books after the question, none after a No; the picker then
+// offers the year's open books and hands back the number with its zeros.
+TEST_P(ReceiptBookWindowsTest, IssuedBooksReachThePicker)
+{
+    FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
+    EXPECT_EQ(w.St->currentIndex(), 1);
+    EXPECT_FALSE(w.TB->button(QStringLiteral("prin"))->isVisible());
+    press(w.TB, "addnew");
+    QTest::keyClicks(w.tbKaiShiHM, "26x");
+    EXPECT_EQ(w.tbKaiShiHM->text(), QStringLiteral("26"));
+    QTest::keyClicks(w.tbJieZhiHM, "100");
+    dialogs.answer(ui::Answer::No, QStringLiteral("您确定要增加 3 本票吗?"));
+    press(w.TB, "save");
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL")), 0);
+    EXPECT_TRUE(w.TB->button(QStringLiteral("save"))->isEnabled()) << "still adding";
+    dialogs.answer(ui::Answer::Yes);
+    press(w.TB, "save");
+    EXPECT_EQ(column(*w.Grid, 1), (QStringList{"0000026", "0000051", "0000076"}));
+    EXPECT_EQ(column(*w.Grid, 5), (QStringList(3, QStringLiteral("出纳甲"))));
+
+    db().execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000013' WHERE KaiShiHM = '0000051'"));
+    db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2023, '0000001', '0000025', '0000001')"));
+    FrmShouJvSelect& picker = ui::form<FrmShouJvSelect>();
+    EXPECT_EQ(column(*picker.Grid, 3), (QStringList{"0000026", "0000013", "0000076"}));
+    picker.Grid->setRow(2);
+    picker.cmdOK->click();
+    EXPECT_TRUE(picker.Succ);
+    EXPECT_EQ(picker.NextHM, QStringLiteral("0000013"));
+    picker.cmdCancel->click();
+    EXPECT_FALSE(picker.Succ);
+}
+
+// 回收 lists the used-up books, 回收收据 their numbers, 确认回收 marks that book; 取消 gives the
+// button its first meaning back.
+TEST_P(ReceiptBookWindowsTest, ReturnWalksThroughTheUsedUpBook)
+{
+    db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES "
+                                "(2024, '0000001', '0000025', '0000026'), (2024, '0000026', '0000050', '0000026')"));
+    FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
+    EXPECT_EQ(column(*w.Grid, 1), QStringList{"0000026"});
+    press(w.TB, "huisou");
+    EXPECT_EQ(column(*w.Grid, 1), QStringList{"0000001"});
+    ASSERT_NE(w.TB->button(QStringLiteral("hssj")), nullptr);
+    press(w.TB, "hssj");
+    EXPECT_EQ(w.HSGrid->rows(), 26);
+    EXPECT_EQ(w.HSGrid->textMatrix(25, 5), QStringLiteral("未开作废"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("确认回收收据?"));
+    w.confirmReturn->click();
+    EXPECT_EQ(number(QStringLiteral("SELECT HuiSouflag FROM ShouJvGL WHERE KaiShiHM = '0000001'")), 1);
+    w.backToBooks->click();
+    EXPECT_EQ(column(*w.Grid, 1), QStringList{""}) << "the returned book leaves the list";
+    press(w.TB, "cancel");
+    EXPECT_NE(w.TB->button(QStringLiteral("huisou")), nullptr);
+    EXPECT_EQ(w.TB->button(QStringLiteral("hssj")), nullptr);
+}
+
+QM_INSTANTIATE_WIDGET_SUITE(ReceiptBookWindowsTest);
+
+} // namespace
+} // namespace qm::documents

@@ -1,0 +1,185 @@
+#include "documents/acceptance/AcceptanceStock.h"
+#include "documents/receipts/ReceiptStore.h"
+#include "documents/tests/AcceptanceFixture.h"
+
+#include "core/StoredAmount.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace qm::documents {
+namespace {
+
+using testing::AcceptanceTest;
+
+// A book of seven-digit numbers 0000101-0000125 whose next number is 0000101; partner 1 pays.
+class ReceiptStoreTest : public AcceptanceTest {
+protected:
+    static constexpr int kLength = 7;
+
+    void SetUp() override
+    {
+        AcceptanceTest::SetUp();
+        addPartner(1, QStringLiteral("华东公司"));
+        addPartner(3, QStringLiteral("受让公司"));
+        db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
+        book = number(QStringLiteral("SELECT ID FROM ShouJvGL"));
+    }
+    static ReceiptRecord receipt(const QString& number, const char* amount = "300")
+    {
+        ReceiptRecord r;
+        r.number = number;
+        r.date = QDate(2024, 3, 20);
+        r.payer = 1;
+        r.payerAccount = QStringLiteral("1122-1");
+        r.amount = core::Money::fromText(QString::fromLatin1(amount));
+        r.transferAccount = QStringLiteral("1001");
+        r.xiFu = QStringLiteral("货款");
+        return r;
+    }
+    QString save(const QString& number, const AcceptanceBills& bills = {})
+    {
+        return ReceiptStore(db()).registerReceipt(receipt(number), book, kLength, bills,
+                                                  {QStringLiteral("出纳甲"), QDate(2024, 3, 20)});
+    }
+    QString nextOfBook() { return text(QStringLiteral("SELECT NextHM FROM ShouJvGL WHERE ID = ?"), {book}); }
+    template <class F>
+    QString refusal(F&& f)
+    {
+        try {
+            f();
+        } catch (const ReceiptError& e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    int book = 0;
+};
+
+struct NumberCase {
+    const char* name;
+    const char* number;
+    int length;
+    const char* padded;
+    const char* next;
+};
+
+const NumberCase kNumberCases[] = {
+    {"PaddedToTheLength", "12", 7, "0000012", "0000013"},
+    {"SuccessorKeepsItsZeros", "0000999", 7, "0000999", "0001000"},
+    {"CarryLengthens", "9999999", 7, "9999999", "10000000"},
+    {"LengthShorterThanTheBook", "00000123", 5, "00000123", "00124"},
+    {"WiderValueGetsNoZero", "123456", 5, "123456", "123457"},
+};
+
+TEST_P(ReceiptStoreTest, NumbersArePaddedToTheConfiguredLength)
+{
+    for (const NumberCase& c : kNumberCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReceiptStore::padNumber(QString::fromLatin1(c.number), c.length), QString::fromLatin1(c.padded));
+        EXPECT_EQ(ReceiptStore::nextNumber(QString::fromLatin1(c.number), c.length), QString::fromLatin1(c.next));
+    }
+}
+
+// The receipt, its batch and bills and the book's advance are one save: a number taken meanwhile
+// leaves nothing of it, not even a batch number.
+TEST_P(ReceiptStoreTest, SaveStoresReceiptBatchAndBookTogetherOrNothing)
+{
+    const QString batch = save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "100"), bill(QStringLiteral("P2"), "200.5")});
+    EXPECT_EQ(batch, QStringLiteral("CD24030001"));
+    EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1")), batch);
+    EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
+              core::Money::fromText(QStringLiteral("300.50")));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ?"), {batch}), 2);
+    EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
+
+    // The number is in use already (entered on another workstation from a stale book).
+    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
+    EXPECT_EQ(refusal([&] { save(QStringLiteral("0000102"), {bill(QStringLiteral("P3"), "5")}); }),
+              QStringLiteral("此号码 [0000102] 已经存在!"));
+    EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain")), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 2);
+
+    // A number the book no longer offers.
+    EXPECT_EQ(refusal([&] { save(QStringLiteral("0000103")); }), QStringLiteral("此号码 [0000103] 已经存在!"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = '0000103'")), 0);
+}
+
+// Two cashiers whose checks before printing both passed: one receipt is stored, the other refused.
+TEST_P(ReceiptStoreTest, TwoCashiersDrawingOneNumberStoreOneReceipt)
+{
+    ReceiptStore(db()).requireFree(QStringLiteral("0000101"), book);
+    const QString connStr = site().connectionString(accountName());
+    const db::SiteSettings settings = site().settings();
+    std::atomic<int> stored{0};
+    std::atomic<int> refused{0};
+    std::atomic<int> failed{0};
+    auto cashier = [&]() {
+        try {
+            auto conn = db::Connection::open(connStr, settings);
+            ReceiptStore(*conn).registerReceipt(receipt(QStringLiteral("0000101")), book, kLength, {},
+                                                {QStringLiteral("u"), QDate(2024, 3, 20)});
+            ++stored;
+        } catch (const ReceiptError&) {
+            ++refused;
+        } catch (const std::exception& e) {
+            ++failed;
+            ADD_FAILURE() << e.what();
+        }
+    };
+    std::thread a(cashier), b(cashier);
+    a.join();
+    b.join();
+    EXPECT_EQ(stored.load(), 1);
+    EXPECT_EQ(refused.load(), 1);
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
+}
+
+// A receipt goes with the bills of its batch while they are all in stock; a released bill keeps it.
+TEST_P(ReceiptStoreTest, DeleteTakesTheBatchsBillsOnlyWhileInStock)
+{
+    const QString first = save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "300")});
+    ReceiptStore(db()).remove(QStringLiteral("0000101"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain WHERE ChenDuiBH = ?"), {first}), 1) << "the batch row stays";
+    EXPECT_EQ(nextOfBook(), QStringLiteral("0000102")) << "the number is not given back";
+
+    const QString second = save(QStringLiteral("0000102"), {bill(QStringLiteral("P2"), "100"), bill(QStringLiteral("P3"), "200")});
+    AcceptanceStock(db()).release({second + u'2'}, ReleaseWay::Transfer, {3, QStringLiteral("u"), QDate(2024, 3, 21)});
+    EXPECT_EQ(refusal([&] { ReceiptStore(db()).remove(QStringLiteral("0000102")); }), ReceiptStore::kDeleteReleased);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ?"), {second}), 2);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = '0000102'")), 1);
+}
+
+// Edit, delete and 打印 check the receipt as it is now, not as the list showed it.
+TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAgain)
+{
+    save(QStringLiteral("0000101"));
+    ReceiptStore store(db());
+    ReceiptRecord changed = receipt(QStringLiteral("0000101"), "-20");
+    store.edit(changed, {QStringLiteral("出纳乙"), QDate(2024, 3, 22)});
+    EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
+              core::Money::fromText(QStringLiteral("-20")));
+
+    db().execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'"));   // confirmed meanwhile
+    EXPECT_EQ(refusal([&] { store.edit(changed, {QStringLiteral("u"), QDate(2024, 3, 22)}); }),
+              QStringLiteral("当前收据已打印确认,不允许编辑!"));
+    EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000101")); }), QStringLiteral("当前收据已打印确认,不允许删除!"));
+    EXPECT_EQ(refusal([&] { store.acknowledge(QStringLiteral("0000101")); }), QStringLiteral("该收据已经打印,不能再次打印!"));
+    EXPECT_EQ(refusal([&] { store.edit(receipt(QStringLiteral("0000999")), {QStringLiteral("u"), QDate()}); }),
+              QStringLiteral("此号码 [0000999] 已经不存在!"));
+    EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000999")); }), QStringLiteral("此收据已经被删除!"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 1);
+}
+
+QM_INSTANTIATE_ENGINES(ReceiptStoreTest);
+
+} // namespace
+} // namespace qm::documents
