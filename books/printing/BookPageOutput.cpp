@@ -46,9 +46,6 @@ void BookPageOutput::write(const QVector<core::BookPage>& pages,
                            const std::function<QVariantList(const core::BookSlot&)>& cells)
 {
     for (const core::BookPage& p : pages) {
-        // Pages after the range are neither put out nor read by a later page.
-        if (pastRange())
-            return;
         if (m_onPage)
             m_onPage(m_page);
         for (int r = 0; r < p.rows.size(); ++r) {
