@@ -2,6 +2,7 @@
 #include "accounts/common/FrmSupport.h"
 #include "accounts/common/frmQI.h"
 #include "core/SignInContext.h"
+#include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/receipts/frmSJDJ.h"
