@@ -54,14 +54,15 @@ std::optional<AccountChoice> choosePreviousYearAccount(const QString& preselect)
     return chooseIn<FrmCateSelect_WN>(preselect);
 }
 
-std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName)
+std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName,
+                                     ProjectList projects)
 {
     FrmSupport& picker = ui::form<FrmSupport>();
     picker.button(QStringLiteral("xz"))->setEnabled(true);
     picker.button(QStringLiteral("clo"))->setEnabled(true);
     std::optional<ItemChoice> choice;
     try {
-        picker.GridInitialze(index, cateCode, indexName);
+        picker.GridInitialze(index, cateCode, indexName, projects);
         ui::showModal(picker);
         if (picker.button(QStringLiteral("xz"))->isEnabled()) {
             const int row = picker.Grid->row();

@@ -4,6 +4,7 @@
 // from the cells of other windows (voucher lines, documents, ledgers), each in its documented
 // calling order and unloaded afterwards.
 
+#include "accounts/common/ItemPickerQuery.h"
 #include "accounts/common/PickerChoices.h"
 
 #include <QString>
@@ -23,7 +24,8 @@ std::optional<AccountChoice> choosePreviousYearAccount(const QString& preselect 
 
 // FrmSupport for a key ("xmhs_id", "DBck_id", "cashrun", a dimension's field...), the line's
 // account code and the display name.
-std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName);
+std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName,
+                                     ProjectList projects = ProjectList::OfCode);
 
 // frmQuantityInput opened with the plain texts of a voucher line's amount, quantity and unit
 // price.

@@ -26,14 +26,15 @@ void FrmSupport::Form_Load()
     Form_Activate();
 }
 
-void FrmSupport::GridInitialze(const QString& Index, const QString& CateCode, const QString& IndexName)
+void FrmSupport::GridInitialze(const QString& Index, const QString& CateCode, const QString& IndexName,
+                               ProjectList projects)
 {
     Tabl = Index;
     TablNAme = IndexName;
     ICateCode = CateCode;
     SUPhsTree->removeAll();
     QTreeWidgetItem* top = SUPhsTree->add(kTopKey, IndexName, 1);
-    const ItemPickerContent content = m_query->load(Index, CateCode, IndexName);
+    const ItemPickerContent content = m_query->load(Index, CateCode, IndexName, projects);
     showList(content.list);
     for (const ItemNode& n : content.tree)
         SUPhsTree->add(n.key, n.text, 1, n.parentKey);

@@ -24,7 +24,8 @@ public:
     void Form_Load();
     // Fills the picker for the key `Index`; a key that names no list of the account set throws
     // the database error to the caller.
-    void GridInitialze(const QString& Index, const QString& CateCode, const QString& IndexName);
+    void GridInitialze(const QString& Index, const QString& CateCode, const QString& IndexName,
+                       ProjectList projects = ProjectList::OfCode);
     void SUPhsTree_NodeClick(QTreeWidgetItem* Node);
     // Type-ahead: letters find a name, digits a number; any other key empties the buffer.
     void Grid_KeyDown(int& KeyCode, int Shift);

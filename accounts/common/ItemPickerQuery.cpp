@@ -49,14 +49,15 @@ PickerList ItemPickerQuery::rows(PickerList list, const QString& sql, const QVar
     return list;
 }
 
-ItemPickerContent ItemPickerQuery::load(const QString& key, const QString& cateCode, const QString& displayName)
+ItemPickerContent ItemPickerQuery::load(const QString& key, const QString& cateCode, const QString& displayName,
+                                        ProjectList projects)
 {
     ItemPickerContent content;
     content.caption = cateCode + QStringLiteral(" [ ") + displayName + QStringLiteral("]  选择");
     content.topText = displayName;
     m_children.clear();
     const QString upper = key.trimmed().toUpper();
-    content.list = fixedList(upper, cateCode, displayName);
+    content.list = fixedList(upper, cateCode, displayName, projects);
     if (content.list.columns.isEmpty()) {
         const std::optional<QString> table = schema::DimensionRegistry(m_connection).itemTable(key);
         if (!table)
@@ -67,7 +68,8 @@ ItemPickerContent ItemPickerQuery::load(const QString& key, const QString& cateC
     return content;
 }
 
-PickerList ItemPickerQuery::fixedList(const QString& upperKey, const QString& cateCode, const QString& displayName)
+PickerList ItemPickerQuery::fixedList(const QString& upperKey, const QString& cateCode, const QString& displayName,
+                                      ProjectList projects)
 {
     PickerList list;
     if (upperKey == u"DBCRK_FS") {
@@ -88,7 +90,7 @@ PickerList ItemPickerQuery::fixedList(const QString& upperKey, const QString& ca
     }
     if (upperKey == u"XMHS_ID") {
         list.columns = {number(kWideMargin), text(QStringLiteral("项目名称"), 0.9, kWideMargin)};
-        if (cateCode.isEmpty())
+        if (cateCode.isEmpty() || projects == ProjectList::All)
             return rows(list, QStringLiteral("SELECT ID, Name FROM XMHS_ID ORDER BY Name, ID"), {});
         return rows(list,
                     QStringLiteral("SELECT X.ID, X.Name FROM XMHS_ID X JOIN ItemCate I ON I.ItemID = X.ID "

@@ -21,6 +21,11 @@ struct ItemNode {
     QString text;
 };
 
+// Which projects the project list holds when a code is handed over: a voucher line's account code
+// narrows them to those linked to the account (ItemCate); a settlement document's code stands in
+// the caption only.
+enum class ProjectList { OfCode, All };
+
 struct ItemPickerContent {
     QString caption;              // code, " [ ", display name, "]  选择"
     QString topText;              // the text of the top node "K0"
@@ -38,7 +43,8 @@ public:
 
     // GridInitialze: throws DbError for a key that names neither a fixed list nor a registered
     // item table.
-    ItemPickerContent load(const QString& key, const QString& cateCode, const QString& displayName);
+    ItemPickerContent load(const QString& key, const QString& cateCode, const QString& displayName,
+                           ProjectList projects = ProjectList::OfCode);
     // A tree node clicked: every leaf item below it, depth first. "K0" gives the loaded list again.
     PickerList itemsBelow(const QString& nodeKey) const;
 
@@ -48,7 +54,7 @@ private:
         QString name;
         QString remark;
     };
-    PickerList fixedList(const QString& upperKey, const QString& cateCode, const QString& displayName);
+    PickerList fixedList(const QString& upperKey, const QString& cateCode, const QString& displayName, ProjectList projects);
     PickerList itemTableList(const QString& table, QVector<ItemNode>& tree);
     void walk(int parent, PickerList& list, QVector<ItemNode>* tree, QSet<int>& seen) const;
     PickerList rows(PickerList list, const QString& sql, const QVariantList& params);

@@ -65,9 +65,9 @@ void DocumentControlBase::bindTemplate()
 {
     const QString code = tMbBh->text();
     initDimensionGrid(*PJHSGrid, {QStringLiteral("票据核算名称"), QStringLiteral("票据核算内容"), QStringLiteral("票据核算表")},
-                      {0.2, 0.7, 0});
+                      {m_kind.headerGridWidths[0], m_kind.headerGridWidths[1], 0});
     initDimensionGrid(*FZHSGrid, {QStringLiteral("明细核算名称"), QStringLiteral("明细核算内容"), QStringLiteral("明细核算表")},
-                      {0.1, 0.4, 0});
+                      {m_kind.lineGridWidths[0], m_kind.lineGridWidths[1], 0});
     m_lines.cutToTemplate();
     if (std::optional<BillTypeRecord> type = BillTypeReader(connection()).find(code)) {
         const DocumentLayout layout = DocumentLayout::of(*type);

@@ -130,6 +130,9 @@ void DocumentControlBase::buildSurface()
     Text1->hide();
     ButtonCMD = docPart<QToolButton>(MxGrid, QStringLiteral("ButtonCMD"));
     ButtonCMD->setText(QStringLiteral("…"));
+    // A small button at the cell's right end, so that a click on the goods cell reaches the cell.
+    ButtonCMD->setFixedSize(ui::twips(255), ui::twips(240));
+    ButtonCMD->setFocusPolicy(Qt::NoFocus);
     ButtonCMD->hide();
     m_editor = std::make_unique<ui::CellEditor>(*MxGrid, *Text1, ButtonCMD);
     lblH = docLabel(this, QStringLiteral("lblH"), QStringLiteral("行号"));

@@ -1,5 +1,7 @@
 // The double-click pickers of the header and line dimensions: in edit state, and only where the
-// template puts the dimension, each opens FrmSupport on its table and keeps the item chosen.
+// template puts the dimension, each opens FrmSupport on its table and keeps the item chosen. The
+// kind's caption code goes to the pickers of the two dimension grids only; the boxes' pickers get
+// none.
 
 #include "documents/control/DocumentControlBase.h"
 
@@ -27,7 +29,7 @@ void DocumentControlBase::PJ_CKMC_DblClick()
 {
     if (!EditFlag || !m_kc)
         return;
-    const auto choice = pickers().pickSupportItem(QStringLiteral("DBck_ID"), m_kind.pickerCaptionCode, QStringLiteral("仓库选择"));
+    const auto choice = pickers().pickSupportItem(QStringLiteral("DBck_ID"), QString(), QStringLiteral("仓库选择"));
     if (!choice || !pickedId(*choice))
         return;
     m_ckId = *pickedId(*choice);
@@ -39,7 +41,7 @@ void DocumentControlBase::PJ_wldw_DblClick()
 {
     if (!EditFlag || !m_wldw)
         return;
-    const auto choice = pickers().pickSupportItem(QStringLiteral("IDWldw"), m_kind.pickerCaptionCode, QStringLiteral("往来核算"));
+    const auto choice = pickers().pickSupportItem(QStringLiteral("IDWldw"), QString(), QStringLiteral("往来核算"));
     if (!choice || !pickedId(*choice))
         return;
     m_wldwId = *pickedId(*choice);
@@ -104,7 +106,7 @@ void DocumentControlBase::TxtFZHS_CKMC_DblClick()
     DocumentLine* line = currentLine();
     if (!EditFlag || !line || !line->PZKC)
         return;
-    const auto choice = pickers().pickSupportItem(QStringLiteral("DBck_ID"), m_kind.pickerCaptionCode, QStringLiteral("仓库选择"));
+    const auto choice = pickers().pickSupportItem(QStringLiteral("DBck_ID"), QString(), QStringLiteral("仓库选择"));
     if (!choice || !pickedId(*choice))
         return;
     line->PZCKID = *pickedId(*choice);
@@ -117,7 +119,7 @@ void DocumentControlBase::TxtFZHS_WL_DblClick()
     DocumentLine* line = currentLine();
     if (!EditFlag || !line || !line->PZwldw)
         return;
-    const auto choice = pickers().pickSupportItem(QStringLiteral("IDWldw"), m_kind.pickerCaptionCode, QStringLiteral("往来核算"));
+    const auto choice = pickers().pickSupportItem(QStringLiteral("IDWldw"), QString(), QStringLiteral("往来核算"));
     if (!choice || !pickedId(*choice))
         return;
     line->pzwldw_ID = *pickedId(*choice);
@@ -130,7 +132,7 @@ void DocumentControlBase::TxtFZHS_XM_DblClick()
     DocumentLine* line = currentLine();
     if (!EditFlag || !line || !line->PZxmhs)
         return;
-    const auto choice = pickers().pickSupportItem(QStringLiteral("XMHS_ID"), m_kind.pickerCaptionCode, QStringLiteral("项目核算"));
+    const auto choice = pickers().pickSupportItem(QStringLiteral("XMHS_ID"), QString(), QStringLiteral("项目核算"));
     if (!choice || !pickedId(*choice))
         return;
     line->PZItem = *pickedId(*choice);
@@ -143,7 +145,7 @@ void DocumentControlBase::TxtFZHS_YH_DblClick()
     DocumentLine* line = currentLine();
     if (!EditFlag || !line || !line->pzyhkm)
         return;
-    const auto choice = pickers().pickSupportItem(QStringLiteral("Category"), m_kind.pickerCaptionCode, QStringLiteral("银行科目"));
+    const auto choice = pickers().pickSupportItem(QStringLiteral("Category"), QString(), QStringLiteral("银行科目"));
     if (!choice)
         return;
     line->pzyhkm_ID = choice->third;

@@ -171,9 +171,12 @@ void DocumentControlBase::showLine(int row, const StoredLine& s)
     line.XingHao = s.model;
     line.JLdw = s.unit;
     line.SL = s.quantity;
-    line.YK = s.gainLoss;
     line.DJ = s.price;
-    line.JCJG = s.bonusPrice;
+    // A kind without gain/loss and bonus price neither shows nor takes what the table holds there.
+    if (m_kind.hasGainLoss()) {
+        line.YK = s.gainLoss;
+        line.JCJG = s.bonusPrice;
+    }
     line.JinE = s.amount;
     line.BeiZhu = s.remark;
     line.PZKC = s.stock;

@@ -69,11 +69,60 @@ DocumentKind makeSalesBill()
     return k;
 }
 
+DocumentKind makePurchaseBill()
+{
+    DocumentKind k;
+    k.side = core::DocumentSide::Purchase;
+    k.classes = {2};
+    k.priceColumn = QStringLiteral("cg_price");
+    k.pickerPriceColumn = 8;
+    k.columns = DocumentKind::columnsWithGainLoss();
+    k.slotCount = 50;
+    k.title = QStringLiteral("采购(应付款)单");
+    k.printTitle = QStringLiteral("应付单");
+    k.menuTitle = QStringLiteral("应付单据内容导入");
+    k.basisIndex = QStringLiteral("jxcCaiGouMaster");
+    k.basisIndexName = QStringLiteral("采购付款");
+    return k;
+}
+
+DocumentKind makeReceipt()
+{
+    DocumentKind k;
+    k.side = core::DocumentSide::Sales;
+    k.classes = {3};
+    k.priceColumn = QStringLiteral("xs_price");
+    k.pickerPriceColumn = 9;
+    k.columns = DocumentKind::columnsWithoutGainLoss();
+    k.slotCount = 20;
+    k.title = QStringLiteral("收  款  单");
+    k.printTitle = QStringLiteral("收款单");
+    k.menuTitle = QStringLiteral("收款单据内容导入");
+    k.basisIndex = QStringLiteral("jxcXiaoShouMaster");
+    k.basisIndexName = QStringLiteral("销售收款");
+    k.pickerCaptionCode = QStringLiteral("业务单据");
+    k.headerGridWidths = {0.27, 0.7};
+    k.lineGridWidths = {0.15, 0.4};
+    return k;
+}
+
 } // namespace
 
 const DocumentKind& DocumentKind::salesBill()
 {
     static const DocumentKind kind = makeSalesBill();
+    return kind;
+}
+
+const DocumentKind& DocumentKind::purchaseBill()
+{
+    static const DocumentKind kind = makePurchaseBill();
+    return kind;
+}
+
+const DocumentKind& DocumentKind::receipt()
+{
+    static const DocumentKind kind = makeReceipt();
     return kind;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+
 namespace qm::documents {
 
 // The field of a document line that a column of the line grid shows.
@@ -34,7 +36,11 @@ struct DocumentKind {
     QString menuTitle;               // the caption of the line grid's pop-up menu
     QString basisIndex;              // FrmSupport's table of the basis documents
     QString basisIndexName;          // and its title
-    QString pickerCaptionCode;       // FrmSupport's CateCode for the dimension pickers
+    QString pickerCaptionCode;       // FrmSupport's CateCode for the pickers of the two dimension grids
+    // Widths of the name and item columns of the header and line dimension grids, as shares of
+    // each grid's width.
+    std::array<double, 2> headerGridWidths{0.2, 0.7};
+    std::array<double, 2> lineGridWidths{0.1, 0.4};
 
     // The class condition of the template picker: "jxcPiaojuLX.type = '1'" or several joined by
     // " or ".
@@ -53,6 +59,10 @@ struct DocumentKind {
 
     // The sales bill (应收, class 1).
     static const DocumentKind& salesBill();
+    // The purchase bill (应付, class 2).
+    static const DocumentKind& purchaseBill();
+    // The receipt (收款, class 3), kept with the sales bills.
+    static const DocumentKind& receipt();
 };
 
 } // namespace qm::documents

@@ -50,7 +50,9 @@ public:
     std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
                                               const QString& indexName) override
     {
-        return accounts::chooseItem(index, cateCode, indexName);
+        // A document's code names a bill type or stands in the caption; it never narrows the
+        // projects to those of an account.
+        return accounts::chooseItem(index, cateCode, indexName, accounts::ProjectList::All);
     }
 
     std::optional<QStringList> chooseGoods(const GoodsCondition& condition) override

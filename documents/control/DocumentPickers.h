@@ -28,7 +28,8 @@ public:
     // FrmSupportYSF with "xz" and "clo" enabled, the class condition in Text2 and `preselect`
     // preselected; nothing unless a template was chosen.
     virtual std::optional<BillTypeChoice> chooseBillType(const QString& condition, const QString& preselect) = 0;
-    // FrmSupport through GridInitialze(index, cateCode, indexName); nothing unless a row was chosen.
+    // FrmSupport through GridInitialze(index, cateCode, indexName), the project list whole; nothing
+    // unless a row was chosen.
     virtual std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
                                                       const QString& indexName) = 0;
     // FrmProdacts under `condition`: the chosen row's cells by column number; nothing when closed.

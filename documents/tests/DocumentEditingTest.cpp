@@ -1,6 +1,6 @@
 #include "core/SignInContext.h"
-#include "documents/control/yingSK.h"
 #include "documents/goods/GoodsQuery.h"
+#include "documents/tests/DocumentFamily.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "documents/tests/ScriptedDocumentPickers.h"
 #include "platform/ui/FlexGrid.h"
@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -25,23 +27,25 @@ protected:
         gWorkDate = QDate(2024, 3, 15);
         gUserName = QStringLiteral("演示");
         addType(QStringLiteral("1001"), QStringLiteral("销售单"));
+        addType(QStringLiteral("2001"), QStringLiteral("采购单"));
+        addType(QStringLiteral("3001"), QStringLiteral("收款单"));
     }
     void setTemplate(const QString& assignments)
     {
         db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
     }
-    std::unique_ptr<yingSK> newBill()
+    std::unique_ptr<DocumentControlBase> newBill(const testing::FamilyKind& kind = testing::familyKind("yingSK"))
     {
-        auto c = std::make_unique<yingSK>();
+        auto c = kind.make();
         c->setPickers(pickers);
-        c->setMbbianhao(QStringLiteral("1001"));
+        c->setMbbianhao(kind.code);
         c->show();
         c->AddNewDanju(gWorkDate);
         return c;
     }
-    static ui::FlexGrid& grid(yingSK& c) { return *c.findChild<ui::FlexGrid*>(QStringLiteral("MxGrid")); }
-    static QLineEdit& box(yingSK& c, const char* name) { return *c.findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    static void typeInto(yingSK& c, int row, int col, const QString& text)
+    static ui::FlexGrid& grid(QWidget& c) { return *c.findChild<ui::FlexGrid*>(QStringLiteral("MxGrid")); }
+    static QLineEdit& box(QWidget& c, const char* name) { return *c.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    static void typeInto(DocumentControlBase& c, int row, int col, const QString& text)
     {
         grid(c).setRow(row);
         grid(c).setCol(col);
@@ -63,35 +67,51 @@ protected:
 
 TEST_P(DocumentEditingTest, TypedNumbersAreStoredRoundedAndTheAmountIsWhatItsCellShows)
 {
+    using F = LineField;
     struct Case {
         const char* name;
-        std::vector<std::pair<int, const char*>> typed;   // column, text
-        int col;
+        std::vector<std::pair<LineField, const char*>> typed;
+        LineField cellField;
         const char* cell;
         const char* sl;
         const char* dj;
         const char* jine;
+        const char* amountTotal;
     };
     const Case cases[] = {
-        {"a quantity to 3 places", {{4, "1.23456"}}, 4, "1.235", "1.235", "0", "0"},
-        {"a price to 7 places", {{6, "0.12345678"}}, 6, "0.1234568", "0", "0.1234568", "0"},
-        {"stored half to even, shown half away", {{4, "0.0625"}}, 4, "0.063", "0.062", "0", "0"},
-        {"price and bonus by quantity and gain/loss", {{6, "10"}, {7, "-0.5"}, {4, "100"}, {5, "-2"}}, 8, "931.00", "100", "10", "931"},
-        {"a new price recomputes the amount", {{4, "4"}, {6, "2"}, {6, "2.5"}}, 8, "10.00", "4", "2.5", "10"},
-        {"a typed amount stays", {{4, "3"}, {6, "30"}, {8, "100"}}, 8, "100.00", "3", "30", "100"},
-        {"a quantity with a unit", {{4, "12kg"}}, 4, "12kg", "12", "0", "0"},
-        {"an emptied quantity", {{6, "5"}, {4, "2"}, {4, ""}}, 8, "0.00", "0", "5", "0"},
+        {"a quantity to 3 places", {{F::SL, "1.23456"}}, F::SL, "1.235", "1.235", "0", "0", "0.00"},
+        {"a price to 7 places", {{F::DJ, "0.12345678"}}, F::DJ, "0.1234568", "0", "0.1234568", "0", "0.00"},
+        {"stored half to even, shown half away", {{F::SL, "0.0625"}}, F::SL, "0.063", "0.062", "0", "0", "0.00"},
+        {"price and bonus by quantity and gain/loss", {{F::DJ, "10"}, {F::JCJG, "-0.5"}, {F::SL, "100"}, {F::YK, "-2"}},
+         F::JinE, "931.00", "100", "10", "931", "931.00"},
+        {"price and bonus price by quantity", {{F::SL, "2.5"}, {F::DJ, "4"}, {F::JCJG, "0.5"}}, F::JinE, "11.25", "2.5",
+         "4", "11.25", "11.25"},
+        {"quantity by price", {{F::SL, "2.5"}, {F::DJ, "4"}}, F::JinE, "10.00", "2.5", "4", "10", "10.00"},
+        {"a new price recomputes the amount", {{F::SL, "4"}, {F::DJ, "2"}, {F::DJ, "2.5"}}, F::JinE, "10.00", "4", "2.5",
+         "10", "10.00"},
+        {"a typed amount stays", {{F::SL, "3"}, {F::DJ, "30"}, {F::JinE, "100"}}, F::JinE, "100.00", "3", "30", "100",
+         "100.00"},
+        {"a quantity with a unit", {{F::SL, "12kg"}}, F::SL, "12kg", "12", "0", "0", "0.00"},
+        {"an emptied quantity", {{F::DJ, "5"}, {F::SL, "2"}, {F::SL, ""}}, F::JinE, "0.00", "0", "5", "0", "0.00"},
     };
-    for (const Case& t : cases) {
-        SCOPED_TRACE(t.name);
-        auto c = newBill();
-        for (const auto& [col, text] : t.typed)
-            typeInto(*c, 1, col, QString::fromUtf8(text));
-        EXPECT_EQ(grid(*c).textMatrix(1, t.col), QString::fromUtf8(t.cell));
-        EXPECT_EQ(c->SL(1).plainText(), QString::fromLatin1(t.sl));
-        EXPECT_EQ(c->DJ(1).plainText(), QString::fromLatin1(t.dj));
-        EXPECT_EQ(c->JinE(1).plainText(), QString::fromLatin1(t.jine));
-        EXPECT_FALSE(box(*c, "Text1").isVisible());
+    for (const testing::FamilyKind& k : testing::familyKinds()) {
+        for (const Case& t : cases) {
+            // Gain/loss and bonus price are typed only where the kind has their columns.
+            const bool typable = std::all_of(t.typed.begin(), t.typed.end(),
+                                             [&k](const auto& typed) { return k.kind.columnOf(typed.first) >= 0; });
+            if (!typable)
+                continue;
+            SCOPED_TRACE(std::string(k.name) + ": " + t.name);
+            auto c = newBill(k);
+            for (const auto& [field, text] : t.typed)
+                typeInto(*c, 1, k.kind.columnOf(field), QString::fromUtf8(text));
+            EXPECT_EQ(grid(*c).textMatrix(1, k.kind.columnOf(t.cellField)), QString::fromUtf8(t.cell));
+            EXPECT_EQ(c->SL(1).plainText(), QString::fromLatin1(t.sl));
+            EXPECT_EQ(c->DJ(1).plainText(), QString::fromLatin1(t.dj));
+            EXPECT_EQ(c->JinE(1).plainText(), QString::fromLatin1(t.jine));
+            EXPECT_EQ(box(*c, "TxtHjJE").text(), QString::fromLatin1(t.amountTotal));
+            EXPECT_FALSE(box(*c, "Text1").isVisible());
+        }
     }
 }
 
@@ -214,26 +234,30 @@ TEST_P(DocumentEditingTest, EditingAStoredDocumentReadsItAgainUnderTheUsersRight
         {"made by another", "LoginUser = 'other[别人]'", "无此权限！"},
         {"gone", "AutoNum = 99", "无此权限！"},
     };
-    for (const Case& t : cases) {
-        SCOPED_TRACE(t.name);
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
-        addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
-        db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'demo[演示]', danjuDate = ?"), {QDate(2024, 3, 2)});
-        db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, jine) VALUES (1, 1, '甲', 5)"));
-        yingSK c;
-        c.setPickers(pickers);
-        c.setMbbianhao(QStringLiteral("1001"));
-        c.SetDisplayDanJu(1);
-        if (*t.change)
-            db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ") + QString::fromUtf8(t.change));
-        box(c, "txtRY(2)").setText(QStringLiteral("shown[显示]"));
-        dialogs.clearShown();
-        EXPECT_EQ(c.EditDanju(true), t.refusal == nullptr);
-        EXPECT_EQ(dialogs.texts(), t.refusal ? QStringList{QString::fromUtf8(t.refusal)} : QStringList());
-        EXPECT_EQ(c.ZhiDanRen(), t.refusal ? QStringLiteral("shown[显示]") : QStringLiteral("demo[演示]"))
-            << "whoever edits becomes the maker; a refusal changes nothing";
-        EXPECT_EQ(c.findChild<QToolButton*>(QStringLiteral("FLMove(0)"))->isEnabled(), t.refusal == nullptr);
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+    for (const testing::FamilyKind& k : testing::familyKinds()) {
+        for (const Case& t : cases) {
+            SCOPED_TRACE(std::string(k.name) + ": " + t.name);
+            addDocument(k.sales(), 1, k.code, QStringLiteral("XS-1"));
+            db().execute(QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ?").arg(k.master),
+                         {QDate(2024, 3, 2)});
+            db().execute(QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, jine) VALUES (1, 1, '甲', 5)")
+                             .arg(k.child));
+            auto c = k.make();
+            c->setPickers(pickers);
+            c->setMbbianhao(k.code);
+            c->SetDisplayDanJu(1);
+            if (*t.change)
+                db().execute(QStringLiteral("UPDATE %1 SET ").arg(k.master) + QString::fromUtf8(t.change));
+            box(*c, "txtRY(2)").setText(QStringLiteral("shown[显示]"));
+            dialogs.clearShown();
+            EXPECT_EQ(c->EditDanju(true), t.refusal == nullptr);
+            EXPECT_EQ(dialogs.texts(), t.refusal ? QStringList{QString::fromUtf8(t.refusal)} : QStringList());
+            EXPECT_EQ(c->ZhiDanRen(), t.refusal ? QStringLiteral("shown[显示]") : QStringLiteral("demo[演示]"))
+                << "whoever edits becomes the maker; a refusal changes nothing";
+            EXPECT_EQ(c->findChild<QToolButton*>(QStringLiteral("FLMove(0)"))->isEnabled(), t.refusal == nullptr);
+            db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+            db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+        }
     }
 }
 
