@@ -1,5 +1,6 @@
 #include "documents/ReceiptWindows.h"
 
+#include "documents/receipts/FrmSJZF.h"
 #include "documents/receipts/FrmShouJvAdd.h"
 #include "documents/receipts/frmSJDJ.h"
 #include "platform/ui/WindowRegistry.h"
@@ -16,6 +17,12 @@ void openReceiptEntry()
 {
     ui::showModal(ui::form<frmSJDJ>());
     ui::unload<frmSJDJ>();
+}
+
+void openReceiptVoiding()
+{
+    ui::showModal(ui::form<FrmSJZF>());
+    ui::unload<FrmSJZF>();
 }
 
 } // namespace qm::documents

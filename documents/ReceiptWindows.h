@@ -7,5 +7,6 @@ namespace qm::documents {
 
 void openReceiptBooks();   // 收据信息管理
 void openReceiptEntry();   // 收据登记
+void openReceiptVoiding(); // 收据作废
 
 } // namespace qm::documents

@@ -153,7 +153,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuSJGLch"), [](MDIMain&) { documents::openReceiptBooks(); }},
         {QStringLiteral("mnuSJDJch"), [](MDIMain&) { documents::openReceiptEntry(); }},
         {QStringLiteral("mnuSJQuerch"), notYet("FrmSJQuery")},
-        {QStringLiteral("mnuSJZFch"), notYet("FrmSJZF")},
+        {QStringLiteral("mnuSJZFch"), [](MDIMain&) { documents::openReceiptVoiding(); }},
         {QStringLiteral("mnuCWtkcn"), notYet("FrmTuiKuan")},
         {QStringLiteral("mnuCWTKch"), notYet("FrmTuiKuan")},
         {QStringLiteral("mnuTKQRch"), notYet("FrmTuiKuanQR")},

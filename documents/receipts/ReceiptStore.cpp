@@ -132,4 +132,12 @@ void ReceiptStore::acknowledge(const QString& number)
         throw ReceiptError(QStringLiteral("该收据已经打印,不能再次打印!"));
 }
 
+bool ReceiptStore::voidReceipt(const QString& number)
+{
+    return m_connection.execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ? AND IsPrint = 0 AND ZF = 0 "
+                                               "AND (CerHM IS NULL OR CerHM = '')"),
+                                {number})
+           == 1;
+}
+
 } // namespace qm::documents

@@ -71,6 +71,9 @@ public:
     void remove(const QString& number);
     // 打印: the printed receipt was accepted.
     void acknowledge(const QString& number);
+    // 收据作废: sets ZF on a receipt that is neither confirmed, void nor vouchered, checked in the
+    // statement; false when the row no longer qualifies.
+    bool voidReceipt(const QString& number);
 
 private:
     enum class Refused { Missing, Confirmed, Free };

@@ -1,6 +1,7 @@
 #include "documents/receipts/frmSJDJ.h"
 
 #include "accounts/chart/FrmCateSelect.h"
+#include "accounts/common/FrmSummary.h"
 #include "accounts/common/FrmSupport.h"
 #include "accounts/common/frmQI.h"
 #include "core/AmountInCapitals.h"
@@ -27,6 +28,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,8 +142,12 @@ QWidget* frmSJDJ::buildReceiptPage()
     umcFKKM = newReceiptPicker(page, "umcFKKM");
     txtXF = newReceiptBox(page, "txtXF", true);
     txtXF->setMaxLength(50);
+    ucmXF = newReceiptPicker(page, "ucmXF");
     txtBZ = newReceiptBox(page, "txtBZ", true);
     txtBZ->setMaxLength(50);
+    ucmBZ = newReceiptPicker(page, "ucmBZ");
+    for (QWidget* field : std::initializer_list<QWidget*>{dtpSJRQ, txtSDDW, txtZFDW, txtXF, txtBZ})
+        field->installEventFilter(this);
     CKPZ = new QCheckBox(QStringLiteral("不做凭证"), page);
     CKPZ->setObjectName(QStringLiteral("CKPZ"));
     chChenDui = new QCheckBox(QStringLiteral("承兑汇票"), page);
@@ -151,6 +157,8 @@ QWidget* frmSJDJ::buildReceiptPage()
     connect(ucmSKKM, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmSKKM_Click));
     connect(ucmZFDW, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmZFDW_Click));
     connect(umcFKKM, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::umcFKKM_Click));
+    connect(ucmXF, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmXF_Click));
+    connect(ucmBZ, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmBZ_Click));
 
     auto* grid = new QGridLayout;
     int row = 0;
@@ -172,8 +180,8 @@ QWidget* frmSJDJ::buildReceiptPage()
     grid->addLayout(amountRow, row++, 1);
     line(QStringLiteral("转付单位"), txtZFDW, ucmZFDW);
     line(QStringLiteral("转付科目"), txtFKKM, umcFKKM);
-    line(QStringLiteral("系付"), txtXF);
-    line(QStringLiteral("备注"), txtBZ);
+    line(QStringLiteral("系付"), txtXF, ucmXF);
+    line(QStringLiteral("备注"), txtBZ, ucmBZ);
     auto* ticks = new QHBoxLayout;
     ticks->addWidget(CKPZ);
     ticks->addWidget(chChenDui);
@@ -282,7 +290,65 @@ bool frmSJDJ::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtRMB && event->type() == QEvent::FocusIn && !txtRMB->isReadOnly()
         && amount().value_or(core::Money()).isZero())
         txtRMB->clear();
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            bool handled = false;
+            ui::guarded(this, [&] { handled = enterKey(watched, event->type()); })();
+            if (handled)
+                return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+bool frmSJDJ::enterKey(QObject* field, QEvent::Type type)
+{
+    // 备注 answers the pressed key, the other fields the released one.
+    if (field == txtBZ) {
+        if (type == QEvent::KeyPress && m_mode == u"ADD")
+            noteEntered();
+        return type == QEvent::KeyPress;
+    }
+    if (type != QEvent::KeyRelease)
+        return false;
+    if (field == dtpSJRQ) {
+        ucmSDDW_Click();
+        txtSDDW->setFocus();
+    } else if (field == txtSDDW) {
+        ucmSKKM_Click();
+        txtRMB->setFocus();
+    } else if (field == txtRMB) {
+        if (amount().value_or(core::Money()).isZero())
+            return false;
+        ucmZFDW_Click();
+        txtZFDW->setFocus();
+    } else if (field == txtZFDW) {
+        umcFKKM_Click();
+        ucmXF_Click();
+        txtXF->setFocus();
+    } else if (field == txtXF) {
+        txtBZ->setFocus();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void frmSJDJ::noteEntered()
+{
+    if (ui::message(QStringLiteral("是否要保存当前收据?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {},
+                    this)
+        == ui::Answer::Yes)
+        save();
+    // Acknowledging acts on the list's current row: asked only once the save is through, so an
+    // unsaved receipt never confirms the row listed before it.
+    if (!TB->button(QStringLiteral("print"))->isEnabled())
+        return;
+    if (ui::message(QStringLiteral("是否要打印当前收据?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {},
+                    this)
+        == ui::Answer::Yes)
+        acknowledgeCurrent();
 }
 
 void frmSJDJ::chChenDui_Click()
@@ -308,6 +374,8 @@ void frmSJDJ::TB_ButtonClick(const QString& key)
         SetBrowseMode(true);
     else if (key == u"print")
         acknowledgeCurrent();
+    else if (key == u"query")
+        findNumber();
     else if (key == u"close")
         ui::unload(*this);
 }
@@ -482,6 +550,17 @@ void frmSJDJ::acknowledgeCurrent()
     selectNumber(number);
 }
 
+void frmSJDJ::findNumber()
+{
+    const QString typed =
+        ui::inputText(QStringLiteral("请输入你要查找的票据号码:"), {}, {}, this).value_or(QString()).trimmed();
+    if (typed.isEmpty())
+        return;
+    const QString number = ReceiptStore::padNumber(typed, gSJHMLen);
+    djSJ->setRow(0);   // no current row unless the number is listed
+    selectNumber(number);
+}
+
 void frmSJDJ::ucmSDDW_Click()
 {
     accounts::frmQI& picker = ui::form<accounts::frmQI>();
@@ -536,6 +615,27 @@ void frmSJDJ::umcFKKM_Click()
         ui::unload<accounts::FrmCateSelect>();
     }
     cashFlowStep();
+}
+
+void frmSJDJ::ucmXF_Click()
+{
+    pickSummary(txtXF);
+}
+
+void frmSJDJ::ucmBZ_Click()
+{
+    pickSummary(txtBZ);
+}
+
+void frmSJDJ::pickSummary(QLineEdit* box)
+{
+    // The list stays loaded from one pick to the next, with its rows and current row.
+    accounts::FrmSummary& list = ui::form<accounts::FrmSummary>();
+    list.button(QStringLiteral("xz"))->setEnabled(true);
+    list.button(QStringLiteral("clo"))->setEnabled(false);
+    ui::showModal(list);
+    if (ui::isLoaded<accounts::FrmSummary>() && list.Selected)
+        box->setText(list.Grid->textMatrix(list.Grid->row(), 2));
 }
 
 void frmSJDJ::cashFlowStep()

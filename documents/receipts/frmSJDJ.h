@@ -8,6 +8,7 @@
 #include "platform/db/RowSet.h"
 
 #include <QDialog>
+#include <QEvent>
 
 #include <optional>
 
@@ -43,6 +44,8 @@ public:
     void ucmSKKM_Click();
     void ucmZFDW_Click();
     void umcFKKM_Click();
+    void ucmXF_Click();
+    void ucmBZ_Click();
 
     // The mode of a save: "ADD" after 增加, "EDIT" after 编辑.
     const QString& mode() const { return m_mode; }
@@ -62,7 +65,9 @@ public:
     QLineEdit* txtFKKM;
     core::UCCommand* umcFKKM;
     QLineEdit* txtXF;
+    core::UCCommand* ucmXF;
     QLineEdit* txtBZ;
+    core::UCCommand* ucmBZ;
     QCheckBox* CKPZ;
     QCheckBox* chChenDui;
     ui::FlexGrid* djSJ;
@@ -83,6 +88,11 @@ private:
     void acknowledgeCurrent();
     void amountChanged();
     void cashFlowStep();
+    void findNumber();
+    // The Enter key of a receipt field: the next picker and the next field.
+    bool enterKey(QObject* field, QEvent::Type type);
+    void noteEntered();
+    void pickSummary(QLineEdit* box);
     std::optional<core::Money> amount() const;
     ReceiptRecord record() const;
     // The list row of the grid's current line; -1 without one.

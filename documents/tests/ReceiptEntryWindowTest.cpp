@@ -1,4 +1,8 @@
+#include "accounts/common/FrmSummary.h"
+#include "accounts/common/FrmSupport.h"
+#include "accounts/common/frmQI.h"
 #include "core/SignInContext.h"
+#include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/receipts/frmSJDJ.h"
@@ -135,6 +139,162 @@ TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
     EXPECT_EQ(dialogs.texts(), (QStringList{"是否打印成功?", "当前收据已打印确认,不允许编辑!", "你真的要删除 < 0000101 > 号收票吗?",
                                             "当前收据已打印确认,不允许删除!"}));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 1);
+}
+
+// The Enter chain through the pickers: payer, receiving account, transfer partner, transfer
+// account with its cash-flow item, then the summary; a zero amount stops the chain.
+TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
+{
+    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (2, '北方公司', 'BFGS')"));
+    db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) VALUES "
+                                "('1122-1', '11220001', '1', '应收账款\\华东公司', 2, 1, 1, 0), "
+                                "('2202-2', '22020002', '2', '应付账款\\北方公司', 2, 1, 1, 1)"));
+    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+                                "(1, 2, '支付工资', 1), (2, 1, '销售收到', 0)"));
+    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'hk', '货款'), (2, 'yj', '押金')"));
+    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
+                                "IsPrint, ZF, Flag, IsChenDui, MKJS) VALUES "
+                                "('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', '旧', 0, 1, 0, 0, 0, 0, 0)"));
+    const auto pickPartner = [this](const char* zjm) {
+        whenShown<accounts::frmQI>([zjm](accounts::frmQI& picker) {
+            QTest::keyClicks(picker.txtFind, QString::fromLatin1(zjm));
+            picker.cmdOK->click();
+        });
+    };
+    const auto pickFirst = [this] { whenShown<accounts::frmQI>([](accounts::frmQI& picker) { picker.cmdOK->click(); }); };
+
+    frmSJDJ& w = ui::form<frmSJDJ>();
+    press(w.TB, "edit");
+    pickPartner("bf");
+    QTest::keyClick(w.dtpSJRQ, Qt::Key_Return);
+    EXPECT_EQ(w.txtSDDW->text(), QStringLiteral("北方公司"));
+    EXPECT_EQ(w.txtSKKM->text(), QString()) << "a new payer empties the receiving account";
+    EXPECT_EQ(w.focusWidget(), w.txtSDDW);
+    pickPartner("hd");
+    emit w.ucmSDDW->Click();
+    pickFirst();
+    QTest::keyClick(w.txtSDDW, Qt::Key_Return);
+    EXPECT_EQ(w.txtSKKM->text(), QStringLiteral("1122-1"));
+    EXPECT_EQ(w.focusWidget(), w.txtRMB);
+
+    w.txtRMB->setText(QStringLiteral("0"));
+    QTest::keyClick(w.txtRMB, Qt::Key_Return);   // a zero amount opens nothing
+    w.txtRMB->setText(QStringLiteral("500"));
+    pickPartner("bf");
+    QTest::keyClick(w.txtRMB, Qt::Key_Return);
+    EXPECT_EQ(w.txtZFDW->text(), QStringLiteral("北方公司"));
+    EXPECT_EQ(w.focusWidget(), w.txtZFDW);
+
+    pickFirst();
+    whenShown<accounts::FrmSupport>([this](accounts::FrmSupport& p) {
+        ASSERT_EQ(column(*p.Grid, 1), (QStringList{"销售收到", "支付工资"}));
+        clickCell(*p.Grid, 1, 1);
+        p.button(QStringLiteral("xz"))->trigger();
+    });
+    whenShown<accounts::FrmSummary>([](accounts::FrmSummary& list) {
+        EXPECT_FALSE(list.button(QStringLiteral("clo"))->isEnabled());
+        QTest::keyClick(list.Grid, Qt::Key_H);
+        QTest::keyClick(list.Grid, Qt::Key_Return);
+    });
+    QTest::keyClick(w.txtZFDW, Qt::Key_Return);
+    EXPECT_EQ(w.txtFKKM->text(), QStringLiteral("2202-2"));
+    EXPECT_EQ(w.txtXF->text(), QStringLiteral("货款"));
+    EXPECT_EQ(w.focusWidget(), w.txtXF);
+    QTest::keyClick(w.txtXF, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.txtBZ);
+    QTest::keyClick(w.txtBZ, Qt::Key_Return);   // in an edit, Enter on 备注 asks nothing
+
+    press(w.TB, "save");
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT SDKM || '|' || ZFKM || '|' || XiFu FROM Receipt WHERE PJHM = '0000101'")),
+              QStringLiteral("1122-1|2202-2|货款"));
+    EXPECT_EQ(number(QStringLiteral("SELECT SDDW * 100 + ZFDW * 10 + XJLL FROM Receipt WHERE PJHM = '0000101'")), 122);
+}
+
+// The cash-flow step after the transfer account: the account's flag decides whether the item is
+// asked for, kept or cleared.
+TEST_P(ReceiptEntryWindowTest, CashFlowStepAsksKeepsOrClears)
+{
+    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (2, '北方公司', 'BFGS')"));
+    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+                                "(7, 1, '销售收到', 0)"));
+    struct Case {
+        const char* name;
+        const char* account;   // the transfer partner's only account, with its cash-flow flag
+        int flag;
+        bool choose;           // the item picker's answer, when it is shown
+        int expected;
+    };
+    const Case cases[] = {{"flagged and chosen", "2202-2", 1, true, 7},
+                          {"flagged, nothing chosen", "2202-2", 1, false, 0},
+                          {"not flagged", "2202-2", 0, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM Category WHERE Code = '2202-2'"));
+        db().execute(QStringLiteral("DELETE FROM Receipt"));
+        db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) "
+                                    "VALUES (?, '22020002', '2', '应付账款\\北方公司', 2, 1, 1, ?)"),
+                     {QString::fromLatin1(c.account), c.flag});
+        db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
+                                    "IsPrint, ZF, Flag, IsChenDui, MKJS) VALUES "
+                                    "('0000101', '2024-03-20', 1, '1122-1', 100, 2, '2202-2', '旧', 3, 1, 0, 0, 0, 0, 0)"));
+        frmSJDJ& w = ui::form<frmSJDJ>();
+        press(w.TB, "edit");
+        whenShown<accounts::frmQI>([](accounts::frmQI& picker) { picker.cmdOK->click(); });
+        if (c.flag != 0)
+            whenShown<accounts::FrmSupport>([choose = c.choose](accounts::FrmSupport& p) {
+                if (choose) {
+                    clickCell(*p.Grid, 1, 1);
+                    p.button(QStringLiteral("xz"))->trigger();
+                } else {
+                    p.button(QStringLiteral("clo"))->trigger();
+                }
+            });
+        emit w.umcFKKM->Click();
+        press(w.TB, "save");
+        EXPECT_EQ(number(QStringLiteral("SELECT XJLL FROM Receipt")), c.expected);
+        ui::unload<frmSJDJ>();
+    }
+}
+
+// 查询 pads the typed number and makes its row current; an unlisted number leaves no current row,
+// a cancelled box changes nothing.
+TEST_P(ReceiptEntryWindowTest, QueryPadsTheNumberAndFindsItsRow)
+{
+    for (const char* n : {"0000101", "0000102", "0000103"})
+        db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
+                                    "ZF, Flag, IsChenDui, MKJS) VALUES (?, '2024-03-20', 1, '1122-1', 100, 0, '1001', 'x', "
+                                    "1, 0, 0, 0, 0, 0)"),
+                     {QString::fromLatin1(n)});
+    frmSJDJ& w = ui::form<frmSJDJ>();
+    dialogs.typeText(QStringLiteral(" 102 "), QStringLiteral("请输入你要查找的票据号码:"));
+    press(w.TB, "query");
+    EXPECT_EQ(w.djSJ->textMatrix(w.djSJ->row(), 0), QStringLiteral("0000102"));
+    dialogs.cancelText();
+    press(w.TB, "query");
+    EXPECT_EQ(w.djSJ->textMatrix(w.djSJ->row(), 0), QStringLiteral("0000102"));
+    dialogs.typeText(QStringLiteral("999"));
+    press(w.TB, "query");
+    EXPECT_EQ(w.djSJ->row(), 0);
+    press(w.TB, "edit");
+    EXPECT_EQ(dialogs.texts(), QStringList{"请选择你要编辑的记录!"});
+}
+
+// Enter on 备注 of a new receipt offers the save; the acknowledgement is offered only once the
+// receipt is stored, never for the row listed before it.
+TEST_P(ReceiptEntryWindowTest, EnterOnTheNoteOffersTheSaveFirst)
+{
+    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
+                                "ZF, Flag, IsChenDui, MKJS) VALUES ('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', 'x', "
+                                "1, 0, 0, 0, 0, 0)"));
+    frmSJDJ& w = ui::form<frmSJDJ>();
+    press(w.TB, "addnew");
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("是否要保存当前收据?"));
+    QTest::keyClick(w.txtBZ, Qt::Key_Return);
+    dialogs.answer(ui::Answer::No, QStringLiteral("是否要保存当前收据?"));
+    QTest::keyClick(w.txtBZ, Qt::Key_Return);
+    EXPECT_EQ(dialogs.texts(), (QStringList{"是否要保存当前收据?", "收款单位不能为空!", "是否要保存当前收据?"}));
+    EXPECT_EQ(number(QStringLiteral("SELECT IsPrint FROM Receipt")), 0);
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(ReceiptEntryWindowTest);

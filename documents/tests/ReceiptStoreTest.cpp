@@ -179,6 +179,33 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 1);
 }
 
+// Voiding writes ZF only on a receipt that is neither confirmed, void nor vouchered, whatever
+// the window read before.
+TEST_P(ReceiptStoreTest, VoidRequiresAnOpenUnvoucheredReceipt)
+{
+    struct Case {
+        const char* name;
+        const char* state;   // applied to the stored receipt before the void
+        bool voided;
+    };
+    const Case cases[] = {{"open", "UPDATE Receipt SET CerHM = NULL", true},
+                          {"open, empty voucher", "UPDATE Receipt SET CerHM = ''", true},
+                          {"confirmed meanwhile", "UPDATE Receipt SET IsPrint = 1", false},
+                          {"confirmation unset", "UPDATE Receipt SET IsPrint = NULL", false},
+                          {"void already", "UPDATE Receipt SET ZF = 1", false},
+                          {"vouchered", "UPDATE Receipt SET CerHM = '记-0003'", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM Receipt"));
+        save(QStringLiteral("0000101"));
+        db().execute(QString::fromUtf8(c.state));
+        const int before = number(QStringLiteral("SELECT ZF FROM Receipt"));
+        EXPECT_EQ(ReceiptStore(db()).voidReceipt(QStringLiteral("0000101")), c.voided);
+        EXPECT_EQ(number(QStringLiteral("SELECT ZF FROM Receipt")), c.voided ? 1 : before);
+        db().execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000101'"));
+    }
+}
+
 QM_INSTANTIATE_ENGINES(ReceiptStoreTest);
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 
 const char* kindName(int kind)
 {
-    static const char* const names[] = {"an answer to a question", "a file choice", "a printer choice"};
+    static const char* const names[] = {"an answer to a question", "a file choice", "a printer choice", "a typed text"};
     return names[kind];
 }
 
@@ -31,7 +31,7 @@ ScriptedDialogs::~ScriptedDialogs()
 
 ScriptedDialogs& ScriptedDialogs::answer(ui::Answer answer, const QString& expectedText)
 {
-    m_script.push_back({Step::Answer, answer, expectedText, {}, {}});
+    m_script.push_back({Step::Answer, answer, expectedText, {}, {}, {}});
     return *this;
 }
 
@@ -42,7 +42,7 @@ ScriptedDialogs& ScriptedDialogs::chooseFile(const QString& path)
 
 ScriptedDialogs& ScriptedDialogs::chooseFiles(const QStringList& paths)
 {
-    m_script.push_back({Step::Files, ui::Answer::Ok, {}, paths, {}});
+    m_script.push_back({Step::Files, ui::Answer::Ok, {}, paths, {}, {}});
     return *this;
 }
 
@@ -53,19 +53,31 @@ ScriptedDialogs& ScriptedDialogs::cancelFile()
 
 ScriptedDialogs& ScriptedDialogs::choosePrinter(const QString& name)
 {
-    m_script.push_back({Step::Printer, ui::Answer::Ok, {}, {}, ui::PrinterChoice{name, QString()}});
+    m_script.push_back({Step::Printer, ui::Answer::Ok, {}, {}, ui::PrinterChoice{name, QString()}, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::choosePdfFile(const QString& path)
 {
-    m_script.push_back({Step::Printer, ui::Answer::Ok, {}, {}, ui::PrinterChoice{QString(), path}});
+    m_script.push_back({Step::Printer, ui::Answer::Ok, {}, {}, ui::PrinterChoice{QString(), path}, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::cancelPrinter()
 {
-    m_script.push_back({Step::Printer, ui::Answer::Ok, {}, {}, std::nullopt});
+    m_script.push_back({Step::Printer, ui::Answer::Ok, {}, {}, std::nullopt, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::typeText(const QString& text, const QString& expectedPrompt)
+{
+    m_script.push_back({Step::Text, ui::Answer::Ok, expectedPrompt, {}, {}, text});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::cancelText()
+{
+    m_script.push_back({Step::Text, ui::Answer::Cancel, {}, {}, {}, std::nullopt});
     return *this;
 }
 
@@ -82,6 +94,7 @@ void ScriptedDialogs::clearShown()
     m_messages.clear();
     m_files.clear();
     m_printers.clear();
+    m_texts.clear();
 }
 
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Step::Kind kind, const QString& what)
@@ -126,6 +139,18 @@ std::optional<ui::PrinterChoice> ScriptedDialogs::choosePrinter(const ui::Printe
     m_printers.push_back(request);
     const auto step = take(Step::Printer, QStringLiteral("a printer dialog"));
     return step ? step->printer : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::askText(const ui::TextRequest& request, QWidget*)
+{
+    m_texts.push_back(request);
+    const auto step = take(Step::Text, QStringLiteral("the input box \"%1\"").arg(request.prompt));
+    if (!step)
+        return std::nullopt;
+    if (!request.prompt.contains(step->expectedText))
+        ADD_FAILURE() << "The input box \"" << request.prompt.toStdString() << "\" came where the script expected \""
+                      << step->expectedText.toStdString() << '"';
+    return step->text;
 }
 
 } // namespace qm::testing

@@ -1,6 +1,7 @@
 #include "platform/ui/Messages.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -111,6 +112,17 @@ std::optional<PrinterChoice> MessageHandler::choosePrinter(const PrinterRequest&
     return PrinterChoice{printer.printerName(), QString()};
 }
 
+std::optional<QString> MessageHandler::askText(const TextRequest& r, QWidget* parent)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(r.caption);
+    dialog.setLabelText(r.prompt);
+    dialog.setTextValue(r.defaultText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
 MessageHandler* setMessageHandler(MessageHandler* handler)
 {
     MessageHandler* previous = g_handler;
@@ -137,6 +149,12 @@ Answer message(const QString& text, Icon icon, Buttons buttons, Answer defaultAn
 QStringList chooseFiles(const FileRequest& request, QWidget* parent)
 {
     return g_handler->chooseFiles(request, parent);
+}
+
+std::optional<QString> inputText(const QString& prompt, const QString& caption, const QString& defaultText,
+                                 QWidget* parent)
+{
+    return g_handler->askText({prompt, caption.isEmpty() ? g_title : caption, defaultText}, parent);
 }
 
 std::optional<QString> fileToSave(const QString& filter, const QString& extension, const QString& proposedName,

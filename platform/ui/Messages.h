@@ -53,8 +53,15 @@ struct PrinterChoice {
     bool toFile() const { return printer.isEmpty(); }
 };
 
+// A line of text asked for in an input box.
+struct TextRequest {
+    QString prompt;
+    QString caption;       // the application title unless the caller names another
+    QString defaultText;   // the text the box starts with
+};
+
 // Shows requests and returns the answers. The default handler shows modal Qt dialogs; the base
-// class's file and printer members show them too, so a handler that scripts only messages still
+// class's file, printer and text members show them too, so a handler that scripts only messages still
 // works outside tests.
 class MessageHandler {
 public:
@@ -64,6 +71,8 @@ public:
     virtual QStringList chooseFiles(const FileRequest& request, QWidget* parent);
     // The chosen printer or file; nothing when the user cancelled.
     virtual std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request, QWidget* parent);
+    // The text typed; nothing when the user cancelled.
+    virtual std::optional<QString> askText(const TextRequest& request, QWidget* parent);
 };
 
 // Installs a handler (not owned) and returns the previous one; nullptr restores the default.
@@ -77,6 +86,9 @@ Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Bu
                Answer defaultAnswer = Answer::Ok, const QString& caption = {}, QWidget* parent = nullptr);
 
 QStringList chooseFiles(const FileRequest& request, QWidget* parent = nullptr);
+// The text typed into an input box; nothing when the user cancelled.
+std::optional<QString> inputText(const QString& prompt, const QString& caption = {}, const QString& defaultText = {},
+                                 QWidget* parent = nullptr);
 // The one file a save goes into, asked with the question before an existing file is replaced;
 // none when the user cancels. `filter` and `extension` as in FileRequest.
 std::optional<QString> fileToSave(const QString& filter, const QString& extension, const QString& proposedName,

@@ -15,7 +15,7 @@
 #include "schema/DimensionRegistry.h"
 #include "vouchers/autovouchers/AutoLineWriter.h"
 #include "vouchers/common/ControlArray.h"
-#include "vouchers/common/FrmSummary.h"
+#include "accounts/common/FrmSummary.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include <QAction>
@@ -199,13 +199,13 @@ void FrmCerAutoRow::UCCommand1_Click(int Index)
 
 void FrmCerAutoRow::pickSummary()
 {
-    FrmSummary& list = ui::form<FrmSummary>();
+    accounts::FrmSummary& list = ui::form<accounts::FrmSummary>();
     list.button(QStringLiteral("xz"))->setEnabled(true);
     list.button(QStringLiteral("clo"))->setEnabled(false);
     ui::showModal(list);
-    if (ui::isLoaded<FrmSummary>() && list.Selected)
+    if (ui::isLoaded<accounts::FrmSummary>() && list.Selected)
         Text1[1]->setText(list.Grid->textMatrix(list.Grid->row(), 2));
-    ui::unload<FrmSummary>();
+    ui::unload<accounts::FrmSummary>();
 }
 
 void FrmCerAutoRow::FZGrid_DblClick()

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -129,6 +130,19 @@ TEST(ScriptedDialogs, FileAndPrinterChoices)
     EXPECT_EQ(dialogs.printerRequests().size(), 5u);
 }
 
+TEST(ScriptedDialogs, TypedTextsInScriptOrder)
+{
+    ScriptedDialogs dialogs;
+    dialogs.typeText(QStringLiteral("0012"), QStringLiteral("号码")).cancelText();
+    EXPECT_EQ(inputText(QStringLiteral("请输入号码:")), QStringLiteral("0012"));
+    EXPECT_FALSE(inputText(QStringLiteral("请输入号码:")).has_value());
+    ASSERT_EQ(dialogs.textRequests().size(), 2u);
+    EXPECT_EQ(dialogs.textRequests()[0].caption, QStringLiteral("Tessaloon"));
+    dialogs.typeText(QStringLiteral("x"), QStringLiteral("日期"));
+    EXPECT_NONFATAL_FAILURE(inputText(QStringLiteral("请输入号码:")), "日期");
+    EXPECT_NONFATAL_FAILURE(message("q?", Icon::Question, Buttons::YesNo), "no step");
+}
+
 TEST(Messages, FileFiltersForQt)
 {
     struct Case {
@@ -182,6 +196,24 @@ TEST_F(DefaultDialogs, MessageBoxCarriesIconButtonsDefaultAndCaption)
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(defaultButton, QMessageBox::No);
+}
+
+TEST_F(DefaultDialogs, InputBoxTakesThePromptAndReturnsTheText)
+{
+    QString title, label;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        label = box->labelText();
+        box->setTextValue(box->textValue() + QStringLiteral("7"));
+        box->accept();
+    });
+    EXPECT_EQ(inputText(QStringLiteral("请输入号码:"), QStringLiteral("查找"), QStringLiteral("00")), QStringLiteral("007"));
+    EXPECT_EQ(title, QStringLiteral("查找"));
+    EXPECT_EQ(label, QStringLiteral("请输入号码:"));
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(inputText(QStringLiteral("请输入号码:")).has_value());
 }
 
 TEST_F(DefaultDialogs, FileDialogTakesTheRequest)

@@ -1,10 +1,10 @@
-#include "vouchers/common/SummaryList.h"
+#include "accounts/common/SummaryList.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Transaction.h"
 
-namespace qm::vouchers {
+namespace qm::accounts {
 
 QVector<QStringList> SummaryList::rows()
 {
@@ -57,4 +57,4 @@ QString SummaryList::mnemonic(const QString& name)
     return db::paramValue(params, QStringLiteral("ZJM")).toString();
 }
 
-} // namespace qm::vouchers
+} // namespace qm::accounts

@@ -17,7 +17,7 @@ class FlexGrid;
 class KeyedToolBar;
 }
 
-namespace qm::vouchers {
+namespace qm::accounts {
 
 // The standard summaries "摘要信息". As a pick list the callers enable "xz", disable "clo", show
 // it modal and read Selected and the name in column 2 of the grid's current row; it stays loaded
@@ -72,7 +72,7 @@ private:
     bool maintenance() const;
     bool blankRowOnly() const;
 
-    accounts::ItemTypeAhead m_typeAhead;
+    ItemTypeAhead m_typeAhead;
 };
 
-} // namespace qm::vouchers
+} // namespace qm::accounts

@@ -9,7 +9,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::vouchers {
+namespace qm::accounts {
 
 // The standard summaries (IDSummary): the rows as the summary list shows them (the number, the
 // mnemonic trimmed and in upper case, the summary trimmed), and their upkeep. A new summary takes
@@ -34,4 +34,4 @@ private:
     db::Connection& m_connection;
 };
 
-} // namespace qm::vouchers
+} // namespace qm::accounts

@@ -1,6 +1,8 @@
-#include "vouchers/common/FrmSummary.h"
+#include "accounts/common/FrmSummary.h"
 
+#include "accounts/common/SummaryList.h"
 #include "core/ColumnLimit.h"
+#include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
@@ -9,13 +11,11 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <QMdiArea>
 #include "platform/ui/KeyedToolBar.h"
-#include "vouchers/common/ControlArray.h"
-#include "vouchers/common/SummaryList.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKey.h"
-#include "vouchers/common/VoucherMessages.h"
-#include "vouchers/common/VoucherSheetKind.h"
+
+#include <QMdiArea>
 
 #include <QAction>
 #include <QGridLayout>
@@ -26,16 +26,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qm::vouchers {
+namespace qm::accounts {
 
 namespace {
 
 // The mnemonic procedure takes at most this many characters of a name.
 constexpr int kMnemonicInput = 200;
 
+void summaryExclaim(const QString& text, QWidget* parent)
+{
+    ui::message(text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+}
+
+void summaryInform(const QString& text, QWidget* parent, const QString& caption = {})
+{
+    ui::message(text, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, caption, parent);
+}
+
 SummaryList summaries()
 {
-    return SummaryList(VoucherSheetKind::current().connection());
+    return SummaryList(core::SharedConnection());
 }
 
 } // namespace
@@ -102,8 +112,12 @@ void FrmSummary::buildFrame()
         layout->addWidget(Label1[i], i, 0);
         layout->addWidget(Text1[i], i, 1, 1, 2);
     }
-    Command1 = buttonArray<QPushButton, 2>(Frame, "Command1", {QStringLiteral("保存(&S)"), QStringLiteral("取消(&C)")},
-                                           [this](int i) { Command1_Click(i); });
+    const QString commands[] = {QStringLiteral("保存(&S)"), QStringLiteral("取消(&C)")};
+    for (int i = 0; i < 2; ++i) {
+        Command1[i] = new QPushButton(commands[i], Frame);
+        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
+    }
     for (int i = 0; i < 2; ++i) {
         Command1[i]->setAutoDefault(false);
         layout->addWidget(Command1[i], 3, i + 1);
@@ -132,7 +146,7 @@ void FrmSummary::Form_Load()
         Grid->setColWidth(c, ui::twips(usable * shares[c]));
     }
     Grid->setColAlignment(0, Qt::AlignCenter);
-    core::limitToColumns(VoucherSheetKind::current().connection(), QStringLiteral("IDSummary"),
+    core::limitToColumns(core::SharedConnection(), QStringLiteral("IDSummary"),
                          {{Text1[1], "Summary"}, {Text1[2], "ZJM"}});
     for (const QStringList& row : summaries().rows())
         Grid->addItem(row.join(u'\t'));
@@ -302,7 +316,7 @@ void FrmSummary::Command1_Click(int Index)
     }
     const QString name = Text1[1]->text();
     if (name.trimmed().isEmpty()) {
-        exclaim(QStringLiteral("名称不能为空!"), this);
+        summaryExclaim(QStringLiteral("名称不能为空!"), this);
         return;
     }
     try {
@@ -311,7 +325,7 @@ void FrmSummary::Command1_Click(int Index)
         else
             saveEdit(name);
     } catch (const std::exception& e) {
-        unexpected(e, this);
+        ui::showFailure(e, this);
     }
     closePanel();
 }
@@ -320,7 +334,7 @@ void FrmSummary::saveNew(const QString& name)
 {
     const std::optional<int> number = summaries().add(Text1[2]->text(), name);
     if (!number) {
-        inform(QStringLiteral("名称已经存在!"), this, QStringLiteral("提示"));
+        summaryInform(QStringLiteral("名称已经存在!"), this, QStringLiteral("提示"));
         return;
     }
     Text1[0]->setText(QString::number(*number));
@@ -333,7 +347,7 @@ void FrmSummary::saveEdit(const QString& name)
 {
     const int number = static_cast<int>(core::leadingNumber(Text1[0]->text()));
     if (!summaries().update(number, Text1[2]->text(), name)) {
-        inform(QStringLiteral("当前编辑的记录,已不存在! 请退出本模块重入!"), this);
+        summaryInform(QStringLiteral("当前编辑的记录,已不存在! 请退出本模块重入!"), this);
         return;
     }
     const int r = Grid->row();
@@ -351,14 +365,16 @@ void FrmSummary::deleteCurrent()
 {
     const int r = Grid->row();
     if (blankRowOnly() || r < 1 || Grid->rows() <= 1) {
-        exclaim(QStringLiteral("无记录!"), this);
+        summaryExclaim(QStringLiteral("无记录!"), this);
         return;
     }
-    if (!askYesNo(QStringLiteral("您真的要删除 [") + Grid->textMatrix(r, 2) + QStringLiteral(" ] 吗?"), this))
+    if (ui::message(QStringLiteral("您真的要删除 [") + Grid->textMatrix(r, 2) + QStringLiteral(" ] 吗?"), ui::Icon::Question,
+                    ui::Buttons::YesNo, ui::Answer::No, {}, this)
+        != ui::Answer::Yes)
         return;
     const int number = static_cast<int>(core::leadingNumber(Grid->textMatrix(r, 0)));
     if (!summaries().remove(number)) {
-        inform(QStringLiteral("当前记录,已不存在!"), this);
+        summaryInform(QStringLiteral("当前记录,已不存在!"), this);
         return;
     }
     if (Grid->rows() == 2) {
@@ -369,4 +385,4 @@ void FrmSummary::deleteCurrent()
     }
 }
 
-} // namespace qm::vouchers
+} // namespace qm::accounts
