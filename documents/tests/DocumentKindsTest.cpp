@@ -481,6 +481,41 @@ TEST_P(DocumentKindsTest, AReceiptsHeaderProjectIsPickedFromEveryProject)
 }
 
 
+TEST_P(DocumentKindsTest, ABankAccountGoneFromTheChartIsAskedForOnALineAndKeptByNameOnTheHeader)
+{
+    struct Case {
+        const char* name;
+        const char* placement;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"on the lines", "0", "第 <1> 行单据分录 银行科目不能为空!"},
+        {"on the header", "1", nullptr},
+    };
+    for (const FamilyKind& k : familyKinds()) {
+        for (const Case& t : cases) {
+            SCOPED_TRACE(std::string(k.name) + ": " + t.name);
+            setTemplates(QStringLiteral("YHkm = 1, yhkm_dir = ") + QString::fromLatin1(t.placement));
+            storeDocument(k, QStringLiteral("YHKM_ID = '100299', YHKM_MC = '旧工行'"));
+            storeLine(k, 1, "甲", "1", "0", "2", "0", "2");
+            db().execute(QStringLiteral("UPDATE %1 SET YHKM_ID = '100299', YHKM_MC = '旧工行'").arg(k.child));
+            auto c = bound(k);
+            c->SetDisplayDanJu(1);
+            if (*t.placement == '1') {
+                EXPECT_EQ(c->yhkm_ID(), QStringLiteral("100299"));
+                EXPECT_EQ(c->yhkmmc(), QStringLiteral("旧工行"));
+            } else {
+                EXPECT_EQ(c->pzYHkm_mc(1), QString());
+            }
+            dialogs.clearShown();
+            EXPECT_EQ(c->Checkdanju(), t.refusal == nullptr);
+            EXPECT_EQ(dialogs.texts(), t.refusal ? QStringList{QString::fromUtf8(t.refusal)} : QStringList());
+            db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+            db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+        }
+    }
+}
+
 TEST_P(DocumentKindsTest, TheCheckTakesAFenOffAndRefusesLessThanAFen)
 {
     struct Case {
