@@ -11,11 +11,14 @@
 // projects and the departments of the expense lines), beside the plan of its grouped pass. The
 // cash and bank books beside it: the journal of 1002-01 for the year, the daily funds report of one day over
 // the cash and bank accounts (one QueryZJRB a row), and both reconciliation lists of 1002-01 with
-// 2,000 statement items. Last the general-ledger books of every first-level account after the
+// 2,000 statement items. Then the detail books: their directory of the year (layout only),
+// unsplit and split by project, and book pages 1 to 200 printed into one PDF file through the
+// headless office. Last the general-ledger books of every first-level account after the
 // posting: the directory laid out (no office) and run twice through the headless office
 // (previewed to PDF; the first run starts the office), then pages 1 to 50 printed into PDF files,
 // in pages/s.
-// PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand: bench/qm_books_bench.
+// PostgreSQL runs when QUILLMARK_TEST_PG names a server. Run by hand, with the templates:
+// QUILLMARK_APPDIR=<build>/bin bench/qm_books_bench.
 
 #include "accounts/AccountProcedures.h"
 #include "bench/BookYear.h"
@@ -33,9 +36,11 @@
 #include "books/printing/BookPrinter.h"
 #include "books/printing/GeneralBookPrinter.h"
 #include "platform/office/testing/PrintCapture.h"
+#include "platform/ui/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Transaction.h"
+#include "platform/testing/MessageRecorder.h"
 #include "platform/testing/TestSite.h"
 #include "platform/ui/FlexGrid.h"
 #include "schema/DimensionRegistry.h"
@@ -44,6 +49,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,6 +133,28 @@ void directoryRun(db::Connection& c, const char* engineName, bool byProject)
     std::printf("%s: directory of the year%s: %lld books, %d pages in %.2f s (%.0f books/s, %.0f pages/s)\n", engineName,
                 byProject ? " split by project" : "", static_cast<long long>(catalogue.entries.size()), catalogue.lastPage, s,
                 static_cast<double>(catalogue.entries.size()) / s, catalogue.lastPage / s);
+}
+
+// Book pages 1 to 200 of the year, the amount format, through the headless office into one PDF
+// file (pages/s): each page's cells written, then the page exported and the pages joined.
+void pdfRun(db::Connection& c, const char* engineName)
+{
+    constexpr int kPdfPages = 200;
+    books::BookPrintRequest r;
+    r.months = {1, 12, QDate(2024, 12, 31), 1};
+    r.printTo = kPdfPages;
+    r.company = QStringLiteral("基准公司");
+    r.yearText = QStringLiteral("2024年");
+    QTemporaryDir folder;
+    testing::MessageRecorder notices;   // answers the PDF file's notice
+    QElapsedTimer t;
+    t.start();
+    // Printing to a file chosen in the printer setup.
+    ui::setProgramPrinter(ui::PrinterChoice{{}, folder.filePath(QStringLiteral("books.pdf"))});
+    books::BookPrinter(c, r).printBooks();
+    ui::setProgramPrinter(std::nullopt);
+    const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    std::printf("%s: book pages 1-%d as PDF in %.1f s (%.1f pages/s)\n", engineName, kPdfPages, s, kPdfPages / s);
 }
 
 // The general-ledger books of every first-level account for the year: the directory and pages
@@ -285,6 +313,7 @@ int main(int argc, char** argv)
         timeCashBooks(*conn, engine, table);
         directoryRun(*conn, qPrintable(db::engineName(engine)), false);
         directoryRun(*conn, qPrintable(db::engineName(engine)), true);
+        pdfRun(*conn, qPrintable(db::engineName(engine)));
         generalBooksRun(*conn, qPrintable(db::engineName(engine)));
     }
     std::printf("%-44s %8s %12s %16s %7s\n", "operation", "rows", "SQLite ms", "PostgreSQL ms", "ratio");

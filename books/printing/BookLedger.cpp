@@ -28,7 +28,7 @@ BookLedger BookLedger::read(db::Connection& connection, const QString& code, con
 
     BookLedger out;
     out.ledger = LedgerEngine(connection).ledger(q);
-    out.openingRow = !out.ledger.opening.isZero() || (quantityOpens && !out.ledger.openingQuantity.isZero());
+    out.openingRow = opens(out.ledger.opening, out.ledger.openingQuantity, quantityOpens);
     for (int i = 0; i < out.ledger.rows.size(); ++i)
         if (out.ledger.rows.at(i).kind == LedgerRowKind::Line)
             out.linePositions << i;

@@ -36,6 +36,10 @@ struct BookLedger {
     QVector<int> lineMonths() const;
 
     // With `quantityOpens` a quantity alone gives an opening row too.
+    static bool opens(const Figure& opening, const Figure& openingQuantity, bool quantityOpens)
+    {
+        return !opening.isZero() || (quantityOpens && !openingQuantity.isZero());
+    }
     static BookLedger read(db::Connection& connection, const QString& code, const AccountBook& book, const BookMonths& months,
                            bool quantityOpens);
 };

@@ -1,6 +1,7 @@
 #include "books/printing/BookPrinter.h"
 
 #include "books/printing/BookCover.h"
+#include "books/printing/BookOutlines.h"
 #include "books/printing/BookPageOutput.h"
 #include "books/printing/BookRowWriter.h"
 #include "platform/error/Refusal.h"
@@ -34,11 +35,15 @@ QVector<AccountBook> BookPrinter::booksOf(const BookAccount& account)
 BookCatalogue BookPrinter::catalogue(int rowsPerPage)
 {
     BookCatalogue out;
+    const BookOutlines outlines =
+        BookOutlines::read(m_connection, m_request.firstCode, m_request.lastCode, m_request.dimensions, m_request.months);
     int page = 1;
     for (const BookAccount& account : accounts())
         for (const AccountBook& book : booksOf(account)) {
-            const BookLedger figures = BookLedger::read(m_connection, account.code, book, m_request.months, m_format.quantityOpens);
-            const auto bookPages = static_cast<int>(layout(m_format, figures, rowsPerPage, m_request.months.last).size());
+            const BookOutline o = outlines.of(account, book);
+            const bool openingRow = BookLedger::opens(o.opening, o.openingQuantity, m_format.quantityOpens);
+            const auto bookPages =
+                static_cast<int>(layout(m_format, openingRow, o.lineMonths, rowsPerPage, m_request.months.last).size());
             if (bookPages == 0)
                 continue;
             out.entries.push_back({account.code, account.pathName + book.suffix, page});
@@ -50,10 +55,16 @@ BookCatalogue BookPrinter::catalogue(int rowsPerPage)
 
 QVector<core::BookPage> BookPrinter::layout(const BookSheetFormat& format, const BookLedger& book, int rowsPerPage, int endMonth)
 {
+    return layout(format, book.openingRow, book.lineMonths(), rowsPerPage, endMonth);
+}
+
+QVector<core::BookPage> BookPrinter::layout(const BookSheetFormat& format, bool openingRow, const QVector<int>& lineMonths,
+                                            int rowsPerPage, int endMonth)
+{
     core::BookLayoutInput in;
     in.rowsPerPage = rowsPerPage;
-    in.openingRow = book.openingRow;
-    in.lineMonths = book.lineMonths();
+    in.openingRow = openingRow;
+    in.lineMonths = lineMonths;
     in.endMonth = endMonth;
     in.emptyYearTotalShowsMonth = format.emptyYearTotalShowsMonth;
     return core::SheetPaginator::bookPages(in);

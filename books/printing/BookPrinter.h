@@ -36,12 +36,15 @@ public:
     // with fewer than five book rows or no directory row, before anything is put out.
     std::optional<DirectoryCount> printDirectory();
 
-    // Every book of the range laid out at `rowsPerPage`, nothing written.
+    // Every book of the range laid out at `rowsPerPage`, nothing written; the figures of all
+    // books read at once.
     BookCatalogue catalogue(int rowsPerPage);
 
     // The pages of one book at `rowsPerPage`: the layout that the printing writes.
     static QVector<core::BookPage> layout(const BookSheetFormat& format, const BookLedger& book, int rowsPerPage,
                                           int endMonth);
+    static QVector<core::BookPage> layout(const BookSheetFormat& format, bool openingRow, const QVector<int>& lineMonths,
+                                          int rowsPerPage, int endMonth);
 
 private:
     QVector<BookAccount> accounts();

@@ -176,14 +176,17 @@ QVector<QVector<int>> BookSplit::lineCombinations(const BookAccount& account, co
     return out;
 }
 
-QMap<int, QString> BookSplit::itemNames(const QString& field)
+const QMap<int, QString>& BookSplit::itemNames(const QString& field)
 {
+    const auto known = m_itemNames.constFind(field);
+    if (known != m_itemNames.cend())
+        return *known;
     const QString table = splitIsField(field, kProjectField) ? db::quoteIdentifier(m_connection.engine(), QStringLiteral("XMHS_ID"))
                                                         : schema::DimensionRegistry(m_connection).quotedItemTable(field);
     QMap<int, QString> names;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name FROM %1").arg(table)); !rs.eof(); rs.moveNext())
         names.insert(rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed());
-    return names;
+    return m_itemNames[field] = names;
 }
 
 } // namespace qm::books

@@ -62,9 +62,10 @@ private:
     QVector<QVector<int>> openingCombinations(const QString& code, const QStringList& fields, int openingMonth);
     QVector<QVector<int>> lineCombinations(const BookAccount& account, const QStringList& fields, const QDate& from,
                                            const QDate& end);
-    QMap<int, QString> itemNames(const QString& field);
+    const QMap<int, QString>& itemNames(const QString& field);
 
     db::Connection& m_connection;
+    QMap<QString, QMap<int, QString>> m_itemNames;   // by field, read once a run
 };
 
 } // namespace qm::books

@@ -5,6 +5,7 @@
 
 #include "books/printing/BookPrinter.h"
 #include "books/printing/FrmPrintMingXi.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "books/tests/GeneralBookFixture.h"
 #include "core/TemplateWorkbook.h"
@@ -180,7 +181,7 @@ TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
 }
 
 // The window end to end: the directory previewed writes back the rows and the last page, then a
-// page range of the books split by project prints in both formats.
+// page range of the books split by project prints in both formats, and into a PDF file.
 TEST_P(BookPrintingTest, WindowPreviewsTheDirectoryThenPrintsAPageRange)
 {
     addDimension(QStringLiteral("GRHS"), QStringLiteral("个人"));   // offered only beside a registered one
@@ -219,6 +220,19 @@ TEST_P(BookPrintingTest, WindowPreviewsTheDirectoryThenPrintsAPageRange)
         EXPECT_TRUE(printed.pages().at(0).contains(QStringLiteral("原材料\\甲项目")));
         EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("帐页预览打印完毕。")});
     }
+    // Printing to a file chosen in the printer setup: the range's pages in that PDF file.
+    QTemporaryDir pdfFolder;
+    const QString pdf = pdfFolder.filePath(QStringLiteral("明细账.pdf"));
+    ui::setProgramPrinter(ui::PrinterChoice{{}, pdf});
+    dialogs->clearShown();
+    {
+        qm::testing::PrintCapture capture;
+        w.Command1_Click(1);
+    }
+    ui::setProgramPrinter(std::nullopt);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(pdf),
+                                             QStringLiteral("帐页预览打印完毕。")}));
 }
 
 QM_INSTANTIATE_ENGINES(BookPrintingTest);
