@@ -130,6 +130,10 @@ public:
     void setTPzdrq(bool enabled);
     // The first row from 1 whose cell in column `Col` holds exactly `Finstr`; 0 when none.
     static int GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col);
+    // A dimension grid cleared to its heading row and one empty row; a dimension's row added to it,
+    // into the empty row first. The audited-document viewer shares them.
+    static void initDimensionGrid(ui::FlexGrid& grid, const QStringList& headings, const std::array<double, 3>& widths);
+    static void addDimensionRow(ui::FlexGrid& grid, const QString& name, const QString& table);
 
     // The control's font, kept with the host's window under "Font".
     void readProperties(const QVariantMap& stored);
@@ -175,8 +179,6 @@ private:
     void buildSurface();
     void connectEvents();
     void UserControl_Initialize();
-    void initDimensionGrid(ui::FlexGrid& grid, const QStringList& headings, const std::array<double, 3>& widths);
-    static void addDimensionRow(ui::FlexGrid& grid, const QString& name, const QString& table);
 
     // Binding (DocumentBinding.cpp).
     void bindTemplate();

@@ -106,6 +106,25 @@ DocumentKind makeReceipt()
     return k;
 }
 
+DocumentKind makePayment()
+{
+    DocumentKind k;
+    k.side = core::DocumentSide::Purchase;
+    k.classes = {4, 5};
+    k.priceColumn = QStringLiteral("cg_price");
+    k.pickerPriceColumn = 8;
+    k.columns = DocumentKind::columnsWithoutGainLoss();
+    k.slotCount = 20;
+    k.title = QStringLiteral("付  款  单");
+    k.printTitle = QStringLiteral("付款单");
+    k.menuTitle = QStringLiteral("付款单据内容导入");
+    k.basisIndex = QStringLiteral("jxcCaiGouMaster");
+    k.basisIndexName = QStringLiteral("采购付款");
+    k.headerGridWidths = {0.27, 0.7};
+    k.lineGridWidths = {0.15, 0.4};
+    return k;
+}
+
 } // namespace
 
 const DocumentKind& DocumentKind::salesBill()
@@ -123,6 +142,12 @@ const DocumentKind& DocumentKind::purchaseBill()
 const DocumentKind& DocumentKind::receipt()
 {
     static const DocumentKind kind = makeReceipt();
+    return kind;
+}
+
+const DocumentKind& DocumentKind::payment()
+{
+    static const DocumentKind kind = makePayment();
     return kind;
 }
 

@@ -63,6 +63,9 @@ struct DocumentKind {
     static const DocumentKind& purchaseBill();
     // The receipt (收款, class 3), kept with the sales bills.
     static const DocumentKind& receipt();
+    // The payment (付款, class 4) and the other document (其他, class 5), kept with the purchase
+    // bills.
+    static const DocumentKind& payment();
 };
 
 } // namespace qm::documents

@@ -50,23 +50,29 @@ StoredDocumentReader::StoredDocumentReader(db::Connection& connection, core::Doc
 {
 }
 
-std::optional<StoredHeader> StoredDocumentReader::header(int autoNum)
+std::optional<StoredHeader> StoredDocumentReader::header(int autoNum, StoredDocumentFilter filter)
 {
+    QString condition;
+    if (filter != StoredDocumentFilter::Any)
+        condition += QStringLiteral(" AND m.ShengHe = 1");
+    if (filter == StoredDocumentFilter::AuditedTicket)
+        condition += QStringLiteral(" AND EXISTS (SELECT 1 FROM jxcPiaojuLX t WHERE t.Code = m.code AND t.YPjs = 1)");
     const QString table = BillTypeRecord::masterTable(m_side);
     const DimensionJoins dims = dimensionJoins(m_connection, table, QStringLiteral("m"));
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT m.AutoNum, m.BianHao, m.danjuDate, m.LoginUser, m.ShengHe, m.ShengHeRen, m.SLhj, "
+        QStringLiteral("SELECT m.AutoNum, m.code, m.BianHao, m.danjuDate, m.LoginUser, m.ShengHe, m.ShengHeRen, m.SLhj, "
                        "m.Jehj, m.unit, m.YHKM_ID, m.YHkm_mc, m.xmhs, m.WLDW, m.ckid, m.yjcode, m.yjbianhao, "
                        "p.Name AS xmhsmc, w.Name AS wldwmc, k.Name AS ckmc")
             + dims.select + QStringLiteral(" FROM ") + table
             + QStringLiteral(" m LEFT OUTER JOIN XMHS_ID p ON m.xmhs = p.ID LEFT OUTER JOIN IDWldw w ON m.WLDW = w.ID "
                              "LEFT OUTER JOIN DBck_ID k ON m.ckid = k.ID")
-            + dims.joins + QStringLiteral(" WHERE m.AutoNum = ?"),
+            + dims.joins + QStringLiteral(" WHERE m.AutoNum = ?") + condition,
         {autoNum});
     if (rs.recordCount() == 0)
         return std::nullopt;
     StoredHeader h;
     h.autoNum = rs.integer(QStringLiteral("AutoNum"));
+    h.templateCode = rs.text(QStringLiteral("code")).trimmed();
     h.number = rs.text(QStringLiteral("BianHao"));
     h.date = rs.date(QStringLiteral("danjuDate"));
     h.auditor = rs.flag(QStringLiteral("ShengHe")) ? rs.text(QStringLiteral("ShengHeRen")).trimmed() : QString();
@@ -122,6 +128,8 @@ QVector<StoredLine> StoredDocumentReader::lines(int autoNum)
         l.unit = text("unit");
         l.quantity = core::storedAmount<core::Quantity>(row, QStringLiteral("ShuLiang"));
         l.gainLoss = core::storedAmount<core::Quantity>(row, QStringLiteral("yingkui"));
+        l.storedQuantity = core::storedAmount<core::Fixed<7>>(row, QStringLiteral("ShuLiang"));
+        l.storedGainLoss = core::storedAmount<core::Fixed<7>>(row, QStringLiteral("yingkui"));
         l.price = core::storedAmount<core::UnitPrice>(row, QStringLiteral("DanJia"));
         l.bonusPrice = core::storedAmount<core::UnitPrice>(row, QStringLiteral("JiangChengJG"));
         l.amount = core::storedAmount(row, QStringLiteral("jine"));

@@ -25,6 +25,7 @@ struct StoredItem {
 
 struct StoredHeader {
     int autoNum = 0;
+    QString templateCode;
     QString number;
     QDate date;
     QString auditor;        // the auditor's stamp when the document is audited, else empty
@@ -56,6 +57,9 @@ struct StoredLine {
     QString unit;
     core::Quantity quantity;
     core::Quantity gainLoss;
+    // The same two as stored, to 7 places: the audited-document viewer shows and totals them so.
+    core::Fixed<7> storedQuantity;
+    core::Fixed<7> storedGainLoss;
     core::UnitPrice price;
     core::UnitPrice bonusPrice;
     core::Money amount;
@@ -77,11 +81,15 @@ struct StoredLine {
 // or item never hides a document or a line; Nulls read as empty text or 0. A line's goods is
 // matched to one catalogue row: the live single goods of that name with the lowest ID, else the
 // lowest ID, letter case ignored.
+// Which headers a reader finds: any, the audited ones, or the audited ones of a bill type that
+// goes by ticket inspection (YPjs).
+enum class StoredDocumentFilter { Any, Audited, AuditedTicket };
+
 class StoredDocumentReader {
 public:
     StoredDocumentReader(db::Connection& connection, core::DocumentSide side);
 
-    std::optional<StoredHeader> header(int autoNum);
+    std::optional<StoredHeader> header(int autoNum, StoredDocumentFilter filter = StoredDocumentFilter::Any);
     QVector<StoredLine> lines(int autoNum);
 
 private:

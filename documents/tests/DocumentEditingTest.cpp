@@ -29,6 +29,7 @@ protected:
         addType(QStringLiteral("1001"), QStringLiteral("销售单"));
         addType(QStringLiteral("2001"), QStringLiteral("采购单"));
         addType(QStringLiteral("3001"), QStringLiteral("收款单"));
+        addType(QStringLiteral("4001"), QStringLiteral("付款单"));
     }
     void setTemplate(const QString& assignments)
     {

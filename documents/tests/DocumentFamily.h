@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/control/DocumentKind.h"
+#include "documents/control/shiFK.h"
 #include "documents/control/shiSK.h"
 #include "documents/control/yingFK.h"
 #include "documents/control/yingSK.h"
@@ -29,7 +30,8 @@ struct FamilyKind {
     bool sales() const { return master == u"jxcXiaoShouMaster"; }
 };
 
-// The sales bill ("1001" 销售), the purchase bill ("2001" 采购) and the receipt ("3001" 收款).
+// The sales bill ("1001" 销售), the purchase bill ("2001" 采购), the receipt ("3001" 收款) and the
+// payment ("4001" 付款).
 inline const std::vector<FamilyKind>& familyKinds()
 {
     static const std::vector<FamilyKind> kinds = {
@@ -39,6 +41,8 @@ inline const std::vector<FamilyKind>& familyKinds()
          QStringLiteral("采购"), QStringLiteral("jxcCaiGouMaster"), QStringLiteral("jxcCaiGouChild")},
         {"shiSK", DocumentKind::receipt(), [] { return std::make_unique<shiSK>(); }, QStringLiteral("3001"),
          QStringLiteral("收款"), QStringLiteral("jxcXiaoShouMaster"), QStringLiteral("jxcXiaoShouChild")},
+        {"shiFK", DocumentKind::payment(), [] { return std::make_unique<shiFK>(); }, QStringLiteral("4001"),
+         QStringLiteral("付款"), QStringLiteral("jxcCaiGouMaster"), QStringLiteral("jxcCaiGouChild")},
     };
     return kinds;
 }

@@ -1,6 +1,8 @@
 #include "accounts/common/FrmSupport.h"
+#include "accounts/common/FrmSupportYSF.h"
 #include "core/SignInContext.h"
 #include "documents/control/DocumentHost.h"
+#include "documents/control/shiFK.h"
 #include "documents/control/shiSK.h"
 #include "documents/tests/DocumentFamily.h"
 #include "documents/tests/DocumentWindowsFixture.h"
@@ -126,6 +128,7 @@ TEST_P(DocumentKindsTest, EachKindBindsItsTemplateWithItsTextsAndColumns)
         {"yingSK", " 销售(应收款)单  ", "应收单(销售)", 10, "单价", "jxcPiaojuLX.type = '1'", 50},
         {"yingFK", "采购(应付款)单", "应付单(采购)", 10, "单价", "jxcPiaojuLX.type = '2'", 50},
         {"shiSK", "收  款  单", "收款单(收款)", 8, "单价", "jxcPiaojuLX.type = '3'", 20},
+        {"shiFK", "付  款  单", "付款单(付款)", 8, "单价", "jxcPiaojuLX.type = '4' or jxcPiaojuLX.type = '5'", 20},
     };
     setTemplates(QStringLiteral("WLDW = 1, wldw_dir = 1"));
     for (const Expected& t : cases) {
@@ -168,6 +171,7 @@ TEST_P(DocumentKindsTest, AStoredDocumentShowsItsOwnColumnsAndTotals)
         {"yingSK", "16", "1", "0.5", "甲|大|X|个|10|1|10|0.5|100|注"},
         {"yingFK", "16", "1", "0.5", "甲|大|X|个|10|1|10|0.5|100|注"},
         {"shiSK", "15", "0", "0", "甲|大|X|个|10|10|100|注"},
+        {"shiFK", "15", "0", "0", "甲|大|X|个|10|10|100|注"},
     };
     for (const Expected& t : cases) {
         SCOPED_TRACE(t.kind);
@@ -241,11 +245,13 @@ TEST_P(DocumentKindsTest, TypedGoodsAreFoundInTheKindsClassAtItsPrice)
         const char* found;
         const char* price;
     };
-    const Expected cases[] = {{"yingSK", "销货", "3.5"}, {"yingFK", "购货", "4.25"}, {"shiSK", "收货", "7"}};
+    addClassGood(5, QStringLiteral("杂货"), QStringLiteral("5,"), 11, 10);
+    const Expected cases[] = {{"yingSK", "销货", "3.5"}, {"yingFK", "购货", "4.25"}, {"shiSK", "收货", "7"},
+                              {"shiFK", "杂货", "10"}};
     for (const Expected& t : cases) {
         SCOPED_TRACE(t.kind);
         const FamilyKind& k = familyKind(t.kind);
-        for (const char* typed : {"销货", "购货", "收货"}) {
+        for (const char* typed : {"销货", "购货", "收货", "杂货"}) {
             auto c = entered(k);
             typeInto(*c, 1, LineField::PingZhong, QString::fromUtf8(typed));
             const bool ours = std::string(typed) == t.found;
@@ -261,7 +267,8 @@ TEST_P(DocumentKindsTest, TheGoodsPickerGivesPackingQuantityAndTheKindsPrice)
     pickers.goods = [](const GoodsCondition&) -> std::optional<QStringList> {
         return QStringList{"G0001", "散货", "6900", "SH", "大", "X1", "斤", "注", "3.5", "4.75", "12", "False"};
     };
-    const std::pair<const char*, const char*> cases[] = {{"yingSK", "4.75"}, {"yingFK", "3.5"}, {"shiSK", "4.75"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"yingSK", "4.75"}, {"yingFK", "3.5"}, {"shiSK", "4.75"}, {"shiFK", "3.5"}};
     for (const auto& [name, price] : cases) {
         SCOPED_TRACE(name);
         const FamilyKind& k = familyKind(name);
@@ -306,7 +313,8 @@ TEST_P(DocumentKindsTest, EmptyValuesAreAskedForWithTheKindsListsAndCaptions)
     };
     const Expected cases[] = {{"yingSK", "jxcXiaoShouMaster|1001|销售收款", ""},
                               {"yingFK", "jxcCaiGouMaster|1001|采购付款", ""},
-                              {"shiSK", "jxcXiaoShouMaster|1001|销售收款", "业务单据"}};
+                              {"shiSK", "jxcXiaoShouMaster|1001|销售收款", "业务单据"},
+                              {"shiFK", "jxcCaiGouMaster|1001|采购付款", ""}};
     for (const Expected& t : cases) {
         SCOPED_TRACE(t.kind);
         const QString code = QString::fromUtf8(t.gridCode);
@@ -354,7 +362,10 @@ TEST_P(DocumentKindsTest, APastedRowFillsTheKindsFieldsRemarkIncluded)
         const char* remark;
     };
     // The same row of ten cells pasted at column 0: an 8-column kind takes the first eight.
-    const Expected cases[] = {{"yingSK", "4", "6", "8", "9"}, {"yingFK", "4", "6", "8", "9"}, {"shiSK", "4", "5", "6", "7"}};
+    const Expected cases[] = {{"yingSK", "4", "6", "8", "9"},
+                              {"yingFK", "4", "6", "8", "9"},
+                              {"shiSK", "4", "5", "6", "7"},
+                              {"shiFK", "4", "5", "6", "7"}};
     for (const Expected& t : cases) {
         SCOPED_TRACE(t.kind);
         auto c = entered(familyKind(t.kind));
@@ -467,6 +478,141 @@ TEST_P(DocumentKindsTest, AReceiptsHeaderProjectIsPickedFromEveryProject)
     EXPECT_EQ(c.Item(), 3);
     auto& header = grid(c, "PJHSGrid");
     EXPECT_EQ(header.textMatrix(DocumentControlBase::GridFin(header, QStringLiteral("项目核算"), 0), 1), QStringLiteral("A项目"));
+}
+
+
+TEST_P(DocumentKindsTest, ABankAccountGoneFromTheChartIsAskedForOnALineAndKeptByNameOnTheHeader)
+{
+    struct Case {
+        const char* name;
+        const char* placement;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"on the lines", "0", "第 <1> 行单据分录 银行科目不能为空!"},
+        {"on the header", "1", nullptr},
+    };
+    for (const FamilyKind& k : familyKinds()) {
+        for (const Case& t : cases) {
+            SCOPED_TRACE(std::string(k.name) + ": " + t.name);
+            setTemplates(QStringLiteral("YHkm = 1, yhkm_dir = ") + QString::fromLatin1(t.placement));
+            storeDocument(k, QStringLiteral("YHKM_ID = '100299', YHKM_MC = '旧工行'"));
+            storeLine(k, 1, "甲", "1", "0", "2", "0", "2");
+            db().execute(QStringLiteral("UPDATE %1 SET YHKM_ID = '100299', YHKM_MC = '旧工行'").arg(k.child));
+            auto c = bound(k);
+            c->SetDisplayDanJu(1);
+            if (*t.placement == '1') {
+                EXPECT_EQ(c->yhkm_ID(), QStringLiteral("100299"));
+                EXPECT_EQ(c->yhkmmc(), QStringLiteral("旧工行"));
+            } else {
+                EXPECT_EQ(c->pzYHkm_mc(1), QString());
+            }
+            dialogs.clearShown();
+            EXPECT_EQ(c->Checkdanju(), t.refusal == nullptr);
+            EXPECT_EQ(dialogs.texts(), t.refusal ? QStringList{QString::fromUtf8(t.refusal)} : QStringList());
+            db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+            db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+        }
+    }
+}
+
+TEST_P(DocumentKindsTest, TheCheckTakesAFenOffAndRefusesLessThanAFen)
+{
+    struct Case {
+        const char* name;
+        const char* quantity;
+        const char* price;
+        const char* amount;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"2 x 3 = 6.01, a fen off", "2", "3", "6.01", nullptr},
+        {"2 x 3 = 6.02, two fen off", "2", "3", "6.02", "第 <1> 行单据分录 数量、单价、金额数值关系不符！"},
+        {"one fen", "", "", "0.01", nullptr},
+        {"under half a fen", "", "", "0.004", "第 <1> 行单据分录 数据不完整！缺少品种或金额！"},
+        {"no quantity: any amount", "0", "5", "7", nullptr},
+    };
+    for (const FamilyKind& k : familyKinds()) {
+        for (const Case& t : cases) {
+            SCOPED_TRACE(std::string(k.name) + ": " + t.name);
+            auto c = entered(k);
+            typeInto(*c, 1, LineField::PingZhong, QStringLiteral("甲"));
+            typeInto(*c, 1, LineField::SL, QString::fromLatin1(t.quantity));
+            typeInto(*c, 1, LineField::DJ, QString::fromLatin1(t.price));
+            typeInto(*c, 1, LineField::JinE, QString::fromLatin1(t.amount));
+            dialogs.clearShown();
+            EXPECT_EQ(c->Checkdanju(), t.refusal == nullptr);
+            EXPECT_EQ(dialogs.texts(), t.refusal ? QStringList{QString::fromUtf8(t.refusal)} : QStringList());
+        }
+    }
+}
+
+TEST_P(DocumentKindsTest, ThePaymentTemplatePickerListsClassesFourAndFiveWithTheRight)
+{
+    addType(QStringLiteral("5001"), QStringLiteral("其他"));
+    addType(QStringLiteral("5002"), QStringLiteral("无权"));
+    for (const char* code : {"1001", "2001", "3001", "4001", "5001"})
+        db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, 0)"),
+                     {gUserCode, QString::fromLatin1(code)});
+    shiFK c;
+    c.show();
+    QStringList listed;
+    whenShown<accounts::FrmSupportYSF>([&](accounts::FrmSupportYSF& p) {
+        listed = column(*p.Grid, 0);
+        p.Grid->setRow(static_cast<int>(listed.indexOf(QStringLiteral("5001"))) + 1);
+        p.button(QStringLiteral("xz"))->trigger();
+    });
+    c.UComMB_Click();
+    EXPECT_EQ(listed, (QStringList{"4001", "5001"}));
+    EXPECT_EQ(c.Mbbh(), QStringLiteral("5001"));
+    EXPECT_EQ(c.findChild<QLabel*>(QStringLiteral("LblpzBT"))->text(), QStringLiteral("其他"));
+}
+
+TEST_P(DocumentKindsTest, NonStockGoodsPickedOnAHeaderWarehouseAreRefusedAndEditingGoesOn)
+{
+    setTemplates(QStringLiteral("CKGL = 1, CKGL_dir = 1"));
+    db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (4, '东库')"));
+    pickers.goods = [](const GoodsCondition&) -> std::optional<QStringList> {
+        return QStringList{"A0001", "散货", "6900", "SH", "大", "X1", "斤", "注", "1", "2", "10", "False"};
+    };
+    for (const FamilyKind& k : familyKinds()) {
+        SCOPED_TRACE(k.name);
+        auto c = entered(k);
+        typeInto(*c, 1, LineField::PingZhong, QStringLiteral("自由货"));
+        typeInto(*c, 1, LineField::SL, QStringLiteral("3"));
+        grid(*c).setCol(0);
+        c->MxGrid_Click();
+        dialogs.clearShown();
+        c->ButtonCMD_Click();
+        EXPECT_EQ(dialogs.texts(), QStringList{"仓库核算票据，商品为非库存类！"});
+        EXPECT_EQ(c->PingZhong(1), QStringLiteral("自由货"));
+        EXPECT_EQ(c->GuiGe(1), QString());
+        EXPECT_EQ(c->SL(1).plainText(), QStringLiteral("3"));
+        EXPECT_EQ(grid(*c).textMatrix(1, 0), QStringLiteral("自由货"));
+        EXPECT_EQ(grid(*c).textMatrix(1, k.kind.columnOf(LineField::SL)), QStringLiteral("3.000"));
+        EXPECT_TRUE(box(*c, "Text1").isEnabled());
+        typeInto(*c, 1, LineField::DJ, QStringLiteral("2"));
+        EXPECT_EQ(c->JinE(1).plainText(), QStringLiteral("6")) << "a cell can be edited next";
+    }
+}
+
+TEST_P(DocumentKindsTest, AfterADeleteTheTotalsShowFourPlaces)
+{
+    for (const FamilyKind& k : familyKinds()) {
+        SCOPED_TRACE(k.name);
+        auto c = entered(k);
+        typeInto(*c, 1, LineField::PingZhong, QStringLiteral("甲"));
+        typeInto(*c, 1, LineField::SL, QStringLiteral("2.5"));
+        typeInto(*c, 1, LineField::JinE, QStringLiteral("12.5"));
+        c->AddFL(false);
+        typeInto(*c, 2, LineField::PingZhong, QStringLiteral("乙"));
+        typeInto(*c, 2, LineField::JinE, QStringLiteral("3"));
+        grid(*c).setRow(2);
+        c->DelFL(false);
+        ASSERT_EQ(c->DetailCount(), 1);
+        EXPECT_EQ(box(*c, "TxtHjJE").text(), QStringLiteral("12.5000"));
+        EXPECT_EQ(box(*c, "TxtHjSL").text(), QStringLiteral("2.5000"));
+    }
 }
 
 } // namespace

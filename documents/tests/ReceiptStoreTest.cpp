@@ -61,7 +61,7 @@ protected:
     int book = 0;
 };
 
-struct NumberCase {
+struct ReceiptNumberCase {
     const char* name;
     const char* number;
     int length;
@@ -69,7 +69,7 @@ struct NumberCase {
     const char* next;
 };
 
-const NumberCase kNumberCases[] = {
+const ReceiptNumberCase kReceiptNumberCases[] = {
     {"PaddedToTheLength", "12", 7, "0000012", "0000013"},
     {"SuccessorKeepsItsZeros", "0000999", 7, "0000999", "0001000"},
     {"CarryLengthens", "9999999", 7, "9999999", "10000000"},
@@ -79,7 +79,7 @@ const NumberCase kNumberCases[] = {
 
 TEST_P(ReceiptStoreTest, NumbersArePaddedToTheConfiguredLength)
 {
-    for (const NumberCase& c : kNumberCases) {
+    for (const ReceiptNumberCase& c : kReceiptNumberCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReceiptStore::padNumber(QString::fromLatin1(c.number), c.length), QString::fromLatin1(c.padded));
         EXPECT_EQ(ReceiptStore::nextNumber(QString::fromLatin1(c.number), c.length), QString::fromLatin1(c.next));
