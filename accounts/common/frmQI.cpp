@@ -6,10 +6,8 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/Messages.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,7 +31,6 @@ frmQI::frmQI()
     setObjectName(QStringLiteral("frmQI"));
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
-    txtFind->installEventFilter(this);
     connect(txtFind, &QLineEdit::textChanged, this, ui::guarded(this, &frmQI::txtFind_Change));
 
     dgMain = new ui::FlexGrid(this);
@@ -41,6 +38,7 @@ frmQI::frmQI()
     dgMain->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     dgMain->setFixedCols(0);
     watchList(*dgMain);
+    watchFindBox(*txtFind, *dgMain);
     connect(dgMain, &ui::FlexGrid::click, this, ui::guarded(this, &frmQI::syncCurrent));
     connect(dgMain, &ui::FlexGrid::rowColChange, this, ui::guarded(this, &frmQI::syncCurrent));
 
@@ -127,39 +125,6 @@ void frmQI::txtFind_Change()
         dgMain->setRow(m_list.current() + 1);
         dgMain->setTopRow(m_list.current() + 1);
     }
-}
-
-void frmQI::cmdOK_Click()
-{
-    if (!m_list.hasCurrent()) {
-        ui::message(LookupList::kNothingToChoose, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok,
-                    QStringLiteral("提示"));
-        return;
-    }
-    SelOK = true;
-    hide();
-}
-
-void frmQI::cmdCancel_Click()
-{
-    SelOK = false;
-    hide();
-}
-
-bool frmQI::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtFind && event->type() == QEvent::KeyPress) {
-        const int key = virtualKey(*static_cast<QKeyEvent*>(event));
-        if (key == kEscape) {
-            cmdCancel_Click();
-            return true;
-        }
-        if (key == kEnter) {
-            dgMain->setFocus();
-            return true;
-        }
-    }
-    return PickerDialog::eventFilter(watched, event);
 }
 
 } // namespace qm::accounts

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "accounts/common/ChoicePicker.h"
 #include "accounts/common/LookupList.h"
-#include "accounts/common/PickerDialog.h"
 
 #include <memory>
 
@@ -20,13 +20,11 @@ namespace qm::accounts {
 // The code and name lookup picker: the rows of one kind (partners, a partner's sub-accounts, bank
 // accounts, partner control accounts, the coal lists) with ID, name and mnemonic code; typing
 // part of a mnemonic code finds a row. The caller reads SelOK and then ID, MingCheng or ZJM.
-class frmQI : public PickerDialog {
+class frmQI : public ChoicePicker {
     Q_OBJECT
 public:
     frmQI();
     ~frmQI() override;
-
-    bool SelOK = false;
 
     void Form_Load();
     int ID() const { return m_list.ID(); }
@@ -38,8 +36,6 @@ public:
     void RefGridFZ(const QString& XXLB);
     void RefGridFZ(const QString& XXLB, std::unique_ptr<db::Connection> outside);
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
     void txtFind_Change();
 
     QLineEdit* txtFind;
@@ -48,10 +44,7 @@ public:
     QPushButton* cmdCancel;
 
 protected:
-    void listEnter() override { cmdOK_Click(); }
-    void listEscape() override { cmdCancel_Click(); }
-    void listDoubleClick() override { cmdOK_Click(); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool hasChoice() const override { return m_list.hasCurrent(); }
 
 private:
     void showRows();

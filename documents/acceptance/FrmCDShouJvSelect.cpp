@@ -9,7 +9,6 @@
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,7 +35,7 @@ FrmCDShouJvSelect::FrmCDShouJvSelect()
 
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
-    txtFind->installEventFilter(this);
+    watchFindBox(*txtFind, *dgMain);
     connect(txtFind, &QLineEdit::textChanged, this, ui::guarded(this, &FrmCDShouJvSelect::txtFind_Change));
     cmdOK = new QPushButton(QStringLiteral("确定(&O)"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -137,39 +136,6 @@ void FrmCDShouJvSelect::txtFind_Change()
             dgMain->setTopRow(r + 1);
             break;
         }
-}
-
-void FrmCDShouJvSelect::cmdOK_Click()
-{
-    if (!hasCurrent()) {
-        ui::message(QStringLiteral("没有可选择的记录信息！"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok,
-                    QStringLiteral("提示"), this);
-        return;
-    }
-    SelOK = true;
-    hide();
-}
-
-void FrmCDShouJvSelect::cmdCancel_Click()
-{
-    SelOK = false;
-    hide();
-}
-
-bool FrmCDShouJvSelect::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtFind && event->type() == QEvent::KeyPress) {
-        const int key = virtualKey(*static_cast<QKeyEvent*>(event));
-        if (key == kEscape) {
-            cmdCancel_Click();
-            return true;
-        }
-        if (key == kEnter) {
-            dgMain->setFocus();
-            return true;
-        }
-    }
-    return PickerDialog::eventFilter(watched, event);
 }
 
 } // namespace qm::documents

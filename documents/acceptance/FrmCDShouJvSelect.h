@@ -4,7 +4,7 @@
 // and have no batch yet. The caller calls refGrid, shows it modally, reads SelOK and then PJHM and
 // JinE (DanWei and DanWeiID if needed) before it unloads the picker.
 
-#include "accounts/common/PickerDialog.h"
+#include "accounts/common/ChoicePicker.h"
 #include "core/Money.h"
 #include "platform/db/RowSet.h"
 
@@ -17,12 +17,10 @@ class FlexGrid;
 
 namespace qm::documents {
 
-class FrmCDShouJvSelect : public accounts::PickerDialog {
+class FrmCDShouJvSelect : public accounts::ChoicePicker {
     Q_OBJECT
 public:
     FrmCDShouJvSelect();
-
-    bool SelOK = false;
 
     void refGrid(const QString& XXLB, int DW_ID);
     QString PJHM() const;
@@ -30,8 +28,6 @@ public:
     int DanWeiID() const;
     core::Money JinE() const;
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
     void txtFind_Change();
 
     ui::FlexGrid* dgMain;
@@ -40,10 +36,7 @@ public:
     QPushButton* cmdCancel;
 
 protected:
-    void listEnter() override { cmdOK_Click(); }
-    void listEscape() override { cmdCancel_Click(); }
-    void listDoubleClick() override { cmdOK_Click(); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool hasChoice() const override { return hasCurrent(); }
 
 private:
     void showRows();
