@@ -267,17 +267,7 @@ void FrmPrintMingXi::printBooks(bool preview)
     BookPrintRequest r = request();
     r.preview = preview;
     BookPrinter printer(*gConn, r);
-    printer.onProgress([this](int page) { Command1[1]->setText(QStringLiteral("当前页:%1").arg(page)); });
-    bool any = false;
-    {
-        core::WaitCursor wait;
-        // The caption comes back whether the run ends or fails.
-        const std::unique_ptr<QPushButton, void (*)(QPushButton*)> caption(
-            Command1[1], [](QPushButton* b) { b->setText(QStringLiteral("打印帐页")); });
-        any = printer.printBooks();
-    }
-    if (any)
-        ui::message(QStringLiteral("帐页预览打印完毕。"));
+    printcontrols::printPages(printer, Command1[1]);
 }
 
 void FrmPrintMingXi::PrintBookDirectory(bool preview)
@@ -293,14 +283,7 @@ void FrmPrintMingXi::PrintBookDirectory(bool preview)
         core::WaitCursor wait;
         count = BookPrinter(*gConn, r).printDirectory();
     }
-    if (!count) {
-        ui::message(QStringLiteral("未找到可打印的记录，请检查科目和日期范围。"));
-        return;
-    }
-    printcontrols::writeBack(txtYeHang, count->bookRows);
-    printcontrols::writeBack(txtMuLuHang, count->entriesPerColumn);
-    printcontrols::writeBack(TxtDyEnd, count->lastPage);
-    ui::message(QStringLiteral("目录预览打印完毕。"));
+    printcontrols::showDirectoryCount(count, txtYeHang, txtMuLuHang, TxtDyEnd);
 }
 
 } // namespace qm::books
