@@ -42,28 +42,28 @@ void DocumentControlBase::MxGrid_LeaveCell()
 void DocumentControlBase::commitCell(int row, int col, const QString& t)
 {
     const LineField field = m_kind.fieldAt(col);
-    DocumentLine& line = m_lines.at(row);
-    switch (field) {
-    case LineField::PingZhong:
+    if (field == LineField::PingZhong) {
         commitGoods(row, t);
         return;
-    case LineField::GuiGe:
-        line.GuiGe = t;
-        break;
-    case LineField::XingHao:
-        line.XingHao = t;
-        break;
-    case LineField::JLdw:
-        line.JLdw = t;
-        break;
-    case LineField::BeiZhu:
-        line.BeiZhu = t;
-        break;
-    default:
-        commitNumber(row, field, t);
+    }
+    if (QString* text = textOf(m_lines.at(row), field)) {
+        *text = t;
+        setCell(row, field, t);
         return;
     }
-    setCell(row, field, t);
+    commitNumber(row, field, t);
+}
+
+QString* DocumentControlBase::textOf(DocumentLine& line, LineField field)
+{
+    switch (field) {
+    case LineField::PingZhong: return &line.PingZhong;
+    case LineField::GuiGe: return &line.GuiGe;
+    case LineField::XingHao: return &line.XingHao;
+    case LineField::JLdw: return &line.JLdw;
+    case LineField::BeiZhu: return &line.BeiZhu;
+    default: return nullptr;
+    }
 }
 
 void DocumentControlBase::commitNumber(int row, LineField field, const QString& t)

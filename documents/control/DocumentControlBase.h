@@ -199,6 +199,8 @@ private:
 
     // Cell editing (DocumentCellCommit.cpp).
     void commitCell(int row, int col, const QString& t);
+    // The line's text member behind `field`; nothing for a number field.
+    static QString* textOf(DocumentLine& line, LineField field);
     void commitGoods(int row, const QString& t);
     void takeGoods(DocumentLine& line, const QStringList& cells, bool refreshOnly);
     static void clearGoods(DocumentLine& line);

@@ -201,22 +201,12 @@ void DocumentControlBase::takePastedCell(int row, int col)
 {
     DocumentLine& line = m_lines.at(row);
     const QString t = MxGrid->textMatrix(row, col);
-    switch (m_kind.fieldAt(col)) {
-    case LineField::PingZhong:
-        line.PingZhong = t;
-        break;
-    case LineField::GuiGe:
-        line.GuiGe = t;
-        break;
-    case LineField::XingHao:
-        line.XingHao = t;
-        break;
-    case LineField::JLdw:
-        line.JLdw = t;
-        break;
-    case LineField::BeiZhu:
-        line.BeiZhu = t;
-        break;
+    const LineField field = m_kind.fieldAt(col);
+    if (QString* text = textOf(line, field)) {
+        *text = t;
+        return;
+    }
+    switch (field) {
     case LineField::SL:
         line.SL = pastedNumber<core::Quantity>(t);
         break;
@@ -229,7 +219,7 @@ void DocumentControlBase::takePastedCell(int row, int col)
     case LineField::JCJG:
         line.JCJG = pastedNumber<core::UnitPrice>(t);
         break;
-    case LineField::JinE:
+    default:
         line.JinE = pastedNumber<core::Money>(t);
         break;
     }
