@@ -1,0 +1,402 @@
+#include "documents/receipts/FrmTuiKuan.h"
+
+#include "accounts/chart/FrmCateSelect.h"
+#include "accounts/common/FrmSummary.h"
+#include "accounts/common/FrmSupport.h"
+#include "accounts/common/frmQI.h"
+#include "core/AmountInCapitals.h"
+#include "core/DataConnection.h"
+#include "core/DateText.h"
+#include "core/DisableCloseButton.h"
+#include "core/SignInContext.h"
+#include "core/StoredAmount.h"
+#include "core/UCCommand.h"
+#include "documents/receipts/ReceiptNotices.h"
+#include "documents/receipts/RefundStore.h"
+#include "documents/receipts/clsShouKuan.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+namespace qm::documents {
+
+namespace {
+
+struct RefundGridColumn {
+    const char16_t* title;
+    int width;
+    bool left;
+};
+constexpr RefundGridColumn kRefundGridColumns[] = {
+    {u"编号", 1500, true}, {u"单位", 1500, true}, {u"退款日期", 1500, true}, {u"退款金额", 2000, false}, {u"备注", 2000, false}};
+constexpr int kRefundColumns = static_cast<int>(std::size(kRefundGridColumns));
+
+QLineEdit* newRefundBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+core::UCCommand* newRefundPicker(QWidget* parent, const char* name)
+{
+    auto* button = new core::UCCommand(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+core::Money refundAmountOf(const QLineEdit* box)
+{
+    return core::Money::parse(box->text(), core::HalfRounding::ToEven).value_or(core::Money());
+}
+
+// "#,###.00": a zero shows ".00", an amount below one yuan no leading 0.
+QString refundableText(const core::Money& amount)
+{
+    QString text = amount.abs().text();
+    if (text.startsWith(u'0'))
+        text.remove(0, 1);
+    return amount.sign() < 0 ? u'-' + text : text;
+}
+
+} // namespace
+
+FrmTuiKuan::FrmTuiKuan()
+{
+    setObjectName(QStringLiteral("FrmTuiKuan"));
+    setWindowTitle(QStringLiteral("退款登记"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
+                              {{"addnew", u"退款", nullptr, QStyle::SP_FileDialogNewFolder},
+                               {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
+                               {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
+                               ui::separator,
+                               {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
+                               {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
+                               ui::separator,
+                               ui::separator,
+                               {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
+                              [this](const QString& key) { TB_ButtonClick(key); });
+    St = new QTabWidget(this);
+    St->setObjectName(QStringLiteral("St"));
+    St->addTab(buildEntryPage(), QStringLiteral("编辑"));
+    Grid = new ui::FlexGrid(St);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
+    St->addTab(Grid, QStringLiteral("浏览"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(TB);
+    layout->addWidget(St, 1);
+    resize(860, 480);
+}
+
+FrmTuiKuan::~FrmTuiKuan() = default;
+
+QWidget* FrmTuiKuan::buildEntryPage()
+{
+    auto* page = new QWidget(St);
+    dtpSJRQ = new QDateEdit(page);
+    dtpSJRQ->setObjectName(QStringLiteral("dtpSJRQ"));
+    dtpSJRQ->setCalendarPopup(true);
+    dtpSJRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    auto* frame = new QGroupBox(page);
+    frame->setObjectName(QStringLiteral("FraSJ"));
+    txtSDDW = newRefundBox(frame, "txtSDDW");
+    txtSDDW->setReadOnly(true);
+    ucmSDDW = newRefundPicker(frame, "ucmSDDW");
+    txtSKKM = newRefundBox(frame, "txtSKKM");
+    txtSKKM->setEnabled(false);
+    ucmSKKM = newRefundPicker(frame, "ucmSKKM");
+    txtKeTuiJE = newRefundBox(frame, "txtKeTuiJE");
+    txtKeTuiJE->setReadOnly(true);
+    txtKeTuiJE->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = txtKeTuiJE->font();
+    bold.setBold(true);
+    txtKeTuiJE->setFont(bold);
+    txtRMB = newRefundBox(frame, "txtRMB");
+    txtRMB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A plain amount: a grouping comma is never typed, so no digit is lost.
+    txtRMB->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
+    txtRMBDX = newRefundBox(frame, "txtRMBDX");
+    txtRMBDX->setReadOnly(true);
+    connect(txtRMB, &QLineEdit::textChanged, this,
+            ui::guarded(this, [this] { txtRMBDX->setText(core::AmountInCapitals(refundAmountOf(txtRMB))); }));
+    txtFKKM = newRefundBox(frame, "txtFKKM");
+    txtFKKM->setEnabled(false);
+    umcFKKM = newRefundPicker(frame, "umcFKKM");
+    txtBZ = newRefundBox(frame, "txtBZ");
+    txtBZ->setMaxLength(50);
+    ucmBZ = newRefundPicker(frame, "ucmBZ");
+    Txjll = newRefundBox(frame, "Txjll");
+    Txjll->setVisible(false);
+    connect(ucmSDDW, &core::UCCommand::Click, this, ui::guarded(this, &FrmTuiKuan::ucmSDDW_Click));
+    connect(ucmSKKM, &core::UCCommand::Click, this, ui::guarded(this, &FrmTuiKuan::ucmSKKM_Click));
+    connect(umcFKKM, &core::UCCommand::Click, this, ui::guarded(this, &FrmTuiKuan::umcFKKM_Click));
+    connect(ucmBZ, &core::UCCommand::Click, this, ui::guarded(this, &FrmTuiKuan::ucmBZ_Click));
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(new QLabel(QStringLiteral("退款单位："), frame), 0, 0);
+    grid->addWidget(txtSDDW, 0, 1);
+    grid->addWidget(ucmSDDW, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("往来科目："), frame), 0, 3);
+    grid->addWidget(txtSKKM, 0, 4);
+    grid->addWidget(ucmSKKM, 0, 5);
+    grid->addWidget(new QLabel(QStringLiteral("可退金额："), frame), 1, 0);
+    grid->addWidget(txtKeTuiJE, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("退款金额："), frame), 2, 0);
+    grid->addWidget(txtRMB, 2, 1);
+    grid->addWidget(txtRMBDX, 2, 2, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("退款科目："), frame), 2, 3);
+    grid->addWidget(txtFKKM, 2, 4);
+    grid->addWidget(umcFKKM, 2, 5);
+    grid->addWidget(new QLabel(QStringLiteral("备注"), frame), 3, 0);
+    grid->addWidget(txtBZ, 3, 1, 1, 4);
+    grid->addWidget(ucmBZ, 3, 5);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(4, 1);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(new QLabel(QStringLiteral("退款日期："), page));
+    dateRow->addWidget(dtpSJRQ);
+    dateRow->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(dateRow);
+    layout->addWidget(frame);
+    layout->addStretch();
+    return page;
+}
+
+void FrmTuiKuan::Form_Load()
+{
+    core::DisableCloseButton(this);
+    SetBrowseMode(true);
+    LoadRefundList();
+    dtpSJRQ->setDate(gWorkDate);
+    m_outside = std::make_unique<clsShouKuan>();
+}
+
+void FrmTuiKuan::SetBrowseMode(bool browse)
+{
+    for (const char* key : {"addnew", "delete"})
+        TB->button(QString::fromLatin1(key))->setEnabled(browse);
+    for (const char* key : {"save", "cancel"})
+        TB->button(QString::fromLatin1(key))->setEnabled(!browse);
+    St->setTabEnabled(0, !browse);
+    St->setTabEnabled(1, browse);
+    St->setCurrentIndex(browse ? 1 : 0);
+}
+
+void FrmTuiKuan::InitRefundGrid(int dataRows)
+{
+    Grid->clear();
+    Grid->setCols(kRefundColumns);
+    Grid->setRows(1 + std::max(1, dataRows));
+    Grid->setFixedRows(1);
+    Grid->setFixedCols(0);
+    for (int c = 0; c < kRefundColumns; ++c) {
+        Grid->setTextMatrix(0, c, QString::fromUtf16(kRefundGridColumns[c].title));
+        Grid->setFixedAlignment(c, Qt::AlignCenter);
+        Grid->setColWidth(c, ui::twips(kRefundGridColumns[c].width));
+        if (kRefundGridColumns[c].left)
+            Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    Grid->setRowHeight(0, ui::twips(500));
+    Grid->setRow(1);
+}
+
+void FrmTuiKuan::LoadRefundList()
+{
+    const db::RowSet rs = RefundStore(core::SharedConnection()).list();
+    Grid->setRedraw(false);
+    InitRefundGrid(rs.recordCount());
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const auto text = [&](int f) { return db::RowSet::toText(rs.valueAt(r, f)); };
+        const QVariant day = rs.valueAt(r, RefundStore::kListDate);
+        const QStringList cells = {text(RefundStore::kListNumber), text(RefundStore::kListPartner),
+                                   day.isNull() ? QString() : core::dateText(db::RowSet::toDateTime(day).date()),
+                                   core::storedAmount(rs.valueAt(r, RefundStore::kListAmount)).plainText(),
+                                   text(RefundStore::kListNote)};
+        for (int c = 0; c < kRefundColumns; ++c)
+            Grid->setTextMatrix(r + 1, c, cells.at(c));
+    }
+    Grid->setRedraw(true);
+}
+
+void FrmTuiKuan::TB_ButtonClick(const QString& key)
+{
+    if (key == u"addnew")
+        addNew();
+    else if (key == u"delete")
+        deleteCurrent();
+    else if (key == u"save")
+        save();
+    else if (key == u"cancel")
+        SetBrowseMode(true);
+    else if (key == u"close")
+        ui::unload(*this);
+}
+
+void FrmTuiKuan::addNew()
+{
+    SetBrowseMode(false);
+    for (QLineEdit* box : {txtSDDW, txtSKKM, txtRMB, txtRMBDX, txtBZ, txtFKKM, txtKeTuiJE, Txjll})
+        box->clear();
+    m_partner = 0;
+    m_cashFlow = 0;
+}
+
+bool FrmTuiKuan::warnIf(bool failed, const QString& text)
+{
+    if (failed)
+        ui::message(text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    return failed;
+}
+
+RefundRecord FrmTuiKuan::record() const
+{
+    return {dtpSJRQ->date(), m_partner,          txtSKKM->text().trimmed(), refundAmountOf(txtRMB),
+            txtFKKM->text().trimmed(), txtBZ->text(), m_cashFlow};
+}
+
+void FrmTuiKuan::save()
+{
+    // Both accounts are required: a refund without its refund account could never be vouchered.
+    if (warnIf(txtSDDW->text().isEmpty(), QStringLiteral("请输入退款单位！"))
+        || warnIf(txtSKKM->text().trimmed().isEmpty(), QStringLiteral("请输入往来科目！"))
+        || warnIf(txtFKKM->text().trimmed().isEmpty(), QStringLiteral("请输入退款科目！"))
+        || warnIf(refundAmountOf(txtRMB).sign() <= 0, QStringLiteral("请输入退款金额！")))
+        return;
+    RefundStore store(core::SharedConnection());
+    store.nextNumber(gWorkDate);   // a month whose numbers are used up refuses before the paper
+    ReceiptNotices::preview(RefundNotice{txtSDDW->text(), txtRMB->text(), txtBZ->text(), gUserName});
+    if (ui::message(QStringLiteral("是否打印成功？"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
+        != ui::Answer::Yes)
+        return;
+    const QString number = store.registerRefund(record(), {gUserName, gWorkDate});
+    LoadRefundList();
+    for (int r = 1; r < Grid->rows(); ++r)
+        if (Grid->textMatrix(r, 0) == number)
+            Grid->setRow(r);
+    SetBrowseMode(true);
+}
+
+void FrmTuiKuan::deleteCurrent()
+{
+    if (warnIf(Grid->rows() == 2 && Grid->textMatrix(1, 0).isEmpty(), QStringLiteral("没有要删除的行！")))
+        return;
+    const QString number = Grid->textMatrix(Grid->row(), 0);
+    RefundStore store(core::SharedConnection());
+    const auto refused = [&](RefundStore::Stored state) {
+        return warnIf(state == RefundStore::Stored::Missing, QStringLiteral("当前退款已不存在！"))
+               || warnIf(state == RefundStore::Stored::Vouchered, QStringLiteral("当前退款已做凭证，不得删除！"));
+    };
+    if (refused(store.stateOf(number)))
+        return;
+    if (ui::message(QStringLiteral("是否删除当前退款？"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
+        != ui::Answer::Yes)
+        return;
+    // The delete itself requires the refund without a voucher: one vouchered meanwhile stays.
+    if (!store.remove(number)) {
+        refused(store.stateOf(number));
+        return;
+    }
+    if (Grid->rows() == 2)
+        InitRefundGrid(0);
+    else
+        Grid->removeItem(Grid->row());
+}
+
+void FrmTuiKuan::showRefundable()
+{
+    core::Money refundable = RefundStore(core::SharedConnection()).confirmedBalance(m_partner);
+    if (m_outside)
+        refundable -= m_outside->GetAtIt_XianKuan(static_cast<qint16>(m_partner));
+    txtKeTuiJE->setText(refundableText(refundable));
+}
+
+void FrmTuiKuan::ucmSDDW_Click()
+{
+    accounts::frmQI& picker = ui::form<accounts::frmQI>();
+    picker.refGrid(QStringLiteral("往来单位"), 0);
+    ui::showModal(picker);
+    if (picker.SelOK) {
+        m_partner = picker.ID();
+        txtSDDW->setText(picker.MingCheng());
+        txtSKKM->clear();
+        showRefundable();
+    }
+    ui::unload<accounts::frmQI>();
+}
+
+void FrmTuiKuan::ucmSKKM_Click()
+{
+    if (m_partner == 0)
+        return;
+    accounts::frmQI& picker = ui::form<accounts::frmQI>();
+    picker.refGrid(QStringLiteral("收款科目"), m_partner);
+    ui::showModal(picker);
+    if (picker.SelOK)
+        txtSKKM->setText(picker.MingCheng().trimmed());
+    ui::unload<accounts::frmQI>();
+}
+
+void FrmTuiKuan::umcFKKM_Click()
+{
+    accounts::FrmCateSelect& picker = ui::form<accounts::FrmCateSelect>();
+    ui::showModal(picker);
+    accounts::FrmCateSelect& chosen = ui::form<accounts::FrmCateSelect>();
+    if (chosen.chosen())
+        txtFKKM->setText(chosen.chosenKey().mid(1));
+    ui::unload<accounts::FrmCateSelect>();
+    cashFlowStep();
+}
+
+void FrmTuiKuan::cashFlowStep()
+{
+    const db::RowSet rs = core::SharedConnection().query(QStringLiteral("SELECT cashrun_ID FROM Category WHERE Code = ?"),
+                                                         {txtFKKM->text().trimmed()});
+    m_cashFlow = 0;
+    Txjll->clear();
+    if (rs.recordCount() == 0 || static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) == 0)
+        return;
+    accounts::FrmSupport& picker = ui::form<accounts::FrmSupport>();
+    picker.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
+    ui::showModal(picker);
+    accounts::FrmSupport& chosen = ui::form<accounts::FrmSupport>();
+    if (chosen.button(QStringLiteral("xz"))->isEnabled()) {
+        m_cashFlow = chosen.Grid->textMatrix(chosen.Grid->row(), 0).toInt();
+        Txjll->setText(chosen.Grid->textMatrix(chosen.Grid->row(), 1));
+    }
+    ui::unload<accounts::FrmSupport>();
+}
+
+void FrmTuiKuan::ucmBZ_Click()
+{
+    // The list stays loaded from one pick to the next, with its rows and current row.
+    accounts::FrmSummary& list = ui::form<accounts::FrmSummary>();
+    list.button(QStringLiteral("xz"))->setEnabled(true);
+    list.button(QStringLiteral("clo"))->setEnabled(false);
+    ui::showModal(list);
+    if (ui::isLoaded<accounts::FrmSummary>() && list.Selected)
+        txtBZ->setText(list.Grid->textMatrix(list.Grid->row(), 2));
+}
+
+} // namespace qm::documents

@@ -1,0 +1,84 @@
+#pragma once
+
+// 退款登记: the refunds that are not void, and a new refund beside the partner's refundable
+// amount (confirmed receipts less confirmed refunds, less the cash the outside operations
+// database has received from the partner). The refund notice is printed before the refund is
+// stored, and the refund is stored, with its number, only when the user says the paper came out.
+
+#include <QDialog>
+
+#include <memory>
+
+class QDateEdit;
+class QLineEdit;
+class QTabWidget;
+
+namespace qm::core {
+class UCCommand;
+}
+namespace qm::ui {
+class FlexGrid;
+class KeyedToolBar;
+}
+
+namespace qm::documents {
+
+class clsShouKuan;
+struct RefundRecord;
+
+class FrmTuiKuan : public QDialog {
+    Q_OBJECT
+public:
+    FrmTuiKuan();
+    ~FrmTuiKuan() override;
+
+    void Form_Load();
+    void TB_ButtonClick(const QString& key);
+    void SetBrowseMode(bool browse);
+    void LoadRefundList();
+    void ucmSDDW_Click();
+    void ucmSKKM_Click();
+    void umcFKKM_Click();
+    void ucmBZ_Click();
+
+    int partner() const { return m_partner; }
+    int cashFlow() const { return m_cashFlow; }
+
+    ui::KeyedToolBar* TB;
+    QTabWidget* St;
+    QDateEdit* dtpSJRQ;
+    QLineEdit* txtSDDW;
+    core::UCCommand* ucmSDDW;
+    QLineEdit* txtSKKM;
+    core::UCCommand* ucmSKKM;
+    QLineEdit* txtKeTuiJE;
+    QLineEdit* txtRMB;
+    QLineEdit* txtRMBDX;
+    QLineEdit* txtFKKM;
+    core::UCCommand* umcFKKM;
+    QLineEdit* txtBZ;
+    core::UCCommand* ucmBZ;
+    QLineEdit* Txjll;
+    ui::FlexGrid* Grid;
+
+protected:
+    // Esc does not close the window: only its 关闭 does.
+    void reject() override {}
+
+private:
+    QWidget* buildEntryPage();
+    void InitRefundGrid(int dataRows);
+    void addNew();
+    void save();
+    void deleteCurrent();
+    void cashFlowStep();
+    void showRefundable();
+    bool warnIf(bool failed, const QString& text);
+    RefundRecord record() const;
+
+    std::unique_ptr<clsShouKuan> m_outside;
+    int m_partner = 0;
+    int m_cashFlow = 0;
+};
+
+} // namespace qm::documents

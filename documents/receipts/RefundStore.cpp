@@ -1,0 +1,91 @@
+#include "documents/receipts/RefundStore.h"
+
+#include "core/StoredAmount.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <QDateTime>
+
+namespace qm::documents {
+
+const QString RefundStore::kNumbersUsedUp = QStringLiteral("本月退款编号已用完!");
+
+namespace {
+
+constexpr int kLastRefundSerial = 9999;
+
+QVariant refundDay(const QDate& date)
+{
+    return date.isValid() ? QVariant(QDateTime(date, QTime())) : QVariant();
+}
+
+} // namespace
+
+QString RefundStore::numberPrefix(const QDate& businessDate)
+{
+    return QStringLiteral("TK") + businessDate.toString(QStringLiteral("yyMM"));
+}
+
+db::RowSet RefundStore::list()
+{
+    return m_connection.query(QStringLiteral("SELECT r.PJHM, p.Name, r.SDRQ, r.JinE, r.BeiZhu FROM Receipt r "
+                                             "LEFT JOIN IDWldw p ON p.ID = r.SDDW "
+                                             "WHERE r.ZF = 0 AND r.KuanXiangLB = 2 ORDER BY r.PJHM"));
+}
+
+core::Money RefundStore::confirmedBalance(int partner)
+{
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT KuanXiangLB, JinE FROM Receipt WHERE SDDW = ? AND ZF = 0 AND IsPrint = 1"), {partner});
+    core::Money balance;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const core::Money amount = core::storedAmount(rs.valueAt(i, 1));
+        balance += static_cast<int>(db::RowSet::toNumber(rs.valueAt(i, 0))) == 1 ? amount : -amount;
+    }
+    return balance;
+}
+
+QString RefundStore::nextNumber(const QDate& businessDate)
+{
+    const QString prefix = numberPrefix(businessDate);
+    // Every row of the month counts, receipts and void rows too: a number is never given twice.
+    const QString highest =
+        db::RowSet::toText(m_connection.scalar(QStringLiteral("SELECT max(PJHM) FROM Receipt WHERE PJHM LIKE ?"),
+                                               {prefix + u'%'}));
+    const int serial = highest.isEmpty() ? 1 : highest.mid(prefix.size()).toInt() + 1;
+    if (serial > kLastRefundSerial)
+        throw ReceiptError(kNumbersUsedUp);
+    return prefix + QString::number(serial).rightJustified(4, u'0');
+}
+
+QString RefundStore::registerRefund(const RefundRecord& r, const ReceiptStamp& stamp)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const QString number = nextNumber(stamp.businessDate);
+    m_connection.execute(
+        QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, BeiZhu, LoginUser, LoginDate, "
+                       "KuanXiangLB, MKJS, IsChenDui, XiFu, XJLL) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 2, 0, 0, '', ?)"),
+        {number, refundDay(r.date), r.partner, r.partnerAccount, r.amount.toDouble(), r.refundAccount, r.note, stamp.user,
+         refundDay(stamp.businessDate), r.cashFlow});
+    tx.commit();
+    return number;
+}
+
+RefundStore::Stored RefundStore::stateOf(const QString& number)
+{
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT CerHM FROM Receipt WHERE KuanXiangLB = 2 AND PJHM = ?"), {number});
+    if (rs.recordCount() == 0)
+        return Stored::Missing;
+    return db::RowSet::toText(rs.valueAt(0, 0)).isEmpty() ? Stored::Deletable : Stored::Vouchered;
+}
+
+bool RefundStore::remove(const QString& number)
+{
+    return m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ? AND KuanXiangLB = 2 "
+                                               "AND (CerHM IS NULL OR CerHM = '')"),
+                                {number})
+           == 1;
+}
+
+} // namespace qm::documents

@@ -1,0 +1,60 @@
+#pragma once
+
+// Refunds: Receipt rows of KuanXiangLB 2 numbered "TK", the year's last two digits and the month
+// of the business date, and a serial of four digits. The number is taken inside the write-locked
+// transaction of the insert, so two users saving at once never draw the same one; a month holds
+// at most 9999 numbers.
+
+#include "core/Money.h"
+#include "documents/receipts/ReceiptStore.h"
+#include "platform/db/RowSet.h"
+
+#include <QDate>
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+struct RefundRecord {
+    QDate date;                // SDRQ
+    int partner = 0;           // SDDW
+    QString partnerAccount;    // SDKM, 往来科目
+    core::Money amount;        // JinE
+    QString refundAccount;     // ZFKM, 退款科目
+    QString note;              // BeiZhu
+    int cashFlow = 0;          // XJLL
+};
+
+class RefundStore {
+public:
+    static const QString kNumbersUsedUp;   // "本月退款编号已用完!"
+
+    enum ListField { kListNumber, kListPartner, kListDate, kListAmount, kListNote };
+    enum class Stored { Missing, Vouchered, Deletable };
+
+    explicit RefundStore(db::Connection& connection) : m_connection(connection) {}
+
+    // "TK" + yy + mm of the business date.
+    static QString numberPrefix(const QDate& businessDate);
+
+    // The refunds that are not void, as stored.
+    db::RowSet list();
+    // The partner's confirmed receipts less confirmed refunds, void rows left out.
+    core::Money confirmedBalance(int partner);
+    // The next number of the business month, as a save would take it now.
+    QString nextNumber(const QDate& businessDate);
+    // Numbers and inserts the refund in one write-locked transaction; returns its number. Throws
+    // ReceiptError with kNumbersUsedUp after serial 9999.
+    QString registerRefund(const RefundRecord& refund, const ReceiptStamp& stamp);
+    Stored stateOf(const QString& number);
+    // Deletes a refund without a voucher reference; false when it is gone or vouchered meanwhile.
+    bool remove(const QString& number);
+
+private:
+    db::Connection& m_connection;
+};
+
+} // namespace qm::documents
