@@ -35,7 +35,7 @@ QVector<ConfirmRow> ReceiptConfirmation::list(const ConfirmFilter& f)
                        "LEFT JOIN IDWldw p ON p.ID = r.SDDW WHERE ")
             + listed(QStringLiteral("r"))
             + QStringLiteral(" AND r.IsPrint = ? AND r.PJHM LIKE ?") + kConfirmLikeEscape + QStringLiteral(" AND p.Name LIKE ?")
-            + kConfirmLikeEscape + QStringLiteral(" AND r.SDRQ >= ? AND r.SDRQ <= ?"),
+            + kConfirmLikeEscape + QStringLiteral(" AND r.SDRQ >= ? AND r.SDRQ <= ? ORDER BY r.PJHM"),
         {f.confirmed ? 1 : 0, accounts::AccountCode::escapeLike(f.number) + u'%',
          accounts::AccountCode::escapeLike(f.partner) + u'%', confirmDay(f.from), confirmDay(f.to)});
     QVector<ConfirmRow> rows;
