@@ -12,6 +12,11 @@ using testing::ReceiptRow;
 
 class ReceiptConfirmationTest : public testing::DocumentsTest {
 protected:
+    static ConfirmFilter filterOf(const char* number, const char* partner = "", bool confirmed = false, QDate from = {},
+                                  QDate to = {})
+    {
+        return {QString::fromUtf8(number), QString::fromUtf8(partner), confirmed, from, to};
+    }
     void SetUp() override
     {
         DocumentsTest::SetUp();
@@ -66,15 +71,15 @@ TEST_P(ReceiptConfirmationTest, ListingFiltersOfBothWindows)
         QStringList expected;
     };
     const Case cases[] = {
-        {"receipts not confirmed", ConfirmKind::Receipt, {}, {"101", "1012", "120", "3101"}},
-        {"receipts confirmed", ConfirmKind::Receipt, {{}, {}, true}, {"104"}},
-        {"number prefix", ConfirmKind::Receipt, {QStringLiteral("101")}, {"101", "1012"}},
-        {"percent sign is literal", ConfirmKind::Receipt, {QStringLiteral("1%2")}, {}},
-        {"partner prefix", ConfirmKind::Receipt, {{}, QStringLiteral("华东")}, {"101", "1012", "3101"}},
-        {"partner prefix with a literal percent", ConfirmKind::Receipt, {{}, QStringLiteral("华%")}, {"120"}},
-        {"last day of the range", ConfirmKind::Receipt, {{}, {}, false, QDate(2024, 3, 31), QDate(2024, 3, 31)}, {"1012"}},
-        {"refunds not confirmed", ConfirmKind::Refund, {}, {"TK24030001", "TK24030002"}},
-        {"refunds confirmed", ConfirmKind::Refund, {{}, {}, true}, {"TK24030004"}},
+        {"receipts not confirmed", ConfirmKind::Receipt, filterOf(""), {"101", "1012", "120", "3101"}},
+        {"receipts confirmed", ConfirmKind::Receipt, filterOf("", "", true), {"104"}},
+        {"number prefix", ConfirmKind::Receipt, filterOf("101"), {"101", "1012"}},
+        {"percent sign is literal", ConfirmKind::Receipt, filterOf("1%2"), {}},
+        {"partner prefix", ConfirmKind::Receipt, filterOf("", "华东"), {"101", "1012", "3101"}},
+        {"partner prefix with a literal percent", ConfirmKind::Receipt, filterOf("", "华%"), {"120"}},
+        {"last day of the range", ConfirmKind::Receipt, filterOf("", "", false, QDate(2024, 3, 31), QDate(2024, 3, 31)), {"1012"}},
+        {"refunds not confirmed", ConfirmKind::Refund, filterOf(""), {"TK24030001", "TK24030002"}},
+        {"refunds confirmed", ConfirmKind::Refund, filterOf("", "", true), {"TK24030004"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(listed(c.kind, c.filter), c.expected) << c.name;

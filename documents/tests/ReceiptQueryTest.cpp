@@ -10,6 +10,10 @@ using testing::ReceiptRow;
 
 class ReceiptQueryTest : public testing::DocumentsTest {
 protected:
+    static ReceiptQueryFilter where(const char* number, const char* payer = "", const char* transfer = "", bool voided = false)
+    {
+        return {QString::fromUtf8(number), QString::fromUtf8(payer), QString::fromUtf8(transfer), voided};
+    }
     QStringList found(const ReceiptQueryFilter& filter)
     {
         QStringList numbers;
@@ -30,7 +34,7 @@ TEST_P(ReceiptQueryTest, ConditionsTakenLiterally)
     for (const ReceiptRow& r : std::initializer_list<ReceiptRow>{
              {"0001012"},
              {"00010%2", 1, 2},
-             {"0001235", 1, 3, "2024-03-20", "100", 0, 0, "", 0, 0, 1},
+             {"0003456", 1, 3, "2024-03-20", "100", 0, 0, "", 0, 0, 1},
              {"0009999", 1, 9},
              {"TK24030012", 2, 1},
              {"0005555", 1, 1, "2024-03-20", "100", 0, 1}})
@@ -42,16 +46,16 @@ TEST_P(ReceiptQueryTest, ConditionsTakenLiterally)
         QStringList expected;
     };
     const Case cases[] = {
-        {"no condition: every row not void", {}, {"0001012", "00010%2", "0001235", "0009999", "TK24030012"}},
-        {"void rows", {{}, {}, {}, true}, {"0005555"}},
-        {"number anywhere, refunds too", {QStringLiteral("12")}, {"0001012", "TK24030012"}},
-        {"percent sign literal", {QStringLiteral("0%")}, {"00010%2"}},
-        {"blanks add nothing", {QStringLiteral("   "), QStringLiteral("  "), QStringLiteral(" ")},
-         {"0001012", "00010%2", "0001235", "0009999", "TK24030012"}},
-        {"payer by beginning, trimmed", {{}, QStringLiteral(" 北方 ")}, {"00010%2", "0001235"}},
-        {"underscore literal", {{}, QStringLiteral("北方_")}, {"00010%2"}},
-        {"transfer partner", {{}, {}, QStringLiteral("华东")}, {"0001235"}},
-        {"a quote searched literally", {QStringLiteral("'")}, {}},
+        {"no condition: every row not void", where(""), {"0001012", "00010%2", "0003456", "0009999", "TK24030012"}},
+        {"void rows", where("", "", "", true), {"0005555"}},
+        {"number anywhere, refunds too", where("12"), {"0001012", "TK24030012"}},
+        {"percent sign literal", where("0%"), {"00010%2"}},
+        {"blanks add nothing", where("   ", "  ", " "),
+         {"0001012", "00010%2", "0003456", "0009999", "TK24030012"}},
+        {"payer by beginning, trimmed", where("", " 北方 "), {"00010%2", "0003456"}},
+        {"underscore literal", where("", "北方_"), {"00010%2"}},
+        {"transfer partner", where("", "", "华东"), {"0003456"}},
+        {"a quote searched literally", where("'"), {}},
     };
     for (const Case& c : cases) {
         QStringList expected = c.expected;

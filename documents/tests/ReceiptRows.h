@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QDate>
 #include <QString>
 
 namespace qm::documents::testing {
@@ -27,7 +28,7 @@ inline void insertReceiptRow(db::Connection& db, const ReceiptRow& r)
     db.execute(QStringLiteral("INSERT INTO Receipt (PJHM, KuanXiangLB, SDDW, SDRQ, JinE, IsPrint, ZF, CerHM, Flag, MKJS, "
                               "IsChenDui, ZFDW, SDKM, ZFKM, XiFu, BeiZhu, LoginUser) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '1122-1', '1001', '货款', '备注', '出纳甲')"),
-               {QString::fromUtf8(r.number), r.kind, r.payer, QString::fromLatin1(r.date), QString::fromLatin1(r.amount).toDouble(),
+               {QString::fromUtf8(r.number), r.kind, r.payer, QDate::fromString(QString::fromLatin1(r.date), Qt::ISODate), QString::fromLatin1(r.amount).toDouble(),
                 r.printed, r.voided, QString::fromUtf8(r.voucher), *r.voucher ? 1 : 0, r.noVoucher, r.bills, r.transfer});
 }
 
