@@ -7,7 +7,6 @@
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
-#include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
@@ -186,7 +185,6 @@ QWidget* FrmTuiKuan::buildEntryPage()
 
 void FrmTuiKuan::Form_Load()
 {
-    core::DisableCloseButton(this);
     SetBrowseMode(true);
     LoadRefundList();
     dtpSJRQ->setDate(gWorkDate);

@@ -61,10 +61,6 @@ public:
     QLineEdit* Txjll;
     ui::FlexGrid* Grid;
 
-protected:
-    // Esc does not close the window: only its 关闭 does.
-    void reject() override {}
-
 private:
     QWidget* buildEntryPage();
     void InitRefundGrid(int dataRows);

@@ -100,6 +100,22 @@ TEST_P(ReceiptVoidWindowTest, ConfirmationMadeMeanwhileWins)
     EXPECT_EQ(dialogs.texts(), QStringList{"此收据已经过确认，不允许作废!"});
 }
 
+// A refund's number typed in full finds the refund, which is voided like a receipt.
+TEST_P(ReceiptVoidWindowTest, LookUpFindsRefundsToo)
+{
+    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, ZF, "
+                                "Flag, IsChenDui, MKJS, CerHM) VALUES ('TK24030001', '2024-03-20', 1, '2202-1', 80, 0, '1002', "
+                                "'', 2, 0, 0, 0, 0, 0, '')"));
+    FrmSJZF& w = ui::form<FrmSJZF>();
+    find(w, "TK24030001");
+    EXPECT_EQ(w.txtPJHM->text(), QStringLiteral("TK24030001"));
+    EXPECT_EQ(w.txtSDDW->text(), QStringLiteral("华东公司"));
+    EXPECT_EQ(w.txtRMB->text(), QStringLiteral("80"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要作废此收据吗?"));
+    w.cmdZF->click();
+    EXPECT_EQ(voidFlag("TK24030001"), 1);
+}
+
 QM_INSTANTIATE_WIDGET_SUITE(ReceiptVoidWindowTest);
 
 } // namespace
