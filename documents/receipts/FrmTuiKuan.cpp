@@ -162,8 +162,10 @@ QWidget* FrmTuiKuan::buildEntryPage()
     grid->addWidget(new QLabel(QStringLiteral("可退金额："), frame), 1, 0);
     grid->addWidget(txtKeTuiJE, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("退款金额："), frame), 2, 0);
-    grid->addWidget(txtRMB, 2, 1);
-    grid->addWidget(txtRMBDX, 2, 2, 1, 2);
+    auto* amountRow = new QHBoxLayout;
+    amountRow->addWidget(txtRMB, 1);
+    amountRow->addWidget(txtRMBDX, 2);
+    grid->addLayout(amountRow, 2, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("退款科目："), frame), 2, 3);
     grid->addWidget(txtFKKM, 2, 4);
     grid->addWidget(umcFKKM, 2, 5);
