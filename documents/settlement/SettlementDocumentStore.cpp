@@ -52,11 +52,22 @@ QVector<SettlementListRow> SettlementDocumentStore::list(const SettlementContext
     const accounts::SqlCondition where =
         accounts::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
         && DocumentJumpList::entryCondition(request);
+    return read(where.sql, where.params);
+}
+
+std::optional<SettlementListRow> SettlementDocumentStore::row(int autoNum)
+{
+    const QVector<SettlementListRow> rows = read(QStringLiteral("m.AutoNum = ?"), {autoNum});
+    return rows.isEmpty() ? std::nullopt : std::optional<SettlementListRow>(rows.first());
+}
+
+QVector<SettlementListRow> SettlementDocumentStore::read(const QString& where, const QVariantList& params)
+{
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT m.AutoNum, m.BianHao, m.danjuDate, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen "
-                       "FROM %1 m JOIN jxcPiaojuLX t ON t.Code = m.code WHERE %2 ORDER BY m.code, m.BianHao")
-            .arg(m_master, where.sql),
-        where.params);
+                       "FROM %1 m LEFT JOIN jxcPiaojuLX t ON t.Code = m.code WHERE %2 ORDER BY m.code, m.BianHao")
+            .arg(m_master, where),
+        params);
     QVector<SettlementListRow> rows;
     rows.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i) {

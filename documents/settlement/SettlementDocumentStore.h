@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace qm::db {
 class Connection;
 }
@@ -52,6 +54,9 @@ public:
     // The numbered documents of the template dated in the business month, made by the user or by
     // a maker who lets the user edit, unsettled, unaudited or audited by the user; by number.
     QVector<SettlementListRow> list(const SettlementContext& context);
+    // The stored header of `autoNum` as a row of the list, whatever the list's conditions;
+    // nothing when it is gone.
+    std::optional<SettlementListRow> row(int autoNum);
 
     struct Saved {
         int autoNum = 0;
@@ -69,6 +74,7 @@ public:
     static constexpr int kMaxKey = 32767;
 
 private:
+    QVector<SettlementListRow> read(const QString& where, const QVariantList& params);
     void checkPeriod(const QDate& date, const SettlementContext& context);
     int nextKey();
     // The stored row, read again; refused with `lockedMessage` when it is settled or audited by
