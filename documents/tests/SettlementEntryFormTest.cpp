@@ -75,8 +75,8 @@ protected:
         typeInto(f, 1, LineField::JinE, amount);
     }
 
-    // The toolbar as "key:VE" (visible, enabled; "-" for off) in toolbar order, then the five
-    // navigation buttons as 1 and 0.
+    // The toolbar as "key:VE" (visible, enabled; "-" for off; a hidden button reads disabled) in
+    // toolbar order, then the five navigation buttons as 1 and 0.
     static std::string states(const SettlementEntryForm& f)
     {
         std::string out;
@@ -102,9 +102,9 @@ class SettlementEntryFormEnginesTest : public SettlementEntryFormTest {};
 TEST_P(SettlementEntryFormTest, ButtonStatesFollowTheMode)
 {
     auto& f = open<frmshiSKinput>(QStringLiteral("3001"));
-    EXPECT_EQ(states(f), "pri:VE add:VE del:V- edi:V- sav:-- can:-- mb:-E adh:-- deh:-- Query:VE clo:VE 00000");
+    EXPECT_EQ(states(f), "pri:VE add:VE del:V- edi:V- sav:-- can:-- mb:-- adh:-- deh:-- Query:VE clo:VE 00000");
     f.ToolBar_ButtonClick(QStringLiteral("add"));
-    EXPECT_EQ(states(f), "pri:-E add:-- del:-- edi:-- add_sav:VE can:VE mb:-- adh:VE deh:VE Query:V- clo:V- 00000");
+    EXPECT_EQ(states(f), "pri:-- add:-- del:-- edi:-- add_sav:VE can:VE mb:-- adh:VE deh:VE Query:V- clo:V- 00000");
     enterLine(f, QStringLiteral("货款"), QStringLiteral("12.50"));
     f.ToolBar_ButtonClick(QStringLiteral("add_sav"));
     EXPECT_EQ(dialogs.texts(), QStringList{});
@@ -113,7 +113,7 @@ TEST_P(SettlementEntryFormTest, ButtonStatesFollowTheMode)
     EXPECT_EQ(f.shown()->number, QStringLiteral("XS2024030001"));
     EXPECT_EQ(f.lastBianHao(), QStringLiteral("XS2024030001"));
     f.ToolBar_ButtonClick(QStringLiteral("edi"));
-    EXPECT_EQ(states(f), "pri:-E add:-- del:-- edi:-- edi_sav:VE can:VE mb:-- adh:VE deh:VE Query:V- clo:V- 00000");
+    EXPECT_EQ(states(f), "pri:-- add:-- del:-- edi:-- edi_sav:VE can:VE mb:-- adh:VE deh:VE Query:V- clo:V- 00000");
     f.ToolBar_ButtonClick(QStringLiteral("can"));
     EXPECT_EQ(states(f), "pri:VE add:VE del:VE edi:VE sav:-- can:-- mb:-- adh:-- deh:-- Query:VE clo:VE 11001");
 }
