@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/common/DocumentNumber.h"
 #include "documents/control/DocumentHost.h"
 #include "documents/settlement/DocumentListNavigator.h"
 #include "documents/settlement/SettlementDocumentStore.h"
@@ -44,6 +45,8 @@ public:
     void RefreshDJ(const QString& Mbbh) override;
     // Saves the control's document: "ADD" as a new one, "Edit" over the one shown.
     bool DanjuSave(const QString& SaveBZ);
+    // The number pattern of `BHfds` for `DJdate`: the one rule of every numbered document.
+    static QString BHfd(const QDate& DJdate, NumberSigns& BHfds) { return DocumentNumber::BHfd(DJdate, BHfds); }
     void MoveCMD_Click(int Index);
     void ToolBar_ButtonClick(const QString& key);
     // Alt with a letter in the control: the toolbar command of that key, when its button is
