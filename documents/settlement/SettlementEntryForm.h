@@ -92,6 +92,8 @@ private:
     void setListButtons();
     void applyNavigation();
     SettlementContext context() const;
+    // On the account set's connection of the moment: a form left loaded outlives a switch of sets.
+    SettlementDocumentStore store() const;
     void reloadRows();
     int rowOfNumber(const QString& number) const;
     int rowOfKey(int autoNum) const;
@@ -102,7 +104,6 @@ private:
 
     const SettlementEntrySettings& m_settings;
     DocumentControlBase* m_control = nullptr;
-    SettlementDocumentStore m_store;
     DocumentListNavigator m_nav;
     QVector<SettlementListRow> m_rows;
     std::optional<SettlementListRow> m_shown;
