@@ -1,6 +1,7 @@
 #include "documents/docvouchers/FrmWBPZ.h"
 
 #include "accounts/chart/FrmCateSelect.h"
+#include "accounts/common/KeyedTree.h"
 #include "core/DisableCloseButton.h"
 #include "core/OutsideSource.h"
 #include "core/SignInContext.h"
@@ -10,6 +11,7 @@
 #include "documents/docvouchers/DocumentVoucherStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/error/Refusal.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -197,6 +199,11 @@ void FrmWBPZ::pzOpt_Click(int Index)
         wait.restore();
         ui::message(QString::number(e.number()) + u':' + e.description(), ui::Icon::Exclamation, ui::Buttons::Ok,
                     ui::Answer::Ok, QStringLiteral("错误"));
+        BuildVoucherGridHeader();
+        return;
+    } catch (const error::Refusal& e) {
+        wait.restore();
+        ui::message(e.message(), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("错误"));
         BuildVoucherGridHeader();
         return;
     }

@@ -1,6 +1,6 @@
 #include "documents/docvouchers/SourceMarks.h"
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
-#include "vouchers/entry/VoucherDeletion.h"
+#include "platform/db/DbError.h"
 
 #include <QDate>
 
@@ -13,8 +13,6 @@ using testing::DocumentVoucherTest;
 
 class GenerationTest : public DocumentVoucherTest {
 protected:
-    static constexpr QDate kDate{2024, 3, 20};
-
     int stageLine(db::Connection& on, const char16_t* code, double debit, double credit, const QVariantMap& more = {})
     {
         QVariantMap row = more;
@@ -29,7 +27,7 @@ protected:
         DocumentVoucherStore store(db());
         return store.listStaged(DocumentSource::Settlement, outside(), user(), store.claimedIds(m_identity));
     }
-    GenerationResult generate(ProposedVoucher& v, const QDate& date = kDate)
+    GenerationResult generate(ProposedVoucher& v, const QDate& date = QDate(2024, 3, 20))
     {
         return DocumentVoucherStore(db()).generate(v, date, context(), link());
     }
