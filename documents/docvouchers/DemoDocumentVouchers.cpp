@@ -1,8 +1,11 @@
 #include "documents/docvouchers/DemoDocumentVouchers.h"
 
 #include "accounts/common/AccountScope.h"
+#include "core/Money.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+
+#include <tuple>
 
 namespace qm::documents {
 
@@ -45,14 +48,14 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
         connection.scalar(QStringLiteral("SELECT Code FROM Category WHERE Name = ? AND ") + below.sql,
                           QVariantList{partner.toString()} + below.params)
             .toString();
-    const std::pair<const char*, const char*> receipts[] = {{"0000001", "1001"}, {"0000002", "1002"}};
-    double amount = 5000;
-    for (const auto& [number, into] : receipts) {
+    const std::tuple<const char*, const char*, const char*> receipts[] = {{"0000001", "1001", "5000"},
+                                                                          {"0000002", "1002", "2000"}};
+    for (const auto& [number, into, amount] : receipts) {
         connection.execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, "
                                           "KuanXiangLB, IsPrint, LoginUser, LoginDate) VALUES (?, ?, ?, ?, ?, 0, ?, ?, 1, 1, 1, ?, ?)"),
-                           {QString::fromLatin1(number), date, partner.toInt(), receivable, amount,
+                           {QString::fromLatin1(number), date, partner.toInt(), receivable,
+                            core::Money::fromText(QString::fromLatin1(amount)).toDouble(),
                             QString::fromLatin1(into), QStringLiteral("货款"), userName, date});
-        amount -= 3000;
         ++written;
     }
     tx.commit();

@@ -19,6 +19,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/entry/frmCerInput.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
@@ -96,6 +97,10 @@ void FrmWBPZ::buildControls()
     CerFLcmd->setObjectName(QStringLiteral("CerFLcmd"));
     CerFLcmd->setGeometry(placeInTwips(11655, 1650, 1400, 450));
     connect(CerFLcmd, &QPushButton::clicked, this, ui::guarded(this, &FrmWBPZ::CerFLcmd_Click));
+
+    chkFLHB = new QCheckBox(QStringLiteral("相同分录合并"), fraDef);
+    chkFLHB->setObjectName(QStringLiteral("chkFLHB"));
+    chkFLHB->hide();
 
     auto* lblDebit = new QLabel(QStringLiteral("借方合计:"), fraDef);
     lblDebit->setGeometry(placeInTwips(885, 8700, 870, 300));

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+class QCheckBox;
 class QDateEdit;
 class QFrame;
 class QGroupBox;
@@ -59,6 +60,8 @@ public:
     ui::FlexGrid* Grid;
     std::array<QPushButton*, 3> SCCmd{};
     QPushButton* CerFLcmd;
+    // "相同分录合并", hidden and never read: lines are written one for one.
+    QCheckBox* chkFLHB;
     QLabel* lblDebitSum;
     QLabel* lblCreditSum;
     QGroupBox* fraKM;
