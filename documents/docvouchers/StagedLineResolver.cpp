@@ -36,7 +36,13 @@ ProposedLine StagedLineResolver::resolve(const db::RowSet& staged)
     ProposedLine line;
     const QString code = staged.text(QStringLiteral("科目代码"));
     const bool partnerLine = staged.integer(QStringLiteral("单位名称id")) > 0;
-    const Account account = partnerLine ? partnerAccount(staged.text(QStringLiteral("DW")), code) : ownAccount(code);
+    const QString partner = staged.text(QStringLiteral("DW"));
+    const QString partnerKey = partner + u'\n' + code;
+    if (partnerLine && !m_partnerAccounts.contains(partnerKey))
+        m_partnerAccounts.insert(partnerKey, partnerAccount(partner, code));
+    if (!partnerLine && !m_ownAccounts.contains(code))
+        m_ownAccounts.insert(code, ownAccount(code));
+    const Account account = partnerLine ? m_partnerAccounts.value(partnerKey) : m_ownAccounts.value(code);
     if (partnerLine) {
         line.code = account.key;
         line.name = staged.text(QStringLiteral("DW")).trimmed();
@@ -64,9 +70,18 @@ ProposedLine StagedLineResolver::resolve(const db::RowSet& staged)
             continue;
         const auto pair = std::find_if(m_pairs.begin(), m_pairs.end(),
                                        [&title](const DimensionPair& p) { return p.title == title; });
-        if (pair == m_pairs.end() || !carries(account.flagsOf, pair->field))
+        if (pair == m_pairs.end())
             continue;
-        if (auto found = item(pair->field, staged.text(QStringLiteral("核算内容%1").arg(n))))
+        const QString carryKey = account.flagsOf + u'\n' + pair->field;
+        if (!m_carries.contains(carryKey))
+            m_carries.insert(carryKey, carries(account.flagsOf, pair->field));
+        if (!m_carries.value(carryKey))
+            continue;
+        const QString content = staged.text(QStringLiteral("核算内容%1").arg(n));
+        const QString itemKey = pair->field + u'\n' + content;
+        if (!m_items.contains(itemKey))
+            m_items.insert(itemKey, item(pair->field, content));
+        if (const std::optional<PairItem> found = m_items.value(itemKey))
             line.items[int(pair - m_pairs.begin())] = *found;
     }
     return line;

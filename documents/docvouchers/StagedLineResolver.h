@@ -42,6 +42,11 @@ private:
     db::Connection& m_set;
     schema::DimensionRegistry m_registry;
     QVector<DimensionPair> m_pairs;
+    // What one listing has looked up already: the chart and the items do not change under it.
+    QHash<QString, Account> m_partnerAccounts;   // partner name, "\n", control code
+    QHash<QString, Account> m_ownAccounts;
+    QHash<QString, bool> m_carries;              // account, "\n", field
+    QHash<QString, std::optional<PairItem>> m_items;   // field, "\n", name
 };
 
 } // namespace qm::documents
