@@ -10,6 +10,8 @@
 #include "platform/error/Refusal.h"
 #include "vouchers/common/VoucherWriter.h"
 
+#include <utility>
+
 namespace qm::documents {
 
 namespace {

@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 namespace qm::documents {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "platform/db/RowSet.h"
 #include "platform/db/SqlDialect.h"
 
+#include <algorithm>
+
 namespace qm::documents {
 
 namespace {
