@@ -179,6 +179,38 @@ TEST_P(FrmWBPZTest, GeneratedVoucherOpensInVoucherEntryAndTheWindowCloses)
     EXPECT_FALSE(ui::isLoaded<FrmWBPZ>());
 }
 
+TEST_P(FrmWBPZTest, OutsideMarksThatFailAreToldAndDoneWhenTheSourceIsListedAgain)
+{
+    outside().execute(QStringLiteral("DROP TABLE DBInputFinish"));
+    stage(outside(), {{QStringLiteral("科目代码"), QStringLiteral("1001")}, {QStringLiteral("JFJE"), 10.0},
+                      {QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")}, {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
+    stageLine(outside(), u"1405", 0, 10);
+    stageLine(outside(), u"1405", 0, 0);
+    FrmWBPZ& w = open();
+    w.pzOpt[0]->click();
+    ASSERT_EQ(w.Grid->rows(), 4);
+    w.Grid->setRow(3);
+    w.SCCmd[1]->click();
+    QTimer::singleShot(0, [] {
+        if (auto* entry = ui::WindowRegistry::instance().loaded<vouchers::frmCerInput>())
+            ui::unload(*entry);
+    });
+    w.SCCmd[0]->click();
+    const QStringList shown = dialogs.texts();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.at(shown.size() - 2), QStringLiteral("凭证已生成，外部数据标记未完成，下次打开时自动补做!"));
+    EXPECT_EQ(shown.last(), QStringLiteral("已转入 3 月份 第 1 号凭证!"));
+    EXPECT_EQ(number(outside(), QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 工序状态 = 0")), 3);
+
+    outside().execute(QStringLiteral("CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, "
+                                     "结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))"));
+    FrmWBPZ& again = open();
+    again.pzOpt[0]->click();
+    // The claimed rows were marked before the list was read; the removed line waits.
+    EXPECT_EQ(number(outside(), QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 工序状态 = 0")), 1);
+    EXPECT_EQ(again.voucher().lines().size(), 1);
+}
+
 TEST_P(FrmWBPZTest, DeletingLinesLeavesTheEmptyLayoutAtTheLast)
 {
     stageLine(db(), u"1001", 10, 0);
