@@ -3,6 +3,7 @@
 #include "accounts/common/AccountScope.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/SqlDialect.h"
 
@@ -15,6 +16,15 @@ namespace {
 const QString kCashFlowField = QStringLiteral("cashrun_ID");
 const QString kProjectField = QStringLiteral("xmhs_ID");
 const QString kWarehouseField = QStringLiteral("DBck_ID");
+
+// An amount the line needs: a staged row without it stops the listing rather than reading 0.
+template <class T = core::Money>
+T requiredStagedAmount(const db::RowSet& staged, const QString& field)
+{
+    if (staged.isNull(field))
+        throw db::DbError(94, QStringLiteral("无效使用 Null"));
+    return core::storedAmount<T>(staged, field);
+}
 
 } // namespace
 
@@ -53,12 +63,12 @@ ProposedLine StagedLineResolver::resolve(const db::RowSet& staged)
         line.name = account.key;
     }
     line.summary = staged.text(QStringLiteral("ZY")).trimmed();
-    line.debit = core::storedAmount(staged, QStringLiteral("JFJE"));
-    line.credit = core::storedAmount(staged, QStringLiteral("DFJE"));
+    line.debit = requiredStagedAmount(staged, QStringLiteral("JFJE"));
+    line.credit = requiredStagedAmount(staged, QStringLiteral("DFJE"));
     if (account.quantity) {
-        line.debitQuantity = core::storedAmount<core::Quantity>(staged, QStringLiteral("JFsl"));
-        line.creditQuantity = core::storedAmount<core::Quantity>(staged, QStringLiteral("DFsl"));
-        line.price = core::storedAmount(staged, QStringLiteral("DJ"));
+        line.debitQuantity = requiredStagedAmount<core::Quantity>(staged, QStringLiteral("JFsl"));
+        line.creditQuantity = requiredStagedAmount<core::Quantity>(staged, QStringLiteral("DFsl"));
+        line.price = requiredStagedAmount(staged, QStringLiteral("DJ"));
     }
     line.items.resize(m_pairs.size());
     line.stagedId = staged.integer(QStringLiteral("ID"));

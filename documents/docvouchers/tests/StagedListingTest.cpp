@@ -1,9 +1,11 @@
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
+#include "platform/db/DbError.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace qm::documents {
@@ -146,6 +148,29 @@ TEST_P(StagedListingTest, ListingTakesTheUsersWaitingRowsAndTotalsUnresolvedOnes
     EXPECT_EQ(v.creditTotal().text(), QStringLiteral("100.10"));
     EXPECT_EQ(v.cells(0).at(3), QStringLiteral("100.1"));
     EXPECT_EQ(v.cells(0).last(), QStringLiteral("1"));
+}
+
+TEST_P(StagedListingTest, AMissingAmountStopsTheListing)
+{
+    const std::pair<const char*, QVariantMap> rows[] = {
+        {"NoDebitAmount", {{QStringLiteral("科目代码"), QStringLiteral("1001")}, {QStringLiteral("JFJE"), QVariant()}}},
+        {"NoPriceOnAQuantityAccount", {{QStringLiteral("科目代码"), QStringLiteral("1405")}, {QStringLiteral("DJ"), QVariant()}}},
+    };
+    for (const auto& [name, row] : rows) {
+        SCOPED_TRACE(name);
+        db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+        stage(db(), row);
+        try {
+            DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user());
+            ADD_FAILURE() << "listed";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.number(), 94);
+        }
+    }
+    // Quantities of an account without them are not read.
+    db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+    stage(db(), {{QStringLiteral("科目代码"), QStringLiteral("1001")}, {QStringLiteral("DJ"), QVariant()}});
+    EXPECT_EQ(DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user()).lines().size(), 1);
 }
 
 TEST_P(StagedListingTest, SettlementListingReadsTheOutsideSourceAndLeavesClaimedRowsOut)
