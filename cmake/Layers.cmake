@@ -18,6 +18,9 @@ set(QM_LAYER_accounts platform schema core sumcraft/client)
 set(QM_LAYER_vouchers platform schema core accounts sumcraft/client)
 set(QM_LAYER_closing platform schema core accounts vouchers books)
 set(QM_LAYER_documents platform schema core accounts)
+# Vouchers from documents: over the documents and the voucher area, which the rest of documents
+# never reaches.
+set(QM_LAYER_documents/docvouchers platform schema core accounts vouchers documents)
 set(QM_LAYER_brenvio platform schema core)
 set(QM_LAYER_renovix platform)
 # The report-function server; its client part (sumcraft/client) stands lower, beside the platform,
@@ -25,9 +28,9 @@ set(QM_LAYER_renovix platform)
 set(QM_LAYER_sumcraft platform schema core sumcraft/client)
 set(QM_LAYER_sumcraft/client platform)
 set(QM_LAYER_books platform schema core accounts vouchers)
-set(QM_LAYER_shell platform schema core accounts vouchers books closing documents brenvio sumcraft/client)
-set(QM_LAYER_tools platform schema core accounts vouchers books closing documents brenvio)
-set(QM_LAYER_bench platform schema core accounts vouchers books closing documents sumcraft sumcraft/client)
+set(QM_LAYER_shell platform schema core accounts vouchers books closing documents documents/docvouchers brenvio sumcraft/client)
+set(QM_LAYER_tools platform schema core accounts vouchers books closing documents documents/docvouchers brenvio)
+set(QM_LAYER_bench platform schema core accounts vouchers books closing documents documents/docvouchers sumcraft sumcraft/client)
 
 # A top folder may expose one sub-folder as a layer of its own (QM_LAYER_<top>/<sub>): files in
 # it include only what that layer allows, and others may include it by naming "<top>/<sub>".
@@ -44,7 +47,7 @@ set(QM_LIBRARY_LAYER
     qm_db=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
     qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers
     qm_formula=vouchers qm_books=books qm_closing=closing qm_documents=documents
-    qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
+    qm_docvouchers=documents/docvouchers qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
     qm_sumcraft=sumcraft qm_sumcraft_client=sumcraft/client)
 
 function(_qm_sub_rank area sub out)

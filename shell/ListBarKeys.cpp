@@ -13,6 +13,7 @@
 #include "documents/AcceptanceWindows.h"
 #include "documents/DocumentWindows.h"
 #include "documents/ReceiptWindows.h"
+#include "documents/docvouchers/DocumentVoucherWindow.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -133,7 +134,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuPZMBSCch"), [](MDIMain&) { vouchers::openTemplateFillIn(); }},
         {QStringLiteral("mnuZZSCch"), [](MDIMain&) { vouchers::openAutoVoucherRun(); }},
         {QStringLiteral("mnuKMQXGLch"), [](MDIMain&) { closing::showDataRights(); }},
-        {QStringLiteral("mnuWbpzch"), notYet("FrmWBPZ")},
+        {QStringLiteral("mnuWbpzch"), [](MDIMain&) { documents::openDocumentVouchers(); }},
         {QStringLiteral("mnuGDZCLRch"), notYet("FrmGDZCbzdj")},
         {QStringLiteral("mnuGDZCPZch"), notYet("FrmGDZCpingz")},
         {QStringLiteral("mnuYGZLLRch"), notYet("FrmGDZCgzl")},

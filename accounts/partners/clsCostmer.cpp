@@ -1,11 +1,10 @@
 #include "accounts/partners/clsCostmer.h"
 
+#include "core/OutsideSource.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
 
 namespace qm::accounts {
 
@@ -14,27 +13,8 @@ clsCostmer::~clsCostmer() = default;
 
 void clsCostmer::OpenSource(QString& connectionText)
 {
-    static const QRegularExpression fileSource(
-        QStringLiteral("^Provider=[^;]*;Data Source=(.*);Persist Security Info=\\w*$"),
-        QRegularExpression::CaseInsensitiveOption);
     m_source.reset();
-    const QRegularExpressionMatch file = fileSource.match(connectionText);
-    m_source = file.hasMatch() ? openFile(file.captured(1)) : db::Connection::open(connectionText);
-}
-
-std::unique_ptr<db::Connection> clsCostmer::openFile(const QString& path)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
-        throw db::DbError(3044, QStringLiteral("'%1' 不是一个有效的路径。").arg(path));
-    if (info.suffix().compare(QStringLiteral("db"), Qt::CaseInsensitive) != 0)
-        throw db::DbError(3343, QStringLiteral("不可识别的数据库格式 '%1'。").arg(path));
-    db::SiteSettings site;
-    site.engine = db::Engine::Sqlite;
-    site.dataFolder = info.absolutePath();
-    return db::Connection::open(QStringLiteral("driver={sql server};database=") + info.completeBaseName()
-                                    + QStringLiteral(";uid=;pwd=;server=localhost"),
-                                site);
+    m_source = core::OutsideSource::open(connectionText);
 }
 
 std::optional<db::RowSet> clsCostmer::Recordset(QStringList& request)

@@ -10,9 +10,8 @@ class Connection;
 
 namespace qm::accounts {
 
-// The installation's own customer-data component. A file source (the Access form of the
-// connection text) is an SQLite database file; a server source is a database of the site's
-// engine. The table and fields of a request reach SQL only when they name a table and columns
+// The installation's own customer-data component, over the outside data source as
+// core::OutsideSource opens it. The table and fields of a request reach SQL only when they name a table and columns
 // that the source really has, and then quoted.
 class clsCostmer final : public CustomerDataComponent {
 public:
@@ -23,8 +22,6 @@ public:
     std::optional<db::RowSet> Recordset(QStringList& request) override;
 
 private:
-    static std::unique_ptr<db::Connection> openFile(const QString& path);
-
     std::unique_ptr<db::Connection> m_source;
 };
 

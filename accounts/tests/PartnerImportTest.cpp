@@ -1,6 +1,7 @@
 #include "accounts/partners/CustomerDataComponent.h"
 #include "accounts/partners/PartnerImport.h"
 #include "accounts/tests/AccountsFixture.h"
+#include "core/OutsideSource.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/SiteSettings.h"
@@ -31,7 +32,7 @@ protected:
                                {QString::fromUtf8(code), QString::fromUtf8(name)});
         db().execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
         m_component = CustomerDataComponents::create(QStringLiteral(" ferrowick.CLSCOSTMER "));
-        QString source = m_outside->connectionString();
+        QString source = core::OutsideSource::textOf(*m_outside, site().settings());
         m_component->OpenSource(source);
     }
     void TearDown() override

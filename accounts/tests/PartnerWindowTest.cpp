@@ -4,6 +4,7 @@
 #include "accounts/partners/PartnerRegisterTab.h"
 #include "accounts/partners/frmWLDW.h"
 #include "accounts/tests/WindowsFixture.h"
+#include "core/OutsideSource.h"
 
 #include "core/SignInContext.h"
 #include "platform/db/SiteSettings.h"
@@ -154,7 +155,7 @@ TEST_P(PartnerWindowTest, ImportTabReadsTheOutsideSourceAndImportsARun)
     outside->execute(QStringLiteral("CREATE TABLE KeHu (KHDM VARCHAR(20), KHMC VARCHAR(100))"));
     outside->execute(QStringLiteral("INSERT INTO KeHu VALUES ('n1', '南方公司'), ('x2', '西部公司'), ('z3', '华东公司')"));
     db().execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
-    gWBConnStr = outside->connectionString();
+    gWBConnStr = core::OutsideSource::textOf(*outside, site().settings());
 
     frmWLDW& w = open();
     clickTab(w, frmWLDW::ImportTab);

@@ -8,6 +8,7 @@
 #include "core/PasswordHash.h"
 #include "core/UserStamp.h"
 #include "documents/billtypes/DemoBillTypes.h"
+#include "documents/docvouchers/DemoDocumentVouchers.h"
 #include "documents/goods/DemoGoods.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
@@ -86,6 +87,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const int vouchers = closing::keepDemoYear(*conn, stamp, today);
     const int billTypes = documents::addDemoBillTypes(*conn, user);
     const int goods = documents::addDemoGoods(*conn);
+    documents::addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
                            "%6 bill types, %7 goods; months before %8 closed)")

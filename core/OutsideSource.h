@@ -1,0 +1,38 @@
+#pragma once
+
+// The outside data source of an account set (gWBConnStr), opened for every reader through one
+// opener. The file form of the connection text ("Provider=…;Data Source=<file>;Persist Security
+// Info=…") names an SQLite database file; every other text names a PostgreSQL database on a
+// server.
+
+#include <QString>
+
+#include <memory>
+
+namespace qm::db {
+class Connection;
+struct SiteSettings;
+}
+
+namespace qm::core {
+
+class OutsideSource {
+public:
+    // Opens the source; throws DbError when it can't (an empty text, a missing file, a server
+    // that does not answer).
+    static std::unique_ptr<db::Connection> open(const QString& connectionText);
+    // The file of a file-form text; empty for a server text.
+    static QString fileOf(const QString& connectionText);
+    // The file form of the connection text for `file`.
+    static QString fileText(const QString& file);
+    // The text that names `database`, a database of `site`, as an outside source: the file form
+    // for an SQLite file, the server form on PostgreSQL.
+    static QString textOf(const db::Connection& database, const db::SiteSettings& site);
+    // What identifies the source across sessions: the absolute file, or "database@server".
+    static QString identity(const QString& connectionText, const db::Connection& opened);
+
+private:
+    static std::unique_ptr<db::Connection> openFile(const QString& path);
+};
+
+} // namespace qm::core

@@ -1,0 +1,65 @@
+#include "documents/docvouchers/DemoDocumentVouchers.h"
+
+#include "accounts/common/AccountScope.h"
+#include "core/Money.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <tuple>
+
+namespace qm::documents {
+
+namespace {
+
+struct DemoStagedLine {
+    const char16_t* partner;   // nullptr: an account line
+    const char* code;
+    double debit;
+    double credit;
+    const char16_t* dimension;
+    const char16_t* item;
+};
+
+} // namespace
+
+int addDemoDocumentVouchers(db::Connection& connection, const QString& userName, const QDate& date)
+{
+    db::Transaction tx(connection);
+    const DemoStagedLine lines[] = {
+        {u"华东商贸有限公司", "1122", 11300, 0, nullptr, nullptr},
+        {nullptr, "5001", 0, 10000, u"项目核算", u"一号楼工程"},
+        {nullptr, "2221", 0, 1300, nullptr, nullptr},
+    };
+    int written = 0;
+    for (const DemoStagedLine& l : lines) {
+        connection.execute(
+            QStringLiteral("INSERT INTO pz_gdpzk (单位名称id, DW, 科目代码, JFJE, JFsl, DFJE, DFsl, DJ, 凭证类别, 操作员, "
+                           "分配表号, 凭证日期, 工序状态, ZY, 核算名称1, 核算内容1) VALUES (?, ?, ?, ?, 0, ?, 0, 0, ?, ?, ?, ?, 0, ?, ?, ?)"),
+            {l.partner ? 1 : 0, l.partner ? QString::fromUtf16(l.partner) : QString(), QString::fromLatin1(l.code), l.debit,
+             l.credit, QStringLiteral("CoalyXiaoShou"), userName, QStringLiteral("XS0001,"), date,
+             QStringLiteral("销售钢材 XS0001"), l.dimension ? QString::fromUtf16(l.dimension) : QString(),
+             l.item ? QString::fromUtf16(l.item) : QString()});
+        ++written;
+    }
+    const QVariant partner = connection.scalar(QStringLiteral("SELECT ID FROM IDWldw WHERE Name = ?"),
+                                               {QStringLiteral("华东商贸有限公司")});
+    const accounts::SqlCondition below = accounts::AccountScope::subAccounts(QStringLiteral("Code"), QStringLiteral("1122"));
+    const QString receivable =
+        connection.scalar(QStringLiteral("SELECT Code FROM Category WHERE Name = ? AND ") + below.sql,
+                          QVariantList{partner.toString()} + below.params)
+            .toString();
+    const std::tuple<const char*, const char*, const char*> receipts[] = {{"0000001", "1001", "5000"},
+                                                                          {"0000002", "1002", "2000"}};
+    for (const auto& [number, into, amount] : receipts) {
+        connection.execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, "
+                                          "KuanXiangLB, IsPrint, LoginUser, LoginDate) VALUES (?, ?, ?, ?, ?, 0, ?, ?, 1, 1, 1, ?, ?)"),
+                           {QString::fromLatin1(number), date, partner.toInt(), receivable,
+                            core::Money::fromText(QString::fromLatin1(amount)).toDouble(),
+                            QString::fromLatin1(into), QStringLiteral("货款"), userName, date});
+        ++written;
+    }
+    tx.commit();
+    return written;
+}
+
+} // namespace qm::documents

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+// The demo set's material for vouchers from documents, for the user named `userName`, dated
+// `date`: staged inventory lines of one sale (the partner's receivable, revenue on a project,
+// the tax) and two confirmed receipts from a partner, one in cash, one into the bank. Needs the
+// small-enterprise chart, the demo's partners and dimensions. Returns the staged lines and
+// receipts written.
+int addDemoDocumentVouchers(db::Connection& connection, const QString& userName, const QDate& date);
+
+} // namespace qm::documents

@@ -1,0 +1,337 @@
+#include "documents/docvouchers/DocumentVoucherStore.h"
+
+#include "core/CodeHelpers.h"
+#include "core/StoredAmount.h"
+#include "documents/docvouchers/SourceMarks.h"
+#include "documents/docvouchers/StagedLineResolver.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/error/Refusal.h"
+#include "vouchers/common/VoucherWriter.h"
+
+#include <utility>
+
+namespace qm::documents {
+
+namespace {
+
+// A source row that no longer qualifies for the voucher: everything is rolled back.
+class SourceChanged : public error::Refusal {
+public:
+    SourceChanged() : Refusal(DocumentVoucherStore::kSourceChanged) {}
+};
+
+const vouchers::WriterMessages& documentWriterMessages()
+{
+    static const vouchers::WriterMessages m = [] {
+        vouchers::WriterMessages w = vouchers::WriterMessages::entry();
+        w.laterDateTail = QStringLiteral(" ]， 请重新选择日期!");
+        w.unbalanced = QStringLiteral("借贷不平!");
+        w.noLines = QStringLiteral("无数据可导入或数据条目小于二!");
+        return w;
+    }();
+    return m;
+}
+
+QString stagedColumns()
+{
+    return QStringLiteral("ID, 单位名称id, DW, 科目代码, JFJE, JFsl, DFJE, DFsl, DJ, 凭证类别, 操作员, 分配表号, 凭证日期, "
+                          "工序状态, ZY, 核算名称1, 核算内容1, 核算名称2, 核算内容2, 核算名称3, 核算内容3");
+}
+
+// The line's items as the writer takes them: the built-in pairs by their own members.
+void putItems(const ProposedVoucher& voucher, const ProposedLine& line, vouchers::VoucherLineDraft& draft)
+{
+    for (int k = 0; k < voucher.dimPairCount() && k < line.items.size(); ++k) {
+        const PairItem& item = line.items.at(k);
+        if (item.name.isEmpty())
+            continue;
+        const QString& field = voucher.pairs().at(k).field;
+        if (field == u"cashrun_ID")
+            draft.CashRunOff = item.id;
+        else if (field == u"xmhs_ID")
+            draft.Item = item.id;
+        else if (field == u"DBck_ID")
+            draft.CKID = item.id;
+        else
+            draft.dimensions.push_back({field, item.id});
+    }
+}
+
+vouchers::VoucherDraft draftOf(const ProposedVoucher& voucher, const QDate& date, const QString& maker)
+{
+    vouchers::VoucherDraft draft;
+    draft.CerDate = date;
+    draft.ZhiDan = maker;
+    const bool receipts = voucher.source() == DocumentSource::Receipts;
+    for (const ProposedLine& line : voucher.lines()) {
+        vouchers::VoucherLineDraft d;
+        d.CateCode = receipts ? line.code.trimmed() : line.code;
+        d.Summary = line.summary;
+        d.Debit = line.debit;
+        d.Credit = line.credit;
+        if (receipts) {
+            if (line.cashFlowId > 0)
+                d.CashRunOff = line.cashFlowId;
+        } else {
+            d.DJ = line.price;
+            d.Quantity = line.debit.isZero() ? line.creditQuantity : line.debitQuantity;
+            putItems(voucher, line, d);
+        }
+        draft.lines.push_back(d);
+    }
+    return draft;
+}
+
+} // namespace
+
+const QString DocumentVoucherStore::kFailed = QStringLiteral("生成凭证没有成功!");
+const QString DocumentVoucherStore::kSourceChanged = QStringLiteral("来源数据已改变，请重新选择");
+const QString DocumentVoucherStore::kOutsidePending = QStringLiteral("凭证已生成，外部数据标记未完成，下次打开时自动补做!");
+
+ProposedVoucher DocumentVoucherStore::listStaged(DocumentSource source, db::Connection& staging, const QString& userName,
+                                                 const QSet<int>& claimed)
+{
+    schema::DimensionRegistry registry(m_set);
+    const QVector<DimensionPair> pairs = StagedLineResolver::layoutPairs(registry);
+    ProposedVoucher voucher(source, pairs);
+    StagedLineResolver resolver(m_set, pairs);
+    for (db::RowSet rs = staging.query(QStringLiteral("SELECT ") + stagedColumns()
+                                           + QStringLiteral(" FROM pz_gdpzk WHERE 操作员 = ? AND 工序状态 = 0 ORDER BY ID"),
+                                       {userName});
+         !rs.eof(); rs.moveNext()) {
+        if (!claimed.contains(rs.integer(QStringLiteral("ID"))))
+            voucher.append(resolver.resolve(rs));
+    }
+    return voucher;
+}
+
+ProposedVoucher DocumentVoucherStore::listReceipts(const QString& userName, bool confirmedOnly)
+{
+    ProposedVoucher voucher(DocumentSource::Receipts, {});
+    const QString sql = QStringLiteral(
+        "SELECT r.ZFDW, r.IsChenDui, r.ChenDuiBH, r.XiFu, r.PJHM, r.SDKM, r.ZFKM, r.JinE, r.XJLL, r.KuanXiangLB, "
+        "n.cashRunoffName, s.PathName AS SDKMname, z.PathName AS ZFKMname FROM Receipt r "
+        "LEFT JOIN Category s ON s.Code = r.SDKM LEFT JOIN Category z ON z.Code = r.ZFKM "
+        "LEFT JOIN cashrunoffName n ON n.cashRunoffID = r.XJLL "
+        "WHERE r.MKJS = 0 AND r.ZF = 0 AND r.Flag = 0 AND r.LoginUser = ?%1 ORDER BY r.SDRQ, r.PJHM")
+                            .arg(confirmedOnly ? QStringLiteral(" AND r.IsPrint = 1") : QString());
+    for (db::RowSet rs = m_set.query(sql, {userName}); !rs.eof(); rs.moveNext()) {
+        const QString number = rs.text(QStringLiteral("PJHM"));
+        const core::Money stored = core::storedAmount(rs, QStringLiteral("JinE"));
+        // A refund enters the voucher with the opposite sign.
+        const core::Money amount = rs.integer(QStringLiteral("KuanXiangLB")) == 1 ? stored : -stored;
+        const QString zy = (rs.text(QStringLiteral("XiFu")) + u'[' + number + u']').trimmed();
+        const QString bills = rs.flag(QStringLiteral("IsChenDui"))
+                                  ? QStringLiteral("{承兑[") + rs.text(QStringLiteral("ChenDuiBH")) + QStringLiteral("]}")
+                                  : QString();
+        const bool payerNamed = !rs.isNull(QStringLiteral("SDKMname"));
+        const bool transferNamed = !rs.isNull(QStringLiteral("ZFKMname"));
+        const QString payerName = rs.text(QStringLiteral("SDKMname")).trimmed();
+        const QString transferName = rs.text(QStringLiteral("ZFKMname")).trimmed();
+
+        ProposedLine debit;
+        debit.summary = zy + (payerNamed ? u'<' + core::PathLeaf(payerName) + u'>' : QString()) + bills;
+        debit.code = rs.text(QStringLiteral("ZFKM")).trimmed();
+        debit.debit = amount;
+        debit.receipt = number;
+        debit.marked = !transferNamed;
+        if (transferNamed) {
+            debit.name = transferName;
+            debit.cashFlowName = rs.text(QStringLiteral("cashRunoffName"));
+            debit.cashFlowId = rs.integer(QStringLiteral("XJLL"));
+        }
+        ProposedLine credit;
+        credit.summary = (rs.integer(QStringLiteral("ZFDW")) != 0 && transferNamed
+                              ? u'<' + core::PathLeaf(transferName) + u'>'
+                              : QString())
+                         + zy + bills;
+        credit.code = rs.text(QStringLiteral("SDKM")).trimmed();
+        credit.name = payerName;
+        credit.credit = amount;
+        credit.receipt = number;
+        credit.marked = !payerNamed;
+        voucher.append(debit);
+        voucher.append(credit);
+    }
+    return voucher;
+}
+
+std::optional<QString> DocumentVoucherStore::checkLines(ProposedVoucher& voucher, std::optional<int>& markedLine) const
+{
+    if (voucher.lines().size() < 2)
+        return QStringLiteral("无数据可导入或数据条目小于二!");
+    if ((markedLine = voucher.firstMarked()))
+        return QStringLiteral("数据存在错误,不能生成凭证!");
+    const bool staged = voucher.source() != DocumentSource::Receipts;
+    for (int r = 0; r < voucher.lines().size(); ++r) {
+        ProposedLine& line = voucher.line(r);
+        if (!line.debit.isZero() && !line.credit.isZero())
+            return QStringLiteral("第 %1 行借贷不能同时存在数据！").arg(r + 1);
+        if (staged && line.debit.isZero())
+            line.debitQuantity = core::Quantity();
+        if (staged && line.credit.isZero())
+            line.creditQuantity = core::Quantity();
+    }
+    return std::nullopt;
+}
+
+GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const QDate& date,
+                                                const GenerationContext& context, const OutsideLink& outside)
+{
+    GenerationResult result;
+    if ((result.refusal = checkLines(voucher, result.markedLine)))
+        return result;
+    // One set holds one year.
+    if (date.year() != context.workDate.year()) {
+        result.refusal = QStringLiteral("凭证日期不正确!");
+        return result;
+    }
+    const DocumentSource source = *voucher.source();
+    if (source == DocumentSource::Settlement && !outside.connection) {
+        result.refusal = QStringLiteral("无外部数据连接!");
+        return result;
+    }
+    try {
+        db::Transaction tx(m_set, db::Transaction::WriteLock);
+        const vouchers::WriteResult written =
+            vouchers::VoucherWriter(m_set, documentWriterMessages()).add(draftOf(voucher, date, context.maker));
+        if (!written.written()) {
+            result.refusal = written.refusal;
+            return result;
+        }
+        result.autoNum = written.autoNum;
+        result.cerID = written.cerID;
+        result.cerDate = written.cerDate;
+        const QString reference = SourceMarks::reference(written.cerDate, written.cerID);
+        if (source == DocumentSource::Inventory)
+            markInventory(voucher, context, reference);
+        else if (source == DocumentSource::Receipts)
+            markReceipts(voucher, context, reference);
+        else
+            claimSettlement(voucher, context, outside, written.autoNum, reference);
+        tx.commit();
+    } catch (const SourceChanged& e) {
+        result = {};
+        result.refusal = kFailed + u'\n' + e.message();
+        return result;
+    } catch (const db::DbError& e) {
+        result = {};
+        result.refusal = kFailed + u'\n' + QString::number(e.number()) + u':' + e.description();
+        return result;
+    }
+    if (source == DocumentSource::Settlement) {
+        try {
+            applyClaims(outside, result.autoNum, context.setName);
+        } catch (const db::DbError&) {
+            result.outsidePending = true;
+        }
+    }
+    return result;
+}
+
+void DocumentVoucherStore::markInventory(const ProposedVoucher& voucher, const GenerationContext& context,
+                                         const QString& reference)
+{
+    QVector<std::pair<QString, QString>> categories;
+    for (const ProposedLine& line : voucher.lines()) {
+        const db::RowSet row = m_set.query(QStringLiteral("SELECT 凭证类别, 分配表号 FROM pz_gdpzk WHERE ID = ?"),
+                                           {line.stagedId});
+        if (m_set.execute(QStringLiteral("UPDATE pz_gdpzk SET 工序状态 = 1 WHERE ID = ? AND 工序状态 = 0 AND 操作员 = ?"),
+                          {line.stagedId, context.userName})
+            == 0)
+            throw SourceChanged();
+        const std::pair<QString, QString> category{row.text(QStringLiteral("凭证类别")), row.text(QStringLiteral("分配表号"))};
+        if (!categories.contains(category))
+            categories.push_back(category);
+    }
+    for (const auto& [category, list] : categories)
+        SourceMarks::mark(m_set, DocumentSource::Inventory, category, list,
+                          {reference, context.setName, context.userName, context.workDate});
+}
+
+void DocumentVoucherStore::markReceipts(const ProposedVoucher& voucher, const GenerationContext& context,
+                                        const QString& reference)
+{
+    QStringList done;
+    const QString sql = QStringLiteral("UPDATE Receipt SET Flag = 1, CerHM = ? WHERE PJHM = ? AND Flag = 0 AND ZF = 0%1")
+                            .arg(context.confirmedOnly ? QStringLiteral(" AND IsPrint = 1") : QString());
+    for (const ProposedLine& line : voucher.lines()) {
+        if (done.contains(line.receipt))
+            continue;
+        if (m_set.execute(sql, {reference, line.receipt}) == 0)
+            throw SourceChanged();
+        done << line.receipt;
+    }
+}
+
+void DocumentVoucherStore::claimSettlement(const ProposedVoucher& voucher, const GenerationContext& context,
+                                           const OutsideLink& outside, int autoNum, const QString& reference)
+{
+    for (const ProposedLine& line : voucher.lines()) {
+        const db::RowSet row = outside.connection->query(
+            QStringLiteral("SELECT 凭证类别, 分配表号 FROM pz_gdpzk WHERE ID = ? AND 操作员 = ? AND 工序状态 = 0"),
+            {line.stagedId, context.userName});
+        if (row.eof()
+            || m_set.scalar(QStringLiteral("SELECT count(*) FROM WBPZClaim WHERE Source = ? AND StagedID = ?"),
+                            {outside.identity, line.stagedId})
+                       .toInt()
+                   > 0)
+            throw SourceChanged();
+        m_set.execute(QStringLiteral("INSERT INTO WBPZClaim (Source, StagedID, AutoNum, CerHM, 凭证类别, 分配表号, Applied) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, 0)"),
+                      {outside.identity, line.stagedId, autoNum, reference, row.text(QStringLiteral("凭证类别")),
+                       row.text(QStringLiteral("分配表号"))});
+    }
+}
+
+void DocumentVoucherStore::applyClaims(const OutsideLink& outside, int autoNum, const QString& setName)
+{
+    db::Connection& o = *outside.connection;
+    QVector<std::pair<QString, QString>> categories;
+    QString reference;
+    {
+        db::Transaction otx(o);
+        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT StagedID, CerHM, 凭证类别, 分配表号 FROM WBPZClaim "
+                                                        "WHERE Source = ? AND AutoNum = ? AND Applied = 0 ORDER BY StagedID"),
+                                         {outside.identity, autoNum});
+             !rs.eof(); rs.moveNext()) {
+            reference = rs.text(QStringLiteral("CerHM"));
+            o.execute(QStringLiteral("UPDATE pz_gdpzk SET 工序状态 = 1 WHERE ID = ? AND 工序状态 = 0"),
+                      {rs.integer(QStringLiteral("StagedID"))});
+            const std::pair<QString, QString> category{rs.text(QStringLiteral("凭证类别")), rs.text(QStringLiteral("分配表号"))};
+            if (!categories.contains(category))
+                categories.push_back(category);
+        }
+        for (const auto& [category, list] : categories)
+            SourceMarks::mark(o, DocumentSource::Settlement, category, list, {reference, setName, {}, {}});
+        otx.commit();
+    }
+    m_set.execute(QStringLiteral("UPDATE WBPZClaim SET Applied = 1 WHERE Source = ? AND AutoNum = ?"),
+                  {outside.identity, autoNum});
+}
+
+QSet<int> DocumentVoucherStore::claimedIds(const QString& identity)
+{
+    QSet<int> ids;
+    for (db::RowSet rs = m_set.query(QStringLiteral("SELECT StagedID FROM WBPZClaim WHERE Source = ?"), {identity});
+         !rs.eof(); rs.moveNext())
+        ids.insert(rs.integer(QStringLiteral("StagedID")));
+    return ids;
+}
+
+int DocumentVoucherStore::replayClaims(const OutsideLink& outside, const QString& setName)
+{
+    QVector<int> pending;
+    for (db::RowSet rs = m_set.query(QStringLiteral("SELECT DISTINCT AutoNum FROM WBPZClaim WHERE Source = ? "
+                                                    "AND Applied = 0 ORDER BY AutoNum"),
+                                     {outside.identity});
+         !rs.eof(); rs.moveNext())
+        pending.push_back(rs.integer(QStringLiteral("AutoNum")));
+    for (const int autoNum : pending)
+        applyClaims(outside, autoNum, setName);
+    return int(pending.size());
+}
+
+} // namespace qm::documents
