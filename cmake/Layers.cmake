@@ -37,7 +37,7 @@ set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
 set(QM_RANKS_vouchers "common=0;formula=0;wizard=1;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4;autovouchers=5")
 set(QM_RANKS_books "ledger=0;conditions=1;pages=1;summary=1;printing=1;detail=2;general=2;balance=2;cash=2")
 set(QM_RANKS_closing "rights=1;period=1;yearend=2")
-set(QM_RANKS_documents "common=0;billtypes=1;goods=1;dialogs=1;control=2;drafts=1;acceptance=1;receipts=2")
+set(QM_RANKS_documents "common=0;billtypes=1;goods=1;dialogs=1;control=2;drafts=1;acceptance=1;receipts=2;settlement=3")
 
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
