@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "documents/AuditWindows.h"
 #include "documents/control/DocumentControlBase.h"
 #include "documents/dialogs/FrmPJInputJump.h"
 #include "documents/settlement/AuditListStore.h"
@@ -307,6 +308,26 @@ TEST_P(DocumentAuditFormTest, AFailedBatchWritesNothingAndReportsNoCompletion)
     EXPECT_TRUE(dialogs.texts()[1].startsWith(QStringLiteral("错误: "))) << dialogs.texts()[1].toStdString();
     EXPECT_EQ(marks(true, 1), QStringLiteral("1|demo[演示]|2024-01-05"));
     EXPECT_TRUE(f.rows()[0].audited());
+}
+
+TEST_P(DocumentAuditFormTest, TheOpenersShowEachSideModallyAndUnloadIt)
+{
+    auditFormDoc(true, 1, "1001", "S1");
+    auditFormDoc(false, 1, "2001", "P1");
+    whenShown<frmyingSKDJShengHe>([](frmyingSKDJShengHe& f) {
+        EXPECT_EQ(f.side(), core::DocumentSide::Sales);
+        EXPECT_EQ(f.currentRow()->number, QStringLiteral("S1"));
+        f.button(QStringLiteral("gb"))->trigger();
+    });
+    openSalesDocumentAudit();
+    EXPECT_FALSE(ui::isLoaded<frmyingSKDJShengHe>());
+    whenShown<frmyingFKDJShengHe>([](frmyingFKDJShengHe& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("应付款单据审核"));
+        EXPECT_EQ(f.currentRow()->number, QStringLiteral("P1"));
+        f.button(QStringLiteral("gb"))->trigger();
+    });
+    openPurchaseDocumentAudit();
+    EXPECT_FALSE(ui::isLoaded<frmyingFKDJShengHe>());
 }
 
 QM_INSTANTIATE_ENGINES(DocumentAuditFormTest);
