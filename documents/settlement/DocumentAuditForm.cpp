@@ -110,6 +110,9 @@ const AuditRow* DocumentAuditForm::currentRow() const
 // The jump dialog and the control read the audit mode; it stays set until an entry form loads.
 void DocumentAuditForm::Form_Load()
 {
+    // Taken while the window is hidden: taking it from a shown window shows it anew, which would
+    // end its modal showing.
+    core::DisableCloseButton(this);
     gDJAuditMode = true;
     QVector<AuditRow> rows;
     try {

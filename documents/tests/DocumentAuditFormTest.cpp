@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -308,6 +310,29 @@ TEST_P(DocumentAuditFormTest, AFailedBatchWritesNothingAndReportsNoCompletion)
     EXPECT_TRUE(dialogs.texts()[1].startsWith(QStringLiteral("错误: "))) << dialogs.texts()[1].toStdString();
     EXPECT_EQ(marks(true, 1), QStringLiteral("1|demo[演示]|2024-01-05"));
     EXPECT_TRUE(f.rows()[0].audited());
+}
+
+// An activation (each one takes the Close command away) left the modal showing at once, the
+// window gone before the user saw it.
+TEST_P(DocumentAuditFormTest, TheWindowStaysUpThroughItsActivation)
+{
+    auditFormDoc(true, 1, "1001", "S1");
+    QPointer<frmyingSKDJShengHe> shown;
+    bool closedByButton = false;
+    whenShown<frmyingSKDJShengHe>([&](frmyingSKDJShengHe& f) {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&f, &activate);
+        shown = &f;
+        QTimer::singleShot(20, [&] {
+            if (!shown || !shown->isVisible())
+                return;
+            closedByButton = true;
+            shown->button(QStringLiteral("gb"))->trigger();
+        });
+    });
+    openSalesDocumentAudit();
+    EXPECT_TRUE(closedByButton);
+    EXPECT_EQ(gMasterTable, QStringLiteral("jxcXiaoShouMaster"));
 }
 
 TEST_P(DocumentAuditFormTest, TheOpenersShowEachSideModallyAndUnloadIt)
