@@ -43,6 +43,7 @@ DocumentAuditForm::DocumentAuditForm(const DocumentAuditSettings& settings)
     setObjectName(QString::fromLatin1(settings.className));
     setWindowTitle(QString::fromUtf16(settings.caption));
     buildControls();
+    resize(1060, 760);   // the control's line grid whole, amount column included
 }
 
 void DocumentAuditForm::buildControls()
