@@ -78,6 +78,17 @@ const char* DocumentEntryChoice::formName(EntryForm form)
     return "";
 }
 
+documents::SettlementEntry DocumentEntryChoice::settlementEntry(EntryForm form)
+{
+    switch (form) {
+    case EntryForm::SalesBill: return documents::SettlementEntry::SalesBill;
+    case EntryForm::Receipt: return documents::SettlementEntry::Receipt;
+    case EntryForm::PurchaseBill: return documents::SettlementEntry::PurchaseBill;
+    case EntryForm::Payment: return documents::SettlementEntry::Payment;
+    }
+    return documents::SettlementEntry::Receipt;
+}
+
 EntryDecision DocumentEntryChoice::decide(db::Connection& set, const EntryKind& kind, const QString& userCode,
                                           const QString& preset)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/SettlementWindows.h"
+
 #include <QString>
 #include <QVector>
 
@@ -38,6 +40,8 @@ public:
     static QString keyForClassName(const QString& className);
     // The entry form's window name.
     static const char* formName(EntryForm form);
+    // The documents area's entry form of the same name.
+    static documents::SettlementEntry settlementEntry(EntryForm form);
 
     static EntryDecision decide(db::Connection& set, const EntryKind& kind, const QString& userCode,
                                 const QString& preset);

@@ -150,7 +150,7 @@ void FrmBack::enterDocument()
         return;
     const EntryKind* kind = DocumentEntryChoice::kindOf(DocumentEntryChoice::keyForClassName(chosen->className));
     if (kind && permitted(kBusinessItems, kind->key))
-        Later::pending(DocumentEntryChoice::formName(kind->form));
+        documents::openSettlementEntry(DocumentEntryChoice::settlementEntry(kind->form), chosen->code);
 }
 
 void FrmBack::enterSheet()

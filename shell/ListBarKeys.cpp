@@ -111,8 +111,11 @@ Action documentEntry(const char* key)
             ui::message(d.message, ui::Icon::Exclamation);
             return;
         }
-        // The entry forms come with the document areas; until then the picker has nothing to open.
-        Later::pending(d.way == EntryDecision::Way::Pick ? "FrmSupportYSF" : DocumentEntryChoice::formName(kind->form));
+        const documents::SettlementEntry entry = DocumentEntryChoice::settlementEntry(kind->form);
+        if (d.way == EntryDecision::Way::Pick)
+            documents::pickAndOpenSettlementEntry(entry, d.code);
+        else
+            documents::openSettlementEntry(entry, d.code);
     };
 }
 

@@ -105,7 +105,7 @@ TEST_P(DocumentListNavigatorTest, WalksAsTheFormsDo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, DocumentListNavigatorTest, ::testing::ValuesIn(kNavCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<NavCase>& row) { return std::string(row.param.name); });
 
 TEST(DocumentListNavigatorEmptyTest, NothingMovesAndEveryButtonIsOff)
 {

@@ -3,9 +3,12 @@
 
 #include "accounts/chart/FrmCategory.h"
 #include "accounts/common/FrmSupportDJ.h"
+#include "accounts/common/FrmSupportYSF.h"
 #include "accounts/opening/FrmSurplus.h"
 #include "accounts/partners/frmWLDW.h"
 #include "closing/rights/FrmCateQX.h"
+#include "documents/control/DocumentControlBase.h"
+#include "documents/settlement/SettlementEntryForm.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -535,17 +538,26 @@ TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
     MDIMain& m = load();
     PendingWindows pending;
 
+    QStringList opened;
+    const auto closeEntry = [&opened](documents::frmshiFKinput& f) {
+        opened << f.control().Mbbh();
+        f.ToolBar_ButtonClick(QStringLiteral("clo"));
+    };
     test::onModal<accounts::FrmSupportDJ>(chooseFirstType);
+    test::onModal<documents::frmshiFKinput>(closeEntry);
     m.ToolbarYW_ButtonClick(QStringLiteral("inputDJ"));
     EXPECT_EQ(gMenuKey, QStringLiteral("mnuFKDch"));
     EXPECT_TRUE(m.SelMbbh().isEmpty());
     EXPECT_FALSE(ui::isLoaded<accounts::FrmSupportDJ>());
-    EXPECT_EQ(PendingWindows::named(), QStringList{QStringLiteral("frmshiFKinput")});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("5001")});
+    EXPECT_FALSE(ui::isLoaded<documents::frmshiFKinput>());
 
-    PendingWindows::named().clear();
+    opened.clear();
     test::onModal<accounts::FrmSupportDJ>(chooseFirstType);
+    test::onModal<documents::frmshiFKinput>(closeEntry);
     ui::form<FrmBack>().Command1_Click(0);
-    EXPECT_EQ(PendingWindows::named(), QStringList{QStringLiteral("frmshiFKinput")});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("5001")});
+    EXPECT_TRUE(PendingWindows::named().isEmpty());
 
     // Closed without a choice, the chooser leads nowhere.
     PendingWindows::named().clear();
@@ -554,6 +566,36 @@ TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
     m.ToolbarYW_ButtonClick(QStringLiteral("inputDJ"));
     EXPECT_TRUE(gMenuKey.isEmpty());
     EXPECT_TRUE(PendingWindows::named().isEmpty());
+}
+
+// The business bar's 收款单录入 opens the receipt entry form on the user's default receipt type;
+// without a default the bill-type picker comes first, and closing it leaves the form unshown.
+TEST_P(MainWindowTest, TheBusinessBarOpensTheReceiptEntryOnItsType)
+{
+    signIn({QStringLiteral("收款单录入")});
+    account().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+                                     "VALUES ('3001', '3001', '收款', '收款', 1, 3, '收款')"));
+    account().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '3001', 0, 1)"), {kUser});
+    MDIMain& m = load();
+    QString opened;
+    test::onModal<documents::frmshiSKinput>([&opened](documents::frmshiSKinput& f) {
+        opened = f.control().Mbbh();
+        f.ToolBar_ButtonClick(QStringLiteral("clo"));
+    });
+    m.ctListBarYW_ItemClick(2, 2);
+    EXPECT_EQ(opened, QStringLiteral("3001"));
+    EXPECT_FALSE(ui::isLoaded<documents::frmshiSKinput>());
+
+    account().execute(QStringLiteral("UPDATE PJlxQX SET isWL = 0"));
+    bool picked = false;
+    test::onModal<accounts::FrmSupportYSF>([&picked](accounts::FrmSupportYSF& p) {
+        picked = true;
+        p.button(QStringLiteral("clo"))->trigger();
+    });
+    m.ctListBarYW_ItemClick(2, 2);
+    EXPECT_TRUE(picked);
+    EXPECT_TRUE(ui::isLoaded<documents::frmshiSKinput>());
+    EXPECT_FALSE(ui::form<documents::frmshiSKinput>().isVisible());
 }
 
 QM_INSTANTIATE_ENGINES(MainWindowTest);

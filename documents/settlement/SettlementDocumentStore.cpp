@@ -1,0 +1,235 @@
+#include "documents/settlement/SettlementDocumentStore.h"
+
+#include "core/PeriodGuard.h"
+#include "core/UserStamp.h"
+#include "documents/common/BillTypeRecord.h"
+#include "documents/common/DocumentNumber.h"
+#include "documents/dialogs/DocumentJumpList.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "schema/DimensionRegistry.h"
+
+#include <QStringList>
+
+namespace qm::documents {
+
+namespace {
+
+// A value beyond what a key can hold, as the system has always reported it.
+constexpr int kSettlementOverflow = 6;
+// The stored row is gone: the failure of a move to a current row that no longer exists.
+constexpr int kSettlementNoRow = 3021;
+
+const QString kDateRefusal = QStringLiteral("单据日期与业务日期不符，请重新选择日期!");
+const QString kEditLocked = QStringLiteral("该单据已审核，不能编辑！");
+const QString kDeleteLocked = QStringLiteral("该单据已审核，不能删除！");
+
+// Columns and their values for one UPDATE; column names are written in the program or come
+// quoted from the dimension registry.
+struct SettlementAssignments {
+    QStringList columns;
+    QVariantList values;
+
+    void set(const QString& column, const QVariant& value)
+    {
+        columns.append(column + QStringLiteral(" = ?"));
+        values.append(value);
+    }
+};
+
+} // namespace
+
+SettlementDocumentStore::SettlementDocumentStore(db::Connection& connection, core::DocumentSide side)
+    : m_connection(connection), m_side(side), m_master(BillTypeRecord::masterTable(side)),
+      m_child(BillTypeRecord::lineTable(side))
+{
+}
+
+QVector<SettlementListRow> SettlementDocumentStore::list(const SettlementContext& context)
+{
+    const JumpRequest request{m_side, false, context.billType, context.workDate, context.userCode};
+    const accounts::SqlCondition where =
+        accounts::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
+        && DocumentJumpList::entryCondition(request);
+    return read(where.sql, where.params);
+}
+
+std::optional<SettlementListRow> SettlementDocumentStore::row(int autoNum)
+{
+    const QVector<SettlementListRow> rows = read(QStringLiteral("m.AutoNum = ?"), {autoNum});
+    return rows.isEmpty() ? std::nullopt : std::optional<SettlementListRow>(rows.first());
+}
+
+QVector<SettlementListRow> SettlementDocumentStore::read(const QString& where, const QVariantList& params)
+{
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT m.AutoNum, m.BianHao, m.danjuDate, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen "
+                       "FROM %1 m LEFT JOIN jxcPiaojuLX t ON t.Code = m.code WHERE %2 ORDER BY m.code, m.BianHao")
+            .arg(m_master, where),
+        params);
+    QVector<SettlementListRow> rows;
+    rows.reserve(rs.recordCount());
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        SettlementListRow r;
+        r.autoNum = rs.valueAt(i, 0).toInt();
+        r.number = db::RowSet::toText(rs.valueAt(i, 1)).trimmed();
+        r.date = db::RowSet::toDateTime(rs.valueAt(i, 2)).date();
+        r.billType = db::RowSet::toText(rs.valueAt(i, 3)).trimmed();
+        r.maker = db::RowSet::toText(rs.valueAt(i, 4)).trimmed();
+        r.audited = rs.valueAt(i, 5).toInt() != 0;
+        r.auditor = db::RowSet::toText(rs.valueAt(i, 6)).trimmed();
+        rows.append(r);
+    }
+    return rows;
+}
+
+void SettlementDocumentStore::checkPeriod(const QDate& date, const SettlementContext& context)
+{
+    if (const std::optional<QString> refusal =
+            core::PeriodGuard(m_connection).refusal(date, core::PeriodMessages::documents()))
+        throw SettlementRefusal(*refusal);
+    if (date.year() != context.workDate.year() || date.month() != context.workDate.month())
+        throw SettlementRefusal(kDateRefusal);
+}
+
+int SettlementDocumentStore::nextKey()
+{
+    const QVariant largest =
+        m_connection.scalar(QStringLiteral("SELECT max(AutoNum) FROM %1").arg(m_master));
+    const qint64 key = largest.isNull() ? 1 : largest.toLongLong() + 1;
+    if (key > kMaxKey)
+        throw db::DbError(kSettlementOverflow, QStringLiteral("溢出"));
+    return static_cast<int>(key);
+}
+
+SettlementDocumentStore::Saved SettlementDocumentStore::add(const SettlementDocument& document,
+                                                            const SettlementContext& context)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    checkPeriod(document.date, context);
+    Saved saved;
+    saved.number = DocumentNumber::next(m_connection, m_side, document.billType, document.date);
+    saved.autoNum = nextKey();
+    m_connection.execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, ShengHe) VALUES (?, ?, ?, 0)").arg(m_master),
+                         {saved.autoNum, document.billType, saved.number});
+    writeHeader(saved.autoNum, document);
+    writeLines(saved.autoNum, document);
+    tx.commit();
+    return saved;
+}
+
+QString SettlementDocumentStore::edit(int autoNum, const SettlementDocument& document, const SettlementContext& context)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const QString number = lockedCheck(autoNum, kEditLocked);
+    checkPeriod(document.date, context);
+    writeHeader(autoNum, document);
+    writeLines(autoNum, document);
+    tx.commit();
+    return number;
+}
+
+void SettlementDocumentStore::remove(int autoNum)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    lockedCheck(autoNum, kDeleteLocked);
+    m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_child), {autoNum});
+    m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_master), {autoNum});
+    tx.commit();
+}
+
+QString SettlementDocumentStore::lockedCheck(int autoNum, const QString& lockedMessage)
+{
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT BianHao, LoginUser, ShengHe, ShengHeRen, JSPH FROM %1 WHERE AutoNum = ?").arg(m_master),
+        {autoNum});
+    if (rs.recordCount() == 0)
+        throw db::DbError(kSettlementNoRow,
+                          QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
+    const bool settled = !rs.isNull(QStringLiteral("JSPH"));
+    // A stamp that is missing never locks: only a different auditor does.
+    const bool byAnother = rs.integer(QStringLiteral("ShengHe")) != 0 && !rs.isNull(QStringLiteral("ShengHeRen"))
+                           && !rs.isNull(QStringLiteral("LoginUser"))
+                           && core::stampCode(rs.text(QStringLiteral("ShengHeRen")))
+                                  != core::stampCode(rs.text(QStringLiteral("LoginUser")));
+    if (settled || byAnother)
+        throw SettlementRefusal(lockedMessage);
+    return rs.text(QStringLiteral("BianHao")).trimmed();
+}
+
+void SettlementDocumentStore::writeHeader(int autoNum, const SettlementDocument& d)
+{
+    SettlementAssignments a;
+    a.set(QStringLiteral("danjuDate"), d.date);
+    a.set(QStringLiteral("LoginUser"), d.maker);
+    if (!d.auditor.isEmpty()) {
+        a.set(QStringLiteral("ShengHe"), 1);
+        a.set(QStringLiteral("ShengHeRen"), d.auditor);
+        a.set(QStringLiteral("ShengHeDate"), QDate::currentDate());
+    }
+    if (d.totals) {
+        a.set(QStringLiteral("SLhj"), d.totals->SLhj.toDouble());
+        a.set(QStringLiteral("unit"), d.totals->unit);
+        a.set(QStringLiteral("Jehj"), d.totals->Jehj.toDouble());
+    }
+    if (d.basis) {
+        a.set(QStringLiteral("yjcode"), d.basis->code.trimmed());
+        a.set(QStringLiteral("yjbianhao"), d.basis->number.trimmed());
+    }
+    if (d.ckid)
+        a.set(QStringLiteral("ckid"), *d.ckid);
+    if (d.wldw)
+        a.set(QStringLiteral("WLDW"), *d.wldw);
+    if (d.xmhs)
+        a.set(QStringLiteral("xmhs"), *d.xmhs);
+    if (d.bank) {
+        a.set(QStringLiteral("YHKM_ID"), d.bank->code.trimmed());
+        a.set(QStringLiteral("YHkm_mc"), d.bank->name.trimmed());
+    }
+    schema::DimensionRegistry registry(m_connection);
+    for (const DimensionValue& dim : d.headerDims)
+        a.set(registry.quotedColumn(m_master, dim.field), dim.id);
+    a.values.append(autoNum);
+    m_connection.execute(QStringLiteral("UPDATE %1 SET %2 WHERE AutoNum = ?").arg(m_master, a.columns.join(u", ")), a.values);
+}
+
+void SettlementDocumentStore::writeLines(int autoNum, const SettlementDocument& d)
+{
+    m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_child), {autoNum});
+    schema::DimensionRegistry registry(m_connection);
+    int rowCount = 0;
+    for (const SettlementLine& l : d.lines) {
+        QStringList columns{QStringLiteral("AutoNum"), QStringLiteral("RowCounts"), QStringLiteral("pingzhong"),
+                            QStringLiteral("guige"), QStringLiteral("xinghao"), QStringLiteral("unit"),
+                            QStringLiteral("ShuLiang"), QStringLiteral("yingkui"), QStringLiteral("DanJia"),
+                            QStringLiteral("JiangChengJG"), QStringLiteral("jine"), QStringLiteral("BZ"),
+                            QStringLiteral("kc")};
+        QVariantList values{autoNum, ++rowCount, l.PingZhong, l.GuiGe, l.XingHao, l.JLdw, l.SL.toDouble(),
+                            l.YK.toDouble(), l.DJ.toDouble(), l.JCJG.toDouble(), l.JinE.toDouble(), l.BeiZhu,
+                            l.stock ? 1 : 0};
+        const auto add = [&](const QString& column, const QVariant& value) {
+            columns.append(column);
+            values.append(value);
+        };
+        if (l.stock)
+            add(QStringLiteral("ckId"), l.ckId);
+        if (l.wldw)
+            add(QStringLiteral("wldw"), *l.wldw);
+        if (l.bank) {
+            add(QStringLiteral("yhkm_ID"), l.bank->code);
+            add(QStringLiteral("yhkm_mc"), l.bank->name);
+        }
+        if (l.xmhs)
+            add(QStringLiteral("xmhs"), *l.xmhs);
+        for (const DimensionValue& dim : l.dims)
+            add(registry.quotedColumn(m_child, dim.field), dim.id);
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        m_connection.execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_child, columns.join(u", "), marks.join(u", ")), values);
+    }
+}
+
+} // namespace qm::documents

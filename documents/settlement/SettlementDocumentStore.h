@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/DocumentPrintSource.h"
+#include "documents/settlement/SettlementDocument.h"
+#include "platform/error/Refusal.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+// One row of an entry form's list: a document of the template that the user may still change.
+struct SettlementListRow {
+    int autoNum = 0;
+    QString number;     // 单据编号
+    QDate date;         // 单据日期
+    QString billType;
+    QString maker;      // 制单员
+    bool audited = false;
+    QString auditor;    // 审核员
+};
+
+// Who lists and writes: the template, the business date (its month) and the signed-in user.
+struct SettlementContext {
+    QString billType;
+    QDate workDate;
+    QString userCode;
+};
+
+// A document the save or the delete may not touch, or a month that is not open: the form shows
+// the message with the warning icon; nothing was written.
+class SettlementRefusal : public error::Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+// The documents of one side (sales bills and receipts, or purchase bills, payments and others):
+// the entry list, the save of a new or changed document and the delete. Each write is one
+// transaction under the write lock, so that keys and numbers are taken once and a document is
+// checked again just before it is changed. Failures other than refusals are NumberedError.
+class SettlementDocumentStore {
+public:
+    SettlementDocumentStore(db::Connection& connection, core::DocumentSide side);
+
+    core::DocumentSide side() const { return m_side; }
+
+    // The numbered documents of the template dated in the business month, made by the user or by
+    // a maker who lets the user edit, unsettled, unaudited or audited by the user; by number.
+    QVector<SettlementListRow> list(const SettlementContext& context);
+    // The stored header of `autoNum` as a row of the list, whatever the list's conditions;
+    // nothing when it is gone.
+    std::optional<SettlementListRow> row(int autoNum);
+
+    struct Saved {
+        int autoNum = 0;
+        QString number;
+    };
+    // A new document: the month open, the date in the business month, the next number of its
+    // template and head and the side's next key.
+    Saved add(const SettlementDocument& document, const SettlementContext& context);
+    // The document `autoNum` rewritten: the same checks of the month, and the stored row must be
+    // unsettled and audited by nobody but its maker. Answers its number.
+    QString edit(int autoNum, const SettlementDocument& document, const SettlementContext& context);
+    // Deletes the document `autoNum` and its lines under the same check of the stored row.
+    void remove(int autoNum);
+
+    static constexpr int kMaxKey = 32767;
+
+private:
+    QVector<SettlementListRow> read(const QString& where, const QVariantList& params);
+    void checkPeriod(const QDate& date, const SettlementContext& context);
+    int nextKey();
+    // The stored row, read again; refused with `lockedMessage` when it is settled or audited by
+    // another than its maker. Answers its number.
+    QString lockedCheck(int autoNum, const QString& lockedMessage);
+    void writeHeader(int autoNum, const SettlementDocument& d);
+    void writeLines(int autoNum, const SettlementDocument& d);
+
+    db::Connection& m_connection;
+    core::DocumentSide m_side;
+    QString m_master;
+    QString m_child;
+};
+
+} // namespace qm::documents
