@@ -1,5 +1,8 @@
 #pragma once
 
+// The documents a user may audit on one side, and the audit mark written on them: singly or in one
+// pass, each write only while the row still holds what the list read.
+
 #include "accounts/common/AccountScope.h"
 #include "core/DocumentPrintSource.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The audit window of the settlement documents, one design for the sales and the purchase side.
+
 #include "core/DocumentPrintSource.h"
 #include "documents/settlement/AuditListStore.h"
 #include "documents/settlement/DocumentListNavigator.h"
