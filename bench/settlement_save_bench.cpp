@@ -27,10 +27,16 @@ struct SaveSet {
     std::unique_ptr<db::Connection> conn;
 };
 
-SaveSet& saveSetOn(db::Engine engine)
+// The sets made, closed before the application ends (a connection outliving it crashes).
+std::map<db::Engine, SaveSet>& saveSets()
 {
     static std::map<db::Engine, SaveSet> made;
-    SaveSet& s = made[engine];
+    return made;
+}
+
+SaveSet& saveSetOn(db::Engine engine)
+{
+    SaveSet& s = saveSets()[engine];
     if (s.conn)
         return s;
     s.site = std::make_unique<testing::TestSite>(engine);
@@ -96,5 +102,6 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    saveSets().clear();
     return 0;
 }

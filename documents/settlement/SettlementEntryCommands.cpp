@@ -96,11 +96,11 @@ bool SettlementEntryForm::DanjuSave(const QString& SaveBZ)
     const SettlementDocument document = SettlementDocument::fromControl(*m_control);
     try {
         if (SaveBZ == u"ADD") {
-            mLastBianHao = m_store.add(document, context()).number;
+            mLastBianHao = store().add(document, context()).number;
         } else {
             if (!m_shown)
                 throw db::DbError(kEntryRowGone, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
-            mLastBianHao = m_store.edit(m_shown->autoNum, document, context());
+            mLastBianHao = store().edit(m_shown->autoNum, document, context());
         }
     } catch (const SettlementRefusal& refusal) {
         ui::message(refusal.message(), ui::Icon::Exclamation);
@@ -177,7 +177,7 @@ void SettlementEntryForm::deleteShown()
         != ui::Answer::Yes)
         return;
     try {
-        m_store.remove(m_shown->autoNum);
+        store().remove(m_shown->autoNum);
     } catch (const SettlementRefusal& refusal) {
         ui::message(refusal.message(), ui::Icon::Exclamation);
         return;

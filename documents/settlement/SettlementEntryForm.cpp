@@ -28,7 +28,7 @@ const char* const kEntryNavigationCaptions[] = {"第一个", "前一个", "后�
 } // namespace
 
 SettlementEntryForm::SettlementEntryForm(const SettlementEntrySettings& settings)
-    : m_settings(settings), m_store(core::SharedConnection(), settings.kind.side)
+    : m_settings(settings)
 {
     setObjectName(QString::fromLatin1(settings.className));
     setWindowTitle(settings.caption);
@@ -136,9 +136,14 @@ SettlementContext SettlementEntryForm::context() const
     return {m_control->Mbbh(), gWorkDate, gUserCode};
 }
 
+SettlementDocumentStore SettlementEntryForm::store() const
+{
+    return SettlementDocumentStore(core::SharedConnection(), m_settings.kind.side);
+}
+
 void SettlementEntryForm::reloadRows()
 {
-    m_rows = m_store.list(context());
+    m_rows = store().list(context());
     m_nav.reset(static_cast<int>(m_rows.size()));
 }
 
@@ -176,7 +181,7 @@ void SettlementEntryForm::applyNavigation()
 
 void SettlementEntryForm::RefreshDJ(const QString& Mbbh)
 {
-    m_rows = m_store.list({Mbbh, gWorkDate, gUserCode});
+    m_rows = store().list({Mbbh, gWorkDate, gUserCode});
     m_nav.reset(static_cast<int>(m_rows.size()));
     m_shown.reset();
     if (m_rows.isEmpty()) {
@@ -271,7 +276,7 @@ void SettlementEntryForm::jump()
         found = rowOfKey(chosen->autoNum);
     }
     m_nav.jumpTo(found);
-    m_shown = found >= 0 ? std::optional<SettlementListRow>(m_rows[found]) : m_store.row(chosen->autoNum);
+    m_shown = found >= 0 ? std::optional<SettlementListRow>(m_rows[found]) : store().row(chosen->autoNum);
 }
 
 void SettlementEntryForm::SetDanJuID(const QString& BianhaoID, bool AutoADD)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/common/DocumentNumber.h"
 #include "documents/control/DocumentHost.h"
 #include "documents/settlement/DocumentListNavigator.h"
 #include "documents/settlement/SettlementDocumentStore.h"
@@ -44,6 +45,8 @@ public:
     void RefreshDJ(const QString& Mbbh) override;
     // Saves the control's document: "ADD" as a new one, "Edit" over the one shown.
     bool DanjuSave(const QString& SaveBZ);
+    // The number pattern of `BHfds` for `DJdate`: the one rule of every numbered document.
+    static QString BHfd(const QDate& DJdate, NumberSigns& BHfds) { return DocumentNumber::BHfd(DJdate, BHfds); }
     void MoveCMD_Click(int Index);
     void ToolBar_ButtonClick(const QString& key);
     // Alt with a letter in the control: the toolbar command of that key, when its button is
@@ -89,6 +92,8 @@ private:
     void setListButtons();
     void applyNavigation();
     SettlementContext context() const;
+    // On the account set's connection of the moment: a form left loaded outlives a switch of sets.
+    SettlementDocumentStore store() const;
     void reloadRows();
     int rowOfNumber(const QString& number) const;
     int rowOfKey(int autoNum) const;
@@ -99,7 +104,6 @@ private:
 
     const SettlementEntrySettings& m_settings;
     DocumentControlBase* m_control = nullptr;
-    SettlementDocumentStore m_store;
     DocumentListNavigator m_nav;
     QVector<SettlementListRow> m_rows;
     std::optional<SettlementListRow> m_shown;

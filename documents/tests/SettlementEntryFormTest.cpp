@@ -202,6 +202,18 @@ TEST_P(SettlementEntryFormEnginesTest, ADocumentAuditedMeanwhileIsNeitherSavedNo
     EXPECT_EQ(dialogs.texts(), QStringList{"该单据已审核，不能编辑！"});
     EXPECT_NE(action(f, "edi_sav"), nullptr) << "the form stays in editing";
     f.ToolBar_ButtonClick(QStringLiteral("can"));
+    EXPECT_FALSE(f.shown()) << "the list no longer holds it";
+
+    // The list still says unaudited: the control reads the document again and refuses, and the
+    // form stays in browse.
+    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 1"));
+    f.RefreshDJ(QStringLiteral("3001"));
+    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = 1"));
+    f.ToolBar_ButtonClick(QStringLiteral("edi"));
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("该单据已审核，不能编辑！"));
+    EXPECT_EQ(action(f, "edi_sav"), nullptr);
+    EXPECT_TRUE(action(f, "edi")->isVisible());
+
     dialogs.answer(ui::Answer::Yes);
     db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 1"));
     f.RefreshDJ(QStringLiteral("3001"));
@@ -228,6 +240,21 @@ TEST_P(SettlementEntryFormEnginesTest, DeleteAsksThenRemovesAndShowsTheLastLeft)
     ASSERT_TRUE(f.shown());
     EXPECT_EQ(f.shown()->autoNum, 1);
     EXPECT_EQ(f.listed().size(), 1);
+}
+
+// A side whose keys are used up: the save says so in the save's own form of a failure and the
+// form stays in adding with what was typed.
+TEST_P(SettlementEntryFormTest, ASaveBeyondTheLastKeyShowsTheErrorAndKeepsTheTyping)
+{
+    stored(QStringLiteral("jxcXiaoShouMaster"), 32767, QStringLiteral("1001"), QStringLiteral("XS2024039999"));
+    auto& f = open<frmshiSKinput>(QStringLiteral("3001"));
+    f.ToolBar_ButtonClick(QStringLiteral("add"));
+    enterLine(f, QStringLiteral("货款"), QStringLiteral("5.00"));
+    f.ToolBar_ButtonClick(QStringLiteral("add_sav"));
+    EXPECT_EQ(dialogs.texts(), QStringList{"错误6:溢出"});
+    EXPECT_NE(action(f, "add_sav"), nullptr);
+    EXPECT_EQ(f.control().PingZhong(1), QStringLiteral("货款"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 1);
 }
 
 TEST_P(SettlementEntryFormTest, WithoutATemplateOnlyCloseAnswers)
