@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -317,17 +316,15 @@ TEST_P(DocumentAuditFormTest, AFailedBatchWritesNothingAndReportsNoCompletion)
 TEST_P(DocumentAuditFormTest, TheWindowStaysUpThroughItsActivation)
 {
     auditFormDoc(true, 1, "1001", "S1");
-    QPointer<frmyingSKDJShengHe> shown;
     bool closedByButton = false;
     whenShown<frmyingSKDJShengHe>([&](frmyingSKDJShengHe& f) {
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&f, &activate);
-        shown = &f;
         QTimer::singleShot(20, [&] {
-            if (!shown || !shown->isVisible())
+            if (!ui::isLoaded<frmyingSKDJShengHe>() || !ui::form<frmyingSKDJShengHe>().isVisible())
                 return;
             closedByButton = true;
-            shown->button(QStringLiteral("gb"))->trigger();
+            ui::form<frmyingSKDJShengHe>().button(QStringLiteral("gb"))->trigger();
         });
     });
     openSalesDocumentAudit();
