@@ -11,6 +11,7 @@
 #include "closing/ClosingWindows.h"
 #include "core/SignInContext.h"
 #include "documents/AcceptanceWindows.h"
+#include "documents/AuditWindows.h"
 #include "documents/DocumentWindows.h"
 #include "documents/ReceiptWindows.h"
 #include "documents/docvouchers/DocumentVoucherWindow.h"
@@ -197,9 +198,9 @@ const std::vector<KeyEntry>& ListBarKeys::business()
     static const std::vector<KeyEntry> table{
         {QStringLiteral("mnuYSPJLBch"), [](MDIMain&) { documents::showBillTypes(); }},
         {QStringLiteral("mnuYSPJPZch"), [](MDIMain&) { documents::showGoodsCatalogue(); }},
-        {QStringLiteral("mnuYSDSHch"), notYet("frmyingSKDJShengHe")},
-        {QStringLiteral("mnuYFDSHch"), notYet("frmyingFKDJShengHe")},
-        {QStringLiteral("mnuFKSHch"), notYet("frmyingFKDJShengHe")},
+        {QStringLiteral("mnuYSDSHch"), [](MDIMain&) { documents::openSalesDocumentAudit(); }},
+        {QStringLiteral("mnuYFDSHch"), [](MDIMain&) { documents::openPurchaseDocumentAudit(); }},
+        {QStringLiteral("mnuFKSHch"), [](MDIMain&) { documents::openPurchaseDocumentAudit(); }},
         {QStringLiteral("mnuSKQRch"), [](MDIMain&) { documents::openReceiptConfirmation(); }},
         {QStringLiteral("mnuYWBBMBch"), notYet("FrmReport")},
         {QStringLiteral("mnuYWBBSCch"), notYet("FrmReport")},
