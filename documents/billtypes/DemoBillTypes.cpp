@@ -45,8 +45,12 @@ int addDemoBillTypes(db::Connection& connection, const QString& user)
         const BillTypeSaveResult leaf = store.save(d);
         if (!leaf.ok)
             continue;
+        // The demo user makes documents of every type and audits his own.
         connection.execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX) VALUES (?, ?, ?, 1, 0)"),
                            {user, leaf.code, d.name});
+        connection.execute(
+            QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX, RYIDlist) VALUES (?, ?, ?, 1, 1, ?)"),
+            {user, leaf.code, d.name, user});
         ++leaves;
     }
     tx.commit();

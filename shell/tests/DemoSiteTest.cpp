@@ -15,6 +15,7 @@
 #include "closing/period/MonthEndChecks.h"
 #include "closing/period/PeriodControl.h"
 #include "core/PeriodGuard.h"
+#include "documents/common/DocumentRights.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
@@ -115,6 +116,13 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
               captions);
     auto set = site.connect(QStringLiteral("QM_DEMO"));
     EXPECT_EQ(set->scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(), QStringLiteral("示范商贸有限公司"));
+    // It makes documents of every bill type and audits its own.
+    const db::RowSet types = set->query(QStringLiteral("SELECT Code FROM jxcPiaojuLX WHERE Detail = 1"));
+    EXPECT_EQ(types.recordCount(), 5);
+    for (int r = 0; r < types.recordCount(); ++r) {
+        const QString type = db::RowSet::toText(types.valueAt(r, 0));
+        EXPECT_TRUE(documents::DocumentRights::auditsOwnType(*set, QStringLiteral("demo"), type)) << type.toStdString();
+    }
     // Its opening balances, in January, pass the trial balance.
     EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE JZMonth <> 1")).toInt(), 0);
     for (const accounts::TrialCheck& check : accounts::OpeningTrialBalance(*set).all())
