@@ -5,6 +5,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <QDateTime>
+
 #include <tuple>
 
 namespace qm::documents {
@@ -58,6 +60,10 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
                             QString::fromLatin1(into), QStringLiteral("货款"), userName, date});
         ++written;
     }
+    // The book the two receipts were written from, so the next receipt entered takes 0000003.
+    connection.execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM, LoginUser, LoginDate) "
+                                      "VALUES (?, '0000001', '0000025', '0000003', ?, ?)"),
+                       {date.year(), userName, QDateTime(date, QTime())});
     tx.commit();
     return written;
 }

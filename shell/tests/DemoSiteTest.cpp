@@ -116,6 +116,15 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
               captions);
     auto set = site.connect(QStringLiteral("QM_DEMO"));
     EXPECT_EQ(set->scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(), QStringLiteral("示范商贸有限公司"));
+    // Its receipts come from an issued book whose next number is still free.
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM ShouJvGL b WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM Receipt r WHERE r.PJHM = b.NextHM)"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM Receipt r WHERE NOT EXISTS (SELECT 1 FROM ShouJvGL b "
+                                         "WHERE r.PJHM >= b.KaiShiHM AND r.PJHM < b.NextHM)"))
+                  .toInt(),
+              0);
     // It makes documents of every bill type and audits its own.
     const db::RowSet types = set->query(QStringLiteral("SELECT Code FROM jxcPiaojuLX WHERE Detail = 1"));
     EXPECT_EQ(types.recordCount(), 5);
