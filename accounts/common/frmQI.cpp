@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -68,6 +69,18 @@ frmQI::~frmQI() = default;
 void frmQI::Form_Load()
 {
     SelOK = false;
+}
+
+std::optional<QIChoice> frmQI::pick(const QString& XXLB, int DW_ID)
+{
+    frmQI& picker = ui::form<frmQI>();
+    picker.refGrid(XXLB, DW_ID);
+    ui::showModal(picker);
+    std::optional<QIChoice> chosen;
+    if (picker.SelOK)
+        chosen = QIChoice{picker.ID(), picker.MingCheng(), picker.ZJM()};
+    ui::unload<frmQI>();
+    return chosen;
 }
 
 void frmQI::refGrid(const QString& XXLB, int DW_ID)

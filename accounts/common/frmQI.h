@@ -4,6 +4,7 @@
 #include "accounts/common/LookupList.h"
 
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -16,6 +17,13 @@ class FlexGrid;
 }
 
 namespace qm::accounts {
+
+// What the lookup picker hands back: the chosen row's ID, name and mnemonic code.
+struct QIChoice {
+    int id = 0;
+    QString name;
+    QString zjm;
+};
 
 // The code and name lookup picker: the rows of one kind (partners, a partner's sub-accounts, bank
 // accounts, partner control accounts, the coal lists) with ID, name and mnemonic code; typing
@@ -31,6 +39,8 @@ public:
     QString MingCheng() const { return m_list.MingCheng(); }
     QString ZJM() const { return m_list.ZJM(); }
     void refGrid(const QString& XXLB, int DW_ID);
+    // Shows the rows of one kind modally and unloads the picker; nothing when the user cancels.
+    static std::optional<QIChoice> pick(const QString& XXLB, int DW_ID = 0);
     // The lists of the outside operations database, on a connection of its own that lives as long
     // as its rows are shown.
     void RefGridFZ(const QString& XXLB);

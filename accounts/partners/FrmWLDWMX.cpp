@@ -102,12 +102,9 @@ void FrmWLDWMX::tDW_Change()
 
 void FrmWLDWMX::ucDW_Click()
 {
-    frmQI& picker = ui::form<frmQI>();
-    picker.refGrid(QStringLiteral("往来单位科目"), 0);
-    ui::showModal(picker);
-    if (picker.SelOK) {
-        const QString code = picker.ZJM().trimmed();
-        const QString path = picker.MingCheng();
+    if (const std::optional<QIChoice> account = frmQI::pick(QStringLiteral("往来单位科目"))) {
+        const QString code = account->zjm.trimmed();
+        const QString& path = account->name;
         setKey(code);
         {
             // The pick refreshes once, below, whatever the months say.
@@ -117,7 +114,6 @@ void FrmWLDWMX::ucDW_Click()
         KMname->setText(QStringLiteral("科目名称：") + path);
         RefData(code, startDate->currentText().mid(5), endDate->currentText().mid(5));
     }
-    ui::unload<frmQI>();
 }
 
 QVector<int> FrmWLDWMX::printedColumns() const

@@ -92,15 +92,11 @@ void frmWLDWYebCx::refresh()
 
 void frmWLDWYebCx::ucDW_Click()
 {
-    frmQI& picker = ui::form<frmQI>();
-    picker.refGrid(QStringLiteral("往来单位"), 0);
-    ui::showModal(picker);
-    if (picker.SelOK) {
-        setKey(QString::number(picker.ID()));
-        tDW->setText(picker.MingCheng());
+    if (const std::optional<QIChoice> partner = frmQI::pick(QStringLiteral("往来单位"))) {
+        setKey(QString::number(partner->id));
+        tDW->setText(partner->name);
         RefCateList(key(), tDW->text(), startMonth(), endMonth(), 1);
     }
-    ui::unload<frmQI>();
 }
 
 void frmWLDWYebCx::toolClick(const QString& key)

@@ -1,5 +1,6 @@
 #include "documents/acceptance/FrmChenDuiCK.h"
 
+#include "accounts/common/frmQI.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
@@ -7,7 +8,6 @@
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
 #include "core/WaitCursor.h"
-#include "documents/acceptance/AcceptancePartnerPick.h"
 #include "documents/acceptance/AcceptanceReleaseSheet.h"
 #include "platform/office/Worksheet.h"
 #include "platform/ui/FlexGrid.h"
@@ -211,7 +211,7 @@ void FrmChenDuiCK::cmdCancel_Click()
 
 void FrmChenDuiCK::ucmSDDW_Click()
 {
-    if (const std::optional<PickedPartner> partner = pickAcceptancePartner()) {
+    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
         m_partner = QString::number(partner->id);
         tbDanWei->setText(partner->name);
     }

@@ -1,5 +1,6 @@
 #include "documents/acceptance/FrmChenDuiQuery.h"
 
+#include "accounts/common/frmQI.h"
 #include "accounts/partners/PartnerPrintouts.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
@@ -7,7 +8,6 @@
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
-#include "documents/acceptance/AcceptancePartnerPick.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -156,11 +156,11 @@ QWidget* FrmChenDuiQuery::buildBrowseTab()
     ucCKDW = new core::UCCommand(page);
     ucCKDW->setObjectName(QStringLiteral("ucCKDW"));
     connect(ucmSDDW, &core::UCCommand::Click, this, ui::guarded(this, [this] {
-                if (const auto partner = pickAcceptancePartner())
+                if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
                     txtSDDW->setText(partner->name);
             }));
     connect(ucCKDW, &core::UCCommand::Click, this, ui::guarded(this, [this] {
-                if (const auto partner = pickAcceptancePartner())
+                if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
                     tCKDW->setText(partner->name);
             }));
 

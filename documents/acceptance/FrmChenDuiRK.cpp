@@ -1,12 +1,12 @@
 #include "documents/acceptance/FrmChenDuiRK.h"
 
+#include "accounts/common/frmQI.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
-#include "documents/acceptance/AcceptancePartnerPick.h"
 #include "documents/acceptance/FrmCDShouJvSelect.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -77,7 +77,7 @@ void FrmChenDuiRK::setReceipt(const QString& number, std::optional<core::Money> 
 
 void FrmChenDuiRK::ucmSDDW_Click()
 {
-    if (const std::optional<PickedPartner> partner = pickAcceptancePartner()) {
+    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
         // A receipt belongs to its payer: another partner leaves none chosen.
         if (QString::number(partner->id) != m_partner)
             setReceipt({}, std::nullopt);

@@ -318,12 +318,8 @@ void FrmHPDJ::query()
 
 void FrmHPDJ::ucBSR_Click()
 {
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("往来单位"), 0);
-    ui::showModal(picker);
-    if (picker.SelOK)
-        fields->setEndorser(picker.ID(), picker.MingCheng());
-    ui::unload<accounts::frmQI>();
+    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
+        fields->setEndorser(partner->id, partner->name);
 }
 
 void FrmHPDJ::cmdToCer_Click()

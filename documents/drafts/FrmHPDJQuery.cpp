@@ -63,12 +63,8 @@ void FrmHPDJQuery::Form_Load()
 
 void FrmHPDJQuery::ucBSR_Click()
 {
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("往来单位"), 0);
-    ui::showModal(picker);
-    if (picker.SelOK)
-        txtBSR->setText(picker.MingCheng());
-    ui::unload<accounts::frmQI>();
+    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
+        txtBSR->setText(partner->name);
 }
 
 void FrmHPDJQuery::cmdOK_Click()

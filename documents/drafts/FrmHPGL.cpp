@@ -219,14 +219,10 @@ void FrmHPGL::choose(const QString& state)
 
 void FrmHPGL::ucBSR_Click()
 {
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("往来单位"), 0);
-    ui::showModal(picker);
-    if (picker.SelOK) {
-        m_transferee = picker.ID();
-        txtHXM->setText(picker.MingCheng());
+    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
+        m_transferee = partner->id;
+        txtHXM->setText(partner->name);
     }
-    ui::unload<accounts::frmQI>();
 }
 
 void FrmHPGL::save()

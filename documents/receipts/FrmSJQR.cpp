@@ -274,11 +274,8 @@ void FrmSJQR::refuseChanged(const QString& number, bool confirming)
 
 void FrmSJQR::ucmSDDW_Click()
 {
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("往来单位"), 0);
-    ui::showModal(picker);
-    txtSDDW->setText(picker.SelOK ? picker.MingCheng() : QString());
-    ui::unload<accounts::frmQI>();
+    const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"));
+    txtSDDW->setText(partner ? partner->name : QString());
 }
 
 } // namespace qm::documents

@@ -183,12 +183,8 @@ void FrmSJQuery::ucmZFDW_Click()
 
 void FrmSJQuery::pickPartner(QLineEdit* box)
 {
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("往来单位"), 0);
-    ui::showModal(picker);
-    if (picker.SelOK)
-        box->setText(picker.MingCheng());
-    ui::unload<accounts::frmQI>();
+    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
+        box->setText(partner->name);
 }
 
 } // namespace qm::documents

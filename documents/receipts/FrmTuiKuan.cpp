@@ -334,28 +334,20 @@ void FrmTuiKuan::showRefundable()
 
 void FrmTuiKuan::ucmSDDW_Click()
 {
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("往来单位"), 0);
-    ui::showModal(picker);
-    if (picker.SelOK) {
-        m_partner = picker.ID();
-        txtSDDW->setText(picker.MingCheng());
+    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
+        m_partner = partner->id;
+        txtSDDW->setText(partner->name);
         txtSKKM->clear();
         showRefundable();
     }
-    ui::unload<accounts::frmQI>();
 }
 
 void FrmTuiKuan::ucmSKKM_Click()
 {
     if (m_partner == 0)
         return;
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("收款科目"), m_partner);
-    ui::showModal(picker);
-    if (picker.SelOK)
-        txtSKKM->setText(picker.MingCheng().trimmed());
-    ui::unload<accounts::frmQI>();
+    if (const auto account = accounts::frmQI::pick(QStringLiteral("收款科目"), m_partner))
+        txtSKKM->setText(account->name.trimmed());
 }
 
 void FrmTuiKuan::umcFKKM_Click()

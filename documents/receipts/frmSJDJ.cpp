@@ -563,49 +563,34 @@ void frmSJDJ::findNumber()
 
 void frmSJDJ::ucmSDDW_Click()
 {
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("往来单位"), 0);
-    ui::showModal(picker);
-    if (picker.SelOK) {
-        txtSDDW->setText(picker.MingCheng());
-        m_payer = picker.ID();
+    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
+        txtSDDW->setText(partner->name);
+        m_payer = partner->id;
         txtSKKM->clear();
     }
-    ui::unload<accounts::frmQI>();
 }
 
 void frmSJDJ::ucmSKKM_Click()
 {
     if (m_payer == 0)
         return;
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("收款科目"), m_payer);
-    ui::showModal(picker);
-    if (picker.SelOK)
-        txtSKKM->setText(picker.MingCheng());
-    ui::unload<accounts::frmQI>();
+    if (const auto account = accounts::frmQI::pick(QStringLiteral("收款科目"), m_payer))
+        txtSKKM->setText(account->name);
 }
 
 void frmSJDJ::ucmZFDW_Click()
 {
-    accounts::frmQI& picker = ui::form<accounts::frmQI>();
-    picker.refGrid(QStringLiteral("往来单位"), 0);
-    ui::showModal(picker);
-    txtZFDW->setText(picker.SelOK ? picker.MingCheng() : QString());
-    m_transfer = picker.SelOK ? picker.ID() : 0;
+    const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"));
+    txtZFDW->setText(partner ? partner->name : QString());
+    m_transfer = partner ? partner->id : 0;
     txtFKKM->clear();
-    ui::unload<accounts::frmQI>();
 }
 
 void frmSJDJ::umcFKKM_Click()
 {
     if (m_transfer != 0) {
-        accounts::frmQI& picker = ui::form<accounts::frmQI>();
-        picker.refGrid(QStringLiteral("付款科目"), m_transfer);
-        ui::showModal(picker);
-        if (picker.SelOK)
-            txtFKKM->setText(picker.MingCheng());
-        ui::unload<accounts::frmQI>();
+        if (const auto account = accounts::frmQI::pick(QStringLiteral("付款科目"), m_transfer))
+            txtFKKM->setText(account->name);
     } else {
         accounts::FrmCateSelect& picker = ui::form<accounts::FrmCateSelect>();
         ui::showModal(picker);
