@@ -6,6 +6,7 @@
 
 #include "books/printing/BookDirectory.h"
 #include "core/NumberText.h"
+#include "core/SheetPaginator.h"
 #include "core/WaitCursor.h"
 #include "platform/ui/Messages.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -44,6 +46,27 @@ inline void writeBack(QLineEdit* box, int value)
     if (text.size() > box->maxLength())
         box->setMaxLength(static_cast<int>(text.size()));
     box->setText(text);
+}
+
+struct RunCheck {
+    bool fails;
+    const char16_t* text;
+};
+
+// The checks before a run: the rows a page holds first, then `checks` in order; the first that
+// fails is shown and stops the run.
+inline bool passes(const QLineEdit* rowsPerPage, std::initializer_list<RunCheck> checks)
+{
+    if (number(rowsPerPage) < core::SheetPaginator::kMinimumBookRows) {
+        ui::message(QStringLiteral("每页行数不能小于5，请更正。"));
+        return false;
+    }
+    for (const RunCheck& c : checks)
+        if (c.fails) {
+            ui::message(QString::fromUtf16(c.text), ui::Icon::Exclamation);
+            return false;
+        }
+    return true;
 }
 
 // Prints the pages of `printer`'s books: `button` shows the page being written and gets its caption

@@ -212,27 +212,14 @@ BookPrintRequest FrmPrintMingXi::request() const
 
 bool FrmPrintMingXi::checked()
 {
-    if (printcontrols::number(txtYeHang) < core::SheetPaginator::kMinimumBookRows) {
-        ui::message(QStringLiteral("每页行数不能小于5，请更正。"));
-        return false;
-    }
     const QString first = TxtCate[0]->text();
     const QString last = TxtCate[1]->text();
-    const struct {
-        bool fails;
-        const char16_t* text;
-    } checks[] = {
+    return printcontrols::passes(txtYeHang, {
         {first.isEmpty() || last.isEmpty(), u"请指定科目范围!"},
         {first > last, u"起始科目大于结止科目!"},
         {CbMonthE->currentIndex() < CbMonthS->currentIndex(), u"起始月份大于结止月份!"},
         {CbZYGS->currentIndex() < 0, u"请指定账页格式!"},
-    };
-    for (const auto& c : checks)
-        if (c.fails) {
-            ui::message(QString::fromUtf16(c.text), ui::Icon::Exclamation);
-            return false;
-        }
-    return true;
+    });
 }
 
 void FrmPrintMingXi::Command1_Click(int Index)
