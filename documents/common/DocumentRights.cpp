@@ -1,5 +1,6 @@
 #include "documents/common/DocumentRights.h"
 
+#include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 
 namespace qm::documents {
@@ -30,6 +31,11 @@ accounts::SqlCondition DocumentRights::unauditedOrBy(const QString& alias, const
 {
     const accounts::SqlCondition by = stampIs(alias + QStringLiteral(".ShengHeRen"), userCode);
     return {QStringLiteral("(%1.ShengHeRen IS NULL OR %2)").arg(alias, by.sql), by.params};
+}
+
+bool DocumentRights::auditedByAnother(bool audited, const QString& auditor, const QString& maker)
+{
+    return audited && !auditor.isEmpty() && !maker.isEmpty() && core::stampCode(auditor) != core::stampCode(maker);
 }
 
 bool DocumentRights::auditsOwnType(db::Connection& connection, const QString& userCode, const QString& billType)

@@ -25,6 +25,9 @@ public:
     static accounts::SqlCondition auditable(const QString& alias, const QString& userCode);
     // Not audited, or audited by the user.
     static accounts::SqlCondition unauditedOrBy(const QString& alias, const QString& userCode);
+    // A document audited by someone other than its maker, which neither may change any more. A
+    // missing stamp never locks.
+    static bool auditedByAnother(bool audited, const QString& auditor, const QString& maker);
     // The user may audit the documents of this type that the user made.
     static bool auditsOwnType(db::Connection& connection, const QString& userCode, const QString& billType);
 };

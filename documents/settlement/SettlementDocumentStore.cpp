@@ -1,9 +1,9 @@
 #include "documents/settlement/SettlementDocumentStore.h"
 
 #include "core/PeriodGuard.h"
-#include "core/UserStamp.h"
 #include "documents/common/BillTypeRecord.h"
 #include "documents/common/DocumentNumber.h"
+#include "documents/common/DocumentRights.h"
 #include "documents/dialogs/DocumentJumpList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -148,11 +148,9 @@ QString SettlementDocumentStore::lockedCheck(int autoNum, const QString& lockedM
         throw db::DbError(kSettlementNoRow,
                           QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
     const bool settled = !rs.isNull(QStringLiteral("JSPH"));
-    // A stamp that is missing never locks: only a different auditor does.
-    const bool byAnother = rs.integer(QStringLiteral("ShengHe")) != 0 && !rs.isNull(QStringLiteral("ShengHeRen"))
-                           && !rs.isNull(QStringLiteral("LoginUser"))
-                           && core::stampCode(rs.text(QStringLiteral("ShengHeRen")))
-                                  != core::stampCode(rs.text(QStringLiteral("LoginUser")));
+    const bool byAnother = DocumentRights::auditedByAnother(rs.integer(QStringLiteral("ShengHe")) != 0,
+                                                            rs.text(QStringLiteral("ShengHeRen")),
+                                                            rs.text(QStringLiteral("LoginUser")));
     if (settled || byAnother)
         throw SettlementRefusal(lockedMessage);
     return rs.text(QStringLiteral("BianHao")).trimmed();

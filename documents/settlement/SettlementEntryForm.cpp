@@ -3,8 +3,8 @@
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
-#include "core/UserStamp.h"
 #include "documents/common/BillTypeRecord.h"
+#include "documents/common/DocumentRights.h"
 #include "documents/control/DocumentControlBase.h"
 #include "documents/control/DocumentKind.h"
 #include "documents/dialogs/FrmPJInputJump.h"
@@ -307,8 +307,7 @@ void SettlementEntryForm::control_CommandRequest(QString& FUNC_str)
 
 bool SettlementEntryForm::locked(const SettlementListRow& row)
 {
-    return row.audited && !row.auditor.isEmpty() && !row.maker.isEmpty()
-           && core::stampCode(row.auditor) != core::stampCode(row.maker);
+    return DocumentRights::auditedByAnother(row.audited, row.auditor, row.maker);
 }
 
 } // namespace qm::documents
