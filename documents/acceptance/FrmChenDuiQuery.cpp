@@ -249,6 +249,8 @@ void FrmChenDuiQuery::SetBrowseMode(bool browse)
     St->setTabEnabled(0, !browse);
     St->setTabEnabled(1, browse);
     St->setCurrentIndex(browse ? 1 : 0);
+    // 关闭 stays enabled while a correction is typed: closing then asks before it is dropped.
+    ui::setUnsavedWork(*this, !browse);
 }
 
 AcceptanceFilter FrmChenDuiQuery::filter() const

@@ -202,6 +202,8 @@ void FrmTuiKuan::SetBrowseMode(bool browse)
     St->setTabEnabled(0, !browse);
     St->setTabEnabled(1, browse);
     St->setCurrentIndex(browse ? 1 : 0);
+    // 关闭 stays enabled while a refund is typed: closing then asks before the typing is dropped.
+    ui::setUnsavedWork(*this, !browse);
 }
 
 void FrmTuiKuan::InitRefundGrid(int dataRows)

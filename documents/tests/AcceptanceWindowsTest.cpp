@@ -308,6 +308,7 @@ TEST_P(AcceptanceWindowsTest, QueryWindowCorrectsTheCurrentBill)
     EXPECT_EQ(column(*w.GridCD, 5), QStringList{"A"});
     press(w.TB, "Edit");
     EXPECT_FALSE(w.TB->button(QStringLiteral("Query"))->isEnabled());
+    EXPECT_TRUE(ui::hasUnsavedWork(w)) << "closing now asks first";
     EXPECT_EQ(w.tbJinE->text(), QStringLiteral("5"));
     w.tbPiaoHao->clear();
     dialogs.clearShown();
@@ -317,6 +318,7 @@ TEST_P(AcceptanceWindowsTest, QueryWindowCorrectsTheCurrentBill)
     press(w.TB, "Save");
     EXPECT_EQ(column(*w.GridCD, 5), QStringList{"A改"});
     EXPECT_TRUE(w.TB->button(QStringLiteral("Query"))->isEnabled());
+    EXPECT_FALSE(ui::hasUnsavedWork(w));
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(AcceptanceWindowsTest);

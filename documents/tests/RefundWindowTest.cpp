@@ -84,6 +84,24 @@ TEST_P(RefundWindowTest, StartStateAndEntry)
     press(w.TB, "cancel");
     EXPECT_EQ(enabledKeys(w.TB), (QStringList{"addnew", "delete", "edit", "close"}));
     EXPECT_EQ(dialogs.texts().size(), 1);
+    EXPECT_FALSE(ui::hasUnsavedWork(w));
+}
+
+// 关闭 is enabled while a refund is typed; it asks before the typing is dropped, and a No keeps
+// the window as it was.
+TEST_P(RefundWindowTest, CloseAsksBeforeDroppingATypedRefund)
+{
+    FrmTuiKuan& w = ui::form<FrmTuiKuan>();
+    press(w.TB, "addnew");
+    w.txtBZ->setText(QStringLiteral("退回多收款"));
+    const QString question = w.windowTitle() + QStringLiteral(" 中有尚未保存的内容，确实要放弃吗？");
+    dialogs.answer(ui::Answer::No, question);
+    press(w.TB, "close");
+    ASSERT_TRUE(ui::isLoaded<FrmTuiKuan>());
+    EXPECT_EQ(w.txtBZ->text(), QStringLiteral("退回多收款"));
+    dialogs.answer(ui::Answer::Yes, question);
+    press(w.TB, "close");
+    EXPECT_FALSE(ui::isLoaded<FrmTuiKuan>());
 }
 
 // The refundable amount of the picked partner; the save's refusals in their order, both accounts
