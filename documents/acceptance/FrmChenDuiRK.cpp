@@ -43,6 +43,8 @@ FrmChenDuiRK::FrmChenDuiRK()
     for (QLineEdit* box : {tDanWei, tShouJv, tJinE})
         box->setReadOnly(true);   // filled by the pickers only
     Bills = new AcceptanceBillEditor(this);
+    // Bills typed and not yet taken in are work that 关闭 asks about before dropping it.
+    connect(Bills, &AcceptanceBillEditor::linesChanged, this, [this] { ui::setUnsavedWork(*this, Bills->hasLines()); });
 
     auto* partner = new QHBoxLayout;
     partner->addWidget(new QLabel(QStringLiteral("单位："), this));

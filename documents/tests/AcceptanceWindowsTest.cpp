@@ -207,6 +207,7 @@ TEST_P(AcceptanceWindowsTest, IntakeStoresTheBatchAgainstTheChosenReceipt)
 
     enterBill(*w.Bills, "P1", "600", "一");
     enterBill(*w.Bills, "P2", "400");
+    EXPECT_TRUE(ui::hasUnsavedWork(w)) << "bills not taken in: 关闭 asks first";
 
     whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "bf");
@@ -233,6 +234,7 @@ TEST_P(AcceptanceWindowsTest, IntakeStoresTheBatchAgainstTheChosenReceipt)
     EXPECT_EQ(text(QStringLiteral("SELECT BeiZhu FROM ChenDuiChild WHERE ChenDuiCBH = 'CD240300011'")), QStringLiteral("一"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 2);
     EXPECT_EQ(w.tDanWei->text(), QString());
+    EXPECT_FALSE(ui::hasUnsavedWork(w));
     EXPECT_EQ(w.partnerKey(), QStringLiteral("0"));
     EXPECT_FALSE(w.Bills->hasLines());
 }
