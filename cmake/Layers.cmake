@@ -1,7 +1,7 @@
 cmake_policy(VERSION 3.25)
 
 # The layers of the code. Libraries and includes depend downward only:
-#   programs and tools → areas → core → schema → platform.
+#   programs and tools → areas → common → core → schema → platform.
 # Inside an area, sub-folders are ranked too: a sub-folder may include its own files and those of
 # a lower rank; folders of one rank do not include each other; files at the area's root (its
 # window openers and registrations) may include every sub-folder. Tests and test helpers are left
@@ -14,28 +14,31 @@ cmake_policy(VERSION 3.25)
 set(QM_LAYER_platform "")
 set(QM_LAYER_schema platform)
 set(QM_LAYER_core platform schema)
-set(QM_LAYER_accounts platform schema core sumcraft/client)
-set(QM_LAYER_vouchers platform schema core accounts sumcraft/client)
-set(QM_LAYER_closing platform schema core accounts vouchers books)
-set(QM_LAYER_documents platform schema core accounts)
+# What several areas share that belongs to none of them: the areas include it, it includes no area.
+set(QM_LAYER_common platform schema core)
+set(QM_LAYER_accounts platform schema core common sumcraft/client)
+set(QM_LAYER_vouchers platform schema core common accounts sumcraft/client)
+set(QM_LAYER_closing platform schema core common accounts vouchers books)
+set(QM_LAYER_documents platform schema core common accounts)
 # Vouchers from documents: over the documents and the voucher area, which the rest of documents
 # never reaches.
-set(QM_LAYER_documents/docvouchers platform schema core accounts vouchers documents)
+set(QM_LAYER_documents/docvouchers platform schema core common accounts vouchers documents)
 set(QM_LAYER_brenvio platform schema core)
 set(QM_LAYER_renovix platform)
 # The report-function server; its client part (sumcraft/client) stands lower, beside the platform,
 # so that an area that computes report formulas may call the server without reaching into it.
 set(QM_LAYER_sumcraft platform schema core sumcraft/client)
 set(QM_LAYER_sumcraft/client platform)
-set(QM_LAYER_books platform schema core accounts vouchers)
-set(QM_LAYER_shell platform schema core accounts vouchers books closing documents documents/docvouchers brenvio sumcraft/client)
-set(QM_LAYER_tools platform schema core accounts vouchers books closing documents documents/docvouchers brenvio)
-set(QM_LAYER_bench platform schema core accounts vouchers books closing documents documents/docvouchers sumcraft sumcraft/client)
+set(QM_LAYER_books platform schema core common accounts vouchers)
+set(QM_LAYER_shell platform schema core common accounts vouchers books closing documents documents/docvouchers brenvio sumcraft/client)
+set(QM_LAYER_tools platform schema core common accounts vouchers books closing documents documents/docvouchers brenvio)
+set(QM_LAYER_bench platform schema core common accounts vouchers books closing documents documents/docvouchers sumcraft sumcraft/client)
 
 # A top folder may expose one sub-folder as a layer of its own (QM_LAYER_<top>/<sub>): files in
 # it include only what that layer allows, and others may include it by naming "<top>/<sub>".
 
 # Sub-folder ranks inside an area.
+set(QM_RANKS_common "lists=0;text=0;widgets=0;export=0;pickers=1;masters=1")
 set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
 set(QM_RANKS_vouchers "common=0;formula=0;wizard=1;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4;autovouchers=5")
 set(QM_RANKS_books "ledger=0;conditions=1;pages=1;summary=1;printing=1;detail=2;general=2;balance=2;cash=2")
@@ -45,7 +48,7 @@ set(QM_RANKS_documents "common=0;billtypes=1;goods=1;dialogs=1;control=2;drafts=
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
     qm_db=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
-    qm_net=platform qm_schema=schema qm_core=core qm_accounts=accounts qm_vouchers=vouchers
+    qm_net=platform qm_schema=schema qm_core=core qm_common=common qm_accounts=accounts qm_vouchers=vouchers
     qm_formula=vouchers qm_books=books qm_closing=closing qm_documents=documents
     qm_docvouchers=documents/docvouchers qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
     qm_sumcraft=sumcraft qm_sumcraft_client=sumcraft/client)
@@ -131,7 +134,7 @@ endfunction()
 
 function(qm_check_include_layers root)
     set(faults "")
-    foreach(top IN ITEMS platform schema core accounts vouchers books closing documents brenvio renovix sumcraft shell tools bench)
+    foreach(top IN ITEMS platform schema core common accounts vouchers books closing documents brenvio renovix sumcraft shell tools bench)
         file(GLOB_RECURSE sources RELATIVE ${root} ${root}/${top}/*.h ${root}/${top}/*.cpp)
         foreach(file IN LISTS sources)
             if(file MATCHES "/tests/|/testing/")

@@ -164,7 +164,7 @@ QString AccountEditorStore::mnemonic(const QString& name)
 
 SaveResult AccountEditorStore::save(const AccountDraft& draft)
 {
-    const auto refuse = [](const QString& text) { return SaveResult{StoreResult::refused(text), {}}; };
+    const auto refuse = [](const QString& text) { return SaveResult{common::StoreResult::refused(text), {}}; };
     const AccountSettings& s = draft.settings;
     const bool firstLevelAdd = draft.mode == EditMode::Add && draft.cateCode.isEmpty();
     const QString name = s.name.trimmed();
@@ -196,7 +196,7 @@ SaveResult AccountEditorStore::save(const AccountDraft& draft)
 SaveResult AccountEditorStore::add(const AccountDraft& draft, const QString& name)
 {
     const auto refuse = [](const QString& text, ui::Icon icon = ui::Icon::Exclamation) {
-        return SaveResult{StoreResult::refused(text, icon), {}};
+        return SaveResult{common::StoreResult::refused(text, icon), {}};
     };
     std::optional<AccountRow> parent;
     if (!draft.cateCode.isEmpty()) {
@@ -227,7 +227,7 @@ SaveResult AccountEditorStore::add(const AccountDraft& draft, const QString& nam
             return refuse(QStringLiteral("科目代码 [%1] 已存在!").arg(code));
         sortKey = code;
     }
-    if (StoreResult r = checkDraftFlag(draft, code); !r)
+    if (common::StoreResult r = checkDraftFlag(draft, code); !r)
         return SaveResult{r, {}};
 
     const Assignments a = assignments(draft, name, path, dimensions());
@@ -241,13 +241,13 @@ SaveResult AccountEditorStore::add(const AccountDraft& draft, const QString& nam
                              .arg(columns.join(QStringLiteral(", ")),
                                   QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                          values);
-    return SaveResult{StoreResult::done(), code};
+    return SaveResult{common::StoreResult::done(), code};
 }
 
 SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& name)
 {
     const auto refuse = [](const QString& text, ui::Icon icon = ui::Icon::Exclamation) {
-        return SaveResult{StoreResult::refused(text, icon), {}};
+        return SaveResult{common::StoreResult::refused(text, icon), {}};
     };
     const QString code = draft.cateCode.trimmed();
     const std::optional<AccountRow> row = m_reader.find(code);
@@ -274,7 +274,7 @@ SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& na
     if (detail && !projects
         && AccountScope::anyRow(m_connection, QStringLiteral("ItemCate"), AccountScope::account(QStringLiteral("CateCode"), code)))
         return refuse(QStringLiteral("此科目已有项目开户！"));
-    if (StoreResult r = checkDraftFlag(effective, code); !r)
+    if (common::StoreResult r = checkDraftFlag(effective, code); !r)
         return SaveResult{r, {}};
 
     const Assignments a = assignments(effective, name, path, dimensions());
@@ -289,18 +289,18 @@ SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& na
                          values);
     if (path != row->pathName)
         renamePaths(code, row->pathName, path);
-    return SaveResult{StoreResult::done(), code};
+    return SaveResult{common::StoreResult::done(), code};
 }
 
 // At most one account of a set keeps drafts.
-StoreResult AccountEditorStore::checkDraftFlag(const AccountDraft& draft, const QString& code)
+common::StoreResult AccountEditorStore::checkDraftFlag(const AccountDraft& draft, const QString& code)
 {
     if (!draft.parts.draft || !draft.settings.hpgl)
-        return StoreResult::done();
+        return common::StoreResult::done();
     const std::optional<QString> holder = draftAccount();
     if (holder && *holder != code)
-        return StoreResult::refused(QStringLiteral("科目 [%1] 已设置汇票管理，只能有一个科目进行汇票管理!").arg(*holder));
-    return StoreResult::done();
+        return common::StoreResult::refused(QStringLiteral("科目 [%1] 已设置汇票管理，只能有一个科目进行汇票管理!").arg(*holder));
+    return common::StoreResult::done();
 }
 
 // A rename carries down: every sub-account's path begins with its parent's path.

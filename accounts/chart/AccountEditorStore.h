@@ -3,7 +3,7 @@
 #include "accounts/chart/AccountClasses.h"
 #include "accounts/chart/AccountReader.h"
 #include "accounts/chart/AccountRecord.h"
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 
 #include <QVector>
 
@@ -61,7 +61,7 @@ struct AccountDraft {
     EditorParts parts;
 };
 
-struct SaveResult : StoreResult {
+struct SaveResult : common::StoreResult {
     QString code;                // the code the account was saved under
 };
 
@@ -86,7 +86,7 @@ private:
     SaveResult add(const AccountDraft& draft, const QString& name);
     SaveResult edit(const AccountDraft& draft, const QString& name);
     std::optional<QString> draftAccount();
-    StoreResult checkDraftFlag(const AccountDraft& draft, const QString& code);
+    common::StoreResult checkDraftFlag(const AccountDraft& draft, const QString& code);
     void renamePaths(const QString& code, const QString& oldPath, const QString& newPath);
 
     db::Connection& m_connection;

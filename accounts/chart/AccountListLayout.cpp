@@ -46,11 +46,11 @@ std::optional<QVector<ListColumn>> AccountListLayout::load()
     return out;
 }
 
-StoreResult AccountListLayout::save(const QMap<QString, bool>& shown)
+common::StoreResult AccountListLayout::save(const QMap<QString, bool>& shown)
 {
     const std::optional<QVector<ListColumn>> layout = load();
     if (!layout)
-        return StoreResult::refused(kNoLayout);
+        return common::StoreResult::refused(kNoLayout);
     QStringList sets;
     QVariantList values;
     for (const ListColumn& c : *layout) {
@@ -63,9 +63,9 @@ StoreResult AccountListLayout::save(const QMap<QString, bool>& shown)
         values << (on ? 1 : 0);
     }
     if (sets.isEmpty())
-        return StoreResult::done();
+        return common::StoreResult::done();
     m_connection.execute(QStringLiteral("UPDATE %1 SET ").arg(m_source.optionTable) + sets.join(QStringLiteral(", ")), values);
-    return StoreResult::done();
+    return common::StoreResult::done();
 }
 
 QVector<ListColumn> AccountListLayout::gridColumns(const QVector<ListColumn>& layout)

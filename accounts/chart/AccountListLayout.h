@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/chart/CategoryColumns.h"
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 
 #include <QMap>
 #include <QString>
@@ -55,7 +55,7 @@ public:
     std::optional<QVector<ListColumn>> load();
     // Writes the show flags (by field; a field not named counts as hidden), Code, Name and Detail
     // always on. Refused with kNoLayout when the table has no row.
-    StoreResult save(const QMap<QString, bool>& shown);
+    common::StoreResult save(const QMap<QString, bool>& shown);
 
     // The grid columns the chart lays out: one per shown triple, in order; a shown triple with an
     // empty title gives its column to the next shown one. At least one column.

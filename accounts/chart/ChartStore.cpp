@@ -121,52 +121,52 @@ db::RowSet ChartStore::listAccount(const QString& code, const QStringList& field
     return m_connection.query(QStringLiteral("SELECT %1 FROM Category WHERE Code = ?").arg(columnList(fields)), {code});
 }
 
-StoreResult ChartStore::checkExists(const QString& code)
+common::StoreResult ChartStore::checkExists(const QString& code)
 {
     if (!AccountScope::anyRow(m_connection, QStringLiteral("Category"), AccountScope::account(QStringLiteral("Code"), code)))
-        return StoreResult::refused(kGone, ui::Icon::Question);
-    return StoreResult::done();
+        return common::StoreResult::refused(kGone, ui::Icon::Question);
+    return common::StoreResult::done();
 }
 
-StoreResult ChartStore::checkParent(const QString& code)
+common::StoreResult ChartStore::checkParent(const QString& code)
 {
     const db::RowSet rs =
         m_connection.query(QStringLiteral("SELECT Name, Detail, wldw FROM Category WHERE Code = ?"), {code});
     if (rs.recordCount() == 0)
-        return StoreResult::refused(kGone, ui::Icon::Question);
+        return common::StoreResult::refused(kGone, ui::Icon::Question);
     const QString name = rs.text(QStringLiteral("Name")).trimmed();
     if (rs.flag(QStringLiteral("Detail")))
-        return StoreResult::refused(QStringLiteral("此科目 [%1] 为明细科目，不能增加下级科目!").arg(name));
+        return common::StoreResult::refused(QStringLiteral("此科目 [%1] 为明细科目，不能增加下级科目!").arg(name));
     if (rs.flag(QStringLiteral("wldw")))
-        return StoreResult::refused(
+        return common::StoreResult::refused(
             QStringLiteral("此科目 [%1] 为往来单位科目，不能在此增加下级科目!,请到往来单位管理中使用此科目").arg(name));
-    return StoreResult::done();
+    return common::StoreResult::done();
 }
 
-StoreResult ChartStore::probeUse(const QString& code)
+common::StoreResult ChartStore::probeUse(const QString& code)
 {
-    if (StoreResult r = checkExists(code); !r)
+    if (common::StoreResult r = checkExists(code); !r)
         return r;
     for (const UseProbe& p : useProbes())
         if (AccountScope::anyRow(m_connection, p.table, p.condition(code)))
-            return StoreResult::refused(p.message(code), p.icon);
-    return StoreResult::done();
+            return common::StoreResult::refused(p.message(code), p.icon);
+    return common::StoreResult::done();
 }
 
-StoreResult ChartStore::remove(const QString& code, const Confirm& confirm)
+common::StoreResult ChartStore::remove(const QString& code, const Confirm& confirm)
 {
-    if (StoreResult r = probeUse(code); !r)
+    if (common::StoreResult r = probeUse(code); !r)
         return r;
     if (!confirm(QStringLiteral("您真的要删除 %1 科目吗？").arg(code)))
-        return StoreResult{false, {}, ui::Icon::None};
+        return common::StoreResult{false, {}, ui::Icon::None};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // Another workstation may have used or removed the account while the question was open.
-    if (StoreResult r = probeUse(code); !r)
+    if (common::StoreResult r = probeUse(code); !r)
         return r;
     m_connection.execute(QStringLiteral("DELETE FROM Category WHERE Code = ?"), {code});
     SubAccountCounter(m_connection).afterDelete(code);
     tx.commit();
-    return StoreResult::done();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::accounts

@@ -3,7 +3,7 @@
 #include "accounts/chart/AccountClasses.h"
 #include "accounts/chart/AccountReader.h"
 #include "accounts/chart/AccountRecord.h"
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 
 #include "platform/db/RowSet.h"
 
@@ -60,15 +60,15 @@ public:
     db::RowSet listAccount(const QString& code, const QStringList& fields);
 
     // Before the editor opens for a new sub-account of `code`.
-    StoreResult checkParent(const QString& code);
-    StoreResult checkExists(const QString& code);
+    common::StoreResult checkParent(const QString& code);
+    common::StoreResult checkExists(const QString& code);
 
     // Deletes an account after the probes of its use, in order, and the user's confirmation;
     // the delete and the counter upkeep are one write-locked transaction, whose probes run again.
-    StoreResult remove(const QString& code, const Confirm& confirm);
+    common::StoreResult remove(const QString& code, const Confirm& confirm);
 
 private:
-    StoreResult probeUse(const QString& code);
+    common::StoreResult probeUse(const QString& code);
     QString columnList(const QStringList& fields);
     QVector<ChartAccount> accounts(const QString& where, const QVariantList& params);
 

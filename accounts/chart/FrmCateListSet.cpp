@@ -58,7 +58,7 @@ void FrmCateListSet::Form_Unload()
     QMap<QString, bool> shown;
     for (int i = 0; i < CateFieldList->count(); ++i)
         shown.insert(m_fields.value(i), CateFieldList->item(i)->checkState() == Qt::Checked);
-    const StoreResult r = AccountListLayout(core::SharedConnection(), m_source).save(shown);
+    const common::StoreResult r = AccountListLayout(core::SharedConnection(), m_source).save(shown);
     if (!r)
         ui::message(r.message, r.icon);
 }

@@ -47,7 +47,7 @@ void warn(const QString& text)
     ui::message(text, ui::Icon::Exclamation);
 }
 
-void report(const StoreResult& r)
+void report(const common::StoreResult& r)
 {
     if (!r.ok && !r.message.isEmpty())
         ui::message(r.message, r.icon);
@@ -333,7 +333,7 @@ std::optional<QString> FrmCategory::parentForNewAccount()
         default: parentCode = KeyedTree::key(node).mid(1); break;
         }
     }
-    if (const StoreResult r = m_store->checkParent(parentCode); !r) {
+    if (const common::StoreResult r = m_store->checkParent(parentCode); !r) {
         report(r);
         return std::nullopt;
     }
@@ -405,7 +405,7 @@ void FrmCategory::editAccount()
     const std::optional<QString> code = selectedAccount(QStringLiteral("编辑"));
     if (!code)
         return;
-    if (const StoreResult r = m_store->checkExists(*code); !r) {
+    if (const common::StoreResult r = m_store->checkExists(*code); !r) {
         report(r);
         return;
     }
@@ -440,7 +440,7 @@ void FrmCategory::deleteAccount()
 
 bool FrmCategory::DeleteCategory(const QString& code)
 {
-    const StoreResult r = m_store->remove(code, [](const QString& question) {
+    const common::StoreResult r = m_store->remove(code, [](const QString& question) {
         return ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
     });
     report(r);

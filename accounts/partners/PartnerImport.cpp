@@ -43,22 +43,22 @@ void PartnerTypes::addEmpty()
         "INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, FildName_MingCheng) VALUES ('', '', '', '')"));
 }
 
-StoreResult PartnerTypes::remove(const QString& userLB)
+common::StoreResult PartnerTypes::remove(const QString& userLB)
 {
     if (m_connection.execute(QStringLiteral("DELETE FROM InCostmer WHERE UserLB = ?"), {value(userLB)}) == 0)
-        return StoreResult::refused(QStringLiteral("此类别已经不存在，请退出以便刷新数据！"));
-    return StoreResult::done();
+        return common::StoreResult::refused(QStringLiteral("此类别已经不存在，请退出以便刷新数据！"));
+    return common::StoreResult::done();
 }
 
-StoreResult PartnerTypes::save(const QString& oldUserLB, const PartnerType& type)
+common::StoreResult PartnerTypes::save(const QString& oldUserLB, const PartnerType& type)
 {
     const int written = m_connection.execute(
         QStringLiteral("UPDATE InCostmer SET UserLB = ?, TablName = ?, FildName_ZJM = ?, FildName_MingCheng = ? "
                        "WHERE UserLB = ?"),
         {value(type.userLB), value(type.table), value(type.codeField), value(type.nameField), value(oldUserLB)});
     if (written == 0)
-        return StoreResult::refused(QStringLiteral("此 ") + oldUserLB.trimmed() + QStringLiteral(" 不存在"));
-    return StoreResult::done();
+        return common::StoreResult::refused(QStringLiteral("此 ") + oldUserLB.trimmed() + QStringLiteral(" 不存在"));
+    return common::StoreResult::done();
 }
 
 std::optional<QVector<OutsidePartner>> PartnerTypes::read(CustomerDataComponent& component, const QString& userLB)
@@ -128,7 +128,7 @@ PartnerImportRun::Outcome PartnerImportRun::importRow(const OutsidePartner& row)
             return Outcome::NameExists;
         }
         const Partner partner{reg.proposeCode(), name, row.code.trimmed().toUpper()};
-        if (const StoreResult added = reg.add(partner); !added) {
+        if (const common::StoreResult added = reg.add(partner); !added) {
             stop(QStringLiteral("到：<") + name + QStringLiteral("> 导入失败，结束。"));
             m_message = added.message;
             return Outcome::Refused;

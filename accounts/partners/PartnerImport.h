@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 #include "accounts/partners/PartnerRegister.h"
 
 #include <QString>
@@ -41,8 +41,8 @@ public:
     std::optional<PartnerType> find(const QString& userLB);
     // A row of empty texts, filled in by editing it; a second one is a duplicate row.
     void addEmpty();
-    StoreResult remove(const QString& userLB);
-    StoreResult save(const QString& oldUserLB, const PartnerType& type);
+    common::StoreResult remove(const QString& userLB);
+    common::StoreResult save(const QString& oldUserLB, const PartnerType& type);
 
     // The outside rows of a type through the component: codes trimmed and in upper case, names
     // trimmed. Nothing when the component gives nothing.

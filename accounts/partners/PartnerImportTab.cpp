@@ -365,7 +365,7 @@ void PartnerImportTab::deleteType()
                     ui::Answer::No)
         != ui::Answer::Yes)
         return;
-    if (const StoreResult removed = PartnerTypes(*gConn).remove(type); !removed) {
+    if (const common::StoreResult removed = PartnerTypes(*gConn).remove(type); !removed) {
         ui::message(removed.message, ui::Icon::Exclamation);
         return;
     }
@@ -395,7 +395,7 @@ bool PartnerImportTab::editType()
 void PartnerImportTab::saveType()
 {
     const PartnerType type{Text2[0]->text(), Text2[1]->text(), Text2[2]->text(), Text2[3]->text()};
-    const StoreResult saved = PartnerTypes(*gConn).save(m_oldType, type);
+    const common::StoreResult saved = PartnerTypes(*gConn).save(m_oldType, type);
     if (!saved) {
         ui::message(saved.message, ui::Icon::Exclamation);
     } else {

@@ -203,7 +203,7 @@ void PartnerOpenTab::detach()
         return;
     const QString code = KeyedTree::key(node).mid(1);
     PartnerSubAccounts subs(*gConn);
-    if (const StoreResult used = subs.checkDetachable(code); !used) {
+    if (const common::StoreResult used = subs.checkDetachable(code); !used) {
         ui::message(used.message, used.icon);
         return;
     }
@@ -212,7 +212,7 @@ void PartnerOpenTab::detach()
                                               + node->text(0) + QStringLiteral("] 吗?"),
                                           ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No);
     if (answer == ui::Answer::Yes) {
-        if (const StoreResult removed = subs.detach(code); !removed)
+        if (const common::StoreResult removed = subs.detach(code); !removed)
             ui::message(removed.message, removed.icon);
         else
             WldwCate->removeNode(KeyedTree::key(node));

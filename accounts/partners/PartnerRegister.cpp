@@ -81,41 +81,41 @@ bool PartnerRegister::exists(const QString& where, const QVariantList& params)
                .recordCount() > 0;
 }
 
-StoreResult PartnerRegister::add(const Partner& partner)
+common::StoreResult PartnerRegister::add(const Partner& partner)
 {
     const QString name = partner.name.trimmed();
     // An unnamed partner could not be told apart in any list or picker.
     if (name.isEmpty())
-        return StoreResult::refused(QStringLiteral("单位名称不能为空!"));
+        return common::StoreResult::refused(QStringLiteral("单位名称不能为空!"));
     if (partner.id < 1 || partner.id > kMaxCode)
-        return StoreResult::refused(QStringLiteral("往来单位编号 <%1> 超出范围(1-%2)!").arg(partner.id).arg(kMaxCode));
+        return common::StoreResult::refused(QStringLiteral("往来单位编号 <%1> 超出范围(1-%2)!").arg(partner.id).arg(kMaxCode));
     db::Transaction t(m_connection, db::Transaction::WriteLock);
     if (exists(QStringLiteral("ID = ? OR Name = ?"), {partner.id, name}))
-        return StoreResult::refused(takenMessage(QString::number(partner.id), partner.name));
+        return common::StoreResult::refused(takenMessage(QString::number(partner.id), partner.name));
     m_connection.execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (?, ?, ?, 0)"),
                          {partner.id, name, boundText(partner.zjm).toUpper()});
     t.commit();
-    return StoreResult::done();
+    return common::StoreResult::done();
 }
 
-StoreResult PartnerRegister::edit(const Partner& partner)
+common::StoreResult PartnerRegister::edit(const Partner& partner)
 {
     const QString name = partner.name.trimmed();
     if (name.isEmpty())
-        return StoreResult::refused(QStringLiteral("单位名称不能为空!"));
+        return common::StoreResult::refused(QStringLiteral("单位名称不能为空!"));
     db::Transaction t(m_connection, db::Transaction::WriteLock);
     const std::optional<Partner> old = this->partner(partner.id);
     if (!old)
-        return StoreResult::refused(QStringLiteral("此 ") + partner.name
+        return common::StoreResult::refused(QStringLiteral("此 ") + partner.name
                                     + QStringLiteral(" 单位已经不存在，请退出以便刷新数据!"));
     if (exists(QStringLiteral("Name = ? AND ID <> ?"), {name, partner.id}))
-        return StoreResult::refused(takenMessage(QString::number(partner.id), partner.name));
+        return common::StoreResult::refused(takenMessage(QString::number(partner.id), partner.name));
     m_connection.execute(QStringLiteral("UPDATE IDWldw SET Name = ?, Zjm = ? WHERE ID = ?"),
                          {name, boundText(partner.zjm), partner.id});
     if (name != old->name)
         renamePaths(partner.id, old->name, name);
     t.commit();
-    return StoreResult::done();
+    return common::StoreResult::done();
 }
 
 // The last segment of each sub-account's path is the partner's name.
@@ -130,7 +130,7 @@ void PartnerRegister::renamePaths(int id, const QString& oldName, const QString&
     }
 }
 
-StoreResult PartnerRegister::checkRemovable(int id)
+common::StoreResult PartnerRegister::checkRemovable(int id)
 {
     const QString code = QString::number(id);
     for (const UsageProbe& probe : kProbes) {
@@ -141,22 +141,22 @@ StoreResult PartnerRegister::checkRemovable(int id)
         for (qsizetype n = sql.count(u'?'); n > 0; --n)
             params.append(value);
         if (m_connection.query(sql, params).recordCount() > 0)
-            return StoreResult::refused(QString::fromUtf16(probe.message));
+            return common::StoreResult::refused(QString::fromUtf16(probe.message));
     }
-    return StoreResult::done();
+    return common::StoreResult::done();
 }
 
-StoreResult PartnerRegister::remove(int id)
+common::StoreResult PartnerRegister::remove(int id)
 {
     db::Transaction t(m_connection);
     if (!partner(id))
-        return StoreResult::refused(QStringLiteral("此单位已经不存在，请退出以便刷新数据！"));
+        return common::StoreResult::refused(QStringLiteral("此单位已经不存在，请退出以便刷新数据！"));
     // Another workstation may have used the partner since the question was asked.
-    if (const StoreResult used = checkRemovable(id); !used)
+    if (const common::StoreResult used = checkRemovable(id); !used)
         return used;
     m_connection.execute(QStringLiteral("DELETE FROM IDWldw WHERE ID = ?"), {id});
     t.commit();
-    return StoreResult::done();
+    return common::StoreResult::done();
 }
 
 int PartnerRegister::findEntry(const QStringList& entries, const QString& text, int from)

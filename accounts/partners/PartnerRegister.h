@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,13 +38,13 @@ public:
     QString mnemonic(const QString& name);
 
     // Refuses an empty name, a code above the limit, and a code or name that exists.
-    StoreResult add(const Partner& partner);
+    common::StoreResult add(const Partner& partner);
     // Writes the name and mnemonic; a new name carries into the paths of the partner's
     // sub-accounts in the same transaction.
-    StoreResult edit(const Partner& partner);
+    common::StoreResult edit(const Partner& partner);
     // The usage probes before a delete, in their fixed order; the first hit refuses.
-    StoreResult checkRemovable(int id);
-    StoreResult remove(int id);
+    common::StoreResult checkRemovable(int id);
+    common::StoreResult remove(int id);
 
     // The position of the first entry from `from` on whose text contains `text`, letter case
     // ignored; -1 when none does. An empty text matches every entry.

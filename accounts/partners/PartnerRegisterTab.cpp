@@ -164,7 +164,7 @@ bool PartnerRegisterTab::save(bool adding)
     PartnerRegister reg(*gConn);
     const Partner partner{Text1[0]->text().toInt(), Text1[1]->text(), Text1[2]->text()};
     if (adding) {
-        const StoreResult added = reg.add(partner);
+        const common::StoreResult added = reg.add(partner);
         if (!added) {
             ui::message(added.message, ui::Icon::Exclamation);
             return false;
@@ -172,7 +172,7 @@ bool PartnerRegisterTab::save(bool adding)
         appendPartner({partner.id, partner.name.trimmed(), partner.zjm.trimmed().toUpper()});
         return true;
     }
-    const StoreResult edited = reg.edit(partner);
+    const common::StoreResult edited = reg.edit(partner);
     if (!edited) {
         ui::message(edited.message, ui::Icon::Exclamation);
         // A partner gone meanwhile ends the edit; a taken name keeps it.
@@ -195,7 +195,7 @@ void PartnerRegisterTab::remove()
     const int id = WldwList->textMatrix(row, 0).toInt();
     const QString name = WldwList->textMatrix(row, 1);
     PartnerRegister reg(*gConn);
-    if (const StoreResult used = reg.checkRemovable(id); !used) {
+    if (const common::StoreResult used = reg.checkRemovable(id); !used) {
         ui::message(used.message, ui::Icon::Exclamation);
         return;
     }
@@ -203,7 +203,7 @@ void PartnerRegisterTab::remove()
                     ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
         return;
-    if (const StoreResult removed = reg.remove(id); !removed) {
+    if (const common::StoreResult removed = reg.remove(id); !removed) {
         ui::message(removed.message, ui::Icon::Exclamation);
         return;
     }

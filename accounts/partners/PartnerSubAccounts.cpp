@@ -83,19 +83,19 @@ PartnerSubAccounts::Attached PartnerSubAccounts::attach(const QString& controlCo
     if (AccountScope::anyRow(m_connection, QStringLiteral("Category"),
                              AccountScope::account(QStringLiteral("Name"), partnerCode)
                                  && AccountScope::subAccounts(QStringLiteral("Code"), controlCode)))
-        return {StoreResult::refused(QStringLiteral("此单位在此科目中已经存在!")), {}};
+        return {common::StoreResult::refused(QStringLiteral("此单位在此科目中已经存在!")), {}};
     const db::RowSet control = m_connection.query(QStringLiteral("SELECT * FROM Category WHERE Code = ?"), {controlCode});
     if (control.recordCount() == 0)
-        return {StoreResult::refused(kAccountGone, ui::Icon::Question), {}};
+        return {common::StoreResult::refused(kAccountGone, ui::Icon::Question), {}};
     const db::RowSet partner =
         m_connection.query(QStringLiteral("SELECT Name, Zjm FROM IDWldw WHERE ID = ?"), {partnerId});
     if (partner.recordCount() == 0)
-        return {StoreResult::refused(QStringLiteral("此单位已经不存在，将刷新数据！")), {}};
+        return {common::StoreResult::refused(QStringLiteral("此单位已经不存在，将刷新数据！")), {}};
 
     const QString sortKey = control.text(QStringLiteral("CodeXH")).trimmed();
     const std::optional<int> number = SubAccountCounter(m_connection).take(controlCode, sortKey);
     if (!number)
-        return {StoreResult::refused(QStringLiteral("此科目的明细科目编号已经用完!")), {}};
+        return {common::StoreResult::refused(QStringLiteral("此科目的明细科目编号已经用完!")), {}};
     const QString code = AccountCode::childCode(controlCode, *number);
     const QString path = AccountCode::childPath(control.text(QStringLiteral("PathName")).trimmed(),
                                                 partner.text(QStringLiteral("Name")).trimmed());
@@ -124,13 +124,13 @@ PartnerSubAccounts::Attached PartnerSubAccounts::attach(const QString& controlCo
                          values);
     m_connection.execute(QStringLiteral("UPDATE IDWldw SET Lock = 1 WHERE ID = ?"), {partnerId});
     t.commit();
-    return {StoreResult::done(), code};
+    return {common::StoreResult::done(), code};
 }
 
-StoreResult PartnerSubAccounts::checkDetachable(const QString& code)
+common::StoreResult PartnerSubAccounts::checkDetachable(const QString& code)
 {
     if (!accountExists(code))
-        return StoreResult::refused(kAccountGone, ui::Icon::Question);
+        return common::StoreResult::refused(kAccountGone, ui::Icon::Question);
     for (const DetachProbe& probe : kDetachProbes) {
         const QString condition = QString::fromLatin1(probe.condition);
         QVariantList params;
@@ -141,19 +141,19 @@ StoreResult PartnerSubAccounts::checkDetachable(const QString& code)
         QString text = QString::fromUtf16(probe.head);
         if (probe.tail)
             text += code + QString::fromUtf16(probe.tail);
-        return StoreResult::refused(text, probe.icon);
+        return common::StoreResult::refused(text, probe.icon);
     }
-    return StoreResult::done();
+    return common::StoreResult::done();
 }
 
-StoreResult PartnerSubAccounts::detach(const QString& code)
+common::StoreResult PartnerSubAccounts::detach(const QString& code)
 {
     db::Transaction t(m_connection, db::Transaction::WriteLock);
-    if (const StoreResult used = checkDetachable(code); !used)
+    if (const common::StoreResult used = checkDetachable(code); !used)
         return used;
     m_connection.execute(QStringLiteral("DELETE FROM Category WHERE Code = ?"), {code});
     t.commit();
-    return StoreResult::done();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::accounts

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 
 #include <QString>
 #include <QVector>
@@ -34,16 +34,16 @@ public:
     QVector<PartnerSubAccount> subAccounts();      // by partner name
 
     struct Attached {
-        StoreResult result;
+        common::StoreResult result;
         QString code;   // the new sub-account's code
     };
     // All or nothing: the counter, the new account and the partner's Lock.
     Attached attach(const QString& controlCode, int partnerId);
 
     // The usage probes before a detach, each with its message and icon.
-    StoreResult checkDetachable(const QString& code);
+    common::StoreResult checkDetachable(const QString& code);
     // Probes again and deletes; the counter and the partner's Lock stay.
-    StoreResult detach(const QString& code);
+    common::StoreResult detach(const QString& code);
 
     static const QString kAccountGone;
 

@@ -87,7 +87,7 @@ TEST_P(AccountListLayoutTest, WithoutARowNothingIsLaidOutOrSaved)
     db().execute(QStringLiteral("DELETE FROM CateListOption"));
     AccountListLayout store(db());
     EXPECT_FALSE(store.load().has_value());
-    const StoreResult r = store.save({{QStringLiteral("Code"), true}});
+    const common::StoreResult r = store.save({{QStringLiteral("Code"), true}});
     EXPECT_EQ(r.message, QStringLiteral("样式表无记录！"));
     EXPECT_EQ(r.icon, qm::ui::Icon::Exclamation);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateListOption")), 0);

@@ -81,7 +81,7 @@ TEST_P(ChartStoreTest, ParentCheckBeforeAddingASubAccount)
     EXPECT_EQ(store.checkParent(QStringLiteral("1001")).message, QStringLiteral("此科目 [库存现金] 为明细科目，不能增加下级科目!"));
     EXPECT_EQ(store.checkParent(QStringLiteral("1122")).message,
               QStringLiteral("此科目 [应收账款] 为往来单位科目，不能在此增加下级科目!,请到往来单位管理中使用此科目"));
-    const StoreResult gone = store.checkParent(QStringLiteral("1003"));
+    const common::StoreResult gone = store.checkParent(QStringLiteral("1003"));
     EXPECT_EQ(gone.message, QStringLiteral("此科目已经不存在！ 请刷新会计科目!"));
     EXPECT_EQ(gone.icon, qm::ui::Icon::Question);
 }
@@ -118,13 +118,13 @@ TEST_P(ChartStoreTest, DeleteProbesInOrderWithTheirMessages)
     QStringList asked;
     for (const Row& r : rows) {
         db().execute(r.setup);
-        const StoreResult result = store.remove(QStringLiteral("2202"), answer(true, &asked));
+        const common::StoreResult result = store.remove(QStringLiteral("2202"), answer(true, &asked));
         EXPECT_FALSE(result.ok) << r.name;
         EXPECT_EQ(result.message, r.message) << r.name;
         EXPECT_EQ(result.icon, r.icon) << r.name;
     }
     EXPECT_TRUE(asked.isEmpty());
-    const StoreResult gone = store.remove(QStringLiteral("2209"), answer(true));
+    const common::StoreResult gone = store.remove(QStringLiteral("2209"), answer(true));
     EXPECT_EQ(gone.message, QStringLiteral("此科目已经不存在！ 请刷新会计科目!"));
     EXPECT_EQ(gone.icon, Icon::Question);
 }
@@ -148,7 +148,7 @@ TEST_P(ChartStoreTest, UsesThatDoNotBlockADelete)
 TEST_P(ChartStoreTest, UseArisingWhileTheQuestionIsOpenStopsTheDelete)
 {
     ChartStore store(db());
-    const StoreResult r = store.remove(QStringLiteral("2202"), [this](const QString&) {
+    const common::StoreResult r = store.remove(QStringLiteral("2202"), [this](const QString&) {
         db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (9, 1, '2202')"));
         return true;
     });

@@ -41,12 +41,12 @@ TEST_P(PartnerStoresTest, AddProposesTheNextCodeAndRefusesTakenOrEmptyNames)
     EXPECT_TRUE(reg.add({1, QStringLiteral(" 南方公司 "), QStringLiteral("nfgs")}));
     EXPECT_EQ(text(QStringLiteral("SELECT Name || '|' || Zjm FROM IDWldw WHERE ID = 1")), QStringLiteral("南方公司|NFGS"));
 
-    const StoreResult taken = reg.add({2, QStringLiteral("南方公司  "), {}});
+    const common::StoreResult taken = reg.add({2, QStringLiteral("南方公司  "), {}});
     EXPECT_FALSE(taken);
     EXPECT_EQ(taken.message, QStringLiteral("此代码 <2> 或 名称 <南方公司  > 已经存在!"));
     EXPECT_FALSE(reg.add({1, QStringLiteral("西方公司"), {}})) << "the code is taken";
 
-    const StoreResult unnamed = reg.add({2, QStringLiteral("   "), {}});
+    const common::StoreResult unnamed = reg.add({2, QStringLiteral("   "), {}});
     EXPECT_FALSE(unnamed);
     EXPECT_EQ(unnamed.message, QStringLiteral("单位名称不能为空!"));
     EXPECT_FALSE(reg.add({PartnerRegister::kMaxCode + 1, QStringLiteral("西方公司"), {}}));
@@ -68,7 +68,7 @@ TEST_P(PartnerStoresTest, EditRenamesThePathsOfEverySubAccountTogether)
     EXPECT_EQ(path(QStringLiteral("1122-1")), QStringLiteral("应收账款\\华东集团有限公司"));
     EXPECT_EQ(path(QStringLiteral("2202-1")), QStringLiteral("应付账款\\华东集团有限公司"));
 
-    const StoreResult clash = reg.edit({1, QStringLiteral("北方公司"), {}});
+    const common::StoreResult clash = reg.edit({1, QStringLiteral("北方公司"), {}});
     EXPECT_EQ(clash.message, QStringLiteral("此代码 <1> 或 名称 <北方公司> 已经存在!"));
     EXPECT_EQ(reg.partner(1)->name, QStringLiteral("华东集团有限公司"));
     EXPECT_EQ(reg.edit({9, QStringLiteral("无名"), {}}).message, QStringLiteral("此 无名 单位已经不存在，请退出以便刷新数据!"));

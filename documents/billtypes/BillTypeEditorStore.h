@@ -5,7 +5,7 @@
 // row and, on a rename, the paths below it go in together or not at all; a refusal writes nothing.
 
 #include "accounts/chart/AccountEditorStore.h"
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 #include "documents/common/BillTypeRecord.h"
 #include "documents/common/DocumentNumber.h"
 
@@ -20,7 +20,7 @@ class Connection;
 namespace qm::documents {
 
 using accounts::EditMode;
-using accounts::StoreResult;
+using common::StoreResult;
 
 // A dimension row of the editor: its switch, and which option is selected (none, 主记录 or 子记录).
 struct DimensionChoice {

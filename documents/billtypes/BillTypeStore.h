@@ -3,7 +3,7 @@
 // The data work of the bill-type manager (FrmPiaojuLX): the tree, the list and the delete with
 // its counter upkeep.
 
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 #include "platform/db/RowSet.h"
 
 #include <QStringList>
@@ -17,7 +17,7 @@ class Connection;
 
 namespace qm::documents {
 
-using accounts::StoreResult;
+using common::StoreResult;
 
 // A bill type as the manager's tree shows it.
 struct BillTypeNodeRow {

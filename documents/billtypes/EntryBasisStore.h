@@ -3,7 +3,7 @@
 // The data work of the entry-basis settings (FrmMRpiaoju): the leaf types of one class with
 // their basis, the candidate basis types, and the save of every row in one transaction.
 
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 
 #include <QString>
 #include <QVector>
@@ -14,7 +14,7 @@ class Connection;
 
 namespace qm::documents {
 
-using accounts::StoreResult;
+using common::StoreResult;
 
 // One grid row: a leaf type and the basis it is entered against.
 struct EntryBasisRow {

@@ -6,7 +6,7 @@
 // again and repeats its checks, so two workstations never store one code or one name twice.
 
 #include "accounts/chart/AccountListLayout.h"
-#include "accounts/chart/StoreResult.h"
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "platform/db/RowSet.h"
 
@@ -22,7 +22,7 @@ class Connection;
 
 namespace qm::documents {
 
-using accounts::StoreResult;
+using common::StoreResult;
 
 // A good or a group of goods as the attribute frame edits it.
 struct GoodsItem {

@@ -4,9 +4,9 @@
 
 #include <QString>
 
-namespace qm::accounts {
+namespace qm::common {
 
-// The outcome of a check or a write of the chart: done, or refused with the message (and its
+// The outcome of a check or a write of a store: done, or refused with the message (and its
 // icon) that the window shows as it stands.
 struct StoreResult {
     bool ok = true;
@@ -21,4 +21,4 @@ struct StoreResult {
     explicit operator bool() const { return ok; }
 };
 
-} // namespace qm::accounts
+} // namespace qm::common
