@@ -4,7 +4,7 @@
 // memory into a keyed tree, and the catalogue's list of every live good.
 
 #include "accounts/common/GoodsTree.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "documents/goods/GoodsCatalogueStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -70,8 +70,8 @@ void goodsTree(benchmark::State& state, db::Engine engine, accounts::GoodsTree::
 {
     Catalogue& c = catalogueOn(engine);
     for (auto _ : state) {
-        accounts::KeyedTree tree;
-        tree.add(accounts::KeyedTree::kRootKey, QStringLiteral("品种"), 1);
+        common::KeyedTree tree;
+        tree.add(common::KeyedTree::kRootKey, QStringLiteral("品种"), 1);
         for (const accounts::GoodsNode& g : accounts::GoodsTree::read(*c.conn, stopped))
             tree.add(g.key(), g.code + u' ' + g.name, 1, g.parentKey());
         benchmark::DoNotOptimize(tree.topLevelItemCount());

@@ -3,7 +3,7 @@
 #include "accounts/chart/FrmCateSelect.h"
 #include "accounts/chart/FrmCategory.h"
 #include "accounts/common/FrmSupport.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/common/QuantityInput.h"
 #include "accounts/common/frmQuantityInput.h"
 #include "core/NumberText.h"
@@ -28,8 +28,8 @@ std::optional<AccountChoice> chooseIn(const QString& preselect)
     std::optional<AccountChoice> choice;
     const QTreeWidgetItem* node = picker.CateTree->selectedNode();
     if (picker.Command1[0]->isEnabled() && node) {
-        const QString code = KeyedTree::key(node).mid(1);
-        choice = AccountChoice{code, node->text(0).mid(code.size() + 1), node->text(0), KeyedTree::key(node->parent())};
+        const QString code = common::KeyedTree::key(node).mid(1);
+        choice = AccountChoice{code, node->text(0).mid(code.size() + 1), node->text(0), common::KeyedTree::key(node->parent())};
     }
     ui::unload(picker);
     return choice;

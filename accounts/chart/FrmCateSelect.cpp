@@ -2,7 +2,7 @@
 
 #include "accounts/chart/AccountPickerSource.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
@@ -43,15 +43,15 @@ void FrmCateSelect::Form_Load()
         m_source = std::make_unique<AccountPickerSource>(core::SharedConnection(), gYearText);
     else
         m_source = std::make_unique<AccountPickerSource>(previousYearConnection(), gYearTextWN);
-    QTreeWidgetItem* root = CateTree->add(KeyedTree::kRootKey, m_source->rootText(), RootPicture);
+    QTreeWidgetItem* root = CateTree->add(common::KeyedTree::kRootKey, m_source->rootText(), RootPicture);
     for (const AccountClass& c : m_source->classes())
-        CateTree->add(QStringLiteral("K%1").arg(c.id), c.name, ClassPicture, KeyedTree::kRootKey);
+        CateTree->add(QStringLiteral("K%1").arg(c.id), c.name, ClassPicture, common::KeyedTree::kRootKey);
     startAt(root);
 }
 
 bool FrmCateSelect::isAccount(const QTreeWidgetItem* node) const
 {
-    const int picture = KeyedTree::picture(node);
+    const int picture = common::KeyedTree::picture(node);
     return picture == DetailPicture || picture == SummaryPicture;
 }
 
@@ -59,11 +59,11 @@ bool FrmCateSelect::isAccount(const QTreeWidgetItem* node) const
 // time it is opened.
 void FrmCateSelect::openNode(QTreeWidgetItem* node)
 {
-    const int picture = KeyedTree::picture(node);
+    const int picture = common::KeyedTree::picture(node);
     if (picture == ClassPicture && node->childCount() == 0) {
         addAccounts(node, true);
     } else if (isAccount(node)) {
-        setCodePrefix(KeyedTree::key(node));
+        setCodePrefix(common::KeyedTree::key(node));
         if (node->childCount() == 0)
             addAccounts(node, false);
     }
@@ -72,13 +72,13 @@ void FrmCateSelect::openNode(QTreeWidgetItem* node)
 
 void FrmCateSelect::addAccounts(QTreeWidgetItem* under, bool classNode)
 {
-    const QString key = KeyedTree::key(under);
+    const QString key = common::KeyedTree::key(under);
     const QVector<AccountNode> accounts =
         classNode ? m_source->firstLevel(key.mid(1).toInt())
-                  : m_source->children(key.mid(1), AccountPickerSearch::TagRead(0, KeyedTree::tag(under)).toInt());
+                  : m_source->children(key.mid(1), AccountPickerSearch::TagRead(0, common::KeyedTree::tag(under)).toInt());
     for (const AccountNode& a : accounts) {
         if (QTreeWidgetItem* node = CateTree->add(a.key, a.text, a.detail ? DetailPicture : SummaryPicture, key))
-            KeyedTree::setTag(node, a.tag());
+            common::KeyedTree::setTag(node, a.tag());
     }
     if (!accounts.isEmpty())
         under->setExpanded(true);
@@ -88,7 +88,7 @@ void FrmCateSelect::addAccounts(QTreeWidgetItem* under, bool classNode)
 void FrmCateSelect::updateChooseButton()
 {
     const QTreeWidgetItem* node = CateTree->selectedNode();
-    Command1[0]->setEnabled(node && KeyedTree::picture(node) == DetailPicture && node->childCount() == 0);
+    Command1[0]->setEnabled(node && common::KeyedTree::picture(node) == DetailPicture && node->childCount() == 0);
 }
 
 } // namespace qm::accounts

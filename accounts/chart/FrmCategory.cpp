@@ -6,7 +6,7 @@
 #include "accounts/chart/FrmCateListSet.h"
 #include "accounts/chart/FrmCategoryChild.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/common/PickerDialog.h"
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
@@ -62,7 +62,7 @@ FrmCategory::FrmCategory()
     applyPickerLook(*this);
     buildToolbar();
 
-    CateTree = new KeyedTree(this);
+    CateTree = new common::KeyedTree(this);
     CateTree->setObjectName(QStringLiteral("CateTree"));
     CateTree->setPictures({QIcon(AccountPictures::trueMark()), QIcon(AccountPictures::falseMark()),
                            AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
@@ -71,7 +71,7 @@ FrmCategory::FrmCategory()
         CateTree_NodeClick(node);
         CateTree_Click();
     }));
-    connect(CateTree, &KeyedTree::keyboardMove, this,
+    connect(CateTree, &common::KeyedTree::keyboardMove, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { CateTree_NodeClick(node); }));
 
     CateList = new ui::FlexGrid(this);
@@ -128,7 +128,7 @@ void FrmCategory::Form_Load()
     LoadCategoryTree();
     BuildListColumns();
     setCopyPasteEnabled(false);
-    if (QTreeWidgetItem* root = CateTree->node(KeyedTree::kRootKey)) {
+    if (QTreeWidgetItem* root = CateTree->node(common::KeyedTree::kRootKey)) {
         selectNode(root);
         CateTree_NodeClick(root);
     }
@@ -143,17 +143,17 @@ void FrmCategory::selectNode(QTreeWidgetItem* node)
 void FrmCategory::LoadCategoryTree()
 {
     CateTree->removeAll();
-    CateTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("会计科目"), RootPicture);
+    CateTree->add(common::KeyedTree::kRootKey, gYearText + QStringLiteral("会计科目"), RootPicture);
     const QVector<AccountClass> classes = m_store->classes();
     for (const AccountClass& c : classes)
-        CateTree->add(QStringLiteral("K%1").arg(c.id), c.name, ClassPicture, KeyedTree::kRootKey);
+        CateTree->add(QStringLiteral("K%1").arg(c.id), c.name, ClassPicture, common::KeyedTree::kRootKey);
     for (const AccountClass& c : classes) {
         for (const ChartAccount& a : m_store->firstLevelAccounts(c.id)) {
             CateTree->add(u'K' + a.code, a.name, a.detail ? DetailPicture : SummaryPicture, QStringLiteral("K%1").arg(c.id));
             AddSubAccountNodes(a.code);
         }
     }
-    CateTree->node(KeyedTree::kRootKey)->setExpanded(true);
+    CateTree->node(common::KeyedTree::kRootKey)->setExpanded(true);
 }
 
 // Sort keys put every parent before its children.
@@ -195,8 +195,8 @@ void FrmCategory::BuildListColumns()
 
 ChartSelection FrmCategory::selectionOf(const QTreeWidgetItem* node) const
 {
-    const QString key = KeyedTree::key(node);
-    switch (KeyedTree::picture(node)) {
+    const QString key = common::KeyedTree::key(node);
+    switch (common::KeyedTree::picture(node)) {
     case RootPicture: return ChartSelection::root();
     case ClassPicture: return ChartSelection::ofClass(key.mid(1).toInt());
     default: return ChartSelection::ofAccount(key.mid(1));
@@ -324,13 +324,13 @@ std::optional<QString> FrmCategory::parentForNewAccount()
         parentCode = CateList->textMatrix(CateList->row(), 0);
     } else {
         const QTreeWidgetItem* node = CateTree->selectedNode();
-        switch (KeyedTree::picture(node)) {
+        switch (common::KeyedTree::picture(node)) {
         case RootPicture: warn(QStringLiteral("此 %1 下不能增加下级科目!").arg(node->text(0))); return std::nullopt;
         case DetailPicture:
             warn(QStringLiteral("此科目 [%1] 为明细科目，不能增加下级科目！").arg(node->text(0)));
             return std::nullopt;
         case ClassPicture: return QString();
-        default: parentCode = KeyedTree::key(node).mid(1); break;
+        default: parentCode = common::KeyedTree::key(node).mid(1); break;
         }
     }
     if (const common::StoreResult r = m_store->checkParent(parentCode); !r) {
@@ -359,7 +359,7 @@ void FrmCategory::showNewAccount(const EditorResult& added, bool fromList)
     const QString parentKey = core::ParentNodeKey(added.code);
     QTreeWidgetItem* parent = CateTree->node(parentKey.isEmpty() ? QStringLiteral("K%1").arg(added.classId) : parentKey);
     if (parent)
-        CateTree->add(u'K' + added.code, added.name, added.detail ? DetailPicture : SummaryPicture, KeyedTree::key(parent));
+        CateTree->add(u'K' + added.code, added.name, added.detail ? DetailPicture : SummaryPicture, common::KeyedTree::key(parent));
     if (m_fields.isEmpty())
         return;
     if (fromList) {
@@ -388,12 +388,12 @@ std::optional<QString> FrmCategory::selectedAccount(const QString& verb)
     if (EDWhere == u"List")
         return CateList->textMatrix(CateList->row(), 0);
     const QTreeWidgetItem* node = CateTree->selectedNode();
-    const int picture = KeyedTree::picture(node);
+    const int picture = common::KeyedTree::picture(node);
     if (picture == RootPicture || picture == ClassPicture) {
         warn(QStringLiteral("此 %1 科目不能%2!").arg(node->text(0), verb));
         return std::nullopt;
     }
-    return KeyedTree::key(node).mid(1);
+    return common::KeyedTree::key(node).mid(1);
 }
 
 void FrmCategory::editAccount()
@@ -449,11 +449,11 @@ bool FrmCategory::DeleteCategory(const QString& code)
 
 void FrmCategory::refresh()
 {
-    const QString remembered = KeyedTree::key(CateTree->selectedNode());
+    const QString remembered = common::KeyedTree::key(CateTree->selectedNode());
     LoadCategoryTree();
     BuildListColumns();
     setCopyPasteEnabled(false);
-    QTreeWidgetItem* root = CateTree->node(KeyedTree::kRootKey);
+    QTreeWidgetItem* root = CateTree->node(common::KeyedTree::kRootKey);
     selectNode(root);
     CateTree_NodeClick(root);
     if (QTreeWidgetItem* node = remembered.isEmpty() ? nullptr : CateTree->node(remembered)) {
@@ -479,8 +479,8 @@ void FrmCategory::print()
         warn(QStringLiteral("请选择要打印科目范围!"));
         return;
     }
-    const QString key = KeyedTree::key(node);
-    switch (KeyedTree::picture(node)) {
+    const QString key = common::KeyedTree::key(node);
+    switch (common::KeyedTree::picture(node)) {
     case RootPicture: PrintCategoryList(QStringLiteral("All"), QString()); break;
     case ClassPicture: PrintCategoryList(QStringLiteral("Class"), key.mid(1)); break;
     default: PrintCategoryList(QStringLiteral("Cate"), key.mid(1)); break;

@@ -21,7 +21,7 @@ class KeyedToolBar;
 namespace qm::accounts {
 
 class ChartStore;
-class KeyedTree;
+class common::KeyedTree;
 struct ChartSelection;
 
 // The chart of accounts window (会计科目管理): the classes and accounts as a tree, the accounts of
@@ -46,7 +46,7 @@ public:
     QAction* button(const QString& key) const;
 
     ui::KeyedToolBar* TB;
-    KeyedTree* CateTree;
+    common::KeyedTree* CateTree;
     ui::FlexGrid* CateList;
 
 private:

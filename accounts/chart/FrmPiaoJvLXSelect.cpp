@@ -2,7 +2,7 @@
 
 #include "accounts/chart/BillTypePickerSource.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 
@@ -22,13 +22,13 @@ void FrmPiaoJvLXSelect::Form_Load()
 {
     core::DisableCloseButton(this);
     BillTypePickerSource source(core::SharedConnection());
-    QTreeWidgetItem* root = CateTree->add(KeyedTree::kRootKey, QStringLiteral("票据类型"), RootPicture);
+    QTreeWidgetItem* root = CateTree->add(common::KeyedTree::kRootKey, QStringLiteral("票据类型"), RootPicture);
     for (const auto& [id, name] : source.classes())
-        KeyedTree::setTag(CateTree->add(QStringLiteral("K%1").arg(id), name, ClassPicture, KeyedTree::kRootKey),
+        common::KeyedTree::setTag(CateTree->add(QStringLiteral("K%1").arg(id), name, ClassPicture, common::KeyedTree::kRootKey),
                           QString::number(id));
     for (const BillTypePickerNode& t : source.types()) {
         if (QTreeWidgetItem* node = CateTree->add(t.key(), t.name, t.detail ? LeafPicture : GroupPicture, t.parentKey))
-            KeyedTree::setTag(node, t.tag());
+            common::KeyedTree::setTag(node, t.tag());
     }
     startAt(root);
 }
@@ -36,14 +36,14 @@ void FrmPiaoJvLXSelect::Form_Load()
 // Only a leaf type without sub-types can be chosen.
 void FrmPiaoJvLXSelect::openNode(QTreeWidgetItem* node)
 {
-    const int picture = KeyedTree::picture(node);
+    const int picture = common::KeyedTree::picture(node);
     if (picture == RootPicture || picture == ClassPicture) {
         Command1[0]->setEnabled(false);
         if (picture == ClassPicture && node->childCount() > 0)
             node->setExpanded(true);
         return;
     }
-    setCodePrefix(KeyedTree::key(node));
+    setCodePrefix(common::KeyedTree::key(node));
     if (node->childCount() > 0)
         node->setExpanded(true);
     Command1[0]->setEnabled(picture == LeafPicture && node->childCount() == 0);

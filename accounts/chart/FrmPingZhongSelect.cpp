@@ -2,7 +2,7 @@
 
 #include "accounts/common/AccountPictures.h"
 #include "accounts/common/GoodsTree.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 
@@ -20,18 +20,18 @@ FrmPingZhongSelect::FrmPingZhongSelect() : TreePicker(QStringLiteral("FrmPingZho
 void FrmPingZhongSelect::Form_Load()
 {
     core::DisableCloseButton(this);
-    QTreeWidgetItem* root = CateTree->add(KeyedTree::kRootKey, QStringLiteral("品种名称"), RootPicture);
+    QTreeWidgetItem* root = CateTree->add(common::KeyedTree::kRootKey, QStringLiteral("品种名称"), RootPicture);
     for (const GoodsNode& g : GoodsTree::read(core::SharedConnection())) {
         const int picture = g.depth == 1 ? TopPicture : g.detail ? GoodPicture : GroupPicture;
         if (QTreeWidgetItem* node = CateTree->add(g.key(), g.code + u' ' + g.name, picture, g.parentKey()))
-            KeyedTree::setTag(node, g.code + u'@' + g.zjm);
+            common::KeyedTree::setTag(node, g.code + u'@' + g.zjm);
     }
     startAt(root);
 }
 
 void FrmPingZhongSelect::openNode(QTreeWidgetItem* node)
 {
-    const int picture = KeyedTree::picture(node);
+    const int picture = common::KeyedTree::picture(node);
     const bool children = node->childCount() > 0;
     if (picture == RootPicture) {
         Command1[0]->setEnabled(false);
@@ -43,7 +43,7 @@ void FrmPingZhongSelect::openNode(QTreeWidgetItem* node)
         Command1[0]->setEnabled(children);
         return;
     }
-    setCodePrefix(KeyedTree::key(node));
+    setCodePrefix(common::KeyedTree::key(node));
     Command1[0]->setEnabled(children || picture == GoodPicture);
 }
 

@@ -1,6 +1,6 @@
 #include "accounts/chart/TreePicker.h"
 
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "platform/ui/HandlerGuard.h"
 
 #include <QGroupBox>
@@ -19,7 +19,7 @@ QVector<SearchEntry> searchEntries(const QVector<QTreeWidgetItem*>& nodes)
 {
     QVector<SearchEntry> out;
     for (const QTreeWidgetItem* n : nodes)
-        out.push_back({KeyedTree::key(n), KeyedTree::tag(n)});
+        out.push_back({common::KeyedTree::key(n), common::KeyedTree::tag(n)});
     return out;
 }
 
@@ -37,7 +37,7 @@ TreePicker::~TreePicker() = default;
 
 void TreePicker::build()
 {
-    CateTree = new KeyedTree(this);
+    CateTree = new common::KeyedTree(this);
     CateTree->setObjectName(QStringLiteral("CateTree"));
     watchList(*CateTree);
     connect(CateTree, &QTreeWidget::itemClicked, this,
@@ -124,7 +124,7 @@ bool TreePicker::chosen() const
 
 QString TreePicker::chosenKey() const
 {
-    return chosen() ? KeyedTree::key(CateTree->selectedNode()) : QString();
+    return chosen() ? common::KeyedTree::key(CateTree->selectedNode()) : QString();
 }
 
 void TreePicker::CateTree_NodeClick(QTreeWidgetItem* Node)
@@ -221,7 +221,7 @@ void TreePicker::listDoubleClick()
 
 void TreePicker::typedSearch()
 {
-    const QVector<QTreeWidgetItem*> children = KeyedTree::children(m_current);
+    const QVector<QTreeWidgetItem*> children = common::KeyedTree::children(m_current);
     const int match = AccountPickerSearch::matchChild(mode(), searchEntries(children), Text1->text(), m_codePrefix);
     if (match >= 0)
         CateTree->select(children.at(match));
@@ -233,7 +233,7 @@ void TreePicker::findNext()
     if (!selected)
         return;
     const QVector<QTreeWidgetItem*> siblings =
-        selected->parent() ? KeyedTree::children(selected->parent()) : QVector<QTreeWidgetItem*>{selected};
+        selected->parent() ? common::KeyedTree::children(selected->parent()) : QVector<QTreeWidgetItem*>{selected};
     const int found = AccountPickerSearch::findNext(mode(), searchEntries(siblings),
                                                     static_cast<int>(siblings.indexOf(selected)), Text1->text(), m_codePrefix);
     if (found < 0)

@@ -12,7 +12,7 @@ class QTreeWidgetItem;
 
 namespace qm::accounts {
 
-class KeyedTree;
+class common::KeyedTree;
 
 // The tree pickers (accounts, bill types, goods): a keyed tree in which the user picks one node,
 // the search frame (code or mnemonic typed on the tree, F3 for the next match) and the two
@@ -46,7 +46,7 @@ public:
     void Command1_Click(int Index);
     void Option1_Click(int Index);
 
-    KeyedTree* CateTree;
+    common::KeyedTree* CateTree;
     QGroupBox* Frame2;
     QLineEdit* Text1;
     QRadioButton* Option1[2];

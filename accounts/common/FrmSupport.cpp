@@ -1,6 +1,6 @@
 #include "accounts/common/FrmSupport.h"
 
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -46,7 +46,7 @@ void FrmSupport::GridInitialze(const QString& Index, const QString& CateCode, co
 void FrmSupport::SUPhsTree_NodeClick(QTreeWidgetItem* Node)
 {
     if (Node)
-        showList(m_query->itemsBelow(KeyedTree::key(Node)));
+        showList(m_query->itemsBelow(common::KeyedTree::key(Node)));
 }
 
 bool FrmSupport::listKeyDown(int virtualKey)

@@ -1,7 +1,7 @@
 #include "accounts/common/FrmSupportDJ.h"
 
 #include "accounts/common/FrmSupportYSF.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
@@ -53,7 +53,7 @@ void FrmSupportDJ::GridInitialze(const QString&, const QString& Index, const QSt
 void FrmSupportDJ::SUPhsTree_NodeClick(QTreeWidgetItem* Node)
 {
     if (Node)
-        listFor(KeyedTree::key(Node));
+        listFor(common::KeyedTree::key(Node));
 }
 
 // The rights filter always takes the signed-in user.

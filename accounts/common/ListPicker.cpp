@@ -1,7 +1,7 @@
 #include "accounts/common/ListPicker.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -54,7 +54,7 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
 
     auto* body = new QHBoxLayout;
     if (design.treeWidthTwips > 0) {
-        SUPhsTree = new KeyedTree(this);
+        SUPhsTree = new common::KeyedTree(this);
         SUPhsTree->setObjectName(QStringLiteral("SUPhsTree"));
         SUPhsTree->setPictures({AccountPictures::group()});
         SUPhsTree->setFixedWidth(ui::twips(design.treeWidthTwips));

@@ -14,7 +14,7 @@ class KeyedToolBar;
 
 namespace qm::accounts {
 
-class KeyedTree;
+class common::KeyedTree;
 
 // The list pickers with the toolbar "查询", "选入", "关闭" (FrmSupport, FrmSupportYSF,
 // FrmSupportDJ): a grid whose row 0 holds the titles, optionally a tree of groups at its left,
@@ -32,7 +32,7 @@ public:
     void ToolBar_ButtonClick(const QString& key);
 
     ui::KeyedToolBar* ToolBar;
-    KeyedTree* SUPhsTree = nullptr;
+    common::KeyedTree* SUPhsTree = nullptr;
     ui::FlexGrid* Grid;
     QLineEdit* Text2;
 

@@ -1,7 +1,7 @@
 #include "accounts/dimensions/FrmCashrun.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/FrmCashRunChild.h"
 #include "core/ColumnLimit.h"
@@ -35,14 +35,14 @@ FrmCashrun::FrmCashrun()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("现金流量名称表"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    CashrunTree = new KeyedTree(this);
+    CashrunTree = new common::KeyedTree(this);
     CashrunTree->setObjectName(QStringLiteral("CashrunTree"));
     CashrunTree->setHeaderHidden(true);
     CashrunTree->setPictures({AccountPictures::root(), AccountPictures::group(), AccountPictures::summaryAccount(),
                               AccountPictures::detailAccount()});
     connect(CashrunTree, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { CashrunTree_NodeClick(node); }));
-    connect(CashrunTree, &KeyedTree::keyboardMove, this,
+    connect(CashrunTree, &common::KeyedTree::keyboardMove, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { CashrunTree_NodeClick(node); }));
     CashrunGrid = listGrid(this, QStringLiteral("CashrunGrid"), {QStringLiteral("编码"), QStringLiteral("现金流量名称"), QStringLiteral("现金流向")},
                            {60, 260, 80});
@@ -72,9 +72,9 @@ void FrmCashrun::Form_Load()
 {
     CashrunTree->removeAll();
     CashrunGrid->setRows(1);
-    QTreeWidgetItem* root = CashrunTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("现金流量项目"), RootPicture);
+    QTreeWidgetItem* root = CashrunTree->add(common::KeyedTree::kRootKey, gYearText + QStringLiteral("现金流量项目"), RootPicture);
     for (const CashFlowStore::Item& item : m_store->items())
-        CashrunTree->add(QStringLiteral("K%1").arg(item.id), item.name.trimmed(), ItemPicture, KeyedTree::kRootKey);
+        CashrunTree->add(QStringLiteral("K%1").arg(item.id), item.name.trimmed(), ItemPicture, common::KeyedTree::kRootKey);
     // A name whose item is gone has no place in the tree.
     for (const CashFlowStore::Name& name : m_store->names())
         addNameNode(name.itemId, name.id, name.name.trimmed(), name.outflow);
@@ -88,19 +88,19 @@ void FrmCashrun::addNameNode(int itemId, int nameId, const QString& text, bool o
     QTreeWidgetItem* node = CashrunTree->add(nameKey(itemId, nameId), text, outflow ? OutflowPicture : InflowPicture,
                                              QStringLiteral("K%1").arg(itemId));
     if (node)
-        KeyedTree::setTag(node, QStringLiteral("%1_%2").arg(itemId).arg(nameId));
+        common::KeyedTree::setTag(node, QStringLiteral("%1_%2").arg(itemId).arg(nameId));
 }
 
 FrmCashrun::NodeRef FrmCashrun::refOf(const QTreeWidgetItem* node) const
 {
     if (!node)
         return {};
-    const QString key = KeyedTree::key(node);
-    if (key == KeyedTree::kRootKey)
+    const QString key = common::KeyedTree::key(node);
+    if (key == common::KeyedTree::kRootKey)
         return {Kind::Root};
     if (key.startsWith(QLatin1Char('K')))
         return {Kind::Item, key.mid(1).toInt()};
-    const QStringList ids = KeyedTree::tag(node).split(QLatin1Char('_'));
+    const QStringList ids = common::KeyedTree::tag(node).split(QLatin1Char('_'));
     return {Kind::Name, ids.value(0).toInt(), ids.value(1).toInt()};
 }
 
@@ -176,7 +176,7 @@ void FrmCashrun::addClicked()
             warn(refusal);
             return;
         }
-        CashrunTree->add(QStringLiteral("K%1").arg(id), answer->name, ItemPicture, KeyedTree::kRootKey);
+        CashrunTree->add(QStringLiteral("K%1").arg(id), answer->name, ItemPicture, common::KeyedTree::kRootKey);
     } else if (ref.kind == Kind::Item) {
         const int id = m_store->nextNameId();
         const auto answer = askDialog(QStringLiteral("增加现金流量名称"), id, {}, false);
@@ -224,7 +224,7 @@ void FrmCashrun::deleteClicked()
     }
     // The selection moves to the parent, and the buttons and the grid follow it.
     QTreeWidgetItem* parent = node->parent();
-    CashrunTree->removeNode(KeyedTree::key(node));
+    CashrunTree->removeNode(common::KeyedTree::key(node));
     CashrunTree->select(parent);
     CashrunTree_NodeClick(parent);
 }

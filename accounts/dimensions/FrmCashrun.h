@@ -16,7 +16,7 @@ namespace qm::accounts {
 
 class CashFlowStore;
 class FrmCashRunChild;
-class KeyedTree;
+class common::KeyedTree;
 
 // The cash-flow items and names (现金流量定义): the items under the root, the names under their
 // item, the names of the clicked node in the grid, and 增加 / 删除 / 编辑 through FrmCashRunChild.
@@ -34,7 +34,7 @@ public:
 
     QLabel* Label1;
     QLabel* Label2;
-    KeyedTree* CashrunTree;
+    common::KeyedTree* CashrunTree;
     ui::FlexGrid* CashrunGrid;
 
 protected:

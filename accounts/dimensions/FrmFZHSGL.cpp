@@ -1,7 +1,7 @@
 #include "accounts/dimensions/FrmFZHSGL.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "core/ColumnLimit.h"
@@ -26,7 +26,7 @@ const QString kGrouping = QStringLiteral("统计分组");
 
 int idOf(const QTreeWidgetItem* node)
 {
-    return node ? KeyedTree::key(node).mid(1).toInt() : 0;
+    return node ? common::KeyedTree::key(node).mid(1).toInt() : 0;
 }
 
 } // namespace
@@ -35,13 +35,13 @@ FrmFZHSGL::FrmFZHSGL()
 {
     setObjectName(QStringLiteral("FrmFZHSGL"));
     buildToolBar();
-    GridTree = new KeyedTree(this);
+    GridTree = new common::KeyedTree(this);
     GridTree->setObjectName(QStringLiteral("GridTree"));
     GridTree->setHeaderHidden(true);
     GridTree->setPictures({AccountPictures::root(), AccountPictures::group()});
     connect(GridTree, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { GridTree_NodeClick(node); }));
-    connect(GridTree, &KeyedTree::keyboardMove, this,
+    connect(GridTree, &common::KeyedTree::keyboardMove, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { GridTree_NodeClick(node); }));
 
     FGrid = new QGroupBox(QStringLiteral("属性"), this);
@@ -77,11 +77,11 @@ void FrmFZHSGL::LoadGrid()
     for (QLineEdit* box : TxtPro)
         box->clear();
     GridTree->removeAll();
-    GridTree->add(KeyedTree::kRootKey, gYearText + TableName, RootPicture);
+    GridTree->add(common::KeyedTree::kRootKey, gYearText + TableName, RootPicture);
     m_order.clear();
     for (const ItemTableStore::Item& item : m_store->tree())
         addNode(item.id, item.name, QStringLiteral("K%1").arg(item.parent));
-    GridTree->node(KeyedTree::kRootKey)->setExpanded(true);
+    GridTree->node(common::KeyedTree::kRootKey)->setExpanded(true);
     m_selectedId = 0;
     enterBrowse();
 }
@@ -89,7 +89,7 @@ void FrmFZHSGL::LoadGrid()
 QTreeWidgetItem* FrmFZHSGL::selectedNode() const
 {
     QTreeWidgetItem* node = GridTree->node(QStringLiteral("K%1").arg(m_selectedId));
-    return node ? node : GridTree->node(KeyedTree::kRootKey);
+    return node ? node : GridTree->node(common::KeyedTree::kRootKey);
 }
 
 void FrmFZHSGL::GridTree_NodeClick(QTreeWidgetItem* Node)
@@ -166,7 +166,7 @@ bool FrmFZHSGL::saveClicked(Pending mark)
     if (mark == Pending::Add) {
         const QString refusal = m_store->add(id, idOf(node), name, TxtPro[2]->text());
         if (refusal.isEmpty())
-            addNode(id, name, KeyedTree::key(node));
+            addNode(id, name, common::KeyedTree::key(node));
         else
             warn(refusal);
     } else {
@@ -199,7 +199,7 @@ void FrmFZHSGL::deleteClicked()
     if (!confirm(QStringLiteral("您真的要删除 [") + text + QStringLiteral("] 吗？")))
         return;
     m_store->remove(id);
-    GridTree->removeNode(KeyedTree::key(node));
+    GridTree->removeNode(common::KeyedTree::key(node));
     m_selectedId = 0;
     applyState();
 }

@@ -11,7 +11,7 @@ class QTreeWidgetItem;
 namespace qm::accounts {
 
 class ItemTableStore;
-class KeyedTree;
+class common::KeyedTree;
 
 // The item-table editor: the items of one auxiliary item table (a dimension, the warehouses, the
 // report categories or a grouping) as a tree under the root "K0", added, edited and deleted
@@ -30,7 +30,7 @@ public:
 
     void GridTree_NodeClick(QTreeWidgetItem* Node);
 
-    KeyedTree* GridTree;
+    common::KeyedTree* GridTree;
     QGroupBox* FGrid;
     QLineEdit* TxtPro[3];
 

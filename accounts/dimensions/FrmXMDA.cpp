@@ -1,7 +1,7 @@
 #include "accounts/dimensions/FrmXMDA.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/dimensions/ProjectStore.h"
 #include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
@@ -65,7 +65,7 @@ void FrmXMDA::buildTabs()
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
 
     auto* accounts = new QWidget;
-    XMCate = new KeyedTree(accounts);
+    XMCate = new common::KeyedTree(accounts);
     XMCate->setObjectName(QStringLiteral("XMCate"));
     XMCate->setHeaderHidden(true);
     XMCate->setPictures({AccountPictures::group(), AccountPictures::detailAccount(), AccountPictures::root()});
@@ -134,10 +134,10 @@ void FrmXMDA::Form_Load()
         box->clear();
     XMGrid->setRows(1);
     XMCate->removeAll();
-    QTreeWidgetItem* root = XMCate->add(KeyedTree::kRootKey, gYearText + QStringLiteral("项目"), RootPicture);
+    QTreeWidgetItem* root = XMCate->add(common::KeyedTree::kRootKey, gYearText + QStringLiteral("项目"), RootPicture);
     for (const ProjectStore::Project& p : m_store->projects()) {
         XMGrid->addItem(QString::number(p.id) + QLatin1Char('\t') + p.name + QLatin1Char('\t') + p.zjm);
-        XMCate->add(projectKey(p.id), p.name, ProjectPicture, KeyedTree::kRootKey);
+        XMCate->add(projectKey(p.id), p.name, ProjectPicture, common::KeyedTree::kRootKey);
     }
     XMList->clear();
     for (const ProjectStore::Account& a : m_store->projectAccounts())
@@ -241,7 +241,7 @@ bool FrmXMDA::saveClicked(Pending mark)
             return false;
         }
         XMGrid->addItem(QString::number(id) + QLatin1Char('\t') + name + QLatin1Char('\t') + zjm);
-        XMCate->add(projectKey(id), name, ProjectPicture, KeyedTree::kRootKey);
+        XMCate->add(projectKey(id), name, ProjectPicture, common::KeyedTree::kRootKey);
         return true;
     }
     if (duplicateRow(name, id) >= 0) {
@@ -321,7 +321,7 @@ void FrmXMDA::XMCate_NodeClick(QTreeWidgetItem* Node)
     const QTreeWidgetItem* parent = Node->parent();
     if (!parent)
         setTabButtons(false, false);
-    else if (KeyedTree::key(parent) == KeyedTree::kRootKey)
+    else if (common::KeyedTree::key(parent) == common::KeyedTree::kRootKey)
         setTabButtons(XMList->currentItem() && XMList->currentItem()->isSelected(), false);
     else
         setTabButtons(false, true);
@@ -348,10 +348,10 @@ void FrmXMDA::CMDkh_Click(int Index)
         return;
     if (Index == 0) {
         QListWidgetItem* entry = XMList->currentItem();
-        if (!entry || !node->parent() || KeyedTree::key(node->parent()) != KeyedTree::kRootKey)
+        if (!entry || !node->parent() || common::KeyedTree::key(node->parent()) != common::KeyedTree::kRootKey)
             return;
         const QString code = entryCode(entry->text());
-        const QString key = KeyedTree::key(node);
+        const QString key = common::KeyedTree::key(node);
         if (const QString refusal = m_store->attach(key.mid(1).toInt(), code, entry->text(), node->text(0)); !refusal.isEmpty()) {
             warn(refusal);
             return;
@@ -361,11 +361,11 @@ void FrmXMDA::CMDkh_Click(int Index)
             XMCate->add(key + code, entry->text(), AccountPicture, key);
     } else if (Index == 1) {
         QTreeWidgetItem* parent = node->parent();
-        if (!parent || KeyedTree::key(parent) == KeyedTree::kRootKey)
+        if (!parent || common::KeyedTree::key(parent) == common::KeyedTree::kRootKey)
             return;
-        const QString parentKey = KeyedTree::key(parent);
+        const QString parentKey = common::KeyedTree::key(parent);
         const int id = parentKey.mid(1).toInt();
-        const QString code = KeyedTree::key(node).mid(parentKey.size());
+        const QString code = common::KeyedTree::key(node).mid(parentKey.size());
         if (const QString refusal = m_store->refuseDetach(id, code, node->text(0), parent->text(0)); !refusal.isEmpty()) {
             warn(refusal);
             return;
@@ -373,7 +373,7 @@ void FrmXMDA::CMDkh_Click(int Index)
         if (confirm(QStringLiteral("您真的要把 科目 [") + node->text(0) + QStringLiteral("] 从项目 [") + parent->text(0) +
                     QStringLiteral("]中移除吗?"))) {
             m_store->detach(id, code);
-            XMCate->removeNode(KeyedTree::key(node));
+            XMCate->removeNode(common::KeyedTree::key(node));
         }
         setTabButtons(false, false);
     }

@@ -17,7 +17,7 @@ class FlexGrid;
 
 namespace qm::accounts {
 
-class KeyedTree;
+class common::KeyedTree;
 class ProjectStore;
 
 // The project window (项目核算): the projects in the grid of tab 1, kept through the property
@@ -39,7 +39,7 @@ public:
     void TxtXM_Enter(int Index);
 
     QTabWidget* SSTab1;
-    KeyedTree* XMCate;
+    common::KeyedTree* XMCate;
     QListWidget* XMList;
     QPushButton* CMDkh[4];
     ui::FlexGrid* XMGrid;

@@ -2,7 +2,7 @@
 
 #include "accounts/chart/ChartStore.h"
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/opening/BalanceGrid.h"
 #include "accounts/opening/ClearQuestion.h"
 #include "accounts/opening/FrmEqualSum.h"
@@ -55,7 +55,7 @@ FrmSurplus::FrmSurplus()
     setObjectName(QStringLiteral("FrmSurplus"));
     setWindowTitle(QStringLiteral("年初建账科目余额表"));
 
-    CateTree = new KeyedTree(this);
+    CateTree = new common::KeyedTree(this);
     CateTree->setObjectName(QStringLiteral("CateTree"));
     CateTree->setPictures({QIcon(AccountPictures::trueMark()), QIcon(AccountPictures::falseMark()),
                            AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
@@ -230,17 +230,17 @@ void FrmSurplus::LoadCateTree()
 {
     ChartStore chart(core::SharedConnection());
     CateTree->removeAll();
-    CateTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("会计科目"), RootPicture);
+    CateTree->add(common::KeyedTree::kRootKey, gYearText + QStringLiteral("会计科目"), RootPicture);
     for (const AccountClass& c : chart.classes()) {
         const QString classKey = QStringLiteral("K%1").arg(c.id);
-        CateTree->add(classKey, c.name, ClassPicture, KeyedTree::kRootKey);
+        CateTree->add(classKey, c.name, ClassPicture, common::KeyedTree::kRootKey);
         for (const ChartAccount& a : chart.firstLevelAccounts(c.id)) {
             CateTree->add(u'K' + a.code, a.code + u' ' + a.name,
                           a.detail ? DetailPicture : SummaryPicture, classKey);
             AddSubAccountNodes(a.code);
         }
     }
-    CateTree->node(KeyedTree::kRootKey)->setExpanded(true);
+    CateTree->node(common::KeyedTree::kRootKey)->setExpanded(true);
 }
 
 // Sort keys put every parent before its children; partner sub-accounts are left out.
@@ -275,10 +275,10 @@ std::optional<SurplusSelection> FrmSurplus::selectionOf(QTreeWidgetItem* node) c
         return std::nullopt;
     SurplusSelection s;
     s.nextLevelOnly = OptCateFW[1]->isChecked();
-    const QString key = KeyedTree::key(node);
-    if (key == KeyedTree::kRootKey)
+    const QString key = common::KeyedTree::key(node);
+    if (key == common::KeyedTree::kRootKey)
         return s;
-    if (KeyedTree::key(node->parent()) == KeyedTree::kRootKey) {
+    if (common::KeyedTree::key(node->parent()) == common::KeyedTree::kRootKey) {
         s.kind = SurplusSelection::Class;
         s.classId = key.mid(1).toInt();
         return s;
@@ -289,7 +289,7 @@ std::optional<SurplusSelection> FrmSurplus::selectionOf(QTreeWidgetItem* node) c
         return s;
     }
     s.kind = SurplusSelection::BelowAccount;
-    s.depth = core::PathLevelCount(core::PathAfterSecondLevel(KeyedTree::fullPath(node)));
+    s.depth = core::PathLevelCount(core::PathAfterSecondLevel(common::KeyedTree::fullPath(node)));
     return s;
 }
 

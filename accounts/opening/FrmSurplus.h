@@ -25,7 +25,7 @@ class KeyedToolBar;
 namespace qm::accounts {
 
 class FrmSurplusDetail;
-class KeyedTree;
+class common::KeyedTree;
 
 // The account opening-balance window (年初建账科目余额表): the account tree, the accounts under
 // the clicked node with their own opening balances for the build month, typing of the plain
@@ -64,7 +64,7 @@ public:
     QColor colourOf(SurplusRowKind kind) const;
     QAction* button(const QString& key) const;
 
-    KeyedTree* CateTree = nullptr;
+    common::KeyedTree* CateTree = nullptr;
     ui::FlexGrid* CateList = nullptr;
     ui::KeyedToolBar* ToolBar = nullptr;
     QComboBox* JzCombo = nullptr;

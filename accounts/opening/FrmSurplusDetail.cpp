@@ -1,7 +1,7 @@
 #include "accounts/opening/FrmSurplusDetail.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/opening/ClearQuestion.h"
 #include "accounts/opening/OpeningBalanceOutput.h"
 #include "accounts/opening/OpeningBalanceProcedures.h"
@@ -36,7 +36,7 @@ FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
     LblGrid = new QLabel(QString::fromUtf16(kind.gridLabel), this);
     LblGrid->setObjectName(QStringLiteral("LblGrid"));
 
-    NodeTree = new KeyedTree(this);
+    NodeTree = new common::KeyedTree(this);
     NodeTree->setObjectName(QStringLiteral("NodeTree"));
     NodeTree->setPictures({AccountPictures::detailAccount(), AccountPictures::group(), AccountPictures::root()});
     connect(NodeTree, &QTreeWidget::itemClicked, this,
@@ -82,10 +82,10 @@ void FrmSurplusDetail::LblCateCode_Change()
 {
     InitDetailGrid();
     NodeTree->removeAll();
-    NodeTree->add(KeyedTree::kRootKey, gYearText + QString::fromUtf16(m_kind.rootSuffix), 3);
+    NodeTree->add(common::KeyedTree::kRootKey, gYearText + QString::fromUtf16(m_kind.rootSuffix), 3);
     for (const DetailItem& item : m_store->treeItems())
-        NodeTree->add(u'K' + item.key, item.name, m_kind.nodePicture, KeyedTree::kRootKey);
-    NodeTree->node(KeyedTree::kRootKey)->setExpanded(true);
+        NodeTree->add(u'K' + item.key, item.name, m_kind.nodePicture, common::KeyedTree::kRootKey);
+    NodeTree->node(common::KeyedTree::kRootKey)->setExpanded(true);
 }
 
 void FrmSurplusDetail::NodeTree_NodeClick(QTreeWidgetItem* node)
@@ -98,7 +98,7 @@ void FrmSurplusDetail::NodeTree_NodeClick(QTreeWidgetItem* node)
     DetailGrid->setRedraw(false);
     InitDetailGrid();
     const std::optional<QString> key =
-        node->parent() ? std::optional<QString>(KeyedTree::key(node).mid(1)) : std::nullopt;
+        node->parent() ? std::optional<QString>(common::KeyedTree::key(node).mid(1)) : std::nullopt;
     for (const DetailItem& item : m_store->gridItems(key)) {
         addRow(item, false);
         if (item.quantity)

@@ -11,7 +11,7 @@ class QTreeWidgetItem;
 
 namespace qm::accounts {
 
-class KeyedTree;
+class common::KeyedTree;
 
 // What tells the per-project and the per-partner balance windows apart.
 struct SurplusDetailKind {
@@ -43,7 +43,7 @@ public:
 
     QLabel* LblTree = nullptr;
     QLabel* LblGrid = nullptr;
-    KeyedTree* NodeTree = nullptr;
+    common::KeyedTree* NodeTree = nullptr;
 
 protected:
     explicit FrmSurplusDetail(const SurplusDetailKind& kind);

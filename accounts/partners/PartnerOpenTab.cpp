@@ -1,7 +1,7 @@
 #include "accounts/partners/PartnerOpenTab.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
 #include "core/CodeHelpers.h"
@@ -28,12 +28,12 @@ PartnerOpenTab::PartnerOpenTab(QWidget* parent) : QWidget(parent)
 {
     auto* treeLabel = new QLabel(QStringLiteral("往来单位科目明细"), this);
     treeLabel->setObjectName(QStringLiteral("Label2"));
-    WldwCate = new KeyedTree(this);
+    WldwCate = new common::KeyedTree(this);
     WldwCate->setObjectName(QStringLiteral("WldwCate"));
     WldwCate->setPictures({AccountPictures::summaryAccount(), AccountPictures::detailAccount(), AccountPictures::root()});
     connect(WldwCate, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { WldwCate_NodeClick(node); }));
-    connect(WldwCate, &KeyedTree::keyboardMove, this,
+    connect(WldwCate, &common::KeyedTree::keyboardMove, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { WldwCate_NodeClick(node); }));
 
     auto* buttons = new QVBoxLayout;
@@ -76,17 +76,17 @@ PartnerOpenTab::PartnerOpenTab(QWidget* parent) : QWidget(parent)
 void PartnerOpenTab::loadTree()
 {
     WldwCate->removeAll();
-    WldwCate->add(KeyedTree::kRootKey, QStringLiteral("往来单位科目"), RootPicture);
+    WldwCate->add(common::KeyedTree::kRootKey, QStringLiteral("往来单位科目"), RootPicture);
     PartnerSubAccounts subs(*gConn);
     for (const ControlAccount& c : subs.controlAccounts())
-        WldwCate->add(QStringLiteral("K") + c.code, c.code + u' ' + c.name, ControlPicture, KeyedTree::kRootKey);
+        WldwCate->add(QStringLiteral("K") + c.code, c.code + u' ' + c.name, ControlPicture, common::KeyedTree::kRootKey);
     for (const PartnerSubAccount& s : subs.subAccounts()) {
         const QString parent = core::ParentNodeKey(s.code);
         // A partner leaf whose parent is no control account hangs under the root.
         WldwCate->add(QStringLiteral("K") + s.code, s.partnerName, SubPicture,
-                      WldwCate->node(parent) ? parent : KeyedTree::kRootKey);
+                      WldwCate->node(parent) ? parent : common::KeyedTree::kRootKey);
     }
-    WldwCate->node(KeyedTree::kRootKey)->setExpanded(true);
+    WldwCate->node(common::KeyedTree::kRootKey)->setExpanded(true);
     setAttachButtons(false, false);
 }
 
@@ -151,7 +151,7 @@ void PartnerOpenTab::setAttachButtons(bool attachOn, bool detachOn)
 
 void PartnerOpenTab::WldwCate_NodeClick(QTreeWidgetItem* node)
 {
-    const int picture = node ? KeyedTree::picture(node) : 0;
+    const int picture = node ? common::KeyedTree::picture(node) : 0;
     setAttachButtons(picture == ControlPicture && DwList->currentItem() && DwList->currentItem()->isSelected(),
                      picture == SubPicture);
 }
@@ -184,24 +184,24 @@ void PartnerOpenTab::attach()
 {
     QTreeWidgetItem* node = selectedNode();
     QListWidgetItem* item = DwList->currentItem();
-    if (!node || !item || KeyedTree::picture(node) != ControlPicture)
+    if (!node || !item || common::KeyedTree::picture(node) != ControlPicture)
         return;
-    const QString control = KeyedTree::key(node).mid(1);
+    const QString control = common::KeyedTree::key(node).mid(1);
     const auto attached = PartnerSubAccounts(*gConn).attach(control, item->data(Qt::UserRole).toInt());
     if (!attached.result) {
         ui::message(attached.result.message, attached.result.icon);
         return;
     }
-    WldwCate->add(QStringLiteral("K") + attached.code, item->text(), SubPicture, KeyedTree::key(node));
+    WldwCate->add(QStringLiteral("K") + attached.code, item->text(), SubPicture, common::KeyedTree::key(node));
     node->setExpanded(true);
 }
 
 void PartnerOpenTab::detach()
 {
     QTreeWidgetItem* node = selectedNode();
-    if (!node || KeyedTree::picture(node) != SubPicture)
+    if (!node || common::KeyedTree::picture(node) != SubPicture)
         return;
-    const QString code = KeyedTree::key(node).mid(1);
+    const QString code = common::KeyedTree::key(node).mid(1);
     PartnerSubAccounts subs(*gConn);
     if (const common::StoreResult used = subs.checkDetachable(code); !used) {
         ui::message(used.message, used.icon);
@@ -215,7 +215,7 @@ void PartnerOpenTab::detach()
         if (const common::StoreResult removed = subs.detach(code); !removed)
             ui::message(removed.message, removed.icon);
         else
-            WldwCate->removeNode(KeyedTree::key(node));
+            WldwCate->removeNode(common::KeyedTree::key(node));
     }
     CMDkh[1]->setEnabled(false);
     CMDkh[3]->setEnabled(false);

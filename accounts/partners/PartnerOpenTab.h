@@ -14,7 +14,7 @@ class QTreeWidgetItem;
 
 namespace qm::accounts {
 
-class KeyedTree;
+class common::KeyedTree;
 
 // Tab 0 of the partner window (往来单位开户): opens partners as sub-accounts of the partner
 // control accounts. The partner list beside the tree follows the register tab.
@@ -35,7 +35,7 @@ public:
     void tFind_Change();
     void cmdFind_Click();
 
-    KeyedTree* WldwCate = nullptr;
+    common::KeyedTree* WldwCate = nullptr;
     QListWidget* DwList = nullptr;
     QLineEdit* tFind = nullptr;
     QPushButton* cmdFind = nullptr;

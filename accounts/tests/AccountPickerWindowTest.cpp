@@ -1,6 +1,6 @@
 #include "accounts/chart/AccountWindows.h"
 #include "accounts/chart/FrmCateSelect.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"
@@ -27,7 +27,7 @@ protected:
 
     FrmCateSelect& picker() { return ui::form<FrmCateSelect>(); }
     static QTreeWidgetItem* node(FrmCateSelect& p, const char* key) { return p.CateTree->node(QString::fromLatin1(key)); }
-    static QString selectedKey(FrmCateSelect& p) { return KeyedTree::key(p.CateTree->selectedNode()); }
+    static QString selectedKey(FrmCateSelect& p) { return common::KeyedTree::key(p.CateTree->selectedNode()); }
     static bool canChoose(FrmCateSelect& p) { return p.Command1[0]->isEnabled(); }
     static void type(FrmCateSelect& p, const char* keys)
     {
@@ -64,7 +64,7 @@ TEST_P(AccountPickerWindowTest, ClicksOpenNodesAndADoubleClickChooses)
         EXPECT_EQ(node(p, "K1002")->childCount(), 2);
         clickNode(*p.CateTree, node(p, "K1122"));
         EXPECT_EQ(node(p, "K1122-1")->text(0), QStringLiteral("1122-1 华东公司"));
-        EXPECT_EQ(KeyedTree::tag(node(p, "K1122-1")), QStringLiteral("2@HDGS"));
+        EXPECT_EQ(common::KeyedTree::tag(node(p, "K1122-1")), QStringLiteral("2@HDGS"));
         clickNode(*p.CateTree, node(p, "K1002-1"));
         EXPECT_TRUE(canChoose(p));
         doubleClickNode(*p.CateTree, node(p, "K1002-1"));

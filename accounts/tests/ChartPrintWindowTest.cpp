@@ -1,5 +1,5 @@
 #include "accounts/chart/FrmCategory.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "platform/office/OfficeSession.h"

@@ -1,7 +1,7 @@
 #include "accounts/chart/FrmCateListSet.h"
 #include "accounts/chart/FrmCategory.h"
 #include "accounts/chart/FrmCategoryChild.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "platform/ui/FlexGrid.h"
@@ -68,7 +68,7 @@ protected:
 TEST_P(ChartWindowTest, TreeAndListFollowTheSelectedNode)
 {
     FrmCategory& chart = open();
-    KeyedTree& tree = *chart.CateTree;
+    common::KeyedTree& tree = *chart.CateTree;
     ASSERT_NE(tree.node("K0"), nullptr);
     EXPECT_EQ(tree.node("K0")->text(0), QStringLiteral("2024年会计科目"));
     EXPECT_EQ(tree.node("K1002-2-1")->parent(), tree.node("K1002-2"));
@@ -122,7 +122,7 @@ TEST_P(ChartWindowTest, NothingIsSelectedUntilTheUserClicks)
 TEST_P(ChartWindowTest, AddFromTheTreeAndFromTheList)
 {
     FrmCategory& chart = open();
-    KeyedTree& tree = *chart.CateTree;
+    common::KeyedTree& tree = *chart.CateTree;
 
     clickNode(tree, tree.node("K1002"));
     QString caption;
@@ -142,7 +142,7 @@ TEST_P(ChartWindowTest, AddFromTheTreeAndFromTheList)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->parent(), tree.node("K1002"));
     EXPECT_EQ(added->text(0), QStringLiteral("农业银行"));
-    EXPECT_EQ(KeyedTree::picture(added), 4);
+    EXPECT_EQ(common::KeyedTree::picture(added), 4);
     EXPECT_EQ(tree.selectedNode(), tree.node("K1002"));
     EXPECT_EQ(listedCodes(chart).last(), QStringLiteral("1002-3")) << "appended at the end when added from the tree";
     EXPECT_EQ(chart.CateList->row(), chart.CateList->rows() - 1);
@@ -174,7 +174,7 @@ TEST_P(ChartWindowTest, AddFromTheTreeAndFromTheList)
     press(chart, "add");
     ASSERT_NE(tree.node("K1012"), nullptr);
     EXPECT_EQ(tree.node("K1012")->parent(), tree.node("K1"));
-    EXPECT_EQ(KeyedTree::picture(tree.node("K1012")), 3);
+    EXPECT_EQ(common::KeyedTree::picture(tree.node("K1012")), 3);
     EXPECT_EQ(count("SELECT Type FROM Category WHERE Code = '1012'"), 1);
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
 }
@@ -182,7 +182,7 @@ TEST_P(ChartWindowTest, AddFromTheTreeAndFromTheList)
 TEST_P(ChartWindowTest, AddRefusals)
 {
     FrmCategory& chart = open();
-    KeyedTree& tree = *chart.CateTree;
+    common::KeyedTree& tree = *chart.CateTree;
     clickNode(tree, tree.node("K0"));
     press(chart, "add");
     clickNode(tree, tree.node("K1001"));
@@ -215,7 +215,7 @@ TEST_P(ChartWindowTest, AddRefusals)
 TEST_P(ChartWindowTest, EditCarriesTheNameIntoTreeListAndPaths)
 {
     FrmCategory& chart = open();
-    KeyedTree& tree = *chart.CateTree;
+    common::KeyedTree& tree = *chart.CateTree;
     clickNode(tree, tree.node("K0"));
     clickCell(*chart.CateList, rowOf(chart, "1002-2"), 1);
     QString caption;
@@ -240,7 +240,7 @@ TEST_P(ChartWindowTest, DeleteAsksAndKeepsTheCounter)
 {
     db().execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1002-2', 2)"));
     FrmCategory& chart = open();
-    KeyedTree& tree = *chart.CateTree;
+    common::KeyedTree& tree = *chart.CateTree;
 
     clickNode(tree, tree.node("K1002"));
     press(chart, "del");
@@ -271,12 +271,12 @@ TEST_P(ChartWindowTest, DeleteAsksAndKeepsTheCounter)
 TEST_P(ChartWindowTest, RefreshKeepsTheSelectedNode)
 {
     FrmCategory& chart = open();
-    KeyedTree& tree = *chart.CateTree;
+    common::KeyedTree& tree = *chart.CateTree;
     clickNode(tree, tree.node("K1002-2"));
     addAccount({"1002-2-2", "专用户"});   // another workstation
     press(chart, "ref");
     ASSERT_NE(tree.selectedNode(), nullptr);
-    EXPECT_EQ(KeyedTree::key(tree.selectedNode()), QStringLiteral("K1002-2"));
+    EXPECT_EQ(common::KeyedTree::key(tree.selectedNode()), QStringLiteral("K1002-2"));
     EXPECT_EQ(listedCodes(chart), (QStringList{"1002-2-1", "1002-2-2"}));
 }
 

@@ -1,5 +1,5 @@
 #include "accounts/chart/FrmCategoryChild.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/common/MasterDataEditor.h"
 #include "accounts/dimensions/FrmCashRunChild.h"
 #include "accounts/dimensions/FrmCashrun.h"

@@ -1,5 +1,5 @@
 #include "accounts/common/FrmSupport.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/DimensionWindows.h"
 #include "accounts/dimensions/FrmCashRunChild.h"
@@ -82,7 +82,7 @@ TEST_P(DimensionWindowsTest, ItemEditorAddsEditsAndDeletesThroughItsStates)
 {
     FrmFZHSGL& e = openEditor(QStringLiteral("辅助核算"), QStringLiteral("FZ_Region"), QStringLiteral("地区"));
     EXPECT_EQ(e.windowTitle(), QStringLiteral("辅助核算-地区"));
-    KeyedTree& tree = *e.GridTree;
+    common::KeyedTree& tree = *e.GridTree;
     EXPECT_EQ(tree.node("K0")->text(0), QStringLiteral("2024年地区"));
     EXPECT_EQ(tree.node("K2")->parent(), tree.node("K1"));
     EXPECT_EQ(states(e), QStringLiteral("1000011"));
@@ -163,7 +163,7 @@ TEST_P(DimensionWindowsTest, CashFlowTreeKeysStayUniqueAndTheGridFollowsTheNode)
 {
     FrmCashrun& w = ui::form<FrmCashrun>();
     ui::show(w);
-    KeyedTree& tree = *w.CashrunTree;
+    common::KeyedTree& tree = *w.CashrunTree;
     // Item 1 with name 12 and item 11 with name 2 both have their node.
     ASSERT_NE(tree.node(FrmCashrun::nameKey(1, 12)), nullptr);
     ASSERT_NE(tree.node(FrmCashrun::nameKey(11, 2)), nullptr);

@@ -3,7 +3,7 @@
 #include "accounts/common/FrmSupport.h"
 #include "accounts/common/FrmSupportDJ.h"
 #include "accounts/common/FrmSupportYSF.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"
@@ -80,7 +80,7 @@ TEST_P(ListPickerWindowTest, ItemPickerShowsGroupsInTheTreeAndLeavesInTheList)
         EXPECT_EQ(p.Grid->textMatrix(0, 1), QStringLiteral("名称"));
         EXPECT_EQ(p.Grid->row(), 1);
         EXPECT_TRUE(canChoose(p));
-        KeyedTree& tree = *p.SUPhsTree;
+        common::KeyedTree& tree = *p.SUPhsTree;
         EXPECT_EQ(tree.node("K0")->text(0), QStringLiteral("部门"));
         EXPECT_EQ(tree.node("K3")->parent(), tree.node("K1"));
         clickNode(tree, tree.node("K1"));
@@ -231,7 +231,7 @@ TEST_P(ListPickerWindowTest, EntryChooserBuildsItselfWhenShown)
     whenShown<FrmSupportDJ>([](FrmSupportDJ& p) {
         EXPECT_EQ(p.windowTitle(), QStringLiteral("业务单据选择"));
         EXPECT_EQ(p.Tabl, QStringLiteral("jxcPiaojuLX"));
-        KeyedTree& tree = *p.SUPhsTree;
+        common::KeyedTree& tree = *p.SUPhsTree;
         EXPECT_EQ(tree.node("K0")->text(0), QStringLiteral("单据选择"));
         EXPECT_EQ(tree.node("K5")->text(0), QStringLiteral("费用单据"));
         EXPECT_EQ(tree.node("K1001")->parent(), tree.node("K1"));

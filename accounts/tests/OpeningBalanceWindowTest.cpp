@@ -1,4 +1,4 @@
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/opening/FrmEqualSum.h"
 #include "accounts/opening/FrmSurplus.h"
 #include "accounts/opening/FrmSurplusItem.h"

@@ -1,4 +1,4 @@
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/partners/PartnerImportTab.h"
 #include "accounts/partners/PartnerOpenTab.h"
 #include "accounts/partners/PartnerRegisterTab.h"

@@ -1,7 +1,7 @@
 #include "documents/billtypes/FrmPiaojuLX.h"
 
 #include "accounts/common/AccountPictures.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/common/PickerDialog.h"
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
@@ -30,7 +30,7 @@
 namespace qm::documents {
 
 using accounts::AccountPictures;
-using accounts::KeyedTree;
+using common::KeyedTree;
 
 namespace {
 

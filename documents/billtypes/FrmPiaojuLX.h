@@ -50,7 +50,7 @@ public:
     QAction* button(const QString& key) const;
 
     ui::KeyedToolBar* TB;
-    accounts::KeyedTree* RowTree;
+    common::KeyedTree* RowTree;
     ui::FlexGrid* rowList;
 
 private:

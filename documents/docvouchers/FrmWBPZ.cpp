@@ -1,7 +1,7 @@
 #include "documents/docvouchers/FrmWBPZ.h"
 
 #include "accounts/chart/FrmCateSelect.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "core/DisableCloseButton.h"
 #include "core/OutsideSource.h"
 #include "core/SignInContext.h"

@@ -1,7 +1,7 @@
 #include "documents/goods/FrmProdacts.h"
 
 #include "accounts/common/GoodsTree.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -11,7 +11,7 @@
 
 namespace qm::documents {
 
-using accounts::KeyedTree;
+using common::KeyedTree;
 
 namespace {
 

@@ -25,7 +25,7 @@ public:
     void Form_Load();
     void GridTree_NodeClick(QTreeWidgetItem* Node);
 
-    accounts::KeyedTree* GridTree;
+    common::KeyedTree* GridTree;
 
 protected:
     void treeNodeClick(QTreeWidgetItem* node) override { GridTree_NodeClick(node); }

@@ -2,7 +2,7 @@
 
 #include "accounts/common/AccountPictures.h"
 #include "accounts/common/GoodsTree.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
 #include "accounts/common/Mnemonic.h"
 #include "accounts/common/PickerDialog.h"
@@ -33,7 +33,7 @@
 
 namespace qm::documents {
 
-using accounts::KeyedTree;
+using common::KeyedTree;
 
 namespace {
 

@@ -60,7 +60,7 @@ public:
     // What the print puts on paper: every node but the root, in tree order (ID in A, text in C).
     QVector<accounts::MasterListLine> catalogueLines() const;
 
-    accounts::KeyedTree* GridTree;
+    common::KeyedTree* GridTree;
     ui::FlexGrid* Grid;
     QLabel* Label1;
     QRadioButton* OptCateFW[2];

@@ -1,4 +1,4 @@
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "documents/billtypes/FrmMRpiaoju.h"
 #include "documents/billtypes/FrmPiaojuLX.h"
 #include "documents/billtypes/FrmPiaojuLXChild.h"
@@ -21,7 +21,7 @@
 namespace qm::documents {
 namespace {
 
-using accounts::KeyedTree;
+using common::KeyedTree;
 
 class BillTypeWindowsTest : public testing::DocumentWindowsTest {
 protected:

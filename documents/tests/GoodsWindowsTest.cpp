@@ -1,6 +1,6 @@
 #include "accounts/chart/FrmPiaoJvLXSelect.h"
 #include "accounts/chart/FrmPingZhongSelect.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "documents/goods/FrmProdacts.h"
 #include "documents/goods/FrmjxcPingZhong.h"
 #include "documents/tests/DocumentWindowsFixture.h"
@@ -18,7 +18,7 @@
 namespace qm::documents {
 namespace {
 
-using accounts::KeyedTree;
+using common::KeyedTree;
 
 class GoodsWindowsTest : public testing::DocumentWindowsTest {
 protected:

@@ -2,7 +2,7 @@
 
 #include "accounts/chart/FrmCateSelect.h"
 #include "accounts/common/FrmSupport.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
@@ -188,7 +188,7 @@ void FrmCerAutoRow::UCCommand1_Click(int Index)
         ui::showModal(ui::form<accounts::FrmCateSelect>());
         auto& picker = ui::form<accounts::FrmCateSelect>();
         const QTreeWidgetItem* node = picker.CateTree->selectedNode();
-        const QString key = picker.Command1[0]->isEnabled() && node ? accounts::KeyedTree::key(node) : QString();
+        const QString key = picker.Command1[0]->isEnabled() && node ? common::KeyedTree::key(node) : QString();
         ui::unload<accounts::FrmCateSelect>();
         if (!key.isEmpty())
             setAccount(key.mid(1));

@@ -3,7 +3,7 @@
 
 #include "accounts/chart/FrmPiaoJvLXSelect.h"
 #include "accounts/chart/FrmPingZhongSelect.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "vouchers/tests/DeskFixture.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 #include "vouchers/wizard/WizardPaneStore.h"

@@ -3,7 +3,7 @@
 #include "accounts/chart/FrmCateSelect.h"
 #include "accounts/chart/FrmPiaoJvLXSelect.h"
 #include "accounts/chart/FrmPingZhongSelect.h"
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 #include "core/DisableCloseButton.h"
 #include "core/UCCommand.h"
 #include "platform/ui/FlexGrid.h"

@@ -1,9 +1,9 @@
-#include "accounts/common/KeyedTree.h"
+#include "common/widgets/KeyedTree.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 
-namespace qm::accounts {
+namespace qm::common {
 
 namespace {
 
@@ -128,4 +128,4 @@ void KeyedTree::keyPressEvent(QKeyEvent* event)
         emit keyboardMove(currentItem());
 }
 
-} // namespace qm::accounts
+} // namespace qm::common

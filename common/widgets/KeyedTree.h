@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 #include <QVector>
 
-namespace qm::accounts {
+namespace qm::common {
 
 // The trees of the chart and of the pickers: nodes found by key ("K0", "K1001-3"), each with a
 // numbered picture whose meaning the window gives it (summary or detail account, class, root),
@@ -55,4 +55,4 @@ private:
     QVector<QIcon> m_pictures;
 };
 
-} // namespace qm::accounts
+} // namespace qm::common
