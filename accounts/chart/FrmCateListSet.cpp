@@ -1,7 +1,7 @@
 #include "accounts/chart/FrmCateListSet.h"
 
 #include "accounts/chart/AccountListLayout.h"
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 #include "core/DataConnection.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
@@ -20,7 +20,7 @@ FrmCateListSet::FrmCateListSet(ListLayoutSource source, const QString& objectNam
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("设置"));
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    applyPickerLook(*this);
+    common::applyPickerLook(*this);
     CateFieldList = new QListWidget(this);
     CateFieldList->setObjectName(QStringLiteral("CateFieldList"));
     CateFieldList->setFont(ui::documentedFont(QStringLiteral("新宋体"), 10.5));

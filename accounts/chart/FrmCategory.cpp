@@ -7,7 +7,7 @@
 #include "accounts/chart/FrmCategoryChild.h"
 #include "accounts/common/AccountPictures.h"
 #include "common/widgets/KeyedTree.h"
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
@@ -59,7 +59,7 @@ FrmCategory::FrmCategory()
 {
     setObjectName(QStringLiteral("FrmCategory"));
     setWindowTitle(QStringLiteral("会计科目管理"));
-    applyPickerLook(*this);
+    common::applyPickerLook(*this);
     buildToolbar();
 
     CateTree = new common::KeyedTree(this);

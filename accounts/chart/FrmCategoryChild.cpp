@@ -417,7 +417,7 @@ bool FrmCategoryChild::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return PickerDialog::eventFilter(watched, event);
+    return common::PickerDialog::eventFilter(watched, event);
 }
 
 } // namespace qm::accounts

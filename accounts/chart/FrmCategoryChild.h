@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/chart/AccountEditorStore.h"
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 
 #include <QVector>
 
@@ -31,7 +31,7 @@ AccountingItemWindows& accountingItemWindows();
 // The account editor (科目编辑): adds a first-level account or a sub-account, or changes an
 // account's name, class, mnemonic and settings. The chart window prepares it with SetCateCode,
 // shows it and reads SaveSucc, the code and name boxes, the detail box and the class list.
-class FrmCategoryChild : public PickerDialog {
+class FrmCategoryChild : public common::PickerDialog {
     Q_OBJECT
 public:
     FrmCategoryChild();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/chart/AccountPickerSearch.h"
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -22,7 +22,7 @@ class common::KeyedTree;
 // What a caller reads after the modal show: chosen() (the choose button Command1(0) is still
 // enabled); then the selected node of CateTree, whose key chosenKey() gives and whose text
 // NodeIndex() gives. Cancel and Esc leave nothing chosen.
-class TreePicker : public PickerDialog {
+class TreePicker : public common::PickerDialog {
     Q_OBJECT
 public:
     ~TreePicker() override;

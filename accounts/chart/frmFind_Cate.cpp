@@ -237,7 +237,7 @@ bool frmFind_Cate::eventFilter(QObject* watched, QEvent* event)
         FindCMD_Click();
         return true;
     }
-    return PickerDialog::eventFilter(watched, event);
+    return common::PickerDialog::eventFilter(watched, event);
 }
 
 } // namespace qm::accounts

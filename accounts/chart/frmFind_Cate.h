@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/chart/AccountFinder.h"
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -20,7 +20,7 @@ namespace qm::accounts {
 // The account finder (科目查询工具) of the ledger windows: lists the accounts of the caller's
 // selection and finds one by code, mnemonic or name. The caller reads DSelect and the code in
 // column 0 of FindGrid's current row.
-class frmFind_Cate : public PickerDialog {
+class frmFind_Cate : public common::PickerDialog {
     Q_OBJECT
 public:
     frmFind_Cate();

@@ -46,7 +46,7 @@ bool ChoicePicker::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return PickerDialog::eventFilter(watched, event);
+    return common::PickerDialog::eventFilter(watched, event);
 }
 
 } // namespace qm::accounts

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 
 class QLineEdit;
 
@@ -9,7 +9,7 @@ namespace qm::accounts {
 // A list picker with a find box that hands back one row: 选择, Enter and a double click in the
 // list take the current row (telling the user when there is none), 取消 and Esc take nothing;
 // Enter in the find box moves to the list, Esc there cancels. The caller reads SelOK.
-class ChoicePicker : public PickerDialog {
+class ChoicePicker : public common::PickerDialog {
     Q_OBJECT
 public:
     bool SelOK = false;
@@ -18,7 +18,7 @@ public:
     void cmdCancel_Click();
 
 protected:
-    explicit ChoicePicker(QWidget* parent = nullptr) : PickerDialog(parent) {}
+    explicit ChoicePicker(QWidget* parent = nullptr) : common::PickerDialog(parent) {}
 
     // Whether the list has a current row to hand back.
     virtual bool hasChoice() const = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 #include "accounts/common/PickerList.h"
 
 class QAction;
@@ -22,7 +22,7 @@ class common::KeyedTree;
 // grid and a double click on a data row press "xz", enabled or not; "clo" (关闭) disables it and
 // hides the window. "que" and "pri" do nothing. What differs between the pickers is told by their
 // design: size, tree, whether Esc cancels and whether "选入" reports through Selected.
-class ListPicker : public PickerDialog {
+class ListPicker : public common::PickerDialog {
     Q_OBJECT
 public:
     // True after a choice, for the pickers that report through it; False once closed without one.

@@ -23,7 +23,7 @@ QLineEdit* numberBox(QWidget* parent, const QString& name, bool editable)
     if (!editable) {
         box->setReadOnly(true);
         QPalette look = box->palette();
-        look.setColor(QPalette::Base, pickerBackground());
+        look.setColor(QPalette::Base, common::pickerBackground());
         box->setPalette(look);
     }
     return box;
@@ -74,7 +74,7 @@ bool frmQuantityInput::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
-        return PickerDialog::eventFilter(watched, event);
+        return common::PickerDialog::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         // A zero shows as an empty box ready for typing; another value is selected whole.
         if (QuantityInput::showsEmptyOnFocus(box->text()))
@@ -87,7 +87,7 @@ bool frmQuantityInput::eventFilter(QObject* watched, QEvent* event)
             if (!QuantityInput::acceptsQuantityChar(c) && c.isPrint())
                 return true;
     }
-    return PickerDialog::eventFilter(watched, event);
+    return common::PickerDialog::eventFilter(watched, event);
 }
 
 } // namespace qm::accounts

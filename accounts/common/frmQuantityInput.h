@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -10,7 +10,7 @@ namespace qm::accounts {
 // The quantity dialog (数量核算) of a voucher line: the caller writes the amount, the quantity and
 // the unit price into the boxes, shows the dialog and reads the quantity and the price back.
 // Enter closes it through "确定(&E)"; there is no way to cancel.
-class frmQuantityInput : public PickerDialog {
+class frmQuantityInput : public common::PickerDialog {
     Q_OBJECT
 public:
     frmQuantityInput();

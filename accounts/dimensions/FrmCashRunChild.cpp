@@ -61,7 +61,7 @@ void FrmCashRunChild::hideDirection()
 void FrmCashRunChild::showEvent(QShowEvent* event)
 {
     SaveFlag = false;
-    PickerDialog::showEvent(event);
+    common::PickerDialog::showEvent(event);
 }
 
 void FrmCashRunChild::Command1_Click(int Index)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ namespace qm::accounts {
 // The small dialog "现金流量、方向" in which a cash-flow item or name is added or edited: the code
 // (shown, never typed), the name and, for a name, its direction. SaveFlag tells whether it was
 // left through "保存(&Save)".
-class FrmCashRunChild : public PickerDialog {
+class FrmCashRunChild : public common::PickerDialog {
     Q_OBJECT
 public:
     FrmCashRunChild();

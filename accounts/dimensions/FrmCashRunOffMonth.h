@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 
 class QDateEdit;
 class QPushButton;
@@ -9,7 +9,7 @@ namespace qm::accounts {
 
 // The month dialog (日期) before the cash-flow assignment: the caller reads bCancel and the month
 // of dtpPZRQ after the modal show.
-class FrmCashRunOffMonth : public PickerDialog {
+class FrmCashRunOffMonth : public common::PickerDialog {
     Q_OBJECT
 public:
     FrmCashRunOffMonth();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 #include "documents/billtypes/EntryBasisStore.h"
 
 #include <memory>
@@ -20,7 +20,7 @@ namespace qm::documents {
 // The entry-basis settings (出(入)库、收(付)录入依据设置): for every leaf type of one class, whether
 // its documents are entered against a basis document and of which bill type. The manager opens it
 // from "edit" on a class node and leaves the class in its TreeSelect.
-class FrmMRpiaoju : public accounts::PickerDialog {
+class FrmMRpiaoju : public common::PickerDialog {
     Q_OBJECT
 public:
     static constexpr int kClasses = 5;

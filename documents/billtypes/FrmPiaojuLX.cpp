@@ -2,7 +2,7 @@
 
 #include "accounts/common/AccountPictures.h"
 #include "common/widgets/KeyedTree.h"
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
@@ -55,7 +55,7 @@ FrmPiaojuLX::FrmPiaojuLX()
 {
     setObjectName(QStringLiteral("FrmPiaojuLX"));
     setWindowTitle(QStringLiteral("应收(付)票据类型管理"));
-    accounts::applyPickerLook(*this);
+    common::applyPickerLook(*this);
     buildToolbar();
 
     RowTree = new KeyedTree(this);

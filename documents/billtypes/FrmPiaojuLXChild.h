@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 #include "documents/billtypes/BillTypeEditorStore.h"
 
 #include <QVector>
@@ -22,7 +22,7 @@ namespace qm::documents {
 // type's name, mnemonic, numbering, quantity, dimensions and ticket inspection. The manager
 // prepares it with SetCateCode, shows it and reads SaveSucc, the code and name boxes, the detail
 // box and the class list.
-class FrmPiaojuLXChild : public accounts::PickerDialog {
+class FrmPiaojuLXChild : public common::PickerDialog {
     Q_OBJECT
 public:
     static constexpr int kSignBoxes = 6;

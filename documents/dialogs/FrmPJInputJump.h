@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 #include "documents/dialogs/DocumentJumpList.h"
 
 #include <QVector>
@@ -18,7 +18,7 @@ namespace qm::documents {
 // form, by number. The host sets the caption, the side (Biaoname) and, in entry mode, the
 // template (Mbbh), shows it, and when SelFlag is true reads result() and the number shown in
 // PJ_XZ. Only a listed document can be chosen; a typed key of another document is refused.
-class FrmPJInputJump : public accounts::PickerDialog {
+class FrmPJInputJump : public common::PickerDialog {
     Q_OBJECT
 public:
     FrmPJInputJump();

@@ -5,7 +5,7 @@
 #include "common/widgets/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
 #include "accounts/common/Mnemonic.h"
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 #include "core/DataConnection.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
@@ -53,7 +53,7 @@ bool goodsOnly(int box)
 FrmjxcPingZhong::FrmjxcPingZhong()
 {
     setObjectName(QStringLiteral("FrmjxcPingZhong"));
-    accounts::applyPickerLook(*this);
+    common::applyPickerLook(*this);
     buildToolBar({{"Add", u"增加"}, {"Del", u"删除"}, {"edit", u"编辑"}, ui::separator,
                   {"bc", u"保存"}, {"qx", u"取消"}, ui::separator,
                   {"print", u"打印"}, ui::separator,
@@ -526,7 +526,7 @@ void FrmjxcPingZhong::PrintCatalogue()
 
 void FrmjxcPingZhong::nameKey(int key)
 {
-    if (key != accounts::PickerDialog::kEnter) {
+    if (key != common::PickerDialog::kEnter) {
         TxtPro[MnemonicBox]->clear();
         return;
     }
@@ -543,7 +543,7 @@ bool FrmjxcPingZhong::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return MasterDataEditor::eventFilter(watched, event);
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    const int key = accounts::PickerDialog::virtualKey(*keyEvent);
+    const int key = common::PickerDialog::virtualKey(*keyEvent);
     for (int i = 0; i < kBoxes; ++i) {
         if (watched != TxtPro[i])
             continue;
@@ -551,7 +551,7 @@ bool FrmjxcPingZhong::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (i == NameBox) {
             ui::runGuarded(this, [this, key] { nameKey(key); });
-            return key == accounts::PickerDialog::kEnter;
+            return key == common::PickerDialog::kEnter;
         }
         // Numbers only: digits, point, minus and Backspace.
         if ((i == PackBox || i == BuyBox || i == SellBox) && !keyEvent->text().isEmpty()) {
@@ -559,7 +559,7 @@ bool FrmjxcPingZhong::eventFilter(QObject* watched, QEvent* event)
             if (!(c.isDigit() || c == u'.' || c == u'-' || keyEvent->key() == Qt::Key_Backspace || c < u' '))
                 return true;
         }
-        if (key == accounts::PickerDialog::kEnter && i < NoteBox) {
+        if (key == common::PickerDialog::kEnter && i < NoteBox) {
             for (int next = i + 1; next < kBoxes; ++next) {
                 if (TxtPro[next]->isEnabled()) {
                     TxtPro[next]->setFocus();

@@ -3,7 +3,7 @@
 // 选择收据: the open receipt books of the business year; the caller reads Succ, then NextHM (the
 // number the new receipt takes) and ID (the book to advance when the receipt is stored).
 
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 
 class QPushButton;
 
@@ -13,7 +13,7 @@ class FlexGrid;
 
 namespace qm::documents {
 
-class FrmShouJvSelect : public accounts::PickerDialog {
+class FrmShouJvSelect : public common::PickerDialog {
     Q_OBJECT
 public:
     FrmShouJvSelect();

@@ -8,7 +8,7 @@ namespace qm::ui {
 class FlexGrid;
 }
 
-namespace qm::accounts {
+namespace qm::common {
 
 // The common frame of the modal pickers and small dialogs of the chart: their look (background
 // 188/204/255, 新宋体 9), no Close command on the title bar, and one place where the keys and
@@ -59,4 +59,4 @@ QColor pickerBackground();
 // The pickers' look: that background and the font 新宋体 9.
 void applyPickerLook(QWidget& window);
 
-} // namespace qm::accounts
+} // namespace qm::common

@@ -1,4 +1,4 @@
-#include "accounts/common/PickerDialog.h"
+#include "common/widgets/PickerDialog.h"
 
 #include "core/DisableCloseButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 
-namespace qm::accounts {
+namespace qm::common {
 
 QColor pickerBackground()
 {
@@ -115,4 +115,4 @@ bool PickerDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace qm::accounts
+} // namespace qm::common
