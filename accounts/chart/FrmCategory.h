@@ -18,10 +18,13 @@ class FlexGrid;
 class KeyedToolBar;
 }
 
+namespace qm::common {
+class KeyedTree;
+}
+
 namespace qm::accounts {
 
 class ChartStore;
-class common::KeyedTree;
 struct ChartSelection;
 
 // The chart of accounts window (会计科目管理): the classes and accounts as a tree, the accounts of

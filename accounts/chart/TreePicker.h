@@ -10,9 +10,12 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidgetItem;
 
+namespace qm::common {
+class KeyedTree;
+}
+
 namespace qm::accounts {
 
-class common::KeyedTree;
 
 // The tree pickers (accounts, bill types, goods): a keyed tree in which the user picks one node,
 // the search frame (code or mnemonic typed on the tree, F3 for the next match) and the two

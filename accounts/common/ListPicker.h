@@ -12,9 +12,12 @@ class FlexGrid;
 class KeyedToolBar;
 }
 
+namespace qm::common {
+class KeyedTree;
+}
+
 namespace qm::accounts {
 
-class common::KeyedTree;
 
 // The list pickers with the toolbar "查询", "选入", "关闭" (FrmSupport, FrmSupportYSF,
 // FrmSupportDJ): a grid whose row 0 holds the titles, optionally a tree of groups at its left,

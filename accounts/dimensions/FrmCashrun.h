@@ -12,11 +12,14 @@ namespace qm::ui {
 class FlexGrid;
 }
 
+namespace qm::common {
+class KeyedTree;
+}
+
 namespace qm::accounts {
 
 class CashFlowStore;
 class FrmCashRunChild;
-class common::KeyedTree;
 
 // The cash-flow items and names (现金流量定义): the items under the root, the names under their
 // item, the names of the clicked node in the grid, and 增加 / 删除 / 编辑 through FrmCashRunChild.

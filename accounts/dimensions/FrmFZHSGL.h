@@ -8,10 +8,13 @@ class QGroupBox;
 class QLineEdit;
 class QTreeWidgetItem;
 
+namespace qm::common {
+class KeyedTree;
+}
+
 namespace qm::accounts {
 
 class ItemTableStore;
-class common::KeyedTree;
 
 // The item-table editor: the items of one auxiliary item table (a dimension, the warehouses, the
 // report categories or a grouping) as a tree under the root "K0", added, edited and deleted

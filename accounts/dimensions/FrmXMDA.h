@@ -15,9 +15,12 @@ namespace qm::ui {
 class FlexGrid;
 }
 
+namespace qm::common {
+class KeyedTree;
+}
+
 namespace qm::accounts {
 
-class common::KeyedTree;
 class ProjectStore;
 
 // The project window (项目核算): the projects in the grid of tab 1, kept through the property

@@ -22,10 +22,13 @@ class FlexGrid;
 class KeyedToolBar;
 }
 
+namespace qm::common {
+class KeyedTree;
+}
+
 namespace qm::accounts {
 
 class FrmSurplusDetail;
-class common::KeyedTree;
 
 // The account opening-balance window (年初建账科目余额表): the account tree, the accounts under
 // the clicked node with their own opening balances for the build month, typing of the plain

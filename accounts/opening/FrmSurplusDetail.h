@@ -9,9 +9,12 @@
 class QLabel;
 class QTreeWidgetItem;
 
+namespace qm::common {
+class KeyedTree;
+}
+
 namespace qm::accounts {
 
-class common::KeyedTree;
 
 // What tells the per-project and the per-partner balance windows apart.
 struct SurplusDetailKind {

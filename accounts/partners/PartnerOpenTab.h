@@ -12,9 +12,12 @@ class QListWidget;
 class QPushButton;
 class QTreeWidgetItem;
 
+namespace qm::common {
+class KeyedTree;
+}
+
 namespace qm::accounts {
 
-class common::KeyedTree;
 
 // Tab 0 of the partner window (往来单位开户): opens partners as sub-accounts of the partner
 // control accounts. The partner list beside the tree follows the register tab.

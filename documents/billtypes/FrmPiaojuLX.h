@@ -17,7 +17,7 @@ namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
 }
-namespace qm::accounts {
+namespace qm::common {
 class KeyedTree;
 }
 

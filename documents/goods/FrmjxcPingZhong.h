@@ -21,7 +21,7 @@ class QTreeWidgetItem;
 namespace qm::ui {
 class FlexGrid;
 }
-namespace qm::accounts {
+namespace qm::common {
 class KeyedTree;
 }
 
