@@ -1,7 +1,7 @@
 #include "accounts/chart/FrmCateSelect.h"
 
 #include "accounts/chart/AccountPickerSource.h"
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
@@ -30,8 +30,8 @@ FrmCateSelect::FrmCateSelect(AccountSet set)
                  QStringLiteral("科目选择")),
       m_set(set)
 {
-    CateTree->setPictures({AccountPictures::root(), AccountPictures::accountClass(), AccountPictures::detailAccount(),
-                           AccountPictures::summaryAccount()});
+    CateTree->setPictures({common::TreePictures::root(), common::TreePictures::accountClass(), common::TreePictures::detailAccount(),
+                           common::TreePictures::summaryAccount()});
     connect(CateTree, &QTreeWidget::currentItemChanged, this, ui::guarded(this, &FrmCateSelect::updateChooseButton));
 }
 

@@ -5,7 +5,7 @@
 #include "accounts/chart/ChartStore.h"
 #include "accounts/chart/FrmCateListSet.h"
 #include "accounts/chart/FrmCategoryChild.h"
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "common/widgets/PickerDialog.h"
 #include "core/CodeHelpers.h"
@@ -64,9 +64,9 @@ FrmCategory::FrmCategory()
 
     CateTree = new common::KeyedTree(this);
     CateTree->setObjectName(QStringLiteral("CateTree"));
-    CateTree->setPictures({QIcon(AccountPictures::trueMark()), QIcon(AccountPictures::falseMark()),
-                           AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
-                           AccountPictures::accountClass(), AccountPictures::root()});
+    CateTree->setPictures({QIcon(common::TreePictures::trueMark()), QIcon(common::TreePictures::falseMark()),
+                           common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(),
+                           common::TreePictures::accountClass(), common::TreePictures::root()});
     connect(CateTree, &QTreeWidget::itemClicked, this, ui::guarded(this, [this](QTreeWidgetItem* node) {
         CateTree_NodeClick(node);
         CateTree_Click();
@@ -234,7 +234,7 @@ void FrmCategory::showRow(int gridRow, const db::RowSet& rows, int record, int f
         if (m_columns[c].yesNo) {
             CateList->setTextMatrix(gridRow, c, QString());
             CateList->setCellPicture(gridRow, c,
-                                     db::RowSet::toNumber(value) != 0 ? AccountPictures::trueMark() : AccountPictures::falseMark());
+                                     db::RowSet::toNumber(value) != 0 ? common::TreePictures::trueMark() : common::TreePictures::falseMark());
             CateList->setCellAlignment(gridRow, c, Qt::AlignCenter);
         } else {
             CateList->setTextMatrix(gridRow, c, rightTrimmed(db::RowSet::toText(value)));

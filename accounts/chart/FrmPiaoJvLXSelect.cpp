@@ -1,7 +1,7 @@
 #include "accounts/chart/FrmPiaoJvLXSelect.h"
 
 #include "accounts/chart/BillTypePickerSource.h"
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
@@ -12,9 +12,9 @@ namespace qm::accounts {
 
 FrmPiaoJvLXSelect::FrmPiaoJvLXSelect() : TreePicker(QStringLiteral("FrmPiaoJvLXSelect"), QStringLiteral("票据类型选择"))
 {
-    CateTree->setPictures({QIcon(AccountPictures::trueMark()), QIcon(AccountPictures::falseMark()),
-                           AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
-                           AccountPictures::accountClass(), AccountPictures::root()});
+    CateTree->setPictures({QIcon(common::TreePictures::trueMark()), QIcon(common::TreePictures::falseMark()),
+                           common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(),
+                           common::TreePictures::accountClass(), common::TreePictures::root()});
 }
 
 // The whole tree is read before the picker shows.

@@ -1,6 +1,6 @@
 #include "accounts/chart/FrmPingZhongSelect.h"
 
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "accounts/common/GoodsTree.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
@@ -12,9 +12,9 @@ namespace qm::accounts {
 
 FrmPingZhongSelect::FrmPingZhongSelect() : TreePicker(QStringLiteral("FrmPingZhongSelect"), QStringLiteral("品种选择"))
 {
-    CateTree->setPictures({QIcon(AccountPictures::trueMark()), QIcon(AccountPictures::falseMark()),
-                           AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
-                           AccountPictures::accountClass(), AccountPictures::root()});
+    CateTree->setPictures({QIcon(common::TreePictures::trueMark()), QIcon(common::TreePictures::falseMark()),
+                           common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(),
+                           common::TreePictures::accountClass(), common::TreePictures::root()});
 }
 
 void FrmPingZhongSelect::Form_Load()

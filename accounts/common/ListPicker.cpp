@@ -1,6 +1,6 @@
 #include "accounts/common/ListPicker.h"
 
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -56,7 +56,7 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
     if (design.treeWidthTwips > 0) {
         SUPhsTree = new common::KeyedTree(this);
         SUPhsTree->setObjectName(QStringLiteral("SUPhsTree"));
-        SUPhsTree->setPictures({AccountPictures::group()});
+        SUPhsTree->setPictures({common::TreePictures::group()});
         SUPhsTree->setFixedWidth(ui::twips(design.treeWidthTwips));
         connect(SUPhsTree, &QTreeWidget::itemClicked, this,
                 ui::guarded(this, [this](QTreeWidgetItem* node) { treeNodeClick(node); }));

@@ -1,6 +1,6 @@
 #include "accounts/dimensions/FrmCashrun.h"
 
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/FrmCashRunChild.h"
@@ -38,8 +38,8 @@ FrmCashrun::FrmCashrun()
     CashrunTree = new common::KeyedTree(this);
     CashrunTree->setObjectName(QStringLiteral("CashrunTree"));
     CashrunTree->setHeaderHidden(true);
-    CashrunTree->setPictures({AccountPictures::root(), AccountPictures::group(), AccountPictures::summaryAccount(),
-                              AccountPictures::detailAccount()});
+    CashrunTree->setPictures({common::TreePictures::root(), common::TreePictures::group(), common::TreePictures::summaryAccount(),
+                              common::TreePictures::detailAccount()});
     connect(CashrunTree, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { CashrunTree_NodeClick(node); }));
     connect(CashrunTree, &common::KeyedTree::keyboardMove, this,

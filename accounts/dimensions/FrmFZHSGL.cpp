@@ -1,6 +1,6 @@
 #include "accounts/dimensions/FrmFZHSGL.h"
 
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
 #include "accounts/dimensions/ItemTableStore.h"
@@ -38,7 +38,7 @@ FrmFZHSGL::FrmFZHSGL()
     GridTree = new common::KeyedTree(this);
     GridTree->setObjectName(QStringLiteral("GridTree"));
     GridTree->setHeaderHidden(true);
-    GridTree->setPictures({AccountPictures::root(), AccountPictures::group()});
+    GridTree->setPictures({common::TreePictures::root(), common::TreePictures::group()});
     connect(GridTree, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { GridTree_NodeClick(node); }));
     connect(GridTree, &common::KeyedTree::keyboardMove, this,

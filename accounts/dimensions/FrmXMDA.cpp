@@ -1,6 +1,6 @@
 #include "accounts/dimensions/FrmXMDA.h"
 
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/dimensions/ProjectStore.h"
 #include "core/ColumnLimit.h"
@@ -68,7 +68,7 @@ void FrmXMDA::buildTabs()
     XMCate = new common::KeyedTree(accounts);
     XMCate->setObjectName(QStringLiteral("XMCate"));
     XMCate->setHeaderHidden(true);
-    XMCate->setPictures({AccountPictures::group(), AccountPictures::detailAccount(), AccountPictures::root()});
+    XMCate->setPictures({common::TreePictures::group(), common::TreePictures::detailAccount(), common::TreePictures::root()});
     connect(XMCate, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { XMCate_NodeClick(node); }));
     XMList = new QListWidget(accounts);

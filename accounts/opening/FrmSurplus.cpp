@@ -1,7 +1,7 @@
 #include "accounts/opening/FrmSurplus.h"
 
 #include "accounts/chart/ChartStore.h"
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/opening/BalanceGrid.h"
 #include "accounts/opening/ClearQuestion.h"
@@ -57,9 +57,9 @@ FrmSurplus::FrmSurplus()
 
     CateTree = new common::KeyedTree(this);
     CateTree->setObjectName(QStringLiteral("CateTree"));
-    CateTree->setPictures({QIcon(AccountPictures::trueMark()), QIcon(AccountPictures::falseMark()),
-                           AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
-                           AccountPictures::accountClass(), AccountPictures::root()});
+    CateTree->setPictures({QIcon(common::TreePictures::trueMark()), QIcon(common::TreePictures::falseMark()),
+                           common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(),
+                           common::TreePictures::accountClass(), common::TreePictures::root()});
     connect(CateTree, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { CateTree_NodeClick(node); }));
 

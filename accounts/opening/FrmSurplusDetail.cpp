@@ -1,6 +1,6 @@
 #include "accounts/opening/FrmSurplusDetail.h"
 
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/opening/ClearQuestion.h"
 #include "accounts/opening/OpeningBalanceOutput.h"
@@ -38,7 +38,7 @@ FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
 
     NodeTree = new common::KeyedTree(this);
     NodeTree->setObjectName(QStringLiteral("NodeTree"));
-    NodeTree->setPictures({AccountPictures::detailAccount(), AccountPictures::group(), AccountPictures::root()});
+    NodeTree->setPictures({common::TreePictures::detailAccount(), common::TreePictures::group(), common::TreePictures::root()});
     connect(NodeTree, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { NodeTree_NodeClick(node); }));
 

@@ -1,6 +1,6 @@
 #include "accounts/partners/PartnerOpenTab.h"
 
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
@@ -30,7 +30,7 @@ PartnerOpenTab::PartnerOpenTab(QWidget* parent) : QWidget(parent)
     treeLabel->setObjectName(QStringLiteral("Label2"));
     WldwCate = new common::KeyedTree(this);
     WldwCate->setObjectName(QStringLiteral("WldwCate"));
-    WldwCate->setPictures({AccountPictures::summaryAccount(), AccountPictures::detailAccount(), AccountPictures::root()});
+    WldwCate->setPictures({common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(), common::TreePictures::root()});
     connect(WldwCate, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { WldwCate_NodeClick(node); }));
     connect(WldwCate, &common::KeyedTree::keyboardMove, this,

@@ -1,6 +1,6 @@
 #include "documents/billtypes/FrmPiaojuLX.h"
 
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "common/widgets/PickerDialog.h"
 #include "core/CodeHelpers.h"
@@ -29,7 +29,7 @@
 
 namespace qm::documents {
 
-using accounts::AccountPictures;
+using common::TreePictures;
 using common::KeyedTree;
 
 namespace {
@@ -60,9 +60,9 @@ FrmPiaojuLX::FrmPiaojuLX()
 
     RowTree = new KeyedTree(this);
     RowTree->setObjectName(QStringLiteral("RowTree"));
-    RowTree->setPictures({QIcon(AccountPictures::trueMark()), QIcon(AccountPictures::falseMark()),
-                          AccountPictures::summaryAccount(), AccountPictures::detailAccount(),
-                          AccountPictures::accountClass(), AccountPictures::root()});
+    RowTree->setPictures({QIcon(common::TreePictures::trueMark()), QIcon(common::TreePictures::falseMark()),
+                          common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(),
+                          common::TreePictures::accountClass(), common::TreePictures::root()});
     connect(RowTree, &QTreeWidget::itemClicked, this, ui::guarded(this, [this](QTreeWidgetItem* node) {
         RowTree_NodeClick(node);
         RowTree_Click();
@@ -229,7 +229,7 @@ void FrmPiaojuLX::showRow(int gridRow, const db::RowSet& rows, int record, int f
         if (m_columns[c].yesNo) {
             rowList->setTextMatrix(gridRow, c, QString());
             rowList->setCellPicture(gridRow, c,
-                                    db::RowSet::toNumber(value) != 0 ? AccountPictures::trueMark() : AccountPictures::falseMark());
+                                    db::RowSet::toNumber(value) != 0 ? common::TreePictures::trueMark() : common::TreePictures::falseMark());
             rowList->setCellAlignment(gridRow, c, Qt::AlignCenter);
         } else {
             rowList->setTextMatrix(gridRow, c, trimmedRight(db::RowSet::toText(value)));

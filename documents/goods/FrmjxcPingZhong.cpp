@@ -1,6 +1,6 @@
 #include "documents/goods/FrmjxcPingZhong.h"
 
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 #include "accounts/common/GoodsTree.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
@@ -65,8 +65,8 @@ FrmjxcPingZhong::FrmjxcPingZhong()
 
     GridTree = new KeyedTree(this);
     GridTree->setObjectName(QStringLiteral("GridTree"));
-    GridTree->setPictures({accounts::AccountPictures::detailAccount(), accounts::AccountPictures::summaryAccount(),
-                           accounts::AccountPictures::root()});
+    GridTree->setPictures({common::TreePictures::detailAccount(), common::TreePictures::summaryAccount(),
+                           common::TreePictures::root()});
     connect(GridTree, &QTreeWidget::itemClicked, this, ui::guarded(this, &FrmjxcPingZhong::GridTree_NodeClick));
 
     Label1 = new QLabel(QStringLiteral("品种显示范围:"), this);

@@ -3,11 +3,11 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace qm::accounts {
+namespace qm::common {
 
-// The small pictures of the chart's trees and lists, drawn once: their meaning, not their look,
+// The small pictures of the code trees and their lists, drawn once: their meaning, not their look,
 // is what the windows rely on.
-class AccountPictures {
+class TreePictures {
 public:
     static QPixmap trueMark();
     static QPixmap falseMark();
@@ -18,4 +18,4 @@ public:
     static QIcon group();
 };
 
-} // namespace qm::accounts
+} // namespace qm::common

@@ -1,11 +1,11 @@
-#include "accounts/common/AccountPictures.h"
+#include "common/widgets/TreePictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <functional>
 
-namespace qm::accounts {
+namespace qm::common {
 
 namespace {
 
@@ -40,7 +40,7 @@ QPixmap box(const QColor& fill, const QColor& edge, bool folded)
 
 } // namespace
 
-QPixmap AccountPictures::trueMark()
+QPixmap TreePictures::trueMark()
 {
     static const QPixmap mark = draw([](QPainter& p) {
         p.setPen(QPen(QColor(0, 128, 0), 2));
@@ -53,7 +53,7 @@ QPixmap AccountPictures::trueMark()
     return mark;
 }
 
-QPixmap AccountPictures::falseMark()
+QPixmap TreePictures::falseMark()
 {
     static const QPixmap mark = draw([](QPainter& p) {
         p.setPen(QPen(QColor(192, 0, 0), 2));
@@ -63,22 +63,22 @@ QPixmap AccountPictures::falseMark()
     return mark;
 }
 
-QIcon AccountPictures::summaryAccount()
+QIcon TreePictures::summaryAccount()
 {
     return QIcon(box(QColor(255, 236, 139), QColor(160, 120, 0), true));
 }
 
-QIcon AccountPictures::detailAccount()
+QIcon TreePictures::detailAccount()
 {
     return QIcon(box(Qt::white, QColor(60, 60, 60), false));
 }
 
-QIcon AccountPictures::accountClass()
+QIcon TreePictures::accountClass()
 {
     return QIcon(box(QColor(135, 190, 250), QColor(30, 80, 160), true));
 }
 
-QIcon AccountPictures::root()
+QIcon TreePictures::root()
 {
     return QIcon(draw([](QPainter& p) {
         p.setPen(QColor(30, 80, 160));
@@ -87,9 +87,9 @@ QIcon AccountPictures::root()
     }));
 }
 
-QIcon AccountPictures::group()
+QIcon TreePictures::group()
 {
     return summaryAccount();
 }
 
-} // namespace qm::accounts
+} // namespace qm::common
