@@ -75,7 +75,7 @@ void FrmCateSelect::addAccounts(QTreeWidgetItem* under, bool classNode)
     const QString key = common::KeyedTree::key(under);
     const QVector<AccountNode> accounts =
         classNode ? m_source->firstLevel(key.mid(1).toInt())
-                  : m_source->children(key.mid(1), AccountPickerSearch::TagRead(0, common::KeyedTree::tag(under)).toInt());
+                  : m_source->children(key.mid(1), common::TreePickerSearch::TagRead(0, common::KeyedTree::tag(under)).toInt());
     for (const AccountNode& a : accounts) {
         if (QTreeWidgetItem* node = CateTree->add(a.key, a.text, a.detail ? DetailPicture : SummaryPicture, key))
             common::KeyedTree::setTag(node, a.tag());

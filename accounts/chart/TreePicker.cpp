@@ -15,9 +15,9 @@ namespace qm::accounts {
 
 namespace {
 
-QVector<SearchEntry> searchEntries(const QVector<QTreeWidgetItem*>& nodes)
+QVector<common::SearchEntry> searchEntries(const QVector<QTreeWidgetItem*>& nodes)
 {
-    QVector<SearchEntry> out;
+    QVector<common::SearchEntry> out;
     for (const QTreeWidgetItem* n : nodes)
         out.push_back({common::KeyedTree::key(n), common::KeyedTree::tag(n)});
     return out;
@@ -93,7 +93,7 @@ void TreePicker::startAt(QTreeWidgetItem* root)
 
 QString TreePicker::TagRead(int Index, const QString& SourceStr) const
 {
-    return AccountPickerSearch::TagRead(Index, SourceStr);
+    return common::TreePickerSearch::TagRead(Index, SourceStr);
 }
 
 QString TreePicker::NodeIndex() const
@@ -104,7 +104,7 @@ QString TreePicker::NodeIndex() const
 
 QStringList TreePicker::preselectionKeys(const QString& value) const
 {
-    return AccountPickerSearch::preselectionKeys(value);
+    return common::TreePickerSearch::preselectionKeys(value);
 }
 
 void TreePicker::NodeIndex(const QString& vNewValue)
@@ -160,9 +160,9 @@ void TreePicker::Option1_Click(int)
     CateTree->setFocus();
 }
 
-AccountPickerSearch::Mode TreePicker::mode() const
+common::TreePickerSearch::Mode TreePicker::mode() const
 {
-    return Option1[0]->isChecked() ? AccountPickerSearch::Mode::Code : AccountPickerSearch::Mode::Mnemonic;
+    return Option1[0]->isChecked() ? common::TreePickerSearch::Mode::Code : common::TreePickerSearch::Mode::Mnemonic;
 }
 
 bool TreePicker::listKeyDown(int virtualKey)
@@ -184,7 +184,7 @@ void TreePicker::CateTree_KeyDown(int& KeyCode, int)
         return;
     }
     QString typed = Text1->text();
-    if (!AccountPickerSearch::append(mode(), KeyCode, typed))
+    if (!common::TreePickerSearch::append(mode(), KeyCode, typed))
         return;
     Text1->setText(typed);
     typedSearch();
@@ -222,7 +222,7 @@ void TreePicker::listDoubleClick()
 void TreePicker::typedSearch()
 {
     const QVector<QTreeWidgetItem*> children = common::KeyedTree::children(m_current);
-    const int match = AccountPickerSearch::matchChild(mode(), searchEntries(children), Text1->text(), m_codePrefix);
+    const int match = common::TreePickerSearch::matchChild(mode(), searchEntries(children), Text1->text(), m_codePrefix);
     if (match >= 0)
         CateTree->select(children.at(match));
 }
@@ -234,12 +234,12 @@ void TreePicker::findNext()
         return;
     const QVector<QTreeWidgetItem*> siblings =
         selected->parent() ? common::KeyedTree::children(selected->parent()) : QVector<QTreeWidgetItem*>{selected};
-    const int found = AccountPickerSearch::findNext(mode(), searchEntries(siblings),
+    const int found = common::TreePickerSearch::findNext(mode(), searchEntries(siblings),
                                                     static_cast<int>(siblings.indexOf(selected)), Text1->text(), m_codePrefix);
     if (found < 0)
         return;
     CateTree->select(siblings.at(found));
-    if (mode() == AccountPickerSearch::Mode::Code)
+    if (mode() == common::TreePickerSearch::Mode::Code)
         clickNode(siblings.at(found));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/chart/AccountPickerSearch.h"
+#include "common/widgets/TreePickerSearch.h"
 #include "common/widgets/PickerDialog.h"
 
 class QGroupBox;
@@ -81,7 +81,7 @@ private:
     void typedSearch();
     void enter();
     void findNext();
-    AccountPickerSearch::Mode mode() const;
+    common::TreePickerSearch::Mode mode() const;
 
     QTreeWidgetItem* m_current = nullptr;   // whose children the typed search scans
     QString m_codePrefix;                   // the current node's key for the code search; empty above

@@ -1,4 +1,4 @@
-#include "accounts/chart/AccountPickerSearch.h"
+#include "common/widgets/TreePickerSearch.h"
 #include "accounts/chart/AccountPickerSource.h"
 #include "accounts/tests/AccountsFixture.h"
 
@@ -6,7 +6,7 @@ using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
 using qm::accounts::testing::collect;
 using qm::accounts::testing::TestAccount;
-using Mode = AccountPickerSearch::Mode;
+using Mode = common::TreePickerSearch::Mode;
 
 namespace {
 
@@ -30,9 +30,9 @@ protected:
     static QStringList texts(const QVector<AccountNode>& nodes) { return collect(nodes, &AccountNode::text); }
 };
 
-QVector<SearchEntry> entries(std::initializer_list<std::pair<const char*, const char*>> list)
+QVector<common::SearchEntry> entries(std::initializer_list<std::pair<const char*, const char*>> list)
 {
-    QVector<SearchEntry> out;
+    QVector<common::SearchEntry> out;
     for (const auto& [key, tag] : list)
         out.push_back({QString::fromLatin1(key), QString::fromLatin1(tag)});
     return out;
@@ -77,59 +77,59 @@ TEST_P(AccountPickerTest, PreviousYearPickerReadsItsOwnConnection)
     EXPECT_EQ(texts(source.firstLevel(1)), QStringList{"1001 现金"});
 }
 
-TEST(AccountPickerSearch, TagsPrefixesAndMnemonicMatches)
+TEST(common::TreePickerSearch, TagsPrefixesAndMnemonicMatches)
 {
-    EXPECT_EQ(AccountPickerSearch::TagRead(0, QStringLiteral("2@YHCK")), QStringLiteral("2"));
-    EXPECT_EQ(AccountPickerSearch::TagRead(1, QStringLiteral("2@YHCK")), QStringLiteral("YHCK"));
-    EXPECT_EQ(AccountPickerSearch::TagRead(0, QStringLiteral("2")), QStringLiteral("0"));
-    EXPECT_EQ(AccountPickerSearch::TagRead(1, QStringLiteral("2")), QString());
-    EXPECT_EQ(AccountPickerSearch::TagRead(2, QStringLiteral("2@X")), QString());
+    EXPECT_EQ(common::TreePickerSearch::TagRead(0, QStringLiteral("2@YHCK")), QStringLiteral("2"));
+    EXPECT_EQ(common::TreePickerSearch::TagRead(1, QStringLiteral("2@YHCK")), QStringLiteral("YHCK"));
+    EXPECT_EQ(common::TreePickerSearch::TagRead(0, QStringLiteral("2")), QStringLiteral("0"));
+    EXPECT_EQ(common::TreePickerSearch::TagRead(1, QStringLiteral("2")), QString());
+    EXPECT_EQ(common::TreePickerSearch::TagRead(2, QStringLiteral("2@X")), QString());
 
-    EXPECT_EQ(AccountPickerSearch::preselectionKeys(QStringLiteral("1002-1-12")),
+    EXPECT_EQ(common::TreePickerSearch::preselectionKeys(QStringLiteral("1002-1-12")),
               (QStringList{"K1", "K1002", "K1002-1", "K1002-1-12"}));
-    EXPECT_TRUE(AccountPickerSearch::preselectionKeys(QString()).isEmpty());
-    EXPECT_EQ(AccountPickerSearch::NextCodePrefix(QStringLiteral("1001"), QStringLiteral("1001")), QString());
+    EXPECT_TRUE(common::TreePickerSearch::preselectionKeys(QString()).isEmpty());
+    EXPECT_EQ(common::TreePickerSearch::NextCodePrefix(QStringLiteral("1001"), QStringLiteral("1001")), QString());
 
-    EXPECT_TRUE(AccountPickerSearch::MatchPrefix(QStringLiteral("yh"), QStringLiteral("YHCK")));
-    EXPECT_TRUE(AccountPickerSearch::MatchPrefix(QString(), QStringLiteral("YHCK")));
-    EXPECT_FALSE(AccountPickerSearch::MatchPrefix(QStringLiteral("YHCKX"), QStringLiteral("YHCK")));
-    EXPECT_FALSE(AccountPickerSearch::MatchPrefix(QStringLiteral("HC"), QStringLiteral("YHCK")));
+    EXPECT_TRUE(common::TreePickerSearch::MatchPrefix(QStringLiteral("yh"), QStringLiteral("YHCK")));
+    EXPECT_TRUE(common::TreePickerSearch::MatchPrefix(QString(), QStringLiteral("YHCK")));
+    EXPECT_FALSE(common::TreePickerSearch::MatchPrefix(QStringLiteral("YHCKX"), QStringLiteral("YHCK")));
+    EXPECT_FALSE(common::TreePickerSearch::MatchPrefix(QStringLiteral("HC"), QStringLiteral("YHCK")));
 }
 
-TEST(AccountPickerSearch, TypedKeysSelectAChild)
+TEST(common::TreePickerSearch, TypedKeysSelectAChild)
 {
     QString typed;
-    EXPECT_TRUE(AccountPickerSearch::append(Mode::Code, '1', typed));
-    EXPECT_TRUE(AccountPickerSearch::append(Mode::Code, '0', typed));
-    EXPECT_FALSE(AccountPickerSearch::append(Mode::Code, 189, typed));   // the minus key
-    EXPECT_FALSE(AccountPickerSearch::append(Mode::Code, 'A', typed));
+    EXPECT_TRUE(common::TreePickerSearch::append(Mode::Code, '1', typed));
+    EXPECT_TRUE(common::TreePickerSearch::append(Mode::Code, '0', typed));
+    EXPECT_FALSE(common::TreePickerSearch::append(Mode::Code, 189, typed));   // the minus key
+    EXPECT_FALSE(common::TreePickerSearch::append(Mode::Code, 'A', typed));
     EXPECT_EQ(typed, QStringLiteral("10"));
 
     // After a click on a class, 1 then 0 finds the first account beginning with 10.
     const auto firstLevel = entries({{"K1122", "1@YSZK"}, {"K1001", "1@KCXJ"}, {"K1002", "1@YHCK"}});
-    EXPECT_EQ(AccountPickerSearch::matchChild(Mode::Code, firstLevel, typed, QString()), 1);
-    EXPECT_EQ(AccountPickerSearch::matchChild(Mode::Code, firstLevel, QString(), QString()), 0);
-    EXPECT_EQ(AccountPickerSearch::matchChild(Mode::Code, firstLevel, QStringLiteral("9"), QString()), -1);
+    EXPECT_EQ(common::TreePickerSearch::matchChild(Mode::Code, firstLevel, typed, QString()), 1);
+    EXPECT_EQ(common::TreePickerSearch::matchChild(Mode::Code, firstLevel, QString(), QString()), 0);
+    EXPECT_EQ(common::TreePickerSearch::matchChild(Mode::Code, firstLevel, QStringLiteral("9"), QString()), -1);
 
     // Below a preselected summary account: the first digits of the child's own part.
     const auto children = entries({{"K1002-1", "2@GSYH"}, {"K1002-12", "2@JSYH"}});
-    EXPECT_EQ(AccountPickerSearch::matchChild(Mode::Code, children, QStringLiteral("12"), QStringLiteral("K1002")), 1);
+    EXPECT_EQ(common::TreePickerSearch::matchChild(Mode::Code, children, QStringLiteral("12"), QStringLiteral("K1002")), 1);
 
     QString letters;
-    EXPECT_TRUE(AccountPickerSearch::append(Mode::Mnemonic, 'Y', letters));
-    EXPECT_TRUE(AccountPickerSearch::append(Mode::Mnemonic, 'H', letters));
-    EXPECT_EQ(AccountPickerSearch::matchChild(Mode::Mnemonic, firstLevel, letters, QString()), 2);
+    EXPECT_TRUE(common::TreePickerSearch::append(Mode::Mnemonic, 'Y', letters));
+    EXPECT_TRUE(common::TreePickerSearch::append(Mode::Mnemonic, 'H', letters));
+    EXPECT_EQ(common::TreePickerSearch::matchChild(Mode::Mnemonic, firstLevel, letters, QString()), 2);
 }
 
-TEST(AccountPickerSearch, F3FindsTheNextMatchingSibling)
+TEST(common::TreePickerSearch, F3FindsTheNextMatchingSibling)
 {
     const auto siblings = entries({{"K1001", "1@XJ"}, {"K1002", "1@YHCK"}, {"K1012", "1@QTXJ"}, {"K1101", "1@XJZ"}});
-    EXPECT_EQ(AccountPickerSearch::findNext(Mode::Mnemonic, siblings, 0, QStringLiteral("xj"), QString()), 2);
-    EXPECT_EQ(AccountPickerSearch::findNext(Mode::Mnemonic, siblings, 2, QStringLiteral("XJ"), QString()), 3);
-    EXPECT_EQ(AccountPickerSearch::findNext(Mode::Mnemonic, siblings, 3, QStringLiteral("XJ"), QString()), -1);
-    EXPECT_EQ(AccountPickerSearch::findNext(Mode::Mnemonic, siblings, 0, QString(), QString()), -1);
-    EXPECT_EQ(AccountPickerSearch::findNext(Mode::Code, siblings, 0, QStringLiteral("10"), QString()), 1);
-    EXPECT_EQ(AccountPickerSearch::findNext(Mode::Code, siblings, -1, QStringLiteral("11"), QString()), 3);
+    EXPECT_EQ(common::TreePickerSearch::findNext(Mode::Mnemonic, siblings, 0, QStringLiteral("xj"), QString()), 2);
+    EXPECT_EQ(common::TreePickerSearch::findNext(Mode::Mnemonic, siblings, 2, QStringLiteral("XJ"), QString()), 3);
+    EXPECT_EQ(common::TreePickerSearch::findNext(Mode::Mnemonic, siblings, 3, QStringLiteral("XJ"), QString()), -1);
+    EXPECT_EQ(common::TreePickerSearch::findNext(Mode::Mnemonic, siblings, 0, QString(), QString()), -1);
+    EXPECT_EQ(common::TreePickerSearch::findNext(Mode::Code, siblings, 0, QStringLiteral("10"), QString()), 1);
+    EXPECT_EQ(common::TreePickerSearch::findNext(Mode::Code, siblings, -1, QStringLiteral("11"), QString()), 3);
 }
 
 QM_INSTANTIATE_ENGINES(AccountPickerTest);

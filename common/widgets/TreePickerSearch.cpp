@@ -1,8 +1,8 @@
-#include "accounts/chart/AccountPickerSearch.h"
+#include "common/widgets/TreePickerSearch.h"
 
-namespace qm::accounts {
+namespace qm::common {
 
-QString AccountPickerSearch::TagRead(int index, const QString& sourceStr)
+QString TreePickerSearch::TagRead(int index, const QString& sourceStr)
 {
     const qsizetype at = sourceStr.indexOf(u'@');
     if (index == 0)
@@ -12,7 +12,7 @@ QString AccountPickerSearch::TagRead(int index, const QString& sourceStr)
     return {};
 }
 
-QString AccountPickerSearch::NextCodePrefix(const QString& code, const QString& previous)
+QString TreePickerSearch::NextCodePrefix(const QString& code, const QString& previous)
 {
     if (previous == code)
         return {};
@@ -20,12 +20,12 @@ QString AccountPickerSearch::NextCodePrefix(const QString& code, const QString& 
     return dash < 0 ? code : code.left(dash);
 }
 
-bool AccountPickerSearch::MatchPrefix(const QString& typed, const QString& mnemonic)
+bool TreePickerSearch::MatchPrefix(const QString& typed, const QString& mnemonic)
 {
     return mnemonic.startsWith(typed, Qt::CaseInsensitive);
 }
 
-QStringList AccountPickerSearch::preselectionKeys(const QString& code)
+QStringList TreePickerSearch::preselectionKeys(const QString& code)
 {
     if (code.isEmpty())
         return {};
@@ -35,7 +35,7 @@ QStringList AccountPickerSearch::preselectionKeys(const QString& code)
     return keys;
 }
 
-bool AccountPickerSearch::append(Mode mode, int keyCode, QString& typed)
+bool TreePickerSearch::append(Mode mode, int keyCode, QString& typed)
 {
     const bool digit = keyCode >= '0' && keyCode <= '9';
     const bool letter = keyCode >= 'A' && keyCode <= 'Z';
@@ -46,12 +46,12 @@ bool AccountPickerSearch::append(Mode mode, int keyCode, QString& typed)
     return false;
 }
 
-QString AccountPickerSearch::codeSearchKey(const QString& codePrefix, const QString& typed)
+QString TreePickerSearch::codeSearchKey(const QString& codePrefix, const QString& typed)
 {
     return (codePrefix.isEmpty() ? QStringLiteral("K") : codePrefix + u'-') + typed;
 }
 
-int AccountPickerSearch::matchChild(Mode mode, const QVector<SearchEntry>& children, const QString& typed,
+int TreePickerSearch::matchChild(Mode mode, const QVector<SearchEntry>& children, const QString& typed,
                                     const QString& codePrefix)
 {
     const QString key = codeSearchKey(codePrefix, typed);
@@ -64,7 +64,7 @@ int AccountPickerSearch::matchChild(Mode mode, const QVector<SearchEntry>& child
     return -1;
 }
 
-int AccountPickerSearch::findNext(Mode mode, const QVector<SearchEntry>& siblings, int selected, const QString& typed,
+int TreePickerSearch::findNext(Mode mode, const QVector<SearchEntry>& siblings, int selected, const QString& typed,
                                   const QString& codePrefix)
 {
     const QString text = mode == Mode::Code ? codeSearchKey(codePrefix, typed) : typed.toUpper();
@@ -78,4 +78,4 @@ int AccountPickerSearch::findNext(Mode mode, const QVector<SearchEntry>& sibling
     return -1;
 }
 
-} // namespace qm::accounts
+} // namespace qm::common

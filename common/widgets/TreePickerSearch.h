@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace qm::accounts {
+namespace qm::common {
 
 // A node of the picker's tree as the search sees it: its key and its tag (level "@" mnemonic).
 struct SearchEntry {
@@ -15,7 +15,7 @@ struct SearchEntry {
 // The keyboard search of the account picker: digits (code mode) or letters and digits (mnemonic
 // mode) typed on the tree look among the children of the current node; F3 looks among the
 // siblings after the selected node.
-class AccountPickerSearch {
+class TreePickerSearch {
 public:
     enum class Mode { Code, Mnemonic };
 
@@ -44,4 +44,4 @@ public:
                         const QString& codePrefix);
 };
 
-} // namespace qm::accounts
+} // namespace qm::common
