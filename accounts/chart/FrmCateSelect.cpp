@@ -26,7 +26,7 @@ db::Connection& previousYearConnection()
 FrmCateSelect::FrmCateSelect() : FrmCateSelect(AccountSet::Current) {}
 
 FrmCateSelect::FrmCateSelect(AccountSet set)
-    : TreePicker(set == AccountSet::Current ? QStringLiteral("FrmCateSelect") : QStringLiteral("FrmCateSelect_WN"),
+    : common::TreePicker(set == AccountSet::Current ? QStringLiteral("FrmCateSelect") : QStringLiteral("FrmCateSelect_WN"),
                  QStringLiteral("科目选择")),
       m_set(set)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/chart/TreePicker.h"
+#include "common/widgets/TreePicker.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class AccountPickerSource;
 // the selected node, so it is never enabled on a summary account, a class or the root.
 // FrmCateSelect reads the current account set; FrmCateSelect_WN, the same window, the
 // previous-year set.
-class FrmCateSelect : public TreePicker {
+class FrmCateSelect : public common::TreePicker {
     Q_OBJECT
 public:
     FrmCateSelect();

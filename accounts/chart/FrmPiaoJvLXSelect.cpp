@@ -10,7 +10,7 @@
 
 namespace qm::accounts {
 
-FrmPiaoJvLXSelect::FrmPiaoJvLXSelect() : TreePicker(QStringLiteral("FrmPiaoJvLXSelect"), QStringLiteral("票据类型选择"))
+FrmPiaoJvLXSelect::FrmPiaoJvLXSelect() : common::TreePicker(QStringLiteral("FrmPiaoJvLXSelect"), QStringLiteral("票据类型选择"))
 {
     CateTree->setPictures({QIcon(common::TreePictures::trueMark()), QIcon(common::TreePictures::falseMark()),
                            common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/chart/TreePicker.h"
+#include "common/widgets/TreePicker.h"
 
 namespace qm::accounts {
 
@@ -9,7 +9,7 @@ namespace qm::accounts {
 // selected node of CateTree is then that type: its key is "K" and the type's code (chosenCode()),
 // its text the type's name (NodeIndex()); its tag is the level, "@" and the mnemonic (TagRead).
 // NodeIndex(code) before the show opens the tree at that type.
-class FrmPiaoJvLXSelect : public TreePicker {
+class FrmPiaoJvLXSelect : public common::TreePicker {
     Q_OBJECT
 public:
     FrmPiaoJvLXSelect();

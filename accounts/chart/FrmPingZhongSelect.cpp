@@ -10,7 +10,7 @@
 
 namespace qm::accounts {
 
-FrmPingZhongSelect::FrmPingZhongSelect() : TreePicker(QStringLiteral("FrmPingZhongSelect"), QStringLiteral("品种选择"))
+FrmPingZhongSelect::FrmPingZhongSelect() : common::TreePicker(QStringLiteral("FrmPingZhongSelect"), QStringLiteral("品种选择"))
 {
     CateTree->setPictures({QIcon(common::TreePictures::trueMark()), QIcon(common::TreePictures::falseMark()),
                            common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/chart/TreePicker.h"
+#include "common/widgets/TreePicker.h"
 
 namespace qm::accounts {
 
@@ -11,7 +11,7 @@ namespace qm::accounts {
 // tag is the code, "@" and the mnemonic (TagRead 0 and 1). A group can be chosen when it has
 // goods below it, a single good when it lies below the top level. NodeIndex(id) before the show
 // opens the tree at that good.
-class FrmPingZhongSelect : public TreePicker {
+class FrmPingZhongSelect : public common::TreePicker {
     Q_OBJECT
 public:
     FrmPingZhongSelect();

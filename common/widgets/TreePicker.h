@@ -11,10 +11,8 @@ class QRadioButton;
 class QTreeWidgetItem;
 
 namespace qm::common {
-class KeyedTree;
-}
 
-namespace qm::accounts {
+class KeyedTree;
 
 
 // The tree pickers (accounts, bill types, goods): a keyed tree in which the user picks one node,
@@ -25,7 +23,7 @@ namespace qm::accounts {
 // What a caller reads after the modal show: chosen() (the choose button Command1(0) is still
 // enabled); then the selected node of CateTree, whose key chosenKey() gives and whose text
 // NodeIndex() gives. Cancel and Esc leave nothing chosen.
-class TreePicker : public common::PickerDialog {
+class TreePicker : public PickerDialog {
     Q_OBJECT
 public:
     ~TreePicker() override;
@@ -49,7 +47,7 @@ public:
     void Command1_Click(int Index);
     void Option1_Click(int Index);
 
-    common::KeyedTree* CateTree;
+    KeyedTree* CateTree;
     QGroupBox* Frame2;
     QLineEdit* Text1;
     QRadioButton* Option1[2];
@@ -81,10 +79,10 @@ private:
     void typedSearch();
     void enter();
     void findNext();
-    common::TreePickerSearch::Mode mode() const;
+    TreePickerSearch::Mode mode() const;
 
     QTreeWidgetItem* m_current = nullptr;   // whose children the typed search scans
     QString m_codePrefix;                   // the current node's key for the code search; empty above
 };
 
-} // namespace qm::accounts
+} // namespace qm::common

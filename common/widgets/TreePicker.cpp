@@ -1,4 +1,4 @@
-#include "accounts/chart/TreePicker.h"
+#include "common/widgets/TreePicker.h"
 
 #include "common/widgets/KeyedTree.h"
 #include "platform/ui/HandlerGuard.h"
@@ -11,15 +11,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace qm::accounts {
+namespace qm::common {
 
 namespace {
 
-QVector<common::SearchEntry> searchEntries(const QVector<QTreeWidgetItem*>& nodes)
+QVector<SearchEntry> searchEntries(const QVector<QTreeWidgetItem*>& nodes)
 {
-    QVector<common::SearchEntry> out;
+    QVector<SearchEntry> out;
     for (const QTreeWidgetItem* n : nodes)
-        out.push_back({common::KeyedTree::key(n), common::KeyedTree::tag(n)});
+        out.push_back({KeyedTree::key(n), KeyedTree::tag(n)});
     return out;
 }
 
@@ -37,7 +37,7 @@ TreePicker::~TreePicker() = default;
 
 void TreePicker::build()
 {
-    CateTree = new common::KeyedTree(this);
+    CateTree = new KeyedTree(this);
     CateTree->setObjectName(QStringLiteral("CateTree"));
     watchList(*CateTree);
     connect(CateTree, &QTreeWidget::itemClicked, this,
@@ -93,7 +93,7 @@ void TreePicker::startAt(QTreeWidgetItem* root)
 
 QString TreePicker::TagRead(int Index, const QString& SourceStr) const
 {
-    return common::TreePickerSearch::TagRead(Index, SourceStr);
+    return TreePickerSearch::TagRead(Index, SourceStr);
 }
 
 QString TreePicker::NodeIndex() const
@@ -104,7 +104,7 @@ QString TreePicker::NodeIndex() const
 
 QStringList TreePicker::preselectionKeys(const QString& value) const
 {
-    return common::TreePickerSearch::preselectionKeys(value);
+    return TreePickerSearch::preselectionKeys(value);
 }
 
 void TreePicker::NodeIndex(const QString& vNewValue)
@@ -124,7 +124,7 @@ bool TreePicker::chosen() const
 
 QString TreePicker::chosenKey() const
 {
-    return chosen() ? common::KeyedTree::key(CateTree->selectedNode()) : QString();
+    return chosen() ? KeyedTree::key(CateTree->selectedNode()) : QString();
 }
 
 void TreePicker::CateTree_NodeClick(QTreeWidgetItem* Node)
@@ -160,9 +160,9 @@ void TreePicker::Option1_Click(int)
     CateTree->setFocus();
 }
 
-common::TreePickerSearch::Mode TreePicker::mode() const
+TreePickerSearch::Mode TreePicker::mode() const
 {
-    return Option1[0]->isChecked() ? common::TreePickerSearch::Mode::Code : common::TreePickerSearch::Mode::Mnemonic;
+    return Option1[0]->isChecked() ? TreePickerSearch::Mode::Code : TreePickerSearch::Mode::Mnemonic;
 }
 
 bool TreePicker::listKeyDown(int virtualKey)
@@ -184,7 +184,7 @@ void TreePicker::CateTree_KeyDown(int& KeyCode, int)
         return;
     }
     QString typed = Text1->text();
-    if (!common::TreePickerSearch::append(mode(), KeyCode, typed))
+    if (!TreePickerSearch::append(mode(), KeyCode, typed))
         return;
     Text1->setText(typed);
     typedSearch();
@@ -221,8 +221,8 @@ void TreePicker::listDoubleClick()
 
 void TreePicker::typedSearch()
 {
-    const QVector<QTreeWidgetItem*> children = common::KeyedTree::children(m_current);
-    const int match = common::TreePickerSearch::matchChild(mode(), searchEntries(children), Text1->text(), m_codePrefix);
+    const QVector<QTreeWidgetItem*> children = KeyedTree::children(m_current);
+    const int match = TreePickerSearch::matchChild(mode(), searchEntries(children), Text1->text(), m_codePrefix);
     if (match >= 0)
         CateTree->select(children.at(match));
 }
@@ -233,14 +233,14 @@ void TreePicker::findNext()
     if (!selected)
         return;
     const QVector<QTreeWidgetItem*> siblings =
-        selected->parent() ? common::KeyedTree::children(selected->parent()) : QVector<QTreeWidgetItem*>{selected};
-    const int found = common::TreePickerSearch::findNext(mode(), searchEntries(siblings),
+        selected->parent() ? KeyedTree::children(selected->parent()) : QVector<QTreeWidgetItem*>{selected};
+    const int found = TreePickerSearch::findNext(mode(), searchEntries(siblings),
                                                     static_cast<int>(siblings.indexOf(selected)), Text1->text(), m_codePrefix);
     if (found < 0)
         return;
     CateTree->select(siblings.at(found));
-    if (mode() == common::TreePickerSearch::Mode::Code)
+    if (mode() == TreePickerSearch::Mode::Code)
         clickNode(siblings.at(found));
 }
 
-} // namespace qm::accounts
+} // namespace qm::common
