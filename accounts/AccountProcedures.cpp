@@ -1,7 +1,7 @@
 #include "accounts/AccountProcedures.h"
 
 #include "accounts/chart/FrmCategoryChild.h"
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 #include "accounts/dimensions/DimensionFunctions.h"
 #include "accounts/dimensions/DimensionWindows.h"
 #include "accounts/opening/OpeningBalanceProcedures.h"
@@ -13,7 +13,7 @@ void registerAccountProcedures()
 {
     db::ProcedureRegistry::add(QStringLiteral("gethzpy"), [](db::Connection&, db::ProcParams& params) {
         const QString name = db::paramValue(params, QStringLiteral("HZ")).toString().trimmed();
-        db::param(params, QStringLiteral("ZJM")).value = Mnemonic::of(name);
+        db::param(params, QStringLiteral("ZJM")).value = common::Mnemonic::of(name);
         return db::RowSet();
     });
     DimensionFunctions::registerAll();

@@ -4,7 +4,7 @@
 #include "accounts/chart/SubAccountCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 #include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -159,7 +159,7 @@ EditorLocks AccountEditorStore::usageLocks(const AccountRow& account)
 
 QString AccountEditorStore::mnemonic(const QString& name)
 {
-    return Mnemonic::fromDatabase(m_connection, name);
+    return common::Mnemonic::fromDatabase(m_connection, name);
 }
 
 SaveResult AccountEditorStore::save(const AccountDraft& draft)

@@ -1,7 +1,7 @@
 #include "accounts/chart/SmallEnterpriseChart.h"
 
 #include "accounts/common/AccountCode.h"
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -96,7 +96,7 @@ int SmallEnterpriseChart::install(db::Connection& connection)
         const QString name = QString::fromUtf16(a.name);
         connection.execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, "
                                           "Detail, SurDir, XjRjz, yhrjz) VALUES (?, ?, ?, ?, 1, ?, ?, 1, ?, ?, ?)"),
-                           {code, code, name, name, Mnemonic::of(name), a.classId, a.credit ? kCredit : kDebit,
+                           {code, code, name, name, common::Mnemonic::of(name), a.classId, a.credit ? kCredit : kDebit,
                             code == u"1001" ? 1 : 0, code == u"1002" ? 1 : 0});
         ++added;
     }

@@ -1,6 +1,6 @@
 #include "accounts/dimensions/DimensionSeed.h"
 
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "accounts/dimensions/ProjectStore.h"
@@ -56,7 +56,7 @@ void addDemoDimensions(db::Connection& connection)
     const char16_t* names[] = {u"一号楼工程", u"二号楼工程", u"厂房改造"};
     for (int id = 1; id <= 3; ++id) {
         const QString name = QString::fromUtf16(names[id - 1]);
-        projects.add(id, name, Mnemonic::of(name));
+        projects.add(id, name, common::Mnemonic::of(name));
     }
     for (const ProjectStore::Account& a : projects.projectAccounts())
         projects.attach(1, a.code, a.code, QString());

@@ -1,6 +1,6 @@
 #include "accounts/partners/DemoPartners.h"
 
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
 #include "platform/db/Connection.h"
@@ -17,7 +17,7 @@ int addDemoPartners(db::Connection& connection)
     int added = 0;
     for (const char* name : kPartners) {
         const QString text = QString::fromUtf8(name);
-        if (reg.add({reg.proposeCode(), text, Mnemonic::of(text)}))
+        if (reg.add({reg.proposeCode(), text, common::Mnemonic::of(text)}))
             ++added;
     }
     if (added == 0)

@@ -1,6 +1,6 @@
 #include "accounts/partners/PartnerRegister.h"
 
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -61,7 +61,7 @@ int PartnerRegister::proposeCode()
 
 QString PartnerRegister::mnemonic(const QString& name)
 {
-    return Mnemonic::fromDatabase(m_connection, name);
+    return common::Mnemonic::fromDatabase(m_connection, name);
 }
 
 QString PartnerRegister::boundText(const QString& text)

@@ -77,7 +77,7 @@ TEST_P(AccountPickerTest, PreviousYearPickerReadsItsOwnConnection)
     EXPECT_EQ(texts(source.firstLevel(1)), QStringList{"1001 现金"});
 }
 
-TEST(common::TreePickerSearch, TagsPrefixesAndMnemonicMatches)
+TEST(TreePickerSearch, TagsPrefixesAndMnemonicMatches)
 {
     EXPECT_EQ(common::TreePickerSearch::TagRead(0, QStringLiteral("2@YHCK")), QStringLiteral("2"));
     EXPECT_EQ(common::TreePickerSearch::TagRead(1, QStringLiteral("2@YHCK")), QStringLiteral("YHCK"));
@@ -96,7 +96,7 @@ TEST(common::TreePickerSearch, TagsPrefixesAndMnemonicMatches)
     EXPECT_FALSE(common::TreePickerSearch::MatchPrefix(QStringLiteral("HC"), QStringLiteral("YHCK")));
 }
 
-TEST(common::TreePickerSearch, TypedKeysSelectAChild)
+TEST(TreePickerSearch, TypedKeysSelectAChild)
 {
     QString typed;
     EXPECT_TRUE(common::TreePickerSearch::append(Mode::Code, '1', typed));
@@ -121,7 +121,7 @@ TEST(common::TreePickerSearch, TypedKeysSelectAChild)
     EXPECT_EQ(common::TreePickerSearch::matchChild(Mode::Mnemonic, firstLevel, letters, QString()), 2);
 }
 
-TEST(common::TreePickerSearch, F3FindsTheNextMatchingSibling)
+TEST(TreePickerSearch, F3FindsTheNextMatchingSibling)
 {
     const auto siblings = entries({{"K1001", "1@XJ"}, {"K1002", "1@YHCK"}, {"K1012", "1@QTXJ"}, {"K1101", "1@XJZ"}});
     EXPECT_EQ(common::TreePickerSearch::findNext(Mode::Mnemonic, siblings, 0, QStringLiteral("xj"), QString()), 2);

@@ -1,5 +1,5 @@
 #include "accounts/chart/AccountEditorStore.h"
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include "platform/db/ProcedureRegistry.h"
@@ -25,10 +25,10 @@ TEST(Mnemonic, PinyinInitialsOfNames)
         {"empty", "", ""},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(Mnemonic::of(QString::fromUtf8(r.text)), QString::fromUtf8(r.mnemonic)) << r.name;
+        EXPECT_EQ(common::Mnemonic::of(QString::fromUtf8(r.text)), QString::fromUtf8(r.mnemonic)) << r.name;
 
     const QString longName = QString(40, QChar(0x6C34));   // 水 forty times
-    EXPECT_EQ(Mnemonic::of(longName), QString(Mnemonic::kMaxLength, u'S'));
+    EXPECT_EQ(common::Mnemonic::of(longName), QString(common::Mnemonic::kMaxLength, u'S'));
 }
 
 class GethzpyTest : public AccountsTest {};

@@ -14,7 +14,6 @@ namespace qm::common {
 
 class KeyedTree;
 
-
 // The tree pickers (accounts, bill types, goods): a keyed tree in which the user picks one node,
 // the search frame (code or mnemonic typed on the tree, F3 for the next match) and the two
 // buttons. Each picker gives the tree and its click rule, which decides whether the selected

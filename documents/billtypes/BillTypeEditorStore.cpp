@@ -3,7 +3,7 @@
 #include "accounts/chart/SubAccountCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 #include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
@@ -71,7 +71,7 @@ bool BillTypeEditorStore::hasSubTypes(const QString& code)
 
 QString BillTypeEditorStore::mnemonic(const QString& name)
 {
-    return accounts::Mnemonic::fromDatabase(m_connection, name);
+    return common::Mnemonic::fromDatabase(m_connection, name);
 }
 
 BillTypePreparation BillTypeEditorStore::prepare(const QString& cateCode, EditMode mode)

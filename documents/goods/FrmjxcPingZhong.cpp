@@ -4,7 +4,7 @@
 #include "accounts/common/GoodsTree.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 #include "common/widgets/PickerDialog.h"
 #include "core/DataConnection.h"
 #include "core/NumberText.h"
@@ -532,7 +532,7 @@ void FrmjxcPingZhong::nameKey(int key)
     }
     TxtPro[NameBox]->setText(TxtPro[NameBox]->text().trimmed());
     if (TxtPro[MnemonicBox]->text().isEmpty() && !TxtPro[NameBox]->text().isEmpty()) {
-        TxtPro[MnemonicBox]->setText(accounts::Mnemonic::fromDatabase(core::SharedConnection(), TxtPro[NameBox]->text()));
+        TxtPro[MnemonicBox]->setText(common::Mnemonic::fromDatabase(core::SharedConnection(), TxtPro[NameBox]->text()));
         return;
     }
     (jlLB->isChecked() ? TxtPro[SizeBox] : TxtPro[PackBox])->setFocus();

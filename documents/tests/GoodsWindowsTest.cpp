@@ -58,7 +58,7 @@ TEST_P(GoodsWindowsTest, GoodsPickerChoosesGroupsWithGoodsAndGoodsBelowTheTop)
         clickNode(tree, tree.node(QString::fromLatin1(c.key)));
         EXPECT_EQ(p.Command1[0]->isEnabled(), c.choosable);
     }
-    // Mnemonic mode finds a good by its own mnemonic.
+    // common::Mnemonic mode finds a good by its own mnemonic.
     clickNode(tree, tree.node("K2"));
     tree.setFocus();
     key(tree, Qt::Key_L);

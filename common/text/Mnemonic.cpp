@@ -1,4 +1,4 @@
-#include "accounts/common/Mnemonic.h"
+#include "common/text/Mnemonic.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace qm::accounts {
+namespace qm::common {
 
 namespace {
 
@@ -106,4 +106,4 @@ QString Mnemonic::fromDatabase(db::Connection& connection, const QString& name)
     return db::paramValue(params, QStringLiteral("ZJM")).toString();
 }
 
-} // namespace qm::accounts
+} // namespace qm::common

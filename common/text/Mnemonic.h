@@ -6,7 +6,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::accounts {
+namespace qm::common {
 
 // The mnemonic (助记符) of a name: the pinyin initial of each Chinese character, letters and
 // digits kept as they are, everything in upper case, at most 30 characters. Windows that keep a
@@ -20,4 +20,4 @@ public:
     static QString fromDatabase(db::Connection& connection, const QString& name);
 };
 
-} // namespace qm::accounts
+} // namespace qm::common
