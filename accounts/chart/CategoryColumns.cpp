@@ -32,4 +32,9 @@ std::optional<CategoryColumn> CategoryColumns::find(const QString& name, const Q
     return std::nullopt;
 }
 
+common::ListLayoutSource CategoryColumns::listSource()
+{
+    return {QStringLiteral("CateListOption"), &CategoryColumns::find};
+}
+
 } // namespace qm::accounts

@@ -13,9 +13,9 @@
 
 namespace qm::accounts {
 
-FrmCateListSet::FrmCateListSet() : FrmCateListSet(ListLayoutSource::chart(), QStringLiteral("FrmCateListSet")) {}
+FrmCateListSet::FrmCateListSet() : FrmCateListSet(CategoryColumns::listSource(), QStringLiteral("FrmCateListSet")) {}
 
-FrmCateListSet::FrmCateListSet(ListLayoutSource source, const QString& objectName) : m_source(std::move(source))
+FrmCateListSet::FrmCateListSet(common::ListLayoutSource source, const QString& objectName) : m_source(std::move(source))
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("设置"));
@@ -37,12 +37,12 @@ FrmCateListSet::FrmCateListSet(ListLayoutSource source, const QString& objectNam
 
 void FrmCateListSet::Form_Load()
 {
-    const std::optional<QVector<ListColumn>> layout = AccountListLayout(core::SharedConnection(), m_source).load();
+    const std::optional<QVector<common::ListColumn>> layout = AccountListLayout(core::SharedConnection(), m_source).load();
     if (!layout) {
         ui::message(AccountListLayout::kNoLayout, ui::Icon::Exclamation);
         return;
     }
-    for (const ListColumn& c : *layout) {
+    for (const common::ListColumn& c : *layout) {
         auto* entry = new QListWidgetItem(c.title, CateFieldList);
         entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         entry->setCheckState(c.shown ? Qt::Checked : Qt::Unchecked);

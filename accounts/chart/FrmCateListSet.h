@@ -23,11 +23,11 @@ public:
     QListWidget* CateFieldList;
 
 protected:
-    FrmCateListSet(ListLayoutSource source, const QString& objectName);
+    FrmCateListSet(common::ListLayoutSource source, const QString& objectName);
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ListLayoutSource m_source;
+    common::ListLayoutSource m_source;
     QStringList m_fields;   // the Category column of each entry
     bool m_saved = false;
 };

@@ -2,9 +2,9 @@
 
 namespace qm::documents {
 
-const QVector<accounts::CategoryColumn>& BillTypeColumns::fixed()
+const QVector<common::ListField>& BillTypeColumns::fixed()
 {
-    using C = accounts::CategoryColumn;
+    using C = common::ListField;
     static const QVector<C> columns = {
         {QStringLiteral("Code"), C::Text},      {QStringLiteral("CodeXH"), C::Text},
         {QStringLiteral("Name"), C::Text},      {QStringLiteral("PathName"), C::Text},
@@ -25,21 +25,21 @@ const QVector<accounts::CategoryColumn>& BillTypeColumns::fixed()
     return columns;
 }
 
-std::optional<accounts::CategoryColumn> BillTypeColumns::find(const QString& name,
+std::optional<common::ListField> BillTypeColumns::find(const QString& name,
                                                               const QVector<schema::Dimension>& dimensions)
 {
-    for (const accounts::CategoryColumn& c : fixed())
+    for (const common::ListField& c : fixed())
         if (c.name.compare(name, Qt::CaseInsensitive) == 0)
             return c;
     for (const schema::Dimension& d : dimensions) {
         for (const QString& column : {d.field, d.field + QStringLiteral("_dir")})
             if (column.compare(name, Qt::CaseInsensitive) == 0)
-                return accounts::CategoryColumn{column, accounts::CategoryColumn::Flag};
+                return common::ListField{column, common::ListField::Flag};
     }
     return std::nullopt;
 }
 
-accounts::ListLayoutSource BillTypeColumns::listSource()
+common::ListLayoutSource BillTypeColumns::listSource()
 {
     return {QStringLiteral("jxcrowListOption"), &BillTypeColumns::find};
 }

@@ -4,17 +4,17 @@
 // the bill-type manager): the fixed ones and the switch and placement of every registered
 // dimension. Any other name never reaches SQL.
 
-#include "accounts/chart/AccountListLayout.h"
+#include "common/lists/ListLayout.h"
 
 namespace qm::documents {
 
 class BillTypeColumns {
 public:
-    static const QVector<accounts::CategoryColumn>& fixed();
-    static std::optional<accounts::CategoryColumn> find(const QString& name,
+    static const QVector<common::ListField>& fixed();
+    static std::optional<common::ListField> find(const QString& name,
                                                         const QVector<schema::Dimension>& dimensions);
     // The list layout of the bill-type manager: jxcrowListOption over these columns.
-    static accounts::ListLayoutSource listSource();
+    static common::ListLayoutSource listSource();
 };
 
 } // namespace qm::documents

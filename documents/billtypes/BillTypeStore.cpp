@@ -65,7 +65,7 @@ QString BillTypeStore::columnList(const QStringList& fields)
     const QVector<schema::Dimension> dims = schema::DimensionRegistry(m_connection).dimensions();
     QStringList columns;
     for (const QString& f : fields) {
-        const std::optional<accounts::CategoryColumn> c = BillTypeColumns::find(f, dims);
+        const std::optional<common::ListField> c = BillTypeColumns::find(f, dims);
         columns << (c ? db::quoteIdentifier(m_connection.engine(), c->name) : QStringLiteral("NULL"));
     }
     return columns.join(QStringLiteral(", "));

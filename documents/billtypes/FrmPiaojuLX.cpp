@@ -169,15 +169,15 @@ void FrmPiaojuLX::LoadListColumns()
     rowList->setRowHeight(0, ui::twips(400));
     m_columns.clear();
     m_fields.clear();
-    const std::optional<QVector<accounts::ListColumn>> layout =
-        accounts::AccountListLayout(core::SharedConnection(), BillTypeColumns::listSource()).load();
+    const std::optional<QVector<common::ListColumn>> layout =
+        common::ListLayout(core::SharedConnection(), BillTypeColumns::listSource()).load();
     if (!layout) {
         rowList->setRedraw(true);
-        warnUser(accounts::AccountListLayout::kNoLayout);
+        warnUser(common::ListLayout::kNoLayout);
         return;
     }
-    m_columns = accounts::AccountListLayout::gridColumns(*layout);
-    m_fields = accounts::AccountListLayout::fields(m_columns);
+    m_columns = common::ListLayout::gridColumns(*layout);
+    m_fields = common::ListLayout::fields(m_columns);
     rowList->setCols(static_cast<int>(m_columns.size()));
     for (int c = 0; c < m_columns.size(); ++c) {
         rowList->setTextMatrix(0, c, m_columns[c].title);

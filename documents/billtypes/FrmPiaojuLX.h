@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/chart/AccountListLayout.h"
+#include "common/lists/ListLayout.h"
 
 #include <QWidget>
 
@@ -86,7 +86,7 @@ private:
     void setUpList();
 
     std::unique_ptr<BillTypeStore> m_store;
-    QVector<accounts::ListColumn> m_columns;
+    QVector<common::ListColumn> m_columns;
     QStringList m_fields;
 };
 

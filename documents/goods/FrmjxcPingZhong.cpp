@@ -206,16 +206,16 @@ void FrmjxcPingZhong::InitListHead()
     m_rowIds.clear();
     m_columns.clear();
     m_fields.clear();
-    const std::optional<QVector<accounts::ListColumn>> layout =
-        accounts::AccountListLayout(core::SharedConnection(), GoodsCatalogueStore::listSource()).load();
+    const std::optional<QVector<common::ListColumn>> layout =
+        common::ListLayout(core::SharedConnection(), GoodsCatalogueStore::listSource()).load();
     if (!layout) {
         Grid->setRedraw(true);
-        warn(accounts::AccountListLayout::kNoLayout);
+        warn(common::ListLayout::kNoLayout);
         m_fields = {QStringLiteral("code")};
         return;
     }
-    m_columns = accounts::AccountListLayout::gridColumns(*layout);
-    m_fields = accounts::AccountListLayout::fields(m_columns);
+    m_columns = common::ListLayout::gridColumns(*layout);
+    m_fields = common::ListLayout::fields(m_columns);
     Grid->setCols(std::max<int>(1, static_cast<int>(m_columns.size())));
     for (int c = 0; c < m_columns.size(); ++c) {
         Grid->setTextMatrix(0, c, m_columns[c].title);

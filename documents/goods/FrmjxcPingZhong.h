@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/chart/AccountListLayout.h"
+#include "common/lists/ListLayout.h"
 #include "accounts/common/MasterListPrinter.h"
 #include "accounts/common/MasterDataEditor.h"
 
@@ -101,7 +101,7 @@ private:
     void nameKey(int key);
 
     std::unique_ptr<GoodsCatalogueStore> m_store;
-    QVector<accounts::ListColumn> m_columns;
+    QVector<common::ListColumn> m_columns;
     QStringList m_fields;
     QVector<int> m_rowIds;     // the good of each list row, row 1 on
     int m_editId = 0;          // the good open in the frame (edit), or the parent (add)

@@ -62,9 +62,9 @@ const QString GoodsCatalogueStore::kDuplicate = QStringLiteral("名称有重复�
 
 namespace {
 
-std::optional<accounts::CategoryColumn> goodsColumn(const QString& name, const QVector<schema::Dimension>&)
+std::optional<common::ListField> goodsColumn(const QString& name, const QVector<schema::Dimension>&)
 {
-    using C = accounts::CategoryColumn;
+    using C = common::ListField;
     static const QVector<C> columns = {
         {QStringLiteral("code"), C::Text},    {QStringLiteral("name"), C::Text},    {QStringLiteral("unit"), C::Text},
         {QStringLiteral("guige"), C::Text},   {QStringLiteral("xinghao"), C::Text}, {QStringLiteral("beizhu"), C::Text},
@@ -80,7 +80,7 @@ std::optional<accounts::CategoryColumn> goodsColumn(const QString& name, const Q
 
 } // namespace
 
-accounts::ListLayoutSource GoodsCatalogueStore::listSource()
+common::ListLayoutSource GoodsCatalogueStore::listSource()
 {
     return {QStringLiteral("jxcPZRowListOption"), &goodsColumn};
 }
@@ -89,7 +89,7 @@ db::RowSet GoodsCatalogueStore::list(const QString& groupCode, bool stopped, con
 {
     QStringList columns = {QStringLiteral("ID"), QStringLiteral("Detail"), QStringLiteral("delflag")};
     for (const QString& f : fields) {
-        const std::optional<accounts::CategoryColumn> c = goodsColumn(f, {});
+        const std::optional<common::ListField> c = goodsColumn(f, {});
         columns << (c ? db::quoteIdentifier(m_connection.engine(), c->name) : QStringLiteral("NULL"));
     }
     accounts::SqlCondition where{QStringLiteral("coalesce(delflag, 0) = ?"), {stopped ? 1 : 0}};

@@ -5,7 +5,7 @@
 // their ID, never by their name. Every write is one write-locked transaction that takes the code
 // again and repeats its checks, so two workstations never store one code or one name twice.
 
-#include "accounts/chart/AccountListLayout.h"
+#include "common/lists/ListLayout.h"
 #include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "platform/db/RowSet.h"
@@ -68,7 +68,7 @@ public:
     explicit GoodsCatalogueStore(db::Connection& connection) : m_connection(connection) {}
 
     // The catalogue's list layout: jxcPZRowListOption over the columns of jxcPingZhong.
-    static accounts::ListLayoutSource listSource();
+    static common::ListLayoutSource listSource();
     // The list of the goods below (and at) the code `groupCode` (empty: all), live or stopped,
     // by code: ID, Detail and delflag, then `fields` (names of the list layout) in order.
     db::RowSet list(const QString& groupCode, bool stopped, const QStringList& fields);

@@ -102,10 +102,10 @@ TEST_P(BillTypeStoreTest, ListLayoutForcesItsColumnsAndNamesOnlyRealColumns)
     db().execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN BM_dir_Width INTEGER"));
     db().execute(QStringLiteral("UPDATE jxcrowListOption SET Bogus = 1, Bogus_Title = 'x', BM_dir = 1, "
                                 "BM_dir_Title = '部门主记录', BM_dir_Width = 900, ZJM = NULL"));
-    accounts::AccountListLayout layout(db(), BillTypeColumns::listSource());
-    const QVector<accounts::ListColumn> columns = layout.load().value();
+    common::ListLayout layout(db(), BillTypeColumns::listSource());
+    const QVector<common::ListColumn> columns = layout.load().value();
     QStringList fields;
-    for (const accounts::ListColumn& c : columns)
+    for (const common::ListColumn& c : columns)
         fields << c.field;
     EXPECT_FALSE(fields.contains(QStringLiteral("Bogus")));
     EXPECT_EQ(fields.first(), QStringLiteral("Code"));
@@ -115,9 +115,9 @@ TEST_P(BillTypeStoreTest, ListLayoutForcesItsColumnsAndNamesOnlyRealColumns)
 
     ASSERT_TRUE(layout.save({{QStringLiteral("Code"), false}, {QStringLiteral("Name"), false}, {QStringLiteral("Detail"), false},
                              {QStringLiteral("ZJM"), true}}).ok);
-    const QVector<accounts::ListColumn> shown = accounts::AccountListLayout::gridColumns(layout.load().value());
+    const QVector<common::ListColumn> shown = common::ListLayout::gridColumns(layout.load().value());
     QStringList shownFields;
-    for (const accounts::ListColumn& c : shown)
+    for (const common::ListColumn& c : shown)
         shownFields << c.field;
     EXPECT_EQ(shownFields, QStringList({QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Detail"), QStringLiteral("ZJM")}));
     EXPECT_EQ(number(QStringLiteral("SELECT Bogus FROM jxcrowListOption")), 1);   // never named by the save

@@ -1,19 +1,14 @@
-#include "accounts/chart/AccountListLayout.h"
+#include "common/lists/ListLayout.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionColumns.h"
 
-namespace qm::accounts {
+namespace qm::common {
 
-const QString AccountListLayout::kNoLayout = QStringLiteral("样式表无记录！");
+const QString ListLayout::kNoLayout = QStringLiteral("样式表无记录！");
 
-ListLayoutSource ListLayoutSource::chart()
-{
-    return {QStringLiteral("CateListOption"), &CategoryColumns::find};
-}
-
-bool AccountListLayout::isFixed(const QString& field)
+bool ListLayout::isFixed(const QString& field)
 {
     for (const char* f : {"Code", "Name", "Detail"})
         if (field.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
@@ -21,7 +16,7 @@ bool AccountListLayout::isFixed(const QString& field)
     return false;
 }
 
-std::optional<QVector<ListColumn>> AccountListLayout::load()
+std::optional<QVector<ListColumn>> ListLayout::load()
 {
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(m_source.optionTable));
     if (rs.recordCount() == 0)
@@ -30,12 +25,12 @@ std::optional<QVector<ListColumn>> AccountListLayout::load()
     QVector<ListColumn> out;
     for (int i = 0; i + 2 < rs.fieldCount(); i += 3) {
         const QString flagColumn = rs.fieldNames().at(i);
-        const std::optional<CategoryColumn> column = m_source.columns(flagColumn, dims);
+        const std::optional<ListField> column = m_source.columns(flagColumn, dims);
         if (!column)
             continue;   // a triple that names no column of the list cannot be listed
         ListColumn c;
         c.field = column->name;
-        c.yesNo = column->kind == CategoryColumn::Flag;
+        c.yesNo = column->kind == ListField::Flag;
         c.optionColumn = flagColumn;
         const QVariant flag = rs.valueAt(0, i);
         c.shown = !flag.isNull() && db::RowSet::toNumber(flag) != 0;
@@ -46,11 +41,11 @@ std::optional<QVector<ListColumn>> AccountListLayout::load()
     return out;
 }
 
-common::StoreResult AccountListLayout::save(const QMap<QString, bool>& shown)
+StoreResult ListLayout::save(const QMap<QString, bool>& shown)
 {
     const std::optional<QVector<ListColumn>> layout = load();
     if (!layout)
-        return common::StoreResult::refused(kNoLayout);
+        return StoreResult::refused(kNoLayout);
     QStringList sets;
     QVariantList values;
     for (const ListColumn& c : *layout) {
@@ -63,12 +58,12 @@ common::StoreResult AccountListLayout::save(const QMap<QString, bool>& shown)
         values << (on ? 1 : 0);
     }
     if (sets.isEmpty())
-        return common::StoreResult::done();
+        return StoreResult::done();
     m_connection.execute(QStringLiteral("UPDATE %1 SET ").arg(m_source.optionTable) + sets.join(QStringLiteral(", ")), values);
-    return common::StoreResult::done();
+    return StoreResult::done();
 }
 
-QVector<ListColumn> AccountListLayout::gridColumns(const QVector<ListColumn>& layout)
+QVector<ListColumn> ListLayout::gridColumns(const QVector<ListColumn>& layout)
 {
     QVector<ListColumn> columns(1);
     for (const ListColumn& c : layout) {
@@ -81,7 +76,7 @@ QVector<ListColumn> AccountListLayout::gridColumns(const QVector<ListColumn>& la
     return columns;
 }
 
-QStringList AccountListLayout::fields(const QVector<ListColumn>& grid)
+QStringList ListLayout::fields(const QVector<ListColumn>& grid)
 {
     QStringList out;
     for (const ListColumn& c : grid)
@@ -90,4 +85,4 @@ QStringList AccountListLayout::fields(const QVector<ListColumn>& grid)
     return out;
 }
 
-} // namespace qm::accounts
+} // namespace qm::common
