@@ -5,7 +5,7 @@
 namespace qm::documents {
 
 FrmpiaojurowListSet::FrmpiaojurowListSet()
-    : FrmCateListSet(BillTypeColumns::listSource(), QStringLiteral("FrmpiaojurowListSet"))
+    : ListLayoutDialog(BillTypeColumns::listSource(), QStringLiteral("FrmpiaojurowListSet"))
 {
 }
 

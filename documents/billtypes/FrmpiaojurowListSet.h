@@ -1,12 +1,12 @@
 #pragma once
 
-#include "accounts/chart/FrmCateListSet.h"
+#include "common/lists/ListLayoutDialog.h"
 
 namespace qm::documents {
 
-// The column settings of the bill-type manager's list (设置): the chart's list layout dialog over
+// The column settings of the bill-type manager's list (设置): the common list layout dialog over
 // jxcrowListOption.
-class FrmpiaojurowListSet : public accounts::FrmCateListSet {
+class FrmpiaojurowListSet : public common::ListLayoutDialog {
     Q_OBJECT
 public:
     FrmpiaojurowListSet();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/lists/ListLayout.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QListWidget;
+
+namespace qm::common {
+
+// The list layout dialog (设置): one ticked entry per column a list can show; each list derives
+// with its layout source. It has no buttons: closing it writes the ticks back, with the code, name
+// and detail columns always shown.
+class ListLayoutDialog : public QDialog {
+    Q_OBJECT
+public:
+    void Form_Load();
+    void Form_Unload();
+
+    QListWidget* CateFieldList;
+
+protected:
+    ListLayoutDialog(ListLayoutSource source, const QString& objectName);
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ListLayoutSource m_source;
+    QStringList m_fields;   // the column of each entry
+    bool m_saved = false;
+};
+
+} // namespace qm::common
