@@ -23,18 +23,6 @@ constexpr int kBalanceColumns = 10;   // A to J
 
 } // namespace
 
-GridRows gridRows(const ui::FlexGrid& grid, const QVector<int>& columns)
-{
-    GridRows rows;
-    for (int r = 0; r < grid.rows(); ++r) {
-        QStringList cells;
-        for (int c : columns)
-            cells << grid.textMatrix(r, c);
-        rows.append(cells);
-    }
-    return rows;
-}
-
 const QString BalanceTablePrinter::kSheet = QStringLiteral("科目余额表");
 
 QString BalanceTablePrinter::periodHeading(const QString& yearText, int firstMonth, int lastMonth)
@@ -90,47 +78,6 @@ void PartnerDetailPrinter::fill(const QDate& date, const QString& company, const
     }
     done(sheet);
     book.close();
-}
-
-void writeRowsToWorkbook(office::Application& application, const GridRows& rows, const QString& path)
-{
-    office::Workbook book = application.addWorkbook();
-    const auto closeBook = qScopeGuard([&book] {
-        if (book.isOpen())
-            book.close(false);
-    });
-    office::Worksheet sheet = book.worksheet(1);
-    sheet.setName(QStringLiteral("Sheet1"));
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            sheet.cells(r + 1, c + 1).setValue(rows.at(r).at(c));
-    }
-    book.saveAs(path);
-}
-
-bool ExportGridToWorkbook(const GridRows& rows, const QString& defaultName)
-{
-    const std::optional<QString> chosen =
-        ui::fileToSave(QStringLiteral("Excel 工作簿 (*.xls)|*.xls|Excel 工作簿 (*.xlsx)|*.xlsx"), QStringLiteral("xls"),
-                       defaultName);
-    if (!chosen)
-        return false;
-    core::WaitCursor wait;
-    try {
-        office::Application application;
-        writeRowsToWorkbook(application, rows, *chosen);
-        return true;
-    } catch (const office::OfficeError&) {
-        return false;
-    }
-}
-
-bool ExportGridToWorkbook(const ui::FlexGrid& grid, const QString& defaultName, int lastColumn)
-{
-    QVector<int> columns;
-    for (int c = 0; c <= lastColumn && c < grid.cols(); ++c)
-        columns << c;
-    return ExportGridToWorkbook(gridRows(grid, columns), defaultName);
 }
 
 } // namespace qm::accounts

@@ -1,9 +1,10 @@
 #pragma once
 
-// The printouts of the partner balance windows and the export of their grids into a workbook of
-// the user's. Each printout fills its template sheet of the report workbook opened read-only,
-// hands each filled page on (to the preview, the printer, or a test) and never saves it.
+// The printouts of the partner balance windows; their grids export through the common grid export.
+// Each printout fills its template sheet of the report workbook opened read-only, hands each
+// filled page on (to the preview, the printer, or a test) and never saves it.
 
+#include "common/export/GridExport.h"
 #include "core/ListSheetPrinter.h"
 
 #include <QDate>
@@ -23,11 +24,10 @@ class FlexGrid;
 
 namespace qm::accounts {
 
-// Rows of cells as a grid shows them, the header row first.
-using GridRows = QVector<QStringList>;
-
-GridRows gridRows(const ui::FlexGrid& grid, const QVector<int>& columns);
-
+using common::GridRows;
+using common::gridRows;
+using common::writeRowsToWorkbook;
+using common::ExportGridToWorkbook;
 
 // The balance table of one partner on the sheet "科目余额表": 25 lines a page in rows 6 to 30,
 // the period in A2, the page line in A31. Lines hold the nine cells of the table's grid.
@@ -66,15 +66,5 @@ public:
 private:
     office::Application& m_application;
 };
-
-// Writes the rows into the first sheet "Sheet1" of a new workbook saved at `path` (its format by
-// its extension).
-void writeRowsToWorkbook(office::Application& application, const GridRows& rows, const QString& path);
-
-// The grid export of the windows: the save dialog proposes `defaultName` (extension ".xls"), the
-// grid's rows (the header included) and its columns 0 to `lastColumn` are written into a new
-// workbook. False on a cancelled dialog or any failure; the caller tells the user.
-bool ExportGridToWorkbook(const ui::FlexGrid& grid, const QString& defaultName, int lastColumn);
-bool ExportGridToWorkbook(const GridRows& rows, const QString& defaultName);
 
 } // namespace qm::accounts

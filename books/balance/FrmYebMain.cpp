@@ -1,6 +1,7 @@
 #include "books/balance/FrmYebMain.h"
 
 #include "accounts/partners/PartnerPrintouts.h"
+#include "common/export/GridExport.h"
 #include "books/balance/BalanceRowFilter.h"
 #include "books/balance/BalanceTableRows.h"
 #include "books/conditions/FrmYebCX.h"
@@ -161,7 +162,7 @@ void FrmYebMain::printPages(bool preview)
     if (!preview && !ui::choosePrinter({}, this))
         return;   // a cancelled printer dialog prints nothing
     const int n = Grid->cols() - 13;
-    accounts::GridRows lines;
+    common::GridRows lines;
     for (int r = 1; r < Grid->rows(); ++r) {
         QString name = Grid->textMatrix(r, 1);
         for (int i = 0; i < n; ++i) {
@@ -195,7 +196,7 @@ void FrmYebMain::ToolBar_ButtonClick(const QString& key)
         if (dialog && !dialog->SCancel)
             RefCateList(dialog->condition());
     } else if (key == u"daochu") {
-        const bool exported = accounts::ExportGridToWorkbook(*Grid, QStringLiteral("余额表.xls"), Grid->cols() - 1);
+        const bool exported = common::ExportGridToWorkbook(*Grid, QStringLiteral("余额表.xls"), Grid->cols() - 1);
         ui::message(exported ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"));
     } else if (key == u"guanbi") {
         ui::unload(*this);

@@ -1,7 +1,7 @@
 #include "books/detail/FrmMingXiMain.h"
 
 #include "accounts/chart/frmFind_Cate.h"
-#include "accounts/partners/PartnerPrintouts.h"
+#include "common/export/GridExport.h"
 #include "books/conditions/FrmMingXiCX.h"
 #include "books/detail/DetailLedgerGrid.h"
 #include "books/detail/DetailLedgerStore.h"
@@ -418,7 +418,7 @@ void FrmMingXiMain::printPages(bool preview)
 
 bool FrmMingXiMain::ExportDetailToExcel()
 {
-    return accounts::ExportGridToWorkbook(*Grid, QStringLiteral("明细表.xls"), Grid->cols() - 1);
+    return common::ExportGridToWorkbook(*Grid, QStringLiteral("明细表.xls"), Grid->cols() - 1);
 }
 
 void FrmMingXiMain::ToolBar_ButtonClick(const QString& key)

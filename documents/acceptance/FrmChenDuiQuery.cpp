@@ -1,7 +1,7 @@
 #include "documents/acceptance/FrmChenDuiQuery.h"
 
 #include "accounts/common/frmQI.h"
-#include "accounts/partners/PartnerPrintouts.h"
+#include "common/export/GridExport.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
@@ -354,7 +354,7 @@ void FrmChenDuiQuery::saveCorrection()
 
 void FrmChenDuiQuery::exportGrid()
 {
-    const bool written = accounts::ExportGridToWorkbook(*GridCD, QStringLiteral("汇票查询.xls"), kQueryLastExported);
+    const bool written = common::ExportGridToWorkbook(*GridCD, QStringLiteral("汇票查询.xls"), kQueryLastExported);
     ui::message(written ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"), ui::Icon::Information,
                 ui::Buttons::Ok, ui::Answer::Ok, {}, this);
 }

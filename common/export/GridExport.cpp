@@ -1,0 +1,69 @@
+#include "common/export/GridExport.h"
+
+#include "core/WaitCursor.h"
+#include "platform/office/Application.h"
+#include "platform/office/OfficeError.h"
+#include "platform/office/Range.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/Worksheet.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
+
+#include <QScopeGuard>
+
+namespace qm::common {
+
+GridRows gridRows(const ui::FlexGrid& grid, const QVector<int>& columns)
+{
+    GridRows rows;
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << grid.textMatrix(r, c);
+        rows.append(cells);
+    }
+    return rows;
+}
+
+void writeRowsToWorkbook(office::Application& application, const GridRows& rows, const QString& path)
+{
+    office::Workbook book = application.addWorkbook();
+    const auto closeBook = qScopeGuard([&book] {
+        if (book.isOpen())
+            book.close(false);
+    });
+    office::Worksheet sheet = book.worksheet(1);
+    sheet.setName(QStringLiteral("Sheet1"));
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            sheet.cells(r + 1, c + 1).setValue(rows.at(r).at(c));
+    }
+    book.saveAs(path);
+}
+
+bool ExportGridToWorkbook(const GridRows& rows, const QString& defaultName)
+{
+    const std::optional<QString> chosen =
+        ui::fileToSave(QStringLiteral("Excel 工作簿 (*.xls)|*.xls|Excel 工作簿 (*.xlsx)|*.xlsx"), QStringLiteral("xls"),
+                       defaultName);
+    if (!chosen)
+        return false;
+    core::WaitCursor wait;
+    try {
+        office::Application application;
+        writeRowsToWorkbook(application, rows, *chosen);
+        return true;
+    } catch (const office::OfficeError&) {
+        return false;
+    }
+}
+
+bool ExportGridToWorkbook(const ui::FlexGrid& grid, const QString& defaultName, int lastColumn)
+{
+    QVector<int> columns;
+    for (int c = 0; c <= lastColumn && c < grid.cols(); ++c)
+        columns << c;
+    return ExportGridToWorkbook(gridRows(grid, columns), defaultName);
+}
+
+} // namespace qm::common
