@@ -3,7 +3,7 @@
 // below the top left out), the pickers' tree (every good), both read with one query and built in
 // memory into a keyed tree, and the catalogue's list of every live good.
 
-#include "accounts/common/GoodsTree.h"
+#include "common/pickers/GoodsTree.h"
 #include "common/widgets/KeyedTree.h"
 #include "documents/goods/GoodsCatalogueStore.h"
 #include "platform/db/Connection.h"
@@ -66,13 +66,13 @@ Catalogue& catalogueOn(db::Engine engine)
     return c;
 }
 
-void goodsTree(benchmark::State& state, db::Engine engine, accounts::GoodsTree::Stopped stopped)
+void goodsTree(benchmark::State& state, db::Engine engine, common::GoodsTree::Stopped stopped)
 {
     Catalogue& c = catalogueOn(engine);
     for (auto _ : state) {
         common::KeyedTree tree;
         tree.add(common::KeyedTree::kRootKey, QStringLiteral("品种"), 1);
-        for (const accounts::GoodsNode& g : accounts::GoodsTree::read(*c.conn, stopped))
+        for (const common::GoodsNode& g : common::GoodsTree::read(*c.conn, stopped))
             tree.add(g.key(), g.code + u' ' + g.name, 1, g.parentKey());
         benchmark::DoNotOptimize(tree.topLevelItemCount());
     }
@@ -96,9 +96,9 @@ int main(int argc, char** argv)
     for (db::Engine engine : testing::testEngines()) {
         const std::string e = db::engineName(engine).toStdString();
         benchmark::RegisterBenchmark(("catalogueTree/" + e).c_str(), goodsTree, engine,
-                                     accounts::GoodsTree::Stopped::HiddenBelowTop)
+                                     common::GoodsTree::Stopped::HiddenBelowTop)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("pickerTree/" + e).c_str(), goodsTree, engine, accounts::GoodsTree::Stopped::Listed)
+        benchmark::RegisterBenchmark(("pickerTree/" + e).c_str(), goodsTree, engine, common::GoodsTree::Stopped::Listed)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("catalogueList/" + e).c_str(), goodsList, engine)->Unit(benchmark::kMillisecond);
     }

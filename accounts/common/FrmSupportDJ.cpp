@@ -21,7 +21,7 @@ FrmSupportDJ::FrmSupportDJ()
 
 void FrmSupportDJ::Form_Load()
 {
-    m_query = std::make_unique<BillTypeQuery>(core::SharedConnection());
+    m_query = std::make_unique<common::BillTypeQuery>(core::SharedConnection());
     button(QStringLiteral("xz"))->setEnabled(Grid->rows() > 1);
 }
 
@@ -41,7 +41,7 @@ void FrmSupportDJ::GridInitialze(const QString&, const QString& Index, const QSt
     TablNAme = IndexName;
     ICateCode = CateCode;
     SUPhsTree->removeAll();
-    for (const BillTypeNode& n : m_query->entryTree(IndexName))
+    for (const common::BillTypeNode& n : m_query->entryTree(IndexName))
         SUPhsTree->add(n.key, n.text, 1, n.parentKey);
     QTreeWidgetItem* root = SUPhsTree->node(QStringLiteral("K0"));
     SUPhsTree->select(root);

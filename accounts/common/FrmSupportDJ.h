@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/BillTypeQuery.h"
+#include "common/pickers/BillTypeQuery.h"
 #include "accounts/common/ListPicker.h"
 
 #include <memory>
@@ -32,7 +32,7 @@ protected:
 private:
     void listFor(const QString& nodeKey);
 
-    std::unique_ptr<BillTypeQuery> m_query;
+    std::unique_ptr<common::BillTypeQuery> m_query;
 };
 
 } // namespace qm::accounts

@@ -8,13 +8,13 @@
 
 namespace qm::accounts {
 
-PickerList billTypeList(const QVector<BillTypeRow>& rows)
+PickerList billTypeList(const QVector<common::BillTypeRow>& rows)
 {
     PickerList list;
     list.columns = {{QStringLiteral("单据类别编码"), 0.2, 100, PickerColumn::Left},
                     {QStringLiteral("单据类别名称"), 0.6, 100, PickerColumn::Left},
                     {QStringLiteral("收/付"), 0.2, 100, PickerColumn::Default}};
-    for (const BillTypeRow& r : rows)
+    for (const common::BillTypeRow& r : rows)
         list.rows << QStringList{r.code, r.name, r.typeName};
     return list;
 }
@@ -29,17 +29,17 @@ FrmSupportYSF::FrmSupportYSF()
 
 void FrmSupportYSF::Form_Load()
 {
-    m_query = std::make_unique<BillTypeQuery>(core::SharedConnection());
+    m_query = std::make_unique<common::BillTypeQuery>(core::SharedConnection());
     Form_Activate();
 }
 
 void FrmSupportYSF::GridInitialze(const QString& MrdanjuID)
 {
     // The condition names classes only; its text never reaches the database.
-    const std::optional<QVector<int>> classes = BillTypeQuery::classesOf(Text2->text());
-    const QVector<BillTypeRow> rows = classes ? m_query->permittedTypes(gUserCode, *classes) : QVector<BillTypeRow>{};
+    const std::optional<QVector<int>> classes = common::BillTypeQuery::classesOf(Text2->text());
+    const QVector<common::BillTypeRow> rows = classes ? m_query->permittedTypes(gUserCode, *classes) : QVector<common::BillTypeRow>{};
     showList(billTypeList(rows));
-    const int preselected = BillTypeQuery::rowOf(rows, MrdanjuID);
+    const int preselected = common::BillTypeQuery::rowOf(rows, MrdanjuID);
     if (preselected >= 0) {
         Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
         Grid->setRow(preselected + 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/BillTypeQuery.h"
+#include "common/pickers/BillTypeQuery.h"
 #include "accounts/common/ListPicker.h"
 
 #include <memory>
@@ -19,10 +19,10 @@ public:
     void GridInitialze(const QString& MrdanjuID);
 
 private:
-    std::unique_ptr<BillTypeQuery> m_query;
+    std::unique_ptr<common::BillTypeQuery> m_query;
 };
 
 // The grid columns of the bill-type lists.
-PickerList billTypeList(const QVector<BillTypeRow>& rows);
+PickerList billTypeList(const QVector<common::BillTypeRow>& rows);
 
 } // namespace qm::accounts

@@ -1,4 +1,4 @@
-#include "accounts/common/BillTypeQuery.h"
+#include "common/pickers/BillTypeQuery.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;
@@ -20,7 +20,7 @@ protected:
     {
         db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, ?)"), {user, code, lx});
     }
-    static QStringList codes(const QVector<BillTypeRow>& rows) { return collect(rows, &BillTypeRow::code); }
+    static QStringList codes(const QVector<common::BillTypeRow>& rows) { return collect(rows, &common::BillTypeRow::code); }
 };
 
 } // namespace
@@ -38,8 +38,8 @@ TEST_P(BillTypeQueryTest, ThePickerListsTheLeafTypesTheUserMayMake)
     grant(QStringLiteral("ZS"), QStringLiteral("5001"));
     grant(QStringLiteral("LS"), QStringLiteral("1001-1"));
 
-    BillTypeQuery q(db());
-    const QVector<BillTypeRow> sales = q.permittedTypes(QStringLiteral("zs"), {1});
+    common::BillTypeQuery q(db());
+    const QVector<common::BillTypeRow> sales = q.permittedTypes(QStringLiteral("zs"), {1});
     EXPECT_EQ(codes(sales), QStringList{"1001-2"});
     EXPECT_EQ(sales.at(0).name, QStringLiteral("批发"));
     EXPECT_EQ(sales.at(0).typeName, QStringLiteral("应收"));
@@ -47,14 +47,14 @@ TEST_P(BillTypeQueryTest, ThePickerListsTheLeafTypesTheUserMayMake)
     EXPECT_EQ(codes(q.permittedTypes(QStringLiteral("ZS"), {4, 5})), (QStringList{"4001", "5001"}));
     EXPECT_EQ(codes(q.permittedTypes(QStringLiteral("LS"), {4, 5})), QStringList{});
 
-    EXPECT_EQ(BillTypeQuery::rowOf(sales, QStringLiteral("1001-2")), 0);
-    EXPECT_EQ(BillTypeQuery::rowOf(sales, QStringLiteral("1001-1")), -1);
-    EXPECT_EQ(BillTypeQuery::rowOf(sales, QString()), -1);
+    EXPECT_EQ(common::BillTypeQuery::rowOf(sales, QStringLiteral("1001-2")), 0);
+    EXPECT_EQ(common::BillTypeQuery::rowOf(sales, QStringLiteral("1001-1")), -1);
+    EXPECT_EQ(common::BillTypeQuery::rowOf(sales, QString()), -1);
 }
 
 TEST_P(BillTypeQueryTest, TheEntryChooserTreeAndItsLists)
 {
-    BillTypeQuery q(db());
+    common::BillTypeQuery q(db());
     EXPECT_FALSE(q.hasLeafTypes());
     addType(QStringLiteral("1001"), QStringLiteral("1001"), QStringLiteral("销售"), false, 1, QStringLiteral("应收"));
     addType(QStringLiteral("1001-1"), QStringLiteral("10010001"), QStringLiteral("零售"), false, 1, QStringLiteral("应收"));
@@ -65,9 +65,9 @@ TEST_P(BillTypeQueryTest, TheEntryChooserTreeAndItsLists)
     grant(QStringLiteral("ZS"), QStringLiteral("5001"));
     ASSERT_TRUE(q.hasLeafTypes());
 
-    const QVector<BillTypeNode> tree = q.entryTree(QStringLiteral("单据选择"));
+    const QVector<common::BillTypeNode> tree = q.entryTree(QStringLiteral("单据选择"));
     QStringList keys;
-    for (const BillTypeNode& n : tree)
+    for (const common::BillTypeNode& n : tree)
         keys << n.key + u'<' + n.parentKey;
     EXPECT_EQ(keys, (QStringList{"K0<", "K1<K0", "K2<K0", "K3<K0", "K4<K0", "K5<K0", "K1001<K1", "K1001-1<K1001"}));
     EXPECT_EQ(tree.at(5).text, QStringLiteral("费用单据"));
@@ -75,7 +75,7 @@ TEST_P(BillTypeQueryTest, TheEntryChooserTreeAndItsLists)
     // The prefix test is textual: group 1001-1 lists the leaves of 1001-10 as well.
     EXPECT_EQ(codes(q.permittedTypesUnder(QStringLiteral("ZS"), QStringLiteral("K1001-1"))), QStringList{"1001-10"});
     EXPECT_EQ(codes(q.permittedTypesUnder(QStringLiteral("ZS"), QStringLiteral("K0"))), (QStringList{"1001-10", "5001"}));
-    const QVector<BillTypeRow> others = q.permittedTypesUnder(QStringLiteral("ZS"), QStringLiteral("K5"));
+    const QVector<common::BillTypeRow> others = q.permittedTypesUnder(QStringLiteral("ZS"), QStringLiteral("K5"));
     ASSERT_EQ(others.size(), 1);
     EXPECT_EQ(others.at(0).typeName, QStringLiteral("其他"));
     EXPECT_TRUE(q.permittedTypesUnder(QStringLiteral("LS"), QStringLiteral("K0")).isEmpty());

@@ -1,5 +1,5 @@
 #include "accounts/chart/AccountWindows.h"
-#include "accounts/common/BillTypeQuery.h"
+#include "common/pickers/BillTypeQuery.h"
 #include "accounts/common/FrmSupport.h"
 #include "accounts/common/FrmSupportDJ.h"
 #include "accounts/common/FrmSupportYSF.h"
@@ -170,7 +170,7 @@ TEST(BillTypeCondition, TheCallersConditionsNameClassesOnly)
         {"a class out of range", "jxcPiaojuLX.type = '7'", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BillTypeQuery::classesOf(QString::fromLatin1(c.condition)), c.classes) << c.name;
+        EXPECT_EQ(common::BillTypeQuery::classesOf(QString::fromLatin1(c.condition)), c.classes) << c.name;
 }
 
 TEST_P(ListPickerWindowTest, BillTypePickerPreselectsAndReportsThroughSelected)

@@ -1,6 +1,6 @@
 #include "documents/goods/FrmProdacts.h"
 
-#include "accounts/common/GoodsTree.h"
+#include "common/pickers/GoodsTree.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
@@ -53,7 +53,7 @@ void FrmProdacts::LoadGoodsTree()
     GridTree->removeAll();
     GridTree->add(KeyedTree::kRootKey, QStringLiteral("进销存项目/品种信息"), 1);
     QSet<int> shown;
-    for (const accounts::GoodsNode& g : accounts::GoodsTree::read(core::SharedConnection())) {
+    for (const common::GoodsNode& g : common::GoodsTree::read(core::SharedConnection())) {
         if (g.stopped || g.detail || (g.depth == 1 ? g.code.size() != 1 : !shown.contains(g.parentId)))
             continue;
         if (QTreeWidgetItem* node = GridTree->add(g.key(), g.name, 1, g.parentKey())) {

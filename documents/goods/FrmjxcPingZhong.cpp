@@ -1,7 +1,7 @@
 #include "documents/goods/FrmjxcPingZhong.h"
 
 #include "common/widgets/TreePictures.h"
-#include "accounts/common/GoodsTree.h"
+#include "common/pickers/GoodsTree.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/common/MasterListPrinter.h"
 #include "common/text/Mnemonic.h"
@@ -185,7 +185,7 @@ void FrmjxcPingZhong::LoadGrid()
         TxtPro[i]->clear();
     GridTree->removeAll();
     QTreeWidgetItem* root = GridTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("进销存项目 / 品种信息"), RootPicture);
-    for (const accounts::GoodsNode& g : accounts::GoodsTree::read(core::SharedConnection(), accounts::GoodsTree::Stopped::HiddenBelowTop)) {
+    for (const common::GoodsNode& g : common::GoodsTree::read(core::SharedConnection(), common::GoodsTree::Stopped::HiddenBelowTop)) {
         if (QTreeWidgetItem* node = GridTree->add(g.key(), g.name, g.detail ? GoodPicture : GroupPicture, g.parentKey()))
             KeyedTree::setTag(node, g.code);
     }

@@ -1,4 +1,4 @@
-#include "accounts/common/GoodsTree.h"
+#include "common/pickers/GoodsTree.h"
 #include "documents/goods/GoodsCatalogueStore.h"
 #include "documents/goods/GoodsQuery.h"
 #include "documents/tests/DocumentsFixture.h"
@@ -192,13 +192,13 @@ TEST_P(GoodsCatalogueStoreTest, TreeOrderDepthOrphansAndCycles)
     addGood(6, QStringLiteral("C0001"), QStringLiteral("孤儿"), 99);
     addGood(7, QStringLiteral("D"), QStringLiteral("环一"), 8, false);
     addGood(8, QStringLiteral("E"), QStringLiteral("环二"), 7, false);
-    const QVector<accounts::GoodsNode> all = accounts::GoodsTree::read(db());
+    const QVector<common::GoodsNode> all = common::GoodsTree::read(db());
     QStringList order;
-    for (const accounts::GoodsNode& n : all)
+    for (const common::GoodsNode& n : all)
         order << QStringLiteral("%1:%2").arg(n.code).arg(n.depth);
     EXPECT_EQ(order, (QStringList{"A:1", "A0001:2", "A0002:2", "A00020001:3", "B:1"}));
     QStringList live;
-    for (const accounts::GoodsNode& n : accounts::GoodsTree::read(db(), accounts::GoodsTree::Stopped::HiddenBelowTop))
+    for (const common::GoodsNode& n : common::GoodsTree::read(db(), common::GoodsTree::Stopped::HiddenBelowTop))
         live << n.code;
     EXPECT_EQ(live, (QStringList{"A", "A0002", "A00020001", "B"}));
 }

@@ -1,5 +1,5 @@
-#include "accounts/chart/FrmPiaoJvLXSelect.h"
-#include "accounts/chart/FrmPingZhongSelect.h"
+#include "common/pickers/FrmPiaoJvLXSelect.h"
+#include "common/pickers/FrmPingZhongSelect.h"
 #include "common/widgets/KeyedTree.h"
 #include "documents/goods/FrmProdacts.h"
 #include "documents/goods/FrmjxcPingZhong.h"
@@ -44,7 +44,7 @@ protected:
 
 TEST_P(GoodsWindowsTest, GoodsPickerChoosesGroupsWithGoodsAndGoodsBelowTheTop)
 {
-    auto& p = picker<accounts::FrmPingZhongSelect>();
+    auto& p = picker<common::FrmPingZhongSelect>();
     KeyedTree& tree = *p.CateTree;
     EXPECT_EQ(tree.node("K0")->text(0), QStringLiteral("品种名称"));
     EXPECT_EQ(tree.node("K3")->text(0), QStringLiteral("A00010001 螺纹钢"));
@@ -74,7 +74,7 @@ TEST_P(GoodsWindowsTest, GoodsPickerChoosesGroupsWithGoodsAndGoodsBelowTheTop)
 
 TEST_P(GoodsWindowsTest, GoodsPickerKeysInCodeMode)
 {
-    auto& p = picker<accounts::FrmPingZhongSelect>();
+    auto& p = picker<common::FrmPingZhongSelect>();
     KeyedTree& tree = *p.CateTree;
     p.Option1[0]->click();
     tree.setFocus();
@@ -100,7 +100,7 @@ TEST_P(GoodsWindowsTest, BillTypePickerChoosesLeafTypesOnly)
     addType(QStringLiteral("1001-1"), QStringLiteral("零售"));
     addType(QStringLiteral("1001-2"), QStringLiteral("批发"));
     addType(QStringLiteral("2001"), QStringLiteral("采购"), false);
-    auto& p = picker<accounts::FrmPiaoJvLXSelect>();
+    auto& p = picker<common::FrmPiaoJvLXSelect>();
     KeyedTree& tree = *p.CateTree;
     EXPECT_EQ(tree.node("K1001-2")->parent(), tree.node("K1001"));
     EXPECT_EQ(tree.node("K1001-1")->text(0), QStringLiteral("零售"));
@@ -123,7 +123,7 @@ TEST_P(GoodsWindowsTest, BillTypePickerChoosesLeafTypesOnly)
     EXPECT_TRUE(p.chosen());
     EXPECT_EQ(p.chosenCode(), QStringLiteral("1001-2"));
     ui::unload(p);
-    auto& again = picker<accounts::FrmPiaoJvLXSelect>();
+    auto& again = picker<common::FrmPiaoJvLXSelect>();
     again.NodeIndex(QStringLiteral("1001-1"));
     EXPECT_EQ(again.NodeIndex(), QStringLiteral("零售"));
     EXPECT_TRUE(again.Command1[0]->isEnabled());

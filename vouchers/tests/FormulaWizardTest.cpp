@@ -1,8 +1,8 @@
 // The formula wizard's panes on both engines (the dimensions an account, a bill type or a table
 // type carries, and the values of a dimension) and its window offscreen.
 
-#include "accounts/chart/FrmPiaoJvLXSelect.h"
-#include "accounts/chart/FrmPingZhongSelect.h"
+#include "common/pickers/FrmPiaoJvLXSelect.h"
+#include "common/pickers/FrmPingZhongSelect.h"
 #include "common/widgets/KeyedTree.h"
 #include "vouchers/tests/DeskFixture.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
@@ -439,18 +439,18 @@ TEST_P(WizardWindowTest, BillTypeAndGoodsPickersFillTheDocumentPane)
                                 "VALUES (1, 'A', '钢材', NULL, 0, 0, '', 'gc', 1), (2, 'A0001', '螺纹钢', 1, 1, 0, '', 'lwg', 1)"));
     FrmCerAutoWizard& w = wizard();
     w.forTab->setCurrentIndex(2);
-    wizardPickerAnswer<accounts::FrmPiaoJvLXSelect>("1001-1");
+    wizardPickerAnswer<common::FrmPiaoJvLXSelect>("1001-1");
     w.UCCmdDJ_Click();
     EXPECT_EQ(w.TxtPJCS[0]->text(), QStringLiteral("1001-1 零售"));
     EXPECT_TRUE(w.ZSOptDir[3]->isChecked());
-    wizardPickerAnswer<accounts::FrmPiaoJvLXSelect>(nullptr);
+    wizardPickerAnswer<common::FrmPiaoJvLXSelect>(nullptr);
     w.UCCmdDJ_Click();
     EXPECT_EQ(w.TxtPJCS[0]->text(), QStringLiteral("1001-1 零售"));
 
-    wizardPickerAnswer<accounts::FrmPingZhongSelect>("2");
+    wizardPickerAnswer<common::FrmPingZhongSelect>("2");
     w.UCCmdDJPZ_Click();
     EXPECT_EQ(w.TxtPJCS[3]->text(), QStringLiteral("A0001 螺纹钢"));
-    EXPECT_FALSE(ui::isLoaded<accounts::FrmPingZhongSelect>()) << "the picker is unloaded";
+    EXPECT_FALSE(ui::isLoaded<common::FrmPingZhongSelect>()) << "the picker is unloaded";
 }
 
 TEST_P(WizardWindowTest, IndicatorPickerNeedsATableType)

@@ -1,8 +1,8 @@
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include "accounts/chart/FrmCateSelect.h"
-#include "accounts/chart/FrmPiaoJvLXSelect.h"
-#include "accounts/chart/FrmPingZhongSelect.h"
+#include "common/pickers/FrmPiaoJvLXSelect.h"
+#include "common/pickers/FrmPingZhongSelect.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/DisableCloseButton.h"
 #include "core/UCCommand.h"
@@ -618,22 +618,22 @@ void FrmCerAutoWizard::UCCmd_Click()
 
 void FrmCerAutoWizard::UCCmdDJ_Click()
 {
-    auto& picker = ui::form<accounts::FrmPiaoJvLXSelect>();
+    auto& picker = ui::form<common::FrmPiaoJvLXSelect>();
     ui::showModal(picker);
     const bool choice = picker.chosen();
     const QString text = choice ? picker.chosenCode() + u' ' + picker.NodeIndex() : QString();
-    ui::unload<accounts::FrmPiaoJvLXSelect>();
+    ui::unload<common::FrmPiaoJvLXSelect>();
     if (choice)
         TxtPJCS[0]->setText(text);
 }
 
 void FrmCerAutoWizard::UCCmdDJPZ_Click()
 {
-    auto& picker = ui::form<accounts::FrmPingZhongSelect>();
+    auto& picker = ui::form<common::FrmPingZhongSelect>();
     ui::showModal(picker);
     const bool choice = picker.chosen();
     const QString text = choice ? picker.NodeIndex() : QString();
-    ui::unload<accounts::FrmPingZhongSelect>();
+    ui::unload<common::FrmPingZhongSelect>();
     if (choice)
         TxtPJCS[3]->setText(text);
 }

@@ -2,7 +2,7 @@
 
 #include "common/widgets/TreePicker.h"
 
-namespace qm::accounts {
+namespace qm::common {
 
 // The goods picker (品种选择): the whole goods catalogue as one tree, in which the user picks a
 // good or a group of goods; stopped goods are listed too. After the modal show, chosen() tells
@@ -11,7 +11,7 @@ namespace qm::accounts {
 // tag is the code, "@" and the mnemonic (TagRead 0 and 1). A group can be chosen when it has
 // goods below it, a single good when it lies below the top level. NodeIndex(id) before the show
 // opens the tree at that good.
-class FrmPingZhongSelect : public common::TreePicker {
+class FrmPingZhongSelect : public TreePicker {
     Q_OBJECT
 public:
     FrmPingZhongSelect();
@@ -28,4 +28,4 @@ private:
     enum Picture { GroupPicture = 3, GoodPicture, TopPicture, RootPicture };
 };
 
-} // namespace qm::accounts
+} // namespace qm::common

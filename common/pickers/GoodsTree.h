@@ -12,7 +12,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::accounts {
+namespace qm::common {
 
 struct GoodsNode {
     int id = 0;
@@ -37,4 +37,4 @@ public:
     static QVector<GoodsNode> read(db::Connection& connection, Stopped stopped = Stopped::Listed);
 };
 
-} // namespace qm::accounts
+} // namespace qm::common

@@ -1,4 +1,4 @@
-#include "accounts/common/BillTypeQuery.h"
+#include "common/pickers/BillTypeQuery.h"
 
 #include "accounts/common/AccountCode.h"
 #include "platform/db/Connection.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace qm::accounts {
+namespace qm::common {
 
 namespace {
 
@@ -123,4 +123,4 @@ QVector<BillTypeRow> BillTypeQuery::permittedTypesUnder(const QString& userCode,
                      {AccountCode::prefixPattern(nodeKey.mid(1))});
 }
 
-} // namespace qm::accounts
+} // namespace qm::common

@@ -1,4 +1,4 @@
-#include "accounts/common/GoodsTree.h"
+#include "common/pickers/GoodsTree.h"
 
 #include "platform/db/Connection.h"
 
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace qm::accounts {
+namespace qm::common {
 
 namespace {
 
@@ -57,4 +57,4 @@ QVector<GoodsNode> GoodsTree::read(db::Connection& connection, Stopped stopped)
     return out;
 }
 
-} // namespace qm::accounts
+} // namespace qm::common

@@ -1,4 +1,4 @@
-#include "accounts/chart/BillTypePickerSource.h"
+#include "common/pickers/BillTypePickerSource.h"
 
 #include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace qm::accounts {
+namespace qm::common {
 
 QVector<QPair<int, QString>> BillTypePickerSource::classes()
 {
@@ -59,4 +59,4 @@ QVector<BillTypePickerNode> BillTypePickerSource::types()
     return out;
 }
 
-} // namespace qm::accounts
+} // namespace qm::common

@@ -1,6 +1,6 @@
-#include "accounts/chart/FrmPiaoJvLXSelect.h"
+#include "common/pickers/FrmPiaoJvLXSelect.h"
 
-#include "accounts/chart/BillTypePickerSource.h"
+#include "common/pickers/BillTypePickerSource.h"
 #include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/DataConnection.h"
@@ -8,13 +8,13 @@
 
 #include <QPushButton>
 
-namespace qm::accounts {
+namespace qm::common {
 
-FrmPiaoJvLXSelect::FrmPiaoJvLXSelect() : common::TreePicker(QStringLiteral("FrmPiaoJvLXSelect"), QStringLiteral("票据类型选择"))
+FrmPiaoJvLXSelect::FrmPiaoJvLXSelect() : TreePicker(QStringLiteral("FrmPiaoJvLXSelect"), QStringLiteral("票据类型选择"))
 {
-    CateTree->setPictures({QIcon(common::TreePictures::trueMark()), QIcon(common::TreePictures::falseMark()),
-                           common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(),
-                           common::TreePictures::accountClass(), common::TreePictures::root()});
+    CateTree->setPictures({QIcon(TreePictures::trueMark()), QIcon(TreePictures::falseMark()),
+                           TreePictures::summaryAccount(), TreePictures::detailAccount(),
+                           TreePictures::accountClass(), TreePictures::root()});
 }
 
 // The whole tree is read before the picker shows.
@@ -22,13 +22,13 @@ void FrmPiaoJvLXSelect::Form_Load()
 {
     core::DisableCloseButton(this);
     BillTypePickerSource source(core::SharedConnection());
-    QTreeWidgetItem* root = CateTree->add(common::KeyedTree::kRootKey, QStringLiteral("票据类型"), RootPicture);
+    QTreeWidgetItem* root = CateTree->add(KeyedTree::kRootKey, QStringLiteral("票据类型"), RootPicture);
     for (const auto& [id, name] : source.classes())
-        common::KeyedTree::setTag(CateTree->add(QStringLiteral("K%1").arg(id), name, ClassPicture, common::KeyedTree::kRootKey),
+        KeyedTree::setTag(CateTree->add(QStringLiteral("K%1").arg(id), name, ClassPicture, KeyedTree::kRootKey),
                           QString::number(id));
     for (const BillTypePickerNode& t : source.types()) {
         if (QTreeWidgetItem* node = CateTree->add(t.key(), t.name, t.detail ? LeafPicture : GroupPicture, t.parentKey))
-            common::KeyedTree::setTag(node, t.tag());
+            KeyedTree::setTag(node, t.tag());
     }
     startAt(root);
 }
@@ -36,17 +36,17 @@ void FrmPiaoJvLXSelect::Form_Load()
 // Only a leaf type without sub-types can be chosen.
 void FrmPiaoJvLXSelect::openNode(QTreeWidgetItem* node)
 {
-    const int picture = common::KeyedTree::picture(node);
+    const int picture = KeyedTree::picture(node);
     if (picture == RootPicture || picture == ClassPicture) {
         Command1[0]->setEnabled(false);
         if (picture == ClassPicture && node->childCount() > 0)
             node->setExpanded(true);
         return;
     }
-    setCodePrefix(common::KeyedTree::key(node));
+    setCodePrefix(KeyedTree::key(node));
     if (node->childCount() > 0)
         node->setExpanded(true);
     Command1[0]->setEnabled(picture == LeafPicture && node->childCount() == 0);
 }
 
-} // namespace qm::accounts
+} // namespace qm::common

@@ -7,7 +7,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::accounts {
+namespace qm::common {
 
 // A bill type as the bill-type picker's tree shows it.
 struct BillTypePickerNode {
@@ -36,4 +36,4 @@ private:
     db::Connection& m_connection;
 };
 
-} // namespace qm::accounts
+} // namespace qm::common

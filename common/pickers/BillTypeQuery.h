@@ -9,7 +9,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::accounts {
+namespace qm::common {
 
 // A bill type as the bill-type pickers list it.
 struct BillTypeRow {
@@ -55,4 +55,4 @@ private:
     db::Connection& m_connection;
 };
 
-} // namespace qm::accounts
+} // namespace qm::common
