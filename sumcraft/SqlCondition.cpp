@@ -1,5 +1,7 @@
 #include "sumcraft/SqlCondition.h"
 
+#include "core/CodeCondition.h"
+
 namespace qm::sumcraft {
 
 SqlCondition& SqlCondition::operator&=(const SqlCondition& other)
@@ -22,12 +24,14 @@ SqlCondition SqlCondition::inList(const QString& column, const QVariantList& val
 
 SqlCondition SqlCondition::accountAndBelow(const QString& column, const QString& code)
 {
-    return {QStringLiteral("(%1 = ? OR %1 LIKE ? ESCAPE '\\')").arg(column), {code, escapeLike(code) + QStringLiteral("-%")}};
+    const core::CodeCondition c = core::CodeCondition::codeAndBelow(column, code);
+    return {c.sql, c.params};
 }
 
 SqlCondition SqlCondition::below(const QString& column, const QString& code)
 {
-    return {QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column), {escapeLike(code) + QStringLiteral("-%")}};
+    const core::CodeCondition c = core::CodeCondition::below(column, code);
+    return {c.sql, c.params};
 }
 
 SqlCondition SqlCondition::always()
@@ -38,18 +42,6 @@ SqlCondition SqlCondition::always()
 SqlCondition SqlCondition::never()
 {
     return {QStringLiteral("1=0"), {}};
-}
-
-QString escapeLike(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            out += u'\\';
-        out += c;
-    }
-    return out;
 }
 
 } // namespace qm::sumcraft

@@ -31,7 +31,4 @@ struct SqlCondition {
     static SqlCondition never();
 };
 
-// A text for LIKE with its wildcards and the escape character escaped (ESCAPE '\').
-QString escapeLike(const QString& text);
-
 } // namespace qm::sumcraft

@@ -1,5 +1,7 @@
 #include "accounts/common/AccountCode.h"
 
+#include "core/CodeCondition.h"
+
 #include <algorithm>
 
 namespace qm::accounts {
@@ -31,24 +33,17 @@ QString AccountCode::childPath(const QString& parentPath, const QString& name)
 
 QString AccountCode::escapeLike(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            out += u'\\';
-        out += c;
-    }
-    return out;
+    return core::escapeLike(text);
 }
 
 QString AccountCode::subAccountPattern(const QString& code)
 {
-    return escapeLike(code) + QStringLiteral("-%");
+    return core::likeBelow(code);
 }
 
 QString AccountCode::prefixPattern(const QString& prefix)
 {
-    return escapeLike(prefix) + u'%';
+    return core::likePrefix(prefix);
 }
 
 std::optional<ClassRule> classRuleForCode(const QString& code)

@@ -1,6 +1,6 @@
 #include "accounts/common/AccountScope.h"
 
-#include "accounts/common/AccountCode.h"
+#include "core/CodeCondition.h"
 #include "platform/db/Connection.h"
 
 namespace qm::accounts {
@@ -19,19 +19,28 @@ SqlCondition AccountScope::account(const QString& column, const QString& code)
     return {column + QStringLiteral(" = ?"), {code}};
 }
 
+namespace {
+
+SqlCondition fromCodeCondition(const core::CodeCondition& c)
+{
+    return {c.sql, c.params};
+}
+
+} // namespace
+
 SqlCondition AccountScope::subAccounts(const QString& column, const QString& code)
 {
-    return {column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {AccountCode::subAccountPattern(code)}};
+    return fromCodeCondition(core::CodeCondition::below(column, code));
 }
 
 SqlCondition AccountScope::accountAndSubAccounts(const QString& column, const QString& code)
 {
-    return {QStringLiteral("(%1 = ? OR %1 LIKE ? ESCAPE '\\')").arg(column), {code, AccountCode::subAccountPattern(code)}};
+    return fromCodeCondition(core::CodeCondition::codeAndBelow(column, code));
 }
 
 SqlCondition AccountScope::beginsWith(const QString& column, const QString& prefix)
 {
-    return {column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {AccountCode::prefixPattern(prefix)}};
+    return fromCodeCondition(core::CodeCondition::beginsWith(column, prefix));
 }
 
 bool AccountScope::anyRow(db::Connection& connection, const QString& table, const SqlCondition& condition)

@@ -1,6 +1,6 @@
 #include "common/pickers/BillTypeQuery.h"
 
-#include "accounts/common/AccountCode.h"
+#include "core/CodeCondition.h"
 #include "platform/db/Connection.h"
 
 #include <QRegularExpression>
@@ -120,7 +120,7 @@ QVector<BillTypeRow> BillTypeQuery::permittedTypesUnder(const QString& userCode,
     if (nodeKey == u"K0")
         return permitted(userCode, {}, {});
     return permitted(userCode, QStringLiteral(" AND L.Code LIKE ? ESCAPE '\\'"),
-                     {AccountCode::prefixPattern(nodeKey.mid(1))});
+                     {core::likePrefix(nodeKey.mid(1))});
 }
 
 } // namespace qm::common

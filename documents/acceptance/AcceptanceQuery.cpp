@@ -1,6 +1,6 @@
 #include "documents/acceptance/AcceptanceQuery.h"
 
-#include "accounts/common/AccountCode.h"
+#include "core/CodeCondition.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -32,10 +32,10 @@ db::RowSet AcceptanceQuery::find(const AcceptanceFilter& filter)
         "FROM ChenDuiMain m INNER JOIN ChenDuiChild c ON c.ChenDuiBH = m.ChenDuiBH "
         "LEFT JOIN IDWldw z ON z.ID = c.ZFDW LEFT JOIN IDWldw r ON r.ID = m.YongHu "
         "WHERE r.Name LIKE ? ESCAPE '\\'");
-    QVariantList params{accounts::AccountCode::prefixPattern(filter.receivedFrom)};
+    QVariantList params{core::likePrefix(filter.receivedFrom)};
     if (!filter.releasedTo.isEmpty()) {
         sql += QStringLiteral(" AND z.Name LIKE ? ESCAPE '\\'");
-        params << accounts::AccountCode::prefixPattern(filter.releasedTo);
+        params << core::likePrefix(filter.releasedTo);
     }
     addAcceptanceRange(sql, params, QStringLiteral("c.ChuPiaoRQ"), filter.issued);
     addAcceptanceRange(sql, params, QStringLiteral("c.DaoQiRQ"), filter.due);

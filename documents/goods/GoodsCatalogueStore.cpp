@@ -1,7 +1,7 @@
 #include "documents/goods/GoodsCatalogueStore.h"
 
-#include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
+#include "core/CodeCondition.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -253,7 +253,7 @@ StoreResult GoodsCatalogueStore::remove(int id, const QString& shownName, const 
             return StoreResult::refused(QStringLiteral("此项目已经不存在，请退出重新进入！"));
         const int below = m_connection
                               .scalar(QStringLiteral("SELECT count(*) FROM jxcPingZhong WHERE Code LIKE ? ESCAPE '\\'"),
-                                      {accounts::AccountCode::prefixPattern(item->code)})
+                                      {core::likePrefix(item->code)})
                               .toInt();
         if (below >= 2)
             return StoreResult::refused(QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!"));

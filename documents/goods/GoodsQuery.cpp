@@ -1,6 +1,6 @@
 #include "documents/goods/GoodsQuery.h"
 
-#include "accounts/common/AccountCode.h"
+#include "core/CodeCondition.h"
 #include "core/NumberText.h"
 #include "platform/db/Connection.h"
 
@@ -32,7 +32,7 @@ const QStringList& GoodsQuery::columns()
 
 QString GoodsQuery::containing(const QString& text)
 {
-    return u'%' + accounts::AccountCode::escapeLike(text.toUpper()) + u'%';
+    return u'%' + core::escapeLike(text.toUpper()) + u'%';
 }
 
 accounts::SqlCondition GoodsQuery::condition(const GoodsCondition& c)

@@ -1,6 +1,6 @@
 #include "documents/receipts/ReceiptConfirmation.h"
 
-#include "accounts/common/AccountCode.h"
+#include "core/CodeCondition.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 
@@ -36,8 +36,8 @@ QVector<ConfirmRow> ReceiptConfirmation::list(const ConfirmFilter& f)
             + listed(QStringLiteral("r"))
             + QStringLiteral(" AND r.IsPrint = ? AND r.PJHM LIKE ?") + kConfirmLikeEscape + QStringLiteral(" AND p.Name LIKE ?")
             + kConfirmLikeEscape + QStringLiteral(" AND r.SDRQ >= ? AND r.SDRQ <= ? ORDER BY r.PJHM"),
-        {f.confirmed ? 1 : 0, accounts::AccountCode::escapeLike(f.number) + u'%',
-         accounts::AccountCode::escapeLike(f.partner) + u'%', confirmDay(f.from), confirmDay(f.to)});
+        {f.confirmed ? 1 : 0, core::escapeLike(f.number) + u'%',
+         core::escapeLike(f.partner) + u'%', confirmDay(f.from), confirmDay(f.to)});
     QVector<ConfirmRow> rows;
     rows.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i) {

@@ -1,6 +1,6 @@
 #include "documents/receipts/ReceiptQuery.h"
 
-#include "accounts/common/AccountCode.h"
+#include "core/CodeCondition.h"
 #include "platform/db/Connection.h"
 
 namespace qm::documents {
@@ -17,7 +17,7 @@ db::RowSet ReceiptQuery::search(const ReceiptQueryFilter& f)
         if (text.isEmpty())
             return;
         sql += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(QString::fromLatin1(column));
-        const QString literal = accounts::AccountCode::escapeLike(text);
+        const QString literal = core::escapeLike(text);
         params << (anywhere ? u'%' + literal + u'%' : literal + u'%');
     };
     condition(f.number, "r.PJHM", true);
