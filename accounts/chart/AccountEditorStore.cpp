@@ -4,23 +4,21 @@
 #include "accounts/chart/SubAccountCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
-#include "common/text/Mnemonic.h"
+#include "common/masters/CodedEditorStore.h"
 #include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
-#include "platform/db/ProcedureRegistry.h"
-#include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::accounts {
 
 namespace {
 
-using Assignments = QVector<QPair<QString, QVariant>>;
+using common::Assignments;
 
-
-QString pathTaken(const QString& name)
+const common::CodedTableKind& chartTable()
 {
-    return QStringLiteral("科目名称  [ ") + name + QStringLiteral(" ]  已经存在!");
+    static const common::CodedTableKind kind{QStringLiteral("Category"), QStringLiteral("科目")};
+    return kind;
 }
 
 // The columns a save writes: the identity columns always, the others only where their part of
@@ -159,7 +157,7 @@ EditorLocks AccountEditorStore::usageLocks(const AccountRow& account)
 
 QString AccountEditorStore::mnemonic(const QString& name)
 {
-    return common::Mnemonic::fromDatabase(m_connection, name);
+    return common::CodedEditorStore(m_connection, chartTable()).mnemonic(name);
 }
 
 SaveResult AccountEditorStore::save(const AccountDraft& draft)
@@ -168,19 +166,10 @@ SaveResult AccountEditorStore::save(const AccountDraft& draft)
     const AccountSettings& s = draft.settings;
     const bool firstLevelAdd = draft.mode == EditMode::Add && draft.cateCode.isEmpty();
     const QString name = s.name.trimmed();
-    if ((firstLevelAdd ? s.code : draft.cateCode).trimmed().isEmpty())
-        return refuse(QStringLiteral("科目代码不能为空!"));
-    if (name.isEmpty())
-        return refuse(QStringLiteral("科目名称不能为空字符!"));
-    if (readsAsNumber(name))
-        return refuse(QStringLiteral("科目名称不能为数字!"));
-    // A "\" would split the name into two parts of the path and so add a level.
-    if (name.contains(AccountCode::kPathSeparator))
-        return refuse(QStringLiteral("科目名称中不能含有字符“\\”!"));
-    if (!s.type)
-        return refuse(QStringLiteral("科目类型，未选择!"));
-    if (s.quantity && s.unit.trimmed().isEmpty())
-        return refuse(QStringLiteral("计量单位不能为空字符!"));
+    if (const common::StoreResult r = common::CodedEditorStore::checkBoxes(
+            chartTable(), firstLevelAdd ? s.code : draft.cateCode, name, s.type.has_value(), s.quantity, s.unit);
+        !r)
+        return SaveResult{r, {}};
     // The chart lists only 4-character codes at the first level, and the class follows the first
     // digit: another code would make an account that no tree shows.
     if (firstLevelAdd && !AccountCode::isValidFirstLevel(s.code.trimmed()))
@@ -206,7 +195,7 @@ SaveResult AccountEditorStore::add(const AccountDraft& draft, const QString& nam
     }
     const QString path = AccountCode::childPath(parent ? parent->pathName : QString(), name);
     if (m_reader.findByPath(path))
-        return refuse(pathTaken(name));
+        return refuse(common::CodedEditorStore::pathTaken(chartTable(), name));
 
     QString code;
     QString sortKey;
@@ -230,17 +219,9 @@ SaveResult AccountEditorStore::add(const AccountDraft& draft, const QString& nam
     if (common::StoreResult r = checkDraftFlag(draft, code); !r)
         return SaveResult{r, {}};
 
-    const Assignments a = assignments(draft, name, path, dimensions());
-    QStringList columns = {QStringLiteral("Code"), QStringLiteral("CodeXH")};
-    QVariantList values = {code, sortKey};
-    for (const auto& [column, value] : a) {
-        columns << db::quoteIdentifier(m_connection.engine(), column);
-        values << value;
-    }
-    m_connection.execute(QStringLiteral("INSERT INTO Category (%1) VALUES (%2)")
-                             .arg(columns.join(QStringLiteral(", ")),
-                                  QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                         values);
+    Assignments row = {{QStringLiteral("Code"), code}, {QStringLiteral("CodeXH"), sortKey}};
+    row += assignments(draft, name, path, dimensions());
+    common::CodedEditorStore(m_connection, chartTable()).insert(row);
     return SaveResult{common::StoreResult::done(), code};
 }
 
@@ -262,7 +243,7 @@ SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& na
     }
     const QString path = AccountCode::childPath(parentPath, name);
     if (const std::optional<AccountRow> holder = m_reader.findByPath(path); holder && holder->code() != code)
-        return refuse(pathTaken(name));
+        return refuse(common::CodedEditorStore::pathTaken(chartTable(), name));
 
     AccountDraft effective = draft;
     effective.parts.removeLocked(usageLocks(*row));
@@ -277,18 +258,10 @@ SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& na
     if (common::StoreResult r = checkDraftFlag(effective, code); !r)
         return SaveResult{r, {}};
 
-    const Assignments a = assignments(effective, name, path, dimensions());
-    QStringList sets;
-    QVariantList values;
-    for (const auto& [column, value] : a) {
-        sets << db::quoteIdentifier(m_connection.engine(), column) + QStringLiteral(" = ?");
-        values << value;
-    }
-    values << code;
-    m_connection.execute(QStringLiteral("UPDATE Category SET %1 WHERE Code = ?").arg(sets.join(QStringLiteral(", "))),
-                         values);
+    common::CodedEditorStore rows(m_connection, chartTable());
+    rows.update(code, assignments(effective, name, path, dimensions()));
     if (path != row->pathName)
-        renamePaths(code, row->pathName, path);
+        rows.renamePaths(code, row->pathName, path);
     return SaveResult{common::StoreResult::done(), code};
 }
 
@@ -301,26 +274,6 @@ common::StoreResult AccountEditorStore::checkDraftFlag(const AccountDraft& draft
     if (holder && *holder != code)
         return common::StoreResult::refused(QStringLiteral("科目 [%1] 已设置汇票管理，只能有一个科目进行汇票管理!").arg(*holder));
     return common::StoreResult::done();
-}
-
-// A rename carries down: every sub-account's path begins with its parent's path.
-void AccountEditorStore::renamePaths(const QString& code, const QString& oldPath, const QString& newPath)
-{
-    const SqlCondition below = AccountScope::subAccounts(QStringLiteral("Code"), code);
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT Code, PathName FROM Category WHERE ") + below.sql, below.params);
-    const QString oldPrefix = oldPath + AccountCode::kPathSeparator;
-    for (int i = 0; i < rs.recordCount(); ++i) {
-        const QString subPath = rs.valueAt(i, 1).toString().trimmed();
-        const QString subCode = rs.valueAt(i, 0).toString().trimmed();
-        // A path that does not begin with the old one is rebuilt from the part below the parent.
-        const QString tail = subPath.startsWith(oldPrefix)
-                                 ? subPath.mid(oldPrefix.size())
-                                 : subPath.section(AccountCode::kPathSeparator,
-                                                   -(core::CodeLevelCount(subCode) - core::CodeLevelCount(code)));
-        m_connection.execute(QStringLiteral("UPDATE Category SET PathName = ? WHERE Code = ?"),
-                             {newPath + AccountCode::kPathSeparator + tail, subCode});
-    }
 }
 
 } // namespace qm::accounts

@@ -3,7 +3,7 @@
 #include "accounts/chart/AccountClasses.h"
 #include "accounts/chart/AccountReader.h"
 #include "accounts/chart/AccountRecord.h"
-#include "common/lists/StoreResult.h"
+#include "common/masters/CodedEditorStore.h"
 
 #include <QVector>
 
@@ -15,7 +15,7 @@ class Connection;
 
 namespace qm::accounts {
 
-enum class EditMode { Add, Edit };
+using common::EditMode;
 
 // Parts of the editor that the use of an account locks, so that its stored settings stay as they
 // are (true = locked).
@@ -61,9 +61,8 @@ struct AccountDraft {
     EditorParts parts;
 };
 
-struct SaveResult : common::StoreResult {
-    QString code;                // the code the account was saved under
-};
+// The code the account was saved under, or the refusal.
+using SaveResult = common::CodedSaveResult;
 
 // The data work of the account editor: preparing it, the usage locks, numbering and saving. A
 // save is one write-locked transaction: numbering, the account row and, on a rename, the paths of
@@ -87,7 +86,6 @@ private:
     SaveResult edit(const AccountDraft& draft, const QString& name);
     std::optional<QString> draftAccount();
     common::StoreResult checkDraftFlag(const AccountDraft& draft, const QString& code);
-    void renamePaths(const QString& code, const QString& oldPath, const QString& newPath);
 
     db::Connection& m_connection;
     AccountReader m_reader;

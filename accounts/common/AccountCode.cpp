@@ -1,5 +1,6 @@
 #include "accounts/common/AccountCode.h"
 
+#include "common/masters/CodedEditorStore.h"
 #include "core/CodeCondition.h"
 
 #include <algorithm>
@@ -59,15 +60,7 @@ std::optional<ClassRule> classRuleForCode(const QString& code)
 
 bool readsAsNumber(const QString& text)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    t.remove(u',');
-    if (!std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }))
-        return false;   // "inf" and "nan" are names, not numbers
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
+    return common::CodedEditorStore::readsAsNumber(text);
 }
 
 } // namespace qm::accounts

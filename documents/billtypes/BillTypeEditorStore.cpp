@@ -3,10 +3,9 @@
 #include "accounts/chart/SubAccountCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
-#include "common/text/Mnemonic.h"
+#include "common/masters/CodedEditorStore.h"
 #include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::documents {
@@ -16,16 +15,17 @@ using accounts::AccountScope;
 
 namespace {
 
-using BillTypeAssignments = QVector<QPair<QString, QVariant>>;
+using common::Assignments;
+
+const common::CodedTableKind& billTypeTable()
+{
+    static const common::CodedTableKind kind{QStringLiteral("jxcPiaojuLX"), QStringLiteral("类别")};
+    return kind;
+}
 
 BillTypeSaveResult billTypeRefusal(const QString& text, ui::Icon icon = ui::Icon::Exclamation)
 {
     return BillTypeSaveResult{StoreResult::refused(text, icon), {}};
-}
-
-QString billTypePathTaken(const QString& name)
-{
-    return QStringLiteral("类别名称  [ ") + name + QStringLiteral(" ]  已经存在!");
 }
 
 accounts::CounterTables billTypeCounter()
@@ -71,7 +71,7 @@ bool BillTypeEditorStore::hasSubTypes(const QString& code)
 
 QString BillTypeEditorStore::mnemonic(const QString& name)
 {
-    return common::Mnemonic::fromDatabase(m_connection, name);
+    return common::CodedEditorStore(m_connection, billTypeTable()).mnemonic(name);
 }
 
 BillTypePreparation BillTypeEditorStore::prepare(const QString& cateCode, EditMode mode)
@@ -104,20 +104,11 @@ BillTypePreparation BillTypeEditorStore::prepare(const QString& cateCode, EditMo
 StoreResult BillTypeEditorStore::checkInputs(const BillTypeDraft& draft, const QVector<BillTypeDimension>& dimSlots)
 {
     const bool firstLevelAdd = draft.mode == EditMode::Add && draft.cateCode.isEmpty();
-    const QString name = draft.name.trimmed();
-    if ((firstLevelAdd ? draft.code : draft.cateCode).trimmed().isEmpty())
-        return StoreResult::refused(QStringLiteral("类别代码不能为空!"));
-    if (name.isEmpty())
-        return StoreResult::refused(QStringLiteral("类别名称不能为空字符!"));
-    if (accounts::readsAsNumber(name))
-        return StoreResult::refused(QStringLiteral("类别名称不能为数字!"));
-    // A "\" would split the name into two parts of the path and so add a level.
-    if (name.contains(AccountCode::kPathSeparator))
-        return StoreResult::refused(QStringLiteral("类别名称中不能含有字符“\\”!"));
-    if (!draft.type)
-        return StoreResult::refused(QStringLiteral("类别类型，未选择!"));
-    if (draft.quantity && draft.unit.trimmed().isEmpty())
-        return StoreResult::refused(QStringLiteral("计量单位不能为空字符!"));
+    if (const StoreResult r = common::CodedEditorStore::checkBoxes(billTypeTable(), firstLevelAdd ? draft.code : draft.cateCode,
+                                                                    draft.name.trimmed(), draft.type.has_value(),
+                                                                    draft.quantity, draft.unit);
+        !r)
+        return r;
     if (draft.detail) {
         if (draft.signs[0].trimmed().isEmpty())
             return StoreResult::refused(QStringLiteral("编号前导符不能为空!"));
@@ -155,7 +146,7 @@ QString BillTypeEditorStore::pathUnder(const QString& parentCode, const QString&
             : db::RowSet::toText(m_connection.scalar(QStringLiteral("SELECT PathName FROM jxcPiaojuLX WHERE Code = ?"),
                                                      {parentCode}))
                   .trimmed();
-    return AccountCode::childPath(parentPath, name);
+    return common::CodedEditorStore::childPath(parentPath, name);
 }
 
 std::optional<QString> BillTypeEditorStore::pathHolder(const QString& path)
@@ -174,9 +165,9 @@ BillTypeSaveResult BillTypeEditorStore::add(const BillTypeDraft& draft, const QS
         if (!parent)
             return billTypeRefusal(QStringLiteral("父级类别代码已不存在!"));
     }
-    const QString path = AccountCode::childPath(parent ? parent->pathName : QString(), name);
+    const QString path = common::CodedEditorStore::childPath(parent ? parent->pathName : QString(), name);
     if (pathHolder(path))
-        return billTypeRefusal(billTypePathTaken(name));
+        return billTypeRefusal(common::CodedEditorStore::pathTaken(billTypeTable(), name));
     QString code;
     QString sortKey;
     if (parent) {
@@ -199,7 +190,7 @@ BillTypeSaveResult BillTypeEditorStore::add(const BillTypeDraft& draft, const QS
     if (m_reader.find(code))
         return billTypeRefusal(QStringLiteral("该 [%1] 票据类型已经存在！").arg(code));
 
-    BillTypeAssignments a = {{QStringLiteral("Code"), code},
+    Assignments a = {{QStringLiteral("Code"), code},
                              {QStringLiteral("CodeXH"), sortKey},
                              {QStringLiteral("DDlr"), 0},
                              {QStringLiteral("DDcode"), QString()},
@@ -210,16 +201,7 @@ BillTypeSaveResult BillTypeEditorStore::add(const BillTypeDraft& draft, const QS
                              {QStringLiteral("Type"), code.left(1).toInt()},
                              {QStringLiteral("ZJM"), draft.zjm.trimmed()}};
     a += settings(draft, code);
-    QStringList columns;
-    QVariantList values;
-    for (const auto& [column, value] : a) {
-        columns << db::quoteIdentifier(m_connection.engine(), column);
-        values << value;
-    }
-    m_connection.execute(QStringLiteral("INSERT INTO jxcPiaojuLX (%1) VALUES (%2)")
-                             .arg(columns.join(QStringLiteral(", ")),
-                                  QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                         values);
+    common::CodedEditorStore(m_connection, billTypeTable()).insert(a);
     return BillTypeSaveResult{StoreResult::done(), code};
 }
 
@@ -234,15 +216,15 @@ BillTypeSaveResult BillTypeEditorStore::edit(const BillTypeDraft& draft, const Q
     QString path = name;
     if (!parentCode.isEmpty()) {
         path = m_reader.find(parentCode) ? pathUnder(parentCode, name)
-                                         : AccountCode::childPath(row->pathName.section(AccountCode::kPathSeparator, 0, -2), name);
+                                         : common::CodedEditorStore::childPath(row->pathName.section(common::CodedEditorStore::kPathSeparator, 0, -2), name);
     }
     if (const std::optional<QString> holder = pathHolder(path); holder && *holder != code)
-        return billTypeRefusal(billTypePathTaken(name));
+        return billTypeRefusal(common::CodedEditorStore::pathTaken(billTypeTable(), name));
     const bool detail = draft.detailEnabled ? draft.detail : row->detail;
     if (detail && draft.detailEnabled && hasSubTypes(code))
         return billTypeRefusal(QStringLiteral("此类别存在下级类别，不能设置为明细类别！"));
 
-    BillTypeAssignments a = {{QStringLiteral("Name"), name},
+    Assignments a = {{QStringLiteral("Name"), name},
                              {QStringLiteral("Layering"), core::PathLevelCount(path)},
                              {QStringLiteral("PathName"), path},
                              {QStringLiteral("Type"), code.left(1).toInt()},
@@ -250,25 +232,18 @@ BillTypeSaveResult BillTypeEditorStore::edit(const BillTypeDraft& draft, const Q
     // A type that documents name keeps everything but its names.
     if (!inUse(code))
         a += settings(draft, code);
-    QStringList sets;
-    QVariantList values;
-    for (const auto& [column, value] : a) {
-        sets << db::quoteIdentifier(m_connection.engine(), column) + QStringLiteral(" = ?");
-        values << value;
-    }
-    values << code;
-    m_connection.execute(QStringLiteral("UPDATE jxcPiaojuLX SET %1 WHERE Code = ?").arg(sets.join(QStringLiteral(", "))),
-                         values);
+    common::CodedEditorStore rows(m_connection, billTypeTable());
+    rows.update(code, a);
     if (path != row->pathName)
-        renamePaths(code, row->pathName, path);
+        rows.renamePaths(code, row->pathName, path);
     return BillTypeSaveResult{StoreResult::done(), code};
 }
 
 // The settings a type in use keeps: quantity, detail, numbering, class name, dimensions and
 // ticket inspection, each written only where its part of the editor was enabled.
-BillTypeAssignments BillTypeEditorStore::settings(const BillTypeDraft& draft, const QString& code)
+Assignments BillTypeEditorStore::settings(const BillTypeDraft& draft, const QString& code)
 {
-    BillTypeAssignments a;
+    Assignments a;
     if (draft.numberEnabled) {
         a.append({QStringLiteral("Quantity"), draft.quantity ? 1 : 0});
         if (draft.quantity)
@@ -295,25 +270,6 @@ BillTypeAssignments BillTypeEditorStore::settings(const BillTypeDraft& draft, co
     }
     a.append({QStringLiteral("YPjs"), draft.ypjs ? 1 : 0});
     return a;
-}
-
-// A rename carries down: every sub-type's path begins with its parent's path.
-void BillTypeEditorStore::renamePaths(const QString& code, const QString& oldPath, const QString& newPath)
-{
-    const accounts::SqlCondition below = AccountScope::subAccounts(QStringLiteral("Code"), code);
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT Code, PathName FROM jxcPiaojuLX WHERE ") + below.sql, below.params);
-    const QString oldPrefix = oldPath + AccountCode::kPathSeparator;
-    for (int i = 0; i < rs.recordCount(); ++i) {
-        const QString subCode = db::RowSet::toText(rs.valueAt(i, 0)).trimmed();
-        const QString subPath = db::RowSet::toText(rs.valueAt(i, 1)).trimmed();
-        const QString tail = subPath.startsWith(oldPrefix)
-                                 ? subPath.mid(oldPrefix.size())
-                                 : subPath.section(AccountCode::kPathSeparator,
-                                                   -(core::CodeLevelCount(subCode) - core::CodeLevelCount(code)));
-        m_connection.execute(QStringLiteral("UPDATE jxcPiaojuLX SET PathName = ? WHERE Code = ?"),
-                             {newPath + AccountCode::kPathSeparator + tail, subCode});
-    }
 }
 
 } // namespace qm::documents

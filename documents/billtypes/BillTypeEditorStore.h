@@ -4,8 +4,7 @@
 // documents, numbering and saving. A save is one write-locked transaction: the serial, the type
 // row and, on a rename, the paths below it go in together or not at all; a refusal writes nothing.
 
-#include "accounts/chart/AccountEditorStore.h"
-#include "common/lists/StoreResult.h"
+#include "common/masters/CodedEditorStore.h"
 #include "documents/common/BillTypeRecord.h"
 #include "documents/common/DocumentNumber.h"
 
@@ -19,7 +18,7 @@ class Connection;
 
 namespace qm::documents {
 
-using accounts::EditMode;
+using common::EditMode;
 using common::StoreResult;
 
 // A dimension row of the editor: its switch, and which option is selected (none, 主记录 or 子记录).
@@ -47,9 +46,7 @@ struct BillTypeDraft {
     QVector<DimensionChoice> dimensions;   // in the order of the reader's dimension slots
 };
 
-struct BillTypeSaveResult : StoreResult {
-    QString code;
-};
+using BillTypeSaveResult = common::CodedSaveResult;
 
 struct BillTypePreparation {
     QString caption;
@@ -86,8 +83,7 @@ private:
     BillTypeSaveResult edit(const BillTypeDraft& draft, const QString& name);
     QString pathUnder(const QString& parentCode, const QString& name);
     std::optional<QString> pathHolder(const QString& path);
-    QVector<QPair<QString, QVariant>> settings(const BillTypeDraft& draft, const QString& code);
-    void renamePaths(const QString& code, const QString& oldPath, const QString& newPath);
+    common::Assignments settings(const BillTypeDraft& draft, const QString& code);
 
     db::Connection& m_connection;
     BillTypeReader m_reader;

@@ -1,0 +1,66 @@
+#pragma once
+
+// The data work that every editor of a coded table shares (the chart's accounts, the bill types,
+// and the tables of that shape still to come): the checks of the code, name and class boxes, the
+// paths, the mnemonic, and the writes of one row and of the paths below it. A table is a code
+// ("1001-3"), a sort key (CodeXH), Name, PathName (the names from the first level down, joined by
+// "\"), Layering and ZJM.
+
+#include "common/lists/StoreResult.h"
+
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::common {
+
+enum class EditMode { Add, Edit };
+
+// The columns a save writes, with their values.
+using Assignments = QVector<QPair<QString, QVariant>>;
+
+// A save's outcome: done under `code`, or refused with the message to show.
+struct CodedSaveResult : StoreResult {
+    QString code;
+};
+
+// What differs between the coded tables: the table and the word its messages call a row by.
+struct CodedTableKind {
+    QString table;   // written in the program, never outside text
+    QString noun;    // "科目", "类别"
+};
+
+class CodedEditorStore {
+public:
+    static constexpr QChar kPathSeparator = u'\\';
+
+    CodedEditorStore(db::Connection& connection, CodedTableKind kind) : m_connection(connection), m_kind(std::move(kind)) {}
+
+    // The checks of the boxes, in the order the user meets them: the code (the typed one for a
+    // first-level add, else the one the editor was opened on), the name, the class, the unit.
+    static StoreResult checkBoxes(const CodedTableKind& kind, const QString& code, const QString& name, bool classChosen,
+                                  bool quantity, const QString& unit);
+    // "科目名称  [ name ]  已经存在!"
+    static QString pathTaken(const CodedTableKind& kind, const QString& name);
+    static QString childPath(const QString& parentPath, const QString& name);
+    // VB's IsNumeric for names: a name that reads as a number is refused.
+    static bool readsAsNumber(const QString& text);
+
+    // The mnemonic of a name, from the database procedure that every mnemonic comes from.
+    QString mnemonic(const QString& name);
+    void insert(const Assignments& row);
+    void update(const QString& code, const Assignments& row);
+    // A rename carries down: every path below `code` begins with its parent's path.
+    void renamePaths(const QString& code, const QString& oldPath, const QString& newPath);
+
+private:
+    db::Connection& m_connection;
+    CodedTableKind m_kind;
+};
+
+} // namespace qm::common
