@@ -14,9 +14,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
 
 namespace qm::accounts {
@@ -133,22 +130,10 @@ bool FrmCategory::stillThere(const QString& code)
     return chartResultShown(m_store->checkExists(code));
 }
 
-FrmCategory::EditorResult FrmCategory::runEditor(const QString& code, const QString& mode)
+common::CodedEditor& FrmCategory::openEditor(const QString&, const QString&)
 {
     ui::unload<FrmCategoryChild>();
-    FrmCategoryChild& editor = ui::form<FrmCategoryChild>();
-    EditorResult result;
-    editor.SetCateCode(code, mode);
-    ui::showModal(editor);
-    if (editor.SaveSucc) {
-        result.saved = true;
-        result.code = editor.txtCate[0]->text().trimmed();
-        result.name = editor.txtCate[1]->text().trimmed();
-        result.detail = editor.Detail->isChecked();
-        result.classId = editor.FLCombo->currentData().toInt();
-    }
-    ui::unload(editor);
-    return result;
+    return ui::form<FrmCategoryChild>();
 }
 
 void FrmCategory::runListLayout()

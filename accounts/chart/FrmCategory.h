@@ -35,7 +35,7 @@ protected:
     common::StoreResult removeCode(const QString& code, const std::function<bool(const QString&)>& ask) override;
     bool takesChildren(const QString& parentCode, bool fromList) override;
     bool stillThere(const QString& code) override;
-    EditorResult runEditor(const QString& code, const QString& mode) override;
+    common::CodedEditor& openEditor(const QString& code, const QString& mode) override;
     void runListLayout() override;
     void otherKey(const QString& key) override;
 

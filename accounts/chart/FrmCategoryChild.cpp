@@ -11,7 +11,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,27 +68,10 @@ AccountingItemWindows& accountingItemWindows()
     return windows;
 }
 
-FrmCategoryChild::FrmCategoryChild()
+FrmCategoryChild::FrmCategoryChild() : CodedEditor(QStringLiteral("FrmCategoryChild"), QStringLiteral("科目编辑"))
 {
-    setObjectName(QStringLiteral("FrmCategoryChild"));
-    setWindowTitle(QStringLiteral("科目编辑"));
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(buildLeftColumn());
-    columns->addWidget(buildRightColumn());
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char16_t* captions[] = {u"保存(&S)", u"返回(&C)"};
-    for (int i = 0; i < 2; ++i) {
-        CateChild[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
-        CateChild[i]->setObjectName(QStringLiteral("CateChild(%1)").arg(i));
-        CateChild[i]->setAutoDefault(false);
-        connect(CateChild[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CateChild_Click(i); }));
-        buttons->addWidget(CateChild[i]);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(buttons);
-    setDesignSize(9300, 6300);
+    QWidget* left = buildLeftColumn();
+    layOut(left, buildRightColumn(), 9300, 6300);
 }
 
 FrmCategoryChild::~FrmCategoryChild() = default;
@@ -98,17 +80,7 @@ QWidget* FrmCategoryChild::buildLeftColumn()
 {
     auto* column = new QWidget(this);
     auto* form = new QFormLayout;
-    const char16_t* labels[] = {u"代码:", u"名称:", u"助记符:"};
-    for (int i = 0; i < 3; ++i) {
-        txtCate[i] = new QLineEdit(column);
-        txtCate[i]->setObjectName(QStringLiteral("txtCate(%1)").arg(i));
-        txtCate[i]->installEventFilter(this);
-        form->addRow(QString::fromUtf16(labels[i]), txtCate[i]);
-    }
-    connect(txtCate[0], &QLineEdit::textChanged, this, ui::guarded(this, [this] { txtCate_Change(0); }));
-    FLCombo = new QComboBox(column);
-    FLCombo->setObjectName(QStringLiteral("FLCombo"));
-    form->addRow(QStringLiteral("科目分类:"), FLCombo);
+    addCodeBoxes(*form, column, QStringLiteral("科目分类:"));
     Detail = new QCheckBox(QStringLiteral("明细科目"), column);
     Detail->setObjectName(QStringLiteral("Detail"));
     connect(Detail, &QCheckBox::toggled, this, ui::guarded(this, &FrmCategoryChild::Detail_Click));
@@ -381,43 +353,14 @@ AccountDraft FrmCategoryChild::draft() const
     return d;
 }
 
-void FrmCategoryChild::CateChild_Click(int Index)
+common::CodedSaveResult FrmCategoryChild::save()
 {
-    SaveSucc = false;
-    if (Index == 1) {
-        hide();
-        return;
-    }
-    const SaveResult result = m_store->save(draft());
-    if (!result.ok) {
-        ui::message(result.message, result.icon);
-        return;
-    }
-    txtCate[0]->setText(result.code);
-    SaveSucc = true;
-    hide();
+    return m_store->save(draft());
 }
 
-void FrmCategoryChild::nameEntered()
+QString FrmCategoryChild::mnemonic(const QString& name)
 {
-    txtCate[1]->setText(txtCate[1]->text().trimmed());
-    if (txtCate[2]->text().isEmpty() && !txtCate[1]->text().isEmpty())
-        txtCate[2]->setText(m_store->mnemonic(txtCate[1]->text()));
-    txtCate[2]->setFocus();
-}
-
-bool FrmCategoryChild::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = virtualKey(*static_cast<QKeyEvent*>(event));
-        if (watched == txtCate[0] && key >= 37 && key <= 40)
-            return true;
-        if (watched == txtCate[1] && key == kEnter) {
-            ui::runGuarded(this, [this] { nameEntered(); });
-            return true;
-        }
-    }
-    return common::PickerDialog::eventFilter(watched, event);
+    return m_store->mnemonic(name);
 }
 
 } // namespace qm::accounts

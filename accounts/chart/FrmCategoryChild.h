@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/chart/AccountEditorStore.h"
-#include "common/widgets/PickerDialog.h"
+#include "common/masters/CodedEditor.h"
 
 #include <QVector>
 
@@ -31,32 +31,25 @@ AccountingItemWindows& accountingItemWindows();
 // The account editor (科目编辑): adds a first-level account or a sub-account, or changes an
 // account's name, class, mnemonic and settings. The chart window prepares it with SetCateCode,
 // shows it and reads SaveSucc, the code and name boxes, the detail box and the class list.
-class FrmCategoryChild : public common::PickerDialog {
+class FrmCategoryChild : public common::CodedEditor {
     Q_OBJECT
 public:
     FrmCategoryChild();
     ~FrmCategoryChild() override;
 
-    QString sCateCode;
-    bool SaveSucc = false;
     // OperFlag "Add" with an empty code: a first-level account; "Add" with a code: a sub-account
     // of it; "Edit" with a code: that account.
-    void SetCateCode(const QString& CateCode, const QString& OperFlag);
+    void SetCateCode(const QString& CateCode, const QString& OperFlag) override;
 
     void Form_Load();
     void CNumber_Click();
     void Detail_Click();
     void Cpro_Click(int Index);
     void KZCMD_Click(int Index);
-    void CateChild_Click(int Index);
     void FZVS_Change();
-    void txtCate_Change(int Index);
+    void txtCate_Change(int Index) override;
 
-    QLineEdit* txtCate[3];
-    QComboBox* FLCombo;
-    QCheckBox* Detail;
     QGroupBox* FNumber;
-    QCheckBox* CNumber;
     QLineEdit* TxtUnit;
     QGroupBox* FSurDir;
     QRadioButton* OptSurDir[2];
@@ -70,10 +63,10 @@ public:
     QVector<QCheckBox*> Cpro;
     QVector<QPushButton*> KZCMD;
     QScrollBar* FZVS;
-    QPushButton* CateChild[2];
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    common::CodedSaveResult save() override;
+    QString mnemonic(const QString& name) override;
 
 private:
     QWidget* buildLeftColumn();
@@ -82,7 +75,6 @@ private:
     void showSettings(const AccountSettings& s, bool withDetail);
     void applyLocks(const EditorLocks& locks);
     AccountDraft draft() const;
-    void nameEntered();
 
     std::unique_ptr<AccountEditorStore> m_store;
     EditMode m_mode = EditMode::Add;

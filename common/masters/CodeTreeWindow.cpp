@@ -1,5 +1,6 @@
 #include "common/masters/CodeTreeWindow.h"
 
+#include "common/masters/CodedEditor.h"
 #include "common/widgets/KeyedTree.h"
 #include "common/widgets/PickerDialog.h"
 #include "common/widgets/TreePictures.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -326,6 +330,23 @@ void CodeTreeWindow::addCode()
     const EditorResult added = runEditor(*parentCode, QStringLiteral("Add"));
     if (added.saved)
         showNew(added, EDWhere == u"List");
+}
+
+CodeTreeWindow::EditorResult CodeTreeWindow::runEditor(const QString& code, const QString& mode)
+{
+    CodedEditor& editor = openEditor(code, mode);
+    editor.SetCateCode(code, mode);
+    ui::showModal(editor);
+    EditorResult result;
+    if (editor.SaveSucc) {
+        result.saved = true;
+        result.code = editor.txtCate[0]->text().trimmed();
+        result.name = editor.txtCate[1]->text().trimmed();
+        result.detail = editor.Detail->isChecked();
+        result.classId = editor.FLCombo->currentData().toInt();
+    }
+    ui::unload(editor);
+    return result;
 }
 
 void CodeTreeWindow::showNew(const EditorResult& added, bool fromList)

@@ -28,6 +28,7 @@ class FlexGrid;
 
 namespace qm::common {
 
+class CodedEditor;
 class KeyedTree;
 
 // What differs between the code-tree windows: names, captions, sizes (twips) and messages. The
@@ -125,8 +126,9 @@ protected:
     virtual bool takesChildren(const QString& parentCode, bool fromList) = 0;
     // Whether the code picked for editing is still there; tells the user when it is not.
     virtual bool stillThere(const QString& code) = 0;
-    // The editor, modal: mode "Add" (code: the parent, empty for a first level) or "Edit".
-    virtual EditorResult runEditor(const QString& code, const QString& mode) = 0;
+    // A fresh editor for mode "Add" (code: the parent, empty for a first level) or "Edit"; the
+    // base prepares it, shows it modally and unloads it.
+    virtual CodedEditor& openEditor(const QString& code, const QString& mode) = 0;
     virtual void runListLayout() = 0;
 
     // A toolbar key the base does not know.
@@ -142,6 +144,7 @@ protected:
 private:
     void loadTree();
     void addBelow(const QString& code);
+    EditorResult runEditor(const QString& code, const QString& mode);
     void selectionSource(const QString& where);
     bool hasSelection() const;
     CodeTreeSelection selectionOf(const QTreeWidgetItem* node) const;

@@ -49,27 +49,10 @@ const NumberSigns kNewLeafSigns = {QString(), QStringLiteral("YYYYMM"), QStringL
 
 } // namespace
 
-FrmPiaojuLXChild::FrmPiaojuLXChild()
+FrmPiaojuLXChild::FrmPiaojuLXChild() : CodedEditor(QStringLiteral("FrmPiaojuLXChild"), BillTypeEditorStore::kDefaultCaption)
 {
-    setObjectName(QStringLiteral("FrmPiaojuLXChild"));
-    setWindowTitle(BillTypeEditorStore::kDefaultCaption);
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(buildLeftColumn());
-    columns->addWidget(buildRightColumn());
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char16_t* captions[] = {u"保存(&S)", u"返回(&C)"};
-    for (int i = 0; i < 2; ++i) {
-        CateChild[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
-        CateChild[i]->setObjectName(QStringLiteral("CateChild(%1)").arg(i));
-        CateChild[i]->setAutoDefault(false);
-        connect(CateChild[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { CateChild_Click(i); }));
-        buttons->addWidget(CateChild[i]);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(buttons);
-    setDesignSize(10800, 6600);
+    QWidget* left = buildLeftColumn();
+    layOut(left, buildRightColumn(), 10800, 6600);
 }
 
 FrmPiaojuLXChild::~FrmPiaojuLXChild() = default;
@@ -80,17 +63,7 @@ QWidget* FrmPiaojuLXChild::buildLeftColumn()
     auto* gen = new QGroupBox(QStringLiteral("属性"), column);
     gen->setObjectName(QStringLiteral("FGen"));
     auto* form = new QFormLayout(gen);
-    const char16_t* labels[] = {u"代码:", u"名称:", u"助记符:"};
-    for (int i = 0; i < 3; ++i) {
-        txtCate[i] = new QLineEdit(gen);
-        txtCate[i]->setObjectName(QStringLiteral("txtCate(%1)").arg(i));
-        txtCate[i]->installEventFilter(this);
-        form->addRow(QString::fromUtf16(labels[i]), txtCate[i]);
-    }
-    connect(txtCate[0], &QLineEdit::textChanged, this, ui::guarded(this, [this] { txtCate_Change(0); }));
-    FLCombo = new QComboBox(gen);
-    FLCombo->setObjectName(QStringLiteral("FLCombo"));
-    form->addRow(QStringLiteral("票据分类:"), FLCombo);
+    addCodeBoxes(*form, gen, QStringLiteral("票据分类:"));
 
     FNumber = new QGroupBox(column);
     FNumber->setObjectName(QStringLiteral("FNumber"));
@@ -422,48 +395,25 @@ BillTypeDraft FrmPiaojuLXChild::draft() const
     return d;
 }
 
-void FrmPiaojuLXChild::CateChild_Click(int Index)
+common::CodedSaveResult FrmPiaojuLXChild::save()
 {
-    SaveSucc = false;
-    if (Index == 1) {
-        hide();
-        return;
-    }
-    const BillTypeSaveResult result = m_store->save(draft());
-    if (!result.ok) {
-        ui::message(result.message, result.icon);
-        return;
-    }
-    txtCate[0]->setText(result.code);
-    SaveSucc = true;
-    hide();
+    return m_store->save(draft());
 }
 
-void FrmPiaojuLXChild::nameEntered()
+QString FrmPiaojuLXChild::mnemonic(const QString& name)
 {
-    txtCate[1]->setText(txtCate[1]->text().trimmed());
-    if (txtCate[2]->text().isEmpty() && !txtCate[1]->text().isEmpty())
-        txtCate[2]->setText(m_store->mnemonic(txtCate[1]->text()));
-    txtCate[2]->setFocus();
+    return m_store->mnemonic(name);
 }
 
+// A click on a segment box puts the pick list over it.
 bool FrmPiaojuLXChild::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = virtualKey(*static_cast<QKeyEvent*>(event));
-        if (watched == txtCate[0] && key >= 37 && key <= 40)
-            return true;
-        if (watched == txtCate[1] && key == kEnter) {
-            ui::runGuarded(this, [this] { nameEntered(); });
-            return true;
-        }
-    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 1; i < kSignBoxes; ++i)
             if (watched == BHfd[i])
                 ui::runGuarded(this, [this, i] { BHfd_Click(i); });
     }
-    return PickerDialog::eventFilter(watched, event);
+    return CodedEditor::eventFilter(watched, event);
 }
 
 } // namespace qm::documents

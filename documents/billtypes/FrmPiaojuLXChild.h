@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/widgets/PickerDialog.h"
+#include "common/masters/CodedEditor.h"
 #include "documents/billtypes/BillTypeEditorStore.h"
 
 #include <QVector>
@@ -22,7 +22,7 @@ namespace qm::documents {
 // type's name, mnemonic, numbering, quantity, dimensions and ticket inspection. The manager
 // prepares it with SetCateCode, shows it and reads SaveSucc, the code and name boxes, the detail
 // box and the class list.
-class FrmPiaojuLXChild : public common::PickerDialog {
+class FrmPiaojuLXChild : public common::CodedEditor {
     Q_OBJECT
 public:
     static constexpr int kSignBoxes = 6;
@@ -30,11 +30,9 @@ public:
     FrmPiaojuLXChild();
     ~FrmPiaojuLXChild() override;
 
-    QString sCateCode;
-    bool SaveSucc = false;
     // OperFlag "Add" with an empty code: a first-level type; "Add" with a code: a sub-type of it;
     // "Edit" with a code: that type.
-    void SetCateCode(const QString& CateCode, const QString& OperFlag);
+    void SetCateCode(const QString& CateCode, const QString& OperFlag) override;
 
     void Form_Load();
     void CNumber_Click();
@@ -43,20 +41,15 @@ public:
     void KZCMD_Click(int Index);
     void BHfd_Click(int Index);
     void Combo1_Click();
-    void CateChild_Click(int Index);
     void FZVS_Change();
-    void txtCate_Change(int Index);
+    void txtCate_Change(int Index) override;
     void showPreview();
 
-    QLineEdit* txtCate[3];
-    QComboBox* FLCombo;
     QGroupBox* BMstrin;
-    QCheckBox* Detail;
     QLineEdit* BHfd[kSignBoxes];
     QLabel* BHys;
     QComboBox* Combo1;
     QGroupBox* FNumber;
-    QCheckBox* CNumber;
     QLineEdit* TxtUnit;
     QCheckBox* YPjs;
     QGroupBox* Fpro;
@@ -66,9 +59,10 @@ public:
     QVector<QRadioButton*> Opt_chi;
     QVector<QPushButton*> KZCMD;
     QScrollBar* FZVS;
-    QPushButton* CateChild[2];
 
 protected:
+    common::CodedSaveResult save() override;
+    QString mnemonic(const QString& name) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Form_Activate() override;
 
@@ -79,7 +73,6 @@ private:
     void addDimensionRow(const BillTypeDimension& slot);
     void showRecord(const BillTypeRecord& r);
     BillTypeDraft draft() const;
-    void nameEntered();
 
     std::unique_ptr<BillTypeEditorStore> m_store;
     EditMode m_mode = EditMode::Add;
