@@ -29,9 +29,9 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/PeriodChecks.h"
 #include "tools/qmsite/SiteBuilder.h"
+#include "tools/qmsite/demo/DemoVouchers.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
-#include "vouchers/common/DemoVouchers.h"
 #include "vouchers/common/VoucherRights.h"
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/posting/PostingStore.h"
@@ -230,7 +230,7 @@ TEST_P(DemoSiteTest, TheDemoYearIsClosedUpToTheCurrentMonth)
               3);
 
     const QString stamp = core::userStamp(QString::fromLatin1(tools::SiteBuilder::kDemoUser), QStringLiteral("演示用户"));
-    ASSERT_EQ(vouchers::addDemoRevenueTransfer(*set, stamp, month.last()), 1);
+    ASSERT_EQ(tools::addDemoRevenueTransfer(*set, stamp, month.last()), 1);
     vouchers::AuditStore audit(*set);
     for (int cerID = 1; cerID <= 4; ++cerID) {
         const vouchers::AuditResults results = audit.runProcedures(month, cerID);

@@ -4,18 +4,18 @@
 #include "accounts/dimensions/DimensionSeed.h"
 #include "accounts/opening/OpeningBalanceDemo.h"
 #include "accounts/partners/DemoPartners.h"
-#include "closing/period/DemoYear.h"
 #include "core/PasswordHash.h"
 #include "core/UserStamp.h"
-#include "documents/billtypes/DemoBillTypes.h"
-#include "documents/docvouchers/DemoDocumentVouchers.h"
-#include "documents/goods/DemoGoods.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "schema/Schema.h"
-#include "vouchers/common/DemoVouchers.h"
+#include "tools/qmsite/demo/DemoBillTypes.h"
+#include "tools/qmsite/demo/DemoDocumentVouchers.h"
+#include "tools/qmsite/demo/DemoGoods.h"
+#include "tools/qmsite/demo/DemoVouchers.h"
+#include "tools/qmsite/demo/DemoYear.h"
 
 #include <QDate>
 
@@ -83,11 +83,11 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const int rights = grant(user, set, {});
     const int accountRights = grantEveryAccount(*conn, user);
     const QString stamp = core::userStamp(user, QStringLiteral("演示用户"));
-    vouchers::addDemoDraft(*conn, stamp, QDate(today.year(), today.month(), 1));
-    const int vouchers = closing::keepDemoYear(*conn, stamp, today);
-    const int billTypes = documents::addDemoBillTypes(*conn, user);
-    const int goods = documents::addDemoGoods(*conn);
-    documents::addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
+    addDemoDraft(*conn, stamp, QDate(today.year(), today.month(), 1));
+    const int vouchers = keepDemoYear(*conn, stamp, today);
+    const int billTypes = addDemoBillTypes(*conn, user);
+    const int goods = addDemoGoods(*conn);
+    addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
                            "%6 bill types, %7 goods; months before %8 closed)")

@@ -4,10 +4,10 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::documents {
+namespace qm::tools {
 
 // The demo set's goods catalogue: two groups with a few goods, written through the catalogue's
 // store. Returns the number of goods and groups added; a second run adds nothing.
 int addDemoGoods(db::Connection& connection);
 
-} // namespace qm::documents
+} // namespace qm::tools

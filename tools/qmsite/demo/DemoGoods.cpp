@@ -1,9 +1,13 @@
-#include "documents/goods/DemoGoods.h"
+#include "tools/qmsite/demo/DemoGoods.h"
 
 #include "documents/goods/GoodsCatalogueStore.h"
 #include "platform/db/Connection.h"
 
-namespace qm::documents {
+namespace qm::tools {
+
+using documents::GoodsAddResult;
+using documents::GoodsCatalogueStore;
+using documents::GoodsItem;
 
 namespace {
 
@@ -54,4 +58,4 @@ int addDemoGoods(db::Connection& connection)
     return added;
 }
 
-} // namespace qm::documents
+} // namespace qm::tools

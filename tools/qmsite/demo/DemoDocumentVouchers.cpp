@@ -1,4 +1,4 @@
-#include "documents/docvouchers/DemoDocumentVouchers.h"
+#include "tools/qmsite/demo/DemoDocumentVouchers.h"
 
 #include "accounts/common/AccountScope.h"
 #include "core/Money.h"
@@ -9,7 +9,7 @@
 
 #include <tuple>
 
-namespace qm::documents {
+namespace qm::tools {
 
 namespace {
 
@@ -68,4 +68,4 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
     return written;
 }
 
-} // namespace qm::documents
+} // namespace qm::tools

@@ -7,7 +7,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::vouchers {
+namespace qm::tools {
 
 // The demo set's vouchers, written through the voucher writer by `maker` (a user stamp). Their
 // lines carry the cash-flow items and projects their accounts ask for, so they pass every audit
@@ -22,4 +22,4 @@ int addDemoVouchers(db::Connection& connection, const QString& maker, const QDat
 // The month's sales revenue carried to 本年利润, so that the month-end checks pass; returns 1.
 int addDemoRevenueTransfer(db::Connection& connection, const QString& maker, const QDate& date);
 
-} // namespace qm::vouchers
+} // namespace qm::tools

@@ -7,7 +7,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::closing {
+namespace qm::tools {
 
 // Keeps the demo set's books from the first month of the year to `today`'s month, so that it
 // looks like a set in everyday use: every earlier month holds the demo's everyday vouchers and
@@ -17,4 +17,4 @@ namespace qm::closing {
 // how many vouchers were written.
 int keepDemoYear(db::Connection& connection, const QString& stamp, const QDate& today);
 
-} // namespace qm::closing
+} // namespace qm::tools

@@ -7,7 +7,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::documents {
+namespace qm::tools {
 
 // The demo set's material for vouchers from documents, for the user named `userName`, dated
 // `date`: staged inventory lines of one sale (the partner's receivable, revenue on a project,
@@ -16,4 +16,4 @@ namespace qm::documents {
 // receipts written.
 int addDemoDocumentVouchers(db::Connection& connection, const QString& userName, const QDate& date);
 
-} // namespace qm::documents
+} // namespace qm::tools

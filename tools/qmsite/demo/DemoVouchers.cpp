@@ -1,4 +1,4 @@
-#include "vouchers/common/DemoVouchers.h"
+#include "tools/qmsite/demo/DemoVouchers.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -7,7 +7,11 @@
 
 #include <initializer_list>
 
-namespace qm::vouchers {
+namespace qm::tools {
+
+using vouchers::VoucherDraft;
+using vouchers::VoucherLineDraft;
+using vouchers::VoucherWriter;
 
 namespace {
 
@@ -106,4 +110,4 @@ int addDemoRevenueTransfer(db::Connection& connection, const QString& maker, con
                              {{u"结转本月主营业务收入", {{"5001", 10000, 0, nullptr, kFirstProject}, {"3103", 0, 10000}}}});
 }
 
-} // namespace qm::vouchers
+} // namespace qm::tools

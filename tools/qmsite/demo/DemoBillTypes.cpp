@@ -1,10 +1,14 @@
-#include "documents/billtypes/DemoBillTypes.h"
+#include "tools/qmsite/demo/DemoBillTypes.h"
 
 #include "documents/billtypes/BillTypeEditorStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
-namespace qm::documents {
+namespace qm::tools {
+
+using documents::BillTypeDraft;
+using documents::BillTypeEditorStore;
+using documents::BillTypeSaveResult;
 
 namespace {
 
@@ -57,4 +61,4 @@ int addDemoBillTypes(db::Connection& connection, const QString& user)
     return leaves;
 }
 
-} // namespace qm::documents
+} // namespace qm::tools

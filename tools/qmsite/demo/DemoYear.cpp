@@ -1,4 +1,4 @@
-#include "closing/period/DemoYear.h"
+#include "tools/qmsite/demo/DemoYear.h"
 
 #include "accounts/AccountProcedures.h"
 #include "books/summary/AccountSummary.h"
@@ -7,13 +7,16 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowSet.h"
+#include "tools/qmsite/demo/DemoVouchers.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
-#include "vouchers/common/DemoVouchers.h"
 #include "vouchers/common/VoucherMonth.h"
 #include "vouchers/posting/PostingStore.h"
 
-namespace qm::closing {
+namespace qm::tools {
+
+using closing::MonthEndChecks;
+using closing::PeriodControl;
 
 namespace {
 
@@ -64,13 +67,13 @@ int keepDemoYear(db::Connection& connection, const QString& stamp, const QDate& 
     for (int m = 1; m < today.month(); ++m) {
         const QDate first(today.year(), m, 1);
         const QDate last = first.addMonths(1).addDays(-1);
-        int vouchers = vouchers::addDemoVouchers(connection, stamp, first);
-        vouchers += vouchers::addDemoRevenueTransfer(connection, stamp, last);
+        int vouchers = addDemoVouchers(connection, stamp, first);
+        vouchers += addDemoRevenueTransfer(connection, stamp, last);
         auditMonth(connection, vouchers::VoucherMonth::of(first), stamp);
         closeDemoMonth(connection, last, vouchers, stamp);
         written += vouchers;
     }
-    return written + vouchers::addDemoVouchers(connection, stamp, QDate(today.year(), today.month(), 1));
+    return written + addDemoVouchers(connection, stamp, QDate(today.year(), today.month(), 1));
 }
 
-} // namespace qm::closing
+} // namespace qm::tools
