@@ -14,7 +14,8 @@ using SqlFunction = std::function<QVariant(const QVariantList& args)>;
 
 class SqlFunctionRegistry {
 public:
-    // argc -1 takes any number of arguments. Register before connections are opened.
+    // argc -1 takes any number of arguments. Register before connections are opened; a name
+    // registered again with the same argc replaces the earlier function.
     static void add(const QString& name, int argc, SqlFunction function);
     static void installInto(const QSqlDatabase& sqliteDatabase);
 };
