@@ -16,6 +16,9 @@
 
 #include <atomic>
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
 namespace qm::db {
 
 namespace {
@@ -141,29 +144,46 @@ void Connection::setCommandTimeout(int seconds)
         plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
 }
 
-DbError Connection::failure(const QSqlError& error) const
+DbError Connection::failure(const QSqlError& error, bool waitingForWriteLock) const
 {
-    DbError e = DbError::fromSql(error);
-    if (!lostWith(error))
-        return e;
-    QString text = QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。");
-    if (!e.description().isEmpty())
-        text += QStringLiteral("（") + e.description() + QStringLiteral("）");
-    return DbError(e.number(), text);
+    const DbError e = DbError::fromSql(error);
+    if (lostWith(error))
+        return DbError(e.number(), QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。"));
+    if (busyWith(error, waitingForWriteLock))
+        return DbError(e.number(), QStringLiteral("其他工作站正在写入数据，请稍后重试。"));
+    return e;
 }
 
 // An embedded database is lost only with its handle (the driver reports any failing step as a
-// connection error). A server connection that is gone fails every statement without a word from
-// the server; a probe tells that apart from the statement's own fault (a server that answers,
-// even to refuse in an aborted transaction, is still there), so the user learns what happened.
+// connection error). A server connection is lost when libpq says so, or when the server ended it
+// (SQLSTATE class 08, connection exception; 57P, the server shutting down or the session
+// terminated by an administrator): the session and its transaction are gone either way.
 bool Connection::lostWith(const QSqlError& error) const
 {
     if (m_engine == Engine::Sqlite)
         return !database().isOpen();
     if (error.type() == QSqlError::ConnectionError)
         return true;
-    QSqlQuery probe(database());
-    return !probe.exec(QStringLiteral("SELECT 1")) && probe.lastError().databaseText().trimmed().isEmpty();
+    const QString state = error.nativeErrorCode();
+    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P")))
+        return true;
+    const QVariant handle = database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return false;
+    PGconn* const pg = *static_cast<PGconn* const*>(handle.constData());
+    return !pg || PQstatus(pg) == CONNECTION_BAD;
+}
+
+// Another workstation held the write lock past the command timeout: SQLite's busy or locked
+// database, or PostgreSQL's wait for the write lock cancelled by the statement timeout.
+bool Connection::busyWith(const QSqlError& error, bool waitingForWriteLock) const
+{
+    const QString state = error.nativeErrorCode();
+    if (m_engine == Engine::Postgresql)
+        return waitingForWriteLock && (state == QLatin1String("57014") || state == QLatin1String("55P03"));
+    bool numeric = false;
+    const int code = state.toInt(&numeric) & 0xff;   // extended codes keep the primary one in the low byte
+    return numeric && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
 }
 
 void Connection::plain(const QString& sql)
@@ -281,11 +301,15 @@ void Connection::begin(bool writeLock)
         plain(QStringLiteral("SAVEPOINT qm_sp%1").arg(m_depth));
     ++m_depth;
     if (writeLock && m_engine == Engine::Postgresql) {
-        try {
-            plain(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey));
-        } catch (...) {
-            rollback();
-            throw;
+        QSqlQuery lock(database());
+        if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey))) {
+            const QSqlError error = lock.lastError();
+            try {
+                rollback();
+            } catch (const DbError&) {
+                // a lost connection has no transaction left to end
+            }
+            throw failure(error, true);
         }
     }
 }
