@@ -69,11 +69,9 @@ private:
     Connection(Engine engine, QString name, QString connectionString, QString databaseName);
     template <typename Bind> QSqlQuery run(const QString& sql, bool hasParams, Bind bind);
     void plain(const QString& sql);
-    // The error to throw for a failed statement: a lost connection and a database that another
-    // workstation keeps locked say so in the user's words.
-    DbError failure(const QSqlError& error, bool waitingForWriteLock = false) const;
+    // The error to throw for a failed statement; a lost connection says so.
+    DbError failure(const QSqlError& error) const;
     bool lostWith(const QSqlError& error) const;
-    bool busyWith(const QSqlError& error, bool waitingForWriteLock) const;
 
     Engine m_engine;
     QString m_qtName;

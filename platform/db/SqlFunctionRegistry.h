@@ -14,8 +14,7 @@ using SqlFunction = std::function<QVariant(const QVariantList& args)>;
 
 class SqlFunctionRegistry {
 public:
-    // argc -1 takes any number of arguments. Register before connections are opened; a name
-    // registered again with the same argc replaces the earlier function.
+    // argc -1 takes any number of arguments. Register before connections are opened.
     static void add(const QString& name, int argc, SqlFunction function);
     static void installInto(const QSqlDatabase& sqliteDatabase);
 };
