@@ -54,6 +54,28 @@ QVariant normalize(const QVariant& v)
     }
 }
 
+// Another workstation held the write lock past the command timeout.
+DbError busy(const DbError& e)
+{
+    return DbError(e.number(), QStringLiteral("其他工作站正在写入数据，请稍后重试。"));
+}
+
+// SQLite's database kept busy or locked by another connection; extended codes keep the primary
+// one in their low byte.
+bool sqliteBusy(const QSqlError& error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    return numeric && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
+}
+
+// PostgreSQL's wait for the write lock ended by the statement timeout.
+bool lockWaitCancelled(const QSqlError& error)
+{
+    const QString state = error.nativeErrorCode();
+    return state == QLatin1String("57014") || state == QLatin1String("55P03");
+}
+
 RowSet readAll(QSqlQuery& q)
 {
     QStringList fields;
@@ -144,13 +166,13 @@ void Connection::setCommandTimeout(int seconds)
         plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
 }
 
-DbError Connection::failure(const QSqlError& error, bool waitingForWriteLock) const
+DbError Connection::failure(const QSqlError& error) const
 {
     const DbError e = DbError::fromSql(error);
     if (lostWith(error))
         return DbError(e.number(), QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。"));
-    if (busyWith(error, waitingForWriteLock))
-        return DbError(e.number(), QStringLiteral("其他工作站正在写入数据，请稍后重试。"));
+    if (m_engine == Engine::Sqlite && sqliteBusy(error))
+        return busy(e);
     return e;
 }
 
@@ -172,18 +194,6 @@ bool Connection::lostWith(const QSqlError& error) const
         return false;
     PGconn* const pg = *static_cast<PGconn* const*>(handle.constData());
     return !pg || PQstatus(pg) == CONNECTION_BAD;
-}
-
-// Another workstation held the write lock past the command timeout: SQLite's busy or locked
-// database, or PostgreSQL's wait for the write lock cancelled by the statement timeout.
-bool Connection::busyWith(const QSqlError& error, bool waitingForWriteLock) const
-{
-    const QString state = error.nativeErrorCode();
-    if (m_engine == Engine::Postgresql)
-        return waitingForWriteLock && (state == QLatin1String("57014") || state == QLatin1String("55P03"));
-    bool numeric = false;
-    const int code = state.toInt(&numeric) & 0xff;   // extended codes keep the primary one in the low byte
-    return numeric && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
 }
 
 void Connection::plain(const QString& sql)
@@ -309,7 +319,8 @@ void Connection::begin(bool writeLock)
             } catch (const DbError&) {
                 // a lost connection has no transaction left to end
             }
-            throw failure(error, true);
+            const DbError e = failure(error);
+            throw lockWaitCancelled(error) && !lostWith(error) ? busy(e) : e;
         }
     }
 }

@@ -77,7 +77,7 @@ void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void SqlFunctionRegistry::add(const QString& name, int argc, SqlFunction function)
 {
-    // Registering again (every test's set-up does) replaces the function in place.
+    // A name registered again (every test's set-up does) replaces its function in place.
     const QByteArray key = name.toUtf8();
     for (Entry& e : entries()) {
         if (e.argc == argc && qstricmp(e.name.constData(), key.constData()) == 0) {
