@@ -99,6 +99,16 @@ protected:
                 list.item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
 
+    // Makers 1 (甲) and 11 (乙), whose codes end alike, both make the type 1001-1.
+    void addRetailMakers()
+    {
+        addUser(QStringLiteral("1"), QStringLiteral("甲"));
+        addUser(QStringLiteral("11"), QStringLiteral("乙"));
+        BillTypeRightsStore make(db(), BillTypeRightsStore::Make);
+        make.grant(QStringLiteral("1"), {{"1001-1", "零售"}});
+        make.grant(QStringLiteral("11"), {{"1001-1", "零售"}});
+    }
+
     qm::testing::ScriptedDialogs dialogs;
 };
 
@@ -253,11 +263,7 @@ TEST_P(FrmCateQXTest, ThePreferredMarkTogglesOnADoubleClick)
 
 TEST_P(FrmCateQXTest, MakersAreTickedByTheirExactCodeAndSavedToEverySelectedType)
 {
-    addUser(QStringLiteral("1"), QStringLiteral("甲"));
-    addUser(QStringLiteral("11"), QStringLiteral("乙"));
-    BillTypeRightsStore make(db(), BillTypeRightsStore::Make);
-    make.grant(QStringLiteral("1"), {{"1001-1", "零售"}});
-    make.grant(QStringLiteral("11"), {{"1001-1", "零售"}});
+    addRetailMakers();
     BillTypeRightsStore audit(db(), BillTypeRightsStore::Audit);
     audit.grant(QStringLiteral("003"), {{"1001-1", "零售"}, {"1001-2", "批发"}});
     audit.saveMakers(QStringLiteral("003"), {QStringLiteral("1001-1")}, QStringLiteral("11,"));
@@ -293,11 +299,7 @@ TEST_P(FrmCateQXTest, MakersAreTickedByTheirExactCodeAndSavedToEverySelectedType
 // read every stored form alike, and a save writes the stored form.
 TEST_P(FrmCateQXTest, EveryFormOfAStoredMakerListIsReadAlikeAndSavedInTheStoredForm)
 {
-    addUser(QStringLiteral("1"), QStringLiteral("甲"));
-    addUser(QStringLiteral("11"), QStringLiteral("乙"));
-    BillTypeRightsStore make(db(), BillTypeRightsStore::Make);
-    make.grant(QStringLiteral("1"), {{"1001-1", "零售"}});
-    make.grant(QStringLiteral("11"), {{"1001-1", "零售"}});
+    addRetailMakers();
     BillTypeRightsStore audit(db(), BillTypeRightsStore::Audit);
     audit.grant(QStringLiteral("003"), {{"1001-1", "零售"}});
     struct Case {

@@ -16,7 +16,6 @@
 
 #include <atomic>
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace qm::db {
@@ -176,24 +175,20 @@ DbError Connection::failure(const QSqlError& error) const
     return e;
 }
 
-// An embedded database is lost only with its handle (the driver reports any failing step as a
-// connection error). A server connection is lost when libpq says so, or when the server ended it
-// (SQLSTATE class 08, connection exception; 57P, the server shutting down or the session
-// terminated by an administrator): the session and its transaction are gone either way.
+// A connection is lost when its handle is closed: an embedded database only so, a server
+// connection also when the driver found it broken (the driver's open state is libpq's connection
+// status). The server's last word may come before the driver sees the socket close: a
+// connection exception (SQLSTATE class 08) or the server ending the session (57P, shutting down
+// or terminated by an administrator) means the session and its transaction are gone as well.
 bool Connection::lostWith(const QSqlError& error) const
 {
+    if (!database().isOpen())
+        return true;
     if (m_engine == Engine::Sqlite)
-        return !database().isOpen();
-    if (error.type() == QSqlError::ConnectionError)
-        return true;
-    const QString state = error.nativeErrorCode();
-    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P")))
-        return true;
-    const QVariant handle = database().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
         return false;
-    PGconn* const pg = *static_cast<PGconn* const*>(handle.constData());
-    return !pg || PQstatus(pg) == CONNECTION_BAD;
+    const QString state = error.nativeErrorCode();
+    return error.type() == QSqlError::ConnectionError || state.startsWith(QLatin1String("08"))
+        || state.startsWith(QLatin1String("57P"));
 }
 
 void Connection::plain(const QString& sql)
