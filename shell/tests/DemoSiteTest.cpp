@@ -80,6 +80,15 @@ struct SignedIn {
 
 class DemoSiteTest : public ::testing::TestWithParam<db::Engine> {
 protected:
+    // What the program registers at start-up, before any connection opens: each test stands alone.
+    void SetUp() override
+    {
+        accounts::registerAccountProcedures();
+        vouchers::registerVoucherProcedures();
+        books::registerBookProcedures();
+        books::registerCashBookProcedures();
+    }
+
     // A demo site made on this engine; its databases are dropped with the fixture.
     QString makeDemo(qm::testing::TestSite& site, const QDate& today = kToday,
                      const QString& password = QStringLiteral("s3cret-Pw"))
@@ -192,8 +201,6 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
 // posted.
 TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
 {
-    accounts::registerAccountProcedures();   // as the program does at start-up
-    vouchers::registerVoucherProcedures();
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const QDate today = kToday;
@@ -268,8 +275,6 @@ TEST_P(DemoSiteTest, TheDemoYearIsClosedUpToTheCurrentMonth)
 // opens the voucher of a line, previews the pages and exports the grid.
 TEST_P(DemoSiteTest, TheDemoUserReadsTheBankLedger)
 {
-    accounts::registerAccountProcedures();
-    vouchers::registerVoucherProcedures();
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
@@ -322,9 +327,6 @@ TEST_P(DemoSiteTest, TheDemoUserReadsTheBankLedger)
 // a previous year's).
 TEST_P(DemoSiteTest, TheDemoUserCarriesTheMonthIntoTheGeneralLedger)
 {
-    accounts::registerAccountProcedures();
-    vouchers::registerVoucherProcedures();
-    books::registerBookProcedures();
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
@@ -373,9 +375,6 @@ TEST_P(DemoSiteTest, TheDemoUserCarriesTheMonthIntoTheGeneralLedger)
 // a statement item, ticks it and a voucher line, and previews the reconciliation statement.
 TEST_P(DemoSiteTest, TheDemoUserKeepsTheCashBooks)
 {
-    accounts::registerAccountProcedures();
-    vouchers::registerVoucherProcedures();
-    books::registerCashBookProcedures();
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
