@@ -1,16 +1,10 @@
 #include "core/BrenvioLink.h"
 
 #include "core/BrenvioBus.h"
+#include "platform/bus/BusProgram.h"
 #include "platform/db/DbError.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusError>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
 
 namespace qm::core {
 
@@ -20,60 +14,25 @@ constexpr int kCallTimeoutMs = 60'000;
 // The first client waits while Brenvio fetches the credentials (up to 20 s) and opens the
 // central database.
 constexpr int kAttachTimeoutMs = 120'000;
-constexpr int kStartTimeoutMs = 15'000;
 constexpr int kReleaseTimeoutMs = 5'000;
-constexpr int kPollMs = 20;
 
-QDBusConnection bus()
+QDBusConnection sessionBus()
 {
     return QDBusConnection::sessionBus();
 }
 
-bool registered()
+// Made for each use: tests name another service through the environment.
+bus::BusProgram brenvio()
 {
-    const QDBusConnectionInterface* iface = bus().interface();
-    return iface && iface->isServiceRegistered(BrenvioBus::serviceName()).value();
-}
-
-// Waits until the service name is (or is no longer) on the bus.
-bool waitFor(bool present, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (registered() != present) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(kPollMs);
-    }
-    return true;
-}
-
-[[noreturn]] void unreachable(const QString& why)
-{
-    throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("无法连接数据链接组件 Brenvio：") + why);
-}
-
-void ensureRunning()
-{
-    if (!bus().isConnected())
-        unreachable(bus().lastError().message());
-    if (registered())
-        return;
-    // Two clients may start it at once; the second program finds the name taken and ends.
-    if (!QProcess::startDetached(BrenvioLink::programPath(), {}))
-        unreachable(BrenvioLink::programPath());
-    if (!waitFor(true, kStartTimeoutMs))
-        unreachable(QStringLiteral("程序未响应"));
+    return bus::BusProgram({BrenvioBus::serviceName(), QStringLiteral("brenvio"),
+                            QStringLiteral("无法连接数据链接组件 Brenvio："), BrenvioBus::endingErrorName(), 1});
 }
 
 } // namespace
 
 QString BrenvioLink::programPath()
 {
-    QString folder = qEnvironmentVariable("QUILLMARK_APPDIR");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    return QDir(folder).filePath(QStringLiteral("brenvio"));
+    return bus::BusProgram::programPath(QStringLiteral("brenvio"));
 }
 
 BrenvioLink::BrenvioLink()
@@ -83,22 +42,13 @@ BrenvioLink::BrenvioLink()
 
 void BrenvioLink::attach()
 {
-    for (int attempt = 0;; ++attempt) {
-        ensureRunning();
-        QDBusMessage msg = QDBusMessage::createMethodCall(BrenvioBus::serviceName(), BrenvioBus::objectPath(),
-                                                          BrenvioBus::interfaceName(), QStringLiteral("Attach"));
-        const QDBusMessage reply = bus().call(msg, QDBus::Block, kAttachTimeoutMs);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-            m_cookie = reply.arguments().constFirst().toUInt();
-            return;
-        }
-        // The process was ending as we came: wait for it to go and start a new one.
-        const bool ending = reply.errorName() == BrenvioBus::endingErrorName()
-            || reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown);
-        if (!ending || attempt > 0)
-            throw BrenvioBus::toDbError(reply);
-        waitFor(false, kStartTimeoutMs);
-    }
+    const QDBusMessage reply = brenvio().attach(
+        QDBusMessage::createMethodCall(BrenvioBus::serviceName(), BrenvioBus::objectPath(), BrenvioBus::interfaceName(),
+                                       QStringLiteral("Attach")),
+        kAttachTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        throw BrenvioBus::toDbError(reply);
+    m_cookie = reply.arguments().constFirst().toUInt();
 }
 
 BrenvioLink::~BrenvioLink()
@@ -106,7 +56,7 @@ BrenvioLink::~BrenvioLink()
     QDBusMessage msg = QDBusMessage::createMethodCall(BrenvioBus::serviceName(), BrenvioBus::objectPath(),
                                                       BrenvioBus::interfaceName(), QStringLiteral("Release"));
     msg << m_cookie;
-    bus().call(msg, QDBus::Block, kReleaseTimeoutMs);
+    sessionBus().call(msg, QDBus::Block, kReleaseTimeoutMs);
 }
 
 QDBusMessage BrenvioLink::call(const QString& method, const QVariantList& args, int timeoutMs)
@@ -114,7 +64,7 @@ QDBusMessage BrenvioLink::call(const QString& method, const QVariantList& args, 
     QDBusMessage msg = QDBusMessage::createMethodCall(BrenvioBus::serviceName(), BrenvioBus::objectPath(),
                                                       BrenvioBus::interfaceName(), method);
     msg.setArguments(args);
-    const QDBusMessage reply = bus().call(msg, QDBus::Block, timeoutMs);
+    const QDBusMessage reply = sessionBus().call(msg, QDBus::Block, timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw BrenvioBus::toDbError(reply);
     return reply;

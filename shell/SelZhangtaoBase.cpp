@@ -5,6 +5,7 @@
 #include "core/SignInHold.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -66,10 +67,7 @@ void SelZhangtaoBase::buildWindow()
     setUpGrid(*GridQX, QStringLiteral("建账日期"));
     GridQX->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    DtpLogin = new QDateEdit(this);
-    DtpLogin->setObjectName(QStringLiteral("DtpLogin"));
-    DtpLogin->setCalendarPopup(true);
-    DtpLogin->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DtpLogin = ui::dateBox(this, QStringLiteral("DtpLogin"));
     dateLabel = new QLabel(QString::fromUtf8(m_kind.dateLabel), this);
     dateLabel->setObjectName(QStringLiteral("Label1(0)"));
     currentLabel = new QLabel(QStringLiteral("当前帐套:"), this);

@@ -3,11 +3,13 @@
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "shell/LinkAnswer.h"
 #include "shell/ShellSettings.h"
 #include "shell/SignInCode.h"
+#include "shell/SignInUser.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -102,6 +104,7 @@ void frmLogin::cmdOK_Click()
     }
     retConnStr = answer;
     gPassword = txtPassword->text();
+    gUserCode = SignInUser::storedCode(*gConn, gUserCode, gPassword);
     accept();
 }
 

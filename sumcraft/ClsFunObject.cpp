@@ -3,6 +3,8 @@
 #include "platform/db/DbError.h"
 #include "sumcraft/client/SumcraftBus.h"
 
+#include "SumcraftClsFunAdaptor.h"
+
 #include <QDBusError>
 #include <QDBusMessage>
 
@@ -10,7 +12,10 @@
 
 namespace qm::sumcraft {
 
-ClsFunObject::ClsFunObject(QString owner, QObject* parent) : QObject(parent), m_owner(std::move(owner)) {}
+ClsFunObject::ClsFunObject(QString owner, QObject* parent) : QObject(parent), m_owner(std::move(owner))
+{
+    new SumcraftClsFunAdaptor(this);
+}
 
 bool ClsFunObject::fromOwner()
 {

@@ -8,12 +8,12 @@
 
 namespace qm::sumcraft {
 
-// One ClsFun object served on the bus at a path of its own, for the client that created it. A
-// failure of an untrapped member goes back as an error reply with its number and description.
+// One ClsFun object served on the bus at a path of its own, for the client that created it, through
+// the adaptor generated from the interface description (client/Sumcraft.ClsFun.xml), which calls
+// the members below. A failure of an untrapped member goes back as an error reply with its number
+// and description.
 class ClsFunObject : public QObject, protected QDBusContext {
     Q_OBJECT
-    // The interface name of SumcraftBus::objectInterface().
-    Q_CLASSINFO("D-Bus Interface", "Sumcraft.ClsFun")
 public:
     ClsFunObject(QString owner, QObject* parent = nullptr);
 
@@ -22,7 +22,7 @@ public:
 signals:
     void released();
 
-public slots:
+public:
     void OpenCon(const QString& ConString);
     QString CateName(const QString& CateCode);
     QString PZName(const QString& CateCode);

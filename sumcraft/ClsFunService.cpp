@@ -44,7 +44,7 @@ QDBusObjectPath ClsFunService::Create()
     const quint32 id = ++m_lastId;
     auto* object = new ClsFunObject(client, this);
     const QString path = SumcraftBus::objectPath(id);
-    if (!m_bus.registerObject(path, object, QDBusConnection::ExportAllSlots)) {
+    if (!m_bus.registerObject(path, object, QDBusConnection::ExportAdaptors)) {
         delete object;
         sendErrorReply(QDBusError::Failed, QStringLiteral("无法创建对象"));
         return {};

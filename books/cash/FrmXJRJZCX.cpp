@@ -1,6 +1,7 @@
 #include "books/cash/FrmXJRJZCX.h"
 
 #include "core/SignInContext.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 
 #include <QCheckBox>
@@ -24,15 +25,6 @@ BookConditionKind journalConditionsKind()
     return kind;
 }
 
-QDateEdit* journalDatePicker(QWidget* parent, const QString& name)
-{
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return picker;
-}
-
 } // namespace
 
 FrmXJRJZCX::FrmXJRJZCX(QWidget* parent) : BookConditionDialog(journalConditionsKind(), parent)
@@ -50,8 +42,8 @@ FrmXJRJZCX::FrmXJRJZCX(QWidget* parent) : BookConditionDialog(journalConditionsK
     }
     form()->insertRow(0, options);
 
-    DateStart = journalDatePicker(this, QStringLiteral("DateStart"));
-    DateEnd = journalDatePicker(this, QStringLiteral("DateEnd"));
+    DateStart = ui::dateBox(this, QStringLiteral("DateStart"));
+    DateEnd = ui::dateBox(this, QStringLiteral("DateEnd"));
     auto* dates = new QHBoxLayout;
     dates->addWidget(DateStart);
     dates->addWidget(DateEnd);

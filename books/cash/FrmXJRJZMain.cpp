@@ -12,6 +12,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/VoucherDesk.h"
 
@@ -41,9 +42,7 @@ const QString kJournalTitle = QStringLiteral("现 金 日 记 账");
 
 QLabel* journalLabel(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
+    return ui::named(new QLabel(text, parent), name);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "books/cash/FrmZJRBCx.h"
 
 #include "core/SignInContext.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -27,10 +28,7 @@ BookConditionKind dailyReportConditionsKind()
 
 FrmZJRBCx::FrmZJRBCx(QWidget* parent) : BookConditionDialog(dailyReportConditionsKind(), parent)
 {
-    RBDate = new QDateEdit(this);
-    RBDate->setObjectName(QStringLiteral("RBDate"));
-    RBDate->setCalendarPopup(true);
-    RBDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    RBDate = ui::dateBox(this, QStringLiteral("RBDate"));
     form()->addRow(QStringLiteral("日期："), RBDate);
     CHKHaveNotCer = new QCheckBox(QStringLiteral("包含未记账凭证"), this);
     CHKHaveNotCer->setObjectName(QStringLiteral("CHKHaveNotCer"));

@@ -7,6 +7,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/Money.h"
 #include "core/SignInContext.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -103,10 +104,7 @@ QWidget* frmYHDZDInput::buildEditPage()
 {
     auto* page = new QWidget(this);
     auto* fields = new QFormLayout(page);
-    dtpRQ = new QDateEdit(page);
-    dtpRQ->setObjectName(QStringLiteral("dtpRQ"));
-    dtpRQ->setCalendarPopup(true);
-    dtpRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpRQ = ui::dateBox(page, QStringLiteral("dtpRQ"));
     tYHPH = statementEntryBox(page, QStringLiteral("tYHPH"));
     mDebit = statementEntryBox(page, QStringLiteral("mDebit"));
     mCredit = statementEntryBox(page, QStringLiteral("mCredit"));

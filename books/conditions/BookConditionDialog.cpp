@@ -7,7 +7,9 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -30,13 +32,6 @@ namespace {
 constexpr int kLowestLevel = 1;
 constexpr int kDeepestLevel = 10;
 
-template <class W>
-W* namedControl(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 } // namespace
 
 BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget* parent) : QDialog(parent), m_kind(kind)
@@ -49,8 +44,8 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     outer->addLayout(m_form);
 
     if (kind.account) {
-        TxtZBCate[0] = namedControl(new QLineEdit(this), QStringLiteral("TxtZBCate(0)"));
-        CateSelect[0] = namedControl(new core::UCCommand(this), QStringLiteral("CateSelect(0)"));
+        TxtZBCate[0] = ui::named(new QLineEdit(this), QStringLiteral("TxtZBCate(0)"));
+        CateSelect[0] = ui::named(new core::UCCommand(this), QStringLiteral("CateSelect(0)"));
         connect(CateSelect[0], &core::UCCommand::Click, this, ui::guarded(this, [this] { CateSelect_Click(0); }));
         auto* codeRow = new QHBoxLayout;
         codeRow->addWidget(TxtZBCate[0]);
@@ -61,8 +56,8 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     if (kind.period == BookConditionKind::Period::PreviousYearDates) {
         buildDates();
     } else if (kind.firstMonth && kind.lastMonth) {
-        startDate = namedControl(new QComboBox(this), QString::fromLatin1(kind.firstMonth));
-        EndDate = namedControl(new QComboBox(this), QString::fromLatin1(kind.lastMonth));
+        startDate = ui::named(new QComboBox(this), QString::fromLatin1(kind.firstMonth));
+        EndDate = ui::named(new QComboBox(this), QString::fromLatin1(kind.lastMonth));
         auto* months = new QHBoxLayout;
         months->addWidget(startDate);
         months->addWidget(new QLabel(QStringLiteral("—"), this));
@@ -73,7 +68,7 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     if (kind.levels)
         buildLevels();
     if (kind.unposted) {
-        chkJZ = namedControl(new QCheckBox(QStringLiteral("含未记账凭证"), this), QStringLiteral("chkJZ"));
+        chkJZ = ui::named(new QCheckBox(QStringLiteral("含未记账凭证"), this), QStringLiteral("chkJZ"));
         m_form->addRow(chkJZ);
     }
 
@@ -81,7 +76,7 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     buttons->addStretch();
     const QString captions[] = {QStringLiteral("确定(&E)"), QStringLiteral("取消(&C)")};
     for (int i = 0; i < 2; ++i) {
-        ZWCMD[i] = namedControl(new QPushButton(captions[i], this),
+        ZWCMD[i] = ui::named(new QPushButton(captions[i], this),
                                 QStringLiteral("%1(%2)").arg(QString::fromLatin1(kind.buttons)).arg(i));
         ZWCMD[i]->setAutoDefault(false);
         connect(ZWCMD[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { ZWCMD_Click(i); }));
@@ -93,14 +88,11 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
 
 void BookConditionDialog::buildDates()
 {
-    ChkDate = namedControl(new QCheckBox(this), QStringLiteral("ChkDate"));
-    StartDate = namedControl(new QDateEdit(this), QStringLiteral("StartDate"));
-    DateEnd = namedControl(new QDateEdit(this), QStringLiteral("EndDate"));
-    for (QDateEdit* picker : {StartDate, DateEnd}) {
-        picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        picker->setCalendarPopup(true);
+    ChkDate = ui::named(new QCheckBox(this), QStringLiteral("ChkDate"));
+    StartDate = ui::dateBox(this, QStringLiteral("StartDate"));
+    DateEnd = ui::dateBox(this, QStringLiteral("EndDate"));
+    for (QDateEdit* picker : {StartDate, DateEnd})
         picker->setEnabled(false);
-    }
     connect(ChkDate, &QCheckBox::toggled, this, ui::guarded(this, [this] { ChkDate_Click(); }));
     auto* period = new QHBoxLayout;
     period->addWidget(ChkDate);
@@ -118,10 +110,10 @@ void BookConditionDialog::ChkDate_Click()
 
 void BookConditionDialog::buildLevels()
 {
-    tJC = namedControl(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("tJC"));
-    tJC1 = namedControl(new QLineEdit(QStringLiteral("10"), this), QStringLiteral("tJC1"));
-    UpDown1 = namedControl(new QSpinBox(this), QStringLiteral("UpDown1"));
-    UpDown2 = namedControl(new QSpinBox(this), QStringLiteral("UpDown2"));
+    tJC = ui::named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("tJC"));
+    tJC1 = ui::named(new QLineEdit(QStringLiteral("10"), this), QStringLiteral("tJC1"));
+    UpDown1 = ui::named(new QSpinBox(this), QStringLiteral("UpDown1"));
+    UpDown2 = ui::named(new QSpinBox(this), QStringLiteral("UpDown2"));
     auto* row = new QHBoxLayout;
     for (auto [box, spin, start] : {std::tuple{tJC, UpDown1, kLowestLevel}, std::tuple{tJC1, UpDown2, kDeepestLevel}}) {
         spin->setRange(kLowestLevel, kDeepestLevel);
@@ -133,7 +125,7 @@ void BookConditionDialog::buildLevels()
         row->addWidget(box);
         row->addWidget(spin);
     }
-    chMXKM = namedControl(new QCheckBox(QStringLiteral("明细科目"), this), QStringLiteral("chMXKM"));
+    chMXKM = ui::named(new QCheckBox(QStringLiteral("明细科目"), this), QStringLiteral("chMXKM"));
     connect(chMXKM, &QCheckBox::toggled, this, ui::guarded(this, [this] { chMXKM_Click(); }));
     row->addWidget(chMXKM);
     m_form->addRow(QStringLiteral("级次"), row);

@@ -9,6 +9,7 @@
 #include "core/SheetPaginator.h"
 #include "core/WaitCursor.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,12 +21,7 @@
 
 namespace qm::books::printcontrols {
 
-template <class W>
-W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+using ui::named;
 
 inline QLineEdit* box(QWidget* parent, const QString& name, const QString& text, int maxLength = 32767)
 {

@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -27,9 +28,7 @@ enum SummaryButton { QueryButton, PrintButton, PostButton, CloseButton };
 
 QLabel* summaryLabel(QWidget* parent, const QString& name, const QString& text = {})
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
+    return ui::named(new QLabel(text, parent), name);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/error/Refusal.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QDateEdit>
@@ -34,9 +35,7 @@ const QColor kWizardUnequal(192, 0, 0);
 
 QLabel* wizardLabel(QWidget* parent, const QString& name, const QString& text = {})
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
+    return ui::named(new QLabel(text, parent), name);
 }
 
 void setColour(QLabel* label, const char* role, const QColor& colour)

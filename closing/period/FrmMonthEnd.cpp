@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QEvent>
@@ -30,9 +31,7 @@ const QColor kMonthEndFailed(192, 0, 0);
 
 QLabel* monthEndLabel(QWidget* parent, const QString& name, const QString& text = {})
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
+    return ui::named(new QLabel(text, parent), name);
 }
 
 void paintRelation(QLabel* label, const QString& text, const QColor& colour)

@@ -95,8 +95,9 @@ void BillTypeAuditTab::DJSHJ_Click()
 void BillTypeAuditTab::LoadMakerList(const QString& makers)
 {
     const QString type = Chosen->textMatrix(std::max(1, Chosen->row()), 0).trimmed();
-    QStringList ticked = makers.split(QLatin1Char(','));
-    ticked.removeLast();
+    // Each code is followed by a comma; a list written without the last one still names its
+    // last maker, as the audit list's own reading of it does.
+    const QStringList ticked = makers.split(QLatin1Char(','), Qt::SkipEmptyParts);
     {
         const QSignalBlocker quiet(RYList);
         RYList->setEnabled(true);

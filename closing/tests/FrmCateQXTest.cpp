@@ -99,6 +99,16 @@ protected:
                 list.item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
 
+    // Makers 1 (甲) and 11 (乙), whose codes end alike, both make the type 1001-1.
+    void addRetailMakers()
+    {
+        addUser(QStringLiteral("1"), QStringLiteral("甲"));
+        addUser(QStringLiteral("11"), QStringLiteral("乙"));
+        BillTypeRightsStore make(db(), BillTypeRightsStore::Make);
+        make.grant(QStringLiteral("1"), {{"1001-1", "零售"}});
+        make.grant(QStringLiteral("11"), {{"1001-1", "零售"}});
+    }
+
     qm::testing::ScriptedDialogs dialogs;
 };
 
@@ -253,11 +263,7 @@ TEST_P(FrmCateQXTest, ThePreferredMarkTogglesOnADoubleClick)
 
 TEST_P(FrmCateQXTest, MakersAreTickedByTheirExactCodeAndSavedToEverySelectedType)
 {
-    addUser(QStringLiteral("1"), QStringLiteral("甲"));
-    addUser(QStringLiteral("11"), QStringLiteral("乙"));
-    BillTypeRightsStore make(db(), BillTypeRightsStore::Make);
-    make.grant(QStringLiteral("1"), {{"1001-1", "零售"}});
-    make.grant(QStringLiteral("11"), {{"1001-1", "零售"}});
+    addRetailMakers();
     BillTypeRightsStore audit(db(), BillTypeRightsStore::Audit);
     audit.grant(QStringLiteral("003"), {{"1001-1", "零售"}, {"1001-2", "批发"}});
     audit.saveMakers(QStringLiteral("003"), {QStringLiteral("1001-1")}, QStringLiteral("11,"));
@@ -286,6 +292,48 @@ TEST_P(FrmCateQXTest, MakersAreTickedByTheirExactCodeAndSavedToEverySelectedType
     EXPECT_EQ(tab.RYList->count(), 0);
     // The other makers' codes end in "1" too: the view names the two exactly.
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Fn_StringSplitToTableXML_PJlxQX WHERE AccountID = '003'")), 2);
+}
+
+// A list written without its last comma (the demo's was) ticked nobody in the window while the
+// audit list still named the maker, and the next save dropped him. The window and the audit list
+// read every stored form alike, and a save writes the stored form.
+TEST_P(FrmCateQXTest, EveryFormOfAStoredMakerListIsReadAlikeAndSavedInTheStoredForm)
+{
+    addRetailMakers();
+    BillTypeRightsStore audit(db(), BillTypeRightsStore::Audit);
+    audit.grant(QStringLiteral("003"), {{"1001-1", "零售"}});
+    struct Case {
+        const char* name;
+        const char* stored;
+        QStringList makers;
+    };
+    const Case cases[] = {
+        {"the stored form", "1,11,", {"1", "11"}},
+        {"without the last comma", "11", {"11"}},
+        {"two without the last comma", "1,11", {"1", "11"}},
+        {"an empty list", "", {}},
+    };
+    BillTypeAuditTab& tab = open().auditTab();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        audit.saveMakers(QStringLiteral("003"), {QStringLiteral("1001-1")}, QString::fromLatin1(c.stored));
+        pick(tab, QStringLiteral("003"));
+        QStringList shown;
+        for (const QString& entry : ticked(*tab.RYList))
+            shown << entry.section(u'\t', 0, 0);
+        EXPECT_EQ(shown, c.makers);
+        QStringList listed;
+        for (db::RowSet rs = db().query(QStringLiteral("SELECT ID FROM Fn_StringSplitToTableXML_PJlxQX "
+                                                       "WHERE AccountID = '003' ORDER BY ID"));
+             !rs.eof(); rs.moveNext())
+            listed << rs.text(QStringLiteral("ID"));
+        EXPECT_EQ(listed, c.makers);
+        if (c.makers.isEmpty())
+            continue;
+        tab.Comsave->click();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT RYIDlist FROM PJlxQX WHERE AccountID = '003' AND LX = 1")).toString(),
+                  c.makers.join(u',') + u',');
+    }
 }
 
 // The item list of one user's dimension could be saved into another user's or dimension's row.

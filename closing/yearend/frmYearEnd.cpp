@@ -11,6 +11,7 @@
 #include "platform/error/Refusal.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCoreApplication>
@@ -31,9 +32,7 @@ namespace {
 
 QLabel* yearEndLabel(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
+    return ui::named(new QLabel(text, parent), name);
 }
 
 } // namespace

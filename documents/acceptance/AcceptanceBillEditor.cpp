@@ -2,6 +2,7 @@
 
 #include "core/AmountInCapitals.h"
 #include "core/DateText.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -84,14 +85,8 @@ void AcceptanceBillEditor::buildPanel()
     FraCD = new QGroupBox(QStringLiteral("承兑信息"), this);
     FraCD->setObjectName(QStringLiteral("FraCD"));
     FraCD->setAutoFillBackground(true);
-    dtpCPRQ = new QDateEdit(FraCD);
-    dtpDQRQ = new QDateEdit(FraCD);
-    for (QDateEdit* d : {dtpCPRQ, dtpDQRQ}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
-    dtpCPRQ->setObjectName(QStringLiteral("dtpCPRQ"));
-    dtpDQRQ->setObjectName(QStringLiteral("dtpDQRQ"));
+    dtpCPRQ = ui::dateBox(FraCD, QStringLiteral("dtpCPRQ"));
+    dtpDQRQ = ui::dateBox(FraCD, QStringLiteral("dtpDQRQ"));
     tbPiaoHao = new QLineEdit(FraCD);
     tbChuPiaoR = new QLineEdit(FraCD);
     tbFuKuanYH = new QLineEdit(FraCD);

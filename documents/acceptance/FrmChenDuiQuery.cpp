@@ -8,6 +8,7 @@
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -46,15 +47,6 @@ constexpr int kQueryColumnCount = 15;
 constexpr int kQueryLastExported = 12;
 const QSet<int> kQueryDateColumns = {3, 4, 10, 12};
 constexpr int kQueryAmountColumn = 8;
-
-QDateEdit* newQueryDate(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
 
 QLineEdit* newQueryBox(QWidget* parent, const char* name)
 {
@@ -99,8 +91,8 @@ QWidget* FrmChenDuiQuery::buildEditTab()
     FraCD->setObjectName(QStringLiteral("FraCD"));
     tbRuKuDW = newQueryBox(FraCD, "tbRuKuDW");
     tbChuKuDW = newQueryBox(FraCD, "tbChuKuDW");
-    dtpCPRQ = newQueryDate(FraCD, "dtpCPRQ");
-    dtpDQRQ = newQueryDate(FraCD, "dtpDQRQ");
+    dtpCPRQ = ui::dateBox(FraCD, QStringLiteral("dtpCPRQ"));
+    dtpDQRQ = ui::dateBox(FraCD, QStringLiteral("dtpDQRQ"));
     tbPiaoHao = newQueryBox(FraCD, "tbPiaoHao");
     tbChuPiaoR = newQueryBox(FraCD, "tbChuPiaoR");
     tbFuKuanYH = newQueryBox(FraCD, "tbFuKuanYH");
@@ -132,8 +124,8 @@ FrmChenDuiQuery::RangeBoxes FrmChenDuiQuery::addRange(QWidget* parent, const QSt
     check->setObjectName(QString::fromLatin1(checkName));
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(frameName));
-    from = newQueryDate(frame, fromName);
-    to = newQueryDate(frame, toName);
+    from = ui::dateBox(frame, QString::fromLatin1(fromName));
+    to = ui::dateBox(frame, QString::fromLatin1(toName));
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(from);

@@ -10,6 +10,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VirtualKey.h"
 
@@ -36,9 +37,7 @@ namespace {
 template <class W>
 W* docPart(QWidget* parent, const QString& name)
 {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
+    return ui::named(new W(parent), name);
 }
 
 QLabel* docLabel(QWidget* parent, const QString& name, const QString& caption)

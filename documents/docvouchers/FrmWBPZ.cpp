@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/error/Refusal.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -76,10 +77,7 @@ void FrmWBPZ::buildControls()
     }
     lblPZRQ = new QLabel(QStringLiteral("凭证日期："), fraDef);
     lblPZRQ->setGeometry(placeInTwips(5520, 495, 930, 300));
-    PzDate = new QDateEdit(fraDef);
-    PzDate->setObjectName(QStringLiteral("PzDate"));
-    PzDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    PzDate->setCalendarPopup(true);
+    PzDate = ui::dateBox(fraDef, QStringLiteral("PzDate"));
     PzDate->setGeometry(placeInTwips(6450, 435, 1815, 315));
 
     Grid = new ui::FlexGrid(fraDef);

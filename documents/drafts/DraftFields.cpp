@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/UCCommand.h"
 #include "documents/drafts/DraftGrids.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QCheckBox>
@@ -30,11 +31,7 @@ QLineEdit* draftLineEdit(QWidget* parent, const QString& name)
 
 QDateEdit* draftDatePicker(QWidget* parent, const QString& name)
 {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return picker;
+    return ui::dateBox(parent, name);
 }
 
 QDate draftDateOf(const QString& text)

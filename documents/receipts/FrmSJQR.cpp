@@ -6,6 +6,7 @@
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/receipts/ReceiptNotices.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -86,14 +87,8 @@ QWidget* FrmSJQR::buildFilterPage()
     opNo[0]->setObjectName(QStringLiteral("opNo0"));
     opNo[1]->setObjectName(QStringLiteral("opNo1"));
     opNo[0]->setChecked(true);
-    dtpKS = new QDateEdit(page);
-    dtpJS = new QDateEdit(page);
-    for (QDateEdit* d : {dtpKS, dtpJS}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
-    dtpKS->setObjectName(QStringLiteral("dtpKS"));
-    dtpJS->setObjectName(QStringLiteral("dtpJS"));
+    dtpKS = ui::dateBox(page, QStringLiteral("dtpKS"));
+    dtpJS = ui::dateBox(page, QStringLiteral("dtpJS"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("收据号码："), page), 0, 0);

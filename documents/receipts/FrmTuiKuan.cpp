@@ -14,6 +14,7 @@
 #include "documents/receipts/RefundStore.h"
 #include "documents/receipts/clsShouKuan.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -112,10 +113,7 @@ FrmTuiKuan::~FrmTuiKuan() = default;
 QWidget* FrmTuiKuan::buildEntryPage()
 {
     auto* page = new QWidget(St);
-    dtpSJRQ = new QDateEdit(page);
-    dtpSJRQ->setObjectName(QStringLiteral("dtpSJRQ"));
-    dtpSJRQ->setCalendarPopup(true);
-    dtpSJRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpSJRQ = ui::dateBox(page, QStringLiteral("dtpSJRQ"));
     auto* frame = new QGroupBox(page);
     frame->setObjectName(QStringLiteral("FraSJ"));
     txtSDDW = newRefundBox(frame, "txtSDDW");

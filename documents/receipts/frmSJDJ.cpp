@@ -16,6 +16,7 @@
 #include "documents/receipts/ReceiptPrintout.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -120,10 +121,7 @@ QWidget* frmSJDJ::buildReceiptPage()
     txtPJHM = newReceiptBox(page, "txtPJHM", false);
     txtPJHM->setEnabled(false);
     txtPJHM->setAlignment(Qt::AlignCenter);
-    dtpSJRQ = new QDateEdit(page);
-    dtpSJRQ->setObjectName(QStringLiteral("dtpSJRQ"));
-    dtpSJRQ->setCalendarPopup(true);
-    dtpSJRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpSJRQ = ui::dateBox(page, QStringLiteral("dtpSJRQ"));
     txtSDDW = newReceiptBox(page, "txtSDDW", false);
     ucmSDDW = newReceiptPicker(page, "ucmSDDW");
     txtSKKM = newReceiptBox(page, "txtSKKM", false);

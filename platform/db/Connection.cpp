@@ -16,6 +16,8 @@
 
 #include <atomic>
 
+#include <sqlite3.h>
+
 namespace qm::db {
 
 namespace {
@@ -49,6 +51,28 @@ QVariant normalize(const QVariant& v)
     default:
         return v;
     }
+}
+
+// Another workstation held the write lock past the command timeout.
+DbError busy(const DbError& e)
+{
+    return DbError(e.number(), QStringLiteral("其他工作站正在写入数据，请稍后重试。"));
+}
+
+// SQLite's database kept busy or locked by another connection; extended codes keep the primary
+// one in their low byte.
+bool sqliteBusy(const QSqlError& error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    return numeric && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
+}
+
+// PostgreSQL's wait for the write lock ended by the statement timeout.
+bool lockWaitCancelled(const QSqlError& error)
+{
+    const QString state = error.nativeErrorCode();
+    return state == QLatin1String("57014") || state == QLatin1String("55P03");
 }
 
 RowSet readAll(QSqlQuery& q)
@@ -143,27 +167,28 @@ void Connection::setCommandTimeout(int seconds)
 
 DbError Connection::failure(const QSqlError& error) const
 {
-    DbError e = DbError::fromSql(error);
-    if (!lostWith(error))
-        return e;
-    QString text = QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。");
-    if (!e.description().isEmpty())
-        text += QStringLiteral("（") + e.description() + QStringLiteral("）");
-    return DbError(e.number(), text);
+    const DbError e = DbError::fromSql(error);
+    if (lostWith(error))
+        return DbError(e.number(), QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。"));
+    if (m_engine == Engine::Sqlite && sqliteBusy(error))
+        return busy(e);
+    return e;
 }
 
-// An embedded database is lost only with its handle (the driver reports any failing step as a
-// connection error). A server connection that is gone fails every statement without a word from
-// the server; a probe tells that apart from the statement's own fault (a server that answers,
-// even to refuse in an aborted transaction, is still there), so the user learns what happened.
+// A connection is lost when its handle is closed: an embedded database only so, a server
+// connection also when the driver found it broken (the driver's open state is libpq's connection
+// status). The server's last word may come before the driver sees the socket close: a
+// connection exception (SQLSTATE class 08) or the server ending the session (57P, shutting down
+// or terminated by an administrator) means the session and its transaction are gone as well.
 bool Connection::lostWith(const QSqlError& error) const
 {
-    if (m_engine == Engine::Sqlite)
-        return !database().isOpen();
-    if (error.type() == QSqlError::ConnectionError)
+    if (!database().isOpen())
         return true;
-    QSqlQuery probe(database());
-    return !probe.exec(QStringLiteral("SELECT 1")) && probe.lastError().databaseText().trimmed().isEmpty();
+    if (m_engine == Engine::Sqlite)
+        return false;
+    const QString state = error.nativeErrorCode();
+    return error.type() == QSqlError::ConnectionError || state.startsWith(QLatin1String("08"))
+        || state.startsWith(QLatin1String("57P"));
 }
 
 void Connection::plain(const QString& sql)
@@ -281,11 +306,16 @@ void Connection::begin(bool writeLock)
         plain(QStringLiteral("SAVEPOINT qm_sp%1").arg(m_depth));
     ++m_depth;
     if (writeLock && m_engine == Engine::Postgresql) {
-        try {
-            plain(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey));
-        } catch (...) {
-            rollback();
-            throw;
+        QSqlQuery lock(database());
+        if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey))) {
+            const QSqlError error = lock.lastError();
+            try {
+                rollback();
+            } catch (const DbError&) {
+                // a lost connection has no transaction left to end
+            }
+            const DbError e = failure(error);
+            throw lockWaitCancelled(error) && !lostWith(error) ? busy(e) : e;
         }
     }
 }

@@ -47,7 +47,15 @@ SignInLock::~SignInLock()
 {
     if (m_file >= 0)
         ::close(m_file);
-    // The session's advisory lock ends with the session.
+    // The session's advisory lock ends with the session, but the server ends a closed session a
+    // moment later: released here, the lock is free for whoever asks next.
+    if (m_session) {
+        try {
+            m_session->scalar(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+        } catch (const DbError&) {
+            // a lost session holds no lock
+        }
+    }
 }
 
 std::unique_ptr<SignInLock> SignInLock::tryTake(const QString& setConnectionString, const QString& centralConnectionString,

@@ -77,7 +77,15 @@ void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void SqlFunctionRegistry::add(const QString& name, int argc, SqlFunction function)
 {
-    entries().push_back(Entry{name.toUtf8(), argc, std::move(function)});
+    // A name registered again (every test's set-up does) replaces its function in place.
+    const QByteArray key = name.toUtf8();
+    for (Entry& e : entries()) {
+        if (e.argc == argc && qstricmp(e.name.constData(), key.constData()) == 0) {
+            e.function = std::move(function);
+            return;
+        }
+    }
+    entries().push_back(Entry{key, argc, std::move(function)});
 }
 
 void SqlFunctionRegistry::installInto(const QSqlDatabase& sqliteDatabase)

@@ -124,6 +124,18 @@ qint64 OfficeProcess::processId() const
     return m_process && m_process->state() == QProcess::Running ? m_process->processId() : 0;
 }
 
+qint64 OfficeProcess::processorTicks() const
+{
+    const qint64 pid = processId();
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return 0;
+    // After the command name in brackets: state, then utime and stime as the 12th and 13th fields.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : 0;
+}
+
 int OfficeProcess::exitCode() const
 {
     return m_process ? m_process->exitCode() : 0;

@@ -28,6 +28,8 @@ public:
     bool waitRunning(int milliseconds);
 
     qint64 processId() const;
+    // The processor time the process has used so far, in clock ticks; 0 when it doesn't run.
+    qint64 processorTicks() const;
     QString pipeName() const { return m_pipeName; }
     int exitCode() const;
     // LibreOffice asks to be started again after it has filled a new profile.

@@ -5,6 +5,7 @@
 #include "platform/office/OfficeProcess.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 
 #include <cstdlib>
@@ -13,9 +14,36 @@ namespace qm::office {
 
 namespace {
 
+// A new profile asks for a second start; an office that hangs on its way up is given one more.
 constexpr int kStartAttempts = 3;
-constexpr int kConnectTimeoutMs = 60000;
+constexpr int kHungStartsTried = 2;
+// A start on a busy machine may take minutes; one that has used no processor time for this long
+// has hung.
+constexpr int kStalledMs = 30000;
+constexpr int kConnectTimeoutMs = 600000;
 constexpr int kShutdownGraceMs = 10000;
+
+// Whether a starting office is still worth waiting for: running, and working its way up.
+class StartWatch {
+public:
+    explicit StartWatch(OfficeProcess& process) : m_process(process), m_stalled(kStalledMs) {}
+
+    bool operator()()
+    {
+        if (!m_process.waitRunning(100))
+            return false;
+        if (const qint64 ticks = m_process.processorTicks(); ticks != m_ticks) {
+            m_ticks = ticks;
+            m_stalled.setRemainingTime(kStalledMs);
+        }
+        return !m_stalled.hasExpired();
+    }
+
+private:
+    OfficeProcess& m_process;
+    QDeadlineTimer m_stalled;
+    qint64 m_ticks = -1;
+};
 
 bool hasDisplay()
 {
@@ -97,19 +125,20 @@ void OfficeSession::ensureStarted()
     if (!d->process)  // one profile for the session's life: a restart needn't fill a new one
         d->process = std::make_unique<OfficeProcess>(d->options.programFolder, d->options.headless);
     OfficeProcess& process = *d->process;
+    int hung = 0;
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
         process.start();
-        if (d->connection.connect(d->options.programFolder, process.pipeName(),
-                                  [&process] { return process.waitRunning(100); }, kConnectTimeoutMs))
+        if (d->connection.connect(d->options.programFolder, process.pipeName(), StartWatch(process), kConnectTimeoutMs))
             return;
-        if (!process.askedForRestart()) {
-            const bool ended = !process.running();
-            const int code = process.exitCode();
-            process.stop(0);
-            throw OfficeError(OfficeError::kCannotStart,
-                              ended ? QStringLiteral("LibreOffice 启动后即退出（退出码 %1）。").arg(code)
-                                    : QStringLiteral("LibreOffice 启动后没有响应。"));
-        }
+        if (process.askedForRestart())
+            continue;
+        const bool ended = !process.running();
+        const int code = process.exitCode();
+        process.stop(0);
+        if (!ended && ++hung < kHungStartsTried)
+            continue;
+        throw OfficeError(OfficeError::kCannotStart, ended ? QStringLiteral("LibreOffice 启动后即退出（退出码 %1）。").arg(code)
+                                                           : QStringLiteral("LibreOffice 启动后没有响应。"));
     }
     process.stop(0);
     throw OfficeError(OfficeError::kCannotStart, QStringLiteral("LibreOffice 多次启动均未成功。"));

@@ -53,6 +53,10 @@ using namespace qm;
 
 namespace {
 
+// The day the demo site is made and used: a fixed one in mid-year, so that the tests see closed
+// months whatever day they run on.
+const QDate kToday(2025, 7, 15);
+
 // The sign-in context of the demo user in the demo set while it lives; message boxes are scripted.
 struct SignedIn {
     SignedIn(std::unique_ptr<db::Connection> set, const QString& code, const QString& name, const QDate& workDate)
@@ -76,16 +80,67 @@ struct SignedIn {
 
 class DemoSiteTest : public ::testing::TestWithParam<db::Engine> {
 protected:
+    // What the program registers at start-up, before any connection opens: each test stands alone.
+    void SetUp() override
+    {
+        accounts::registerAccountProcedures();
+        vouchers::registerVoucherProcedures();
+        books::registerBookProcedures();
+        books::registerCashBookProcedures();
+    }
+
     // A demo site made on this engine; its databases are dropped with the fixture.
-    QString makeDemo(qm::testing::TestSite& site, const QString& password = QStringLiteral("s3cret-Pw"))
+    QString makeDemo(qm::testing::TestSite& site, const QDate& today = kToday,
+                     const QString& password = QStringLiteral("s3cret-Pw"))
     {
         const QString central = site.uniqueName(QStringLiteral("central"));
         tools::SiteBuilder builder(site.settings(), site.serverConnectionString(), central);
         site.track(central);
         site.track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
-        lines = builder.createDemo(password);
+        lines = builder.createDemo(password, today);
         return central;
     }
+    // Makes the demo site on `today` and closes its current month as the user would.
+    void checkDemoYear(const QDate& today)
+    {
+        qm::testing::TestSite site(GetParam());
+        makeDemo(site, today);
+        const auto month = vouchers::VoucherMonth::of(today);
+        auto set = site.connect(QStringLiteral("QM_DEMO"));
+        const core::PeriodRow period = core::PeriodGuard(*set).read();
+        EXPECT_EQ(period.JianZhangM, 1);
+        EXPECT_EQ(period.JieZhangM, today.month() > 1 ? std::optional<int>(today.month() - 1) : std::nullopt);
+        EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate < ? AND (JiZhangFlag <> 1 OR "
+                                             "JiZZFlag <> 1)"),
+                              {month.first()})
+                      .toInt(),
+                  0);
+        EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate < ?"), {month.first()}).toInt(),
+                  4 * (today.month() - 1));
+        EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate >= ? AND ShenHeFlag = 0"),
+                              {month.first()})
+                      .toInt(),
+                  3);
+
+        const QString stamp = core::userStamp(QString::fromLatin1(tools::SiteBuilder::kDemoUser), QStringLiteral("演示用户"));
+        ASSERT_EQ(tools::addDemoRevenueTransfer(*set, stamp, month.last()), 1);
+        vouchers::AuditStore audit(*set);
+        for (int cerID = 1; cerID <= 4; ++cerID) {
+            const vouchers::AuditResults results = audit.runProcedures(month, cerID);
+            ASSERT_TRUE(results.passed()) << cerID;
+            const int key = set->scalar(QStringLiteral("SELECT AutoNum FROM CerGather WHERE CerDate >= ? AND CerID = ?"),
+                                        {month.first(), cerID})
+                                .toInt();
+            ASSERT_EQ(audit.audit(key, month, cerID, results, stamp), std::nullopt);
+        }
+        ASSERT_EQ(vouchers::PostingStore(*set, month.last()).post(1, 4, stamp), std::nullopt);
+        ASSERT_EQ(books::AccountSummary(*set).post({month.last(), 1, 4}, stamp).kind, books::PostingOutcome::Kind::Posted);
+        closing::MonthEndChecks checks(*set);
+        EXPECT_TRUE(checks.equation(today.month()).isEqu);
+        EXPECT_TRUE(checks.unbalancedMovements(today.year(), today.month()).isEmpty());
+        EXPECT_TRUE(closing::PeriodControl(*set).closeMonth(today.month()));
+    }
+
     QStringList lines;
 };
 
@@ -132,6 +187,8 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
         const QString type = db::RowSet::toText(types.valueAt(r, 0));
         EXPECT_TRUE(documents::DocumentRights::auditsOwnType(*set, QStringLiteral("demo"), type)) << type.toStdString();
     }
+    // ... in the list form the data-rights window writes and ticks.
+    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM PJlxQX WHERE LX = 1 AND RYIDlist = 'demo,'")).toInt(), 5);
     // Its opening balances, in January, pass the trial balance.
     EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE JZMonth <> 1")).toInt(), 0);
     for (const accounts::TrialCheck& check : accounts::OpeningTrialBalance(*set).all())
@@ -144,11 +201,9 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
 // posted.
 TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
 {
-    accounts::registerAccountProcedures();   // as the program does at start-up
-    vouchers::registerVoucherProcedures();
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
     const QString stamp = core::userStamp(user, QStringLiteral("演示用户"));
     SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), today);
@@ -209,56 +264,22 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
 // month's revenue transfer, audits, posts and carries, the month passes its checks and closes.
 TEST_P(DemoSiteTest, TheDemoYearIsClosedUpToTheCurrentMonth)
 {
-    qm::testing::TestSite site(GetParam());
-    makeDemo(site);
-    const QDate today = QDate::currentDate();
-    const auto month = vouchers::VoucherMonth::of(today);
-    auto set = site.connect(QStringLiteral("QM_DEMO"));
-    const core::PeriodRow period = core::PeriodGuard(*set).read();
-    EXPECT_EQ(period.JianZhangM, 1);
-    EXPECT_EQ(period.JieZhangM, today.month() > 1 ? std::optional<int>(today.month() - 1) : std::nullopt);
-    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate < ? AND (JiZhangFlag <> 1 OR "
-                                         "JiZZFlag <> 1)"),
-                          {month.first()})
-                  .toInt(),
-              0);
-    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate < ?"), {month.first()}).toInt(),
-              4 * (today.month() - 1));
-    EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate >= ? AND ShenHeFlag = 0"),
-                          {month.first()})
-                  .toInt(),
-              3);
-
-    const QString stamp = core::userStamp(QString::fromLatin1(tools::SiteBuilder::kDemoUser), QStringLiteral("演示用户"));
-    ASSERT_EQ(tools::addDemoRevenueTransfer(*set, stamp, month.last()), 1);
-    vouchers::AuditStore audit(*set);
-    for (int cerID = 1; cerID <= 4; ++cerID) {
-        const vouchers::AuditResults results = audit.runProcedures(month, cerID);
-        ASSERT_TRUE(results.passed()) << cerID;
-        const int key = set->scalar(QStringLiteral("SELECT AutoNum FROM CerGather WHERE CerDate >= ? AND CerID = ?"),
-                                    {month.first(), cerID})
-                            .toInt();
-        ASSERT_EQ(audit.audit(key, month, cerID, results, stamp), std::nullopt);
+    // In January nothing is closed yet and the month's own vouchers are all there is.
+    for (const QDate& today : {QDate(2025, 1, 20), kToday}) {
+        SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        checkDemoYear(today);
     }
-    ASSERT_EQ(vouchers::PostingStore(*set, month.last()).post(1, 4, stamp), std::nullopt);
-    ASSERT_EQ(books::AccountSummary(*set).post({month.last(), 1, 4}, stamp).kind, books::PostingOutcome::Kind::Posted);
-    closing::MonthEndChecks checks(*set);
-    EXPECT_TRUE(checks.equation(today.month()).isEqu);
-    EXPECT_TRUE(checks.unbalancedMovements(today.year(), today.month()).isEmpty());
-    EXPECT_TRUE(closing::PeriodControl(*set).closeMonth(today.month()));
 }
 
 // The demo user reads the bank's detail ledger of the month, narrows it by a cash-flow item,
 // opens the voucher of a line, previews the pages and exports the grid.
 TEST_P(DemoSiteTest, TheDemoUserReadsTheBankLedger)
 {
-    accounts::registerAccountProcedures();
-    vouchers::registerVoucherProcedures();
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
-    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), QDate::currentDate());
-    const int month = QDate::currentDate().month();
+    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), kToday);
+    const int month = kToday.month();
     books::FrmMingXiMain& ledger = ui::form<books::FrmMingXiMain>();
     ledger.RefCateList(1, QStringLiteral("1002"), month, month, 1, 10);
     ASSERT_TRUE(signedIn.dialogs.texts().isEmpty()) << signedIn.dialogs.texts().join(u'|').toStdString();
@@ -306,13 +327,10 @@ TEST_P(DemoSiteTest, TheDemoUserReadsTheBankLedger)
 // a previous year's).
 TEST_P(DemoSiteTest, TheDemoUserCarriesTheMonthIntoTheGeneralLedger)
 {
-    accounts::registerAccountProcedures();
-    vouchers::registerVoucherProcedures();
-    books::registerBookProcedures();
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), today);
     gConn->execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));   // posted, as the posting leaves them
     ASSERT_FALSE(shell::PeriodChecks::accountSummary(*gConn, today).refused());
@@ -357,13 +375,10 @@ TEST_P(DemoSiteTest, TheDemoUserCarriesTheMonthIntoTheGeneralLedger)
 // a statement item, ticks it and a voucher line, and previews the reconciliation statement.
 TEST_P(DemoSiteTest, TheDemoUserKeepsTheCashBooks)
 {
-    accounts::registerAccountProcedures();
-    vouchers::registerVoucherProcedures();
-    books::registerCashBookProcedures();
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
-    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), QDate::currentDate());
+    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), kToday);
     const QString bank = QStringLiteral("1002");
 
     books::FrmXJRJZMain& journal = ui::form<books::FrmXJRJZMain>();

@@ -214,14 +214,15 @@ TEST_P(SignInTest, SignInRefusesWhatBrenvioRefuses)
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("数据连接，遇到未知错误！")});
     gLink = site->link.get();
 
-    // Trailing blanks and letter case of the code do not count; the code is kept as typed.
+    // Trailing blanks and letter case of the code do not count; the code is kept as the user
+    // table spells it, so that every later comparison of codes finds the user's rows.
     dialogs.clearShown();
     login.txtUserName->setText(QStringLiteral("WANG "));
     login.cmdOK_Click();
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_TRUE(login.retConnStr.startsWith(QStringLiteral("driver=")));
     EXPECT_EQ(gCentralConnStr, login.retConnStr);
-    EXPECT_EQ(gUserCode, QStringLiteral("WANG "));
+    EXPECT_EQ(gUserCode, QStringLiteral("wang"));
     EXPECT_EQ(gPassword, QStringLiteral("pw1"));
     ASSERT_TRUE(gConn);
     EXPECT_EQ(gConn->databaseName(), site->ws.central);

@@ -1,18 +1,14 @@
 #include "sumcraft/client/SumcraftLink.h"
 
+#include "platform/bus/BusProgram.h"
 #include "platform/db/DbError.h"
 #include "sumcraft/client/SumcraftBus.h"
 
-#include <QCoreApplication>
+#include "SumcraftClsFunProxy.h"
+
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
 
 namespace qm::sumcraft {
 
@@ -22,234 +18,176 @@ namespace {
 constexpr int kSumcraftCallTimeoutMs = 300'000;
 constexpr int kSumcraftStartTimeoutMs = 15'000;
 constexpr int kSumcraftReleaseTimeoutMs = 5'000;
-constexpr int kSumcraftPollMs = 20;
 
-QDBusConnection sumcraftBus()
+// Made for each use: tests name another service through the environment.
+bus::BusProgram sumcraftProgram()
 {
-    return QDBusConnection::sessionBus();
-}
-
-bool sumcraftRegistered()
-{
-    const QDBusConnectionInterface* iface = sumcraftBus().interface();
-    return iface && iface->isServiceRegistered(SumcraftBus::serviceName()).value();
-}
-
-// Waits until the service name is (or is no longer) on the bus.
-bool waitForSumcraft(bool present, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (sumcraftRegistered() != present) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(kSumcraftPollMs);
-    }
-    return true;
-}
-
-[[noreturn]] void sumcraftUnreachable(const QString& why)
-{
-    throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("无法连接报表函数组件 Sumcraft：") + why);
-}
-
-void ensureSumcraftRunning()
-{
-    if (!sumcraftBus().isConnected())
-        sumcraftUnreachable(sumcraftBus().lastError().message());
-    if (sumcraftRegistered())
-        return;
-    // Two clients may start it at once; the second program finds the name taken and ends.
-    if (!QProcess::startDetached(SumcraftLink::programPath(), {}))
-        sumcraftUnreachable(SumcraftLink::programPath());
-    if (!waitForSumcraft(true, kSumcraftStartTimeoutMs))
-        sumcraftUnreachable(QStringLiteral("程序未响应"));
-}
-
-QVariant int16(qint16 value)
-{
-    return QVariant::fromValue<qint16>(value);
+    return bus::BusProgram({SumcraftBus::serviceName(), QStringLiteral("sumcraft"),
+                            QStringLiteral("无法连接报表函数组件 Sumcraft："), SumcraftBus::endingErrorName(), 2});
 }
 
 } // namespace
 
 QString SumcraftLink::programPath()
 {
-    QString folder = qEnvironmentVariable("QUILLMARK_APPDIR");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    return QDir(folder).filePath(QStringLiteral("sumcraft"));
+    return bus::BusProgram::programPath(QStringLiteral("sumcraft"));
 }
 
 SumcraftLink::SumcraftLink()
 {
-    for (int attempt = 0;; ++attempt) {
-        ensureSumcraftRunning();
-        const QDBusMessage msg = QDBusMessage::createMethodCall(SumcraftBus::serviceName(), SumcraftBus::factoryPath(),
-                                                                SumcraftBus::factoryInterface(), QStringLiteral("Create"));
-        const QDBusMessage reply = sumcraftBus().call(msg, QDBus::Block, kSumcraftStartTimeoutMs);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-            m_path = qvariant_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
-            return;
-        }
-        // The process was ending as we came: wait for it to go and start a new one.
-        const bool ending = reply.errorName() == SumcraftBus::endingErrorName()
-            || reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown);
-        if (!ending || attempt > 1)
-            throw SumcraftBus::toDbError(reply);
-        waitForSumcraft(false, kSumcraftStartTimeoutMs);
-    }
+    const QDBusMessage reply = sumcraftProgram().attach(
+        QDBusMessage::createMethodCall(SumcraftBus::serviceName(), SumcraftBus::factoryPath(),
+                                       SumcraftBus::factoryInterface(), QStringLiteral("Create")),
+        kSumcraftStartTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        throw SumcraftBus::toDbError(reply);
+    m_path = qvariant_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
+    m_fun = std::make_unique<SumcraftClsFunProxy>(SumcraftBus::serviceName(), m_path, QDBusConnection::sessionBus());
+    m_fun->setTimeout(kSumcraftCallTimeoutMs);
 }
 
 SumcraftLink::~SumcraftLink()
 {
-    const QDBusMessage msg = QDBusMessage::createMethodCall(SumcraftBus::serviceName(), m_path,
-                                                            SumcraftBus::objectInterface(), QStringLiteral("Release"));
-    sumcraftBus().call(msg, QDBus::Block, kSumcraftReleaseTimeoutMs);
+    m_fun->setTimeout(kSumcraftReleaseTimeoutMs);
+    m_fun->Release().waitForFinished();
 }
 
-QDBusMessage SumcraftLink::call(const QString& member, const QVariantList& args)
+template <class T> T SumcraftLink::answer(QDBusPendingReply<T> reply)
 {
-    QDBusMessage msg = QDBusMessage::createMethodCall(SumcraftBus::serviceName(), m_path,
-                                                      SumcraftBus::objectInterface(), member);
-    msg.setArguments(args);
-    const QDBusMessage reply = sumcraftBus().call(msg, QDBus::Block, kSumcraftCallTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        throw SumcraftBus::toDbError(reply);
-    return reply;
+    reply.waitForFinished();
+    if (reply.isError())
+        throw SumcraftBus::toDbError(reply.reply());
+    return reply.value();
 }
 
-QString SumcraftLink::text(const QString& member, const QVariantList& args)
+void SumcraftLink::answer(QDBusPendingReply<> reply)
 {
-    return call(member, args).arguments().value(0).toString();
-}
-
-double SumcraftLink::number(const QString& member, const QVariantList& args)
-{
-    return call(member, args).arguments().value(0).toDouble();
+    reply.waitForFinished();
+    if (reply.isError())
+        throw SumcraftBus::toDbError(reply.reply());
 }
 
 void SumcraftLink::OpenCon(const QString& ConString)
 {
-    call(QStringLiteral("OpenCon"), {ConString});
+    answer(m_fun->OpenCon(ConString));
 }
 
 QString SumcraftLink::CateName(const QString& CateCode)
 {
-    return text(QStringLiteral("CateName"), {CateCode});
+    return answer(m_fun->CateName(CateCode));
 }
 
 QString SumcraftLink::PZName(const QString& CateCode)
 {
-    return text(QStringLiteral("PZName"), {CateCode});
+    return answer(m_fun->PZName(CateCode));
 }
 
 QString SumcraftLink::Unit(const QString& CateCode)
 {
-    return text(QStringLiteral("Unit"), {CateCode});
+    return answer(m_fun->Unit(CateCode));
 }
 
 QString SumcraftLink::PZGg(const QString& CateCode)
 {
-    return text(QStringLiteral("PZGg"), {CateCode});
+    return answer(m_fun->PZGg(CateCode));
 }
 
 QString SumcraftLink::PZXh(const QString& CateCode)
 {
-    return text(QStringLiteral("PZXh"), {CateCode});
+    return answer(m_fun->PZXh(CateCode));
 }
 
 QString SumcraftLink::tzZBName(const QString& CateCode)
 {
-    return text(QStringLiteral("tzZBName"), {CateCode});
+    return answer(m_fun->tzZBName(CateCode));
 }
 
 QString SumcraftLink::tzZBTJBm(const QString& CateCode)
 {
-    return text(QStringLiteral("tzZBTJBm"), {CateCode});
+    return answer(m_fun->tzZBTJBm(CateCode));
 }
 
 QString SumcraftLink::tzUnit(const QString& CateCode)
 {
-    return text(QStringLiteral("tzUnit"), {CateCode});
+    return answer(m_fun->tzUnit(CateCode));
 }
 
 QString SumcraftLink::tzBBTJBZz(qint16 Year, const QString& BaobiaoCode, const QString& TJBZ)
 {
-    return text(QStringLiteral("tzBBTJBZz"), {int16(Year), BaobiaoCode, TJBZ});
+    return answer(m_fun->tzBBTJBZz(Year, BaobiaoCode, TJBZ));
 }
 
 QString SumcraftLink::jxcPiaojuLXName(const QString& CateCode)
 {
-    return text(QStringLiteral("jxcPiaojuLXName"), {CateCode});
+    return answer(m_fun->jxcPiaojuLXName(CateCode));
 }
 
 QString SumcraftLink::sldgBaobiaoLXName(const QString& CateCode)
 {
-    return text(QStringLiteral("sldgBaobiaoLXName"), {CateCode});
+    return answer(m_fun->sldgBaobiaoLXName(CateCode));
 }
 
 qint16 SumcraftLink::JianZhangMonth()
 {
-    return static_cast<qint16>(call(QStringLiteral("JianZhangMonth"), {}).arguments().value(0).toInt());
+    return answer(m_fun->JianZhangMonth());
 }
 
 QString SumcraftLink::DW()
 {
-    return text(QStringLiteral("DW"), {});
+    return answer(m_fun->DW());
 }
 
 double SumcraftLink::JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
                         const QString& FZHSValue, bool PzFw)
 {
-    return number(QStringLiteral("JF"), {int16(Month), CateCode, RMB, FZHSName, FZHSValue, PzFw});
+    return answer(m_fun->JF(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
 }
 
 double SumcraftLink::GF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
                         const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
-    return number(QStringLiteral("GF"), {int16(Year), int16(Month), CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw});
+    return answer(m_fun->GF(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
 }
 
 double SumcraftLink::DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
                         const QString& FZHSValue, bool PzFw)
 {
-    return number(QStringLiteral("DF"), {int16(Month), CateCode, RMB, FZHSName, FZHSValue, PzFw});
+    return answer(m_fun->DF(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
 }
 
 double SumcraftLink::XF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
                         const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
-    return number(QStringLiteral("XF"), {int16(Year), int16(Month), CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw});
+    return answer(m_fun->XF(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
 }
 
 double SumcraftLink::GDB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX,
                          const QString& tjZBMC, const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
 {
-    return number(QStringLiteral("GDB"), {int16(Year), int16(Month), CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw});
+    return answer(m_fun->GDB(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
 }
 
 double SumcraftLink::ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX,
                          const QString& tjZBMC, const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
 {
-    return number(QStringLiteral("ZYB"), {int16(Year), int16(Month), CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw});
+    return answer(m_fun->ZYB(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
 }
 
 double SumcraftLink::MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
                         const QString& FZHSValue, bool PzFw)
 {
-    return number(QStringLiteral("MJ"), {int16(Month), CateCode, RMB, FZHSName, FZHSValue, PzFw});
+    return answer(m_fun->MJ(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
 }
 
 double SumcraftLink::MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
                         const QString& FZHSValue, bool PzFw)
 {
-    return number(QStringLiteral("MD"), {int16(Month), CateCode, RMB, FZHSName, FZHSValue, PzFw});
+    return answer(m_fun->MD(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
 }
 
 QString SumcraftLink::LastError()
 {
-    return text(QStringLiteral("LastError"), {});
+    return answer(m_fun->LastError());
 }
 
 } // namespace qm::sumcraft

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDBusPendingReply>
 #include <QString>
-#include <QVariantList>
 
-class QDBusMessage;
+#include <memory>
+
+class SumcraftClsFunProxy;
 
 namespace qm::sumcraft {
 
@@ -14,7 +16,8 @@ namespace qm::sumcraft {
 // parameters always travel with their defaults filled in.
 // The trapped members answer their failure results (see LastError); a failure of an untrapped
 // member (JianZhangMonth, DF, XF, GDB, ZYB), and a server that can't be reached, reach the caller
-// as a db::DbError.
+// as a db::DbError. The calls go through the typed proxy generated from the interface description
+// (Sumcraft.ClsFun.xml) that the server's adaptor comes from.
 class SumcraftLink {
 public:
     SumcraftLink();
@@ -63,11 +66,12 @@ public:
     static QString programPath();
 
 private:
-    QDBusMessage call(const QString& member, const QVariantList& args);
-    QString text(const QString& member, const QVariantList& args);
-    double number(const QString& member, const QVariantList& args);
+    // The answer of a call, or its failure as a db::DbError.
+    template <class T> static T answer(QDBusPendingReply<T> reply);
+    static void answer(QDBusPendingReply<> reply);
 
     QString m_path;
+    std::unique_ptr<SumcraftClsFunProxy> m_fun;
 };
 
 } // namespace qm::sumcraft

@@ -55,7 +55,7 @@ void SiteBuilder::createAccountSet(const QString& database)
     accounts::installStandardDimensions(*conn);
 }
 
-QStringList SiteBuilder::createDemo(const QString& demoPassword)
+QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& today)
 {
     createCentral();
     const QString database = QString::fromLatin1(kDemoSetDatabase);
@@ -70,7 +70,6 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
                   {QStringLiteral("示范商贸有限公司"), QStringLiteral("示范商贸")});
     // The demo's books open on the first of January, with the opening balances in month 1; its
     // earlier months are kept and closed, so that the current month is the one to work in.
-    const QDate today = QDate::currentDate();
     const QDate opened(today.year(), 1, 1);
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 1"));
     // The demo data of each area comes here, before the books are opened.

@@ -2,6 +2,7 @@
 
 #include "platform/db/SiteSettings.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +35,9 @@ public:
 
     // A new site: central database, one registered account set with the first-level accounts of
     // the small-enterprise chart, and a demo user holding every right in it, with the password
-    // given. Returns what it created, one line each.
-    QStringList createDemo(const QString& demoPassword);
+    // given; its year is that of `today`, closed up to the month before. Returns what it created,
+    // one line each.
+    QStringList createDemo(const QString& demoPassword, const QDate& today = QDate::currentDate());
 
     // Users and rights in the central database. Codes and names are stored trimmed; a password
     // only as its salted hash. Each fails with a DbError that says why.

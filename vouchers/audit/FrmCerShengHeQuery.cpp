@@ -6,6 +6,7 @@
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/MonthItems.h"
+#include "platform/ui/DateBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -50,14 +51,8 @@ FrmCerShengHeQuery::FrmCerShengHeQuery(QWidget* parent)
     TxtCerStart->setObjectName(QStringLiteral("TxtCerStart"));
     TxtCerend = new QLineEdit(this);
     TxtCerend->setObjectName(QStringLiteral("TxtCerend"));
-    DtpStart = new QDateEdit(this);
-    DtpStart->setObjectName(QStringLiteral("DtpStart"));
-    DTPend = new QDateEdit(this);
-    DTPend->setObjectName(QStringLiteral("DTPend"));
-    for (QDateEdit* d : {DtpStart, DTPend}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
+    DtpStart = ui::dateBox(this, QStringLiteral("DtpStart"));
+    DTPend = ui::dateBox(this, QStringLiteral("DTPend"));
     const QString people[] = {QStringLiteral("制单人："), QStringLiteral("审核人：")};
     for (int i = 0; i < 2; ++i) {
         Label2[i] = new QLabel(people[i], this);

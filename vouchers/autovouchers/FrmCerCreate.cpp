@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/UCCommand.h"
 #include "core/WaitCursor.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -66,10 +67,7 @@ FrmCerCreate::FrmCerCreate()
     connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { Grid_DblClick(); }));
     LblCer = new QLabel(QStringLiteral("结转月份及凭证日期:"), this);
     LblCer->setObjectName(QStringLiteral("LblCer"));
-    CerDate = new QDateEdit(this);
-    CerDate->setObjectName(QStringLiteral("CerDate"));
-    CerDate->setCalendarPopup(true);
-    CerDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    CerDate = ui::dateBox(this, QStringLiteral("CerDate"));
     chJZ = new QCheckBox(QStringLiteral("包含未记账凭证"), this);
     chJZ->setObjectName(QStringLiteral("chJZ"));
     CmdSelect = buttonArray<QPushButton, 2>(this, "CmdSelect", {QStringLiteral("全选"), QStringLiteral("全消")},

@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/MonthItems.h"
@@ -21,19 +22,6 @@
 #include <QRadioButton>
 
 namespace qm::vouchers {
-
-namespace {
-
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1String(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
-
-} // namespace
 
 Frmpzcx::Frmpzcx(QWidget* parent)
     : QDialog(parent)
@@ -67,8 +55,8 @@ Frmpzcx::Frmpzcx(QWidget* parent)
     TxtPzS->setObjectName(QStringLiteral("TxtPzS"));
     TxtPzE = new QLineEdit(this);
     TxtPzE->setObjectName(QStringLiteral("TxtPzE"));
-    DtpSDate = datePicker(this, "DtpSDate");
-    DtpEDate = datePicker(this, "DtpEDate");
+    DtpSDate = ui::dateBox(this, QStringLiteral("DtpSDate"));
+    DtpEDate = ui::dateBox(this, QStringLiteral("DtpEDate"));
     CbZDY = new QComboBox(this);
     CbZDY->setObjectName(QStringLiteral("CbZDY"));
     CbSHR = new QComboBox(this);

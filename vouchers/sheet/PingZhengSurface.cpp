@@ -6,6 +6,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VirtualKey.h"
 
@@ -37,8 +38,7 @@ int tw(int twips)
 template <class W>
 W* make(QWidget* parent, const QString& name)
 {
-    auto* w = new W(parent);
-    w->setObjectName(name);
+    auto* w = ui::named(new W(parent), name);
     // Each control keeps its own font whatever font the sheet itself is given.
     w->setFont(ui::documentedFont(kSheetFont, 9));
     return w;

@@ -7,6 +7,7 @@
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -63,10 +64,7 @@ QWidget* FrmCerGetTemp::buildHeader()
     auto* box = new QWidget(this);
     auto* g = new QGridLayout(box);
     g->setContentsMargins(0, 0, 0, 0);
-    DTPCerDate = new QDateEdit(box);
-    DTPCerDate->setObjectName(QStringLiteral("DTPCerDate"));
-    DTPCerDate->setCalendarPopup(true);
-    DTPCerDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DTPCerDate = ui::dateBox(box, QStringLiteral("DTPCerDate"));
     cbTempID = new QComboBox(box);
     cbTempID->setObjectName(QStringLiteral("cbTempID"));
     cbTempName = new QComboBox(box);

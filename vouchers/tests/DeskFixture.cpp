@@ -12,9 +12,10 @@ namespace qm::vouchers::testing {
 
 void DeskTest::SetUp()
 {
-    VoucherTest::SetUp();
+    // The SQL functions go into a connection as it opens: registered before the fixture's are.
     accounts::registerAccountProcedures();
     registerVoucherProcedures();
+    VoucherTest::SetUp();
     setPeriod(QDate(2024, 1, 1), 1, std::nullopt);
     grantAll();
 }

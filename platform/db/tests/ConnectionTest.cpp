@@ -3,7 +3,10 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlFunctionRegistry.h"
+#include "platform/db/Transaction.h"
 #include "platform/testing/DbTest.h"
+
+#include <optional>
 
 using namespace qm::db;
 using qm::testing::DbTest;
@@ -57,24 +60,39 @@ TEST_P(ConnectionTest, TextWithANulCharacterIsRefusedAlike)
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample")).toInt(), 0);
 }
 
-// Once the connection to the database is gone, every later statement says so, instead of a
-// failure without a description.
+// Once the connection to the database is gone, every later statement says so in the user's words,
+// whether it was idle or in the middle of a save (the server's own "terminating connection due to
+// administrator command" is no text for a user), and the save leaves nothing.
 TEST_P(ConnectionTest, ALostConnectionIsNamedAsSuch)
 {
-    if (engine() == Engine::Postgresql) {
-        const QVariant backend = account().scalar(QStringLiteral("SELECT pg_backend_pid()"));
-        central().execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {backend});
-    } else {
-        account().database().close();   // an embedded database is lost only with its handle
-    }
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        SCOPED_TRACE(attempt);
-        try {
-            account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("L")});
-            ADD_FAILURE() << "written";
-        } catch (const DbError& e) {
-            EXPECT_TRUE(e.description().startsWith(QStringLiteral("与数据库的连接已断开"))) << e.description().toStdString();
+    const QString lost = QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。");
+    for (const bool duringASave : {false, true}) {
+        SCOPED_TRACE(duringASave ? "during a save" : "between statements");
+        auto conn = site().connect(accountName());
+        std::optional<Transaction> save;
+        if (duringASave) {
+            save.emplace(*conn, Transaction::WriteLock);
+            conn->execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("S")});
         }
+        if (engine() == Engine::Postgresql) {
+            const QVariant backend = conn->scalar(QStringLiteral("SELECT pg_backend_pid()"));
+            EXPECT_TRUE(central().scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {backend}).toBool());
+        } else {
+            conn->database().close();   // an embedded database is lost only with its handle
+        }
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            try {
+                conn->execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("L")});
+                if (save)
+                    save->commit();
+                ADD_FAILURE() << "written";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.description(), lost);
+            }
+        }
+        save.reset();
+        EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample")).toInt(), 0);
     }
 }
 

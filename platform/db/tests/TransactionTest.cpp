@@ -93,4 +93,42 @@ TEST_P(TransactionTest, TwoConnectionsAllocatingUnderTheWriteLockNeverShareANumb
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT max(Num) FROM Numbered")).toInt(), 2 * kPerWorker);
 }
 
+// Another workstation holding the write lock past the command timeout: the waiting write is
+// refused in words the user can act on (SQLite said "database is locked"), leaves nothing, and
+// goes through once the lock is free.
+TEST_P(TransactionTest, AWriteLockHeldElsewherePastTheTimeoutAsksToTryAgain)
+{
+    const QString busy = QStringLiteral("其他工作站正在写入数据，请稍后重试。");
+    auto other = site().connect(accountName());
+    account().setCommandTimeout(1);
+    {
+        Transaction holding(*other, Transaction::WriteLock);
+        other->execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (1, 'other')"));
+        try {
+            Transaction tx(account(), Transaction::WriteLock);
+            account().execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (2, 'me')"));
+            tx.commit();
+            ADD_FAILURE() << "written while another workstation held the write lock";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.description(), busy);
+        }
+        if (engine() == Engine::Sqlite) {
+            // A single statement outside a transaction waits for the same lock.
+            try {
+                account().execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (3, 'me')"));
+                ADD_FAILURE() << "written while another workstation held the write lock";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.description(), busy);
+            }
+        }
+        EXPECT_EQ(account().transactionDepth(), 0);
+        holding.commit();
+    }
+    Transaction again(account(), Transaction::WriteLock);
+    account().execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (2, 'me')"));
+    again.commit();
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Numbered WHERE Who = 'me'")).toInt(), 1);
+    EXPECT_EQ(count(), 2);
+}
+
 QM_INSTANTIATE_ENGINES(TransactionTest);

@@ -54,7 +54,7 @@ int addDemoBillTypes(db::Connection& connection, const QString& user)
                            {user, leaf.code, d.name});
         connection.execute(
             QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX, RYIDlist) VALUES (?, ?, ?, 1, 1, ?)"),
-            {user, leaf.code, d.name, user});
+            {user, leaf.code, d.name, user + QLatin1Char(',')});
         ++leaves;
     }
     tx.commit();
