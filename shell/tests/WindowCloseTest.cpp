@@ -147,28 +147,53 @@ bool stillShown(const QPointer<QWidget>& window)
     return w != nullptr && w->isVisible();
 }
 
-// The checks of one step on a window that is up.
-void checkStep(QWidget& window, const Step& step)
+bool inFrame(const QWidget& window)
+{
+    return qobject_cast<QMdiSubWindow*>(window.parentWidget()) != nullptr;
+}
+
+// How a walk leaves each window: through the command of its step, or through the title bar's ×
+// where the window is one of its own (which then ends the row).
+enum class Leave { ByCommand, ByCloseBox };
+
+// The checks of one step on a window that is up. Returns false when the row ends here.
+bool checkStep(QWidget& window, const Step& step, Leave leave)
 {
     const QPointer<QWidget> w(&window);
-    if (ui::closeCommandRemoved(window)) {
+    if (leave == Leave::ByCloseBox && !inFrame(window)) {
         pressCloseBox(window);
-        ASSERT_TRUE(stillShown(w)) << "× closed it";
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(stillShown(w)) << "× left it open";
+        return false;
+    }
+    if (ui::closeCommandRemoved(window)) {
+        if (inFrame(window)) {
+            pressCloseBox(window);
+            EXPECT_TRUE(stillShown(w)) << "× closed its frame";
+            if (!stillShown(w))
+                return false;
+        }
         if (step.esc == Esc::DoesNothing) {
             pressEscape(window);
-            ASSERT_TRUE(stillShown(w)) << "Esc closed it";
+            EXPECT_TRUE(stillShown(w)) << "Esc closed it";
+            if (!stillShown(w))
+                return false;
         }
     }
-    ASSERT_TRUE(pressCommand(window, QString::fromUtf8(step.command))) << "no command " << step.command;
+    const bool pressed = pressCommand(window, QString::fromUtf8(step.command));
+    EXPECT_TRUE(pressed) << "no command " << step.command;
+    if (!pressed)
+        return false;
     QCoreApplication::processEvents();
     EXPECT_FALSE(stillShown(w)) << step.command << " left it open";
+    return true;
 }
 
 // Walks a row: the steps of modal windows as they come up while the row's command runs, the rest
 // after it has returned.
 class RowWalk {
 public:
-    explicit RowWalk(const Row& row) : m_row(row)
+    RowWalk(const Row& row, Leave leave) : m_row(row), m_leave(leave)
     {
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { onModal(); });
@@ -185,7 +210,8 @@ public:
             SCOPED_TRACE(step.window);
             QWidget* window = shownWindow(QString::fromLatin1(step.window));
             ASSERT_NE(window, nullptr) << "not opened";
-            checkStep(*window, step);
+            if (!checkStep(*window, step, m_leave))
+                return;
         }
     }
 
@@ -201,11 +227,13 @@ private:
         m_busy = true;
         ++m_next;
         SCOPED_TRACE(step.window);
-        checkStep(*modal, step);
+        if (!checkStep(*modal, step, m_leave))
+            m_next = m_row.steps.size();
         m_busy = false;
     }
 
     const Row& m_row;
+    Leave m_leave;
     QTimer m_timer;
     std::size_t m_next = 0;
     bool m_busy = false;
@@ -321,7 +349,21 @@ TEST_P(WindowCloseTest, EveryWindowOfTheMainWindowClosesThroughItsOwnCommand)
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
         qm::testing::ScriptedDialogs dialogs;
-        RowWalk(row).run(*m_main);
+        RowWalk(row, Leave::ByCommand).run(*m_main);
+        ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
+        test::deleteUnloaded();
+    }
+}
+
+// × and Alt+F4 were silently ignored on windows of their own (凭证审核, 凭证模板定义): they close the
+// first window of each row as its own command does.
+TEST_P(WindowCloseTest, TheCloseBoxOfAWindowOfItsOwnRunsItsCloseCommand)
+{
+    qm::testing::ModalWatchdog watchdog(std::chrono::seconds(10));
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(row.name);
+        qm::testing::ScriptedDialogs dialogs;
+        RowWalk(row, Leave::ByCloseBox).run(*m_main);
         ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
         test::deleteUnloaded();
     }

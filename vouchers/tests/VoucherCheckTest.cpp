@@ -200,9 +200,32 @@ TEST_F(VoucherCheckTest, PreviousYearSheetSkipsWarehousesAndTheVoucherHeader)
 TEST_F(VoucherCheckTest, RightsComeFirstAndAreAskedLineByLine)
 {
     VoucherLines lines(21);
+    FLRecord noRight = goodLine(0, 100);
+    noRight.CateCode = QStringLiteral("5001");
+    noRight.Summary.clear();
+    lines.replace({goodLine(100, 0), noRight});
+    QStringList asked;
+    VoucherCheckInput input;
+    input.lines = &lines;
+    input.accountCellText = [](int) { return QString(); };
+    input.mayUse = [&](const QString& code) {
+        asked << code;
+        return code != u"5001";
+    };
+    input.voucherNumber = QStringLiteral("3");
+    input.voucherDate = input.workDate = QDate(2024, 3, 15);
+    const CheckOutcome outcome = VoucherCheck(true, true).run(input);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("1002-01"), QStringLiteral("5001")}));
+    EXPECT_EQ(outcome.messages, (QVector<CheckMessage>{{QStringLiteral("当前用户没有[ 5001] 的操作权限"), {}}}));
+}
+
+// A line without an account was refused as "当前用户没有[ ] 的操作权限", which sent the user
+// looking for a right instead of the empty line.
+TEST_F(VoucherCheckTest, ALineWithoutAnAccountIsIncompleteNotAMatterOfRights)
+{
+    VoucherLines lines(21);
     FLRecord noAccount = goodLine(0, 100);
     noAccount.CateCode.clear();
-    noAccount.Summary.clear();
     lines.replace({goodLine(100, 0), noAccount});
     QStringList asked;
     VoucherCheckInput input;
@@ -215,8 +238,9 @@ TEST_F(VoucherCheckTest, RightsComeFirstAndAreAskedLineByLine)
     input.voucherNumber = QStringLiteral("3");
     input.voucherDate = input.workDate = QDate(2024, 3, 15);
     const CheckOutcome outcome = VoucherCheck(true, true).run(input);
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("1002-01"), QString()}));
-    EXPECT_EQ(outcome.messages, (QVector<CheckMessage>{{QStringLiteral("当前用户没有[ ] 的操作权限"), {}}}));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("1002-01")})) << "no right is asked for no account";
+    EXPECT_EQ(outcome.messages, (QVector<CheckMessage>{{QStringLiteral("3号凭证\r\n第 <2> 行会计分录 数据不完整！摘要或明细科目末选择！"),
+                                                        QStringLiteral("强制！")}}));
 }
 
 class VoucherRightsTest : public testing::VoucherTest {};
