@@ -15,7 +15,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "schema/Schema.h"
+#include "vouchers/autovouchers/DemoAutoTransfer.h"
 #include "vouchers/common/DemoVouchers.h"
+#include "vouchers/templates/DemoTemplate.h"
 
 #include <QDate>
 
@@ -88,6 +90,8 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const int billTypes = documents::addDemoBillTypes(*conn, user);
     const int goods = documents::addDemoGoods(*conn);
     documents::addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
+    vouchers::addDemoTemplate(*conn);
+    vouchers::addDemoAutoTransfer(*conn, user);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
                            "%6 bill types, %7 goods; months before %8 closed)")
