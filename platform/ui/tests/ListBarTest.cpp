@@ -1,5 +1,7 @@
 #include "platform/ui/ListBar.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -114,6 +116,29 @@ TEST_F(ListBarTest, RemoveAllLeavesTheBarAsNew)
     clickItem(1, 1);
     ASSERT_EQ(clicks.size(), 1);
     EXPECT_EQ(clicks.at(0), (QVariantList{1, 1}));
+}
+
+// Captions wrapped at the picture's width to one or two characters a line, and the last item of
+// a full group was cut off.
+TEST_F(ListBarTest, CaptionsFitTheBarsWidthAndTheLastItemCanBeReached)
+{
+    bar.resize(150, 300);
+    for (int i = 0; i < 12; ++i)
+        bar.addItem(1, QStringLiteral("现金流量分配%1").arg(i), picture(Qt::green));
+    bar.setOpenGroup(1);
+    QCoreApplication::processEvents();
+    auto* list = bar.findChild<QListWidget*>(QStringLiteral("items1"));
+    ASSERT_NE(list, nullptr);
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect r = list->visualItemRect(list->item(i));
+        EXPECT_GE(r.width(), metrics.horizontalAdvance(QStringLiteral("现金流量分配")))
+            << list->item(i)->text().toStdString() << ": the caption has no room on one line";
+    }
+    QListWidgetItem* last = list->item(list->count() - 1);
+    list->scrollToItem(last);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(last))) << "the last item stays cut";
 }
 
 } // namespace
