@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <set>
 
 using namespace qm;
@@ -160,6 +161,7 @@ public:
             else
                 m_main.ctListBarTZ_ItemClick(qint16(group), qint16(item));
         };
+        m_visited.clear();
         const QStringList before = shownWindows();
         m_visitor.start();
         m_open();
@@ -188,18 +190,20 @@ private:
         return out;
     }
 
-    // A modal window opened by the item's click: its keys, then on to what it leads to.
+    // A modal window opened by the item's click: its keys, then on to what it leads to. The work
+    // runs from a timer of its own, so that this one is free to find the next window it leads to.
     void visitModal()
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || m_pressing || m_visited.count(modal))
             return;
         m_visited.insert(modal);
-        m_visitor.stop();
-        pressKeys(*modal, false);
-        if (modal->isVisible())
-            leadOn(*modal);
-        m_visitor.start();
+        QTimer::singleShot(0, modal, [this, w = QPointer<QWidget>(modal)] {
+            if (w)
+                pressKeys(*w, false);
+            if (w && w->isVisible())
+                leadOn(*w);
+        });
     }
 
     // A condition dialog leads to its window through its 确定; anything else is shut.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -140,6 +141,20 @@ TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndDropsTheEmptyLastLine)
     ASSERT_EQ(w.mode(), frmCerInput::Mode::Browsing) << dialogs->texts().join(u'|').toStdString();
     EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather")).toInt(), 2);
+}
+
+// Alt+X left 凭证录入 open (clicking 关闭(X) closed it), wherever the focus was in the window.
+TEST_P(EntryWindowTest, AltXClosesTheWindowWhileBrowsing)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 2));
+    frmCerInput& w = open();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && w.isAncestorOf(focus)) << "the window opens with the focus in it";
+    QPointer<frmCerInput> window(&w);
+    QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(!window || !window->isVisible()) << "focus on " << focus->objectName().toStdString();
 }
 
 // 查询(Q) did nothing: it looked for the line search under a path it no longer has.
