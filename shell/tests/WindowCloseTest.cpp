@@ -1,14 +1,11 @@
 #include "ShellFixture.h"
 
-#include "accounts/AccountProcedures.h"
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/FrmBack.h"
 #include "shell/MDIMain.h"
-#include "tools/qmsite/SiteBuilder.h"
-#include "vouchers/audit/VoucherProcedures.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -284,58 +281,9 @@ const std::vector<Row>& rows()
     return table;
 }
 
-// The demo site, signed in as its demo user as the program does it, with a second set the user
-// may switch to or read as a previous year.
-class WindowCloseTest : public ::testing::TestWithParam<db::Engine> {
+class WindowCloseTest : public test::DemoMainWindowTest {
 protected:
-    void SetUp() override
-    {
-        accounts::registerAccountProcedures();
-        vouchers::registerVoucherProcedures();
-        test::clearShellSettings();
-        test::clearSignInContext();
-        m_site = std::make_unique<qm::testing::TestSite>(GetParam());
-        m_current = std::make_unique<test::CurrentSite>(m_site->settings());
-        const QString central = m_site->uniqueName(QStringLiteral("central"));
-        tools::SiteBuilder builder(m_site->settings(), m_site->serverConnectionString(), central);
-        m_site->track(central);
-        m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
-        builder.createDemo(QStringLiteral("s3cret-Pw"));
-        builder.registerSet(QStringLiteral("乙账套"), QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase), {});
-        builder.grant(QString::fromLatin1(tools::SiteBuilder::kDemoUser), QStringLiteral("乙账套"), {});
-
-        gCentralConnStr = m_site->connectionString(central);
-        gConn = m_site->connect(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
-        gZT = QString::fromUtf8(tools::SiteBuilder::kDemoSetName);
-        gUserCode = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
-        gUserName = QStringLiteral("演示用户");
-        gWorkDate = QDate::currentDate();
-        gYearText = QString::number(gWorkDate.year()) + QStringLiteral("年");
-        auto c = m_site->connect(central);
-        for (db::RowSet rs = c->query(QStringLiteral("SELECT QX FROM popedom WHERE AccountID = ? AND ZT = ? ORDER BY QX"),
-                                      {gUserCode, gZT});
-             !rs.eof(); rs.moveNext())
-            gQX << rs.text(QStringLiteral("QX"));
-        gQX << QString();
-        m_main = std::make_unique<MDIMain>();
-        m_main->MDIForm_Load();
-        m_main->show();
-    }
-
-    void TearDown() override
-    {
-        ui::WindowRegistry::instance().unloadAll();
-        test::deleteUnloaded();
-        m_main.reset();
-        test::clearSignInContext();
-        test::clearShellSettings();
-        m_current.reset();
-        m_site.reset();
-    }
-
-    std::unique_ptr<qm::testing::TestSite> m_site;
-    std::unique_ptr<test::CurrentSite> m_current;
-    std::unique_ptr<MDIMain> m_main;
+    void SetUp() override { setUpDemo(true); }
 };
 
 } // namespace

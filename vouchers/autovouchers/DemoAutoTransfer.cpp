@@ -9,7 +9,7 @@ namespace qm::vouchers {
 
 namespace {
 
-struct DemoLine {
+struct TransferLine {
     const char16_t* summary;
     const char* code;
     const char16_t* side;
@@ -17,7 +17,7 @@ struct DemoLine {
 };
 
 // Each balance is taken on its own side, so the debit and credit of a pair agree by construction.
-const DemoLine kLines[] = {
+const TransferLine kTransferLines[] = {
     {u"结转本月主营业务收入", "5001*", u"借", uR"(QM("5001","月","贷","金额","项目核算","<*>"))"},
     {u"结转本月主营业务收入", "3103", u"贷", uR"(QM("5001","月","贷","金额"))"},
     {u"结转本月主营业务成本", "3103", u"借", uR"(QM("5401","月","借","金额"))"},
@@ -34,7 +34,7 @@ int addDemoAutoTransfer(db::Connection& connection, const QString& users)
     if (const QString refusal = store.add({number, QStringLiteral("损益结转"), users}); !refusal.isEmpty())
         throw db::DbError(db::DbError::kGenericFailure, refusal);
     int row = 0;
-    for (const DemoLine& l : kLines) {
+    for (const TransferLine& l : kTransferLines) {
         AutoVoucherLine line;
         line.row = row++;
         line.summary = QString::fromUtf16(l.summary);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -124,7 +125,10 @@ TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndDropsTheEmptyLastLine)
     QTest::keyClicks(attachments, QStringLiteral("2"));
     QTest::keyClick(attachments, Qt::Key_Tab);
     ASSERT_TRUE(editor(w).isVisible()) << "Tab left the lines shut";
-    QTest::keyClicks(&editor(w), QStringLiteral("收货款"));
+    ASSERT_EQ(QApplication::focusWidget(), &editor(w));
+    // Typed where the focus is, as an input method hands over Chinese text.
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("收货款"));
+    QApplication::sendEvent(QApplication::focusWidget(), &typed);
     QTest::keyClick(&editor(w), Qt::Key_Return);
     EXPECT_EQ(w.cer->Summary(1), QStringLiteral("收货款"));
     enter(w, QStringLiteral("1001"));
@@ -151,10 +155,12 @@ TEST_P(EntryWindowTest, AltXClosesTheWindowWhileBrowsing)
     QApplication::processEvents();
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus && w.isAncestorOf(focus)) << "the window opens with the focus in it";
+    const QString focusName = focus->objectName();
     QPointer<frmCerInput> window(&w);
     QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
     QApplication::processEvents();
-    EXPECT_TRUE(!window || !window->isVisible()) << "focus on " << focus->objectName().toStdString();
+    const bool closed = window.isNull() || window.data()->isHidden();
+    EXPECT_TRUE(closed) << "focus on " << focusName.toStdString();
 }
 
 // 查询(Q) did nothing: it looked for the line search under a path it no longer has.
