@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -147,20 +149,35 @@ TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndDropsTheEmptyLastLine)
     EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather")).toInt(), 2);
 }
 
-// Alt+X left 凭证录入 open (clicking 关闭(X) closed it), wherever the focus was in the window.
-TEST_P(EntryWindowTest, AltXClosesTheWindowWhileBrowsing)
+// Alt+X left 凭证录入 open (clicking 关闭(X) closed it): opened from the list bar, the window came
+// up with the focus left in the list bar, where the sheet's Alt keys never arrive.
+TEST_P(EntryWindowTest, AltXClosesTheWindowOpenedFromTheListBar)
 {
     addSimpleVoucher(1, 1, QDate(2024, 3, 2));
-    frmCerInput& w = open();
+    QWidget main;
+    auto* listBar = new QLineEdit(&main);
+    auto* area = new QMdiArea(&main);
+    auto* layout = new QHBoxLayout(&main);
+    layout->addWidget(listBar);
+    layout->addWidget(area);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    listBar->setFocus();
+    QApplication::processEvents();
+
+    frmCerInput& w = ui::form<frmCerInput>();
+    QMdiSubWindow* frame = area->addSubWindow(&w);
+    w.show();
+    frame->show();
+    area->setActiveSubWindow(frame);
     QApplication::processEvents();
     QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus && w.isAncestorOf(focus)) << "the window opens with the focus in it";
-    const QString focusName = focus->objectName();
+    ASSERT_TRUE(focus && w.isAncestorOf(focus)) << "the focus stayed in the list bar";
     QPointer<frmCerInput> window(&w);
     QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
     QApplication::processEvents();
     const bool closed = window.isNull() || window.data()->isHidden();
-    EXPECT_TRUE(closed) << "focus on " << focusName.toStdString();
+    EXPECT_TRUE(closed);
 }
 
 // 查询(Q) did nothing: it looked for the line search under a path it no longer has.
