@@ -46,18 +46,6 @@ bool runOwnCloseCommand(QWidget& window)
     return false;
 }
 
-// Run after the event that asked for it, so that the command's questions don't run inside it.
-void closeByOwnCommandLater(QWidget& window)
-{
-    // The window is the call's context: a window gone meanwhile takes the call with it.
-    QMetaObject::invokeMethod(
-        &window, [w = &window] {
-            if (w->isVisible())
-                runOwnCloseCommand(*w);
-        },
-        Qt::QueuedConnection);
-}
-
 // The user's closes run the window's own close command; closes from the program pass. A top-level
 // window hears the user's × and Alt+F4 from the window system (Alt+F4 as a key where there is no
 // window manager); it then closes as its own command closes it, with that command's questions.
@@ -73,13 +61,13 @@ public:
         if (event->type() == QEvent::Close && (event->spontaneous() || frame)) {
             event->ignore();
             if (!frame && widget && widget->isWindow())
-                closeByOwnCommandLater(*widget);
+                runOwnCloseCommand(*widget);
             return true;
         }
         if (event->type() == QEvent::KeyPress && !frame && widget && widget->isWindow()) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::AltModifier) {
-                closeByOwnCommandLater(*widget);
+                runOwnCloseCommand(*widget);
                 return true;
             }
         }

@@ -248,6 +248,7 @@ TEST_P(MainWindowTest, TheDataRightsKeyShowsOneDataRightsWindow)
 
 TEST_P(MainWindowTest, LeavingSavesTheAreaAndAsksClosingDoesNot)
 {
+    saveAppSetting(kMainSection, QStringLiteral("DefXT"), QStringLiteral("YW"));   // no first start
     signIn({QStringLiteral("台账表式")});
     MDIMain& m = load();
     QSignalSpy ended(&m, &MDIMain::programEnded);
