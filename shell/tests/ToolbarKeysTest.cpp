@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <functional>
 #include <set>
+#include <string_view>
 
 using namespace qm;
 using namespace qm::shell;
@@ -132,6 +134,36 @@ QList<QAction*> toolbarKeys(const QWidget& window)
             if (!a->isSeparator() && !a->objectName().isEmpty())
                 (leave.match(a->objectName()).hasMatch() ? leaving : keys) << a;
     return keys + leaving;
+}
+
+// Keys that may leave everything as it was in the state the walk finds them in (the demo's data,
+// the first row of a list), each with its reason. Any other key must do something a user sees.
+struct QuietKey {
+    const char* window;   // "*" for every window
+    const char* key;
+    const char* reason;
+};
+const QuietKey kQuietKeys[] = {
+    {"*", "first", "moving to the list's end from its end"},
+    {"*", "prev", "moving to the list's end from its end"},
+    {"*", "next", "moving to the list's end from its end"},
+    {"*", "last", "moving to the list's end from its end"},
+    {"*", "ref", "reading again what has not changed"},
+    {"FrmSummary", "que", "查询 with nothing typed lists what is listed"},
+    {"FrmCerShengHe", "bc", "the checks of a voucher that passes them, shown already"},
+    {"FrmCerAuto", "addRow", "no definition of the kind to add a line to (the demo has one of 期末 only)"},
+    {"FrmCerAuto", "editRow", "no definition of the kind, so no line to edit"},
+    {"FrmCerAuto", "delRow", "no definition of the kind, so no line to delete"},
+    {"FrmZhongZhangMain", "detail", "the first row is no account's row"},
+    {"FrmMingXiMain", "pingzheng", "the first row is the opening balance, no voucher's"},
+};
+
+bool mayStayQuiet(const QString& window, const QString& key)
+{
+    for (const QuietKey& q : kQuietKeys)
+        if ((q.window == std::string_view("*") || window == QLatin1String(q.window)) && key == QLatin1String(q.key))
+            return true;
+    return false;
 }
 
 // Opens list-bar items and presses every key of what they open. Modal windows are met inside the
@@ -260,9 +292,11 @@ private:
             QCoreApplication::processEvents();
             m_pressing = false;
             m_pressed = nullptr;
-            const bool happened = !w || !w->isVisible() || m_answers.asked != asked || m_openedByKey != opened
+            // A key with a menu shows its menu, which a trigger from code does not.
+            const bool menu = key->menu() && !key->menu()->isEmpty();
+            const bool happened = menu || !w || !w->isVisible() || m_answers.asked != asked || m_openedByKey != opened
                                   || shownWindows() != windowsBefore || looks(*w) != before;
-            EXPECT_TRUE(happened) << "the key did nothing a user can see";
+            EXPECT_TRUE(happened || mayStayQuiet(name, keyNames[i])) << "the key did nothing a user can see";
             if (w && !w->isVisible())
                 w = nullptr;
         }
