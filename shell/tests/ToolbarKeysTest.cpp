@@ -286,14 +286,14 @@ private:
             const QStringList windowsBefore = shownWindows();
             const int asked = m_answers.asked;
             const int opened = m_openedByKey;
+            // A key with a menu shows its menu, which a trigger from code does not.
+            const bool menu = key->menu() && !key->menu()->isEmpty();
             m_pressing = true;
             m_pressed = w;
             key->trigger();
             QCoreApplication::processEvents();
             m_pressing = false;
             m_pressed = nullptr;
-            // A key with a menu shows its menu, which a trigger from code does not.
-            const bool menu = key->menu() && !key->menu()->isEmpty();
             const bool happened = menu || !w || !w->isVisible() || m_answers.asked != asked || m_openedByKey != opened
                                   || shownWindows() != windowsBefore || looks(*w) != before;
             EXPECT_TRUE(happened || mayStayQuiet(name, keyNames[i])) << "the key did nothing a user can see";
