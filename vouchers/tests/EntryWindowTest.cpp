@@ -141,7 +141,7 @@ TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndDropsTheEmptyLastLine)
     for (int i = 0; i < 3 && w.cer->DetailCount() < 3; ++i)
         QTest::keyClick(&editor(w), Qt::Key_Return);
     ASSERT_EQ(w.cer->DetailCount(), 3) << "Enter after the last amount opens a line";
-    EXPECT_EQ(w.cer->Summary(3), QStringLiteral("收货款"));
+    EXPECT_EQ(editor(w).text(), QStringLiteral("收货款")) << "the new line's summary, carried";
 
     w.button(QStringLiteral("add_sav"))->trigger();
     ASSERT_EQ(w.mode(), frmCerInput::Mode::Browsing) << dialogs->texts().join(u'|').toStdString();
