@@ -10,6 +10,7 @@
 #include "shell/FrmChangeMM.h"
 #include "shell/ListBarKeys.h"
 #include "shell/ShellSettings.h"
+#include "shell/ShellSettings.h"
 #include "shell/WorkAreaToolbars.h"
 
 #include <QCloseEvent>
@@ -242,10 +243,17 @@ QAction* MDIMain::toolButton(const QString& area, const QString& key) const
 
 void MDIMain::MDIForm_Load()
 {
-    InitialiseForSet(QStringLiteral("TZ"));
+    // A first start (no area saved yet) opens on the bookkeeping area with its list bar and
+    // toolbar shown, so that a new user sees where to begin; later starts open as they always did.
+    const bool firstStart = appSetting(kMainSection, QStringLiteral("DefXT")).isEmpty();
+    InitialiseForSet(firstStart ? QStringLiteral("CW") : QStringLiteral("TZ"));
     mnuVMenu_Click();
     mnuVTool_Click();
     mnuVStatus_Click();
+    if (firstStart) {
+        mnuVMenu_Click();
+        mnuVTool_Click();
+    }
     ui::show(ui::form<FrmBack>());
 }
 

@@ -1,9 +1,12 @@
 #include "platform/ui/CloseCommand.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace qm::ui {
@@ -12,17 +15,61 @@ namespace {
 
 constexpr const char* kRemoved = "closeCommandRemoved";
 
-// Ignores the user's closes; closes from the program pass. A top-level window hears the user's
-// close from the window system. An MDI frame closes itself from its own title bar, system menu and
-// keys; the program never closes a frame but the window in it, so every close of a frame is the
-// user's.
+QString plainCaption(QString text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&[^)]*\\)|&|\\s"));
+    return text.remove(mnemonic);
+}
+
+// The window's own close command: its toolbar's "clo" or a button that leaves it, as the window
+// shows them now (a window busy with an entry has them disabled).
+bool runOwnCloseCommand(QWidget& window)
+{
+    static const QStringList leave = {QStringLiteral("关闭"), QStringLiteral("退出"), QStringLiteral("取消"),
+                                      QStringLiteral("返回")};
+    const QList<QAction*> actions = window.findChildren<QAction*>();
+    const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
+    for (const QString& caption : leave) {
+        // A toolbar's 取消 gives up an entry; only a button's 取消 leaves a dialog.
+        for (QAction* a : actions)
+            if (caption != leave.at(2) && a->isEnabled() && a->isVisible() && !a->associatedObjects().isEmpty()
+                && (plainCaption(a->text()) == caption || (caption == leave.first() && a->objectName() == u"clo"))) {
+                a->trigger();
+                return true;
+            }
+        for (QAbstractButton* b : buttons)
+            if (b->window() == &window && b->isVisible() && b->isEnabled() && plainCaption(b->text()) == caption) {
+                b->click();
+                return true;
+            }
+    }
+    return false;
+}
+
+// The user's closes run the window's own close command; closes from the program pass. A top-level
+// window hears the user's × and Alt+F4 from the window system (Alt+F4 as a key where there is no
+// window manager); it then closes as its own command closes it, with that command's questions.
+// An MDI frame closes itself from its own title bar, system menu and keys; the program never
+// closes a frame but the window in it, so every close of a frame is the user's, and it is ignored
+// (the frame shows no close button).
 class CloseGuard : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && (event->spontaneous() || qobject_cast<QMdiSubWindow*>(watched))) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool frame = qobject_cast<QMdiSubWindow*>(watched) != nullptr;
+        if (event->type() == QEvent::Close && (event->spontaneous() || frame)) {
             event->ignore();
+            if (!frame && widget && widget->isWindow())
+                runOwnCloseCommand(*widget);
             return true;
+        }
+        if (event->type() == QEvent::KeyPress && !frame && widget && widget->isWindow()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::AltModifier) {
+                runOwnCloseCommand(*widget);
+                return true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }

@@ -1,9 +1,12 @@
 #include "platform/ui/ListBar.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qm::ui {
@@ -36,9 +39,31 @@ ListBar::Group ListBar::makeGroup(const QString& caption)
     g.items->setIconSize(QSize(32, 32));
     g.items->setWordWrap(true);
     g.items->setSelectionMode(QAbstractItemView::NoSelection);
+    g.items->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.items->viewport()->installEventFilter(this);
+    fitItems(*g.items);
     connect(g.items, &QListWidget::itemClicked, this,
             [this, number, list = g.items](QListWidgetItem* item) { emit itemClick(number, list->row(item) + 1); });
     return g;
+}
+
+void ListBar::fitItems(QListWidget& list)
+{
+    const QFontMetrics metrics(list.font());
+    const int width = std::max(list.viewport()->width() - 2, list.iconSize().width() + 8);
+    const int height = list.iconSize().height() + 2 * metrics.lineSpacing() + 10;
+    if (list.gridSize() != QSize(width, height))
+        list.setGridSize(QSize(width, height));
+}
+
+bool ListBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // The viewport's width is the one the items share.
+    if (event->type() == QEvent::Resize)
+        if (auto* viewport = qobject_cast<QWidget*>(watched))
+            if (auto* list = qobject_cast<QListWidget*>(viewport->parentWidget()))
+                fitItems(*list);
+    return QWidget::eventFilter(watched, event);
 }
 
 const ListBar::Group& ListBar::group(int number) const

@@ -46,6 +46,9 @@ public:
 signals:
     void itemClick(int group, int item);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Group {
         QToolButton* header;
@@ -53,6 +56,9 @@ private:
     };
     const Group& group(int number) const;
     Group makeGroup(const QString& caption);
+    // Each item takes the list's whole width and room for two lines of caption under its
+    // picture, so a caption wraps at the bar's width, not at the picture's.
+    static void fitItems(QListWidget& list);
 
     std::vector<Group> m_groups;
     int m_open = 1;

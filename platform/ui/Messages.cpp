@@ -1,11 +1,14 @@
 #include "platform/ui/Messages.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace qm::ui {
 
@@ -73,12 +76,32 @@ DialogHandler g_dialogs;
 MessageHandler* g_handler = &g_dialogs;
 QString g_title = QStringLiteral("Tessaloon");
 std::optional<PrinterChoice> g_choice;   // the printer dialog's last default choice
+QString g_lastFolder;                    // where the last file chosen lies
 
 } // namespace
 
+QString fileDialogFolder(const FileRequest& request)
+{
+    if (!request.initialFolder.isEmpty() && QFileInfo(request.initialFolder).isDir())
+        return QFileInfo(request.initialFolder).absoluteFilePath();
+    if (!g_lastFolder.isEmpty() && QFileInfo(g_lastFolder).isDir())
+        return g_lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void rememberFileDialogFolder(const QStringList& files)
+{
+    if (!files.isEmpty() && !files.first().isEmpty())
+        g_lastFolder = QFileInfo(files.first()).absolutePath();
+}
+
 QStringList MessageHandler::chooseFiles(const FileRequest& r, QWidget* parent)
 {
-    QFileDialog dialog(parent, r.caption, r.initialFolder);
+    const QString folder = r.initialFolder.isEmpty() ? fileDialogFolder(r) : r.initialFolder;
+    QFileDialog dialog(parent, r.caption, folder);
     const bool save = r.mode == FileRequest::Mode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
@@ -91,7 +114,7 @@ QStringList MessageHandler::chooseFiles(const FileRequest& r, QWidget* parent)
     }
     dialog.setDefaultSuffix(r.defaultExtension);
     if (!r.fileName.isEmpty())
-        dialog.selectFile(r.fileName);
+        dialog.selectFile(QDir(folder).filePath(r.fileName));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
@@ -148,7 +171,13 @@ Answer message(const QString& text, Icon icon, Buttons buttons, Answer defaultAn
 
 QStringList chooseFiles(const FileRequest& request, QWidget* parent)
 {
-    return g_handler->chooseFiles(request, parent);
+    // Never the folder the program happened to be started in: the one asked for, else the last
+    // one used, else the user's documents.
+    FileRequest asked = request;
+    asked.initialFolder = fileDialogFolder(request);
+    const QStringList files = g_handler->chooseFiles(asked, parent);
+    rememberFileDialogFolder(files);
+    return files;
 }
 
 std::optional<QString> inputText(const QString& prompt, const QString& caption, const QString& defaultText,

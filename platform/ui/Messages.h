@@ -85,7 +85,13 @@ void setApplicationTitle(const QString& title);
 Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
                Answer defaultAnswer = Answer::Ok, const QString& caption = {}, QWidget* parent = nullptr);
 
+// The request's initialFolder, when empty or gone, becomes the folder of the last file chosen, else
+// the user's documents folder.
 QStringList chooseFiles(const FileRequest& request, QWidget* parent = nullptr);
+// The folder a file dialog opens in for `request` (see chooseFiles).
+QString fileDialogFolder(const FileRequest& request);
+// Remembers the folder of the first of `files` for the next dialog.
+void rememberFileDialogFolder(const QStringList& files);
 // The text typed into an input box; nothing when the user cancelled.
 std::optional<QString> inputText(const QString& prompt, const QString& caption = {}, const QString& defaultText = {},
                                  QWidget* parent = nullptr);

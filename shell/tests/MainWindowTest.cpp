@@ -116,6 +116,22 @@ TEST_P(MainWindowTest, ItStartsInTheStatisticalAreaWithOnlyTheBackgroundPanel)
     EXPECT_TRUE(m.ctListBarCW->isHidden());
 }
 
+// A new user met a main window with no list bar, set on the statistical area, which has nothing
+// built yet.
+TEST_P(MainWindowTest, AFirstStartOpensOnTheBookkeepingListBar)
+{
+    signIn({QStringLiteral("凭证录入")});
+    MDIMain& m = load();
+    EXPECT_EQ(gDefXT, QStringLiteral("CW"));
+    EXPECT_TRUE(m.mnuJCCW->isChecked());
+    EXPECT_FALSE(m.ctListBarCW->isHidden());
+    EXPECT_FALSE(m.ToolbarCW->isHidden());
+    for (const QString& area : {QStringLiteral("YW"), QStringLiteral("TZ")})
+        EXPECT_TRUE(m.listBar(area)->isHidden()) << area.toStdString();
+    EXPECT_EQ(m.ctListBarCW->openGroup(), 1);
+    EXPECT_TRUE(m.mnuVMenu->isChecked());
+}
+
 TEST_P(MainWindowTest, ListBarPicturesFollowTheRightsAndTheDimensionsJoinGroupTwo)
 {
     account().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (' 部门核算 ', 'FZ_Dept')"));
@@ -232,6 +248,7 @@ TEST_P(MainWindowTest, TheDataRightsKeyShowsOneDataRightsWindow)
 
 TEST_P(MainWindowTest, LeavingSavesTheAreaAndAsksClosingDoesNot)
 {
+    saveAppSetting(kMainSection, QStringLiteral("DefXT"), QStringLiteral("YW"));   // no first start
     signIn({QStringLiteral("台账表式")});
     MDIMain& m = load();
     QSignalSpy ended(&m, &MDIMain::programEnded);

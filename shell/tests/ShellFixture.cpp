@@ -1,9 +1,12 @@
 #include "ShellFixture.h"
 
+#include "accounts/AccountProcedures.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/ShellSettings.h"
+#include "tools/qmsite/SiteBuilder.h"
+#include "vouchers/audit/VoucherProcedures.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -87,6 +90,55 @@ void SignedInTest::signIn(const QStringList& rights)
     codes.sort();
     codes << QString();
     gQX = codes;
+}
+
+void DemoMainWindowTest::setUpDemo(bool secondSet)
+{
+    accounts::registerAccountProcedures();
+    vouchers::registerVoucherProcedures();
+    clearShellSettings();
+    clearSignInContext();
+    m_site = std::make_unique<qm::testing::TestSite>(GetParam());
+    m_current = std::make_unique<CurrentSite>(m_site->settings());
+    const QString central = m_site->uniqueName(QStringLiteral("central"));
+    const QString demoSet = QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase);
+    tools::SiteBuilder builder(m_site->settings(), m_site->serverConnectionString(), central);
+    m_site->track(central);
+    m_site->track(demoSet);
+    builder.createDemo(QStringLiteral("s3cret-Pw"));
+    if (secondSet) {
+        builder.registerSet(QStringLiteral("乙账套"), demoSet, {});
+        builder.grant(QString::fromLatin1(tools::SiteBuilder::kDemoUser), QStringLiteral("乙账套"), {});
+    }
+
+    gCentralConnStr = m_site->connectionString(central);
+    gConn = m_site->connect(demoSet);
+    gZTConnStr = m_site->connectionString(demoSet);
+    gZT = QString::fromUtf8(tools::SiteBuilder::kDemoSetName);
+    gUserCode = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
+    gUserName = QStringLiteral("演示用户");
+    gWorkDate = QDate::currentDate();
+    gYearText = QString::number(gWorkDate.year()) + QStringLiteral("年");
+    auto c = m_site->connect(central);
+    for (db::RowSet rs = c->query(QStringLiteral("SELECT QX FROM popedom WHERE AccountID = ? AND ZT = ? ORDER BY QX"),
+                                  {gUserCode, gZT});
+         !rs.eof(); rs.moveNext())
+        gQX << rs.text(QStringLiteral("QX"));
+    gQX << QString();
+    m_main = std::make_unique<MDIMain>();
+    m_main->MDIForm_Load();
+    m_main->show();
+}
+
+void DemoMainWindowTest::TearDown()
+{
+    ui::WindowRegistry::instance().unloadAll();
+    deleteUnloaded();
+    m_main.reset();
+    clearSignInContext();
+    clearShellSettings();
+    m_current.reset();
+    m_site.reset();
 }
 
 } // namespace qm::shell::test

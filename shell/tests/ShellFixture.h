@@ -5,8 +5,14 @@
 #include "platform/db/SiteSettings.h"
 #include "platform/testing/CurrentSite.h"
 #include "platform/testing/DbTest.h"
+#include "platform/testing/TestSite.h"
+#include "shell/MDIMain.h"
+
+#include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <memory>
 
 namespace qm::shell::test {
 
@@ -34,6 +40,19 @@ protected:
 
 private:
     std::unique_ptr<CurrentSite> m_current;
+};
+
+// The demo site on the engine of the test, signed in as its demo user as the program does it, with
+// the main window loaded and shown. With `secondSet`, a second set the user may switch to or read
+// as a previous year.
+class DemoMainWindowTest : public ::testing::TestWithParam<db::Engine> {
+protected:
+    void setUpDemo(bool secondSet);
+    void TearDown() override;
+
+    std::unique_ptr<qm::testing::TestSite> m_site;
+    std::unique_ptr<CurrentSite> m_current;
+    std::unique_ptr<MDIMain> m_main;
 };
 
 // Runs the events that delete windows unloaded a moment ago.

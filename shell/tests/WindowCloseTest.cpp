@@ -1,14 +1,11 @@
 #include "ShellFixture.h"
 
-#include "accounts/AccountProcedures.h"
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/FrmBack.h"
 #include "shell/MDIMain.h"
-#include "tools/qmsite/SiteBuilder.h"
-#include "vouchers/audit/VoucherProcedures.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -147,28 +144,53 @@ bool stillShown(const QPointer<QWidget>& window)
     return w != nullptr && w->isVisible();
 }
 
-// The checks of one step on a window that is up.
-void checkStep(QWidget& window, const Step& step)
+bool inFrame(const QWidget& window)
+{
+    return qobject_cast<QMdiSubWindow*>(window.parentWidget()) != nullptr;
+}
+
+// How a walk leaves each window: through the command of its step, or through the title bar's ×
+// where the window is one of its own (which then ends the row).
+enum class Leave { ByCommand, ByCloseBox };
+
+// The checks of one step on a window that is up. Returns false when the row ends here.
+bool checkStep(QWidget& window, const Step& step, Leave leave)
 {
     const QPointer<QWidget> w(&window);
-    if (ui::closeCommandRemoved(window)) {
+    if (leave == Leave::ByCloseBox && !inFrame(window)) {
         pressCloseBox(window);
-        ASSERT_TRUE(stillShown(w)) << "× closed it";
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(stillShown(w)) << "× left it open";
+        return false;
+    }
+    if (ui::closeCommandRemoved(window)) {
+        if (inFrame(window)) {
+            pressCloseBox(window);
+            EXPECT_TRUE(stillShown(w)) << "× closed its frame";
+            if (!stillShown(w))
+                return false;
+        }
         if (step.esc == Esc::DoesNothing) {
             pressEscape(window);
-            ASSERT_TRUE(stillShown(w)) << "Esc closed it";
+            EXPECT_TRUE(stillShown(w)) << "Esc closed it";
+            if (!stillShown(w))
+                return false;
         }
     }
-    ASSERT_TRUE(pressCommand(window, QString::fromUtf8(step.command))) << "no command " << step.command;
+    const bool pressed = pressCommand(window, QString::fromUtf8(step.command));
+    EXPECT_TRUE(pressed) << "no command " << step.command;
+    if (!pressed)
+        return false;
     QCoreApplication::processEvents();
     EXPECT_FALSE(stillShown(w)) << step.command << " left it open";
+    return true;
 }
 
 // Walks a row: the steps of modal windows as they come up while the row's command runs, the rest
 // after it has returned.
 class RowWalk {
 public:
-    explicit RowWalk(const Row& row) : m_row(row)
+    RowWalk(const Row& row, Leave leave) : m_row(row), m_leave(leave)
     {
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { onModal(); });
@@ -185,7 +207,8 @@ public:
             SCOPED_TRACE(step.window);
             QWidget* window = shownWindow(QString::fromLatin1(step.window));
             ASSERT_NE(window, nullptr) << "not opened";
-            checkStep(*window, step);
+            if (!checkStep(*window, step, m_leave))
+                return;
         }
     }
 
@@ -201,11 +224,13 @@ private:
         m_busy = true;
         ++m_next;
         SCOPED_TRACE(step.window);
-        checkStep(*modal, step);
+        if (!checkStep(*modal, step, m_leave))
+            m_next = m_row.steps.size();
         m_busy = false;
     }
 
     const Row& m_row;
+    Leave m_leave;
     QTimer m_timer;
     std::size_t m_next = 0;
     bool m_busy = false;
@@ -256,58 +281,9 @@ const std::vector<Row>& rows()
     return table;
 }
 
-// The demo site, signed in as its demo user as the program does it, with a second set the user
-// may switch to or read as a previous year.
-class WindowCloseTest : public ::testing::TestWithParam<db::Engine> {
+class WindowCloseTest : public test::DemoMainWindowTest {
 protected:
-    void SetUp() override
-    {
-        accounts::registerAccountProcedures();
-        vouchers::registerVoucherProcedures();
-        test::clearShellSettings();
-        test::clearSignInContext();
-        m_site = std::make_unique<qm::testing::TestSite>(GetParam());
-        m_current = std::make_unique<test::CurrentSite>(m_site->settings());
-        const QString central = m_site->uniqueName(QStringLiteral("central"));
-        tools::SiteBuilder builder(m_site->settings(), m_site->serverConnectionString(), central);
-        m_site->track(central);
-        m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
-        builder.createDemo(QStringLiteral("s3cret-Pw"));
-        builder.registerSet(QStringLiteral("乙账套"), QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase), {});
-        builder.grant(QString::fromLatin1(tools::SiteBuilder::kDemoUser), QStringLiteral("乙账套"), {});
-
-        gCentralConnStr = m_site->connectionString(central);
-        gConn = m_site->connect(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
-        gZT = QString::fromUtf8(tools::SiteBuilder::kDemoSetName);
-        gUserCode = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
-        gUserName = QStringLiteral("演示用户");
-        gWorkDate = QDate::currentDate();
-        gYearText = QString::number(gWorkDate.year()) + QStringLiteral("年");
-        auto c = m_site->connect(central);
-        for (db::RowSet rs = c->query(QStringLiteral("SELECT QX FROM popedom WHERE AccountID = ? AND ZT = ? ORDER BY QX"),
-                                      {gUserCode, gZT});
-             !rs.eof(); rs.moveNext())
-            gQX << rs.text(QStringLiteral("QX"));
-        gQX << QString();
-        m_main = std::make_unique<MDIMain>();
-        m_main->MDIForm_Load();
-        m_main->show();
-    }
-
-    void TearDown() override
-    {
-        ui::WindowRegistry::instance().unloadAll();
-        test::deleteUnloaded();
-        m_main.reset();
-        test::clearSignInContext();
-        test::clearShellSettings();
-        m_current.reset();
-        m_site.reset();
-    }
-
-    std::unique_ptr<qm::testing::TestSite> m_site;
-    std::unique_ptr<test::CurrentSite> m_current;
-    std::unique_ptr<MDIMain> m_main;
+    void SetUp() override { setUpDemo(true); }
 };
 
 } // namespace
@@ -321,7 +297,21 @@ TEST_P(WindowCloseTest, EveryWindowOfTheMainWindowClosesThroughItsOwnCommand)
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
         qm::testing::ScriptedDialogs dialogs;
-        RowWalk(row).run(*m_main);
+        RowWalk(row, Leave::ByCommand).run(*m_main);
+        ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
+        test::deleteUnloaded();
+    }
+}
+
+// × and Alt+F4 were silently ignored on windows of their own (凭证审核, 凭证模板定义): they close the
+// first window of each row as its own command does.
+TEST_P(WindowCloseTest, TheCloseBoxOfAWindowOfItsOwnRunsItsCloseCommand)
+{
+    qm::testing::ModalWatchdog watchdog(std::chrono::seconds(10));
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(row.name);
+        qm::testing::ScriptedDialogs dialogs;
+        RowWalk(row, Leave::ByCloseBox).run(*m_main);
         ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
         test::deleteUnloaded();
     }

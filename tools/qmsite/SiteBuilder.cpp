@@ -16,6 +16,8 @@
 #include "tools/qmsite/demo/DemoGoods.h"
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "tools/qmsite/demo/DemoYear.h"
+#include "tools/qmsite/demo/DemoAutoTransfer.h"
+#include "tools/qmsite/demo/DemoTemplate.h"
 
 #include <QDate>
 
@@ -87,6 +89,8 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     const int billTypes = addDemoBillTypes(*conn, user);
     const int goods = addDemoGoods(*conn);
     addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
+    addDemoTemplate(*conn);
+    addDemoAutoTransfer(*conn, user);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
                            "%6 bill types, %7 goods; months before %8 closed)")

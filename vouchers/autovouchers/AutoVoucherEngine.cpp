@@ -71,15 +71,27 @@ public:
         if (v.isError() || !v.isNumber()) {
             if (!m_failed)
                 m_failed = formulaText;
+            if (v.isError() && v.asError().failureNumber && !m_cause)
+                m_cause = v.asError();
             return 0;
         }
         return v.asNumber();
     }
-    const std::optional<QString>& failed() const { return m_failed; }
+    // What the run shows: the failure of the database or Sumcraft behind a formula, as its number
+    // and description, else the formula that failed.
+    std::optional<QString> failure() const
+    {
+        if (m_cause)
+            return QStringLiteral("错误%1:%2").arg(*m_cause->failureNumber).arg(m_cause->detail);
+        if (m_failed)
+            return QStringLiteral("解析公式<%1>错误!").arg(*m_failed);
+        return std::nullopt;
+    }
 
 private:
     formula::FormulaContext m_context;
     std::optional<QString> m_failed;
+    std::optional<formula::FormulaError> m_cause;
 };
 
 VoucherLineDraft draftLine(const ExpandedLine& e, const LineValues& v, const QStringList& dimensionFields)
@@ -173,8 +185,8 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
         }
         values.append(v);
     }
-    if (evaluator.failed()) {
-        outcome.message = QStringLiteral("解析公式<%1>错误!").arg(*evaluator.failed());
+    if (const std::optional<QString> failure = evaluator.failure()) {
+        outcome.message = *failure;
         return outcome;
     }
     for (const ExpandedLine& e : lines) {

@@ -68,11 +68,13 @@ QVector<CombinationItem> DimensionCombinations::leaves(const QString& quotedTabl
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, PreItem, Name FROM %1 ORDER BY ID").arg(quotedTable)); !rs.eof();
          rs.moveNext()) {
         const CombinationItem item{rs.text(QStringLiteral("Name")).trimmed(), rs.integer(QStringLiteral("ID"))};
-        if (rs.isNull(QStringLiteral("PreItem"))) {
+        // The item editors write 0 for "no parent" as readily as Null.
+        const int parent = rs.isNull(QStringLiteral("PreItem")) ? 0 : rs.integer(QStringLiteral("PreItem"));
+        if (parent == 0) {
             roots.append(item);
         } else {
-            children[rs.integer(QStringLiteral("PreItem"))].append(item);
-            parentOf.insert(item.id, rs.integer(QStringLiteral("PreItem")));
+            children[parent].append(item);
+            parentOf.insert(item.id, parent);
         }
     }
     QVector<CombinationItem> found;

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -143,6 +144,10 @@ void frmCerInput::Form_Activate()
     // list when the window comes back; an edit in progress is never disturbed.
     if (m_mode == Mode::Browsing)
         refreshList();
+    // Opened from the list bar, the window came up with the focus left behind there, and the
+    // sheet's Alt keys (Alt+X, Alt+A...) went nowhere.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        QTimer::singleShot(0, this, [this] { focusSheet(); });
 }
 
 bool frmCerInput::event(QEvent* e)
@@ -271,6 +276,7 @@ void frmCerInput::cer_CommandRequest(QString& FUNC_str)
 
 bool frmCerInput::CerSave(const QString& SaveBZ)
 {
+    cer->DropEmptyTrailingLines();
     if (!cer->CheckCer())
         return false;
     const bool adding = SaveBZ == u"ADD";

@@ -17,12 +17,9 @@
 #include "vouchers/sheet/PingZheng.h"
 #include "vouchers/templates/FrmCerGetTemp.h"
 
-#include <QAction>
-
-#if __has_include("vouchers/frmCICerQuery.h")
 #include "vouchers/query/frmCICerQuery.h"
-#define QM_VOUCHER_LINE_SEARCH 1
-#endif
+
+#include <QAction>
 
 namespace qm::vouchers {
 
@@ -146,7 +143,6 @@ void frmCerInput::fromTemplate()
 
 void frmCerInput::queryVoucher()
 {
-#ifdef QM_VOUCHER_LINE_SEARCH
     ui::hide(*this);
     auto& search = ui::form<frmCICerQuery>();
     ui::showModal(search);
@@ -157,7 +153,6 @@ void frmCerInput::queryVoucher()
     }
     ui::unload(search);
     ui::show(*this);
-#endif
 }
 
 void frmCerInput::copyVoucher()

@@ -149,11 +149,13 @@ Value FormulaEvaluator::call(const FormulaNode& node)
     try {
         return spec->body(callState);
     } catch (const FormulaFailure& failure) {
+        if (failure.failureNumber)
+            return Value::failure(*failure.failureNumber, failure.detail);
         return Value::error(failure.code, failure.detail);
     } catch (const core::MoneyError& e) {
         return Value::error(ErrorCode::Num, e.message());
     } catch (const db::DbError& e) {
-        return Value::error(ErrorCode::Ref, QStringLiteral("%1 %2").arg(e.number()).arg(e.description()));
+        return Value::failure(e.number(), e.description());
     } catch (const std::exception& e) {
         return Value::error(ErrorCode::Value, QString::fromStdString(e.what()));
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace qm::formula {
@@ -13,6 +14,9 @@ enum class ErrorCode { Invalid, Div0, Value, Name, Num, Ref, NA };
 struct FormulaError {
     ErrorCode code = ErrorCode::Value;
     QString detail;  // why, for the log and the tests; never shown in a cell
+    // The number of a failure outside the formula (the database, Sumcraft out of reach), whose
+    // description is then `detail`; none when the formula itself gave the error.
+    std::optional<int> failureNumber;
 };
 
 // One value of a formula: a number, a text, a boolean or an error. Arithmetic is on doubles as a
@@ -23,7 +27,12 @@ public:
     static Value number(double value);  // a non-finite number becomes #NUM!
     static Value text(const QString& value) { return Value(value); }
     static Value boolean(bool value) { return Value(value); }
-    static Value error(ErrorCode code, const QString& detail = {}) { return Value(FormulaError{code, detail}); }
+    static Value error(ErrorCode code, const QString& detail = {}) { return Value(FormulaError{code, detail, {}}); }
+    // An error value that stands for a failure of the database or of Sumcraft.
+    static Value failure(int number, const QString& description)
+    {
+        return Value(FormulaError{ErrorCode::Ref, description, number});
+    }
 
     bool isNumber() const { return std::holds_alternative<double>(m_value); }
     bool isText() const { return std::holds_alternative<QString>(m_value); }
@@ -56,6 +65,7 @@ private:
 struct FormulaFailure {
     ErrorCode code = ErrorCode::Value;
     QString detail;
+    std::optional<int> failureNumber;  // as in FormulaError
 };
 
 } // namespace qm::formula

@@ -18,7 +18,7 @@ double numberArg(FunctionCall& call, int i)
 {
     const Value v = call.arg(i).toNumber();
     if (v.isError())
-        throw FormulaFailure{v.asError().code, v.asError().detail};
+        throw FormulaFailure{v.asError().code, v.asError().detail, v.asError().failureNumber};
     return v.asNumber();
 }
 
@@ -26,7 +26,7 @@ bool booleanArg(FunctionCall& call, int i)
 {
     const Value v = call.arg(i).toBoolean();
     if (v.isError())
-        throw FormulaFailure{v.asError().code, v.asError().detail};
+        throw FormulaFailure{v.asError().code, v.asError().detail, v.asError().failureNumber};
     return v.asBoolean();
 }
 
@@ -49,12 +49,12 @@ std::vector<double> numbersOf(FunctionCall& call)
         const bool range = call.node(i).kind == FormulaNode::Kind::Range;
         for (const Value& v : call.values(i)) {
             if (v.isError())
-                throw FormulaFailure{v.asError().code, v.asError().detail};
+                throw FormulaFailure{v.asError().code, v.asError().detail, v.asError().failureNumber};
             if (range && !v.isNumber())
                 continue;
             const Value n = v.toNumber();
             if (n.isError())
-                throw FormulaFailure{n.asError().code, n.asError().detail};
+                throw FormulaFailure{n.asError().code, n.asError().detail, n.asError().failureNumber};
             out.push_back(n.asNumber());
         }
     }

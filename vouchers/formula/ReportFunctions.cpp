@@ -31,7 +31,7 @@ QString textArg(FunctionCall& call, int i)
         refuse(QStringLiteral("an argument is missing"));
     const Value v = call.arg(i).toText();
     if (v.isError())
-        throw FormulaFailure{v.asError().code, v.asError().detail};
+        throw FormulaFailure{v.asError().code, v.asError().detail, v.asError().failureNumber};
     return v.asText();
 }
 

@@ -203,7 +203,8 @@ void CellKeys::keyPress(int& keyAscii) const
 
 void CellKeys::attachmentsKeyPress(int& keyAscii)
 {
-    if (keyAscii == kEnter) {
+    // Tab leads on into the lines as Enter does: the next thing typed is the first summary.
+    if (keyAscii == kEnter || keyAscii == '\t') {
         keyAscii = 0;
         if (m_lines.isEmpty())
             return;

@@ -53,6 +53,9 @@ public:
     void AddFL(bool isDZY = true);
     void DelFL(bool isTS = true);
     bool CheckCer();
+    // Drops the lines at the end that have neither account nor amount (Enter after the last
+    // amount opens one), down to one line, before a save.
+    void DropEmptyTrailingLines();
     int DetailCount() const;
     QString CateCode(int Index) const;
     QString Summary(int Index) const;

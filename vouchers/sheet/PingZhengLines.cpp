@@ -120,6 +120,23 @@ void PingZheng::FLMove_Click(int Index)
     PZGrid->setFocus();
 }
 
+void PingZheng::DropEmptyTrailingLines()
+{
+    PZgrid_LeaveCell();
+    auto empty = [](const FLRecord& r) { return r.CateCode.isEmpty() && r.Debit.isZero() && r.Credit.isZero(); };
+    bool dropped = false;
+    for (int n = m_lines.count(); n > 1 && empty(m_lines.line(n)); --n) {
+        m_lines.remove(n);
+        PZGrid->removeItem(n);
+        dropped = true;
+    }
+    if (!dropped)
+        return;
+    m_editor->hide();
+    PZGrid->setRow(std::min(PZGrid->row(), m_lines.count()));
+    updateTotals();
+}
+
 bool PingZheng::CheckCer()
 {
     PZgrid_LeaveCell();

@@ -150,6 +150,8 @@ QLayout* PingZheng::buildHeader()
 QLayout* PingZheng::buildLines()
 {
     PZGrid = make<ui::FlexGrid>(this, QStringLiteral("PZGrid"));
+    // The sheet's focus is its lines: that is where its Alt keys are heard.
+    setFocusProxy(PZGrid);
     PZGrid->setFixedCols(0);
     PZGrid->setFont(ui::documentedFont(kSheetFont, 9));
     auto* moves = new QVBoxLayout;

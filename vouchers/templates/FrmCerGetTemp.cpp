@@ -257,7 +257,7 @@ void FrmCerGetTemp::Grid_KeyPress(int& KeyAscii)
     const QString text = Grid->textMatrix(row, col);
     if (col != tcol::Amount && Grid->textMatrix(row, tcol::QuantityFlag) == u"0")
         return;
-    if (col == tcol::Amount && !text.isEmpty() && !templateCellIsNumber(text))
+    if (col == tcol::Amount && !text.isEmpty() && !templateCellIsNumberSoFar(text))
         return;   // a formula is not typed over
     if (KeyAscii == 13) {
         if (row < Grid->rows() - 1)
@@ -322,9 +322,12 @@ void FrmCerGetTemp::generateNew()
     std::optional<QString> refusal = TemplateVoucher::linesRefusal(*m_lines);
     if (!refusal)
         refusal = voucher.newVoucherRefusal(DTPCerDate->date(), gWorkDate);
+    std::vector<FilledLine> lines = filledLines(*m_lines);
+    if (!refusal)
+        refusal = voucher.askItems(lines, templatePickers());
     if (refusal)
         return warn(*refusal);
-    const WriteResult written = voucher.add(filledLines(*m_lines), DTPCerDate->date(), core::leadingWholeNumber(TxtFJS->text()),
+    const WriteResult written = voucher.add(lines, DTPCerDate->date(), core::leadingWholeNumber(TxtFJS->text()),
                                             TxtZY->text(), core::userStamp(gUserCode, gUserName));
     if (!written.written())
         return warn(*written.refusal);
@@ -350,11 +353,14 @@ void FrmCerGetTemp::appendToLast()
     std::optional<QString> refusal = TemplateVoucher::linesRefusal(*m_lines);
     if (!refusal)
         refusal = TemplateVoucher::monthRefusal(DTPCerDate->date(), gWorkDate);
+    TemplateVoucher voucher(*gConn);
+    std::vector<FilledLine> lines = filledLines(*m_lines);
+    if (!refusal)
+        refusal = voucher.askItems(lines, templatePickers());
     if (refusal)
         return warn(*refusal);
-    const WriteResult written = TemplateVoucher(*gConn).append(HBAutoNum, HBCerID, filledLines(*m_lines),
-                                                               core::leadingWholeNumber(TxtFJS->text()),
-                                                               ChkHZPZ->isChecked());
+    const WriteResult written = voucher.append(HBAutoNum, HBCerID, lines, core::leadingWholeNumber(TxtFJS->text()),
+                                               ChkHZPZ->isChecked());
     if (!written.written())
         return warn(*written.refusal);
     ui::message(QStringLiteral("成功转入 < %1 > 号凭证!").arg(HBCerID), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok,

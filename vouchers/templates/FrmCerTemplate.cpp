@@ -228,13 +228,13 @@ void FrmCerTemplate::addTemplate()
             || !TemplateStore(*gConn).createTemplate(number, description)) {
             warn(QStringLiteral("序号 < %1 > 已经存在!").arg(number));
         } else {
-            const QSignalBlocker a(CbTempXH), b(CbTempAsk);
-            const int selected = CbTempXH->currentIndex();
-            CbTempXH->addItem(number);
-            CbTempAsk->addItem(description);
-            // A first item would select itself; the selection stays as it was.
-            CbTempXH->setCurrentIndex(selected);
-            CbTempAsk->setCurrentIndex(selected);
+            {
+                const QSignalBlocker a(CbTempXH), b(CbTempAsk);
+                CbTempXH->addItem(number);
+                CbTempAsk->addItem(description);
+            }
+            // The new template is the one the user goes on with: its lines come next.
+            selectPosition(CbTempXH->count() - 1);
         }
     }
     ui::unload(dialog);

@@ -4,6 +4,8 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
+#include <optional>
+
 namespace qm::vouchers {
 
 namespace {
@@ -18,20 +20,39 @@ QString templateFlagText(bool on)
 
 } // namespace
 
-bool templateCellIsNumber(const QString& text)
+namespace {
+
+// Sign, digits and one point in their places; how many digits there are.
+std::optional<int> numberDigits(const QString& text)
 {
     qsizetype i = 0;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
         ++i;
     bool point = false;
+    int digits = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'.' && !point)
             point = true;
         else if (c < u'0' || c > u'9')
-            return false;
+            return std::nullopt;
+        else
+            ++digits;
     }
-    return !text.isEmpty();
+    return digits;
+}
+
+} // namespace
+
+bool templateCellIsNumber(const QString& text)
+{
+    const std::optional<int> digits = numberDigits(text);
+    return digits && *digits > 0;
+}
+
+bool templateCellIsNumberSoFar(const QString& text)
+{
+    return !text.isEmpty() && numberDigits(text).has_value();
 }
 
 double templateCellNumber(const QString& text)

@@ -59,10 +59,12 @@ private:
     ui::FlexGrid& m_grid;
 };
 
-// A cell read as a number: an optional sign, digits and at most one decimal point ("12.", ".5",
-// "-3" and a lone "-" being typed do; "", "1e3" and "1.2.3" do not).
+// A cell read as a number: an optional sign, at least one digit and at most one decimal point
+// ("12.", ".5" and "-3" do; "", "-", ".", "1e3" and "1.2.3" do not).
 bool templateCellIsNumber(const QString& text);
-// Its value (a lone sign or point is 0); 0 for a text that is not a number.
+// A number or the start of one being typed: a lone sign or point counts here, not above.
+bool templateCellIsNumberSoFar(const QString& text);
+// Its value; 0 for a text that is not a number.
 double templateCellNumber(const QString& text);
 
 } // namespace qm::vouchers

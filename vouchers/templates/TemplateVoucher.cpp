@@ -2,6 +2,9 @@
 
 #include "core/NumberText.h"
 #include "platform/ui/FlexGrid.h"
+#include "schema/DimensionRegistry.h"
+#include "vouchers/common/VoucherPickers.h"
+#include "vouchers/sheet/SheetAccount.h"
 #include "vouchers/templates/TemplateGrid.h"
 
 namespace qm::vouchers {
@@ -69,9 +72,63 @@ std::optional<QString> TemplateVoucher::newVoucherRefusal(const QDate& date, con
     return VoucherWriter(m_connection, m).laterDateRefusal(date);
 }
 
+std::optional<QString> TemplateVoucher::askItems(std::vector<FilledLine>& lines, VoucherPickers& pickers)
+{
+    const QVector<schema::Dimension> dimensions = schema::DimensionRegistry(m_connection).dimensions();
+    SheetAccountReader reader(m_connection, dimensions);
+    for (FilledLine& line : lines) {
+        if (!line.written())
+            continue;
+        const std::optional<SheetAccount> account = reader.find(line.code);
+        if (!account)
+            return QStringLiteral("此科目代码 [ ") + line.code + QStringLiteral(" ] 不存在!");
+        const QString lead = QStringLiteral("第 <%1> 行会计分录 ").arg(line.gridRow);
+        if (account->hpgl)
+            return lead + QStringLiteral("汇票辅助核算不能为空!");
+        struct Kind {
+            bool carried;
+            const char16_t* key;
+            const char16_t* caption;
+            const char16_t* missing;
+            int* id;
+        };
+        const Kind kinds[] = {
+            {account->xmhs, u"xmhs_id", u"项目核算", u"项目辅助核算不能为空!", &line.Item},
+            {account->ckgl, u"DBck_id", u"仓库核算", u"仓库辅助核算不能为空!", &line.CKID},
+            {account->cashrun, u"cashrun", u"现金流量", u"现金流量辅助核算不能为空!", &line.CashRunOff},
+        };
+        for (const Kind& k : kinds) {
+            *k.id = -1;
+            if (!k.carried)
+                continue;
+            const std::optional<PickedItem> item =
+                pickNumberedItem(pickers, QString::fromUtf16(k.key), line.code, QString::fromUtf16(k.caption));
+            if (!item)
+                return lead + QString::fromUtf16(k.missing);
+            *k.id = item->id;
+        }
+        line.dimensions.clear();
+        for (const schema::Dimension& d : dimensions) {
+            if (!account->dimensions.contains(d.field))
+                continue;
+            const std::optional<ItemChoice> choice = pickers.pickSupportItem(d.field, line.code, d.name);
+            bool number = false;
+            const int id = choice ? choice->number.toInt(&number) : 0;
+            if (!number)
+                return lead + d.name + QStringLiteral(" 辅助核算不能为空!");
+            line.dimensions.push_back({d.field, id});
+        }
+    }
+    return std::nullopt;
+}
+
 VoucherLineDraft TemplateVoucher::draftOf(const FilledLine& line, const QString& summary)
 {
     VoucherLineDraft d;
+    d.Item = line.Item;
+    d.CKID = line.CKID;
+    d.CashRunOff = line.CashRunOff;
+    d.dimensions = line.dimensions;
     d.CateCode = line.code;
     d.Summary = summary;
     (line.debit() ? d.Debit : d.Credit) = line.money();

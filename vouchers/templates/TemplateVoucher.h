@@ -19,6 +19,7 @@ class Connection;
 namespace qm::vouchers {
 
 class TemplateGrid;
+class VoucherPickers;
 
 // One grid line of a computed template, as its cells read.
 struct FilledLine {
@@ -30,6 +31,11 @@ struct FilledLine {
     QString quantityFlag;
     QString quantity;
     QString price;
+    // The items its account demands, as asked before the write; -1 where it demands none.
+    int Item = -1;
+    int CKID = -1;
+    int CashRunOff = -1;
+    QVector<DimensionValue> dimensions = {};
 
     bool debit() const { return dir == u"借"; }
     bool quantityLine() const;
@@ -59,6 +65,12 @@ public:
     WriteResult append(int autoNum, int cerID, const std::vector<FilledLine>& lines, int enclosure, bool merge);
 
     static WriterMessages messages(int cerID = 0);
+
+    // The project, warehouse, cash-flow item and dimension items that the accounts of the written
+    // lines demand, asked line by line in the order voucher entry asks them. A line left without
+    // one (or on a draft account, whose draft a template can't give) refuses the run with the
+    // audit's message for that line, before anything is written.
+    std::optional<QString> askItems(std::vector<FilledLine>& lines, VoucherPickers& pickers);
 
 private:
     static VoucherLineDraft draftOf(const FilledLine& line, const QString& summary);

@@ -8,6 +8,7 @@
 #include "sumcraft/tests/SumcraftFixture.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,27 @@ TEST_P(AutoVoucherEngineTest, AFailingFormulaIsNamedAndNothingWritten)
     EXPECT_EQ(vouchers(), before);
     define(QStringLiteral("2"), {{"1001", "借", "\"abc\""}, {"2202", "贷", "1"}});
     EXPECT_EQ(create(QStringLiteral("2")).message, QStringLiteral("解析公式<\"abc\">错误!")) << "a value that is no number";
+}
+
+// A failure of Sumcraft's database behind a formula showed as the formula's own fault.
+TEST_P(AutoVoucherEngineTest, AFailureBehindAFormulaShowsItsNumberAndDescription)
+{
+    const QRegularExpression numbered(QStringLiteral("^错误-?\\d+:.+"), QRegularExpression::DotMatchesEverythingOption);
+    // DF answers a failure of its lookup (two items of one name) as an error of the call.
+    define(QStringLiteral("1"), {{"1001", "借", "1+QJ(\"1001\", 5, 5, \"贷\", \"金额\", \"项目核算\", \"重名\")"},
+                                 {"2202", "贷", "1"}});
+    const int before = vouchers();
+    const QString message = create(QStringLiteral("1")).message;
+    EXPECT_TRUE(numbered.match(message).hasMatch()) << message.toStdString();
+    EXPECT_EQ(vouchers(), before);
+
+    // The set's database out of reach.
+    const QString nowhere = site().connectionString(QStringLiteral("qm_no_such_database"))
+                                .replace(QStringLiteral("pwd="), QStringLiteral("pwd=wrong"));
+    const QString unreachable =
+        AutoVoucherEngine(account(), AutoVoucherKind::PeriodEnd).create(QStringLiteral("1"), QDate(2026, 6, 25), false, nowhere).message;
+    EXPECT_FALSE(unreachable.startsWith(QStringLiteral("解析公式"))) << unreachable.toStdString();
+    EXPECT_EQ(vouchers(), before);
 }
 
 TEST_P(AutoVoucherEngineTest, UnpostedVouchersCountWhenAsked)

@@ -59,6 +59,19 @@ TEST_P(DimensionCombinationsTest, ProjectsTimesItemsInOrder)
     EXPECT_TRUE(combos().accountDimensions(QStringLiteral("1002")).isEmpty()) << "no leaf account";
 }
 
+// Items written with PreItem 0 instead of Null at the top level dropped out with their children.
+TEST_P(DimensionCombinationsTest, APreItemOfZeroIsTheTopLevelAsNullIs)
+{
+    addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
+    addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("dimA")}});
+    addTreeItem(QStringLiteral("dimA"), 1, 0, QStringLiteral("A"));
+    addTreeItem(QStringLiteral("dimA"), 2, {}, QStringLiteral("B"));
+    addTreeItem(QStringLiteral("dimA"), 3, 0, QStringLiteral("组"));
+    addTreeItem(QStringLiteral("dimA"), 4, 3, QStringLiteral("C"));
+    EXPECT_EQ(texts(DimensionCombinations::combinations(combos().accountDimensions(QStringLiteral("1405")))),
+              (QStringList{QStringLiteral("<甲,dimA,A=1>"), QStringLiteral("<甲,dimA,B=2>"), QStringLiteral("<甲,dimA,C=4>")}));
+}
+
 TEST_P(DimensionCombinationsTest, RefusesWhatAFormulaCannotCarry)
 {
     addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));

@@ -13,10 +13,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -110,6 +115,91 @@ TEST_P(EntryWindowTest, LineCommandsCopyTheSummaryAndAskBeforeDeleting)
     dialogs->answer(ui::Answer::Yes);
     w.button(QStringLiteral("deh"))->trigger();
     EXPECT_EQ(w.cer->DetailCount(), 2);
+}
+
+// By keyboard alone: Tab from 附件 was swallowed (and what was typed next went nowhere), and Enter
+// after the last amount left an empty line that made the save fail with "当前用户没有[ ] 的操作权限".
+TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndDropsTheEmptyLastLine)
+{
+    frmCerInput& w = open();
+    w.button(QStringLiteral("add"))->trigger();
+    auto* attachments = w.cer->findChild<QLineEdit*>(QStringLiteral("TxtFJS"));
+    QTest::keyClicks(attachments, QStringLiteral("2"));
+    QTest::keyClick(attachments, Qt::Key_Tab);
+    ASSERT_TRUE(editor(w).isVisible()) << "Tab left the lines shut";
+    ASSERT_EQ(QApplication::focusWidget(), &editor(w));
+    // Typed where the focus is, as an input method hands over Chinese text.
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("收货款"));
+    QApplication::sendEvent(QApplication::focusWidget(), &typed);
+    QTest::keyClick(&editor(w), Qt::Key_Return);
+    EXPECT_EQ(w.cer->Summary(1), QStringLiteral("收货款"));
+    enter(w, QStringLiteral("1001"));
+    QTest::keyClicks(&editor(w), QStringLiteral("80"));
+    QTest::keyClick(&editor(w), Qt::Key_Return);
+    QTest::keyClick(&editor(w), Qt::Key_Return);
+    enter(w, QStringLiteral("5001"));
+    for (int i = 0; i < 3 && w.cer->DetailCount() < 3; ++i)
+        QTest::keyClick(&editor(w), Qt::Key_Return);
+    ASSERT_EQ(w.cer->DetailCount(), 3) << "Enter after the last amount opens a line";
+    EXPECT_EQ(editor(w).text(), QStringLiteral("收货款")) << "the new line's summary, carried";
+
+    w.button(QStringLiteral("add_sav"))->trigger();
+    ASSERT_EQ(w.mode(), frmCerInput::Mode::Browsing) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather")).toInt(), 2);
+}
+
+// Alt+X left 凭证录入 open (clicking 关闭(X) closed it): opened from the list bar, the window came
+// up with the focus left in the list bar, where the sheet's Alt keys never arrive.
+TEST_P(EntryWindowTest, AltXClosesTheWindowOpenedFromTheListBar)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 2));
+    QWidget main;
+    auto* listBar = new QLineEdit(&main);
+    auto* area = new QMdiArea(&main);
+    auto* layout = new QHBoxLayout(&main);
+    layout->addWidget(listBar);
+    layout->addWidget(area);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    listBar->setFocus();
+    QApplication::processEvents();
+
+    frmCerInput& w = ui::form<frmCerInput>();
+    QMdiSubWindow* frame = area->addSubWindow(&w);
+    w.show();
+    frame->show();
+    area->setActiveSubWindow(frame);
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && w.isAncestorOf(focus)) << "the focus stayed in the list bar";
+    QPointer<frmCerInput> window(&w);
+    QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
+    QApplication::processEvents();
+    const bool closed = window.isNull() || window.data()->isHidden();
+    EXPECT_TRUE(closed);
+}
+
+// 查询(Q) did nothing: it looked for the line search under a path it no longer has.
+TEST_P(EntryWindowTest, QueryOpensTheLineSearch)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 2));
+    frmCerInput& w = open();
+    QStringList shown;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown << QString::fromLatin1(modal->metaObject()->className()).section(u':', -1);
+            modal->hide();
+        }
+    });
+    closer.start();
+    w.button(QStringLiteral("Query"))->trigger();
+    closer.stop();
+    ASSERT_FALSE(shown.isEmpty()) << "nothing opened";
+    EXPECT_EQ(shown.first(), QStringLiteral("FrmCICerWhere"));
+    EXPECT_TRUE(w.isVisible()) << "voucher entry comes back";
 }
 
 // A draft number typed into the panel's "汇票号:" box on a line of the draft account is stored

@@ -197,26 +197,46 @@ TEST_F(VoucherCheckTest, PreviousYearSheetSkipsWarehousesAndTheVoucherHeader)
               QStringLiteral("第 <2> 行会计分录 数据不完整！摘要或明细科目末选择！"));
 }
 
+// The rights test comes first on each line and asks line by line; a line without an account was
+// refused as "当前用户没有[ ] 的操作权限", which sent the user looking for a right instead of the
+// empty line: it is incomplete, and no right is asked for it.
 TEST_F(VoucherCheckTest, RightsComeFirstAndAreAskedLineByLine)
 {
-    VoucherLines lines(21);
-    FLRecord noAccount = goodLine(0, 100);
-    noAccount.CateCode.clear();
-    noAccount.Summary.clear();
-    lines.replace({goodLine(100, 0), noAccount});
-    QStringList asked;
-    VoucherCheckInput input;
-    input.lines = &lines;
-    input.accountCellText = [](int) { return QString(); };
-    input.mayUse = [&](const QString& code) {
-        asked << code;
-        return !code.isEmpty();
+    struct Row {
+        const char* name;
+        const char* secondCode;   // line 2's account; the user may use any but 5001
+        bool secondSummary;
+        QStringList asked;
+        CheckMessage message;
     };
-    input.voucherNumber = QStringLiteral("3");
-    input.voucherDate = input.workDate = QDate(2024, 3, 15);
-    const CheckOutcome outcome = VoucherCheck(true, true).run(input);
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("1002-01"), QString()}));
-    EXPECT_EQ(outcome.messages, (QVector<CheckMessage>{{QStringLiteral("当前用户没有[ ] 的操作权限"), {}}}));
+    const Row rows[] = {
+        {"AnAccountWithoutTheRight", "5001", false, {QStringLiteral("1002-01"), QStringLiteral("5001")},
+         {QStringLiteral("当前用户没有[ 5001] 的操作权限"), {}}},
+        {"NoAccountIsIncompleteNotAMatterOfRights", "", true, {QStringLiteral("1002-01")},
+         {QStringLiteral("3号凭证\r\n第 <2> 行会计分录 数据不完整！摘要或明细科目末选择！"), kStop}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        VoucherLines lines(21);
+        FLRecord second = goodLine(0, 100);
+        second.CateCode = QString::fromLatin1(row.secondCode);
+        if (!row.secondSummary)
+            second.Summary.clear();
+        lines.replace({goodLine(100, 0), second});
+        QStringList asked;
+        VoucherCheckInput input;
+        input.lines = &lines;
+        input.accountCellText = [](int) { return QString(); };
+        input.mayUse = [&](const QString& code) {
+            asked << code;
+            return code != u"5001";
+        };
+        input.voucherNumber = QStringLiteral("3");
+        input.voucherDate = input.workDate = QDate(2024, 3, 15);
+        const CheckOutcome outcome = VoucherCheck(true, true).run(input);
+        EXPECT_EQ(asked, row.asked);
+        EXPECT_EQ(outcome.messages, QVector<CheckMessage>{row.message});
+    }
 }
 
 class VoucherRightsTest : public testing::VoucherTest {};

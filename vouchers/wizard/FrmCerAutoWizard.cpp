@@ -152,19 +152,19 @@ void FrmCerAutoWizard::buildTabs()
     m_panes[2].firstKind = 7;
     m_panes[2].kindCount = 6;
 
-    QWidget* account = buildPaneTab(m_panes[0], QStringLiteral("科目名称:"), {}, QStringLiteral("方向:"),
-                                    {QStringLiteral("借"), QStringLiteral("贷")}, QStringLiteral("汇总类别:"),
-                                    {QStringLiteral("金额"), QStringLiteral("数量")}, QStringLiteral("辅助核算:"));
-    QWidget* document = buildPaneTab(m_panes[1], QStringLiteral("单据类别:"), QStringLiteral("品种:"), QStringLiteral("方向:"),
-                                     {QStringLiteral("购"), QStringLiteral("销")}, QStringLiteral("汇总类别:"),
-                                     {QStringLiteral("总金额"), QStringLiteral("总数量"), QStringLiteral("盈亏数量"),
-                                      QStringLiteral("实际数量"), QStringLiteral("单据支数")},
-                                     QStringLiteral("辅助核算:"));
-    QWidget* statistical = buildPaneTab(m_panes[2], QStringLiteral("报表类别:"), QStringLiteral("指标:"), QStringLiteral("表式:"),
-                                        {QStringLiteral("定长表"), QStringLiteral("不定长表")}, QStringLiteral("汇总指标:"),
-                                        {QStringLiteral("宾栏1列"), QStringLiteral("宾栏2列"), QStringLiteral("宾栏3列"),
-                                         QStringLiteral("宾栏4列"), QStringLiteral("主栏指标计数"), QStringLiteral("统计标志值")},
-                                        QStringLiteral("统计分组:"));
+    QWidget* account = buildPaneTab(m_panes[0], {QStringLiteral("科目名称:"), {}, QStringLiteral("方向:"),
+                                                 {QStringLiteral("借"), QStringLiteral("贷")}, QStringLiteral("汇总类别:"),
+                                                 {QStringLiteral("金额"), QStringLiteral("数量")}, QStringLiteral("辅助核算:")});
+    QWidget* document = buildPaneTab(m_panes[1], {QStringLiteral("单据类别:"), QStringLiteral("品种:"), QStringLiteral("方向:"),
+                                                  {QStringLiteral("购"), QStringLiteral("销")}, QStringLiteral("汇总类别:"),
+                                                  {QStringLiteral("总金额"), QStringLiteral("总数量"), QStringLiteral("盈亏数量"),
+                                                   QStringLiteral("实际数量"), QStringLiteral("单据支数")},
+                                                  QStringLiteral("辅助核算:")});
+    QWidget* statistical = buildPaneTab(m_panes[2], {QStringLiteral("报表类别:"), QStringLiteral("指标:"), QStringLiteral("表式:"),
+                                                     {QStringLiteral("定长表"), QStringLiteral("不定长表")}, QStringLiteral("汇总指标:"),
+                                                     {QStringLiteral("宾栏1列"), QStringLiteral("宾栏2列"), QStringLiteral("宾栏3列"),
+                                                      QStringLiteral("宾栏4列"), QStringLiteral("主栏指标计数"), QStringLiteral("统计标志值")},
+                                                     QStringLiteral("统计分组:")});
     forTab->addTab(account, QStringLiteral("《账上取数》"));
     forTab->addTab(buildStandardTab(), QStringLiteral("《常用函数》"));
     forTab->addTab(document, QStringLiteral("《单据取数》"));
@@ -228,21 +228,46 @@ QWidget* FrmCerAutoWizard::buildStandardTab()
     return page;
 }
 
-QWidget* FrmCerAutoWizard::buildPaneTab(Pane& p, const QString& codeLabel, const QString& itemLabel, const QString& dirLabel,
-                                        const QStringList& dirCaptions, const QString& kindLabel, const QStringList& kindCaptions,
-                                        const QString& dimensionLabel)
+namespace {
+
+// The names a pane's controls carry: its parameter boxes and the suffix of the rest.
+const char* paneBoxName(WizardPane number)
+{
+    return number == WizardPane::Account ? "TxtZSCS" : number == WizardPane::Document ? "TxtPJCS" : "TxtTZCS";
+}
+
+QLatin1String paneSuffix(WizardPane number)
+{
+    return QLatin1String(number == WizardPane::Account ? "" : number == WizardPane::Document ? "DJ" : "TZ");
+}
+
+} // namespace
+
+QWidget* FrmCerAutoWizard::buildPaneTab(Pane& p, const PaneTexts& texts)
 {
     auto* page = new QWidget(forTab);
     p.grid = new ui::FlexGrid(page);
     p.frame = new QGroupBox(QStringLiteral("参数"), page);
-    const char* boxName = p.number == WizardPane::Account ? "TxtZSCS" : p.number == WizardPane::Document ? "TxtPJCS" : "TxtTZCS";
-    const char* suffix = p.number == WizardPane::Account ? "" : p.number == WizardPane::Document ? "DJ" : "TZ";
+    buildPaneBoxes(p);
+    buildPaneLists(p);
+    QWidget* dirGroup = buildDirectionGroup(p, texts.dirCaptions);
+    QWidget* kindGroup = buildKindGroup(p, texts.kindCaptions);
+    connectPanePickers(p, layOutPaneFrame(p, texts, dirGroup, kindGroup));
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(p.grid);
+    layout->addWidget(p.frame, 1);
+    return page;
+}
+
+// The code, month and item boxes, each reporting its changes to the pane's handler.
+void FrmCerAutoWizard::buildPaneBoxes(Pane& p)
+{
     const int boxes = p.number == WizardPane::Account ? 3 : 4;
     std::array<QLineEdit*, 4> box{};
     for (int i = 0; i < boxes; ++i) {
-        box[std::size_t(i)] = wizardBox(p.frame, boxName, i);
-        QLineEdit* b = box[std::size_t(i)];
-        connect(b, &QLineEdit::textChanged, this, ui::guarded(this, [this, n = p.number, i] {
+        box[std::size_t(i)] = wizardBox(p.frame, paneBoxName(p.number), i);
+        connect(box[std::size_t(i)], &QLineEdit::textChanged, this, ui::guarded(this, [this, n = p.number, i] {
             if (n == WizardPane::Account)
                 TxtZSCS_Change(i);
             else if (n == WizardPane::Document)
@@ -263,18 +288,24 @@ QWidget* FrmCerAutoWizard::buildPaneTab(Pane& p, const QString& codeLabel, const
     p.firstMonth = box[1];
     p.lastMonth = box[2];
     p.item = box[3];
+}
+
+// The dash between the months, the previous-month option and the dimension lists.
+void FrmCerAutoWizard::buildPaneLists(Pane& p)
+{
+    const QLatin1String suffix = paneSuffix(p.number);
     p.line = new QFrame(p.frame);
-    p.line->setObjectName(QStringLiteral("%1Line").arg(p.number == WizardPane::Account ? QStringLiteral("ZS") : QLatin1String(suffix)));
+    p.line->setObjectName(QStringLiteral("%1Line").arg(p.number == WizardPane::Account ? QStringLiteral("ZS") : QString(suffix)));
     p.line->setFrameShape(QFrame::HLine);
     p.line->setFixedWidth(ui::twips(200));
     p.previousMonth = new QCheckBox(QStringLiteral("上月"), p.frame);
-    p.previousMonth->setObjectName(QStringLiteral("chkPreMonth%1").arg(QLatin1String(suffix)));
+    p.previousMonth->setObjectName(QStringLiteral("chkPreMonth%1").arg(suffix));
     p.names = new QListWidget(p.frame);
-    p.names->setObjectName(QStringLiteral("FZNameList%1").arg(QLatin1String(suffix)));
+    p.names->setObjectName(QStringLiteral("FZNameList%1").arg(suffix));
     p.values = new QListWidget(p.frame);
-    p.values->setObjectName(QStringLiteral("FZValueList%1").arg(QLatin1String(suffix)));
+    p.values->setObjectName(QStringLiteral("FZValueList%1").arg(suffix));
     p.fields = new QListWidget(p.frame);
-    p.fields->setObjectName(QStringLiteral("FZFieldList%1").arg(QLatin1String(suffix)));
+    p.fields->setObjectName(QStringLiteral("FZFieldList%1").arg(suffix));
     p.fields->hide();
     connect(p.names, &QListWidget::currentRowChanged, this, ui::guarded(this, [this, n = p.number] {
         m_dimensionJustChosen = QGuiApplication::mouseButtons() != Qt::NoButton;
@@ -286,8 +317,11 @@ QWidget* FrmCerAutoWizard::buildPaneTab(Pane& p, const QString& codeLabel, const
             dimensionClick(pane(n));
         m_dimensionJustChosen = false;
     }));
+}
 
-    // The option groups: one widget each, so that each group's buttons exclude only each other.
+// The option groups: one widget each, so that each group's buttons exclude only each other.
+QWidget* FrmCerAutoWizard::buildDirectionGroup(Pane& p, const QStringList& captions)
+{
     auto* dirGroup = new QGroupBox(p.frame);
     dirGroup->setFlat(true);
     if (p.number == WizardPane::Statistical) {
@@ -297,7 +331,7 @@ QWidget* FrmCerAutoWizard::buildPaneTab(Pane& p, const QString& codeLabel, const
     auto* dirRow = new QHBoxLayout(dirGroup);
     for (int i = 0; i < 2; ++i) {
         const int index = p.firstDirection + i;
-        auto* b = new QRadioButton(dirCaptions.value(i), dirGroup);
+        auto* b = new QRadioButton(captions.value(i), dirGroup);
         b->setObjectName(QStringLiteral("ZSOptDir(%1)").arg(index));
         connect(b, &QRadioButton::toggled, this, ui::guarded(this, [this, index](bool on) {
             if (on)
@@ -306,67 +340,77 @@ QWidget* FrmCerAutoWizard::buildPaneTab(Pane& p, const QString& codeLabel, const
         ZSOptDir[std::size_t(index)] = b;
         dirRow->addWidget(b);
     }
+    return dirGroup;
+}
+
+QWidget* FrmCerAutoWizard::buildKindGroup(Pane& p, const QStringList& captions)
+{
     auto* kindGroup = new QWidget(p.frame);
     auto* kindGrid = new QGridLayout(kindGroup);
     for (int i = 0; i < p.kindCount; ++i) {
         const int index = p.firstKind + i;
-        auto* b = new QRadioButton(kindCaptions.value(i), kindGroup);
+        auto* b = new QRadioButton(captions.value(i), kindGroup);
         b->setObjectName(QStringLiteral("ZSOptLX(%1)").arg(index));
         ZSOptLX[std::size_t(index)] = b;
         kindGrid->addWidget(b, i / 3, i % 3);
     }
+    return kindGroup;
+}
 
+// The frame's rows: code, item (not on the account pane), months, side, kind, dimensions.
+FrmCerAutoWizard::PanePickers FrmCerAutoWizard::layOutPaneFrame(Pane& p, const PaneTexts& texts, QWidget* dirGroup,
+                                                                QWidget* kindGroup)
+{
+    PanePickers pickers;
     auto* form = new QGridLayout(p.frame);
     int row = 0;
-    auto* picker = new core::UCCommand(p.frame);
-    form->addWidget(new QLabel(codeLabel, p.frame), row, 0);
+    pickers.code = new core::UCCommand(p.frame);
+    form->addWidget(new QLabel(texts.codeLabel, p.frame), row, 0);
     form->addWidget(p.code, row, 1, 1, 4);
-    form->addWidget(picker, row++, 5);
-    core::UCCommand* itemPicker = nullptr;
+    form->addWidget(pickers.code, row++, 5);
     if (p.item) {
-        itemPicker = new core::UCCommand(p.frame);
-        form->addWidget(new QLabel(itemLabel, p.frame), row, 0);
+        pickers.item = new core::UCCommand(p.frame);
+        form->addWidget(new QLabel(texts.itemLabel, p.frame), row, 0);
         form->addWidget(p.item, row, 1, 1, 4);
-        form->addWidget(itemPicker, row++, 5);
+        form->addWidget(pickers.item, row++, 5);
     }
     form->addWidget(new QLabel(QStringLiteral("月份:"), p.frame), row, 0);
     form->addWidget(p.firstMonth, row, 1);
     form->addWidget(p.line, row, 2);
     form->addWidget(p.lastMonth, row, 3);
     form->addWidget(p.previousMonth, row++, 4);
-    form->addWidget(new QLabel(dirLabel, p.frame), row, 0);
+    form->addWidget(new QLabel(texts.dirLabel, p.frame), row, 0);
     form->addWidget(dirGroup, row++, 1, 1, 5);
-    form->addWidget(new QLabel(kindLabel, p.frame), row, 0);
+    form->addWidget(new QLabel(texts.kindLabel, p.frame), row, 0);
     form->addWidget(kindGroup, row++, 1, 1, 5);
-    form->addWidget(new QLabel(dimensionLabel, p.frame), row, 0);
+    form->addWidget(new QLabel(texts.dimensionLabel, p.frame), row, 0);
     form->addWidget(p.names, row, 1, 1, 2);
     form->addWidget(p.values, row, 3, 1, 3);
     form->addWidget(p.fields, row, 6);
+    return pickers;
+}
 
+void FrmCerAutoWizard::connectPanePickers(const Pane& p, const PanePickers& pickers)
+{
     if (p.number == WizardPane::Account) {
-        UCCmd = picker;
+        UCCmd = pickers.code;
         UCCmd->setObjectName(QStringLiteral("UCCmd"));
         connect(UCCmd, &core::UCCommand::Click, this, ui::guarded(this, [this] { UCCmd_Click(); }));
     } else if (p.number == WizardPane::Document) {
-        UCCmdDJ = picker;
+        UCCmdDJ = pickers.code;
         UCCmdDJ->setObjectName(QStringLiteral("UCCmdDJ"));
-        UCCmdDJPZ = itemPicker;
+        UCCmdDJPZ = pickers.item;
         UCCmdDJPZ->setObjectName(QStringLiteral("UCCmdDJPZ"));
         connect(UCCmdDJ, &core::UCCommand::Click, this, ui::guarded(this, [this] { UCCmdDJ_Click(); }));
         connect(UCCmdDJPZ, &core::UCCommand::Click, this, ui::guarded(this, [this] { UCCmdDJPZ_Click(); }));
     } else {
-        UCCmdTZBB = picker;
+        UCCmdTZBB = pickers.code;
         UCCmdTZBB->setObjectName(QStringLiteral("UCCmdTZBB"));
-        UCCmdTZZB = itemPicker;
+        UCCmdTZZB = pickers.item;
         UCCmdTZZB->setObjectName(QStringLiteral("UCCmdTZZB"));
         connect(UCCmdTZBB, &core::UCCommand::Click, this, ui::guarded(this, [this] { UCCmdTZBB_Click(); }));
         connect(UCCmdTZZB, &core::UCCommand::Click, this, ui::guarded(this, [this] { UCCmdTZZB_Click(); }));
     }
-
-    auto* layout = new QHBoxLayout(page);
-    layout->addWidget(p.grid);
-    layout->addWidget(p.frame, 1);
-    return page;
 }
 
 void FrmCerAutoWizard::buildGrid(ui::FlexGrid* grid, const char* const (*rows)[2], int count, int firstWidthTwips)

@@ -145,11 +145,32 @@ private:
         int kindCount = 0;
     };
 
+    // The captions of one pane's parameter frame.
+    struct PaneTexts {
+        QString codeLabel;
+        QString itemLabel;   // empty on the account pane, which has no item box
+        QString dirLabel;
+        QStringList dirCaptions;
+        QString kindLabel;
+        QStringList kindCaptions;
+        QString dimensionLabel;
+    };
+    // The pickers beside a pane's code and item boxes.
+    struct PanePickers {
+        core::UCCommand* code = nullptr;
+        core::UCCommand* item = nullptr;
+    };
+
     void buildFormulaRow();
     void buildTabs();
-    QWidget* buildPaneTab(Pane& pane, const QString& codeLabel, const QString& itemLabel, const QString& dirLabel,
-                          const QStringList& dirCaptions, const QString& kindLabel, const QStringList& kindCaptions,
-                          const QString& dimensionLabel);
+    // A pane's tab: its grid beside its parameter frame, built step by step below.
+    QWidget* buildPaneTab(Pane& pane, const PaneTexts& texts);
+    void buildPaneBoxes(Pane& pane);
+    void buildPaneLists(Pane& pane);
+    QWidget* buildDirectionGroup(Pane& pane, const QStringList& captions);
+    QWidget* buildKindGroup(Pane& pane, const QStringList& captions);
+    PanePickers layOutPaneFrame(Pane& pane, const PaneTexts& texts, QWidget* dirGroup, QWidget* kindGroup);
+    void connectPanePickers(const Pane& pane, const PanePickers& pickers);
     QWidget* buildStandardTab();
     void buildGrid(ui::FlexGrid* grid, const char* const (*rows)[2], int count, int firstWidthTwips);
     Pane& pane(WizardPane number);

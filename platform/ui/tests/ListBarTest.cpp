@@ -1,5 +1,7 @@
 #include "platform/ui/ListBar.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qm::ui {
@@ -114,6 +117,30 @@ TEST_F(ListBarTest, RemoveAllLeavesTheBarAsNew)
     clickItem(1, 1);
     ASSERT_EQ(clicks.size(), 1);
     EXPECT_EQ(clicks.at(0), (QVariantList{1, 1}));
+}
+
+// Captions wrapped at the picture's width to one or two characters a line, and the last item of
+// a full group was cut off.
+TEST_F(ListBarTest, CaptionsFitTheBarsWidthAndTheLastItemCanBeReached)
+{
+    bar.resize(150, 300);
+    for (int i = 0; i < 12; ++i)
+        bar.addItem(1, QStringLiteral("现金流量分配%1").arg(i), picture(Qt::green));
+    bar.setOpenGroup(1);
+    QCoreApplication::processEvents();
+    auto* list = bar.findChild<QListWidget*>(QStringLiteral("items1"));
+    ASSERT_NE(list, nullptr);
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QString caption = list->item(i)->text();
+        const QRect r = list->visualItemRect(list->item(i));
+        EXPECT_GE(r.width(), std::min(metrics.horizontalAdvance(caption), list->viewport()->width() - 8))
+            << caption.toStdString() << ": the caption wraps though the bar has room for it";
+    }
+    QListWidgetItem* last = list->item(list->count() - 1);
+    list->scrollToItem(last);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(last))) << "the last item stays cut";
 }
 
 } // namespace

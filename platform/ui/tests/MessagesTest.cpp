@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -241,6 +244,50 @@ TEST_F(DefaultDialogs, FileDialogTakesTheRequest)
     EXPECT_EQ(selectedFilter, QStringLiteral("Excel (*.xls)"));
     EXPECT_EQ(mode, QFileDialog::AcceptSave);
     EXPECT_EQ(suffix, QStringLiteral("xls"));
+}
+
+// File dialogs opened in the folder the program was started in (its source folder under run.sh).
+TEST_F(DefaultDialogs, FileDialogOpensInTheLastFolderUsedNeverTheWorkingFolder)
+{
+    QTemporaryDir started, used, asked;
+    ASSERT_TRUE(started.isValid() && used.isValid() && asked.isValid());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(started.path());
+    QString opened;
+    auto answer = [&](const QString& file) {
+        QTimer::singleShot(0, [&, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+            if (file.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(file);
+                static_cast<QDialog*>(dialog)->accept();   // public as a QDialog
+            }
+        });
+    };
+    FileRequest r;
+    r.mode = FileRequest::Mode::Save;
+    r.fileName = QStringLiteral("凭证.txt");
+    answer(used.filePath(QStringLiteral("a.txt")));
+    EXPECT_EQ(chooseFiles(r).value(0), used.filePath(QStringLiteral("a.txt")));
+    EXPECT_NE(opened, QFileInfo(started.path()).canonicalFilePath()) << "the working folder";
+
+    answer({});
+    chooseFiles(r);
+    EXPECT_EQ(opened, QFileInfo(used.path()).canonicalFilePath()) << "the last folder used";
+
+    r.initialFolder = asked.path();
+    answer({});
+    chooseFiles(r);
+    EXPECT_EQ(opened, QFileInfo(asked.path()).canonicalFilePath()) << "the folder asked for";
+
+    r.initialFolder = asked.filePath(QStringLiteral("gone"));
+    answer({});
+    chooseFiles(r);
+    EXPECT_EQ(opened, QFileInfo(used.path()).canonicalFilePath()) << "a folder that is gone";
+    QDir::setCurrent(before);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
@@ -63,6 +64,17 @@ class FrmOwnButtons : public QDialog {
 public:
     void reject() override {}
     void cmdClose_Click() { WindowRegistry::instance().unload(*this); }
+};
+
+// A dialog that leaves through its own 取消 button only.
+class FrmCancelButton : public QDialog {
+public:
+    FrmCancelButton()
+    {
+        auto* cancel = new QPushButton(QStringLiteral("取消(&C)"), this);
+        connect(cancel, &QPushButton::clicked, this, [this] { WindowRegistry::instance().unload(*this); });
+    }
+    void reject() override {}
 };
 
 class FrmStubborn : public QWidget {
@@ -286,6 +298,24 @@ TEST_F(WindowRegistryTest, ADialogThatRefusesEscStillClosesThroughItsOwnCommand)
     });
     showModal(dialog);
     EXPECT_FALSE(isLoaded<FrmOwnButtons>());
+}
+
+// × and Alt+F4 on a window of its own were ignored once its Close command was removed: they run
+// its own way out now, with whatever that asks.
+TEST_F(WindowRegistryTest, TheWindowSystemsCloseRunsTheWindowsOwnWayOut)
+{
+    testing::ModalWatchdog watchdog(std::chrono::milliseconds(2000));
+    FrmCancelButton& dialog = form<FrmCancelButton>();
+    removeCloseCommand(dialog);
+    QTimer::singleShot(0, [&dialog] { closeFromWindowSystem(dialog); });
+    showModal(dialog);
+    EXPECT_FALSE(isLoaded<FrmCancelButton>()) << "×";
+
+    FrmCancelButton& again = form<FrmCancelButton>();
+    removeCloseCommand(again);
+    QTimer::singleShot(0, [&again] { QTest::keyClick(&again, Qt::Key_F4, Qt::AltModifier); });
+    showModal(again);
+    EXPECT_FALSE(isLoaded<FrmCancelButton>()) << "Alt+F4";
 }
 
 // An MDI frame closes itself from its title bar, its system menu and Ctrl+F4 without the window

@@ -129,9 +129,14 @@ TEST_P(ReportFormulaTest, ATrappedFailureFailsTheFormula)
                                       Dialect::Language, *c);
     ASSERT_TRUE(v.isError()) << v.display().toStdString();
     EXPECT_EQ(v.asError().code, ErrorCode::Ref);
-    // An untrapped member's failure too.
-    EXPECT_TRUE(Formula::evaluate(QStringLiteral("QJ(\"1001\", 5, 5, \"贷\", \"金额\", \"项目核算\", \"重名\")"), Dialect::Language, *c)
-                    .isError());
+    // Sumcraft's own account of the failure, not a server out of reach.
+    EXPECT_TRUE(v.asError().detail.contains(QStringLiteral("(JF)"))) << v.asError().detail.toStdString();
+    EXPECT_FALSE(v.asError().failureNumber);
+    // An untrapped member's failure too, as a failure with its number.
+    const Value df = Formula::evaluate(QStringLiteral("QJ(\"1001\", 5, 5, \"贷\", \"金额\", \"项目核算\", \"重名\")"),
+                                       Dialect::Language, *c);
+    ASSERT_TRUE(df.isError());
+    EXPECT_TRUE(df.asError().failureNumber);
 
     auto nowhere = context(QDate(2026, 5, 20));
     nowhere->connectionString.clear();  // an object with no database: every lookup fails

@@ -134,10 +134,15 @@ TEST(FillInGridTest, AUniformSummaryReplacesOnlyTheSummariesThatAreThere)
 
 TEST(FillInGridTest, ACellReadsAsANumberWithASignDigitsAndOnePoint)
 {
-    for (const char* yes : {"12", "-5", "+3", "12.", ".5", "0.00", "-"})
+    for (const char* yes : {"12", "-5", "+3", "12.", ".5", "0.00"})
         EXPECT_TRUE(templateCellIsNumber(QString::fromLatin1(yes))) << yes;
-    for (const char* no : {"", "1.2.3", "1e3", " 5", "JRow1", "5-", "--1"})
+    // A sign or a point without a digit is no number, though it may be the start of one typed.
+    for (const char* no : {"", "-", ".", "-.", "+", "1.2.3", "1e3", " 5", "JRow1", "5-", "--1"})
         EXPECT_FALSE(templateCellIsNumber(QString::fromLatin1(no))) << no;
+    for (const char* start : {"-", ".", "-.", "12"})
+        EXPECT_TRUE(templateCellIsNumberSoFar(QString::fromLatin1(start))) << start;
+    for (const char* no : {"", "JRow1", "5-"})
+        EXPECT_FALSE(templateCellIsNumberSoFar(QString::fromLatin1(no))) << no;
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "vouchers/templates/TemplateVoucher.h"
 
 #include "core/SignInContext.h"
+#include "vouchers/common/VoucherCheck.h"
+#include "vouchers/sheet/StoredVoucherReader.h"
 #include "vouchers/tests/DeskFixture.h"
+#include "vouchers/tests/VoucherFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,47 @@ TEST_P(TemplateVoucherTest, ANewVoucherFillsTheFirstGapAndTakesTheDateAfterIt)
     EXPECT_EQ(w.cerDate, QDate(2024, 3, 9));
     EXPECT_EQ(value(QStringLiteral("SELECT ZhiDan FROM CerGather WHERE AutoNum = 4")).toString(), kTemplateMaker);
     EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather WHERE AutoNum = 4")).toInt(), 2);
+}
+
+// A voucher made from a template on a cash account failed its own audit: its lines had no
+// cash-flow item. The items an account demands are asked before the write, as voucher entry asks
+// them, and a line left without one refuses the run with the audit's message.
+TEST_P(TemplateVoucherTest, ItemsTheAccountsDemandAreAskedSoTheVoucherPassesItsAudit)
+{
+    addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
+    addItem(QStringLiteral("dimA"), 1, QStringLiteral("甲一"));
+    addCashFlow(5, QStringLiteral("销售商品收到的现金"));
+    addAccount({QStringLiteral("1003"), QStringLiteral("备用金"), {QStringLiteral("cashrun_ID"), QStringLiteral("dimA")}});
+    const std::vector<FilledLine> template_ = {filled(1, QStringLiteral("1003"), QStringLiteral("借"), QStringLiteral("100.00")),
+                                               filled(2, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("100.00"))};
+    {
+        testing::ScriptedPickers pickers;
+        pickers.noItem();
+        std::vector<FilledLine> lines = template_;
+        EXPECT_EQ(TemplateVoucher(db()).askItems(lines, pickers), QStringLiteral("第 <1> 行会计分录 现金流量辅助核算不能为空!"));
+        pickers.item(QStringLiteral("5")).noItem();
+        EXPECT_EQ(TemplateVoucher(db()).askItems(lines, pickers), QStringLiteral("第 <1> 行会计分录 甲 辅助核算不能为空!"));
+    }
+    testing::ScriptedPickers pickers;
+    pickers.item(QStringLiteral("5")).item(QStringLiteral("1"));
+    std::vector<FilledLine> lines = template_;
+    ASSERT_EQ(TemplateVoucher(db()).askItems(lines, pickers), std::nullopt);
+    const WriteResult w = TemplateVoucher(db()).add(lines, QDate(2024, 3, 20), 0, {}, kTemplateMaker);
+    ASSERT_TRUE(w.written()) << w.refusal->toStdString();
+
+    // Read back and checked as the audit reads and checks it.
+    const StoredVoucher stored = StoredVoucherReader(db(), 21).read(w.autoNum);
+    VoucherLines read(21);
+    read.replace(stored.lines);
+    VoucherCheckInput input;
+    input.lines = &read;
+    input.accountCellText = [](int) { return QString(); };
+    input.mayUse = [](const QString&) { return true; };
+    input.voucherNumber = QString::number(w.cerID);
+    input.voucherDate = input.workDate = QDate(2024, 3, 20);
+    const CheckOutcome outcome = VoucherCheck(true, true).run(input);
+    EXPECT_TRUE(outcome.passed) << (outcome.messages.isEmpty() ? std::string() : outcome.messages.last().text.toStdString());
+    EXPECT_EQ(read.line(1).CashRunOffName, QStringLiteral("销售商品收到的现金"));
 }
 
 TEST_P(TemplateVoucherTest, AnEmptyMonthGivesNumberOne)

@@ -3,6 +3,7 @@
 // maintenance window's line commands.
 
 #include "vouchers/templates/FrmCerGetTemp.h"
+#include "vouchers/templates/FrmCerTempName.h"
 #include "vouchers/templates/FrmCerTempformula.h"
 #include "vouchers/templates/FrmCerTempRow.h"
 #include "vouchers/templates/FrmCerTemplate.h"
@@ -250,6 +251,40 @@ TEST_P(TemplateWindowsTest, TheMaintenanceWindowsLineCommands)
     EXPECT_TRUE(TemplateStore(db()).lines(QStringLiteral("T1")).isEmpty());
     w.deleteTemplate();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请选择模板后、再删除！"));
+}
+
+// A first template stayed unselected after it was made, and 增行 then silently did nothing.
+TEST_P(TemplateWindowsTest, ANewTemplateIsSelectedAndTakesItsFirstLine)
+{
+    FrmCerTemplate& w = ui::form<FrmCerTemplate>();
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 T1 模板吗?"));
+    w.deleteTemplate();
+    ASSERT_EQ(w.CbTempXH->count(), 0);
+
+    QTimer::singleShot(0, [] {
+        auto* name = qobject_cast<FrmCerTempName*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(name);
+        name->Text1[0]->setText(QStringLiteral("T2"));
+        name->Text1[1]->setText(QStringLiteral("报销"));
+        name->Command1_Click(0);
+    });
+    w.addTemplate();
+    EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("T2"));
+    EXPECT_EQ(w.CbTempAsk->currentText(), QStringLiteral("报销"));
+
+    QString number;
+    QTimer::singleShot(0, [&number] {
+        auto* editor = qobject_cast<FrmCerTempRow*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(editor);
+        number = editor->Text1[0]->text();
+        editor->Text1[1]->setText(QStringLiteral("报销"));
+        editor->Text1[2]->setText(QStringLiteral("1001"));
+        editor->Command1_Click(0);
+    });
+    w.ToolBar_ButtonClick(QStringLiteral("adh"));
+    EXPECT_EQ(number, QStringLiteral("0")) << "the first line of a template is line 0";
+    ASSERT_EQ(TemplateStore(db()).lines(QStringLiteral("T2")).size(), 1);
+    EXPECT_EQ(w.Grid->textMatrix(1, 1), QStringLiteral("报销"));
 }
 
 TEST_P(TemplateWindowsTest, VoucherEntryOpensTheFillInWindowAndShowsWhatItWrote)

@@ -1,0 +1,144 @@
+// The demo set's voucher template and automatic transfer, run as a new user runs them on a fresh
+// demo site: the vouchers they make pass the audit as they stand, on both engines.
+
+#include "accounts/AccountProcedures.h"
+#include "core/SignInContext.h"
+#include "core/UserStamp.h"
+#include "platform/testing/DbTest.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/TestSite.h"
+#include "platform/ui/FlexGrid.h"
+#include "sumcraft/tests/SumcraftFixture.h"
+#include "tools/qmsite/SiteBuilder.h"
+#include "vouchers/audit/AuditStore.h"
+#include "vouchers/audit/VoucherProcedures.h"
+#include "vouchers/autovouchers/AutoVoucherEngine.h"
+#include "vouchers/common/VoucherMonth.h"
+#include "vouchers/common/VoucherPickers.h"
+#include "vouchers/sheet/PingZheng.h"
+#include "vouchers/templates/FillInCalculation.h"
+#include "vouchers/templates/TemplateGrid.h"
+#include "vouchers/templates/TemplateStore.h"
+#include "vouchers/templates/TemplateVoucher.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+// Picks the cash-flow item a bookkeeper takes for cash drawn for the staff; asks nothing else.
+class CashFlowPicker final : public vouchers::VoucherPickers {
+public:
+    QStringList asked;
+
+    std::optional<accounts::AccountChoice> chooseAccount(const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseSummary() override { return std::nullopt; }
+    accounts::QuantityEntry askQuantity(const QString&, const QString&, const QString&) override { return {}; }
+    QString askBankBillNumber(const QString&) override { return {}; }
+    std::optional<accounts::ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
+                                                        const QString&) override
+    {
+        asked << index + u' ' + cateCode;
+        if (index != u"cashrun")
+            return std::nullopt;
+        const QVariant id = gConn->scalar(QStringLiteral("SELECT cashRunoffID FROM cashrunoffName WHERE cashRunoffName = ?"),
+                                          {QStringLiteral("支付给职工以及为职工支付的现金")});
+        return accounts::ItemChoice{id.toString(), QStringLiteral("支付给职工以及为职工支付的现金"), {}};
+    }
+};
+
+class DemoDefinitionsTest : public ::testing::TestWithParam<db::Engine> {
+protected:
+    void SetUp() override
+    {
+        accounts::registerAccountProcedures();
+        vouchers::registerVoucherProcedures();
+        m_site = std::make_unique<qm::testing::TestSite>(GetParam());
+        const QString central = m_site->uniqueName(QStringLiteral("central"));
+        tools::SiteBuilder builder(m_site->settings(), m_site->serverConnectionString(), central);
+        m_site->track(central);
+        m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+        builder.createDemo(QStringLiteral("s3cret-Pw"));
+        gConn = m_site->connect(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+        gUserCode = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
+        gUserName = QStringLiteral("演示用户");
+        gWorkDate = QDate::currentDate();
+    }
+    void TearDown() override
+    {
+        gConn.reset();
+        gUserCode.clear();
+        gUserName.clear();
+        m_site.reset();
+    }
+
+    QString setConnectionString() const
+    {
+        return m_site->connectionString(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+    }
+
+    // The audit of one voucher as the audit window runs it: the sheet's checks, then the
+    // procedures; the messages of a failure.
+    QString auditFailure(int autoNum, int cerID)
+    {
+        qm::testing::ScriptedDialogs dialogs;
+        vouchers::PingZheng sheet;
+        sheet.SetDisplayCer(autoNum);
+        vouchers::AuditResults results;
+        results.sheet = sheet.CheckCer();
+        if (!results.sheet)
+            return dialogs.texts().join(u'|');
+        results = vouchers::AuditStore(*gConn).runProcedures(vouchers::VoucherMonth::of(gWorkDate), cerID, results);
+        return results.passed() ? QString() : QStringLiteral("the audit procedures refused it");
+    }
+
+    std::unique_ptr<qm::testing::TestSite> m_site;
+};
+
+// 模板生成凭证 of the demo's template with 2000 typed: the cash-flow items are asked, and the voucher
+// passes the audit unedited.
+TEST_P(DemoDefinitionsTest, TheDemoTemplatesVoucherPassesItsAudit)
+{
+    const QVector<vouchers::TemplateLine> stored = vouchers::TemplateStore(*gConn).lines(QStringLiteral("01"));
+    ASSERT_EQ(stored.size(), 2);
+    ui::FlexGrid grid;
+    vouchers::TemplateGrid lines(grid);
+    lines.layOut({});
+    lines.fill(stored, true);
+    grid.setTextMatrix(1, vouchers::tcol::Amount, QStringLiteral("2000"));
+    {
+        qm::testing::ScriptedDialogs dialogs;
+        ASSERT_TRUE(vouchers::FillInCalculation(lines, nullptr).CalculateFormulas({})) << dialogs.texts().join(u'|').toStdString();
+    }
+    std::vector<vouchers::FilledLine> filled = vouchers::filledLines(lines);
+    vouchers::TemplateVoucher voucher(*gConn);
+    CashFlowPicker picker;
+    ASSERT_EQ(voucher.askItems(filled, picker), std::nullopt);
+    EXPECT_EQ(picker.asked, (QStringList{QStringLiteral("cashrun 1001"), QStringLiteral("cashrun 1002")}));
+    const vouchers::WriteResult written =
+        voucher.add(filled, gWorkDate, 0, {}, core::userStamp(gUserCode, gUserName));
+    ASSERT_TRUE(written.written()) << written.refusal->toStdString();
+    EXPECT_EQ(auditFailure(written.autoNum, written.cerID), QString());
+}
+
+// 自动转账 of the demo's 损益结转, the month's unposted vouchers counted: the revenue of the month
+// goes to 本年利润 project by project, and the voucher passes the audit unedited.
+TEST_P(DemoDefinitionsTest, TheDemoAutomaticTransferPassesItsAudit)
+{
+    sumcraft::test::ServerEnvironment server(m_site->settings());
+    const vouchers::AutoVoucherEngine::Outcome made =
+        vouchers::AutoVoucherEngine(*gConn, AutoVoucherKind::PeriodEnd).create(QStringLiteral("01"), gWorkDate, true,
+                                                                                setConnectionString());
+    ASSERT_TRUE(made.written) << made.message.toStdString();
+    const int autoNum = gConn->scalar(QStringLiteral("SELECT max(AutoNum) FROM CerGather")).toInt();
+    EXPECT_EQ(gConn->scalar(QStringLiteral("SELECT sum(Credit_fs) FROM CerDetail WHERE AutoNum = ? AND ClassCate = '3103'"),
+                            {autoNum})
+                  .toDouble(),
+              10000.0);
+    EXPECT_EQ(auditFailure(autoNum, made.cerID), QString());
+}
+
+QM_INSTANTIATE_ENGINES(DemoDefinitionsTest);
+
+} // namespace
+} // namespace qm
