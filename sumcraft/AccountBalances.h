@@ -23,7 +23,7 @@ public:
     {
     }
 
-    double balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+    core::Quantity balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
                    const QString& FZHSName, const QString& FZHSValue, bool PzFw);
 
 private:

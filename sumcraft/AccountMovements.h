@@ -24,7 +24,7 @@ public:
     {
     }
 
-    double movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+    core::Quantity movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
                     const QString& FZHSName, const QString& FZHSValue, bool PzFw);
 
 private:
