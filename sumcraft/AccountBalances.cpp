@@ -27,7 +27,7 @@ core::Quantity requiredMeasure(const db::RowSet& rs, const QString& column, bool
 } // namespace
 
 core::Quantity AccountBalances::balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
-                                const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+                                        const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
     if (!opening)

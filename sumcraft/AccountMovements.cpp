@@ -24,7 +24,7 @@ QString movementOpeningColumn(AccountSide side, bool amount)
 } // namespace
 
 core::Quantity AccountMovements::movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
-                                  const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+                                          const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
     if (!opening)

@@ -25,7 +25,7 @@ public:
     }
 
     core::Quantity movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
-                    const QString& FZHSName, const QString& FZHSValue, bool PzFw);
+                            const QString& FZHSName, const QString& FZHSValue, bool PzFw);
 
 private:
     core::Quantity SumVoucherByAux(const AuxFilter& filter, qint16 Month, const QString& code, bool amount,

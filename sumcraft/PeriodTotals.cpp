@@ -113,7 +113,7 @@ const TotalsKind& TotalsKind::freeSheets()
 }
 
 core::Quantity PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
-                           const QString& item, const QString& names, const QString& values, bool auditedOnly)
+                                   const QString& item, const QString& names, const QString& values, bool auditedOnly)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
     if (!opening)

@@ -65,7 +65,7 @@ public:
     }
 
     core::Quantity total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
-                 const QString& names, const QString& values, bool auditedOnly);
+                         const QString& names, const QString& values, bool auditedOnly);
 
 private:
     SqlCondition treeCondition(const QString& item);

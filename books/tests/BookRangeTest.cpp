@@ -31,7 +31,7 @@ protected:
         for (int i = 0; i < count; ++i)
             lines.push_back({QStringLiteral("1002-01"), QStringLiteral("大额%1").arg(i + 1), amount, 0});
         lines.push_back({QStringLiteral("2202"), QStringLiteral("大额"), 0, total});
-        addVoucher(++m_autoNum, 1, QDate(2024, 3, 8), lines);
+        addVoucher(++m_autoNum, 1, QDate(2024, 3, 8), lines, {{QStringLiteral("JiZhangFlag"), 1}});
     }
 
     QStringList balanceRow(const QString& code, int month)
@@ -124,9 +124,11 @@ TEST_P(BookRangeTest, SubFenQuantitiesCloseAlikeInBothBooks)
         SCOPED_TRACE(c.name);
         db().execute(QStringLiteral("DELETE FROM CerDetail"));
         db().execute(QStringLiteral("DELETE FROM CerGather"));
-        int day = 1;
-        for (double quantity : c.quantities)
-            line(QDate(2024, 3, day++), 1, QStringLiteral("1002-01"), quantity, 0, {{QStringLiteral("DQuantity"), quantity}});
+        int number = 1;
+        for (double quantity : c.quantities) {
+            line(QDate(2024, 3, number), number, QStringLiteral("1002-01"), quantity, 0, {{QStringLiteral("DQuantity"), quantity}});
+            ++number;
+        }
 
         LedgerQuery q;
         q.accountCode = QStringLiteral("1002-01");
