@@ -2,6 +2,7 @@
 
 #include "core/CodeHelpers.h"
 #include "core/DataConnection.h"
+#include "core/MonthRange.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 
@@ -11,7 +12,7 @@ QDate MonthEndDate(int month)
 {
     if (month < 1 || month > 12)
         return {};
-    return QDate(gWorkDate.year(), month, 1).addMonths(1).addDays(-1);
+    return MonthRange::month(gWorkDate.year(), month).last();
 }
 
 void DeleteOpeningBalance(const QString& code, int month, const QString& fztype, int idNumber)

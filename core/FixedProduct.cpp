@@ -32,7 +32,7 @@ std::int64_t product(std::int64_t a, int aPlaces, std::int64_t b, int bPlaces, i
         if (twiceRest > d || (twiceRest == d && (half == HalfRounding::AwayFromZero || n % 2 != 0)))
             ++n;
     }
-    if (n >= kUnitLimit)
+    if (n >= unitLimitOf(places))
         throw MoneyError(QStringLiteral("数值超出范围：%1 × %2").arg(fixedText(a, aPlaces, true), fixedText(b, bPlaces, true)));
     const auto units = static_cast<std::int64_t>(n);
     return (a < 0) != (b < 0) ? -units : units;

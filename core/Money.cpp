@@ -50,7 +50,7 @@ std::optional<std::int64_t> unitsOf(DecimalDigits d, int places, HalfRounding ha
     if (d.digits.isEmpty())
         return 0;
     const int unitDigits = d.pointPos + places;
-    if (unitDigits > 15)
+    if (unitDigits > unitDigitsOf(places))
         return std::nullopt;
     std::int64_t units = d.digits.toLongLong();
     for (qsizetype i = d.digits.size(); i < unitDigits; ++i)
@@ -60,9 +60,14 @@ std::optional<std::int64_t> unitsOf(DecimalDigits d, int places, HalfRounding ha
 
 } // namespace
 
+std::int64_t unitLimitOf(int places)
+{
+    return scaleOf(unitDigitsOf(places));
+}
+
 std::int64_t checked(std::int64_t units, int places)
 {
-    if (units >= kUnitLimit || units <= -kUnitLimit)
+    if (units >= unitLimitOf(places) || units <= -unitLimitOf(places))
         refuseResult(places, fixedText(units, places, true));
     return units;
 }
@@ -123,7 +128,7 @@ std::int64_t quotient(std::int64_t dividend, int dividendPlaces, std::int64_t di
                       HalfRounding half)
 {
     // units = dividend * 10^(places + divisorPlaces - dividendPlaces) / divisor; both factors lie
-    // below 10^15 and the scale below 10^17, so 128 bits hold every product.
+    // below 10^17 and the scale below 10^17, so 128 bits hold every product.
     const int shift = places + divisorPlaces - dividendPlaces;
     const Wide n = static_cast<Wide>(dividend < 0 ? -dividend : dividend) * scaleOf(shift > 0 ? shift : 0);
     const Wide d = static_cast<Wide>(divisor < 0 ? -divisor : divisor) * scaleOf(shift < 0 ? -shift : 0);
@@ -137,7 +142,7 @@ std::int64_t quotient(std::int64_t dividend, int dividendPlaces, std::int64_t di
     const Wide twiceRest = 2 * (n % d);
     if (twiceRest > d || (twiceRest == d && (half == HalfRounding::AwayFromZero || q % 2 != 0)))
         ++q;
-    if (q >= kUnitLimit)
+    if (q >= unitLimitOf(places))
         refuseResult(places, shown());
     const auto units = static_cast<std::int64_t>(q);
     return negative ? -units : units;

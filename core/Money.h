@@ -16,8 +16,10 @@
 //   the DOUBLE PRECISION columns then hold exact cents, and every sum read back is taken to the
 //   fen again on reading (StoredAmount.h).
 // - Range: a value is held only while a double holds it exactly, below 10^15 units (amounts
-//   below ten trillion yuan). Not-a-number, infinities and anything larger, in or out of a sum,
-//   throw MoneyError, whose Chinese text the windows show; no writer writes such a value.
+//   below ten trillion yuan), except at four places: the books' working figures carry every
+//   amount (below ten trillion yuan) with two places more, so they reach 10^17 units. Not-a-number,
+//   infinities and anything larger, in or out of a sum, throw MoneyError, whose Chinese text the
+//   windows show; no writer writes such a value.
 // - Checked: scripts/check-money.sh (ctest qm_money_check) finds amounts that core, accounts,
 //   vouchers or shell declare, add, compare or round as doubles.
 
@@ -42,7 +44,14 @@ public:
 
 namespace fixed_detail {
 
-constexpr std::int64_t kUnitLimit = 1'000'000'000'000'000;  // 10^15: a double's exact digits
+constexpr int kWorkingPlaces = 4;   // the books' figures: an amount's range with two more places
+
+// How many digits a value's units may have: 15, the digits a double holds exactly, or 17 at the
+// working places.
+constexpr int unitDigitsOf(int places)
+{
+    return places == kWorkingPlaces ? 17 : 15;
+}
 
 constexpr std::int64_t scaleOf(int places)
 {
@@ -52,6 +61,7 @@ constexpr std::int64_t scaleOf(int places)
     return s;
 }
 
+std::int64_t unitLimitOf(int places);                  // 10^unitDigitsOf(places)
 std::int64_t checked(std::int64_t units, int places);  // throws beyond the limit
 std::int64_t multiplied(std::int64_t units, int times, int places);
 std::int64_t rescaled(std::int64_t units, int from, int to, HalfRounding half);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Finds amounts handled as raw doubles in the C++ of core, accounts, vouchers, books and shell: an amount
-# is added, compared and tested for zero only as core::Money (or Quantity, UnitPrice). Prints each
-# suspect line with the rule it breaks and exits 1 when there is any.
+# Finds amounts handled as raw doubles in the C++ of every area of the system (core, the areas, the
+# separate programs and the site tools; an area still to come is scanned once its folder is
+# there): an amount is added, compared and tested for zero only as core::Money (or Quantity,
+# UnitPrice). Prints each suspect line with the rule it breaks and exits 1 when there is any.
 #
 # Usage: check-money.sh [source root] (default: this checkout)
 #
@@ -16,7 +17,8 @@
 #             (debit != 0.0, total + 0.005);
 #   rounded   abs, fabs, round, floor, ceil, trunc or qFuzzy* of an amount name.
 # The money type's own conversions (core/Money, DecimalDigits, NumberText, Rounding) and tests
-# are not checked. Comments are not read.
+# are not checked. Comments are not read. Sumcraft's members answer over D-Bus, whose numbers are
+# doubles: their declarations there are allowed by name (dbusMembers below).
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
@@ -32,6 +34,9 @@ reads='(?:\.number|toNumber|leadingNumber|\.toDouble|\.toFloat)\s*\('
 wrapped='fromDouble|storedAmount|fromText|::parse|Money|Quantity\b|UnitPrice|Fixed<\d+>::'
 ops='(?:[-+*/]=?|<(?!<)=?|>(?!>)=?|[=!]=)'
 
+# Sumcraft's members that answer an amount or a quantity over D-Bus.
+dbusMembers='JF|DF|GF|XF|MJ|MD|GDB|ZYB'
+
 rules=(
   "declared|\\b(?:long\\s+)?(?:double|float|qreal)\\b\\s*(?:>\\s*)?[&*]?\\s*(?:const\\s+)?$name\\b\\s*[;=,){\\[(]"
   "operated|$reads[^()]*(?:\\([^()]*\\))?[^()]*\\)[\\s)]*$ops(?!>)|(?<![-<>=!])$ops\\s*[\\w.:\\[\\]]*$reads"
@@ -40,7 +45,12 @@ rules=(
   "rounded|\\b(?:std::)?(?:abs|fabs|round|lround|llround|floor|ceil|trunc|qRound|qFuzzyCompare|qFuzzyIsNull)\\s*\\(\\s*[\\w.:>-]*$name"
 )
 
-files=$(find core accounts vouchers books shell \( -name '*.h' -o -name '*.cpp' \) | grep -v -E '/(tests|testing)/' |
+areas=(core accounts vouchers books shell closing documents sumcraft statistics assets reports brenvio renovix tools)
+present=()
+for area in "${areas[@]}"; do
+  [ -d "$area" ] && present+=("$area")
+done
+files=$(find "${present[@]}" \( -name '*.h' -o -name '*.cpp' \) | grep -v -E '/(tests|testing)/' |
         grep -v -E '^core/(Money|DecimalDigits|NumberText|Rounding)\.' | sort)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -64,6 +74,7 @@ for rule in "${rules[@]}"; do
     # converted for a column or a cell.
     read) hits=$(grep -vP -- "^[^:]+:[0-9]+:.*(?:$wrapped)" <<<"$hits" | grep -vP -- "^[^:]+:[0-9]+:.*\\b$name(?:(?:\\.|->)\\w+)*\\s*(?:\\.|->)\\s*toDouble\\(\\)" || true) ;;
   esac
+  hits=$(grep -vP -- "^sumcraft/[^:]+:[0-9]+:\\s*double\\s+(?:$dbusMembers)\\s*\\(" <<<"$hits" || true)
   [ -z "$hits" ] && continue
   while IFS= read -r h; do
     text=${h#*:*:}

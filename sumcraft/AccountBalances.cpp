@@ -26,15 +26,15 @@ core::Quantity requiredMeasure(const db::RowSet& rs, const QString& column, bool
 
 } // namespace
 
-double AccountBalances::balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
-                                const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+core::Quantity AccountBalances::balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+                                        const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
     if (!opening)
-        return 0;
+        return {};
     const db::RowSet account = m_connection.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {CateCode});
     if (account.eof())
-        return 0;
+        return {};
     const bool debitAccount = FunQueries::requiredText(account.value(QStringLiteral("SurDir"))).trimmed() == QStringLiteral("借");
     const bool amount = RMB == QStringLiteral("金额");
     const bool filtered = !FZHSName.isEmpty();
@@ -52,7 +52,7 @@ double AccountBalances::balance(AccountSide side, qint16 Month, const QString& C
     else
         own = openingAt(1) + CumulativeByAux(filtered ? &filter : nullptr, Month, CateCode, amount, debitAccount, PzFw);
     const bool sameSide = (side == AccountSide::Debit) == debitAccount;
-    return (sameSide ? own : -own).toDouble();
+    return sameSide ? own : -own;
 }
 
 core::Quantity AccountBalances::openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount)
@@ -81,12 +81,14 @@ core::Quantity AccountBalances::CumulativeByAux(const AuxFilter* filter, qint16 
                                                 bool debitAccount, bool postedOnly)
 {
     // The two sides are summed apart, so that a line with one side Null still counts its other.
-    const QString columns = amount ? QStringLiteral("SUM(d.Debit_fs) AS DFS, SUM(d.Credit_fs) AS CFS")
-                                   : QStringLiteral("SUM(d.DQuantity) AS DFS, SUM(d.CQuantity) AS CFS");
+    const db::Engine engine = m_connection.engine();
+    const QString columns = QStringLiteral("%1 AS DFS, %2 AS CFS")
+                                .arg(FunQueries::sumOf(engine, amount ? QStringLiteral("d.Debit_fs") : QStringLiteral("d.DQuantity"), amount),
+                                     FunQueries::sumOf(engine, amount ? QStringLiteral("d.Credit_fs") : QStringLiteral("d.CQuantity"), amount));
     const SqlCondition dims = filter ? filter->voucherCondition(m_connection, QStringLiteral("d")) : SqlCondition();
     const db::RowSet rs = LedgerSums::vouchers(m_connection, columns, QStringLiteral("<="), Month, code, postedOnly, dims);
-    const core::Quantity debit = FunQueries::measured(rs.value(QStringLiteral("DFS")), amount);
-    const core::Quantity credit = FunQueries::measured(rs.value(QStringLiteral("CFS")), amount);
+    const core::Quantity debit = FunQueries::summed(rs.value(QStringLiteral("DFS")), amount);
+    const core::Quantity credit = FunQueries::summed(rs.value(QStringLiteral("CFS")), amount);
     return debitAccount ? debit - credit : credit - debit;
 }
 

@@ -23,8 +23,8 @@ public:
     {
     }
 
-    double balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
-                   const QString& FZHSName, const QString& FZHSValue, bool PzFw);
+    core::Quantity balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+                           const QString& FZHSName, const QString& FZHSValue, bool PzFw);
 
 private:
     // The balance at the book opening (base month 1) or at the start of the year (base month the

@@ -24,8 +24,8 @@ public:
     {
     }
 
-    double movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
-                    const QString& FZHSName, const QString& FZHSValue, bool PzFw);
+    core::Quantity movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+                            const QString& FZHSName, const QString& FZHSValue, bool PzFw);
 
 private:
     core::Quantity SumVoucherByAux(const AuxFilter& filter, qint16 Month, const QString& code, bool amount,

@@ -18,6 +18,12 @@ namespace {
 const QString kNoTag;
 const QString kFailedLookup;
 
+// The members answer over D-Bus, whose numbers are doubles: an exact value leaves as one here.
+double onTheBus(core::Quantity value)
+{
+    return value.toDouble();
+}
+
 } // namespace
 
 ClsFun::ClsFun() = default;
@@ -149,8 +155,8 @@ double ClsFun::JF(qint16 Month, const QString& CateCode, const QString& RMB, con
 {
     return trapped(QStringLiteral("(JF)"), 0.0, [&] {
         ItemResolver resolver(connection());
-        return AccountMovements(connection(), resolver)
-            .movement(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw);
+        return onTheBus(AccountMovements(connection(), resolver)
+            .movement(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
 }
 
@@ -159,8 +165,8 @@ double ClsFun::DF(qint16 Month, const QString& CateCode, const QString& RMB, con
 {
     return untrapped([&] {
         ItemResolver resolver(connection());
-        return AccountMovements(connection(), resolver)
-            .movement(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw);
+        return onTheBus(AccountMovements(connection(), resolver)
+            .movement(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
 }
 
@@ -169,8 +175,8 @@ double ClsFun::MJ(qint16 Month, const QString& CateCode, const QString& RMB, con
 {
     return trapped(QStringLiteral("(MJ)"), 0.0, [&] {
         ItemResolver resolver(connection());
-        return AccountBalances(connection(), resolver)
-            .balance(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw);
+        return onTheBus(AccountBalances(connection(), resolver)
+            .balance(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
 }
 
@@ -179,8 +185,8 @@ double ClsFun::MD(qint16 Month, const QString& CateCode, const QString& RMB, con
 {
     return trapped(kNoTag, 0.0, [&] {
         ItemResolver resolver(connection());
-        return AccountBalances(connection(), resolver)
-            .balance(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw);
+        return onTheBus(AccountBalances(connection(), resolver)
+            .balance(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
 }
 
@@ -189,8 +195,8 @@ double ClsFun::GF(qint16 Year, qint16 Month, const QString& CateCode, const QStr
 {
     return trapped(QStringLiteral("(GF)"), 0.0, [&] {
         ItemResolver resolver(connection());
-        return PeriodTotals(connection(), resolver, TotalsKind::purchases())
-            .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw);
+        return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::purchases())
+            .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
     });
 }
 
@@ -199,8 +205,8 @@ double ClsFun::XF(qint16 Year, qint16 Month, const QString& CateCode, const QStr
 {
     return untrapped([&] {
         ItemResolver resolver(connection());
-        return PeriodTotals(connection(), resolver, TotalsKind::sales())
-            .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw);
+        return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::sales())
+            .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
     });
 }
 
@@ -209,8 +215,8 @@ double ClsFun::GDB(qint16 Year, qint16 Month, const QString& CateCode, const QSt
 {
     return untrapped([&] {
         ItemResolver resolver(connection());
-        return PeriodTotals(connection(), resolver, TotalsKind::fixedSheets())
-            .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw);
+        return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::fixedSheets())
+            .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
     });
 }
 
@@ -219,8 +225,8 @@ double ClsFun::ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QSt
 {
     return untrapped([&] {
         ItemResolver resolver(connection());
-        return PeriodTotals(connection(), resolver, TotalsKind::freeSheets())
-            .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw);
+        return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::freeSheets())
+            .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
     });
 }
 

@@ -22,6 +22,17 @@ core::Quantity measured(const QVariant& value, bool amount)
                   : core::storedAmount<core::Quantity>(value);
 }
 
+QString sumOf(db::Engine engine, const QString& expression, bool amount)
+{
+    return amount ? core::exactSum<core::Money>(engine, expression) : core::exactSum<core::Quantity>(engine, expression);
+}
+
+core::Quantity summed(const QVariant& value, bool amount)
+{
+    return amount ? core::summedAmount<core::Money>(value).to<core::Quantity::kPlaces>()
+                  : core::summedAmount<core::Quantity>(value);
+}
+
 QString requiredText(const QVariant& value)
 {
     if (value.isNull())

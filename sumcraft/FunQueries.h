@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "platform/db/Engine.h"
 
 #include <QString>
 #include <QVariant>
@@ -21,6 +22,9 @@ std::optional<qint16> openingMonth(db::Connection& connection);
 // A stored value or an SQL sum of an amount (to the fen) or a quantity; Null reads 0. Amounts and
 // quantities are then worked on in one exact type.
 core::Quantity measured(const QVariant& value, bool amount);
+// The SQL of an exact sum of an amount (to the fen) or a quantity column, and its reading.
+QString sumOf(db::Engine engine, const QString& expression, bool amount);
+core::Quantity summed(const QVariant& value, bool amount);
 
 // A text read that must not be Null.
 QString requiredText(const QVariant& value);

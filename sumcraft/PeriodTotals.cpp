@@ -1,5 +1,6 @@
 #include "sumcraft/PeriodTotals.h"
 
+#include "core/MonthRange.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
@@ -20,21 +21,21 @@ namespace {
 QVector<TotalMeasure> documentMeasures()
 {
     using K = TotalMeasure::Kind;
-    return {{QStringLiteral("金额"), QStringLiteral("SUM(c.JinE)"), K::Amount},
-            {QStringLiteral("总量"), QStringLiteral("SUM(c.ShuLiang)"), K::Quantity},
-            {QStringLiteral("盈亏"), QStringLiteral("SUM(c.YingKui)"), K::Quantity},
-            {QStringLiteral("实量"), QStringLiteral("SUM(c.ShuLiang + c.YingKui)"), K::Quantity},
-            {QStringLiteral("支数"), QStringLiteral("COUNT(c.ShuLiang)"), K::Count}};
+    return {{QStringLiteral("金额"), QStringLiteral("c.JinE"), K::Amount},
+            {QStringLiteral("总量"), QStringLiteral("c.ShuLiang"), K::Quantity},
+            {QStringLiteral("盈亏"), QStringLiteral("c.YingKui"), K::Quantity},
+            {QStringLiteral("实量"), QStringLiteral("c.ShuLiang + c.YingKui"), K::Quantity},
+            {QStringLiteral("支数"), QStringLiteral("c.ShuLiang"), K::Count}};
 }
 
 QVector<TotalMeasure> sheetMeasures()
 {
     using K = TotalMeasure::Kind;
-    return {{QStringLiteral("宾栏1列"), QStringLiteral("SUM(c.BQshuliang)"), K::Quantity},
-            {QStringLiteral("宾栏2列"), QStringLiteral("SUM(c.BQjiner)"), K::Amount},
-            {QStringLiteral("宾栏3列"), QStringLiteral("SUM(c.TQshuliang)"), K::Quantity},
-            {QStringLiteral("宾栏4列"), QStringLiteral("SUM(c.TQjiner)"), K::Amount},
-            {QStringLiteral("计数"), QStringLiteral("COUNT(c.BQshuliang)"), K::Count}};
+    return {{QStringLiteral("宾栏1列"), QStringLiteral("c.BQshuliang"), K::Quantity},
+            {QStringLiteral("宾栏2列"), QStringLiteral("c.BQjiner"), K::Amount},
+            {QStringLiteral("宾栏3列"), QStringLiteral("c.TQshuliang"), K::Quantity},
+            {QStringLiteral("宾栏4列"), QStringLiteral("c.TQjiner"), K::Amount},
+            {QStringLiteral("计数"), QStringLiteral("c.BQshuliang"), K::Count}};
 }
 
 QVector<BuiltInFilter> documentFilters()
@@ -64,14 +65,25 @@ TotalsKind sheetKind(int part)
             QStringLiteral("sldgZHiBiao"), QStringLiteral("ZBID"), false};
 }
 
-double measuredTotal(const QVariant& value, TotalMeasure::Kind kind)
+// The measure over the rows: an exact sum of an amount or a quantity, or a count.
+QString aggregateOf(db::Engine engine, const TotalMeasure& m)
+{
+    switch (m.kind) {
+    case TotalMeasure::Kind::Amount: return core::exactSum<core::Money>(engine, m.column);
+    case TotalMeasure::Kind::Quantity: return core::exactSum<core::Quantity>(engine, m.column);
+    case TotalMeasure::Kind::Count: break;
+    }
+    return QStringLiteral("COUNT(%1)").arg(m.column);
+}
+
+core::Quantity measuredTotal(const QVariant& value, TotalMeasure::Kind kind)
 {
     switch (kind) {
-    case TotalMeasure::Kind::Amount: return core::storedAmount<core::Money>(value).toDouble();
-    case TotalMeasure::Kind::Quantity: return core::storedAmount<core::Quantity>(value).toDouble();
-    case TotalMeasure::Kind::Count: return static_cast<double>(value.toLongLong());
+    case TotalMeasure::Kind::Amount: return core::summedAmount<core::Money>(value).to<core::Quantity::kPlaces>();
+    case TotalMeasure::Kind::Quantity: return core::summedAmount<core::Quantity>(value);
+    case TotalMeasure::Kind::Count: break;
     }
-    return 0;
+    return core::Quantity::fromUnits(value.toLongLong() * core::Quantity::kScale);
 }
 
 } // namespace
@@ -100,26 +112,26 @@ const TotalsKind& TotalsKind::freeSheets()
     return kind;
 }
 
-double PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
-                           const QString& item, const QString& names, const QString& values, bool auditedOnly)
+core::Quantity PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
+                                   const QString& item, const QString& names, const QString& values, bool auditedOnly)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
     if (!opening)
-        return 0;
+        return {};
     const SqlCondition tree = treeCondition(item);
     const auto m = std::find_if(m_kind.measures.begin(), m_kind.measures.end(),
                                 [&](const TotalMeasure& t) { return t.name == measure; });
     if (m == m_kind.measures.end() || Month < *opening)
-        return 0;
-    const QDate first(Year, Month, 1);
-    if (Month > 12 || !first.isValid())
-        return 0;   // no date of that month
+        return {};
+    if (Month > 12 || !QDate(Year, Month, 1).isValid())
+        return {};   // no date of that month
+    const core::MonthRange month = core::MonthRange::month(Year, Month);
 
     // Table and column names come from the family's descriptor.
     SqlCondition where;
     if (auditedOnly)
         where &= {QStringLiteral("m.ShengHe = 1"), {}};
-    where &= {QStringLiteral("m.%1 >= ? AND m.%1 < ?").arg(m_kind.dateColumn), {first, first.addMonths(1)}};
+    where &= {QStringLiteral("m.%1 >= ? AND m.%1 < ?").arg(m_kind.dateColumn), {month.first(), month.end()}};
     where &= {QStringLiteral("m.code = ?"), {CateCode}};
     if (m_kind.part)
         where &= {QStringLiteral("c.gdorzy = ?"), {*m_kind.part}};
@@ -129,9 +141,9 @@ double PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, c
     }
     where &= {u'(' + tree.text + u')', tree.params};
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS FS FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
-                                                 .arg(m->aggregate, m_kind.master, m_kind.rows, where.text),
+                                                 .arg(aggregateOf(m_connection.engine(), *m), m_kind.master, m_kind.rows, where.text),
                                              where.params);
-    return rs.eof() ? 0 : measuredTotal(rs.value(QStringLiteral("FS")), m->kind);
+    return rs.eof() ? core::Quantity() : measuredTotal(rs.value(QStringLiteral("FS")), m->kind);
 }
 
 SqlCondition PeriodTotals::treeCondition(const QString& item)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Money.h"
 #include "sumcraft/SqlCondition.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ struct BuiltInFilter {
 // What one value of a family sums, and how it is read.
 struct TotalMeasure {
     QString name;
-    QString aggregate;   // over the rows table, alias c
+    QString column;   // of the rows table (alias c), or an expression over it
     enum class Kind { Amount, Quantity, Count } kind;
 };
 
@@ -63,8 +64,8 @@ public:
     {
     }
 
-    double total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
-                 const QString& names, const QString& values, bool auditedOnly);
+    core::Quantity total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
+                         const QString& names, const QString& values, bool auditedOnly);
 
 private:
     SqlCondition treeCondition(const QString& item);

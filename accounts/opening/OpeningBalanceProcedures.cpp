@@ -22,6 +22,15 @@ struct ValueColumns {
     {
         return quantity ? core::storedAmount<core::Quantity>(value).toDouble() : core::storedAmount(value).toDouble();
     }
+    // The exact sum of a column (or expression) of these, in SQL, and its value as written back.
+    QString sum(db::Engine engine, const QString& expression) const
+    {
+        return quantity ? core::exactSum<core::Quantity>(engine, expression) : core::exactSum(engine, expression);
+    }
+    double writtenBack(const QVariant& value) const
+    {
+        return quantity ? core::summedAmount<core::Quantity>(value).toDouble() : core::summedAmount(value).toDouble();
+    }
 };
 
 // "RMB" names the money columns, an empty unit the quantity columns.
@@ -48,7 +57,7 @@ db::RowSet totalsOrNothing(const db::RowSet& rs, const ValueColumns& v)
         return {};
     QVector<QVariant> row;
     for (int c = 0; c < 3; ++c)
-        row << v.exact(rs.valueAt(0, c));
+        row << v.writtenBack(rs.valueAt(0, c));
     return db::RowSet({QStringLiteral("Debit"), QStringLiteral("Credit"), QStringLiteral("Surplus")}, {row});
 }
 
@@ -57,9 +66,10 @@ db::RowSet surplusToSum(db::Connection& c, db::ProcParams& p)
     const QString code = arg(p, 0, "SurplusToSum").toString().trimmed();
     const ValueColumns v = columnsFor(arg(p, 1, "SurplusToSum"));
     const int month = arg(p, 2, "SurplusToSum").toInt();
-    return totalsOrNothing(c.query(QStringLiteral("SELECT sum(%1), sum(%2), sum(%3), count(*) FROM CateQCSurplus "
+    return totalsOrNothing(c.query(QStringLiteral("SELECT %1, %2, %3, count(*) FROM CateQCSurplus "
                                                   "WHERE Code = ? AND JZMonth = ? AND fztype <> 'Default'")
-                                       .arg(QLatin1String(v.debit), QLatin1String(v.credit), QLatin1String(v.surplus)),
+                                       .arg(v.sum(c.engine(), QLatin1String(v.debit)), v.sum(c.engine(), QLatin1String(v.credit)),
+                                            v.sum(c.engine(), QLatin1String(v.surplus))),
                                    {code, month}),
                            v);
 }
@@ -76,11 +86,14 @@ db::RowSet surplusToSum1(db::Connection& c, db::ProcParams& p)
     const int month = arg(p, 3, "SurplusToSum1").toInt();
     const SqlCondition below = AccountScope::subAccounts(QStringLiteral("q.Code"), parent);
     return totalsOrNothing(c.query(
-        QStringLiteral("SELECT sum(q.%1), sum(q.%2), "
-                       "sum(CASE WHEN trim(c.SurDir) = ? THEN q.%3 ELSE -q.%3 END), count(*) "
-                       "FROM CateQCSurplus q JOIN Category c ON c.Code = q.Code "
+        QStringLiteral("SELECT %1, %2, %3, count(*) "
+                       "FROM CateQCSurplus q JOIN Category c ON c.Code = q.Code CROSS JOIN (SELECT CAST(? AS VARCHAR(10)) AS dir) p "
                        "WHERE %4 AND c.Detail = 1 AND q.fztype = 'Default' AND q.IDNumber = '0' AND q.JZMonth = ?")
-            .arg(QLatin1String(v.debit), QLatin1String(v.credit), QLatin1String(v.surplus), below.sql),
+            .arg(v.sum(c.engine(), QStringLiteral("q.") + QLatin1String(v.debit)),
+                 v.sum(c.engine(), QStringLiteral("q.") + QLatin1String(v.credit)),
+                 // The direction comes in through p, so that the summed expression binds nothing.
+                 v.sum(c.engine(), QStringLiteral("CASE WHEN trim(c.SurDir) = p.dir THEN q.%1 ELSE -q.%1 END").arg(QLatin1String(v.surplus))),
+                 below.sql),
         QVariantList{direction} + below.params + QVariantList{month}), v);
 }
 

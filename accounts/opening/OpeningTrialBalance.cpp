@@ -13,10 +13,10 @@ const QString kFirstLevelOwnRows = QStringLiteral(
     "WHERE CateQCSurplus.fztype = 'Default' AND length(CateQCSurplus.Code) = %1")
                                        .arg(AccountCode::kFirstLevelLength);
 
-// An SQL sum to the fen (halves to even, as the checks have always rounded).
+// An exact SQL sum to the fen (each value's halves to even, as the checks have always rounded).
 core::Money cents(const db::RowSet& rs)
 {
-    return core::Money::fromDouble(rs.number(QStringLiteral("Surplus")), core::HalfRounding::ToEven);
+    return core::summedAmount(rs, QStringLiteral("Surplus"));
 }
 
 QString shown(core::Money value)
@@ -35,7 +35,7 @@ TrialFigures OpeningTrialBalance::figures(TrialAsAt asAt)
 {
     const QString balance = asAt == TrialAsAt::OpeningMonth ? kTrialBalanceAsStored : kTrialBalanceAtYearStart;
     TrialFigures f;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT SUM(%1) AS Surplus, Category.Type, Category.SurDir ").arg(balance) +
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS Surplus, Category.Type, Category.SurDir ").arg(core::exactSum(m_connection.engine(), balance)) +
                                             kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.Type, Category.SurDir"));
          !rs.eof(); rs.moveNext()) {
         const core::Money s = cents(rs);
@@ -61,9 +61,9 @@ TrialFigures OpeningTrialBalance::figures(TrialAsAt asAt)
         }
     }
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT sum(abs(%1)) AS Surplus FROM Category JOIN CateQCSurplus "
+        QStringLiteral("SELECT %1 AS Surplus FROM Category JOIN CateQCSurplus "
                        "ON Category.Code = CateQCSurplus.Code WHERE Category.Type = 4 OR Category.Type = 5")
-            .arg(balance));
+            .arg(core::exactSum(m_connection.engine(), QStringLiteral("abs(%1)").arg(balance))));
     f.costAndProfit = rs.recordCount() > 0 ? cents(rs) : core::Money();
     return f;
 }
@@ -72,8 +72,8 @@ TrialCheck OpeningTrialBalance::directionCheck()
 {
     core::Money debit;
     core::Money credit;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT SUM(CateQCSurplus.Surplus) AS Surplus, "
-                                                           "Category.SurDir ") +
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS Surplus, Category.SurDir ")
+                                                .arg(core::exactSum(m_connection.engine(), QStringLiteral("CateQCSurplus.Surplus"))) +
                                             kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.SurDir"));
          !rs.eof(); rs.moveNext()) {
         const QString direction = rs.text(QStringLiteral("SurDir")).trimmed();
@@ -93,8 +93,8 @@ TrialCheck OpeningTrialBalance::identityCheck()
     core::Money assets;
     core::Money liabilities;
     core::Money equity;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT SUM(CateQCSurplus.Surplus) AS Surplus, Category.Type, "
-                                                           "Category.SurDir ") +
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS Surplus, Category.Type, Category.SurDir ")
+                                                .arg(core::exactSum(m_connection.engine(), QStringLiteral("CateQCSurplus.Surplus"))) +
                                             kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.Type, Category.SurDir"));
          !rs.eof(); rs.moveNext()) {
         const core::Money s = cents(rs);
@@ -126,8 +126,9 @@ TrialCheck OpeningTrialBalance::identityCheck()
 TrialCheck OpeningTrialBalance::profitAndLossCheck()
 {
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT sum(abs(CateQCSurplus.Surplus)) AS Surplus FROM Category JOIN CateQCSurplus "
-                       "ON Category.Code = CateQCSurplus.Code WHERE Category.Type = 4 OR Category.Type = 5"));
+        QStringLiteral("SELECT %1 AS Surplus FROM Category JOIN CateQCSurplus "
+                       "ON Category.Code = CateQCSurplus.Code WHERE Category.Type = 4 OR Category.Type = 5")
+            .arg(core::exactSum(m_connection.engine(), QStringLiteral("abs(CateQCSurplus.Surplus)"))));
     const core::Money sum = rs.recordCount() > 0 ? cents(rs) : core::Money();
     if (!sum.isZero())
         return {QStringLiteral("3、损益科目有值： ×  绝对值之和值为（%1)").arg(shown(sum)), false};

@@ -86,8 +86,8 @@ struct RolledUp {
     Figure openingRows;
     Figure openingRowsQuantity;
     Totals earlier;
-    Totals period;
     Totals numbered;
+    Totals moved;   // what the period's lines move the closing by
 };
 
 Figure balanceRounded(Figure value)
@@ -176,8 +176,8 @@ QVector<QStringList> BalanceTableRows::of(db::Connection& connection, const Bala
                 r.openingRowsQuantity += g.openingRowsQuantity;
             }
             r.earlier.add(g.earlier);
-            r.period.add(g.movement);
             r.numbered.add(g.numbered);
+            r.moved.add(g.moved);
         }
     }
 
@@ -191,8 +191,8 @@ QVector<QStringList> BalanceTableRows::of(db::Connection& connection, const Bala
             const RolledUp& r = it.value();
             const Figure opening = balanceMoved(debitAccount, r.openingRows, r.earlier.debit, r.earlier.credit);
             const Figure openingQuantity = balanceMoved(debitAccount, r.openingRowsQuantity, r.earlier.debitQuantity, r.earlier.creditQuantity);
-            const Figure closing = balanceMoved(debitAccount, opening, r.period.debit, r.period.credit);
-            const Figure closingQuantity = balanceMoved(debitAccount, openingQuantity, r.period.debitQuantity, r.period.creditQuantity);
+            const Figure closing = balanceMoved(debitAccount, opening, r.moved.debit, r.moved.credit);
+            const Figure closingQuantity = balanceMoved(debitAccount, openingQuantity, r.moved.debitQuantity, r.moved.creditQuantity);
             QStringList row{a.code, a.name};
             for (int f = 0; f < fields.size(); ++f) {
                 const int id = it.key().value(f);

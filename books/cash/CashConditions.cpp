@@ -1,6 +1,7 @@
 #include "books/cash/CashConditions.h"
 
 #include "core/DateText.h"
+#include "core/MonthRange.h"
 
 namespace qm::books {
 
@@ -13,7 +14,7 @@ QDate JournalCondition::end(const QDate& businessDate) const
 {
     if (byDates)
         return to;
-    return QDate(businessDate.year(), std::clamp(lastMonth, 1, 12), 1).addMonths(1).addDays(-1);
+    return core::MonthRange::month(businessDate.year(), lastMonth).last();
 }
 
 QString JournalCondition::periodText(const QDate& businessDate) const

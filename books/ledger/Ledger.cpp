@@ -1,5 +1,7 @@
 #include "books/ledger/Ledger.h"
 
+#include "core/MonthRange.h"
+
 namespace qm::books {
 
 namespace {
@@ -25,6 +27,14 @@ void Totals::add(const Totals& t)
     debitQuantity += t.debitQuantity;
     credit += t.credit;
     creditQuantity += t.creditQuantity;
+}
+
+LedgerWindow windowOf(const LedgerPeriod& period, const QDate& businessDate)
+{
+    if (period.kind == LedgerPeriod::Kind::Dates)
+        return {QDate(period.from.year(), 1, 1), period.from, std::max(period.from, period.to.addDays(1))};
+    const core::MonthRange months = core::MonthRange::months(businessDate.year(), period.firstMonth, period.lastMonth);
+    return {months.yearStart(), months.first(), months.end()};
 }
 
 int Ledger::lineCount() const

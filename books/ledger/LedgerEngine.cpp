@@ -2,6 +2,8 @@
 
 #include "accounts/common/AccountScope.h"
 #include "books/ledger/ConditionSql.h"
+#include "books/ledger/LedgerSums.h"
+#include "core/MonthRange.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 
@@ -13,25 +15,6 @@ namespace qm::books {
 
 namespace {
 
-// Half-open date windows: the months before the period and the period itself.
-struct LedgerSpan {
-    QDate yearStart;
-    QDate from;
-    QDate end;   // the day after the period; not after `from` for an empty period
-};
-
-LedgerSpan spanOf(const LedgerPeriod& period, const QDate& businessDate)
-{
-    if (period.kind == LedgerPeriod::Kind::Dates) {
-        const QDate start(period.from.year(), 1, 1);
-        return {start, period.from, std::max(period.from, period.to.addDays(1))};
-    }
-    const int year = businessDate.year();
-    const QDate from(year, std::clamp(period.firstMonth, 1, 12), 1);
-    const QDate end = QDate(year, std::clamp(period.lastMonth, 1, 12), 1).addMonths(1);
-    return {QDate(year, 1, 1), from, std::max(from, end)};
-}
-
 // A balance moved by one step under the direction rule, rounded as the book asks.
 struct BalanceStep {
     bool debitAccount = false;
@@ -41,11 +24,13 @@ struct BalanceStep {
     {
         return debitAccount ? balance + debit - credit : balance + credit - debit;
     }
-    // A step along the lines.
+    // A step along the lines: rounded at every step, a balance moves by each line's value at the
+    // places it shows, as the grouped pass sums them.
     Figure operator()(Figure balance, Figure debit, Figure credit) const
     {
-        const Figure next = moved(balance, debit, credit);
-        return rounding == LedgerOptions::Rounding::HalfEvenEachStep ? rounded(next) : next;
+        if (rounding != LedgerOptions::Rounding::HalfEvenEachStep)
+            return moved(balance, debit, credit);
+        return rounded(moved(balance, stepped(debit), stepped(credit)));
     }
     // A step of the opening: its rows and the months before the period.
     Figure toOpening(Figure balance, Figure debit, Figure credit) const { return settled(moved(balance, debit, credit)); }
@@ -89,7 +74,7 @@ accounts::SqlCondition lineWhere(const accounts::SqlCondition& scope, const QDat
 QDate monthEnd(const QDate& lineDate, const LedgerQuery& q)
 {
     const int year = q.options.monthEndYear == LedgerOptions::MonthEndYear::Business ? q.businessDate.year() : lineDate.year();
-    return QDate(year, lineDate.month(), 1).addMonths(1).addDays(-1);
+    return core::MonthRange::month(year, lineDate.month()).last();
 }
 
 bool wantsTotalRows(const Totals& month, const LedgerOptions& options)
@@ -109,11 +94,118 @@ LedgerRow totalRow(LedgerRowKind kind, const QDate& date, const Totals& totals, 
     return row;
 }
 
+// The figures a ledger carries while its rows are laid out.
+struct Running {
+    Figure balance;
+    Figure quantity;
+    Totals year;
+};
+
+// The account's direction; an account missing from the chart is not known.
+Ledger accountOf(db::Connection& connection, const QString& code)
+{
+    Ledger ledger;
+    const db::RowSet account = connection.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {code});
+    ledger.known = !account.eof();
+    ledger.direction = ledger.known ? account.text(QStringLiteral("SurDir")).trimmed() : QString();
+    ledger.debitAccount = isDebitDirection(ledger.direction);
+    return ledger;
+}
+
+// The opening combinations of the account itself: its total row, or those the conditions meet.
+Running openingRows(db::Connection& connection, const LedgerQuery& q, const BalanceStep& step)
+{
+    const accounts::SqlCondition rows =
+        q.conditions.isEmpty() ? accounts::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}}
+                               : ConditionSql::openingForm(q.conditions, QStringLiteral("s"));
+    const accounts::SqlCondition where =
+        accounts::SqlCondition{QStringLiteral("s.Code = ? AND s.JZMonth = ?"), {q.accountCode, q.openingMonth}} && rows;
+    Running run;
+    for (db::RowSet rs = connection.query(
+             QStringLiteral("SELECT s.Surplus, s.QuantitySurplus FROM CateQCSurplus s WHERE %1 ORDER BY s.fztype, s.IDNumber").arg(where.sql),
+             where.params);
+         !rs.eof(); rs.moveNext()) {
+        run.balance += figureOf(rs, QStringLiteral("Surplus"));
+        run.quantity += figureOf(rs, QStringLiteral("QuantitySurplus"));
+        if (q.options.openingRounding == LedgerOptions::OpeningRounding::EachRow) {
+            run.balance = step.settled(run.balance);
+            run.quantity = step.settled(run.quantity);
+        }
+    }
+    return run;
+}
+
+// The months before the period, in one aggregate: every line moves the opening; the year's totals
+// take those that the month totals count.
+void addMonthsBefore(db::Connection& connection, const LedgerQuery& q, const BalanceStep& step, Running& run)
+{
+    const LedgerWindow span = windowOf(q.period, q.businessDate);
+    const accounts::SqlCondition before =
+        lineWhere(scopeOf(q.accountCode, q.scope), span.yearStart, span.from, q.postedOnly,
+                  ConditionSql::lineForm(connection, q.conditions, QStringLiteral("d")));
+    const bool allCounted = q.options.monthTotals == LedgerOptions::MonthTotals::AllLines;
+    const db::Engine engine = connection.engine();
+    QStringList sums;
+    for (const char* column : {"Debit_fs", "DQuantity", "Credit_fs", "CQuantity"}) {
+        const QString all = QStringLiteral("d.") + QLatin1String(column);
+        const QString counted = allCounted ? all : QStringLiteral("CASE WHEN g.CerID > 0 THEN %1 ELSE 0 END").arg(all);
+        sums << heldSum(engine, all) + QStringLiteral(" AS a") + QLatin1String(column)
+             << heldSum(engine, counted) + QStringLiteral(" AS n") + QLatin1String(column);
+    }
+    const db::RowSet rs = connection.query(QStringLiteral("SELECT ") + sums.join(u',') + u' ' + kLineSource + before.sql, before.params);
+    run.balance = step.toOpening(run.balance, heldSumOf(rs, QStringLiteral("aDebit_fs")), heldSumOf(rs, QStringLiteral("aCredit_fs")));
+    run.quantity = step.toOpening(run.quantity, heldSumOf(rs, QStringLiteral("aDQuantity")), heldSumOf(rs, QStringLiteral("aCQuantity")));
+    const QString y = q.options.yearTotals == LedgerOptions::YearTotals::AsMonthTotals ? QStringLiteral("n") : QStringLiteral("a");
+    run.year = {heldSumOf(rs, y + QStringLiteral("Debit_fs")), heldSumOf(rs, y + QStringLiteral("DQuantity")),
+                heldSumOf(rs, y + QStringLiteral("Credit_fs")), heldSumOf(rs, y + QStringLiteral("CQuantity"))};
+}
+
+// One line of the period, moving the running figures.
+LedgerRow lineRow(const db::RowSet& rs, const LedgerQuery& q, const BalanceStep& step, Running& run, Totals& month)
+{
+    LedgerRow row;
+    row.date = rs.date(QStringLiteral("CerDate"));
+    row.cerId = rs.integer(QStringLiteral("CerID"));
+    row.summary = rs.text(QStringLiteral("Summary")).trimmed();
+    row.counted = q.options.monthTotals == LedgerOptions::MonthTotals::AllLines || row.cerId > 0;
+    row.movement = {storedFigure(rs, QStringLiteral("Debit_fs")), storedFigure(rs, QStringLiteral("DQuantity")),
+                    storedFigure(rs, QStringLiteral("Credit_fs")), storedFigure(rs, QStringLiteral("CQuantity"))};
+    if (row.counted)
+        month.add(row.movement);
+    if (q.options.yearTotals == LedgerOptions::YearTotals::AsMonthTotals ? row.counted : row.cerId > 0)
+        run.year.add(row.movement);
+    Totals own;
+    own.add(row.movement);
+    run.balance = row.balance = step(run.balance, own.debit, own.credit);
+    run.quantity = row.quantityBalance = step(run.quantity, own.debitQuantity, own.creditQuantity);
+    return row;
+}
+
+// The period's lines in book order, each month closed by its total rows; how many lines there were.
+int addLines(db::RowSet rs, const LedgerQuery& q, const BalanceStep& step, Running& run, Ledger& ledger)
+{
+    Totals month;
+    while (!rs.eof()) {
+        const LedgerRow row = lineRow(rs, q, step, run, month);
+        ledger.rows << row;
+        rs.moveNext();
+        const QDate next = rs.eof() ? QDate() : rs.date(QStringLiteral("CerDate"));
+        if (next.isValid() && next.month() == row.date.month() && next.year() == row.date.year())
+            continue;
+        const QDate end = monthEnd(row.date, q);
+        if (wantsTotalRows(month, q.options))
+            ledger.rows << totalRow(LedgerRowKind::MonthTotal, end, month, run.balance, run.quantity)
+                        << totalRow(LedgerRowKind::YearTotal, end, run.year, run.balance, run.quantity);
+        month = {};
+    }
+    return rs.recordCount();
+}
+
 } // namespace
 
 std::pair<QString, QVariantList> LedgerEngine::linesStatement(const LedgerQuery& q)
 {
-    const LedgerSpan span = spanOf(q.period, q.businessDate);
+    const LedgerWindow span = windowOf(q.period, q.businessDate);
     const accounts::SqlCondition inPeriod =
         lineWhere(scopeOf(q.accountCode, q.scope), span.from, span.end, q.postedOnly,
                   ConditionSql::lineForm(m_connection, q.conditions, QStringLiteral("d")));
@@ -162,104 +254,25 @@ Ledger LedgerEngine::ledger(const LedgerQuery& q)
 {
     if (q.source == LedgerSource::GeneralLedger)
         return generalLedger(q);
-    Ledger ledger;
-    const db::RowSet account = m_connection.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {q.accountCode});
-    ledger.known = !account.eof();
-    ledger.direction = ledger.known ? account.text(QStringLiteral("SurDir")).trimmed() : QString();
-    ledger.debitAccount = isDebitDirection(ledger.direction);
+    Ledger ledger = accountOf(m_connection, q.accountCode);
     const BalanceStep step{ledger.debitAccount, q.options.rounding};
-
-    // The opening combinations of the account itself: its total row, or those the conditions meet.
-    const accounts::SqlCondition openingRows =
-        q.conditions.isEmpty() ? accounts::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}}
-                               : ConditionSql::openingForm(q.conditions, QStringLiteral("s"));
-    const accounts::SqlCondition openingWhere =
-        accounts::SqlCondition{QStringLiteral("s.Code = ? AND s.JZMonth = ?"), {q.accountCode, q.openingMonth}} && openingRows;
-    Figure balance, quantity;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT s.Surplus, s.QuantitySurplus FROM CateQCSurplus s WHERE %1 "
-                                                           "ORDER BY s.fztype, s.IDNumber")
-                                                .arg(openingWhere.sql),
-                                            openingWhere.params);
-         !rs.eof(); rs.moveNext()) {
-        balance += figureOf(rs, QStringLiteral("Surplus"));
-        quantity += figureOf(rs, QStringLiteral("QuantitySurplus"));
-        if (q.options.openingRounding == LedgerOptions::OpeningRounding::EachRow) {
-            balance = step.settled(balance);
-            quantity = step.settled(quantity);
-        }
-    }
-
-    const LedgerSpan span = spanOf(q.period, q.businessDate);
-    const accounts::SqlCondition scope = scopeOf(q.accountCode, q.scope);
-    const accounts::SqlCondition dimensions = ConditionSql::lineForm(m_connection, q.conditions, QStringLiteral("d"));
-    const bool allCounted = q.options.monthTotals == LedgerOptions::MonthTotals::AllLines;
-    const bool yearAsMonth = q.options.yearTotals == LedgerOptions::YearTotals::AsMonthTotals;
-
-    // The months before the period: every line moves the balance; the year's totals take those
-    // that the month totals count.
-    const accounts::SqlCondition before = lineWhere(scope, span.yearStart, span.from, q.postedOnly, dimensions);
-    const QString counted = allCounted ? QStringLiteral("%1") : QStringLiteral("CASE WHEN g.CerID > 0 THEN %1 ELSE 0 END");
-    const QString sums =
-        QStringLiteral("sum(d.Debit_fs) AS ad, sum(d.DQuantity) AS adq, sum(d.Credit_fs) AS ac, sum(d.CQuantity) AS acq, "
-                       "sum(%1) AS nd, sum(%2) AS ndq, sum(%3) AS nc, sum(%4) AS ncq ")
-            .arg(counted.arg(QStringLiteral("d.Debit_fs")), counted.arg(QStringLiteral("d.DQuantity")),
-                 counted.arg(QStringLiteral("d.Credit_fs")), counted.arg(QStringLiteral("d.CQuantity")));
-    Totals year;
-    {
-        const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ") + sums + kLineSource + before.sql,
-                                                 before.params);
-        balance = step.toOpening(balance, figureOf(rs, QStringLiteral("ad")), figureOf(rs, QStringLiteral("ac")));
-        quantity = step.toOpening(quantity, figureOf(rs, QStringLiteral("adq")), figureOf(rs, QStringLiteral("acq")));
-        const QString y = yearAsMonth ? QStringLiteral("n") : QStringLiteral("a");
-        year = {figureOf(rs, y + u'd'), figureOf(rs, y + QStringLiteral("dq")), figureOf(rs, y + u'c'), figureOf(rs, y + QStringLiteral("cq"))};
-    }
-    ledger.opening = balance;
-    ledger.openingQuantity = quantity;
-    if (q.options.openingRow == LedgerOptions::OpeningRow::Always || !balance.isZero() || !quantity.isZero()) {
+    Running run = openingRows(m_connection, q, step);
+    addMonthsBefore(m_connection, q, step, run);
+    ledger.opening = run.balance;
+    ledger.openingQuantity = run.quantity;
+    if (q.options.openingRow == LedgerOptions::OpeningRow::Always || !run.balance.isZero() || !run.quantity.isZero()) {
         LedgerRow row;
         row.kind = LedgerRowKind::Opening;
         row.summary = QStringLiteral("期初余额");
-        row.balance = balance;
-        row.quantityBalance = quantity;
+        row.balance = run.balance;
+        row.quantityBalance = run.quantity;
         ledger.rows << row;
     }
-
     const auto [linesSql, linesParams] = linesStatement(q);
-    db::RowSet rs = m_connection.query(linesSql, linesParams);
-    Totals month;
-    const QString dateField = QStringLiteral("CerDate");
-    QDate nextDate = rs.eof() ? QDate() : rs.date(dateField);
-    while (!rs.eof()) {
-        LedgerRow row;
-        row.date = nextDate;
-        row.cerId = rs.integer(QStringLiteral("CerID"));
-        row.summary = rs.text(QStringLiteral("Summary")).trimmed();
-        row.counted = allCounted || row.cerId > 0;
-        row.movement = {storedFigure(rs, QStringLiteral("Debit_fs")), storedFigure(rs, QStringLiteral("DQuantity")),
-                        storedFigure(rs, QStringLiteral("Credit_fs")), storedFigure(rs, QStringLiteral("CQuantity"))};
-        if (row.counted)
-            month.add(row.movement);
-        if (yearAsMonth ? row.counted : row.cerId > 0)
-            year.add(row.movement);
-        Totals own;
-        own.add(row.movement);
-        balance = row.balance = step(balance, own.debit, own.credit);
-        quantity = row.quantityBalance = step(quantity, own.debitQuantity, own.creditQuantity);
-        ledger.rows << row;
-        rs.moveNext();
-        nextDate = rs.eof() ? QDate() : rs.date(dateField);
-        const bool monthEnds = !nextDate.isValid() || nextDate.month() != row.date.month() || nextDate.year() != row.date.year();
-        if (monthEnds) {
-            const QDate end = monthEnd(row.date, q);
-            if (wantsTotalRows(month, q.options))
-                ledger.rows << totalRow(LedgerRowKind::MonthTotal, end, month, balance, quantity)
-                            << totalRow(LedgerRowKind::YearTotal, end, year, balance, quantity);
-            month = {};
-        }
-    }
-    if (rs.recordCount() == 0 && q.options.emptyPeriod == LedgerOptions::EmptyPeriod::ZeroTotalsAtBusinessDate) {
-        LedgerRow monthRow = totalRow(LedgerRowKind::MonthTotal, q.businessDate, {}, balance, quantity);
-        LedgerRow yearRow = totalRow(LedgerRowKind::YearTotal, q.businessDate, year, balance, quantity);
+    const int lines = addLines(m_connection.query(linesSql, linesParams), q, step, run, ledger);
+    if (lines == 0 && q.options.emptyPeriod == LedgerOptions::EmptyPeriod::ZeroTotalsAtBusinessDate) {
+        LedgerRow monthRow = totalRow(LedgerRowKind::MonthTotal, q.businessDate, {}, run.balance, run.quantity);
+        LedgerRow yearRow = totalRow(LedgerRowKind::YearTotal, q.businessDate, run.year, run.balance, run.quantity);
         monthRow.emptyPeriod = yearRow.emptyPeriod = true;
         ledger.rows << monthRow << yearRow;
     }

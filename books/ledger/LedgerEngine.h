@@ -52,6 +52,10 @@ struct GroupedFigures {
     Figure opening;       // before the period, earlier months included
     Figure openingQuantity;
     Totals movement;      // of the period
+    // What the period's lines move the closing by: their values at two places, a half to the even
+    // neighbour, where the balances are rounded at every step (as the detail ledger walks them);
+    // else the movement.
+    Totals moved;
     Figure closing;
     Figure closingQuantity;
     // The parts, for rolling an account's figures up from those of the accounts below it: the

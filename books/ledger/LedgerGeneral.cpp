@@ -1,6 +1,7 @@
 #include "books/ledger/LedgerEngine.h"
 
 #include "books/ledger/GeneralLedgerRows.h"
+#include "core/MonthRange.h"
 #include "platform/db/Connection.h"
 
 // The general-ledger source of the ledger engine: a first-level account's opening from its
@@ -90,7 +91,7 @@ Ledger LedgerEngine::generalLedger(const LedgerQuery& q)
                                 : !month.debit.isZero() || !month.credit.isZero();
         if (!totals)
             continue;
-        const QDate end = QDate(q.businessDate.year(), m, 1).addMonths(1).addDays(-1);
+        const QDate end = core::MonthRange::month(q.businessDate.year(), m).last();
         ledger.rows << generalTotalRow(LedgerRowKind::MonthTotal, end, month, balance)
                     << generalTotalRow(LedgerRowKind::YearTotal, end, year, balance);
     }

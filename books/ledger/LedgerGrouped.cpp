@@ -3,6 +3,7 @@
 #include "accounts/common/AccountScope.h"
 #include "accounts/dimensions/DimensionFunctions.h"
 #include "books/ledger/ConditionSql.h"
+#include "books/ledger/LedgerSums.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 
@@ -20,6 +21,13 @@ using GroupKey = QPair<QString, QVector<int>>;
 Figure groupedFigure(const db::RowSet& rs, const QString& field)
 {
     return core::storedAmount<Figure>(rs, field);
+}
+
+const char* const kLineColumns[] = {"Debit_fs", "DQuantity", "Credit_fs", "CQuantity"};
+
+Totals groupedSums(const db::RowSet& rs, const QString& prefix, Figure (*read)(const db::RowSet&, const QString&))
+{
+    return {read(rs, prefix + u'0'), read(rs, prefix + u'1'), read(rs, prefix + u'2'), read(rs, prefix + u'3')};
 }
 
 Figure groupedRound(Figure value, LedgerOptions::Rounding rounding)
@@ -47,28 +55,103 @@ accounts::SqlCondition groupedScope(const QString& column, const QString& code)
     return code.isEmpty() ? accounts::SqlCondition{} : accounts::AccountScope::accountAndSubAccounts(column, code);
 }
 
-// The period's first day and the day after it, and the start of its year.
-struct GroupedSpan {
-    QDate from;
-    QDate end;
-    QDate yearStart;
+// The groups of a grouped pass, keyed by account code and items, as they fill.
+struct GroupedBook {
+    QMap<QString, bool> debitAccounts;
+    QMap<GroupKey, GroupedFigures> groups;
+
+    GroupedFigures& groupOf(const QString& code, const QVector<int>& items)
+    {
+        GroupedFigures& g = groups[{code, items}];
+        g.accountCode = code;
+        g.items = items;
+        g.debitAccount = debitAccounts.value(code);
+        return g;
+    }
 };
 
-GroupedSpan groupedSpanOf(const GroupedQuery& q)
+// Whether each account of the scope moves by debit minus credit.
+QMap<QString, bool> debitAccountsOf(db::Connection& connection, const QString& code)
 {
-    const int year = q.businessDate.year();
-    const bool byDates = q.period.kind == LedgerPeriod::Kind::Dates;
-    const QDate from = byDates ? q.period.from : QDate(year, std::clamp(q.period.firstMonth, 1, 12), 1);
-    const QDate end = std::max(from, byDates ? q.period.to.addDays(1)
-                                             : QDate(year, std::clamp(q.period.lastMonth, 1, 12), 1).addMonths(1));
-    return {from, end, QDate(from.year(), 1, 1)};
+    QMap<QString, bool> debitAccounts;
+    const accounts::SqlCondition scope = groupedScope(QStringLiteral("Code"), code);
+    for (db::RowSet rs = connection.query(QStringLiteral("SELECT Code, SurDir FROM Category")
+                                              + (scope.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + scope.sql),
+                                          scope.params);
+         !rs.eof(); rs.moveNext())
+        debitAccounts.insert(rs.text(QStringLiteral("Code")).trimmed(), isDebitDirection(rs.text(QStringLiteral("SurDir"))));
+    return debitAccounts;
+}
+
+// The opening rows: the total rows, or the combination rows by their items of the group fields.
+std::pair<QString, QVariantList> openingStatement(const GroupedQuery& q)
+{
+    QStringList items;
+    QVariantList params;
+    const bool asStored = q.openings == GroupedQuery::Openings::AsStored;
+    for (int i = 0; i < q.groupFields.size(); ++i) {
+        if (asStored) {
+            items << QStringLiteral("CASE WHEN s.fztype = 'Default' THEN %1 WHEN %2 THEN GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) "
+                                    "ELSE 0 END AS g%3")
+                         .arg(kDefaultOpeningItem)
+                         .arg(accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")))
+                         .arg(i);
+            params << q.groupFields.at(i);
+        } else {
+            items << QStringLiteral("GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) AS g%1").arg(i);
+        }
+        params << q.groupFields.at(i);
+    }
+    accounts::SqlCondition where{QStringLiteral("s.JZMonth = ?"), {q.openingMonth}};
+    where = where && groupedScope(QStringLiteral("s.Code"), q.accountCode);
+    if (q.groupFields.isEmpty() && !asStored)
+        where = where && accounts::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}};
+    for (const QString& field : q.groupFields)
+        if (!asStored)
+            where = where && accounts::SqlCondition{accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")), {field}};
+    return {QStringLiteral("SELECT s.Code, s.Surplus, s.QuantitySurplus%1 FROM CateQCSurplus s WHERE %2")
+                .arg(items.isEmpty() ? QString() : u',' + items.join(u','), where.sql),
+            params + where.params};
+}
+
+void addOpenings(db::Connection& connection, const GroupedQuery& q, GroupedBook& book)
+{
+    const auto [sql, params] = openingStatement(q);
+    for (db::RowSet rs = connection.query(sql, params); !rs.eof(); rs.moveNext()) {
+        GroupedFigures& g = book.groupOf(rs.text(QStringLiteral("Code")).trimmed(), groupItems(rs, static_cast<int>(q.groupFields.size())));
+        g.openingRows = groupedRound(g.openingRows + groupedFigure(rs, QStringLiteral("Surplus")), q.rounding);
+        g.openingRowsQuantity = groupedRound(g.openingRowsQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
+    }
+}
+
+// The grouped sums of the lines, each into its part: before the period, or within it.
+void addLineSums(db::RowSet rs, const GroupedQuery& q, GroupedBook& book)
+{
+    const int fieldCount = static_cast<int>(q.groupFields.size());
+    const bool byStep = q.rounding == LedgerOptions::Rounding::HalfEvenEachStep;
+    for (; !rs.eof(); rs.moveNext()) {
+        GroupedFigures& g = book.groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, fieldCount));
+        const Totals sums = groupedSums(rs, QStringLiteral("s"), &heldSumOf);
+        switch (rs.integer(QStringLiteral("part"))) {
+        case 0:
+            g.earlier.add(sums);
+            break;
+        case 2:
+            g.numbered.add(sums);
+            [[fallthrough]];
+        default:
+            g.movement.add(sums);
+            g.moved.add(byStep ? groupedSums(rs, QStringLiteral("m"), &steppedSumOf) : sums);
+            break;
+        }
+    }
 }
 
 } // namespace
 
 std::pair<QString, QVariantList> LedgerEngine::groupedStatement(const GroupedQuery& q)
 {
-    const GroupedSpan span = groupedSpanOf(q);
+    const LedgerWindow span = windowOf(q.period, q.businessDate);
     const QDate& from = span.from;
     const QDate& end = span.end;
     const QDate& yearStart = span.yearStart;
@@ -87,10 +170,18 @@ std::pair<QString, QVariantList> LedgerEngine::groupedStatement(const GroupedQue
         where = where && accounts::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
     where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
     const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns + QStringList{QStringLiteral("part")}).join(u',');
-    return {QStringLiteral("SELECT d.ClassCate AS code%1, %2 AS part, sum(d.Debit_fs) AS s0, sum(d.DQuantity) AS s1, "
-                           "sum(d.Credit_fs) AS s2, sum(d.CQuantity) AS s3 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
-                           "WHERE %3 GROUP BY %4")
-                .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), part, where.sql, grouping),
+    // The lines' sums as held (s), and what they move a balance rounded at every step by (m).
+    const bool byStep = q.rounding == LedgerOptions::Rounding::HalfEvenEachStep;
+    QStringList sums;
+    for (int i = 0; i < 4; ++i) {
+        const QString column = QStringLiteral("d.") + QLatin1String(kLineColumns[i]);
+        sums << QStringLiteral("%1 AS s%2").arg(heldSum(m_connection.engine(), column)).arg(i);
+        if (byStep)
+            sums << QStringLiteral("%1 AS m%2").arg(steppedSum(m_connection.engine(), column)).arg(i);
+    }
+    return {QStringLiteral("SELECT d.ClassCate AS code%1, %2 AS part, %3 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
+                           "WHERE %4 GROUP BY %5")
+                .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), part, sums.join(u','), where.sql, grouping),
             params + where.params};
 }
 
@@ -102,83 +193,17 @@ QString LedgerEngine::planOfGrouped(const GroupedQuery& q)
 
 QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
 {
-    QMap<QString, bool> debitAccounts;
-    const accounts::SqlCondition accountScope = groupedScope(QStringLiteral("Code"), q.accountCode);
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, SurDir FROM Category")
-                                                + (accountScope.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + accountScope.sql),
-                                            accountScope.params);
-         !rs.eof(); rs.moveNext())
-        debitAccounts.insert(rs.text(QStringLiteral("Code")).trimmed(), isDebitDirection(rs.text(QStringLiteral("SurDir"))));
-
-    QMap<GroupKey, GroupedFigures> groups;
-    auto groupOf = [&](const QString& code, const QVector<int>& items) -> GroupedFigures& {
-        GroupedFigures& g = groups[{code, items}];
-        g.accountCode = code;
-        g.items = items;
-        g.debitAccount = debitAccounts.value(code);
-        return g;
-    };
-
-    // Openings: the total rows, or the combination rows by their items of the group fields.
-    QStringList openingItems;
-    QVariantList openingParams;
-    const bool asStored = q.openings == GroupedQuery::Openings::AsStored;
-    for (int i = 0; i < q.groupFields.size(); ++i) {
-        if (asStored) {
-            openingItems << QStringLiteral("CASE WHEN s.fztype = 'Default' THEN %1 WHEN %2 THEN GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) "
-                                           "ELSE 0 END AS g%3")
-                                .arg(kDefaultOpeningItem)
-                                .arg(accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")))
-                                .arg(i);
-            openingParams << q.groupFields.at(i);
-        } else {
-            openingItems << QStringLiteral("GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) AS g%1").arg(i);
-        }
-        openingParams << q.groupFields.at(i);
-    }
-    accounts::SqlCondition openingWhere{QStringLiteral("s.JZMonth = ?"), {q.openingMonth}};
-    openingWhere = openingWhere && groupedScope(QStringLiteral("s.Code"), q.accountCode);
-    if (q.groupFields.isEmpty() && !asStored)
-        openingWhere = openingWhere && accounts::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}};
-    for (const QString& field : q.groupFields)
-        if (!asStored)
-            openingWhere = openingWhere && accounts::SqlCondition{accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")), {field}};
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT s.Code, s.Surplus, s.QuantitySurplus%1 FROM CateQCSurplus s WHERE %2")
-                                                .arg(openingItems.isEmpty() ? QString() : u',' + openingItems.join(u','), openingWhere.sql),
-                                            openingParams + openingWhere.params);
-         !rs.eof(); rs.moveNext()) {
-        GroupedFigures& g = groupOf(rs.text(QStringLiteral("Code")).trimmed(), groupItems(rs, static_cast<int>(q.groupFields.size())));
-        g.openingRows = groupedRound(g.openingRows + groupedFigure(rs, QStringLiteral("Surplus")), q.rounding);
-        g.openingRowsQuantity = groupedRound(g.openingRowsQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
-    }
-
+    GroupedBook book{debitAccountsOf(m_connection, q.accountCode), {}};
+    addOpenings(m_connection, q, book);
     // One grouped pass over the year's lines up to the period's end.
     const auto [linesSql, linesParams] = groupedStatement(q);
-    const int fieldCount = static_cast<int>(q.groupFields.size());
-    for (db::RowSet rs = m_connection.query(linesSql, linesParams);
-         !rs.eof(); rs.moveNext()) {
-        GroupedFigures& g = groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, fieldCount));
-        const Totals sums{groupedFigure(rs, QStringLiteral("s0")), groupedFigure(rs, QStringLiteral("s1")),
-                          groupedFigure(rs, QStringLiteral("s2")), groupedFigure(rs, QStringLiteral("s3"))};
-        switch (rs.integer(QStringLiteral("part"))) {
-        case 0:
-            g.earlier.add(sums);
-            break;
-        case 2:
-            g.numbered.add(sums);
-            [[fallthrough]];
-        default:
-            g.movement.add(sums);
-            break;
-        }
-    }
-
+    addLineSums(m_connection.query(linesSql, linesParams), q, book);
     QVector<GroupedFigures> out;
-    for (GroupedFigures& g : groups) {
+    for (GroupedFigures& g : book.groups) {
         g.opening = groupedMove(g.openingRows, g.debitAccount, g.earlier.debit, g.earlier.credit, q.rounding);
         g.openingQuantity = groupedMove(g.openingRowsQuantity, g.debitAccount, g.earlier.debitQuantity, g.earlier.creditQuantity, q.rounding);
-        g.closing = groupedMove(g.opening, g.debitAccount, g.movement.debit, g.movement.credit, q.rounding);
-        g.closingQuantity = groupedMove(g.openingQuantity, g.debitAccount, g.movement.debitQuantity, g.movement.creditQuantity, q.rounding);
+        g.closing = groupedMove(g.opening, g.debitAccount, g.moved.debit, g.moved.credit, q.rounding);
+        g.closingQuantity = groupedMove(g.openingQuantity, g.debitAccount, g.moved.debitQuantity, g.moved.creditQuantity, q.rounding);
         out << g;
     }
     return out;

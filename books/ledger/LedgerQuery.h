@@ -13,7 +13,8 @@
 namespace qm::books {
 
 // Amounts and quantities as the ledgers carry them: stored values may hold more places than the
-// fen (old data, quantities), and the balances are rounded from them step by step.
+// fen (old data, quantities), and the balances are rounded from them step by step. Four places
+// hold every amount a voucher can hold, and its sums (core's working places).
 using Figure = core::Fixed<4>;
 
 enum class AccountScopeKind {
@@ -33,6 +34,17 @@ struct LedgerPeriod {
     static LedgerPeriod months(int first, int last) { return {Kind::Months, first, last, {}, {}}; }
     static LedgerPeriod dates(const QDate& from, const QDate& to) { return {Kind::Dates, 1, 12, from, to}; }
 };
+
+// The half-open date windows of a period: the months before it (yearStart to from) and the period
+// itself (from to end; end is not before from, so an empty period reads nothing).
+struct LedgerWindow {
+    QDate yearStart;
+    QDate from;
+    QDate end;
+};
+
+// Months are of the business date's year; dates of their own year.
+LedgerWindow windowOf(const LedgerPeriod& period, const QDate& businessDate);
 
 enum class ConditionJoin { And, Or };
 

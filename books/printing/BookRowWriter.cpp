@@ -1,5 +1,7 @@
 #include "books/printing/BookRowWriter.h"
 
+#include "core/MonthRange.h"
+
 namespace qm::books {
 
 namespace {
@@ -48,7 +50,7 @@ QString BookRowWriter::direction() const
 
 QDate BookRowWriter::monthEnd(int month) const
 {
-    return QDate(m_months.businessDate.year(), month, 1).addMonths(1).addDays(-1);
+    return core::MonthRange::month(m_months.businessDate.year(), month).last();
 }
 
 QVariantList BookRowWriter::withBalance(QVariantList cells, bool opening) const

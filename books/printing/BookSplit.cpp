@@ -4,6 +4,7 @@
 #include "accounts/dimensions/DimensionFunctions.h"
 #include "books/ledger/AuxItemExpansion.h"
 #include "books/ledger/ConditionSql.h"
+#include "core/MonthRange.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionRegistry.h"
@@ -89,7 +90,7 @@ QVector<AccountBook> BookSplit::books(const BookAccount& account, const QVector<
     const int year = businessDate.year();
     const bool signedDirection = account.direction == QStringLiteral("借") || account.direction == QStringLiteral("贷");
     const QDate from(year, signedDirection ? 1 : std::clamp(firstMonth, 1, 12), 1);
-    const QDate end = QDate(year, std::clamp(lastMonth, 1, 12), 1).addMonths(1);
+    const QDate end = core::MonthRange::month(year, lastMonth).end();
     QVector<QVector<int>> combinations = openingCombinations(account.code, fields, openingMonth);
     if (from < end)
         combinations += lineCombinations(account, fields, from, end);

@@ -1,6 +1,7 @@
 #include "books/printing/GeneralBookRowWriter.h"
 
 #include "books/ledger/Ledger.h"
+#include "core/MonthRange.h"
 
 #include <QDate>
 
@@ -75,7 +76,7 @@ QVariantList GeneralBookRowWriter::closing(const core::BookSlot& slot)
 {
     const bool monthRow = slot.kind == core::BookSlotKind::MonthTotal;
     // The closing date "yyyy年mm月dd日": the month's last day in the business year.
-    const QDate closingDate = QDate(m_year, slot.month, 1).addMonths(1).addDays(-1);
+    const QDate closingDate = core::MonthRange::month(m_year, slot.month).last();
     const Sums& sums = monthRow ? m_month : m_yearSums;
     QVariantList cells = withBalance({slot.monthShown ? QVariant(closingDate.month()) : QVariant(), closingDate.day(), QVariant(),
                                       monthRow ? QStringLiteral("本月合计") : QStringLiteral("本年累计"),

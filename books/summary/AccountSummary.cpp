@@ -1,6 +1,7 @@
 #include "books/summary/AccountSummary.h"
 
 #include "accounts/common/AccountCode.h"
+#include "core/MonthRange.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -13,12 +14,17 @@ namespace {
 
 QDate monthStart(const QDate& workDate)
 {
-    return QDate(workDate.year(), workDate.month(), 1);
+    return core::MonthRange::monthOf(workDate).first();
 }
 
 QDate monthLast(const QDate& workDate)
 {
-    return monthStart(workDate).addMonths(1).addDays(-1);
+    return core::MonthRange::monthOf(workDate).last();
+}
+
+QDate monthEnd(const QDate& workDate)
+{
+    return core::MonthRange::monthOf(workDate).end();
 }
 
 // The vouchers of a run that wait to be carried over: posted, numbered, not carried, in range.
@@ -55,7 +61,7 @@ QVector<int> AccountSummary::waitingVouchers(const QDate& workDate)
     QVector<int> out;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID FROM CerGather WHERE CerDate >= ? AND CerDate < ? "
                                                            "AND JiZZFlag = 0 AND JiZhangFlag = 1 AND CerID > 0 ORDER BY CerID"),
-                                            {monthStart(workDate), monthStart(workDate).addMonths(1)});
+                                            {monthStart(workDate), monthEnd(workDate)});
          !rs.eof(); rs.moveNext())
         out << rs.integer(QStringLiteral("CerID"));
     return out;
@@ -65,7 +71,7 @@ int AccountSummary::attachments(const SummaryRun& run)
 {
     return m_connection
         .scalar(QStringLiteral("SELECT sum(Enclosure) FROM CerGather WHERE CerDate >= ? AND CerDate < ? AND CerID >= ? AND CerID <= ?"),
-                {monthStart(run.workDate), monthStart(run.workDate).addMonths(1), run.firstCerId, run.lastCerId})
+                {monthStart(run.workDate), monthEnd(run.workDate), run.firstCerId, run.lastCerId})
         .toInt();
 }
 
@@ -76,15 +82,16 @@ QVector<FirstLevelTotal> AccountSummary::firstLevelTotals(db::Connection& connec
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("FirstCateLen %1 is not a code length").arg(codeLength));
     QVector<FirstLevelTotal> out;
     for (db::RowSet rs = connection.query(
-             QStringLiteral("SELECT substr(d.ClassCate, 1, %1) AS FirstCate, sum(d.Debit_fs) AS DebitSum, sum(d.Credit_fs) AS CreditSum "
+             QStringLiteral("SELECT substr(d.ClassCate, 1, %1) AS FirstCate, %3 AS DebitSum, %4 AS CreditSum "
                             "FROM CerGather g JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE %2 "
                             "GROUP BY substr(d.ClassCate, 1, %1) ORDER BY 1")
                  .arg(codeLength)
-                 .arg(kWaitingRun),
+                 .arg(kWaitingRun, core::exactSum(connection.engine(), QStringLiteral("d.Debit_fs")),
+                      core::exactSum(connection.engine(), QStringLiteral("d.Credit_fs"))),
              waitingParams(from, to, firstCerId, lastCerId));
          !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(QStringLiteral("FirstCate")).trimmed(), {}, core::storedAmount(rs, QStringLiteral("DebitSum")),
-                       core::storedAmount(rs, QStringLiteral("CreditSum"))});
+        out.push_back({rs.text(QStringLiteral("FirstCate")).trimmed(), {}, core::summedAmount(rs, QStringLiteral("DebitSum")),
+                       core::summedAmount(rs, QStringLiteral("CreditSum"))});
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "closing/period/MonthEndChecks.h"
 
 #include "books/ledger/LedgerEngine.h"
+#include "books/ledger/LedgerSums.h"
+#include "core/MonthRange.h"
 #include "core/PeriodGuard.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
@@ -143,16 +145,16 @@ QVector<UnbalancedMovement> MonthEndChecks::unbalancedMovements(int year, int mo
     for (const schema::Dimension& d : registry.dimensions())
         columns << QStringLiteral("d.") + registry.quotedColumn(QStringLiteral("CerDetail"), d.field);
     const QString grouping = columns.join(u',');
-    const QDate first(year, month, 1);
+    const core::MonthRange range = core::MonthRange::month(year, month);
     for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT sum(d.Debit_fs) AS d, sum(d.Credit_fs) AS c, %1 FROM CerDetail d "
+             QStringLiteral("SELECT %2 AS d, %3 AS c, %1 FROM CerDetail d "
                             "JOIN CerGather g ON g.AutoNum = d.AutoNum LEFT JOIN Category k ON k.Code = d.ClassCate "
                             "WHERE g.CerDate >= ? AND g.CerDate < ? AND (k.Type = 4 OR k.Type = 5) GROUP BY %1 ORDER BY %1")
-                 .arg(grouping),
-             {first, first.addMonths(1)});
+                 .arg(grouping, books::heldSum(m_connection.engine(), QStringLiteral("d.Debit_fs")),
+                      books::heldSum(m_connection.engine(), QStringLiteral("d.Credit_fs"))),
+             {range.first(), range.end()});
          !rs.eof(); rs.moveNext()) {
-        const books::Figure net = core::storedAmount<books::Figure>(rs, QStringLiteral("d"))
-                                  - core::storedAmount<books::Figure>(rs, QStringLiteral("c"));
+        const books::Figure net = books::heldSumOf(rs, QStringLiteral("d")) - books::heldSumOf(rs, QStringLiteral("c"));
         const core::Money rounded = net.to<2>(core::HalfRounding::ToEven);
         if (!rounded.isZero())
             out.push_back({rs.text(QStringLiteral("ClassCate")).trimmed(), rounded});

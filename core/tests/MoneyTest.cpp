@@ -271,5 +271,24 @@ TEST(Money, QuantitiesAndPricesKeepTheirPlaces)
     EXPECT_EQ(Fixed<4>::fromDouble(0.00004 + 0.00004).fixedText(), QStringLiteral("0.0001"));
 }
 
+// The books work at four places: every amount a voucher can hold, and its sums, must fit there.
+TEST(Money, FourPlacesHoldEveryAmount)
+{
+    using Working = Fixed<4>;
+    const Money largest = Money::fromUnits(999999999999999);
+    const Working asWorking = largest.to<4>();
+    EXPECT_EQ(asWorking.text(), QStringLiteral("9,999,999,999,999.9900"));
+    EXPECT_EQ(asWorking.to<2>(Half::ToEven), largest);
+    EXPECT_EQ(Working::fromDouble(largest.toDouble()), asWorking);
+    EXPECT_EQ(Working::fromText(QStringLiteral("9999999999999.9999")).units(), 99999999999999999);
+    EXPECT_EQ(Working::fromDouble(1e11).to<2>().text(), QStringLiteral("100,000,000,000.00"));
+    EXPECT_EQ((asWorking - Working::fromUnits(1)).to<2>(Half::ToEven), largest);
+    EXPECT_THROW(asWorking + Working::fromText(QStringLiteral("0.01")), MoneyError);
+    EXPECT_THROW(Working::fromText(QStringLiteral("10000000000000")), MoneyError);
+    EXPECT_THROW(Working::fromDouble(1e13), MoneyError);
+    // Whatever the working places carry beyond an amount's range is refused on the way back.
+    EXPECT_THROW((Working::fromUnits(99999999999999999)).to<2>(), MoneyError);
+}
+
 } // namespace
 } // namespace qm::core

@@ -332,10 +332,11 @@ BalanceFigures DraftRegisterStore::balance(const QDate& start, const QDate& end)
     BalanceFigures out;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const QVariant sum = m_connection.scalar(
-            QStringLiteral("SELECT sum(%1) FROM HuiPiao WHERE %2").arg(figures[i].column, figures[i].condition),
+            QStringLiteral("SELECT %1 FROM HuiPiao WHERE %2")
+                .arg(core::exactSum(m_connection.engine(), figures[i].column), figures[i].condition),
             figures[i].params);
         if (!sum.isNull())
-            out[i] = core::storedAmount(sum);
+            out[i] = core::summedAmount(sum);
     }
     return out;
 }

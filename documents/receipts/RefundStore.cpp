@@ -40,7 +40,8 @@ core::Money RefundStore::confirmedBalance(int partner)
     core::Money balance;
     for (int i = 0; i < rs.recordCount(); ++i) {
         const core::Money amount = core::storedAmount(rs.valueAt(i, 1));
-        balance += static_cast<int>(db::RowSet::toNumber(rs.valueAt(i, 0))) == 1 ? amount : -amount;
+        const bool received = db::RowSet::toWholeNumber(rs.valueAt(i, 0)) == 1;   // the kind: 1 received, 2 refunded
+        balance += received ? amount : -amount;
     }
     return balance;
 }

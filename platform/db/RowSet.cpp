@@ -60,6 +60,19 @@ double RowSet::toNumber(const QVariant& v)
     return ok ? d : 0.0;
 }
 
+qint64 RowSet::toWholeNumber(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    if (ok)
+        return n;
+    // A whole number a driver handed over as a double or as text with a point (an exact sum).
+    const double d = v.toDouble(&ok);
+    return ok ? std::llround(d) : 0;
+}
+
 namespace {
 
 // "yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss" and "yyyy-MM-dd hh:mm:ss.zzz" (or with "T"), as SQLite
@@ -116,6 +129,11 @@ QString RowSet::text(const QString& field) const
 double RowSet::number(const QString& field) const
 {
     return toNumber(value(field));
+}
+
+qint64 RowSet::wholeNumber(const QString& field) const
+{
+    return toWholeNumber(value(field));
 }
 
 int RowSet::integer(const QString& field) const

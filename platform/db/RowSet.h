@@ -39,6 +39,7 @@ public:
     QString text(const QString& field) const;             // null reads as ""
     double number(const QString& field) const;            // null reads as 0
     int integer(const QString& field) const;              // null reads as 0
+    qint64 wholeNumber(const QString& field) const;       // 64 bits, exactly; null reads as 0
     bool flag(const QString& field) const;                // non-zero number
     QDate date(const QString& field) const;               // invalid when null
     QDateTime dateTime(const QString& field) const;
@@ -49,6 +50,7 @@ public:
     // Converters used by the getters, shared with single-value reads.
     static QString toText(const QVariant& v);
     static double toNumber(const QVariant& v);
+    static qint64 toWholeNumber(const QVariant& v);
     static QDateTime toDateTime(const QVariant& v);
 
 private:

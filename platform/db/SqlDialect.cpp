@@ -23,6 +23,31 @@ QString monthOfDate(Engine engine, const QString& column)
                                     : QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(column);
 }
 
+QString sumOfUnits(Engine engine, const QString& expression, int places)
+{
+    const QString scale = QStringLiteral("1") + QString(places, u'0');
+    const QString x = u'(' + expression + u')';
+    if (engine == Engine::Postgresql) {
+        // A float8 becomes numeric through its 15 significant digits, the digits the program
+        // reads; numeric's round() takes halves away from zero, so a half is settled by hand.
+        const QString n = QStringLiteral("(CAST(%1 AS NUMERIC) * %2)").arg(x, scale);
+        return QStringLiteral("CAST(sum(CAST(CASE WHEN abs(%1 - trunc(%1)) = 0.5 THEN trunc(%1) + mod(trunc(%1), 2) "
+                              "ELSE round(%1) END AS BIGINT)) AS BIGINT)")
+            .arg(n);
+    }
+    // SQLite has doubles only. A value that scales to a whole number (every amount the program
+    // writes) is taken as it is; any other is read as the program reads a double, at 15
+    // significant digits: its whole part split off (exact below 2^53) and the rest rounded to the
+    // decimals left, so that a half the double holds just below is the half.
+    const QString v = QStringLiteral("(%1 * %2)").arg(x, scale);
+    const QString whole = QStringLiteral("CAST(%1 AS INTEGER)").arg(x);
+    const QString rest = QStringLiteral("(round(%1 - %2, 15 - length(CAST(abs(%2) AS TEXT))) * %3)").arg(x, whole, scale);
+    const QString restWhole = QStringLiteral("CAST(%1 AS INTEGER)").arg(rest);
+    return QStringLiteral("sum(CASE WHEN %1 = round(%1) THEN CAST(%1 AS INTEGER) ELSE %2 * %3 + "
+                          "CASE WHEN abs(abs(%4 - %5) - 0.5) < 1e-9 THEN %5 + %5 % 2 ELSE CAST(round(%4) AS INTEGER) END END)")
+        .arg(v, whole, scale, rest, restWhole);
+}
+
 QString quoteDatabaseName(const QString& name)
 {
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';

@@ -26,6 +26,13 @@ QString quoteIdentifier(Engine engine, const QString& name);
 // `column` is a column reference the program writes, never outside text.
 QString monthOfDate(Engine engine, const QString& column);
 
+// The exact sum of a number column or expression: each value taken to `places` decimals, a half
+// to the even neighbour, and the whole units added as 64-bit integers. A sum of DOUBLE values
+// drifts (PostgreSQL adds float8 as the rows come); a sum of whole units does not. Null when no
+// row has a value; read it with RowSet::wholeNumber. `expression` is SQL the program writes; it
+// stands in the text several times, so it binds no parameters.
+QString sumOfUnits(Engine engine, const QString& expression, int places);
+
 // A database name quoted exactly as given (databases are always created quoted).
 QString quoteDatabaseName(const QString& name);
 

@@ -31,19 +31,21 @@ VoucherTotals totalsOf(db::Connection& connection, const db::ProcParams& params)
     const db::RowSet rs = connection.query(
         QStringLiteral("SELECT count(*) AS Lines, "
                        "sum(CASE WHEN c.Detail = 1 THEN 0 ELSE 1 END) AS NotDetail, "
-                       "sum(l.Debit_fs) AS Debit, sum(l.Credit_fs) AS Credit, "
+                       "%1 AS Debit, %2 AS Credit, "
                        "max(abs(l.Debit_fs)) AS LargestDebit, max(abs(l.Credit_fs)) AS LargestCredit "
                        "FROM CerGather g JOIN CerDetail l ON l.AutoNum = g.AutoNum "
                        "LEFT JOIN Category c ON c.Code = l.ClassCate "
-                       "WHERE g.CerDate >= ? AND g.CerDate < ? AND g.CerID = ?"),
+                       "WHERE g.CerDate >= ? AND g.CerDate < ? AND g.CerID = ?")
+            .arg(core::exactSum(connection.engine(), QStringLiteral("l.Debit_fs")),
+                 core::exactSum(connection.engine(), QStringLiteral("l.Credit_fs"))),
         {month.first(), month.end(), db::paramValue(params, QStringLiteral("CerID")).toInt()});
     t.lines = rs.integer(QStringLiteral("Lines"));
     t.notDetail = rs.integer(QStringLiteral("NotDetail"));
     try {
         core::storedAmount(rs, QStringLiteral("LargestDebit"));
         core::storedAmount(rs, QStringLiteral("LargestCredit"));
-        t.debit = core::storedAmount(rs, QStringLiteral("Debit"));
-        t.credit = core::storedAmount(rs, QStringLiteral("Credit"));
+        t.debit = core::summedAmount(rs, QStringLiteral("Debit"));
+        t.credit = core::summedAmount(rs, QStringLiteral("Credit"));
     } catch (const core::MoneyError&) {
         t.debit = t.credit = std::nullopt;
     }

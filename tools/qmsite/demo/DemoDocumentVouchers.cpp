@@ -16,8 +16,8 @@ namespace {
 struct DemoStagedLine {
     const char16_t* partner;   // nullptr: an account line
     const char* code;
-    double debit;
-    double credit;
+    core::Money debit;
+    core::Money credit;
     const char16_t* dimension;
     const char16_t* item;
 };
@@ -28,17 +28,17 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
 {
     db::Transaction tx(connection);
     const DemoStagedLine lines[] = {
-        {u"华东商贸有限公司", "1122", 11300, 0, nullptr, nullptr},
-        {nullptr, "5001", 0, 10000, u"项目核算", u"一号楼工程"},
-        {nullptr, "2221", 0, 1300, nullptr, nullptr},
+        {u"华东商贸有限公司", "1122", core::Money::fromUnits(1130000), {}, nullptr, nullptr},
+        {nullptr, "5001", {}, core::Money::fromUnits(1000000), u"项目核算", u"一号楼工程"},
+        {nullptr, "2221", {}, core::Money::fromUnits(130000), nullptr, nullptr},
     };
     int written = 0;
     for (const DemoStagedLine& l : lines) {
         connection.execute(
             QStringLiteral("INSERT INTO pz_gdpzk (单位名称id, DW, 科目代码, JFJE, JFsl, DFJE, DFsl, DJ, 凭证类别, 操作员, "
                            "分配表号, 凭证日期, 工序状态, ZY, 核算名称1, 核算内容1) VALUES (?, ?, ?, ?, 0, ?, 0, 0, ?, ?, ?, ?, 0, ?, ?, ?)"),
-            {l.partner ? 1 : 0, l.partner ? QString::fromUtf16(l.partner) : QString(), QString::fromLatin1(l.code), l.debit,
-             l.credit, QStringLiteral("CoalyXiaoShou"), userName, QStringLiteral("XS0001,"), date,
+            {l.partner ? 1 : 0, l.partner ? QString::fromUtf16(l.partner) : QString(), QString::fromLatin1(l.code), l.debit.toDouble(),
+             l.credit.toDouble(), QStringLiteral("CoalyXiaoShou"), userName, QStringLiteral("XS0001,"), date,
              QStringLiteral("销售钢材 XS0001"), l.dimension ? QString::fromUtf16(l.dimension) : QString(),
              l.item ? QString::fromUtf16(l.item) : QString()});
         ++written;

@@ -4,6 +4,7 @@
 #include "books/summary/AccountSummary.h"
 #include "closing/period/MonthEndChecks.h"
 #include "closing/period/PeriodControl.h"
+#include "core/MonthRange.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowSet.h"
@@ -66,7 +67,7 @@ int keepDemoYear(db::Connection& connection, const QString& stamp, const QDate& 
     int written = 0;
     for (int m = 1; m < today.month(); ++m) {
         const QDate first(today.year(), m, 1);
-        const QDate last = first.addMonths(1).addDays(-1);
+        const QDate last = core::MonthRange::monthOf(first).last();
         int vouchers = addDemoVouchers(connection, stamp, first);
         vouchers += addDemoRevenueTransfer(connection, stamp, last);
         auditMonth(connection, vouchers::VoucherMonth::of(first), stamp);
