@@ -7,14 +7,19 @@ namespace qm::books {
 
 namespace {
 
-QString journalLineAmount(const std::optional<Figure>& value)
+core::GridCell journalLineAmount(const std::optional<Figure>& value)
 {
-    return value ? value->plainText() : QString();
+    return core::numberCell(value, core::NumberForm::Plain);
 }
 
-QString journalFixed(Figure value)
+core::GridCell journalFixed(Figure value)
 {
-    return value.to<2>().fixedText();
+    return core::numberCell(value.to<2>(), core::NumberForm::Fixed);
+}
+
+core::GridCell journalDate(const QDate& date)
+{
+    return core::dateCell(date, ledgerDateText(date));
 }
 
 } // namespace
@@ -44,18 +49,27 @@ void JournalGrid::buildHeader(ui::FlexGrid& grid)
         grid.setColAlignment(c, heads[c].alignment);
         grid.setFixedAlignment(c, Qt::AlignCenter);
     }
+    fitWidths(grid);
 }
 
-QStringList JournalGrid::cells(const LedgerRow& row, const QString& direction, const QDate& start)
+void JournalGrid::fitWidths(ui::FlexGrid& grid)
+{
+    // Every column but the summary shows what the system writes: none of it is cut.
+    for (int c = 0; c < kColumns; ++c)
+        if (c != Summary)
+            grid.fitColWidth(c);
+}
+
+core::GridCells JournalGrid::cells(const LedgerRow& row, const QString& direction, const QDate& start)
 {
     const QString unit = QStringLiteral("RMB");
-    const QString balance = journalFixed(row.balance);
+    const core::GridCell balance = journalFixed(row.balance);
     switch (row.kind) {
     case LedgerRowKind::Opening:
-        return {ledgerDateText(start), {}, row.summary, unit, {}, {}, direction, balance};
+        return {journalDate(start), {}, row.summary, unit, {}, {}, direction, balance};
     case LedgerRowKind::Line:
-        return {ledgerDateText(row.date),
-                row.cerId > 0 ? QString::number(row.cerId) : QString(),
+        return {journalDate(row.date),
+                core::idCell(row.cerId > 0 ? std::optional(row.cerId) : std::nullopt),
                 row.summary,
                 unit,
                 journalLineAmount(row.movement.debit),
@@ -66,7 +80,7 @@ QStringList JournalGrid::cells(const LedgerRow& row, const QString& direction, c
     case LedgerRowKind::YearTotal:
         break;
     }
-    return {ledgerDateText(row.date), {}, row.summary, unit, journalFixed(row.movement.debit.value_or(Figure())),
+    return {journalDate(row.date), {}, row.summary, unit, journalFixed(row.movement.debit.value_or(Figure())),
             journalFixed(row.movement.credit.value_or(Figure())), direction, balance};
 }
 
@@ -75,11 +89,9 @@ void JournalGrid::fill(ui::FlexGrid& grid, const Ledger& ledger, const QDate& st
     buildHeader(grid);
     grid.setRedraw(false);
     grid.setRows(1 + std::max(1, static_cast<int>(ledger.rows.size())));
-    for (int r = 0; r < ledger.rows.size(); ++r) {
-        const QStringList texts = cells(ledger.rows.at(r), ledger.direction, start);
-        for (int c = 0; c < kColumns; ++c)
-            grid.setTextMatrix(r + 1, c, texts.at(c));
-    }
+    for (int r = 0; r < ledger.rows.size(); ++r)
+        core::setRowCells(grid, r + 1, cells(ledger.rows.at(r), ledger.direction, start));
+    fitWidths(grid);
     grid.setRedraw(true);
 }
 

@@ -8,9 +8,9 @@ namespace qm::books {
 
 namespace {
 
-QString generalAmount(const std::optional<Figure>& value)
+core::GridCell generalAmount(const std::optional<Figure>& value)
 {
-    return value ? value->to<2>().text() : QString();
+    return core::numberCell(value ? std::optional(value->to<2>()) : std::nullopt, core::NumberForm::Grouped);
 }
 
 } // namespace
@@ -42,19 +42,32 @@ void GeneralLedgerGrid::buildHeader(ui::FlexGrid& grid)
         grid.setColAlignment(c, heads[c].alignment);
         grid.setFixedAlignment(c, Qt::AlignCenter);
     }
+    fitWidths(grid);
+}
+
+void GeneralLedgerGrid::fitWidths(ui::FlexGrid& grid)
+{
+    // Every column but the summary shows what the system writes: none of it is cut.
+    for (int c = 0; c < kColumns; ++c)
+        if (c != Summary)
+            grid.fitColWidth(c);
 }
 
 QStringList GeneralLedgerGrid::cells(const LedgerRow& row, const QString& direction)
 {
-    const QString date = row.kind == LedgerRowKind::Opening ? QString() : core::chineseDateText(row.date);
+    return core::cellTexts(rowCells(row, direction));
+}
+
+core::GridCells GeneralLedgerGrid::rowCells(const LedgerRow& row, const QString& direction)
+{
     const bool opening = row.kind == LedgerRowKind::Opening;
-    return {date,
+    return {opening ? core::GridCell() : core::dateCell(row.date, core::chineseDateText(row.date)),
             row.summary,
             QStringLiteral("RMB"),
-            opening ? QString() : generalAmount(row.movement.debit),
-            opening ? QString() : generalAmount(row.movement.credit),
+            opening ? core::GridCell() : generalAmount(row.movement.debit),
+            opening ? core::GridCell() : generalAmount(row.movement.credit),
             direction,
-            row.balance.to<2>().text()};
+            generalAmount(row.balance)};
 }
 
 void GeneralLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger)
@@ -62,11 +75,9 @@ void GeneralLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger)
     buildHeader(grid);
     grid.setRedraw(false);
     grid.setRows(1 + std::max(1, static_cast<int>(ledger.rows.size())));
-    for (int r = 0; r < ledger.rows.size(); ++r) {
-        const QStringList texts = cells(ledger.rows.at(r), ledger.direction);
-        for (int c = 0; c < kColumns; ++c)
-            grid.setTextMatrix(r + 1, c, texts.at(c));
-    }
+    for (int r = 0; r < ledger.rows.size(); ++r)
+        core::setRowCells(grid, r + 1, rowCells(ledger.rows.at(r), ledger.direction));
+    fitWidths(grid);
     grid.setRedraw(true);
 }
 
