@@ -154,9 +154,11 @@ void FrmZJRBMain::showPreviousDay(bool shown)
 
 void FrmZJRBMain::fitWidths()
 {
-    // The codes and names are the chart's; every other column shows what the system writes.
-    for (int c = 2; c < kColumns; ++c)
-        Grid->fitColWidth(c);
+    // The names are the chart's, as long as it made them; every other column shows what the
+    // system writes, or a code under a caption that must not be cut.
+    for (int c = 0; c < kColumns; ++c)
+        if (c != 1)
+            Grid->fitColWidth(c);
 }
 
 void FrmZJRBMain::RefList()

@@ -120,6 +120,10 @@ QWidget* BookPrintWindow::buildFormat(const BookPrintKind& kind)
     }
     txtMuLuHang = centredBox(this, QStringLiteral("txtMuLuHang"), QStringLiteral("25"), 2);
     txtYeHang = centredBox(this, QStringLiteral("txtYeHang"), QStringLiteral("25"), 2);
+    // Boxes of a few digits stay that narrow: stretched across the window, a message shown over
+    // them hid their digits and they looked emptied after a run.
+    for (QLineEdit* rows : {txtMuLuHang, txtYeHang})
+        rows->setMaximumWidth(rows->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     connect(txtYeHang, &QLineEdit::editingFinished, this, ui::guarded(this, [this] { coverChosenBooks(); }));
     form->addRow(QStringLiteral("目录行数:"), txtMuLuHang);
     form->addRow(QStringLiteral("帐页行数"), txtYeHang);
