@@ -3,6 +3,7 @@
 #include "books/cash/CashBookStore.h"
 #include "books/cash/DailyReportPages.h"
 #include "books/cash/FrmZJRBCx.h"
+#include "books/pages/BookGrid.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
@@ -118,29 +119,13 @@ void FrmZJRBMain::setTitle()
 
 void FrmZJRBMain::BuildDailyReportHeader()
 {
-    Grid->clear();
-    Grid->setRows(2);
-    Grid->setCols(kColumns);
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(3);
-    Grid->setRowHeight(0, ui::twips(500));
-    struct Head {
-        const char16_t* text;
-        int width;
-        Qt::Alignment alignment;
-    };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const Head heads[kColumns] = {{u"科目编码", 800, left},   {u"科目名称", 2000, left}, {u"计量单位", 500, Qt::AlignCenter},
-                                  {u"方向", 300, right},      {u"昨日余额", 2200, right}, {u"今日共借", 1200, right},
-                                  {u"今日共贷", 1200, right}, {u"方向", 300, right},      {u"今日余额", 2200, right},
-                                  {u"借方笔数", 1000, right}, {u"贷方笔数", 1000, right}};
-    for (int c = 0; c < kColumns; ++c) {
-        Grid->setTextMatrix(0, c, QString::fromUtf16(heads[c].text));
-        Grid->setColWidth(c, ui::twips(heads[c].width));
-        Grid->setColAlignment(c, heads[c].alignment);
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-    }
+    const BookColumn heads[kColumns] = {{u"科目编码", 800, left},   {u"科目名称", 2000, left}, {u"计量单位", 500, Qt::AlignCenter},
+                                        {u"方向", 300, right},      {u"昨日余额", 2200, right}, {u"今日共借", 1200, right},
+                                        {u"今日共贷", 1200, right}, {u"方向", 300, right},      {u"今日余额", 2200, right},
+                                        {u"借方笔数", 1000, right}, {u"贷方笔数", 1000, right}};
+    BookGrid::build(*Grid, heads, 3);
     ToolBar->button(QStringLiteral("zuori"))->setChecked(false);
     showPreviousDay(false);
 }
@@ -154,11 +139,8 @@ void FrmZJRBMain::showPreviousDay(bool shown)
 
 void FrmZJRBMain::fitWidths()
 {
-    // The names are the chart's, as long as it made them; every other column shows what the
-    // system writes, or a code under a caption that must not be cut.
-    for (int c = 0; c < kColumns; ++c)
-        if (c != 1)
-            Grid->fitColWidth(c);
+    // The names are the chart's, as long as it made them.
+    BookGrid::fit(*Grid, {1});
 }
 
 void FrmZJRBMain::RefList()

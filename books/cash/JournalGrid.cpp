@@ -1,7 +1,7 @@
 #include "books/cash/JournalGrid.h"
 
+#include "books/pages/BookGrid.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Twips.h"
 
 namespace qm::books {
 
@@ -26,38 +26,19 @@ core::GridCell journalDate(const QDate& date)
 
 void JournalGrid::buildHeader(ui::FlexGrid& grid)
 {
-    grid.clear();
-    grid.setRows(2);
-    grid.setCols(kColumns);
-    grid.setFixedRows(1);
-    grid.setFixedCols(4);
-    grid.setRowHeight(0, ui::twips(500));
-    struct Head {
-        const char16_t* text;
-        int width;
-        Qt::Alignment alignment;
-    };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Head heads[kColumns] = {{u"日  期", 1500, Qt::AlignCenter},     {u"凭证号", 500, Qt::AlignCenter},
+    const BookColumn heads[kColumns] = {{u"日  期", 1500, Qt::AlignCenter},     {u"凭证号", 500, Qt::AlignCenter},
                                   {u"摘  要", 3200, Qt::AlignLeft | Qt::AlignVCenter},
                                   {u"计量单位", 600, Qt::AlignCenter},  {u"借方金额", 1200, right},
                                   {u"贷方金额", 1200, right},           {u"方向", 300, right},
                                   {u" 余  额 ", 1200, right}};
-    for (int c = 0; c < kColumns; ++c) {
-        grid.setTextMatrix(0, c, QString::fromUtf16(heads[c].text));
-        grid.setColWidth(c, ui::twips(heads[c].width));
-        grid.setColAlignment(c, heads[c].alignment);
-        grid.setFixedAlignment(c, Qt::AlignCenter);
-    }
+    BookGrid::build(grid, heads, 4);
     fitWidths(grid);
 }
 
 void JournalGrid::fitWidths(ui::FlexGrid& grid)
 {
-    // Every column but the summary shows what the system writes: none of it is cut.
-    for (int c = 0; c < kColumns; ++c)
-        if (c != Summary)
-            grid.fitColWidth(c);
+    BookGrid::fit(grid, {Summary});
 }
 
 core::GridCells JournalGrid::cells(const LedgerRow& row, const QString& direction, const QDate& start)

@@ -1,8 +1,8 @@
 #include "books/detail/DetailLedgerGrid.h"
 
 #include "core/GridCells.h"
+#include "books/pages/BookGrid.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Twips.h"
 
 namespace qm::books {
 
@@ -40,19 +40,8 @@ QDate DetailLedgerGrid::dateOf(const QString& text)
 
 void DetailLedgerGrid::buildHeader(ui::FlexGrid& grid, int fixedColumns)
 {
-    grid.clear();
-    grid.setRows(2);
-    grid.setCols(kColumns);
-    grid.setFixedRows(1);
-    grid.setFixedCols(fixedColumns);
-    grid.setRowHeight(0, ui::twips(500));
-    struct Head {
-        const char16_t* text;
-        int width;
-        Qt::Alignment alignment;
-    };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Head heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
+    const BookColumn heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
                                   {u"凭证号", 800, Qt::AlignCenter},
                                   {u"摘  要", 3200, Qt::AlignLeft | Qt::AlignVCenter},
                                   {u"计量单位", 1000, Qt::AlignCenter},
@@ -63,21 +52,13 @@ void DetailLedgerGrid::buildHeader(ui::FlexGrid& grid, int fixedColumns)
                                   {u"方向", 300, right},
                                   {u" 余  额 ", 1500, right},
                                   {u" 余  量 ", 1500, right}};
-    for (int c = 0; c < kColumns; ++c) {
-        grid.setTextMatrix(0, c, QString::fromUtf16(heads[c].text));
-        grid.setColWidth(c, ui::twips(heads[c].width));
-        grid.setColAlignment(c, heads[c].alignment);
-        grid.setFixedAlignment(c, Qt::AlignCenter);
-    }
+    BookGrid::build(grid, heads, fixedColumns);
     fitWidths(grid);
 }
 
 void DetailLedgerGrid::fitWidths(ui::FlexGrid& grid)
 {
-    // Every column but the summary shows what the system writes: none of it is cut.
-    for (int c = 0; c < kColumns; ++c)
-        if (c != Summary)
-            grid.fitColWidth(c);
+    BookGrid::fit(grid, {Summary});
 }
 
 QStringList DetailLedgerGrid::cells(const LedgerRow& row, const QString& direction, bool unnumberedAmounts)

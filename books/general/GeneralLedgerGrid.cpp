@@ -1,8 +1,8 @@
 #include "books/general/GeneralLedgerGrid.h"
 
+#include "books/pages/BookGrid.h"
 #include "core/DateText.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Twips.h"
 
 namespace qm::books {
 
@@ -17,40 +17,21 @@ core::GridCell generalAmount(const std::optional<Figure>& value)
 
 void GeneralLedgerGrid::buildHeader(ui::FlexGrid& grid)
 {
-    grid.clear();
-    grid.setRows(2);
-    grid.setCols(kColumns);
-    grid.setFixedRows(1);
-    grid.setFixedCols(2);
-    grid.setRowHeight(0, ui::twips(500));
-    struct Head {
-        const char16_t* text;
-        int width;
-        Qt::Alignment alignment;
-    };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Head heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
+    const BookColumn heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
                                   {u"摘  要", 2500, Qt::AlignLeft | Qt::AlignVCenter},
                                   {u"计量单位", 500, Qt::AlignCenter},
                                   {u"借方金额", 2000, right},
                                   {u"贷方金额", 2000, right},
                                   {u"方向", 300, right},
                                   {u" 余  额 ", 2000, right}};
-    for (int c = 0; c < kColumns; ++c) {
-        grid.setTextMatrix(0, c, QString::fromUtf16(heads[c].text));
-        grid.setColWidth(c, ui::twips(heads[c].width));
-        grid.setColAlignment(c, heads[c].alignment);
-        grid.setFixedAlignment(c, Qt::AlignCenter);
-    }
+    BookGrid::build(grid, heads, 2);
     fitWidths(grid);
 }
 
 void GeneralLedgerGrid::fitWidths(ui::FlexGrid& grid)
 {
-    // Every column but the summary shows what the system writes: none of it is cut.
-    for (int c = 0; c < kColumns; ++c)
-        if (c != Summary)
-            grid.fitColWidth(c);
+    BookGrid::fit(grid, {Summary});
 }
 
 QStringList GeneralLedgerGrid::cells(const LedgerRow& row, const QString& direction)

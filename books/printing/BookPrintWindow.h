@@ -9,6 +9,7 @@
 
 #include "books/printing/BookDirectory.h"
 #include "books/printing/BookPrintRequest.h"
+#include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 
 #include <QDialog>
@@ -88,12 +89,19 @@ protected:
     // The page range's end moves to the last page of the books now chosen.
     void coverChosenBooks();
 
-    // Prints the pages of `printer`'s books: 打印账页 shows the page being written and gets its
-    // caption back however the run ends; a run that wrote pages says so.
+    // The runs of a `Printer` (BookPrinter, GeneralBookPrinter) on the request as the controls
+    // stand. The books: 打印账页 shows the page being written and gets its caption back however
+    // the run ends; a run that wrote pages says so. The directory: its counts written back, or the
+    // message that nothing was found. The last page of the books chosen.
     template <class Printer>
-    void printPages(Printer& printer);
-    // The end of a directory run: its counts written back, or the message that nothing was found.
-    void showDirectoryCount(const std::optional<DirectoryCount>& count);
+    void printBooksOf(bool preview);
+    template <class Printer>
+    void printDirectoryOf(bool preview);
+    template <class Printer>
+    int lastPageOf(const BookPrintRequest& request) const
+    {
+        return Printer(*gConn, request).catalogue(request.rowsPerPage).lastPage;
+    }
 
 private:
     void build(const BookPrintKind& kind);
@@ -102,11 +110,15 @@ private:
     // "当前页:<page>" on 打印账页; 0 puts its caption back.
     void putProgress(int page);
     void printed();
+    void showDirectoryCount(const std::optional<DirectoryCount>& count);
 };
 
 template <class Printer>
-void BookPrintWindow::printPages(Printer& printer)
+void BookPrintWindow::printBooksOf(bool preview)
 {
+    BookPrintRequest r = request();
+    r.preview = preview;
+    Printer printer(*gConn, r);
     printer.onProgress([this](int page) { putProgress(page); });
     bool any = false;
     {
@@ -116,6 +128,19 @@ void BookPrintWindow::printPages(Printer& printer)
     }
     if (any)
         printed();
+}
+
+template <class Printer>
+void BookPrintWindow::printDirectoryOf(bool preview)
+{
+    BookPrintRequest r = request();
+    r.preview = preview;
+    std::optional<DirectoryCount> count;
+    {
+        core::WaitCursor wait;
+        count = Printer(*gConn, r).printDirectory();
+    }
+    showDirectoryCount(count);
 }
 
 } // namespace qm::books

@@ -155,41 +155,26 @@ void FrmPrintMingXi::printBooks(bool preview)
 
 void FrmPrintMingXi::PrintAmountBooks(bool preview)
 {
-    runBooks(preview);
+    printBooksOf<BookPrinter>(preview);
 }
 
 void FrmPrintMingXi::PrintQuantityBooks(bool preview)
 {
-    runBooks(preview);
-}
-
-void FrmPrintMingXi::runBooks(bool preview)
-{
-    BookPrintRequest r = request();
-    r.preview = preview;
-    BookPrinter printer(*gConn, r);
-    printPages(printer);
+    printBooksOf<BookPrinter>(preview);
 }
 
 void FrmPrintMingXi::PrintBookDirectory(bool preview)
 {
-    BookPrintRequest r = request();
-    r.preview = preview;
-    if (CbZYGS->currentIndex() < 0 && !BookSplit(*gConn).accounts(r.firstCode, r.lastCode, {}).isEmpty()) {
+    if (CbZYGS->currentIndex() < 0 && !BookSplit(*gConn).accounts(TxtCate[0]->text(), TxtCate[1]->text(), {}).isEmpty()) {
         ui::message(QStringLiteral("请指定账页格式!"), ui::Icon::Exclamation);
         return;
     }
-    std::optional<DirectoryCount> count;
-    {
-        core::WaitCursor wait;
-        count = BookPrinter(*gConn, r).printDirectory();
-    }
-    showDirectoryCount(count);
+    printDirectoryOf<BookPrinter>(preview);
 }
 
 int FrmPrintMingXi::lastPage(const BookPrintRequest& request)
 {
-    return BookPrinter(*gConn, request).catalogue(request.rowsPerPage).lastPage;
+    return lastPageOf<BookPrinter>(request);
 }
 
 } // namespace qm::books

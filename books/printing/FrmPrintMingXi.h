@@ -39,9 +39,6 @@ protected:
     void printBooks(bool preview) override;
     void printDirectory() override { PrintBookDirectory(true); }
     int lastPage(const BookPrintRequest& request) override;
-
-private:
-    void runBooks(bool preview);
 };
 
 } // namespace qm::books

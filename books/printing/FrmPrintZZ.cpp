@@ -34,27 +34,17 @@ void FrmPrintZZ::CateSelect_Click(int Index)
 
 void FrmPrintZZ::PrintGeneralLedgerBooks(bool preview)
 {
-    BookPrintRequest r = request();
-    r.preview = preview;
-    GeneralBookPrinter printer(*gConn, r);
-    printPages(printer);
+    printBooksOf<GeneralBookPrinter>(preview);
 }
 
 void FrmPrintZZ::PrintGeneralLedgerDirectory(bool preview)
 {
-    BookPrintRequest r = request();
-    r.preview = preview;
-    std::optional<DirectoryCount> count;
-    {
-        core::WaitCursor wait;
-        count = GeneralBookPrinter(*gConn, r).printDirectory();
-    }
-    showDirectoryCount(count);
+    printDirectoryOf<GeneralBookPrinter>(preview);
 }
 
 int FrmPrintZZ::lastPage(const BookPrintRequest& request)
 {
-    return GeneralBookPrinter(*gConn, request).catalogue(request.rowsPerPage).lastPage;
+    return lastPageOf<GeneralBookPrinter>(request);
 }
 
 } // namespace qm::books
