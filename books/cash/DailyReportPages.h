@@ -6,7 +6,7 @@
 #include "core/ListSheetPrinter.h"
 
 #include <QDate>
-#include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 namespace qm::books {
@@ -17,8 +17,9 @@ public:
     static constexpr int kRowsPerPage = 25;
 
     static QString pageLine(int pages, int page);   // "   共 2 页  第 1 页"
-    // The grid's rows below the header; the amounts and counts go in as numbers.
-    static core::ListSheet listSheet(const QDate& day, const QVector<QStringList>& rows);
+    // The grid's rows below the header, each cell's kept value or its text
+    // (ui::FlexGrid::rowContents); the amounts and counts go in as numbers.
+    static core::ListSheet listSheet(const QDate& day, const QVector<QVariantList>& rows);
 };
 
 } // namespace qm::books

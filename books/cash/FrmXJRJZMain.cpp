@@ -6,11 +6,11 @@
 #include "books/ledger/LedgerEngine.h"
 #include "books/pages/LedgerPageWriter.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
@@ -45,24 +45,21 @@ QLabel* journalLabel(QWidget* parent, const QString& name, const QString& text)
     return ui::named(new QLabel(text, parent), name);
 }
 
+const BookResultKind kJournal{"FrmXJRJZMain", u"现金日记账", kJournalButtons, {"shezhi", "dayin", "yulan", "chaxun", "guanbi"},
+                              {900, 560}};
+
 } // namespace
 
-FrmXJRJZMain::FrmXJRJZMain()
+FrmXJRJZMain::FrmXJRJZMain() : BookResultWindow(kJournal)
 {
-    setObjectName(QStringLiteral("FrmXJRJZMain"));
-    setWindowTitle(QStringLiteral("现金日记账"));
     build();
 }
 
 void FrmXJRJZMain::build()
 {
-    auto* outer = new QVBoxLayout(this);
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kJournalButtons,
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
-    outer->addWidget(ToolBar);
     LblRJZ = journalLabel(this, QStringLiteral("LblRJZ"), kJournalTitle);
     LblRJZ->setAlignment(Qt::AlignCenter);
-    outer->addWidget(LblRJZ);
+    m_layout->addWidget(LblRJZ);
 
     auto* accountRow = new QHBoxLayout;
     LblCateZZ = journalLabel(this, QStringLiteral("LblCateZZ"), QStringLiteral("科目名称："));
@@ -75,13 +72,9 @@ void FrmXJRJZMain::build()
     accountRow->addWidget(CateCombo);
     accountRow->addStretch();
     accountRow->addWidget(sjqj);
-    outer->addLayout(accountRow);
-
-    Grid = new ui::FlexGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    outer->addWidget(Grid, 1);
+    m_layout->addLayout(accountRow);
+    placeGrid();
     JournalGrid::buildHeader(*Grid);
-    resize(900, 560);
 }
 
 void FrmXJRJZMain::Form_Load()
@@ -144,26 +137,14 @@ void FrmXJRJZMain::CateCombo_Click()
 void FrmXJRJZMain::openVoucherOfRow()
 {
     const int row = Grid->row();
-    if (row < 1 || row >= Grid->rows() || Grid->textMatrix(row, JournalGrid::Voucher).isEmpty())
+    if (row < 1 || row >= Grid->rows())
         return;
-    vouchers::showVoucher(ledgerDateOf(Grid->textMatrix(row, JournalGrid::Date)),
-                          Grid->textMatrix(row, JournalGrid::Voucher).toInt());
+    if (const std::optional<int> voucher = Grid->cellAs<int>(row, JournalGrid::Voucher))
+        vouchers::showVoucher(core::cellDate(Grid->cellValue(row, JournalGrid::Date)), *voucher);
 }
 
-void FrmXJRJZMain::PreviewJournalPages(bool preview)
+core::ListSheet FrmXJRJZMain::pageSheet(const QVector<QVariantList>& rows) const
 {
-    if (selectedCode().isEmpty())
-        return;
-    // A cancelled printer dialog prints nothing.
-    if (!preview && !ui::choosePrinter({}, this))
-        return;
-    QVector<QStringList> rows;
-    for (int r = 1; r < Grid->rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < Grid->cols(); ++c)
-            cells << Grid->textMatrix(r, c);
-        rows << cells;
-    }
     const QString text = CateCombo->currentText();
     const int blank = text.indexOf(u' ');
     LedgerPageHeading heading;
@@ -172,40 +153,27 @@ void FrmXJRJZMain::PreviewJournalPages(bool preview)
     heading.yearText = gYearText;
     heading.title = LblRJZ->text();
     heading.period = sjqj->text();
-    const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::journal(), heading, rows);
-    LedgerPageWriter::output(list, preview, this);
+    return LedgerPageWriter::listSheet(LedgerPageWriter::journal(), heading, rows);
 }
 
-void FrmXJRJZMain::ToolBar_ButtonClick(const QString& key)
+void FrmXJRJZMain::query()
 {
-    if (key == u"shezhi") {
-        ui::choosePrinter({}, this);
-    } else if (key == u"dayin" || key == u"yulan") {
-        PreviewJournalPages(key == u"yulan");
-    } else if (key == u"chaxun") {
-        FrmXJRJZCX& dialog = ui::form<FrmXJRJZCX>();
-        ui::showModal(dialog);
-        if (ui::isLoaded<FrmXJRJZCX>() && !dialog.SCancel) {
-            setPeriodText();
-            RefCateList();
-        }
-    } else if (key == u"pingzheng") {
-        openVoucherOfRow();
-    } else if (key == u"guanbi") {
-        ui::unload(*this);
+    if (confirmedConditions<FrmXJRJZCX>()) {
+        setPeriodText();
+        RefCateList();
     }
 }
 
-void FrmXJRJZMain::reject()
+void FrmXJRJZMain::ownKey(const QString& key)
 {
-    // The window closes through 关闭 only.
+    if (key == u"pingzheng")
+        openVoucherOfRow();
 }
 
-void FrmXJRJZMain::closeEvent(QCloseEvent* event)
+void FrmXJRJZMain::unloadConditions()
 {
     // The conditions live as long as the journal; the next opening starts from their defaults.
     ui::unload<FrmXJRJZCX>();
-    QDialog::closeEvent(event);
 }
 
 } // namespace qm::books

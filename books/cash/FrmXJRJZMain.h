@@ -6,20 +6,14 @@
 
 #include "books/cash/CashConditions.h"
 #include "books/ledger/Ledger.h"
-
-#include <QDialog>
+#include "books/pages/BookResultWindow.h"
 
 class QComboBox;
 class QLabel;
 
-namespace qm::ui {
-class FlexGrid;
-class KeyedToolBar;
-}
-
 namespace qm::books {
 
-class FrmXJRJZMain : public QDialog {
+class FrmXJRJZMain : public BookResultWindow {
     Q_OBJECT
 public:
     FrmXJRJZMain();
@@ -28,27 +22,24 @@ public:
     // Lists the journal accounts and shows the first one's journal.
     void RefCateList();
     void CateCombo_Click();
-    void ToolBar_ButtonClick(const QString& key);
 
     QLabel* LblRJZ;
     QLabel* LblCateZZ;
     QLabel* sjqj;
     QComboBox* CateCombo;
-    ui::FlexGrid* Grid;
-    ui::KeyedToolBar* ToolBar;
-
-public slots:
-    void reject() override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void query() override;
+    bool hasPages() const override { return !selectedCode().isEmpty(); }
+    core::ListSheet pageSheet(const QVector<QVariantList>& rows) const override;
+    void ownKey(const QString& key) override;
+    void unloadConditions() override;
 
 private:
     void build();
     JournalCondition condition() const;
     void setPeriodText();
     void openVoucherOfRow();
-    void PreviewJournalPages(bool preview);
     QString selectedCode() const;
 };
 

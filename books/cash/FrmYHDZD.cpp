@@ -143,8 +143,8 @@ void FrmYHDZD::QYGrid_DblClick()
     if (!editing() || row == 0)
         return;
     const std::optional<bool> stored =
-        ReconciliationStore(*gConn).toggleBookItem(QYGrid->textMatrix(row, ReconciliationGrids::BookKey).toInt(),
-                                                   QYGrid->textMatrix(row, ReconciliationGrids::BookLine).toInt());
+        ReconciliationStore(*gConn).toggleBookItem(ReconciliationGrids::key(*QYGrid, row, ReconciliationGrids::BookKey),
+                                                   ReconciliationGrids::key(*QYGrid, row, ReconciliationGrids::BookLine));
     showTick(*QYGrid, row, ReconciliationGrids::BookState, stored);
 }
 
@@ -154,7 +154,7 @@ void FrmYHDZD::YHGrid_DblClick()
     if (!editing() || row == 0)
         return;
     const std::optional<bool> stored =
-        ReconciliationStore(*gConn).toggleStatementItem(YHGrid->textMatrix(row, ReconciliationGrids::BankKey).toInt());
+        ReconciliationStore(*gConn).toggleStatementItem(ReconciliationGrids::key(*YHGrid, row, ReconciliationGrids::BankKey));
     showTick(*YHGrid, row, ReconciliationGrids::BankState, stored);
 }
 

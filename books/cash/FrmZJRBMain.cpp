@@ -3,9 +3,10 @@
 #include "books/cash/CashBookStore.h"
 #include "books/cash/DailyReportPages.h"
 #include "books/cash/FrmZJRBCx.h"
-#include "books/pages/LedgerPageWriter.h"
+#include "books/pages/BookGrid.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 #include "platform/db/Connection.h"
@@ -41,17 +42,17 @@ const ui::ToolButton kDailyReportButtons[] = {
 constexpr int kPreviousDirection = 3;
 constexpr int kPreviousBalance = 4;
 
-// An output as the report shows it: Null blank, empty 0, else "#,##0.00".
-QString dailyFigureText(const QVariant& value)
+// An output as the report shows it: Null blank, empty 0, else "#,##0.00"; the amount kept.
+core::GridCell dailyFigure(const QVariant& value)
 {
     if (value.isNull())
         return {};
-    if (value.typeId() == QMetaType::Double)
-        return Figure::fromDouble(value.toDouble()).to<2>().text();
-    return Figure::fromText(value.toString().trimmed()).to<2>().text();
+    const Figure figure = value.typeId() == QMetaType::Double ? Figure::fromDouble(value.toDouble())
+                                                              : Figure::fromText(value.toString().trimmed());
+    return core::numberCell(figure.to<2>(), core::NumberForm::Grouped);
 }
 
-QStringList dailyRow(const CashAccount& account, const DailyReportCondition& c)
+core::GridCells dailyRow(const CashAccount& account, const DailyReportCondition& c)
 {
     db::ProcParams params{{QStringLiteral("StartDate"), core::dateText(c.day)},
                           {QStringLiteral("ClassCate"), account.code},
@@ -70,31 +71,28 @@ QStringList dailyRow(const CashAccount& account, const DailyReportCondition& c)
             account.name,
             QStringLiteral("RMB"),
             direction,
-            dailyFigureText(out("ZRSurplus")),
-            dailyFigureText(out("JRJF")),
-            dailyFigureText(out("JRDF")),
+            dailyFigure(out("ZRSurplus")),
+            dailyFigure(out("JRJF")),
+            dailyFigure(out("JRDF")),
             direction,
-            dailyFigureText(out("JRSurplus")),
-            dailyFigureText(out("JRJFBS")),
-            dailyFigureText(out("JRDFBS"))};
+            dailyFigure(out("JRSurplus")),
+            dailyFigure(out("JRJFBS")),
+            dailyFigure(out("JRDFBS"))};
 }
+
+const BookResultKind kDailyReport{"FrmZJRBMain", u"资金日报", kDailyReportButtons,
+                                  {"shezhi", "dayin", "yulan", "chaxun", "guanbi"}, {1000, 520}};
 
 } // namespace
 
-FrmZJRBMain::FrmZJRBMain()
+FrmZJRBMain::FrmZJRBMain() : BookResultWindow(kDailyReport)
 {
-    setObjectName(QStringLiteral("FrmZJRBMain"));
-    setWindowTitle(QStringLiteral("资金日报"));
     build();
 }
 
 void FrmZJRBMain::build()
 {
-    auto* outer = new QVBoxLayout(this);
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kDailyReportButtons,
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
     ToolBar->button(QStringLiteral("zuori"))->setCheckable(true);
-    outer->addWidget(ToolBar);
     LblBB = new QLabel(this);
     LblBB->setObjectName(QStringLiteral("LblBB"));
     LblBB->setAlignment(Qt::AlignCenter);
@@ -103,12 +101,9 @@ void FrmZJRBMain::build()
     title.setUnderline(true);
     LblBB->setFont(title);
     LblBB->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
-    outer->addWidget(LblBB);
-    Grid = new ui::FlexGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    outer->addWidget(Grid, 1);
+    m_layout->addWidget(LblBB);
+    placeGrid();
     BuildDailyReportHeader();
-    resize(1000, 520);
 }
 
 void FrmZJRBMain::Form_Load()
@@ -124,29 +119,13 @@ void FrmZJRBMain::setTitle()
 
 void FrmZJRBMain::BuildDailyReportHeader()
 {
-    Grid->clear();
-    Grid->setRows(2);
-    Grid->setCols(kColumns);
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(3);
-    Grid->setRowHeight(0, ui::twips(500));
-    struct Head {
-        const char16_t* text;
-        int width;
-        Qt::Alignment alignment;
-    };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const Head heads[kColumns] = {{u"科目编码", 800, left},   {u"科目名称", 2000, left}, {u"计量单位", 500, Qt::AlignCenter},
-                                  {u"方向", 300, right},      {u"昨日余额", 2200, right}, {u"今日共借", 1200, right},
-                                  {u"今日共贷", 1200, right}, {u"方向", 300, right},      {u"今日余额", 2200, right},
-                                  {u"借方笔数", 1000, right}, {u"贷方笔数", 1000, right}};
-    for (int c = 0; c < kColumns; ++c) {
-        Grid->setTextMatrix(0, c, QString::fromUtf16(heads[c].text));
-        Grid->setColWidth(c, ui::twips(heads[c].width));
-        Grid->setColAlignment(c, heads[c].alignment);
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-    }
+    const BookColumn heads[kColumns] = {{u"科目编码", 800, left},   {u"科目名称", 2000, left}, {u"计量单位", 500, Qt::AlignCenter},
+                                        {u"方向", 300, right},      {u"昨日余额", 2200, right}, {u"今日共借", 1200, right},
+                                        {u"今日共贷", 1200, right}, {u"方向", 300, right},      {u"今日余额", 2200, right},
+                                        {u"借方笔数", 1000, right}, {u"贷方笔数", 1000, right}};
+    BookGrid::build(*Grid, heads, 3);
     ToolBar->button(QStringLiteral("zuori"))->setChecked(false);
     showPreviousDay(false);
 }
@@ -155,6 +134,13 @@ void FrmZJRBMain::showPreviousDay(bool shown)
 {
     Grid->setColWidth(kPreviousDirection, shown ? ui::twips(300) : 0);
     Grid->setColWidth(kPreviousBalance, shown ? ui::twips(2200) : 0);
+    fitWidths();
+}
+
+void FrmZJRBMain::fitWidths()
+{
+    // The names are the chart's, as long as it made them.
+    BookGrid::fit(*Grid, {1});
 }
 
 void FrmZJRBMain::RefList()
@@ -166,74 +152,49 @@ void FrmZJRBMain::RefList()
     int filled = 0;
     auto append = [&](const QVector<CashAccount>& accounts) {
         for (const CashAccount& account : accounts) {
-            const QStringList cells = dailyRow(account, c);
+            const core::GridCells cells = dailyRow(account, c);
             if (filled > 0)
                 Grid->setRows(Grid->rows() + 1);
             ++filled;
-            for (int col = 0; col < kColumns; ++col)
-                Grid->setTextMatrix(filled, col, cells.at(col));
+            core::setRowCells(*Grid, filled, cells);
         }
     };
     append(store.cashJournalAccounts());
     append(store.bankJournalAccounts());
+    fitWidths();
     if (filled > 0)
         Grid->setRow(1);
 }
 
-bool FrmZJRBMain::hasAccountRows() const
+bool FrmZJRBMain::hasPages() const
 {
     return Grid->rows() > 2 || !Grid->textMatrix(1, 0).isEmpty();
 }
 
-void FrmZJRBMain::PreviewDailyReportPages(bool preview)
+core::ListSheet FrmZJRBMain::pageSheet(const QVector<QVariantList>& rows) const
 {
-    if (!hasAccountRows())
-        return;
-    // A cancelled printer dialog prints nothing.
-    if (!preview && !ui::choosePrinter({}, this))
-        return;
-    QVector<QStringList> rows;
-    for (int r = 1; r < Grid->rows(); ++r) {
-        QStringList cells;
-        for (int col = 0; col < kColumns; ++col)
-            cells << Grid->textMatrix(r, col);
-        rows << cells;
-    }
-    const core::ListSheet list = DailyReportPages::listSheet(ui::form<FrmZJRBCx>().condition().day, rows);
-    LedgerPageWriter::output(list, preview, this);
+    return DailyReportPages::listSheet(ui::form<FrmZJRBCx>().condition().day, rows);
 }
 
-void FrmZJRBMain::ToolBar_ButtonClick(const QString& key)
+void FrmZJRBMain::query()
 {
-    if (key == u"shezhi") {
-        ui::choosePrinter({}, this);
-    } else if (key == u"dayin" || key == u"yulan") {
-        PreviewDailyReportPages(key == u"yulan");
-    } else if (key == u"chaxun") {
-        FrmZJRBCx& dialog = ui::form<FrmZJRBCx>();
-        ui::showModal(dialog);
-        if (ui::isLoaded<FrmZJRBCx>() && !dialog.SCancel) {
-            setTitle();
-            RefList();
-        }
-    } else if (key == u"zuori") {
-        showPreviousDay(ToolBar->button(key)->isChecked());
-    } else if (key == u"guanbi") {
-        ui::unload(*this);
+    if (confirmedConditions<FrmZJRBCx>()) {
+        setTitle();
+        RefList();
     }
+}
+
+void FrmZJRBMain::ownKey(const QString& key)
+{
     // 日报 does nothing in this window.
+    if (key == u"zuori")
+        showPreviousDay(ToolBar->button(key)->isChecked());
 }
 
-void FrmZJRBMain::reject()
-{
-    // The window closes through 关闭 only.
-}
-
-void FrmZJRBMain::closeEvent(QCloseEvent* event)
+void FrmZJRBMain::unloadConditions()
 {
     // The conditions live as long as the report; the next opening starts from their defaults.
     ui::unload<FrmZJRBCx>();
-    QDialog::closeEvent(event);
 }
 
 } // namespace qm::books

@@ -4,18 +4,13 @@
 // for the day and the switch of the condition dialog (FrmZJRBCx, read at every rebuild), with the
 // previous-day columns behind the 昨日 button and the report's pages.
 
-#include <QDialog>
+#include "books/pages/BookResultWindow.h"
 
 class QLabel;
 
-namespace qm::ui {
-class FlexGrid;
-class KeyedToolBar;
-}
-
 namespace qm::books {
 
-class FrmZJRBMain : public QDialog {
+class FrmZJRBMain : public BookResultWindow {
     Q_OBJECT
 public:
     static constexpr int kColumns = 11;
@@ -26,25 +21,23 @@ public:
     // Rebuilds the report. A failing procedure call stops it: the rows already shown stay and the
     // failure goes to the caller.
     void RefList();
-    void ToolBar_ButtonClick(const QString& key);
 
     QLabel* LblBB;
-    ui::FlexGrid* Grid;
-    ui::KeyedToolBar* ToolBar;
-
-public slots:
-    void reject() override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void query() override;
+    bool hasPages() const override;
+    core::ListSheet pageSheet(const QVector<QVariantList>& rows) const override;
+    void ownKey(const QString& key) override;
+    void unloadConditions() override;
 
 private:
     void build();
     void setTitle();
     void BuildDailyReportHeader();
     void showPreviousDay(bool shown);
-    bool hasAccountRows() const;
-    void PreviewDailyReportPages(bool preview);
+    // Widens the columns whose texts the grid would cut.
+    void fitWidths();
 };
 
 } // namespace qm::books

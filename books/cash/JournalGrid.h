@@ -1,8 +1,9 @@
 #pragma once
 
-// The cash and bank journal's grid: its eight columns and the texts of each journal row in them.
+// The cash and bank journal's grid: its eight columns and the cells of each journal row in them.
 
 #include "books/ledger/Ledger.h"
+#include "core/GridCells.h"
 
 #include <QStringList>
 
@@ -23,7 +24,10 @@ public:
     static void fill(ui::FlexGrid& grid, const Ledger& ledger, const QDate& start);
     // Balances and totals "0.00"; a line's own amounts as plain numbers ("0" for zero, empty when
     // the line holds none).
-    static QStringList cells(const LedgerRow& row, const QString& direction, const QDate& start);
+    // The dates, voucher numbers and figures are kept beside their texts.
+    static core::GridCells cells(const LedgerRow& row, const QString& direction, const QDate& start);
+    // Widens the columns whose texts the grid would cut.
+    static void fitWidths(ui::FlexGrid& grid);
 };
 
 } // namespace qm::books

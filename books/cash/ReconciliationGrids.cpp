@@ -34,9 +34,19 @@ void buildItemGrid(ui::FlexGrid& grid, std::initializer_list<ItemHead> heads)
 constexpr Qt::Alignment kItemLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kItemRight = Qt::AlignRight | Qt::AlignVCenter;
 
-QString reconciliationAmount(const std::optional<Figure>& value)
+core::GridCell reconciliationAmount(const std::optional<Figure>& value)
 {
-    return value ? value->plainText() : QString();
+    return core::numberCell(value, core::NumberForm::Plain);
+}
+
+core::GridCell keyCell(int key)
+{
+    return core::idCell(key);
+}
+
+core::GridCell itemDate(const QDate& date)
+{
+    return core::dateCell(date, ReconciliationGrids::dateText(date));
 }
 
 } // namespace
@@ -87,27 +97,41 @@ QString ReconciliationGrids::tickText(bool ticked)
     return ticked ? QStringLiteral("√") : QString();
 }
 
-QStringList ReconciliationGrids::bookCells(const BookItem& item)
+core::GridCells ReconciliationGrids::bookCells(const BookItem& item)
 {
-    return {QString::number(item.autoNum), QString::number(item.rowsCount), QString::number(item.cerId),
-            dateText(item.cerDate),        item.billNumber,                 reconciliationAmount(item.debit),
-            reconciliationAmount(item.credit),       tickText(item.ticked)};
+    return {keyCell(item.autoNum),           keyCell(item.rowsCount), keyCell(item.cerId),
+            itemDate(item.cerDate),          item.billNumber,         reconciliationAmount(item.debit),
+            reconciliationAmount(item.credit), tickText(item.ticked)};
 }
 
-QStringList ReconciliationGrids::bankCells(const StatementItem& item)
+core::GridCells ReconciliationGrids::bankCells(const StatementItem& item)
 {
-    return {QString::number(item.autoNum), dateText(item.date),    item.billNumber,
-            item.debit.plainText(),        item.credit.plainText(), tickText(item.ticked)};
+    return {keyCell(item.autoNum),      itemDate(item.date),           item.billNumber,
+            reconciliationAmount(item.debit), reconciliationAmount(item.credit), tickText(item.ticked)};
 }
 
-void ReconciliationGrids::append(ui::FlexGrid& grid, const QStringList& cells)
+StatementItem ReconciliationGrids::bankItem(const ui::FlexGrid& grid, int row)
+{
+    StatementItem item;
+    item.autoNum = key(grid, row, BankKey);
+    item.date = core::cellDate(grid.cellValue(row, BankDate));
+    item.billNumber = grid.textMatrix(row, BankBill);
+    item.debit = core::cellNumber<Figure::kPlaces>(grid.cellValue(row, BankDebit)).value_or(Figure());
+    item.credit = core::cellNumber<Figure::kPlaces>(grid.cellValue(row, BankCredit)).value_or(Figure());
+    return item;
+}
+
+int ReconciliationGrids::key(const ui::FlexGrid& grid, int row, int column)
+{
+    return grid.cellAs<int>(row, column).value_or(0);
+}
+
+void ReconciliationGrids::append(ui::FlexGrid& grid, const core::GridCells& cells)
 {
     const bool onlyEmpty = grid.rows() == 2 && grid.textMatrix(1, 0).isEmpty();
     if (!onlyEmpty)
         grid.setRows(grid.rows() + 1);
-    const int row = grid.rows() - 1;
-    for (int c = 0; c < grid.cols() && c < cells.size(); ++c)
-        grid.setTextMatrix(row, c, cells.at(c));
+    core::setRowCells(grid, grid.rows() - 1, cells);
 }
 
 int ReconciliationGrids::itemRow(const ui::FlexGrid& grid)

@@ -1,5 +1,6 @@
 #include "books/cash/ReconciliationStatement.h"
 
+#include "books/cash/ReconciliationGrids.h"
 #include "core/DateText.h"
 #include "core/TemplateWorkbook.h"
 #include "core/WaitCursor.h"
@@ -14,14 +15,6 @@ namespace {
 const QString kStatementSource = QStringLiteral("余额调节表源");
 const QString kStatementSheet = QStringLiteral("余额调节表");
 
-// An amount cell: the number where the text is one, so that the statement's sums take it.
-QVariant statementAmount(const QString& text)
-{
-    if (const std::optional<Figure> number = Figure::parse(QString(text).remove(u',').trimmed()))
-        return number->toDouble();
-    return text;
-}
-
 QVariant statementAmount(const std::optional<Figure>& value)
 {
     return value ? QVariant(value->toDouble()) : QVariant(QString());
@@ -34,11 +27,11 @@ void ReconciliationStatement::fill(office::Worksheet& source, const StatementSou
     source.range(QStringLiteral("B1")).setValue(data.code);
     source.range(QStringLiteral("B3")).setValue(data.balance.toDouble());
     int row = kFirstItemRow;
-    for (const QStringList& item : data.bankRows) {
-        source.cells(row, 1).setValue(item.value(0));
-        source.cells(row, 2).setValue(item.value(1));
-        source.cells(row, 3).setValue(statementAmount(item.value(2)));
-        source.cells(row, 4).setValue(statementAmount(item.value(3)));
+    for (const StatementItem& item : data.bankItems) {
+        source.cells(row, 1).setValue(ReconciliationGrids::dateText(item.date));
+        source.cells(row, 2).setValue(item.billNumber);
+        source.cells(row, 3).setValue(item.debit.toDouble());
+        source.cells(row, 4).setValue(item.credit.toDouble());
         ++row;
     }
     row = kFirstItemRow;

@@ -9,7 +9,6 @@
 #include "books/cash/ReconciliationStore.h"
 
 #include <QDate>
-#include <QStringList>
 #include <QVector>
 
 namespace qm::office {
@@ -24,7 +23,7 @@ struct StatementSource {
     Figure balance;                  // B3
     QString userName;
     QDate businessDate;
-    QVector<QStringList> bankRows;   // date, bill number, debit, credit as the entry's grid shows them
+    QVector<StatementItem> bankItems;   // the entry's grid rows: date, bill number, debit, credit
     QVector<BookItem> bookLines;
 };
 

@@ -5,6 +5,7 @@
 #include "books/cash/ReconciliationStatement.h"
 #include "books/cash/ReconciliationStore.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/Money.h"
 #include "core/SignInContext.h"
 #include "platform/ui/DateBox.h"
@@ -189,7 +190,7 @@ void frmYHDZDInput::editCurrent()
         ui::message(QStringLiteral("请选择您要编辑的记录!"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
-    dtpRQ->setDate(ReconciliationGrids::dateOf(Grid->textMatrix(row, ReconciliationGrids::BankDate)));
+    dtpRQ->setDate(core::cellDate(Grid->cellValue(row, ReconciliationGrids::BankDate)));
     tYHPH->setText(Grid->textMatrix(row, ReconciliationGrids::BankBill));
     mDebit->setText(Grid->textMatrix(row, ReconciliationGrids::BankDebit));
     mCredit->setText(Grid->textMatrix(row, ReconciliationGrids::BankCredit));
@@ -211,19 +212,20 @@ void frmYHDZDInput::save()
     const Figure d = debit.to<Figure::kPlaces>();
     const Figure c = credit.to<Figure::kPlaces>();
     if (m_mode == EntryMode::Add) {
-        const int key = store.addStatementItem(m_code, dtpRQ->date(), bill, d, c);
-        ReconciliationGrids::append(*Grid, {QString::number(key), ReconciliationGrids::dateText(dtpRQ->date()), bill,
-                                            d.plainText(), c.plainText()});
+        const StatementItem item{store.addStatementItem(m_code, dtpRQ->date(), bill, d, c), dtpRQ->date(), bill, d, c};
+        ReconciliationGrids::append(*Grid, ReconciliationGrids::bankCells(item).mid(0, ReconciliationGrids::kInputColumns));
         Grid->setRow(Grid->rows() - 1);
     } else {
         const int row = ReconciliationGrids::itemRow(*Grid);
-        if (row == 0 || !store.correctStatementItem(Grid->textMatrix(row, ReconciliationGrids::BankKey).toInt(), bill, d, c)) {
+        if (row == 0 || !store.correctStatementItem(ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey), bill, d, c)) {
             ui::message(QStringLiteral("你所编辑的记录已不存在!请退出重入"), ui::Icon::Exclamation, ui::Buttons::Ok,
                         ui::Answer::Ok, {}, this);
         } else {
-            Grid->setTextMatrix(row, ReconciliationGrids::BankBill, bill);
-            Grid->setTextMatrix(row, ReconciliationGrids::BankDebit, d.plainText());
-            Grid->setTextMatrix(row, ReconciliationGrids::BankCredit, c.plainText());
+            StatementItem item = ReconciliationGrids::bankItem(*Grid, row);
+            item.billNumber = bill;
+            item.debit = d;
+            item.credit = c;
+            core::setRowCells(*Grid, row, ReconciliationGrids::bankCells(item).mid(0, ReconciliationGrids::kInputColumns));
         }
     }
     enterState(false);
@@ -239,7 +241,7 @@ void frmYHDZDInput::deleteCurrent()
     if (ui::message(QStringLiteral("您真的要删除当前记录吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    if (!ReconciliationStore(*gConn).deleteStatementItem(Grid->textMatrix(row, ReconciliationGrids::BankKey).toInt()))
+    if (!ReconciliationStore(*gConn).deleteStatementItem(ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey)))
         ui::message(QStringLiteral("您所要删除的记录,已经不存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     ReconciliationGrids::removeRow(*Grid, row);
 }
@@ -259,11 +261,8 @@ void frmYHDZDInput::printStatement()
     source.userName = gUserName;
     source.businessDate = gWorkDate;
     for (int r = 1; r < Grid->rows(); ++r)
-        if (!Grid->textMatrix(r, ReconciliationGrids::BankKey).isEmpty())
-            source.bankRows << QStringList{Grid->textMatrix(r, ReconciliationGrids::BankDate),
-                                           Grid->textMatrix(r, ReconciliationGrids::BankBill),
-                                           Grid->textMatrix(r, ReconciliationGrids::BankDebit),
-                                           Grid->textMatrix(r, ReconciliationGrids::BankCredit)};
+        if (ReconciliationGrids::key(*Grid, r, ReconciliationGrids::BankKey) != 0)
+            source.bankItems << ReconciliationGrids::bankItem(*Grid, r);
     source.bookLines = ReconciliationStore(*gConn).bookItems(m_code, true);
     ReconciliationStatement::preview(source);
 }

@@ -1,20 +1,29 @@
 #include "books/detail/DetailLedgerGrid.h"
 
+#include "core/GridCells.h"
+#include "books/pages/BookGrid.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Twips.h"
 
 namespace qm::books {
 
 namespace {
 
-QString amountCell(const std::optional<Figure>& value)
+using core::NumberForm;
+
+// A figure the grid shows with two places, kept at them.
+std::optional<core::Money> twoPlaces(const std::optional<Figure>& value)
 {
-    return value ? value->to<2>().text() : QString();
+    return value ? std::optional(value->to<2>()) : std::nullopt;
 }
 
-QString quantityCell(const std::optional<Figure>& value)
+core::GridCell amountCell(const std::optional<Figure>& value)
 {
-    return value ? value->to<2>().fixedText() : QString();
+    return core::numberCell(twoPlaces(value), NumberForm::Grouped);
+}
+
+core::GridCell quantityCell(const std::optional<Figure>& value)
+{
+    return core::numberCell(twoPlaces(value), NumberForm::Fixed);
 }
 
 } // namespace
@@ -31,19 +40,8 @@ QDate DetailLedgerGrid::dateOf(const QString& text)
 
 void DetailLedgerGrid::buildHeader(ui::FlexGrid& grid, int fixedColumns)
 {
-    grid.clear();
-    grid.setRows(2);
-    grid.setCols(kColumns);
-    grid.setFixedRows(1);
-    grid.setFixedCols(fixedColumns);
-    grid.setRowHeight(0, ui::twips(500));
-    struct Head {
-        const char16_t* text;
-        int width;
-        Qt::Alignment alignment;
-    };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Head heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
+    const BookColumn heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
                                   {u"凭证号", 800, Qt::AlignCenter},
                                   {u"摘  要", 3200, Qt::AlignLeft | Qt::AlignVCenter},
                                   {u"计量单位", 1000, Qt::AlignCenter},
@@ -54,37 +52,44 @@ void DetailLedgerGrid::buildHeader(ui::FlexGrid& grid, int fixedColumns)
                                   {u"方向", 300, right},
                                   {u" 余  额 ", 1500, right},
                                   {u" 余  量 ", 1500, right}};
-    for (int c = 0; c < kColumns; ++c) {
-        grid.setTextMatrix(0, c, QString::fromUtf16(heads[c].text));
-        grid.setColWidth(c, ui::twips(heads[c].width));
-        grid.setColAlignment(c, heads[c].alignment);
-        grid.setFixedAlignment(c, Qt::AlignCenter);
-    }
+    BookGrid::build(grid, heads, fixedColumns);
+    fitWidths(grid);
+}
+
+void DetailLedgerGrid::fitWidths(ui::FlexGrid& grid)
+{
+    BookGrid::fit(grid, {Summary});
 }
 
 QStringList DetailLedgerGrid::cells(const LedgerRow& row, const QString& direction, bool unnumberedAmounts)
 {
+    return core::cellTexts(rowCells(row, direction, unnumberedAmounts));
+}
+
+core::GridCells DetailLedgerGrid::rowCells(const LedgerRow& row, const QString& direction, bool unnumberedAmounts)
+{
     const QString dir = direction.leftJustified(2, u' ', true);
     const QString unit = QStringLiteral("RMB");
-    const QString balance = row.balance.to<2>().text();
+    const core::GridCell balance = amountCell(row.balance);
+    const core::GridCell date = core::dateCell(row.date, dateText(row.date));
     switch (row.kind) {
     case LedgerRowKind::Opening:
-        return {{}, {}, row.summary, unit, {}, {}, {}, {}, dir, balance, row.quantityBalance.to<2>().fixedText()};
+        return {{}, {}, row.summary, unit, {}, {}, {}, {}, dir, balance, quantityCell(row.quantityBalance)};
     case LedgerRowKind::Line: {
         const bool numbered = row.cerId > 0;
         const bool amounts = numbered || unnumberedAmounts;
         const Movement& m = row.movement;
-        return {dateText(row.date),
-                numbered ? QString::number(row.cerId) : QString(),
+        return {date,
+                core::idCell(numbered ? std::optional(row.cerId) : std::nullopt),
                 row.summary,
                 unit,
-                amounts ? amountCell(m.debit) : QString(),
-                amounts ? quantityCell(m.debitQuantity) : QString(),
-                amounts ? amountCell(m.credit) : QString(),
-                amounts ? quantityCell(m.creditQuantity) : QString(),
+                amounts ? amountCell(m.debit) : core::GridCell(),
+                amounts ? quantityCell(m.debitQuantity) : core::GridCell(),
+                amounts ? amountCell(m.credit) : core::GridCell(),
+                amounts ? quantityCell(m.creditQuantity) : core::GridCell(),
                 dir,
                 balance,
-                row.quantityBalance.to<2>().fixedText()};
+                quantityCell(row.quantityBalance)};
     }
     case LedgerRowKind::MonthTotal:
     case LedgerRowKind::YearTotal:
@@ -94,9 +99,9 @@ QStringList DetailLedgerGrid::cells(const LedgerRow& row, const QString& directi
     // The totals of a period without lines write every total as an amount and the quantity
     // balance as a plain number.
     auto quantity = [&row](const std::optional<Figure>& v) { return row.emptyPeriod ? amountCell(v) : quantityCell(v); };
-    return {dateText(row.date), {}, row.summary, unit, amountCell(m.debit), quantity(m.debitQuantity), amountCell(m.credit),
+    return {date, {}, row.summary, unit, amountCell(m.debit), quantity(m.debitQuantity), amountCell(m.credit),
             quantity(m.creditQuantity), dir, balance,
-            row.emptyPeriod ? row.quantityBalance.plainText() : row.quantityBalance.to<2>().fixedText()};
+            row.emptyPeriod ? core::numberCell(row.quantityBalance, NumberForm::Plain) : quantityCell(row.quantityBalance)};
 }
 
 void DetailLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger, bool quantities, int fixedColumns, bool unnumberedAmounts)
@@ -107,11 +112,9 @@ void DetailLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger, bool quant
             grid.setColWidth(c, 0);
     grid.setRedraw(false);
     grid.setRows(1 + std::max(1, static_cast<int>(ledger.rows.size())));
-    for (int r = 0; r < ledger.rows.size(); ++r) {
-        const QStringList texts = cells(ledger.rows.at(r), ledger.direction, unnumberedAmounts);
-        for (int c = 0; c < kColumns; ++c)
-            grid.setTextMatrix(r + 1, c, texts.at(c));
-    }
+    for (int r = 0; r < ledger.rows.size(); ++r)
+        core::setRowCells(grid, r + 1, rowCells(ledger.rows.at(r), ledger.direction, unnumberedAmounts));
+    fitWidths(grid);
     grid.setRedraw(true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The detail ledger's grid: its eleven columns and the texts of each ledger row in them.
+// The detail ledger's grid: its eleven columns and the cells of each ledger row in them.
 
 #include "books/ledger/Ledger.h"
+#include "core/GridCells.h"
 
 #include <QStringList>
 
@@ -23,7 +24,12 @@ public:
     // `unnumberedAmounts`: a line without a voucher number shows its amounts too (the previous-year
     // ledger); the current year's leaves them empty.
     static void fill(ui::FlexGrid& grid, const Ledger& ledger, bool quantities, int fixedColumns = 3, bool unnumberedAmounts = false);
+    // A ledger row's cells: the texts shown, and the dates, voucher numbers and figures kept.
+    static core::GridCells rowCells(const LedgerRow& row, const QString& direction, bool unnumberedAmounts = false);
     static QStringList cells(const LedgerRow& row, const QString& direction, bool unnumberedAmounts = false);
+
+    // Widens the columns whose texts the grid would cut.
+    static void fitWidths(ui::FlexGrid& grid);
 
     static QString dateText(const QDate& date);   // "2024年03月05日"
     static QDate dateOf(const QString& text);

@@ -8,6 +8,7 @@
 #include "books/ledger/AuxItemExpansion.h"
 #include "books/ledger/LedgerEngine.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "core/WaitCursor.h"
@@ -62,6 +63,13 @@ const ui::ToolButton kPreviousYearLedgerButtons[] = {
     {"guanbi", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
+BookResultKind resultKind(const DetailLedgerKind& kind)
+{
+    const std::span<const ui::ToolButton> buttons =
+        kind.exportButton ? std::span<const ui::ToolButton>(kDetailLedgerButtons) : std::span<const ui::ToolButton>(kPreviousYearLedgerButtons);
+    return {kind.name, kind.caption, buttons, {"shezhi", "dayin", "yulan", "chaxun", "guanbi"}, {1000, 600}};
+}
+
 constexpr int kNoLink = 0;
 constexpr int kOrLink = 1;
 
@@ -77,22 +85,15 @@ QComboBox* ledgerCombo(QWidget* parent, const QString& name)
 
 FrmMingXiMain::FrmMingXiMain() : FrmMingXiMain(currentYearDetailLedger()) {}
 
-FrmMingXiMain::FrmMingXiMain(const DetailLedgerKind& kind) : m_kind(kind)
+FrmMingXiMain::FrmMingXiMain(const DetailLedgerKind& kind) : BookResultWindow(resultKind(kind)), m_kind(kind)
 {
-    setObjectName(QString::fromLatin1(kind.name));
-    setWindowTitle(QString::fromUtf16(kind.caption));
     build();
 }
 
 void FrmMingXiMain::build()
 {
-    auto* outer = new QVBoxLayout(this);
-    const std::span<const ui::ToolButton> buttons =
-        m_kind.exportButton ? std::span<const ui::ToolButton>(kDetailLedgerButtons) : std::span<const ui::ToolButton>(kPreviousYearLedgerButtons);
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), buttons, [this](const QString& key) { ToolBar_ButtonClick(key); });
+    QVBoxLayout* outer = m_layout;
     ToolBar->button(QStringLiteral("shuliang"))->setCheckable(true);
-    outer->addWidget(ToolBar);
-
     LblZZ = new QLabel(QStringLiteral(" 明 细 分 类 账 "), this);
     LblZZ->setObjectName(QStringLiteral("LblZZ"));
     LblZZ->setAlignment(Qt::AlignCenter);
@@ -117,12 +118,9 @@ void FrmMingXiMain::build()
     buildConditionRows(rows);
     outer->addLayout(rows);
 
-    Grid = new ui::FlexGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
     connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &FrmMingXiMain::Grid_DblClick));
-    outer->addWidget(Grid, 1);
+    placeGrid();
     BuildDetailHeader();
-    resize(1000, 600);
 }
 
 void FrmMingXiMain::buildConditionRows(QGridLayout* rows)
@@ -381,39 +379,26 @@ void FrmMingXiMain::Grid_DblClick()
 void FrmMingXiMain::openVoucherOfRow()
 {
     const int row = Grid->row();
-    if (row < 1 || Grid->textMatrix(row, DetailLedgerGrid::Voucher).isEmpty())
+    if (row < 1 || row >= Grid->rows())
         return;
-    m_kind.openVoucher(DetailLedgerGrid::dateOf(Grid->textMatrix(row, DetailLedgerGrid::Date)),
-                       Grid->textMatrix(row, DetailLedgerGrid::Voucher).toInt());
+    if (const std::optional<int> voucher = Grid->cellAs<int>(row, DetailLedgerGrid::Voucher))
+        m_kind.openVoucher(core::cellDate(Grid->cellValue(row, DetailLedgerGrid::Date)), *voucher);
 }
 
-bool FrmMingXiMain::ledgerIsEmpty() const
+bool FrmMingXiMain::hasPages() const
 {
-    return selectedCode().isEmpty() || (Grid->rows() < 3 && Grid->textMatrix(1, 0).isEmpty());
+    return !selectedCode().isEmpty() && (Grid->rows() >= 3 || !Grid->textMatrix(1, 0).isEmpty());
 }
 
-void FrmMingXiMain::printPages(bool preview)
+core::ListSheet FrmMingXiMain::pageSheet(const QVector<QVariantList>& rows) const
 {
-    if (ledgerIsEmpty())
-        return;
-    // A cancelled printer dialog prints nothing.
-    if (!preview && !ui::choosePrinter({}, this))
-        return;
-    QVector<QStringList> rows;
-    for (int r = 1; r < Grid->rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < Grid->cols(); ++c)
-            cells << Grid->textMatrix(r, c);
-        rows << cells;
-    }
     const QString text = CateCombo->currentText();
     const int blank = text.indexOf(u' ');
     LedgerPageHeading heading{blank < 0 ? text : text.left(blank), blank < 0 ? text : text.mid(blank + 1),
                               m_kind.companyName(), m_kind.yearText(), LedgerPageWriter::filterText(conditionTexts())};
     const QString pageCell = QString::fromLatin1(m_kind.pageCell);
     const LedgerPageSheet sheet = quantities() ? LedgerPageWriter::quantityLedger() : LedgerPageWriter::amountLedger(pageCell);
-    const core::ListSheet list = LedgerPageWriter::listSheet(sheet, heading, rows);
-    LedgerPageWriter::output(list, preview, this);
+    return LedgerPageWriter::listSheet(sheet, heading, rows);
 }
 
 bool FrmMingXiMain::ExportDetailToExcel()
@@ -421,48 +406,27 @@ bool FrmMingXiMain::ExportDetailToExcel()
     return common::ExportGridToWorkbook(*Grid, QStringLiteral("明细表.xls"), Grid->cols() - 1);
 }
 
-void FrmMingXiMain::ToolBar_ButtonClick(const QString& key)
+void FrmMingXiMain::ownKey(const QString& key)
 {
-    if (key == u"shezhi") {
-        ui::choosePrinter({}, this);
-    } else if (key == u"dayin" || key == u"yulan") {
-        printPages(key == u"yulan");
-    } else if (key == u"chaxun") {
-        query();
-    } else if (key == u"shuliang") {
+    if (key == u"shuliang") {
         CateCombo_Click();
     } else if (key == u"pingzheng") {
         openVoucherOfRow();
     } else if (key == u"daochu") {
         ui::message(ExportDetailToExcel() ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"));
-    } else if (key == u"guanbi") {
-        ui::unload(*this);
     }
 }
 
 void FrmMingXiMain::query()
 {
-    FrmMingXiCX& dialog = ui::form<FrmMingXiCX>();
-    ui::showModal(dialog);
-    if (ui::isLoaded<FrmMingXiCX>() && !dialog.SCancel)
-        RefCateList(dialog.condition());
+    if (FrmMingXiCX* dialog = confirmedConditions<FrmMingXiCX>())
+        RefCateList(dialog->condition());
 }
 
 void FrmMingXiMain::unloadConditions()
 {
-    ui::unload<FrmMingXiCX>();
-}
-
-void FrmMingXiMain::reject()
-{
-    // The window closes through 关闭 only.
-}
-
-void FrmMingXiMain::closeEvent(QCloseEvent* event)
-{
     // The conditions live as long as the ledger; the next opening starts from their defaults.
-    unloadConditions();
-    QDialog::closeEvent(event);
+    ui::unload<FrmMingXiCX>();
 }
 
 } // namespace qm::books

@@ -8,9 +8,8 @@
 #include "books/conditions/BookCondition.h"
 #include "books/detail/DetailLedgerKind.h"
 #include "books/ledger/LedgerQuery.h"
+#include "books/pages/BookResultWindow.h"
 #include "books/pages/LedgerPageWriter.h"
-
-#include <QDialog>
 
 #include <array>
 #include <optional>
@@ -22,14 +21,9 @@ class QLabel;
 namespace qm::core {
 class UCCommand;
 }
-namespace qm::ui {
-class FlexGrid;
-class KeyedToolBar;
-}
-
 namespace qm::books {
 
-class FrmMingXiMain : public QDialog {
+class FrmMingXiMain : public BookResultWindow {
     Q_OBJECT
 public:
     FrmMingXiMain();
@@ -46,7 +40,6 @@ public:
     void cbLinkOper_Click(int Index);
     void FindCMD_Click();
     void Grid_DblClick();
-    void ToolBar_ButtonClick(const QString& key);
 
     // The conditions of the dimension rows that count now, and their text for the pages.
     QVector<DimensionCondition> activeConditions();
@@ -61,20 +54,14 @@ public:
     std::array<QComboBox*, 3> cbValue{};
     std::array<QComboBox*, 2> cbLinkOper{};
     std::array<QLabel*, 3> lblfztj{};
-    ui::FlexGrid* Grid;
-    ui::KeyedToolBar* ToolBar;
 
     int OpenMonth = -1;
     bool IncludeUnposted = false;
     int StartMonth = 1;
     int EndMonth = 12;
 
-public slots:
-    void reject() override;
-
 protected:
     explicit FrmMingXiMain(const DetailLedgerKind& kind);
-    void closeEvent(QCloseEvent* event) override;
 
     // Lists the accounts of the scope and selects the first, which computes its ledger.
     void listAccounts(const accounts::FinderCondition& scope);
@@ -83,17 +70,18 @@ protected:
     // The ledger's period; none when the window has no period to read (the ledger refuses).
     virtual std::optional<LedgerPeriod> ledgerPeriod() const;
     // 查询: the conditions again, then the accounts.
-    virtual void query();
+    void query() override;
     // The conditions live as long as the window.
-    virtual void unloadConditions();
+    void unloadConditions() override;
+    bool hasPages() const override;
+    core::ListSheet pageSheet(const QVector<QVariantList>& rows) const override;
+    void ownKey(const QString& key) override;
 
 private:
     void build();
     void buildConditionRows(QGridLayout* rows);
     bool ExportDetailToExcel();
     void openVoucherOfRow();
-    void printPages(bool preview);
-    bool ledgerIsEmpty() const;
     bool rowIsActive(int row) const;
     QString selectedCode() const;
     bool quantities() const;

@@ -13,7 +13,6 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -37,20 +36,17 @@ const ui::ToolButton kGeneralLedgerButtons[] = {
     {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
+const BookResultKind kGeneralLedger{"FrmZhongZhangMain", u"总账查询", kGeneralLedgerButtons,
+                                    {"set", "print", "pre", "query", "close"}, {900, 560}};
+
 } // namespace
 
-FrmZhongZhangMain::FrmZhongZhangMain()
+FrmZhongZhangMain::FrmZhongZhangMain() : BookResultWindow(kGeneralLedger)
 {
-    setObjectName(QStringLiteral("FrmZhongZhangMain"));
-    setWindowTitle(QStringLiteral("总账查询"));
-    auto* outer = new QVBoxLayout(this);
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kGeneralLedgerButtons,
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
-    outer->addWidget(ToolBar);
     LblZZ = new QLabel(QStringLiteral(" 总 分 类 账 "), this);
     LblZZ->setObjectName(QStringLiteral("LblZZ"));
     LblZZ->setAlignment(Qt::AlignCenter);
-    outer->addWidget(LblZZ);
+    m_layout->addWidget(LblZZ);
 
     auto* accountRow = new QHBoxLayout;
     LblCateZZ = new QLabel(QStringLiteral("科目名称："), this);
@@ -66,13 +62,9 @@ FrmZhongZhangMain::FrmZhongZhangMain()
     accountRow->addWidget(CateCombo);
     accountRow->addWidget(FindCMD);
     accountRow->addStretch();
-    outer->addLayout(accountRow);
-
-    Grid = new ui::FlexGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    outer->addWidget(Grid, 1);
+    m_layout->addLayout(accountRow);
+    placeGrid();
     BuildLedgerHeader();
-    resize(900, 560);
 }
 
 void FrmZhongZhangMain::Form_Load()
@@ -159,49 +151,26 @@ void FrmZhongZhangMain::FindCMD_Click()
     ui::unload<accounts::frmFind_Cate>();
 }
 
-void FrmZhongZhangMain::printPages(bool preview)
+core::ListSheet FrmZhongZhangMain::pageSheet(const QVector<QVariantList>& rows) const
 {
-    if (selectedCode().isEmpty())
-        return;
-    if (!preview && !ui::choosePrinter({}, this))
-        return;
-    QVector<QStringList> rows;
-    for (int r = 1; r < Grid->rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < Grid->cols(); ++c)
-            cells << Grid->textMatrix(r, c);
-        rows << cells;
-    }
     const QString text = CateCombo->currentText();
     const int blank = text.indexOf(u' ');
     const LedgerPageHeading heading{blank < 0 ? text : text.left(blank), blank < 0 ? text : text.mid(blank + 1), std::nullopt,
                                     gYearText, {}};
-    const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::generalLedger(), heading, rows);
-    LedgerPageWriter::output(list, preview, this);
+    return LedgerPageWriter::listSheet(LedgerPageWriter::generalLedger(), heading, rows);
 }
 
-void FrmZhongZhangMain::ToolBar_ButtonClick(const QString& key)
+void FrmZhongZhangMain::query()
 {
-    if (key == u"set") {
-        ui::choosePrinter({}, this);
-    } else if (key == u"print" || key == u"pre") {
-        printPages(key == u"pre");
-    } else if (key == u"query") {
-        FrmZhongZhangCX& dialog = ui::form<FrmZhongZhangCX>();
-        ui::showModal(dialog);
-        if (ui::isLoaded<FrmZhongZhangCX>() && !dialog.SCancel)
-            RefCateList(dialog.condition());
-        ui::unload<FrmZhongZhangCX>();
-    } else if (key == u"ref") {
+    if (FrmZhongZhangCX* dialog = confirmedConditions<FrmZhongZhangCX>())
+        RefCateList(dialog->condition());
+    ui::unload<FrmZhongZhangCX>();
+}
+
+void FrmZhongZhangMain::ownKey(const QString& key)
+{
+    if (key == u"ref")
         CateCombo_Click();
-    } else if (key == u"close") {
-        ui::unload(*this);
-    }
-}
-
-void FrmZhongZhangMain::reject()
-{
-    // The window closes through 关闭 only.
 }
 
 } // namespace qm::books

@@ -6,8 +6,7 @@
 // query button, which unloads its condition dialog after each use.
 
 #include "books/conditions/BookCondition.h"
-
-#include <QDialog>
+#include "books/pages/BookResultWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -15,14 +14,10 @@ class QLabel;
 namespace qm::core {
 class UCCommand;
 }
-namespace qm::ui {
-class FlexGrid;
-class KeyedToolBar;
-}
 
 namespace qm::books {
 
-class FrmZhongZhangMain : public QDialog {
+class FrmZhongZhangMain : public BookResultWindow {
     Q_OBJECT
 public:
     FrmZhongZhangMain();
@@ -31,25 +26,24 @@ public:
     void RefCateList(const GeneralLedgerCondition& condition);
     void CateCombo_Click();
     void FindCMD_Click();
-    void ToolBar_ButtonClick(const QString& key);
 
     QComboBox* CateCombo;
     QLabel* LblCateZZ;
     QLabel* LblZZ;
     core::UCCommand* FindCMD;
-    ui::FlexGrid* Grid;
-    ui::KeyedToolBar* ToolBar;
 
     int OpenMonth = -1;
     int StartMonth = 1;
     int EndMonth = 12;
 
-public slots:
-    void reject() override;
+protected:
+    void query() override;
+    bool hasPages() const override { return !selectedCode().isEmpty(); }
+    core::ListSheet pageSheet(const QVector<QVariantList>& rows) const override;
+    void ownKey(const QString& key) override;
 
 private:
     void BuildLedgerHeader();
-    void printPages(bool preview);
     QString selectedCode() const;
 
     QString m_pattern;   // the code of the conditions, for the finder

@@ -1,60 +1,54 @@
 #include "books/general/GeneralLedgerGrid.h"
 
+#include "books/pages/BookGrid.h"
 #include "core/DateText.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Twips.h"
 
 namespace qm::books {
 
 namespace {
 
-QString generalAmount(const std::optional<Figure>& value)
+core::GridCell generalAmount(const std::optional<Figure>& value)
 {
-    return value ? value->to<2>().text() : QString();
+    return core::numberCell(value ? std::optional(value->to<2>()) : std::nullopt, core::NumberForm::Grouped);
 }
 
 } // namespace
 
 void GeneralLedgerGrid::buildHeader(ui::FlexGrid& grid)
 {
-    grid.clear();
-    grid.setRows(2);
-    grid.setCols(kColumns);
-    grid.setFixedRows(1);
-    grid.setFixedCols(2);
-    grid.setRowHeight(0, ui::twips(500));
-    struct Head {
-        const char16_t* text;
-        int width;
-        Qt::Alignment alignment;
-    };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Head heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
+    const BookColumn heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
                                   {u"摘  要", 2500, Qt::AlignLeft | Qt::AlignVCenter},
                                   {u"计量单位", 500, Qt::AlignCenter},
                                   {u"借方金额", 2000, right},
                                   {u"贷方金额", 2000, right},
                                   {u"方向", 300, right},
                                   {u" 余  额 ", 2000, right}};
-    for (int c = 0; c < kColumns; ++c) {
-        grid.setTextMatrix(0, c, QString::fromUtf16(heads[c].text));
-        grid.setColWidth(c, ui::twips(heads[c].width));
-        grid.setColAlignment(c, heads[c].alignment);
-        grid.setFixedAlignment(c, Qt::AlignCenter);
-    }
+    BookGrid::build(grid, heads, 2);
+    fitWidths(grid);
+}
+
+void GeneralLedgerGrid::fitWidths(ui::FlexGrid& grid)
+{
+    BookGrid::fit(grid, {Summary});
 }
 
 QStringList GeneralLedgerGrid::cells(const LedgerRow& row, const QString& direction)
 {
-    const QString date = row.kind == LedgerRowKind::Opening ? QString() : core::chineseDateText(row.date);
+    return core::cellTexts(rowCells(row, direction));
+}
+
+core::GridCells GeneralLedgerGrid::rowCells(const LedgerRow& row, const QString& direction)
+{
     const bool opening = row.kind == LedgerRowKind::Opening;
-    return {date,
+    return {opening ? core::GridCell() : core::dateCell(row.date, core::chineseDateText(row.date)),
             row.summary,
             QStringLiteral("RMB"),
-            opening ? QString() : generalAmount(row.movement.debit),
-            opening ? QString() : generalAmount(row.movement.credit),
+            opening ? core::GridCell() : generalAmount(row.movement.debit),
+            opening ? core::GridCell() : generalAmount(row.movement.credit),
             direction,
-            row.balance.to<2>().text()};
+            generalAmount(row.balance)};
 }
 
 void GeneralLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger)
@@ -62,11 +56,9 @@ void GeneralLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger)
     buildHeader(grid);
     grid.setRedraw(false);
     grid.setRows(1 + std::max(1, static_cast<int>(ledger.rows.size())));
-    for (int r = 0; r < ledger.rows.size(); ++r) {
-        const QStringList texts = cells(ledger.rows.at(r), ledger.direction);
-        for (int c = 0; c < kColumns; ++c)
-            grid.setTextMatrix(r + 1, c, texts.at(c));
-    }
+    for (int r = 0; r < ledger.rows.size(); ++r)
+        core::setRowCells(grid, r + 1, rowCells(ledger.rows.at(r), ledger.direction));
+    fitWidths(grid);
     grid.setRedraw(true);
 }
 

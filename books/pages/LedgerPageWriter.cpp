@@ -1,6 +1,7 @@
 #include "books/pages/LedgerPageWriter.h"
 
 #include "books/ledger/Ledger.h"
+#include "core/GridCells.h"
 #include "core/WaitCursor.h"
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
@@ -11,24 +12,13 @@ namespace qm::books {
 
 namespace {
 
-// A grid text as the sheet takes it: a number where the text is one (thousands separators
-// allowed), the text otherwise.
-QVariant pageCellValue(const QString& text)
-{
-    QString bare = text.trimmed();
-    bare.remove(u',');
-    if (const std::optional<Figure> number = Figure::parse(bare))
-        return number->toDouble();
-    return text;
-}
-
 // amount ÷ quantity, unrounded beyond the unit price's places; `whenZero` for a zero quantity.
-QVariant unitPrice(const QString& amount, const QString& quantity, const QVariant& whenZero)
+QVariant unitPrice(const QVariant& amount, const QVariant& quantity, const QVariant& whenZero)
 {
-    const Figure q = Figure::fromText(QString(quantity).remove(u','));
+    const Figure q = core::cellNumber<Figure::kPlaces>(quantity).value_or(Figure());
     if (q.isZero())
         return whenZero;
-    return core::UnitPrice::quotient(Figure::fromText(QString(amount).remove(u',')), q).toDouble();
+    return core::UnitPrice::quotient(core::cellNumber<Figure::kPlaces>(amount).value_or(Figure()), q).toDouble();
 }
 
 struct RowDate {
@@ -36,16 +26,16 @@ struct RowDate {
     bool known() const { return date.isValid(); }
 };
 
-RowDate dateOfRow(const QVector<QStringList>& rows, int k)
+RowDate dateOfRow(const QVector<QVariantList>& rows, int k)
 {
     if (k < 0 || k >= rows.size())
         return {};
-    return {ledgerDateOf(rows.at(k).value(0))};
+    return {core::cellDate(rows.at(k).value(0))};
 }
 
 // Month and day of data row k (0-based) standing first on its page or not. The journal's rows
 // all carry dates: its month shows on the first row, atop a page and where the month changes.
-void writeDate(core::ListLine& line, const QVector<QStringList>& rows, int k, bool general, bool journal = false)
+void writeDate(core::ListLine& line, const QVector<QVariantList>& rows, int k, bool general, bool journal = false)
 {
     const RowDate here = dateOfRow(rows, k);
     const bool firstOnPage = k % LedgerPageWriter::kRowsPerPage == 0;
@@ -61,10 +51,10 @@ void writeDate(core::ListLine& line, const QVector<QStringList>& rows, int k, bo
     line[0] = showMonth ? QVariant(here.date.month()) : QVariant(QString());
 }
 
-core::ListLine lineOf(const LedgerPageSheet& sheet, const QVector<QStringList>& rows, int k)
+core::ListLine lineOf(const LedgerPageSheet& sheet, const QVector<QVariantList>& rows, int k)
 {
-    const QStringList& g = rows.at(k);
-    auto cell = [&g](int c) { return pageCellValue(g.value(c)); };
+    const QVariantList& g = rows.at(k);
+    auto cell = [&g](int c) { return core::sheetValue(g.value(c)); };
     switch (sheet.layout) {
     case LedgerPageSheet::Layout::General: {
         core::ListLine line(8);
@@ -158,7 +148,7 @@ QString LedgerPageWriter::filterText(const QVector<ConditionText>& conditions)
 }
 
 core::ListSheet LedgerPageWriter::listSheet(const LedgerPageSheet& sheet, const LedgerPageHeading& heading,
-                                            const QVector<QStringList>& rows)
+                                            const QVector<QVariantList>& rows)
 {
     core::ListSheet list;
     list.sheetName = sheet.sheet;

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 #include <optional>
@@ -60,9 +61,10 @@ public:
     // "甲 = 一 或 乙 = 二 并且 丙 = 三"; empty without a condition.
     static QString filterText(const QVector<ConditionText>& conditions);
 
-    // The grid's data rows (the header left out) as the sheet's lines.
+    // The grid's data rows (the header left out), each cell's kept value or its text
+    // (ui::FlexGrid::rowContents), as the sheet's lines.
     static core::ListSheet listSheet(const LedgerPageSheet& sheet, const LedgerPageHeading& heading,
-                                     const QVector<QStringList>& rows);
+                                     const QVector<QVariantList>& rows);
 
     // Each page in the preview; between pages the question whether to go on.
     static void preview(const core::ListSheet& list);

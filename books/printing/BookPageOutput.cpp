@@ -42,25 +42,34 @@ void BookPageOutput::putOut(const office::Worksheet& sheet)
         m_destination->put(sheet);
 }
 
-void BookPageOutput::write(const QVector<core::BookPage>& pages,
+void BookPageOutput::write(const QVector<core::BookPage>& pages, const std::function<void()>& heading,
                            const std::function<QVariantList(const core::BookSlot&)>& cells)
 {
+    bool headed = false;
     for (const core::BookPage& p : pages) {
+        if (pastRange())
+            return;
         if (m_onPage)
             m_onPage(m_page);
+        // Every slot is laid out, since later rows carry what earlier ones add up; only the
+        // pages of the range reach the sheet.
+        const bool inRange = m_request.printFrom <= m_page;
         for (int r = 0; r < p.rows.size(); ++r) {
             const QVariantList values = cells(p.rows.at(r));
-            for (int c = 0; c < values.size(); ++c)
+            for (int c = 0; inRange && c < values.size(); ++c)
                 m_sheet.cells(kFirstBookRow + r, c + 1).setValue(values.at(c));
         }
-        m_sheet.range(m_pageCell).setValue(m_page + m_request.firstPageNumber - 1);
-        if (m_request.printFrom <= m_page && m_page <= m_request.printTo) {
+        if (inRange) {
+            if (!headed && heading)
+                heading();
+            headed = true;
+            m_sheet.range(m_pageCell).setValue(m_page + m_request.firstPageNumber - 1);
             if (p.hideLastRow)
                 m_sheet.rows(lastRow()).setHidden(true);
             putOut(m_sheet);
+            if (p.revealLastRow)
+                m_sheet.rows(lastRow()).setHidden(false);
         }
-        if (p.revealLastRow)
-            m_sheet.rows(lastRow()).setHidden(false);
         ++m_page;
     }
 }

@@ -2,9 +2,10 @@
 
 // The pages of a book run on their page sheet: each page written slot by slot, its number
 // (the run's count + Q - 1) in the page cell, and put out when the count lies in the page range B
-// to E, previewed or printed where the run goes. The count runs on across the run's books from
-// 1, the number the directory lists. A row the layout leaves out of a page is hidden while the
-// page is put out. The detail and the general-ledger books write their pages through it.
+// to E, previewed or printed where the run goes; no cell of a page outside the range is written.
+// The count runs on across the run's books from 1, the number the directory lists. A row the
+// layout leaves out of a page is hidden while the page is put out. The detail and the
+// general-ledger books write their pages through it.
 
 #include "books/printing/BookCover.h"
 #include "books/printing/BookPrintRequest.h"
@@ -36,8 +37,11 @@ public:
     bool pastRange() const { return m_request.printTo < m_page; }
     int lastRow() const { return kFirstBookRow + m_request.rowsPerPage - 1; }
 
-    // A book's pages; `cells` gives a slot's cells from column A, in book order.
-    void write(const QVector<core::BookPage>& pages, const std::function<QVariantList(const core::BookSlot&)>& cells);
+    // A book's pages; `cells` gives a slot's cells from column A, in book order, and `heading`
+    // writes the book's heading before its first page that is put out. Pages before the range
+    // are laid out without a cell reaching the sheet; none is laid out past the range.
+    void write(const QVector<core::BookPage>& pages, const std::function<void()>& heading,
+               const std::function<QVariantList(const core::BookSlot&)>& cells);
     // A sheet put out as the run puts out its pages (the cover).
     void putOut(const office::Worksheet& sheet);
 

@@ -85,14 +85,14 @@ bool BookPrinter::printBooks()
                           m_request.userName};
     return BookPageOutput::run(m_request, m_format.sheet, m_format.pageCell, QStringLiteral("明细账.pdf"), cover,
                                [&](office::Worksheet& sheet, BookPageOutput& output) {
-                                   for (const BookAccount& account : accounts) {
-                                       for (const AccountBook& book : booksOf(account))
+                                   for (const BookAccount& account : accounts)
+                                       for (const AccountBook& book : booksOf(account)) {
+                                           if (output.pastRange())
+                                               return;
                                            writeBook(sheet, output, account, book,
                                                      BookLedger::read(m_connection, account.code, book, m_request.months,
                                                                       m_format.quantityOpens));
-                                       if (output.pastRange())
-                                           break;
-                                   }
+                                       }
                                });
 }
 
@@ -104,11 +104,15 @@ void BookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& output, co
         return;
     if (m_progress)
         m_progress(output.page());
-    sheet.range(QStringLiteral("D3")).setValue(account.code);
-    sheet.range(QStringLiteral("D4")).setValue(account.pathName + book.suffix);
-    sheet.range(QStringLiteral("D5")).setValue(m_request.company);
     BookRowWriter rows(m_format, figures, m_request.months);
-    output.write(pages, [&rows](const core::BookSlot& slot) { return rows.row(slot); });
+    output.write(
+        pages,
+        [&] {
+            sheet.range(QStringLiteral("D3")).setValue(account.code);
+            sheet.range(QStringLiteral("D4")).setValue(account.pathName + book.suffix);
+            sheet.range(QStringLiteral("D5")).setValue(m_request.company);
+        },
+        [&rows](const core::BookSlot& slot) { return rows.row(slot); });
 }
 
 std::optional<DirectoryCount> BookPrinter::printDirectory()

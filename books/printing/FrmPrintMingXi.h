@@ -1,72 +1,44 @@
 #pragma once
 
-// "明细账打印": the detail-ledger book printing. It collects the request (account range, months,
-// numbering, page range, format, cover, preview, the dimensions that split the books), checks
-// it, and prints the books or previews their account directory; a directory run writes back the
-// template's rows and the last book page.
+// "明细账打印": the detail-ledger book printing on the book print window, with the months of the
+// books, the arrows of the first page number and the dimensions that split the books.
 
-#include "books/printing/BookPrintRequest.h"
+#include "books/printing/BookPrintWindow.h"
 
-#include <QDialog>
-
-#include <array>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QSpinBox;
-
-namespace qm::core {
-class UCCommand;
-}
 
 namespace qm::books {
 
-class FrmPrintMingXi : public QDialog {
+class FrmPrintMingXi : public BookPrintWindow {
     Q_OBJECT
 public:
     explicit FrmPrintMingXi(QWidget* parent = nullptr);
 
-    void Form_Load();
     void CateSelect_Click(int Index);
     void txtCate_Change(int Index);
-    void Command1_Click(int Index);
 
     void PrintAmountBooks(bool preview);
     void PrintQuantityBooks(bool preview);
     void PrintBookDirectory(bool preview);
 
-    // The request as the controls stand.
-    BookPrintRequest request() const;
     // Fills FZName / FZField with the dimensions kept by the range's detail accounts.
     void refillDimensions();
 
-    std::array<QLineEdit*, 2> TxtCate{};
-    std::array<core::UCCommand*, 2> CateSelect{};
+    std::array<QCheckBox*, 2>& ChkMX = m_options;
     QComboBox* CbMonthS;
     QComboBox* CbMonthE;
-    QLineEdit* TxtQSYH;
     QSpinBox* UpDown1;
-    QLineEdit* TxtDyBeg;
-    QLineEdit* TxtDyEnd;
-    QComboBox* CbZYGS;
-    std::array<QCheckBox*, 2> ChkMX{};
-    QLineEdit* txtMuLuHang;
-    QLineEdit* txtYeHang;
-    QLabel* Label2;
     QListWidget* FZName;
     QListWidget* FZField;
-    std::array<QPushButton*, 4> Command1{};
 
-public slots:
-    void reject() override;
-
-private:
-    void printBooks(bool preview);
-    bool checked();
+protected:
+    void completeRequest(BookPrintRequest& r) const override;
+    QVector<RunCheck> ownChecks() const override;
+    void loadOwn() override;
+    void printBooks(bool preview) override;
+    void printDirectory() override { PrintBookDirectory(true); }
+    int lastPage(const BookPrintRequest& request) override;
 };
 
 } // namespace qm::books

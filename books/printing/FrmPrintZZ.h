@@ -1,60 +1,28 @@
 #pragma once
 
-// "总账打印": the general-ledger book printing. It collects the request (first-level account
-// range, numbering, page range, format, cover, preview), checks it, and prints the books or
-// previews their account directory; a directory run writes back the template's rows and the last
-// book page. The pages are always laid out on "总账页", whichever format is chosen.
+// "总账打印": the general-ledger book printing on the book print window. The pages are always
+// laid out on "总账页", whichever format is chosen.
 
-#include "books/printing/BookPrintRequest.h"
-
-#include <QDialog>
-
-#include <array>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace qm::core {
-class UCCommand;
-}
+#include "books/printing/BookPrintWindow.h"
 
 namespace qm::books {
 
-class FrmPrintZZ : public QDialog {
+class FrmPrintZZ : public BookPrintWindow {
     Q_OBJECT
 public:
     explicit FrmPrintZZ(QWidget* parent = nullptr);
 
-    void Form_Load();
     void CateSelect_Click(int Index);
-    void Command1_Click(int Index);
 
     void PrintGeneralLedgerBooks(bool preview);
     void PrintGeneralLedgerDirectory(bool preview);
 
-    // The request as the controls stand.
-    BookPrintRequest request() const;
+    std::array<QCheckBox*, 2>& ChkZZ = m_options;
 
-    std::array<QLineEdit*, 2> TxtCate{};
-    std::array<core::UCCommand*, 2> CateSelect{};
-    QLineEdit* TxtQSYH;
-    QLineEdit* TxtDyBeg;
-    QLineEdit* TxtDyEnd;
-    QComboBox* CbZYGS;
-    std::array<QCheckBox*, 2> ChkZZ{};
-    QLineEdit* txtMuLuHang;
-    QLineEdit* txtYeHang;
-    QLabel* Label2;
-    std::array<QPushButton*, 4> Command1{};
-
-public slots:
-    void reject() override;
-
-private:
-    bool checked();
+protected:
+    void printBooks(bool preview) override { PrintGeneralLedgerBooks(preview); }
+    void printDirectory() override { PrintGeneralLedgerDirectory(true); }
+    int lastPage(const BookPrintRequest& request) override;
 };
 
 } // namespace qm::books

@@ -76,9 +76,9 @@ bool GeneralBookPrinter::printBooks()
                                [&](office::Worksheet& sheet, BookPageOutput& output) {
                                    output.onPage(m_progress);
                                    for (const GeneralBookAccount& account : accounts) {
-                                       writeBook(sheet, output, account, bookRows(GeneralLedgerRows::of(m_connection, account.code)));
                                        if (output.pastRange())
                                            break;
+                                       writeBook(sheet, output, account, bookRows(GeneralLedgerRows::of(m_connection, account.code)));
                                    }
                                });
 }
@@ -89,11 +89,15 @@ void GeneralBookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& out
     const QVector<core::BookPage> pages = layout(rows, m_request.rowsPerPage);
     if (pages.isEmpty())
         return;
-    sheet.range(QStringLiteral("D3")).setValue(account.code);
-    sheet.range(QStringLiteral("D4")).setValue(account.name);
-    sheet.range(QStringLiteral("D5")).setValue(m_request.company);
     GeneralBookRowWriter writer(rows, account.direction, m_request.months.businessDate.year());
-    output.write(pages, [&writer](const core::BookSlot& slot) { return writer.row(slot); });
+    output.write(
+        pages,
+        [&] {
+            sheet.range(QStringLiteral("D3")).setValue(account.code);
+            sheet.range(QStringLiteral("D4")).setValue(account.name);
+            sheet.range(QStringLiteral("D5")).setValue(m_request.company);
+        },
+        [&writer](const core::BookSlot& slot) { return writer.row(slot); });
 }
 
 std::optional<DirectoryCount> GeneralBookPrinter::printDirectory()

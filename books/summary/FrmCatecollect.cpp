@@ -2,6 +2,7 @@
 
 #include "books/summary/SummaryPrintout.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
 #include "core/WaitCursor.h"
@@ -170,8 +171,9 @@ void FrmCatecollect::query()
     for (int i = 0; i < totals.size(); ++i) {
         const FirstLevelTotal& t = totals.at(i);
         Grid->setRows(2 + i + 1);
-        for (int c = 0; const QString& text : {t.code, t.name, t.debit.text(), t.credit.text()})
-            Grid->setTextMatrix(2 + i, c++, text);
+        core::setRowCells(*Grid, 2 + i,
+                          {t.code, t.name, core::numberCell(t.debit, core::NumberForm::Grouped),
+                           core::numberCell(t.credit, core::NumberForm::Grouped)});
         debit += t.debit;
         credit += t.credit;
     }
@@ -184,8 +186,9 @@ void FrmCatecollect::query()
     Grid->removeItem(1);
     const int total = Grid->rows();
     Grid->setRows(total + 1);
-    for (int c = 0; const QString& text : {QString(), QStringLiteral("合计"), debit.text(), credit.text()})
-        Grid->setTextMatrix(total, c++, text);
+    core::setRowCells(*Grid, total,
+                      {QString(), QStringLiteral("合计"), core::numberCell(debit, core::NumberForm::Grouped),
+                       core::numberCell(credit, core::NumberForm::Grouped)});
     PrintCMD[PrintButton]->setEnabled(true);
     cbEID->setEnabled(false);
     Grid->setRow(1);
@@ -198,12 +201,10 @@ void FrmCatecollect::print()
     const int accountRows = Grid->rows() - 2;
     if (accountRows < 1)
         return;
-    QVector<QStringList> rows;
+    QVector<QVariantList> rows;
     for (int r = 1; r <= accountRows; ++r)
-        rows << QStringList{Grid->textMatrix(r, 0), Grid->textMatrix(r, 1), Grid->textMatrix(r, 2), Grid->textMatrix(r, 3)};
-    const int total = Grid->rows() - 1;
-    const QStringList totals{Grid->textMatrix(total, 0), Grid->textMatrix(total, 1), Grid->textMatrix(total, 2),
-                             Grid->textMatrix(total, 3)};
+        rows << Grid->rowContents(r);
+    const QVariantList totals = Grid->rowContents(Grid->rows() - 1);
     const SummaryHeading heading{lblT[3]->text(), gYearText + u' ' + lblT[0]->text() + u'月', lblT[2]->text()};
     // Printing is the gate of the posting: only a finished print run opens it.
     if (!core::ListSheetPrinter::print(SummaryPrintout::listSheet(heading, rows, totals), this))

@@ -7,7 +7,7 @@
 
 #include "core/ListSheetPrinter.h"
 
-#include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 namespace qm::books {
@@ -25,8 +25,10 @@ public:
 
     // "第 1 页   共 2 页"
     static QString pageLine(int page, int pages);
-    // `rows`: the grid's account rows (code, name, debit, credit texts); `totals`: its total row.
-    static core::ListSheet listSheet(const SummaryHeading& heading, const QVector<QStringList>& rows, const QStringList& totals);
+    // `rows`: the grid's account rows (code, name, debit, credit), each cell's kept value or its
+    // text (ui::FlexGrid::rowContents); `totals`: its total row.
+    static core::ListSheet listSheet(const SummaryHeading& heading, const QVector<QVariantList>& rows,
+                                     const QVariantList& totals);
 };
 
 } // namespace qm::books

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace qm::books {
@@ -123,6 +125,68 @@ TEST_P(BookPrintWindowTest, PickerPutsTheFirstLevelCodeAndRefillsTheDimensions)
     EXPECT_FALSE(w.FZName->isEnabled());
     EXPECT_EQ(w.FZName->item(1)->checkState(), Qt::Unchecked);
     EXPECT_TRUE(w.request().dimensions.isEmpty());
+}
+
+// The page range's end follows the books chosen (accounts, months, rows a page), so that the
+// default range prints them whole; a range that holds no book, or a box left incomplete, leaves it.
+TEST_P(BookPrintWindowTest, ThePageRangeEndCoversTheChosenBooks)
+{
+    for (int i = 0; i < 30; ++i)
+        line(QDate(2024, 3, 1 + i % 28), 100 + i, QStringLiteral("1406"), 1, 0);
+    line(QDate(2024, 2, 3), 200, QStringLiteral("1403-01"), 1, 0);
+    FrmPrintMingXi& w = window();
+    pick(0, QStringLiteral("1403-01"));
+    EXPECT_EQ(w.TxtDyEnd->text(), QStringLiteral("1")) << "one box still empty";
+    pick(1, QStringLiteral("1406"));
+    // March: 1403-01 opens with February's line, one page; 1406's 30 lines take two.
+    EXPECT_EQ(w.TxtDyEnd->text(), QStringLiteral("3"));
+    const auto month = [](QComboBox* box, int index) {
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* lastPage;
+    };
+    const Case cases[] = {
+        {"January to February: 1403-01 alone", [&] {
+             month(w.CbMonthS, 0);
+             month(w.CbMonthE, 1);
+         },
+         "1"},
+        {"to March again", [&] { month(w.CbMonthE, 2); }, "3"},
+        {"fifty rows a page", [&] {
+             w.txtYeHang->setText(QStringLiteral("50"));
+             Q_EMIT w.txtYeHang->editingFinished();
+         },
+         "2"},
+        {"a range without books keeps the last count", [&] {
+             w.TxtCate[0]->setText(QStringLiteral("5"));
+             w.TxtCate[1]->setText(QStringLiteral("5"));
+             Q_EMIT w.TxtCate[1]->editingFinished();
+         },
+         "2"},
+        {"first code after the last", [&] {
+             w.TxtCate[0]->setText(QStringLiteral("1406"));
+             w.TxtCate[1]->setText(QStringLiteral("1403"));
+             Q_EMIT w.TxtCate[1]->editingFinished();
+         },
+         "2"},
+        {"1406 alone", [&] {
+             w.TxtCate[0]->setText(QStringLiteral("1406"));
+             w.TxtCate[1]->setText(QStringLiteral("1406"));
+             Q_EMIT w.TxtCate[0]->editingFinished();
+         },
+         "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(w.TxtDyEnd->text(), QString::fromUtf8(c.lastPage));
+    }
+    EXPECT_EQ(w.TxtDyBeg->text(), QStringLiteral("1")) << "the start is the user's";
+    EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
 TEST_P(BookPrintWindowTest, DirectoryWithoutAccountsSaysSo)

@@ -11,6 +11,7 @@
 #include "core/TemplateWorkbook.h"
 #include "platform/error/Refusal.h"
 
+#include "platform/office/testing/CellWriteCounter.h"
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetRecorder.h"
 #include "platform/testing/ReferenceFile.h"
@@ -131,6 +132,40 @@ TEST_P(BookPrintingTest, PageRangeAndFirstPageNumber)
     EXPECT_EQ(started, (QVector<int>{1, 3}));   // no book after the one that passed page 4
 }
 
+// Only the pages of the range reach the office: a page put out is its 25 rows of 8 cells and
+// its number, a book its three heading cells once, the run its two cells; nothing else.
+TEST_P(BookPrintingTest, APageRangeWritesOnlyItsPagesCells)
+{
+    books();   // 1403 on pages 1-2, 1405 on 3-4, 1406 on 5-6, 1407 on 7
+    struct Case {
+        const char* name;
+        int from;
+        int to;
+        int pages;
+        int books;
+    };
+    const Case cases[] = {
+        {"the first page", 1, 1, 1, 1},
+        {"one book's pages in the middle", 3, 4, 2, 1},
+        {"across two books to the end", 6, 7, 2, 2},
+        {"past the last page", 7, 50, 1, 1},
+        {"an empty range", 5, 3, 0, 0},
+    };
+    constexpr int kPageCells = 25 * 8 + 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::PrintCapture capture;
+        qm::testing::SheetRecorder printed;
+        qm::testing::CellWriteCounter written;
+        BookPrintRequest r = request();
+        r.printFrom = c.from;
+        r.printTo = c.to;
+        EXPECT_TRUE(BookPrinter(db(), r).printBooks());
+        EXPECT_EQ(printed.pages().size(), c.pages);
+        EXPECT_EQ(written.cells(), c.pages * kPageCells + c.books * 3 + 2);
+    }
+}
+
 TEST_P(BookPrintingTest, FiftyOneEntriesTakeTwoDirectoryPages)
 {
     for (int i = 1; i <= 51; ++i) {
@@ -233,6 +268,48 @@ TEST_P(BookPrintingTest, WindowPreviewsTheDirectoryThenPrintsAPageRange)
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("已打印到 PDF 文件：") + QDir::toNativeSeparators(pdf),
                                              QStringLiteral("帐页预览打印完毕。")}));
+}
+
+// 明细账打印 without a directory run: the accounts typed print whole, the boxes keep what they show
+// before and after, and a range typed then prints that range.
+TEST_P(BookPrintingTest, WindowPrintsTheChosenAccountsWholeByDefault)
+{
+    books();
+    FrmPrintMingXi& w = ui::form<FrmPrintMingXi>();
+    w.CbMonthS->setCurrentIndex(0);
+    w.TxtCate[0]->setText(QStringLiteral("1403"));
+    w.TxtCate[1]->setText(QStringLiteral("1407"));
+    Q_EMIT w.TxtCate[1]->editingFinished();   // the user leaves the box
+    const BookCatalogue catalogue = BookPrinter(db(), w.request()).catalogue(25);
+    ASSERT_EQ(catalogue.lastPage, 7);
+    EXPECT_EQ(w.TxtDyEnd->text(), QStringLiteral("7"));
+    const auto boxes = [&w] {
+        return QStringList{w.TxtQSYH->text(), w.TxtDyBeg->text(), w.TxtDyEnd->text(), w.txtMuLuHang->text(),
+                           w.txtYeHang->text()};
+    };
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        int pages;
+        const char* firstCode;
+        const char* lastCode;
+    };
+    for (const Case& c : {Case{"the default range", "1", "7", 7, "1403", "1407"}, Case{"pages 3 to 5", "3", "5", 3, "1405", "1406"}}) {
+        SCOPED_TRACE(c.name);
+        w.TxtDyBeg->setText(QString::fromUtf8(c.from));
+        w.TxtDyEnd->setText(QString::fromUtf8(c.to));
+        const QStringList before = boxes();
+        dialogs->clearShown();
+        qm::testing::PrintCapture capture;
+        qm::testing::SheetRecorder printed;
+        w.Command1_Click(1);
+        ASSERT_EQ(printed.pages().size(), c.pages);
+        EXPECT_TRUE(printed.pages().constFirst().contains(QString::fromUtf8(c.firstCode)));
+        EXPECT_TRUE(printed.pages().constLast().contains(QString::fromUtf8(c.lastCode)));
+        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("帐页预览打印完毕。")});
+    }
 }
 
 QM_INSTANTIATE_ENGINES(BookPrintingTest);

@@ -210,23 +210,21 @@ class CashJournalPagesTest : public testing::CashBookTest {
 protected:
     // An opening row on 2024-02-20 and `lines` lines a day apart from then, with a pair of total
     // rows where February ends.
-    static QVector<QStringList> journalRows(int lines)
+    static QVector<QVariantList> journalRows(int lines)
     {
-        auto row = [](const QDate& date, const QString& number, const QString& summary, const QString& debit,
-                      const QString& credit, const QString& balance) {
-            return QStringList{ledgerDateText(date), number, summary, QStringLiteral("RMB"), debit, credit,
-                               QStringLiteral("借"), balance};
+        auto money = [](double value) { return QVariant::fromValue(core::Money::fromDouble(value)); };
+        auto row = [](const QDate& date, std::optional<int> number, const QString& summary, const QVariant& debit,
+                      const QVariant& credit, const QVariant& balance) {
+            return QVariantList{date, number ? QVariant(*number) : QVariant(QString()), summary, QStringLiteral("RMB"), debit,
+                                credit, QStringLiteral("借"), balance};
         };
-        QVector<QStringList> rows{row(QDate(2024, 2, 20), {}, QStringLiteral("期初余额"), {}, {}, QStringLiteral("100.00"))};
+        QVector<QVariantList> rows{row(QDate(2024, 2, 20), {}, QStringLiteral("期初余额"), {}, {}, money(100))};
         for (int i = 0; i < lines; ++i) {
             const QDate date = QDate(2024, 2, 20).addDays(i);
-            rows << row(date, QString::number(i + 1), QStringLiteral("行%1").arg(i + 1), QStringLiteral("10"),
-                        QStringLiteral("0"), QStringLiteral("%1.00").arg(110 + 10 * i));
+            rows << row(date, i + 1, QStringLiteral("行%1").arg(i + 1), money(10), money(0), money(110 + 10 * i));
             if (date.month() != date.addDays(1).month())
-                rows << row(date, {}, QStringLiteral("本月合计"), QStringLiteral("100.00"), QStringLiteral("0.00"),
-                            QStringLiteral("%1.00").arg(110 + 10 * i))
-                     << row(date, {}, QStringLiteral("本年累计"), QStringLiteral("100.00"), QStringLiteral("0.00"),
-                            QStringLiteral("%1.00").arg(110 + 10 * i));
+                rows << row(date, {}, QStringLiteral("本月合计"), money(100), money(0), money(110 + 10 * i))
+                     << row(date, {}, QStringLiteral("本年累计"), money(100), money(0), money(110 + 10 * i));
         }
         return rows;
     }

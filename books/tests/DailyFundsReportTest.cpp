@@ -171,12 +171,12 @@ class DailyFundsPagesTest : public testing::CashBookTest {
 
 TEST_P(DailyFundsPagesTest, TwentySixRowsMakeTwoPagesWithThePreviousDayColumns)
 {
-    QVector<QStringList> rows;
+    const auto money = [](double value) { return QVariant::fromValue(core::Money::fromDouble(value)); };
+    QVector<QVariantList> rows;
     for (int i = 1; i <= 26; ++i)
-        rows << QStringList{QStringLiteral("1002-%1").arg(i, 2, 10, QChar(u'0')), QStringLiteral("银行%1").arg(i),
-                            QStringLiteral("RMB"), QStringLiteral("借"), QStringLiteral("1,000.00"), QStringLiteral("%1.00").arg(i),
-                            QStringLiteral("0.00"), QStringLiteral("借"), QStringLiteral("%1.00").arg(1000 + i),
-                            QStringLiteral("1.00"), QStringLiteral("0.00")};
+        rows << QVariantList{QStringLiteral("1002-%1").arg(i, 2, 10, QChar(u'0')), QStringLiteral("银行%1").arg(i),
+                             QStringLiteral("RMB"), QStringLiteral("借"), money(1000), money(i), money(0), QStringLiteral("借"),
+                             money(1000 + i), money(1), money(0)};
     EXPECT_EQ(DailyReportPages::listSheet(QDate(2024, 3, 5), rows.mid(0, 25)).pageCount(), 1);
     const core::ListSheet list = DailyReportPages::listSheet(QDate(2024, 3, 5), rows);
     EXPECT_EQ(list.pageCount(), 2);

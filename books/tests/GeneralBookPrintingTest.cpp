@@ -120,8 +120,8 @@ TEST_P(GeneralBookPrintingTest, FirstPageNumberAndARangeThatEndsTheRun)
         QVector<int> laidOut;
     };
     const Case cases[] = {
-        {"page 1 numbered 11", 1, 1, {"11"}, {1, 2}},
-        {"an empty range stops after the first book", 0, 0, {}, {1, 2}},
+        {"page 1 numbered 11: nothing laid out after it", 1, 1, {"11"}, {1}},
+        {"an empty range lays out nothing", 0, 0, {}, {}},
         {"pages 3 to 4: no book after 1122", 3, 4, {"13", "14"}, {1, 2, 3, 4}},
     };
     for (const Case& c : cases) {

@@ -17,23 +17,24 @@ namespace {
 
 class LedgerPagesTest : public testing::LedgerTest {
 protected:
-    static QStringList gridRow(const QString& date, const QString& number, const QString& summary, const QString& debit,
-                               const QString& debitQuantity, const QString& credit, const QString& creditQuantity,
-                               const QString& balance, const QString& quantity)
+    // A grid row as the detail ledger's grid keeps it: dates, numbers and figures as values.
+    static QVariant money(double value) { return QVariant::fromValue(core::Money::fromDouble(value)); }
+    static QVariantList gridRow(const QDate& date, std::optional<int> number, const QString& summary, const QVariant& debit,
+                                const QVariant& debitQuantity, const QVariant& credit, const QVariant& creditQuantity,
+                                const QVariant& balance, const QVariant& quantity)
     {
-        return {date, number, summary, QStringLiteral("RMB"), debit, debitQuantity, credit, creditQuantity,
-                QStringLiteral("借 "), balance, quantity};
+        return {date.isValid() ? QVariant(date) : QVariant(QString()), number ? QVariant(*number) : QVariant(QString()),
+                summary, QStringLiteral("RMB"), debit, debitQuantity, credit, creditQuantity, QStringLiteral("借 "), balance,
+                quantity};
     }
     // An opening row and `lines` lines over February and March with their total rows.
-    static QVector<QStringList> ledgerRows(int lines)
+    static QVector<QVariantList> ledgerRows(int lines)
     {
-        QVector<QStringList> rows{gridRow({}, {}, QStringLiteral("期初余额"), {}, {}, {}, {}, QStringLiteral("1,000.00"),
-                                          QStringLiteral("0.00"))};
+        QVector<QVariantList> rows{gridRow({}, {}, QStringLiteral("期初余额"), {}, {}, {}, {}, money(1000), money(0))};
         for (int i = 0; i < lines; ++i) {
             const QDate date = QDate(2024, 2, 20).addDays(i);
-            rows << gridRow(DetailLedgerGrid::dateText(date), QString::number(i + 1), QStringLiteral("行%1").arg(i + 1),
-                            QStringLiteral("1,000.00"), QStringLiteral("4.00"), QStringLiteral("0.00"), QStringLiteral("0.00"),
-                            core::Money::fromUnits((2000 + 1000 * i) * 100).text(), QStringLiteral("4.00"));
+            rows << gridRow(date, i + 1, QStringLiteral("行%1").arg(i + 1), money(1000), money(4), money(0), money(0),
+                            money(2000 + 1000 * i), money(4));
         }
         return rows;
     }
@@ -61,10 +62,9 @@ TEST_P(LedgerPagesTest, AmountPagesTakeTwentyFiveRowsAPage)
 
 TEST_P(LedgerPagesTest, QuantityPagesDivideByNonZeroQuantitiesOnly)
 {
-    QVector<QStringList> rows = ledgerRows(1);
-    rows << gridRow(DetailLedgerGrid::dateText(QDate(2024, 2, 21)), QStringLiteral("2"), QStringLiteral("无数量"),
-                    QStringLiteral("30.00"), QStringLiteral("0.00"), QStringLiteral("10.00"), QStringLiteral("3.00"),
-                    QStringLiteral("1,020.00"), QStringLiteral("0.00"));
+    QVector<QVariantList> rows = ledgerRows(1);
+    rows << gridRow(QDate(2024, 2, 21), 2, QStringLiteral("无数量"), money(30), money(0), money(10), money(3), money(1020),
+                    money(0));
     const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::quantityLedger(), heading(), rows);
     qm::testing::PrintCapture capture;   // the previews
     qm::testing::SheetRecorder sheets;

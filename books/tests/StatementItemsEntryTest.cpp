@@ -49,7 +49,7 @@ protected:
     {
         QStringList out;
         for (const StatementItem& i : ReconciliationStore(db()).statementItems(QStringLiteral("1002-01"), false))
-            out << ReconciliationGrids::bankCells(i).mid(1).join(u'|');
+            out << core::cellTexts(ReconciliationGrids::bankCells(i)).mid(1).join(u'|');
         return out;
     }
 };
@@ -160,8 +160,8 @@ TEST_P(ReconciliationStatementTest, SourceCellsAndAdjustedBalancesReadBack)
     data.balance = Figure::fromDouble(5000);
     data.userName = QStringLiteral("张三");
     data.businessDate = QDate(2024, 3, 15);
-    data.bankRows = {{QStringLiteral("2024-3-8"), QStringLiteral("B1"), QStringLiteral("120.5"), QStringLiteral("0")},
-                     {QStringLiteral("2024-3-9"), QString(), QStringLiteral("0"), QStringLiteral("20")}};
+    data.bankItems = {{1, QDate(2024, 3, 8), QStringLiteral("B1"), Figure::fromDouble(120.5), Figure()},
+                      {2, QDate(2024, 3, 9), QString(), Figure(), Figure::fromDouble(20)}};
     BookItem withBill;
     withBill.cerDate = QDate(2024, 3, 2);
     withBill.billNumber = QStringLiteral("P1");

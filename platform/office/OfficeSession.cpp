@@ -80,6 +80,7 @@ struct OfficeSession::Private {
     OfficeConnection connection;
     QString printFolder;
     OutputWatcher outputWatcher;
+    WriteWatcher writeWatcher;
 };
 
 OfficeOptions OfficeOptions::fromEnvironment()
@@ -178,6 +179,16 @@ void OfficeSession::setOutputWatcher(OutputWatcher watcher)
 const OfficeSession::OutputWatcher& OfficeSession::outputWatcher() const
 {
     return d->outputWatcher;
+}
+
+void OfficeSession::setWriteWatcher(WriteWatcher watcher)
+{
+    d->writeWatcher = std::move(watcher);
+}
+
+const OfficeSession::WriteWatcher& OfficeSession::writeWatcher() const
+{
+    return d->writeWatcher;
 }
 
 OfficeConnection& OfficeSession::connection()

@@ -51,6 +51,11 @@ public:
     using OutputWatcher = std::function<void(const Worksheet&)>;
     void setOutputWatcher(OutputWatcher watcher);
     const OutputWatcher& outputWatcher() const;
+    // Sees the number of cells of every block whose values are set, so that a test can count
+    // what reaches the office; an empty function stops it.
+    using WriteWatcher = std::function<void(int cells)>;
+    void setWriteWatcher(WriteWatcher watcher);
+    const WriteWatcher& writeWatcher() const;
 
     OfficeConnection& connection();  // the started office, for the layer's own classes
 

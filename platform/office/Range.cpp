@@ -1,6 +1,7 @@
 #include "platform/office/Range.h"
 
 #include "platform/office/OfficeHandles.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/office/Worksheet.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -152,6 +153,8 @@ QVector<QStringList> Range::texts() const
 
 void Range::setValue(const QVariant& value)
 {
+    if (const auto& watcher = d->book->session->writeWatcher())
+        watcher(rowCount() * columnCount());
     guarded(QStringLiteral("写入单元格 %1").arg(address()), [&] {
         const Reference<css::table::XCellRange> cells = unoRange(*d, m_block);
         if (value.isNull() || (!isNumber(value) && value.toString().isEmpty())) {

@@ -5,9 +5,11 @@
 #include "platform/ui/Twips.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -301,9 +303,59 @@ QString FlexGrid::textMatrix(int row, int col) const
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     checkCell(row, col);
-    if (text.isEmpty() && !item(row, col))
+    QTableWidgetItem* it = item(row, col);
+    if (text.isEmpty() && !it)
         return;
+    if (it && it->data(ValueRole).isValid())
+        it->setData(ValueRole, QVariant());
     cell(row, col)->setText(text);
+}
+
+void FlexGrid::setCell(int row, int col, const QString& text, const QVariant& value)
+{
+    setTextMatrix(row, col, text);
+    if (value.isValid())
+        cell(row, col)->setData(ValueRole, value);
+}
+
+QVariant FlexGrid::cellValue(int row, int col) const
+{
+    checkCell(row, col);
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->data(ValueRole) : QVariant();
+}
+
+QVariant FlexGrid::cellContent(int row, int col) const
+{
+    const QVariant value = cellValue(row, col);
+    return value.isValid() ? value : QVariant(textMatrix(row, col));
+}
+
+QVariantList FlexGrid::rowContents(int row) const
+{
+    QVariantList out;
+    for (int c = 0; c < cols(); ++c)
+        out << cellContent(row, c);
+    return out;
+}
+
+void FlexGrid::fitColWidth(int col)
+{
+    if (colWidth(col) == 0)
+        return;
+    // The text margins an item view leaves on either side of a cell's text, and a pixel to spare.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    int widest = 0;
+    for (int r = 0; r < rows(); ++r) {
+        const QTableWidgetItem* it = item(r, col);
+        if (!it || it->text().isEmpty())
+            continue;
+        const QVariant font = it->data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
+        widest = std::max(widest, metrics.horizontalAdvance(it->text()));
+    }
+    if (widest + margins > colWidth(col))
+        setColWidth(col, widest + margins);
 }
 
 QString FlexGrid::clip() const

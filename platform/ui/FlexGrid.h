@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTableWidget>
 
+#include <optional>
 #include <vector>
 
 namespace qm::ui {
@@ -64,7 +65,34 @@ public:
     void setSelectionUnit(SelectionUnit unit);
 
     QString textMatrix(int row, int col) const;
+    // Sets the text a cell shows; a value the cell kept goes with its old text.
     void setTextMatrix(int row, int col, const QString& text);
+
+    // Typed cells: a cell keeps the value it stands for (an amount, a quantity, a date, an id) in
+    // ValueRole beside the text it shows, so that printing, export and checks read the value and
+    // never parse the text. An invalid value keeps none.
+    static constexpr int ValueRole = Qt::UserRole + 1;
+    void setCell(int row, int col, const QString& text, const QVariant& value);
+    template <class T>
+    void setCell(int row, int col, const QString& text, const T& value)
+    {
+        setCell(row, col, text, QVariant::fromValue(value));
+    }
+    // The value a cell keeps; invalid when it keeps none.
+    QVariant cellValue(int row, int col) const;
+    // The value a cell keeps when it is a T; nothing otherwise.
+    template <class T>
+    std::optional<T> cellAs(int row, int col) const
+    {
+        const QVariant value = cellValue(row, col);
+        if (value.metaType() != QMetaType::fromType<T>())
+            return std::nullopt;
+        return value.value<T>();
+    }
+    // What a cell holds: its kept value, or the text it shows when it keeps none.
+    QVariant cellContent(int row, int col) const;
+    // cellContent of every column of `row`.
+    QVariantList rowContents(int row) const;
     QString text() const { return textMatrix(m_row, m_col); }
     void setText(const QString& text) { setTextMatrix(m_row, m_col, text); }
     // The selected block as text: cells separated by tabs, rows by carriage returns. Setting it lays
@@ -104,6 +132,9 @@ public:
     void setColWidth(int col, int width) { setSize(m_cols, col, width); }
     int rowHeight(int row) const { return m_rows.size(row); }
     void setRowHeight(int row, int height) { setSize(m_rows, row, height); }
+    // Widens a shown column to the widest text in it, the fixed rows' included, never narrowing
+    // it; a hidden column stays hidden.
+    void fitColWidth(int col);
     // Rows (columns) of the same non-empty text side by side are drawn as one cell.
     void setMergeRow(int row, bool merge);
     void setMergeCol(int col, bool merge);

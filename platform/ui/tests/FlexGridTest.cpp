@@ -3,6 +3,8 @@
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/ClipboardText.h"
 
+#include <QDate>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QToolButton>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -321,6 +324,66 @@ TEST_F(FlexGridTest, WidthZeroHidesAColumn)
     EXPECT_FALSE(grid->colIsVisible(1));
     grid->setColWidth(1, 50);
     EXPECT_EQ(grid->cellRect(3, 2).left(), left2 - 30);
+}
+
+// A cell keeps its value beside its text; a later text, a paste or clear() drops it, so that a
+// value never stands for a text it no longer shows; rows added or removed carry it along.
+TEST_F(FlexGridTest, TypedCellsKeepTheirValueUntilTheirTextChanges)
+{
+    grid->setCell(2, 1, QStringLiteral("1,234.50"), 1234.5);
+    grid->setCell(3, 1, QStringLiteral("2024年03月05日"), QDate(2024, 3, 5));
+    EXPECT_EQ(grid->textMatrix(2, 1), QStringLiteral("1,234.50"));
+    EXPECT_EQ(grid->cellAs<double>(2, 1), 1234.5);
+    EXPECT_EQ(grid->cellAs<QDate>(2, 1), std::nullopt) << "a value of another type";
+    EXPECT_EQ(grid->cellContent(2, 1), QVariant(1234.5));
+    EXPECT_EQ(grid->cellContent(2, 2), QVariant(QString())) << "no value: the text";
+    EXPECT_EQ(grid->rowContents(3).value(1), QVariant(QDate(2024, 3, 5)));
+
+    grid->addItem(QStringLiteral("x"), 1);   // rows 2 and 3 move down
+    EXPECT_EQ(grid->cellAs<double>(3, 1), 1234.5);
+    grid->removeItem(1);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a new text", [&] { grid->setTextMatrix(2, 1, QStringLiteral("9")); }},
+        {"a paste", [&] {
+             grid->setRow(2);
+             grid->setCol(1);
+             grid->setClip(QStringLiteral("9"));
+         }},
+        {"cleared", [&] { grid->clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setCell(2, 1, QStringLiteral("1,234.50"), 1234.5);
+        c.change();
+        EXPECT_FALSE(grid->cellValue(2, 1).isValid());
+    }
+    grid->setCell(2, 1, QString(), QVariant());
+    EXPECT_FALSE(grid->cellValue(2, 1).isValid()) << "an empty cell keeps nothing";
+}
+
+// A column is widened to its widest text, the caption's included, and never narrowed; a hidden
+// column stays hidden.
+TEST_F(FlexGridTest, FitWidensAColumnToItsWidestTextOnly)
+{
+    const QString wide = QStringLiteral("2026年12月31日 借方金额合计");
+    grid->setTextMatrix(5, 1, wide);
+    grid->setColWidth(1, 20);
+    grid->fitColWidth(1);
+    EXPECT_GT(grid->colWidth(1), QFontMetrics(grid->font()).horizontalAdvance(wide));
+    grid->setTextMatrix(0, 2, wide);   // a caption
+    grid->fitColWidth(2);
+    EXPECT_GT(grid->colWidth(2), QFontMetrics(grid->font()).horizontalAdvance(wide));
+    grid->setColWidth(3, 300);
+    grid->fitColWidth(3);
+    EXPECT_EQ(grid->colWidth(3), 300) << "wide enough: kept";
+    grid->setColWidth(0, 0);
+    grid->fitColWidth(0);
+    EXPECT_EQ(grid->colWidth(0), 0);
 }
 
 TEST_F(FlexGridTest, FixedRowHeightsSizeTheCaptionBand)
