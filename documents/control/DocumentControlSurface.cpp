@@ -48,10 +48,11 @@ QLabel* docLabel(QWidget* parent, const QString& name, const QString& caption)
     return l;
 }
 
-QLineEdit* docBox(QWidget* parent, const QString& name, bool locked = true)
+// Every box of the surface is read-only: the user types only into the line grid's editor.
+QLineEdit* docBox(QWidget* parent, const QString& name)
 {
     QLineEdit* box = docPart<QLineEdit>(parent, name);
-    box->setReadOnly(locked);
+    box->setReadOnly(true);
     return box;
 }
 
@@ -76,7 +77,7 @@ void DocumentControlBase::buildSurface()
 {
     LblpzBT = docLabel(this, QStringLiteral("LblpzBT"), m_kind.title);
     LblpzBT->setFont(ui::documentedFont(QStringLiteral("黑体"), 18));
-    tMbBh = docBox(this, QStringLiteral("tMbBh"), false);
+    tMbBh = docBox(this, QStringLiteral("tMbBh"));
     tMbBh->setText(QStringLiteral("未选模板..."));
     tMbMc = docBox(this, QStringLiteral("tMbMc"));
     UComMB = docPart<QToolButton>(this, QStringLiteral("UComMB"));

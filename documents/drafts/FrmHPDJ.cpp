@@ -5,6 +5,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
+#include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
 #include "documents/drafts/DraftModes.h"
@@ -191,19 +192,22 @@ void FrmHPDJ::edit()
 
 bool FrmHPDJ::checked()
 {
+    const std::optional<core::Money> amount = fields->amount();
+    const QString typed = fields->tJE->text().trimmed();
     const struct {
         bool failed;
-        const char16_t* text;
+        QString text;
     } checks[] = {
-        {fields->tPJHM->text().isEmpty(), u"票据号码不能为空!"},
-        {fields->tCDDW->text().isEmpty(), u"承兑单位不能为空!"},
-        {fields->tBSR->text().isEmpty(), u"被书人不能为空!"},
-        {fields->tCPYH->text().isEmpty(), u"出票银行不能为空!"},
-        {fields->amount().sign() <= 0, u"金额不能小于等于零!"},
+        {fields->tPJHM->text().isEmpty(), QStringLiteral("票据号码不能为空!")},
+        {fields->tCDDW->text().isEmpty(), QStringLiteral("承兑单位不能为空!")},
+        {fields->tBSR->text().isEmpty(), QStringLiteral("被书人不能为空!")},
+        {fields->tCPYH->text().isEmpty(), QStringLiteral("出票银行不能为空!")},
+        {!amount && !typed.isEmpty(), AmountBox::refusal(typed)},
+        {amount.value_or(core::Money()).sign() <= 0, QStringLiteral("金额不能小于等于零!")},
     };
     for (const auto& check : checks) {
         if (check.failed) {
-            ui::message(QString::fromUtf16(check.text), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+            ui::message(check.text, ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return false;
         }
     }
@@ -222,7 +226,7 @@ void FrmHPDJ::save()
     entry.endorser = fields->endorser();
     entry.due = fields->dtpDQRQ->date();
     entry.issuingBank = fields->tCPYH->text();
-    entry.amount = fields->amount();
+    entry.amount = *fields->amount();
     entry.inquiry = fields->inquiry();
     entry.depositVoucher = fields->tJZPZH->text();
     DraftRegisterStore store(*gConn);
@@ -263,7 +267,7 @@ void FrmHPDJ::writeRow(int row)
                             QString::number(fields->endorser()) + u'-' + fields->tBSR->text(),
                             core::dateText(fields->dtpDQRQ->date()),
                             fields->tCPYH->text(),
-                            fields->amount().text(),  // as the box shows it once left
+                            fields->amount()->text(),  // as the box shows it once left
                             inquiry ? inquiry->bank : QString(),
                             inquiry ? core::dateText(inquiry->accepted) : QString(),
                             inquiry ? core::dateText(inquiry->answered) : QString(),
@@ -399,15 +403,15 @@ bool FrmHPDJ::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == f.tCDDW && m_editing)
             f.CDDWList->show();
-        if (watched == f.tJE && f.amount().isZero())
+        if (watched == f.tJE && f.amount() && f.amount()->isZero())
             f.tJE->clear();
     } else if (event->type() == QEvent::FocusOut) {
         if (watched == f.tCDDW && QApplication::focusWidget() != f.CDDWList)
             f.CDDWList->hide();
         if (watched == f.CDDWList && QApplication::focusWidget() != f.tCDDW)
             f.CDDWList->hide();
-        if (watched == f.tJE && m_editing)
-            f.tJE->setText(f.amount().text());
+        if (watched == f.tJE && m_editing && f.amount())
+            f.tJE->setText(f.amount()->text());
         if (watched == f.tPJHM && m_editing)
             ui::runGuarded(this, [this] { tPJHM_LostFocus(); });
     }

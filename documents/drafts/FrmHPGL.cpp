@@ -5,6 +5,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
+#include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
 #include "documents/drafts/DraftModes.h"
@@ -84,6 +85,7 @@ FrmHPGL::FrmHPGL()
     lblHYM->setObjectName(QStringLiteral("lblHYM"));
     txtHXM = new QLineEdit(fraCL);
     txtHXM->setObjectName(QStringLiteral("txtHXM"));
+    AmountBox::watch(*txtHXM);  // a discount amount; read-only while it names a transferee
     ucBSR = new core::UCCommand(fraCL);
     ucBSR->setObjectName(QStringLiteral("ucBSR"));
     auto* named = new QHBoxLayout;
@@ -231,7 +233,10 @@ void FrmHPGL::save()
         return managementRefusal(this, QStringLiteral("状态未发生改变！请改变状态后，再保存！"), ui::Icon::Exclamation, {});
     DraftStateChange change{m_pending, fields->inquiry(), {}, 0, txtJBR->text(), DTPjbrq->date()};
     if (m_pending == draft_state::kDiscounted) {
-        change.discount = core::Money::fromText(txtHXM->text());
+        const std::optional<core::Money> discount = AmountBox::amountOf(txtHXM->text());
+        if (!discount && !txtHXM->text().trimmed().isEmpty())
+            return managementRefusal(this, AmountBox::refusal(txtHXM->text()), ui::Icon::Exclamation, {});
+        change.discount = discount.value_or(core::Money());
         if (change.discount.sign() <= 0)
             return managementRefusal(this, QStringLiteral("贴现金额不能为零！"), ui::Icon::Exclamation, {});
     } else if (m_pending == draft_state::kTransferred) {

@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
+#include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftGrids.h"
 #include "documents/drafts/DraftModes.h"
 #include "platform/ui/FlexGrid.h"
@@ -53,6 +54,7 @@ frmHpErr::frmHpErr()
     tPJHM->setObjectName(QStringLiteral("tPJHM"));
     tJE = new QLineEdit(fraDJ);
     tJE->setObjectName(QStringLiteral("tJE"));
+    AmountBox::watch(*tJE);
     auto* form = new QFormLayout(fraDJ);
     form->addRow(QStringLiteral("汇票号码:"), tPJHM);
     form->addRow(QStringLiteral("金额:"), tJE);
@@ -165,9 +167,14 @@ void frmHpErr::TB_ButtonClick(const QString& key)
 void frmHpErr::save()
 {
     const QString number = tPJHM->text().trimmed();
-    const core::Money amount = core::Money::fromText(tJE->text().remove(u','));
+    const std::optional<core::Money> typed = AmountBox::amountOf(tJE->text());
+    const core::Money amount = typed.value_or(core::Money());
     if (number.isEmpty()) {
         ui::message(QStringLiteral("票据号码不能为空!"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    if (!typed && !tJE->text().trimmed().isEmpty()) {
+        ui::message(AmountBox::refusal(tJE->text()), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     if (amount.sign() <= 0) {

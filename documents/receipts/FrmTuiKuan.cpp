@@ -10,6 +10,7 @@
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
+#include "documents/common/AmountBox.h"
 #include "documents/receipts/ReceiptNotices.h"
 #include "documents/receipts/RefundStore.h"
 #include "documents/receipts/clsShouKuan.h"
@@ -135,6 +136,7 @@ QWidget* FrmTuiKuan::buildEntryPage()
     // A plain amount: a grouping comma is never typed, so no digit is lost.
     txtRMB->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
+    AmountBox::watch(*txtRMB);
     txtRMBDX = newRefundBox(frame, "txtRMBDX");
     txtRMBDX->setReadOnly(true);
     connect(txtRMB, &QLineEdit::textChanged, this,

@@ -12,6 +12,7 @@
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
+#include "documents/common/AmountBox.h"
 #include "documents/receipts/FrmShouJvSelect.h"
 #include "documents/receipts/ReceiptPrintout.h"
 #include "documents/receipts/ReceiptStore.h"
@@ -135,6 +136,7 @@ QWidget* frmSJDJ::buildReceiptPage()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
     connect(txtRMB, &QLineEdit::textChanged, this, ui::guarded(this, &frmSJDJ::amountChanged));
     txtRMB->installEventFilter(this);
+    AmountBox::watch(*txtRMB);
     txtRMBDX = newReceiptBox(page, "txtRMBDX", false);
     txtZFDW = newReceiptBox(page, "txtZFDW", false);
     ucmZFDW = newReceiptPicker(page, "ucmZFDW");
