@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "schema/Schema.h"
 #include "vouchers/common/DemoVouchers.h"
@@ -88,6 +89,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
     const int billTypes = documents::addDemoBillTypes(*conn, user);
     const int goods = documents::addDemoGoods(*conn);
     documents::addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
+    const int staged = createDemoOperations(QStringLiteral("演示用户"), today);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
                            "%6 bill types, %7 goods; months before %8 closed)")
@@ -102,7 +104,37 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword)
                 .arg(user)
                 .arg(rights)
                 .arg(set)
-                .arg(accountRights)};
+                .arg(accountRights),
+            QStringLiteral("outside operations database %1 (%2 staged lines)").arg(demoOperationsFile(m_site)).arg(staged)};
+}
+
+namespace {
+
+db::SiteSettings demoOperationsSite(const db::SiteSettings& site)
+{
+    db::SiteSettings outside;
+    outside.engine = db::Engine::Sqlite;
+    outside.dataFolder = site.dataFolder;
+    return outside;
+}
+
+} // namespace
+
+QString SiteBuilder::demoOperationsFile(const db::SiteSettings& site)
+{
+    return db::sqliteFilePath(demoOperationsSite(site), QString::fromLatin1(kDemoOperationsDatabase));
+}
+
+int SiteBuilder::createDemoOperations(const QString& userName, const QDate& day) const
+{
+    const db::SiteSettings outside = demoOperationsSite(m_site);
+    const db::DatabaseAdmin admin(m_server, outside);
+    const QString name = QString::fromLatin1(kDemoOperationsDatabase);
+    if (admin.exists(name))
+        admin.drop(name);
+    admin.create(name);
+    auto conn = db::Connection::open(admin.connectionStringFor(name), outside);
+    return documents::addDemoOutsideOperations(*conn, userName, day);
 }
 
 int SiteBuilder::grantEveryAccount(db::Connection& set, const QString& user)

@@ -2,6 +2,7 @@
 
 #include "platform/db/SiteSettings.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ public:
     static constexpr const char* kDemoSetDatabase = "QM_DEMO";
     static constexpr const char* kDemoSetName = "演示账套";
     static constexpr const char* kDemoUser = "demo";
+    // The demo's outside operations database: an SQLite file in the site's data folder.
+    static constexpr const char* kDemoOperationsDatabase = "QM_DEMO_OPS";
 
     // serverConnectionString: documented form; its server and credential reach the engine.
     SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString,
@@ -36,6 +39,9 @@ public:
     // the small-enterprise chart, and a demo user holding every right in it, with the password
     // given. Returns what it created, one line each.
     QStringList createDemo(const QString& demoPassword);
+    // The file of the demo's outside operations database on `site`, made by createDemo with a
+    // freight settlement staged for the demo user, so that vouchers from documents can be tried.
+    static QString demoOperationsFile(const db::SiteSettings& site);
 
     // Users and rights in the central database. Codes and names are stored trimmed; a password
     // only as its salted hash. Each fails with a DbError that says why.
@@ -50,6 +56,7 @@ public:
 
 private:
     std::unique_ptr<db::Connection> openCentral() const;
+    int createDemoOperations(const QString& userName, const QDate& day) const;
 
     db::SiteSettings m_site;
     QString m_server;
