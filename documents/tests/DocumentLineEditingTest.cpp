@@ -192,11 +192,11 @@ TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
         {"4 tabs and 2 CRs at column 2", 1, 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|0|1"},
         {"no CR: one row", 1, 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|1|1"},
         {"12 columns from column 0", 1, 0, "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\r", {"0", "乙", "丙"}, 3, 10,
-         "0|1|2|3|4|5|6|7|8|9", "4|1|1"},
+         "0|1|2|3|4.000|5.000|6.0000000|7.0000000|8.00|9", "4|1|1"},
         {"3 rows separated, the last without an end", 3, 0, "x\ry\rz", {"甲", "乙", "x", "y", "z"}, 5, 4, "x|||",
          "1|1|1|0|0"},
         {"rows ended by LF; grouped, lettered and unit numbers", 3, 4, "1,234.5\nabc\n12kg", {"甲", "乙", "丙", "", ""}, 5,
-         1, "1,234.5", "1|1|1234.5|0|12"},
+         1, "1234.500", "1|1|1234.5|0|12"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
@@ -218,6 +218,47 @@ TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
         EXPECT_EQ(quantities.join(u'|'), QString::fromLatin1(t.quantities));
         for (int n = 1; n <= bill.DetailCount(); ++n)
             EXPECT_EQ(bill.BeiZhu(n), grid().textMatrix(n, 9)) << "the remark stored is the remark pasted";
+    }
+}
+
+// A number pasted is stored as the same number typed, and its cell shows what is stored: 0.009
+// pasted into the amount is 0.01 on screen as in the line, and the check sees that.
+TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAndShownAsTypedOnes)
+{
+    const struct {
+        const char* name;
+        int col;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"amount below a fen", 8, "0.009", "0.01"},
+        {"amount of half a fen, to even", 8, "0.005", "0.00"},
+        {"quantity past its places", 4, "2.00049", "2.000"},
+        {"negative gain or loss", 5, "-1.5", "-1.500"},
+        {"price past its places", 6, "3.141592653", "3.1415927"},
+        {"bonus price", 7, "0.00000005", "0.0000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bill.CancelEdit();
+        enter({QStringLiteral("甲"), QStringLiteral("乙")});
+        typeInto(1, c.col, QString::fromLatin1(c.text));
+        ui::setClipboardText(QString::fromLatin1(c.text));
+        grid().setRow(2);
+        grid().setCol(c.col);
+        bill.paste_Click();
+        EXPECT_EQ(grid().textMatrix(1, c.col), QString::fromLatin1(c.shown)) << "typed";
+        EXPECT_EQ(grid().textMatrix(2, c.col), QString::fromLatin1(c.shown)) << "pasted";
+        const auto stored = [&](int n) {
+            switch (c.col) {
+            case 4: return bill.SL(n).plainText();
+            case 5: return bill.YK(n).plainText();
+            case 6: return bill.DJ(n).plainText();
+            case 7: return bill.JCJG(n).plainText();
+            default: return bill.JinE(n).plainText();
+            }
+        };
+        EXPECT_EQ(stored(2), stored(1));
     }
 }
 
