@@ -47,7 +47,7 @@ bool OneLineTexts::eventFilter(QObject* watched, QEvent* event)
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (box && !box->property(kWatched).toBool()) {
             box->setProperty(kWatched, true);
-            connect(box, &QLineEdit::textEdited, box, [box](const QString& text) { keepOnOneLine(*box, text); });
+            connect(box, &QLineEdit::textEdited, this, [box](const QString& text) { keepOnOneLine(*box, text); });
         }
     }
     return false;
