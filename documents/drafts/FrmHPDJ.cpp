@@ -8,7 +8,6 @@
 #include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
-#include "documents/drafts/DraftModes.h"
 #include "documents/drafts/DraftNoticeStore.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/drafts/FrmHPDJQuery.h"
@@ -49,7 +48,7 @@ const ui::ToolButton kRegistrationButtons[] = {
     {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
-const DraftModeButtons kRegistrationModes{
+const EditBrowseFrame::Design kRegistrationStates{
     {QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"), QStringLiteral("print"),
      QStringLiteral("query"), QStringLiteral("close")},
     {QStringLiteral("save"), QStringLiteral("cancel")}};
@@ -90,6 +89,7 @@ FrmHPDJ::FrmHPDJ()
     Grid = new ui::FlexGrid(St);
     Grid->setObjectName(QStringLiteral("Grid"));
     St->addTab(Grid, QStringLiteral("浏览"));
+    m_state = std::make_unique<EditBrowseFrame>(*this, *St, *TB, kRegistrationStates);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TB);
@@ -114,7 +114,7 @@ FrmHPDJ::FrmHPDJ()
 void FrmHPDJ::Form_Load()
 {
     core::DisableCloseButton(this);
-    setEditing(false);
+    setState(EditBrowseFrame::Pending::None);
     fields->setDates(gWorkDate);
     DraftRegisterStore store(*gConn);
     fields->setBanks(store.banks());
@@ -123,11 +123,10 @@ void FrmHPDJ::Form_Load()
                                                         {draft_state::kNotDue}}));
 }
 
-void FrmHPDJ::setEditing(bool editing)
+void FrmHPDJ::setState(EditBrowseFrame::Pending mark)
 {
-    m_editing = editing;
-    showDraftMode(*St, *TB, kRegistrationModes, editing);
-    if (!editing)
+    m_state->enter(mark);
+    if (!m_state->editing())
         fields->CDDWList->hide();
 }
 
@@ -146,7 +145,7 @@ void FrmHPDJ::TB_ButtonClick(const QString& key)
     else if (key == u"save")
         save();
     else if (key == u"cancel")
-        setEditing(false);
+        setState(EditBrowseFrame::Pending::None);
     else if (key == u"delete")
         remove();
     else if (key == u"query")
@@ -158,7 +157,7 @@ void FrmHPDJ::TB_ButtonClick(const QString& key)
 
 void FrmHPDJ::addNew()
 {
-    setEditing(true);
+    setState(EditBrowseFrame::Pending::Add);
     lblXH->setText(QStringLiteral("?"));
     for (QLineEdit* box : {fields->tPJHM, fields->tCDDW, fields->tCPYH, fields->tJZPZH})
         box->clear();
@@ -170,7 +169,6 @@ void FrmHPDJ::addNew()
     fields->fraCX->setEnabled(true);
     fields->CDDWList->hide();
     fields->tPJHM->setFocus();
-    m_kind = QStringLiteral("ADD");
 }
 
 void FrmHPDJ::edit()
@@ -185,9 +183,8 @@ void FrmHPDJ::edit()
     const bool open = fields->tJZPZH->text().isEmpty();
     fields->fraDJ->setEnabled(open);
     fields->fraCX->setEnabled(open);
-    setEditing(true);
+    setState(EditBrowseFrame::Pending::Edit);
     fields->CDDWList->hide();
-    m_kind = QStringLiteral("EDIT");
 }
 
 bool FrmHPDJ::checked()
@@ -230,7 +227,7 @@ void FrmHPDJ::save()
     entry.inquiry = fields->inquiry();
     entry.depositVoucher = fields->tJZPZH->text();
     DraftRegisterStore store(*gConn);
-    if (m_kind == u"ADD") {
+    if (m_state->pending() == EditBrowseFrame::Pending::Add) {
         lblXH->setText(QString::number(store.insert(entry, gUserName, gWorkDate)));
         int row = 1;
         if (!DraftGrids::holdsNoDraft(*Grid)) {
@@ -239,7 +236,7 @@ void FrmHPDJ::save()
         }
         Grid->setTextMatrix(row, DraftGrids::Serial, lblXH->text());
         writeRow(row);
-        return setEditing(false);
+        return setState(EditBrowseFrame::Pending::None);
     }
     const QString serial = lblXH->text();
     switch (store.update(serial.toInt(), entry, gUserName, gWorkDate)) {
@@ -254,7 +251,7 @@ void FrmHPDJ::save()
         if (Grid->textMatrix(r, DraftGrids::Serial) == serial)
             writeRow(r);
     }
-    setEditing(false);
+    setState(EditBrowseFrame::Pending::None);
 }
 
 void FrmHPDJ::writeRow(int row)
@@ -345,7 +342,7 @@ void FrmHPDJ::tPJHM_LostFocus()
 
 void FrmHPDJ::tCDDW_Change()
 {
-    if (!m_editing)
+    if (!m_state->editing())
         return;
     fields->CDDWList->clear();
     fields->CDDWList->addItems(DraftRegisterStore(*gConn).acceptors(fields->tCDDW->text()));
@@ -401,7 +398,7 @@ bool FrmHPDJ::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::FocusIn) {
-        if (watched == f.tCDDW && m_editing)
+        if (watched == f.tCDDW && m_state->editing())
             f.CDDWList->show();
         if (watched == f.tJE && f.amount() && f.amount()->isZero())
             f.tJE->clear();
@@ -410,9 +407,9 @@ bool FrmHPDJ::eventFilter(QObject* watched, QEvent* event)
             f.CDDWList->hide();
         if (watched == f.CDDWList && QApplication::focusWidget() != f.tCDDW)
             f.CDDWList->hide();
-        if (watched == f.tJE && m_editing && f.amount())
+        if (watched == f.tJE && m_state->editing() && f.amount())
             f.tJE->setText(f.amount()->text());
-        if (watched == f.tPJHM && m_editing)
+        if (watched == f.tPJHM && m_state->editing())
             ui::runGuarded(this, [this] { tPJHM_LostFocus(); });
     }
     return QDialog::eventFilter(watched, event);

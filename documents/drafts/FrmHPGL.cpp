@@ -8,7 +8,6 @@
 #include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
-#include "documents/drafts/DraftModes.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/drafts/FrmHPDJQuery.h"
 #include "platform/ui/FlexGrid.h"
@@ -46,7 +45,7 @@ const ui::ToolButton kManagementButtons[] = {
     {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
-const DraftModeButtons kManagementModes{
+const EditBrowseFrame::Design kManagementStates{
     {QStringLiteral("edit"), QStringLiteral("query"), QStringLiteral("close")},
     {QStringLiteral("save"), QStringLiteral("cancel"), QStringLiteral("tx"), QStringLiteral("jf"), QStringLiteral("zr"),
      QStringLiteral("wdq")}};
@@ -110,6 +109,7 @@ FrmHPGL::FrmHPGL()
     Grid = new ui::FlexGrid(St);
     Grid->setObjectName(QStringLiteral("Grid"));
     St->addTab(Grid, QStringLiteral("浏览"));
+    m_state = std::make_unique<EditBrowseFrame>(*this, *St, *TB, kManagementStates);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TB);
@@ -133,11 +133,14 @@ void FrmHPGL::Form_Load()
 
 void FrmHPGL::setEditing(bool editing)
 {
-    m_editing = editing;
+    // The first key is 编辑 while browsing and 保存 while editing.
     QAction* first = TB->actions().value(0);
     first->setObjectName(editing ? QStringLiteral("save") : QStringLiteral("edit"));
     first->setText(editing ? QStringLiteral("保存") : QStringLiteral("编辑"));
-    showDraftMode(*St, *TB, kManagementModes, editing);
+    if (editing)
+        m_state->enter(EditBrowseFrame::Pending::Edit);
+    else
+        m_state->browse();
 }
 
 void FrmHPGL::setUpGrid()

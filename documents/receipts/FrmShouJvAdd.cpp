@@ -124,6 +124,13 @@ FrmShouJvAdd::FrmShouJvAdd()
 
     St->addTab(edit, QStringLiteral("编辑"));
     St->addTab(Grid, QStringLiteral("浏览"));
+    m_state = std::make_unique<EditBrowseFrame>(
+        *this, *St, *TB,
+        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("prin"),
+                                 QStringLiteral("close"), QStringLiteral("huisou"), QStringLiteral("hssj")},
+                                {QStringLiteral("save"), QStringLiteral("cancel")},
+                                {2},
+                                false});
     St->addTab(detail, QStringLiteral("收据明细"));
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(TB);
@@ -169,17 +176,10 @@ void FrmShouJvAdd::setReturnKey(bool returning)
 
 void FrmShouJvAdd::SetBrowseMode(bool browse)
 {
-    for (const char* key : {"addnew", "delete", "prin", "close"})
-        TB->button(QString::fromLatin1(key))->setEnabled(browse);
-    for (const char* key : {"save", "cancel"})
-        TB->button(QString::fromLatin1(key))->setEnabled(!browse);
-    for (const char* key : {"huisou", "hssj"})
-        if (QAction* b = TB->button(QString::fromLatin1(key)))
-            b->setEnabled(browse);
-    St->setTabEnabled(0, !browse);
-    St->setTabEnabled(1, browse);
-    St->setTabEnabled(2, false);
-    St->setCurrentIndex(browse ? 1 : 0);
+    if (browse)
+        m_state->browse();
+    else
+        m_state->enter(EditBrowseFrame::Pending::Add);
 }
 
 void FrmShouJvAdd::LoadBooks(bool returnList)

@@ -102,6 +102,13 @@ FrmTuiKuan::FrmTuiKuan()
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     St->addTab(Grid, QStringLiteral("浏览"));
+    // 关闭 stays enabled while a refund is typed: closing then asks before the typing is dropped.
+    m_state = std::make_unique<EditBrowseFrame>(
+        *this, *St, *TB,
+        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete")},
+                                {QStringLiteral("save"), QStringLiteral("cancel")},
+                                {},
+                                true});
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(TB);
     layout->addWidget(St, 1);
@@ -189,23 +196,10 @@ QWidget* FrmTuiKuan::buildEntryPage()
 
 void FrmTuiKuan::Form_Load()
 {
-    SetBrowseMode(true);
+    m_state->browse();
     LoadRefundList();
     dtpSJRQ->setDate(gWorkDate);
     m_outside = std::make_unique<clsShouKuan>();
-}
-
-void FrmTuiKuan::SetBrowseMode(bool browse)
-{
-    for (const char* key : {"addnew", "delete"})
-        TB->button(QString::fromLatin1(key))->setEnabled(browse);
-    for (const char* key : {"save", "cancel"})
-        TB->button(QString::fromLatin1(key))->setEnabled(!browse);
-    St->setTabEnabled(0, !browse);
-    St->setTabEnabled(1, browse);
-    St->setCurrentIndex(browse ? 1 : 0);
-    // 关闭 stays enabled while a refund is typed: closing then asks before the typing is dropped.
-    ui::setUnsavedWork(*this, !browse);
 }
 
 void FrmTuiKuan::InitRefundGrid(int dataRows)
@@ -253,14 +247,14 @@ void FrmTuiKuan::TB_ButtonClick(const QString& key)
     else if (key == u"save")
         save();
     else if (key == u"cancel")
-        SetBrowseMode(true);
+        m_state->browse();
     else if (key == u"close")
         ui::unload(*this);
 }
 
 void FrmTuiKuan::addNew()
 {
-    SetBrowseMode(false);
+    m_state->enter(EditBrowseFrame::Pending::Add);
     for (QLineEdit* box : {txtSDDW, txtSKKM, txtRMB, txtRMBDX, txtBZ, txtFKKM, txtKeTuiJE, Txjll})
         box->clear();
     m_partner = 0;
@@ -299,7 +293,7 @@ void FrmTuiKuan::save()
     for (int r = 1; r < Grid->rows(); ++r)
         if (Grid->textMatrix(r, 0) == number)
             Grid->setRow(r);
-    SetBrowseMode(true);
+    m_state->browse();
 }
 
 void FrmTuiKuan::deleteCurrent()

@@ -99,6 +99,13 @@ frmSJDJ::frmSJDJ()
     St->addTab(djSJ, QStringLiteral("浏览"));
     Bills = new AcceptanceBillEditor(St);
     St->addTab(Bills, QStringLiteral("承兑"));
+    m_state = std::make_unique<EditBrowseFrame>(
+        *this, *St, *TB,
+        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"),
+                                 QStringLiteral("print"), QStringLiteral("query"), QStringLiteral("close")},
+                                {QStringLiteral("save"), QStringLiteral("cancel")},
+                                {2},
+                                false});
     connect(Bills, &AcceptanceBillEditor::linesChanged, this, ui::guarded(this, [this] {
                 if (chChenDui->isChecked() && !m_storedBatch)
                     txtRMB->setText(Bills->total().plainText());
@@ -199,21 +206,19 @@ QWidget* frmSJDJ::buildReceiptPage()
 void frmSJDJ::Form_Load()
 {
     core::DisableCloseButton(this);
-    SetBrowseMode(true);
+    m_state->browse();
     LoadReceiptList();
     Bills->ResetBillGrid();
 }
 
-void frmSJDJ::SetBrowseMode(bool browse)
+QString frmSJDJ::mode() const
 {
-    for (const char* key : {"addnew", "delete", "edit", "print", "query", "close"})
-        TB->button(QString::fromLatin1(key))->setEnabled(browse);
-    for (const char* key : {"save", "cancel"})
-        TB->button(QString::fromLatin1(key))->setEnabled(!browse);
-    St->setTabEnabled(0, !browse);
-    St->setTabEnabled(1, browse);
-    St->setTabEnabled(2, false);
-    St->setCurrentIndex(browse ? 1 : 0);
+    switch (m_state->pending()) {
+    case EditBrowseFrame::Pending::Add: return QStringLiteral("ADD");
+    case EditBrowseFrame::Pending::Edit: return QStringLiteral("EDIT");
+    case EditBrowseFrame::Pending::None: break;
+    }
+    return {};
 }
 
 void frmSJDJ::LoadReceiptList()
@@ -308,7 +313,7 @@ bool frmSJDJ::enterKey(QObject* field, QEvent::Type type)
 {
     // 备注 answers the pressed key, the other fields the released one.
     if (field == txtBZ) {
-        if (type == QEvent::KeyPress && m_mode == u"ADD")
+        if (type == QEvent::KeyPress && m_state->pending() == EditBrowseFrame::Pending::Add)
             noteEntered();
         return type == QEvent::KeyPress;
     }
@@ -356,7 +361,7 @@ void frmSJDJ::noteEntered()
 void frmSJDJ::chChenDui_Click()
 {
     const bool ticked = chChenDui->isChecked();
-    St->setTabEnabled(2, ticked && m_mode == u"ADD");
+    St->setTabEnabled(2, ticked && m_state->pending() == EditBrowseFrame::Pending::Add);
     txtRMB->setReadOnly(ticked);
     if (ticked && !m_storedBatch)
         txtRMB->setText(Bills->total().plainText());
@@ -373,7 +378,7 @@ void frmSJDJ::TB_ButtonClick(const QString& key)
     else if (key == u"save")
         save();
     else if (key == u"cancel")
-        SetBrowseMode(true);
+        m_state->browse();
     else if (key == u"print")
         acknowledgeCurrent();
     else if (key == u"query")
@@ -384,8 +389,7 @@ void frmSJDJ::TB_ButtonClick(const QString& key)
 
 void frmSJDJ::addNew()
 {
-    SetBrowseMode(false);
-    m_mode = QStringLiteral("ADD");
+    m_state->enter(EditBrowseFrame::Pending::Add);
     m_storedBatch = false;
     for (QLineEdit* box : {txtPJHM, txtSDDW, txtSKKM, txtZFDW, txtFKKM, txtXF, txtBZ})
         box->clear();
@@ -415,7 +419,6 @@ void frmSJDJ::editCurrent()
     }
     const auto text = [&](int f) { return db::RowSet::toText(m_rows.valueAt(r, f)); };
     const auto id = [&](int f) { return static_cast<int>(db::RowSet::toNumber(m_rows.valueAt(r, f))); };
-    m_mode = QStringLiteral("EDIT");
     txtPJHM->setText(text(kListNumber));
     dtpSJRQ->setDate(db::RowSet::toDateTime(m_rows.valueAt(r, kListDate)).date());
     txtSDDW->setText(text(kListPayerName));
@@ -444,7 +447,7 @@ void frmSJDJ::editCurrent()
                            db::RowSet::toText(rs.valueAt(i, 6))});
     }
     Bills->showBills(stored, true);
-    SetBrowseMode(false);
+    m_state->enter(EditBrowseFrame::Pending::Edit);
     chChenDui->setChecked(m_storedBatch);
     chChenDui->setEnabled(false);   // bills come to a stored receipt through 承兑入库 only
     txtRMB->setReadOnly(m_storedBatch);
@@ -476,9 +479,9 @@ void frmSJDJ::save()
         || warnIf(amount().value_or(core::Money()).isZero(), QStringLiteral("金额不能等于零!"))
         || warnIf(txtXF->text().isEmpty(), QStringLiteral("系付不能为空!"))
         || warnIf(txtFKKM->text().isEmpty(), QStringLiteral("转付科目不允许为空!"))
-        || warnIf(m_mode == u"ADD" && chChenDui->isChecked() && !Bills->hasLines(), QStringLiteral("请输入承兑信息!")))
+        || warnIf(m_state->pending() == EditBrowseFrame::Pending::Add && chChenDui->isChecked() && !Bills->hasLines(), QStringLiteral("请输入承兑信息!")))
         return;
-    if (m_mode == u"ADD") {
+    if (m_state->pending() == EditBrowseFrame::Pending::Add) {
         saveNew();
         return;
     }
@@ -486,7 +489,7 @@ void frmSJDJ::save()
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
-    SetBrowseMode(true);
+    m_state->browse();
 }
 
 void frmSJDJ::saveNew()
@@ -515,7 +518,7 @@ void frmSJDJ::saveNew()
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
-    SetBrowseMode(true);
+    m_state->browse();
 }
 
 void frmSJDJ::deleteCurrent()

@@ -5,11 +5,13 @@
 // out, together with its acceptance bills (page 承兑) and the book's advance.
 
 #include "core/Money.h"
+#include "documents/common/EditBrowseFrame.h"
 #include "platform/db/RowSet.h"
 
 #include <QDialog>
 #include <QEvent>
 
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -37,7 +39,6 @@ public:
 
     void Form_Load();
     void TB_ButtonClick(const QString& key);
-    void SetBrowseMode(bool browse);
     void LoadReceiptList();
     void chChenDui_Click();
     void ucmSDDW_Click();
@@ -47,8 +48,8 @@ public:
     void ucmXF_Click();
     void ucmBZ_Click();
 
-    // The mode of a save: "ADD" after 增加, "EDIT" after 编辑.
-    const QString& mode() const { return m_mode; }
+    // The mode of a save: "ADD" after 增加, "EDIT" after 编辑, empty while browsing.
+    QString mode() const;
 
     ui::KeyedToolBar* TB;
     QTabWidget* St;
@@ -101,7 +102,7 @@ private:
     bool warnIf(bool failed, const QString& text);
 
     db::RowSet m_rows;
-    QString m_mode;
+    std::unique_ptr<EditBrowseFrame> m_state;
     int m_payer = 0;
     int m_transfer = 0;
     int m_cashFlow = 0;
