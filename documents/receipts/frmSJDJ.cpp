@@ -116,59 +116,47 @@ frmSJDJ::frmSJDJ()
     resize(1000, 600);
 }
 
-QWidget* frmSJDJ::buildReceiptPage()
+// A line of the receipt with a picker beside its box: the box (typed or only picked), the picker
+// and its handler, in the order of the page.
+struct ReceiptPickedLine {
+    const char16_t* label;
+    QLineEdit* frmSJDJ::*box;
+    const char* boxName;
+    bool typed;
+    core::UCCommand* frmSJDJ::*picker;
+    const char* pickerName;
+    void (frmSJDJ::*click)();
+};
+
+namespace {
+
+const ReceiptPickedLine kPayerLines[] = {
+    {u"今收到", &frmSJDJ::txtSDDW, "txtSDDW", false, &frmSJDJ::ucmSDDW, "ucmSDDW", &frmSJDJ::ucmSDDW_Click},
+    {u"收款科目", &frmSJDJ::txtSKKM, "txtSKKM", false, &frmSJDJ::ucmSKKM, "ucmSKKM", &frmSJDJ::ucmSKKM_Click},
+};
+const ReceiptPickedLine kTransferLines[] = {
+    {u"转付单位", &frmSJDJ::txtZFDW, "txtZFDW", false, &frmSJDJ::ucmZFDW, "ucmZFDW", &frmSJDJ::ucmZFDW_Click},
+    {u"转付科目", &frmSJDJ::txtFKKM, "txtFKKM", false, &frmSJDJ::umcFKKM, "umcFKKM", &frmSJDJ::umcFKKM_Click},
+    {u"系付", &frmSJDJ::txtXF, "txtXF", true, &frmSJDJ::ucmXF, "ucmXF", &frmSJDJ::ucmXF_Click},
+    {u"备注", &frmSJDJ::txtBZ, "txtBZ", true, &frmSJDJ::ucmBZ, "ucmBZ", &frmSJDJ::ucmBZ_Click},
+};
+
+QLabel* receiptTitle(QWidget* page)
 {
-    auto* page = new QWidget(St);
     auto* title = new QLabel(QStringLiteral("收    据"), page);
     title->setAlignment(Qt::AlignCenter);
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 8);
     big.setBold(true);
     title->setFont(big);
-    txtPJHM = newReceiptBox(page, "txtPJHM", false);
-    txtPJHM->setEnabled(false);
-    txtPJHM->setAlignment(Qt::AlignCenter);
-    dtpSJRQ = new QDateEdit(page);
-    dtpSJRQ->setObjectName(QStringLiteral("dtpSJRQ"));
-    dtpSJRQ->setCalendarPopup(true);
-    dtpSJRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    txtSDDW = newReceiptBox(page, "txtSDDW", false);
-    ucmSDDW = newReceiptPicker(page, "ucmSDDW");
-    txtSKKM = newReceiptBox(page, "txtSKKM", false);
-    ucmSKKM = newReceiptPicker(page, "ucmSKKM");
-    txtRMB = newReceiptBox(page, "txtRMB", true);
-    txtRMB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A plain amount, a minus sign allowed: a grouping comma is never typed, so no digit is lost.
-    txtRMB->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
-    connect(txtRMB, &QLineEdit::textChanged, this, ui::guarded(this, &frmSJDJ::amountChanged));
-    txtRMB->installEventFilter(this);
-    AmountBox::watch(*txtRMB);
-    txtRMBDX = newReceiptBox(page, "txtRMBDX", false);
-    txtZFDW = newReceiptBox(page, "txtZFDW", false);
-    ucmZFDW = newReceiptPicker(page, "ucmZFDW");
-    txtFKKM = newReceiptBox(page, "txtFKKM", false);
-    umcFKKM = newReceiptPicker(page, "umcFKKM");
-    txtXF = newReceiptBox(page, "txtXF", true);
-    txtXF->setMaxLength(50);
-    ucmXF = newReceiptPicker(page, "ucmXF");
-    txtBZ = newReceiptBox(page, "txtBZ", true);
-    txtBZ->setMaxLength(50);
-    ucmBZ = newReceiptPicker(page, "ucmBZ");
-    for (QWidget* field : std::initializer_list<QWidget*>{dtpSJRQ, txtSDDW, txtZFDW, txtXF, txtBZ})
-        field->installEventFilter(this);
-    CKPZ = new QCheckBox(QStringLiteral("不做凭证"), page);
-    CKPZ->setObjectName(QStringLiteral("CKPZ"));
-    chChenDui = new QCheckBox(QStringLiteral("承兑汇票"), page);
-    chChenDui->setObjectName(QStringLiteral("chChenDui"));
-    connect(chChenDui, &QCheckBox::toggled, this, ui::guarded(this, &frmSJDJ::chChenDui_Click));
-    connect(ucmSDDW, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmSDDW_Click));
-    connect(ucmSKKM, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmSKKM_Click));
-    connect(ucmZFDW, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmZFDW_Click));
-    connect(umcFKKM, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::umcFKKM_Click));
-    connect(ucmXF, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmXF_Click));
-    connect(ucmBZ, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmBZ_Click));
+    return title;
+}
 
+} // namespace
+
+QWidget* frmSJDJ::buildReceiptPage()
+{
+    auto* page = new QWidget(St);
     auto* grid = new QGridLayout;
     int row = 0;
     const auto line = [&](const QString& label, QWidget* box, QWidget* button = nullptr) {
@@ -178,29 +166,77 @@ QWidget* frmSJDJ::buildReceiptPage()
             grid->addWidget(button, row, 2);
         ++row;
     };
+    buildNumberAndDate(page);
     line(QStringLiteral("收据号码:"), txtPJHM);
     line(QStringLiteral("收据日期:"), dtpSJRQ);
-    line(QStringLiteral("今收到"), txtSDDW, ucmSDDW);
-    line(QStringLiteral("收款科目"), txtSKKM, ucmSKKM);
+    for (const ReceiptPickedLine& l : kPayerLines)
+        line(QString::fromUtf16(l.label), buildPickedLine(page, l), this->*l.picker);
+    grid->addWidget(new QLabel(QStringLiteral("人民币"), page), row, 0);
+    grid->addLayout(buildAmount(page), row++, 1);
+    for (const ReceiptPickedLine& l : kTransferLines)
+        line(QString::fromUtf16(l.label), buildPickedLine(page, l), this->*l.picker);
+    txtXF->setMaxLength(50);
+    txtBZ->setMaxLength(50);
+    for (QWidget* field : std::initializer_list<QWidget*>{dtpSJRQ, txtSDDW, txtZFDW, txtXF, txtBZ})
+        field->installEventFilter(this);
+    grid->addLayout(buildTicks(page), row++, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(receiptTitle(page));
+    layout->addLayout(grid);
+    layout->addStretch();
+    return page;
+}
+
+void frmSJDJ::buildNumberAndDate(QWidget* page)
+{
+    txtPJHM = newReceiptBox(page, "txtPJHM", false);
+    txtPJHM->setEnabled(false);
+    txtPJHM->setAlignment(Qt::AlignCenter);
+    dtpSJRQ = new QDateEdit(page);
+    dtpSJRQ->setObjectName(QStringLiteral("dtpSJRQ"));
+    dtpSJRQ->setCalendarPopup(true);
+    dtpSJRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+}
+
+QLineEdit* frmSJDJ::buildPickedLine(QWidget* page, const ReceiptPickedLine& line)
+{
+    QLineEdit* box = newReceiptBox(page, line.boxName, line.typed);
+    this->*line.box = box;
+    core::UCCommand* picker = newReceiptPicker(page, line.pickerName);
+    this->*line.picker = picker;
+    connect(picker, &core::UCCommand::Click, this, ui::guarded(this, line.click));
+    return box;
+}
+
+QHBoxLayout* frmSJDJ::buildAmount(QWidget* page)
+{
+    txtRMB = newReceiptBox(page, "txtRMB", true);
+    txtRMB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A plain amount, a minus sign allowed: a grouping comma is never typed, so no digit is lost.
+    txtRMB->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
+    connect(txtRMB, &QLineEdit::textChanged, this, ui::guarded(this, &frmSJDJ::amountChanged));
+    txtRMB->installEventFilter(this);
+    AmountBox::watch(*txtRMB);
+    txtRMBDX = newReceiptBox(page, "txtRMBDX", false);
     auto* amountRow = new QHBoxLayout;
     amountRow->addWidget(txtRMB, 1);
     amountRow->addWidget(txtRMBDX, 2);
-    grid->addWidget(new QLabel(QStringLiteral("人民币"), page), row, 0);
-    grid->addLayout(amountRow, row++, 1);
-    line(QStringLiteral("转付单位"), txtZFDW, ucmZFDW);
-    line(QStringLiteral("转付科目"), txtFKKM, umcFKKM);
-    line(QStringLiteral("系付"), txtXF, ucmXF);
-    line(QStringLiteral("备注"), txtBZ, ucmBZ);
+    return amountRow;
+}
+
+QHBoxLayout* frmSJDJ::buildTicks(QWidget* page)
+{
+    CKPZ = new QCheckBox(QStringLiteral("不做凭证"), page);
+    CKPZ->setObjectName(QStringLiteral("CKPZ"));
+    chChenDui = new QCheckBox(QStringLiteral("承兑汇票"), page);
+    chChenDui->setObjectName(QStringLiteral("chChenDui"));
+    connect(chChenDui, &QCheckBox::toggled, this, ui::guarded(this, &frmSJDJ::chChenDui_Click));
     auto* ticks = new QHBoxLayout;
     ticks->addWidget(CKPZ);
     ticks->addWidget(chChenDui);
     ticks->addStretch();
-    grid->addLayout(ticks, row++, 1);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(title);
-    layout->addLayout(grid);
-    layout->addStretch();
-    return page;
+    return ticks;
 }
 
 void frmSJDJ::Form_Load()

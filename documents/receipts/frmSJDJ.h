@@ -15,6 +15,7 @@
 #include <optional>
 
 class QCheckBox;
+class QHBoxLayout;
 class QDateEdit;
 class QLineEdit;
 class QTabWidget;
@@ -30,6 +31,7 @@ class KeyedToolBar;
 namespace qm::documents {
 
 class AcceptanceBillEditor;
+struct ReceiptPickedLine;
 struct ReceiptRecord;
 
 class frmSJDJ : public QDialog {
@@ -80,7 +82,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The 编辑 page in its named steps.
     QWidget* buildReceiptPage();
+    void buildNumberAndDate(QWidget* page);
+    QLineEdit* buildPickedLine(QWidget* page, const ReceiptPickedLine& line);
+    QHBoxLayout* buildAmount(QWidget* page);
+    QHBoxLayout* buildTicks(QWidget* page);
     void addNew();
     void editCurrent();
     void deleteCurrent();
