@@ -273,6 +273,7 @@ void FrmHPDJ::writeRow(int row)
                             draft_state::kNotDue};
     for (int c = 0; c < cells.size(); ++c)
         Grid->setTextMatrix(row, DraftGrids::Number + c, cells.at(c));
+    DraftGrids::fitDates(*Grid);
 }
 
 void FrmHPDJ::remove()

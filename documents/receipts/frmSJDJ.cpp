@@ -17,6 +17,7 @@
 #include "documents/receipts/ReceiptPrintout.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -294,6 +295,7 @@ void frmSJDJ::LoadReceiptList()
             djSJ->setTextMatrix(r + 1, c, cells.at(c));
     }
     djSJ->setRow(1);
+    ui::widenToFit(*djSJ, {1, 5, 11});   // the dates and the amount
     djSJ->setRedraw(true);
 }
 
