@@ -170,12 +170,16 @@ QWidget* frmSJDJ::buildReceiptPage()
     buildNumberAndDate(page);
     line(QStringLiteral("收据号码:"), txtPJHM);
     line(QStringLiteral("收据日期:"), dtpSJRQ);
-    for (const ReceiptPickedLine& l : kPayerLines)
-        line(QString::fromUtf16(l.label), buildPickedLine(page, l), this->*l.picker);
+    for (const ReceiptPickedLine& l : kPayerLines) {
+        QLineEdit* box = buildPickedLine(page, l);
+        line(QString::fromUtf16(l.label), box, this->*l.picker);
+    }
     grid->addWidget(new QLabel(QStringLiteral("人民币"), page), row, 0);
     grid->addLayout(buildAmount(page), row++, 1);
-    for (const ReceiptPickedLine& l : kTransferLines)
-        line(QString::fromUtf16(l.label), buildPickedLine(page, l), this->*l.picker);
+    for (const ReceiptPickedLine& l : kTransferLines) {
+        QLineEdit* box = buildPickedLine(page, l);
+        line(QString::fromUtf16(l.label), box, this->*l.picker);
+    }
     txtXF->setMaxLength(50);
     txtBZ->setMaxLength(50);
     for (QWidget* field : std::initializer_list<QWidget*>{dtpSJRQ, txtSDDW, txtZFDW, txtXF, txtBZ})
