@@ -31,13 +31,14 @@ QString AmountBox::refusal(const QString& text)
 
 bool AmountBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_box || event->type() != QEvent::FocusOut || m_refusing)
+    if (watched != m_box.data() || event->type() != QEvent::FocusOut || m_refusing)
         return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return false;
-    const QString text = m_box->text().trimmed();
-    if (m_box->isReadOnly() || text.isEmpty() || amountOf(text))
+    const auto* box = static_cast<const QLineEdit*>(watched);
+    const QString text = box->text().trimmed();
+    if (box->isReadOnly() || text.isEmpty() || amountOf(text))
         return false;
     m_refusing = true;
     QTimer::singleShot(0, this, &AmountBox::refuse);
@@ -46,12 +47,20 @@ bool AmountBox::eventFilter(QObject* watched, QEvent* event)
 
 void AmountBox::refuse()
 {
-    if (m_box && m_box->isVisible()) {
-        ui::message(refusal(m_box->text()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, m_box->window());
-        if (m_box && m_box->isVisible()) {
-            m_box->setFocus(Qt::OtherFocusReason);
-            m_box->selectAll();
-        }
+    // The watcher is the box's child: while it runs the box is there, but the message's own event
+    // loop may see both go.
+    const QPointer<AmountBox> self(this);
+    QLineEdit* box = m_box.data();
+    if (box == nullptr || !box->isVisible()) {
+        m_refusing = false;
+        return;
+    }
+    ui::message(refusal(box->text()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, box->window());
+    if (self.isNull())
+        return;
+    if (box->isVisible()) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
     }
     m_refusing = false;
 }

@@ -51,7 +51,9 @@ const ui::ToolButton kRegistrationButtons[] = {
 const EditBrowseFrame::Design kRegistrationStates{
     {QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"), QStringLiteral("print"),
      QStringLiteral("query"), QStringLiteral("close")},
-    {QStringLiteral("save"), QStringLiteral("cancel")}};
+    {QStringLiteral("save"), QStringLiteral("cancel")},
+    {},
+    false};
 
 const QString kPrompt = QStringLiteral("提示");
 

@@ -48,7 +48,9 @@ const ui::ToolButton kManagementButtons[] = {
 const EditBrowseFrame::Design kManagementStates{
     {QStringLiteral("edit"), QStringLiteral("query"), QStringLiteral("close")},
     {QStringLiteral("save"), QStringLiteral("cancel"), QStringLiteral("tx"), QStringLiteral("jf"), QStringLiteral("zr"),
-     QStringLiteral("wdq")}};
+     QStringLiteral("wdq")},
+    {},
+    false};
 
 void managementRefusal(QWidget* parent, const QString& text, ui::Icon icon = ui::Icon::Exclamation,
                        const QString& caption = QStringLiteral("提示"))

@@ -35,7 +35,9 @@ const ui::ToolButton kNoticeButtons[] = {
 
 const EditBrowseFrame::Design kNoticeStates{
     {QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"), QStringLiteral("close")},
-    {QStringLiteral("save"), QStringLiteral("cancel")}};
+    {QStringLiteral("save"), QStringLiteral("cancel")},
+    {},
+    false};
 
 } // namespace
 
