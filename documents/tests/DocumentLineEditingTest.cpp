@@ -112,8 +112,9 @@ TEST_P(DocumentLineEditingTest, NumberCellsTakeDigitsPointAndMinusOnly)
         QTest::keyClicks(&editor(), QStringLiteral("a-1.5 x"));
         EXPECT_EQ(editor().text(), QString::fromLatin1(kept));
         // A letter dropped from a number cell says why, beside the cell.
-        if (col == 5)
+        if (col == 5) {
             EXPECT_EQ(QToolTip::text(), QStringLiteral("盈亏量只能输入数字、小数点和负号。"));
+        }
     }
 }
 
