@@ -194,10 +194,11 @@ TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
         const char* quantities;     // SL of every line
     };
     const Case cases[] = {
-        {"4 tabs and 2 CRs at column 2", 1, 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|0|1"},
-        {"no CR: one row", 1, 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|1|1"},
+        // A letter pasted into a number cell is no number: the cell shows the 0 the line holds.
+        {"4 tabs and 2 CRs at column 2", 1, 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, 4, "a|b|0.000|", "0|0|1"},
+        {"no CR: one row", 1, 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, 4, "a|b|0.000|", "0|1|1"},
         {"12 columns from column 0", 1, 0, "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\r", {"0", "乙", "丙"}, 3, 10,
-         "0|1|2|3|4.000|5.000|6.0000000|7.0000000|8.00|9", "4|1|1"},
+         "0|1|2|3|4.000|5.000|6|7.0000000|8.00|9", "4|1|1"},   // the goods cells written again show the price
         {"3 rows separated, the last without an end", 3, 0, "x\ry\rz", {"甲", "乙", "x", "y", "z"}, 5, 4, "x|||",
          "1|1|1|0|0"},
         {"rows ended by LF; grouped, lettered and unit numbers", 3, 4, "1,234.5\nabc\n12kg", {"甲", "乙", "丙", "", ""}, 5,

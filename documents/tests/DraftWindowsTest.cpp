@@ -264,13 +264,15 @@ TEST_P(DraftWindowsTest, ManagementModesAndStateButtons)
     dialogs.clearShown();
     w.TB_ButtonClick(QStringLiteral("save"));
     w.TB_ButtonClick(QStringLiteral("tx"));
-    w.txtHXM->setText(QStringLiteral("abc"));
+    w.txtHXM->setText(QStringLiteral("0"));
+    w.TB_ButtonClick(QStringLiteral("save"));
+    w.txtHXM->setText(QStringLiteral("abc"));   // no amount: said as such, not read as zero
     w.TB_ButtonClick(QStringLiteral("save"));
     w.TB_ButtonClick(QStringLiteral("zr"));
     EXPECT_TRUE(w.txtHXM->isReadOnly());
     w.TB_ButtonClick(QStringLiteral("save"));
     EXPECT_EQ(dialogs.texts(), (QStringList{"状态未发生改变！请改变状态后，再保存！", "贴现金额不能为零！",
-                                            "转让单位不能为空！"}));
+                                            "金额不是有效数值或超出范围：abc", "转让单位不能为空！"}));
     pickPartner(2);
     w.ucBSR_Click();
     w.fields->cbSLYH->setEditText(QStringLiteral("农业银行"));
