@@ -18,12 +18,12 @@ namespace qm::documents {
 
 namespace {
 
-// A typed number as a cell shows it: with exactly `Places` decimals, rounded as it is stored; a
+// A typed number as a cell shows it: with exactly `Places` decimals, a half away from zero; a
 // text that is no number (an emptied cell among them) stays as it is.
 template <class T>
-QString cellNumberText(const QString& t, core::HalfRounding half)
+QString cellNumberText(const QString& t)
 {
-    return T::parse(t) ? T::fromText(t, half).fixedText() : t;
+    return T::parse(t) ? T::fromText(t).fixedText() : t;
 }
 
 } // namespace
@@ -74,16 +74,16 @@ void DocumentControlBase::commitNumber(int row, LineField field, const QString& 
     case LineField::SL:
     case LineField::YK:
         (field == LineField::SL ? line.SL : line.YK) = core::Quantity::fromText(t, stored);
-        setCell(row, field, cellNumberText<core::Quantity>(t, stored));
+        setCell(row, field, cellNumberText<core::Quantity>(t));
         break;
     case LineField::DJ:
     case LineField::JCJG:
         (field == LineField::DJ ? line.DJ : line.JCJG) = core::UnitPrice::fromText(t, stored);
-        setCell(row, field, cellNumberText<core::UnitPrice>(t, stored));
+        setCell(row, field, cellNumberText<core::UnitPrice>(t));
         break;
     default:
         line.JinE = core::Money::fromText(t, stored);
-        setCell(row, field, cellNumberText<core::Money>(t, stored));
+        setCell(row, field, cellNumberText<core::Money>(t));
         refreshTotals(TotalsForm::Cells);
         return;
     }

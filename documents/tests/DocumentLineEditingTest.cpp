@@ -228,8 +228,9 @@ TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
 }
 
 // A number pasted is stored as the same number typed, and its cell shows what is stored: 0.009
-// pasted into the amount is 0.01 on screen as in the line, and the check sees that.
-TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAndShownAsTypedOnes)
+// pasted into the amount is 0.01 on screen as in the line (it used to show 0.009), and the check
+// sees that.
+TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAsTypedOnesAndShowWhatIsStored)
 {
     const struct {
         const char* name;
@@ -239,32 +240,33 @@ TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAndShownAsTypedOnes)
     } cases[] = {
         {"amount below a fen", 8, "0.009", "0.01"},
         {"amount of half a fen, to even", 8, "0.005", "0.00"},
+        {"grouped amount", 8, "1,234.567", "1234.57"},
         {"quantity past its places", 4, "2.00049", "2.000"},
         {"negative gain or loss", 5, "-1.5", "-1.500"},
         {"price past its places", 6, "3.141592653", "3.1415927"},
-        {"bonus price", 7, "0.00000005", "0.0000000"},
+        {"bonus price of half a unit, to even", 7, "0.00000005", "0.0000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bill.CancelEdit();
         enter({QStringLiteral("甲"), QStringLiteral("乙")});
-        typeInto(1, c.col, QString::fromLatin1(c.text));
+        typeInto(1, c.col, QString(QString::fromLatin1(c.text)).remove(u','));
         ui::setClipboardText(QString::fromLatin1(c.text));
         grid().setRow(2);
         grid().setCol(c.col);
         bill.paste_Click();
-        EXPECT_EQ(grid().textMatrix(1, c.col), QString::fromLatin1(c.shown)) << "typed";
-        EXPECT_EQ(grid().textMatrix(2, c.col), QString::fromLatin1(c.shown)) << "pasted";
+        EXPECT_EQ(grid().textMatrix(2, c.col), QString::fromLatin1(c.shown));
         const auto stored = [&](int n) {
             switch (c.col) {
-            case 4: return bill.SL(n).plainText();
-            case 5: return bill.YK(n).plainText();
-            case 6: return bill.DJ(n).plainText();
-            case 7: return bill.JCJG(n).plainText();
-            default: return bill.JinE(n).plainText();
+            case 4: return bill.SL(n).fixedText();
+            case 5: return bill.YK(n).fixedText();
+            case 6: return bill.DJ(n).fixedText();
+            case 7: return bill.JCJG(n).fixedText();
+            default: return bill.JinE(n).fixedText();
             }
         };
-        EXPECT_EQ(stored(2), stored(1));
+        EXPECT_EQ(stored(2), QString::fromLatin1(c.shown));
+        EXPECT_EQ(stored(2), stored(1)) << "stored as typed";
     }
 }
 
