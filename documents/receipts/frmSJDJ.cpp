@@ -254,7 +254,7 @@ void frmSJDJ::Form_Load()
 
 QString frmSJDJ::mode() const
 {
-    switch (m_state->pending()) {
+    switch (m_mode) {
     case EditBrowseFrame::Pending::Add: return QStringLiteral("ADD");
     case EditBrowseFrame::Pending::Edit: return QStringLiteral("EDIT");
     case EditBrowseFrame::Pending::None: break;
@@ -355,7 +355,7 @@ bool frmSJDJ::enterKey(QObject* field, QEvent::Type type)
 {
     // 备注 answers the pressed key, the other fields the released one.
     if (field == txtBZ) {
-        if (type == QEvent::KeyPress && m_state->pending() == EditBrowseFrame::Pending::Add)
+        if (type == QEvent::KeyPress && m_mode == EditBrowseFrame::Pending::Add)
             noteEntered();
         return type == QEvent::KeyPress;
     }
@@ -403,7 +403,7 @@ void frmSJDJ::noteEntered()
 void frmSJDJ::chChenDui_Click()
 {
     const bool ticked = chChenDui->isChecked();
-    St->setTabEnabled(2, ticked && m_state->pending() == EditBrowseFrame::Pending::Add);
+    St->setTabEnabled(2, ticked && m_mode == EditBrowseFrame::Pending::Add);
     txtRMB->setReadOnly(ticked);
     if (ticked && !m_storedBatch)
         txtRMB->setText(Bills->total().plainText());
@@ -431,7 +431,8 @@ void frmSJDJ::TB_ButtonClick(const QString& key)
 
 void frmSJDJ::addNew()
 {
-    m_state->enter(EditBrowseFrame::Pending::Add);
+    m_mode = EditBrowseFrame::Pending::Add;
+    m_state->enter(m_mode);
     m_storedBatch = false;
     for (QLineEdit* box : {txtPJHM, txtSDDW, txtSKKM, txtZFDW, txtFKKM, txtXF, txtBZ})
         box->clear();
@@ -489,7 +490,8 @@ void frmSJDJ::editCurrent()
                            db::RowSet::toText(rs.valueAt(i, 6))});
     }
     Bills->showBills(stored, true);
-    m_state->enter(EditBrowseFrame::Pending::Edit);
+    m_mode = EditBrowseFrame::Pending::Edit;
+    m_state->enter(m_mode);
     chChenDui->setChecked(m_storedBatch);
     chChenDui->setEnabled(false);   // bills come to a stored receipt through 承兑入库 only
     txtRMB->setReadOnly(m_storedBatch);
@@ -521,9 +523,9 @@ void frmSJDJ::save()
         || warnIf(amount().value_or(core::Money()).isZero(), QStringLiteral("金额不能等于零!"))
         || warnIf(txtXF->text().isEmpty(), QStringLiteral("系付不能为空!"))
         || warnIf(txtFKKM->text().isEmpty(), QStringLiteral("转付科目不允许为空!"))
-        || warnIf(m_state->pending() == EditBrowseFrame::Pending::Add && chChenDui->isChecked() && !Bills->hasLines(), QStringLiteral("请输入承兑信息!")))
+        || warnIf(m_mode == EditBrowseFrame::Pending::Add && chChenDui->isChecked() && !Bills->hasLines(), QStringLiteral("请输入承兑信息!")))
         return;
-    if (m_state->pending() == EditBrowseFrame::Pending::Add) {
+    if (m_mode == EditBrowseFrame::Pending::Add) {
         saveNew();
         return;
     }

@@ -50,7 +50,7 @@ public:
     void ucmXF_Click();
     void ucmBZ_Click();
 
-    // The mode of a save: "ADD" after 增加, "EDIT" after 编辑, empty while browsing.
+    // The mode of a save: "ADD" after 增加, "EDIT" after 编辑; it stays after the save.
     QString mode() const;
 
     ui::KeyedToolBar* TB;
@@ -110,6 +110,7 @@ private:
 
     db::RowSet m_rows;
     std::unique_ptr<EditBrowseFrame> m_state;
+    EditBrowseFrame::Pending m_mode = EditBrowseFrame::Pending::None;
     int m_payer = 0;
     int m_transfer = 0;
     int m_cashFlow = 0;
