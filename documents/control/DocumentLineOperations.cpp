@@ -225,7 +225,7 @@ void DocumentControlBase::takePastedCell(int row, int col)
         break;
     }
     // An empty pasted cell stays empty: it holds nothing, as an emptied typed cell.
-    MxGrid->setTextMatrix(row, col, t.trimmed().isEmpty() ? QString() : shown);
+    setCell(row, field, t.trimmed().isEmpty() ? QString() : shown);
 }
 
 } // namespace qm::documents

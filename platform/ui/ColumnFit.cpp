@@ -9,20 +9,42 @@
 
 namespace qm::ui {
 
+namespace {
+
+// The width a cell needs for `text`: the text, the item delegate's margin on either side, and the
+// grid line.
+int neededWidth(const FlexGrid& grid, const QString& text)
+{
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    return QFontMetrics(grid.font()).horizontalAdvance(text) + 2 * margin + 1;
+}
+
+bool fitted(const FlexGrid& grid, int col)
+{
+    return col >= 0 && col < grid.cols() && grid.colWidth(col) > 0;   // a hidden column stays hidden
+}
+
+} // namespace
+
 void widenToFit(FlexGrid& grid, std::initializer_list<int> columns)
 {
-    const QFontMetrics metrics(grid.font());
-    // The item delegate's margin on either side of a cell's text, and the grid line.
-    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
     for (const int col : columns) {
-        if (col < 0 || col >= grid.cols() || grid.colWidth(col) == 0)
-            continue;   // a hidden column stays hidden
-        int widest = 0;
-        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-            widest = std::max(widest, int(metrics.horizontalAdvance(grid.textMatrix(row, col))));
-        if (widest > 0)
-            grid.setColWidth(col, std::max(grid.colWidth(col), widest + margins));
+        if (!fitted(grid, col))
+            continue;
+        int widest = grid.colWidth(col);
+        for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+            const QString text = grid.textMatrix(row, col);
+            if (!text.isEmpty())
+                widest = std::max(widest, neededWidth(grid, text));
+        }
+        grid.setColWidth(col, widest);
     }
+}
+
+void widenToFit(FlexGrid& grid, int col, const QString& text)
+{
+    if (fitted(grid, col) && !text.isEmpty() && grid.colWidth(col) < neededWidth(grid, text))
+        grid.setColWidth(col, neededWidth(grid, text));
 }
 
 } // namespace qm::ui

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+class QString;
+
 namespace qm::ui {
 
 class FlexGrid;
@@ -10,5 +12,7 @@ class FlexGrid;
 // system wrote used to show as "2026-12-0…"); a column is never narrowed, so the designed width
 // stays wherever it is wide enough.
 void widenToFit(FlexGrid& grid, std::initializer_list<int> columns);
+// The same for one text just written into column `col`.
+void widenToFit(FlexGrid& grid, int col, const QString& text);
 
 } // namespace qm::ui
