@@ -34,12 +34,25 @@ QString OutsideSource::fileText(const QString& file)
         + QStringLiteral(";Persist Security Info=False");
 }
 
-std::unique_ptr<db::Connection> OutsideSource::open(const QString& connectionText)
+bool OutsideSource::isSet(const QString& connectionText)
 {
     if (outsideFileForm().match(connectionText).hasMatch())
-        return openFile(fileOf(connectionText));
-    if (connectionText.trimmed().isEmpty())
+        return !fileOf(connectionText).trimmed().isEmpty();
+    return !connectionText.trimmed().isEmpty();
+}
+
+QString OutsideSource::notSetMessage()
+{
+    return QStringLiteral("未设置外部数据源。请在“系统 → 选项”的“外部数据连接设置”页填写外部数据源的文件路径"
+                          "（或服务器和数据库），应用后重新打开本窗口。");
+}
+
+std::unique_ptr<db::Connection> OutsideSource::open(const QString& connectionText)
+{
+    if (!isSet(connectionText))
         throw db::DbError(3706, QStringLiteral("未设置外部数据源。"));
+    if (outsideFileForm().match(connectionText).hasMatch())
+        return openFile(fileOf(connectionText));
     db::SiteSettings server;
     server.engine = db::Engine::Postgresql;
     return db::Connection::open(connectionText, server);

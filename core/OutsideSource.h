@@ -21,6 +21,10 @@ public:
     // Opens the source; throws DbError when it can't (an empty text, a missing file, a server
     // that does not answer).
     static std::unique_ptr<db::Connection> open(const QString& connectionText);
+    // Whether the text names a source at all: not empty, and in the file form not without a file.
+    static bool isSet(const QString& connectionText);
+    // What the windows say when no source is set, and where to set one.
+    static QString notSetMessage();
     // The file of a file-form text; empty for a server text.
     static QString fileOf(const QString& connectionText);
     // The file form of the connection text for `file`.

@@ -3,6 +3,7 @@
 #include "platform/ui/ChineseLocale.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/OneLineTexts.h"
 #include "shell/GuardedApplication.h"
 #include "shell/MDIMain.h"
 #include "shell/ShellSettings.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     qm::ui::ChineseLocale::useChineseSystemDates();
     qm::shell::GuardedApplication app(argc, argv);
     const qm::ui::ChineseLocale chinese;
+    const qm::ui::OneLineTexts oneLine;
     QApplication::setApplicationName(qm::shell::kProgramName);
     QApplication::setApplicationVersion(qm::shell::ProgramVersion::current().text());
     QApplication::setQuitOnLastWindowClosed(false);

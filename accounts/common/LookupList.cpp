@@ -53,6 +53,17 @@ QString LookupList::caption(const QString& kind)
     return QStringLiteral("  [ ") + kind + QStringLiteral(" ]  选择");
 }
 
+QStringList LookupList::headings(const QString& kind)
+{
+    // The account kinds carry no ID; their code stands where the others have the name or the
+    // mnemonic.
+    if (kind == u"收款科目" || kind == u"付款科目")
+        return {QString(), QStringLiteral("科目代码"), QStringLiteral("助记码")};
+    if (kind == u"往来单位科目")
+        return {QString(), QStringLiteral("科目名称"), QStringLiteral("科目代码")};
+    return {QStringLiteral("编码"), QStringLiteral("名称"), QStringLiteral("助记码")};
+}
+
 void LookupList::take(db::RowSet rows)
 {
     m_rows = std::move(rows);

@@ -3,6 +3,7 @@
 #include "platform/db/RowSet.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qm::db {
 class Connection;
@@ -17,6 +18,9 @@ public:
     static const QString kNothingToChoose;   // "没有可选择的记录信息！"
 
     static QString caption(const QString& kind);   // "  [ kind ]  选择"
+    // The grid's headings over the three columns for the kind: what each column holds for it
+    // (编码, 名称, 助记码 for a list of named items).
+    static QStringList headings(const QString& kind);
 
     // refGrid: partners, a partner's sub-accounts, bank accounts, partner control accounts and the
     // coal code lists, from the account set; a kind it does not know gives no rows.

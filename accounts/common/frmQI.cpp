@@ -86,6 +86,7 @@ std::optional<QIChoice> frmQI::pick(const QString& XXLB, int DW_ID)
 void frmQI::refGrid(const QString& XXLB, int DW_ID)
 {
     setWindowTitle(LookupList::caption(XXLB));
+    m_kind = XXLB;
     m_list.load(core::SharedConnection(), XXLB, DW_ID);
     m_outside.reset();
     showRows();
@@ -99,6 +100,7 @@ void frmQI::RefGridFZ(const QString& XXLB)
 void frmQI::RefGridFZ(const QString& XXLB, std::unique_ptr<db::Connection> outside)
 {
     outside->setCommandTimeout(kOutsideCommandTimeout);
+    m_kind = XXLB;
     m_list.loadOutside(*outside, XXLB);
     m_outside = std::move(outside);
     showRows();
@@ -112,7 +114,7 @@ void frmQI::showRows()
     dgMain->setRows(1 + rows.recordCount());
     dgMain->setCols(3);
     dgMain->clear();
-    const QStringList titles = {QStringLiteral("ID"), QStringLiteral("MingCheng"), QStringLiteral("ZJM")};
+    const QStringList titles = LookupList::headings(m_kind);
     for (int c = 0; c < titles.size(); ++c)
         dgMain->setTextMatrix(0, c, titles[c]);
     for (int r = 0; r < rows.recordCount(); ++r)

@@ -61,6 +61,7 @@ private:
     void syncCurrent();
 
     LookupList m_list;
+    QString m_kind;
     std::unique_ptr<db::Connection> m_outside;
 };
 

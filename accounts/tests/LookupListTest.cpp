@@ -66,6 +66,24 @@ TEST_P(LookupListTest, KindsOfTheAccountSet)
     EXPECT_EQ(LookupList::caption(QStringLiteral("往来单位")), QStringLiteral("  [ 往来单位 ]  选择"));
 }
 
+// Each kind's headings name what its columns hold: the account kinds have no ID and their code
+// stands in the name or the mnemonic column.
+TEST(LookupListHeadings, SayWhatEachKindsColumnsHold)
+{
+    const struct {
+        const char* kind;
+        QStringList headings;
+    } cases[] = {
+        {"往来单位", {"编码", "名称", "助记码"}},
+        {"结算方式", {"编码", "名称", "助记码"}},
+        {"收款科目", {"", "科目代码", "助记码"}},
+        {"付款科目", {"", "科目代码", "助记码"}},
+        {"往来单位科目", {"", "科目名称", "科目代码"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LookupList::headings(QString::fromUtf8(c.kind)), c.headings) << c.kind;
+}
+
 TEST_P(LookupListTest, FindBoxSearchesTheMnemonics)
 {
     LookupList l;

@@ -132,6 +132,9 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
     q.refGrid(QStringLiteral("往来单位"), 0);
     EXPECT_EQ(q.windowTitle(), QStringLiteral("  [ 往来单位 ]  选择"));
     EXPECT_EQ(column(*q.dgMain, 2), (QStringList{"BFGS", "HDGS"}));
+    // The headings say what the columns hold, in words, not the query's column names.
+    EXPECT_EQ((QStringList{q.dgMain->textMatrix(0, 0), q.dgMain->textMatrix(0, 1), q.dgMain->textMatrix(0, 2)}),
+              (QStringList{"编码", "名称", "助记码"}));
     whenShown<frmQI>([this](frmQI& shown) {
         QTest::keyClicks(shown.txtFind, "hd");
         EXPECT_EQ(shown.dgMain->row(), 2);

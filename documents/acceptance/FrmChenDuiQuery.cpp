@@ -9,6 +9,7 @@
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -284,6 +285,7 @@ void FrmChenDuiQuery::RunBillQuery()
             GridCD->setTextMatrix(r + 1, c, text);
         }
     GridCD->setRow(1);
+    ui::widenToFit(*GridCD, {3, 4, 8, 10, 12});   // the dates and the amount
     GridCD->setRedraw(true);
 }
 

@@ -8,6 +8,7 @@
 #include "documents/control/DocumentPickers.h"
 #include "documents/goods/GoodsQuery.h"
 #include "platform/ui/CellEditor.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 
@@ -209,8 +210,12 @@ void DocumentControlBase::writeRowCells(int row)
 void DocumentControlBase::setCell(int row, LineField field, const QString& text)
 {
     const int col = m_kind.columnOf(field);
-    if (col >= 0)
-        MxGrid->setTextMatrix(row, col, text);
+    if (col < 0)
+        return;
+    MxGrid->setTextMatrix(row, col, text);
+    // A number the control writes (a price to 7 places) shows whole, however narrow its column.
+    if (m_kind.columns[col].numeric)
+        ui::widenToFit(*MxGrid, col, text);
 }
 
 void DocumentControlBase::refreshTotals(TotalsForm form)

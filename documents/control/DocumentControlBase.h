@@ -16,6 +16,8 @@
 
 class QAction;
 class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
@@ -177,6 +179,12 @@ protected:
 private:
     // Surface (DocumentControlSurface.cpp).
     void buildSurface();
+    QGridLayout* buildHead();
+    QGridLayout* buildHeaderBand();
+    ui::FlexGrid* buildLineGrid();
+    QHBoxLayout* buildTotals();
+    QGridLayout* buildLinePanel();
+    QHBoxLayout* buildPeople();
     void connectEvents();
     void UserControl_Initialize();
 

@@ -47,10 +47,11 @@ QLabel* docLabel(QWidget* parent, const QString& name, const QString& caption)
     return l;
 }
 
-QLineEdit* docBox(QWidget* parent, const QString& name, bool locked = true)
+// Every box of the surface is read-only: the user types only into the line grid's editor.
+QLineEdit* docBox(QWidget* parent, const QString& name)
 {
     QLineEdit* box = docPart<QLineEdit>(parent, name);
-    box->setReadOnly(locked);
+    box->setReadOnly(true);
     return box;
 }
 
@@ -71,11 +72,26 @@ DocumentControlBase::DocumentControlBase(const DocumentKind& kind, QWidget* pare
 
 DocumentControlBase::~DocumentControlBase() = default;
 
+// The sheet from top to bottom: title and template, the header dimensions, the line grid, the
+// totals, the current line's dimensions and the people.
 void DocumentControlBase::buildSurface()
+{
+    auto* sheet = new QVBoxLayout(this);
+    sheet->addLayout(buildHead());
+    sheet->addLayout(buildHeaderBand());
+    sheet->addWidget(buildLineGrid(), 1);
+    sheet->addLayout(buildTotals());
+    sheet->addLayout(buildLinePanel());
+    sheet->addLayout(buildPeople());
+    resize(ui::twips(13245), ui::twips(8400));
+    sheet->activate();
+}
+
+QGridLayout* DocumentControlBase::buildHead()
 {
     LblpzBT = docLabel(this, QStringLiteral("LblpzBT"), m_kind.title);
     LblpzBT->setFont(ui::documentedFont(QStringLiteral("黑体"), 18));
-    tMbBh = docBox(this, QStringLiteral("tMbBh"), false);
+    tMbBh = docBox(this, QStringLiteral("tMbBh"));
     tMbBh->setText(QStringLiteral("未选模板..."));
     tMbMc = docBox(this, QStringLiteral("tMbMc"));
     UComMB = docPart<QToolButton>(this, QStringLiteral("UComMB"));
@@ -96,7 +112,11 @@ void DocumentControlBase::buildSurface()
     head->addWidget(LblPiaojuH, 2, 1, 1, 2);
     head->addWidget(docLabel(this, QStringLiteral("lblRQ"), QStringLiteral("制单日期:")), 2, 3);
     head->addWidget(DTPzdrq, 2, 4);
+    return head;
+}
 
+QGridLayout* DocumentControlBase::buildHeaderBand()
+{
     PJ_wldw = docBox(this, QStringLiteral("PJ_wldw"));
     PJ_CKMC = docBox(this, QStringLiteral("PJ_CKMC"));
     TxtFZHS_YJLB = docBox(this, QStringLiteral("TxtFZHS_YJLB"));
@@ -123,7 +143,11 @@ void DocumentControlBase::buildSurface()
     band->addWidget(lblFZHS_unit, 2, 4);
     band->addWidget(docLabel(this, QStringLiteral("lblPJHS"), QStringLiteral("票据附记")), 0, 5);
     band->addWidget(PJHSGrid, 1, 5, 2, 1);
+    return band;
+}
 
+ui::FlexGrid* DocumentControlBase::buildLineGrid()
+{
     MxGrid = docPart<ui::FlexGrid>(this, QStringLiteral("MxGrid"));
     Text1 = docPart<QLineEdit>(MxGrid, QStringLiteral("Text1"));
     Text1->hide();
@@ -134,6 +158,11 @@ void DocumentControlBase::buildSurface()
     ButtonCMD->setFocusPolicy(Qt::NoFocus);
     ButtonCMD->hide();
     m_editor = std::make_unique<ui::CellEditor>(*MxGrid, *Text1, ButtonCMD);
+    return MxGrid;
+}
+
+QHBoxLayout* DocumentControlBase::buildTotals()
+{
     lblH = docLabel(this, QStringLiteral("lblH"), QStringLiteral("行号"));
     for (int i = 0; i < 2; ++i) {
         FLMove[i] = docPart<QToolButton>(this, docIndexed("FLMove", i));
@@ -152,7 +181,11 @@ void DocumentControlBase::buildSurface()
     totals->addWidget(lblH);
     totals->addWidget(FLMove[0]);
     totals->addWidget(FLMove[1]);
+    return totals;
+}
 
+QGridLayout* DocumentControlBase::buildLinePanel()
+{
     TxtFZHS_CKMC = docBox(this, QStringLiteral("TxtFZHS_CKMC"));
     TxtFZHS_WL = docBox(this, QStringLiteral("TxtFZHS_WL"));
     TxtFZHS_XM = docBox(this, QStringLiteral("TxtFZHS_XM"));
@@ -175,7 +208,11 @@ void DocumentControlBase::buildSurface()
     panel->addWidget(TxtFZHS_KJPZ, 2, 3);
     panel->addWidget(docLabel(this, QStringLiteral("lblFZHS"), QStringLiteral("明细附记")), 0, 4);
     panel->addWidget(FZHSGrid, 1, 4, 2, 1);
+    return panel;
+}
 
+QHBoxLayout* DocumentControlBase::buildPeople()
+{
     for (int i = 1; i <= 2; ++i)
         txtRY[i] = docBox(this, docIndexed("txtRY", i));
     auto* people = new QHBoxLayout;
@@ -184,16 +221,7 @@ void DocumentControlBase::buildSurface()
     people->addStretch();
     people->addWidget(docLabel(this, QStringLiteral("lblZD"), QStringLiteral("制单：")));
     people->addWidget(txtRY[2]);
-
-    auto* sheet = new QVBoxLayout(this);
-    sheet->addLayout(head);
-    sheet->addLayout(band);
-    sheet->addWidget(MxGrid, 1);
-    sheet->addLayout(totals);
-    sheet->addLayout(panel);
-    sheet->addLayout(people);
-    resize(ui::twips(13245), ui::twips(8400));
-    sheet->activate();
+    return people;
 }
 
 void DocumentControlBase::UserControl_Initialize()

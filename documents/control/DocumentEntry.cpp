@@ -86,7 +86,11 @@ void DocumentControlBase::AddNewDanju(const QDate& DanjuDate)
         setGridName(*FZHSGrid, m_lines.templateRow().dims[k].name, QString());
     MxGrid->setRow(1);
     startEditing();
-    tMbBh->setFocus();
+    // The user types the first line's goods next; the template box is never typed.
+    if (m_editor->isPlaced())
+        Text1->setFocus();
+    else
+        MxGrid->setFocus();
 }
 
 bool DocumentControlBase::EditDanju(bool Ena)

@@ -196,7 +196,8 @@ void DocumentControlBase::paste_Click()
     Text1->setText(MxGrid->text());
 }
 
-// A pasted cell goes into its line as typed: no goods lookup and no amount arithmetic.
+// A pasted cell goes into its line as typed: no goods lookup and no amount arithmetic. A number
+// is stored rounded as a typed one is, and its cell shows what is stored.
 void DocumentControlBase::takePastedCell(int row, int col)
 {
     DocumentLine& line = m_lines.at(row);
@@ -206,23 +207,25 @@ void DocumentControlBase::takePastedCell(int row, int col)
         *text = t;
         return;
     }
+    QString shown;
     switch (field) {
     case LineField::SL:
-        line.SL = pastedNumber<core::Quantity>(t);
-        break;
     case LineField::YK:
-        line.YK = pastedNumber<core::Quantity>(t);
+        (field == LineField::SL ? line.SL : line.YK) = pastedNumber<core::Quantity>(t);
+        shown = (field == LineField::SL ? line.SL : line.YK).fixedText();
         break;
     case LineField::DJ:
-        line.DJ = pastedNumber<core::UnitPrice>(t);
-        break;
     case LineField::JCJG:
-        line.JCJG = pastedNumber<core::UnitPrice>(t);
+        (field == LineField::DJ ? line.DJ : line.JCJG) = pastedNumber<core::UnitPrice>(t);
+        shown = (field == LineField::DJ ? line.DJ : line.JCJG).fixedText();
         break;
     default:
         line.JinE = pastedNumber<core::Money>(t);
+        shown = line.JinE.fixedText();
         break;
     }
+    // An empty pasted cell stays empty: it holds nothing, as an emptied typed cell.
+    setCell(row, field, t.trimmed().isEmpty() ? QString() : shown);
 }
 
 } // namespace qm::documents

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace qm::documents {
 
@@ -263,14 +264,23 @@ void DocumentControlBase::Text1_KeyDown(int& KeyCode, int Shift)
     MxGrid_Click();
 }
 
-// Number cells take digits, the point, the minus sign and Backspace only.
+// Number cells take digits, the point, the minus sign and Backspace only; a key dropped says why
+// beside the cell, without taking the focus from it.
 void DocumentControlBase::Text1_KeyPress(int& KeyAscii)
 {
     if (!numericField(m_kind.fieldAt(MxGrid->col())))
         return;
     const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-    if (!(digit || KeyAscii == '.' || KeyAscii == '-' || KeyAscii == 8))
-        KeyAscii = 0;
+    if (digit || KeyAscii == '.' || KeyAscii == '-' || KeyAscii == 8)
+        return;
+    const bool typed = KeyAscii >= ' ';
+    KeyAscii = 0;
+    if (!typed)
+        return;
+    QString heading = MxGrid->textMatrix(0, MxGrid->col());
+    heading.remove(u' ');
+    QToolTip::showText(Text1->mapToGlobal(QPoint(0, Text1->height())),
+                       heading + QStringLiteral("只能输入数字、小数点和负号。"), Text1);
 }
 
 } // namespace qm::documents

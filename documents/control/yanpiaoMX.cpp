@@ -82,6 +82,19 @@ void yanpiaoMX::label(const QString& text, int left, int top, const QString& nam
 void yanpiaoMX::build()
 {
     resize(ui::twips(15195), ui::twips(4845));
+    buildLineGrid();
+    buildMoveButtons();
+    placeFields();
+    buildHiddenParts();
+    for (QLineEdit* box : {TxtFZHS_CKMC, TxtFZHS_YH, TxtFZHS_Yhmc, TxtFZHS_KJPZ, TxtFZHS_XM, TxtFZHS_SL, TxtFZHS_JE,
+                           TxtFZHS_WL, PJ_CKMC, txtRY1, txtRY2, LblPiaojuH})
+        box->clear();
+    TxtHjSL->setText(QStringLiteral("0.00"));
+    TxtHjJE->setText(QStringLiteral("0.00"));
+}
+
+void yanpiaoMX::buildLineGrid()
+{
     MxGrid = new ui::FlexGrid(this);
     MxGrid->setObjectName(QStringLiteral("MxGrid"));
     MxGrid->setGeometry(0, ui::twips(15), ui::twips(kViewerGridTwips), ui::twips(1635));
@@ -100,6 +113,10 @@ void yanpiaoMX::build()
         MxGrid->setColWidth(c, ui::twips((kViewerGridTwips - 300) * col.share));
         MxGrid->setColAlignment(c, col.alignment | Qt::AlignVCenter);
     }
+}
+
+void yanpiaoMX::buildMoveButtons()
+{
     for (int i = 0; i < 2; ++i) {
         auto* move = new QToolButton(this);
         move->setObjectName(QStringLiteral("FLMove(%1)").arg(i));
@@ -108,49 +125,88 @@ void yanpiaoMX::build()
         move->setEnabled(false);
         (i == 0 ? FLMove0 : FLMove1) = move;
     }
-    label(QStringLiteral("合     计"), 1560, 1710, QStringLiteral("lblHJ"));
-    label(QStringLiteral("数量"), 6600, 1710, QStringLiteral("Label3"));
-    TxtHjSL = lockedBox(QStringLiteral("TxtHjSL"), 7110, 1710, 1425);
-    label(QStringLiteral("金额"), 9825, 1710, QStringLiteral("Label4"));
-    TxtHjJE = lockedBox(QStringLiteral("TxtHjJE"), 10335, 1680, 1515);
-    label(QStringLiteral("明\n细\n附\n记"), 135, 2775, QStringLiteral("Label2"));
-    label(QStringLiteral("仓库名称："), 600, 2100, QStringLiteral("lblFZHS(5)"));
-    TxtFZHS_CKMC = lockedBox(QStringLiteral("TxtFZHS_CKMC"), 1605, 2055, 2130);
-    label(QStringLiteral("项目名称："), 3960, 2100, QStringLiteral("lblFZHS(2)"));
-    TxtFZHS_XM = lockedBox(QStringLiteral("TxtFZHS_XM"), 4965, 2055, 5565);
-    label(QStringLiteral("往来单位："), 600, 2475, QStringLiteral("lblFZHS(6)"));
-    TxtFZHS_WL = lockedBox(QStringLiteral("TxtFZHS_WL"), 1605, 2430, 8925);
-    label(QStringLiteral("银行科目："), 600, 2850, QStringLiteral("lblFZHS(3)"));
-    TxtFZHS_YH = lockedBox(QStringLiteral("TxtFZHS_YH"), 1605, 2805, 2130);
-    label(QStringLiteral("银行名称："), 3960, 2850, QStringLiteral("lblFZHS(0)"));
-    TxtFZHS_Yhmc = lockedBox(QStringLiteral("TxtFZHS_Yhmc"), 4965, 2805, 5565);
+}
+
+// The labels and read-only boxes under the grid, in the order they are made, at their places in
+// twips. A row with a caption is a label; one without is a box of that width.
+void yanpiaoMX::placeFields()
+{
+    struct Placed {
+        const char16_t* caption;
+        const char* name;
+        int left;
+        int top;
+        int width;
+        QLineEdit* yanpiaoMX::*box;
+    };
+    static const Placed placed[] = {
+        {u"合     计", "lblHJ", 1560, 1710, 0, nullptr},
+        {u"数量", "Label3", 6600, 1710, 0, nullptr},
+        {nullptr, "TxtHjSL", 7110, 1710, 1425, &yanpiaoMX::TxtHjSL},
+        {u"金额", "Label4", 9825, 1710, 0, nullptr},
+        {nullptr, "TxtHjJE", 10335, 1680, 1515, &yanpiaoMX::TxtHjJE},
+        {u"明\n细\n附\n记", "Label2", 135, 2775, 0, nullptr},
+        {u"仓库名称：", "lblFZHS(5)", 600, 2100, 0, nullptr},
+        {nullptr, "TxtFZHS_CKMC", 1605, 2055, 2130, &yanpiaoMX::TxtFZHS_CKMC},
+        {u"项目名称：", "lblFZHS(2)", 3960, 2100, 0, nullptr},
+        {nullptr, "TxtFZHS_XM", 4965, 2055, 5565, &yanpiaoMX::TxtFZHS_XM},
+        {u"往来单位：", "lblFZHS(6)", 600, 2475, 0, nullptr},
+        {nullptr, "TxtFZHS_WL", 1605, 2430, 8925, &yanpiaoMX::TxtFZHS_WL},
+        {u"银行科目：", "lblFZHS(3)", 600, 2850, 0, nullptr},
+        {nullptr, "TxtFZHS_YH", 1605, 2805, 2130, &yanpiaoMX::TxtFZHS_YH},
+        {u"银行名称：", "lblFZHS(0)", 3960, 2850, 0, nullptr},
+        {nullptr, "TxtFZHS_Yhmc", 4965, 2805, 5565, &yanpiaoMX::TxtFZHS_Yhmc},
+    };
+    static const Placed beside[] = {
+        {u"票据附记", "Label5", 11640, 2160, 0, nullptr},
+        {u"仓库名称：", "lblFZHS(1)", 10700, 2685, 0, nullptr},
+        {nullptr, "PJ_CKMC", 11685, 2640, 2130, &yanpiaoMX::PJ_CKMC},
+        {u"凭证编号：", "lblFZHS(4)", 10760, 3330, 0, nullptr},
+        {nullptr, "TxtFZHS_KJPZ", 11760, 3285, 1770, &yanpiaoMX::TxtFZHS_KJPZ},
+        {u"主品数量：", "lblFZHS_ZSL", 10760, 3660, 0, nullptr},
+        {nullptr, "TxtFZHS_SL", 11760, 3615, 1500, &yanpiaoMX::TxtFZHS_SL},
+    };
+    static const Placed below[] = {
+        {u"主品金额：", "lblFZHS_ZJE", 10760, 4005, 0, nullptr},
+        {nullptr, "TxtFZHS_JE", 11760, 3960, 1500, &yanpiaoMX::TxtFZHS_JE},
+        {nullptr, "tMbMc", 390, 4560, 2445, &yanpiaoMX::tMbMc},
+        {nullptr, "LblPiaojuH", 3000, 4515, 2805, &yanpiaoMX::LblPiaojuH},
+    };
+    static const Placed people[] = {
+        {u"审核：", "Lblry(1)", 8265, 4560, 0, nullptr},
+        {nullptr, "txtRY(1)", 8865, 4515, 1530, &yanpiaoMX::txtRY1},
+        {u"制单：", "Lblry(2)", 11835, 4560, 0, nullptr},
+        {nullptr, "txtRY(2)", 12435, 4515, 1530, &yanpiaoMX::txtRY2},
+    };
+    const auto place = [this](const auto& rows) {
+        for (const Placed& p : rows) {
+            const QString name = QString::fromLatin1(p.name);
+            if (p.caption)
+                label(QString::fromUtf16(p.caption), p.left, p.top, name);
+            else
+                this->*p.box = lockedBox(name, p.left, p.top, p.width);
+        }
+    };
+    place(placed);
     FZHSGrid = new ui::FlexGrid(this);
     FZHSGrid->setObjectName(QStringLiteral("FZHSGrid"));
     FZHSGrid->setGeometry(ui::twips(600), ui::twips(3225), ui::twips(10095), ui::twips(1215));
-    label(QStringLiteral("票据附记"), 11640, 2160, QStringLiteral("Label5"));
-    label(QStringLiteral("仓库名称："), 10700, 2685, QStringLiteral("lblFZHS(1)"));
-    PJ_CKMC = lockedBox(QStringLiteral("PJ_CKMC"), 11685, 2640, 2130);
-    label(QStringLiteral("凭证编号："), 10760, 3330, QStringLiteral("lblFZHS(4)"));
-    TxtFZHS_KJPZ = lockedBox(QStringLiteral("TxtFZHS_KJPZ"), 11760, 3285, 1770);
-    label(QStringLiteral("主品数量："), 10760, 3660, QStringLiteral("lblFZHS_ZSL"));
-    TxtFZHS_SL = lockedBox(QStringLiteral("TxtFZHS_SL"), 11760, 3615, 1500);
+    place(beside);
     lblFZHS_unit = new QLabel(QStringLiteral("计量单位"), this);
     lblFZHS_unit->setObjectName(QStringLiteral("lblFZHS_unit"));
     lblFZHS_unit->move(ui::twips(13440), ui::twips(3600));
-    label(QStringLiteral("主品金额："), 10760, 4005, QStringLiteral("lblFZHS_ZJE"));
-    TxtFZHS_JE = lockedBox(QStringLiteral("TxtFZHS_JE"), 11760, 3960, 1500);
+    place(below);
     for (QLineEdit* right : {TxtHjSL, TxtHjJE, TxtFZHS_SL, TxtFZHS_JE})
         right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tMbMc = lockedBox(QStringLiteral("tMbMc"), 390, 4560, 2445);
-    LblPiaojuH = lockedBox(QStringLiteral("LblPiaojuH"), 3000, 4515, 2805);
     lblH = new QLabel(QStringLiteral("行号"), this);
     lblH->setObjectName(QStringLiteral("lblH"));
     lblH->move(ui::twips(6000), ui::twips(4515));
-    label(QStringLiteral("审核："), 8265, 4560, QStringLiteral("Lblry(1)"));
-    txtRY1 = lockedBox(QStringLiteral("txtRY(1)"), 8865, 4515, 1530);
-    label(QStringLiteral("制单："), 11835, 4560, QStringLiteral("Lblry(2)"));
-    txtRY2 = lockedBox(QStringLiteral("txtRY(2)"), 12435, 4515, 1530);
-    // Kept for the family's names, never shown.
+    place(people);
+}
+
+// Kept for the family's names, never shown.
+void yanpiaoMX::buildHiddenParts()
+{
     tMbBh = lockedBox(QStringLiteral("tMbBh"), 0, 0, 100);
     Text1 = lockedBox(QStringLiteral("Text1"), 0, 0, 100);
     ButtonCMD = new QToolButton(this);
@@ -159,11 +215,6 @@ void yanpiaoMX::build()
     DTPzdrq->setObjectName(QStringLiteral("DTPzdrq"));
     for (QWidget* hidden : std::initializer_list<QWidget*>{tMbBh, Text1, ButtonCMD, DTPzdrq})
         hidden->hide();
-    for (QLineEdit* box : {TxtFZHS_CKMC, TxtFZHS_YH, TxtFZHS_Yhmc, TxtFZHS_KJPZ, TxtFZHS_XM, TxtFZHS_SL, TxtFZHS_JE,
-                           TxtFZHS_WL, PJ_CKMC, txtRY1, txtRY2, LblPiaojuH})
-        box->clear();
-    TxtHjSL->setText(QStringLiteral("0.00"));
-    TxtHjJE->setText(QStringLiteral("0.00"));
 }
 
 db::Connection& yanpiaoMX::connection() const

@@ -45,6 +45,10 @@ signals:
 
 private:
     void build();
+    void buildLineGrid();
+    void buildMoveButtons();
+    void placeFields();
+    void buildHiddenParts();
     void InitFZHSGrid();
     void MxGrid_RowColChange();
     void clearShownFields();

@@ -151,6 +151,11 @@ void FrmWBPZ::Form_Load()
     core::DisableCloseButton(this);
     BuildVoucherGridHeader();
     PzDate->setDate(gWorkDate);
+    if (!core::OutsideSource::isSet(gWBConnStr)) {
+        // Said in words: the bare error number read as part of an empty path.
+        warnOf(core::OutsideSource::notSetMessage());
+        return;
+    }
     try {
         OuterConn = core::OutsideSource::open(gWBConnStr);
         OuterConn->setCommandTimeout(20);

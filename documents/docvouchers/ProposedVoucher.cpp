@@ -56,11 +56,12 @@ QVector<ProposalColumn> ProposedVoucher::columns() const
 QStringList ProposedVoucher::cells(int index) const
 {
     const ProposedLine& l = m_lines.at(index);
+    // Amounts as the totals under the grid show them; quantities and prices in their shortest form.
     if (m_source == DocumentSource::Receipts)
-        return {l.summary, l.code, l.name, l.debit.plainText(), l.credit.plainText(), l.cashFlowName,
+        return {l.summary, l.code, l.name, l.debit.text(), l.credit.text(), l.cashFlowName,
                 QString::number(l.cashFlowId), l.receipt, QString()};
-    QStringList c = {l.summary, l.code, l.name, l.debit.plainText(), l.debitQuantity.plainText(),
-                     l.credit.plainText(), l.creditQuantity.plainText(), l.price.plainText()};
+    QStringList c = {l.summary, l.code, l.name, l.debit.text(), l.debitQuantity.plainText(),
+                     l.credit.text(), l.creditQuantity.plainText(), l.price.plainText()};
     for (const PairItem& item : l.items) {
         c << item.name << (item.name.isEmpty() ? QString() : QString::number(item.id));
     }

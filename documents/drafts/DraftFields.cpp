@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/UCCommand.h"
+#include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftGrids.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -59,6 +60,7 @@ DraftFields::DraftFields(QWidget* parent) : QWidget(parent)
     tCPYH = draftLineEdit(fraDJ, QStringLiteral("tCPYH"));
     tJE = draftLineEdit(fraDJ, QStringLiteral("tJE"));
     tJE->setAlignment(Qt::AlignRight);
+    AmountBox::watch(*tJE);
     auto* endorserRow = new QHBoxLayout;
     endorserRow->addWidget(tBSR, 1);
     endorserRow->addWidget(ucBSR);
@@ -151,9 +153,9 @@ std::optional<DraftInquiry> DraftFields::inquiry() const
     return DraftInquiry{cbSLYH->currentText(), dtpSLRQ->date(), dtpHDRQ->date(), cbKF->isChecked()};
 }
 
-core::Money DraftFields::amount() const
+std::optional<core::Money> DraftFields::amount() const
 {
-    return core::Money::fromText(tJE->text().remove(u','));
+    return AmountBox::amountOf(tJE->text());
 }
 
 } // namespace qm::documents

@@ -41,8 +41,8 @@ public:
     void setEndorser(int id, const QString& name);
     // The inquiry typed; none while 受理银行 is empty.
     std::optional<DraftInquiry> inquiry() const;
-    // The amount typed, grouping commas removed, read for its leading number.
-    core::Money amount() const;
+    // The amount typed, grouping commas allowed; none while the box holds no amount.
+    std::optional<core::Money> amount() const;
 
     QGroupBox* fraDJ;
     QLineEdit* tPJHM;

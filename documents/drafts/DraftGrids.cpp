@@ -1,5 +1,6 @@
 #include "documents/drafts/DraftGrids.h"
 
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -61,6 +62,12 @@ void DraftGrids::fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& ro
     }
     if (!rows.isEmpty())
         grid.removeItem(1);
+    fitDates(grid);
+}
+
+void DraftGrids::fitDates(ui::FlexGrid& grid)
+{
+    ui::widenToFit(grid, {Received, Issued, Due, Accepted, Answered});
 }
 
 bool DraftGrids::holdsNoDraft(const ui::FlexGrid& grid)

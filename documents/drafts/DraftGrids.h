@@ -25,6 +25,8 @@ public:
     static void setUpRegister(ui::FlexGrid& grid, int yesWidth);
     // Rows appended after the empty one, which then goes when rows came.
     static void fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& rows);
+    // The register's date columns widened to their dates, where the designed widths cut them.
+    static void fitDates(ui::FlexGrid& grid);
     // The grid shows only its empty data row.
     static bool holdsNoDraft(const ui::FlexGrid& grid);
     // The current data row; 0 when none is current.

@@ -5,9 +5,9 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
+#include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
-#include "documents/drafts/DraftModes.h"
 #include "documents/drafts/DraftNoticeStore.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/drafts/FrmHPDJQuery.h"
@@ -48,10 +48,12 @@ const ui::ToolButton kRegistrationButtons[] = {
     {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
-const DraftModeButtons kRegistrationModes{
+const EditBrowseFrame::Design kRegistrationStates{
     {QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"), QStringLiteral("print"),
      QStringLiteral("query"), QStringLiteral("close")},
-    {QStringLiteral("save"), QStringLiteral("cancel")}};
+    {QStringLiteral("save"), QStringLiteral("cancel")},
+    {},
+    false};
 
 const QString kPrompt = QStringLiteral("提示");
 
@@ -89,6 +91,7 @@ FrmHPDJ::FrmHPDJ()
     Grid = new ui::FlexGrid(St);
     Grid->setObjectName(QStringLiteral("Grid"));
     St->addTab(Grid, QStringLiteral("浏览"));
+    m_state = std::make_unique<EditBrowseFrame>(*this, *St, *TB, kRegistrationStates);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TB);
@@ -113,7 +116,7 @@ FrmHPDJ::FrmHPDJ()
 void FrmHPDJ::Form_Load()
 {
     core::DisableCloseButton(this);
-    setEditing(false);
+    setState(EditBrowseFrame::Pending::None);
     fields->setDates(gWorkDate);
     DraftRegisterStore store(*gConn);
     fields->setBanks(store.banks());
@@ -122,11 +125,10 @@ void FrmHPDJ::Form_Load()
                                                         {draft_state::kNotDue}}));
 }
 
-void FrmHPDJ::setEditing(bool editing)
+void FrmHPDJ::setState(EditBrowseFrame::Pending mark)
 {
-    m_editing = editing;
-    showDraftMode(*St, *TB, kRegistrationModes, editing);
-    if (!editing)
+    m_state->enter(mark);
+    if (!m_state->editing())
         fields->CDDWList->hide();
 }
 
@@ -145,7 +147,7 @@ void FrmHPDJ::TB_ButtonClick(const QString& key)
     else if (key == u"save")
         save();
     else if (key == u"cancel")
-        setEditing(false);
+        setState(EditBrowseFrame::Pending::None);
     else if (key == u"delete")
         remove();
     else if (key == u"query")
@@ -157,7 +159,7 @@ void FrmHPDJ::TB_ButtonClick(const QString& key)
 
 void FrmHPDJ::addNew()
 {
-    setEditing(true);
+    setState(EditBrowseFrame::Pending::Add);
     lblXH->setText(QStringLiteral("?"));
     for (QLineEdit* box : {fields->tPJHM, fields->tCDDW, fields->tCPYH, fields->tJZPZH})
         box->clear();
@@ -169,7 +171,6 @@ void FrmHPDJ::addNew()
     fields->fraCX->setEnabled(true);
     fields->CDDWList->hide();
     fields->tPJHM->setFocus();
-    m_kind = QStringLiteral("ADD");
 }
 
 void FrmHPDJ::edit()
@@ -184,26 +185,28 @@ void FrmHPDJ::edit()
     const bool open = fields->tJZPZH->text().isEmpty();
     fields->fraDJ->setEnabled(open);
     fields->fraCX->setEnabled(open);
-    setEditing(true);
+    setState(EditBrowseFrame::Pending::Edit);
     fields->CDDWList->hide();
-    m_kind = QStringLiteral("EDIT");
 }
 
 bool FrmHPDJ::checked()
 {
+    const std::optional<core::Money> amount = fields->amount();
+    const QString typed = fields->tJE->text().trimmed();
     const struct {
         bool failed;
-        const char16_t* text;
+        QString text;
     } checks[] = {
-        {fields->tPJHM->text().isEmpty(), u"票据号码不能为空!"},
-        {fields->tCDDW->text().isEmpty(), u"承兑单位不能为空!"},
-        {fields->tBSR->text().isEmpty(), u"被书人不能为空!"},
-        {fields->tCPYH->text().isEmpty(), u"出票银行不能为空!"},
-        {fields->amount().sign() <= 0, u"金额不能小于等于零!"},
+        {fields->tPJHM->text().isEmpty(), QStringLiteral("票据号码不能为空!")},
+        {fields->tCDDW->text().isEmpty(), QStringLiteral("承兑单位不能为空!")},
+        {fields->tBSR->text().isEmpty(), QStringLiteral("被书人不能为空!")},
+        {fields->tCPYH->text().isEmpty(), QStringLiteral("出票银行不能为空!")},
+        {!amount && !typed.isEmpty(), AmountBox::refusal(typed)},
+        {amount.value_or(core::Money()).sign() <= 0, QStringLiteral("金额不能小于等于零!")},
     };
     for (const auto& check : checks) {
         if (check.failed) {
-            ui::message(QString::fromUtf16(check.text), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+            ui::message(check.text, ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return false;
         }
     }
@@ -222,11 +225,11 @@ void FrmHPDJ::save()
     entry.endorser = fields->endorser();
     entry.due = fields->dtpDQRQ->date();
     entry.issuingBank = fields->tCPYH->text();
-    entry.amount = fields->amount();
+    entry.amount = *fields->amount();
     entry.inquiry = fields->inquiry();
     entry.depositVoucher = fields->tJZPZH->text();
     DraftRegisterStore store(*gConn);
-    if (m_kind == u"ADD") {
+    if (m_state->pending() == EditBrowseFrame::Pending::Add) {
         lblXH->setText(QString::number(store.insert(entry, gUserName, gWorkDate)));
         int row = 1;
         if (!DraftGrids::holdsNoDraft(*Grid)) {
@@ -235,7 +238,7 @@ void FrmHPDJ::save()
         }
         Grid->setTextMatrix(row, DraftGrids::Serial, lblXH->text());
         writeRow(row);
-        return setEditing(false);
+        return setState(EditBrowseFrame::Pending::None);
     }
     const QString serial = lblXH->text();
     switch (store.update(serial.toInt(), entry, gUserName, gWorkDate)) {
@@ -250,7 +253,7 @@ void FrmHPDJ::save()
         if (Grid->textMatrix(r, DraftGrids::Serial) == serial)
             writeRow(r);
     }
-    setEditing(false);
+    setState(EditBrowseFrame::Pending::None);
 }
 
 void FrmHPDJ::writeRow(int row)
@@ -263,7 +266,7 @@ void FrmHPDJ::writeRow(int row)
                             QString::number(fields->endorser()) + u'-' + fields->tBSR->text(),
                             core::dateText(fields->dtpDQRQ->date()),
                             fields->tCPYH->text(),
-                            fields->amount().text(),  // as the box shows it once left
+                            fields->amount()->text(),  // as the box shows it once left
                             inquiry ? inquiry->bank : QString(),
                             inquiry ? core::dateText(inquiry->accepted) : QString(),
                             inquiry ? core::dateText(inquiry->answered) : QString(),
@@ -272,6 +275,7 @@ void FrmHPDJ::writeRow(int row)
                             draft_state::kNotDue};
     for (int c = 0; c < cells.size(); ++c)
         Grid->setTextMatrix(row, DraftGrids::Number + c, cells.at(c));
+    DraftGrids::fitDates(*Grid);
 }
 
 void FrmHPDJ::remove()
@@ -341,7 +345,7 @@ void FrmHPDJ::tPJHM_LostFocus()
 
 void FrmHPDJ::tCDDW_Change()
 {
-    if (!m_editing)
+    if (!m_state->editing())
         return;
     fields->CDDWList->clear();
     fields->CDDWList->addItems(DraftRegisterStore(*gConn).acceptors(fields->tCDDW->text()));
@@ -397,18 +401,18 @@ bool FrmHPDJ::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::FocusIn) {
-        if (watched == f.tCDDW && m_editing)
+        if (watched == f.tCDDW && m_state->editing())
             f.CDDWList->show();
-        if (watched == f.tJE && f.amount().isZero())
+        if (watched == f.tJE && f.amount() && f.amount()->isZero())
             f.tJE->clear();
     } else if (event->type() == QEvent::FocusOut) {
         if (watched == f.tCDDW && QApplication::focusWidget() != f.CDDWList)
             f.CDDWList->hide();
         if (watched == f.CDDWList && QApplication::focusWidget() != f.tCDDW)
             f.CDDWList->hide();
-        if (watched == f.tJE && m_editing)
-            f.tJE->setText(f.amount().text());
-        if (watched == f.tPJHM && m_editing)
+        if (watched == f.tJE && m_state->editing() && f.amount())
+            f.tJE->setText(f.amount()->text());
+        if (watched == f.tPJHM && m_state->editing())
             ui::runGuarded(this, [this] { tPJHM_LostFocus(); });
     }
     return QDialog::eventFilter(watched, event);

@@ -4,7 +4,11 @@
 // the bank's answer to an inquiry on each. Every draft it saves is 未到期; an edit holds only while
 // the draft still is.
 
+#include "documents/common/EditBrowseFrame.h"
+
 #include <QDialog>
+
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -31,8 +35,7 @@ public:
     void tPJHM_LostFocus();
     void tCDDW_Change();
 
-    bool editing() const { return m_editing; }
-    const QString& pendingKind() const { return m_kind; }
+    bool editing() const { return m_state->editing(); }
 
     ui::KeyedToolBar* TB;
     QTabWidget* St;
@@ -48,7 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setEditing(bool editing);
+    void setState(EditBrowseFrame::Pending mark);
     void setUpGrid();
     void addNew();
     void edit();
@@ -61,9 +64,8 @@ private:
     bool enterKey(QObject* watched);
     void takeAcceptor(const QString& text);
 
-    bool m_editing = false;
     bool m_rowChosen = false;
-    QString m_kind;
+    std::unique_ptr<EditBrowseFrame> m_state;
 };
 
 } // namespace qm::documents

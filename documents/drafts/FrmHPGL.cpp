@@ -5,9 +5,9 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
+#include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
-#include "documents/drafts/DraftModes.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/drafts/FrmHPDJQuery.h"
 #include "platform/ui/FlexGrid.h"
@@ -45,10 +45,12 @@ const ui::ToolButton kManagementButtons[] = {
     {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
-const DraftModeButtons kManagementModes{
+const EditBrowseFrame::Design kManagementStates{
     {QStringLiteral("edit"), QStringLiteral("query"), QStringLiteral("close")},
     {QStringLiteral("save"), QStringLiteral("cancel"), QStringLiteral("tx"), QStringLiteral("jf"), QStringLiteral("zr"),
-     QStringLiteral("wdq")}};
+     QStringLiteral("wdq")},
+    {},
+    false};
 
 void managementRefusal(QWidget* parent, const QString& text, ui::Icon icon = ui::Icon::Exclamation,
                        const QString& caption = QStringLiteral("提示"))
@@ -84,6 +86,7 @@ FrmHPGL::FrmHPGL()
     lblHYM->setObjectName(QStringLiteral("lblHYM"));
     txtHXM = new QLineEdit(fraCL);
     txtHXM->setObjectName(QStringLiteral("txtHXM"));
+    AmountBox::watch(*txtHXM);  // a discount amount; read-only while it names a transferee
     ucBSR = new core::UCCommand(fraCL);
     ucBSR->setObjectName(QStringLiteral("ucBSR"));
     auto* named = new QHBoxLayout;
@@ -108,6 +111,7 @@ FrmHPGL::FrmHPGL()
     Grid = new ui::FlexGrid(St);
     Grid->setObjectName(QStringLiteral("Grid"));
     St->addTab(Grid, QStringLiteral("浏览"));
+    m_state = std::make_unique<EditBrowseFrame>(*this, *St, *TB, kManagementStates);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TB);
@@ -131,11 +135,14 @@ void FrmHPGL::Form_Load()
 
 void FrmHPGL::setEditing(bool editing)
 {
-    m_editing = editing;
+    // The first key is 编辑 while browsing and 保存 while editing.
     QAction* first = TB->actions().value(0);
     first->setObjectName(editing ? QStringLiteral("save") : QStringLiteral("edit"));
     first->setText(editing ? QStringLiteral("保存") : QStringLiteral("编辑"));
-    showDraftMode(*St, *TB, kManagementModes, editing);
+    if (editing)
+        m_state->enter(EditBrowseFrame::Pending::Edit);
+    else
+        m_state->browse();
 }
 
 void FrmHPGL::setUpGrid()
@@ -231,7 +238,10 @@ void FrmHPGL::save()
         return managementRefusal(this, QStringLiteral("状态未发生改变！请改变状态后，再保存！"), ui::Icon::Exclamation, {});
     DraftStateChange change{m_pending, fields->inquiry(), {}, 0, txtJBR->text(), DTPjbrq->date()};
     if (m_pending == draft_state::kDiscounted) {
-        change.discount = core::Money::fromText(txtHXM->text());
+        const std::optional<core::Money> discount = AmountBox::amountOf(txtHXM->text());
+        if (!discount && !txtHXM->text().trimmed().isEmpty())
+            return managementRefusal(this, AmountBox::refusal(txtHXM->text()), ui::Icon::Exclamation, {});
+        change.discount = discount.value_or(core::Money());
         if (change.discount.sign() <= 0)
             return managementRefusal(this, QStringLiteral("贴现金额不能为零！"), ui::Icon::Exclamation, {});
     } else if (m_pending == draft_state::kTransferred) {

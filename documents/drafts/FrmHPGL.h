@@ -4,7 +4,11 @@
 // bank's answer to an inquiry and who handled the change when. The save holds only while the
 // draft's state is still the one shown when the edit began.
 
+#include "documents/common/EditBrowseFrame.h"
+
 #include <QDialog>
+
+#include <memory>
 
 class QDateEdit;
 class QGroupBox;
@@ -33,7 +37,7 @@ public:
     void TB_ButtonClick(const QString& key);
     void ucBSR_Click();
 
-    bool editing() const { return m_editing; }
+    bool editing() const { return m_state->editing(); }
     const QString& pendingState() const { return m_pending; }
 
     ui::KeyedToolBar* TB;
@@ -61,7 +65,7 @@ private:
     void query();
     void refreshRow(int row);
 
-    bool m_editing = false;
+    std::unique_ptr<EditBrowseFrame> m_state;
     bool m_rowChosen = false;
     int m_row = 0;
     QString m_shownState;

@@ -3,8 +3,8 @@
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
+#include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftGrids.h"
-#include "documents/drafts/DraftModes.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
@@ -33,9 +33,11 @@ const ui::ToolButton kNoticeButtons[] = {
     {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
-const DraftModeButtons kNoticeModes{
+const EditBrowseFrame::Design kNoticeStates{
     {QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"), QStringLiteral("close")},
-    {QStringLiteral("save"), QStringLiteral("cancel")}};
+    {QStringLiteral("save"), QStringLiteral("cancel")},
+    {},
+    false};
 
 } // namespace
 
@@ -53,6 +55,7 @@ frmHpErr::frmHpErr()
     tPJHM->setObjectName(QStringLiteral("tPJHM"));
     tJE = new QLineEdit(fraDJ);
     tJE->setObjectName(QStringLiteral("tJE"));
+    AmountBox::watch(*tJE);
     auto* form = new QFormLayout(fraDJ);
     form->addRow(QStringLiteral("汇票号码:"), tPJHM);
     form->addRow(QStringLiteral("金额:"), tJE);
@@ -63,6 +66,7 @@ frmHpErr::frmHpErr()
     dgResult = new ui::FlexGrid(St);
     dgResult->setObjectName(QStringLiteral("dgResult"));
     St->addTab(dgResult, QStringLiteral("浏览"));
+    m_state = std::make_unique<EditBrowseFrame>(*this, *St, *TB, kNoticeStates);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TB);
     layout->addWidget(St, 1);
@@ -74,14 +78,13 @@ frmHpErr::frmHpErr()
 void frmHpErr::Form_Load()
 {
     core::DisableCloseButton(this);
-    setEditing(false);
+    setState(EditBrowseFrame::Pending::None);
     readList();
 }
 
-void frmHpErr::setEditing(bool editing)
+void frmHpErr::setState(EditBrowseFrame::Pending mark)
 {
-    m_editing = editing;
-    showDraftMode(*St, *TB, kNoticeModes, editing);
+    m_state->enter(mark);
 }
 
 void frmHpErr::readList()
@@ -131,20 +134,18 @@ bool frmHpErr::currentChecked(const QString& noneChosen)
 void frmHpErr::TB_ButtonClick(const QString& key)
 {
     if (key == u"addnew") {
-        setEditing(true);
+        setState(EditBrowseFrame::Pending::Add);
         tPJHM->clear();
         tJE->clear();
         tPJHM->setEnabled(true);
         tPJHM->setFocus();
-        m_kind = QStringLiteral("ADD");
     } else if (key == u"edit") {
         if (!currentChecked(QStringLiteral("请选择你要编辑的记录!")))
             return;
         tPJHM->setText(current()->number);
         tJE->setText(current()->amount.plainText());
         tPJHM->setEnabled(false);
-        setEditing(true);
-        m_kind = QStringLiteral("EDIT");
+        setState(EditBrowseFrame::Pending::Edit);
     } else if (key == u"delete") {
         if (!currentChecked(QStringLiteral("请选择你要删除的记录!")))
             return;
@@ -156,7 +157,7 @@ void frmHpErr::TB_ButtonClick(const QString& key)
     } else if (key == u"save") {
         save();
     } else if (key == u"cancel") {
-        setEditing(false);
+        setState(EditBrowseFrame::Pending::None);
     } else if (key == u"close") {
         ui::unload(*this);
     }
@@ -165,9 +166,14 @@ void frmHpErr::TB_ButtonClick(const QString& key)
 void frmHpErr::save()
 {
     const QString number = tPJHM->text().trimmed();
-    const core::Money amount = core::Money::fromText(tJE->text().remove(u','));
+    const std::optional<core::Money> typed = AmountBox::amountOf(tJE->text());
+    const core::Money amount = typed.value_or(core::Money());
     if (number.isEmpty()) {
         ui::message(QStringLiteral("票据号码不能为空!"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    if (!typed && !tJE->text().trimmed().isEmpty()) {
+        ui::message(AmountBox::refusal(tJE->text()), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     if (amount.sign() <= 0) {
@@ -176,7 +182,7 @@ void frmHpErr::save()
     }
     DraftNoticeStore store(*gConn);
     const DraftNotice notice{number, amount, gUserName, gWorkDate};
-    if (m_kind == u"ADD") {
+    if (m_state->pending() == EditBrowseFrame::Pending::Add) {
         if (!store.add(notice)) {
             ui::message(QStringLiteral("票据号码已存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
                         this);
@@ -186,7 +192,7 @@ void frmHpErr::save()
         store.change(notice);
     }
     readList();
-    setEditing(false);
+    setState(EditBrowseFrame::Pending::None);
 }
 
 bool frmHpErr::eventFilter(QObject* watched, QEvent* event)

@@ -3,10 +3,13 @@
 // "有问题汇票公告 登记": the problem-draft notices, one a draft number with its amount; the
 // registration window warns when a number typed is listed here.
 
+#include "documents/common/EditBrowseFrame.h"
 #include "documents/drafts/DraftNoticeStore.h"
 
 #include <QDialog>
 #include <QVector>
+
+#include <memory>
 
 class QGroupBox;
 class QLineEdit;
@@ -27,7 +30,7 @@ public:
     void Form_Load();
     void TB_ButtonClick(const QString& key);
 
-    bool editing() const { return m_editing; }
+    bool editing() const { return m_state->editing(); }
 
     ui::KeyedToolBar* TB;
     QTabWidget* St;
@@ -43,7 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setEditing(bool editing);
+    void setState(EditBrowseFrame::Pending mark);
     void readList();
     // The notice of the current row; none when no row is current or the list is empty.
     const DraftNotice* current();
@@ -51,9 +54,8 @@ private:
     void save();
 
     QVector<DraftNotice> m_notices;
-    bool m_editing = false;
     bool m_rowChosen = false;
-    QString m_kind;
+    std::unique_ptr<EditBrowseFrame> m_state;
 };
 
 } // namespace qm::documents

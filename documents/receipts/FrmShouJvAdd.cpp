@@ -8,6 +8,7 @@
 #include "documents/receipts/ReceiptBookStore.h"
 #include "documents/receipts/ReceiptNumbersSheet.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/DigitKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -55,7 +56,8 @@ void layOutBookGrid(ui::FlexGrid& grid, const BookGridColumn (&columns)[N])
     }
 }
 
-void fillBookGrid(ui::FlexGrid& grid, const QVector<QStringList>& lines)
+// The lines, the columns of the dates and amounts the system wrote widened to show them whole.
+void fillBookGrid(ui::FlexGrid& grid, const QVector<QStringList>& lines, std::initializer_list<int> written)
 {
     if (lines.isEmpty())
         return;
@@ -63,6 +65,7 @@ void fillBookGrid(ui::FlexGrid& grid, const QVector<QStringList>& lines)
     for (int r = 0; r < lines.size(); ++r)
         for (int c = 0; c < lines.at(r).size() && c < grid.cols(); ++c)
             grid.setTextMatrix(r + 1, c, lines.at(r).at(c));
+    ui::widenToFit(grid, written);
     grid.setRow(1);
 }
 
@@ -124,6 +127,13 @@ FrmShouJvAdd::FrmShouJvAdd()
 
     St->addTab(edit, QStringLiteral("编辑"));
     St->addTab(Grid, QStringLiteral("浏览"));
+    m_state = std::make_unique<EditBrowseFrame>(
+        *this, *St, *TB,
+        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("prin"),
+                                 QStringLiteral("close"), QStringLiteral("huisou"), QStringLiteral("hssj")},
+                                {QStringLiteral("save"), QStringLiteral("cancel")},
+                                {2},
+                                false});
     St->addTab(detail, QStringLiteral("收据明细"));
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(TB);
@@ -169,17 +179,10 @@ void FrmShouJvAdd::setReturnKey(bool returning)
 
 void FrmShouJvAdd::SetBrowseMode(bool browse)
 {
-    for (const char* key : {"addnew", "delete", "prin", "close"})
-        TB->button(QString::fromLatin1(key))->setEnabled(browse);
-    for (const char* key : {"save", "cancel"})
-        TB->button(QString::fromLatin1(key))->setEnabled(!browse);
-    for (const char* key : {"huisou", "hssj"})
-        if (QAction* b = TB->button(QString::fromLatin1(key)))
-            b->setEnabled(browse);
-    St->setTabEnabled(0, !browse);
-    St->setTabEnabled(1, browse);
-    St->setTabEnabled(2, false);
-    St->setCurrentIndex(browse ? 1 : 0);
+    if (browse)
+        m_state->browse();
+    else
+        m_state->enter(EditBrowseFrame::Pending::Add);
 }
 
 void FrmShouJvAdd::LoadBooks(bool returnList)
@@ -198,7 +201,7 @@ void FrmShouJvAdd::LoadBooks(bool returnList)
         line << core::dateText(db::RowSet::toDateTime(rs.valueAt(r, 6)).date());
         lines << line;
     }
-    fillBookGrid(*Grid, lines);
+    fillBookGrid(*Grid, lines, {6});
 }
 
 int FrmShouJvAdd::selectedBook() const
@@ -213,7 +216,7 @@ void FrmShouJvAdd::LoadBookNumbers()
         return;
     }
     core::WaitCursor wait;
-    fillBookGrid(*HSGrid, ReceiptBookStore(core::SharedConnection()).numbers(selectedBook(), gSJHMLen));
+    fillBookGrid(*HSGrid, ReceiptBookStore(core::SharedConnection()).numbers(selectedBook(), gSJHMLen), {3, 4});
 }
 
 void FrmShouJvAdd::TB_ButtonClick(const QString& key)

@@ -3,7 +3,11 @@
 // 收据信息管理: issues receipt books, deletes unused ones, and takes used-up books back after
 // their numbers were looked over (and printed on the sheet 收据明细表).
 
+#include "documents/common/EditBrowseFrame.h"
+
 #include <QDialog>
+
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -52,6 +56,7 @@ private:
     void setReturnKey(bool returning);
 
     QString m_pending;   // "Save" after 增加, "huisou" after 回收
+    std::unique_ptr<EditBrowseFrame> m_state;
 };
 
 } // namespace qm::documents

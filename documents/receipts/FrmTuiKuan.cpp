@@ -10,6 +10,7 @@
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
+#include "documents/common/AmountBox.h"
 #include "documents/receipts/ReceiptNotices.h"
 #include "documents/receipts/RefundStore.h"
 #include "documents/receipts/clsShouKuan.h"
@@ -102,6 +103,13 @@ FrmTuiKuan::FrmTuiKuan()
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     St->addTab(Grid, QStringLiteral("浏览"));
+    // 关闭 stays enabled while a refund is typed: closing then asks before the typing is dropped.
+    m_state = std::make_unique<EditBrowseFrame>(
+        *this, *St, *TB,
+        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete")},
+                                {QStringLiteral("save"), QStringLiteral("cancel")},
+                                {},
+                                true});
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(TB);
     layout->addWidget(St, 1);
@@ -133,6 +141,7 @@ QWidget* FrmTuiKuan::buildEntryPage()
     // A plain amount: a grouping comma is never typed, so no digit is lost.
     txtRMB->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
+    AmountBox::watch(*txtRMB);
     txtRMBDX = newRefundBox(frame, "txtRMBDX");
     txtRMBDX->setReadOnly(true);
     connect(txtRMB, &QLineEdit::textChanged, this,
@@ -185,23 +194,10 @@ QWidget* FrmTuiKuan::buildEntryPage()
 
 void FrmTuiKuan::Form_Load()
 {
-    SetBrowseMode(true);
+    m_state->browse();
     LoadRefundList();
     dtpSJRQ->setDate(gWorkDate);
     m_outside = std::make_unique<clsShouKuan>();
-}
-
-void FrmTuiKuan::SetBrowseMode(bool browse)
-{
-    for (const char* key : {"addnew", "delete"})
-        TB->button(QString::fromLatin1(key))->setEnabled(browse);
-    for (const char* key : {"save", "cancel"})
-        TB->button(QString::fromLatin1(key))->setEnabled(!browse);
-    St->setTabEnabled(0, !browse);
-    St->setTabEnabled(1, browse);
-    St->setCurrentIndex(browse ? 1 : 0);
-    // 关闭 stays enabled while a refund is typed: closing then asks before the typing is dropped.
-    ui::setUnsavedWork(*this, !browse);
 }
 
 void FrmTuiKuan::InitRefundGrid(int dataRows)
@@ -249,14 +245,14 @@ void FrmTuiKuan::TB_ButtonClick(const QString& key)
     else if (key == u"save")
         save();
     else if (key == u"cancel")
-        SetBrowseMode(true);
+        m_state->browse();
     else if (key == u"close")
         ui::unload(*this);
 }
 
 void FrmTuiKuan::addNew()
 {
-    SetBrowseMode(false);
+    m_state->enter(EditBrowseFrame::Pending::Add);
     for (QLineEdit* box : {txtSDDW, txtSKKM, txtRMB, txtRMBDX, txtBZ, txtFKKM, txtKeTuiJE, Txjll})
         box->clear();
     m_partner = 0;
@@ -295,7 +291,7 @@ void FrmTuiKuan::save()
     for (int r = 1; r < Grid->rows(); ++r)
         if (Grid->textMatrix(r, 0) == number)
             Grid->setRow(r);
-    SetBrowseMode(true);
+    m_state->browse();
 }
 
 void FrmTuiKuan::deleteCurrent()

@@ -5,6 +5,8 @@
 // database has received from the partner). The refund notice is printed before the refund is
 // stored, and the refund is stored, with its number, only when the user says the paper came out.
 
+#include "documents/common/EditBrowseFrame.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -34,7 +36,6 @@ public:
 
     void Form_Load();
     void TB_ButtonClick(const QString& key);
-    void SetBrowseMode(bool browse);
     void LoadRefundList();
     void ucmSDDW_Click();
     void ucmSKKM_Click();
@@ -73,6 +74,7 @@ private:
     RefundRecord record() const;
 
     std::unique_ptr<clsShouKuan> m_outside;
+    std::unique_ptr<EditBrowseFrame> m_state;
     int m_partner = 0;
     int m_cashFlow = 0;
 };

@@ -12,10 +12,12 @@
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
+#include "documents/common/AmountBox.h"
 #include "documents/receipts/FrmShouJvSelect.h"
 #include "documents/receipts/ReceiptPrintout.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -99,6 +101,13 @@ frmSJDJ::frmSJDJ()
     St->addTab(djSJ, QStringLiteral("浏览"));
     Bills = new AcceptanceBillEditor(St);
     St->addTab(Bills, QStringLiteral("承兑"));
+    m_state = std::make_unique<EditBrowseFrame>(
+        *this, *St, *TB,
+        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"),
+                                 QStringLiteral("print"), QStringLiteral("query"), QStringLiteral("close")},
+                                {QStringLiteral("save"), QStringLiteral("cancel")},
+                                {2},
+                                false});
     connect(Bills, &AcceptanceBillEditor::linesChanged, this, ui::guarded(this, [this] {
                 if (chChenDui->isChecked() && !m_storedBatch)
                     txtRMB->setText(Bills->total().plainText());
@@ -109,55 +118,47 @@ frmSJDJ::frmSJDJ()
     resize(1000, 600);
 }
 
-QWidget* frmSJDJ::buildReceiptPage()
+// A line of the receipt with a picker beside its box: the box (typed or only picked), the picker
+// and its handler, in the order of the page.
+struct ReceiptPickedLine {
+    const char16_t* label;
+    QLineEdit* frmSJDJ::*box;
+    const char* boxName;
+    bool typed;
+    core::UCCommand* frmSJDJ::*picker;
+    const char* pickerName;
+    void (frmSJDJ::*click)();
+};
+
+namespace {
+
+const ReceiptPickedLine kPayerLines[] = {
+    {u"今收到", &frmSJDJ::txtSDDW, "txtSDDW", false, &frmSJDJ::ucmSDDW, "ucmSDDW", &frmSJDJ::ucmSDDW_Click},
+    {u"收款科目", &frmSJDJ::txtSKKM, "txtSKKM", false, &frmSJDJ::ucmSKKM, "ucmSKKM", &frmSJDJ::ucmSKKM_Click},
+};
+const ReceiptPickedLine kTransferLines[] = {
+    {u"转付单位", &frmSJDJ::txtZFDW, "txtZFDW", false, &frmSJDJ::ucmZFDW, "ucmZFDW", &frmSJDJ::ucmZFDW_Click},
+    {u"转付科目", &frmSJDJ::txtFKKM, "txtFKKM", false, &frmSJDJ::umcFKKM, "umcFKKM", &frmSJDJ::umcFKKM_Click},
+    {u"系付", &frmSJDJ::txtXF, "txtXF", true, &frmSJDJ::ucmXF, "ucmXF", &frmSJDJ::ucmXF_Click},
+    {u"备注", &frmSJDJ::txtBZ, "txtBZ", true, &frmSJDJ::ucmBZ, "ucmBZ", &frmSJDJ::ucmBZ_Click},
+};
+
+QLabel* receiptTitle(QWidget* page)
 {
-    auto* page = new QWidget(St);
     auto* title = new QLabel(QStringLiteral("收    据"), page);
     title->setAlignment(Qt::AlignCenter);
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 8);
     big.setBold(true);
     title->setFont(big);
-    txtPJHM = newReceiptBox(page, "txtPJHM", false);
-    txtPJHM->setEnabled(false);
-    txtPJHM->setAlignment(Qt::AlignCenter);
-    dtpSJRQ = ui::dateBox(page, QStringLiteral("dtpSJRQ"));
-    txtSDDW = newReceiptBox(page, "txtSDDW", false);
-    ucmSDDW = newReceiptPicker(page, "ucmSDDW");
-    txtSKKM = newReceiptBox(page, "txtSKKM", false);
-    ucmSKKM = newReceiptPicker(page, "ucmSKKM");
-    txtRMB = newReceiptBox(page, "txtRMB", true);
-    txtRMB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A plain amount, a minus sign allowed: a grouping comma is never typed, so no digit is lost.
-    txtRMB->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
-    connect(txtRMB, &QLineEdit::textChanged, this, ui::guarded(this, &frmSJDJ::amountChanged));
-    txtRMB->installEventFilter(this);
-    txtRMBDX = newReceiptBox(page, "txtRMBDX", false);
-    txtZFDW = newReceiptBox(page, "txtZFDW", false);
-    ucmZFDW = newReceiptPicker(page, "ucmZFDW");
-    txtFKKM = newReceiptBox(page, "txtFKKM", false);
-    umcFKKM = newReceiptPicker(page, "umcFKKM");
-    txtXF = newReceiptBox(page, "txtXF", true);
-    txtXF->setMaxLength(50);
-    ucmXF = newReceiptPicker(page, "ucmXF");
-    txtBZ = newReceiptBox(page, "txtBZ", true);
-    txtBZ->setMaxLength(50);
-    ucmBZ = newReceiptPicker(page, "ucmBZ");
-    for (QWidget* field : std::initializer_list<QWidget*>{dtpSJRQ, txtSDDW, txtZFDW, txtXF, txtBZ})
-        field->installEventFilter(this);
-    CKPZ = new QCheckBox(QStringLiteral("不做凭证"), page);
-    CKPZ->setObjectName(QStringLiteral("CKPZ"));
-    chChenDui = new QCheckBox(QStringLiteral("承兑汇票"), page);
-    chChenDui->setObjectName(QStringLiteral("chChenDui"));
-    connect(chChenDui, &QCheckBox::toggled, this, ui::guarded(this, &frmSJDJ::chChenDui_Click));
-    connect(ucmSDDW, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmSDDW_Click));
-    connect(ucmSKKM, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmSKKM_Click));
-    connect(ucmZFDW, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmZFDW_Click));
-    connect(umcFKKM, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::umcFKKM_Click));
-    connect(ucmXF, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmXF_Click));
-    connect(ucmBZ, &core::UCCommand::Click, this, ui::guarded(this, &frmSJDJ::ucmBZ_Click));
+    return title;
+}
 
+} // namespace
+
+QWidget* frmSJDJ::buildReceiptPage()
+{
+    auto* page = new QWidget(St);
     auto* grid = new QGridLayout;
     int row = 0;
     const auto line = [&](const QString& label, QWidget* box, QWidget* button = nullptr) {
@@ -167,49 +168,96 @@ QWidget* frmSJDJ::buildReceiptPage()
             grid->addWidget(button, row, 2);
         ++row;
     };
+    buildNumberAndDate(page);
     line(QStringLiteral("收据号码:"), txtPJHM);
     line(QStringLiteral("收据日期:"), dtpSJRQ);
-    line(QStringLiteral("今收到"), txtSDDW, ucmSDDW);
-    line(QStringLiteral("收款科目"), txtSKKM, ucmSKKM);
-    auto* amountRow = new QHBoxLayout;
-    amountRow->addWidget(txtRMB, 1);
-    amountRow->addWidget(txtRMBDX, 2);
+    for (const ReceiptPickedLine& l : kPayerLines) {
+        QLineEdit* box = buildPickedLine(page, l);
+        line(QString::fromUtf16(l.label), box, this->*l.picker);
+    }
     grid->addWidget(new QLabel(QStringLiteral("人民币"), page), row, 0);
-    grid->addLayout(amountRow, row++, 1);
-    line(QStringLiteral("转付单位"), txtZFDW, ucmZFDW);
-    line(QStringLiteral("转付科目"), txtFKKM, umcFKKM);
-    line(QStringLiteral("系付"), txtXF, ucmXF);
-    line(QStringLiteral("备注"), txtBZ, ucmBZ);
-    auto* ticks = new QHBoxLayout;
-    ticks->addWidget(CKPZ);
-    ticks->addWidget(chChenDui);
-    ticks->addStretch();
-    grid->addLayout(ticks, row++, 1);
+    grid->addLayout(buildAmount(page), row++, 1);
+    for (const ReceiptPickedLine& l : kTransferLines) {
+        QLineEdit* box = buildPickedLine(page, l);
+        line(QString::fromUtf16(l.label), box, this->*l.picker);
+    }
+    txtXF->setMaxLength(50);
+    txtBZ->setMaxLength(50);
+    for (QWidget* field : std::initializer_list<QWidget*>{dtpSJRQ, txtSDDW, txtZFDW, txtXF, txtBZ})
+        field->installEventFilter(this);
+    grid->addLayout(buildTicks(page), row++, 1);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(title);
+    layout->addWidget(receiptTitle(page));
     layout->addLayout(grid);
     layout->addStretch();
     return page;
 }
 
+void frmSJDJ::buildNumberAndDate(QWidget* page)
+{
+    txtPJHM = newReceiptBox(page, "txtPJHM", false);
+    txtPJHM->setEnabled(false);
+    txtPJHM->setAlignment(Qt::AlignCenter);
+    dtpSJRQ = ui::dateBox(page, QStringLiteral("dtpSJRQ"));
+}
+
+QLineEdit* frmSJDJ::buildPickedLine(QWidget* page, const ReceiptPickedLine& line)
+{
+    QLineEdit* box = newReceiptBox(page, line.boxName, line.typed);
+    this->*line.box = box;
+    core::UCCommand* picker = newReceiptPicker(page, line.pickerName);
+    this->*line.picker = picker;
+    connect(picker, &core::UCCommand::Click, this, ui::guarded(this, line.click));
+    return box;
+}
+
+QHBoxLayout* frmSJDJ::buildAmount(QWidget* page)
+{
+    txtRMB = newReceiptBox(page, "txtRMB", true);
+    txtRMB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A plain amount, a minus sign allowed: a grouping comma is never typed, so no digit is lost.
+    txtRMB->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
+    connect(txtRMB, &QLineEdit::textChanged, this, ui::guarded(this, &frmSJDJ::amountChanged));
+    txtRMB->installEventFilter(this);
+    AmountBox::watch(*txtRMB);
+    txtRMBDX = newReceiptBox(page, "txtRMBDX", false);
+    auto* amountRow = new QHBoxLayout;
+    amountRow->addWidget(txtRMB, 1);
+    amountRow->addWidget(txtRMBDX, 2);
+    return amountRow;
+}
+
+QHBoxLayout* frmSJDJ::buildTicks(QWidget* page)
+{
+    CKPZ = new QCheckBox(QStringLiteral("不做凭证"), page);
+    CKPZ->setObjectName(QStringLiteral("CKPZ"));
+    chChenDui = new QCheckBox(QStringLiteral("承兑汇票"), page);
+    chChenDui->setObjectName(QStringLiteral("chChenDui"));
+    connect(chChenDui, &QCheckBox::toggled, this, ui::guarded(this, &frmSJDJ::chChenDui_Click));
+    auto* ticks = new QHBoxLayout;
+    ticks->addWidget(CKPZ);
+    ticks->addWidget(chChenDui);
+    ticks->addStretch();
+    return ticks;
+}
+
 void frmSJDJ::Form_Load()
 {
     core::DisableCloseButton(this);
-    SetBrowseMode(true);
+    m_state->browse();
     LoadReceiptList();
     Bills->ResetBillGrid();
 }
 
-void frmSJDJ::SetBrowseMode(bool browse)
+QString frmSJDJ::mode() const
 {
-    for (const char* key : {"addnew", "delete", "edit", "print", "query", "close"})
-        TB->button(QString::fromLatin1(key))->setEnabled(browse);
-    for (const char* key : {"save", "cancel"})
-        TB->button(QString::fromLatin1(key))->setEnabled(!browse);
-    St->setTabEnabled(0, !browse);
-    St->setTabEnabled(1, browse);
-    St->setTabEnabled(2, false);
-    St->setCurrentIndex(browse ? 1 : 0);
+    switch (m_mode) {
+    case EditBrowseFrame::Pending::Add: return QStringLiteral("ADD");
+    case EditBrowseFrame::Pending::Edit: return QStringLiteral("EDIT");
+    case EditBrowseFrame::Pending::None: break;
+    }
+    return {};
 }
 
 void frmSJDJ::LoadReceiptList()
@@ -249,6 +297,7 @@ void frmSJDJ::LoadReceiptList()
             djSJ->setTextMatrix(r + 1, c, cells.at(c));
     }
     djSJ->setRow(1);
+    ui::widenToFit(*djSJ, {1, 5, 11});   // the dates and the amount
     djSJ->setRedraw(true);
 }
 
@@ -304,7 +353,7 @@ bool frmSJDJ::enterKey(QObject* field, QEvent::Type type)
 {
     // 备注 answers the pressed key, the other fields the released one.
     if (field == txtBZ) {
-        if (type == QEvent::KeyPress && m_mode == u"ADD")
+        if (type == QEvent::KeyPress && m_mode == EditBrowseFrame::Pending::Add)
             noteEntered();
         return type == QEvent::KeyPress;
     }
@@ -352,7 +401,7 @@ void frmSJDJ::noteEntered()
 void frmSJDJ::chChenDui_Click()
 {
     const bool ticked = chChenDui->isChecked();
-    St->setTabEnabled(2, ticked && m_mode == u"ADD");
+    St->setTabEnabled(2, ticked && m_mode == EditBrowseFrame::Pending::Add);
     txtRMB->setReadOnly(ticked);
     if (ticked && !m_storedBatch)
         txtRMB->setText(Bills->total().plainText());
@@ -369,7 +418,7 @@ void frmSJDJ::TB_ButtonClick(const QString& key)
     else if (key == u"save")
         save();
     else if (key == u"cancel")
-        SetBrowseMode(true);
+        m_state->browse();
     else if (key == u"print")
         acknowledgeCurrent();
     else if (key == u"query")
@@ -380,8 +429,8 @@ void frmSJDJ::TB_ButtonClick(const QString& key)
 
 void frmSJDJ::addNew()
 {
-    SetBrowseMode(false);
-    m_mode = QStringLiteral("ADD");
+    m_mode = EditBrowseFrame::Pending::Add;
+    m_state->enter(m_mode);
     m_storedBatch = false;
     for (QLineEdit* box : {txtPJHM, txtSDDW, txtSKKM, txtZFDW, txtFKKM, txtXF, txtBZ})
         box->clear();
@@ -411,7 +460,6 @@ void frmSJDJ::editCurrent()
     }
     const auto text = [&](int f) { return db::RowSet::toText(m_rows.valueAt(r, f)); };
     const auto id = [&](int f) { return static_cast<int>(db::RowSet::toNumber(m_rows.valueAt(r, f))); };
-    m_mode = QStringLiteral("EDIT");
     txtPJHM->setText(text(kListNumber));
     dtpSJRQ->setDate(db::RowSet::toDateTime(m_rows.valueAt(r, kListDate)).date());
     txtSDDW->setText(text(kListPayerName));
@@ -440,7 +488,8 @@ void frmSJDJ::editCurrent()
                            db::RowSet::toText(rs.valueAt(i, 6))});
     }
     Bills->showBills(stored, true);
-    SetBrowseMode(false);
+    m_mode = EditBrowseFrame::Pending::Edit;
+    m_state->enter(m_mode);
     chChenDui->setChecked(m_storedBatch);
     chChenDui->setEnabled(false);   // bills come to a stored receipt through 承兑入库 only
     txtRMB->setReadOnly(m_storedBatch);
@@ -472,9 +521,9 @@ void frmSJDJ::save()
         || warnIf(amount().value_or(core::Money()).isZero(), QStringLiteral("金额不能等于零!"))
         || warnIf(txtXF->text().isEmpty(), QStringLiteral("系付不能为空!"))
         || warnIf(txtFKKM->text().isEmpty(), QStringLiteral("转付科目不允许为空!"))
-        || warnIf(m_mode == u"ADD" && chChenDui->isChecked() && !Bills->hasLines(), QStringLiteral("请输入承兑信息!")))
+        || warnIf(m_mode == EditBrowseFrame::Pending::Add && chChenDui->isChecked() && !Bills->hasLines(), QStringLiteral("请输入承兑信息!")))
         return;
-    if (m_mode == u"ADD") {
+    if (m_mode == EditBrowseFrame::Pending::Add) {
         saveNew();
         return;
     }
@@ -482,7 +531,7 @@ void frmSJDJ::save()
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
-    SetBrowseMode(true);
+    m_state->browse();
 }
 
 void frmSJDJ::saveNew()
@@ -511,7 +560,7 @@ void frmSJDJ::saveNew()
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
-    SetBrowseMode(true);
+    m_state->browse();
 }
 
 void frmSJDJ::deleteCurrent()

@@ -5,14 +5,17 @@
 // out, together with its acceptance bills (page 承兑) and the book's advance.
 
 #include "core/Money.h"
+#include "documents/common/EditBrowseFrame.h"
 #include "platform/db/RowSet.h"
 
 #include <QDialog>
 #include <QEvent>
 
+#include <memory>
 #include <optional>
 
 class QCheckBox;
+class QHBoxLayout;
 class QDateEdit;
 class QLineEdit;
 class QTabWidget;
@@ -28,6 +31,7 @@ class KeyedToolBar;
 namespace qm::documents {
 
 class AcceptanceBillEditor;
+struct ReceiptPickedLine;
 struct ReceiptRecord;
 
 class frmSJDJ : public QDialog {
@@ -37,7 +41,6 @@ public:
 
     void Form_Load();
     void TB_ButtonClick(const QString& key);
-    void SetBrowseMode(bool browse);
     void LoadReceiptList();
     void chChenDui_Click();
     void ucmSDDW_Click();
@@ -47,8 +50,8 @@ public:
     void ucmXF_Click();
     void ucmBZ_Click();
 
-    // The mode of a save: "ADD" after 增加, "EDIT" after 编辑.
-    const QString& mode() const { return m_mode; }
+    // The mode of a save: "ADD" after 增加, "EDIT" after 编辑; it stays after the save.
+    QString mode() const;
 
     ui::KeyedToolBar* TB;
     QTabWidget* St;
@@ -79,7 +82,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The 编辑 page in its named steps.
     QWidget* buildReceiptPage();
+    void buildNumberAndDate(QWidget* page);
+    QLineEdit* buildPickedLine(QWidget* page, const ReceiptPickedLine& line);
+    QHBoxLayout* buildAmount(QWidget* page);
+    QHBoxLayout* buildTicks(QWidget* page);
     void addNew();
     void editCurrent();
     void deleteCurrent();
@@ -101,7 +109,8 @@ private:
     bool warnIf(bool failed, const QString& text);
 
     db::RowSet m_rows;
-    QString m_mode;
+    std::unique_ptr<EditBrowseFrame> m_state;
+    EditBrowseFrame::Pending m_mode = EditBrowseFrame::Pending::None;
     int m_payer = 0;
     int m_transfer = 0;
     int m_cashFlow = 0;

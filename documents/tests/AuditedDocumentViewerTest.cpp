@@ -221,7 +221,9 @@ TEST_P(AuditedDocumentViewerTest, RowDimensionsOfATypeWithoutTheMarkAndAWrongKey
     EXPECT_EQ(dimensionRows(), QStringList{"=@"});
 }
 
-TEST_P(AuditedDocumentViewerTest, AFirstRowWithoutGoodsShowsNoRowDimensions)
+// Only a row with goods shows its own row number and dimensions: a first row without goods
+// leaves the row label and the dimension grid as the load of the rows left them.
+TEST_P(AuditedDocumentViewerTest, AFirstRowWithoutGoodsKeepsWhatTheLastRowShowed)
 {
     addDimension(QStringLiteral("dimarea"), QStringLiteral("地区"));
     db().execute(QStringLiteral("INSERT INTO dimarea (ID, Name) VALUES (1, '华东'), (2, '华北')"));

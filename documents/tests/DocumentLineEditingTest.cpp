@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 #include <utility>
@@ -110,6 +111,10 @@ TEST_P(DocumentLineEditingTest, NumberCellsTakeDigitsPointAndMinusOnly)
         editor().clear();
         QTest::keyClicks(&editor(), QStringLiteral("a-1.5 x"));
         EXPECT_EQ(editor().text(), QString::fromLatin1(kept));
+        // A letter dropped from a number cell says why, beside the cell.
+        if (col == 5) {
+            EXPECT_EQ(QToolTip::text(), QStringLiteral("盈亏量只能输入数字、小数点和负号。"));
+        }
     }
 }
 
@@ -189,14 +194,15 @@ TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
         const char* quantities;     // SL of every line
     };
     const Case cases[] = {
-        {"4 tabs and 2 CRs at column 2", 1, 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|0|1"},
-        {"no CR: one row", 1, 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, 4, "a|b|c|", "0|1|1"},
+        // A letter pasted into a number cell is no number: the cell shows the 0 the line holds.
+        {"4 tabs and 2 CRs at column 2", 1, 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, 4, "a|b|0.000|", "0|0|1"},
+        {"no CR: one row", 1, 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, 4, "a|b|0.000|", "0|1|1"},
         {"12 columns from column 0", 1, 0, "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\r", {"0", "乙", "丙"}, 3, 10,
-         "0|1|2|3|4|5|6|7|8|9", "4|1|1"},
+         "0|1|2|3|4.000|5.000|6|7.0000000|8.00|9", "4|1|1"},   // the goods cells written again show the price
         {"3 rows separated, the last without an end", 3, 0, "x\ry\rz", {"甲", "乙", "x", "y", "z"}, 5, 4, "x|||",
          "1|1|1|0|0"},
         {"rows ended by LF; grouped, lettered and unit numbers", 3, 4, "1,234.5\nabc\n12kg", {"甲", "乙", "丙", "", ""}, 5,
-         1, "1,234.5", "1|1|1234.5|0|12"},
+         1, "1234.500", "1|1|1234.5|0|12"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
@@ -218,6 +224,49 @@ TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
         EXPECT_EQ(quantities.join(u'|'), QString::fromLatin1(t.quantities));
         for (int n = 1; n <= bill.DetailCount(); ++n)
             EXPECT_EQ(bill.BeiZhu(n), grid().textMatrix(n, 9)) << "the remark stored is the remark pasted";
+    }
+}
+
+// A number pasted is stored as the same number typed, and its cell shows what is stored: 0.009
+// pasted into the amount is 0.01 on screen as in the line (it used to show 0.009), and the check
+// sees that.
+TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAsTypedOnesAndShowWhatIsStored)
+{
+    const struct {
+        const char* name;
+        int col;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"amount below a fen", 8, "0.009", "0.01"},
+        {"amount of half a fen, to even", 8, "0.005", "0.00"},
+        {"grouped amount", 8, "1,234.567", "1234.57"},
+        {"quantity past its places", 4, "2.00049", "2.000"},
+        {"negative gain or loss", 5, "-1.5", "-1.500"},
+        {"price past its places", 6, "3.141592653", "3.1415927"},
+        {"bonus price of half a unit, to even", 7, "0.00000005", "0.0000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bill.CancelEdit();
+        enter({QStringLiteral("甲"), QStringLiteral("乙")});
+        typeInto(1, c.col, QString(QString::fromLatin1(c.text)).remove(u','));
+        ui::setClipboardText(QString::fromLatin1(c.text));
+        grid().setRow(2);
+        grid().setCol(c.col);
+        bill.paste_Click();
+        EXPECT_EQ(grid().textMatrix(2, c.col), QString::fromLatin1(c.shown));
+        const auto stored = [&](int n) {
+            switch (c.col) {
+            case 4: return bill.SL(n).fixedText();
+            case 5: return bill.YK(n).fixedText();
+            case 6: return bill.DJ(n).fixedText();
+            case 7: return bill.JCJG(n).fixedText();
+            default: return bill.JinE(n).fixedText();
+            }
+        };
+        EXPECT_EQ(stored(2), QString::fromLatin1(c.shown));
+        EXPECT_EQ(stored(2), stored(1)) << "stored as typed";
     }
 }
 

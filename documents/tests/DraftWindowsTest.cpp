@@ -12,6 +12,7 @@
 #include "platform/ui/KeyedToolBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -142,6 +143,77 @@ TEST_P(DraftWindowsTest, RegistrationEditRefusedAfterAnotherUsersChange)
     EXPECT_EQ(text(QStringLiteral("SELECT cState FROM HuiPiao")), kDiscounted);
 }
 
+// An amount box left with a text that is no amount says so once and keeps the focus, the text
+// selected for correcting; a message used to come back after every dismissal, without end.
+TEST_P(DraftWindowsTest, ABadAmountIsSaidOnceAndKeepsTheFocus)
+{
+    draft(QStringLiteral("HP-1"));
+    const auto check = [this](QWidget& window, QLineEdit& box) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const struct {
+            const char* name;
+            const char* typed;
+            const char* refusal;   // nullptr: taken
+        } cases[] = {
+            {"beyond any amount", "12345678901234567", "金额不是有效数值或超出范围：12345678901234567"},
+            {"letters", "12元", "金额不是有效数值或超出范围：12元"},
+            {"grouped", "1,234.50", nullptr},
+            {"empty", "", nullptr},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            dialogs.clearShown();
+            box.setFocus();
+            box.setText(QString::fromUtf8(c.typed));
+            QTest::keyClick(&box, Qt::Key_Tab);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            if (!c.refusal) {
+                EXPECT_TRUE(dialogs.texts().isEmpty());
+                EXPECT_NE(QApplication::focusWidget(), &box);
+                continue;
+            }
+            EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8(c.refusal)});
+            EXPECT_EQ(QApplication::focusWidget(), &box);
+            EXPECT_EQ(box.selectedText(), QString::fromUtf8(c.typed));
+        }
+    };
+    {
+        SCOPED_TRACE("汇票登记");
+        FrmHPDJ& w = ui::form<FrmHPDJ>();
+        w.show();
+        w.TB_ButtonClick(QStringLiteral("addnew"));
+        check(w, *w.fields->tJE);
+        // The save says it too, should the box not have been left.
+        w.fields->tPJHM->setText(QStringLiteral("HP-9"));
+        w.fields->tCDDW->setText(QStringLiteral("工行承兑"));
+        w.fields->tCPYH->setText(QStringLiteral("工商银行"));
+        w.fields->setEndorser(1, QStringLiteral("华北钢厂"));
+        w.fields->tJE->setText(QStringLiteral("12345678901234567"));
+        dialogs.clearShown();
+        w.TB_ButtonClick(QStringLiteral("save"));
+        EXPECT_EQ(dialogs.texts(), QStringList{"金额不是有效数值或超出范围：12345678901234567"});
+        EXPECT_TRUE(w.editing());
+    }
+    {
+        SCOPED_TRACE("有问题汇票公告");
+        frmHpErr& w = ui::form<frmHpErr>();
+        w.show();
+        w.TB_ButtonClick(QStringLiteral("addnew"));
+        check(w, *w.tJE);
+    }
+    {
+        SCOPED_TRACE("汇票管理 贴现金额");
+        FrmHPGL& w = ui::form<FrmHPGL>();
+        w.show();
+        clickCell(*w.Grid, 1, 1);
+        w.TB_ButtonClick(QStringLiteral("edit"));
+        w.TB_ButtonClick(QStringLiteral("tx"));
+        check(w, *w.txtHXM);
+    }
+}
+
 TEST_P(DraftWindowsTest, AcceptorTypeAhead)
 {
     draft(QStringLiteral("HP-1"), QStringLiteral("Acme Steel"));
@@ -192,13 +264,15 @@ TEST_P(DraftWindowsTest, ManagementModesAndStateButtons)
     dialogs.clearShown();
     w.TB_ButtonClick(QStringLiteral("save"));
     w.TB_ButtonClick(QStringLiteral("tx"));
-    w.txtHXM->setText(QStringLiteral("abc"));
+    w.txtHXM->setText(QStringLiteral("0"));
+    w.TB_ButtonClick(QStringLiteral("save"));
+    w.txtHXM->setText(QStringLiteral("abc"));   // no amount: said as such, not read as zero
     w.TB_ButtonClick(QStringLiteral("save"));
     w.TB_ButtonClick(QStringLiteral("zr"));
     EXPECT_TRUE(w.txtHXM->isReadOnly());
     w.TB_ButtonClick(QStringLiteral("save"));
     EXPECT_EQ(dialogs.texts(), (QStringList{"状态未发生改变！请改变状态后，再保存！", "贴现金额不能为零！",
-                                            "转让单位不能为空！"}));
+                                            "金额不是有效数值或超出范围：abc", "转让单位不能为空！"}));
     pickPartner(2);
     w.ucBSR_Click();
     w.fields->cbSLYH->setEditText(QStringLiteral("农业银行"));

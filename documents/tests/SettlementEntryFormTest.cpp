@@ -12,9 +12,11 @@
 #include "accounts/common/FrmSupportYSF.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 #include <string>
 
@@ -294,6 +296,47 @@ TEST_P(SettlementEntryFormTest, OpenersBindTheTemplateAndShowTheForm)
     EXPECT_TRUE(ui::isLoaded<frmyinFKinput>());
     EXPECT_FALSE(ui::form<frmyinFKinput>().isVisible());
     EXPECT_FALSE(gDJAuditMode) << "loading an entry form leaves audit mode";
+}
+
+// After 增加 the user types the first line's goods: the focus is in the line editor on line 1,
+// and the template-code box takes no key (a key there used to rebind the template and wipe the
+// new document). Every form alike.
+TEST_P(SettlementEntryFormTest, AddPutsTheFocusOnTheFirstLineAndTheTemplateBoxTakesNoKey)
+{
+    const auto check = [this](SettlementEntryForm& f, const QString& billType) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.ToolBar_ButtonClick(QStringLiteral("add"));
+        auto& templateBox = *f.control().findChild<QLineEdit*>(QStringLiteral("tMbBh"));
+        auto& editor = *f.control().findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto& grid = *f.control().findChild<ui::FlexGrid*>(QStringLiteral("MxGrid"));
+        EXPECT_TRUE(templateBox.isReadOnly());
+        EXPECT_EQ(QApplication::focusWidget(), &editor);
+        EXPECT_EQ(grid.row(), 1);
+        EXPECT_EQ(grid.col(), f.control().kind().columnOf(LineField::PingZhong));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        EXPECT_EQ(editor.text(), QStringLiteral("x"));
+        QTest::keyClicks(&templateBox, QStringLiteral("9"));
+        EXPECT_EQ(templateBox.text(), billType) << "the template stays bound";
+        EXPECT_EQ(f.control().DetailCount(), 1);
+        EXPECT_TRUE(action(f, "add_sav")->isEnabled()) << "the new document is still being entered";
+    };
+    {
+        SCOPED_TRACE("收款单");
+        check(open<frmshiSKinput>(QStringLiteral("3001")), QStringLiteral("3001"));
+    }
+    {
+        SCOPED_TRACE("付款单");
+        check(open<frmshiFKinput>(QStringLiteral("4001")), QStringLiteral("4001"));
+    }
+    {
+        SCOPED_TRACE("应收单");
+        check(open<frmyinSKinput>(QStringLiteral("1001")), QStringLiteral("1001"));
+    }
+    {
+        SCOPED_TRACE("应付单");
+        check(open<frmyinFKinput>(QStringLiteral("2001")), QStringLiteral("2001"));
+    }
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(SettlementEntryFormTest);

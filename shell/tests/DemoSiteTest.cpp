@@ -16,6 +16,8 @@
 #include "closing/period/PeriodControl.h"
 #include "core/PeriodGuard.h"
 #include "documents/common/DocumentRights.h"
+#include "documents/docvouchers/DocumentVoucherStore.h"
+#include "core/OutsideSource.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
@@ -152,7 +154,7 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
 {
     qm::testing::TestSite site(GetParam());
     const QString central = makeDemo(site);
-    EXPECT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.size(), 4);
 
     auto c = site.connect(central);
     const db::RowSet user = c->query(QStringLiteral("SELECT AccountID, Password, qx FROM ACCOUNT"));
@@ -418,6 +420,26 @@ TEST_P(DemoSiteTest, TheDemoUserKeepsTheCashBooks)
     ASSERT_EQ(sheets.pages().size(), 1);
     EXPECT_TRUE(sheets.pages().first().contains(QStringLiteral("1002 银行存款"))) << sheets.pages().first().toStdString();
     qm::testing::unloadEveryWindow();
+}
+
+// Vouchers from documents can be tried on the demo: its outside operations database stages a
+// freight settlement for the demo user whose lines all resolve against the demo set.
+TEST_P(DemoSiteTest, TheDemoOutsideSourceStagesASettlementThatResolves)
+{
+    qm::testing::TestSite site(GetParam());
+    makeDemo(site);
+    const QString file = tools::SiteBuilder::demoOperationsFile(site.settings());
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    auto outside = core::OutsideSource::open(core::OutsideSource::fileText(file));
+    auto set = site.connect(QStringLiteral("QM_DEMO"));
+    const documents::ProposedVoucher voucher =
+        documents::DocumentVoucherStore(*set).listStaged(documents::DocumentSource::Settlement, *outside,
+                                                         QStringLiteral("演示用户"));
+    ASSERT_EQ(voucher.lines().size(), 2);
+    for (const documents::ProposedLine& line : voucher.lines())
+        EXPECT_FALSE(line.marked) << line.code.toStdString();
+    EXPECT_EQ(voucher.lines().at(0).debit, core::Money::fromText(QStringLiteral("800")));
+    EXPECT_EQ(voucher.lines().at(1).credit, core::Money::fromText(QStringLiteral("800")));
 }
 
 QM_INSTANTIATE_ENGINES(DemoSiteTest);

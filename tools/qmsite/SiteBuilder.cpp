@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "schema/Schema.h"
 #include "tools/qmsite/demo/DemoBillTypes.h"
@@ -91,6 +92,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
     addDemoTemplate(*conn);
     addDemoAutoTransfer(*conn, user);
+    const int staged = createDemoOperations(QStringLiteral("演示用户"), today);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
                            "%6 bill types, %7 goods; months before %8 closed)")
@@ -105,7 +107,37 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
                 .arg(user)
                 .arg(rights)
                 .arg(set)
-                .arg(accountRights)};
+                .arg(accountRights),
+            QStringLiteral("outside operations database %1 (%2 staged lines)").arg(demoOperationsFile(m_site)).arg(staged)};
+}
+
+namespace {
+
+db::SiteSettings demoOperationsSite(const db::SiteSettings& site)
+{
+    db::SiteSettings outside;
+    outside.engine = db::Engine::Sqlite;
+    outside.dataFolder = site.dataFolder;
+    return outside;
+}
+
+} // namespace
+
+QString SiteBuilder::demoOperationsFile(const db::SiteSettings& site)
+{
+    return db::sqliteFilePath(demoOperationsSite(site), QString::fromLatin1(kDemoOperationsDatabase));
+}
+
+int SiteBuilder::createDemoOperations(const QString& userName, const QDate& day) const
+{
+    const db::SiteSettings outside = demoOperationsSite(m_site);
+    const db::DatabaseAdmin admin(m_server, outside);
+    const QString name = QString::fromLatin1(kDemoOperationsDatabase);
+    if (admin.exists(name))
+        admin.drop(name);
+    admin.create(name);
+    auto conn = db::Connection::open(admin.connectionStringFor(name), outside);
+    return addDemoOutsideOperations(*conn, userName, day);
 }
 
 int SiteBuilder::grantEveryAccount(db::Connection& set, const QString& user)

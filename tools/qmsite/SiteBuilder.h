@@ -22,6 +22,8 @@ public:
     static constexpr const char* kDemoSetDatabase = "QM_DEMO";
     static constexpr const char* kDemoSetName = "演示账套";
     static constexpr const char* kDemoUser = "demo";
+    // The demo's outside operations database: an SQLite file in the site's data folder.
+    static constexpr const char* kDemoOperationsDatabase = "QM_DEMO_OPS";
 
     // serverConnectionString: documented form; its server and credential reach the engine.
     SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString,
@@ -38,6 +40,9 @@ public:
     // given; its year is that of `today`, closed up to the month before. Returns what it created,
     // one line each.
     QStringList createDemo(const QString& demoPassword, const QDate& today = QDate::currentDate());
+    // The file of the demo's outside operations database on `site`, made by createDemo with a
+    // freight settlement staged for the demo user, so that vouchers from documents can be tried.
+    static QString demoOperationsFile(const db::SiteSettings& site);
 
     // Users and rights in the central database. Codes and names are stored trimmed; a password
     // only as its salted hash. Each fails with a DbError that says why.
@@ -52,6 +57,7 @@ public:
 
 private:
     std::unique_ptr<db::Connection> openCentral() const;
+    int createDemoOperations(const QString& userName, const QDate& day) const;
 
     db::SiteSettings m_site;
     QString m_server;

@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -61,6 +62,19 @@ void giveOwnScramblerKey()
                           QStringLiteral("the site's settings file %1 can't be written").arg(core::SiteOptions::file()));
 }
 
+// The demo set's outside data source is the demo's operations database, for a user who has set
+// none for the set (in the program's own per-set settings, "选项" → "外部数据连接设置").
+void useDemoOperations(const db::SiteSettings& site)
+{
+    static const QString kProgramSettings = QStringLiteral("Tessaloon");
+    const QString set = QString::fromUtf8(tools::SiteBuilder::kDemoSetName);
+    const QString file = tools::SiteBuilder::demoOperationsFile(site);
+    if (!QFileInfo::exists(file) || !settings::getSetting(kProgramSettings, set, QStringLiteral("DataPath/Server")).isEmpty())
+        return;
+    settings::saveSetting(kProgramSettings, set, QStringLiteral("DataType"), QStringLiteral("0"));
+    settings::saveSetting(kProgramSettings, set, QStringLiteral("DataPath/Server"), file);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +120,7 @@ int main(int argc, char** argv)
         const QString command = args.value(0);
         if (command == u"demo") {
             if (builder.centralExists()) {
+                useDemoOperations(site);
                 out << "The site exists already (" << db::engineName(site.engine) << ", " << site.dataFolder << ").\n";
                 return 0;
             }
@@ -114,6 +129,7 @@ int main(int argc, char** argv)
             out << "Created a demo site on " << db::engineName(site.engine) << " in " << site.dataFolder << ":\n";
             for (const QString& line : builder.createDemo(password))
                 out << "  " << line << '\n';
+            useDemoOperations(site);
             // Shown once: the site keeps only its hash.
             out << "Sign in as user " << tools::SiteBuilder::kDemoUser << " with the password " << password << '\n';
         } else if (command == u"central") {

@@ -1,25 +1,12 @@
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 
 #include "core/OutsideSource.h"
+#include "documents/docvouchers/DemoDocumentVouchers.h"
 #include "schema/DimensionRegistry.h"
 
 #include <QDate>
 
 namespace qm::documents::testing {
-
-namespace {
-
-const char* const kOutsideTables[] = {
-    "CREATE TABLE pz_gdpzk (ID INTEGER PRIMARY KEY, 单位名称id INTEGER, DW VARCHAR(200), 科目代码 VARCHAR(60), "
-    "JFJE DOUBLE PRECISION, JFsl DOUBLE PRECISION, DFJE DOUBLE PRECISION, DFsl DOUBLE PRECISION, DJ DOUBLE PRECISION, "
-    "凭证类别 VARCHAR(30), 操作员 VARCHAR(100), 分配表号 VARCHAR(255), 凭证日期 TIMESTAMP, 工序状态 SMALLINT DEFAULT 0, "
-    "ZY VARCHAR(200), 核算名称1 VARCHAR(50), 核算内容1 VARCHAR(200), 核算名称2 VARCHAR(50), 核算内容2 VARCHAR(200), "
-    "核算名称3 VARCHAR(50), 核算内容3 VARCHAR(200))",
-    "CREATE TABLE GDByp (FPBH VARCHAR(255), gxzt INTEGER, jspzh VARCHAR(60), cwpzh VARCHAR(60))",
-    "CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, 结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))",
-};
-
-} // namespace
 
 void DocumentVoucherTest::SetUp()
 {
@@ -48,8 +35,7 @@ void DocumentVoucherTest::SetUp()
     db().execute(QStringLiteral("UPDATE Category SET BMHS_ID = 1 WHERE Code = '6001'"));
 
     m_outside = site().connect(site().createDatabase(QStringLiteral("outside")));
-    for (const char* ddl : kOutsideTables)
-        m_outside->execute(QString::fromUtf8(ddl));
+    createOutsideOperationsTables(*m_outside);
     m_identity = core::OutsideSource::identity(core::OutsideSource::textOf(*m_outside, site().settings()), *m_outside);
 }
 

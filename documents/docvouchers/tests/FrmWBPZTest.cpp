@@ -101,13 +101,31 @@ TEST_P(FrmWBPZTest, EachSourceHasItsLayout)
 
 TEST_P(FrmWBPZTest, WithoutAnOutsideSourceTheSettlementOptionWarns)
 {
-    gWBConnStr.clear();
-    FrmWBPZ& w = open();
-    EXPECT_FALSE(w.outsideOpen());
-    ASSERT_EQ(dialogs.texts().size(), 1u);
-    w.pzOpt[0]->click();
-    EXPECT_EQ(dialogs.texts().back(), QStringLiteral("无外部数据连接!"));
-    EXPECT_EQ(w.Grid->cols(), 5);
+    const struct {
+        const char* name;
+        QString source;
+        const char* warning;   // nullptr: the source is set but does not open
+    } cases[] = {
+        {"nothing set", QString(), nullptr},
+        {"the file form without a file", core::OutsideSource::fileText(QString()), nullptr},
+        {"a file that is not there", core::OutsideSource::fileText(QStringLiteral("/nowhere/outside.db")),
+         "3044'/nowhere/outside.db' 不是一个有效的路径。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clearShown();
+        gWBConnStr = c.source;
+        FrmWBPZ& w = open();
+        EXPECT_FALSE(w.outsideOpen());
+        // No source set is said in words, with where to set one; no error number glued to an empty path.
+        EXPECT_EQ(dialogs.texts(), QStringList{c.warning ? QString::fromUtf8(c.warning)
+                                                         : core::OutsideSource::notSetMessage()});
+        w.pzOpt[0]->click();
+        EXPECT_EQ(dialogs.texts().back(), QStringLiteral("无外部数据连接!"));
+        EXPECT_EQ(w.Grid->cols(), 5);
+        ui::unload<FrmWBPZ>();
+    }
+    EXPECT_TRUE(core::OutsideSource::notSetMessage().contains(QStringLiteral("外部数据连接设置")));
 }
 
 TEST_P(FrmWBPZTest, MarkedLineIsPaintedAndStopsGenerationOnItsRow)

@@ -26,13 +26,13 @@ TEST_P(ReceiptSourceTest, AReceiptGivesTwoLinesAndARefundTheNegatedAmountInTheTo
                                           {QStringLiteral("SDRQ"), QDate(2024, 3, 11)}, {QStringLiteral("XJLL"), 0}});
     const ProposedVoucher v = receipts();
     ASSERT_EQ(v.lines().size(), 4);
-    EXPECT_EQ(v.cells(0), (QStringList{"货款[0000001]<华东公司>{承兑[CD24030001]}", "1001", "库存现金", "300", "0",
+    EXPECT_EQ(v.cells(0), (QStringList{"货款[0000001]<华东公司>{承兑[CD24030001]}", "1001", "库存现金", "300.00", "0.00",
                                        "销售商品收到的现金", "7", "0000001", ""}));
-    EXPECT_EQ(v.cells(1), (QStringList{"<库存现金>货款[0000001]{承兑[CD24030001]}", "1122-1", "应收账款\\华东公司", "0",
-                                       "300", "", "0", "0000001", ""}));
-    EXPECT_EQ(v.cells(2).mid(0, 5), (QStringList{"货款[TK0001]<华东公司>", "1001", "库存现金", "-100", "0"}));
+    EXPECT_EQ(v.cells(1), (QStringList{"<库存现金>货款[0000001]{承兑[CD24030001]}", "1122-1", "应收账款\\华东公司", "0.00",
+                                       "300.00", "", "0", "0000001", ""}));
+    EXPECT_EQ(v.cells(2).mid(0, 5), (QStringList{"货款[TK0001]<华东公司>", "1001", "库存现金", "-100.00", "0.00"}));
     // Without a transfer partner the second line starts with the summary.
-    EXPECT_EQ(v.cells(3).mid(0, 5), (QStringList{"货款[TK0001]", "1122-1", "应收账款\\华东公司", "0", "-100"}));
+    EXPECT_EQ(v.cells(3).mid(0, 5), (QStringList{"货款[TK0001]", "1122-1", "应收账款\\华东公司", "0.00", "-100.00"}));
     // The totals add the lines as shown.
     EXPECT_EQ(v.debitTotal().text(), QStringLiteral("200.00"));
     EXPECT_EQ(v.creditTotal().text(), QStringLiteral("200.00"));

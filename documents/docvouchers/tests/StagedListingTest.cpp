@@ -146,7 +146,7 @@ TEST_P(StagedListingTest, ListingTakesTheUsersWaitingRowsAndTotalsUnresolvedOnes
     EXPECT_FALSE(v.lines().at(2).marked);
     EXPECT_EQ(v.debitTotal().text(), QStringLiteral("100.10"));
     EXPECT_EQ(v.creditTotal().text(), QStringLiteral("100.10"));
-    EXPECT_EQ(v.cells(0).at(3), QStringLiteral("100.1"));
+    EXPECT_EQ(v.cells(0).at(3), QStringLiteral("100.10")) << "a line's amount as the totals show it";
     EXPECT_EQ(v.cells(0).last(), QStringLiteral("1"));
 }
 

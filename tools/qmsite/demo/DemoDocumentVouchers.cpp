@@ -16,11 +16,34 @@ namespace {
 struct DemoStagedLine {
     const char16_t* partner;   // nullptr: an account line
     const char* code;
-    core::Money debit;
-    core::Money credit;
+    const char* debit;
+    const char* credit;
     const char16_t* dimension;
     const char16_t* item;
 };
+
+struct DemoStagedDocument {
+    QString category;
+    QString documents;
+    QString summary;
+};
+
+template <std::size_t N>
+int stage(db::Connection& connection, const DemoStagedLine (&lines)[N], const DemoStagedDocument& document,
+          const QString& userName, const QDate& date)
+{
+    for (const DemoStagedLine& l : lines) {
+        connection.execute(
+            QStringLiteral("INSERT INTO pz_gdpzk (单位名称id, DW, 科目代码, JFJE, JFsl, DFJE, DFsl, DJ, 凭证类别, 操作员, "
+                           "分配表号, 凭证日期, 工序状态, ZY, 核算名称1, 核算内容1) VALUES (?, ?, ?, ?, 0, ?, 0, 0, ?, ?, ?, ?, 0, ?, ?, ?)"),
+            {l.partner ? 1 : 0, l.partner ? QString::fromUtf16(l.partner) : QString(), QString::fromLatin1(l.code),
+             core::Money::fromText(QString::fromLatin1(l.debit)).toDouble(),
+             core::Money::fromText(QString::fromLatin1(l.credit)).toDouble(), document.category, userName,
+             document.documents, date, document.summary, l.dimension ? QString::fromUtf16(l.dimension) : QString(),
+             l.item ? QString::fromUtf16(l.item) : QString()});
+    }
+    return int(N);
+}
 
 } // namespace
 
@@ -28,21 +51,13 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
 {
     db::Transaction tx(connection);
     const DemoStagedLine lines[] = {
-        {u"华东商贸有限公司", "1122", core::Money::fromUnits(1130000), {}, nullptr, nullptr},
-        {nullptr, "5001", {}, core::Money::fromUnits(1000000), u"项目核算", u"一号楼工程"},
-        {nullptr, "2221", {}, core::Money::fromUnits(130000), nullptr, nullptr},
+        {u"华东商贸有限公司", "1122", "11300", "0", nullptr, nullptr},
+        {nullptr, "5001", "0", "10000", u"项目核算", u"一号楼工程"},
+        {nullptr, "2221", "0", "1300", nullptr, nullptr},
     };
-    int written = 0;
-    for (const DemoStagedLine& l : lines) {
-        connection.execute(
-            QStringLiteral("INSERT INTO pz_gdpzk (单位名称id, DW, 科目代码, JFJE, JFsl, DFJE, DFsl, DJ, 凭证类别, 操作员, "
-                           "分配表号, 凭证日期, 工序状态, ZY, 核算名称1, 核算内容1) VALUES (?, ?, ?, ?, 0, ?, 0, 0, ?, ?, ?, ?, 0, ?, ?, ?)"),
-            {l.partner ? 1 : 0, l.partner ? QString::fromUtf16(l.partner) : QString(), QString::fromLatin1(l.code), l.debit.toDouble(),
-             l.credit.toDouble(), QStringLiteral("CoalyXiaoShou"), userName, QStringLiteral("XS0001,"), date,
-             QStringLiteral("销售钢材 XS0001"), l.dimension ? QString::fromUtf16(l.dimension) : QString(),
-             l.item ? QString::fromUtf16(l.item) : QString()});
-        ++written;
-    }
+    int written = stage(connection, lines, {QStringLiteral("CoalyXiaoShou"), QStringLiteral("XS0001,"),
+                                            QStringLiteral("销售钢材 XS0001")},
+                        userName, date);
     const QVariant partner = connection.scalar(QStringLiteral("SELECT ID FROM IDWldw WHERE Name = ?"),
                                                {QStringLiteral("华东商贸有限公司")});
     const accounts::SqlCondition below = accounts::AccountScope::subAccounts(QStringLiteral("Code"), QStringLiteral("1122"));
@@ -64,6 +79,39 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
     connection.execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM, LoginUser, LoginDate) "
                                       "VALUES (?, '0000001', '0000025', '0000003', ?, ?)"),
                        {date.year(), userName, QDateTime(date, QTime())});
+    tx.commit();
+    return written;
+}
+
+void createOutsideOperationsTables(db::Connection& outside)
+{
+    static const char* const kTables[] = {
+        "CREATE TABLE pz_gdpzk (ID INTEGER PRIMARY KEY, 单位名称id INTEGER, DW VARCHAR(200), 科目代码 VARCHAR(60), "
+        "JFJE DOUBLE PRECISION, JFsl DOUBLE PRECISION, DFJE DOUBLE PRECISION, DFsl DOUBLE PRECISION, DJ DOUBLE PRECISION, "
+        "凭证类别 VARCHAR(30), 操作员 VARCHAR(100), 分配表号 VARCHAR(255), 凭证日期 TIMESTAMP, 工序状态 SMALLINT DEFAULT 0, "
+        "ZY VARCHAR(200), 核算名称1 VARCHAR(50), 核算内容1 VARCHAR(200), 核算名称2 VARCHAR(50), 核算内容2 VARCHAR(200), "
+        "核算名称3 VARCHAR(50), 核算内容3 VARCHAR(200))",
+        "CREATE TABLE GDByp (FPBH VARCHAR(255), gxzt INTEGER, jspzh VARCHAR(60), cwpzh VARCHAR(60))",
+        "CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, 结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))",
+    };
+    db::Transaction tx(outside);
+    for (const char* ddl : kTables)
+        outside.execute(QString::fromUtf8(ddl));
+    tx.commit();
+}
+
+int addDemoOutsideOperations(db::Connection& outside, const QString& userName, const QDate& date)
+{
+    createOutsideOperationsTables(outside);
+    db::Transaction tx(outside);
+    const DemoStagedLine lines[] = {
+        {nullptr, "5601", "800", "0", nullptr, nullptr},
+        {u"南方物流公司", "2202", "0", "800", nullptr, nullptr},
+    };
+    const int written = stage(outside, lines, {QStringLiteral("CoalyXianJieYF"), QStringLiteral("WC0001,"),
+                                               QStringLiteral("现结运费 WC0001")},
+                              userName, date);
+    outside.execute(QStringLiteral("INSERT INTO DBInputFinish (完成报告单号, 运杂或劳务费) VALUES ('WC0001', 0)"));
     tx.commit();
     return written;
 }
