@@ -143,7 +143,7 @@ void FrmYHDZD::QYGrid_DblClick()
     if (!editing() || row == 0)
         return;
     const std::optional<bool> stored =
-        ReconciliationStore(*gConn).toggleBookItem(QYGrid->textMatrix(row, ReconciliationGrids::BookKey).toInt(),
+        ReconciliationStore(*gConn).toggleBookItem(m_code, QYGrid->textMatrix(row, ReconciliationGrids::BookKey).toInt(),
                                                    QYGrid->textMatrix(row, ReconciliationGrids::BookLine).toInt());
     showTick(*QYGrid, row, ReconciliationGrids::BookState, stored);
 }
@@ -154,7 +154,7 @@ void FrmYHDZD::YHGrid_DblClick()
     if (!editing() || row == 0)
         return;
     const std::optional<bool> stored =
-        ReconciliationStore(*gConn).toggleStatementItem(YHGrid->textMatrix(row, ReconciliationGrids::BankKey).toInt());
+        ReconciliationStore(*gConn).toggleStatementItem(m_code, YHGrid->textMatrix(row, ReconciliationGrids::BankKey).toInt());
     showTick(*YHGrid, row, ReconciliationGrids::BankState, stored);
 }
 
