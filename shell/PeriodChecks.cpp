@@ -1,5 +1,6 @@
 #include "shell/PeriodChecks.h"
 
+#include "closing/period/MonthEndChecks.h"
 #include "core/PeriodGuard.h"
 #include "platform/db/Connection.h"
 
@@ -20,12 +21,8 @@ Refusal PeriodChecks::accountSummary(db::Connection& set, const QDate& workDate)
 
 Refusal PeriodChecks::monthEnd(db::Connection& set, const QDate& workDate)
 {
-    const QDate first(workDate.year(), workDate.month(), 1);
-    const QVariant unposted = set.scalar(QStringLiteral("SELECT AutoNum FROM CerGather WHERE JiZZFlag = 0 AND CerID > 0 "
-                                                        "AND CerDate >= ? AND CerDate < ? LIMIT 1"),
-                                         {first, first.addMonths(1)});
-    if (!unposted.isNull())
-        return {QStringLiteral("本月存在未记总账凭证!"), true};
+    if (closing::MonthEndChecks(set).hasUnpostedVouchers(workDate.year(), workDate.month()))
+        return {closing::MonthEndChecks::kUnposted, true};
     switch (core::PeriodGuard(set).read().state()) {
     case core::PeriodState::NoRow:
         return {QStringLiteral("未正确建账,不能进行月结!"), true};

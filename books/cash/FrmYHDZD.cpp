@@ -143,7 +143,7 @@ void FrmYHDZD::QYGrid_DblClick()
     if (!editing() || row == 0)
         return;
     const std::optional<bool> stored =
-        ReconciliationStore(*gConn).toggleBookItem(ReconciliationGrids::key(*QYGrid, row, ReconciliationGrids::BookKey),
+        ReconciliationStore(*gConn).toggleBookItem(m_code, ReconciliationGrids::key(*QYGrid, row, ReconciliationGrids::BookKey),
                                                    ReconciliationGrids::key(*QYGrid, row, ReconciliationGrids::BookLine));
     showTick(*QYGrid, row, ReconciliationGrids::BookState, stored);
 }
@@ -154,7 +154,7 @@ void FrmYHDZD::YHGrid_DblClick()
     if (!editing() || row == 0)
         return;
     const std::optional<bool> stored =
-        ReconciliationStore(*gConn).toggleStatementItem(ReconciliationGrids::key(*YHGrid, row, ReconciliationGrids::BankKey));
+        ReconciliationStore(*gConn).toggleStatementItem(m_code, ReconciliationGrids::key(*YHGrid, row, ReconciliationGrids::BankKey));
     showTick(*YHGrid, row, ReconciliationGrids::BankState, stored);
 }
 

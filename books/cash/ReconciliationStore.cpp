@@ -7,6 +7,10 @@ namespace qm::books {
 
 namespace {
 
+// The item a correction or a delete may touch: still the account's and still outstanding, tested in
+// the writing statement itself.
+const QString kOutstandingItemOf = QStringLiteral("AutoNum = ? AND CateCode = ? AND coalesce(YHDP, 0) = 0");
+
 std::optional<Figure> reconciledFigure(const db::RowSet& rs, const QString& field)
 {
     if (rs.isNull(field))
@@ -54,17 +58,18 @@ QVector<StatementItem> ReconciliationStore::statementItems(const QString& code, 
     return out;
 }
 
-std::optional<bool> ReconciliationStore::toggleBookItem(int autoNum, int rowsCount)
+std::optional<bool> ReconciliationStore::toggleBookItem(const QString& code, int autoNum, int rowsCount)
 {
     return storedTick(m_connection.scalar(QStringLiteral("UPDATE CerDetail SET YHDP = 1 - coalesce(YHDP, 0) "
-                                                     "WHERE AutoNum = ? AND RowsCount = ? RETURNING YHDP"),
-                                      {autoNum, rowsCount}));
+                                                     "WHERE AutoNum = ? AND RowsCount = ? AND ClassCate = ? RETURNING YHDP"),
+                                      {autoNum, rowsCount, code}));
 }
 
-std::optional<bool> ReconciliationStore::toggleStatementItem(int autoNum)
+std::optional<bool> ReconciliationStore::toggleStatementItem(const QString& code, int autoNum)
 {
     return storedTick(m_connection.scalar(
-        QStringLiteral("UPDATE DBBankAccount SET YHDP = 1 - coalesce(YHDP, 0) WHERE AutoNum = ? RETURNING YHDP"), {autoNum}));
+        QStringLiteral("UPDATE DBBankAccount SET YHDP = 1 - coalesce(YHDP, 0) WHERE AutoNum = ? AND CateCode = ? RETURNING YHDP"),
+        {autoNum, code}));
 }
 
 int ReconciliationStore::addStatementItem(const QString& code, const QDate& date, const QString& billNumber, Figure debit,
@@ -77,16 +82,18 @@ int ReconciliationStore::addStatementItem(const QString& code, const QDate& date
         .toInt();
 }
 
-bool ReconciliationStore::correctStatementItem(int autoNum, const QString& billNumber, Figure debit, Figure credit)
+bool ReconciliationStore::correctStatementItem(const QString& code, int autoNum, const QString& billNumber, Figure debit,
+                                               Figure credit)
 {
-    return m_connection.execute(QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE AutoNum = ?"),
-                                {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), autoNum})
+    return m_connection.execute(QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE ")
+                                    + kOutstandingItemOf,
+                                {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), autoNum, code})
            > 0;
 }
 
-bool ReconciliationStore::deleteStatementItem(int autoNum)
+bool ReconciliationStore::deleteStatementItem(const QString& code, int autoNum)
 {
-    return m_connection.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE AutoNum = ?"), {autoNum}) > 0;
+    return m_connection.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE ") + kOutstandingItemOf, {autoNum, code}) > 0;
 }
 
 } // namespace qm::books

@@ -4,7 +4,10 @@
 // exactly, never a sub-account; any date, audit or posting state) and the bank's statement items
 // (DBBankAccount), each with its tick YHDP. A tick is toggled in one statement on the stored value,
 // so that two users ticking at once never lose a tick. The statement items are typed in, corrected
-// and deleted here too; every change finds its row again by key.
+// and deleted here too. Every change finds its row again by key and by the account the window
+// shows, so a stale grid never touches another account's line; a correction or a delete also
+// requires the item to be outstanding in that same statement, since a ticked item has left the
+// entry window of every other workstation.
 
 #include "books/ledger/LedgerQuery.h"
 
@@ -49,15 +52,16 @@ public:
     // By RQ, then as entered.
     QVector<StatementItem> statementItems(const QString& code, bool outstandingOnly);
 
-    // The tick as stored after the toggle; none when the item is gone.
-    std::optional<bool> toggleBookItem(int autoNum, int rowsCount);
-    std::optional<bool> toggleStatementItem(int autoNum);
+    // The tick as stored after the toggle; none when the item is gone or no longer the account's.
+    std::optional<bool> toggleBookItem(const QString& code, int autoNum, int rowsCount);
+    std::optional<bool> toggleStatementItem(const QString& code, int autoNum);
 
     // The new item's key.
     int addStatementItem(const QString& code, const QDate& date, const QString& billNumber, Figure debit, Figure credit);
-    // False when the item is gone. The date and the account stay.
-    bool correctStatementItem(int autoNum, const QString& billNumber, Figure debit, Figure credit);
-    bool deleteStatementItem(int autoNum);
+    // False, with nothing written, when the account's item is gone or ticked meanwhile. The date
+    // and the account stay.
+    bool correctStatementItem(const QString& code, int autoNum, const QString& billNumber, Figure debit, Figure credit);
+    bool deleteStatementItem(const QString& code, int autoNum);
 
 private:
     db::Connection& m_connection;

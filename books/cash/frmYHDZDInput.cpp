@@ -217,7 +217,7 @@ void frmYHDZDInput::save()
         Grid->setRow(Grid->rows() - 1);
     } else {
         const int row = ReconciliationGrids::itemRow(*Grid);
-        if (row == 0 || !store.correctStatementItem(ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey), bill, d, c)) {
+        if (row == 0 || !store.correctStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey), bill, d, c)) {
             ui::message(QStringLiteral("你所编辑的记录已不存在!请退出重入"), ui::Icon::Exclamation, ui::Buttons::Ok,
                         ui::Answer::Ok, {}, this);
         } else {
@@ -241,7 +241,7 @@ void frmYHDZDInput::deleteCurrent()
     if (ui::message(QStringLiteral("您真的要删除当前记录吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    if (!ReconciliationStore(*gConn).deleteStatementItem(ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey)))
+    if (!ReconciliationStore(*gConn).deleteStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey)))
         ui::message(QStringLiteral("您所要删除的记录,已经不存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     ReconciliationGrids::removeRow(*Grid, row);
 }

@@ -160,13 +160,13 @@ TEST_P(BankReconciliationTest, TicksFollowTheStoredValueAcrossTwoConnections)
 
     // Another workstation unticks it; the next double click here ticks it again from what is stored.
     std::unique_ptr<db::Connection> other = site().connect(accountName());
-    EXPECT_EQ(ReconciliationStore(*other).toggleBookItem(1, 1), std::optional<bool>(false));
+    EXPECT_EQ(ReconciliationStore(*other).toggleBookItem(QStringLiteral("1002-01"), 1, 1), std::optional<bool>(false));
     w.QYGrid_DblClick();
     EXPECT_EQ(w.QYGrid->textMatrix(1, ReconciliationGrids::BookState), QStringLiteral("√"));
     EXPECT_EQ(tickOfLine(1), 1);
 
     w.YHGrid->setRow(1);
-    EXPECT_EQ(ReconciliationStore(*other).toggleStatementItem(item), std::optional<bool>(true));
+    EXPECT_EQ(ReconciliationStore(*other).toggleStatementItem(QStringLiteral("1002-01"), item), std::optional<bool>(true));
     w.YHGrid_DblClick();
     EXPECT_EQ(w.YHGrid->textMatrix(1, ReconciliationGrids::BankState), QString()) << "the grid shows what is stored";
     w.YHGrid_DblClick();
@@ -194,6 +194,21 @@ TEST_P(BankReconciliationTest, AVanishedItemSaysSoAndKeepsItsRow)
     EXPECT_EQ(dialogs->texts(), (QStringList{"当前记录数据已不存在!,请退出重入", "当前记录数据已不存在!,请退出重入"}));
     EXPECT_EQ(w.YHGrid->textMatrix(1, ReconciliationGrids::BankBill), QStringLiteral("B1"));
     EXPECT_EQ(w.QYGrid->rows(), 3);
+}
+
+// Another workstation moves the listed voucher line to another account (a voucher saved again):
+// the stale row's key now names that account's line, which a double click here must not tick.
+TEST_P(BankReconciliationTest, AStaleRowNeverTicksAnotherAccountsLine)
+{
+    FrmYHDZD& w = reconciliationOf(QStringLiteral("1002-01"));
+    editMode(w);
+    std::unique_ptr<db::Connection> other = site().connect(accountName());
+    other->execute(QStringLiteral("UPDATE CerDetail SET ClassCate = '1002-02' WHERE AutoNum = 1 AND RowsCount = 1"));
+    w.QYGrid->setRow(1);
+    w.QYGrid_DblClick();
+    EXPECT_EQ(dialogs->texts(), QStringList{"当前记录数据已不存在!,请退出重入"});
+    EXPECT_EQ(tickOfLine(1), 0);
+    EXPECT_EQ(w.QYGrid->textMatrix(1, ReconciliationGrids::BookState), QString());
 }
 
 TEST_P(BankReconciliationTest, TheFilterListsOutstandingItemsOrAllWithTheirTicks)

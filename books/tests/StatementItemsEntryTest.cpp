@@ -124,6 +124,42 @@ TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
     EXPECT_EQ(gridRows(*w.Grid), QStringList{QStringLiteral("||||")});
 }
 
+// The window listed an outstanding item; another workstation ticks it (it leaves every entry
+// window) or deletes it before this one corrects or deletes it: refused, nothing written.
+TEST_P(StatementItemsEntryTest, AnItemTickedOrGoneMeanwhileIsNeitherCorrectedNorDeleted)
+{
+    const struct {
+        const char* name;
+        const char* change;   // by the other workstation, on item B1
+        QStringList storedAfter;
+    } cases[] = {
+        {"ticked", "UPDATE DBBankAccount SET YHDP = 1 WHERE YHPiaoHao = 'B1'", {"2024-3-8|B1|120.5|0|√"}},
+        {"deleted", "DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B1'", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM DBBankAccount"));
+        ReconciliationStore(db()).addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 8), QStringLiteral("B1"),
+                                                   Figure::fromDouble(120.5), Figure());
+        frmYHDZDInput& w = entryOf(QStringLiteral("1002-01"));
+        dialogs->clearShown();
+        w.Grid->setRow(1);
+        w.TB_ButtonClick(QStringLiteral("Edit"));
+        type(w, QStringLiteral("B1a"), QStringLiteral("99"), QStringLiteral("0"));
+        std::unique_ptr<db::Connection> other = site().connect(accountName());
+        other->execute(QString::fromLatin1(c.change));
+        w.TB_ButtonClick(QStringLiteral("Save"));
+        EXPECT_EQ(stored(), c.storedAfter);
+
+        dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除当前记录吗?"));
+        w.TB_ButtonClick(QStringLiteral("Delete"));
+        EXPECT_EQ(stored(), c.storedAfter);
+        EXPECT_EQ(dialogs->texts(), (QStringList{"你所编辑的记录已不存在!请退出重入", "您真的要删除当前记录吗?",
+                                                 "您所要删除的记录,已经不存在!"}));
+        ui::unload(w);
+    }
+}
+
 TEST_P(StatementItemsEntryTest, OnlyOutstandingItemsOfTheAccountAreListed)
 {
     ReconciliationStore store(db());
@@ -131,7 +167,7 @@ TEST_P(StatementItemsEntryTest, OnlyOutstandingItemsOfTheAccountAreListed)
     const int ticked =
         store.addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 2), QStringLiteral("T"), Figure::fromDouble(2), Figure());
     store.addStatementItem(QStringLiteral("1002-02"), QDate(2024, 3, 3), QStringLiteral("X"), Figure::fromDouble(3), Figure());
-    store.toggleStatementItem(ticked);
+    store.toggleStatementItem(QStringLiteral("1002-01"), ticked);
     frmYHDZDInput& w = entryOf(QStringLiteral("1002-01"));
     EXPECT_EQ(gridRows(*w.Grid, 1), QStringList{"2024-3-1|A|1|0"});
 }

@@ -9,6 +9,7 @@
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 #include "platform/error/NumberedError.h"
+#include "platform/error/Refusal.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -234,8 +235,15 @@ void FrmMonthEnd::CloseMonth()
     // The row is compared once more inside the write: another workstation may close or reopen a
     // month between this read and it.
     const bool expected = row.JieZhangM ? month - 1 == *row.JieZhangM : row.JianZhangM == month;
-    if (!expected || !PeriodControl(*gConn).closeMonth(month)) {
-        ui::message(QStringLiteral("结账月份不正确!"), ui::Icon::Exclamation);
+    bool closed = false;
+    try {
+        closed = expected && PeriodControl(*gConn).closeMonth(month);
+    } catch (const error::Refusal& r) {
+        ui::message(r.message(), ui::Icon::Exclamation);
+        return;
+    }
+    if (!closed) {
+        ui::message(PeriodControl::kWrongMonth, ui::Icon::Exclamation);
         return;
     }
     ui::message(QStringLiteral("成功完成 %1 月份的结账工作!").arg(month), ui::Icon::Question);
@@ -257,6 +265,9 @@ void FrmMonthEnd::cmdUnpost_Click()
         MonthUnposting(*gConn).run({gWorkDate.year(), shownMonth()});
     } catch (const error::NumberedError& e) {
         ui::message(QStringLiteral("反记账失败! <%1>").arg(e.description()), ui::Icon::Exclamation);
+        return;
+    } catch (const error::Refusal& r) {
+        ui::message(QStringLiteral("反记账失败! <%1>").arg(r.message()), ui::Icon::Exclamation);
         return;
     }
     ui::message(QStringLiteral("反记账成功! 将退出程序!  请重新登录系统......"), ui::Icon::Question);

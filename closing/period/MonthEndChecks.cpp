@@ -14,6 +14,7 @@
 namespace qm::closing {
 
 const QString MonthEndChecks::kProcedure = QStringLiteral("DetailEquCheck");
+const QString MonthEndChecks::kUnposted = QStringLiteral("本月存在未记总账凭证!");
 
 namespace {
 
@@ -160,6 +161,16 @@ QVector<UnbalancedMovement> MonthEndChecks::unbalancedMovements(int year, int mo
             out.push_back({rs.text(QStringLiteral("ClassCate")).trimmed(), rounded});
     }
     return out;
+}
+
+bool MonthEndChecks::hasUnpostedVouchers(int year, int month)
+{
+    const QDate first(year, month, 1);
+    return !m_connection
+                .scalar(QStringLiteral("SELECT AutoNum FROM CerGather WHERE CerID > 0 AND CerDate >= ? AND CerDate < ? "
+                                       "AND (coalesce(JiZhangFlag, 0) = 0 OR coalesce(JiZZFlag, 0) = 0) LIMIT 1"),
+                        {first, first.addMonths(1)})
+                .isNull();
 }
 
 QString MonthEndChecks::movementMessage(const QVector<UnbalancedMovement>& rows)

@@ -9,6 +9,8 @@ namespace qm::closing {
 void MonthUnposting::run(const vouchers::VoucherMonth& month)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Refused first when the month is no longer the one to close.
+    PeriodControl(m_connection).stepBack(month.month);
     // Month 13 (every month closed) has no rows to clear; only the period steps back.
     if (month.month >= 1 && month.month <= 12) {
         m_connection.execute(QStringLiteral("DELETE FROM ZhongZhang WHERE JiZhangRQ >= ? AND JiZhangRQ < ?"),
@@ -18,7 +20,6 @@ void MonthUnposting::run(const vouchers::VoucherMonth& month)
                                             "WHERE CerID > 0 AND CerDate >= ? AND CerDate < ?"),
                              {month.first(), month.end()});
     }
-    PeriodControl(m_connection).stepBack(month.month);
     tx.commit();
 }
 

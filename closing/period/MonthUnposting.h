@@ -16,7 +16,9 @@ class MonthUnposting {
 public:
     explicit MonthUnposting(db::Connection& connection) : m_connection(connection) {}
 
-    // Throws on any failure, with nothing changed.
+    // `month` is the month to close as the window showed it. Throws on any failure, with nothing
+    // changed: error::Refusal (PeriodControl::kWrongMonth) when another workstation closed or
+    // reopened a month since.
     void run(const vouchers::VoucherMonth& month);
 
 private:

@@ -1,5 +1,6 @@
 #include "closing/period/PeriodControl.h"
 
+#include "closing/period/MonthEndChecks.h"
 #include "core/PeriodGuard.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/Connection.h"
@@ -10,6 +11,7 @@
 namespace qm::closing {
 
 const QString PeriodControl::kBadMonth = QStringLiteral("建账月份应为1至12!");
+const QString PeriodControl::kWrongMonth = QStringLiteral("结账月份不正确!");
 const QString PeriodControl::kYearCarried = QStringLiteral("%1年度已经进行年终结转,不能再次建账!");
 
 namespace {
@@ -47,6 +49,9 @@ bool PeriodControl::closeMonth(int month)
     const core::PeriodRow row = core::PeriodGuard(m_connection).read();
     if (!row.opened() || row.monthToClose() != month || month > 12)
         return false;
+    // The window checked the postings when it opened; a voucher may have been written or un-posted since.
+    if (MonthEndChecks(m_connection).hasUnpostedVouchers(row.JianZhang.year(), month))
+        throw error::Refusal(MonthEndChecks::kUnposted);
     // Conditioned on what was read: a row changed in between matches nothing.
     const int written = row.JieZhangM
         ? m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), {month, *row.JieZhangM})
@@ -64,13 +69,17 @@ void PeriodControl::stepBack(int month)
     const core::PeriodRow row = core::PeriodGuard(m_connection).read();
     if (!row.exists)
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("建账参数错误!"));
-    if (!row.JieZhangM || month <= *row.JieZhangM) {
+    // The month shown must still be the month to close: un-posting another would leave a closed
+    // month without its postings.
+    if (row.monthToClose() != month)
+        throw error::Refusal(kWrongMonth);
+    if (!row.JieZhangM) {   // nothing closed yet: only the month's postings go
         tx.commit();
         return;
     }
     const QVariant previous = row.JianZhangM && *row.JieZhangM > *row.JianZhangM ? QVariant(*row.JieZhangM - 1) : nullMonth();
     if (m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), {previous, *row.JieZhangM}) != 1)
-        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("结账月份不正确!"));
+        throw error::Refusal(kWrongMonth);
     tx.commit();
 }
 

@@ -24,9 +24,13 @@ public:
     void openBooks(const QDate& openingDate, const QString& monthText);
     // Records `month` as the last closed month when it is still the month to close; false when the
     // row changed since (another workstation closed or reopened a month): nothing is written then.
+    // Throws error::Refusal (MonthEndChecks::kUnposted), nothing written, while a numbered voucher
+    // of the month in the book year is not posted to the general ledger.
     bool closeMonth(int month);
-    // Reopens the last closed month when `month` lies after it (JieZhangM one less, or none when it
-    // was the opening month); to be called inside the un-posting's transaction.
+    // Reopens the last closed month for the un-posting of `month`, the month to close its window
+    // showed (JieZhangM one less, or none when it was the opening month; unchanged while nothing is
+    // closed). Throws error::Refusal (kWrongMonth) when `month` is no longer the month to close.
+    // To be called inside the un-posting's transaction.
     void stepBack(int month);
     // The year-end's new start: the only row, opening month 1, nothing opened or closed.
     void startNewYear();
@@ -36,6 +40,7 @@ public:
     static QString previousYearCopy(const QString& database, int bookYear) { return database + QString::number(bookYear); }
 
     static const QString kBadMonth;   // "建账月份应为1至12!"
+    static const QString kWrongMonth;   // "结账月份不正确!"
     static const QString kYearCarried;   // "%1年度已经进行年终结转,不能再次建账!" (the year)
 
 private:

@@ -87,6 +87,7 @@ TEST_P(FrmMonthEndTest, ChecksPassAndTheMonthCloses)
     balancedOpening();
     voucher(QDate(2024, 3, 5), 1, QStringLiteral("1001"), QStringLiteral("5101"), 30);
     voucher(QDate(2024, 3, 28), 2, QStringLiteral("5101"), QStringLiteral("3103"), 30);
+    markPosted(2024, 3);
     FrmMonthEnd& w = load();
     w.WizardCMD_Click(2);
     EXPECT_EQ(w.LblZ1[0]->text(), QStringLiteral("1,030.00"));
@@ -138,6 +139,79 @@ TEST_P(FrmMonthEndTest, AMonthClosedElsewhereMeanwhileIsNotClosedAgain)
         EXPECT_EQ(dialogs->texts().last(), QStringLiteral("结账月份不正确!"));
         EXPECT_EQ(jieZhangM().toInt(), 3);
         EXPECT_TRUE(ui::isLoaded<FrmMonthEnd>());
+        ui::unload<FrmMonthEnd>();
+    }
+}
+
+// The window opened with every voucher of March posted to the general ledger; before 完成 another
+// workstation takes a posting back. Only numbered vouchers count.
+TEST_P(FrmMonthEndTest, AVoucherUnpostedMeanwhileKeepsTheMonthOpen)
+{
+    const struct {
+        const char* name;
+        const char* change;   // by the other workstation
+        bool closes;
+    } cases[] = {
+        {"posting taken back", "UPDATE CerGather SET JiZhangFlag = 0, JiZhang = '', JiZZFlag = 0, JiZZ = '' WHERE CerID = 2", false},
+        {"not carried into the general ledger", "UPDATE CerGather SET JiZZFlag = 0, JiZZ = '' WHERE CerID = 2", false},
+        {"an unnumbered voucher", "UPDATE CerGather SET CerID = 0, JiZhangFlag = 0, JiZZFlag = 0 WHERE CerID = 2", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearVouchers();
+        setPeriod(QDate(2024, 1, 1), 1, 2);
+        voucher(QDate(2024, 3, 5), 1, QStringLiteral("1001"), QStringLiteral("3001"), 30);
+        voucher(QDate(2024, 3, 6), 2, QStringLiteral("1001"), QStringLiteral("3001"), 20);
+        markPosted(2024, 3);
+        FrmMonthEnd& w = load();
+        w.WizardCMD_Click(2);
+        w.WizardCMD_Click(2);
+        ASSERT_EQ(w.step(), 3);
+        const std::unique_ptr<db::Connection> other = site().connect(accountName());
+        other->execute(QString::fromLatin1(c.change));
+        dialogs->clearShown();
+        dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要结账吗?"));
+        w.WizardCMD_Click(3);
+        EXPECT_EQ(dialogs->texts().last(), c.closes ? QStringLiteral("成功完成 3 月份的结账工作!") : QStringLiteral("本月存在未记总账凭证!"));
+        EXPECT_EQ(jieZhangM().toInt(), c.closes ? 3 : 2);
+        EXPECT_EQ(ui::isLoaded<FrmMonthEnd>(), !c.closes);
+        ui::unload<FrmMonthEnd>();
+    }
+}
+
+// The window showed 03 as the month to close; another workstation closes or reopens a month before
+// 反记账: un-posting March then would leave a closed month without its postings. Refused whole.
+TEST_P(FrmMonthEndTest, UnpostingAMonthThatIsNoLongerShownIsRefused)
+{
+    const struct {
+        const char* name;
+        const char* change;
+        int lastClosedAfter;   // 0: none
+    } cases[] = {
+        {"March closed meanwhile", "UPDATE JZOption SET JieZhangM = 3", 3},
+        {"February reopened meanwhile", "UPDATE JZOption SET JieZhangM = 1", 1},
+        {"every month reopened meanwhile", "UPDATE JZOption SET JieZhangM = NULL", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearVouchers();
+        setPeriod(QDate(2024, 1, 1), 1, 2);
+        voucher(QDate(2024, 3, 5), 1, QStringLiteral("1001"), QStringLiteral("3001"), 30);
+        markPosted(2024, 3);
+        FrmMonthEnd& w = load();
+        ASSERT_EQ(w.lblJZMonth->text(), QStringLiteral("03"));
+        const std::unique_ptr<db::Connection> other = site().connect(accountName());
+        other->execute(QString::fromLatin1(c.change));
+        dialogs->clearShown();
+        dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要把 03 月份进行反记账吗?"));
+        w.cmdUnpost_Click();
+        EXPECT_EQ(dialogs->texts().last(), QStringLiteral("反记账失败! <结账月份不正确!>"));
+        EXPECT_EQ(m_ends, 0);
+        EXPECT_EQ(count(QStringLiteral("ZhongZhang")), 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1 AND JiZZFlag = 1")).toInt(), 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT JiZhang FROM CerCheck")).toInt(), 1);
+        EXPECT_EQ(jieZhangM().toInt(), c.lastClosedAfter);
+        EXPECT_EQ(jieZhangM().isNull(), c.lastClosedAfter == 0);
         ui::unload<FrmMonthEnd>();
     }
 }

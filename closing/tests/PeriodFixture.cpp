@@ -38,6 +38,12 @@ void PeriodTest::voucher(const QDate& date, int cerId, const QString& debitCode,
                {{debitCode, QStringLiteral("借方"), amount, 0, more}, {creditCode, QStringLiteral("贷方"), 0, amount}});
 }
 
+void PeriodTest::clearVouchers()
+{
+    for (const char* table : {"CerCheck", "ZhongZhang", "CerDetail", "CerGather"})
+        db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+}
+
 void PeriodTest::markPosted(int year, int month)
 {
     const QDate first(year, month, 1);

@@ -22,6 +22,8 @@ protected:
                  const QVariantMap& more = {});
     // A general-ledger row, an audit result and the posting marks of every voucher of the month.
     void markPosted(int year, int month);
+    // No voucher, audit result or general-ledger row left, for the next row of a table.
+    void clearVouchers();
     QVariant jieZhangM() { return value(QStringLiteral("SELECT JieZhangM FROM JZOption")); }
 
     int m_nextAutoNum = 100;

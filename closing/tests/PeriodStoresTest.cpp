@@ -141,10 +141,7 @@ TEST_P(PeriodStoresTest, UnpostingClearsTheMonthAndStepsThePeriodBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CerCheck"));
-        db().execute(QStringLiteral("DELETE FROM ZhongZhang"));
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        clearVouchers();
         setPeriod(QDate(2024, c.openingMonth, 1), c.openingMonth, c.lastClosed);
         const int month = std::min(c.month, 12);
         voucher(QDate(2024, month, 10), 1, QStringLiteral("1001"), QStringLiteral("3001"), 10);

@@ -129,6 +129,20 @@ protected:
         return out;
     }
     int countIn(db::Connection& c, const QString& table) { return c.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(); }
+    // The set's period row refuses every update; the copy takes the refusal with it, so marking the
+    // copy fails once the copy exists.
+    void refuseCopyMark()
+    {
+        set().execute(engine() == db::Engine::Sqlite
+                          ? QStringLiteral("CREATE TRIGGER qm_refuse_mark BEFORE UPDATE ON JZOption BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                          : QStringLiteral("CREATE RULE qm_refuse_mark AS ON UPDATE TO JZOption DO INSTEAD SELECT 1/0"));
+    }
+    void allowCopyMark()
+    {
+        set().execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_mark")
+                                                     : QStringLiteral("DROP RULE qm_refuse_mark ON JZOption"));
+    }
+    YearEnd yearEnd() { return YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, gCentralConnStr, site().settings()}); }
 
     std::unique_ptr<qm::testing::CurrentSite> m_site;
     std::unique_ptr<db::Connection> m_central;
@@ -254,6 +268,54 @@ TEST_P(YearEndTest, CarriesEachAccountsClosingPerItemCombination)
     EXPECT_EQ(carried, expected);
 }
 
+// 1122 is kept by project. Its Default opening row is the roll-up of its item rows: when it holds
+// more or less than they do, the difference belongs to no project and cannot be carried.
+TEST_P(YearEndTest, ADefaultOpeningRowBeyondItsItemsIsRefused)
+{
+    addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), {QStringLiteral("XMHS_ID")}});
+    db().execute(QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code = '1122'"));
+    const struct {
+        const char* name;
+        double defaultRow;
+        std::optional<double> itemRow;   // project 7
+        std::optional<double> itemlessLine;   // a voucher line crediting 1122 without its project
+        QString refusal;                  // empty: carried as `carried` on project 7
+        std::optional<double> carried;
+    } cases[] = {
+        {"only the Default row", 100, std::nullopt, std::nullopt, QStringLiteral("1122  100.00"), std::nullopt},
+        {"Default row beyond its items", 150, 100, std::nullopt, QStringLiteral("1122  50.00"), std::nullopt},
+        {"Default row below its items", 80, 100, std::nullopt, QStringLiteral("1122  -20.00"), std::nullopt},
+        {"Default row equal to its items", 100, 100, std::nullopt, QString(), 100},
+        {"offset by a line without its project", 100, std::nullopt, 100, QString(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM CateQCSurplus"));
+        db().execute(QStringLiteral("DELETE FROM CerDetail"));
+        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        opening(QStringLiteral("1122"), c.defaultRow);
+        if (c.itemRow)
+            opening(QStringLiteral("1122"), *c.itemRow, 1, QStringLiteral("XMHS_ID"), QStringLiteral("7"));
+        if (c.itemlessLine)
+            voucher(QDate(2024, 8, 1), 1, QStringLiteral("1001"), QStringLiteral("1122"), *c.itemlessLine);
+        try {
+            const QVector<CarriedBalance> carried = CarryForward(db()).compute();
+            EXPECT_TRUE(c.refusal.isEmpty()) << "carried without a refusal";
+            QVector<CarriedBalance> ofProjects;
+            for (const CarriedBalance& b : carried)
+                if (b.code == QStringLiteral("1122"))
+                    ofProjects << b;
+            QVector<CarriedBalance> expected;
+            if (c.carried)
+                expected << CarriedBalance{QStringLiteral("1122"), QStringLiteral("XMHS_ID"), QStringLiteral("7"),
+                                           yearEndFigure(*c.carried), {}};
+            EXPECT_EQ(ofProjects, expected);
+        } catch (const error::Refusal& r) {
+            EXPECT_EQ(r.message(), CarryForward::kUnattributed + u'\n' + c.refusal);
+        }
+    }
+}
+
 TEST_P(YearEndTest, ABalanceWithoutItsItemsIsRefusedBeforeAnythingChanges)
 {
     addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), {QStringLiteral("XMHS_ID")}});
@@ -280,6 +342,7 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
         YearEnd::Step step;
         QString cause;
     } cases[] = {
+        {"marking the copy", YearEnd::Step::Copy, QStringLiteral("创建往年帐套数据库")},
         {"clearing", YearEnd::Step::Clearing, QStringLiteral("清除本年数据及结转余额")},
         {"registration", YearEnd::Step::Registration, QStringLiteral("创建帐套信息")},
         {"commit", YearEnd::Step::Commit, QStringLiteral("保存本年数据")},
@@ -292,6 +355,8 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
                              : QStringLiteral("CREATE RULE qm_refuse_delete AS ON DELETE TO ZhongZhang DO INSTEAD SELECT 1/0"));
         if (c.step == YearEnd::Step::Registration)
             centralDb().execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
+        if (c.step == YearEnd::Step::Copy)   // the copy exists, its period row refuses the mark
+            refuseCopyMark();
         const YearEnd::StepHook failAtCommit = [&](YearEnd::Step s) {
             if (c.step == YearEnd::Step::Commit && s == YearEnd::Step::Commit)
                 throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("refused"));
@@ -312,12 +377,85 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
         if (c.step == YearEnd::Step::Clearing)
             set().execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_delete")
                                                          : QStringLiteral("DROP RULE qm_refuse_delete ON ZhongZhang"));
-        if (c.step != YearEnd::Step::Commit) {   // a failed commit takes back the new registration
-            EXPECT_EQ(rows(centralDb(), QStringLiteral("SELECT ZTName, ZTDataBase, KJZG FROM ZT ORDER BY ZTName")), registered);
-        }
-        EXPECT_EQ(countIn(centralDb(), QStringLiteral("ZT")), c.step == YearEnd::Step::Commit ? 1 : 2);
+        if (c.step == YearEnd::Step::Copy)
+            allowCopyMark();
+        // The older registration of the same name is back, rights included.
+        EXPECT_EQ(rows(centralDb(), QStringLiteral("SELECT ZTName, ZTDataBase, KJZG FROM ZT ORDER BY ZTName")), registered);
+        EXPECT_EQ(rows(centralDb(), QStringLiteral("SELECT AccountID, QX FROM popedom WHERE ZT = '甲[2024]'")),
+                  QStringList{QStringLiteral("003|old")});
     }
     EXPECT_EQ(m_ends, 0);
+}
+
+// The copy exists and marking it fails: the window says nothing changed, which holds because the
+// copy is dropped; the program holds its set again, and the next run goes through.
+TEST_P(YearEndTest, AFailureAfterTheCopyDropsItSoThatARetryWorks)
+{
+    yearData();
+    if (engine() == db::Engine::Postgresql)
+        closeConnections();
+    refuseCopyMark();
+    frmYearEnd& w = runWindow();
+    EXPECT_TRUE(dialogs->texts().last().startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：创建往年帐套数据库: ")))
+        << dialogs->texts().last().toStdString();
+    EXPECT_FALSE(m_admin().exists(copyName()));
+    EXPECT_EQ(m_ends, 0);
+    EXPECT_TRUE(gSignInLock) << "the program holds its set again";
+    EXPECT_EQ(core::PeriodGuard(set()).read().JieZhangM, 12);
+
+    allowCopyMark();
+    ui::unload(w);
+    runWindow();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("结转完毕!请重新进入调节相关信息后进行期初建账 . . .  "));
+    EXPECT_EQ(m_ends, 1);
+    EXPECT_EQ(core::PeriodGuard(*site().connect(copyName())).read().JieZhangM, 13);
+}
+
+// The set's commit is made on the server but its answer is lost, and the set shows the new year or
+// cannot be told: the copy and its registration stay, the user is told which, nothing is undone.
+TEST_P(YearEndTest, ACommitWhoseAnswerIsLostNeverDropsTheCopy)
+{
+    const struct {
+        const char* name;
+        bool setReadable;   // false: the period row is gone when the set is looked at again
+        bool done;
+    } cases[] = {
+        {"the set shows the new year", true, true},
+        {"the set cannot be told", false, false},
+    };
+    yearData();
+    if (engine() == db::Engine::Postgresql)
+        closeConnections();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const YearEnd::StepHook answerLost = [&](YearEnd::Step s) {
+            if (s != YearEnd::Step::Committed)
+                return;
+            if (!c.setReadable)
+                site().connect(accountName())->execute(QStringLiteral("DELETE FROM JZOption"));
+            throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("connection lost"));
+        };
+        try {
+            yearEnd().run(2024, answerLost);
+            ADD_FAILURE() << "the run reported success";
+        } catch (const YearEndUnconfirmed& u) {
+            EXPECT_EQ(u.done(), c.done);
+            const QString told = c.done ? YearEnd::kDoneDespiteFailure : YearEnd::kOutcomeUnknown.arg(copyName());
+            EXPECT_EQ(u.message(), told + QStringLiteral("\r\n原因：保存本年数据: connection lost"));
+        }
+        EXPECT_TRUE(m_admin().exists(copyName()));
+        EXPECT_EQ(core::PeriodGuard(*site().connect(copyName())).read().JieZhangM, 13);
+        EXPECT_EQ(rows(centralDb(), QStringLiteral("SELECT ZTDataBase, KJZG FROM ZT WHERE ZTName = '甲[2024]'")),
+                  QStringList{QStringLiteral("%1|001").arg(copyName())});
+        EXPECT_EQ(countIn(set(), QStringLiteral("CerGather")), 0);
+
+        // Back to the closed year for the next row.
+        m_admin().drop(copyName());
+        set().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JieZhangM = 12"), {QDate(2024, 1, 1)});
+        if (!c.setReadable)
+            set().execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, 12)"),
+                          {QDate(2024, 1, 1)});
+    }
 }
 
 TEST_P(YearEndTest, AnExistingCopyStopsTheRunAndIsKept)

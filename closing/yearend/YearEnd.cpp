@@ -2,6 +2,7 @@
 
 #include "closing/period/PeriodControl.h"
 #include "closing/yearend/CarryForward.h"
+#include "core/PeriodGuard.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DatabaseAdmin.h"
@@ -18,6 +19,11 @@ namespace qm::closing {
 
 const QString YearEnd::kFailed = QStringLiteral("年终结转不成功,帐套数据未作改变!");
 const QString YearEnd::kCopyExists = QStringLiteral("数据库已经存在!");
+const QString YearEnd::kCopyLeft = QStringLiteral("往年帐套数据库%1未能删除,请删除后再进行年度结转!");
+const QString YearEnd::kDoneDespiteFailure =
+    QStringLiteral("年终结转已经完成,但确认保存时出错,往年帐套及其帐套信息已保留。请重新登录系统!");
+const QString YearEnd::kOutcomeUnknown =
+    QStringLiteral("无法确定年终结转是否已经完成,往年帐套数据库%1及其帐套信息已保留。请重新登录后检查本帐套!");
 
 namespace {
 
@@ -51,6 +57,7 @@ QString YearEnd::stepText(Step step)
     case Step::Registration:
         return QStringLiteral("创建帐套信息");
     case Step::Commit:
+    case Step::Committed:
         return QStringLiteral("保存本年数据");
     }
     return {};
@@ -69,9 +76,8 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
         if (hook)
             hook(next);
     };
-
-    auto failed = [&](const std::exception& e) {
-        return error::Refusal(kFailed + QStringLiteral("\r\n原因：") + stepText(step) + QStringLiteral(": ") + yearEndCause(e));
+    auto cause = [&](const std::exception& e) {
+        return QStringLiteral("\r\n原因：") + stepText(step) + QStringLiteral(": ") + yearEndCause(e);
     };
 
     // Worked out before anything changes: a balance that cannot be carried stops the run here.
@@ -82,7 +88,7 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
     } catch (const error::Refusal&) {
         throw;
     } catch (const std::exception& e) {
-        throw failed(e);
+        throw error::Refusal(kFailed + cause(e));
     }
     times.carry = watch.elapsed();
 
@@ -91,8 +97,7 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
     bool registered = false;
     try {
         begin(Step::Copy);
-        copySet(copy);
-        copied = true;
+        copySet(copy, copied);
         times.copy = watch.elapsed();
 
         begin(Step::Clearing);
@@ -109,18 +114,27 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
 
         begin(Step::Commit);
         tx.commit();
+        if (hook)
+            hook(Step::Committed);
     } catch (const std::exception& e) {
+        // A commit that failed on the way back may have been made on the server: only the set
+        // itself can tell.
+        const SetState state = step == Step::Commit ? lookAgain(bookYear) : SetState::Unchanged;
+        if (state == SetState::NewYear)
+            throw YearEndUnconfirmed(kDoneDespiteFailure + cause(e), true);
+        if (state == SetState::Unknown)
+            throw YearEndUnconfirmed(kOutcomeUnknown.arg(copy) + cause(e), false);
         if (registered)
             unregister(bookYear);
-        if (copied)
-            dropCopy(copy);
-        throw failed(e);
+        if (copied && !dropCopy(copy))
+            throw error::Refusal(kFailed + cause(e) + QStringLiteral("\r\n") + kCopyLeft.arg(copy));
+        throw error::Refusal(kFailed + cause(e));
     }
     times.total = total.elapsed();
     return times;
 }
 
-void YearEnd::copySet(const QString& copy)
+void YearEnd::copySet(const QString& copy, bool& copied)
 {
     const db::DatabaseAdmin admin(m_setup.setConnectionString, m_setup.site);
     if (admin.exists(copy))
@@ -133,6 +147,7 @@ void YearEnd::copySet(const QString& copy)
         std::exception_ptr failure;
         try {
             admin.copy(database, copy);
+            copied = true;
         } catch (...) {
             failure = std::current_exception();
         }
@@ -143,6 +158,7 @@ void YearEnd::copySet(const QString& copy)
             std::rethrow_exception(failure);
     } else {
         admin.copy(database, copy);
+        copied = true;
     }
     auto previousYear = db::Connection::open(admin.connectionStringFor(copy), m_setup.site);
     PeriodControl(*previousYear).markPreviousYearCopy();
@@ -161,13 +177,22 @@ void YearEnd::registerCopy(const QString& copy, int bookYear)
 {
     const QString name = previousYearSet(m_setup.setName, bookYear);
     auto central = db::Connection::open(m_setup.centralConnectionString, m_setup.site);
-    db::Transaction tx(*central);
+    db::Transaction tx(*central, db::Transaction::WriteLock);
+    // An older registration of the same name is replaced; kept here to be put back on a failure.
+    Registration replaced;
+    db::RowSet old = central->query(QStringLiteral("SELECT ZTDataBase, KJZG FROM ZT WHERE ZTName = ?"), {name});
+    if (!old.eof())
+        replaced.zt = QVariantList{old.value(QStringLiteral("ZTDataBase")), old.value(QStringLiteral("KJZG"))};
+    for (db::RowSet rs = central->query(QStringLiteral("SELECT AccountID, QX FROM popedom WHERE ZT = ?"), {name}); !rs.eof();
+         rs.moveNext())
+        replaced.rights.push_back({rs.value(QStringLiteral("AccountID")), rs.value(QStringLiteral("QX"))});
     central->execute(QStringLiteral("DELETE FROM ZT WHERE ZTName = ?"), {name});
     central->execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"), {name, copy, m_setup.userCode});
     central->execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {name});
     central->execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) SELECT AccountID, ?, QX FROM popedom WHERE ZT = ?"),
                      {name, m_setup.setName});
     tx.commit();
+    m_replaced = replaced;
 }
 
 void YearEnd::unregister(int bookYear) noexcept
@@ -175,22 +200,44 @@ void YearEnd::unregister(int bookYear) noexcept
     try {
         const QString name = previousYearSet(m_setup.setName, bookYear);
         auto central = db::Connection::open(m_setup.centralConnectionString, m_setup.site);
-        db::Transaction tx(*central);
+        db::Transaction tx(*central, db::Transaction::WriteLock);
         central->execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {name});
         central->execute(QStringLiteral("DELETE FROM ZT WHERE ZTName = ?"), {name});
+        if (m_replaced.zt)
+            central->execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"),
+                             {name, m_replaced.zt->value(0), m_replaced.zt->value(1)});
+        for (const QVariantList& right : m_replaced.rights)
+            central->execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"),
+                             {right.value(0), name, right.value(1)});
         tx.commit();
     } catch (...) {
         // The run reports its own failure; a row left here names a copy that is gone.
     }
 }
 
-void YearEnd::dropCopy(const QString& copy) noexcept
+bool YearEnd::dropCopy(const QString& copy) noexcept
 {
     try {
         db::DatabaseAdmin(m_setup.setConnectionString, m_setup.site).drop(copy);
+        return true;
     } catch (...) {
-        // Nothing more to do: the copy stays and blocks the next run with kCopyExists.
+        return false;   // the copy stays and would block the next run: the caller says so
     }
+}
+
+YearEnd::SetState YearEnd::lookAgain(int bookYear) const noexcept
+{
+    try {
+        auto fresh = db::Connection::open(m_setup.setConnectionString, m_setup.site);
+        const core::PeriodRow row = core::PeriodGuard(*fresh).read();
+        if (row.opened() && row.JianZhang.year() == bookYear && row.JieZhangM == 12)
+            return SetState::Unchanged;
+        if (row.exists && !row.opened() && row.JianZhangM == 1 && !row.JieZhangM)
+            return SetState::NewYear;
+    } catch (...) {
+        // Not readable: as good as unknown.
+    }
+    return SetState::Unknown;
 }
 
 } // namespace qm::closing

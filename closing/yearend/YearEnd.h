@@ -4,15 +4,23 @@
 // are worked out from the set, the set is copied as the previous-year copy (its last closed month
 // 13), then one transaction on the set clears the closed year and writes the carried balances and
 // the new period row, and one on the central database registers the copy; the set commits last.
-// A failure at any step leaves the set as it was, drops the copy and removes its registration.
+// A failure before the set's commit leaves the set as it was, drops the copy and puts back the
+// registration it replaced. When the commit itself fails, the set is looked at again on a
+// connection of its own: only a set shown unchanged loses the copy; one that shows the new year,
+// or cannot be read, keeps the copy and its registration (YearEndUnconfirmed).
 // The caller holds the set's sign-in lock alone while it runs.
 
 #include "platform/db/SiteSettings.h"
+#include "platform/error/Refusal.h"
 
 #include <QString>
 
+#include <QVariantList>
+#include <QVector>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qm::db {
 class Connection;
@@ -28,6 +36,18 @@ struct YearEndSetup {
     db::SiteSettings site = db::SiteSettings::current();
 };
 
+// The set's commit failed, yet the set shows the new year (done) or cannot be told: the copy and
+// its registration are kept, and the program should end, so that nobody works on in a year that
+// may be gone.
+class YearEndUnconfirmed : public error::Refusal {
+public:
+    YearEndUnconfirmed(const QString& message, bool done) : error::Refusal(message), m_done(done) {}
+    bool done() const { return m_done; }
+
+private:
+    bool m_done;
+};
+
 // How long each step took, in milliseconds (for the benchmark).
 struct YearEndTimes {
     qint64 carry = 0;
@@ -39,7 +59,8 @@ struct YearEndTimes {
 
 class YearEnd {
 public:
-    enum class Step { Carry, Copy, Clearing, Registration, Commit };
+    // Committed is told once the set's commit has returned; a failure there counts as the commit's.
+    enum class Step { Carry, Copy, Clearing, Registration, Commit, Committed };
     // Told as each step begins (the window's status; tests make a step fail).
     using StepHook = std::function<void(Step)>;
 
@@ -54,22 +75,37 @@ public:
     }
 
     // Throws error::Refusal: CarryForward's when a balance lacks items (nothing done), else
-    // kFailed, CR LF, "原因：", the step and the description.
+    // kFailed, CR LF, "原因：", the step and the description, followed by CR LF and kCopyLeft when
+    // the copy could not be dropped; YearEndUnconfirmed (kDoneDespiteFailure or kOutcomeUnknown,
+    // then the cause) when the commit failed and the set does not show itself unchanged.
     YearEndTimes run(int bookYear, const StepHook& hook = {});
 
-    static const QString kFailed;        // "年终结转不成功,帐套数据未作改变!"
-    static const QString kCopyExists;    // "数据库已经存在!"
+    static const QString kFailed;              // "年终结转不成功,帐套数据未作改变!"
+    static const QString kCopyExists;          // "数据库已经存在!"
+    static const QString kCopyLeft;            // "往年帐套数据库%1未能删除,请删除后再进行年度结转!" (the copy)
+    static const QString kDoneDespiteFailure;  // "年终结转已经完成,但确认保存时出错,往年帐套及其帐套信息已保留。请重新登录系统!"
+    static const QString kOutcomeUnknown;      // "无法确定年终结转是否已经完成,往年帐套数据库%1及其帐套信息已保留。请重新登录后检查本帐套!"
     static QString stepText(Step step);
 
 private:
-    void copySet(const QString& copy);
+    // What the set shows when it is looked at again after a failed commit.
+    enum class SetState { Unchanged, NewYear, Unknown };
+    // A central row the registration replaced, to be put back when the run fails.
+    struct Registration {
+        std::optional<QVariantList> zt;   // ZTDataBase, KJZG
+        QVector<QVariantList> rights;     // AccountID, QX
+    };
+
+    void copySet(const QString& copy, bool& copied);
     void clear(int bookYear);
     void registerCopy(const QString& copy, int bookYear);
     void unregister(int bookYear) noexcept;
-    void dropCopy(const QString& copy) noexcept;
+    bool dropCopy(const QString& copy) noexcept;
+    SetState lookAgain(int bookYear) const noexcept;
 
     db::Connection& m_shared;
     YearEndSetup m_setup;
+    Registration m_replaced;
 };
 
 } // namespace qm::closing

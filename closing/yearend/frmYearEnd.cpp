@@ -147,14 +147,26 @@ void frmYearEnd::OKButton_Click()
                 showStep(QStringLiteral("正在创建帐套信息...."), 1);
                 break;
             case YearEnd::Step::Commit:
+            case YearEnd::Step::Committed:
                 break;
             }
         });
+    } catch (const YearEndUnconfirmed& u) {
+        // The set may already be in the new year: nobody works on in the closed one.
+        fraStates->hide();
+        ui::message(u.message(), ui::Icon::Exclamation);
+        core::endProgram();
+        return;
     } catch (const error::Refusal& r) {
         alone.reset();
         holdSharedAgain();
         ui::message(r.message());
         return;
+    } catch (...) {
+        // Whatever stopped the run, the program holds its set again as every signed-in one does.
+        alone.reset();
+        holdSharedAgain();
+        throw;
     }
     showStep({}, 0);
     fraStates->hide();
