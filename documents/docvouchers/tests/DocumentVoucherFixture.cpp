@@ -50,7 +50,7 @@ void DocumentVoucherTest::SetUp()
     m_outside = site().connect(site().createDatabase(QStringLiteral("outside")));
     for (const char* ddl : kOutsideTables)
         m_outside->execute(QString::fromUtf8(ddl));
-    m_identity = core::OutsideSource::identity(core::OutsideSource::textOf(*m_outside, site().settings()), *m_outside);
+    m_identity = core::OutsideSource::identity(*m_outside);
 }
 
 void DocumentVoucherTest::TearDown()
