@@ -1,7 +1,6 @@
 #include "core/OutsideSource.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 
@@ -80,12 +79,17 @@ QString OutsideSource::textOf(const db::Connection& database, const db::SiteSett
     return database.connectionString();
 }
 
-QString OutsideSource::identity(const QString& connectionText, const db::Connection& opened)
+QString OutsideSource::identity(db::Connection& opened)
 {
-    const QString file = fileOf(connectionText);
-    if (!file.isEmpty())
-        return QFileInfo(file).absoluteFilePath();
-    return opened.databaseName() + u'@' + db::ConnectionString::parse(connectionText).server;
+    if (opened.engine() == db::Engine::Sqlite) {
+        const QString file =
+            opened.scalar(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'main'")).toString();
+        return QFileInfo(file).canonicalFilePath();
+    }
+    return opened
+        .scalar(QStringLiteral("SELECT (SELECT system_identifier FROM pg_control_system())::text || '/' || d.oid::text "
+                               "FROM pg_database d WHERE d.datname = current_database()"))
+        .toString();
 }
 
 } // namespace qm::core

@@ -32,8 +32,10 @@ public:
     // The text that names `database`, a database of `site`, as an outside source: the file form
     // for an SQLite file, the server form on PostgreSQL.
     static QString textOf(const db::Connection& database, const db::SiteSettings& site);
-    // What identifies the source across sessions: the absolute file, or "database@server".
-    static QString identity(const QString& connectionText, const db::Connection& opened);
+    // What identifies the source across sessions and workstations, as the source reports it
+    // itself, however its connection text was spelled: the canonical path of the file the SQLite
+    // database has open; a PostgreSQL cluster's system identifier and the database's oid.
+    static QString identity(db::Connection& opened);
 
 private:
     static std::unique_ptr<db::Connection> openFile(const QString& path);

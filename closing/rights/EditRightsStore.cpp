@@ -1,6 +1,6 @@
 #include "closing/rights/EditRightsStore.h"
 
-#include "core/UserStamp.h"
+#include <utility>
 
 namespace qm::closing {
 
@@ -31,12 +31,6 @@ QVector<GrantEntry> EditRightsStore::candidates(const QString& user) const
         if (!held.contains(e.value(0)))
             out << e;
     return out;
-}
-
-bool EditRightsStore::mayEdit(const QString& user, const QString& makerStamp) const
-{
-    const QString maker = core::stampCode(makerStamp);
-    return maker == user.trimmed() || table().holds(user, maker);
 }
 
 } // namespace qm::closing

@@ -17,11 +17,6 @@ public:
     QVector<GrantEntry> offered() const override;
     QVector<GrantEntry> candidates(const QString& user) const override;
 
-    // Whether the user may edit what the maker stamp ("code[name]") names: his own work, or a
-    // maker whose code one of his rows names. The name in the stamp plays no part, so a maker's
-    // rename does not take the right away.
-    bool mayEdit(const QString& user, const QString& makerStamp) const;
-
 private:
     Table m_which;
     UserQuery m_users;

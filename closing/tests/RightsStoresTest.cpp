@@ -6,6 +6,7 @@
 #include "closing/rights/DimensionRightsStore.h"
 #include "closing/rights/EditRightsStore.h"
 #include "closing/tests/RightsFixture.h"
+#include "documents/common/DocumentRights.h"
 #include "platform/db/DbError.h"
 #include "schema/DimensionRegistry.h"
 
@@ -136,20 +137,43 @@ TEST_P(RightsStoresTest, UsersAreTheEnabledOnesButAdminInAnyCase)
     EXPECT_EQ(RightsUsers::codeOf(QStringLiteral("002\t  李四")), QStringLiteral("002"));
 }
 
-// A document right named its maker by code and stored name, so a rename revoked it silently.
+// A document right named its maker by code and stored name, so a rename revoked it silently. The
+// grant this store writes is read by the rule of the document entry (its list, the control and
+// the saves): by the maker's code alone, and only from EditDJ.
 TEST_P(RightsStoresTest, DocumentEditRightsMatchTheMakerByCode)
 {
     EditRightsStore documents(db(), EditRightsStore::Documents, centralUsers());
     EditRightsStore vouchers(db(), EditRightsStore::Vouchers, centralUsers());
     documents.grant(QStringLiteral("001"), {{"002", "李四"}});
+    vouchers.grant(QStringLiteral("001"), {{"003", "王五"}});
     EXPECT_EQ(grantCodes(documents.candidates(QStringLiteral("001"))), (QStringList{"001", "003"}));
-    EXPECT_EQ(vouchers.candidates(QStringLiteral("001")).size(), 3);
-    EXPECT_TRUE(documents.mayEdit(QStringLiteral("001"), QStringLiteral("002[李四]")));
-    EXPECT_TRUE(documents.mayEdit(QStringLiteral("001"), QStringLiteral("002[李思]")));
-    EXPECT_TRUE(documents.mayEdit(QStringLiteral("001"), QStringLiteral("001[张三]")));
-    EXPECT_FALSE(documents.mayEdit(QStringLiteral("001"), QStringLiteral("003[王五]")));
-    EXPECT_FALSE(documents.mayEdit(QStringLiteral("002"), QStringLiteral("001[张三]")));
-    EXPECT_FALSE(vouchers.mayEdit(QStringLiteral("001"), QStringLiteral("002[李四]")));
+    EXPECT_EQ(grantCodes(vouchers.candidates(QStringLiteral("001"))), (QStringList{"001", "002"}));
+    const auto mayEdit = [&](const QString& user, const QString& maker) {
+        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        db().execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, LoginUser) "
+                                    "VALUES (1, '1001', 'XS1', ?)"),
+                     {maker});
+        const accounts::SqlCondition editable = qm::documents::DocumentRights::editable(QStringLiteral("m"), user);
+        return db().scalar(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster m WHERE ") + editable.sql,
+                           editable.params)
+                   .toInt()
+               > 0;
+    };
+    const struct {
+        const char* name;
+        const char* user;
+        const char* maker;
+        bool editable;
+    } cases[] = {
+        {"granted maker", "001", "002[李四]", true},
+        {"granted maker renamed", "001", "002[李思]", true},
+        {"own document", "001", "001[张三]", true},
+        {"maker granted for vouchers only", "001", "003[王五]", false},
+        {"the grant runs one way", "002", "001[张三]", false},
+        {"a code that only begins like the granted one", "001", "0020[赵六]", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mayEdit(QString::fromLatin1(c.user), QString::fromUtf8(c.maker)), c.editable) << c.name;
 }
 
 TEST_P(RightsStoresTest, DimensionsOfferedFollowTheRightsAndTheirItemsAreCoded)

@@ -1,5 +1,6 @@
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -95,6 +96,16 @@ QString AcceptanceBatchWriter::takeIn(const AcceptanceBatchOrigin& origin, const
     if (!sumMatches(bills, receiptAmount))
         throw AcceptanceBatchError(kSumDiffers);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // The picker's amount may have been corrected since it was read: the bills must match the
+    // amount stored now.
+    const db::RowSet stored = m_connection.query(
+        QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = ? AND ZF = 0 AND IsChenDui = 0 AND KuanXiangLB = 1 "
+                       "AND SDDW = ?"),
+        {receipt, origin.partner});
+    if (stored.eof())
+        throw AcceptanceBatchError(kReceiptTaken);
+    if (!sumMatches(bills, core::storedAmount(stored, QStringLiteral("JinE"))))
+        throw AcceptanceBatchError(kSumDiffers);
     const QString batch = insertBatch(origin, bills);
     if (!markReceipt(receipt, origin.partner, batch))
         throw AcceptanceBatchError(kReceiptTaken);

@@ -53,9 +53,10 @@ public:
     // payer `payer`. False when no such receipt was marked.
     bool markReceipt(const QString& receipt, int payer, const QString& batch);
 
-    // The whole intake in one write-locked transaction: the bills must add up to the amount, then
-    // the batch, its bills and the receipt's mark go together or not at all. Throws
-    // AcceptanceBatchError (the sum, the receipt no longer free, the serials used up).
+    // The whole intake in one write-locked transaction: the bills must add up to the amount the
+    // picker read and to the receipt's amount stored now, then the batch, its bills and the
+    // receipt's mark go together or not at all. Throws AcceptanceBatchError (the sum, the receipt
+    // no longer free, the serials used up).
     QString takeIn(const AcceptanceBatchOrigin& origin, const QString& receipt, core::Money receiptAmount,
                    const AcceptanceBills& bills);
 

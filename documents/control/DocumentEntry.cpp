@@ -111,26 +111,23 @@ bool DocumentControlBase::EditDanju(bool Ena)
 }
 
 // The document shown, read again under the condition by which the jump dialog lists a template's
-// documents for entry: another user may have audited, settled or deleted it meanwhile.
+// documents for entry: another user may have audited, settled or deleted it meanwhile. An audit
+// locks it by the entry forms' one rule.
 bool DocumentControlBase::mayEditStored()
 {
     const QString master = BillTypeRecord::masterTable(m_kind.side);
     const db::RowSet rs = connection().query(
-        QStringLiteral("SELECT ShengHe, ShengHeRen FROM %1 WHERE AutoNum = ?").arg(master), {m_autoNum});
-    if (rs.recordCount() > 0 && rs.integer(QStringLiteral("ShengHe")) != 0
-        && !rs.text(QStringLiteral("ShengHeRen")).trimmed().startsWith(gUserCode + u'[')) {
+        QStringLiteral("SELECT ShengHe, ShengHeRen, LoginUser FROM %1 WHERE AutoNum = ?").arg(master), {m_autoNum});
+    if (rs.recordCount() > 0
+        && DocumentRights::auditedByAnother(rs.integer(QStringLiteral("ShengHe")) != 0,
+                                            rs.text(QStringLiteral("ShengHeRen")).trimmed(),
+                                            rs.text(QStringLiteral("LoginUser")).trimmed())) {
         ui::message(QStringLiteral("该单据已审核，不能编辑！"), ui::Icon::Exclamation);
         return false;
     }
-    const JumpRequest request{m_kind.side, false, tMbBh->text(), gWorkDate, gUserCode};
-    const accounts::SqlCondition listed = DocumentJumpList::entryCondition(request);
-    const int found = connection()
-                          .scalar(QStringLiteral("SELECT count(*) FROM %1 m JOIN jxcPiaojuLX t ON t.Code = m.code "
-                                                 "WHERE m.AutoNum = ? AND %2")
-                                      .arg(master, listed.sql),
-                                  QVariantList{m_autoNum} + listed.params)
-                          .toInt();
-    if (rs.recordCount() == 0 || found == 0) {
+    if (rs.recordCount() == 0
+        || !DocumentJumpList::entryLists(connection(), {m_kind.side, false, tMbBh->text(), gWorkDate, gUserCode},
+                                         m_autoNum)) {
         ui::message(QStringLiteral("无此权限！"), ui::Icon::Exclamation);
         return false;
     }

@@ -17,6 +17,17 @@ accounts::SqlCondition DocumentJumpList::entryCondition(const JumpRequest& reque
            && accounts::SqlCondition{QStringLiteral("(m.ShengHe = 0 OR %1)").arg(auditedBy.sql), auditedBy.params};
 }
 
+bool DocumentJumpList::entryLists(db::Connection& connection, const JumpRequest& request, int autoNum)
+{
+    const accounts::SqlCondition listed = entryCondition(request);
+    return connection
+               .scalar(QStringLiteral("SELECT count(*) FROM %1 m WHERE m.AutoNum = ? AND %2")
+                           .arg(BillTypeRecord::masterTable(request.side), listed.sql),
+                       QVariantList{autoNum} + listed.params)
+               .toInt()
+           > 0;
+}
+
 QVector<JumpEntry> DocumentJumpList::read(db::Connection& connection, const JumpRequest& request)
 {
     const QString alias = QStringLiteral("m");

@@ -37,6 +37,10 @@ public:
     static accounts::SqlCondition entryCondition(const JumpRequest& request);
     // By type code, then number.
     static QVector<JumpEntry> read(db::Connection& connection, const JumpRequest& request);
+    // The stored document `autoNum` still meets the entry condition of `request`: read again
+    // before an edit starts and inside the writes of the entry, since another workstation may
+    // have settled, audited or made it over, or taken the user's edit right (EditDJ) away.
+    static bool entryLists(db::Connection& connection, const JumpRequest& request, int autoNum);
 };
 
 } // namespace qm::documents

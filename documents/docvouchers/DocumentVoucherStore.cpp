@@ -10,6 +10,7 @@
 #include "platform/error/Refusal.h"
 #include "vouchers/common/VoucherWriter.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qm::documents {
@@ -19,7 +20,7 @@ namespace {
 // A source row that no longer qualifies for the voucher: everything is rolled back.
 class SourceChanged : public error::Refusal {
 public:
-    SourceChanged() : Refusal(DocumentVoucherStore::kSourceChanged) {}
+    explicit SourceChanged(const QString& message = DocumentVoucherStore::kSourceChanged) : Refusal(message) {}
 };
 
 const vouchers::WriterMessages& documentWriterMessages()
@@ -90,6 +91,16 @@ const QString DocumentVoucherStore::kFailed = QStringLiteral("生成凭证没有
 const QString DocumentVoucherStore::kSourceChanged = QStringLiteral("来源数据已改变，请重新选择");
 const QString DocumentVoucherStore::kOutsidePending = QStringLiteral("凭证已生成，外部数据标记未完成，下次打开时自动补做!");
 
+QString DocumentVoucherStore::halfReceiptText(const QString& number)
+{
+    return QStringLiteral("收据 [") + number + QStringLiteral("] 只剩一条分录,不能生成凭证!");
+}
+
+QString DocumentVoucherStore::receiptChangedText(const QString& number)
+{
+    return QStringLiteral("收据 [") + number + QStringLiteral("] 已改变，请重新选择");
+}
+
 ProposedVoucher DocumentVoucherStore::listStaged(DocumentSource source, db::Connection& staging, const QString& userName,
                                                  const QSet<int>& claimed)
 {
@@ -109,15 +120,24 @@ ProposedVoucher DocumentVoucherStore::listStaged(DocumentSource source, db::Conn
 
 ProposedVoucher DocumentVoucherStore::listReceipts(const QString& userName, bool confirmedOnly)
 {
+    return receiptLines(userName, confirmedOnly);
+}
+
+ProposedVoucher DocumentVoucherStore::receiptLines(const QString& userName, bool confirmedOnly, const QString& only)
+{
     ProposedVoucher voucher(DocumentSource::Receipts, {});
     const QString sql = QStringLiteral(
         "SELECT r.ZFDW, r.IsChenDui, r.ChenDuiBH, r.XiFu, r.PJHM, r.SDKM, r.ZFKM, r.JinE, r.XJLL, r.KuanXiangLB, "
         "n.cashRunoffName, s.PathName AS SDKMname, z.PathName AS ZFKMname FROM Receipt r "
         "LEFT JOIN Category s ON s.Code = r.SDKM LEFT JOIN Category z ON z.Code = r.ZFKM "
         "LEFT JOIN cashrunoffName n ON n.cashRunoffID = r.XJLL "
-        "WHERE r.MKJS = 0 AND r.ZF = 0 AND r.Flag = 0 AND r.LoginUser = ?%1 ORDER BY r.SDRQ, r.PJHM")
-                            .arg(confirmedOnly ? QStringLiteral(" AND r.IsPrint = 1") : QString());
-    for (db::RowSet rs = m_set.query(sql, {userName}); !rs.eof(); rs.moveNext()) {
+        "WHERE r.MKJS = 0 AND r.ZF = 0 AND r.Flag = 0 AND r.LoginUser = ?%1%2 ORDER BY r.SDRQ, r.PJHM")
+                            .arg(confirmedOnly ? QStringLiteral(" AND r.IsPrint = 1") : QString(),
+                                 only.isEmpty() ? QString() : QStringLiteral(" AND r.PJHM = ?"));
+    QVariantList params{userName};
+    if (!only.isEmpty())
+        params << only;
+    for (db::RowSet rs = m_set.query(sql, params); !rs.eof(); rs.moveNext()) {
         const QString number = rs.text(QStringLiteral("PJHM"));
         const core::Money stored = core::storedAmount(rs, QStringLiteral("JinE"));
         // A refund enters the voucher with the opposite sign.
@@ -165,6 +185,18 @@ std::optional<QString> DocumentVoucherStore::checkLines(ProposedVoucher& voucher
     if ((markedLine = voucher.firstMarked()))
         return QStringLiteral("数据存在错误,不能生成凭证!");
     const bool staged = voucher.source() != DocumentSource::Receipts;
+    if (!staged) {
+        // A receipt is vouchered whole: after 删除分录 of one of its lines it would be marked
+        // vouchered with half its amount booked.
+        for (int r = 0; r < voucher.lines().size(); ++r) {
+            const QString& receipt = voucher.lines().at(r).receipt;
+            const auto sameReceipt = [&](const ProposedLine& l) { return l.receipt == receipt; };
+            if (std::count_if(voucher.lines().begin(), voucher.lines().end(), sameReceipt) < 2) {
+                markedLine = r;
+                return halfReceiptText(receipt);
+            }
+        }
+    }
     for (int r = 0; r < voucher.lines().size(); ++r) {
         ProposedLine& line = voucher.line(r);
         if (!line.debit.isZero() && !line.credit.isZero())
@@ -251,18 +283,30 @@ void DocumentVoucherStore::markInventory(const ProposedVoucher& voucher, const G
                           {reference, context.setName, context.userName, context.workDate});
 }
 
+// Each receipt is listed again under the write lock: its two lines must come out as the voucher
+// holds them (amount, accounts, names, summary, cash flow), and it must still be the user's,
+// open, to be vouchered and, where asked, confirmed.
 void DocumentVoucherStore::markReceipts(const ProposedVoucher& voucher, const GenerationContext& context,
                                         const QString& reference)
 {
     QStringList done;
-    const QString sql = QStringLiteral("UPDATE Receipt SET Flag = 1, CerHM = ? WHERE PJHM = ? AND Flag = 0 AND ZF = 0%1")
-                            .arg(context.confirmedOnly ? QStringLiteral(" AND IsPrint = 1") : QString());
     for (const ProposedLine& line : voucher.lines()) {
         if (done.contains(line.receipt))
             continue;
-        if (m_set.execute(sql, {reference, line.receipt}) == 0)
-            throw SourceChanged();
         done << line.receipt;
+        QVector<ProposedLine> held;
+        for (const ProposedLine& l : voucher.lines())
+            if (l.receipt == line.receipt)
+                held << l;
+        QVector<ProposedLine> now = receiptLines(context.userName, context.confirmedOnly, line.receipt).lines();
+        const bool same = held.size() == now.size() && std::all_of(held.begin(), held.end(), [&](const ProposedLine& l) {
+                              return now.removeOne(l);
+                          });
+        if (!same
+            || m_set.execute(QStringLiteral("UPDATE Receipt SET Flag = 1, CerHM = ? WHERE PJHM = ? AND Flag = 0"),
+                             {reference, line.receipt})
+                   != 1)
+            throw SourceChanged(receiptChangedText(line.receipt));
     }
 }
 

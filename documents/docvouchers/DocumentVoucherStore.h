@@ -55,6 +55,10 @@ public:
     static const QString kFailed;         // "生成凭证没有成功!"
     static const QString kSourceChanged;  // "来源数据已改变，请重新选择"
     static const QString kOutsidePending; // "凭证已生成，外部数据标记未完成，下次打开时自动补做!"
+    // "收据 [" number "] 只剩一条分录,不能生成凭证!"
+    static QString halfReceiptText(const QString& number);
+    // "收据 [" number "] 已改变，请重新选择"
+    static QString receiptChangedText(const QString& number);
 
     explicit DocumentVoucherStore(db::Connection& set) : m_set(set) {}
 
@@ -72,7 +76,8 @@ public:
     int replayClaims(const OutsideLink& outside, const QString& setName);
 
     // The checks of the lines before anything is read: at least two lines, none marked, no line
-    // with both sides. Quantities of the side without an amount are emptied.
+    // with both sides, no receipt with one of its two lines removed. Quantities of the side
+    // without an amount are emptied.
     std::optional<QString> checkLines(ProposedVoucher& voucher, std::optional<int>& markedLine) const;
     // Writes the voucher of `voucher` dated `date` and marks its sources.
     GenerationResult generate(ProposedVoucher& voucher, const QDate& date, const GenerationContext& context,
@@ -85,6 +90,8 @@ private:
         QString list;
     };
     void markInventory(const ProposedVoucher& voucher, const GenerationContext& context, const QString& reference);
+    // The user's receipts not yet vouchered (only the one numbered `only` when given), two lines each.
+    ProposedVoucher receiptLines(const QString& userName, bool confirmedOnly, const QString& only = {});
     void markReceipts(const ProposedVoucher& voucher, const GenerationContext& context, const QString& reference);
     void claimSettlement(const ProposedVoucher& voucher, const GenerationContext& context, const OutsideLink& outside,
                          int autoNum, const QString& reference);

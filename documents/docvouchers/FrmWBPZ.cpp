@@ -159,7 +159,7 @@ void FrmWBPZ::Form_Load()
     try {
         OuterConn = core::OutsideSource::open(gWBConnStr);
         OuterConn->setCommandTimeout(20);
-        m_outsideIdentity = core::OutsideSource::identity(gWBConnStr, *OuterConn);
+        m_outsideIdentity = core::OutsideSource::identity(*OuterConn);
     } catch (const db::DbError& e) {
         OuterConn.reset();
         warnOf(QString::number(e.number()) + e.description());

@@ -29,6 +29,8 @@ struct DimensionPair {
 struct PairItem {
     QString name;
     int id = 0;
+
+    bool operator==(const PairItem&) const = default;
 };
 
 // One proposed voucher line.
@@ -47,6 +49,8 @@ struct ProposedLine {
     int stagedId = 0;             // staged layouts: the staged row (pz_gdpzk.ID)
     QString receipt;              // receipts layout: the receipt number
     bool marked = false;          // unresolved: generation is refused while a line is marked
+
+    bool operator==(const ProposedLine&) const = default;
 };
 
 // A grid column: title, width in twips (0 hides it) and whether it is right-aligned.

@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace qm::documents {
 
@@ -255,10 +256,16 @@ DeleteRefusal DraftRegisterStore::deleteRefusal(int serial)
     return DeleteRefusal::None;
 }
 
-bool DraftRegisterStore::remove(int serial)
+DeleteRefusal DraftRegisterStore::remove(int serial)
 {
-    return m_connection.execute(QStringLiteral("DELETE FROM HuiPiao WHERE XH = ? AND JinZhangPZH IS NULL"), {serial}) >
-           0;
+    // A voucher saved meanwhile may have taken the draft: its lines are written under the same lock.
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const DeleteRefusal refusal = deleteRefusal(serial);
+    if (refusal != DeleteRefusal::None)
+        return refusal;
+    m_connection.execute(QStringLiteral("DELETE FROM HuiPiao WHERE XH = ? AND JinZhangPZH IS NULL"), {serial});
+    tx.commit();
+    return DeleteRefusal::None;
 }
 
 TransitOutcome DraftRegisterStore::markInTransit(int serial)

@@ -126,8 +126,10 @@ public:
     WriteOutcome update(int serial, const DraftEntry& entry, const QString& user, const QDate& workDate);
     // Holds only while the draft's state is still `shownState`.
     WriteOutcome changeState(int serial, const DraftStateChange& change, const QString& shownState);
+    // Why the draft may not be deleted: a voucher line names it, it is gone, or its state moved.
     DeleteRefusal deleteRefusal(int serial);
-    bool remove(int serial);
+    // The same checks and the delete in one write-locked transaction; deletes nothing when refused.
+    DeleteRefusal remove(int serial);
 
     TransitOutcome markInTransit(int serial);
 

@@ -62,6 +62,25 @@ void refuse(QWidget* parent, const QString& text, ui::Icon icon = ui::Icon::Excl
     ui::message(text, icon, ui::Buttons::Ok, ui::Answer::Ok, kPrompt, parent);
 }
 
+// Shows why the draft may not be deleted; false when it may.
+bool refuseDelete(QWidget* parent, DeleteRefusal refusal, const QString& serial)
+{
+    switch (refusal) {
+    case DeleteRefusal::VoucherLink:
+        refuse(parent, QStringLiteral("当前汇票存在凭证关联,不能被删除!"));
+        return true;
+    case DeleteRefusal::Missing:
+        refuse(parent, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在!"));
+        return true;
+    case DeleteRefusal::Closed:
+        refuse(parent, QStringLiteral("当前汇票状态已改变,不能被删除!"));
+        return true;
+    case DeleteRefusal::None:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 FrmHPDJ::FrmHPDJ()
@@ -287,20 +306,15 @@ void FrmHPDJ::remove()
         return refuse(this, QStringLiteral("当前无记录!"), ui::Icon::Question);
     const QString serial = Grid->textMatrix(row, DraftGrids::Serial);
     DraftRegisterStore store(*gConn);
-    switch (store.deleteRefusal(serial.toInt())) {
-    case DeleteRefusal::VoucherLink:
-        return refuse(this, QStringLiteral("当前汇票存在凭证关联,不能被删除!"));
-    case DeleteRefusal::Missing:
-        return refuse(this, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在!"));
-    case DeleteRefusal::Closed:
-        return refuse(this, QStringLiteral("当前汇票状态已改变,不能被删除!"));
-    case DeleteRefusal::None:
-        break;
-    }
+    if (refuseDelete(this, store.deleteRefusal(serial.toInt()), serial))
+        return;
     if (ui::message(QStringLiteral("你真的要删除 < ") + serial + QStringLiteral(" > 号汇票吗?"), ui::Icon::Question,
                     ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("询问"), this) != ui::Answer::Yes)
         return;
-    store.remove(serial.toInt());
+    // Checked again with the delete: the question may have stood open while another workstation
+    // wrote a voucher on the draft.
+    if (refuseDelete(this, store.remove(serial.toInt()), serial))
+        return;
     if (Grid->rows() == 2)
         setUpGrid();
     else

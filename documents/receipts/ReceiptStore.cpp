@@ -1,5 +1,6 @@
 #include "documents/receipts/ReceiptStore.h"
 
+#include "core/StoredAmount.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -9,6 +10,7 @@
 namespace qm::documents {
 
 const QString ReceiptStore::kDeleteReleased = QStringLiteral("该收据的承兑汇票已出库,不允许删除!");
+const QString ReceiptStore::kAmountHasBills = QStringLiteral("该收据已有承兑汇票,不允许修改金额!");
 
 namespace {
 
@@ -87,14 +89,24 @@ ReceiptStore::Refused ReceiptStore::stateOf(const QString& number)
 
 void ReceiptStore::edit(const ReceiptRecord& r, const ReceiptStamp& stamp)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Bills taken in since the window read the receipt were matched against its stored amount,
+    // which must stay as it is.
+    const db::RowSet billed = m_connection.query(
+        QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = ? AND IsChenDui = 1 AND KuanXiangLB = 1") + kReceiptOpen,
+        {r.number});
+    if (!billed.eof() && core::storedAmount(billed, QStringLiteral("JinE")) != r.amount)
+        throw ReceiptError(kAmountHasBills);
     const int changed = m_connection.execute(
         QStringLiteral("UPDATE Receipt SET SDRQ = ?, SDDW = ?, SDKM = ?, JinE = ?, ZFDW = ?, XJLL = ?, ZFKM = ?, XiFu = ?, "
                        "BeiZhu = ?, LoginUser = ?, LoginDate = ?, MKJS = ? WHERE PJHM = ? AND KuanXiangLB = 1")
             + kReceiptOpen,
         {receiptDay(r.date), r.payer, r.payerAccount, r.amount.toDouble(), r.transferPartner, r.cashFlow,
          r.transferAccount, r.xiFu, r.note, stamp.user, receiptDay(stamp.businessDate), r.noVoucher ? 1 : 0, r.number});
-    if (changed == 1)
+    if (changed == 1) {
+        tx.commit();
         return;
+    }
     if (stateOf(r.number) == Refused::Missing)
         throw ReceiptError(QStringLiteral("此号码 [") + r.number + QStringLiteral("] 已经不存在!"));
     throw ReceiptError(QStringLiteral("当前收据已打印确认,不允许编辑!"));

@@ -47,6 +47,7 @@ struct ReceiptStamp {
 class ReceiptStore {
 public:
     static const QString kDeleteReleased;   // "该收据的承兑汇票已出库,不允许删除!"
+    static const QString kAmountHasBills;   // "该收据已有承兑汇票,不允许修改金额!"
 
     explicit ReceiptStore(db::Connection& connection) : m_connection(connection) {}
 
@@ -64,7 +65,8 @@ public:
     // that checks the number again; all or nothing. Returns the batch number, empty without bills.
     QString registerReceipt(const ReceiptRecord& receipt, int book, int numberLength, const AcceptanceBills& bills,
                             const ReceiptStamp& stamp);
-    // Corrects a receipt not yet confirmed, void or vouchered; its batch stays as it is.
+    // Corrects a receipt not yet confirmed, void or vouchered; its batch stays as it is, and so
+    // does the amount of a receipt with bills (kAmountHasBills), checked under the write lock.
     void edit(const ReceiptRecord& receipt, const ReceiptStamp& stamp);
     // Deletes a receipt not yet confirmed, void or vouchered, with the bills of its batch while
     // all of them are in stock; the batch row stays.

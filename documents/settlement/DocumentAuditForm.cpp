@@ -303,24 +303,35 @@ void DocumentAuditForm::cancelCurrent()
 
 // ---- the batch -----------------------------------------------------------------------------------
 
-// A pass that fails writes nothing and ends here with its error shown: no completion message.
+QString DocumentAuditForm::skippedText(int skipped)
+{
+    return QStringLiteral("所选择范围内有 %1 张单据已被其他用户修改，未做处理！").arg(skipped);
+}
+
+// A pass that fails writes nothing and ends here with its error shown: no completion message. A
+// pass that skipped rows changed by another user says how many, in place of claiming them done.
 void DocumentAuditForm::batchCommand()
 {
+    const auto reportSkipped = [this] {
+        if (m_skipped > 0)
+            ui::message(skippedText(m_skipped), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return m_skipped > 0;
+    };
     if (Option1[0]->isChecked()) {
         if (m_rows.isEmpty())
             warnAudit(u"当前无单据可以审核！", this);
-        else
-            BatchAudit();
+        else if (BatchAudit())
+            reportSkipped();
         return;
     }
     if (m_rows.isEmpty()) {
         warnAudit(u"当前无单据可以取消审核！", this);
         return;
     }
-    if (BatchCancelAudit())
-        warnAudit(u"所选择范围全部单据已完成取消审核状态！", this);
-    else
+    if (!BatchCancelAudit())
         warnAudit(u"所选择范围全部单据未做任何“取消审核”！", this);
+    else if (!reportSkipped())
+        warnAudit(u"所选择范围全部单据已完成取消审核状态！", this);
 }
 
 bool DocumentAuditForm::BatchAudit()
@@ -328,6 +339,7 @@ bool DocumentAuditForm::BatchAudit()
     AuditPass pass = AuditListStore(core::SharedConnection())
                          .auditAll(m_settings.side, m_rows, core::userStamp(gUserCode, gUserName), QDate::currentDate());
     m_rows = std::move(pass.rows);
+    m_skipped = pass.skipped;
     standOnLastKeepingButtons();
     return true;
 }
@@ -338,6 +350,7 @@ bool DocumentAuditForm::BatchCancelAudit()
         return false;
     AuditPass pass = AuditListStore(core::SharedConnection()).cancelAll(m_settings.side, m_rows);
     m_rows = std::move(pass.rows);
+    m_skipped = pass.skipped;
     standOnLastKeepingButtons();
     return true;
 }

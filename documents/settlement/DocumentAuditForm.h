@@ -52,6 +52,9 @@ public:
     // The whole list audited, or un-audited after the question, in one transaction.
     bool BatchAudit();
     bool BatchCancelAudit();
+    // "所选择范围内有 " n " 张单据已被其他用户修改，未做处理！": rows a pass skipped because another
+    // user changed their audit meanwhile.
+    static QString skippedText(int skipped);
 
     QAction* button(const QString& key) const;
     const QVector<AuditRow>& rows() const { return m_rows; }
@@ -86,6 +89,7 @@ private:
 
     DocumentAuditSettings m_settings;
     QVector<AuditRow> m_rows;
+    int m_skipped = 0;   // by the last batch pass
     DocumentListNavigator m_nav;
 };
 

@@ -24,6 +24,7 @@ constexpr int kSettlementNoRow = 3021;
 const QString kDateRefusal = QStringLiteral("单据日期与业务日期不符，请重新选择日期!");
 const QString kEditLocked = QStringLiteral("该单据已审核，不能编辑！");
 const QString kDeleteLocked = QStringLiteral("该单据已审核，不能删除！");
+const QString kNoRight = QStringLiteral("无此权限！");
 
 // Columns and their values for one UPDATE; column names are written in the program or come
 // quoted from the dimension registry.
@@ -122,7 +123,7 @@ SettlementDocumentStore::Saved SettlementDocumentStore::add(const SettlementDocu
 QString SettlementDocumentStore::edit(int autoNum, const SettlementDocument& document, const SettlementContext& context)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const QString number = lockedCheck(autoNum, kEditLocked);
+    const QString number = lockedCheck(autoNum, kEditLocked, context);
     checkPeriod(document.date, context);
     writeHeader(autoNum, document);
     writeLines(autoNum, document);
@@ -130,16 +131,16 @@ QString SettlementDocumentStore::edit(int autoNum, const SettlementDocument& doc
     return number;
 }
 
-void SettlementDocumentStore::remove(int autoNum)
+void SettlementDocumentStore::remove(int autoNum, const SettlementContext& context)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    lockedCheck(autoNum, kDeleteLocked);
+    lockedCheck(autoNum, kDeleteLocked, context);
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_child), {autoNum});
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_master), {autoNum});
     tx.commit();
 }
 
-QString SettlementDocumentStore::lockedCheck(int autoNum, const QString& lockedMessage)
+QString SettlementDocumentStore::lockedCheck(int autoNum, const QString& lockedMessage, const SettlementContext& context)
 {
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT BianHao, LoginUser, ShengHe, ShengHeRen, JSPH FROM %1 WHERE AutoNum = ?").arg(m_master),
@@ -153,6 +154,11 @@ QString SettlementDocumentStore::lockedCheck(int autoNum, const QString& lockedM
                                                             rs.text(QStringLiteral("LoginUser")));
     if (settled || byAnother)
         throw SettlementRefusal(lockedMessage);
+    // Made over to another maker, audited by someone else, or the user's edit right (EditDJ)
+    // taken away since the list was read.
+    if (!DocumentJumpList::entryLists(m_connection, {m_side, false, context.billType, context.workDate, context.userCode},
+                                      autoNum))
+        throw SettlementRefusal(kNoRight);
     return rs.text(QStringLiteral("BianHao")).trimmed();
 }
 

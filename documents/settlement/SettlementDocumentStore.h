@@ -66,10 +66,11 @@ public:
     // template and head and the side's next key.
     Saved add(const SettlementDocument& document, const SettlementContext& context);
     // The document `autoNum` rewritten: the same checks of the month, and the stored row must be
-    // unsettled and audited by nobody but its maker. Answers its number.
+    // unsettled, audited by nobody but its maker, and still one the user's entry list holds (his
+    // own or of a maker whose documents EditDJ lets him edit). Answers its number.
     QString edit(int autoNum, const SettlementDocument& document, const SettlementContext& context);
     // Deletes the document `autoNum` and its lines under the same check of the stored row.
-    void remove(int autoNum);
+    void remove(int autoNum, const SettlementContext& context);
 
     static constexpr int kMaxKey = 32767;
 
@@ -78,8 +79,9 @@ private:
     void checkPeriod(const QDate& date, const SettlementContext& context);
     int nextKey();
     // The stored row, read again; refused with `lockedMessage` when it is settled or audited by
-    // another than its maker. Answers its number.
-    QString lockedCheck(int autoNum, const QString& lockedMessage);
+    // another than its maker, and with "无此权限！" when the entry list no longer holds it for the
+    // user. Answers its number.
+    QString lockedCheck(int autoNum, const QString& lockedMessage, const SettlementContext& context);
     void writeHeader(int autoNum, const SettlementDocument& d);
     void writeLines(int autoNum, const SettlementDocument& d);
 

@@ -177,7 +177,7 @@ void SettlementEntryForm::deleteShown()
         != ui::Answer::Yes)
         return;
     try {
-        store().remove(m_shown->autoNum);
+        store().remove(m_shown->autoNum, context());
     } catch (const SettlementRefusal& refusal) {
         ui::message(refusal.message(), ui::Icon::Exclamation);
         return;

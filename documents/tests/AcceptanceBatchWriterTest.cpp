@@ -150,6 +150,26 @@ TEST_P(AcceptanceBatchWriterTest, BillsMustAddUpToTheReceiptToTheFen)
     EXPECT_EQ(core::Money::fromDouble(0.1 + 0.2), core::Money::fromText(QStringLiteral("0.30")));
 }
 
+// The picker read 5,000; another workstation corrects the receipt to 6,000 before the intake
+// writes. Bills of 5,000 no longer match the receipt and nothing is taken in.
+TEST_P(AcceptanceBatchWriterTest, IntakeMatchesTheBillsAgainstTheAmountStoredNow)
+{
+    addReceipt(QStringLiteral("R1"), 1, 5000);
+    const core::Money picked = core::Money::fromText(QStringLiteral("5000"));
+    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    other->execute(QStringLiteral("UPDATE Receipt SET JinE = 6000 WHERE PJHM = 'R1'"));
+    try {
+        AcceptanceBatchWriter(db()).takeIn({1, QStringLiteral("u"), QDate(2024, 3, 20)}, QStringLiteral("R1"), picked,
+                                           {bill(QStringLiteral("P1"), "3000"), bill(QStringLiteral("P2"), "2000")});
+        ADD_FAILURE() << "bills of 5,000 were taken in against a receipt of 6,000";
+    } catch (const AcceptanceBatchError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("汇票金额合计与收据金额不符!"));
+    }
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT IsChenDui FROM Receipt WHERE PJHM = 'R1'")), 0);
+}
+
 // Workstations taking bills in at the same moment, each on its own connection: eight on
 // PostgreSQL, two on SQLite. The number is read and used inside one write-locked transaction.
 TEST_P(AcceptanceBatchWriterTest, SimultaneousIntakesNeverShareABatch)

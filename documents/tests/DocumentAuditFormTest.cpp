@@ -287,6 +287,36 @@ TEST_P(DocumentAuditFormTest, BatchCancelAsksAndReportsAndClearsTheDates)
                                             "您真的要批量取消当前所选范围内单据的已审核状态吗？", "所选择范围全部单据已完成取消审核状态！"}));
 }
 
+// Another user audited or un-audited listed documents after the window read its list: the batch
+// skips them and says how many, instead of finishing silently or reporting them all done.
+TEST_P(DocumentAuditFormTest, ABatchSaysHowManyDocumentsAnotherUserChangedMeanwhile)
+{
+    auditFormDoc(false, 1, "2001", "P1");
+    auditFormDoc(false, 2, "2001", "P2");
+    auditFormDoc(false, 3, "2001", "P3");
+    frmyingFKDJShengHe& f = ui::form<frmyingFKDJShengHe>();
+    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    other->execute(QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 1, ShengHeRen = 'M[甲]', ShengHeDate = ? "
+                                  "WHERE AutoNum IN (1, 3)"),
+                   {QDate(2024, 3, 1)});
+    f.CHKAuto->click();
+    press(f, "zd");
+    EXPECT_EQ(dialogs.texts(), QStringList{"所选择范围内有 2 张单据已被其他用户修改，未做处理！"});
+    EXPECT_EQ(marks(false, 1), QStringLiteral("1|M[甲]|2024-03-01"));
+    EXPECT_EQ(marks(false, 2), QStringLiteral("1|demo[演示]|") + today());
+
+    other->execute(QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 0, ShengHeRen = NULL, ShengHeDate = ? "
+                                  "WHERE AutoNum = 2"),
+                   {QDate(2024, 3, 2)});
+    dialogs.clearShown();
+    f.Option1[1]->click();
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要批量取消当前所选范围内单据的已审核状态吗？"));
+    press(f, "zd");
+    EXPECT_EQ(dialogs.texts(), (QStringList{"您真的要批量取消当前所选范围内单据的已审核状态吗？",
+                                            "所选择范围内有 1 张单据已被其他用户修改，未做处理！"}));
+    EXPECT_EQ(marks(false, 2), QStringLiteral("0|null|2024-03-02"));
+}
+
 TEST_P(DocumentAuditFormTest, AFailedBatchWritesNothingAndReportsNoCompletion)
 {
     auditFormDoc(true, 1, "1001", "S1", "demo[演示]");

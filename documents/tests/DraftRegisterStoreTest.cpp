@@ -132,9 +132,37 @@ TEST_P(DraftRegisterStoreTest, DeleteGuardsInOrder)
 
     db().execute(QStringLiteral("DELETE FROM CerDetail"));
     EXPECT_EQ(store().deleteRefusal(closed), DeleteRefusal::Closed);
-    EXPECT_FALSE(store().remove(closed));
-    EXPECT_TRUE(store().remove(free));
+    EXPECT_EQ(store().remove(closed), DeleteRefusal::Closed);
+    EXPECT_EQ(store().remove(free), DeleteRefusal::None);
     EXPECT_TRUE(column(free, QStringLiteral("XH")).isNull());
+}
+
+// The window checked the draft before asking; while the question stood open another workstation
+// changed it. The delete checks again under the write lock and deletes nothing.
+TEST_P(DraftRegisterStoreTest, DeleteChecksTheDraftAgainUnderTheLock)
+{
+    const struct {
+        const char* name;
+        const char* change;   // run by the other workstation; ? is the draft's serial
+        DeleteRefusal refusal;
+    } cases[] = {
+        {"a voucher line names it", "INSERT INTO CerDetail (AutoNum, RowsCount, HuiPiaoHM) VALUES (9, 1, 'HP-90')",
+         DeleteRefusal::VoucherLink},
+        {"its bank inquiry was recorded", "UPDATE HuiPiao SET JinZhangPZH = '' WHERE XH = ?", DeleteRefusal::Closed},
+        {"it was deleted", "DELETE FROM HuiPiao WHERE XH = ?", DeleteRefusal::Missing},
+    };
+    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM CerDetail"));
+        const int serial = add(entry(QStringLiteral("HP-90")));
+        ASSERT_EQ(store().deleteRefusal(serial), DeleteRefusal::None);
+        const QString change = QString::fromUtf8(c.change);
+        other->execute(change, change.contains(u'?') ? QVariantList{serial} : QVariantList{});
+        EXPECT_EQ(store().remove(serial), c.refusal);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM HuiPiao WHERE XH = ?"), {serial}),
+                  c.refusal == DeleteRefusal::Missing ? 0 : 1);
+    }
 }
 
 TEST_P(DraftRegisterStoreTest, StateChangesWriteTheirSideColumns)

@@ -1,3 +1,4 @@
+#include "documents/acceptance/AcceptanceBatchWriter.h"
 #include "documents/acceptance/AcceptanceStock.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/tests/AcceptanceFixture.h"
@@ -177,6 +178,32 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
               QStringLiteral("此号码 [0000999] 已经不存在!"));
     EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000999")); }), QStringLiteral("此收据已经被删除!"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 1);
+}
+
+// Bills taken in on another workstation after the entry read the receipt were matched against
+// its stored amount: the entry's save may correct everything else, but not the amount.
+TEST_P(ReceiptStoreTest, AReceiptGivenBillsMeanwhileKeepsItsAmount)
+{
+    save(QStringLiteral("0000101"));
+    const ReceiptRecord shown = receipt(QStringLiteral("0000101"));
+    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    const QString batch =
+        AcceptanceBatchWriter(*other).takeIn({1, QStringLiteral("出纳乙"), QDate(2024, 3, 21)}, shown.number,
+                                             shown.amount, {bill(QStringLiteral("P1"), "300")});
+    const ReceiptStamp stamp{QStringLiteral("出纳甲"), QDate(2024, 3, 22)};
+    ReceiptRecord changed = shown;
+    changed.amount = core::Money::fromText(QStringLiteral("360"));
+    changed.xiFu = QStringLiteral("预收款");
+    EXPECT_EQ(refusal([&] { ReceiptStore(db()).edit(changed, stamp); }),
+              QStringLiteral("该收据已有承兑汇票,不允许修改金额!"));
+    EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
+              core::Money::fromText(QStringLiteral("300")));
+    EXPECT_EQ(text(QStringLiteral("SELECT XiFu FROM Receipt WHERE PJHM = '0000101'")), QStringLiteral("货款"));
+
+    changed.amount = shown.amount;
+    EXPECT_EQ(refusal([&] { ReceiptStore(db()).edit(changed, stamp); }), QString());
+    EXPECT_EQ(text(QStringLiteral("SELECT XiFu FROM Receipt WHERE PJHM = '0000101'")), QStringLiteral("预收款"));
+    EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1")), batch);
 }
 
 // Voiding writes ZF only on a receipt that is neither confirmed, void nor vouchered, whatever

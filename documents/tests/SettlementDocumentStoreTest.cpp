@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -228,6 +229,17 @@ struct SettlementLockCase {
     bool refused;
 };
 
+// The message of the refusal `act` ran into; empty when it went through.
+QString refusalOf(const std::function<void()>& act)
+{
+    try {
+        act();
+    } catch (const SettlementRefusal& e) {
+        return e.message();
+    }
+    return {};
+}
+
 const SettlementLockCase kSettlementLockCases[] = {
     {"Unaudited", nullptr, false, false},
     {"AuditedByItsMaker", "demo[演示旧名]", false, false},
@@ -248,22 +260,57 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheStoredRowAgain)
         db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ?, ShengHeRen = ?, JSPH = ? WHERE AutoNum = ?"),
                      {c.auditor ? 1 : 0, c.auditor ? QVariant(QString::fromUtf8(c.auditor)) : QVariant(),
                       c.settled ? QVariant(QStringLiteral("J1")) : QVariant(), key});
-        const auto refusalOf = [](const std::function<void()>& act) -> QString {
-            try {
-                act();
-            } catch (const SettlementRefusal& e) {
-                return e.message();
-            }
-            return {};
-        };
         const QString editRefusal =
             refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001"))); });
         EXPECT_EQ(editRefusal, c.refused ? QStringLiteral("该单据已审核，不能编辑！") : QString());
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
-        const QString deleteRefusal = refusalOf([&] { sales.remove(key); });
+        const QString deleteRefusal = refusalOf([&] { sales.remove(key, context(QStringLiteral("1001"))); });
         EXPECT_EQ(deleteRefusal, c.refused ? QStringLiteral("该单据已审核，不能删除！") : QString());
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 0);
+    }
+}
+
+struct SettlementRightCase {
+    const char* name;
+    const char* change;   // run by another workstation after the list was read; ? is the key
+    bool refused;
+};
+
+const SettlementRightCase kSettlementRightCases[] = {
+    {"Unchanged", "", false},
+    {"EditRightTakenAway", "DELETE FROM EditDJ", true},
+    {"MadeOverToAMakerWithoutGrant", "UPDATE jxcXiaoShouMaster SET LoginUser = 'wang[王]' WHERE AutoNum = ?", true},
+    {"AuditedByItsMaker", "UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'lee[李]' WHERE AutoNum = ?", true},
+};
+
+// A document of a maker whose documents EditDJ lets the user edit: the right is read again inside
+// the write, so a grant withdrawn or a document made over or audited meanwhile stops the edit and
+// the delete with "无此权限！", and nothing is written.
+TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheEditRightAgain)
+{
+    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    for (const SettlementRightCase& c : kSettlementRightCases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        db().execute(QStringLiteral("DELETE FROM EditDJ"));
+        db().execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
+        SettlementDocumentStore sales = store(DocumentSide::Sales);
+        const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
+        db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
+        ASSERT_EQ(sales.list(context(QStringLiteral("1001"))).size(), 1);
+        const QString change = QString::fromUtf8(c.change);
+        if (!change.isEmpty())
+            other->execute(change, change.contains(u'?') ? QVariantList{key} : QVariantList{});
+        const QString expected = c.refused ? QStringLiteral("无此权限！") : QString();
+        EXPECT_EQ(refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001"))); }),
+                  expected);
+        EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
+        if (!c.refused)   // the edit made the user the maker; give the document back for the delete
+            db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
+        EXPECT_EQ(refusalOf([&] { sales.remove(key, context(QStringLiteral("1001"))); }), expected);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
     }
 }
 
@@ -275,7 +322,7 @@ TEST_P(SettlementDocumentStoreTest, ADocumentGoneMeanwhileFailsTheEditAndTheDele
     EXPECT_THROW(purchases.edit(key, document(QStringLiteral("2001")), context(QStringLiteral("2001"))), db::DbError);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster")), 0);
     EXPECT_EQ(lineCount(kBuyChild, key), 1) << "the lines of a failed edit stay as they were";
-    EXPECT_THROW(purchases.remove(key), db::DbError);
+    EXPECT_THROW(purchases.remove(key, context(QStringLiteral("2001"))), db::DbError);
     EXPECT_EQ(lineCount(kBuyChild, key), 1);
 }
 
@@ -284,7 +331,7 @@ TEST_P(SettlementDocumentStoreTest, AVoucheredDocumentIsDeletedLikeAnyOther)
     SettlementDocumentStore sales = store(DocumentSide::Sales);
     const int key = sales.add(document(QStringLiteral("3001"), 2), context(QStringLiteral("3001"))).autoNum;
     db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET CerID = '202403-0007' WHERE AutoNum = ?"), {key});
-    sales.remove(key);
+    sales.remove(key, context(QStringLiteral("3001")));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 0);
     EXPECT_EQ(lineCount(kSalesChild, key), 0);
 }

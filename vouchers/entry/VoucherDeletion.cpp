@@ -96,6 +96,9 @@ VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, bool re
                              {m_month.first(), m_month.end(), m_target.cerID});
     m_connection.execute(QStringLiteral("UPDATE Receipt SET Flag = 0, CerHM = '' WHERE CerHM = ?"),
                          {m_month.voucherReference(m_target.cerID)});
+    // Its claims on outside staged rows go too: a pending one would mark the rows used by a
+    // voucher that no longer exists, and the key may be taken again by the next voucher.
+    m_connection.execute(QStringLiteral("DELETE FROM WBPZClaim WHERE AutoNum = ?"), {m_target.autoNum});
     m_connection.execute(QStringLiteral("DELETE FROM CerCheck WHERE CerMonth = ? AND CerID = ?"),
                          {m_month.auditKey(), m_target.cerID});
     m_connection.execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = ?"), {m_target.autoNum});

@@ -19,7 +19,8 @@ struct DeletionTarget {
 
 // The data work of deleting a voucher: the checks of its links to the fixed assets, and the
 // delete itself, which in one transaction undoes the month's depreciation when asked, releases
-// the asset additions and receipts it recorded, and removes its audit results, lines and header.
+// the asset additions, receipts and outside staged-row claims it recorded, and removes its audit
+// results, lines and header.
 // Asset links match a voucher by its number and month.
 class VoucherDeletion {
 public:

@@ -1,7 +1,7 @@
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 
 #include "core/OutsideSource.h"
-#include "documents/docvouchers/DemoDocumentVouchers.h"
+#include "documents/docvouchers/OutsideOperationsTables.h"
 #include "schema/DimensionRegistry.h"
 
 #include <QDate>
@@ -36,7 +36,7 @@ void DocumentVoucherTest::SetUp()
 
     m_outside = site().connect(site().createDatabase(QStringLiteral("outside")));
     createOutsideOperationsTables(*m_outside);
-    m_identity = core::OutsideSource::identity(core::OutsideSource::textOf(*m_outside, site().settings()), *m_outside);
+    m_identity = core::OutsideSource::identity(*m_outside);
 }
 
 void DocumentVoucherTest::TearDown()

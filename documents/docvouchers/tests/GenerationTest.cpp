@@ -1,8 +1,13 @@
+#include "core/OutsideSource.h"
 #include "documents/docvouchers/SourceMarks.h"
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 #include "platform/db/DbError.h"
+#include "vouchers/entry/VoucherDeletion.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -268,6 +273,87 @@ TEST_P(GenerationTest, FailedOutsideMarksAreReplayedAndClaimedRowsNotListedTwice
     EXPECT_EQ(text(outside(), QStringLiteral("SELECT 支付凭证 FROM DBInputFinish")), QStringLiteral("示范账套-202403-1"));
     EXPECT_EQ(store.replayClaims(link(), context().setName), 0);
     EXPECT_TRUE(settlement().lines().isEmpty());
+}
+
+// The outside source as another workstation names it: through a link to its folder, or by the
+// server's other name.
+QString otherSpelling(const QString& text, const QTemporaryDir& scratch)
+{
+    const QString file = core::OutsideSource::fileOf(text);
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        const QString alias = scratch.filePath(QStringLiteral("alias"));
+        QFile::link(info.absolutePath(), alias);
+        return core::OutsideSource::fileText(alias + u'/' + info.fileName());
+    }
+    QString other = text;
+    return other.contains(QStringLiteral("server=localhost"))
+               ? other.replace(QStringLiteral("server=localhost"), QStringLiteral("server=127.0.0.1"))
+               : other.replace(QStringLiteral("server=127.0.0.1"), QStringLiteral("server=localhost"));
+}
+
+// Two workstations that spell one outside source differently claim its staged rows under one
+// identity: while the first one's outside marks wait for a replay, the second cannot voucher the
+// same rows again.
+TEST_P(GenerationTest, OneSourceSpelledTwoWaysIsClaimedOnce)
+{
+    outside().execute(QStringLiteral("DROP TABLE DBInputFinish"));   // the outside marks will wait
+    stageLine(outside(), u"1001", 10, 0, {{QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")},
+                                          {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
+    stageLine(outside(), u"1405", 0, 10);
+    const QString text = core::OutsideSource::textOf(outside(), site().settings());
+    QTemporaryDir scratch;
+    const QString spelled = otherSpelling(text, scratch);
+    ASSERT_NE(spelled, text);
+    std::unique_ptr<db::Connection> second = core::OutsideSource::open(spelled);
+    const OutsideLink secondLink{second.get(), core::OutsideSource::identity(*second)};
+    EXPECT_EQ(secondLink.identity, m_identity);
+    EXPECT_NE(core::OutsideSource::identity(db()), m_identity) << "another database is another source";
+
+    ProposedVoucher first = settlement();
+    DocumentVoucherStore store(db());
+    ProposedVoucher again =
+        store.listStaged(DocumentSource::Settlement, *second, user(), store.claimedIds(secondLink.identity));
+    ASSERT_EQ(again.lines().size(), 2);
+    const GenerationResult written = generate(first);
+    ASSERT_TRUE(written.written());
+    EXPECT_TRUE(written.outsidePending);
+    const GenerationResult refused = store.generate(again, QDate(2024, 3, 20), context(), secondLink);
+    ASSERT_FALSE(refused.written());
+    EXPECT_EQ(*refused.refusal, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
+    EXPECT_EQ(vouchers(), 1);
+    EXPECT_TRUE(store.listStaged(DocumentSource::Settlement, *second, user(), store.claimedIds(secondLink.identity))
+                    .lines()
+                    .isEmpty());
+}
+
+// A voucher deleted while its outside marks wait takes its claims with it: nothing is replayed
+// for it, and its staged rows are offered again. Marks already applied stay on the source.
+TEST_P(GenerationTest, DeletingAVoucherReleasesItsClaims)
+{
+    stageLine(outside(), u"1001", 5, 0);
+    stageLine(outside(), u"1405", 0, 5);
+    ProposedVoucher applied = settlement();
+    const GenerationResult done = generate(applied);
+    ASSERT_TRUE(done.written());
+    ASSERT_FALSE(done.outsidePending);
+
+    outside().execute(QStringLiteral("DROP TABLE DBInputFinish"));
+    stageLine(outside(), u"1001", 10, 0, {{QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")},
+                                          {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
+    stageLine(outside(), u"1405", 0, 10);
+    ProposedVoucher pending = settlement();
+    const GenerationResult waitingMarks = generate(pending);
+    ASSERT_TRUE(waitingMarks.written());
+    ASSERT_TRUE(waitingMarks.outsidePending);
+
+    for (const GenerationResult& r : {waitingMarks, done})
+        EXPECT_EQ(vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false, false),
+                  vouchers::VoucherDeletion::Outcome::Deleted);
+    EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM WBPZClaim")), 0);
+    EXPECT_EQ(DocumentVoucherStore(db()).replayClaims(link(), context().setName), 0);
+    EXPECT_EQ(settlement().lines().size(), 2) << "the rows of the deleted voucher whose marks never landed";
+    EXPECT_EQ(waiting(outside()), 2);
 }
 
 TEST_P(GenerationTest, ReferenceAndDocumentListsAreReadAsTheMarksNeed)

@@ -73,15 +73,70 @@ TEST_P(ReceiptSourceTest, VoucheredReceiptsAreMarkedAndReleasedByDeletingTheVouc
     EXPECT_EQ(receipts().lines().size(), 4);
 }
 
-TEST_P(ReceiptSourceTest, AReceiptVoidedAfterListingStopsTheVoucher)
+struct ReceiptChangeCase {
+    const char* name;
+    const char* change;   // applied to receipt 0000001 by another workstation after the listing
+};
+
+const ReceiptChangeCase kReceiptChangeCases[] = {
+    {"Voided", "ZF = 1"},
+    {"AmountCorrected", "JinE = 360"},
+    {"NoVoucherTicked", "MKJS = 1"},
+    {"MadeOverToAnotherCashier", "LoginUser = '会计乙'"},
+    {"ConfirmationWithdrawn", "IsPrint = 0"},
+    {"ReceivingAccountChanged", "SDKM = '1122-2-1'"},
+    {"CashFlowItemCleared", "XJLL = 0"},
+    {"PurposeRetyped", "XiFu = '预收款'"},
+    {"VoucheredElsewhere", "Flag = 1, CerHM = '202403-9'"},
+};
+
+// The receipt is listed again under the write lock: a voucher is written only from receipts that
+// still read as the window listed them, otherwise nothing is written and the receipt is named.
+TEST_P(ReceiptSourceTest, AReceiptChangedAfterListingStopsTheVoucher)
+{
+    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    for (const ReceiptChangeCase& c : kReceiptChangeCases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM Receipt"));
+        addReceipt(QStringLiteral("0000001"), {});
+        addReceipt(QStringLiteral("0000002"), {{QStringLiteral("JinE"), 50.0}});
+        ProposedVoucher v = receipts();
+        other->execute(QStringLiteral("UPDATE Receipt SET ") + QString::fromUtf8(c.change)
+                       + QStringLiteral(" WHERE PJHM = '0000001'"));
+        const GenerationResult r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
+        ASSERT_FALSE(r.written());
+        EXPECT_EQ(*r.refusal, QStringLiteral("生成凭证没有成功!\n收据 [0000001] 已改变，请重新选择"));
+        EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM CerGather")), 0);
+        EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM CerDetail")), 0);
+        EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = '0000002' AND Flag = 0")), 1);
+    }
+}
+
+// After 删除分录 of the debit of one receipt and the credit of another the voucher still balances,
+// but each receipt would be marked vouchered with half of it booked: refused, and the line left of
+// the first one is made current. Removing a receipt's both lines leaves it waiting.
+TEST_P(ReceiptSourceTest, AReceiptIsVoucheredWholeOrNotAtAll)
 {
     addReceipt(QStringLiteral("0000001"), {});
+    addReceipt(QStringLiteral("0000002"), {});
     ProposedVoucher v = receipts();
-    db().execute(QStringLiteral("UPDATE Receipt SET ZF = 1"));
-    const GenerationResult r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
+    ASSERT_EQ(v.lines().size(), 4);
+    v.remove(3);
+    v.remove(0);
+    GenerationResult r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
     ASSERT_FALSE(r.written());
-    EXPECT_EQ(*r.refusal, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
+    EXPECT_EQ(*r.refusal, QStringLiteral("收据 [0000001] 只剩一条分录,不能生成凭证!"));
+    EXPECT_EQ(r.markedLine, 0);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM CerGather")), 0);
+    EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 1")), 0);
+
+    v = receipts();
+    v.remove(3);
+    v.remove(2);
+    r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
+    ASSERT_TRUE(r.written()) << r.refusal->toStdString();
+    EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 1 AND PJHM = '0000001'")), 1);
+    EXPECT_EQ(receipts().lines().size(), 2) << "the receipt left out is offered again";
 }
 
 QM_INSTANTIATE_ENGINES(ReceiptSourceTest);

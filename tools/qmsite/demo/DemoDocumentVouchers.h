@@ -16,10 +16,6 @@ namespace qm::tools {
 // receipts written.
 int addDemoDocumentVouchers(db::Connection& connection, const QString& userName, const QDate& date);
 
-// The tables that vouchers from documents read and mark in an outside operations database: the
-// staged lines (pz_gdpzk), the freight sheets (GDByp) and the completion reports (DBInputFinish).
-void createOutsideOperationsTables(db::Connection& outside);
-
 // The demo's outside operations database, its tables made first: one freight settlement staged
 // for `userName`, dated `date` (销售费用 against the carrier's payable, 南方物流公司), with its
 // completion report WC0001. Returns the staged lines written.
