@@ -50,7 +50,9 @@ QDBusObjectPath ClsFunService::Create()
         return {};
     }
     m_objects.insert(id, object);
-    connect(object, &ClsFunObject::released, this, [this, id] { remove(id); }, Qt::QueuedConnection);
+    // Taken off the bus before Release answers, so that a client never reaches what it released;
+    // remove() deletes the object later, outside the call it is answering.
+    connect(object, &ClsFunObject::released, this, [this, id] { remove(id); });
     m_watcher->addWatchedService(client);
     m_idle.stop();
     return QDBusObjectPath(path);
