@@ -168,7 +168,7 @@ bool MonthEndChecks::hasUnpostedVouchers(int year, int month)
     const QDate first(year, month, 1);
     return !m_connection
                 .scalar(QStringLiteral("SELECT AutoNum FROM CerGather WHERE CerID > 0 AND CerDate >= ? AND CerDate < ? "
-                                       "AND (coalesce(JiZhangFlag, 0) = 0 OR coalesce(JiZZFlag, 0) = 0) LIMIT 1"),
+                                       "AND coalesce(JiZZFlag, 0) = 0 LIMIT 1"),
                         {first, first.addMonths(1)})
                 .isNull();
 }

@@ -47,8 +47,8 @@ public:
     QVector<UnbalancedMovement> unbalancedMovements(int year, int month);
     // The message area's text for those combinations; empty when there are none.
     static QString movementMessage(const QVector<UnbalancedMovement>& rows);
-    // Whether a numbered voucher of `month` of `year` is not yet posted or not yet carried into the
-    // general ledger: no month is closed while one is.
+    // Whether a numbered voucher of `month` of `year` is not yet carried into the general ledger
+    // (which only a posted one can be): no month is closed while one is.
     bool hasUnpostedVouchers(int year, int month);
 
     static const QString kUnposted;   // "本月存在未记总账凭证!"

@@ -39,6 +39,9 @@ protected:
     void SetUp() override
     {
         PeriodTest::SetUp();
+        // The shared connection again, now that the set's SQL functions are registered (the
+        // carry-forward's grouped figures use them on SQLite).
+        gConn = site().connect(accountName());
         m_site = std::make_unique<qm::testing::CurrentSite>(site().settings());
         m_previousEnd = core::setProgramEndHandler([this] { ++m_ends; });
         setPeriod(QDate(2024, 1, 1), 1, 12);
@@ -254,7 +257,7 @@ TEST_P(YearEndTest, CarriesEachAccountsClosingPerItemCombination)
     // A line that nets to nothing in amount but not in quantity, on an account without quantities.
     voucher(QDate(2024, 9, 2), 7, QStringLiteral("1002-01"), QStringLiteral("1002-01"), 1, {{QStringLiteral("DQuantity"), 2}});
 
-    const QVector<CarriedBalance> carried = CarryForward(db()).compute();
+    const QVector<CarriedBalance> carried = CarryForward(set()).compute();
     const QVector<CarriedBalance> expected{
         {QStringLiteral("1001"), QStringLiteral("Default"), QStringLiteral("0"), yearEndFigure(800), {}},
         {QStringLiteral("1002-01"), QStringLiteral("Default"), QStringLiteral("0"), {}, {}},
@@ -299,7 +302,7 @@ TEST_P(YearEndTest, ADefaultOpeningRowBeyondItsItemsIsRefused)
         if (c.itemlessLine)
             voucher(QDate(2024, 8, 1), 1, QStringLiteral("1001"), QStringLiteral("1122"), *c.itemlessLine);
         try {
-            const QVector<CarriedBalance> carried = CarryForward(db()).compute();
+            const QVector<CarriedBalance> carried = CarryForward(set()).compute();
             EXPECT_TRUE(c.refusal.isEmpty()) << "carried without a refusal";
             QVector<CarriedBalance> ofProjects;
             for (const CarriedBalance& b : carried)
