@@ -30,7 +30,7 @@ int addDemoAutoTransfer(db::Connection& connection, const QString& users)
 {
     const QString number = QStringLiteral("01");
     db::Transaction tx(connection, db::Transaction::WriteLock);
-    vouchers::AutoVoucherStore store(connection, vouchers::AutoVoucherKind::PeriodEnd);
+    vouchers::AutoVoucherStore store(connection, AutoVoucherKind::PeriodEnd);
     if (const QString refusal = store.add({number, QStringLiteral("损益结转"), users}); !refusal.isEmpty())
         throw db::DbError(db::DbError::kGenericFailure, refusal);
     int row = 0;
