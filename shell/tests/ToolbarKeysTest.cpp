@@ -156,6 +156,9 @@ const QuietKey kQuietKeys[] = {
     {"FrmCerAuto", "delRow", "no definition of the kind, so no line to delete"},
     {"FrmZhongZhangMain", "detail", "the first row is no account's row"},
     {"FrmMingXiMain", "pingzheng", "the first row is the opening balance, no voucher's"},
+    {"FrmXMDA", "print", "prints straight on the program's printer; this test has neither printer nor office"},
+    {"FrmCashrun", "print", "prints straight on the program's printer; this test has neither printer nor office"},
+    {"FrmPzCXMain", "print", "prints straight on the program's printer; this test has neither printer nor office"},
 };
 
 bool mayStayQuiet(const QString& window, const QString& key)
