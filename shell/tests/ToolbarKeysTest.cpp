@@ -5,6 +5,9 @@
 
 #include "ShellFixture.h"
 
+#include "books/BookProcedures.h"
+#include "books/cash/DailyFundsProcedure.h"
+#include "closing/ClosingProcedures.h"
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -334,6 +337,10 @@ class ToolbarKeysTest : public test::DemoMainWindowTest {
 protected:
     void SetUp() override
     {
+        // Every procedure the program registers at its start, for the windows that call them.
+        books::registerBookProcedures();
+        books::registerCashBookProcedures();
+        closing::registerClosingProcedures();
         setUpDemo(false);
         QApplication::setActiveWindow(m_main.get());
     }
