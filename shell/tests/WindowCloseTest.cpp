@@ -160,10 +160,8 @@ enum class Leave { ByCommand, ByCloseBox };
 bool checkStep(QWidget& window, const Step& step, Leave leave)
 {
     const QPointer<QWidget> w(&window);
-    if (leave == Leave::ByCloseBox && !step.closeBox) {
-        EXPECT_TRUE(pressCommand(window, QString::fromUtf8(step.command))) << "no command " << step.command;
-        return false;
-    }
+    if (!step.closeBox)
+        leave = Leave::ByCommand;
     if (leave == Leave::ByCloseBox && !inFrame(window)) {
         pressCloseBox(window);
         QCoreApplication::processEvents();
