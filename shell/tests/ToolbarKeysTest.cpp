@@ -84,6 +84,15 @@ private:
     ui::MessageHandler* m_previous;
 };
 
+// The window a guarded pointer holds while it is still shown; nullptr once it is gone or hidden.
+QWidget* stillShown(const QPointer<QWidget>& p)
+{
+    QWidget* w = p.data();
+    if (w == nullptr || w->isHidden())
+        return nullptr;
+    return w;
+}
+
 QString nameOf(const QWidget& w)
 {
     return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()).section(u':', -1) : w.objectName();
@@ -235,10 +244,10 @@ private:
             return;
         m_visited.insert(modal);
         QTimer::singleShot(0, modal, [this, w = QPointer<QWidget>(modal)] {
-            if (w)
-                pressKeys(*w, false);
-            if (w && w->isVisible())
-                leadOn(*w);
+            if (QWidget* shown = stillShown(w))
+                pressKeys(*shown, false);
+            if (QWidget* shown = stillShown(w))
+                leadOn(*shown);
         });
     }
 
@@ -273,39 +282,40 @@ private:
     {
         const QString name = nameOf(window);
         QPointer<QWidget> w(&window);
-        const QList<QAction*> keys = toolbarKeys(window);
         QStringList keyNames;
-        for (QAction* a : keys)
+        for (QAction* a : toolbarKeys(window))
             keyNames << a->objectName();
         for (qsizetype i = 0; i < keyNames.size(); ++i) {
-            if (!w && reopenable)
+            QWidget* current = stillShown(w);
+            if (current == nullptr && reopenable) {
                 w = reopen(name);
-            if (!w)
+                current = stillShown(w);
+            }
+            if (current == nullptr)
                 return;
             QAction* key = nullptr;
-            for (QAction* a : toolbarKeys(*w))
+            for (QAction* a : toolbarKeys(*current))
                 if (a->objectName() == keyNames[i])
                     key = a;
             if (!key || !key->isEnabled() || !key->isVisible())
                 continue;
             SCOPED_TRACE((m_item + u' ' + name + u' ' + keyNames[i]).toStdString());
-            const QString before = looks(*w);
+            const QString before = looks(*current);
             const QStringList windowsBefore = shownWindows();
             const int asked = m_answers.asked;
             const int opened = m_openedByKey;
             // A key with a menu shows its menu, which a trigger from code does not.
             const bool menu = key->menu() && !key->menu()->isEmpty();
             m_pressing = true;
-            m_pressed = w;
+            m_pressed = current;
             key->trigger();
             QCoreApplication::processEvents();
             m_pressing = false;
             m_pressed = nullptr;
-            const bool happened = menu || !w || !w->isVisible() || m_answers.asked != asked || m_openedByKey != opened
-                                  || shownWindows() != windowsBefore || looks(*w) != before;
+            QWidget* after = stillShown(w);
+            const bool happened = menu || after == nullptr || m_answers.asked != asked || m_openedByKey != opened
+                                  || shownWindows() != windowsBefore || looks(*after) != before;
             EXPECT_TRUE(happened || mayStayQuiet(name, keyNames[i])) << "the key did nothing a user can see";
-            if (w && !w->isVisible())
-                w = nullptr;
         }
     }
 
