@@ -85,7 +85,7 @@ private:
 };
 
 // The window a guarded pointer holds while it is still shown; nullptr once it is gone or hidden.
-QWidget* stillShown(const QPointer<QWidget>& p)
+QWidget* shownOrNull(const QPointer<QWidget>& p)
 {
     QWidget* w = p.data();
     if (w == nullptr || w->isHidden())
@@ -244,9 +244,9 @@ private:
             return;
         m_visited.insert(modal);
         QTimer::singleShot(0, modal, [this, w = QPointer<QWidget>(modal)] {
-            if (QWidget* shown = stillShown(w))
+            if (QWidget* shown = shownOrNull(w))
                 pressKeys(*shown, false);
-            if (QWidget* shown = stillShown(w))
+            if (QWidget* shown = shownOrNull(w))
                 leadOn(*shown);
         });
     }
@@ -286,10 +286,10 @@ private:
         for (QAction* a : toolbarKeys(window))
             keyNames << a->objectName();
         for (qsizetype i = 0; i < keyNames.size(); ++i) {
-            QWidget* current = stillShown(w);
+            QWidget* current = shownOrNull(w);
             if (current == nullptr && reopenable) {
                 w = reopen(name);
-                current = stillShown(w);
+                current = shownOrNull(w);
             }
             if (current == nullptr)
                 return;
@@ -312,7 +312,7 @@ private:
             QCoreApplication::processEvents();
             m_pressing = false;
             m_pressed = nullptr;
-            QWidget* after = stillShown(w);
+            QWidget* after = shownOrNull(w);
             const bool happened = menu || after == nullptr || m_answers.asked != asked || m_openedByKey != opened
                                   || shownWindows() != windowsBefore || looks(*after) != before;
             EXPECT_TRUE(happened || mayStayQuiet(name, keyNames[i])) << "the key did nothing a user can see";
