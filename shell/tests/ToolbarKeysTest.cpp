@@ -361,7 +361,8 @@ protected:
 
 TEST_P(ToolbarKeysTest, EveryToolbarKeyOfTheBookkeepingWindowsDoesSomething)
 {
-    qm::testing::ModalWatchdog watchdog(std::chrono::seconds(20));
+    // A modal window stays up while all its keys are pressed, printing ones among them.
+    qm::testing::ModalWatchdog watchdog(std::chrono::seconds(180));
     CountingAnswers answers;
     KeyWalk walk(*m_main, answers);
     // The bookkeeping groups, from 基础设置 to 账簿查询. The groups after them (cash, drafts,
