@@ -304,6 +304,7 @@ TEST_P(SignInTest, TheSetDialogOffersTheUsersSetsWithinTheirBookYear)
 
 TEST_P(SignInTest, TheSwitchKeepsOnlyTheMainWindowAndThePanel)
 {
+    saveAppSetting(kMainSection, QStringLiteral("DefXT"), QStringLiteral("CW"));   // no first start
     openSet(kFirst, QDate(2024, 5, 6));
     MDIMain& m = loadMain();
     ui::show(ui::form<frmOptions>());

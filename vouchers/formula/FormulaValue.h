@@ -16,7 +16,7 @@ struct FormulaError {
     QString detail;  // why, for the log and the tests; never shown in a cell
     // The number of a failure outside the formula (the database, Sumcraft out of reach), whose
     // description is then `detail`; none when the formula itself gave the error.
-    std::optional<int> failureNumber;
+    std::optional<int> failureNumber = std::nullopt;
 };
 
 // One value of a formula: a number, a text, a boolean or an error. Arithmetic is on doubles as a
@@ -65,7 +65,7 @@ private:
 struct FormulaFailure {
     ErrorCode code = ErrorCode::Value;
     QString detail;
-    std::optional<int> failureNumber;  // as in FormulaError
+    std::optional<int> failureNumber = std::nullopt;  // as in FormulaError
 };
 
 } // namespace qm::formula

@@ -169,6 +169,9 @@ TEST_P(AutoVoucherEngineTest, AMarkedLineGivesALineForEachCombination)
 {
     exec(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, Detail, XMHS_ID, FZ_Dept) "
                         "VALUES ('1405', '0009', '库存商品', '库存商品', '借', 1, 1, 1)"));
+    // Only these items: the fixture's own (top level under PreItem 0) would join the combinations.
+    exec(QStringLiteral("DELETE FROM XMHS_ID"));
+    exec(QStringLiteral("DELETE FROM FZ_Dept"));
     exec(QStringLiteral("INSERT INTO XMHS_ID (ID, PreItem, Name) VALUES (20, NULL, '工程'), (21, 20, 'P1'), (22, 20, 'P2')"));
     exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (5, NULL, 'A'), (6, NULL, 'B'), (7, NULL, 'C')"));
     define(QStringLiteral("1"), {{"1405*", "借", "QM(\"1405\", \"月\", \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")+2"},
