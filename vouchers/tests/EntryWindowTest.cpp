@@ -176,8 +176,8 @@ TEST_P(EntryWindowTest, AltXClosesTheWindowOpenedFromTheListBar)
     QPointer<frmCerInput> window(&w);
     QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
     QApplication::processEvents();
-    const bool closed = window.isNull() || window.data()->isHidden();
-    EXPECT_TRUE(closed);
+    const frmCerInput* left = window.data();
+    EXPECT_TRUE(left == nullptr || left->isHidden());
 }
 
 // 查询(Q) did nothing: it looked for the line search under a path it no longer has.
