@@ -1,6 +1,7 @@
 #include "books/printing/BookOutlines.h"
 
 #include "books/ledger/ConditionSql.h"
+#include "books/ledger/LedgerSums.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 
@@ -81,43 +82,75 @@ void BookOutlines::readOpenings(db::Connection& connection, const QVariantList& 
                                                                outlineFigure(rs, QStringLiteral("QuantitySurplus"))});
 }
 
-// The posted lines of the year up to the last month, per account and item combination: the sums
-// before the first month and a count per month.
+// The posted lines of the year up to the last month, per account and item combination: a count per
+// month, and the sums before the first month (readLinesBefore).
 void BookOutlines::readLines(db::Connection& connection, const QVariantList& range, const BookMonths& months)
 {
     const int last = std::clamp(months.last, 1, 12);
     const QDate from = outlineMonthStart(months, m_firstMonth);
     const QDate end = std::max(from, outlineMonthStart(months, last).addMonths(1));
-    QStringList columns{QStringLiteral("c.Code")};
-    for (int i = 0; i < m_fields.size(); ++i)
-        columns << QStringLiteral("d.%1").arg(ConditionSql::lineColumn(connection, m_fields.at(i)));
-    QStringList selected = columns;
-    for (int i = 0; i < m_fields.size(); ++i)
-        selected[i + 1] += QStringLiteral(" AS ") + outlineColumn(i);
+    const QStringList columns = groupColumns(connection);
+    QStringList selected = namedGroupColumns(columns);
     QVariantList params;
-    for (const char* f : {"Debit_fs", "DQuantity", "Credit_fs", "CQuantity"}) {
-        selected << QStringLiteral("sum(CASE WHEN g.CerDate < ? THEN d.%1 END) AS b%1").arg(QString::fromLatin1(f));
-        params << from;
-    }
     for (int m = m_firstMonth; m <= last; ++m) {
         selected << QStringLiteral("count(CASE WHEN g.CerDate >= ? AND g.CerDate < ? THEN 1 END) AS m%1").arg(m);
         params << outlineMonthStart(months, m) << outlineMonthStart(months, m).addMonths(1);
     }
     params << QDate(months.businessDate.year(), 1, 1) << end << range;
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM Category c CROSS JOIN CerDetail d CROSS JOIN CerGather g WHERE d.ClassCate = c.Code "
-                       "AND g.AutoNum = d.AutoNum AND g.CerDate >= ? AND g.CerDate < ? AND g.JiZhangFlag = 1 AND c.Detail = 1 "
-                       "AND c.Code >= ? AND c.Code <= ? GROUP BY %2")
-            .arg(selected.join(QStringLiteral(", ")), columns.join(QStringLiteral(", ")));
-    for (db::RowSet rs = connection.query(sql, params); !rs.eof(); rs.moveNext()) {
+    for (db::RowSet rs = connection.query(postedLinesSql(selected, columns), params); !rs.eof(); rs.moveNext()) {
         LineGroup g;
         g.items = itemsOf(rs);
-        g.before = {outlineFigure(rs, QStringLiteral("bDebit_fs")), outlineFigure(rs, QStringLiteral("bDQuantity")),
-                    outlineFigure(rs, QStringLiteral("bCredit_fs")), outlineFigure(rs, QStringLiteral("bCQuantity"))};
         for (int m = m_firstMonth; m <= last; ++m)
             g.monthCounts << rs.integer(QStringLiteral("m%1").arg(m));
         m_lines[rs.text(QStringLiteral("Code"))].push_back(std::move(g));
     }
+    readLinesBefore(connection, range, months.businessDate.year(), from);
+}
+
+// The sums of the posted lines before the first month, added in whole units by the database. They
+// have a query of their own: an exact sum repeats its expression, so it cannot bind the date.
+void BookOutlines::readLinesBefore(db::Connection& connection, const QVariantList& range, int year, const QDate& from)
+{
+    const QStringList columns = groupColumns(connection);
+    QStringList selected = namedGroupColumns(columns);
+    for (const char* f : {"Debit_fs", "DQuantity", "Credit_fs", "CQuantity"})
+        selected << heldSum(connection.engine(), QStringLiteral("d.%1").arg(QString::fromLatin1(f))) + QStringLiteral(" AS b%1").arg(QString::fromLatin1(f));
+    const QVariantList params = QVariantList{QDate(year, 1, 1), from} + range;
+    for (db::RowSet rs = connection.query(postedLinesSql(selected, columns), params); !rs.eof(); rs.moveNext()) {
+        QVector<LineGroup>& groups = m_lines[rs.text(QStringLiteral("Code"))];
+        const Items items = itemsOf(rs);
+        auto at = std::find_if(groups.begin(), groups.end(), [&](const LineGroup& g) { return g.items == items; });
+        if (at == groups.end())
+            continue;   // every line before the first month is in the year's groups
+        at->before = {heldSumOf(rs, QStringLiteral("bDebit_fs")), heldSumOf(rs, QStringLiteral("bDQuantity")),
+                      heldSumOf(rs, QStringLiteral("bCredit_fs")), heldSumOf(rs, QStringLiteral("bCQuantity"))};
+    }
+}
+
+QStringList BookOutlines::groupColumns(db::Connection& connection) const
+{
+    QStringList columns{QStringLiteral("c.Code")};
+    for (int i = 0; i < m_fields.size(); ++i)
+        columns << QStringLiteral("d.%1").arg(ConditionSql::lineColumn(connection, m_fields.at(i)));
+    return columns;
+}
+
+QStringList BookOutlines::namedGroupColumns(const QStringList& columns)
+{
+    QStringList named = columns;
+    for (int i = 1; i < named.size(); ++i)
+        named[i] += QStringLiteral(" AS ") + outlineColumn(i - 1);
+    return named;
+}
+
+// The posted lines of detail accounts in a code range and a date window, grouped by account and
+// items; binds the window's first and end dates, then the range.
+QString BookOutlines::postedLinesSql(const QStringList& selected, const QStringList& columns)
+{
+    return QStringLiteral("SELECT %1 FROM Category c CROSS JOIN CerDetail d CROSS JOIN CerGather g WHERE d.ClassCate = c.Code "
+                          "AND g.AutoNum = d.AutoNum AND g.CerDate >= ? AND g.CerDate < ? AND g.JiZhangFlag = 1 AND c.Detail = 1 "
+                          "AND c.Code >= ? AND c.Code <= ? GROUP BY %2")
+        .arg(selected.join(QStringLiteral(", ")), columns.join(QStringLiteral(", ")));
 }
 
 bool BookOutlines::meets(const Items& items, const AccountBook& book) const

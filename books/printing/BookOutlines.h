@@ -53,6 +53,10 @@ private:
 
     void readOpenings(db::Connection& connection, const QVariantList& range, int openingMonth);
     void readLines(db::Connection& connection, const QVariantList& range, const BookMonths& months);
+    void readLinesBefore(db::Connection& connection, const QVariantList& range, int year, const QDate& from);
+    QStringList groupColumns(db::Connection& connection) const;
+    static QStringList namedGroupColumns(const QStringList& columns);
+    static QString postedLinesSql(const QStringList& selected, const QStringList& columns);
     bool meets(const Items& items, const AccountBook& book) const;
     Items itemsOf(const db::RowSet& rs) const;
 

@@ -39,8 +39,12 @@ const QString kWagonsOfReceived = QStringLiteral(
     "FROM DBInputFinish f INNER JOIN DBInputFinishChild c ON f.\"完成报告单号\" = c.\"完成报告单号\" "
     "WHERE f.\"收款号\" = ?");
 
-const QString kCashOfBuyer =
-    QStringLiteral("SELECT sum(\"现款\") AS XianKuan FROM DBReceiveMoney WHERE \"结煤款单位ID\" = ?");
+// The buyer's cash received, added in whole fen by the database.
+QString cashOfBuyer(db::Engine engine)
+{
+    return QStringLiteral("SELECT %1 AS XianKuan FROM DBReceiveMoney WHERE \"结煤款单位ID\" = ?")
+        .arg(core::exactSum(engine, QStringLiteral("\"现款\"")));
+}
 
 } // namespace
 
@@ -88,10 +92,10 @@ core::Money clsShouKuan::GetAtIt_XianKuan(qint16 dw)
 {
     if (!m_connection)
         return {};
-    m_sql = kCashOfBuyer;
+    m_sql = cashOfBuyer(m_connection->engine());
     m_fill = Fill::None;
-    open(*m_connection, kCashOfBuyer, {static_cast<int>(dw)});
-    return rows().recordCount() > 0 ? core::storedAmount(rows().valueAt(0, 0)) : core::Money();
+    open(*m_connection, m_sql, {static_cast<int>(dw)});
+    return rows().recordCount() > 0 ? core::summedAmount(rows().valueAt(0, 0)) : core::Money();
 }
 
 void clsShouKuan::moveFilling(Move direction, Fill fill)
