@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -101,7 +103,8 @@ int main(int argc, char** argv)
         const std::string e = db::engineName(engine).toStdString();
         benchmark::RegisterBenchmark(("SetDisplayDanJu/" + e).c_str(), showSale, engine)->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 lines, %2 goods").arg(kLines).arg(kGoods);
+    });
     return 0;
 }

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -85,7 +87,8 @@ int main(int argc, char** argv)
         const std::string e = db::engineName(engine).toStdString();
         benchmark::RegisterBenchmark(("auditJumpList/" + e).c_str(), auditList, engine)->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 documents").arg(kDocuments);
+    });
     return 0;
 }

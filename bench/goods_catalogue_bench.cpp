@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -102,7 +104,8 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("catalogueList/" + e).c_str(), goodsList, engine)->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("20,000 goods");
+    });
     return 0;
 }

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -100,8 +102,9 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 saves of %2 lines").arg(kSaves).arg(kLines);
+    });
     saveSets().clear();
     return 0;
 }

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -75,7 +77,8 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 vouchers of 4 lines").arg(kVouchers);
+    });
     return 0;
 }
