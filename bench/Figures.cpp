@@ -7,6 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace qm::bench {
 
@@ -32,7 +35,11 @@ namespace {
 // The console's report, and a figure for each benchmark's iteration time (or median).
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
-    explicit FigureReporter(SizeOf sizeOf) : m_sizeOf(std::move(sizeOf)) {}
+    // Colours only on a terminal, so that a log reads plainly.
+    explicit FigureReporter(SizeOf sizeOf)
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular), m_sizeOf(std::move(sizeOf))
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {

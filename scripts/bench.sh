@@ -5,7 +5,7 @@
 # Options: -q/--quick (a tenth of the book years, one run each), -r/--runs N (repetitions of the
 # Google benchmarks, whose median is the figure; 5 by default), and the names of the benchmarks to
 # run (autovoucher, books, closing, document_control, ...; all by default). Exits 1 when a goal is
-# missed, 2 when a benchmark fails.
+# missed, 2 when a benchmark fails. QUILLMARK_BUILD_JOBS limits the parallel compilations.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUILLMARK_BENCH_BUILD_DIR:-$root/build-bench}
@@ -27,7 +27,7 @@ case "$runs" in ''|*[!0-9]*|0) echo "the runs must be a whole number from 1: $ru
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build" --target qm_benchmarks -- -j"$(nproc)"
+cmake --build "$build" --target qm_benchmarks -- -j"${QUILLMARK_BUILD_JOBS:-$(nproc)}"
 
 # The benchmarks by name: the program without its qm_ prefix and _bench suffix.
 declare -A program=()

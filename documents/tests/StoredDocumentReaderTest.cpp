@@ -132,7 +132,7 @@ TEST_P(StoredDocumentReaderTest, TheNameIndexMatchesWhatTheCatalogueScanMatches)
     }
     EXPECT_EQ(indexed, (QStringList{QStringLiteral("bolt=BOLT/M31"), QStringLiteral("BoLt=BOLT/M31"),
                                     QStringLiteral("NUT=Nut/M40"), QStringLiteral("钢材=钢材/M50"), QStringLiteral("Washer=/"),
-                                    QStringLiteral("washer =Washer /M51"), QStringLiteral("螺钉=/"), QStringLiteral("=/")}));
+                                    QStringLiteral("washer=Washer/M51"), QStringLiteral("螺钉=/"), QStringLiteral("=/")}));
 }
 
 } // namespace
