@@ -42,9 +42,9 @@ for name in "${names[@]}"; do
 done
 
 work=$(mktemp -d /tmp/quillmark-bench.XXXXXX)
-pgdir=$work/pg
+pgdir=$(mktemp -d /tmp/quillmark-pg.XXXXXX)   # its own: the server's user must reach it
 port=$((20000 + RANDOM % 30000))
-cleanup() { "$root/scripts/pg-cluster.sh" stop "$pgdir"; rm -rf "$work"; }
+cleanup() { "$root/scripts/pg-cluster.sh" stop "$pgdir"; rm -rf "$pgdir" "$work"; }
 trap cleanup EXIT
 "$root/scripts/pg-cluster.sh" start "$pgdir" "$port"
 
