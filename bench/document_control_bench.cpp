@@ -66,9 +66,11 @@ void writeSale(db::Connection& conn)
     }
 }
 
+// Made once per engine; emptied before the application goes, as their connections need it.
+std::map<db::Engine, StoredSale> made;
+
 StoredSale& saleOn(db::Engine engine)
 {
-    static std::map<db::Engine, StoredSale> made;
     StoredSale& s = made[engine];
     if (s.conn)
         return s;
@@ -106,5 +108,6 @@ int main(int argc, char** argv)
     qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
         return QStringLiteral("%1 lines, %2 goods").arg(kLines).arg(kGoods);
     });
+    made.clear();
     return 0;
 }

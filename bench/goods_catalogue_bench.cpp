@@ -32,9 +32,11 @@ struct Catalogue {
     std::unique_ptr<db::Connection> conn;
 };
 
+// Made once per engine; emptied before the application goes, as their connections need it.
+std::map<db::Engine, Catalogue> made;
+
 Catalogue& catalogueOn(db::Engine engine)
 {
-    static std::map<db::Engine, Catalogue> made;
     Catalogue& c = made[engine];
     if (c.conn)
         return c;
@@ -107,5 +109,6 @@ int main(int argc, char** argv)
     qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
         return QStringLiteral("20,000 goods");
     });
+    made.clear();
     return 0;
 }

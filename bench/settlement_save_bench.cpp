@@ -30,9 +30,11 @@ struct SaveSet {
 };
 
 // The sets made, closed before the application ends (a connection outliving it crashes).
+// Made once per engine; emptied before the application goes, as their connections need it.
+std::map<db::Engine, SaveSet> made;
+
 std::map<db::Engine, SaveSet>& saveSets()
 {
-    static std::map<db::Engine, SaveSet> made;
     return made;
 }
 
@@ -106,5 +108,6 @@ int main(int argc, char** argv)
         return QStringLiteral("%1 saves of %2 lines").arg(kSaves).arg(kLines);
     });
     saveSets().clear();
+    made.clear();
     return 0;
 }
