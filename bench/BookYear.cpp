@@ -1,5 +1,7 @@
 #include "bench/BookYear.h"
 
+#include "bench/Figures.h"
+
 #include "accounts/opening/OpeningRollUp.h"
 #include "books/cash/ReconciliationStore.h"
 #include "books/summary/AccountSummary.h"
@@ -104,11 +106,12 @@ vouchers::VoucherDraft voucher(int i, int month, int inMonth, int perMonth, cons
 void buildBookVouchers(db::Connection& c, const std::vector<int>& leaves)
 {
     vouchers::VoucherWriter writer(c);
-    const int perMonth = kVouchers / 12 + 1;
+    const int vouchers = bookVouchers();
+    const int perMonth = vouchers / 12 + 1;
     int i = 0;
-    for (int month = 1; month <= 12 && i < kVouchers; ++month) {
+    for (int month = 1; month <= 12 && i < vouchers; ++month) {
         db::Transaction tx(c, db::Transaction::WriteLock);
-        for (int n = 0; n < perMonth && i < kVouchers; ++n, ++i)
+        for (int n = 0; n < perMonth && i < vouchers; ++n, ++i)
             if (!writer.add(voucher(i, month, n, perMonth, leaves)).written())
                 throw std::runtime_error("a voucher was refused");
         tx.commit();
@@ -119,6 +122,11 @@ void buildBookVouchers(db::Connection& c, const std::vector<int>& leaves)
 }
 
 } // namespace
+
+int bookVouchers()
+{
+    return scaled(kVouchers);
+}
 
 void buildBookYear(db::Connection& c)
 {

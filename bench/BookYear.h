@@ -19,6 +19,8 @@ constexpr int kProjects = 20;
 constexpr int kBankAccounts = 5;
 constexpr int kStatementItems = 2000;
 
+// The vouchers built: kVouchers, a tenth for a quick try.
+int bookVouchers();
 // On an account set with the schema and books opened in January 2024.
 void buildBookYear(db::Connection& c);
 // Every month's posted vouchers carried into the general ledger, a run a month; the rows written.

@@ -1,5 +1,6 @@
 #include "bench/SumcraftBooks.h"
 
+#include "bench/Figures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "schema/DimensionRegistry.h"
@@ -73,8 +74,9 @@ void seedBooks(db::Connection& c)
 
     std::vector<QVariantList> headers;
     std::vector<QVariantList> lines;
-    for (int v = 1; v <= kVouchers; ++v) {
-        const int month = 1 + (v - 1) * 12 / kVouchers;
+    const int vouchers = bookVouchers();
+    for (int v = 1; v <= vouchers; ++v) {
+        const int month = 1 + (v - 1) * 12 / vouchers;
         headers.push_back({v, v, QDate(2026, month, 1 + v % 28), v % 5 == 0 ? 0 : 1});
         for (int l = 1; l <= kLinesPerVoucher; ++l) {
             const int n = v * kLinesPerVoucher + l;
@@ -89,6 +91,11 @@ void seedBooks(db::Connection& c)
 }
 
 } // namespace
+
+int bookVouchers()
+{
+    return scaled(kVouchers);
+}
 
 QString firstCode(int f)
 {

@@ -16,6 +16,9 @@ QString firstCode(int f);
 // Every account code, first level first.
 QStringList accountCodes();
 
+// The vouchers of the year: 25,000, a tenth for a quick try.
+int bookVouchers();
+
 // One engine's books, made once for all its benchmarks.
 struct Books {
     explicit Books(db::Engine engine);

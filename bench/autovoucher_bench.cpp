@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QDir>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -160,7 +162,10 @@ int main(int argc, char** argv)
             ->UseRealTime()
             ->Iterations(1);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString& work, const QString&) {
+        if (work.endsWith(u"thousandCombinations"))
+            return QStringLiteral("1,000 combinations, %1 vouchers").arg(qm::bench::bookVouchers());
+        return QStringLiteral("%1 definitions of 5 lines").arg(qm::kPlainDefinitions);
+    });
     return 0;
 }

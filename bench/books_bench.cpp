@@ -22,6 +22,7 @@
 
 #include "accounts/AccountProcedures.h"
 #include "bench/BookYear.h"
+#include "bench/Figures.h"
 #include "accounts/opening/OpeningRollUp.h"
 #include "books/BookProcedures.h"
 #include "books/balance/BalanceTableRows.h"
@@ -326,5 +327,9 @@ int main(int argc, char** argv)
                     pg != byEngine.end() ? qPrintable(QString::number(pg->second.ms, 'f', 1)) : "-",
                     both ? qPrintable(QString::number(pg->second.ms / sqlite->second.ms, 'f', 2)) : "-");
     }
+    const QString size = QStringLiteral("a year of %1 vouchers").arg(bench::bookVouchers());
+    for (const auto& [name, byEngine] : table)
+        for (const auto& [engine, timing] : byEngine)
+            bench::reportFigure(QString::fromStdString(name), size, engine, timing.ms / 1000.0);
     return 0;
 }

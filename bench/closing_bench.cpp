@@ -9,6 +9,7 @@
 
 #include "accounts/AccountProcedures.h"
 #include "bench/BookYear.h"
+#include "bench/Figures.h"
 #include "books/BookProcedures.h"
 #include "books/summary/AccountSummary.h"
 #include "closing/ClosingProcedures.h"
@@ -137,5 +138,9 @@ int main(int argc, char** argv)
                     pg != byEngine.end() ? qPrintable(QString::number(pg->second, 'f', 1)) : "-",
                     both ? qPrintable(QString::number(pg->second / sqlite->second, 'f', 2)) : "-");
     }
+    const QString size = QStringLiteral("a year of %1 vouchers").arg(bench::bookVouchers());
+    for (const auto& [name, byEngine] : table)
+        for (const auto& [engine, timing] : byEngine)
+            bench::reportFigure(QString::fromStdString(name), size, engine, timing / 1000.0);
     return 0;
 }

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace qm;
@@ -67,7 +69,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("insert/" + e).c_str(), insertRows, engine)->Arg(1000)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("grouped/" + e).c_str(), groupedQuery, engine)->Arg(10000)->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString& argument) {
+        return argument + QStringLiteral(" rows");
+    });
     return 0;
 }

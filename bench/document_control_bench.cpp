@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -64,9 +66,11 @@ void writeSale(db::Connection& conn)
     }
 }
 
+// Made once per engine; emptied before the application goes, as their connections need it.
+std::map<db::Engine, StoredSale> made;
+
 StoredSale& saleOn(db::Engine engine)
 {
-    static std::map<db::Engine, StoredSale> made;
     StoredSale& s = made[engine];
     if (s.conn)
         return s;
@@ -101,7 +105,9 @@ int main(int argc, char** argv)
         const std::string e = db::engineName(engine).toStdString();
         benchmark::RegisterBenchmark(("SetDisplayDanJu/" + e).c_str(), showSale, engine)->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 lines, %2 goods").arg(kLines).arg(kGoods);
+    });
+    made.clear();
     return 0;
 }

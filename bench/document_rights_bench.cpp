@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -34,9 +36,11 @@ QString typeCode(int t)
     return QStringLiteral("1%1").arg(t + 1, 3, 10, QChar(u'0'));
 }
 
+// Made once per engine; emptied before the application goes, as their connections need it.
+std::map<db::Engine, RightsSet> made;
+
 RightsSet& setOn(db::Engine engine)
 {
-    static std::map<db::Engine, RightsSet> made;
     RightsSet& s = made[engine];
     if (s.conn)
         return s;
@@ -85,7 +89,9 @@ int main(int argc, char** argv)
         const std::string e = db::engineName(engine).toStdString();
         benchmark::RegisterBenchmark(("auditJumpList/" + e).c_str(), auditList, engine)->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 documents").arg(kDocuments);
+    });
+    made.clear();
     return 0;
 }

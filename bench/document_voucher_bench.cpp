@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -76,7 +78,8 @@ int main(int argc, char** argv)
         const std::string e = db::engineName(engine).toStdString();
         benchmark::RegisterBenchmark(("listStagedLines/" + e).c_str(), listStaged, engine)->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 staged lines").arg(kStagedLines);
+    });
     return 0;
 }

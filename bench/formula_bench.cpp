@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QDir>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,7 +80,8 @@ int main(int argc, char** argv)
             ->UseRealTime()
             ->Iterations(1);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 formulas, %2 vouchers").arg(qm::kFormulas).arg(qm::bench::bookVouchers());
+    });
     return 0;
 }

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -30,9 +32,11 @@ struct Catalogue {
     std::unique_ptr<db::Connection> conn;
 };
 
+// Made once per engine; emptied before the application goes, as their connections need it.
+std::map<db::Engine, Catalogue> made;
+
 Catalogue& catalogueOn(db::Engine engine)
 {
-    static std::map<db::Engine, Catalogue> made;
     Catalogue& c = made[engine];
     if (c.conn)
         return c;
@@ -102,7 +106,9 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("catalogueList/" + e).c_str(), goodsList, engine)->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("20,000 goods");
+    });
+    made.clear();
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -49,8 +51,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString& work, const QString& argument) {
+        return argument + (work == u"fillCells" ? QStringLiteral(" lines of 10 cells") : QStringLiteral(" lines"));
+    });
     return 0;
 }

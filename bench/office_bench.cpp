@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace qm::office;
@@ -65,8 +67,8 @@ int main(int argc, char** argv)
 {
     qputenv("QUILLMARK_OFFICE_HEADLESS", "1");
     QCoreApplication app(argc, argv);  // ends the shared office when it goes
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString& argument) {
+        return argument + QStringLiteral(" rows");
+    });
     return 0;
 }

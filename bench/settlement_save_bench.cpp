@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -28,9 +30,11 @@ struct SaveSet {
 };
 
 // The sets made, closed before the application ends (a connection outliving it crashes).
+// Made once per engine; emptied before the application goes, as their connections need it.
+std::map<db::Engine, SaveSet> made;
+
 std::map<db::Engine, SaveSet>& saveSets()
 {
-    static std::map<db::Engine, SaveSet> made;
     return made;
 }
 
@@ -100,8 +104,10 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 saves of %2 lines").arg(kSaves).arg(kLines);
+    });
     saveSets().clear();
+    made.clear();
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -84,7 +86,8 @@ int main(int argc, char** argv)
                     ->UseRealTime();
             }
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("a year of %1 vouchers").arg(qm::bench::bookVouchers());
+    });
     return 0;
 }

@@ -9,7 +9,11 @@
 
 #include <QCoreApplication>
 
+#include "bench/Figures.h"
+
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include <stdexcept>
 
@@ -51,12 +55,14 @@ void writeVouchers(benchmark::State& state, db::Engine engine)
         testing::TestSite site(engine);
         auto conn = site.connect(site.createDatabase(QStringLiteral("writer")));
         schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
+        // A new set holds its one settings row already.
+        conn->execute(QStringLiteral("DELETE FROM JZOption"));
         conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
         vouchers::VoucherWriter writer(*conn);
         state.ResumeTiming();
         for (int i = 0; i < kVouchers; ++i)
-            if (!writer.add(draft(i)).written())
-                throw std::runtime_error("a voucher was refused");
+            if (const vouchers::WriteResult r = writer.add(draft(i)); !r.written())
+                throw std::runtime_error("voucher " + std::to_string(i) + " was refused: " + r.refusal->toStdString());
         state.PauseTiming();
         conn.reset();
         state.ResumeTiming();
@@ -75,7 +81,8 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
+        return QStringLiteral("%1 vouchers of 4 lines").arg(kVouchers);
+    });
     return 0;
 }

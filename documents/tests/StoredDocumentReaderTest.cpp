@@ -1,5 +1,6 @@
 #include "documents/control/StoredDocumentReader.h"
 #include "documents/tests/DocumentsFixture.h"
+#include "platform/db/Transaction.h"
 
 namespace qm::documents {
 namespace {
@@ -92,6 +93,46 @@ TEST_P(StoredDocumentReaderTest, EachLineMatchesOneCatalogueRow)
     EXPECT_EQ(lines[1].catalogueName, QStringLiteral("Steel")) << "no live single goods: the lowest ID, case ignored";
     EXPECT_EQ(lines[2].catalogueName, QString()) << "goods outside the catalogue";
     EXPECT_FALSE(lines[2].stock);
+}
+
+// The catalogue match reads the index on the lowered name; without it (the plain path) every line
+// must find the same goods.
+TEST_P(StoredDocumentReaderTest, TheNameIndexMatchesWhatTheCatalogueScanMatches)
+{
+    struct Good {
+        int id;
+        const char* name;
+        bool detail;
+        bool stopped;
+    };
+    const Good goods[] = {
+        {30, "Bolt", true, true},  {31, "BOLT", true, false}, {32, "bolt", true, false}, // case only, one stopped
+        {40, "Nut", false, false}, {41, "nut", true, true},                              // a group and a stopped one
+        {50, "钢材", true, false},  {51, "Washer ", true, false},                         // a trailing blank is kept
+    };
+    for (const Good& g : goods)
+        addGood(g.id, QStringLiteral("K%1").arg(g.id), QString::fromUtf8(g.name), 0, g.detail, g.stopped, {},
+                QStringLiteral("M%1").arg(g.id));
+    const char* const names[] = {"bolt", "BoLt", "NUT", "钢材", "Washer", "washer ", "螺钉", ""};
+    int row = 0;
+    for (const char* name : names)
+        addLine(++row, QString::fromUtf8(name));
+
+    const auto matched = [this] {
+        QStringList found;
+        for (const StoredLine& line : reader().lines(1))
+            found << line.goods + u'=' + line.catalogueName + u'/' + line.mnemonic;
+        return found;
+    };
+    const QStringList indexed = matched();
+    {
+        db::Transaction withoutIndex(db());   // rolled back: the database keeps its index
+        db().execute(QStringLiteral("DROP INDEX jxcPingZhong_LowerName"));
+        EXPECT_EQ(indexed, matched());
+    }
+    EXPECT_EQ(indexed, (QStringList{QStringLiteral("bolt=BOLT/M31"), QStringLiteral("BoLt=BOLT/M31"),
+                                    QStringLiteral("NUT=Nut/M40"), QStringLiteral("钢材=钢材/M50"), QStringLiteral("Washer=/"),
+                                    QStringLiteral("washer=Washer/M51"), QStringLiteral("螺钉=/"), QStringLiteral("=/")}));
 }
 
 } // namespace

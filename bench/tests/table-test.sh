@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The benchmark table (bench/table.awk): medians, ratios and goals from figures written by hand.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+check() { if [ "$2" != "$3" ]; then echo "FAILED: $1: '$2', expected '$3'"; failed=1; else echo "ok: $1"; fi; }
+
+printf '%s\n' '# a comment' $'*\tratio\t2' $'fast\tboth\t0.1' $'lone\tsqlite\t0.3' $'lone\tpostgresql\t0.3' >"$work/goals.tsv"
+# name|figures (engine=seconds, comma-separated)|the row's SQLite, PostgreSQL, ratio, goal and met columns
+while IFS='|' read -r name figures expected; do
+  : >"$work/figures.tsv"
+  IFS=, read -ra parts <<<"$figures"
+  for p in "${parts[@]}"; do printf '%s\t10 rows\t%s\t%s\n' "$name" "${p%%=*}" "${p#*=}" >>"$work/figures.tsv"; done
+  status=0
+  row=$(awk -f "$here/../table.awk" "$work/goals.tsv" "$work/figures.tsv" | sed -n 3p) || status=$?
+  check "$name: row" "$row" "| $name | 10 rows | $expected"
+  want=0
+  case "$expected" in *"| no"*|*"; no"*|*"?"*) want=1 ;; esac
+  check "$name: exit status" "$status" "$want"
+done <<'ROWS'
+median of three|sqlite=0.5,sqlite=0.9,sqlite=0.2,postgresql=0.8|0.500 s | 0.800 s | 1.60 | PG ≤ 2× SQLite | yes |
+median of two|sqlite=0.2,sqlite=0.4,postgresql=0.6|0.300 s | 0.600 s | 2.00 | PG ≤ 2× SQLite | yes |
+ratio over the goal|sqlite=1,postgresql=2.5|1.000 s | 2.500 s | 2.50 | PG ≤ 2× SQLite | no |
+fast|sqlite=0.05,postgresql=0.12|50.0 ms | 0.120 s | 2.40 | PG ≤ 2× SQLite; < 0.1 s on both | no; no |
+a goal of another work|sqlite=0.05,postgresql=0.09|50.0 ms | 90.0 ms | 1.80 | PG ≤ 2× SQLite | yes |
+lone|sqlite=0.2|0.200 s | - | - | PG ≤ 2× SQLite; < 0.3 s on SQLite; < 0.3 s on PostgreSQL | ?; yes; ? |
+no database|-=0.01|10.0 ms | (no database) | - | - | - |
+ROWS
+exit $failed
