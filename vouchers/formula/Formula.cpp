@@ -30,7 +30,7 @@ std::optional<FormulaError> templateFault(const FormulaNode& node)
     }
     if (!allowed)
         return FormulaError{ErrorCode::Invalid,
-                            QStringLiteral("a template formula may not hold this (at %1)").arg(node.span.start)};
+                            QStringLiteral("a template formula may not hold this (at %1)").arg(node.span.start), {}};
     for (const FormulaNode& child : node.children)
         if (auto fault = templateFault(child))
             return fault;

@@ -22,7 +22,7 @@ const QString kLookupMissing = QStringLiteral("错误!");
 
 [[noreturn]] void refuse(const QString& why)
 {
-    throw FormulaFailure{ErrorCode::Value, why};
+    throw FormulaFailure{ErrorCode::Value, why, {}};
 }
 
 QString textArg(FunctionCall& call, int i)
@@ -115,7 +115,7 @@ QString callKey(const QString& member, const QVariantList& args)
 void throwTrapped(SumcraftLink& link)
 {
     if (const QString failure = link.LastError(); !failure.isEmpty())
-        throw FormulaFailure{ErrorCode::Ref, failure};
+        throw FormulaFailure{ErrorCode::Ref, failure, {}};
 }
 
 template <class Member>
