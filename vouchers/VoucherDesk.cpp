@@ -7,7 +7,7 @@
 #include "vouchers/autovouchers/FrmCerAuto.h"
 #include "vouchers/autovouchers/FrmCerCreate.h"
 #include "vouchers/audit/FrmCerShengHeQuery.h"
-#include "accounts/common/FrmSummary.h"
+#include "common/pickers/FrmSummary.h"
 #include "vouchers/entry/frmCerInput.h"
 #include "vouchers/posting/Frmjizhang.h"
 #include "vouchers/print/FrmPrintPZ.h"
@@ -57,7 +57,7 @@ void openVoucherPosting()
 
 void openStandardSummaries()
 {
-    ui::showModal(ui::form<accounts::FrmSummary>());
+    ui::showModal(ui::form<common::FrmSummary>());
 }
 
 void openVoucherTemplates()

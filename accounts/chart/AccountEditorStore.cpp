@@ -1,7 +1,7 @@
 #include "accounts/chart/AccountEditorStore.h"
 
 #include "accounts/chart/ChartStore.h"
-#include "accounts/chart/SubAccountCounter.h"
+#include "common/masters/SubCodeCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
 #include "common/masters/CodedEditorStore.h"
@@ -111,7 +111,7 @@ EditorPreparation AccountEditorStore::prepare(const QString& cateCode, EditMode 
     if (mode == EditMode::Add) {
         prep.caption = QStringLiteral("增加 %1 [%2] 子科目").arg(row.code(), row.name());
         prep.proposedCode =
-            AccountCode::childCode(row.code(), SubAccountCounter(m_connection).propose(row.code(), row.codeXH));
+            AccountCode::childCode(row.code(), common::SubCodeCounter(m_connection, AccountCode::counterTables()).propose(row.code(), row.codeXH));
     } else {
         prep.caption = QStringLiteral("编辑 %1 [%2] 科目").arg(row.code(), row.name());
         prep.locks = usageLocks(row);
@@ -205,7 +205,7 @@ SaveResult AccountEditorStore::add(const AccountDraft& draft, const QString& nam
         if (parent->isPartnerControlAccount())
             return refuse(QStringLiteral("此科目 [%1] 为往来单位科目，不能在此增加下级科目!,请到往来单位管理中使用此科目")
                               .arg(parent->name()));
-        const std::optional<int> number = SubAccountCounter(m_connection).take(parent->code(), parent->codeXH);
+        const std::optional<int> number = common::SubCodeCounter(m_connection, AccountCode::counterTables()).take(parent->code(), parent->codeXH);
         if (!number)
             return refuse(QStringLiteral("科目 [%1] 的下级科目编号已用完，不能再增加!").arg(parent->code()));
         code = AccountCode::childCode(parent->code(), *number);

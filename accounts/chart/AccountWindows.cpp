@@ -2,10 +2,10 @@
 
 #include "accounts/chart/FrmCateSelect.h"
 #include "accounts/chart/FrmCategory.h"
-#include "accounts/common/FrmSupport.h"
+#include "common/pickers/FrmSupport.h"
 #include "common/widgets/KeyedTree.h"
-#include "accounts/common/QuantityInput.h"
-#include "accounts/common/frmQuantityInput.h"
+#include "common/pickers/QuantityInput.h"
+#include "common/pickers/frmQuantityInput.h"
 #include "core/NumberText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
@@ -54,19 +54,19 @@ std::optional<AccountChoice> choosePreviousYearAccount(const QString& preselect)
     return chooseIn<FrmCateSelect_WN>(preselect);
 }
 
-std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName,
-                                     ProjectList projects)
+std::optional<common::ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName,
+                                     common::ProjectList projects)
 {
-    FrmSupport& picker = ui::form<FrmSupport>();
+    common::FrmSupport& picker = ui::form<common::FrmSupport>();
     picker.button(QStringLiteral("xz"))->setEnabled(true);
     picker.button(QStringLiteral("clo"))->setEnabled(true);
-    std::optional<ItemChoice> choice;
+    std::optional<common::ItemChoice> choice;
     try {
         picker.GridInitialze(index, cateCode, indexName, projects);
         ui::showModal(picker);
         if (picker.button(QStringLiteral("xz"))->isEnabled()) {
             const int row = picker.Grid->row();
-            choice = ItemChoice{picker.Grid->textMatrix(row, 0), picker.Grid->textMatrix(row, 1),
+            choice = common::ItemChoice{picker.Grid->textMatrix(row, 0), picker.Grid->textMatrix(row, 1),
                                 picker.Grid->cols() > 2 ? picker.Grid->textMatrix(row, 2) : QString()};
         }
     } catch (...) {
@@ -77,14 +77,14 @@ std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCo
     return choice;
 }
 
-QuantityEntry enterQuantity(const QString& amount, const QString& quantity, const QString& unitPrice)
+common::QuantityEntry enterQuantity(const QString& amount, const QString& quantity, const QString& unitPrice)
 {
-    frmQuantityInput& dialog = ui::form<frmQuantityInput>();
+    common::frmQuantityInput& dialog = ui::form<common::frmQuantityInput>();
     dialog.txtJE->setText(amount);
     dialog.txtSL->setText(quantity);
     dialog.txtDJ->setText(unitPrice);
     ui::showModal(dialog);
-    const QuantityEntry entry{dialog.txtSL->text(), dialog.txtDJ->text()};
+    const common::QuantityEntry entry{dialog.txtSL->text(), dialog.txtDJ->text()};
     ui::unload(dialog);
     return entry;
 }

@@ -4,8 +4,9 @@
 // from the cells of other windows (voucher lines, documents, ledgers), each in its documented
 // calling order and unloaded afterwards.
 
-#include "accounts/common/ItemPickerQuery.h"
-#include "accounts/common/PickerChoices.h"
+#include "accounts/common/AccountChoice.h"
+#include "common/pickers/ItemPickerQuery.h"
+#include "common/pickers/PickerChoices.h"
 
 #include <QString>
 
@@ -24,11 +25,11 @@ std::optional<AccountChoice> choosePreviousYearAccount(const QString& preselect 
 
 // FrmSupport for a key ("xmhs_id", "DBck_id", "cashrun", a dimension's field...), the line's
 // account code and the display name.
-std::optional<ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName,
-                                     ProjectList projects = ProjectList::OfCode);
+std::optional<common::ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName,
+                                     common::ProjectList projects = common::ProjectList::OfCode);
 
 // frmQuantityInput opened with the plain texts of a voucher line's amount, quantity and unit
 // price.
-QuantityEntry enterQuantity(const QString& amount, const QString& quantity, const QString& unitPrice);
+common::QuantityEntry enterQuantity(const QString& amount, const QString& quantity, const QString& unitPrice);
 
 } // namespace qm::accounts

@@ -1,7 +1,7 @@
 #include "accounts/chart/ChartStore.h"
 
 #include "accounts/chart/CategoryColumns.h"
-#include "accounts/chart/SubAccountCounter.h"
+#include "common/masters/SubCodeCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
 #include "platform/db/Connection.h"
@@ -164,7 +164,7 @@ common::StoreResult ChartStore::remove(const QString& code, const Confirm& confi
     if (common::StoreResult r = probeUse(code); !r)
         return r;
     m_connection.execute(QStringLiteral("DELETE FROM Category WHERE Code = ?"), {code});
-    SubAccountCounter(m_connection).afterDelete(code);
+    common::SubCodeCounter(m_connection, AccountCode::counterTables()).afterDelete(code);
     tx.commit();
     return common::StoreResult::done();
 }

@@ -9,12 +9,12 @@ namespace qm::accounts {
 
 QString AccountCode::childCode(const QString& parent, int number)
 {
-    return parent + u'-' + QString::number(number);
+    return common::SubCodeCounter::childCode(parent, number);
 }
 
 QString AccountCode::childSortKey(const QString& parentSortKey, int number)
 {
-    return parentSortKey.trimmed() + QStringLiteral("%1").arg(number, kSortKeyDigits, 10, QChar(u'0'));
+    return common::SubCodeCounter::childSortKey(parentSortKey, number);
 }
 
 bool AccountCode::isValidFirstLevel(const QString& code)

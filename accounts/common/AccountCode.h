@@ -5,6 +5,8 @@
 // sort key is the parent's key followed by the number padded to 4 digits; its path is the names
 // from the first level down joined by "\"; its level is the number of parts of the code.
 
+#include "common/masters/SubCodeCounter.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,13 +16,16 @@ namespace qm::accounts {
 class AccountCode {
 public:
     static constexpr int kFirstLevelLength = 4;
-    static constexpr int kSortKeyDigits = 4;
-    static constexpr int kMaxNumber = 9999;   // a parent's numbers must fit the 4-digit sort key
+    static constexpr int kSortKeyDigits = common::SubCodeCounter::kSortKeyDigits;
+    static constexpr int kMaxNumber = common::SubCodeCounter::kMaxNumber;
     static constexpr QChar kPathSeparator = u'\\';
 
     static QString childCode(const QString& parent, int number);
     static QString childSortKey(const QString& parentSortKey, int number);
     static bool isValidFirstLevel(const QString& code);          // 4 digits
+
+    // The chart's counter of sub-account numbers (CateCodeXH over Category).
+    static common::CounterTables counterTables() { return {QStringLiteral("CateCodeXH"), QStringLiteral("Category")}; }
 
     static QString childPath(const QString& parentPath, const QString& name);
 

@@ -2,11 +2,11 @@
 
 // The departments (BMHS_ID), one row at a time.
 
-#include "accounts/common/ItemLookupCursor.h"
+#include "common/lists/ItemLookupCursor.h"
 
 namespace qm::accounts {
 
-class ClSBMHS : public ItemLookupCursor {
+class ClSBMHS : public common::ItemLookupCursor {
 public:
     ClSBMHS();
     explicit ClSBMHS(db::Connection& connection);

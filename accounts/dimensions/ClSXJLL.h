@@ -2,11 +2,11 @@
 
 // The cash-flow names (cashrunoffName), one row at a time.
 
-#include "accounts/common/ItemLookupCursor.h"
+#include "common/lists/ItemLookupCursor.h"
 
 namespace qm::accounts {
 
-class ClSXJLL : public ItemLookupCursor {
+class ClSXJLL : public common::ItemLookupCursor {
 public:
     ClSXJLL();
     explicit ClSXJLL(db::Connection& connection);

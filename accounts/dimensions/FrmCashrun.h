@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/MasterDataEditor.h"
+#include "common/masters/MasterDataEditor.h"
 
 #include <memory>
 #include <optional>
@@ -23,7 +23,7 @@ class FrmCashRunChild;
 
 // The cash-flow items and names (现金流量定义): the items under the root, the names under their
 // item, the names of the clicked node in the grid, and 增加 / 删除 / 编辑 through FrmCashRunChild.
-class FrmCashrun : public MasterDataEditor {
+class FrmCashrun : public common::MasterDataEditor {
     Q_OBJECT
 public:
     FrmCashrun();

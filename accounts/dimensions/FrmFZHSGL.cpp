@@ -2,7 +2,7 @@
 
 #include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
-#include "accounts/common/MasterListPrinter.h"
+#include "common/masters/MasterListPrinter.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
@@ -215,11 +215,11 @@ void FrmFZHSGL::addNode(int id, const QString& text, const QString& parentKey)
 // those added since; deleted ones are left out.
 void FrmFZHSGL::printClicked()
 {
-    QVector<MasterListLine> lines;
+    QVector<common::MasterListLine> lines;
     for (const QString& key : std::as_const(m_order))
         if (const QTreeWidgetItem* node = GridTree->node(key))
             lines.push_back({{key.mid(1), QString(), node->text(0)}});
-    printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), lines, ListOutput::Preview, this);
+    common::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), lines, common::ListOutput::Preview, this);
 }
 
 } // namespace qm::accounts

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/MasterDataEditor.h"
+#include "common/masters/MasterDataEditor.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ class ItemTableStore;
 // report categories or a grouping) as a tree under the root "K0", added, edited and deleted
 // through the property frame. The caller sets FL ("辅助核算" or "统计分组"), Table and TableName,
 // calls LoadGrid and shows the window modally.
-class FrmFZHSGL : public MasterDataEditor {
+class FrmFZHSGL : public common::MasterDataEditor {
     Q_OBJECT
 public:
     FrmFZHSGL();

@@ -401,7 +401,7 @@ bool FrmXMDA::eventFilter(QObject* watched, QEvent* event)
                     return true;
                 }
     }
-    return MasterDataEditor::eventFilter(watched, event);
+    return common::MasterDataEditor::eventFilter(watched, event);
 }
 
 } // namespace qm::accounts

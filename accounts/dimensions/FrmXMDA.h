@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/MasterDataEditor.h"
+#include "common/masters/MasterDataEditor.h"
 
 #include <memory>
 
@@ -26,7 +26,7 @@ class ProjectStore;
 // The project window (项目核算): the projects in the grid of tab 1, kept through the property
 // frame, and on tab 0 the tree of projects with the accounts each is opened on, attached from the
 // list of accounts under project accounting.
-class FrmXMDA : public MasterDataEditor {
+class FrmXMDA : public common::MasterDataEditor {
     Q_OBJECT
 public:
     FrmXMDA();

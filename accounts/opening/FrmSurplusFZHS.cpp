@@ -193,7 +193,7 @@ void FrmSurplusFZHS::DetailGrid_DblClick()
         return;
     const int idColumn = col % 2 == 1 ? col - 1 : col;
     const int dimension = (idColumn - 2) / 2;
-    const std::optional<ItemChoice> choice =
+    const std::optional<common::ItemChoice> choice =
         chooseItem(DetailGrid->textMatrix(0, idColumn), LblCateCode->text(), DetailGrid->textMatrix(0, idColumn + 1));
     if (!choice || choice->number == DetailGrid->textMatrix(row, idColumn))
         return;

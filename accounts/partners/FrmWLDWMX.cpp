@@ -1,6 +1,6 @@
 #include "accounts/partners/FrmWLDWMX.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "accounts/partners/PartnerPrintouts.h"
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
@@ -102,7 +102,7 @@ void FrmWLDWMX::tDW_Change()
 
 void FrmWLDWMX::ucDW_Click()
 {
-    if (const std::optional<QIChoice> account = frmQI::pick(QStringLiteral("往来单位科目"))) {
+    if (const std::optional<common::QIChoice> account = common::frmQI::pick(QStringLiteral("往来单位科目"))) {
         const QString code = account->zjm.trimmed();
         const QString& path = account->name;
         setKey(code);

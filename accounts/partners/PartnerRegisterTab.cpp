@@ -1,6 +1,6 @@
 #include "accounts/partners/PartnerRegisterTab.h"
 
-#include "accounts/common/MasterListPrinter.h"
+#include "common/masters/MasterListPrinter.h"
 #include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
@@ -218,10 +218,10 @@ void PartnerRegisterTab::print() const
         ui::message(QStringLiteral("无往来单位明细!"), ui::Icon::Exclamation);
         return;
     }
-    QVector<MasterListLine> partners;
+    QVector<common::MasterListLine> partners;
     for (int r = 1; r < WldwList->rows(); ++r)
         partners.append({{WldwList->textMatrix(r, 0), WldwList->textMatrix(r, 1), WldwList->textMatrix(r, 2)}});
-    printMasterList(gYearText + QStringLiteral(" 往来单位明细表"), partners, ListOutput::Printer, window());
+    common::printMasterList(gYearText + QStringLiteral(" 往来单位明细表"), partners, common::ListOutput::Printer, window());
 }
 
 void PartnerRegisterTab::Text1_KeyPress(int index, int key)

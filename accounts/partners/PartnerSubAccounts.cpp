@@ -1,6 +1,6 @@
 #include "accounts/partners/PartnerSubAccounts.h"
 
-#include "accounts/chart/SubAccountCounter.h"
+#include "common/masters/SubCodeCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
 #include "core/CodeHelpers.h"
@@ -93,7 +93,7 @@ PartnerSubAccounts::Attached PartnerSubAccounts::attach(const QString& controlCo
         return {common::StoreResult::refused(QStringLiteral("此单位已经不存在，将刷新数据！")), {}};
 
     const QString sortKey = control.text(QStringLiteral("CodeXH")).trimmed();
-    const std::optional<int> number = SubAccountCounter(m_connection).take(controlCode, sortKey);
+    const std::optional<int> number = common::SubCodeCounter(m_connection, AccountCode::counterTables()).take(controlCode, sortKey);
     if (!number)
         return {common::StoreResult::refused(QStringLiteral("此科目的明细科目编号已经用完!")), {}};
     const QString code = AccountCode::childCode(controlCode, *number);

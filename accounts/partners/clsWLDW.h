@@ -2,11 +2,11 @@
 
 // The partners (IDWldw), one row at a time.
 
-#include "accounts/common/ItemLookupCursor.h"
+#include "common/lists/ItemLookupCursor.h"
 
 namespace qm::accounts {
 
-class clsWLDW : public ItemLookupCursor {
+class clsWLDW : public common::ItemLookupCursor {
 public:
     clsWLDW();
     explicit clsWLDW(db::Connection& connection);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/MasterDataEditor.h"
+#include "common/masters/MasterDataEditor.h"
 
 class QTabWidget;
 
@@ -14,7 +14,7 @@ class PartnerRegisterTab;
 // (PartnerOpenTab), tab 1 keeps the register (PartnerRegisterTab), tab 2 imports partners from
 // the outside source and keeps the partner types of that source (PartnerImportTab). The three
 // tabs share the toolbar of the master-data editors, which acts on the current tab.
-class frmWLDW : public MasterDataEditor {
+class frmWLDW : public common::MasterDataEditor {
     Q_OBJECT
 public:
     enum Tab { OpenTab = 0, RegisterTab = 1, ImportTab = 2 };

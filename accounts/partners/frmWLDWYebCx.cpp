@@ -1,6 +1,6 @@
 #include "accounts/partners/frmWLDWYebCx.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "accounts/partners/PartnerBalanceTable.h"
 #include "accounts/partners/PartnerPrintouts.h"
 #include "core/NumberText.h"
@@ -92,7 +92,7 @@ void frmWLDWYebCx::refresh()
 
 void frmWLDWYebCx::ucDW_Click()
 {
-    if (const std::optional<QIChoice> partner = frmQI::pick(QStringLiteral("往来单位"))) {
+    if (const std::optional<common::QIChoice> partner = common::frmQI::pick(QStringLiteral("往来单位"))) {
         setKey(QString::number(partner->id));
         tDW->setText(partner->name);
         RefCateList(key(), tDW->text(), startMonth(), endMonth(), 1);

@@ -1,5 +1,5 @@
 #include "accounts/common/AccountCode.h"
-#include "accounts/common/QuantityInput.h"
+#include "common/pickers/QuantityInput.h"
 #include "core/CodeHelpers.h"
 #include "core/NumberText.h"
 
@@ -86,17 +86,17 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
 TEST(QuantityInput, FiltersAndReadsTheBoxes)
 {
     for (QChar c : QStringLiteral("0123456789.-\b"))
-        EXPECT_TRUE(QuantityInput::acceptsQuantityChar(c)) << int(c.unicode());
+        EXPECT_TRUE(qm::common::QuantityInput::acceptsQuantityChar(c)) << int(c.unicode());
     for (QChar c : QStringLiteral("a+ ,e"))
-        EXPECT_FALSE(QuantityInput::acceptsQuantityChar(c)) << int(c.unicode());
-    EXPECT_FALSE(QuantityInput::acceptsPriceChar(u'-'));
-    EXPECT_TRUE(QuantityInput::acceptsPriceChar(u'.'));
+        EXPECT_FALSE(qm::common::QuantityInput::acceptsQuantityChar(c)) << int(c.unicode());
+    EXPECT_FALSE(qm::common::QuantityInput::acceptsPriceChar(u'-'));
+    EXPECT_TRUE(qm::common::QuantityInput::acceptsPriceChar(u'.'));
 
-    EXPECT_TRUE(QuantityInput::showsEmptyOnFocus(QuantityInput::kInitial));
-    EXPECT_TRUE(QuantityInput::showsEmptyOnFocus(QStringLiteral("0.00")));
-    EXPECT_FALSE(QuantityInput::showsEmptyOnFocus(QStringLiteral("2.5")));
-    EXPECT_TRUE(QuantityInput::read(QString()).isZero());          // an emptied zero quantity
-    EXPECT_EQ(QuantityInput::read(QStringLiteral("1.5.2")).plainText(), QStringLiteral("1.5"));
-    EXPECT_EQ(QuantityInput::read(QStringLiteral("5-3")).plainText(), QStringLiteral("5"));
-    EXPECT_EQ(QuantityInput::read(QStringLiteral("2.0005")).plainText(), QStringLiteral("2.001"));
+    EXPECT_TRUE(qm::common::QuantityInput::showsEmptyOnFocus(qm::common::QuantityInput::kInitial));
+    EXPECT_TRUE(qm::common::QuantityInput::showsEmptyOnFocus(QStringLiteral("0.00")));
+    EXPECT_FALSE(qm::common::QuantityInput::showsEmptyOnFocus(QStringLiteral("2.5")));
+    EXPECT_TRUE(qm::common::QuantityInput::read(QString()).isZero());          // an emptied zero quantity
+    EXPECT_EQ(qm::common::QuantityInput::read(QStringLiteral("1.5.2")).plainText(), QStringLiteral("1.5"));
+    EXPECT_EQ(qm::common::QuantityInput::read(QStringLiteral("5-3")).plainText(), QStringLiteral("5"));
+    EXPECT_EQ(qm::common::QuantityInput::read(QStringLiteral("2.0005")).plainText(), QStringLiteral("2.001"));
 }

@@ -1,6 +1,6 @@
 #include "accounts/chart/FrmCategoryChild.h"
 #include "common/widgets/KeyedTree.h"
-#include "accounts/common/MasterDataEditor.h"
+#include "common/masters/MasterDataEditor.h"
 #include "accounts/dimensions/FrmCashRunChild.h"
 #include "accounts/dimensions/FrmCashrun.h"
 #include "accounts/dimensions/FrmFZHSGL.h"
@@ -77,7 +77,7 @@ TEST_P(ColumnLimitWindowTest, TheCashFlowDialogTakesTheWidthOfTheItemName)
         shown = d.TxtChild[1]->maxLength();
         d.Command1[1]->click();
     });
-    w.ToolBar_ButtonClick(MasterDataEditor::Add);
+    w.ToolBar_ButtonClick(common::MasterDataEditor::Add);
     EXPECT_EQ(shown, 200);
     ui::unload(w);
 }

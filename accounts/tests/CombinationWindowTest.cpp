@@ -1,4 +1,4 @@
-#include "accounts/common/FrmSupport.h"
+#include "common/pickers/FrmSupport.h"
 #include "accounts/opening/FrmSurplusFZHS.h"
 #include "accounts/opening/OpeningRollUp.h"
 #include "accounts/tests/WindowsFixture.h"
@@ -47,7 +47,7 @@ protected:
     // Double-clicks the name cell of a dimension and picks the item named `name`.
     void choose(FrmSurplusFZHS& w, int row, int nameColumn, const QString& name)
     {
-        whenShown<FrmSupport>([name](FrmSupport& p) {
+        whenShown<common::FrmSupport>([name](common::FrmSupport& p) {
             doubleClickCell(*p.Grid, static_cast<int>(column(*p.Grid, 1).indexOf(name)) + 1, 1);
         });
         doubleClickCell(*w.DetailGrid, row, nameColumn);

@@ -1,4 +1,4 @@
-#include "accounts/common/FrmSupport.h"
+#include "common/pickers/FrmSupport.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/DimensionWindows.h"
@@ -54,12 +54,12 @@ protected:
                                     "VALUES (1, 1, '1001', '收货款', 100)"));
     }
 
-    static QString states(const MasterDataEditor& e)
+    static QString states(const common::MasterDataEditor& e)
     {
         QString out;
-        for (const QLatin1String key : {MasterDataEditor::Add, MasterDataEditor::Delete, MasterDataEditor::Edit,
-                                        MasterDataEditor::Save, MasterDataEditor::Cancel, MasterDataEditor::Print,
-                                        MasterDataEditor::Close})
+        for (const QLatin1String key : {common::MasterDataEditor::Add, common::MasterDataEditor::Delete, common::MasterDataEditor::Edit,
+                                        common::MasterDataEditor::Save, common::MasterDataEditor::Cancel, common::MasterDataEditor::Print,
+                                        common::MasterDataEditor::Close})
             out += e.button(key)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
@@ -92,16 +92,16 @@ TEST_P(DimensionWindowsTest, ItemEditorAddsEditsAndDeletesThroughItsStates)
     EXPECT_EQ(e.TxtPro[2]->text(), QStringLiteral("东部"));
 
     // 增加 under 华东: the next number, a blank name refused, then saved as a child.
-    e.ToolBar_ButtonClick(MasterDataEditor::Add);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Add);
     EXPECT_EQ(e.TxtPro[0]->text(), QStringLiteral("4"));
     EXPECT_EQ(states(e), QStringLiteral("0001100"));
     EXPECT_FALSE(tree.isEnabled());
     EXPECT_FALSE(e.TxtPro[0]->isEnabled());
     e.TxtPro[1]->setText(QStringLiteral("   "));
-    e.ToolBar_ButtonClick(MasterDataEditor::Save);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Save);
     EXPECT_TRUE(e.editing());
     e.TxtPro[1]->setText(QStringLiteral("杭州"));
-    e.ToolBar_ButtonClick(MasterDataEditor::Save);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Save);
     EXPECT_FALSE(e.editing());
     ASSERT_NE(tree.node("K4"), nullptr);
     EXPECT_EQ(tree.node("K4")->parent(), tree.node("K1"));
@@ -109,14 +109,14 @@ TEST_P(DimensionWindowsTest, ItemEditorAddsEditsAndDeletesThroughItsStates)
 
     // A locked item gets no child and no edit; deletions are refused with their messages in order.
     clickNode(tree, tree.node("K3"));
-    e.ToolBar_ButtonClick(MasterDataEditor::Add);
-    e.ToolBar_ButtonClick(MasterDataEditor::Edit);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Add);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Edit);
     clickNode(tree, tree.node("K1"));
-    e.ToolBar_ButtonClick(MasterDataEditor::Delete);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
     db().execute(QStringLiteral("UPDATE CerDetail SET FZ_Region = 4"));
     db().execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, FZ_Region) VALUES (1, '1', 1, 4)"));
     clickNode(tree, tree.node("K4"));
-    e.ToolBar_ButtonClick(MasterDataEditor::Delete);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
     EXPECT_EQ(dialogs.texts(), (QStringList{"名称不能为空！", "此项 华北 已经被当底层使用！不能增加子项", "此项目 华北 已经被锁定！",
                                             "存在子结点,不能删除,请先删除其子结点后,再删除本结点!",
                                             "此项目 已经在期末自定义凭证中使用,不能执行删除操作!",
@@ -125,7 +125,7 @@ TEST_P(DimensionWindowsTest, ItemEditorAddsEditsAndDeletesThroughItsStates)
     db().execute(QStringLiteral("DELETE FROM CerDetail"));
     db().execute(QStringLiteral("DELETE FROM AutoCerChild"));
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要删除 [杭州] 吗？"));
-    e.ToolBar_ButtonClick(MasterDataEditor::Delete);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
     EXPECT_EQ(tree.node("K4"), nullptr);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM FZ_Region WHERE ID = 4")), 0);
     EXPECT_EQ(states(e), QStringLiteral("1000011"));
@@ -136,12 +136,12 @@ TEST_P(DimensionWindowsTest, ItemEditorOnProjectsRefreshesTheLockBeforeEveryButt
     FrmFZHSGL& e = openEditor(QStringLiteral("辅助核算"), QStringLiteral("xmhs_id"), QStringLiteral("项目"));
     db().execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = 2"));
     clickNode(*e.GridTree, e.GridTree->node("K2"));
-    e.ToolBar_ButtonClick(MasterDataEditor::Cancel);   // a button that does nothing here still refreshes
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Cancel);   // a button that does nothing here still refreshes
     EXPECT_EQ(lockOfProject(2), 1);
-    e.ToolBar_ButtonClick(MasterDataEditor::Edit);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Edit);
     EXPECT_EQ(dialogs.texts(), (QStringList{"此项目 二号楼 已经被锁定！"}));
     db().execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = NULL"));
-    e.ToolBar_ButtonClick(MasterDataEditor::Close);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Close);
     EXPECT_EQ(lockOfProject(2), 0);
 }
 
@@ -155,7 +155,7 @@ TEST_P(DimensionWindowsTest, GroupingItemsAreDeletedWithoutProbes)
     FrmFZHSGL& e = openEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报表类别"));
     clickNode(*e.GridTree, e.GridTree->node("K1"));
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要删除 [月报] 吗？"));
-    e.ToolBar_ButtonClick(MasterDataEditor::Delete);
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM BBLB_FZ")), 0);
 }
 
@@ -187,18 +187,18 @@ TEST_P(DimensionWindowsTest, CashFlowTreeKeysStayUniqueAndTheGridFollowsTheNode)
         d.CashOpt[0]->setChecked(true);
         d.Command1[0]->click();
     });
-    w.ToolBar_ButtonClick(MasterDataEditor::Add);
+    w.ToolBar_ButtonClick(common::MasterDataEditor::Add);
     ASSERT_NE(tree.node(FrmCashrun::nameKey(11, 13)), nullptr);
     EXPECT_EQ(column(*w.CashrunGrid, 2), (QStringList{"流出", "流入"}));
 
     // An item with names is kept; the root can't be deleted.
-    w.ToolBar_ButtonClick(MasterDataEditor::Delete);
+    w.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
     EXPECT_EQ(dialogs.texts(), (QStringList{"此项目存在子名称，不能删除!"}));
 
     // Deleting a name moves the selection to its item, and the buttons follow.
     clickNode(tree, tree.node(FrmCashrun::nameKey(11, 13)));
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要删除 处置资产 吗？"));
-    w.ToolBar_ButtonClick(MasterDataEditor::Delete);
+    w.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
     EXPECT_EQ(tree.node(FrmCashrun::nameKey(11, 13)), nullptr);
     EXPECT_EQ(states(w), QStringLiteral("1110011"));
 }
@@ -211,16 +211,16 @@ TEST_P(DimensionWindowsTest, ProjectWindowAddsAndAttaches)
     EXPECT_EQ(column(*w.XMGrid, 1), (QStringList{"一号楼", "二号楼"}));
     EXPECT_EQ(w.XMCate->node("K0")->text(0), QStringLiteral("2024年项目"));
 
-    w.ToolBar_ButtonClick(MasterDataEditor::Add);
+    w.ToolBar_ButtonClick(common::MasterDataEditor::Add);
     EXPECT_EQ(w.TxtXM[0]->text(), QStringLiteral("3"));
     EXPECT_FALSE(w.SSTab1->isTabEnabled(0));
     w.TxtXM[1]->setText(QStringLiteral("一号楼"));
-    w.ToolBar_ButtonClick(MasterDataEditor::Save);
+    w.ToolBar_ButtonClick(common::MasterDataEditor::Save);
     EXPECT_TRUE(w.editing()) << "a duplicate name keeps the add state";
     w.TxtXM[1]->setText(QStringLiteral("三号楼"));
     w.TxtXM_Enter(1);
     EXPECT_EQ(w.TxtXM[2]->text(), QStringLiteral("SHL"));
-    w.ToolBar_ButtonClick(MasterDataEditor::Save);
+    w.ToolBar_ButtonClick(common::MasterDataEditor::Save);
     EXPECT_FALSE(w.editing());
     EXPECT_EQ(column(*w.XMGrid, 1), (QStringList{"一号楼", "二号楼", "三号楼"}));
     EXPECT_EQ(dialogs.texts(), (QStringList{"一号楼已存在！"}));
@@ -255,7 +255,7 @@ TEST_P(DimensionWindowsTest, CashFlowAssignmentPicksAndSavesAChangedLine)
     doubleClickCell(*w.Grid, 1, 2);   // browsing: nothing happens
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
     ASSERT_TRUE(w.editing());
-    whenShown<FrmSupport>([this](FrmSupport& p) {
+    whenShown<common::FrmSupport>([this](common::FrmSupport& p) {
         EXPECT_EQ(column(*p.Grid, 0), (QStringList{"12", "2"}));
         clickCell(*p.Grid, 2, 1);
         p.button(QStringLiteral("xz"))->trigger();
@@ -271,7 +271,7 @@ TEST_P(DimensionWindowsTest, CashFlowAssignmentPicksAndSavesAChangedLine)
     // Another user changes the line; this window's next pick is refused, not reported as saved.
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
     db().execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = 12"));
-    whenShown<FrmSupport>([this](FrmSupport& p) {
+    whenShown<common::FrmSupport>([this](common::FrmSupport& p) {
         clickCell(*p.Grid, 1, 1);
         p.button(QStringLiteral("xz"))->trigger();
     });

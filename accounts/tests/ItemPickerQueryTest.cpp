@@ -1,5 +1,5 @@
-#include "accounts/common/ItemPickerQuery.h"
-#include "accounts/common/ItemTypeAhead.h"
+#include "common/pickers/ItemPickerQuery.h"
+#include "common/pickers/ItemTypeAhead.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include "platform/db/DbError.h"
@@ -11,17 +11,17 @@ namespace {
 
 class ItemPickerQueryTest : public AccountsTest {
 protected:
-    static QStringList column(const PickerList& list, int c)
+    static QStringList column(const qm::common::PickerList& list, int c)
     {
         QStringList out;
         for (const QStringList& row : list.rows)
             out << row.value(c);
         return out;
     }
-    static QStringList titles(const PickerList& list)
+    static QStringList titles(const qm::common::PickerList& list)
     {
         QStringList out;
-        for (const PickerColumn& c : list.columns)
+        for (const qm::common::PickerColumn& c : list.columns)
             out << c.title;
         return out;
     }
@@ -33,12 +33,12 @@ TEST_P(ItemPickerQueryTest, StockMovementMethodsByDirection)
 {
     db().execute(QStringLiteral("INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '销售出库', 2), (2, '采购入库', 1), "
                                 "(3, '调拨出库', 2)"));
-    ItemPickerQuery q(db());
-    const ItemPickerContent out = q.load(QStringLiteral("DBCRK_FS"), QStringLiteral("出库"), QStringLiteral("DBCRK_FS"));
+    qm::common::ItemPickerQuery q(db());
+    const qm::common::ItemPickerContent out = q.load(QStringLiteral("DBCRK_FS"), QStringLiteral("出库"), QStringLiteral("DBCRK_FS"));
     EXPECT_EQ(titles(out.list), (QStringList{"编号", "出库方式"}));
     EXPECT_EQ(column(out.list, 1), (QStringList{"调拨出库", "销售出库"}));
     EXPECT_EQ(out.caption, QStringLiteral("出库 [ DBCRK_FS]  选择"));
-    const ItemPickerContent in = q.load(QStringLiteral("dbcrk_fs"), QStringLiteral("入"), QStringLiteral("x"));
+    const qm::common::ItemPickerContent in = q.load(QStringLiteral("dbcrk_fs"), QStringLiteral("入"), QStringLiteral("x"));
     EXPECT_EQ(titles(in.list).at(1), QStringLiteral("入库方式"));
     EXPECT_EQ(column(in.list, 0), QStringList{"2"});
 }
@@ -49,12 +49,12 @@ TEST_P(ItemPickerQueryTest, OpenSettlementDocumentsOfTheRelatedTable)
                                 "(1, 'XS-2', '1001-1', NULL), (2, 'XS-1', '1001-1', NULL), (3, 'XS-3', '1001-1', '张三'), "
                                 "(4, 'XS-4', '1001-2', NULL)"));
     db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, bianhao, Code, jsren) VALUES (1, 'CG-1', '1001-1', NULL)"));
-    ItemPickerQuery q(db());
-    const ItemPickerContent sales =
+    qm::common::ItemPickerQuery q(db());
+    const qm::common::ItemPickerContent sales =
         q.load(QStringLiteral("jxcCaiGouMaster"), QStringLiteral("1001-1"), QStringLiteral("销售收款"));
     EXPECT_EQ(titles(sales.list).at(1), QStringLiteral("应收类单据编号"));
     EXPECT_EQ(column(sales.list, 1), (QStringList{"XS-1", "XS-2"}));
-    const ItemPickerContent purchases =
+    const qm::common::ItemPickerContent purchases =
         q.load(QStringLiteral("jxcXiaoShouMaster"), QStringLiteral("1001-1"), QStringLiteral("采购付款"));
     EXPECT_EQ(titles(purchases.list).at(1), QStringLiteral("应付类单据编号"));
     EXPECT_EQ(column(purchases.list, 1), QStringList{"CG-1"});
@@ -64,7 +64,7 @@ TEST_P(ItemPickerQueryTest, ProjectsOfAnAccountOrAll)
 {
     db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '乙工程'), (2, '甲工程'), (3, '丙工程')"));
     db().execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '4001'), (1, '4001')"));
-    ItemPickerQuery q(db());
+    qm::common::ItemPickerQuery q(db());
     EXPECT_EQ(column(q.load(QStringLiteral("xmhs_id"), QString(), QStringLiteral("项目核算")).list, 1).size(), 3);
     EXPECT_EQ(column(q.load(QStringLiteral("XMHS_ID"), QStringLiteral("4001"), QStringLiteral("项目核算")).list, 0),
               (QStringList{"1", "3"}));
@@ -75,10 +75,10 @@ TEST_P(ItemPickerQueryTest, CashFlowNamesWithTheirDirection)
 {
     db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
                                 "(1, 2, '支付工资', 1), (2, 1, '销售收到', 0), (3, 1, '购买支付', 1)"));
-    const PickerList list = ItemPickerQuery(db()).load(QStringLiteral("cashrun"), QStringLiteral("1001"), QStringLiteral("现金流量")).list;
+    const qm::common::PickerList list = qm::common::ItemPickerQuery(db()).load(QStringLiteral("cashrun"), QStringLiteral("1001"), QStringLiteral("现金流量")).list;
     EXPECT_EQ(column(list, 1), (QStringList{"销售收到", "购买支付", "支付工资"}));
     EXPECT_EQ(column(list, 2), (QStringList{"流入", "流出", "流出"}));
-    EXPECT_EQ(list.columns.at(2).align, PickerColumn::Default);
+    EXPECT_EQ(list.columns.at(2).align, qm::common::PickerColumn::Default);
     EXPECT_EQ(list.widths(10300), (QVector<int>{1000, 7500, 1500}));
 }
 
@@ -92,12 +92,12 @@ TEST_P(ItemPickerQueryTest, BankAccountsPartnersAndStatisticalFlags)
     addPartner(1, QStringLiteral("丙公司"), QStringLiteral("BGS"));
     db().execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, TJBM, Tjzb, Detail) VALUES "
                                 "('A', '分组', '', 0, 0), ('A0001', '产品', 'T1', 0, 1), ('A0002', '产量', 'T2', 1, 1)"));
-    ItemPickerQuery q(db());
-    const PickerList banks = q.load(QStringLiteral("Category"), QString(), QStringLiteral("银行科目")).list;
+    qm::common::ItemPickerQuery q(db());
+    const qm::common::PickerList banks = q.load(QStringLiteral("Category"), QString(), QStringLiteral("银行科目")).list;
     EXPECT_EQ(column(banks, 2), (QStringList{"1001", "1002-1"}));
     EXPECT_EQ(column(banks, 1).at(1), QStringLiteral("银行存款\\工商银行"));
     EXPECT_EQ(column(q.load(QStringLiteral("IDWldw"), QString(), QString()).list, 2), (QStringList{"BGS", "YGS"}));
-    const PickerList flags = q.load(QStringLiteral("sldgZHiBiao"), QStringLiteral("报表分组"), QStringLiteral("统计标志")).list;
+    const qm::common::PickerList flags = q.load(QStringLiteral("sldgZHiBiao"), QStringLiteral("报表分组"), QStringLiteral("统计标志")).list;
     EXPECT_EQ(column(flags, 1), QStringList{"产品"});
     EXPECT_EQ(column(flags, 2), QStringList{"T1"});
 }
@@ -108,8 +108,8 @@ TEST_P(ItemPickerQueryTest, DimensionItemTableAsTreeAndLeafList)
     // A has B and C, C has D; E stands alone.
     db().execute(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name, BeiZhu) VALUES (1, NULL, 'A', ''), "
                                 "(2, 1, 'B', ' b '), (3, 1, 'C', ''), (4, 3, 'D', ''), (5, NULL, 'E', '')"));
-    ItemPickerQuery q(db());
-    const ItemPickerContent c = q.load(QStringLiteral("fz_dept"), QStringLiteral("1001"), QStringLiteral("部门"));
+    qm::common::ItemPickerQuery q(db());
+    const qm::common::ItemPickerContent c = q.load(QStringLiteral("fz_dept"), QStringLiteral("1001"), QStringLiteral("部门"));
     EXPECT_EQ(column(c.list, 1), (QStringList{"B", "D", "E"}));
     EXPECT_EQ(column(c.list, 2).at(0), QStringLiteral("b"));
     EXPECT_EQ(c.list.titleHeight, 400);
@@ -127,9 +127,9 @@ TEST_P(ItemPickerQueryTest, DimensionItemTableAsTreeAndLeafList)
 TEST_P(ItemPickerQueryTest, BuiltInItemTablesAndKeysThatNameNoTable)
 {
     db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (1, '一号库')"));
-    ItemPickerQuery q(db());
+    qm::common::ItemPickerQuery q(db());
     EXPECT_EQ(column(q.load(QStringLiteral("DBCK_ID"), QString(), QStringLiteral("仓库选择")).list, 1), QStringList{"一号库"});
-    const ItemPickerContent empty = q.load(QStringLiteral("BMHS_ID"), QString(), QString());
+    const qm::common::ItemPickerContent empty = q.load(QStringLiteral("BMHS_ID"), QString(), QString());
     EXPECT_TRUE(empty.list.rows.isEmpty());
     EXPECT_EQ(empty.caption, QStringLiteral(" [ ]  选择"));
     for (const char* key : {"NoSuchTable", "DBck_ID; DROP TABLE Category", "Category_x", ""})
@@ -140,7 +140,7 @@ TEST_P(ItemPickerQueryTest, BuiltInItemTablesAndKeysThatNameNoTable)
 TEST(ItemTypeAhead, LettersSearchNamesDigitsSearchNumbers)
 {
     const QVector<QStringList> rows = {{"3", "ABGS1"}, {"12", "甲公司"}, {"5", "XGSY"}, {"1", "乙"}};
-    ItemTypeAhead t;
+    qm::common::ItemTypeAhead t;
     EXPECT_EQ(t.press('G', rows), 2);
     EXPECT_EQ(t.press('S', rows), 2);   // the last row containing GS
     EXPECT_EQ(t.buffer(), QStringLiteral("GS"));

@@ -1,8 +1,8 @@
 #include "accounts/chart/AccountWindows.h"
 #include "common/pickers/BillTypeQuery.h"
-#include "accounts/common/FrmSupport.h"
-#include "accounts/common/FrmSupportDJ.h"
-#include "accounts/common/FrmSupportYSF.h"
+#include "common/pickers/FrmSupport.h"
+#include "common/pickers/FrmSupportDJ.h"
+#include "common/pickers/FrmSupportYSF.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
 
@@ -24,8 +24,8 @@ namespace {
 
 class ListPickerWindowTest : public WindowsTest {
 protected:
-    static bool canChoose(const ListPicker& p) { return p.button(QStringLiteral("xz"))->isEnabled(); }
-    static int rowNamed(const ListPicker& p, const QString& name)
+    static bool canChoose(const common::ListPicker& p) { return p.button(QStringLiteral("xz"))->isEnabled(); }
+    static int rowNamed(const common::ListPicker& p, const QString& name)
     {
         return static_cast<int>(column(*p.Grid, 1).indexOf(name)) + 1;
     }
@@ -73,7 +73,7 @@ protected:
 TEST_P(ListPickerWindowTest, ItemPickerShowsGroupsInTheTreeAndLeavesInTheList)
 {
     addDepartments();
-    whenShown<FrmSupport>([](FrmSupport& p) {
+    whenShown<common::FrmSupport>([](common::FrmSupport& p) {
         EXPECT_EQ(p.windowTitle(), QStringLiteral("1001 [ 部门]  选择"));
         EXPECT_EQ(p.Tabl, QStringLiteral("fz_dept"));
         EXPECT_EQ(column(*p.Grid, 1), (QStringList{"B", "D", "E"}));
@@ -91,17 +91,17 @@ TEST_P(ListPickerWindowTest, ItemPickerShowsGroupsInTheTreeAndLeavesInTheList)
         EXPECT_EQ(column(*p.Grid, 1), (QStringList{"B", "D", "E"}));
         doubleClickCell(*p.Grid, rowNamed(p, "D"), 1);
     });
-    const std::optional<ItemChoice> choice = chooseItem(QStringLiteral("fz_dept"), QStringLiteral("1001"), QStringLiteral("部门"));
+    const std::optional<common::ItemChoice> choice = chooseItem(QStringLiteral("fz_dept"), QStringLiteral("1001"), QStringLiteral("部门"));
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->number, QStringLiteral("4"));
     EXPECT_EQ(choice->name, QStringLiteral("D"));
-    EXPECT_FALSE(ui::isLoaded<FrmSupport>());
+    EXPECT_FALSE(ui::isLoaded<common::FrmSupport>());
 }
 
 TEST_P(ListPickerWindowTest, ItemPickerTypeAheadThenEnter)
 {
     db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, 'ABGS1'), (12, '甲工程'), (5, 'XGSY'), (1, '乙工程')"));
-    whenShown<FrmSupport>([](FrmSupport& p) {
+    whenShown<common::FrmSupport>([](common::FrmSupport& p) {
         QTest::keyClick(p.Grid, Qt::Key_G);
         QTest::keyClick(p.Grid, Qt::Key_S);
         EXPECT_EQ(p.Text2->text(), QStringLiteral("GS"));
@@ -114,7 +114,7 @@ TEST_P(ListPickerWindowTest, ItemPickerTypeAheadThenEnter)
         EXPECT_EQ(p.Grid->textMatrix(p.Grid->row(), 0), QStringLiteral("12"));
         QTest::keyClick(p.Grid, Qt::Key_Return);
     });
-    const std::optional<ItemChoice> choice = chooseItem(QStringLiteral("xmhs_id"), QString(), QStringLiteral("项目核算"));
+    const std::optional<common::ItemChoice> choice = chooseItem(QStringLiteral("xmhs_id"), QString(), QStringLiteral("项目核算"));
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->name, QStringLiteral("甲工程"));
 }
@@ -122,15 +122,15 @@ TEST_P(ListPickerWindowTest, ItemPickerTypeAheadThenEnter)
 TEST_P(ListPickerWindowTest, ItemPickerEscapeAndCloseLeaveNoChoice)
 {
     db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '甲工程')"));
-    FrmSupport& p = ui::form<FrmSupport>();
+    common::FrmSupport& p = ui::form<common::FrmSupport>();
     p.GridInitialze(QStringLiteral("XMHS_ID"), QString(), QStringLiteral("项目核算"));
-    whenShown<FrmSupport>([](FrmSupport& shown) { QTest::keyClick(shown.Grid, Qt::Key_Escape); });
+    whenShown<common::FrmSupport>([](common::FrmSupport& shown) { QTest::keyClick(shown.Grid, Qt::Key_Escape); });
     ui::showModal(p);
     EXPECT_FALSE(canChoose(p));
     EXPECT_FALSE(p.Selected);
 
     // The same instance shown again offers its list again; 关闭 leaves no choice either.
-    whenShown<FrmSupport>([](FrmSupport& shown) {
+    whenShown<common::FrmSupport>([](common::FrmSupport& shown) {
         EXPECT_TRUE(canChoose(shown));
         shown.button(QStringLiteral("clo"))->trigger();
     });
@@ -140,7 +140,7 @@ TEST_P(ListPickerWindowTest, ItemPickerEscapeAndCloseLeaveNoChoice)
 
 TEST_P(ListPickerWindowTest, ItemPickerWithAnEmptyList)
 {
-    whenShown<FrmSupport>([](FrmSupport& p) {
+    whenShown<common::FrmSupport>([](common::FrmSupport& p) {
         EXPECT_FALSE(canChoose(p));
         EXPECT_EQ(p.Grid->rows(), 1);
         doubleClickTitle(*p.Grid);
@@ -149,7 +149,7 @@ TEST_P(ListPickerWindowTest, ItemPickerWithAnEmptyList)
     });
     EXPECT_FALSE(chooseItem(QStringLiteral("XMHS_ID"), QStringLiteral("5001"), QStringLiteral("项目核算")));
     EXPECT_THROW(chooseItem(QStringLiteral("Category; DROP TABLE Category"), QString(), QString()), db::DbError);
-    EXPECT_FALSE(ui::isLoaded<FrmSupport>());
+    EXPECT_FALSE(ui::isLoaded<common::FrmSupport>());
     EXPECT_TRUE(db().tableExists(QStringLiteral("Category")));
 }
 
@@ -176,7 +176,7 @@ TEST(BillTypeCondition, TheCallersConditionsNameClassesOnly)
 TEST_P(ListPickerWindowTest, BillTypePickerPreselectsAndReportsThroughSelected)
 {
     addBillTypes();
-    FrmSupportYSF& p = ui::form<FrmSupportYSF>();
+    common::FrmSupportYSF& p = ui::form<common::FrmSupportYSF>();
     EXPECT_EQ(p.Text2->text(), QStringLiteral("mbbh"));
     p.Text2->setText(QStringLiteral("jxcPiaojuLX.type = '4' or jxcPiaojuLX.type = '5'"));
     p.GridInitialze(QStringLiteral("5001"));
@@ -185,7 +185,7 @@ TEST_P(ListPickerWindowTest, BillTypePickerPreselectsAndReportsThroughSelected)
     EXPECT_EQ(column(*p.Grid, 2), (QStringList{"付款", "其他"}));
     EXPECT_EQ(p.Grid->textMatrix(0, 2), QStringLiteral("收/付"));
     EXPECT_EQ(p.Grid->row(), 2);
-    whenShown<FrmSupportYSF>([](FrmSupportYSF& shown) {
+    whenShown<common::FrmSupportYSF>([](common::FrmSupportYSF& shown) {
         QTest::keyClick(shown.Grid, Qt::Key_Escape);
         EXPECT_TRUE(shown.isVisible()) << "Esc has no effect here";
         shown.button(QStringLiteral("xz"))->trigger();
@@ -197,7 +197,7 @@ TEST_P(ListPickerWindowTest, BillTypePickerPreselectsAndReportsThroughSelected)
     // Reused with a condition that names no class: an empty list, and Enter reports no choice.
     p.Text2->setText(QStringLiteral("mbbh"));
     p.GridInitialze(QStringLiteral("5001"));
-    whenShown<FrmSupportYSF>([](FrmSupportYSF& shown) {
+    whenShown<common::FrmSupportYSF>([](common::FrmSupportYSF& shown) {
         EXPECT_FALSE(canChoose(shown));
         QTest::keyClick(shown.Grid, Qt::Key_Return);
     });
@@ -207,7 +207,7 @@ TEST_P(ListPickerWindowTest, BillTypePickerPreselectsAndReportsThroughSelected)
     p.Text2->setText(QStringLiteral("jxcPiaojuLX.type = '1'"));
     p.GridInitialze(QStringLiteral("9999"));
     EXPECT_EQ(column(*p.Grid, 0), (QStringList{"1001-1", "1001-2"}));
-    whenShown<FrmSupportYSF>([](FrmSupportYSF& shown) { shown.button(QStringLiteral("clo"))->trigger(); });
+    whenShown<common::FrmSupportYSF>([](common::FrmSupportYSF& shown) { shown.button(QStringLiteral("clo"))->trigger(); });
     ui::showModal(p);
     EXPECT_FALSE(p.Selected);
     EXPECT_FALSE(canChoose(p));
@@ -215,8 +215,8 @@ TEST_P(ListPickerWindowTest, BillTypePickerPreselectsAndReportsThroughSelected)
 
 TEST_P(ListPickerWindowTest, EntryChooserBuildsItselfWhenShown)
 {
-    FrmSupportDJ& empty = ui::form<FrmSupportDJ>();
-    whenShown<FrmSupportDJ>([](FrmSupportDJ& p) {
+    common::FrmSupportDJ& empty = ui::form<common::FrmSupportDJ>();
+    whenShown<common::FrmSupportDJ>([](common::FrmSupportDJ& p) {
         EXPECT_EQ(p.windowTitle(), QStringLiteral("单据录入选择")) << "no leaf types: nothing is built";
         EXPECT_FALSE(canChoose(p));
         p.button(QStringLiteral("clo"))->trigger();
@@ -228,7 +228,7 @@ TEST_P(ListPickerWindowTest, EntryChooserBuildsItselfWhenShown)
 
     addBillTypes();
     addType(QStringLiteral("2001"), QStringLiteral("采购"), true, 2, QStringLiteral("应付"));   // no rights on it
-    whenShown<FrmSupportDJ>([](FrmSupportDJ& p) {
+    whenShown<common::FrmSupportDJ>([](common::FrmSupportDJ& p) {
         EXPECT_EQ(p.windowTitle(), QStringLiteral("业务单据选择"));
         EXPECT_EQ(p.Tabl, QStringLiteral("jxcPiaojuLX"));
         common::KeyedTree& tree = *p.SUPhsTree;
@@ -242,7 +242,7 @@ TEST_P(ListPickerWindowTest, EntryChooserBuildsItselfWhenShown)
         EXPECT_EQ(column(*p.Grid, 2), QStringList{"其他"});
         doubleClickCell(*p.Grid, 1, 1);
     });
-    FrmSupportDJ& chooser = ui::form<FrmSupportDJ>();
+    common::FrmSupportDJ& chooser = ui::form<common::FrmSupportDJ>();
     ui::showModal(chooser);
     EXPECT_TRUE(chooser.Selected);
     EXPECT_EQ(chooser.Grid->textMatrix(chooser.Grid->row(), 0), QStringLiteral("5001"));

@@ -1,4 +1,4 @@
-#include "accounts/common/LookupList.h"
+#include "common/pickers/LookupList.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;
@@ -24,7 +24,7 @@ protected:
         addAccount({QStringLiteral("2202-1"), QStringLiteral("7"), true, 0, true});
     }
 
-    static QStringList column(const LookupList& l, int c)
+    static QStringList column(const qm::common::LookupList& l, int c)
     {
         QStringList out;
         for (int r = 0; r < l.rows().recordCount(); ++r)
@@ -37,7 +37,7 @@ protected:
 
 TEST_P(LookupListTest, KindsOfTheAccountSet)
 {
-    LookupList l;
+    qm::common::LookupList l;
     l.load(db(), QStringLiteral("往来单位"), 0);
     EXPECT_EQ(column(l, 1), (QStringList{"北方公司", "华东公司"}));   // by name
     EXPECT_EQ(l.ID(), 8);
@@ -63,7 +63,7 @@ TEST_P(LookupListTest, KindsOfTheAccountSet)
     l.load(db(), QStringLiteral("发站"), 0);   // only in the outside database
     EXPECT_EQ(l.rows().recordCount(), 0);
     EXPECT_EQ(l.rows().fieldCount(), 3);
-    EXPECT_EQ(LookupList::caption(QStringLiteral("往来单位")), QStringLiteral("  [ 往来单位 ]  选择"));
+    EXPECT_EQ(qm::common::LookupList::caption(QStringLiteral("往来单位")), QStringLiteral("  [ 往来单位 ]  选择"));
 }
 
 // Each kind's headings name what its columns hold: the account kinds have no ID and their code
@@ -81,12 +81,12 @@ TEST(LookupListHeadings, SayWhatEachKindsColumnsHold)
         {"往来单位科目", {"", "科目名称", "科目代码"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LookupList::headings(QString::fromUtf8(c.kind)), c.headings) << c.kind;
+        EXPECT_EQ(qm::common::LookupList::headings(QString::fromUtf8(c.kind)), c.headings) << c.kind;
 }
 
 TEST_P(LookupListTest, FindBoxSearchesTheMnemonics)
 {
-    LookupList l;
+    qm::common::LookupList l;
     l.load(db(), QStringLiteral("往来单位"), 0);
     l.find(QStringLiteral("dg"));
     EXPECT_EQ(l.MingCheng(), QStringLiteral("华东公司"));
@@ -104,7 +104,7 @@ TEST_P(LookupListTest, OutsideOperationsDatabase)
     auto outside = openOtherSet(QStringLiteral("outside"), false);
     outside->execute(QStringLiteral("CREATE TABLE DBBeginStation (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
     outside->execute(QStringLiteral("INSERT INTO DBBeginStation VALUES (2, '大同', 'DT'), (1, '包头', 'BT')"));
-    LookupList l;
+    qm::common::LookupList l;
     l.loadOutside(*outside, QStringLiteral("发站"));
     EXPECT_EQ(column(l, 1), (QStringList{"包头", "大同"}));
     l.loadOutside(*outside, QStringLiteral("往来单位"));

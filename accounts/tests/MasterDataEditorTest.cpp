@@ -1,4 +1,4 @@
-#include "accounts/common/MasterDataEditor.h"
+#include "common/masters/MasterDataEditor.h"
 
 #include "platform/ui/KeyedToolBar.h"
 
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using qm::accounts::MasterDataEditor;
+using qm::common::MasterDataEditor;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "accounts/common/MasterListPrinter.h"
+#include "common/masters/MasterListPrinter.h"
 
 #include "platform/office/Application.h"
 #include "platform/office/OfficeSession.h"
@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace qm;
-using qm::accounts::MasterListLine;
-using qm::accounts::MasterListPrinter;
+using qm::common::MasterListLine;
+using qm::common::MasterListPrinter;
 using qm::testing::matchesReference;
 using qm::testing::sheetCsv;
 

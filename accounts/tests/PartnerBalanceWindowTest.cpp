@@ -1,4 +1,4 @@
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "accounts/partners/FrmWLDWMX.h"
 #include "accounts/partners/frmWLDWYebCx.h"
 #include "accounts/tests/WindowsFixture.h"
@@ -77,7 +77,7 @@ TEST_P(PartnerBalanceWindowTest, ControlAccountWindowListsPartnersOfThePickedAcc
     press(w.ToolBar, "daying");
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("无打印数据")});
 
-    whenShown<frmQI>([](frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         clickCell(*picker.dgMain, 1, 1);
         picker.cmdOK->click();
     });
@@ -109,7 +109,7 @@ TEST_P(PartnerBalanceWindowTest, PartnerWindowListsEverySubAccountOfThePartner)
     press(w.ToolBar, "yulan");
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("无打印内容!")});
 
-    whenShown<frmQI>([](frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "hd");
         picker.cmdOK->click();
     });
@@ -134,7 +134,7 @@ TEST_P(PartnerBalanceWindowTest, PrintToFileChosenInThePrinterDialogTakesTheBala
     office::OfficeSession::shared().ensureStarted();
     frmWLDWYebCx& w = ui::form<frmWLDWYebCx>();
     ui::show(w);
-    whenShown<frmQI>([](frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "hd");
         picker.cmdOK->click();
     });

@@ -57,9 +57,9 @@ protected:
     static QString enabled(const frmWLDW& w)
     {
         QString out;
-        for (const QLatin1String key : {MasterDataEditor::Add, MasterDataEditor::Delete, MasterDataEditor::Edit,
-                                        MasterDataEditor::Save, MasterDataEditor::Cancel, MasterDataEditor::Print,
-                                        MasterDataEditor::Close})
+        for (const QLatin1String key : {common::MasterDataEditor::Add, common::MasterDataEditor::Delete, common::MasterDataEditor::Edit,
+                                        common::MasterDataEditor::Save, common::MasterDataEditor::Cancel, common::MasterDataEditor::Print,
+                                        common::MasterDataEditor::Close})
             out += w.button(key)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
@@ -74,11 +74,11 @@ TEST_P(PartnerWindowTest, RegisterAddsEditsAndRefusesAnEmptyName)
     EXPECT_EQ(enabled(w), QStringLiteral("1000011")) << "删除 and 编辑 wait for a row";
     EXPECT_EQ(column(*w.RegisterPage->WldwList, 1), (QStringList{"abc贸易", "华东公司"}));
 
-    press(w, MasterDataEditor::Add);
+    press(w, common::MasterDataEditor::Add);
     EXPECT_EQ(w.RegisterPage->Text1[0]->text(), QStringLiteral("3"));
     EXPECT_EQ(enabled(w), QStringLiteral("0001100"));
     EXPECT_FALSE(w.SSTab1->tabBar()->isEnabled());
-    press(w, MasterDataEditor::Save);
+    press(w, common::MasterDataEditor::Save);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("单位名称不能为空!")});
     EXPECT_EQ(enabled(w), QStringLiteral("0001100")) << "the add goes on";
 
@@ -88,7 +88,7 @@ TEST_P(PartnerWindowTest, RegisterAddsEditsAndRefusesAnEmptyName)
     w.RegisterPage->Text1[2]->clear();
     QTest::keyClicks(w.RegisterPage->Text1[2], QStringLiteral("nf-1"));
     EXPECT_EQ(w.RegisterPage->Text1[2]->text(), QStringLiteral("NF-1"));
-    press(w, MasterDataEditor::Save);
+    press(w, common::MasterDataEditor::Save);
     EXPECT_EQ(enabled(w), QStringLiteral("1000011"));
     EXPECT_EQ(column(*w.RegisterPage->WldwList, 1).last(), QStringLiteral("南方公司"));
     EXPECT_EQ(w.OpenPage->DwList->item(w.OpenPage->DwList->count() - 1)->text(), QStringLiteral("南方公司"));
@@ -96,9 +96,9 @@ TEST_P(PartnerWindowTest, RegisterAddsEditsAndRefusesAnEmptyName)
 
     clickCell(*w.RegisterPage->WldwList, 2, 1);
     EXPECT_EQ(w.RegisterPage->Text1[1]->text(), QStringLiteral("华东公司"));
-    press(w, MasterDataEditor::Edit);
+    press(w, common::MasterDataEditor::Edit);
     w.RegisterPage->Text1[1]->setText(QStringLiteral("华东集团"));
-    press(w, MasterDataEditor::Save);
+    press(w, common::MasterDataEditor::Save);
     EXPECT_EQ(w.RegisterPage->WldwList->textMatrix(2, 1), QStringLiteral("华东集团"));
     EXPECT_FALSE(w.OpenPage->DwList->findItems(QStringLiteral("华东集团"), Qt::MatchExactly).isEmpty());
 }
@@ -124,7 +124,7 @@ TEST_P(PartnerWindowTest, FindAttachDetachAndDeleteProbe)
 
     clickTab(w, frmWLDW::RegisterTab);
     clickCell(*w.RegisterPage->WldwList, 1, 1);
-    press(w, MasterDataEditor::Delete);
+    press(w, common::MasterDataEditor::Delete);
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("此单位已开户,不允许删除!"));
 
     clickTab(w, frmWLDW::OpenTab);
@@ -142,7 +142,7 @@ TEST_P(PartnerWindowTest, FindAttachDetachAndDeleteProbe)
     clickTab(w, frmWLDW::RegisterTab);
     clickCell(*w.RegisterPage->WldwList, 1, 1);
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要删除 abc贸易 吗?"));
-    press(w, MasterDataEditor::Delete);
+    press(w, common::MasterDataEditor::Delete);
     EXPECT_EQ(column(*w.RegisterPage->WldwList, 1), QStringList{QStringLiteral("华东公司")});
     EXPECT_EQ(w.OpenPage->DwList->count(), 1);
 }
@@ -185,16 +185,16 @@ TEST_P(PartnerWindowTest, PartnerTypesAreKeptThroughTheToolbar)
     EXPECT_TRUE(w.ImportPage->Frame1->isVisible());
     EXPECT_EQ(column(*w.ImportPage->WBdwLBGrid, 1), QStringList{QStringLiteral("KeHu")});
 
-    press(w, MasterDataEditor::Add);
-    press(w, MasterDataEditor::Add);
+    press(w, common::MasterDataEditor::Add);
+    press(w, common::MasterDataEditor::Add);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("错误: 存在相同记录！")});
     clickCell(*w.ImportPage->WBdwLBGrid, 2, 0);
-    press(w, MasterDataEditor::Edit);
+    press(w, common::MasterDataEditor::Edit);
     EXPECT_FALSE(w.SSTab1->isTabEnabled(frmWLDW::OpenTab));
     EXPECT_EQ(enabled(w), QStringLiteral("0001100"));
     w.ImportPage->Text2[0]->setText(QStringLiteral(" 供应商 "));
     w.ImportPage->Text2[1]->setText(QStringLiteral("GYS"));
-    press(w, MasterDataEditor::Save);
+    press(w, common::MasterDataEditor::Save);
     EXPECT_EQ(text(QStringLiteral("SELECT TablName FROM InCostmer WHERE UserLB = ?"), {QStringLiteral("供应商")}),
               QStringLiteral("GYS"));
     EXPECT_EQ(w.ImportPage->ComboWbdr->count(), 2);
@@ -215,7 +215,7 @@ TEST_P(PartnerWindowTest, WithoutAPrinterTheRegisterGoesIntoThePdfNamed)
     ASSERT_TRUE(out.isValid());
     const QString pdf = out.filePath(QStringLiteral("往来单位.pdf"));
     dialogs.chooseFile(pdf);
-    press(w, MasterDataEditor::Print);
+    press(w, common::MasterDataEditor::Print);
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests().front().fileName, QStringLiteral("基础信息表.pdf"));
     const QString text = qm::testing::PrintCapture::pdfText(pdf);

@@ -1,8 +1,8 @@
 #include "accounts/chart/AccountWindows.h"
 #include "accounts/chart/frmFind_Cate.h"
-#include "accounts/common/frmQI.h"
-#include "accounts/common/frmQuantityInput.h"
-#include "accounts/common/QuantityInput.h"
+#include "common/pickers/frmQI.h"
+#include "common/pickers/frmQuantityInput.h"
+#include "common/pickers/QuantityInput.h"
 #include "accounts/tests/WindowsFixture.h"
 
 #include "core/SignInContext.h"
@@ -36,7 +36,7 @@ protected:
 
 TEST_P(SmallDialogsWindowTest, QuantityDialogFiltersAndReturnsTheLeadingNumbers)
 {
-    whenShown<frmQuantityInput>([](frmQuantityInput& d) {
+    whenShown<common::frmQuantityInput>([](common::frmQuantityInput& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("数量核算"));
         EXPECT_EQ(d.txtJE->text(), QStringLiteral("150"));
         EXPECT_TRUE(d.txtJE->isReadOnly());
@@ -48,19 +48,19 @@ TEST_P(SmallDialogsWindowTest, QuantityDialogFiltersAndReturnsTheLeadingNumbers)
         EXPECT_TRUE(d.isVisible()) << "there is no way to cancel";
         QTest::keyClick(d.txtSL, Qt::Key_Return);
     });
-    const QuantityEntry entry = enterQuantity(QStringLiteral("150"), QStringLiteral("0"), QStringLiteral("12.5"));
-    EXPECT_EQ(QuantityInput::read(entry.quantity), core::Quantity::fromText(QStringLiteral("1.5")));
+    const common::QuantityEntry entry = enterQuantity(QStringLiteral("150"), QStringLiteral("0"), QStringLiteral("12.5"));
+    EXPECT_EQ(common::QuantityInput::read(entry.quantity), core::Quantity::fromText(QStringLiteral("1.5")));
     EXPECT_EQ(entry.unitPrice, QStringLiteral("12.5"));
 
     // A zero price emptied by a click reads 0 again; a quantity keeps its value selected.
-    whenShown<frmQuantityInput>([](frmQuantityInput& d) {
+    whenShown<common::frmQuantityInput>([](common::frmQuantityInput& d) {
         d.txtDJ->setFocus();
         EXPECT_TRUE(d.txtDJ->text().isEmpty());
         d.CmdOK->click();
     });
-    const QuantityEntry again = enterQuantity(QStringLiteral("20"), QStringLiteral("4"), QStringLiteral("0"));
+    const common::QuantityEntry again = enterQuantity(QStringLiteral("20"), QStringLiteral("4"), QStringLiteral("0"));
     EXPECT_EQ(again.quantity, QStringLiteral("4"));
-    EXPECT_TRUE(QuantityInput::read(again.unitPrice).isZero());
+    EXPECT_TRUE(common::QuantityInput::read(again.unitPrice).isZero());
 }
 
 TEST_P(SmallDialogsWindowTest, FinderSearchesAndChooses)
@@ -128,14 +128,14 @@ TEST_P(SmallDialogsWindowTest, FinderModes)
 TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
 {
     addAccounts();
-    frmQI& q = ui::form<frmQI>();
+    common::frmQI& q = ui::form<common::frmQI>();
     q.refGrid(QStringLiteral("往来单位"), 0);
     EXPECT_EQ(q.windowTitle(), QStringLiteral("  [ 往来单位 ]  选择"));
     EXPECT_EQ(column(*q.dgMain, 2), (QStringList{"BFGS", "HDGS"}));
     // The headings say what the columns hold, in words, not the query's column names.
     EXPECT_EQ((QStringList{q.dgMain->textMatrix(0, 0), q.dgMain->textMatrix(0, 1), q.dgMain->textMatrix(0, 2)}),
               (QStringList{"编码", "名称", "助记码"}));
-    whenShown<frmQI>([this](frmQI& shown) {
+    whenShown<common::frmQI>([this](common::frmQI& shown) {
         QTest::keyClicks(shown.txtFind, "hd");
         EXPECT_EQ(shown.dgMain->row(), 2);
         QTest::keyClicks(shown.txtFind, "x");   // no code holds HDX: nothing left to choose
@@ -153,7 +153,7 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
 
     // A partner without sub-accounts: nothing to receive on; Esc in the list cancels.
     q.refGrid(QStringLiteral("收款科目"), 9);
-    whenShown<frmQI>([](frmQI& shown) {
+    whenShown<common::frmQI>([](common::frmQI& shown) {
         QTest::keyClick(shown.txtFind, Qt::Key_Return);
         EXPECT_TRUE(shown.dgMain->hasFocus() || !shown.isActiveWindow());
         QTest::keyClick(shown.dgMain, Qt::Key_Escape);
@@ -162,7 +162,7 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
     EXPECT_FALSE(q.SelOK);
 
     q.refGrid(QStringLiteral("收款科目"), 7);
-    whenShown<frmQI>([](frmQI& shown) { QTest::keyClick(shown.dgMain, Qt::Key_Return); });
+    whenShown<common::frmQI>([](common::frmQI& shown) { QTest::keyClick(shown.dgMain, Qt::Key_Return); });
     ui::showModal(q);
     EXPECT_TRUE(q.SelOK);
     EXPECT_EQ(q.MingCheng(), QStringLiteral("1122-1"));
@@ -173,10 +173,10 @@ TEST_P(SmallDialogsWindowTest, LookupPickerOnTheOutsideOperationsDatabase)
     auto outside = openOtherSet(QStringLiteral("outside"), false);
     outside->execute(QStringLiteral("CREATE TABLE DBCoalYard (ID INTEGER, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
     outside->execute(QStringLiteral("INSERT INTO DBCoalYard VALUES (1, '东场', 'DC'), (2, '西场', 'XC')"));
-    frmQI& q = ui::form<frmQI>();
+    common::frmQI& q = ui::form<common::frmQI>();
     q.RefGridFZ(QStringLiteral("装煤点"), std::move(outside));
     EXPECT_EQ(column(*q.dgMain, 1), (QStringList{"东场", "西场"}));
-    whenShown<frmQI>([](frmQI& shown) {
+    whenShown<common::frmQI>([](common::frmQI& shown) {
         QTest::keyClicks(shown.txtFind, "x");
         QTest::keyClick(shown.txtFind, Qt::Key_Return);
         QTest::keyClick(shown.dgMain, Qt::Key_Return);

@@ -4,7 +4,7 @@
 // and have no batch yet. The caller calls refGrid, shows it modally, reads SelOK and then PJHM and
 // JinE (DanWei and DanWeiID if needed) before it unloads the picker.
 
-#include "accounts/common/ChoicePicker.h"
+#include "common/pickers/ChoicePicker.h"
 #include "core/Money.h"
 #include "platform/db/RowSet.h"
 
@@ -17,7 +17,7 @@ class FlexGrid;
 
 namespace qm::documents {
 
-class FrmCDShouJvSelect : public accounts::ChoicePicker {
+class FrmCDShouJvSelect : public common::ChoicePicker {
     Q_OBJECT
 public:
     FrmCDShouJvSelect();

@@ -1,6 +1,6 @@
 #include "documents/acceptance/FrmChenDuiCK.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
@@ -211,7 +211,7 @@ void FrmChenDuiCK::cmdCancel_Click()
 
 void FrmChenDuiCK::ucmSDDW_Click()
 {
-    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
+    if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位"))) {
         m_partner = QString::number(partner->id);
         tbDanWei->setText(partner->name);
     }

@@ -1,6 +1,6 @@
 #include "documents/acceptance/FrmChenDuiQuery.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "common/export/GridExport.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
@@ -149,11 +149,11 @@ QWidget* FrmChenDuiQuery::buildBrowseTab()
     ucCKDW = new core::UCCommand(page);
     ucCKDW->setObjectName(QStringLiteral("ucCKDW"));
     connect(ucmSDDW, &core::UCCommand::Click, this, ui::guarded(this, [this] {
-                if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
+                if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位")))
                     txtSDDW->setText(partner->name);
             }));
     connect(ucCKDW, &core::UCCommand::Click, this, ui::guarded(this, [this] {
-                if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
+                if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位")))
                     tCKDW->setText(partner->name);
             }));
 

@@ -1,6 +1,6 @@
 #include "documents/acceptance/FrmChenDuiRK.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
@@ -79,7 +79,7 @@ void FrmChenDuiRK::setReceipt(const QString& number, std::optional<core::Money> 
 
 void FrmChenDuiRK::ucmSDDW_Click()
 {
-    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
+    if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位"))) {
         // A receipt belongs to its payer: another partner leaves none chosen.
         if (QString::number(partner->id) != m_partner)
             setReceipt({}, std::nullopt);

@@ -1,6 +1,6 @@
 #include "documents/billtypes/BillTypeEditorStore.h"
 
-#include "accounts/chart/SubAccountCounter.h"
+#include "common/masters/SubCodeCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
 #include "common/masters/CodedEditorStore.h"
@@ -28,7 +28,7 @@ BillTypeSaveResult billTypeRefusal(const QString& text, ui::Icon icon = ui::Icon
     return BillTypeSaveResult{StoreResult::refused(text, icon), {}};
 }
 
-accounts::CounterTables billTypeCounter()
+common::CounterTables billTypeCounter()
 {
     return {QStringLiteral("jxcCodeXH"), QStringLiteral("jxcPiaojuLX")};
 }
@@ -90,7 +90,7 @@ BillTypePreparation BillTypeEditorStore::prepare(const QString& cateCode, EditMo
     if (mode == EditMode::Add) {
         prep.caption = QStringLiteral("增加 %1 [%2] 子类别").arg(row.code, row.name);
         prep.proposedCode = AccountCode::childCode(
-            row.code, accounts::SubAccountCounter(m_connection, billTypeCounter()).propose(row.code, row.codeXH));
+            row.code, common::SubCodeCounter(m_connection, billTypeCounter()).propose(row.code, row.codeXH));
         return prep;
     }
     prep.caption = QStringLiteral("编辑 %1 [%2] 类别").arg(row.code, row.name);
@@ -174,7 +174,7 @@ BillTypeSaveResult BillTypeEditorStore::add(const BillTypeDraft& draft, const QS
         if (parent->detail)
             return billTypeRefusal(QStringLiteral("其 [%1] 为明细类别，不能增加子类别！").arg(parent->code));
         const std::optional<int> serial =
-            accounts::SubAccountCounter(m_connection, billTypeCounter()).take(parent->code, parent->codeXH);
+            common::SubCodeCounter(m_connection, billTypeCounter()).take(parent->code, parent->codeXH);
         if (!serial)
             return billTypeRefusal(QStringLiteral("类别 [") + parent->code + QStringLiteral("] 的下级类别编号已用完，不能再增加!"));
         code = AccountCode::childCode(parent->code, *serial);

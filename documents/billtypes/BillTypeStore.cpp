@@ -1,6 +1,6 @@
 #include "documents/billtypes/BillTypeStore.h"
 
-#include "accounts/chart/SubAccountCounter.h"
+#include "common/masters/SubCodeCounter.h"
 #include "accounts/common/AccountScope.h"
 #include "documents/billtypes/BillTypeColumns.h"
 #include "documents/common/BillTypeRecord.h"
@@ -119,7 +119,7 @@ StoreResult BillTypeStore::remove(const QString& code, const Confirm& confirm)
     if (StoreResult r = probe(code); !r)
         return r;
     m_connection.execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = ?"), {code});
-    accounts::SubAccountCounter(m_connection, {QStringLiteral("jxcCodeXH"), QStringLiteral("jxcPiaojuLX")}).afterDelete(code);
+    common::SubCodeCounter(m_connection, {QStringLiteral("jxcCodeXH"), QStringLiteral("jxcPiaojuLX")}).afterDelete(code);
     tx.commit();
     return StoreResult::done();
 }

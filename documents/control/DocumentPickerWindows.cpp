@@ -4,7 +4,7 @@
 #include "documents/control/DocumentPickers.h"
 
 #include "accounts/chart/AccountWindows.h"
-#include "accounts/common/FrmSupportYSF.h"
+#include "common/pickers/FrmSupportYSF.h"
 #include "documents/goods/FrmProdacts.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
@@ -33,8 +33,8 @@ class DocumentPickerWindows final : public DocumentPickers {
 public:
     std::optional<BillTypeChoice> chooseBillType(const QString& condition, const QString& preselect) override
     {
-        auto& picker = ui::form<accounts::FrmSupportYSF>();
-        return withLoadedPicker(picker, [&](accounts::FrmSupportYSF& p) -> std::optional<BillTypeChoice> {
+        auto& picker = ui::form<common::FrmSupportYSF>();
+        return withLoadedPicker(picker, [&](common::FrmSupportYSF& p) -> std::optional<BillTypeChoice> {
             p.button(QStringLiteral("xz"))->setEnabled(true);
             p.button(QStringLiteral("clo"))->setEnabled(true);
             p.Text2->setText(condition);
@@ -52,7 +52,7 @@ public:
     {
         // A document's code names a bill type or stands in the caption; it never narrows the
         // projects to those of an account.
-        return accounts::chooseItem(index, cateCode, indexName, accounts::ProjectList::All);
+        return accounts::chooseItem(index, cateCode, indexName, common::ProjectList::All);
     }
 
     std::optional<QStringList> chooseGoods(const GoodsCondition& condition) override

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/PickerChoices.h"
+#include "common/pickers/PickerChoices.h"
 #include "documents/goods/GoodsQuery.h"
 
 #include <QString>
@@ -10,7 +10,7 @@
 
 namespace qm::documents {
 
-using accounts::ItemChoice;
+using common::ItemChoice;
 
 // A bill type chosen in the template picker.
 struct BillTypeChoice {

@@ -1,6 +1,6 @@
 #include "documents/drafts/FrmHPDJ.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
@@ -336,7 +336,7 @@ void FrmHPDJ::query()
 
 void FrmHPDJ::ucBSR_Click()
 {
-    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
+    if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位")))
         fields->setEndorser(partner->id, partner->name);
 }
 

@@ -1,6 +1,6 @@
 #include "documents/drafts/FrmHPDJQuery.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/DisableCloseButton.h"
 #include "core/UCCommand.h"
 #include "platform/ui/HandlerGuard.h"
@@ -63,7 +63,7 @@ void FrmHPDJQuery::Form_Load()
 
 void FrmHPDJQuery::ucBSR_Click()
 {
-    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
+    if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位")))
         txtBSR->setText(partner->name);
 }
 

@@ -1,6 +1,6 @@
 #include "documents/drafts/FrmHPGL.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
@@ -226,7 +226,7 @@ void FrmHPGL::choose(const QString& state)
 
 void FrmHPGL::ucBSR_Click()
 {
-    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
+    if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位"))) {
         m_transferee = partner->id;
         txtHXM->setText(partner->name);
     }

@@ -15,16 +15,16 @@ using common::KeyedTree;
 
 namespace {
 
-const accounts::PickerList& goodsPickerColumns()
+const common::PickerList& goodsPickerColumns()
 {
-    static const accounts::PickerList columns = [] {
-        accounts::PickerList l;
+    static const common::PickerList columns = [] {
+        common::PickerList l;
         const std::pair<const char16_t*, double> heads[] = {
             {u"编号", 0.15}, {u"名  称", 0.15}, {u"条形码", 0.10}, {u"助记码", 0.07}, {u"规  格", 0.10}, {u"型 号", 0.10},
             {u"单位", 0.05}, {u"备 注", 0.30},  {u"采购价", 0.10}, {u"销售价", 0.10}, {u"包装数量", 0.05}, {u"库存标志", 0.05}};
         for (const auto& [title, share] : heads)
-            l.columns.push_back({QString::fromUtf16(title), share, 300, accounts::PickerColumn::Default});
-        l.columns.first().align = accounts::PickerColumn::Left;
+            l.columns.push_back({QString::fromUtf16(title), share, 300, common::PickerColumn::Default});
+        l.columns.first().align = common::PickerColumn::Left;
         l.titleHeight = 500;
         return l;
     }();
@@ -78,7 +78,7 @@ void FrmProdacts::GridTree_NodeClick(QTreeWidgetItem* Node)
     if (!Node)
         return;
     const QString group = KeyedTree::key(Node) == KeyedTree::kRootKey ? QString() : KeyedTree::tag(Node);
-    accounts::PickerList list = goodsPickerColumns();
+    common::PickerList list = goodsPickerColumns();
     list.rows = GoodsQuery::pickerRows(core::SharedConnection(), cxTJ, group);
     showList(list);
     button(QStringLiteral("clo"))->setEnabled(true);

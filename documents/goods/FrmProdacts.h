@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/common/ListPicker.h"
+#include "common/pickers/ListPicker.h"
 #include "documents/goods/GoodsQuery.h"
 
 namespace qm::documents {
@@ -12,7 +12,7 @@ namespace qm::documents {
 // current row by column number: 0 code, 1 name, 2 bar code, 3 mnemonic, 4 size (规格),
 // 5 model, 6 unit, 7 remark, 8 purchase price, 9 sales price, 10 packing quantity, 11 stock flag
 // ("True" or "False"); then it unloads it. "关闭" unloads it with Selected false.
-class FrmProdacts : public accounts::ListPicker {
+class FrmProdacts : public common::ListPicker {
     Q_OBJECT
 public:
     static constexpr int kColumns = 12;

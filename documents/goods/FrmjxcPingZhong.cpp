@@ -3,7 +3,7 @@
 #include "common/widgets/TreePictures.h"
 #include "common/pickers/GoodsTree.h"
 #include "common/widgets/KeyedTree.h"
-#include "accounts/common/MasterListPrinter.h"
+#include "common/masters/MasterListPrinter.h"
 #include "common/text/Mnemonic.h"
 #include "common/widgets/PickerDialog.h"
 #include "core/DataConnection.h"
@@ -507,9 +507,9 @@ void FrmjxcPingZhong::deleteClicked()
     applyState();
 }
 
-QVector<accounts::MasterListLine> FrmjxcPingZhong::catalogueLines() const
+QVector<common::MasterListLine> FrmjxcPingZhong::catalogueLines() const
 {
-    QVector<accounts::MasterListLine> lines;
+    QVector<common::MasterListLine> lines;
     for (QTreeWidgetItemIterator it(GridTree); *it; ++it) {
         const QString key = KeyedTree::key(*it);
         if (key != KeyedTree::kRootKey)
@@ -520,8 +520,8 @@ QVector<accounts::MasterListLine> FrmjxcPingZhong::catalogueLines() const
 
 void FrmjxcPingZhong::PrintCatalogue()
 {
-    accounts::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), catalogueLines(),
-                              accounts::ListOutput::Preview, this);
+    common::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), catalogueLines(),
+                              common::ListOutput::Preview, this);
 }
 
 void FrmjxcPingZhong::nameKey(int key)

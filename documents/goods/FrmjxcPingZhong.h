@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/lists/ListLayout.h"
-#include "accounts/common/MasterListPrinter.h"
-#include "accounts/common/MasterDataEditor.h"
+#include "common/masters/MasterListPrinter.h"
+#include "common/masters/MasterDataEditor.h"
 
 #include <QVector>
 
@@ -33,7 +33,7 @@ struct GoodsItem;
 // The goods catalogue (进销存品种管理): the groups and goods as a tree (stopped goods below the
 // top level left out), the goods of the selected node as a list (live or stopped ones), and the
 // attribute frame in which a good is added or edited. Rows and nodes stand for goods by their ID.
-class FrmjxcPingZhong : public accounts::MasterDataEditor {
+class FrmjxcPingZhong : public common::MasterDataEditor {
     Q_OBJECT
 public:
     static constexpr int kBoxes = 12;
@@ -58,7 +58,7 @@ public:
     void Command1_Click(int Index);
     void PrintCatalogue();
     // What the print puts on paper: every node but the root, in tree order (ID in A, text in C).
-    QVector<accounts::MasterListLine> catalogueLines() const;
+    QVector<common::MasterListLine> catalogueLines() const;
 
     common::KeyedTree* GridTree;
     ui::FlexGrid* Grid;

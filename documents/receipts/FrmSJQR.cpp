@@ -1,6 +1,6 @@
 #include "documents/receipts/FrmSJQR.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/SignInContext.h"
@@ -269,7 +269,7 @@ void FrmSJQR::refuseChanged(const QString& number, bool confirming)
 
 void FrmSJQR::ucmSDDW_Click()
 {
-    const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"));
+    const auto partner = common::frmQI::pick(QStringLiteral("往来单位"));
     txtSDDW->setText(partner ? partner->name : QString());
 }
 

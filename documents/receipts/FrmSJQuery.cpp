@@ -1,6 +1,6 @@
 #include "documents/receipts/FrmSJQuery.h"
 
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
@@ -183,7 +183,7 @@ void FrmSJQuery::ucmZFDW_Click()
 
 void FrmSJQuery::pickPartner(QLineEdit* box)
 {
-    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位")))
+    if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位")))
         box->setText(partner->name);
 }
 

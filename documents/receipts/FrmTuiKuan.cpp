@@ -1,9 +1,9 @@
 #include "documents/receipts/FrmTuiKuan.h"
 
 #include "accounts/chart/FrmCateSelect.h"
-#include "accounts/common/FrmSummary.h"
-#include "accounts/common/FrmSupport.h"
-#include "accounts/common/frmQI.h"
+#include "common/pickers/FrmSummary.h"
+#include "common/pickers/FrmSupport.h"
+#include "common/pickers/frmQI.h"
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
@@ -330,7 +330,7 @@ void FrmTuiKuan::showRefundable()
 
 void FrmTuiKuan::ucmSDDW_Click()
 {
-    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
+    if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位"))) {
         m_partner = partner->id;
         txtSDDW->setText(partner->name);
         txtSKKM->clear();
@@ -342,7 +342,7 @@ void FrmTuiKuan::ucmSKKM_Click()
 {
     if (m_partner == 0)
         return;
-    if (const auto account = accounts::frmQI::pick(QStringLiteral("收款科目"), m_partner))
+    if (const auto account = common::frmQI::pick(QStringLiteral("收款科目"), m_partner))
         txtSKKM->setText(account->name.trimmed());
 }
 
@@ -365,25 +365,25 @@ void FrmTuiKuan::cashFlowStep()
     Txjll->clear();
     if (rs.recordCount() == 0 || static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) == 0)
         return;
-    accounts::FrmSupport& picker = ui::form<accounts::FrmSupport>();
+    common::FrmSupport& picker = ui::form<common::FrmSupport>();
     picker.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
     ui::showModal(picker);
-    accounts::FrmSupport& chosen = ui::form<accounts::FrmSupport>();
+    common::FrmSupport& chosen = ui::form<common::FrmSupport>();
     if (chosen.button(QStringLiteral("xz"))->isEnabled()) {
         m_cashFlow = chosen.Grid->textMatrix(chosen.Grid->row(), 0).toInt();
         Txjll->setText(chosen.Grid->textMatrix(chosen.Grid->row(), 1));
     }
-    ui::unload<accounts::FrmSupport>();
+    ui::unload<common::FrmSupport>();
 }
 
 void FrmTuiKuan::ucmBZ_Click()
 {
     // The list stays loaded from one pick to the next, with its rows and current row.
-    accounts::FrmSummary& list = ui::form<accounts::FrmSummary>();
+    common::FrmSummary& list = ui::form<common::FrmSummary>();
     list.button(QStringLiteral("xz"))->setEnabled(true);
     list.button(QStringLiteral("clo"))->setEnabled(false);
     ui::showModal(list);
-    if (ui::isLoaded<accounts::FrmSummary>() && list.Selected)
+    if (ui::isLoaded<common::FrmSummary>() && list.Selected)
         txtBZ->setText(list.Grid->textMatrix(list.Grid->row(), 2));
 }
 

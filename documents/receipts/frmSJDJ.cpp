@@ -1,9 +1,9 @@
 #include "documents/receipts/frmSJDJ.h"
 
 #include "accounts/chart/FrmCateSelect.h"
-#include "accounts/common/FrmSummary.h"
-#include "accounts/common/FrmSupport.h"
-#include "accounts/common/frmQI.h"
+#include "common/pickers/FrmSummary.h"
+#include "common/pickers/FrmSupport.h"
+#include "common/pickers/frmQI.h"
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
@@ -610,7 +610,7 @@ void frmSJDJ::findNumber()
 
 void frmSJDJ::ucmSDDW_Click()
 {
-    if (const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"))) {
+    if (const auto partner = common::frmQI::pick(QStringLiteral("往来单位"))) {
         txtSDDW->setText(partner->name);
         m_payer = partner->id;
         txtSKKM->clear();
@@ -621,13 +621,13 @@ void frmSJDJ::ucmSKKM_Click()
 {
     if (m_payer == 0)
         return;
-    if (const auto account = accounts::frmQI::pick(QStringLiteral("收款科目"), m_payer))
+    if (const auto account = common::frmQI::pick(QStringLiteral("收款科目"), m_payer))
         txtSKKM->setText(account->name);
 }
 
 void frmSJDJ::ucmZFDW_Click()
 {
-    const auto partner = accounts::frmQI::pick(QStringLiteral("往来单位"));
+    const auto partner = common::frmQI::pick(QStringLiteral("往来单位"));
     txtZFDW->setText(partner ? partner->name : QString());
     m_transfer = partner ? partner->id : 0;
     txtFKKM->clear();
@@ -636,7 +636,7 @@ void frmSJDJ::ucmZFDW_Click()
 void frmSJDJ::umcFKKM_Click()
 {
     if (m_transfer != 0) {
-        if (const auto account = accounts::frmQI::pick(QStringLiteral("付款科目"), m_transfer))
+        if (const auto account = common::frmQI::pick(QStringLiteral("付款科目"), m_transfer))
             txtFKKM->setText(account->name);
     } else {
         accounts::FrmCateSelect& picker = ui::form<accounts::FrmCateSelect>();
@@ -662,11 +662,11 @@ void frmSJDJ::ucmBZ_Click()
 void frmSJDJ::pickSummary(QLineEdit* box)
 {
     // The list stays loaded from one pick to the next, with its rows and current row.
-    accounts::FrmSummary& list = ui::form<accounts::FrmSummary>();
+    common::FrmSummary& list = ui::form<common::FrmSummary>();
     list.button(QStringLiteral("xz"))->setEnabled(true);
     list.button(QStringLiteral("clo"))->setEnabled(false);
     ui::showModal(list);
-    if (ui::isLoaded<accounts::FrmSummary>() && list.Selected)
+    if (ui::isLoaded<common::FrmSummary>() && list.Selected)
         box->setText(list.Grid->textMatrix(list.Grid->row(), 2));
 }
 
@@ -682,13 +682,13 @@ void frmSJDJ::cashFlowStep()
     m_cashFlow = 0;
     if (static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) == 0)
         return;
-    accounts::FrmSupport& picker = ui::form<accounts::FrmSupport>();
+    common::FrmSupport& picker = ui::form<common::FrmSupport>();
     picker.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
     ui::showModal(picker);
-    accounts::FrmSupport& chosen = ui::form<accounts::FrmSupport>();
+    common::FrmSupport& chosen = ui::form<common::FrmSupport>();
     if (chosen.button(QStringLiteral("xz"))->isEnabled())
         m_cashFlow = chosen.Grid->textMatrix(chosen.Grid->row(), 0).toInt();
-    ui::unload<accounts::FrmSupport>();
+    ui::unload<common::FrmSupport>();
 }
 
 } // namespace qm::documents

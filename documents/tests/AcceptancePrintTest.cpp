@@ -1,4 +1,4 @@
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
@@ -66,7 +66,7 @@ TEST_P(AcceptancePrintTest, NineTransferredBillsGiveThreePreviews)
 {
     storeNineBills();
     FrmChenDuiCK& w = ui::form<FrmChenDuiCK>();
-    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "bf");
         picker.cmdOK->click();
     });
@@ -173,7 +173,7 @@ TEST_P(AcceptancePrintTest, NewReceiptWithBillsIsPrintedThenStored)
     db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
     frmSJDJ& w = ui::form<frmSJDJ>();
     w.TB->button(QStringLiteral("addnew"))->trigger();
-    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "hd");
         picker.cmdOK->click();
     });

@@ -1,4 +1,4 @@
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
@@ -195,7 +195,7 @@ TEST_P(AcceptanceWindowsTest, IntakeStoresTheBatchAgainstTheChosenReceipt)
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("请输入承兑信息!")});
     EXPECT_EQ(w.Bills->dtpCPRQ->date(), gWorkDate);
 
-    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "hd");
         picker.cmdOK->click();
     });
@@ -209,7 +209,7 @@ TEST_P(AcceptanceWindowsTest, IntakeStoresTheBatchAgainstTheChosenReceipt)
     enterBill(*w.Bills, "P2", "400");
     EXPECT_TRUE(ui::hasUnsavedWork(w)) << "bills not taken in: 关闭 asks first";
 
-    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "bf");
         picker.cmdOK->click();
     });
@@ -220,7 +220,7 @@ TEST_P(AcceptanceWindowsTest, IntakeStoresTheBatchAgainstTheChosenReceipt)
     press(w.TB, "Save");
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("汇票金额合计与收据金额不符!")});
 
-    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "hd");
         picker.cmdOK->click();
     });
@@ -276,7 +276,7 @@ TEST_P(AcceptanceWindowsTest, ReleaseWindowMarksAndTotals)
     press(w.TB, "jianfu");
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("请选择出库单位！")});
 
-    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "bf");
         picker.cmdOK->click();
     });

@@ -1,5 +1,5 @@
-#include "accounts/common/FrmSupport.h"
-#include "accounts/common/FrmSupportYSF.h"
+#include "common/pickers/FrmSupport.h"
+#include "common/pickers/FrmSupportYSF.h"
 #include "core/SignInContext.h"
 #include "documents/control/DocumentHost.h"
 #include "documents/control/shiFK.h"
@@ -465,7 +465,7 @@ TEST_P(DocumentKindsTest, AReceiptsHeaderProjectIsPickedFromEveryProject)
     QString caption;
     QStringList listed;
     // The walk of a new receipt opens the header project's picker.
-    whenShown<accounts::FrmSupport>([&](accounts::FrmSupport& p) {
+    whenShown<common::FrmSupport>([&](common::FrmSupport& p) {
         caption = p.windowTitle();
         listed = column(*p.Grid, 1);
         p.Grid->setRow(static_cast<int>(listed.indexOf(QStringLiteral("A项目"))) + 1);
@@ -557,7 +557,7 @@ TEST_P(DocumentKindsTest, ThePaymentTemplatePickerListsClassesFourAndFiveWithThe
     shiFK c;
     c.show();
     QStringList listed;
-    whenShown<accounts::FrmSupportYSF>([&](accounts::FrmSupportYSF& p) {
+    whenShown<common::FrmSupportYSF>([&](common::FrmSupportYSF& p) {
         listed = column(*p.Grid, 0);
         p.Grid->setRow(static_cast<int>(listed.indexOf(QStringLiteral("5001"))) + 1);
         p.button(QStringLiteral("xz"))->trigger();

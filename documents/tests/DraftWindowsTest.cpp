@@ -1,4 +1,4 @@
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/SignInContext.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftRegisterStore.h"
@@ -74,7 +74,7 @@ protected:
     }
     void pickPartner(int row)
     {
-        whenShown<accounts::frmQI>([row](accounts::frmQI& picker) {
+        whenShown<common::frmQI>([row](common::frmQI& picker) {
             clickCell(*picker.dgMain, row, 1);
             picker.cmdOK->click();
         });

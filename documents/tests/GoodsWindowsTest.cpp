@@ -237,11 +237,11 @@ TEST_P(GoodsWindowsTest, CataloguePrintLinesFollowTheTree)
         addGood(10 + i, QStringLiteral("A0001%1").arg(i + 2, 4, 10, QChar(u'0')), QStringLiteral("件%1").arg(i), 2);
     FrmjxcPingZhong& w = ui::form<FrmjxcPingZhong>();
     w.LoadGrid();
-    const QVector<accounts::MasterListLine> lines = w.catalogueLines();
+    const QVector<common::MasterListLine> lines = w.catalogueLines();
     ASSERT_EQ(lines.size(), 38);   // 5 live goods and groups and 33 more; the stopped good is no node
     EXPECT_EQ(lines.first().cells, (QStringList{"1", "", "原料"}));
     EXPECT_EQ(lines.at(1).cells.at(2), QStringLiteral("钢材"));
-    EXPECT_EQ(accounts::MasterListPrinter::pageCount(static_cast<int>(lines.size())), 2);
+    EXPECT_EQ(common::MasterListPrinter::pageCount(static_cast<int>(lines.size())), 2);
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(GoodsWindowsTest);

@@ -1,6 +1,6 @@
-#include "accounts/common/FrmSummary.h"
-#include "accounts/common/FrmSupport.h"
-#include "accounts/common/frmQI.h"
+#include "common/pickers/FrmSummary.h"
+#include "common/pickers/FrmSupport.h"
+#include "common/pickers/frmQI.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
@@ -156,12 +156,12 @@ TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
                                 "IsPrint, ZF, Flag, IsChenDui, MKJS) VALUES "
                                 "('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', '旧', 0, 1, 0, 0, 0, 0, 0)"));
     const auto pickPartner = [this](const char* zjm) {
-        whenShown<accounts::frmQI>([zjm](accounts::frmQI& picker) {
+        whenShown<common::frmQI>([zjm](common::frmQI& picker) {
             QTest::keyClicks(picker.txtFind, QString::fromLatin1(zjm));
             picker.cmdOK->click();
         });
     };
-    const auto pickFirst = [this] { whenShown<accounts::frmQI>([](accounts::frmQI& picker) { picker.cmdOK->click(); }); };
+    const auto pickFirst = [this] { whenShown<common::frmQI>([](common::frmQI& picker) { picker.cmdOK->click(); }); };
 
     frmSJDJ& w = ui::form<frmSJDJ>();
     press(w.TB, "edit");
@@ -186,12 +186,12 @@ TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
     EXPECT_EQ(w.focusWidget(), w.txtZFDW);
 
     pickFirst();
-    whenShown<accounts::FrmSupport>([this](accounts::FrmSupport& p) {
+    whenShown<common::FrmSupport>([this](common::FrmSupport& p) {
         ASSERT_EQ(column(*p.Grid, 1), (QStringList{"销售收到", "支付工资"}));
         clickCell(*p.Grid, 1, 1);
         p.button(QStringLiteral("xz"))->trigger();
     });
-    whenShown<accounts::FrmSummary>([](accounts::FrmSummary& list) {
+    whenShown<common::FrmSummary>([](common::FrmSummary& list) {
         EXPECT_FALSE(list.button(QStringLiteral("clo"))->isEnabled());
         QTest::keyClick(list.Grid, Qt::Key_H);
         QTest::keyClick(list.Grid, Qt::Key_Return);
@@ -240,9 +240,9 @@ TEST_P(ReceiptEntryWindowTest, CashFlowStepAsksKeepsOrClears)
                                     "('0000101', '2024-03-20', 1, '1122-1', 100, 2, '2202-2', '旧', 3, 1, 0, 0, 0, 0, 0)"));
         frmSJDJ& w = ui::form<frmSJDJ>();
         press(w.TB, "edit");
-        whenShown<accounts::frmQI>([](accounts::frmQI& picker) { picker.cmdOK->click(); });
+        whenShown<common::frmQI>([](common::frmQI& picker) { picker.cmdOK->click(); });
         if (c.flag != 0)
-            whenShown<accounts::FrmSupport>([choose = c.choose](accounts::FrmSupport& p) {
+            whenShown<common::FrmSupport>([choose = c.choose](common::FrmSupport& p) {
                 if (choose) {
                     clickCell(*p.Grid, 1, 1);
                     p.button(QStringLiteral("xz"))->trigger();

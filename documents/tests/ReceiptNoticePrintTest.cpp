@@ -1,4 +1,4 @@
-#include "accounts/common/frmQI.h"
+#include "common/pickers/frmQI.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/receipts/FrmSJQR.h"
@@ -87,7 +87,7 @@ TEST_P(ReceiptNoticePrintTest, RefundNoticeThenTheRefundIsStoredAndListedForConf
 {
     FrmTuiKuan& w = ui::form<FrmTuiKuan>();
     press(w.TB, "addnew");
-    whenShown<accounts::frmQI>([](accounts::frmQI& picker) {
+    whenShown<common::frmQI>([](common::frmQI& picker) {
         QTest::keyClicks(picker.txtFind, "hd");
         picker.cmdOK->click();
     });

@@ -1,6 +1,6 @@
 #include "accounts/chart/FrmCateSelect.h"
-#include "accounts/common/FrmSupport.h"
-#include "accounts/common/frmQI.h"
+#include "common/pickers/FrmSupport.h"
+#include "common/pickers/frmQI.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/receipts/FrmTuiKuan.h"
@@ -49,7 +49,7 @@ protected:
     }
     void pickPartner(FrmTuiKuan& w, const char* zjm)
     {
-        whenShown<accounts::frmQI>([zjm](accounts::frmQI& picker) {
+        whenShown<common::frmQI>([zjm](common::frmQI& picker) {
             QTest::keyClicks(picker.txtFind, QString::fromLatin1(zjm));
             picker.cmdOK->click();
         });
@@ -147,7 +147,7 @@ TEST_P(RefundWindowTest, RefundAccountPickerRunsTheCashFlowStep)
         p.NodeIndex(QStringLiteral("1002"));
         p.Command1[0]->click();
     });
-    whenShown<accounts::FrmSupport>([](accounts::FrmSupport& p) {
+    whenShown<common::FrmSupport>([](common::FrmSupport& p) {
         clickCell(*p.Grid, 1, 1);
         p.button(QStringLiteral("xz"))->trigger();
     });
@@ -157,7 +157,7 @@ TEST_P(RefundWindowTest, RefundAccountPickerRunsTheCashFlowStep)
     EXPECT_EQ(w.Txjll->text(), QStringLiteral("销售退回"));
 
     whenShown<accounts::FrmCateSelect>([](accounts::FrmCateSelect& p) { p.Command1[1]->click(); });
-    whenShown<accounts::FrmSupport>([](accounts::FrmSupport& p) { p.button(QStringLiteral("clo"))->trigger(); });
+    whenShown<common::FrmSupport>([](common::FrmSupport& p) { p.button(QStringLiteral("clo"))->trigger(); });
     emit w.umcFKKM->Click();
     EXPECT_EQ(w.txtFKKM->text(), QStringLiteral("1002")) << "a cancelled pick keeps the account";
     EXPECT_EQ(w.cashFlow(), 0);

@@ -9,7 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 
-#include "accounts/common/FrmSupportYSF.h"
+#include "common/pickers/FrmSupportYSF.h"
 
 #include <QAction>
 #include <QApplication>
@@ -287,7 +287,7 @@ TEST_P(SettlementEntryFormTest, OpenersBindTheTemplateAndShowTheForm)
     EXPECT_EQ(seen, QStringLiteral("付款单录入|4001|7"));
     EXPECT_FALSE(ui::isLoaded<frmshiFKinput>());
 
-    whenShown<accounts::FrmSupportYSF>([](accounts::FrmSupportYSF& p) {
+    whenShown<common::FrmSupportYSF>([](common::FrmSupportYSF& p) {
         EXPECT_EQ(p.Text2->text(), QStringLiteral("jxcPiaojuLX.type = '2'"));
         p.button(QStringLiteral("clo"))->trigger();
     });

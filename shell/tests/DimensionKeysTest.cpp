@@ -37,7 +37,7 @@ TEST_P(DimensionKeysTest, TheDimensionItemsOfTheListBarOpenTheirWindows)
     QString caption;
     test::onModal<accounts::FrmFZHSGL>([&caption](accounts::FrmFZHSGL& e) {
         caption = e.windowTitle();
-        e.ToolBar_ButtonClick(accounts::MasterDataEditor::Close);
+        e.ToolBar_ButtonClick(common::MasterDataEditor::Close);
     });
     main->ctListBarCW_ItemClick(2, 3);
     EXPECT_EQ(caption, QStringLiteral("辅助核算-仓库管理"));
@@ -45,7 +45,7 @@ TEST_P(DimensionKeysTest, TheDimensionItemsOfTheListBarOpenTheirWindows)
     bool projects = false;
     test::onModal<accounts::FrmXMDA>([&projects](accounts::FrmXMDA& w) {
         projects = true;
-        w.ToolBar_ButtonClick(accounts::MasterDataEditor::Close);
+        w.ToolBar_ButtonClick(common::MasterDataEditor::Close);
     });
     main->ctListBarCW_ItemClick(2, 2);
     EXPECT_TRUE(projects);
@@ -53,7 +53,7 @@ TEST_P(DimensionKeysTest, TheDimensionItemsOfTheListBarOpenTheirWindows)
     projects = false;
     test::onModal<accounts::FrmXMDA>([&projects](accounts::FrmXMDA& w) {
         projects = ui::isLoaded<accounts::FrmCashrun>();
-        w.ToolBar_ButtonClick(accounts::MasterDataEditor::Close);
+        w.ToolBar_ButtonClick(common::MasterDataEditor::Close);
     });
     main->ctListBarCW_ItemClick(2, 1);
     EXPECT_TRUE(projects) << "the cash-flow items stay open beside the projects";

@@ -2,8 +2,8 @@
 #include "ShellFixture.h"
 
 #include "accounts/chart/FrmCategory.h"
-#include "accounts/common/FrmSupportDJ.h"
-#include "accounts/common/FrmSupportYSF.h"
+#include "common/pickers/FrmSupportDJ.h"
+#include "common/pickers/FrmSupportYSF.h"
 #include "accounts/opening/FrmSurplus.h"
 #include "accounts/partners/frmWLDW.h"
 #include "closing/rights/FrmCateQX.h"
@@ -535,7 +535,7 @@ private:
     QtMessageHandler m_previous;
 };
 
-void chooseFirstType(accounts::FrmSupportDJ& chooser)
+void chooseFirstType(common::FrmSupportDJ& chooser)
 {
     chooser.button(QStringLiteral("xz"))->trigger();
 }
@@ -560,17 +560,17 @@ TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
         opened << f.control().Mbbh();
         f.ToolBar_ButtonClick(QStringLiteral("clo"));
     };
-    test::onModal<accounts::FrmSupportDJ>(chooseFirstType);
+    test::onModal<common::FrmSupportDJ>(chooseFirstType);
     test::onModal<documents::frmshiFKinput>(closeEntry);
     m.ToolbarYW_ButtonClick(QStringLiteral("inputDJ"));
     EXPECT_EQ(gMenuKey, QStringLiteral("mnuFKDch"));
     EXPECT_TRUE(m.SelMbbh().isEmpty());
-    EXPECT_FALSE(ui::isLoaded<accounts::FrmSupportDJ>());
+    EXPECT_FALSE(ui::isLoaded<common::FrmSupportDJ>());
     EXPECT_EQ(opened, QStringList{QStringLiteral("5001")});
     EXPECT_FALSE(ui::isLoaded<documents::frmshiFKinput>());
 
     opened.clear();
-    test::onModal<accounts::FrmSupportDJ>(chooseFirstType);
+    test::onModal<common::FrmSupportDJ>(chooseFirstType);
     test::onModal<documents::frmshiFKinput>(closeEntry);
     ui::form<FrmBack>().Command1_Click(0);
     EXPECT_EQ(opened, QStringList{QStringLiteral("5001")});
@@ -579,7 +579,7 @@ TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
     // Closed without a choice, the chooser leads nowhere.
     PendingWindows::named().clear();
     gMenuKey.clear();
-    test::onModal<accounts::FrmSupportDJ>([](accounts::FrmSupportDJ& p) { p.button(QStringLiteral("clo"))->trigger(); });
+    test::onModal<common::FrmSupportDJ>([](common::FrmSupportDJ& p) { p.button(QStringLiteral("clo"))->trigger(); });
     m.ToolbarYW_ButtonClick(QStringLiteral("inputDJ"));
     EXPECT_TRUE(gMenuKey.isEmpty());
     EXPECT_TRUE(PendingWindows::named().isEmpty());
@@ -605,7 +605,7 @@ TEST_P(MainWindowTest, TheBusinessBarOpensTheReceiptEntryOnItsType)
 
     account().execute(QStringLiteral("UPDATE PJlxQX SET isWL = 0"));
     bool picked = false;
-    test::onModal<accounts::FrmSupportYSF>([&picked](accounts::FrmSupportYSF& p) {
+    test::onModal<common::FrmSupportYSF>([&picked](common::FrmSupportYSF& p) {
         picked = true;
         p.button(QStringLiteral("clo"))->trigger();
     });

@@ -1,7 +1,7 @@
 #include "vouchers/autovouchers/FrmCerAutoRow.h"
 
 #include "accounts/chart/FrmCateSelect.h"
-#include "accounts/common/FrmSupport.h"
+#include "common/pickers/FrmSupport.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
@@ -15,7 +15,7 @@
 #include "schema/DimensionRegistry.h"
 #include "vouchers/autovouchers/AutoLineWriter.h"
 #include "vouchers/common/ControlArray.h"
-#include "accounts/common/FrmSummary.h"
+#include "common/pickers/FrmSummary.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include <QAction>
@@ -199,13 +199,13 @@ void FrmCerAutoRow::UCCommand1_Click(int Index)
 
 void FrmCerAutoRow::pickSummary()
 {
-    accounts::FrmSummary& list = ui::form<accounts::FrmSummary>();
+    common::FrmSummary& list = ui::form<common::FrmSummary>();
     list.button(QStringLiteral("xz"))->setEnabled(true);
     list.button(QStringLiteral("clo"))->setEnabled(false);
     ui::showModal(list);
-    if (ui::isLoaded<accounts::FrmSummary>() && list.Selected)
+    if (ui::isLoaded<common::FrmSummary>() && list.Selected)
         Text1[1]->setText(list.Grid->textMatrix(list.Grid->row(), 2));
-    ui::unload<accounts::FrmSummary>();
+    ui::unload<common::FrmSummary>();
 }
 
 void FrmCerAutoRow::FZGrid_DblClick()
@@ -214,14 +214,14 @@ void FrmCerAutoRow::FZGrid_DblClick()
         return;
     const int r = FZGrid->row();
     const QString key = FZGrid->textMatrix(r, 1);
-    auto& picker = ui::form<accounts::FrmSupport>();
+    auto& picker = ui::form<common::FrmSupport>();
     picker.GridInitialze(key == QStringLiteral("XMHS_ID") ? QStringLiteral("xmhs_id") : key, Text1[2]->text(), FZGrid->textMatrix(r, 0));
     ui::showModal(picker);
-    auto& chosen = ui::form<accounts::FrmSupport>();
+    auto& chosen = ui::form<common::FrmSupport>();
     const bool choice = chosen.button(QStringLiteral("xz"))->isEnabled();
     FZGrid->setTextMatrix(r, 3, choice ? chosen.Grid->textMatrix(chosen.Grid->row(), 0) : QString());
     FZGrid->setTextMatrix(r, 2, choice ? chosen.Grid->textMatrix(chosen.Grid->row(), 1) : QString());
-    ui::unload<accounts::FrmSupport>();
+    ui::unload<common::FrmSupport>();
 }
 
 void FrmCerAutoRow::chToMXList_Click()

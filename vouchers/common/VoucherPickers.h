@@ -1,6 +1,7 @@
 #pragma once
 
-#include "accounts/common/PickerChoices.h"
+#include "accounts/common/AccountChoice.h"
+#include "common/pickers/PickerChoices.h"
 
 #include <QString>
 
@@ -9,8 +10,8 @@
 namespace qm::vouchers {
 
 using accounts::AccountChoice;
-using accounts::ItemChoice;
-using accounts::QuantityEntry;
+using common::ItemChoice;
+using common::QuantityEntry;
 
 // The shared modal windows that the voucher sheet asks: each call loads the window, presets it,
 // shows it modal, reads it back and unloads it (the summary list alone stays loaded). The sheet

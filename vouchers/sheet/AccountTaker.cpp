@@ -1,6 +1,6 @@
 #include "vouchers/sheet/AccountTaker.h"
 
-#include "accounts/common/QuantityInput.h"
+#include "common/pickers/QuantityInput.h"
 #include "core/CodeHelpers.h"
 #include "platform/ui/Messages.h"
 #include "vouchers/common/VoucherPickers.h"
@@ -83,7 +83,7 @@ void AccountTaker::askQuantity(VoucherPickers& pickers, FLRecord& line)
 {
     const QuantityEntry answer = pickers.askQuantity((line.Debit + line.Credit).plainText(), line.Quantity.plainText(),
                                                       line.DJ.plainText());
-    const core::Quantity quantity = accounts::QuantityInput::read(answer.quantity);
+    const core::Quantity quantity = common::QuantityInput::read(answer.quantity);
     line.DJ = core::Money::fromText(answer.unitPrice, core::HalfRounding::ToEven);
     line.Quantity = quantity;
 }

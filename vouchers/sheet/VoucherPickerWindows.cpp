@@ -8,7 +8,7 @@
 #include "core/NumberText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
-#include "accounts/common/FrmSummary.h"
+#include "common/pickers/FrmSummary.h"
 #include "vouchers/sheet/FrmCerYHZ.h"
 
 #include <QAbstractButton>
@@ -32,11 +32,11 @@ public:
 std::optional<QString> PickerWindows::chooseSummary()
 {
     // The list stays loaded from one pick to the next, with its rows and current row.
-    accounts::FrmSummary& list = ui::form<accounts::FrmSummary>();
+    common::FrmSummary& list = ui::form<common::FrmSummary>();
     list.button(QStringLiteral("xz"))->setEnabled(true);
     list.button(QStringLiteral("clo"))->setEnabled(false);
     ui::showModal(list);
-    if (!ui::isLoaded<accounts::FrmSummary>() || !list.Selected)
+    if (!ui::isLoaded<common::FrmSummary>() || !list.Selected)
         return std::nullopt;
     return list.Grid->textMatrix(list.Grid->row(), 2);
 }

@@ -4,7 +4,7 @@
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 #include "vouchers/autovouchers/FrmCerAuto.h"
 #include "vouchers/autovouchers/FrmCerAutoRow.h"
-#include "accounts/common/FrmSummary.h"
+#include "common/pickers/FrmSummary.h"
 #include "vouchers/tests/DeskFixture.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
@@ -106,7 +106,7 @@ TEST_P(AutoVoucherLineEditorTest, SummaryPickedFromTheStandardSummaries)
     e.Text1[1]->setText(QStringLiteral("手写"));
     const auto answer = [](Qt::Key key) {
         QTimer::singleShot(0, [key] {
-            auto* list = qobject_cast<accounts::FrmSummary*>(QApplication::activeModalWidget());
+            auto* list = qobject_cast<common::FrmSummary*>(QApplication::activeModalWidget());
             ASSERT_NE(list, nullptr);
             EXPECT_TRUE(list->button(QStringLiteral("xz"))->isEnabled());
             EXPECT_FALSE(list->button(QStringLiteral("clo"))->isEnabled());
@@ -118,12 +118,12 @@ TEST_P(AutoVoucherLineEditorTest, SummaryPickedFromTheStandardSummaries)
     answer(Qt::Key_Escape);
     e.UCCommand1[4]->Click();
     EXPECT_EQ(e.Text1[1]->text(), QStringLiteral("手写"));
-    EXPECT_FALSE(ui::isLoaded<accounts::FrmSummary>());
+    EXPECT_FALSE(ui::isLoaded<common::FrmSummary>());
 
     answer(Qt::Key_Return);
     e.UCCommand1[4]->Click();
     EXPECT_EQ(e.Text1[1]->text(), QStringLiteral("分摊费用"));
-    EXPECT_FALSE(ui::isLoaded<accounts::FrmSummary>());
+    EXPECT_FALSE(ui::isLoaded<common::FrmSummary>());
     ui::unload(e);
 }
 

@@ -1,7 +1,7 @@
 // The voucher sheet's own modal windows, shown through the default pickers and answered by keys:
 // the bank bill number dialog and the standard-summary list.
 
-#include "accounts/common/FrmSummary.h"
+#include "common/pickers/FrmSummary.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/sheet/FrmCerYHZ.h"
 #include "vouchers/tests/VoucherFixture.h"
@@ -69,7 +69,7 @@ TEST_P(PickerWindowsTest, SummaryListChoosesByTypeAheadAndStaysLoaded)
 {
     db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', ' 收款 '), (2, 'fk', '付款'), "
                                 "(3, NULL, '转账')"));
-    whenShown<accounts::FrmSummary>([](accounts::FrmSummary& list) {
+    whenShown<common::FrmSummary>([](common::FrmSummary& list) {
         EXPECT_TRUE(list.button(QStringLiteral("xz"))->isEnabled());
         EXPECT_FALSE(list.button(QStringLiteral("clo"))->isEnabled());
         EXPECT_FALSE(list.button(QStringLiteral("del"))->isEnabled());
@@ -81,21 +81,21 @@ TEST_P(PickerWindowsTest, SummaryListChoosesByTypeAheadAndStaysLoaded)
         QTest::keyClick(list.Grid, Qt::Key_Return);
     });
     EXPECT_EQ(defaultVoucherPickers().chooseSummary(), QStringLiteral("付款"));
-    ASSERT_TRUE(ui::isLoaded<accounts::FrmSummary>());
+    ASSERT_TRUE(ui::isLoaded<common::FrmSummary>());
 
-    whenShown<accounts::FrmSummary>([](accounts::FrmSummary& list) {
+    whenShown<common::FrmSummary>([](common::FrmSummary& list) {
         EXPECT_EQ(list.Grid->row(), 2);   // as it was left
         QTest::keyClick(list.Grid, Qt::Key_3);
         EXPECT_EQ(list.Grid->row(), 3);
         QTest::keyClick(list.Grid, Qt::Key_Escape);
     });
     EXPECT_EQ(defaultVoucherPickers().chooseSummary(), std::nullopt);
-    EXPECT_FALSE(ui::form<accounts::FrmSummary>().Selected);
+    EXPECT_FALSE(ui::form<common::FrmSummary>().Selected);
 }
 
 TEST_P(PickerWindowsTest, EmptySummaryListChoosesNothing)
 {
-    whenShown<accounts::FrmSummary>([](accounts::FrmSummary& list) { list.ToolBar_ButtonClick(QStringLiteral("xz")); });
+    whenShown<common::FrmSummary>([](common::FrmSummary& list) { list.ToolBar_ButtonClick(QStringLiteral("xz")); });
     EXPECT_EQ(defaultVoucherPickers().chooseSummary(), std::nullopt);
 }
 

@@ -2,8 +2,8 @@
 // test, editing and deleting down to the blank row, numbering, type-ahead and the buttons of the
 // maintenance mode.
 
-#include "accounts/common/FrmSummary.h"
-#include "accounts/common/SummaryList.h"
+#include "common/pickers/FrmSummary.h"
+#include "common/pickers/SummaryList.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
@@ -30,10 +30,10 @@ protected:
         gMenuKey.clear();
         DeskWindowTest::TearDown();
     }
-    accounts::FrmSummary& open(bool maintenance)
+    common::FrmSummary& open(bool maintenance)
     {
         gMenuKey = maintenance ? QStringLiteral("mnuZyxxglch") : QStringLiteral("mnuLrpzch");
-        accounts::FrmSummary& w = ui::form<accounts::FrmSummary>();
+        common::FrmSummary& w = ui::form<common::FrmSummary>();
         w.show();
         return w;
     }
@@ -42,12 +42,12 @@ protected:
         db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'abc', '甲'), (2, 'xaby', '乙'), "
                                     "(3, 'q', '丙'), (12, 'r', '丁')"));
     }
-    QString rowText(accounts::FrmSummary& w, int r)
+    QString rowText(common::FrmSummary& w, int r)
     {
         return QStringList{w.Grid->textMatrix(r, 0), w.Grid->textMatrix(r, 1), w.Grid->textMatrix(r, 2)}.join(u'|');
     }
-    void press(accounts::FrmSummary& w, Qt::Key key) { QTest::keyClick(w.Grid, key); }
-    void save(accounts::FrmSummary& w, const QString& name, const QString& code = {}, bool enterOnName = true)
+    void press(common::FrmSummary& w, Qt::Key key) { QTest::keyClick(w.Grid, key); }
+    void save(common::FrmSummary& w, const QString& name, const QString& code = {}, bool enterOnName = true)
     {
         w.Text1[1]->setText(name);
         w.Text1[2]->setText(code);
@@ -60,7 +60,7 @@ protected:
 TEST_P(SummaryTest, TypeAheadFindsTheLastMatchingMnemonicOrTheNumber)
 {
     addSummaries();
-    accounts::FrmSummary& w = open(false);
+    common::FrmSummary& w = open(false);
     press(w, Qt::Key_A);
     press(w, Qt::Key_B);
     EXPECT_EQ(w.Grid->row(), 2);   // XABY comes after ABC and wins
@@ -81,7 +81,7 @@ TEST_P(SummaryTest, TypeAheadFindsTheLastMatchingMnemonicOrTheNumber)
 TEST_P(SummaryTest, AddingTakesTheMnemonicAndRefusesAnExactlyEqualName)
 {
     addSummaries();
-    accounts::FrmSummary& w = open(false);
+    common::FrmSummary& w = open(false);
     EXPECT_TRUE(w.button(QStringLiteral("add"))->isEnabled());
     w.button(QStringLiteral("add"))->trigger();
     EXPECT_TRUE(w.Frame->isVisible());
@@ -116,7 +116,7 @@ TEST_P(SummaryTest, AddingTakesTheMnemonicAndRefusesAnExactlyEqualName)
 TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
 {
     db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', '收款'), (2, 'fk', '付款')"));
-    accounts::FrmSummary& w = open(true);
+    common::FrmSummary& w = open(true);
     EXPECT_FALSE(w.button(QStringLiteral("add"))->isEnabled());
     EXPECT_FALSE(w.button(QStringLiteral("edi"))->isEnabled());
     w.Grid->setRow(2);
@@ -155,9 +155,9 @@ TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("无记录!"));
 
     // The highest number is free again; gaps below it are not filled.
-    EXPECT_EQ(accounts::SummaryList(db()).add(QStringLiteral("a"), QStringLiteral("甲")), 1);
+    EXPECT_EQ(common::SummaryList(db()).add(QStringLiteral("a"), QStringLiteral("甲")), 1);
     db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, Summary) VALUES (5, '戊')"));
-    EXPECT_EQ(accounts::SummaryList(db()).add(QString(), QStringLiteral("己")), 6);
+    EXPECT_EQ(common::SummaryList(db()).add(QString(), QStringLiteral("己")), 6);
 }
 
 // A database failure under a button is shown as an unexpected error; it never crosses Qt's
@@ -165,7 +165,7 @@ TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
 TEST_P(SummaryTest, AFailingDeleteIsShownAndTheWindowStays)
 {
     addSummaries();
-    accounts::FrmSummary& w = open(true);
+    common::FrmSummary& w = open(true);
     w.Grid->setRow(1);
     w.Grid_Click();
     db().execute(QStringLiteral("DROP VIEW QIDSumMax"));
@@ -180,14 +180,14 @@ TEST_P(SummaryTest, AFailingDeleteIsShownAndTheWindowStays)
 
 TEST_P(SummaryTest, BoxesTakeNoMoreThanTheirColumns)
 {
-    accounts::FrmSummary& w = open(true);
+    common::FrmSummary& w = open(true);
     EXPECT_EQ(w.Text1[1]->maxLength(), 200);
     EXPECT_EQ(w.Text1[2]->maxLength(), 60);
 }
 
 TEST_P(SummaryTest, EmptyListChoosesNothing)
 {
-    accounts::FrmSummary& w = open(false);
+    common::FrmSummary& w = open(false);
     EXPECT_EQ(w.Grid->rows(), 1);
     w.Grid_DblClick();
     EXPECT_TRUE(w.isVisible());

@@ -1,8 +1,8 @@
 #include "vouchers/tests/VoucherFixture.h"
 
 #include "accounts/chart/AccountPickerSource.h"
-#include "accounts/common/ItemPickerQuery.h"
-#include "accounts/common/QuantityInput.h"
+#include "common/pickers/ItemPickerQuery.h"
+#include "common/pickers/QuantityInput.h"
 #include "core/SignInContext.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionColumns.h"
@@ -257,7 +257,7 @@ std::optional<ItemChoice> ScriptedPickers::pickSupportItem(const QString& index,
     if (!step || !step->chosen)
         return std::nullopt;
     // The list the picker would show, from the chart's own picker query.
-    const accounts::ItemPickerContent content = accounts::ItemPickerQuery(*gConn).load(index, cateCode, indexName);
+    const common::ItemPickerContent content = common::ItemPickerQuery(*gConn).load(index, cateCode, indexName);
     for (const QStringList& row : content.list.rows)
         if (row.value(0) == step->first)
             return ItemChoice{row.value(0), row.value(1), row.value(2)};

@@ -9,7 +9,7 @@
 #include "vouchers/sheet/FrmCerYHZ.h"
 #include "vouchers/print/FrmPrintPZ.h"
 #include "vouchers/query/FrmPzCXMain.h"
-#include "accounts/common/FrmSummary.h"
+#include "common/pickers/FrmSummary.h"
 #include "vouchers/posting/Frmjizhang.h"
 #include "vouchers/query/Frmpzcx.h"
 #include "vouchers/entry/frmCerInput.h"
@@ -71,7 +71,7 @@ TEST_P(VoucherWindowLayoutTest, NoControlLiesOverAnotherOrIsCut)
         {"打印范围", &faultsOf<FrmCerInputPrint>},
         {"凭证跳转", &faultsOf<FrmCerInputJump>},
         {"银行辅助账", &faultsOf<FrmCerYHZ>},
-        {"常用摘要", &faultsOf<accounts::FrmSummary>},
+        {"常用摘要", &faultsOf<common::FrmSummary>},
         {"分录查询条件", &faultsOf<FrmCICerWhere>},
     };
     for (const auto& w : windows) {

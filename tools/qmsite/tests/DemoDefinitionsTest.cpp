@@ -33,9 +33,9 @@ public:
 
     std::optional<accounts::AccountChoice> chooseAccount(const QString&) override { return std::nullopt; }
     std::optional<QString> chooseSummary() override { return std::nullopt; }
-    accounts::QuantityEntry askQuantity(const QString&, const QString&, const QString&) override { return {}; }
+    common::QuantityEntry askQuantity(const QString&, const QString&, const QString&) override { return {}; }
     QString askBankBillNumber(const QString&) override { return {}; }
-    std::optional<accounts::ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
+    std::optional<common::ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
                                                         const QString&) override
     {
         asked << index + u' ' + cateCode;
@@ -43,7 +43,7 @@ public:
             return std::nullopt;
         const QVariant id = gConn->scalar(QStringLiteral("SELECT cashRunoffID FROM cashrunoffName WHERE cashRunoffName = ?"),
                                           {QStringLiteral("支付给职工以及为职工支付的现金")});
-        return accounts::ItemChoice{id.toString(), QStringLiteral("支付给职工以及为职工支付的现金"), {}};
+        return common::ItemChoice{id.toString(), QStringLiteral("支付给职工以及为职工支付的现金"), {}};
     }
 };
 

@@ -1,0 +1,197 @@
+#include "common/pickers/ListPicker.h"
+
+#include "common/widgets/TreePictures.h"
+#include "common/widgets/KeyedTree.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qm::common {
+
+namespace {
+
+Qt::Alignment alignmentOf(PickerColumn::Align align)
+{
+    switch (align) {
+    case PickerColumn::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+    case PickerColumn::Center: return Qt::AlignCenter;
+    case PickerColumn::Default: break;
+    }
+    return {};
+}
+
+} // namespace
+
+ListPicker::ListPicker(const Design& design) : m_design(design)
+{
+    setWindowTitle(design.caption);
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"que", u"查询"}, {"xz", u"选入"}, {"pri", u"打印"}, {"clo", u"关闭"}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+
+    Grid = new ui::FlexGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
+    watchList(*Grid);
+    connect(Grid, &ui::FlexGrid::click, this, ui::guarded(this, &ListPicker::updateChooseButton));
+    connect(Grid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] {
+        if (isVisible())
+            updateChooseButton();
+    }));
+
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+
+    auto* body = new QHBoxLayout;
+    if (design.treeWidthTwips > 0) {
+        SUPhsTree = new common::KeyedTree(this);
+        SUPhsTree->setObjectName(QStringLiteral("SUPhsTree"));
+        SUPhsTree->setPictures({common::TreePictures::group()});
+        SUPhsTree->setFixedWidth(ui::twips(design.treeWidthTwips));
+        connect(SUPhsTree, &QTreeWidget::itemClicked, this,
+                ui::guarded(this, [this](QTreeWidgetItem* node) { treeNodeClick(node); }));
+        body->addWidget(SUPhsTree);
+    }
+    body->addWidget(Grid, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ToolBar);
+    layout->addLayout(body, 1);
+    setDesignSize(design.widthTwips, design.heightTwips);
+    layout->activate();
+
+    Grid->setRows(1);
+    Grid->setFixedRows(0);
+    Grid->setFixedCols(0);
+    updateChooseButton();
+}
+
+QAction* ListPicker::button(const QString& key) const
+{
+    return ToolBar->button(key);
+}
+
+int ListPicker::gridWidthTwips() const
+{
+    return ui::pixelsToTwips(Grid->width());
+}
+
+void ListPicker::showList(const PickerList& list)
+{
+    Grid->setRedraw(false);
+    Grid->setFixedRows(0);
+    Grid->setRows(1);
+    Grid->setCols(std::max<int>(1, static_cast<int>(list.columns.size())));
+    Grid->clear();
+    const QVector<int> widths = list.widths(gridWidthTwips());
+    for (int c = 0; c < list.columns.size(); ++c) {
+        Grid->setTextMatrix(0, c, list.columns[c].title);
+        Grid->setColWidth(c, ui::twips(widths[c]));
+        Grid->setColAlignment(c, alignmentOf(list.columns[c].align));
+        Grid->setFixedAlignment(c, Qt::AlignCenter);
+    }
+    if (list.titleHeight > 0)
+        Grid->setRowHeight(0, ui::twips(list.titleHeight));
+    Grid->setRows(1 + static_cast<int>(list.rows.size()));
+    for (int r = 0; r < list.rows.size(); ++r)
+        for (int c = 0; c < list.rows[r].size() && c < Grid->cols(); ++c)
+            Grid->setTextMatrix(r + 1, c, list.rows[r][c]);
+    if (!list.rows.isEmpty()) {
+        Grid->setFixedRows(1);
+        Grid->setCol(0);
+        Grid->setRow(1);
+        Grid->setTopRow(1);
+    } else {
+        Grid->setRow(0);
+    }
+    Grid->setRedraw(true);
+    updateChooseButton();
+}
+
+QVector<QStringList> ListPicker::entries() const
+{
+    QVector<QStringList> out;
+    for (int r = 1; r < Grid->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < Grid->cols(); ++c)
+            cells << Grid->textMatrix(r, c);
+        out << cells;
+    }
+    return out;
+}
+
+bool ListPicker::dataRowCurrent() const
+{
+    return Grid->rows() > 1 && Grid->row() >= 1;
+}
+
+void ListPicker::updateChooseButton()
+{
+    button(QStringLiteral("xz"))->setEnabled(dataRowCurrent());
+}
+
+void ListPicker::Form_Activate()
+{
+    button(QStringLiteral("xz"))->setEnabled(Grid->rows() > 1);
+}
+
+void ListPicker::ToolBar_ButtonClick(const QString& key)
+{
+    if (key == u"xz")
+        xz_Click();
+    else if (key == u"clo")
+        clo_Click();
+}
+
+void ListPicker::xz_Click()
+{
+    if (m_design.chooseReportsSelected)
+        Selected = dataRowCurrent();
+    hide();
+}
+
+void ListPicker::clo_Click()
+{
+    if (m_design.chooseReportsSelected)
+        Selected = false;
+    button(QStringLiteral("xz"))->setEnabled(false);
+    if (m_design.closeUnloads)
+        ui::unload(*this);
+    else
+        hide();
+}
+
+// Enter and a double click press "选入" whatever its state: with no data row current the window
+// closes and the caller finds no choice.
+void ListPicker::listEnter()
+{
+    xz_Click();
+}
+
+void ListPicker::listDoubleClick()
+{
+    // Row 0 holds the titles, fixed or not.
+    if (Grid->mouseRow() >= 1)
+        xz_Click();
+}
+
+void ListPicker::listEscape()
+{
+    if (!m_design.escapeCancels)
+        return;
+    Selected = false;
+    button(QStringLiteral("xz"))->setEnabled(false);
+    hide();
+}
+
+} // namespace qm::common
