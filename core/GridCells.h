@@ -55,6 +55,17 @@ GridCell numberCell(Fixed<P> value, NumberForm form)
 {
     return numberCell(std::optional(value), form);
 }
+// An optional number shown and kept rounded to `To` places.
+template <int To, int P>
+GridCell numberCellAt(const std::optional<Fixed<P>>& value, NumberForm form)
+{
+    return numberCell(value ? std::optional(value->template to<To>()) : std::nullopt, form);
+}
+template <int To, int P>
+GridCell numberCellAt(Fixed<P> value, NumberForm form)
+{
+    return numberCellAt<To>(std::optional(value), form);
+}
 // A date shown as `text`, kept as the date; an invalid date keeps none.
 GridCell dateCell(const QDate& date, const QString& text);
 // An id (a voucher number) shown as its digits, or empty for none.

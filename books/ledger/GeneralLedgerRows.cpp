@@ -1,6 +1,7 @@
 #include "books/ledger/GeneralLedgerRows.h"
 
 #include "books/ledger/Ledger.h"
+#include "core/MonthRange.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -39,7 +40,7 @@ std::optional<GeneralLedgerEntry> openingEntry(db::Connection& connection, const
     if (balance.isZero())
         return std::nullopt;
     const int year = option.date(QStringLiteral("JianZhang")).year();
-    GeneralLedgerEntry e{QDate(year, std::clamp(month, 1, 12), 1), QStringLiteral("期初余额"), Figure{}, Figure{}};
+    GeneralLedgerEntry e{core::MonthRange::month(year, month).first(), QStringLiteral("期初余额"), Figure{}, Figure{}};
     (isDebitDirection(rs.text(QStringLiteral("SurDir"))) ? e.debit : e.credit) = balance;
     return e;
 }
