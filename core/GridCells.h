@@ -108,6 +108,13 @@ std::optional<Fixed<To>> cellNumber(const QVariant& value)
     return grid_detail::anyFixed<To, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9>(value);
 }
 
+// An optional number as a sheet takes it: its double, or nothing.
+template <int P>
+QVariant sheetNumber(const std::optional<Fixed<P>>& value)
+{
+    return value ? QVariant(value->toDouble()) : QVariant();
+}
+
 // A kept value as a sheet takes it: a number as its double, a date or a text as it is.
 QVariant sheetValue(const QVariant& value);
 
