@@ -14,43 +14,41 @@
 
 namespace qm::books {
 
-void openDetailLedger()
+namespace {
+
+// The condition dialog first; the book of the confirmed conditions, modal or not.
+template <class Conditions, class Book>
+void openWithConditions(bool modal)
 {
-    FrmMingXiCX& conditions = ui::form<FrmMingXiCX>();
+    Conditions& conditions = ui::form<Conditions>();
     ui::showModal(conditions);
-    if (!ui::isLoaded<FrmMingXiCX>() || conditions.SCancel) {
-        ui::unload<FrmMingXiCX>();
+    if (!ui::isLoaded<Conditions>() || conditions.SCancel) {
+        ui::unload<Conditions>();
         return;
     }
-    FrmMingXiMain& ledger = ui::form<FrmMingXiMain>();
-    ledger.RefCateList(conditions.condition());
-    ui::showModal(ledger);
+    Book& book = ui::form<Book>();
+    book.RefCateList(conditions.condition());
+    if (modal)
+        ui::showModal(book);
+    else
+        ui::show(book);
+}
+
+} // namespace
+
+void openDetailLedger()
+{
+    openWithConditions<FrmMingXiCX, FrmMingXiMain>(true);
 }
 
 void openGeneralLedger()
 {
-    FrmZhongZhangCX& conditions = ui::form<FrmZhongZhangCX>();
-    ui::showModal(conditions);
-    if (!ui::isLoaded<FrmZhongZhangCX>() || conditions.SCancel) {
-        ui::unload<FrmZhongZhangCX>();
-        return;
-    }
-    FrmZhongZhangMain& ledger = ui::form<FrmZhongZhangMain>();
-    ledger.RefCateList(conditions.condition());
-    ui::showModal(ledger);
+    openWithConditions<FrmZhongZhangCX, FrmZhongZhangMain>(true);
 }
 
 void openBalanceTable()
 {
-    FrmYebCX& conditions = ui::form<FrmYebCX>();
-    ui::showModal(conditions);
-    if (!ui::isLoaded<FrmYebCX>() || conditions.SCancel) {
-        ui::unload<FrmYebCX>();
-        return;
-    }
-    FrmYebMain& table = ui::form<FrmYebMain>();
-    table.RefCateList(conditions.condition());
-    ui::show(table);
+    openWithConditions<FrmYebCX, FrmYebMain>(false);
 }
 
 void openAccountSummary()

@@ -55,6 +55,17 @@ GridCell numberCell(Fixed<P> value, NumberForm form)
 {
     return numberCell(std::optional(value), form);
 }
+// An optional number shown and kept rounded to `To` places.
+template <int To, int P>
+GridCell numberCellAt(const std::optional<Fixed<P>>& value, NumberForm form)
+{
+    return numberCell(value ? std::optional(value->template to<To>()) : std::nullopt, form);
+}
+template <int To, int P>
+GridCell numberCellAt(Fixed<P> value, NumberForm form)
+{
+    return numberCellAt<To>(std::optional(value), form);
+}
 // A date shown as `text`, kept as the date; an invalid date keeps none.
 GridCell dateCell(const QDate& date, const QString& text);
 // An id (a voucher number) shown as its digits, or empty for none.
@@ -95,6 +106,13 @@ template <int To>
 std::optional<Fixed<To>> cellNumber(const QVariant& value)
 {
     return grid_detail::anyFixed<To, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9>(value);
+}
+
+// An optional number as a sheet takes it: its double, or nothing.
+template <int P>
+QVariant sheetNumber(const std::optional<Fixed<P>>& value)
+{
+    return value ? QVariant(value->toDouble()) : QVariant();
 }
 
 // A kept value as a sheet takes it: a number as its double, a date or a text as it is.

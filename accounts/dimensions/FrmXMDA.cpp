@@ -136,7 +136,7 @@ void FrmXMDA::Form_Load()
     XMCate->removeAll();
     QTreeWidgetItem* root = XMCate->add(common::KeyedTree::kRootKey, gYearText + QStringLiteral("项目"), RootPicture);
     for (const ProjectStore::Project& p : m_store->projects()) {
-        XMGrid->addItem(QString::number(p.id) + QLatin1Char('\t') + p.name + QLatin1Char('\t') + p.zjm);
+        appendProject(p.id, p.name, p.zjm);
         XMCate->add(projectKey(p.id), p.name, ProjectPicture, common::KeyedTree::kRootKey);
     }
     XMList->clear();
@@ -206,10 +206,22 @@ void FrmXMDA::editClicked()
         beginEdit(Pending::Edit);
 }
 
+void FrmXMDA::appendProject(int id, const QString& name, const QString& zjm)
+{
+    const int row = XMGrid->rows();
+    XMGrid->addItem(QString::number(id) + QLatin1Char('\t') + name + QLatin1Char('\t') + zjm);
+    XMGrid->setCell(row, 0, QString::number(id), id);
+}
+
+int FrmXMDA::projectIdAt(int row) const
+{
+    return XMGrid->cellAs<int>(row, 0).value_or(0);
+}
+
 int FrmXMDA::projectRow(int id) const
 {
     for (int r = 1; r < XMGrid->rows(); ++r)
-        if (XMGrid->textMatrix(r, 0).toInt() == id)
+        if (projectIdAt(r) == id)
             return r;
     return -1;
 }
@@ -217,7 +229,7 @@ int FrmXMDA::projectRow(int id) const
 int FrmXMDA::duplicateRow(const QString& name, int exceptId) const
 {
     for (int r = 1; r < XMGrid->rows(); ++r)
-        if (XMGrid->textMatrix(r, 1) == name && XMGrid->textMatrix(r, 0).toInt() != exceptId)
+        if (XMGrid->textMatrix(r, 1) == name && projectIdAt(r) != exceptId)
             return r;
     return -1;
 }
@@ -240,7 +252,7 @@ bool FrmXMDA::saveClicked(Pending mark)
             ui::message(refusal);
             return false;
         }
-        XMGrid->addItem(QString::number(id) + QLatin1Char('\t') + name + QLatin1Char('\t') + zjm);
+        appendProject(id, name, zjm);
         XMCate->add(projectKey(id), name, ProjectPicture, common::KeyedTree::kRootKey);
         return true;
     }
@@ -273,7 +285,7 @@ void FrmXMDA::deleteClicked()
     const int r = XMGrid->row();
     if (r < 1)
         return;
-    const int id = XMGrid->textMatrix(r, 0).toInt();
+    const int id = projectIdAt(r);
     const QString name = XMGrid->textMatrix(r, 1);
     QStringList refusals;
     switch (m_store->checkDelete(id, name, refusals)) {

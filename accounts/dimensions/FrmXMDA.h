@@ -64,6 +64,9 @@ private:
 
     void buildTabs();
     void beginEdit(Pending mark);
+    // A project's row, its id kept beside the digits shown.
+    void appendProject(int id, const QString& name, const QString& zjm);
+    int projectIdAt(int row) const;
     int projectRow(int id) const;
     int duplicateRow(const QString& name, int exceptId) const;
     void setTabButtons(bool attach, bool detach);

@@ -69,22 +69,31 @@ void BalanceGrid::fill(int row, int month, bool quantity, const std::optional<Ba
     clearAmounts(row);
     if (!stored)
         return;
-    const QString debits = quantity ? stored->quantityDebit.plainText() : stored->debit.plainText();
-    const QString credits = quantity ? stored->quantityCredit.plainText() : stored->credit.plainText();
-    const QString closing = quantity ? stored->quantitySurplus.plainText() : stored->surplus.plainText();
+    // Each figure keeps its value beside the text it shows.
+    const auto put = [&](int col, auto figure) { m_grid.setCell(row, col, figure.plainText(), figure); };
+    const auto putFigure = [&](int col, const core::Money& amount, const core::Quantity& count) {
+        if (quantity)
+            put(col, count);
+        else
+            put(col, amount);
+    };
     if (month == 1) {
-        m_grid.setTextMatrix(row, m_layout.yearOpening, closing);
+        putFigure(m_layout.yearOpening, stored->surplus, stored->quantitySurplus);
         return;
     }
-    m_grid.setTextMatrix(row, debit(), debits);
-    m_grid.setTextMatrix(row, credit(), credits);
-    m_grid.setTextMatrix(row, balance(), closing);
+    putFigure(debit(), stored->debit, stored->quantityDebit);
+    putFigure(credit(), stored->credit, stored->quantityCredit);
+    putFigure(balance(), stored->surplus, stored->quantitySurplus);
     deriveYearOpening(row, quantity);
 }
 
 template <class T>
 T BalanceGrid::value(int row, int col) const
 {
+    // A figure written by the window keeps its value; what the user typed is read as typed (typing
+    // drops the kept value).
+    if (const std::optional<T> kept = m_grid.cellAs<T>(row, col))
+        return *kept;
     return T::fromText(m_grid.textMatrix(row, col));
 }
 
@@ -103,8 +112,8 @@ void BalanceGrid::deriveYearOpening(int row, bool quantity)
         return core::BalanceByDirection(direction, value<T>(row, debit()), value<T>(row, credit()),
                                         value<T>(row, balance()));
     };
-    const QString text = quantity ? derive(core::Quantity()).to<2>().plainText() : derive(core::Money()).plainText();
-    m_grid.setTextMatrix(row, m_layout.yearOpening, text);
+    const core::Money opening = quantity ? derive(core::Quantity()).to<2>() : derive(core::Money());
+    m_grid.setCell(row, m_layout.yearOpening, opening.plainText(), opening);
 }
 
 bool BalanceGrid::typedColumn(int month) const

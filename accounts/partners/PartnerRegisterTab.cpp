@@ -112,7 +112,7 @@ void PartnerRegisterTab::appendPartner(const Partner& partner)
 {
     const int row = WldwList->rows();
     WldwList->setRows(row + 1);
-    WldwList->setTextMatrix(row, 0, QString::number(partner.id));
+    WldwList->setCell(row, 0, QString::number(partner.id), partner.id);
     WldwList->setTextMatrix(row, 1, partner.name);
     WldwList->setTextMatrix(row, 2, partner.zjm);
     emit partnerAdded(partner);
@@ -192,7 +192,7 @@ void PartnerRegisterTab::remove()
         return;
     }
     const int row = WldwList->row();
-    const int id = WldwList->textMatrix(row, 0).toInt();
+    const int id = WldwList->cellAs<int>(row, 0).value_or(0);
     const QString name = WldwList->textMatrix(row, 1);
     PartnerRegister reg(*gConn);
     if (const common::StoreResult used = reg.checkRemovable(id); !used) {

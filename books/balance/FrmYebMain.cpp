@@ -1,63 +1,73 @@
 #include "books/balance/FrmYebMain.h"
 
 #include "accounts/partners/PartnerPrintouts.h"
-#include "common/export/GridExport.h"
 #include "books/balance/BalanceRowFilter.h"
 #include "books/balance/BalanceTableRows.h"
 #include "books/conditions/FrmYebCX.h"
-#include "books/pages/LedgerPageWriter.h"
+#include "books/ledger/LedgerQuery.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace qm::books {
 
 namespace {
 
 const ui::ToolButton kBalanceButtons[] = {
-    {"sezhi", u"设置", nullptr, QStyle::SP_FileDialogDetailedView},
-    {"daying", u"打印", nullptr, QStyle::SP_DialogSaveButton},
-    {"yulan", u"预览", nullptr, QStyle::SP_FileDialogContentsView},
-    {"caxun", u"查询", nullptr, QStyle::SP_FileDialogStart},
     {"suliang", u"数量", nullptr, QStyle::SP_FileDialogListView},
     {"daochu", u"导出", nullptr, QStyle::SP_DriveFDIcon},
-    {"guanbi", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
+
+const BookResultKind kBalance{"FrmYebMain", u"余额表查询", {"sezhi", "daying", "yulan", "caxun", "guanbi", "daochu"}, kBalanceButtons,
+                              false, {1000, 600}, u"余额表.xls"};
+
+// A figure of the procedure's row, which hands it over formatted: the text shown, its value kept.
+core::GridCell balanceFigure(const QString& text)
+{
+    const std::optional<Figure> value = Figure::parse(QString(text).remove(u','));
+    return value ? core::GridCell(text, QVariant::fromValue(*value)) : core::GridCell(text);
+}
+
+// The grid's row of a procedure row: the direction again before the closing balance.
+core::GridCells balanceCells(const QStringList& row, int n)
+{
+    core::GridCells cells;
+    for (int col = 0; col <= n + 2; ++col)
+        cells << row.value(col);
+    for (int col = n + 3; col <= n + 8; ++col)
+        cells << balanceFigure(row.value(col));
+    cells << row.value(n + 2) << balanceFigure(row.value(n + 9)) << balanceFigure(row.value(n + 10)) << row.value(n + 11);
+    return cells;
+}
+
+// A printed amount from the value its cell keeps ("#,##0.00").
+QString printedAmount(const QVariant& content)
+{
+    const std::optional<core::Money> amount = core::cellNumber<2>(content);
+    return amount ? amount->text() : content.toString();
+}
 
 } // namespace
 
-FrmYebMain::FrmYebMain()
+FrmYebMain::FrmYebMain() : BookResultWindow(kBalance)
 {
-    setObjectName(QStringLiteral("FrmYebMain"));
-    setWindowTitle(QStringLiteral("余额表查询"));
-    auto* outer = new QVBoxLayout(this);
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kBalanceButtons,
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
     ToolBar->button(QStringLiteral("suliang"))->setCheckable(true);
-    outer->addWidget(ToolBar);
-    Label1 = new QLabel(QStringLiteral("余  额  表"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    outer->addWidget(Label1);
+    Label1 = addTitle(QStringLiteral("Label1"), QStringLiteral("余  额  表"));
     lblQJ = new QLabel(this);
     lblQJ->setObjectName(QStringLiteral("lblQJ"));
-    outer->addWidget(lblQJ);
-    Grid = new ui::FlexGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    outer->addWidget(Grid, 1);
+    m_layout->addWidget(lblQJ);
+    placeGrid();
     BuildBalanceHeader({});
-    resize(1000, 600);
 }
 
 void FrmYebMain::Form_Load()
@@ -145,68 +155,47 @@ void FrmYebMain::RefCateList(const BalanceCondition& c)
     }
     Grid->setRedraw(false);
     Grid->setRows(1 + std::max<int>(1, static_cast<int>(kept.size())));
-    for (int r = 0; r < kept.size(); ++r) {
-        const QStringList& row = kept.at(r);
-        for (int col = 0; col <= n + 8; ++col)
-            Grid->setTextMatrix(r + 1, col, row.value(col));
-        Grid->setTextMatrix(r + 1, n + 9, row.value(n + 2));
-        for (int col = n + 9; col <= n + 11; ++col)
-            Grid->setTextMatrix(r + 1, col + 1, row.value(col));
-    }
+    for (int r = 0; r < kept.size(); ++r)
+        core::setRowCells(*Grid, r + 1, balanceCells(kept.at(r), n));
     Grid->setRedraw(true);
     Grid->setRow(1);
 }
 
-void FrmYebMain::printPages(bool preview)
+core::ListSheet FrmYebMain::pageSheet(const QVector<QVariantList>& rows) const
 {
-    if (!preview && !ui::choosePrinter({}, this))
-        return;   // a cancelled printer dialog prints nothing
     const int n = Grid->cols() - 13;
     common::GridRows lines;
-    for (int r = 1; r < Grid->rows(); ++r) {
-        QString name = Grid->textMatrix(r, 1);
-        for (int i = 0; i < n; ++i) {
-            const QString item = Grid->textMatrix(r, 2 + i);
-            name += (name.isEmpty() ? QString() : QStringLiteral("/")) + item;
-        }
-        lines << QStringList{Grid->textMatrix(r, 0),      name, Grid->textMatrix(r, n + 2), Grid->textMatrix(r, n + 3),
-                             Grid->textMatrix(r, n + 5),  Grid->textMatrix(r, n + 7), Grid->textMatrix(r, n + 9),
-                             Grid->textMatrix(r, n + 10), Grid->textMatrix(r, n + 12)};
+    for (const QVariantList& row : rows) {
+        const auto cell = [&row](int col) { return row.value(col).toString(); };
+        const auto amount = [&row](int col) { return printedAmount(row.value(col)); };
+        QString name = cell(1);
+        for (int i = 0; i < n; ++i)
+            name += (name.isEmpty() ? QString() : QStringLiteral("/")) + cell(2 + i);
+        lines << QStringList{cell(0),        name,        cell(n + 2),  amount(n + 3), amount(n + 5),
+                             amount(n + 7), cell(n + 9), amount(n + 10), cell(n + 12)};
     }
-    const core::ListSheet list = accounts::BalanceTablePrinter::listSheet(lblQJ->text(), lines);
-    if (preview)
-        LedgerPageWriter::preview(list);
-    else
-        core::ListSheetPrinter::print(list, this);
+    return accounts::BalanceTablePrinter::listSheet(lblQJ->text(), lines);
 }
 
-void FrmYebMain::ToolBar_ButtonClick(const QString& key)
+void FrmYebMain::query()
 {
-    if (key == u"sezhi") {
-        ui::choosePrinter({}, this);
-    } else if (key == u"daying" || key == u"yulan") {
-        printPages(key == u"yulan");
-    } else if (key == u"caxun") {
-        FrmYebCX& dialog = ui::form<FrmYebCX>();
-        ui::showModal(dialog);
-        if (ui::isLoaded<FrmYebCX>() && !dialog.SCancel)
-            RefCateList(dialog.condition());
-    } else if (key == u"suliang") {
+    if (FrmYebCX* dialog = confirmedConditions<FrmYebCX>())
+        RefCateList(dialog->condition());
+}
+
+void FrmYebMain::ownKey(const QString& key)
+{
+    // 数量 runs the last conditions again with the quantities shown or hidden.
+    if (key == u"suliang") {
         FrmYebCX* dialog = ui::WindowRegistry::instance().loaded<FrmYebCX>();
         if (dialog && !dialog->SCancel)
             RefCateList(dialog->condition());
-    } else if (key == u"daochu") {
-        const bool exported = common::ExportGridToWorkbook(*Grid, QStringLiteral("余额表.xls"), Grid->cols() - 1);
-        ui::message(exported ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"));
-    } else if (key == u"guanbi") {
-        ui::unload(*this);
     }
 }
 
-void FrmYebMain::closeEvent(QCloseEvent* event)
+void FrmYebMain::unloadConditions()
 {
     ui::unload<FrmYebCX>();
-    QWidget::closeEvent(event);
 }
 
 } // namespace qm::books

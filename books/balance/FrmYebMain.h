@@ -6,41 +6,35 @@
 // "科目余额表", export of the grid.
 
 #include "books/conditions/BookCondition.h"
-
-#include <QWidget>
+#include "books/pages/BookResultWindow.h"
 
 class QLabel;
 
-namespace qm::ui {
-class FlexGrid;
-class KeyedToolBar;
-}
-
 namespace qm::books {
 
-class FrmYebMain : public QWidget {
+class FrmYebMain : public BookResultWindow {
     Q_OBJECT
 public:
     FrmYebMain();
 
     void Form_Load();
     void RefCateList(const BalanceCondition& condition);
-    void ToolBar_ButtonClick(const QString& key);
 
     // "2024年 01月 - 3月 ": the start month with two digits, the end month without.
     static QString periodLabel(const QString& yearText, const QString& firstMonth, int lastMonth);
 
     QLabel* Label1;
     QLabel* lblQJ;
-    ui::FlexGrid* Grid;
-    ui::KeyedToolBar* ToolBar;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void query() override;
+    bool hasPages() const override { return true; }
+    core::ListSheet pageSheet(const QVector<QVariantList>& rows) const override;
+    void ownKey(const QString& key) override;
+    void unloadConditions() override;
 
 private:
     void BuildBalanceHeader(const QStringList& names);
-    void printPages(bool preview);
     bool quantities() const;
 
     QStringList m_names;   // the chosen dimensions of the last query

@@ -10,43 +10,27 @@
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/VoucherDesk.h"
 
-#include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
+
+#include <tuple>
 
 namespace qm::books {
 
 namespace {
 
 const ui::ToolButton kJournalButtons[] = {
-    {"shezhi", u"设置", nullptr, QStyle::SP_FileDialogDetailedView},
-    {"dayin", u"打印", nullptr, QStyle::SP_DialogSaveButton},
-    {"yulan", u"预览", nullptr, QStyle::SP_FileDialogContentsView},
-    ui::separator,
-    {"chaxun", u"查询", nullptr, QStyle::SP_FileDialogStart},
-    ui::separator,
     {"pingzheng", u"凭证", nullptr, QStyle::SP_FileIcon},
-    ui::separator,
-    {"guanbi", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
 const QString kJournalTitle = QStringLiteral("现 金 日 记 账");
 
-QLabel* journalLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    return ui::named(new QLabel(text, parent), name);
-}
-
-const BookResultKind kJournal{"FrmXJRJZMain", u"现金日记账", kJournalButtons, {"shezhi", "dayin", "yulan", "chaxun", "guanbi"},
-                              {900, 560}};
+const BookResultKind kJournal{"FrmXJRJZMain", u"现金日记账", {"shezhi", "dayin", "yulan", "chaxun", "guanbi"}, kJournalButtons,
+                              true, {900, 560}};
 
 } // namespace
 
@@ -57,22 +41,9 @@ FrmXJRJZMain::FrmXJRJZMain() : BookResultWindow(kJournal)
 
 void FrmXJRJZMain::build()
 {
-    LblRJZ = journalLabel(this, QStringLiteral("LblRJZ"), kJournalTitle);
-    LblRJZ->setAlignment(Qt::AlignCenter);
-    m_layout->addWidget(LblRJZ);
-
-    auto* accountRow = new QHBoxLayout;
-    LblCateZZ = journalLabel(this, QStringLiteral("LblCateZZ"), QStringLiteral("科目名称："));
-    CateCombo = new QComboBox(this);
-    CateCombo->setObjectName(QStringLiteral("CateCombo"));
-    CateCombo->setMinimumWidth(260);
-    connect(CateCombo, &QComboBox::currentIndexChanged, this, ui::guarded(this, [this] { CateCombo_Click(); }));
-    sjqj = journalLabel(this, QStringLiteral("sjqj"), {});
-    accountRow->addWidget(LblCateZZ);
-    accountRow->addWidget(CateCombo);
-    accountRow->addStretch();
-    accountRow->addWidget(sjqj);
-    m_layout->addLayout(accountRow);
+    LblRJZ = addTitle(QStringLiteral("LblRJZ"), kJournalTitle);
+    sjqj = ui::named(new QLabel(this), QStringLiteral("sjqj"));
+    addAccountRow(false)->addWidget(sjqj);
     placeGrid();
     JournalGrid::buildHeader(*Grid);
 }
@@ -93,42 +64,27 @@ void FrmXJRJZMain::setPeriodText()
     sjqj->setText(condition().periodText(gWorkDate));
 }
 
-QString FrmXJRJZMain::selectedCode() const
-{
-    return CateCombo->currentIndex() < 0 ? QString() : CateCombo->currentData().toString();
-}
-
 void FrmXJRJZMain::RefCateList()
 {
     LblRJZ->setText(kJournalTitle);
-    const QVector<CashAccount> accounts = CashBookStore(*gConn).journalAccounts();
-    {
-        const QSignalBlocker quiet(CateCombo);
-        CateCombo->clear();
-        for (const CashAccount& a : accounts)
-            CateCombo->addItem(a.text(), a.code);
-        CateCombo->setCurrentIndex(-1);
-    }
-    if (CateCombo->count() > 0)
-        CateCombo->setCurrentIndex(0);
+    setAccounts(CashBookStore(*gConn).journalAccounts());
+    chooseFirstAccount();
 }
 
 void FrmXJRJZMain::CateCombo_Click()
 {
-    const QString code = selectedCode();
-    if (code.isEmpty())
+    if (selectedCode().isEmpty())
         return;
     core::WaitCursor wait;
     JournalGrid::buildHeader(*Grid);
     const JournalCondition c = condition();
-    LedgerQuery q;
-    q.accountCode = code;
+    // A journal reads its lines without opened books: the opening month is then January.
+    LedgerQuery q = *accountLedgerQuery(selectedCode(),
+                                        c.byDates ? LedgerPeriod::dates(c.from, c.to) : LedgerPeriod::months(c.firstMonth, c.lastMonth),
+                                        LedgerEngine::openingMonth(*gConn).value_or(1));
     q.scope = AccountScopeKind::OwnCode;
-    q.period = c.byDates ? LedgerPeriod::dates(c.from, c.to) : LedgerPeriod::months(c.firstMonth, c.lastMonth);
     q.postedOnly = !c.includeUnposted;
     q.options = LedgerOptions::journal();
-    q.businessDate = gWorkDate;
-    q.openingMonth = LedgerEngine::openingMonth(*gConn).value_or(1);
     const Ledger journal = LedgerEngine(*gConn).ledger(q);
     JournalGrid::fill(*Grid, journal, c.start(gWorkDate));
     Grid->setRow(1);
@@ -145,11 +101,8 @@ void FrmXJRJZMain::openVoucherOfRow()
 
 core::ListSheet FrmXJRJZMain::pageSheet(const QVector<QVariantList>& rows) const
 {
-    const QString text = CateCombo->currentText();
-    const int blank = text.indexOf(u' ');
     LedgerPageHeading heading;
-    heading.code = blank < 0 ? text : text.left(blank);
-    heading.name = blank < 0 ? QString() : text.mid(blank + 1);
+    std::tie(heading.code, heading.name) = chosenAccountHeading();
     heading.yearText = gYearText;
     heading.title = LblRJZ->text();
     heading.period = sjqj->text();

@@ -8,7 +8,6 @@
 #include "books/ledger/Ledger.h"
 #include "books/pages/BookResultWindow.h"
 
-class QComboBox;
 class QLabel;
 
 namespace qm::books {
@@ -21,12 +20,10 @@ public:
     void Form_Load();
     // Lists the journal accounts and shows the first one's journal.
     void RefCateList();
-    void CateCombo_Click();
+    void CateCombo_Click() override;
 
     QLabel* LblRJZ;
-    QLabel* LblCateZZ;
     QLabel* sjqj;
-    QComboBox* CateCombo;
 
 protected:
     void query() override;
@@ -40,7 +37,6 @@ private:
     JournalCondition condition() const;
     void setPeriodText();
     void openVoucherOfRow();
-    QString selectedCode() const;
 };
 
 } // namespace qm::books

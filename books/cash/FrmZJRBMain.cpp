@@ -26,17 +26,8 @@ namespace qm::books {
 namespace {
 
 const ui::ToolButton kDailyReportButtons[] = {
-    {"shezhi", u"设置", nullptr, QStyle::SP_FileDialogDetailedView},
-    {"dayin", u"打印", nullptr, QStyle::SP_DialogSaveButton},
-    {"yulan", u"预览", nullptr, QStyle::SP_FileDialogContentsView},
-    ui::separator,
-    {"chaxun", u"查询", nullptr, QStyle::SP_FileDialogStart},
-    ui::separator,
     {"zuori", u"昨日", nullptr, QStyle::SP_ArrowBack},
-    ui::separator,
     {"ribao", u"日报", nullptr, QStyle::SP_FileIcon},
-    ui::separator,
-    {"guanbi", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
 constexpr int kPreviousDirection = 3;
@@ -80,8 +71,8 @@ core::GridCells dailyRow(const CashAccount& account, const DailyReportCondition&
             dailyFigure(out("JRDFBS"))};
 }
 
-const BookResultKind kDailyReport{"FrmZJRBMain", u"资金日报", kDailyReportButtons,
-                                  {"shezhi", "dayin", "yulan", "chaxun", "guanbi"}, {1000, 520}};
+const BookResultKind kDailyReport{"FrmZJRBMain", u"资金日报", {"shezhi", "dayin", "yulan", "chaxun", "guanbi"},
+                                  kDailyReportButtons, true, {1000, 520}};
 
 } // namespace
 
@@ -93,15 +84,12 @@ FrmZJRBMain::FrmZJRBMain() : BookResultWindow(kDailyReport)
 void FrmZJRBMain::build()
 {
     ToolBar->button(QStringLiteral("zuori"))->setCheckable(true);
-    LblBB = new QLabel(this);
-    LblBB->setObjectName(QStringLiteral("LblBB"));
-    LblBB->setAlignment(Qt::AlignCenter);
+    LblBB = addTitle(QStringLiteral("LblBB"), {});
     QFont title = LblBB->font();
     title.setPointSize(15);
     title.setUnderline(true);
     LblBB->setFont(title);
     LblBB->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
-    m_layout->addWidget(LblBB);
     placeGrid();
     BuildDailyReportHeader();
 }

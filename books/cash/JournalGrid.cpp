@@ -7,16 +7,6 @@ namespace qm::books {
 
 namespace {
 
-core::GridCell journalLineAmount(const std::optional<Figure>& value)
-{
-    return core::numberCell(value, core::NumberForm::Plain);
-}
-
-core::GridCell journalFixed(Figure value)
-{
-    return core::numberCell(value.to<2>(), core::NumberForm::Fixed);
-}
-
 core::GridCell journalDate(const QDate& date)
 {
     return core::dateCell(date, ledgerDateText(date));
@@ -44,7 +34,7 @@ void JournalGrid::fitWidths(ui::FlexGrid& grid)
 core::GridCells JournalGrid::cells(const LedgerRow& row, const QString& direction, const QDate& start)
 {
     const QString unit = QStringLiteral("RMB");
-    const core::GridCell balance = journalFixed(row.balance);
+    const core::GridCell balance = core::numberCellAt<2>(row.balance, core::NumberForm::Fixed);
     switch (row.kind) {
     case LedgerRowKind::Opening:
         return {journalDate(start), {}, row.summary, unit, {}, {}, direction, balance};
@@ -53,16 +43,16 @@ core::GridCells JournalGrid::cells(const LedgerRow& row, const QString& directio
                 core::idCell(row.cerId > 0 ? std::optional(row.cerId) : std::nullopt),
                 row.summary,
                 unit,
-                journalLineAmount(row.movement.debit),
-                journalLineAmount(row.movement.credit),
+                core::numberCell(row.movement.debit, core::NumberForm::Plain),
+                core::numberCell(row.movement.credit, core::NumberForm::Plain),
                 direction,
                 balance};
     case LedgerRowKind::MonthTotal:
     case LedgerRowKind::YearTotal:
         break;
     }
-    return {journalDate(row.date), {}, row.summary, unit, journalFixed(row.movement.debit.value_or(Figure())),
-            journalFixed(row.movement.credit.value_or(Figure())), direction, balance};
+    return {journalDate(row.date), {}, row.summary, unit, core::numberCellAt<2>(row.movement.debit.value_or(Figure()), core::NumberForm::Fixed),
+            core::numberCellAt<2>(row.movement.credit.value_or(Figure()), core::NumberForm::Fixed), direction, balance};
 }
 
 void JournalGrid::fill(ui::FlexGrid& grid, const Ledger& ledger, const QDate& start)

@@ -34,11 +34,6 @@ void buildItemGrid(ui::FlexGrid& grid, std::initializer_list<ItemHead> heads)
 constexpr Qt::Alignment kItemLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kItemRight = Qt::AlignRight | Qt::AlignVCenter;
 
-core::GridCell reconciliationAmount(const std::optional<Figure>& value)
-{
-    return core::numberCell(value, core::NumberForm::Plain);
-}
-
 core::GridCell keyCell(int key)
 {
     return core::idCell(key);
@@ -100,14 +95,14 @@ QString ReconciliationGrids::tickText(bool ticked)
 core::GridCells ReconciliationGrids::bookCells(const BookItem& item)
 {
     return {keyCell(item.autoNum),           keyCell(item.rowsCount), keyCell(item.cerId),
-            itemDate(item.cerDate),          item.billNumber,         reconciliationAmount(item.debit),
-            reconciliationAmount(item.credit), tickText(item.ticked)};
+            itemDate(item.cerDate),          item.billNumber,         core::numberCell(item.debit, core::NumberForm::Plain),
+            core::numberCell(item.credit, core::NumberForm::Plain), tickText(item.ticked)};
 }
 
 core::GridCells ReconciliationGrids::bankCells(const StatementItem& item)
 {
     return {keyCell(item.autoNum),      itemDate(item.date),           item.billNumber,
-            reconciliationAmount(item.debit), reconciliationAmount(item.credit), tickText(item.ticked)};
+            core::numberCell(item.debit, core::NumberForm::Plain), core::numberCell(item.credit, core::NumberForm::Plain), tickText(item.ticked)};
 }
 
 StatementItem ReconciliationGrids::bankItem(const ui::FlexGrid& grid, int row)

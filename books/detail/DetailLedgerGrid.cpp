@@ -10,20 +10,15 @@ namespace {
 
 using core::NumberForm;
 
-// A figure the grid shows with two places, kept at them.
-std::optional<core::Money> twoPlaces(const std::optional<Figure>& value)
-{
-    return value ? std::optional(value->to<2>()) : std::nullopt;
-}
-
+// Figures the grid shows with two places, kept at them.
 core::GridCell amountCell(const std::optional<Figure>& value)
 {
-    return core::numberCell(twoPlaces(value), NumberForm::Grouped);
+    return core::numberCellAt<2>(value, NumberForm::Grouped);
 }
 
 core::GridCell quantityCell(const std::optional<Figure>& value)
 {
-    return core::numberCell(twoPlaces(value), NumberForm::Fixed);
+    return core::numberCellAt<2>(value, NumberForm::Fixed);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "books/detail/FrmMingXiMain.h"
 
 #include "accounts/chart/frmFind_Cate.h"
-#include "common/export/GridExport.h"
 #include "books/conditions/FrmMingXiCX.h"
 #include "books/detail/DetailLedgerGrid.h"
 #include "books/detail/DetailLedgerStore.h"
@@ -10,18 +9,14 @@
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
 #include "core/SignInContext.h"
-#include "core/UCCommand.h"
 #include "core/WaitCursor.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -32,42 +27,23 @@ namespace qm::books {
 
 namespace {
 
+// The previous-year ledger has no export: it takes the first two.
 const ui::ToolButton kDetailLedgerButtons[] = {
-    {"shezhi", u"设置", nullptr, QStyle::SP_FileDialogDetailedView},
-    {"dayin", u"打印", nullptr, QStyle::SP_DialogSaveButton},
-    {"yulan", u"预览", nullptr, QStyle::SP_FileDialogContentsView},
-    ui::separator,
-    {"chaxun", u"查询", nullptr, QStyle::SP_FileDialogStart},
-    ui::separator,
     {"shuliang", u"数量", nullptr, QStyle::SP_FileDialogListView},
-    ui::separator,
     {"pingzheng", u"凭证", nullptr, QStyle::SP_FileIcon},
-    ui::separator,
     {"daochu", u"导出", nullptr, QStyle::SP_DriveFDIcon},
-    ui::separator,
-    {"guanbi", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
-};
-
-// The previous-year ledger has no export.
-const ui::ToolButton kPreviousYearLedgerButtons[] = {
-    {"shezhi", u"设置", nullptr, QStyle::SP_FileDialogDetailedView},
-    {"dayin", u"打印", nullptr, QStyle::SP_DialogSaveButton},
-    {"yulan", u"预览", nullptr, QStyle::SP_FileDialogContentsView},
-    ui::separator,
-    {"chaxun", u"查询", nullptr, QStyle::SP_FileDialogStart},
-    ui::separator,
-    {"shuliang", u"数量", nullptr, QStyle::SP_FileDialogListView},
-    ui::separator,
-    {"pingzheng", u"凭证", nullptr, QStyle::SP_FileIcon},
-    ui::separator,
-    {"guanbi", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
 BookResultKind resultKind(const DetailLedgerKind& kind)
 {
-    const std::span<const ui::ToolButton> buttons =
-        kind.exportButton ? std::span<const ui::ToolButton>(kDetailLedgerButtons) : std::span<const ui::ToolButton>(kPreviousYearLedgerButtons);
-    return {kind.name, kind.caption, buttons, {"shezhi", "dayin", "yulan", "chaxun", "guanbi"}, {1000, 600}};
+    const std::span<const ui::ToolButton> buttons(kDetailLedgerButtons);
+    return {kind.name,
+            kind.caption,
+            {"shezhi", "dayin", "yulan", "chaxun", "guanbi", kind.exportButton ? "daochu" : nullptr},
+            kind.exportButton ? buttons : buttons.first(2),
+            true,
+            {1000, 600},
+            u"明细表.xls"};
 }
 
 constexpr int kNoLink = 0;
@@ -92,31 +68,13 @@ FrmMingXiMain::FrmMingXiMain(const DetailLedgerKind& kind) : BookResultWindow(re
 
 void FrmMingXiMain::build()
 {
-    QVBoxLayout* outer = m_layout;
     ToolBar->button(QStringLiteral("shuliang"))->setCheckable(true);
-    LblZZ = new QLabel(QStringLiteral(" 明 细 分 类 账 "), this);
-    LblZZ->setObjectName(QStringLiteral("LblZZ"));
-    LblZZ->setAlignment(Qt::AlignCenter);
-    outer->addWidget(LblZZ);
-
-    auto* accountRow = new QHBoxLayout;
-    LblCateZZ = new QLabel(QStringLiteral("科目名称："), this);
-    LblCateZZ->setObjectName(QStringLiteral("LblCateZZ"));
-    CateCombo = ledgerCombo(this, QStringLiteral("CateCombo"));
-    CateCombo->setMinimumWidth(260);
-    connect(CateCombo, &QComboBox::currentIndexChanged, this, ui::guarded(this, [this] { CateCombo_Click(); }));
-    FindCMD = new core::UCCommand(this);
-    FindCMD->setObjectName(QStringLiteral("FindCMD"));
-    connect(FindCMD, &core::UCCommand::Click, this, ui::guarded(this, &FrmMingXiMain::FindCMD_Click));
-    accountRow->addWidget(LblCateZZ);
-    accountRow->addWidget(CateCombo);
-    accountRow->addWidget(FindCMD);
-    accountRow->addStretch();
-    outer->addLayout(accountRow);
+    LblZZ = addTitle(QStringLiteral("LblZZ"), QStringLiteral(" 明 细 分 类 账 "));
+    addAccountRow(true);
 
     auto* rows = new QGridLayout;
     buildConditionRows(rows);
-    outer->addLayout(rows);
+    m_layout->addLayout(rows);
 
     connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &FrmMingXiMain::Grid_DblClick));
     placeGrid();
@@ -175,27 +133,14 @@ void FrmMingXiMain::listAccounts(const accounts::FinderCondition& scope)
 {
     core::WaitCursor wait;
     m_scope = scope;
-    const QVector<ListedAccount> accounts = DetailLedgerStore(m_kind.connection()).accounts(scope);
-    {
-        const QSignalBlocker quiet(CateCombo);
-        CateCombo->clear();
-        for (const ListedAccount& a : accounts)
-            CateCombo->addItem(a.text(), a.code);
-        CateCombo->setCurrentIndex(-1);
-    }
+    setAccounts(DetailLedgerStore(m_kind.connection()).accounts(scope));
     BuildDetailHeader();
-    if (CateCombo->count() > 0)
-        CateCombo->setCurrentIndex(0);
+    chooseFirstAccount();
 }
 
 void FrmMingXiMain::BuildDetailHeader()
 {
     DetailLedgerGrid::buildHeader(*Grid, m_kind.fixedColumns);
-}
-
-QString FrmMingXiMain::selectedCode() const
-{
-    return CateCombo->currentIndex() < 0 ? QString() : CateCombo->currentData().toString();
 }
 
 bool FrmMingXiMain::quantities() const
@@ -330,23 +275,14 @@ std::optional<LedgerPeriod> FrmMingXiMain::ledgerPeriod() const
 void FrmMingXiMain::LoadDetailLedger()
 {
     const std::optional<LedgerPeriod> period = ledgerPeriod();
-    if (OpenMonth == -1 || !period) {
-        ui::message(QStringLiteral("本帐套未建账!"), ui::Icon::Exclamation);
-        return;
-    }
-    const QString code = selectedCode();
-    if (code.isEmpty())
+    std::optional<LedgerQuery> q = accountLedgerQuery(selectedCode(), period.value_or(LedgerPeriod{}), period ? OpenMonth : -1);
+    if (!q || q->accountCode.isEmpty())
         return;
     core::WaitCursor wait;
-    LedgerQuery q;
-    q.accountCode = code;
-    q.period = *period;
-    q.options = m_kind.options;
-    q.postedOnly = !IncludeUnposted;
-    q.conditions = activeConditions();
-    q.businessDate = gWorkDate;
-    q.openingMonth = OpenMonth;
-    const Ledger ledger = LedgerEngine(m_kind.connection()).ledger(q);
+    q->options = m_kind.options;
+    q->postedOnly = !IncludeUnposted;
+    q->conditions = activeConditions();
+    const Ledger ledger = LedgerEngine(m_kind.connection()).ledger(*q);
     DetailLedgerGrid::fill(*Grid, ledger, quantities(), m_kind.fixedColumns,
                            m_kind.options.monthTotals == LedgerOptions::MonthTotals::AllLines);
     if (isVisible() && Grid->rows() > 1) {
@@ -392,18 +328,11 @@ bool FrmMingXiMain::hasPages() const
 
 core::ListSheet FrmMingXiMain::pageSheet(const QVector<QVariantList>& rows) const
 {
-    const QString text = CateCombo->currentText();
-    const int blank = text.indexOf(u' ');
-    LedgerPageHeading heading{blank < 0 ? text : text.left(blank), blank < 0 ? text : text.mid(blank + 1),
-                              m_kind.companyName(), m_kind.yearText(), LedgerPageWriter::filterText(conditionTexts())};
+    const auto [code, name] = chosenAccountHeading();
+    const LedgerPageHeading heading{code, name, m_kind.companyName(), m_kind.yearText(), LedgerPageWriter::filterText(conditionTexts())};
     const QString pageCell = QString::fromLatin1(m_kind.pageCell);
     const LedgerPageSheet sheet = quantities() ? LedgerPageWriter::quantityLedger() : LedgerPageWriter::amountLedger(pageCell);
     return LedgerPageWriter::listSheet(sheet, heading, rows);
-}
-
-bool FrmMingXiMain::ExportDetailToExcel()
-{
-    return common::ExportGridToWorkbook(*Grid, QStringLiteral("明细表.xls"), Grid->cols() - 1);
 }
 
 void FrmMingXiMain::ownKey(const QString& key)
@@ -412,8 +341,6 @@ void FrmMingXiMain::ownKey(const QString& key)
         CateCombo_Click();
     } else if (key == u"pingzheng") {
         openVoucherOfRow();
-    } else if (key == u"daochu") {
-        ui::message(ExportDetailToExcel() ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"));
     }
 }
 

@@ -18,9 +18,6 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 
-namespace qm::core {
-class UCCommand;
-}
 namespace qm::books {
 
 class FrmMingXiMain : public BookResultWindow {
@@ -34,21 +31,18 @@ public:
     void RefCateList(const LedgerCondition& condition);
     void RefCateList(int All, const QString& CateCode, int SMonth, int EMonth, int JC, int JC1);
 
-    void CateCombo_Click();
+    void CateCombo_Click() override;
     void cbXM_Click(int Index);
     void cbValue_Click(int Index);
     void cbLinkOper_Click(int Index);
-    void FindCMD_Click();
+    void FindCMD_Click() override;
     void Grid_DblClick();
 
     // The conditions of the dimension rows that count now, and their text for the pages.
     QVector<DimensionCondition> activeConditions();
     QVector<ConditionText> conditionTexts() const;
 
-    QComboBox* CateCombo;
-    QLabel* LblCateZZ;
     QLabel* LblZZ;
-    core::UCCommand* FindCMD;
     std::array<QComboBox*, 3> cbXM{};
     std::array<QComboBox*, 3> cbXMID{};
     std::array<QComboBox*, 3> cbValue{};
@@ -80,10 +74,8 @@ protected:
 private:
     void build();
     void buildConditionRows(QGridLayout* rows);
-    bool ExportDetailToExcel();
     void openVoucherOfRow();
     bool rowIsActive(int row) const;
-    QString selectedCode() const;
     bool quantities() const;
 
     const DetailLedgerKind& m_kind;

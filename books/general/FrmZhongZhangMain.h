@@ -8,12 +8,7 @@
 #include "books/conditions/BookCondition.h"
 #include "books/pages/BookResultWindow.h"
 
-class QComboBox;
 class QLabel;
-
-namespace qm::core {
-class UCCommand;
-}
 
 namespace qm::books {
 
@@ -24,13 +19,10 @@ public:
 
     void Form_Load();
     void RefCateList(const GeneralLedgerCondition& condition);
-    void CateCombo_Click();
-    void FindCMD_Click();
+    void CateCombo_Click() override;
+    void FindCMD_Click() override;
 
-    QComboBox* CateCombo;
-    QLabel* LblCateZZ;
     QLabel* LblZZ;
-    core::UCCommand* FindCMD;
 
     int OpenMonth = -1;
     int StartMonth = 1;
@@ -44,7 +36,6 @@ protected:
 
 private:
     void BuildLedgerHeader();
-    QString selectedCode() const;
 
     QString m_pattern;   // the code of the conditions, for the finder
 };

@@ -6,15 +6,6 @@
 
 namespace qm::books {
 
-namespace {
-
-core::GridCell generalAmount(const std::optional<Figure>& value)
-{
-    return core::numberCell(value ? std::optional(value->to<2>()) : std::nullopt, core::NumberForm::Grouped);
-}
-
-} // namespace
-
 void GeneralLedgerGrid::buildHeader(ui::FlexGrid& grid)
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
@@ -45,10 +36,10 @@ core::GridCells GeneralLedgerGrid::rowCells(const LedgerRow& row, const QString&
     return {opening ? core::GridCell() : core::dateCell(row.date, core::chineseDateText(row.date)),
             row.summary,
             QStringLiteral("RMB"),
-            opening ? core::GridCell() : generalAmount(row.movement.debit),
-            opening ? core::GridCell() : generalAmount(row.movement.credit),
+            opening ? core::GridCell() : core::numberCellAt<2>(row.movement.debit, core::NumberForm::Grouped),
+            opening ? core::GridCell() : core::numberCellAt<2>(row.movement.credit, core::NumberForm::Grouped),
             direction,
-            generalAmount(row.balance)};
+            core::numberCellAt<2>(row.balance, core::NumberForm::Grouped)};
 }
 
 void GeneralLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger)

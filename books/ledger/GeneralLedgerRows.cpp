@@ -1,6 +1,8 @@
 #include "books/ledger/GeneralLedgerRows.h"
 
 #include "books/ledger/Ledger.h"
+#include "core/GridCells.h"
+#include "core/MonthRange.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -14,11 +16,6 @@ std::optional<Figure> postedFigure(const db::RowSet& rs, const QString& field)
     if (rs.isNull(field))
         return std::nullopt;
     return core::storedAmount<Figure>(rs, field);
-}
-
-QVariant figureValue(const std::optional<Figure>& value)
-{
-    return value ? QVariant(value->toDouble()) : QVariant();
 }
 
 // The opening of the book-opening month, in the year the books were opened; none while the books
@@ -39,7 +36,7 @@ std::optional<GeneralLedgerEntry> openingEntry(db::Connection& connection, const
     if (balance.isZero())
         return std::nullopt;
     const int year = option.date(QStringLiteral("JianZhang")).year();
-    GeneralLedgerEntry e{QDate(year, std::clamp(month, 1, 12), 1), QStringLiteral("期初余额"), Figure{}, Figure{}};
+    GeneralLedgerEntry e{core::MonthRange::month(year, month).first(), QStringLiteral("期初余额"), Figure{}, Figure{}};
     (isDebitDirection(rs.text(QStringLiteral("SurDir"))) ? e.debit : e.credit) = balance;
     return e;
 }
@@ -66,7 +63,7 @@ db::RowSet GeneralLedgerRows::asRowSet() const
 {
     QVector<QVector<QVariant>> out;
     auto add = [&out](const GeneralLedgerEntry& e) {
-        out.push_back({e.date, e.summary, figureValue(e.debit), figureValue(e.credit)});
+        out.push_back({e.date, e.summary, core::sheetNumber(e.debit), core::sheetNumber(e.credit)});
     };
     if (opening)
         add(*opening);

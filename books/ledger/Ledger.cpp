@@ -32,7 +32,7 @@ void Totals::add(const Totals& t)
 LedgerWindow windowOf(const LedgerPeriod& period, const QDate& businessDate)
 {
     if (period.kind == LedgerPeriod::Kind::Dates)
-        return {QDate(period.from.year(), 1, 1), period.from, std::max(period.from, period.to.addDays(1))};
+        return {core::MonthRange::monthOf(period.from).yearStart(), period.from, std::max(period.from, period.to.addDays(1))};
     const core::MonthRange months = core::MonthRange::months(businessDate.year(), period.firstMonth, period.lastMonth);
     return {months.yearStart(), months.first(), months.end()};
 }

@@ -1,5 +1,6 @@
 #include "books/printing/BookRowWriter.h"
 
+#include "core/GridCells.h"
 #include "core/MonthRange.h"
 
 namespace qm::books {
@@ -12,11 +13,6 @@ namespace {
 QVariant bookTwoPlaces(Figure value)
 {
     return value.to<2>().toDouble();
-}
-
-QVariant bookNumber(const std::optional<Figure>& value)
-{
-    return value ? QVariant(value->toDouble()) : QVariant();
 }
 
 Figure bookOr0(const std::optional<Figure>& value)
@@ -111,11 +107,11 @@ QVariantList BookRowWriter::line(const core::BookSlot& slot)
     QVariantList cells{slot.monthShown ? QVariant(l.date.month()) : QVariant(), l.date.day(),
                        numbered ? QVariant(QString::number(l.cerId)) : QVariant(), l.summary};
     if (m_format.quantities()) {
-        cells << (numbered ? bookNumber(m.debitQuantity) : QVariant()) << bookUnitPrice(m.debit, m.debitQuantity)
-              << (numbered ? bookNumber(m.debit) : QVariant()) << (numbered ? bookNumber(m.creditQuantity) : QVariant())
-              << bookUnitPrice(m.credit, m.creditQuantity) << (numbered ? bookNumber(m.credit) : QVariant());
+        cells << (numbered ? core::sheetNumber(m.debitQuantity) : QVariant()) << bookUnitPrice(m.debit, m.debitQuantity)
+              << (numbered ? core::sheetNumber(m.debit) : QVariant()) << (numbered ? core::sheetNumber(m.creditQuantity) : QVariant())
+              << bookUnitPrice(m.credit, m.creditQuantity) << (numbered ? core::sheetNumber(m.credit) : QVariant());
     } else {
-        cells << (numbered ? bookNumber(m.debit) : QVariant()) << (numbered ? bookNumber(m.credit) : QVariant());
+        cells << (numbered ? core::sheetNumber(m.debit) : QVariant()) << (numbered ? core::sheetNumber(m.credit) : QVariant());
     }
     return withBalance(cells, false);
 }

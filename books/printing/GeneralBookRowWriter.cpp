@@ -1,6 +1,7 @@
 #include "books/printing/GeneralBookRowWriter.h"
 
 #include "books/ledger/Ledger.h"
+#include "core/GridCells.h"
 #include "core/MonthRange.h"
 
 #include <QDate>
@@ -8,11 +9,6 @@
 namespace qm::books {
 
 namespace {
-
-QVariant generalBookNumber(const std::optional<Figure>& value)
-{
-    return value ? QVariant(value->toDouble()) : QVariant();
-}
 
 QString generalBookText(Figure value)
 {
@@ -69,7 +65,7 @@ QVariantList GeneralBookRowWriter::line(const core::BookSlot& slot)
     const Figure moved = isDebitDirection(m_direction) ? debit - credit : credit - debit;
     m_balance = (m_balance.to<4>() + moved).to<2>(core::HalfRounding::ToEven);
     return withBalance({slot.monthShown ? QVariant(r.date.month()) : QVariant(), r.date.day(), QVariant(), r.summary.trimmed(),
-                        movement ? generalBookNumber(r.debit) : QVariant(), movement ? generalBookNumber(r.credit) : QVariant()});
+                        movement ? core::sheetNumber(r.debit) : QVariant(), movement ? core::sheetNumber(r.credit) : QVariant()});
 }
 
 QVariantList GeneralBookRowWriter::closing(const core::BookSlot& slot)

@@ -92,7 +92,7 @@ EquationTotals MonthEndChecks::computeEquation(int month)
     books::GroupedQuery query;
     query.period = books::LedgerPeriod::months(std::clamp(month, 1, 12), std::clamp(month, 1, 12));
     query.postedOnly = false;
-    query.businessDate = QDate(year, std::clamp(month, 1, 12), 1);
+    query.businessDate = core::MonthRange::month(year, month).first();
     query.openingMonth = openingMonth;
     query.rounding = books::LedgerOptions::Rounding::None;
     const QVector<books::GroupedFigures> figures = books::LedgerEngine(m_connection).grouped(query);
@@ -165,11 +165,11 @@ QVector<UnbalancedMovement> MonthEndChecks::unbalancedMovements(int year, int mo
 
 bool MonthEndChecks::hasUnpostedVouchers(int year, int month)
 {
-    const QDate first(year, month, 1);
+    const core::MonthRange range = core::MonthRange::month(year, month);
     return !m_connection
                 .scalar(QStringLiteral("SELECT AutoNum FROM CerGather WHERE CerID > 0 AND CerDate >= ? AND CerDate < ? "
                                        "AND coalesce(JiZZFlag, 0) = 0 LIMIT 1"),
-                        {first, first.addMonths(1)})
+                        {range.first(), range.end()})
                 .isNull();
 }
 
