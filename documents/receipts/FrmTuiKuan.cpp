@@ -81,39 +81,20 @@ QString refundableText(const core::Money& amount)
 } // namespace
 
 FrmTuiKuan::FrmTuiKuan()
+    : EditBrowseWindow({"FrmTuiKuan", u"退款登记", "addnew delete edit | save cancel | | close", {}, false})
 {
-    setObjectName(QStringLiteral("FrmTuiKuan"));
-    setWindowTitle(QStringLiteral("退款登记"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
-                              {{"addnew", u"退款", nullptr, QStyle::SP_FileDialogNewFolder},
-                               {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
-                               {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
-                               ui::separator,
-                               {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
-                               {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
-                               ui::separator,
-                               ui::separator,
-                               {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
-                              [this](const QString& key) { TB_ButtonClick(key); });
-    St = new QTabWidget(this);
-    St->setObjectName(QStringLiteral("St"));
-    St->addTab(buildEntryPage(), QStringLiteral("编辑"));
+    TB->button(QStringLiteral("addnew"))->setText(QStringLiteral("退款"));
+    QWidget* entryPage = buildEntryPage();
     Grid = new ui::FlexGrid(St);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    St->addTab(Grid, QStringLiteral("浏览"));
     // 关闭 stays enabled while a refund is typed: closing then asks before the typing is dropped.
-    m_state = std::make_unique<EditBrowseFrame>(
-        *this, *St, *TB,
-        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete")},
-                                {QStringLiteral("save"), QStringLiteral("cancel")},
-                                {},
-                                true});
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(TB);
-    layout->addWidget(St, 1);
-    resize(860, 480);
+    setPages(entryPage, Grid,
+             EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete")},
+                                     {QStringLiteral("save"), QStringLiteral("cancel")},
+                                     {},
+                                     true},
+             {860, 480});
 }
 
 FrmTuiKuan::~FrmTuiKuan() = default;
@@ -194,7 +175,7 @@ QWidget* FrmTuiKuan::buildEntryPage()
 
 void FrmTuiKuan::Form_Load()
 {
-    m_state->browse();
+    loadFrame();
     LoadRefundList();
     dtpSJRQ->setDate(gWorkDate);
     m_outside = std::make_unique<clsShouKuan>();
@@ -236,23 +217,9 @@ void FrmTuiKuan::LoadRefundList()
     Grid->setRedraw(true);
 }
 
-void FrmTuiKuan::TB_ButtonClick(const QString& key)
-{
-    if (key == u"addnew")
-        addNew();
-    else if (key == u"delete")
-        deleteCurrent();
-    else if (key == u"save")
-        save();
-    else if (key == u"cancel")
-        m_state->browse();
-    else if (key == u"close")
-        ui::unload(*this);
-}
-
 void FrmTuiKuan::addNew()
 {
-    m_state->enter(EditBrowseFrame::Pending::Add);
+    enter(EditBrowseFrame::Pending::Add);
     for (QLineEdit* box : {txtSDDW, txtSKKM, txtRMB, txtRMBDX, txtBZ, txtFKKM, txtKeTuiJE, Txjll})
         box->clear();
     m_partner = 0;
@@ -291,10 +258,10 @@ void FrmTuiKuan::save()
     for (int r = 1; r < Grid->rows(); ++r)
         if (Grid->textMatrix(r, 0) == number)
             Grid->setRow(r);
-    m_state->browse();
+    browse();
 }
 
-void FrmTuiKuan::deleteCurrent()
+void FrmTuiKuan::removeCurrent()
 {
     if (warnIf(Grid->rows() == 2 && Grid->textMatrix(1, 0).isEmpty(), QStringLiteral("没有要删除的行！")))
         return;

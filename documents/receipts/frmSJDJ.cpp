@@ -7,7 +7,6 @@
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
-#include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
@@ -76,46 +75,19 @@ QLineEdit* newReceiptBox(QWidget* parent, const char* name, bool typed)
 } // namespace
 
 frmSJDJ::frmSJDJ()
+    : EditBrowseWindow({"frmSJDJ", u"收据登记", "addnew delete edit | save cancel | print query | close"})
 {
-    setObjectName(QStringLiteral("frmSJDJ"));
-    setWindowTitle(QStringLiteral("收据登记"));
-    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
-                              {{"addnew", u"增加", nullptr, QStyle::SP_FileDialogNewFolder},
-                               {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
-                               {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
-                               ui::separator,
-                               {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
-                               {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
-                               ui::separator,
-                               {"print", u"打印", nullptr, QStyle::SP_DialogApplyButton},
-                               {"query", u"查询", nullptr, QStyle::SP_FileDialogContentsView},
-                               ui::separator,
-                               {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
-                              [this](const QString& key) { TB_ButtonClick(key); });
-    St = new QTabWidget(this);
-    St->setObjectName(QStringLiteral("St"));
-    St->addTab(buildReceiptPage(), QStringLiteral("编辑"));
+    QWidget* receiptPage = buildReceiptPage();
     djSJ = new ui::FlexGrid(St);
     djSJ->setObjectName(QStringLiteral("djSJ"));
     djSJ->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    St->addTab(djSJ, QStringLiteral("浏览"));
+    setPages(receiptPage, djSJ, {{}, {}, {2}, false}, {1000, 600});
     Bills = new AcceptanceBillEditor(St);
     St->addTab(Bills, QStringLiteral("承兑"));
-    m_state = std::make_unique<EditBrowseFrame>(
-        *this, *St, *TB,
-        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"),
-                                 QStringLiteral("print"), QStringLiteral("query"), QStringLiteral("close")},
-                                {QStringLiteral("save"), QStringLiteral("cancel")},
-                                {2},
-                                false});
     connect(Bills, &AcceptanceBillEditor::linesChanged, this, ui::guarded(this, [this] {
                 if (chChenDui->isChecked() && !m_storedBatch)
                     txtRMB->setText(Bills->total().plainText());
             }));
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(TB);
-    layout->addWidget(St, 1);
-    resize(1000, 600);
 }
 
 // A line of the receipt with a picker beside its box: the box (typed or only picked), the picker
@@ -244,8 +216,7 @@ QHBoxLayout* frmSJDJ::buildTicks(QWidget* page)
 
 void frmSJDJ::Form_Load()
 {
-    core::DisableCloseButton(this);
-    m_state->browse();
+    loadFrame();
     LoadReceiptList();
     Bills->ResetBillGrid();
 }
@@ -346,7 +317,7 @@ bool frmSJDJ::eventFilter(QObject* watched, QEvent* event)
                 return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return EditBrowseWindow::eventFilter(watched, event);
 }
 
 bool frmSJDJ::enterKey(QObject* field, QEvent::Type type)
@@ -395,7 +366,7 @@ void frmSJDJ::noteEntered()
     if (ui::message(QStringLiteral("是否要打印当前收据?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {},
                     this)
         == ui::Answer::Yes)
-        acknowledgeCurrent();
+        print();
 }
 
 void frmSJDJ::chChenDui_Click()
@@ -407,30 +378,10 @@ void frmSJDJ::chChenDui_Click()
         txtRMB->setText(Bills->total().plainText());
 }
 
-void frmSJDJ::TB_ButtonClick(const QString& key)
-{
-    if (key == u"addnew")
-        addNew();
-    else if (key == u"delete")
-        deleteCurrent();
-    else if (key == u"edit")
-        editCurrent();
-    else if (key == u"save")
-        save();
-    else if (key == u"cancel")
-        m_state->browse();
-    else if (key == u"print")
-        acknowledgeCurrent();
-    else if (key == u"query")
-        findNumber();
-    else if (key == u"close")
-        ui::unload(*this);
-}
-
 void frmSJDJ::addNew()
 {
     m_mode = EditBrowseFrame::Pending::Add;
-    m_state->enter(m_mode);
+    enter(m_mode);
     m_storedBatch = false;
     for (QLineEdit* box : {txtPJHM, txtSDDW, txtSKKM, txtZFDW, txtFKKM, txtXF, txtBZ})
         box->clear();
@@ -489,7 +440,7 @@ void frmSJDJ::editCurrent()
     }
     Bills->showBills(stored, true);
     m_mode = EditBrowseFrame::Pending::Edit;
-    m_state->enter(m_mode);
+    enter(m_mode);
     chChenDui->setChecked(m_storedBatch);
     chChenDui->setEnabled(false);   // bills come to a stored receipt through 承兑入库 only
     txtRMB->setReadOnly(m_storedBatch);
@@ -531,7 +482,7 @@ void frmSJDJ::save()
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
-    m_state->browse();
+    browse();
 }
 
 void frmSJDJ::saveNew()
@@ -560,10 +511,10 @@ void frmSJDJ::saveNew()
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
-    m_state->browse();
+    browse();
 }
 
-void frmSJDJ::deleteCurrent()
+void frmSJDJ::removeCurrent()
 {
     const int r = currentRow();
     if (r < 0) {
@@ -581,7 +532,7 @@ void frmSJDJ::deleteCurrent()
     LoadReceiptList();
 }
 
-void frmSJDJ::acknowledgeCurrent()
+void frmSJDJ::print()
 {
     const int r = currentRow();
     if (r < 0) {
@@ -597,7 +548,7 @@ void frmSJDJ::acknowledgeCurrent()
     selectNumber(number);
 }
 
-void frmSJDJ::findNumber()
+void frmSJDJ::query()
 {
     const QString typed =
         ui::inputText(QStringLiteral("请输入你要查找的票据号码:"), {}, {}, this).value_or(QString()).trimmed();
