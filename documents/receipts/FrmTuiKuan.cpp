@@ -12,6 +12,7 @@
 #include "core/UCCommand.h"
 #include "documents/common/AmountBox.h"
 #include "documents/receipts/ReceiptNotices.h"
+#include "documents/receipts/ReceiptPicks.h"
 #include "documents/receipts/RefundStore.h"
 #include "documents/receipts/clsShouKuan.h"
 #include "platform/db/Connection.h"
@@ -315,43 +316,27 @@ void FrmTuiKuan::ucmSKKM_Click()
 
 void FrmTuiKuan::umcFKKM_Click()
 {
-    accounts::FrmCateSelect& picker = ui::form<accounts::FrmCateSelect>();
-    ui::showModal(picker);
-    accounts::FrmCateSelect& chosen = ui::form<accounts::FrmCateSelect>();
-    if (chosen.chosen())
-        txtFKKM->setText(chosen.chosenKey().mid(1));
-    ui::unload<accounts::FrmCateSelect>();
+    if (const std::optional<QString> code = receipt_picks::account())
+        txtFKKM->setText(*code);
     cashFlowStep();
 }
 
 void FrmTuiKuan::cashFlowStep()
 {
-    const db::RowSet rs = core::SharedConnection().query(QStringLiteral("SELECT cashrun_ID FROM Category WHERE Code = ?"),
-                                                         {txtFKKM->text().trimmed()});
     m_cashFlow = 0;
     Txjll->clear();
-    if (rs.recordCount() == 0 || static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) == 0)
+    if (!receipt_picks::asksCashFlow(txtFKKM->text()).value_or(false))
         return;
-    accounts::FrmSupport& picker = ui::form<accounts::FrmSupport>();
-    picker.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
-    ui::showModal(picker);
-    accounts::FrmSupport& chosen = ui::form<accounts::FrmSupport>();
-    if (chosen.button(QStringLiteral("xz"))->isEnabled()) {
-        m_cashFlow = chosen.Grid->textMatrix(chosen.Grid->row(), 0).toInt();
-        Txjll->setText(chosen.Grid->textMatrix(chosen.Grid->row(), 1));
+    if (const std::optional<CashFlowItem> item = receipt_picks::cashFlowItem()) {
+        m_cashFlow = item->id;
+        Txjll->setText(item->name);
     }
-    ui::unload<accounts::FrmSupport>();
 }
 
 void FrmTuiKuan::ucmBZ_Click()
 {
-    // The list stays loaded from one pick to the next, with its rows and current row.
-    accounts::FrmSummary& list = ui::form<accounts::FrmSummary>();
-    list.button(QStringLiteral("xz"))->setEnabled(true);
-    list.button(QStringLiteral("clo"))->setEnabled(false);
-    ui::showModal(list);
-    if (ui::isLoaded<accounts::FrmSummary>() && list.Selected)
-        txtBZ->setText(list.Grid->textMatrix(list.Grid->row(), 2));
+    if (const std::optional<QString> text = receipt_picks::summary())
+        txtBZ->setText(*text);
 }
 
 } // namespace qm::documents

@@ -14,6 +14,7 @@
 #include "documents/common/AmountBox.h"
 #include "documents/receipts/FrmShouJvSelect.h"
 #include "documents/receipts/ReceiptPrintout.h"
+#include "documents/receipts/ReceiptPicks.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ColumnFit.h"
@@ -589,13 +590,8 @@ void frmSJDJ::umcFKKM_Click()
     if (m_transfer != 0) {
         if (const auto account = accounts::frmQI::pick(QStringLiteral("付款科目"), m_transfer))
             txtFKKM->setText(account->name);
-    } else {
-        accounts::FrmCateSelect& picker = ui::form<accounts::FrmCateSelect>();
-        ui::showModal(picker);
-        accounts::FrmCateSelect& chosen = ui::form<accounts::FrmCateSelect>();
-        if (chosen.chosen())
-            txtFKKM->setText(chosen.chosenKey().mid(1));
-        ui::unload<accounts::FrmCateSelect>();
+    } else if (const std::optional<QString> code = receipt_picks::account()) {
+        txtFKKM->setText(*code);
     }
     cashFlowStep();
 }
@@ -612,34 +608,21 @@ void frmSJDJ::ucmBZ_Click()
 
 void frmSJDJ::pickSummary(QLineEdit* box)
 {
-    // The list stays loaded from one pick to the next, with its rows and current row.
-    accounts::FrmSummary& list = ui::form<accounts::FrmSummary>();
-    list.button(QStringLiteral("xz"))->setEnabled(true);
-    list.button(QStringLiteral("clo"))->setEnabled(false);
-    ui::showModal(list);
-    if (ui::isLoaded<accounts::FrmSummary>() && list.Selected)
-        box->setText(list.Grid->textMatrix(list.Grid->row(), 2));
+    if (const std::optional<QString> text = receipt_picks::summary())
+        box->setText(*text);
 }
 
 void frmSJDJ::cashFlowStep()
 {
-    const db::RowSet rs = core::SharedConnection().query(QStringLiteral("SELECT cashrun_ID FROM Category WHERE Code = ?"),
-                                                         {txtFKKM->text().trimmed()});
-    if (rs.recordCount() == 0) {
-        if (m_transfer == 0)
-            m_cashFlow = 0;
+    const std::optional<bool> asks = receipt_picks::asksCashFlow(txtFKKM->text());
+    // A transfer account the chart does not hold keeps the item chosen before.
+    if (!asks && m_transfer != 0)
         return;
-    }
     m_cashFlow = 0;
-    if (static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) == 0)
+    if (!asks.value_or(false))
         return;
-    accounts::FrmSupport& picker = ui::form<accounts::FrmSupport>();
-    picker.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
-    ui::showModal(picker);
-    accounts::FrmSupport& chosen = ui::form<accounts::FrmSupport>();
-    if (chosen.button(QStringLiteral("xz"))->isEnabled())
-        m_cashFlow = chosen.Grid->textMatrix(chosen.Grid->row(), 0).toInt();
-    ui::unload<accounts::FrmSupport>();
+    if (const std::optional<CashFlowItem> item = receipt_picks::cashFlowItem())
+        m_cashFlow = item->id;
 }
 
 } // namespace qm::documents
