@@ -191,13 +191,14 @@ void FrmHPDJ::save()
     entry.depositVoucher = fields->tJZPZH->text();
     DraftRegisterStore store(*gConn);
     if (pending() == EditBrowseFrame::Pending::Add) {
-        lblXH->setText(QString::number(store.insert(entry, gUserName, gWorkDate)));
+        const int serial = store.insert(entry, gUserName, gWorkDate);
+        lblXH->setText(QString::number(serial));
         int row = 1;
         if (!DraftGrids::holdsNoDraft(*Grid)) {
             row = Grid->rows();
             Grid->setRows(row + 1);
         }
-        Grid->setTextMatrix(row, DraftGrids::Serial, lblXH->text());
+        Grid->setCell(row, DraftGrids::Serial, lblXH->text(), serial);
         writeRow(row);
         return browse();
     }
@@ -220,22 +221,21 @@ void FrmHPDJ::save()
 void FrmHPDJ::writeRow(int row)
 {
     const std::optional<DraftInquiry> inquiry = fields->inquiry();
-    const QStringList cells{fields->tPJHM->text(),
-                            fields->tCDDW->text(),
-                            core::dateText(fields->dtpSDRQ->date()),
-                            core::dateText(fields->dtpCPRQ->date()),
-                            QString::number(fields->endorser()) + u'-' + fields->tBSR->text(),
-                            core::dateText(fields->dtpDQRQ->date()),
-                            fields->tCPYH->text(),
-                            fields->amount()->text(),  // as the box shows it once left
-                            inquiry ? inquiry->bank : QString(),
-                            inquiry ? core::dateText(inquiry->accepted) : QString(),
-                            inquiry ? core::dateText(inquiry->answered) : QString(),
-                            inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString(),
-                            inquiry ? fields->tJZPZH->text() : QString(),
-                            draft_state::kNotDue};
+    const auto date = [](const QDate& day) { return core::dateCell(day, core::dateText(day)); };
+    RegisterRow cells;
+    for (const core::GridCell& cell :
+         {core::GridCell(fields->tPJHM->text()), core::GridCell(fields->tCDDW->text()), date(fields->dtpSDRQ->date()),
+          date(fields->dtpCPRQ->date()),
+          core::GridCell(QString::number(fields->endorser()) + u'-' + fields->tBSR->text(), fields->endorser()),
+          date(fields->dtpDQRQ->date()), core::GridCell(fields->tCPYH->text()),
+          core::numberCell(fields->amount(), core::NumberForm::Grouped),  // as the box shows it once left
+          core::GridCell(inquiry ? inquiry->bank : QString()), inquiry ? date(inquiry->accepted) : core::GridCell(),
+          inquiry ? date(inquiry->answered) : core::GridCell(),
+          core::GridCell(inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString()),
+          core::GridCell(inquiry ? fields->tJZPZH->text() : QString()), core::GridCell(draft_state::kNotDue)})
+        cells.add(cell);
     for (int c = 0; c < cells.size(); ++c)
-        Grid->setTextMatrix(row, DraftGrids::Number + c, cells.at(c));
+        Grid->setCell(row, DraftGrids::Number + c, cells.cell(c).text, cells.cell(c).value);
     DraftGrids::fitDates(*Grid);
 }
 
@@ -247,15 +247,16 @@ void FrmHPDJ::removeCurrent()
     if (DraftGrids::holdsNoDraft(*Grid))
         return refuse(this, QStringLiteral("当前无记录!"), ui::Icon::Question);
     const QString serial = Grid->textMatrix(row, DraftGrids::Serial);
+    const int id = Grid->cellAs<int>(row, DraftGrids::Serial).value_or(0);
     DraftRegisterStore store(*gConn);
-    if (refuseDelete(this, store.deleteRefusal(serial.toInt()), serial))
+    if (refuseDelete(this, store.deleteRefusal(id), serial))
         return;
     if (ui::message(QStringLiteral("你真的要删除 < ") + serial + QStringLiteral(" > 号汇票吗?"), ui::Icon::Question,
                     ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("询问"), this) != ui::Answer::Yes)
         return;
     // Checked again with the delete: the question may have stood open while another workstation
     // wrote a voucher on the draft.
-    if (refuseDelete(this, store.remove(serial.toInt()), serial))
+    if (refuseDelete(this, store.remove(id), serial))
         return;
     if (Grid->rows() == 2)
         setUpGrid();

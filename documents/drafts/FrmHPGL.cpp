@@ -233,8 +233,9 @@ void FrmHPGL::refreshRow(int row)
         return;
     const std::optional<DraftInquiry> inquiry = fields->inquiry();
     Grid->setTextMatrix(row, DraftGrids::Bank, inquiry ? inquiry->bank : QString());
-    Grid->setTextMatrix(row, DraftGrids::Accepted, inquiry ? core::dateText(inquiry->accepted) : QString());
-    Grid->setTextMatrix(row, DraftGrids::Answered, inquiry ? core::dateText(inquiry->answered) : QString());
+    for (const auto& [column, day] : {std::pair{DraftGrids::Accepted, inquiry ? inquiry->accepted : QDate()},
+                                      std::pair{DraftGrids::Answered, inquiry ? inquiry->answered : QDate()}})
+        Grid->setCell(row, column, day.isValid() ? core::dateText(day) : QString(), day);
     Grid->setTextMatrix(row, DraftGrids::Yes, inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString());
     Grid->setTextMatrix(row, DraftGrids::DepositVoucher, fields->tJZPZH->text());
     Grid->setTextMatrix(row, DraftGrids::State, m_pending);

@@ -1,6 +1,7 @@
 #include "documents/drafts/frmHpErr.h"
 
 #include "core/DateText.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftGrids.h"
@@ -63,9 +64,9 @@ void frmHpErr::readList()
     dgResult->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < m_notices.size(); ++i) {
         const DraftNotice& n = m_notices.at(i);
-        const QStringList cells{n.number, n.amount.text(), n.user, core::dateText(n.date)};
-        for (int c = 0; c < cells.size(); ++c)
-            dgResult->setTextMatrix(i + 1, c, cells.at(c));
+        core::setRowCells(*dgResult, i + 1,
+                          {n.number, core::numberCell(n.amount, core::NumberForm::Grouped), n.user,
+                           core::dateCell(n.date, core::dateText(n.date))});
     }
     m_rowChosen = false;
 }

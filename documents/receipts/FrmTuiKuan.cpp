@@ -7,6 +7,7 @@
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
@@ -206,14 +207,15 @@ void FrmTuiKuan::LoadRefundList()
     Grid->setRedraw(false);
     InitRefundGrid(rs.recordCount());
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const auto text = [&](int f) { return db::RowSet::toText(rs.valueAt(r, f)); };
-        const QVariant day = rs.valueAt(r, RefundStore::kListDate);
-        const QStringList cells = {text(RefundStore::kListNumber), text(RefundStore::kListPartner),
-                                   day.isNull() ? QString() : core::dateText(db::RowSet::toDateTime(day).date()),
-                                   core::storedAmount(rs.valueAt(r, RefundStore::kListAmount)).plainText(),
-                                   text(RefundStore::kListNote)};
-        for (int c = 0; c < kRefundColumns; ++c)
-            Grid->setTextMatrix(r + 1, c, cells.at(c));
+        const auto text = [&](int f) { return core::GridCell(db::RowSet::toText(rs.valueAt(r, f))); };
+        const QVariant stored = rs.valueAt(r, RefundStore::kListDate);
+        const QDate day = stored.isNull() ? QDate() : db::RowSet::toDateTime(stored).date();
+        core::setRowCells(*Grid, r + 1,
+                          {text(RefundStore::kListNumber), text(RefundStore::kListPartner),
+                           core::dateCell(day, day.isValid() ? core::dateText(day) : QString()),
+                           core::numberCell(core::storedAmount(rs.valueAt(r, RefundStore::kListAmount)),
+                                            core::NumberForm::Plain),
+                           text(RefundStore::kListNote)});
     }
     Grid->setRedraw(true);
 }

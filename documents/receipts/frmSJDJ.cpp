@@ -7,6 +7,7 @@
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
@@ -251,22 +252,18 @@ void frmSJDJ::LoadReceiptList()
         djSJ->setColWidth(c, ui::twips(kReceiptListColumns[c].width));
     }
     for (int r = 0; r < m_rows.recordCount(); ++r) {
-        const auto text = [&](int f) { return db::RowSet::toText(m_rows.valueAt(r, f)); };
-        const QStringList cells = {
-            text(kListNumber),
-            core::dateText(db::RowSet::toDateTime(m_rows.valueAt(r, kListDate)).date()),
-            text(kListPayerName),
-            text(kListPayerAccount),
-            text(kListHasBills) == u"1" ? QStringLiteral("是") : QStringLiteral("否"),
-            QStringLiteral("￥") + core::storedAmount(m_rows.valueAt(r, kListAmount)).text(),
-            text(kListTransferName),
-            text(kListTransferAccount),
-            text(kListXiFu),
-            text(kListNote),
-            text(kListUser),
-            core::dateText(db::RowSet::toDateTime(m_rows.valueAt(r, kListLoginDate)).date())};
-        for (int c = 0; c < columns; ++c)
-            djSJ->setTextMatrix(r + 1, c, cells.at(c));
+        const auto text = [&](int f) { return core::GridCell(db::RowSet::toText(m_rows.valueAt(r, f))); };
+        const auto date = [&](int f) {
+            const QDate day = db::RowSet::toDateTime(m_rows.valueAt(r, f)).date();
+            return core::dateCell(day, core::dateText(day));
+        };
+        const core::Money amount = core::storedAmount(m_rows.valueAt(r, kListAmount));
+        core::setRowCells(*djSJ, r + 1,
+                          {text(kListNumber), date(kListDate), text(kListPayerName), text(kListPayerAccount),
+                           core::GridCell(text(kListHasBills).text == u"1" ? QStringLiteral("是") : QStringLiteral("否")),
+                           core::GridCell(QStringLiteral("￥") + amount.text(), QVariant::fromValue(amount)),
+                           text(kListTransferName), text(kListTransferAccount), text(kListXiFu), text(kListNote),
+                           text(kListUser), date(kListLoginDate)});
     }
     djSJ->setRow(1);
     ui::widenToFit(*djSJ, {1, 5, 11});   // the dates and the amount
