@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace qm::documents {
 
 QString DocumentKind::classCondition() const
@@ -52,103 +54,90 @@ QVector<DocumentColumn> DocumentKind::columnsWithoutGainLoss()
 
 namespace {
 
-DocumentKind makeSalesBill()
+// What the side of a document sets: the price it proposes and its basis documents.
+struct SideRow {
+    core::DocumentSide side;
+    const char16_t* priceColumn;
+    int pickerPriceColumn;
+    const char16_t* basisIndex;
+    const char16_t* basisIndexName;
+};
+constexpr SideRow kSalesSide{core::DocumentSide::Sales, u"xs_price", 9, u"jxcXiaoShouMaster", u"销售收款"};
+constexpr SideRow kPurchaseSide{core::DocumentSide::Purchase, u"cg_price", 8, u"jxcCaiGouMaster", u"采购付款"};
+
+// A bill has the gain/loss columns and 50 slots; a settlement neither, 20 slots and wider name
+// columns in its dimension grids.
+enum class Form { Bill, Settlement };
+
+struct KindRow {
+    const SideRow& side;
+    std::initializer_list<int> classes;
+    Form form;
+    const char16_t* title;
+    const char16_t* printTitle;
+    const char16_t* menuTitle;
+    const char16_t* pickerCaptionCode;  // none: FrmSupport's own
+};
+
+DocumentKind kindOf(const KindRow& row)
 {
     DocumentKind k;
-    k.side = core::DocumentSide::Sales;
-    k.classes = {1};
-    k.priceColumn = QStringLiteral("xs_price");
-    k.pickerPriceColumn = 9;
-    k.columns = DocumentKind::columnsWithGainLoss();
-    k.slotCount = 50;
-    k.title = QStringLiteral(" 销售(应收款)单  ");
-    k.printTitle = QStringLiteral("应收单");
-    k.menuTitle = QStringLiteral("应收单据内容导入");
-    k.basisIndex = QStringLiteral("jxcXiaoShouMaster");
-    k.basisIndexName = QStringLiteral("销售收款");
+    k.side = row.side.side;
+    k.classes = QVector<int>(row.classes);
+    k.priceColumn = QString::fromUtf16(row.side.priceColumn);
+    k.pickerPriceColumn = row.side.pickerPriceColumn;
+    k.basisIndex = QString::fromUtf16(row.side.basisIndex);
+    k.basisIndexName = QString::fromUtf16(row.side.basisIndexName);
+    k.title = QString::fromUtf16(row.title);
+    k.printTitle = QString::fromUtf16(row.printTitle);
+    k.menuTitle = QString::fromUtf16(row.menuTitle);
+    if (row.pickerCaptionCode)
+        k.pickerCaptionCode = QString::fromUtf16(row.pickerCaptionCode);
+    if (row.form == Form::Bill) {
+        k.columns = DocumentKind::columnsWithGainLoss();
+        k.slotCount = 50;
+    } else {
+        k.columns = DocumentKind::columnsWithoutGainLoss();
+        k.slotCount = 20;
+        k.headerGridWidths = {0.27, 0.7};
+        k.lineGridWidths = {0.15, 0.4};
+    }
     return k;
 }
 
-DocumentKind makePurchaseBill()
-{
-    DocumentKind k;
-    k.side = core::DocumentSide::Purchase;
-    k.classes = {2};
-    k.priceColumn = QStringLiteral("cg_price");
-    k.pickerPriceColumn = 8;
-    k.columns = DocumentKind::columnsWithGainLoss();
-    k.slotCount = 50;
-    k.title = QStringLiteral("采购(应付款)单");
-    k.printTitle = QStringLiteral("应付单");
-    k.menuTitle = QStringLiteral("应付单据内容导入");
-    k.basisIndex = QStringLiteral("jxcCaiGouMaster");
-    k.basisIndexName = QStringLiteral("采购付款");
-    return k;
-}
+enum Kind { SalesBill, PurchaseBill, Receipt, Payment };
 
-DocumentKind makeReceipt()
+const DocumentKind& kind(Kind which)
 {
-    DocumentKind k;
-    k.side = core::DocumentSide::Sales;
-    k.classes = {3};
-    k.priceColumn = QStringLiteral("xs_price");
-    k.pickerPriceColumn = 9;
-    k.columns = DocumentKind::columnsWithoutGainLoss();
-    k.slotCount = 20;
-    k.title = QStringLiteral("收  款  单");
-    k.printTitle = QStringLiteral("收款单");
-    k.menuTitle = QStringLiteral("收款单据内容导入");
-    k.basisIndex = QStringLiteral("jxcXiaoShouMaster");
-    k.basisIndexName = QStringLiteral("销售收款");
-    k.pickerCaptionCode = QStringLiteral("业务单据");
-    k.headerGridWidths = {0.27, 0.7};
-    k.lineGridWidths = {0.15, 0.4};
-    return k;
-}
-
-DocumentKind makePayment()
-{
-    DocumentKind k;
-    k.side = core::DocumentSide::Purchase;
-    k.classes = {4, 5};
-    k.priceColumn = QStringLiteral("cg_price");
-    k.pickerPriceColumn = 8;
-    k.columns = DocumentKind::columnsWithoutGainLoss();
-    k.slotCount = 20;
-    k.title = QStringLiteral("付  款  单");
-    k.printTitle = QStringLiteral("付款单");
-    k.menuTitle = QStringLiteral("付款单据内容导入");
-    k.basisIndex = QStringLiteral("jxcCaiGouMaster");
-    k.basisIndexName = QStringLiteral("采购付款");
-    k.headerGridWidths = {0.27, 0.7};
-    k.lineGridWidths = {0.15, 0.4};
-    return k;
+    static const DocumentKind kinds[] = {
+        kindOf({kSalesSide, {1}, Form::Bill, u" 销售(应收款)单  ", u"应收单", u"应收单据内容导入", nullptr}),
+        kindOf({kPurchaseSide, {2}, Form::Bill, u"采购(应付款)单", u"应付单", u"应付单据内容导入", nullptr}),
+        kindOf({kSalesSide, {3}, Form::Settlement, u"收  款  单", u"收款单", u"收款单据内容导入", u"业务单据"}),
+        kindOf({kPurchaseSide, {4, 5}, Form::Settlement, u"付  款  单", u"付款单", u"付款单据内容导入", nullptr}),
+    };
+    return kinds[which];
 }
 
 } // namespace
 
 const DocumentKind& DocumentKind::salesBill()
 {
-    static const DocumentKind kind = makeSalesBill();
-    return kind;
+    return kind(SalesBill);
 }
 
 const DocumentKind& DocumentKind::purchaseBill()
 {
-    static const DocumentKind kind = makePurchaseBill();
-    return kind;
+    return kind(PurchaseBill);
 }
 
 const DocumentKind& DocumentKind::receipt()
 {
-    static const DocumentKind kind = makeReceipt();
-    return kind;
+    return kind(Receipt);
 }
 
 const DocumentKind& DocumentKind::payment()
 {
-    static const DocumentKind kind = makePayment();
-    return kind;
+    return kind(Payment);
 }
 
 } // namespace qm::documents

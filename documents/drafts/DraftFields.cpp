@@ -116,17 +116,19 @@ void DraftFields::setBanks(const QStringList& banks)
 void DraftFields::fillFrom(const ui::FlexGrid& grid, int row)
 {
     const auto cell = [&](int column) { return grid.textMatrix(row, column); };
+    const auto date = [&](int column) { return core::cellDate(grid.cellValue(row, column)); };
     tPJHM->setText(cell(DraftGrids::Number));
     tCDDW->setText(cell(DraftGrids::Acceptor));
-    dtpSDRQ->setDate(draftDateOf(cell(DraftGrids::Received)));
-    dtpCPRQ->setDate(draftDateOf(cell(DraftGrids::Issued)));
-    const QString endorser = cell(DraftGrids::Endorser);
-    const qsizetype dash = endorser.indexOf(u'-');
-    m_endorser = dash < 0 ? 0 : endorser.left(dash).toInt();
-    tBSR->setText(dash < 0 ? QString() : endorser.mid(dash + 1));
-    dtpDQRQ->setDate(draftDateOf(cell(DraftGrids::Due)));
+    dtpSDRQ->setDate(date(DraftGrids::Received));
+    dtpCPRQ->setDate(date(DraftGrids::Issued));
+    // The endorser's cell shows "id-name" and keeps the id.
+    const std::optional<int> endorser = grid.cellAs<int>(row, DraftGrids::Endorser);
+    m_endorser = endorser.value_or(0);
+    tBSR->setText(endorser ? cell(DraftGrids::Endorser).section(u'-', 1) : QString());
+    dtpDQRQ->setDate(date(DraftGrids::Due));
     tCPYH->setText(cell(DraftGrids::IssuingBank));
-    tJE->setText(cell(DraftGrids::Amount));
+    const std::optional<core::Money> amount = grid.cellAs<core::Money>(row, DraftGrids::Amount);
+    tJE->setText(amount ? amount->text() : QString());
     if (cell(DraftGrids::Bank).isEmpty()) {
         cbSLYH->setEditText(QString());
         cbKF->setChecked(false);
@@ -134,8 +136,8 @@ void DraftFields::fillFrom(const ui::FlexGrid& grid, int row)
         return;
     }
     cbSLYH->setEditText(cell(DraftGrids::Bank));
-    dtpSLRQ->setDate(draftDateOf(cell(DraftGrids::Accepted)));
-    dtpHDRQ->setDate(draftDateOf(cell(DraftGrids::Answered)));
+    dtpSLRQ->setDate(date(DraftGrids::Accepted));
+    dtpHDRQ->setDate(date(DraftGrids::Answered));
     cbKF->setChecked(cell(DraftGrids::Yes).toInt() == 1);
     tJZPZH->setText(cell(DraftGrids::DepositVoucher));
 }

@@ -57,8 +57,10 @@ void DraftGrids::fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& ro
     for (const RegisterRow& row : rows) {
         const int r = grid.rows();
         grid.setRows(r + 1);
-        for (int c = 0; c < RegisterColumns; ++c)
-            grid.setTextMatrix(r, c, row.value(c));
+        for (int c = 0; c < RegisterColumns; ++c) {
+            const core::GridCell cell = row.cell(c);
+            grid.setCell(r, c, cell.text, cell.value);
+        }
     }
     if (!rows.isEmpty())
         grid.removeItem(1);

@@ -61,6 +61,11 @@ QString dateCell(const db::RowSet& rs, const QString& field)
     return rs.isNull(field) ? QString() : core::dateText(rs.date(field));
 }
 
+core::GridCell datedCell(const db::RowSet& rs, const QString& field)
+{
+    return core::dateCell(rs.date(field), dateCell(rs, field));
+}
+
 std::optional<core::Money> moneyOf(const db::RowSet& rs, const QString& field)
 {
     if (rs.isNull(field))
@@ -70,25 +75,22 @@ std::optional<core::Money> moneyOf(const db::RowSet& rs, const QString& field)
 
 RegisterRow registerRowOf(const db::RowSet& rs)
 {
-    const QString endorser = rs.isNull(QStringLiteral("PartnerID"))
-                                 ? QString()
-                                 : rs.text(QStringLiteral("BeiShuR")) + u'-' + rs.text(QStringLiteral("PartnerName"));
+    const bool endorsed = !rs.isNull(QStringLiteral("PartnerID"));
+    const core::GridCell endorser =
+        endorsed ? core::GridCell(rs.text(QStringLiteral("BeiShuR")) + u'-' + rs.text(QStringLiteral("PartnerName")),
+                                  rs.integer(QStringLiteral("BeiShuR")))
+                 : core::GridCell();
     const std::optional<core::Money> amount = moneyOf(rs, QStringLiteral("JinE"));
-    return {rs.text(QStringLiteral("XH")),
-            rs.text(QStringLiteral("HuiPiaoHM")),
-            rs.text(QStringLiteral("ChengDuiDW")),
-            dateCell(rs, QStringLiteral("ShouDaoRQ")),
-            dateCell(rs, QStringLiteral("ChuPiaoRQ")),
-            endorser,
-            dateCell(rs, QStringLiteral("DaoQiRQ")),
-            rs.text(QStringLiteral("ChuPiaoYH")),
-            amount ? amount->text() : QString(),
-            rs.text(QStringLiteral("ShouLiYH")),
-            dateCell(rs, QStringLiteral("ShouLiRQ")),
-            dateCell(rs, QStringLiteral("HuiDianRQ")),
-            rs.text(QStringLiteral("KF")),
-            rs.text(QStringLiteral("JinZhangPZH")),
-            rs.text(QStringLiteral("cState"))};
+    const auto text = [&rs](const char* field) { return core::GridCell(rs.text(QString::fromLatin1(field))); };
+    RegisterRow row;
+    for (const core::GridCell& cell :
+         {core::GridCell(rs.text(QStringLiteral("XH")), rs.integer(QStringLiteral("XH"))), text("HuiPiaoHM"),
+          text("ChengDuiDW"), datedCell(rs, QStringLiteral("ShouDaoRQ")), datedCell(rs, QStringLiteral("ChuPiaoRQ")),
+          endorser, datedCell(rs, QStringLiteral("DaoQiRQ")), text("ChuPiaoYH"),
+          core::numberCell(amount, core::NumberForm::Grouped), text("ShouLiYH"), datedCell(rs, QStringLiteral("ShouLiRQ")),
+          datedCell(rs, QStringLiteral("HuiDianRQ")), text("KF"), text("JinZhangPZH"), text("cState")})
+        row.add(cell);
+    return row;
 }
 
 DraftReportRow reportRowOf(const db::RowSet& rs)

@@ -4,6 +4,7 @@
 // draft found by its serial XH. Conditions come as typed values, never as SQL text; typed texts
 // enter the statements as parameters with their wildcards escaped.
 
+#include "core/GridCells.h"
 #include "core/Money.h"
 
 #include <QDate>
@@ -86,8 +87,17 @@ struct DetailFilter {
     QStringList states;  // empty: every state
 };
 
-// A row of the registration and management grids: 序号 to 状态 as the grids show them.
-using RegisterRow = QStringList;
+// A row of the registration and management grids: 序号 to 状态 as the grids show them, and beside
+// the texts the values the serial, the dates, the endorser (its partner id) and the amount stand for.
+struct RegisterRow : QStringList {
+    QVariantList values;
+    core::GridCell cell(int column) const { return {value(column), values.value(column)}; }
+    void add(const core::GridCell& cell)
+    {
+        append(cell.text);
+        values.append(cell.value);
+    }
+};
 
 // A row of the draft reports: its 19 fields as texts (序号 to 签字), the two amounts also as money.
 struct DraftReportRow {

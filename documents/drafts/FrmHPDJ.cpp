@@ -2,7 +2,6 @@
 
 #include "common/pickers/frmQI.h"
 #include "core/DateText.h"
-#include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/common/AmountBox.h"
@@ -13,7 +12,6 @@
 #include "documents/drafts/FrmHPDJQuery.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -27,33 +25,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace qm::documents {
 
 namespace {
-
-const ui::ToolButton kRegistrationButtons[] = {
-    {"addnew", u"增加", nullptr, QStyle::SP_FileIcon},
-    {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
-    {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
-    ui::separator,
-    {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
-    {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
-    ui::separator,
-    {"print", u"打印", nullptr, QStyle::SP_FileDialogContentsView},
-    {"query", u"查询", nullptr, QStyle::SP_FileDialogContentsView},
-    ui::separator,
-    {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
-};
-
-const EditBrowseFrame::Design kRegistrationStates{
-    {QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"), QStringLiteral("print"),
-     QStringLiteral("query"), QStringLiteral("close")},
-    {QStringLiteral("save"), QStringLiteral("cancel")},
-    {},
-    false};
 
 const QString kPrompt = QStringLiteral("提示");
 
@@ -84,14 +60,8 @@ bool refuseDelete(QWidget* parent, DeleteRefusal refusal, const QString& serial)
 } // namespace
 
 FrmHPDJ::FrmHPDJ()
+    : EditBrowseWindow({"FrmHPDJ", u"汇票登记", "addnew delete edit | save cancel | print query | close"})
 {
-    setObjectName(QStringLiteral("FrmHPDJ"));
-    setWindowTitle(QStringLiteral("汇票登记"));
-    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), kRegistrationButtons,
-                              [this](const QString& key) { TB_ButtonClick(key); });
-    St = new QTabWidget(this);
-    St->setObjectName(QStringLiteral("St"));
-
     auto* editPage = new QWidget(St);
     lblXH = new QLabel(QStringLiteral("1"), editPage);
     lblXH->setObjectName(QStringLiteral("lblXH"));
@@ -106,16 +76,9 @@ FrmHPDJ::FrmHPDJ()
     auto* editLayout = new QVBoxLayout(editPage);
     editLayout->addLayout(serial);
     editLayout->addWidget(fields, 1);
-    St->addTab(editPage, QStringLiteral("编辑"));
     Grid = new ui::FlexGrid(St);
     Grid->setObjectName(QStringLiteral("Grid"));
-    St->addTab(Grid, QStringLiteral("浏览"));
-    m_state = std::make_unique<EditBrowseFrame>(*this, *St, *TB, kRegistrationStates);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TB);
-    layout->addWidget(St, 1);
-    resize(900, 560);
+    setPages(editPage, Grid, {}, {900, 560});
 
     connect(fields->ucBSR, &core::UCCommand::Click, this, ui::guarded(this, &FrmHPDJ::ucBSR_Click));
     connect(cmdToCer, &QPushButton::clicked, this, ui::guarded(this, &FrmHPDJ::cmdToCer_Click));
@@ -134,8 +97,7 @@ FrmHPDJ::FrmHPDJ()
 
 void FrmHPDJ::Form_Load()
 {
-    core::DisableCloseButton(this);
-    setState(EditBrowseFrame::Pending::None);
+    loadFrame();
     fields->setDates(gWorkDate);
     DraftRegisterStore store(*gConn);
     fields->setBanks(store.banks());
@@ -144,10 +106,9 @@ void FrmHPDJ::Form_Load()
                                                         {draft_state::kNotDue}}));
 }
 
-void FrmHPDJ::setState(EditBrowseFrame::Pending mark)
+void FrmHPDJ::stateChanging(bool editing)
 {
-    m_state->enter(mark);
-    if (!m_state->editing())
+    if (!editing)
         fields->CDDWList->hide();
 }
 
@@ -157,28 +118,9 @@ void FrmHPDJ::setUpGrid()
     m_rowChosen = false;
 }
 
-void FrmHPDJ::TB_ButtonClick(const QString& key)
-{
-    if (key == u"addnew")
-        addNew();
-    else if (key == u"edit")
-        edit();
-    else if (key == u"save")
-        save();
-    else if (key == u"cancel")
-        setState(EditBrowseFrame::Pending::None);
-    else if (key == u"delete")
-        remove();
-    else if (key == u"query")
-        query();
-    else if (key == u"close")
-        ui::unload(*this);
-    // 打印 has nothing to print here.
-}
-
 void FrmHPDJ::addNew()
 {
-    setState(EditBrowseFrame::Pending::Add);
+    enter(EditBrowseFrame::Pending::Add);
     lblXH->setText(QStringLiteral("?"));
     for (QLineEdit* box : {fields->tPJHM, fields->tCDDW, fields->tCPYH, fields->tJZPZH})
         box->clear();
@@ -192,7 +134,7 @@ void FrmHPDJ::addNew()
     fields->tPJHM->setFocus();
 }
 
-void FrmHPDJ::edit()
+void FrmHPDJ::editCurrent()
 {
     const int row = m_rowChosen ? DraftGrids::currentRow(*Grid) : 0;
     if (row == 0)
@@ -204,7 +146,7 @@ void FrmHPDJ::edit()
     const bool open = fields->tJZPZH->text().isEmpty();
     fields->fraDJ->setEnabled(open);
     fields->fraCX->setEnabled(open);
-    setState(EditBrowseFrame::Pending::Edit);
+    enter(EditBrowseFrame::Pending::Edit);
     fields->CDDWList->hide();
 }
 
@@ -248,16 +190,17 @@ void FrmHPDJ::save()
     entry.inquiry = fields->inquiry();
     entry.depositVoucher = fields->tJZPZH->text();
     DraftRegisterStore store(*gConn);
-    if (m_state->pending() == EditBrowseFrame::Pending::Add) {
-        lblXH->setText(QString::number(store.insert(entry, gUserName, gWorkDate)));
+    if (pending() == EditBrowseFrame::Pending::Add) {
+        const int serial = store.insert(entry, gUserName, gWorkDate);
+        lblXH->setText(QString::number(serial));
         int row = 1;
         if (!DraftGrids::holdsNoDraft(*Grid)) {
             row = Grid->rows();
             Grid->setRows(row + 1);
         }
-        Grid->setTextMatrix(row, DraftGrids::Serial, lblXH->text());
+        Grid->setCell(row, DraftGrids::Serial, lblXH->text(), serial);
         writeRow(row);
-        return setState(EditBrowseFrame::Pending::None);
+        return browse();
     }
     const QString serial = lblXH->text();
     switch (store.update(serial.toInt(), entry, gUserName, gWorkDate)) {
@@ -272,32 +215,31 @@ void FrmHPDJ::save()
         if (Grid->textMatrix(r, DraftGrids::Serial) == serial)
             writeRow(r);
     }
-    setState(EditBrowseFrame::Pending::None);
+    browse();
 }
 
 void FrmHPDJ::writeRow(int row)
 {
     const std::optional<DraftInquiry> inquiry = fields->inquiry();
-    const QStringList cells{fields->tPJHM->text(),
-                            fields->tCDDW->text(),
-                            core::dateText(fields->dtpSDRQ->date()),
-                            core::dateText(fields->dtpCPRQ->date()),
-                            QString::number(fields->endorser()) + u'-' + fields->tBSR->text(),
-                            core::dateText(fields->dtpDQRQ->date()),
-                            fields->tCPYH->text(),
-                            fields->amount()->text(),  // as the box shows it once left
-                            inquiry ? inquiry->bank : QString(),
-                            inquiry ? core::dateText(inquiry->accepted) : QString(),
-                            inquiry ? core::dateText(inquiry->answered) : QString(),
-                            inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString(),
-                            inquiry ? fields->tJZPZH->text() : QString(),
-                            draft_state::kNotDue};
+    const auto date = [](const QDate& day) { return core::dateCell(day, core::dateText(day)); };
+    RegisterRow cells;
+    for (const core::GridCell& cell :
+         {core::GridCell(fields->tPJHM->text()), core::GridCell(fields->tCDDW->text()), date(fields->dtpSDRQ->date()),
+          date(fields->dtpCPRQ->date()),
+          core::GridCell(QString::number(fields->endorser()) + u'-' + fields->tBSR->text(), fields->endorser()),
+          date(fields->dtpDQRQ->date()), core::GridCell(fields->tCPYH->text()),
+          core::numberCell(fields->amount(), core::NumberForm::Grouped),  // as the box shows it once left
+          core::GridCell(inquiry ? inquiry->bank : QString()), inquiry ? date(inquiry->accepted) : core::GridCell(),
+          inquiry ? date(inquiry->answered) : core::GridCell(),
+          core::GridCell(inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString()),
+          core::GridCell(inquiry ? fields->tJZPZH->text() : QString()), core::GridCell(draft_state::kNotDue)})
+        cells.add(cell);
     for (int c = 0; c < cells.size(); ++c)
-        Grid->setTextMatrix(row, DraftGrids::Number + c, cells.at(c));
+        Grid->setCell(row, DraftGrids::Number + c, cells.cell(c).text, cells.cell(c).value);
     DraftGrids::fitDates(*Grid);
 }
 
-void FrmHPDJ::remove()
+void FrmHPDJ::removeCurrent()
 {
     const int row = m_rowChosen ? DraftGrids::currentRow(*Grid) : 0;
     if (row == 0)
@@ -305,15 +247,16 @@ void FrmHPDJ::remove()
     if (DraftGrids::holdsNoDraft(*Grid))
         return refuse(this, QStringLiteral("当前无记录!"), ui::Icon::Question);
     const QString serial = Grid->textMatrix(row, DraftGrids::Serial);
+    const int id = Grid->cellAs<int>(row, DraftGrids::Serial).value_or(0);
     DraftRegisterStore store(*gConn);
-    if (refuseDelete(this, store.deleteRefusal(serial.toInt()), serial))
+    if (refuseDelete(this, store.deleteRefusal(id), serial))
         return;
     if (ui::message(QStringLiteral("你真的要删除 < ") + serial + QStringLiteral(" > 号汇票吗?"), ui::Icon::Question,
                     ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("询问"), this) != ui::Answer::Yes)
         return;
     // Checked again with the delete: the question may have stood open while another workstation
     // wrote a voucher on the draft.
-    if (refuseDelete(this, store.remove(serial.toInt()), serial))
+    if (refuseDelete(this, store.remove(id), serial))
         return;
     if (Grid->rows() == 2)
         setUpGrid();
@@ -359,7 +302,7 @@ void FrmHPDJ::tPJHM_LostFocus()
 
 void FrmHPDJ::tCDDW_Change()
 {
-    if (!m_state->editing())
+    if (!editing())
         return;
     fields->CDDWList->clear();
     fields->CDDWList->addItems(DraftRegisterStore(*gConn).acceptors(fields->tCDDW->text()));
@@ -415,7 +358,7 @@ bool FrmHPDJ::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::FocusIn) {
-        if (watched == f.tCDDW && m_state->editing())
+        if (watched == f.tCDDW && editing())
             f.CDDWList->show();
         if (watched == f.tJE && f.amount() && f.amount()->isZero())
             f.tJE->clear();
@@ -424,17 +367,12 @@ bool FrmHPDJ::eventFilter(QObject* watched, QEvent* event)
             f.CDDWList->hide();
         if (watched == f.CDDWList && QApplication::focusWidget() != f.tCDDW)
             f.CDDWList->hide();
-        if (watched == f.tJE && m_state->editing() && f.amount())
+        if (watched == f.tJE && editing() && f.amount())
             f.tJE->setText(f.amount()->text());
-        if (watched == f.tPJHM && m_state->editing())
+        if (watched == f.tPJHM && editing())
             ui::runGuarded(this, [this] { tPJHM_LostFocus(); });
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void FrmHPDJ::reject()
-{
-    // The window closes through 关闭 only.
+    return EditBrowseWindow::eventFilter(watched, event);
 }
 
 } // namespace qm::documents

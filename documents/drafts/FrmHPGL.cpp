@@ -2,7 +2,6 @@
 
 #include "common/pickers/frmQI.h"
 #include "core/DateText.h"
-#include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/common/AmountBox.h"
@@ -24,25 +23,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace qm::documents {
 
 namespace {
 
-const ui::ToolButton kManagementButtons[] = {
-    {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
-    {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
-    ui::separator,
+const ui::ToolButton kStateKeys[] = {
     {"tx", u"贴现", nullptr, QStyle::SP_ArrowRight},
     {"jf", u"解付", nullptr, QStyle::SP_ArrowRight},
     {"zr", u"转让", nullptr, QStyle::SP_ArrowRight},
     {"wdq", u"未到期", nullptr, QStyle::SP_ArrowBack},
-    ui::separator,
-    {"query", u"查询", nullptr, QStyle::SP_FileDialogContentsView},
-    ui::separator,
-    {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
 const EditBrowseFrame::Design kManagementStates{
@@ -61,13 +52,8 @@ void managementRefusal(QWidget* parent, const QString& text, ui::Icon icon = ui:
 } // namespace
 
 FrmHPGL::FrmHPGL()
+    : EditBrowseWindow({"FrmHPGL", u"汇票管理", "edit cancel | tx jf zr wdq | query | close", kStateKeys})
 {
-    setObjectName(QStringLiteral("FrmHPGL"));
-    setWindowTitle(QStringLiteral("汇票管理"));
-    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), kManagementButtons,
-                              [this](const QString& key) { TB_ButtonClick(key); });
-    St = new QTabWidget(this);
-    St->setObjectName(QStringLiteral("St"));
     auto* editPage = new QWidget(St);
     lblXH = new QLabel(editPage);
     lblXH->setObjectName(QStringLiteral("lblXH"));
@@ -107,16 +93,9 @@ FrmHPGL::FrmHPGL()
     auto* editLayout = new QVBoxLayout(editPage);
     editLayout->addLayout(serial);
     editLayout->addLayout(columns, 1);
-    St->addTab(editPage, QStringLiteral("编辑"));
     Grid = new ui::FlexGrid(St);
     Grid->setObjectName(QStringLiteral("Grid"));
-    St->addTab(Grid, QStringLiteral("浏览"));
-    m_state = std::make_unique<EditBrowseFrame>(*this, *St, *TB, kManagementStates);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TB);
-    layout->addWidget(St, 1);
-    resize(980, 560);
+    setPages(editPage, Grid, kManagementStates, {980, 560});
 
     connect(ucBSR, &core::UCCommand::Click, this, ui::guarded(this, &FrmHPGL::ucBSR_Click));
     connect(Grid, &ui::FlexGrid::click, this, [this] { m_rowChosen = true; });
@@ -124,8 +103,7 @@ FrmHPGL::FrmHPGL()
 
 void FrmHPGL::Form_Load()
 {
-    core::DisableCloseButton(this);
-    setEditing(false);
+    loadFrame();
     fields->setDates(gWorkDate);
     DraftRegisterStore store(*gConn);
     fields->setBanks(store.banks());
@@ -133,16 +111,12 @@ void FrmHPGL::Form_Load()
     DraftGrids::fillRegister(*Grid, store.registerRows({}));
 }
 
-void FrmHPGL::setEditing(bool editing)
+void FrmHPGL::stateChanging(bool editing)
 {
     // The first key is 编辑 while browsing and 保存 while editing.
     QAction* first = TB->actions().value(0);
     first->setObjectName(editing ? QStringLiteral("save") : QStringLiteral("edit"));
     first->setText(editing ? QStringLiteral("保存") : QStringLiteral("编辑"));
-    if (editing)
-        m_state->enter(EditBrowseFrame::Pending::Edit);
-    else
-        m_state->browse();
 }
 
 void FrmHPGL::setUpGrid()
@@ -151,15 +125,9 @@ void FrmHPGL::setUpGrid()
     m_rowChosen = false;
 }
 
-void FrmHPGL::TB_ButtonClick(const QString& key)
+void FrmHPGL::otherKey(const QString& key)
 {
-    if (key == u"edit")
-        edit();
-    else if (key == u"save")
-        save();
-    else if (key == u"cancel")
-        setEditing(false);
-    else if (key == u"tx")
+    if (key == u"tx")
         choose(draft_state::kDiscounted);
     else if (key == u"jf")
         choose(draft_state::kPaid);
@@ -167,13 +135,9 @@ void FrmHPGL::TB_ButtonClick(const QString& key)
         choose(draft_state::kTransferred);
     else if (key == u"wdq")
         choose(draft_state::kNotDue);
-    else if (key == u"query")
-        query();
-    else if (key == u"close")
-        ui::unload(*this);
 }
 
-void FrmHPGL::edit()
+void FrmHPGL::editCurrent()
 {
     const int row = m_rowChosen ? DraftGrids::currentRow(*Grid) : 0;
     if (row == 0)
@@ -196,7 +160,7 @@ void FrmHPGL::edit()
     m_pending.clear();
     for (QWidget* w : std::initializer_list<QWidget*>{lblHYM, txtHXM, ucBSR})
         w->hide();
-    setEditing(true);
+    enter(EditBrowseFrame::Pending::Edit);
 }
 
 void FrmHPGL::choose(const QString& state)
@@ -260,7 +224,7 @@ void FrmHPGL::save()
         break;
     }
     refreshRow(m_row);
-    setEditing(false);
+    browse();
 }
 
 void FrmHPGL::refreshRow(int row)
@@ -269,8 +233,9 @@ void FrmHPGL::refreshRow(int row)
         return;
     const std::optional<DraftInquiry> inquiry = fields->inquiry();
     Grid->setTextMatrix(row, DraftGrids::Bank, inquiry ? inquiry->bank : QString());
-    Grid->setTextMatrix(row, DraftGrids::Accepted, inquiry ? core::dateText(inquiry->accepted) : QString());
-    Grid->setTextMatrix(row, DraftGrids::Answered, inquiry ? core::dateText(inquiry->answered) : QString());
+    for (const auto& [column, day] : {std::pair{DraftGrids::Accepted, inquiry ? inquiry->accepted : QDate()},
+                                      std::pair{DraftGrids::Answered, inquiry ? inquiry->answered : QDate()}})
+        Grid->setCell(row, column, day.isValid() ? core::dateText(day) : QString(), day);
     Grid->setTextMatrix(row, DraftGrids::Yes, inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString());
     Grid->setTextMatrix(row, DraftGrids::DepositVoucher, fields->tJZPZH->text());
     Grid->setTextMatrix(row, DraftGrids::State, m_pending);
@@ -287,11 +252,6 @@ void FrmHPGL::query()
                                              {draft_state::kNotDue, draft_state::kInTransit}}));
     }
     ui::unload<frmHPGLQuery>();
-}
-
-void FrmHPGL::reject()
-{
-    // The window closes through 关闭 only.
 }
 
 } // namespace qm::documents

@@ -4,44 +4,34 @@
 // bank's answer to an inquiry and who handled the change when. The save holds only while the
 // draft's state is still the one shown when the edit began.
 
-#include "documents/common/EditBrowseFrame.h"
-
-#include <QDialog>
-
-#include <memory>
+#include "documents/common/EditBrowseWindow.h"
 
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTabWidget;
 
 namespace qm::core {
 class UCCommand;
 }
 namespace qm::ui {
 class FlexGrid;
-class KeyedToolBar;
 }
 
 namespace qm::documents {
 
 class DraftFields;
 
-class FrmHPGL : public QDialog {
+class FrmHPGL : public EditBrowseWindow {
     Q_OBJECT
 public:
     FrmHPGL();
 
     void Form_Load();
-    void TB_ButtonClick(const QString& key);
     void ucBSR_Click();
 
-    bool editing() const { return m_state->editing(); }
     const QString& pendingState() const { return m_pending; }
 
-    ui::KeyedToolBar* TB;
-    QTabWidget* St;
     QLabel* lblXH;
     DraftFields* fields;
     QGroupBox* fraCL;
@@ -53,19 +43,16 @@ public:
     core::UCCommand* ucBSR;
     ui::FlexGrid* Grid;
 
-public slots:
-    void reject() override;
-
 private:
-    void setEditing(bool editing);
+    void stateChanging(bool editing) override;
     void setUpGrid();
-    void edit();
+    void editCurrent() override;
+    void otherKey(const QString& key) override;
     void choose(const QString& state);
-    void save();
-    void query();
+    void save() override;
+    void query() override;
     void refreshRow(int row);
 
-    std::unique_ptr<EditBrowseFrame> m_state;
     bool m_rowChosen = false;
     int m_row = 0;
     QString m_shownState;

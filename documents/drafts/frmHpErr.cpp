@@ -1,12 +1,11 @@
 #include "documents/drafts/frmHpErr.h"
 
 #include "core/DateText.h"
-#include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftGrids.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -15,40 +14,13 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace qm::documents {
 
-namespace {
-
-const ui::ToolButton kNoticeButtons[] = {
-    {"addnew", u"增加", nullptr, QStyle::SP_FileIcon},
-    {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
-    {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
-    ui::separator,
-    {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
-    {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
-    ui::separator,
-    {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
-};
-
-const EditBrowseFrame::Design kNoticeStates{
-    {QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"), QStringLiteral("close")},
-    {QStringLiteral("save"), QStringLiteral("cancel")},
-    {},
-    false};
-
-} // namespace
-
 frmHpErr::frmHpErr()
+    : EditBrowseWindow({"frmHpErr", u"有问题汇票公告 登记", "addnew delete edit | save cancel | close"})
 {
-    setObjectName(QStringLiteral("frmHpErr"));
-    setWindowTitle(QStringLiteral("有问题汇票公告 登记"));
-    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), kNoticeButtons,
-                              [this](const QString& key) { TB_ButtonClick(key); });
-    St = new QTabWidget(this);
-    St->setObjectName(QStringLiteral("St"));
     auto* page = new QWidget(St);
     fraDJ = new QGroupBox(QStringLiteral("登记"), page);
     tPJHM = new QLineEdit(fraDJ);
@@ -62,29 +34,17 @@ frmHpErr::frmHpErr()
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(fraDJ);
     pageLayout->addStretch();
-    St->addTab(page, QStringLiteral("编辑"));
     dgResult = new ui::FlexGrid(St);
     dgResult->setObjectName(QStringLiteral("dgResult"));
-    St->addTab(dgResult, QStringLiteral("浏览"));
-    m_state = std::make_unique<EditBrowseFrame>(*this, *St, *TB, kNoticeStates);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TB);
-    layout->addWidget(St, 1);
-    resize(560, 400);
+    setPages(page, dgResult, {}, {560, 400});
     tPJHM->installEventFilter(this);
     connect(dgResult, &ui::FlexGrid::click, this, [this] { m_rowChosen = true; });
 }
 
 void frmHpErr::Form_Load()
 {
-    core::DisableCloseButton(this);
-    setState(EditBrowseFrame::Pending::None);
+    loadFrame();
     readList();
-}
-
-void frmHpErr::setState(EditBrowseFrame::Pending mark)
-{
-    m_state->enter(mark);
 }
 
 void frmHpErr::readList()
@@ -104,9 +64,9 @@ void frmHpErr::readList()
     dgResult->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < m_notices.size(); ++i) {
         const DraftNotice& n = m_notices.at(i);
-        const QStringList cells{n.number, n.amount.text(), n.user, core::dateText(n.date)};
-        for (int c = 0; c < cells.size(); ++c)
-            dgResult->setTextMatrix(i + 1, c, cells.at(c));
+        core::setRowCells(*dgResult, i + 1,
+                          {n.number, core::numberCell(n.amount, core::NumberForm::Grouped), n.user,
+                           core::dateCell(n.date, core::dateText(n.date))});
     }
     m_rowChosen = false;
 }
@@ -131,35 +91,33 @@ bool frmHpErr::currentChecked(const QString& noneChosen)
     return true;
 }
 
-void frmHpErr::TB_ButtonClick(const QString& key)
+void frmHpErr::addNew()
 {
-    if (key == u"addnew") {
-        setState(EditBrowseFrame::Pending::Add);
-        tPJHM->clear();
-        tJE->clear();
-        tPJHM->setEnabled(true);
-        tPJHM->setFocus();
-    } else if (key == u"edit") {
-        if (!currentChecked(QStringLiteral("请选择你要编辑的记录!")))
-            return;
-        tPJHM->setText(current()->number);
-        tJE->setText(current()->amount.plainText());
-        tPJHM->setEnabled(false);
-        setState(EditBrowseFrame::Pending::Edit);
-    } else if (key == u"delete") {
-        if (!currentChecked(QStringLiteral("请选择你要删除的记录!")))
-            return;
-        if (ui::message(QStringLiteral("您真的要删除?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {},
-                        this) == ui::Answer::Yes) {
-            DraftNoticeStore(*gConn).remove(current()->number);
-            readList();
-        }
-    } else if (key == u"save") {
-        save();
-    } else if (key == u"cancel") {
-        setState(EditBrowseFrame::Pending::None);
-    } else if (key == u"close") {
-        ui::unload(*this);
+    enter(EditBrowseFrame::Pending::Add);
+    tPJHM->clear();
+    tJE->clear();
+    tPJHM->setEnabled(true);
+    tPJHM->setFocus();
+}
+
+void frmHpErr::editCurrent()
+{
+    if (!currentChecked(QStringLiteral("请选择你要编辑的记录!")))
+        return;
+    tPJHM->setText(current()->number);
+    tJE->setText(current()->amount.plainText());
+    tPJHM->setEnabled(false);
+    enter(EditBrowseFrame::Pending::Edit);
+}
+
+void frmHpErr::removeCurrent()
+{
+    if (!currentChecked(QStringLiteral("请选择你要删除的记录!")))
+        return;
+    if (ui::message(QStringLiteral("您真的要删除?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) ==
+        ui::Answer::Yes) {
+        DraftNoticeStore(*gConn).remove(current()->number);
+        readList();
     }
 }
 
@@ -182,7 +140,7 @@ void frmHpErr::save()
     }
     DraftNoticeStore store(*gConn);
     const DraftNotice notice{number, amount, gUserName, gWorkDate};
-    if (m_state->pending() == EditBrowseFrame::Pending::Add) {
+    if (pending() == EditBrowseFrame::Pending::Add) {
         if (!store.add(notice)) {
             ui::message(QStringLiteral("票据号码已存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
                         this);
@@ -192,7 +150,7 @@ void frmHpErr::save()
         store.change(notice);
     }
     readList();
-    setState(EditBrowseFrame::Pending::None);
+    browse();
 }
 
 bool frmHpErr::eventFilter(QObject* watched, QEvent* event)
@@ -204,12 +162,7 @@ bool frmHpErr::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmHpErr::reject()
-{
-    // The window closes through 关闭 only.
+    return EditBrowseWindow::eventFilter(watched, event);
 }
 
 } // namespace qm::documents

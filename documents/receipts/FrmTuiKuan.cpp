@@ -7,11 +7,13 @@
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
 #include "documents/common/AmountBox.h"
 #include "documents/receipts/ReceiptNotices.h"
+#include "documents/receipts/ReceiptPicks.h"
 #include "documents/receipts/RefundStore.h"
 #include "documents/receipts/clsShouKuan.h"
 #include "platform/db/Connection.h"
@@ -81,39 +83,20 @@ QString refundableText(const core::Money& amount)
 } // namespace
 
 FrmTuiKuan::FrmTuiKuan()
+    : EditBrowseWindow({"FrmTuiKuan", u"退款登记", "addnew delete edit | save cancel | | close", {}, false})
 {
-    setObjectName(QStringLiteral("FrmTuiKuan"));
-    setWindowTitle(QStringLiteral("退款登记"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
-                              {{"addnew", u"退款", nullptr, QStyle::SP_FileDialogNewFolder},
-                               {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
-                               {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
-                               ui::separator,
-                               {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
-                               {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
-                               ui::separator,
-                               ui::separator,
-                               {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
-                              [this](const QString& key) { TB_ButtonClick(key); });
-    St = new QTabWidget(this);
-    St->setObjectName(QStringLiteral("St"));
-    St->addTab(buildEntryPage(), QStringLiteral("编辑"));
+    TB->button(QStringLiteral("addnew"))->setText(QStringLiteral("退款"));
+    QWidget* entryPage = buildEntryPage();
     Grid = new ui::FlexGrid(St);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    St->addTab(Grid, QStringLiteral("浏览"));
     // 关闭 stays enabled while a refund is typed: closing then asks before the typing is dropped.
-    m_state = std::make_unique<EditBrowseFrame>(
-        *this, *St, *TB,
-        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete")},
-                                {QStringLiteral("save"), QStringLiteral("cancel")},
-                                {},
-                                true});
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(TB);
-    layout->addWidget(St, 1);
-    resize(860, 480);
+    setPages(entryPage, Grid,
+             EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete")},
+                                     {QStringLiteral("save"), QStringLiteral("cancel")},
+                                     {},
+                                     true},
+             {860, 480});
 }
 
 FrmTuiKuan::~FrmTuiKuan() = default;
@@ -194,7 +177,7 @@ QWidget* FrmTuiKuan::buildEntryPage()
 
 void FrmTuiKuan::Form_Load()
 {
-    m_state->browse();
+    loadFrame();
     LoadRefundList();
     dtpSJRQ->setDate(gWorkDate);
     m_outside = std::make_unique<clsShouKuan>();
@@ -224,35 +207,22 @@ void FrmTuiKuan::LoadRefundList()
     Grid->setRedraw(false);
     InitRefundGrid(rs.recordCount());
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const auto text = [&](int f) { return db::RowSet::toText(rs.valueAt(r, f)); };
-        const QVariant day = rs.valueAt(r, RefundStore::kListDate);
-        const QStringList cells = {text(RefundStore::kListNumber), text(RefundStore::kListPartner),
-                                   day.isNull() ? QString() : core::dateText(db::RowSet::toDateTime(day).date()),
-                                   core::storedAmount(rs.valueAt(r, RefundStore::kListAmount)).plainText(),
-                                   text(RefundStore::kListNote)};
-        for (int c = 0; c < kRefundColumns; ++c)
-            Grid->setTextMatrix(r + 1, c, cells.at(c));
+        const auto text = [&](int f) { return core::GridCell(db::RowSet::toText(rs.valueAt(r, f))); };
+        const QVariant stored = rs.valueAt(r, RefundStore::kListDate);
+        const QDate day = stored.isNull() ? QDate() : db::RowSet::toDateTime(stored).date();
+        core::setRowCells(*Grid, r + 1,
+                          {text(RefundStore::kListNumber), text(RefundStore::kListPartner),
+                           core::dateCell(day, day.isValid() ? core::dateText(day) : QString()),
+                           core::numberCell(core::storedAmount(rs.valueAt(r, RefundStore::kListAmount)),
+                                            core::NumberForm::Plain),
+                           text(RefundStore::kListNote)});
     }
     Grid->setRedraw(true);
 }
 
-void FrmTuiKuan::TB_ButtonClick(const QString& key)
-{
-    if (key == u"addnew")
-        addNew();
-    else if (key == u"delete")
-        deleteCurrent();
-    else if (key == u"save")
-        save();
-    else if (key == u"cancel")
-        m_state->browse();
-    else if (key == u"close")
-        ui::unload(*this);
-}
-
 void FrmTuiKuan::addNew()
 {
-    m_state->enter(EditBrowseFrame::Pending::Add);
+    enter(EditBrowseFrame::Pending::Add);
     for (QLineEdit* box : {txtSDDW, txtSKKM, txtRMB, txtRMBDX, txtBZ, txtFKKM, txtKeTuiJE, Txjll})
         box->clear();
     m_partner = 0;
@@ -291,10 +261,10 @@ void FrmTuiKuan::save()
     for (int r = 1; r < Grid->rows(); ++r)
         if (Grid->textMatrix(r, 0) == number)
             Grid->setRow(r);
-    m_state->browse();
+    browse();
 }
 
-void FrmTuiKuan::deleteCurrent()
+void FrmTuiKuan::removeCurrent()
 {
     if (warnIf(Grid->rows() == 2 && Grid->textMatrix(1, 0).isEmpty(), QStringLiteral("没有要删除的行！")))
         return;
@@ -348,43 +318,27 @@ void FrmTuiKuan::ucmSKKM_Click()
 
 void FrmTuiKuan::umcFKKM_Click()
 {
-    accounts::FrmCateSelect& picker = ui::form<accounts::FrmCateSelect>();
-    ui::showModal(picker);
-    accounts::FrmCateSelect& chosen = ui::form<accounts::FrmCateSelect>();
-    if (chosen.chosen())
-        txtFKKM->setText(chosen.chosenKey().mid(1));
-    ui::unload<accounts::FrmCateSelect>();
+    if (const std::optional<QString> code = receipt_picks::account())
+        txtFKKM->setText(*code);
     cashFlowStep();
 }
 
 void FrmTuiKuan::cashFlowStep()
 {
-    const db::RowSet rs = core::SharedConnection().query(QStringLiteral("SELECT cashrun_ID FROM Category WHERE Code = ?"),
-                                                         {txtFKKM->text().trimmed()});
     m_cashFlow = 0;
     Txjll->clear();
-    if (rs.recordCount() == 0 || static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) == 0)
+    if (!receipt_picks::asksCashFlow(txtFKKM->text()).value_or(false))
         return;
-    common::FrmSupport& picker = ui::form<common::FrmSupport>();
-    picker.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
-    ui::showModal(picker);
-    common::FrmSupport& chosen = ui::form<common::FrmSupport>();
-    if (chosen.button(QStringLiteral("xz"))->isEnabled()) {
-        m_cashFlow = chosen.Grid->textMatrix(chosen.Grid->row(), 0).toInt();
-        Txjll->setText(chosen.Grid->textMatrix(chosen.Grid->row(), 1));
+    if (const std::optional<CashFlowItem> item = receipt_picks::cashFlowItem()) {
+        m_cashFlow = item->id;
+        Txjll->setText(item->name);
     }
-    ui::unload<common::FrmSupport>();
 }
 
 void FrmTuiKuan::ucmBZ_Click()
 {
-    // The list stays loaded from one pick to the next, with its rows and current row.
-    common::FrmSummary& list = ui::form<common::FrmSummary>();
-    list.button(QStringLiteral("xz"))->setEnabled(true);
-    list.button(QStringLiteral("clo"))->setEnabled(false);
-    ui::showModal(list);
-    if (ui::isLoaded<common::FrmSummary>() && list.Selected)
-        txtBZ->setText(list.Grid->textMatrix(list.Grid->row(), 2));
+    if (const std::optional<QString> text = receipt_picks::summary())
+        txtBZ->setText(*text);
 }
 
 } // namespace qm::documents

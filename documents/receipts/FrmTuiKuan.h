@@ -5,22 +5,18 @@
 // database has received from the partner). The refund notice is printed before the refund is
 // stored, and the refund is stored, with its number, only when the user says the paper came out.
 
-#include "documents/common/EditBrowseFrame.h"
-
-#include <QDialog>
+#include "documents/common/EditBrowseWindow.h"
 
 #include <memory>
 
 class QDateEdit;
 class QLineEdit;
-class QTabWidget;
 
 namespace qm::core {
 class UCCommand;
 }
 namespace qm::ui {
 class FlexGrid;
-class KeyedToolBar;
 }
 
 namespace qm::documents {
@@ -28,14 +24,13 @@ namespace qm::documents {
 class clsShouKuan;
 struct RefundRecord;
 
-class FrmTuiKuan : public QDialog {
+class FrmTuiKuan : public EditBrowseWindow {
     Q_OBJECT
 public:
     FrmTuiKuan();
     ~FrmTuiKuan() override;
 
     void Form_Load();
-    void TB_ButtonClick(const QString& key);
     void LoadRefundList();
     void ucmSDDW_Click();
     void ucmSKKM_Click();
@@ -45,8 +40,6 @@ public:
     int partner() const { return m_partner; }
     int cashFlow() const { return m_cashFlow; }
 
-    ui::KeyedToolBar* TB;
-    QTabWidget* St;
     QDateEdit* dtpSJRQ;
     QLineEdit* txtSDDW;
     core::UCCommand* ucmSDDW;
@@ -65,16 +58,15 @@ public:
 private:
     QWidget* buildEntryPage();
     void InitRefundGrid(int dataRows);
-    void addNew();
-    void save();
-    void deleteCurrent();
+    void addNew() override;
+    void save() override;
+    void removeCurrent() override;
     void cashFlowStep();
     void showRefundable();
     bool warnIf(bool failed, const QString& text);
     RefundRecord record() const;
 
     std::unique_ptr<clsShouKuan> m_outside;
-    std::unique_ptr<EditBrowseFrame> m_state;
     int m_partner = 0;
     int m_cashFlow = 0;
 };

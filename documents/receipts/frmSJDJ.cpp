@@ -7,7 +7,7 @@
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
-#include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
@@ -15,6 +15,7 @@
 #include "documents/common/AmountBox.h"
 #include "documents/receipts/FrmShouJvSelect.h"
 #include "documents/receipts/ReceiptPrintout.h"
+#include "documents/receipts/ReceiptPicks.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ColumnFit.h"
@@ -76,46 +77,19 @@ QLineEdit* newReceiptBox(QWidget* parent, const char* name, bool typed)
 } // namespace
 
 frmSJDJ::frmSJDJ()
+    : EditBrowseWindow({"frmSJDJ", u"收据登记", "addnew delete edit | save cancel | print query | close"})
 {
-    setObjectName(QStringLiteral("frmSJDJ"));
-    setWindowTitle(QStringLiteral("收据登记"));
-    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
-                              {{"addnew", u"增加", nullptr, QStyle::SP_FileDialogNewFolder},
-                               {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
-                               {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
-                               ui::separator,
-                               {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
-                               {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
-                               ui::separator,
-                               {"print", u"打印", nullptr, QStyle::SP_DialogApplyButton},
-                               {"query", u"查询", nullptr, QStyle::SP_FileDialogContentsView},
-                               ui::separator,
-                               {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
-                              [this](const QString& key) { TB_ButtonClick(key); });
-    St = new QTabWidget(this);
-    St->setObjectName(QStringLiteral("St"));
-    St->addTab(buildReceiptPage(), QStringLiteral("编辑"));
+    QWidget* receiptPage = buildReceiptPage();
     djSJ = new ui::FlexGrid(St);
     djSJ->setObjectName(QStringLiteral("djSJ"));
     djSJ->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    St->addTab(djSJ, QStringLiteral("浏览"));
+    setPages(receiptPage, djSJ, {{}, {}, {2}, false}, {1000, 600});
     Bills = new AcceptanceBillEditor(St);
     St->addTab(Bills, QStringLiteral("承兑"));
-    m_state = std::make_unique<EditBrowseFrame>(
-        *this, *St, *TB,
-        EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete"), QStringLiteral("edit"),
-                                 QStringLiteral("print"), QStringLiteral("query"), QStringLiteral("close")},
-                                {QStringLiteral("save"), QStringLiteral("cancel")},
-                                {2},
-                                false});
     connect(Bills, &AcceptanceBillEditor::linesChanged, this, ui::guarded(this, [this] {
                 if (chChenDui->isChecked() && !m_storedBatch)
                     txtRMB->setText(Bills->total().plainText());
             }));
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(TB);
-    layout->addWidget(St, 1);
-    resize(1000, 600);
 }
 
 // A line of the receipt with a picker beside its box: the box (typed or only picked), the picker
@@ -244,8 +218,7 @@ QHBoxLayout* frmSJDJ::buildTicks(QWidget* page)
 
 void frmSJDJ::Form_Load()
 {
-    core::DisableCloseButton(this);
-    m_state->browse();
+    loadFrame();
     LoadReceiptList();
     Bills->ResetBillGrid();
 }
@@ -279,22 +252,18 @@ void frmSJDJ::LoadReceiptList()
         djSJ->setColWidth(c, ui::twips(kReceiptListColumns[c].width));
     }
     for (int r = 0; r < m_rows.recordCount(); ++r) {
-        const auto text = [&](int f) { return db::RowSet::toText(m_rows.valueAt(r, f)); };
-        const QStringList cells = {
-            text(kListNumber),
-            core::dateText(db::RowSet::toDateTime(m_rows.valueAt(r, kListDate)).date()),
-            text(kListPayerName),
-            text(kListPayerAccount),
-            text(kListHasBills) == u"1" ? QStringLiteral("是") : QStringLiteral("否"),
-            QStringLiteral("￥") + core::storedAmount(m_rows.valueAt(r, kListAmount)).text(),
-            text(kListTransferName),
-            text(kListTransferAccount),
-            text(kListXiFu),
-            text(kListNote),
-            text(kListUser),
-            core::dateText(db::RowSet::toDateTime(m_rows.valueAt(r, kListLoginDate)).date())};
-        for (int c = 0; c < columns; ++c)
-            djSJ->setTextMatrix(r + 1, c, cells.at(c));
+        const auto text = [&](int f) { return core::GridCell(db::RowSet::toText(m_rows.valueAt(r, f))); };
+        const auto date = [&](int f) {
+            const QDate day = db::RowSet::toDateTime(m_rows.valueAt(r, f)).date();
+            return core::dateCell(day, core::dateText(day));
+        };
+        const core::Money amount = core::storedAmount(m_rows.valueAt(r, kListAmount));
+        core::setRowCells(*djSJ, r + 1,
+                          {text(kListNumber), date(kListDate), text(kListPayerName), text(kListPayerAccount),
+                           core::GridCell(text(kListHasBills).text == u"1" ? QStringLiteral("是") : QStringLiteral("否")),
+                           core::GridCell(QStringLiteral("￥") + amount.text(), QVariant::fromValue(amount)),
+                           text(kListTransferName), text(kListTransferAccount), text(kListXiFu), text(kListNote),
+                           text(kListUser), date(kListLoginDate)});
     }
     djSJ->setRow(1);
     ui::widenToFit(*djSJ, {1, 5, 11});   // the dates and the amount
@@ -346,7 +315,7 @@ bool frmSJDJ::eventFilter(QObject* watched, QEvent* event)
                 return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return EditBrowseWindow::eventFilter(watched, event);
 }
 
 bool frmSJDJ::enterKey(QObject* field, QEvent::Type type)
@@ -395,7 +364,7 @@ void frmSJDJ::noteEntered()
     if (ui::message(QStringLiteral("是否要打印当前收据?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {},
                     this)
         == ui::Answer::Yes)
-        acknowledgeCurrent();
+        print();
 }
 
 void frmSJDJ::chChenDui_Click()
@@ -407,30 +376,10 @@ void frmSJDJ::chChenDui_Click()
         txtRMB->setText(Bills->total().plainText());
 }
 
-void frmSJDJ::TB_ButtonClick(const QString& key)
-{
-    if (key == u"addnew")
-        addNew();
-    else if (key == u"delete")
-        deleteCurrent();
-    else if (key == u"edit")
-        editCurrent();
-    else if (key == u"save")
-        save();
-    else if (key == u"cancel")
-        m_state->browse();
-    else if (key == u"print")
-        acknowledgeCurrent();
-    else if (key == u"query")
-        findNumber();
-    else if (key == u"close")
-        ui::unload(*this);
-}
-
 void frmSJDJ::addNew()
 {
     m_mode = EditBrowseFrame::Pending::Add;
-    m_state->enter(m_mode);
+    enter(m_mode);
     m_storedBatch = false;
     for (QLineEdit* box : {txtPJHM, txtSDDW, txtSKKM, txtZFDW, txtFKKM, txtXF, txtBZ})
         box->clear();
@@ -489,7 +438,7 @@ void frmSJDJ::editCurrent()
     }
     Bills->showBills(stored, true);
     m_mode = EditBrowseFrame::Pending::Edit;
-    m_state->enter(m_mode);
+    enter(m_mode);
     chChenDui->setChecked(m_storedBatch);
     chChenDui->setEnabled(false);   // bills come to a stored receipt through 承兑入库 only
     txtRMB->setReadOnly(m_storedBatch);
@@ -531,7 +480,7 @@ void frmSJDJ::save()
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
-    m_state->browse();
+    browse();
 }
 
 void frmSJDJ::saveNew()
@@ -560,10 +509,10 @@ void frmSJDJ::saveNew()
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
-    m_state->browse();
+    browse();
 }
 
-void frmSJDJ::deleteCurrent()
+void frmSJDJ::removeCurrent()
 {
     const int r = currentRow();
     if (r < 0) {
@@ -581,7 +530,7 @@ void frmSJDJ::deleteCurrent()
     LoadReceiptList();
 }
 
-void frmSJDJ::acknowledgeCurrent()
+void frmSJDJ::print()
 {
     const int r = currentRow();
     if (r < 0) {
@@ -597,7 +546,7 @@ void frmSJDJ::acknowledgeCurrent()
     selectNumber(number);
 }
 
-void frmSJDJ::findNumber()
+void frmSJDJ::query()
 {
     const QString typed =
         ui::inputText(QStringLiteral("请输入你要查找的票据号码:"), {}, {}, this).value_or(QString()).trimmed();
@@ -638,13 +587,8 @@ void frmSJDJ::umcFKKM_Click()
     if (m_transfer != 0) {
         if (const auto account = common::frmQI::pick(QStringLiteral("付款科目"), m_transfer))
             txtFKKM->setText(account->name);
-    } else {
-        accounts::FrmCateSelect& picker = ui::form<accounts::FrmCateSelect>();
-        ui::showModal(picker);
-        accounts::FrmCateSelect& chosen = ui::form<accounts::FrmCateSelect>();
-        if (chosen.chosen())
-            txtFKKM->setText(chosen.chosenKey().mid(1));
-        ui::unload<accounts::FrmCateSelect>();
+    } else if (const std::optional<QString> code = receipt_picks::account()) {
+        txtFKKM->setText(*code);
     }
     cashFlowStep();
 }
@@ -661,34 +605,21 @@ void frmSJDJ::ucmBZ_Click()
 
 void frmSJDJ::pickSummary(QLineEdit* box)
 {
-    // The list stays loaded from one pick to the next, with its rows and current row.
-    common::FrmSummary& list = ui::form<common::FrmSummary>();
-    list.button(QStringLiteral("xz"))->setEnabled(true);
-    list.button(QStringLiteral("clo"))->setEnabled(false);
-    ui::showModal(list);
-    if (ui::isLoaded<common::FrmSummary>() && list.Selected)
-        box->setText(list.Grid->textMatrix(list.Grid->row(), 2));
+    if (const std::optional<QString> text = receipt_picks::summary())
+        box->setText(*text);
 }
 
 void frmSJDJ::cashFlowStep()
 {
-    const db::RowSet rs = core::SharedConnection().query(QStringLiteral("SELECT cashrun_ID FROM Category WHERE Code = ?"),
-                                                         {txtFKKM->text().trimmed()});
-    if (rs.recordCount() == 0) {
-        if (m_transfer == 0)
-            m_cashFlow = 0;
+    const std::optional<bool> asks = receipt_picks::asksCashFlow(txtFKKM->text());
+    // A transfer account the chart does not hold keeps the item chosen before.
+    if (!asks && m_transfer != 0)
         return;
-    }
     m_cashFlow = 0;
-    if (static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) == 0)
+    if (!asks.value_or(false))
         return;
-    common::FrmSupport& picker = ui::form<common::FrmSupport>();
-    picker.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
-    ui::showModal(picker);
-    common::FrmSupport& chosen = ui::form<common::FrmSupport>();
-    if (chosen.button(QStringLiteral("xz"))->isEnabled())
-        m_cashFlow = chosen.Grid->textMatrix(chosen.Grid->row(), 0).toInt();
-    ui::unload<common::FrmSupport>();
+    if (const std::optional<CashFlowItem> item = receipt_picks::cashFlowItem())
+        m_cashFlow = item->id;
 }
 
 } // namespace qm::documents

@@ -5,10 +5,9 @@
 // out, together with its acceptance bills (page 承兑) and the book's advance.
 
 #include "core/Money.h"
-#include "documents/common/EditBrowseFrame.h"
+#include "documents/common/EditBrowseWindow.h"
 #include "platform/db/RowSet.h"
 
-#include <QDialog>
 #include <QEvent>
 
 #include <memory>
@@ -18,14 +17,12 @@ class QCheckBox;
 class QHBoxLayout;
 class QDateEdit;
 class QLineEdit;
-class QTabWidget;
 
 namespace qm::core {
 class UCCommand;
 }
 namespace qm::ui {
 class FlexGrid;
-class KeyedToolBar;
 }
 
 namespace qm::documents {
@@ -34,13 +31,12 @@ class AcceptanceBillEditor;
 struct ReceiptPickedLine;
 struct ReceiptRecord;
 
-class frmSJDJ : public QDialog {
+class frmSJDJ : public EditBrowseWindow {
     Q_OBJECT
 public:
     frmSJDJ();
 
     void Form_Load();
-    void TB_ButtonClick(const QString& key);
     void LoadReceiptList();
     void chChenDui_Click();
     void ucmSDDW_Click();
@@ -53,8 +49,6 @@ public:
     // The mode of a save: "ADD" after 增加, "EDIT" after 编辑; it stays after the save.
     QString mode() const;
 
-    ui::KeyedToolBar* TB;
-    QTabWidget* St;
     QLineEdit* txtPJHM;
     QDateEdit* dtpSJRQ;
     QLineEdit* txtSDDW;
@@ -77,8 +71,6 @@ public:
     AcceptanceBillEditor* Bills;
 
 protected:
-    // Esc does not close the window: only its 关闭 does.
-    void reject() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,15 +80,16 @@ private:
     QLineEdit* buildPickedLine(QWidget* page, const ReceiptPickedLine& line);
     QHBoxLayout* buildAmount(QWidget* page);
     QHBoxLayout* buildTicks(QWidget* page);
-    void addNew();
-    void editCurrent();
-    void deleteCurrent();
-    void save();
+    void addNew() override;
+    void editCurrent() override;
+    void removeCurrent() override;
+    void save() override;
     void saveNew();
-    void acknowledgeCurrent();
+    // 打印: the paper of the current receipt came out.
+    void print() override;
     void amountChanged();
     void cashFlowStep();
-    void findNumber();
+    void query() override;
     // The Enter key of a receipt field: the next picker and the next field.
     bool enterKey(QObject* field, QEvent::Type type);
     void noteEntered();
@@ -109,7 +102,6 @@ private:
     bool warnIf(bool failed, const QString& text);
 
     db::RowSet m_rows;
-    std::unique_ptr<EditBrowseFrame> m_state;
     EditBrowseFrame::Pending m_mode = EditBrowseFrame::Pending::None;
     int m_payer = 0;
     int m_transfer = 0;

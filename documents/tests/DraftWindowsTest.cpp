@@ -1,6 +1,7 @@
 #include "common/pickers/frmQI.h"
 #include "core/SignInContext.h"
 #include "documents/drafts/DraftFields.h"
+#include "documents/drafts/DraftGrids.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/drafts/FrmHPDJ.h"
 #include "documents/drafts/FrmHPDJQuery.h"
@@ -22,6 +23,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest/QTest>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,39 @@ TEST_P(DraftWindowsTest, RegistrationEditRefusedAfterAnotherUsersChange)
     EXPECT_EQ(dialogs.texts(), QStringList{"当前汇票状态已改变,不能进行保存!"});
     EXPECT_TRUE(w.editing());
     EXPECT_EQ(text(QStringLiteral("SELECT cState FROM HuiPiao")), kDiscounted);
+}
+
+// The register's cells keep the serial, the dates, the endorser and the amount beside their texts,
+// and a save writes the values it stored, never leaving the ones the row had before.
+TEST_P(DraftWindowsTest, RegisterCellsKeepTheirValuesThroughAnEdit)
+{
+    const int serial = draft(QStringLiteral("HP-1"));
+    FrmHPDJ& w = ui::form<FrmHPDJ>();
+    w.show();
+    const auto kept = [&w] {
+        return std::tuple{w.Grid->cellAs<int>(1, DraftGrids::Serial), w.Grid->cellAs<QDate>(1, DraftGrids::Due),
+                          w.Grid->cellAs<int>(1, DraftGrids::Endorser), w.Grid->cellAs<core::Money>(1, DraftGrids::Amount)};
+    };
+    EXPECT_EQ(kept(), std::tuple(std::optional(serial), std::optional(kWindowDay), std::optional(1),
+                                 std::optional(core::Money::fromText(QStringLiteral("100")))));
+
+    clickCell(*w.Grid, 1, 1);
+    w.TB_ButtonClick(QStringLiteral("edit"));
+    ASSERT_TRUE(w.editing());
+    EXPECT_EQ(w.fields->dtpDQRQ->date(), kWindowDay);
+    EXPECT_EQ(w.fields->tJE->text(), QStringLiteral("100.00"));
+    w.fields->dtpDQRQ->setDate(kWindowDay.addDays(30));
+    w.fields->tJE->setText(QStringLiteral("1,234.5"));
+    w.TB_ButtonClick(QStringLiteral("save"));
+    ASSERT_FALSE(w.editing());
+    EXPECT_EQ(kept(), std::tuple(std::optional(serial), std::optional(kWindowDay.addDays(30)), std::optional(1),
+                                 std::optional(core::Money::fromText(QStringLiteral("1234.50")))));
+    EXPECT_EQ(w.Grid->textMatrix(1, DraftGrids::Amount), QStringLiteral("1,234.50"));
+
+    // Deleting reads the row's serial.
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("你真的要删除 < %1 > 号汇票吗?").arg(serial));
+    w.TB_ButtonClick(QStringLiteral("delete"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM HuiPiao")), 0);
 }
 
 // An amount box left with a text that is no amount says so once and keeps the focus, the text
