@@ -14,10 +14,15 @@ GridCell idCell(std::optional<int> id)
     return id ? GridCell{QString::number(*id), *id} : GridCell{};
 }
 
+void setGridCell(ui::FlexGrid& grid, int row, int col, const GridCell& cell)
+{
+    grid.setCell(row, col, cell.text, cell.value);
+}
+
 void setRowCells(ui::FlexGrid& grid, int row, const GridCells& cells)
 {
     for (int c = 0; c < cells.size() && c < grid.cols(); ++c)
-        grid.setCell(row, c, cells.at(c).text, cells.at(c).value);
+        setGridCell(grid, row, c, cells.at(c));
 }
 
 QStringList cellTexts(const GridCells& cells)

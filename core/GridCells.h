@@ -66,11 +66,19 @@ GridCell numberCellAt(Fixed<P> value, NumberForm form)
 {
     return numberCellAt<To>(std::optional(value), form);
 }
+// A number shown blank when it is zero, as Money::cellText shows it; a zero keeps none.
+template <int P>
+GridCell nonZeroCell(Fixed<P> value, NumberForm form)
+{
+    return numberCell(value.isZero() ? std::nullopt : std::optional(value), form);
+}
 // A date shown as `text`, kept as the date; an invalid date keeps none.
 GridCell dateCell(const QDate& date, const QString& text);
 // An id (a voucher number) shown as its digits, or empty for none.
 GridCell idCell(std::optional<int> id);
 
+// Writes `cell` into one cell of `grid`.
+void setGridCell(ui::FlexGrid& grid, int row, int col, const GridCell& cell);
 // Writes `cells` into `row` from column 0.
 void setRowCells(ui::FlexGrid& grid, int row, const GridCells& cells);
 QStringList cellTexts(const GridCells& cells);

@@ -84,7 +84,17 @@ QAction* MDIMain::addMenuItem(QMenu* menu, const QString& name, const QString& c
     return a;
 }
 
+// The menu bar from the left; each step adds its menus at the end.
 void MDIMain::buildMenus()
+{
+    buildFileMenu();
+    buildDimensionMenus();
+    buildViewAndAreaMenus();
+    buildWindowMenu();
+    buildToolAndHelpMenus();
+}
+
+void MDIMain::buildFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("系统(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
@@ -96,7 +106,10 @@ void MDIMain::buildMenus()
     mnuKMQXGL = addMenuItem(file, QStringLiteral("mnuKMQXGL"), QStringLiteral("数据权限"), &MDIMain::mnuKMQXGL_Click);
     file->addSeparator();
     mnuFClose = addMenuItem(file, QStringLiteral("mnuFClose"), QStringLiteral("退出"), &MDIMain::mnuFClose_Click);
+}
 
+void MDIMain::buildDimensionMenus()
+{
     m_mnuFZHSMenu = menuBar()->addMenu(QStringLiteral("辅助核算"));
     m_mnuFZHSMenu->setObjectName(QStringLiteral("FZHS"));
     m_mnuFZBZMenu = menuBar()->addMenu(QStringLiteral("分组标志"));
@@ -114,7 +127,12 @@ void MDIMain::buildMenus()
     category->setObjectName(QStringLiteral("mnuFZBZ"));
     connect(category, &QAction::triggered, this, ui::guarded(this, [this] { mnuFZBZ_Click(0); }));
     m_mnuFZBZ << category;
+}
 
+// The view marks and the area marks are the window's own state: a choice never clears them by
+// itself.
+void MDIMain::buildViewAndAreaMenus()
+{
     QMenu* view = menuBar()->addMenu(QStringLiteral("显示(&V)"));
     view->setObjectName(QStringLiteral("mnuView"));
     mnuVMenu = addMenuItem(view, QStringLiteral("mnuVMenu"), QStringLiteral("菜单栏"), nullptr);
@@ -127,7 +145,6 @@ void MDIMain::buildMenus()
     mnuJCCW = addMenuItem(areas, QStringLiteral("mnuJCCW"), QStringLiteral("基础财务"), nullptr);
     mnuYWJS = addMenuItem(areas, QStringLiteral("mnuYWJS"), QStringLiteral("业务结算"), nullptr);
     mnuSLdg = addMenuItem(areas, QStringLiteral("mnuSLdg"), QStringLiteral("统计台账"), nullptr);
-    // The marks are the window's own state: a choice never clears them by itself.
     for (QAction* a : {mnuVMenu, mnuVTool, mnuVStatus, mnuJCCW, mnuYWJS, mnuSLdg}) {
         a->setCheckable(true);
         a->setChecked(true);
@@ -145,7 +162,11 @@ void MDIMain::buildMenus()
     connect(mnuJCCW, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuJCCW_Click));
     connect(mnuYWJS, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuYWJS_Click));
     connect(mnuSLdg, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuSLdg_Click));
+}
 
+// Lists the open windows each time it drops down.
+void MDIMain::buildWindowMenu()
+{
     QMenu* windows = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
     windows->setObjectName(QStringLiteral("mnuWindow"));
     connect(windows, &QMenu::aboutToShow, this, [this, windows] {
@@ -157,7 +178,10 @@ void MDIMain::buildMenus()
             connect(a, &QAction::triggered, mdiArea, [this, w] { mdiArea->setActiveSubWindow(w); });
         }
     });
+}
 
+void MDIMain::buildToolAndHelpMenus()
+{
     QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
     tools->setObjectName(QStringLiteral("mnuTool"));
     mnuTJSP = addMenuItem(tools, QStringLiteral("mnuTJSP"), QStringLiteral("计算器"), &MDIMain::mnuTJSP_Click);

@@ -112,6 +112,11 @@ protected:
 private:
     void buildWindow();
     void buildMenus();
+    void buildFileMenu();
+    void buildDimensionMenus();
+    void buildViewAndAreaMenus();
+    void buildWindowMenu();
+    void buildToolAndHelpMenus();
     void buildToolbars();
     void buildStatusBar();
     ui::KeyedToolBar* makeToolbar(const QString& name, std::span<const ui::ToolButton> buttons,

@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
 #include "shell/CompanyStore.h"
 #include "shell/OutsideComponent.h"
 #include "shell/PerSetSettings.h"
@@ -54,9 +55,7 @@ double numericValue(const QString& text)
 
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {})
 {
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(name);
-    return b;
+    return ui::named(new QLineEdit(text, parent), name);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/MonthItems.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/NamedWidget.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,8 +27,7 @@ const QString kAudited = QStringLiteral("已审核凭证");
 
 QFrame* line(QWidget* parent, const QString& name)
 {
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
+    auto* f = ui::named(new QFrame(parent), name);
     f->setFrameShape(QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
     return f;

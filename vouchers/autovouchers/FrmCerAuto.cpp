@@ -1,6 +1,7 @@
 #include "vouchers/autovouchers/FrmCerAuto.h"
 
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -192,6 +193,11 @@ int FrmCerAuto::lineRows() const
     return Grid->rows() > 1 && !Grid->textMatrix(1, ColRow).isEmpty() ? Grid->rows() - 1 : 0;
 }
 
+int FrmCerAuto::lineNumber(int gridRow) const
+{
+    return Grid->cellAs<int>(gridRow, ColRow).value_or(0);
+}
+
 void FrmCerAuto::layOutGrid()
 {
     const QVector<schema::Dimension> dims = schema::DimensionRegistry(*gConn).dimensions();
@@ -234,17 +240,19 @@ void FrmCerAuto::showLines()
     const QVector<schema::Dimension> dims = schema::DimensionRegistry(*gConn).dimensions();
     const QVector<AutoVoucherLine> lines = store().lines(currentNumber());
     for (const AutoVoucherLine& l : lines) {
-        QStringList cells = {QString::number(l.row), l.summary, l.code, l.side, l.money, l.isQuantity ? QStringLiteral("1") : QStringLiteral("0"),
-                             l.quantity, l.price};
-        for (const QString& table : {QStringLiteral("XMHS_ID"), QStringLiteral("DBck_ID")}) {
-            const QVariant id = l.items.value(table);
-            cells << (id.isNull() ? QString() : id.toString()) << itemName(table, id);
-        }
-        for (const schema::Dimension& d : dims) {
-            const QVariant id = l.items.value(d.field.trimmed());
-            cells << (id.isNull() ? QString() : id.toString()) << itemName(d.field.trimmed(), id);
-        }
-        Grid->addItem(cells.join(u'\t'));
+        // Money, quantity and price are formula texts; the line number and the items are ids.
+        core::GridCells cells = {core::idCell(l.row), l.summary, l.code, l.side, l.money,
+                                 l.isQuantity ? QStringLiteral("1") : QStringLiteral("0"), l.quantity, l.price};
+        const auto addItem = [this, &cells, &l](const QString& field) {
+            const QVariant id = l.items.value(field);
+            cells << (id.isNull() ? core::GridCell() : core::GridCell(id.toString(), id.toInt())) << itemName(field, id);
+        };
+        for (const QString& table : {QStringLiteral("XMHS_ID"), QStringLiteral("DBck_ID")})
+            addItem(table);
+        for (const schema::Dimension& d : dims)
+            addItem(d.field.trimmed());
+        Grid->setRows(Grid->rows() + 1);
+        core::setRowCells(*Grid, Grid->rows() - 1, cells);
     }
     if (!lines.isEmpty()) {
         Grid->removeItem(1);
@@ -396,7 +404,7 @@ void FrmCerAuto::mnuDelRowch_Click()
     if (ui::message(QStringLiteral("您真的要删除 行 <%1> 吗?").arg(row), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    const QString refused = store().deleteLine(currentNumber(), row.toInt());
+    const QString refused = store().deleteLine(currentNumber(), lineNumber(Grid->row()));
     if (!refused.isEmpty())
         warnDefinitions(refused, this);
     showLines();
@@ -410,12 +418,12 @@ void FrmCerAuto::cmdMove_Click(int Index)
         return;
     const int upper = Index == 0 ? current - 1 : current;
     const int lower = upper + 1;
-    store().swapLines(currentNumber(), Grid->textMatrix(upper, ColRow).toInt(), Grid->textMatrix(lower, ColRow).toInt());
+    store().swapLines(currentNumber(), lineNumber(upper), lineNumber(lower));
     // The contents change places; the number column keeps ascending.
     for (int c = ColSummary; c < Grid->cols(); ++c) {
-        const QString above = Grid->textMatrix(upper, c);
-        Grid->setTextMatrix(upper, c, Grid->textMatrix(lower, c));
-        Grid->setTextMatrix(lower, c, above);
+        const core::GridCell above{Grid->textMatrix(upper, c), Grid->cellValue(upper, c)};
+        core::setGridCell(*Grid, upper, c, {Grid->textMatrix(lower, c), Grid->cellValue(lower, c)});
+        core::setGridCell(*Grid, lower, c, above);
     }
     Grid->setRow(Index == 0 ? upper : lower);
     Grid->setFocus();

@@ -47,6 +47,8 @@ public:
     QString currentNumber() const;
     // Line rows in the grid: none while it shows its one empty row.
     int lineRows() const;
+    // The definition's number of the line in a grid row; 0 for a row without one.
+    int lineNumber(int gridRow) const;
 
     QComboBox* CbTempXH;
     QComboBox* CbTempAsk;

@@ -148,8 +148,7 @@ void frmCerInput::queryVoucher()
     ui::showModal(search);
     if (search.SelOK) {
         const auto* grid = search.findChild<ui::FlexGrid*>(QStringLiteral("Grid"));
-        const QString number = grid ? grid->textMatrix(grid->row(), 1) : QString();
-        SetCerID(static_cast<int>(number.toDouble()), false);
+        SetCerID(grid ? grid->cellAs<int>(grid->row(), 1).value_or(0) : 0, false);
     }
     ui::unload(search);
     ui::show(*this);

@@ -1,6 +1,7 @@
 #include "vouchers/posting/Frmjizhang.h"
 
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
@@ -165,16 +166,15 @@ void Frmjizhang::fill(const QVector<PostingRow>& rows)
     JZGrid->setRows(std::max<int>(2, static_cast<int>(rows.size()) + 1));
     for (int i = 0; i < rows.size(); ++i) {
         const PostingRow& r = rows[i];
-        const QStringList cells = {r.CerMonth,
-                                   QString::number(r.CerID),
-                                   r.posted ? QStringLiteral("1") : QStringLiteral("0"),
-                                   r.posted ? QStringLiteral("已记账") : QStringLiteral("未记账"),
-                                   verdict(r.fenlusl),
-                                   verdict(r.jdph),
-                                   verdict(r.mingxi),
-                                   verdict(r.jdzero)};
-        for (int c = 0; c < 8; ++c)
-            JZGrid->setTextMatrix(i + 1, c, cells[c]);
+        const core::GridCells cells = {r.CerMonth,
+                                       core::idCell(r.CerID),
+                                       r.posted ? QStringLiteral("1") : QStringLiteral("0"),
+                                       r.posted ? QStringLiteral("已记账") : QStringLiteral("未记账"),
+                                       verdict(r.fenlusl),
+                                       verdict(r.jdph),
+                                       verdict(r.mingxi),
+                                       verdict(r.jdzero)};
+        core::setRowCells(*JZGrid, i + 1, cells);
     }
     JZGrid->setRow(JZGrid->rows() - 1);
 }
@@ -248,9 +248,9 @@ void Frmjizhang::JZGrid_Click()
     const int r = JZGrid->row();
     if (TxtCerStart->text().isEmpty() || r < 1)
         return;
-    const QString cell = JZGrid->textMatrix(r, 1);
-    if (core::leadingNumber(cell) >= numberOf(*TxtCerStart))
-        TxtCerEnd->setText(cell);
+    // A row without a voucher counts as number 0.
+    if (JZGrid->cellAs<int>(r, 1).value_or(0) >= numberOf(*TxtCerStart))
+        TxtCerEnd->setText(JZGrid->textMatrix(r, 1));
 }
 
 void Frmjizhang::JZCMD_Click(int Index)

@@ -5,6 +5,7 @@
 #include "core/SignInContext.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/DigitKeys.h"
 #include "vouchers/common/MonthItems.h"
@@ -30,13 +31,6 @@ namespace {
 int numberIn(const QLineEdit& box)
 {
     return core::leadingWholeNumber(box.text());
-}
-
-QComboBox* monthList(QWidget* parent, const char* name)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
-    return list;
 }
 
 } // namespace
@@ -70,9 +64,9 @@ void FrmPrintPZ::buildControls()
         OptPz[i]->setObjectName(QStringLiteral("OptPz(%1)").arg(i));
         connect(OptPz[i], &QRadioButton::clicked, this, ui::guarded(this, [this, i] { OptPz_Click(i); }));
     }
-    CbSMonth = monthList(Frame1, "CbSMonth");
-    CbEMonth = monthList(Frame1, "CbEMonth");
-    CbMonth = monthList(Frame1, "CbMonth");
+    CbSMonth = ui::named(new QComboBox(Frame1), QStringLiteral("CbSMonth"));
+    CbEMonth = ui::named(new QComboBox(Frame1), QStringLiteral("CbEMonth"));
+    CbMonth = ui::named(new QComboBox(Frame1), QStringLiteral("CbMonth"));
     TxtSPz = new QLineEdit(Frame1);
     TxtSPz->setObjectName(QStringLiteral("TxtSPz"));
     TxtEPz = new QLineEdit(Frame1);

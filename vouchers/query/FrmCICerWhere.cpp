@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/NamedWidget.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/query/LineSearchStore.h"
 
@@ -20,13 +21,6 @@
 namespace qm::vouchers {
 
 namespace {
-
-QLineEdit* box(QWidget* parent, const char* name)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 // The amount boxes take "-", ".", "/" and the digits only.
 void acceptAmountKeys(QLineEdit& amount)
@@ -60,18 +54,16 @@ FrmCICerWhere::FrmCICerWhere(QWidget* parent)
     setObjectName(QStringLiteral("FrmCICerWhere"));
     setWindowTitle(QStringLiteral("凭证查询条件"));
 
-    dtpYM = new QDateEdit(this);
-    dtpYM->setObjectName(QStringLiteral("dtpYM"));
+    dtpYM = ui::named(new QDateEdit(this), QStringLiteral("dtpYM"));
     dtpYM->setDisplayFormat(QStringLiteral("MM月"));
-    meCerIDS = box(this, "meCerIDS");
-    meCerIDE = box(this, "meCerIDE");
-    cbZDR = new QComboBox(this);
-    cbZDR->setObjectName(QStringLiteral("cbZDR"));
-    tZaiYou = box(this, "tZaiYou");
-    meJS = box(this, "meJS");
-    meJE = box(this, "meJE");
-    meDS = box(this, "meDS");
-    meDE = box(this, "meDE");
+    meCerIDS = ui::named(new QLineEdit(this), QStringLiteral("meCerIDS"));
+    meCerIDE = ui::named(new QLineEdit(this), QStringLiteral("meCerIDE"));
+    cbZDR = ui::named(new QComboBox(this), QStringLiteral("cbZDR"));
+    tZaiYou = ui::named(new QLineEdit(this), QStringLiteral("tZaiYou"));
+    meJS = ui::named(new QLineEdit(this), QStringLiteral("meJS"));
+    meJE = ui::named(new QLineEdit(this), QStringLiteral("meJE"));
+    meDS = ui::named(new QLineEdit(this), QStringLiteral("meDS"));
+    meDE = ui::named(new QLineEdit(this), QStringLiteral("meDE"));
     for (QLineEdit* amount : {meJS, meJE, meDS, meDE})
         acceptAmountKeys(*amount);
     cmdOK = new QPushButton(QStringLiteral("确定(&E)"), this);

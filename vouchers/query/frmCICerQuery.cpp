@@ -1,6 +1,7 @@
 #include "vouchers/query/frmCICerQuery.h"
 
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
@@ -115,18 +116,17 @@ void frmCICerQuery::query()
 
 void frmCICerQuery::appendLine(const FoundLine& l)
 {
-    const QStringList cells = {QLocale().toString(l.cerDate, QLocale::ShortFormat),
-                               QString::number(l.cerID),
-                               l.summary,
-                               l.debit.cellText(),
-                               l.credit.cellText(),
-                               l.maker,
-                               l.auditor,
-                               l.poster};
+    const core::GridCells cells = {core::dateCell(l.cerDate, QLocale().toString(l.cerDate, QLocale::ShortFormat)),
+                                   core::idCell(l.cerID),
+                                   l.summary,
+                                   core::nonZeroCell(l.debit, core::NumberForm::Grouped),
+                                   core::nonZeroCell(l.credit, core::NumberForm::Grouped),
+                                   l.maker,
+                                   l.auditor,
+                                   l.poster};
     const int row = Grid->rows();
     Grid->setRows(row + 1);
-    for (int c = 0; c < cells.size(); ++c)
-        Grid->setTextMatrix(row, c, cells.at(c));
+    core::setRowCells(*Grid, row, cells);
 }
 
 void frmCICerQuery::Grid_DblClick()

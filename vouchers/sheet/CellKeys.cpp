@@ -14,12 +14,6 @@ namespace {
 enum Key { kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112 };
 constexpr int kBackspace = 8;
 
-// The amount an amount cell shows; its thousands separators are no part of it.
-core::Money amountValue(const QString& text)
-{
-    return core::Money::fromText(QString(text).remove(u','), core::HalfRounding::ToEven);
-}
-
 // Whether the number a typed text begins with is above 0, however large it is.
 bool typedAbove0(const QString& text)
 {
@@ -164,16 +158,17 @@ bool CellKeys::lineIsEmpty(int r) const
 
 void CellKeys::proposeBalance(int r)
 {
+    const auto amount = [this, r](int c) { return m_grid.cellAs<core::Money>(r, c).value_or(core::Money()); };
     const std::optional<BalancingProposal> proposal =
-        VoucherLines::balancingProposal(amountValue(m_grid.textMatrix(r, kDebitColumn)), amountValue(m_grid.textMatrix(r, kCreditColumn)),
-                                        m_lines.debitTotal(), m_lines.creditTotal());
+        VoucherLines::balancingProposal(amount(kDebitColumn), amount(kCreditColumn), m_lines.debitTotal(), m_lines.creditTotal());
     if (!proposal)
         return;
-    const QString amount = proposal->amount.plainText();
+    // Shown as it would be typed: the line takes it when the cell is left.
+    const core::GridCell proposed = core::numberCell(proposal->amount, core::NumberForm::Plain);
     if (proposal->side == BalancingProposal::Debit) {
-        m_grid.setTextMatrix(r, kDebitColumn, amount);
+        core::setGridCell(m_grid, r, kDebitColumn, proposed);
     } else {
-        m_grid.setTextMatrix(r, kCreditColumn, amount);
+        core::setGridCell(m_grid, r, kCreditColumn, proposed);
         m_grid.setCol(kCreditColumn);
     }
 }
@@ -182,10 +177,10 @@ void CellKeys::exchangeAmounts(int r, int c)
 {
     // The amount being typed is committed first, so that it is the one that changes sides.
     m_sheet.commitCell();
-    const QString debit = m_grid.textMatrix(r, kDebitColumn).trimmed();
-    const QString credit = m_grid.textMatrix(r, kCreditColumn).trimmed();
-    m_grid.setTextMatrix(r, kDebitColumn, credit);
-    m_grid.setTextMatrix(r, kCreditColumn, debit);
+    const core::GridCell debit{m_grid.textMatrix(r, kDebitColumn).trimmed(), m_grid.cellValue(r, kDebitColumn)};
+    const core::GridCell credit{m_grid.textMatrix(r, kCreditColumn).trimmed(), m_grid.cellValue(r, kCreditColumn)};
+    core::setGridCell(m_grid, r, kDebitColumn, credit);
+    core::setGridCell(m_grid, r, kCreditColumn, debit);
     m_lines.exchangeSides(r);
     m_grid.setCol(c == kDebitColumn ? kCreditColumn : kDebitColumn);
     m_sheet.openCell();

@@ -8,6 +8,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Twips.h"
 #include "vouchers/common/VoucherPickers.h"
+#include "vouchers/sheet/SheetColumns.h"
 #include "vouchers/sheet/StoredVoucherReader.h"
 
 #include <QDateEdit>
@@ -210,8 +211,9 @@ void PingZheng::SetDisplayCer(int AutoNum)
         const FLRecord& r = m_lines.line(n);
         PZGrid->setTextMatrix(n, 0, r.Summary);
         PZGrid->setTextMatrix(n, 1, r.PathName);
-        PZGrid->setTextMatrix(n, 2, r.Debit.text());
-        PZGrid->setTextMatrix(n, 3, r.Credit.text());
+        // A stored voucher shows its zero side as 0.00.
+        core::setGridCell(*PZGrid, n, kDebitColumn, core::numberCell(r.Debit, core::NumberForm::Grouped));
+        core::setGridCell(*PZGrid, n, kCreditColumn, core::numberCell(r.Credit, core::NumberForm::Grouped));
     }
     updateTotals();
     // The current cell always moves, so the line label and the panel follow line 1.
@@ -225,8 +227,8 @@ void PingZheng::writeRow(int row)
     const FLRecord& r = m_lines.line(row);
     PZGrid->setTextMatrix(row, 0, r.Summary);
     PZGrid->setTextMatrix(row, 1, r.PathName);
-    PZGrid->setTextMatrix(row, 2, r.Debit.cellText());
-    PZGrid->setTextMatrix(row, 3, r.Credit.cellText());
+    core::setGridCell(*PZGrid, row, kDebitColumn, sheetAmountCell(r.Debit));
+    core::setGridCell(*PZGrid, row, kCreditColumn, sheetAmountCell(r.Credit));
 }
 
 void PingZheng::updateTotals()

@@ -143,13 +143,14 @@ void PingZheng::commitAmount(int n, int col)
     } catch (const core::MoneyError& e) {
         // Nothing that no amount holds reaches the line or its totals: the cell keeps its amount.
         side = before;
-        PZGrid->setTextMatrix(n, col, before.cellText());
+        core::setGridCell(*PZGrid, n, col, sheetAmountCell(before));
         updateTotals();
         ui::showFailure(e);
         return;
     }
     // The cell shows what the line stores.
-    PZGrid->setTextMatrix(n, col, typed.trimmed().isEmpty() ? QString() : side.text());
+    core::setGridCell(*PZGrid, n, col,
+                      typed.trimmed().isEmpty() ? core::GridCell() : core::numberCell(side, core::NumberForm::Grouped));
 }
 
 // ---- following the current cell ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "vouchers/sheet/PingZheng.h"
 
 #include "platform/ui/CellEditor.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/HandlerGuard.h"
@@ -109,9 +110,8 @@ QLayout* PingZheng::buildHeader()
     lblYH = label(this, QStringLiteral("lblYH"), QStringLiteral("1/1"));
     lblYH->setMinimumWidth(tw(705));
     lblZDRQ = label(this, QStringLiteral("lblZDRQ"), QStringLiteral("制单日期:"));
-    DTPzdrq = make<QDateEdit>(this, QStringLiteral("DTPzdrq"));
-    DTPzdrq->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    DTPzdrq->setCalendarPopup(true);
+    DTPzdrq = ui::dateBox(this, QStringLiteral("DTPzdrq"));
+    DTPzdrq->setFont(ui::documentedFont(kSheetFont, 9));
     DTPzdrq->setMinimumWidth(tw(1755));
     lblfj = label(this, QStringLiteral("lblfj"), QStringLiteral("附件:"));
     TxtFJS = make<QLineEdit>(this, QStringLiteral("TxtFJS"));

@@ -34,8 +34,7 @@ int FillInCalculation::FindLineRow(int line) const
 {
     const ui::FlexGrid& g = m_grid.grid();
     for (int r = 1; r < g.rows(); ++r) {
-        const QString number = g.textMatrix(r, tcol::Number);
-        if (templateCellIsNumber(number) && templateCellNumber(number) == line)
+        if (g.cellAs<int>(r, tcol::Number) == line)
             return r;
     }
     return -1;

@@ -1,5 +1,6 @@
 #include "vouchers/templates/TemplateGrid.h"
 
+#include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -90,10 +91,18 @@ void TemplateGrid::empty()
 
 void TemplateGrid::setRow(int row, const TemplateLine& l, bool lockAll)
 {
-    const QStringList cells = {QString::number(l.RowID), l.Summary, l.ClassCode, templateFlagText(lockAll || l.DirLock),
-                               l.Dir, l.Money, templateFlagText(l.IsQuantity), l.Quantity, l.DJ.plainText()};
-    for (int c = 0; c < tcol::Count; ++c)
-        m_grid.setTextMatrix(row, c, cells[c]);
+    // Amount and quantity are formula texts until the fill-in calculation evaluates them; the
+    // price is typed over in place as a text.
+    const core::GridCells cells = {core::idCell(l.RowID),
+                                   l.Summary,
+                                   l.ClassCode,
+                                   templateFlagText(lockAll || l.DirLock),
+                                   l.Dir,
+                                   l.Money,
+                                   templateFlagText(l.IsQuantity),
+                                   l.Quantity,
+                                   l.DJ.plainText()};
+    core::setRowCells(m_grid, row, cells);
 }
 
 void TemplateGrid::appendLine(const TemplateLine& line)
@@ -120,7 +129,7 @@ void TemplateGrid::fill(const QVector<TemplateLine>& lines, bool lockAll)
 TemplateLine TemplateGrid::lineAt(int row) const
 {
     TemplateLine l;
-    l.RowID = int(core::leadingNumber(m_grid.textMatrix(row, tcol::Number)));
+    l.RowID = m_grid.cellAs<int>(row, tcol::Number).value_or(0);
     l.Summary = m_grid.textMatrix(row, tcol::Summary);
     l.ClassCode = m_grid.textMatrix(row, tcol::Code);
     l.DirLock = m_grid.textMatrix(row, tcol::DirLock) != u"0";

@@ -54,6 +54,11 @@ TEST_P(LineSearchWindowTest, FoundLinesFillTheGridAndTheChosenLineGoesBack)
     EXPECT_EQ(first.mid(1), (QStringList{"3", "买办公用品", "10.00", "", "001[张三]", "002[李四]", ""}));
     EXPECT_FALSE(first.at(0).isEmpty());
     EXPECT_EQ(row(*q.Grid, 3).mid(3, 2), (QStringList{"", "30.00"}));
+    // The date, the number and the amounts are kept as values; a blank amount keeps none.
+    EXPECT_EQ(q.Grid->cellValue(1, 0), QVariant(QDate(2024, 3, 3)));
+    EXPECT_EQ(q.Grid->cellAs<int>(1, 1), 3);
+    EXPECT_EQ(q.Grid->cellAs<core::Money>(1, 3), core::Money::fromUnits(1000));
+    EXPECT_FALSE(q.Grid->cellValue(1, 4).isValid());
     EXPECT_EQ(q.Grid->row(), 1);
 
     // Cancelled, a new search keeps the rows and the current row.

@@ -155,6 +155,7 @@ TEST_P(PingZhengKeysTest, EnterOnZeroDebitGoesToCreditAndDebitsAheadProposeCredi
     enter(QStringLiteral("5001"));
     EXPECT_EQ(grid().col(), 2);   // credits 0 > debits -5: proposed on the debit side
     EXPECT_EQ(editor().text(), QStringLiteral("5"));
+    EXPECT_EQ(grid().cellAs<qm::core::Money>(2, 2), qm::testing::yuan(5));
 }
 
 TEST_P(PingZhengKeysTest, ArrowKeysMoveBetweenCellsAndLines)
@@ -222,6 +223,9 @@ TEST_P(PingZhengKeysTest, SpaceMovesTheAmountJustTypedToTheOtherSide)
     EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(0));
     EXPECT_EQ(sheet->Credit(1), qm::testing::yuan(60));
     EXPECT_EQ(row(1).mid(2), (QStringList{QString(), QStringLiteral("60.00")}));
+    // The amount's value changes sides with its text.
+    EXPECT_FALSE(grid().cellValue(1, 2).isValid());
+    EXPECT_EQ(grid().cellAs<qm::core::Money>(1, 3), qm::testing::yuan(60));
     EXPECT_EQ(grid().col(), 3);
     EXPECT_EQ(editor().text(), QStringLiteral("60.00"));
     EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("0.00"));
@@ -374,6 +378,7 @@ TEST_P(PingZhengKeysTest, TypedAmountsAreRoundedOrRefused)
         openCell(1, 0);
         EXPECT_EQ(sheet->Debit(1).plainText(), QString::fromLatin1(c.stored));
         EXPECT_EQ(row(1)[2], QString::fromLatin1(c.cell));
+        EXPECT_EQ(grid().cellAs<qm::core::Money>(1, 2), sheet->Debit(1));
     }
     EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("1234567.89"));
     EXPECT_TRUE(dialogs->texts().isEmpty());
@@ -387,6 +392,7 @@ TEST_P(PingZhengKeysTest, TypedAmountsAreRoundedOrRefused)
         EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("金额不是有效数值或超出范围：") + QString::fromLatin1(typed)});
         EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(1234567.89));
         EXPECT_EQ(row(1)[2], QStringLiteral("1,234,567.89"));
+        EXPECT_EQ(grid().cellAs<qm::core::Money>(1, 2), qm::testing::yuan(1234567.89));
         EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("1234567.89"));
     }
 
