@@ -3,7 +3,6 @@
 #include "accounts/chart/frmFind_Cate.h"
 #include "accounts/common/AccountScope.h"
 #include "books/conditions/FrmZhongZhangCX.h"
-#include "books/detail/DetailLedgerStore.h"
 #include "books/general/GeneralLedgerGrid.h"
 #include "books/ledger/LedgerEngine.h"
 #include "books/pages/LedgerPageWriter.h"
@@ -21,6 +20,13 @@
 namespace qm::books {
 
 namespace {
+
+// A first-level account as the account row lists it.
+struct FirstLevelAccount {
+    QString code;
+    QString name;
+    QString text() const { return code + u' ' + name; }
+};
 
 const ui::ToolButton kGeneralLedgerButtons[] = {
     {"ref", u"刷新", nullptr, QStyle::SP_BrowserReload},
@@ -49,7 +55,7 @@ void FrmZhongZhangMain::Form_Load()
 void FrmZhongZhangMain::RefCateList(const GeneralLedgerCondition& condition)
 {
     core::WaitCursor wait;
-    QVector<ListedAccount> listed;
+    QVector<FirstLevelAccount> listed;
     const accounts::SqlCondition scope = accounts::AccountScope::beginsWith(QStringLiteral("Code"), condition.code);
     for (db::RowSet rs = gConn->query(
              QStringLiteral("SELECT Code, Name FROM Category WHERE Layering = 1 AND %1 ORDER BY CodeXH").arg(scope.sql), scope.params);
