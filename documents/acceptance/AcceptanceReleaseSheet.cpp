@@ -1,5 +1,6 @@
 #include "documents/acceptance/AcceptanceReleaseSheet.h"
 
+#include "core/DateText.h"
 #include "core/SheetPaginator.h"
 #include "core/TemplateWorkbook.h"
 #include "platform/office/Range.h"
@@ -36,7 +37,8 @@ void AcceptanceReleaseSheet::fill(const QVector<ReleaseSheetLine>& lines, const 
     QVector<QStringList> rows;
     for (int i = 0; i < lines.size(); ++i) {
         const ReleaseSheetLine& l = lines.at(i);
-        rows.append({QString::number(i + 1), l.issued, l.due, l.piaoHao, l.endorser, l.amount, receiver});
+        rows.append({QString::number(i + 1), core::dateText(l.issued), core::dateText(l.due), l.piaoHao, l.endorser,
+                     l.amount.plainText(), receiver});
     }
     core::TemplateWorkbook book(kWorkbook);
     office::Worksheet sheet = book.worksheet(kSheet);

@@ -5,6 +5,9 @@
 // every page) and, for the receipt entry, the intake sheet. Each filled page is handed on (the
 // preview, or a test reading it back); the workbook is opened read-only and never saved.
 
+#include "core/Money.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -19,11 +22,11 @@ namespace qm::documents {
 
 // One bill as the delivery sheet shows it, the cells B to F.
 struct ReleaseSheetLine {
-    QString issued;
-    QString due;
+    QDate issued;
+    QDate due;
     QString piaoHao;
     QString endorser;
-    QString amount;
+    core::Money amount;
 };
 
 class AcceptanceReleaseSheet {

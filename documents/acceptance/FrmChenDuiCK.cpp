@@ -4,6 +4,7 @@
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
@@ -136,18 +137,14 @@ void FrmChenDuiCK::LoadStockBills()
     GridCD->setRedraw(false);
     GridCD->setRows(1 + rs.recordCount());
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const QStringList cells = {QString(),
-                                   db::RowSet::toText(rs.valueAt(r, 0)),
-                                   db::RowSet::toText(rs.valueAt(r, 1)),
-                                   core::dateText(db::RowSet::toDateTime(rs.valueAt(r, 2)).date()),
-                                   core::dateText(db::RowSet::toDateTime(rs.valueAt(r, 3)).date()),
-                                   db::RowSet::toText(rs.valueAt(r, 4)),
-                                   db::RowSet::toText(rs.valueAt(r, 5)),
-                                   db::RowSet::toText(rs.valueAt(r, 6)),
-                                   core::storedAmount(rs.valueAt(r, 7)).plainText(),
-                                   db::RowSet::toText(rs.valueAt(r, 8))};
-        for (int c = 0; c < kStockColumnCount; ++c)
-            GridCD->setTextMatrix(r + 1, c, cells.at(c));
+        const auto text = [&](int f) { return core::GridCell(db::RowSet::toText(rs.valueAt(r, f))); };
+        const auto date = [&](int f) {
+            const QDate day = db::RowSet::toDateTime(rs.valueAt(r, f)).date();
+            return core::dateCell(day, core::dateText(day));
+        };
+        core::setRowCells(*GridCD, r + 1,
+                          {core::GridCell(), text(0), text(1), date(2), date(3), text(4), text(5), text(6),
+                           core::numberCell(core::storedAmount(rs.valueAt(r, 7)), core::NumberForm::Plain), text(8)});
     }
     GridCD->setRow(1);
     GridCD->setRedraw(true);
@@ -181,7 +178,7 @@ void FrmChenDuiCK::SumMarkedAmounts()
 {
     core::Money total;
     for (const int r : markedRows())
-        total += core::Money::parse(GridCD->textMatrix(r, kStockAmount)).value_or(core::Money());
+        total += GridCD->cellAs<core::Money>(r, kStockAmount).value_or(core::Money());
     lbJinE->setText(total.plainText());
 }
 
@@ -267,9 +264,10 @@ void FrmChenDuiCK::transfer()
         return;
     QVector<ReleaseSheetLine> lines;
     for (const int r : markedRows())
-        lines.append({GridCD->textMatrix(r, kStockIssued), GridCD->textMatrix(r, kStockDue),
-                      GridCD->textMatrix(r, kStockPiaoHao), GridCD->textMatrix(r, kStockEndorser),
-                      GridCD->textMatrix(r, kStockAmount)});
+        lines.append({core::cellDate(GridCD->cellValue(r, kStockIssued)),
+                      core::cellDate(GridCD->cellValue(r, kStockDue)), GridCD->textMatrix(r, kStockPiaoHao),
+                      GridCD->textMatrix(r, kStockEndorser),
+                      GridCD->cellAs<core::Money>(r, kStockAmount).value_or(core::Money())});
     {
         core::WaitCursor wait;
         AcceptanceReleaseSheet::fill(lines, tbDanWei->text(), gUserName,

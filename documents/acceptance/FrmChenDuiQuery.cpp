@@ -5,6 +5,7 @@
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
@@ -273,16 +274,17 @@ void FrmChenDuiQuery::RunBillQuery()
     for (int r = 0; r < rs.recordCount(); ++r)
         for (int c = 0; c < kQueryColumnCount; ++c) {
             const QVariant v = rs.valueAt(r, c);
-            QString text;
+            core::GridCell cell;
             if (v.isNull())
-                text.clear();
-            else if (kQueryDateColumns.contains(c))
-                text = core::dateText(db::RowSet::toDateTime(v).date());
-            else if (c == kQueryAmountColumn)
-                text = core::storedAmount(v).plainText();
+                cell = {};
+            else if (kQueryDateColumns.contains(c)) {
+                const QDate day = db::RowSet::toDateTime(v).date();
+                cell = core::dateCell(day, core::dateText(day));
+            } else if (c == kQueryAmountColumn)
+                cell = core::numberCell(core::storedAmount(v), core::NumberForm::Plain);
             else
-                text = db::RowSet::toText(v);
-            GridCD->setTextMatrix(r + 1, c, text);
+                cell = core::GridCell(db::RowSet::toText(v));
+            core::setGridCell(*GridCD, r + 1, c, cell);
         }
     GridCD->setRow(1);
     ui::widenToFit(*GridCD, {3, 4, 8, 10, 12});   // the dates and the amount
@@ -320,8 +322,8 @@ void FrmChenDuiQuery::startCorrection()
     const int r = std::max(1, GridCD->row());
     tbRuKuDW->setText(GridCD->textMatrix(r, 1));
     tbChuKuDW->setText(GridCD->textMatrix(r, 2));
-    dtpCPRQ->setDate(QDate::fromString(GridCD->textMatrix(r, 3), Qt::ISODate));
-    dtpDQRQ->setDate(QDate::fromString(GridCD->textMatrix(r, 4), Qt::ISODate));
+    dtpCPRQ->setDate(core::cellDate(GridCD->cellValue(r, 3)));
+    dtpDQRQ->setDate(core::cellDate(GridCD->cellValue(r, 4)));
     tbPiaoHao->setText(GridCD->textMatrix(r, 5));
     tbChuPiaoR->setText(GridCD->textMatrix(r, 6));
     tbFuKuanYH->setText(GridCD->textMatrix(r, 7));

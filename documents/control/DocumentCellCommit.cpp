@@ -19,12 +19,13 @@ namespace qm::documents {
 
 namespace {
 
-// A typed number as a cell shows it: with exactly `Places` decimals, a half away from zero; a
-// text that is no number (an emptied cell among them) stays as it is.
+// A typed number as a cell shows it: with exactly `Places` decimals, a half away from zero, and
+// the value the line took kept beside it; a text that is no number (an emptied cell among them)
+// stays as it is and keeps none.
 template <class T>
-QString cellNumberText(const QString& t)
+core::GridCell typedNumberCell(const QString& t, T taken)
 {
-    return T::parse(t) ? T::fromText(t).fixedText() : t;
+    return T::parse(t) ? core::GridCell(T::fromText(t).fixedText(), QVariant::fromValue(taken)) : core::GridCell(t);
 }
 
 } // namespace
@@ -75,22 +76,22 @@ void DocumentControlBase::commitNumber(int row, LineField field, const QString& 
     case LineField::SL:
     case LineField::YK:
         (field == LineField::SL ? line.SL : line.YK) = core::Quantity::fromText(t, stored);
-        setCell(row, field, cellNumberText<core::Quantity>(t));
+        setCell(row, field, typedNumberCell(t, field == LineField::SL ? line.SL : line.YK));
         break;
     case LineField::DJ:
     case LineField::JCJG:
         (field == LineField::DJ ? line.DJ : line.JCJG) = core::UnitPrice::fromText(t, stored);
-        setCell(row, field, cellNumberText<core::UnitPrice>(t));
+        setCell(row, field, typedNumberCell(t, field == LineField::DJ ? line.DJ : line.JCJG));
         break;
     default:
         line.JinE = core::Money::fromText(t, stored);
-        setCell(row, field, cellNumberText<core::Money>(t));
+        setCell(row, field, typedNumberCell(t, line.JinE));
         refreshTotals(TotalsForm::Cells);
         return;
     }
     // The amount is the product the cell shows, so that the line saved is the line seen.
     line.JinE = core::productOf<core::Money>(line.DJ + line.JCJG, line.SL + line.YK);
-    setCell(row, LineField::JinE, line.JinE.fixedText());
+    setCell(row, LineField::JinE, core::numberCell(line.JinE, core::NumberForm::Fixed));
     refreshTotals(TotalsForm::Cells);
 }
 
@@ -186,7 +187,7 @@ void DocumentControlBase::writeGoodsCells(int row)
     setCell(row, LineField::GuiGe, line.GuiGe);
     setCell(row, LineField::XingHao, line.XingHao);
     setCell(row, LineField::JLdw, line.JLdw);
-    setCell(row, LineField::DJ, line.DJ.plainText());
+    setCell(row, LineField::DJ, core::numberCell(line.DJ, core::NumberForm::Plain));
     setCell(row, LineField::BeiZhu, line.BeiZhu);
     ButtonCMD->hide();
 }
@@ -199,23 +200,24 @@ void DocumentControlBase::writeRowCells(int row)
     setCell(row, LineField::GuiGe, l.GuiGe);
     setCell(row, LineField::XingHao, l.XingHao);
     setCell(row, LineField::JLdw, l.JLdw);
-    setCell(row, LineField::SL, l.SL.plainText());
-    setCell(row, LineField::YK, l.YK.plainText());
-    setCell(row, LineField::DJ, l.DJ.plainText());
-    setCell(row, LineField::JCJG, l.JCJG.plainText());
-    setCell(row, LineField::JinE, l.JinE.plainText());
+    const auto number = [](auto value) { return core::numberCell(value, core::NumberForm::Plain); };
+    setCell(row, LineField::SL, number(l.SL));
+    setCell(row, LineField::YK, number(l.YK));
+    setCell(row, LineField::DJ, number(l.DJ));
+    setCell(row, LineField::JCJG, number(l.JCJG));
+    setCell(row, LineField::JinE, number(l.JinE));
     setCell(row, LineField::BeiZhu, l.BeiZhu);
 }
 
-void DocumentControlBase::setCell(int row, LineField field, const QString& text)
+void DocumentControlBase::setCell(int row, LineField field, const core::GridCell& cell)
 {
     const int col = m_kind.columnOf(field);
     if (col < 0)
         return;
-    MxGrid->setTextMatrix(row, col, text);
+    core::setGridCell(*MxGrid, row, col, cell);
     // A number the control writes (a price to 7 places) shows whole, however narrow its column.
     if (m_kind.columns[col].numeric)
-        ui::widenToFit(*MxGrid, col, text);
+        ui::widenToFit(*MxGrid, col, cell.text);
 }
 
 void DocumentControlBase::refreshTotals(TotalsForm form)

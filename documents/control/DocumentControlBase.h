@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GridCells.h"
 #include "core/Money.h"
 #include "documents/control/DocumentKind.h"
 #include "documents/control/DocumentLayout.h"
@@ -215,7 +216,8 @@ private:
     void commitNumber(int row, LineField field, const QString& t);
     void writeGoodsCells(int row);
     void writeRowCells(int row);
-    void setCell(int row, LineField field, const QString& text);
+    // Writes a line cell: its text, and for a number the value the line holds beside it.
+    void setCell(int row, LineField field, const core::GridCell& cell);
     // Sums the lines into the totals boxes (in the given forms) and HJ_sl and HJ_je.
     enum class TotalsForm { Keep, Plain, Cells, FourPlaces };
     void refreshTotals(TotalsForm form);

@@ -201,15 +201,15 @@ void DocumentControlBase::showLine(int row, const StoredLine& s)
     }
     m_hjSl += line.SL + line.YK;
     m_hjJe += line.JinE;
-    QStringList cells = {line.PingZhong, line.GuiGe, line.XingHao, line.JLdw, line.SL.plainText()};
+    const auto number = [](auto value) { return core::numberCell(value, core::NumberForm::Plain); };
+    core::GridCells cells = {line.PingZhong, line.GuiGe, line.XingHao, line.JLdw, number(line.SL)};
     if (m_kind.hasGainLoss())
-        cells << line.YK.plainText() << line.DJ.plainText() << line.JCJG.plainText();
+        cells << number(line.YK) << number(line.DJ) << number(line.JCJG);
     else
-        cells << line.DJ.plainText();
-    cells << line.JinE.plainText() << line.BeiZhu;
+        cells << number(line.DJ);
+    cells << number(line.JinE) << line.BeiZhu;
     MxGrid->setRows(row + 1);
-    for (int c = 0; c < cells.size(); ++c)
-        MxGrid->setTextMatrix(row, c, cells[c]);
+    core::setRowCells(*MxGrid, row, cells);
     m_lines.append(std::move(line));
 }
 

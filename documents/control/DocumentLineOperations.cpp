@@ -207,25 +207,26 @@ void DocumentControlBase::takePastedCell(int row, int col)
         *text = t;
         return;
     }
-    QString shown;
+    core::GridCell shown;
+    const auto fixed = core::NumberForm::Fixed;
     switch (field) {
     case LineField::SL:
     case LineField::YK:
         (field == LineField::SL ? line.SL : line.YK) = pastedNumber<core::Quantity>(t);
-        shown = (field == LineField::SL ? line.SL : line.YK).fixedText();
+        shown = core::numberCell(field == LineField::SL ? line.SL : line.YK, fixed);
         break;
     case LineField::DJ:
     case LineField::JCJG:
         (field == LineField::DJ ? line.DJ : line.JCJG) = pastedNumber<core::UnitPrice>(t);
-        shown = (field == LineField::DJ ? line.DJ : line.JCJG).fixedText();
+        shown = core::numberCell(field == LineField::DJ ? line.DJ : line.JCJG, fixed);
         break;
     default:
         line.JinE = pastedNumber<core::Money>(t);
-        shown = line.JinE.fixedText();
+        shown = core::numberCell(line.JinE, fixed);
         break;
     }
     // An empty pasted cell stays empty: it holds nothing, as an emptied typed cell.
-    setCell(row, field, t.trimmed().isEmpty() ? QString() : shown);
+    setCell(row, field, t.trimmed().isEmpty() ? core::GridCell() : shown);
 }
 
 } // namespace qm::documents

@@ -168,8 +168,8 @@ void DocumentControlBase::ButtonCMD_Click()
         setCell(row, LineField::GuiGe, line.GuiGe);
         setCell(row, LineField::XingHao, line.XingHao);
         setCell(row, LineField::JLdw, line.JLdw);
-        setCell(row, LineField::SL, line.SL.plainText());
-        setCell(row, LineField::DJ, line.DJ.plainText());
+        setCell(row, LineField::SL, core::numberCell(line.SL, core::NumberForm::Plain));
+        setCell(row, LineField::DJ, core::numberCell(line.DJ, core::NumberForm::Plain));
         if (chosen)
             refreshTotals(TotalsForm::Cells);
     }

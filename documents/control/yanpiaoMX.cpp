@@ -1,5 +1,6 @@
 #include "documents/control/yanpiaoMX.h"
 
+#include "core/GridCells.h"
 #include "core/Money.h"
 #include "core/SignInContext.h"
 #include "documents/common/BillTypeRecord.h"
@@ -280,12 +281,11 @@ void yanpiaoMX::SetDisplayDanJu(int iAutoNum)
     for (const StoredLine& l : lines) {
         const int r = MxGrid->rows();
         MxGrid->setRows(r + 1);
-        const QStringList cells = {l.goods, l.guiGe, l.model, l.unit, l.storedQuantity.plainText(),
-                                   l.storedGainLoss.plainText(), l.price.plainText(), l.bonusPrice.plainText(),
-                                   l.amount.plainText(), l.remark, QString::number(iAutoNum),
-                                   QString::number(l.rowCounts)};
-        for (int c = 0; c < cells.size(); ++c)
-            MxGrid->setTextMatrix(r, c, cells[c]);
+        const auto number = [](auto value) { return core::numberCell(value, core::NumberForm::Plain); };
+        core::setRowCells(*MxGrid, r,
+                          {l.goods, l.guiGe, l.model, l.unit, number(l.storedQuantity), number(l.storedGainLoss),
+                           number(l.price), number(l.bonusPrice), number(l.amount), l.remark, core::idCell(iAutoNum),
+                           core::idCell(l.rowCounts)});
         quantity += l.storedQuantity + l.storedGainLoss;
         amount += l.amount;
     }
@@ -389,7 +389,7 @@ void yanpiaoMX::MxGrid_RowColChange()
     if (r < 1 || MxGrid->textMatrix(r, 0).isEmpty())
         return;
     lblH->setText(QStringLiteral("%1/%2").arg(r).arg(MxGrid->rows() - 1));
-    DisplayDanJuFZHS(MxGrid->textMatrix(r, 10).toInt(), MxGrid->textMatrix(r, 11).toInt());
+    DisplayDanJuFZHS(MxGrid->cellAs<int>(r, 10).value_or(0), MxGrid->cellAs<int>(r, 11).value_or(0));
 }
 
 } // namespace qm::documents

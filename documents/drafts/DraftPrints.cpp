@@ -44,11 +44,11 @@ void putDraftSheet(const QString& sheetName, const FillDraftSheet& fill, bool pr
 
 } // namespace
 
-void DraftPrints::fillBalance(office::Worksheet& sheet, const QStringList& figures, const QDate& start,
+void DraftPrints::fillBalance(office::Worksheet& sheet, const BalanceFigures& figures, const QDate& start,
                               const QDate& end)
 {
-    for (int c = 0; c < 12; ++c)
-        sheet.cells(kFirstDraftRow, c + 1).setValue(figures.value(c));
+    for (int c = 0; c < static_cast<int>(figures.size()); ++c)
+        sheet.cells(kFirstDraftRow, c + 1).setValue(figures[c] ? figures[c]->plainText() : QString());
     sheet.range(QStringLiteral("D2")).setValue(QStringLiteral("填报日期:") + core::chineseDateText(start) +
                                                QStringLiteral(" 至 ") + core::chineseDateText(end));
 }
@@ -80,7 +80,7 @@ int DraftPrints::fillListed(office::Worksheet& sheet, const QVector<DraftReportR
     return n;
 }
 
-void DraftPrints::printBalance(const QStringList& figures, const QDate& start, const QDate& end, bool preview,
+void DraftPrints::printBalance(const BalanceFigures& figures, const QDate& start, const QDate& end, bool preview,
                                QWidget* parent)
 {
     putDraftSheet(kBalanceSheet, [&](office::Worksheet& sheet) { fillBalance(sheet, figures, start, end); }, preview,

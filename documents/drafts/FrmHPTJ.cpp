@@ -1,6 +1,7 @@
 #include "documents/drafts/FrmHPTJ.h"
 
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
@@ -317,9 +318,9 @@ void FrmHPTJ::PrintListedDrafts(const QVector<DraftReportRow>& rows, const QStri
 
 void FrmHPTJ::PrintBalanceSheet(bool preview)
 {
-    QStringList figures;
-    for (int c = 0; c < dgJCB->cols(); ++c)
-        figures << dgJCB->textMatrix(1, c);
+    BalanceFigures figures;
+    for (int c = 0; c < static_cast<int>(figures.size()) && c < dgJCB->cols(); ++c)
+        figures[c] = dgJCB->cellAs<core::Money>(1, c);
     DraftPrints::printBalance(figures, dtpRQS->date(), dtpRQE->date(), preview, this);
 }
 
@@ -402,7 +403,7 @@ void FrmHPTJ::cmdJCB_Click(int index)
     InitBalanceGrid();
     const BalanceFigures figures = DraftRegisterStore(*gConn).balance(dtpRQS->date(), dtpRQE->date());
     for (int c = 0; c < static_cast<int>(figures.size()); ++c)
-        dgJCB->setTextMatrix(1, c, figures[c] ? figures[c]->plainText() : QString());
+        core::setGridCell(*dgJCB, 1, c, core::numberCell(figures[c], core::NumberForm::Plain));
     balanceFrames->setCurrentWidget(FraJCBJG);
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 #include "documents/receipts/ReceiptBookStore.h"
@@ -57,14 +58,14 @@ void layOutBookGrid(ui::FlexGrid& grid, const BookGridColumn (&columns)[N])
 }
 
 // The lines, the columns of the dates and amounts the system wrote widened to show them whole.
-void fillBookGrid(ui::FlexGrid& grid, const QVector<QStringList>& lines, std::initializer_list<int> written)
+void fillBookGrid(ui::FlexGrid& grid, const QVector<core::GridCells>& lines, std::initializer_list<int> written)
 {
     if (lines.isEmpty())
         return;
     grid.setRows(1 + static_cast<int>(lines.size()));
     for (int r = 0; r < lines.size(); ++r)
         for (int c = 0; c < lines.at(r).size() && c < grid.cols(); ++c)
-            grid.setTextMatrix(r + 1, c, lines.at(r).at(c));
+            core::setGridCell(grid, r + 1, c, lines.at(r).at(c));
     ui::widenToFit(grid, written);
     grid.setRow(1);
 }
@@ -193,12 +194,14 @@ void FrmShouJvAdd::LoadBooks(bool returnList)
     const db::RowSet rs = core::SharedConnection().query(
         QStringLiteral("SELECT ID, KaiShiHM, JieZhiHM, NextHM, NianDu, LoginUser, LoginDate FROM ShouJvGL WHERE ")
         + condition + QStringLiteral(" ORDER BY NianDu, KaiShiHM"));
-    QVector<QStringList> lines;
+    QVector<core::GridCells> lines;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        QStringList line;
-        for (int c = 0; c < 6; ++c)
-            line << db::RowSet::toText(rs.valueAt(r, c));
-        line << core::dateText(db::RowSet::toDateTime(rs.valueAt(r, 6)).date());
+        // The book's id is kept beside its digits: choosing a book reads it back.
+        core::GridCells line = {core::idCell(static_cast<int>(db::RowSet::toNumber(rs.valueAt(r, 0))))};
+        for (int c = 1; c < 6; ++c)
+            line << core::GridCell(db::RowSet::toText(rs.valueAt(r, c)));
+        const QDate issued = db::RowSet::toDateTime(rs.valueAt(r, 6)).date();
+        line << core::dateCell(issued, core::dateText(issued));
         lines << line;
     }
     fillBookGrid(*Grid, lines, {6});
@@ -206,7 +209,7 @@ void FrmShouJvAdd::LoadBooks(bool returnList)
 
 int FrmShouJvAdd::selectedBook() const
 {
-    return Grid->textMatrix(std::max(1, Grid->row()), 0).toInt();
+    return Grid->cellAs<int>(std::max(1, Grid->row()), 0).value_or(0);
 }
 
 void FrmShouJvAdd::LoadBookNumbers()
@@ -216,7 +219,10 @@ void FrmShouJvAdd::LoadBookNumbers()
         return;
     }
     core::WaitCursor wait;
-    fillBookGrid(*HSGrid, ReceiptBookStore(core::SharedConnection()).numbers(selectedBook(), gSJHMLen), {3, 4});
+    QVector<core::GridCells> lines;
+    for (const QStringList& line : ReceiptBookStore(core::SharedConnection()).numbers(selectedBook(), gSJHMLen))
+        lines << core::GridCells(line.cbegin(), line.cend());
+    fillBookGrid(*HSGrid, lines, {3, 4});
 }
 
 void FrmShouJvAdd::TB_ButtonClick(const QString& key)

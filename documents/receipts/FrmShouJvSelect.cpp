@@ -2,6 +2,7 @@
 
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
@@ -64,9 +65,11 @@ void FrmShouJvSelect::Form_Load()
         if (c <= 2)
             Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    for (int r = 0; r < rs.recordCount(); ++r)
-        for (int c = 0; c < 4; ++c)
-            Grid->setTextMatrix(r + 1, c, db::RowSet::toText(rs.valueAt(r, c)));
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const auto text = [&](int c) { return core::GridCell(db::RowSet::toText(rs.valueAt(r, c))); };
+        core::setRowCells(*Grid, r + 1,
+                          {core::idCell(static_cast<int>(db::RowSet::toNumber(rs.valueAt(r, 0)))), text(1), text(2), text(3)});
+    }
     Grid->setRow(1);
     Grid->setRedraw(true);
 }
@@ -82,7 +85,7 @@ void FrmShouJvSelect::cmdOK_Click()
     Succ = hasBooks();
     if (Succ) {
         const int r = std::max(1, Grid->row());
-        ID = Grid->textMatrix(r, 0).toInt();
+        ID = Grid->cellAs<int>(r, 0).value_or(0);
         NextHM = Grid->textMatrix(r, 3);
     }
     hide();

@@ -1,8 +1,5 @@
 #include "documents/receipts/FrmTuiKuan.h"
 
-#include "accounts/chart/FrmCateSelect.h"
-#include "common/pickers/FrmSummary.h"
-#include "common/pickers/FrmSupport.h"
 #include "common/pickers/frmQI.h"
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"

@@ -1,8 +1,5 @@
 #include "documents/receipts/frmSJDJ.h"
 
-#include "accounts/chart/FrmCateSelect.h"
-#include "common/pickers/FrmSummary.h"
-#include "common/pickers/FrmSupport.h"
 #include "common/pickers/frmQI.h"
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
@@ -38,7 +35,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace qm::documents {

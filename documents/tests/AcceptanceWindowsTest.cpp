@@ -289,6 +289,48 @@ TEST_P(AcceptanceWindowsTest, ReleaseWindowMarksAndTotals)
               QStringLiteral("<解付>"));
 }
 
+// The release total adds the amounts the rows keep, exactly, and each row keeps its dates.
+TEST_P(AcceptanceWindowsTest, ReleaseTotalAddsTheKeptAmounts)
+{
+    const struct {
+        const char* name;
+        QStringList amounts;
+        QVector<int> marked;
+        const char* total;
+    } cases[] = {
+        {"tenths that a double misses", {"0.1", "0.2"}, {1, 2}, "0.3"},
+        {"large amounts to the fen", {"9999999999.99", "0.01"}, {1, 2}, "10000000000"},
+        {"one of three", {"1.05", "2.5", "3"}, {2}, "2.5"},
+        {"marked and unmarked again", {"7"}, {1, 1}, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM ChenDuiChild"));
+        db().execute(QStringLiteral("DELETE FROM ChenDuiMain"));
+        db().execute(QStringLiteral("DELETE FROM Receipt"));
+        addReceipt(QStringLiteral("R1"), 1, 1);
+        AcceptanceBills bills;
+        for (int i = 0; i < c.amounts.size(); ++i)
+            bills.append({QDate(2024, 1, 2 + i), QDate(2024, 6, 2 + i), QStringLiteral("P%1").arg(i + 1),
+                          QStringLiteral("x"), QStringLiteral("y"), core::Money::fromText(c.amounts[i]), {}});
+        {
+            db::Transaction tx(db(), db::Transaction::WriteLock);
+            AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate}, bills);
+            tx.commit();
+        }
+        FrmChenDuiCK& w = ui::form<FrmChenDuiCK>();
+        for (const int r : c.marked)
+            doubleClickRow(w, r);
+        EXPECT_EQ(w.lbJinE->text(), QString::fromLatin1(c.total));
+        for (int r = 1; r <= c.amounts.size(); ++r) {
+            EXPECT_EQ(w.GridCD->cellAs<core::Money>(r, 8), core::Money::fromText(c.amounts[r - 1]));
+            EXPECT_EQ(w.GridCD->cellAs<QDate>(r, 3), QDate(2024, 1, 1 + r));
+            EXPECT_EQ(w.GridCD->cellAs<QDate>(r, 4), QDate(2024, 6, 1 + r));
+        }
+        ui::unload<FrmChenDuiCK>();
+    }
+}
+
 // Opening lists nothing; 修改 says so; the save of a correction re-runs the query.
 TEST_P(AcceptanceWindowsTest, QueryWindowCorrectsTheCurrentBill)
 {
@@ -321,6 +363,28 @@ TEST_P(AcceptanceWindowsTest, QueryWindowCorrectsTheCurrentBill)
     EXPECT_EQ(column(*w.GridCD, 5), QStringList{"A改"});
     EXPECT_TRUE(w.TB->button(QStringLiteral("Query"))->isEnabled());
     EXPECT_FALSE(ui::hasUnsavedWork(w));
+}
+
+// 修改 takes the bill's dates from the row it corrects, and its amount as the row shows it.
+TEST_P(AcceptanceWindowsTest, QueryCorrectionStartsFromTheRowsDates)
+{
+    addReceipt(QStringLiteral("R1"), 1, 5);
+    {
+        db::Transaction tx(db(), db::Transaction::WriteLock);
+        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate},
+                                                {{QDate(2024, 2, 3), QDate(2024, 8, 9), QStringLiteral("A"), QStringLiteral("x"),
+                                                  QStringLiteral("y"), core::Money::fromText(QStringLiteral("1234.5")), {}}});
+        tx.commit();
+    }
+    FrmChenDuiQuery& w = ui::form<FrmChenDuiQuery>();
+    ui::show(w);
+    press(w.TB, "Query");
+    EXPECT_EQ(w.GridCD->cellAs<QDate>(1, 3), QDate(2024, 2, 3));
+    EXPECT_EQ(w.GridCD->cellAs<core::Money>(1, 8), core::Money::fromText(QStringLiteral("1234.5")));
+    press(w.TB, "Edit");
+    EXPECT_EQ(w.dtpCPRQ->date(), QDate(2024, 2, 3));
+    EXPECT_EQ(w.dtpDQRQ->date(), QDate(2024, 8, 9));
+    EXPECT_EQ(w.tbJinE->text(), QStringLiteral("1234.5"));
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(AcceptanceWindowsTest);

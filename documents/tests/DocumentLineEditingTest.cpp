@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QtTest/QTest>
 
+#include <optional>
 #include <utility>
 
 namespace qm::documents {
@@ -268,6 +269,72 @@ TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAsTypedOnesAndShowWhatIsSt
         EXPECT_EQ(stored(2), QString::fromLatin1(c.shown));
         EXPECT_EQ(stored(2), stored(1)) << "stored as typed";
     }
+}
+
+// A typed, pasted or computed number keeps the value its line holds beside the text; a text that
+// is no number keeps none, and a cut cell keeps nothing behind.
+TEST_P(DocumentLineEditingTest, NumberCellsKeepTheValuesTheirLinesHold)
+{
+    const struct {
+        const char* name;
+        int col;
+        const char* text;
+        bool paste;
+    } cases[] = {
+        {"typed quantity", 4, "2.5", false},
+        {"typed gain or loss", 5, "-1.25", false},
+        {"typed price past its places", 6, "3.141592653", false},
+        {"typed amount", 8, "12.34", false},
+        {"pasted grouped amount", 8, "1,234.567", true},
+        {"pasted quantity", 4, "7", true},
+        {"typed text that is no number", 8, "x", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bill.CancelEdit();
+        enter({QStringLiteral("甲")});
+        if (c.paste) {
+            ui::setClipboardText(QString::fromLatin1(c.text));
+            grid().setRow(1);
+            grid().setCol(c.col);
+            bill.paste_Click();
+        } else {
+            typeInto(1, c.col, QString::fromLatin1(c.text));
+        }
+        const auto kept = [&](int col) -> std::optional<QString> {
+            const QVariant v = grid().cellValue(1, col);
+            if (!v.isValid())
+                return std::nullopt;
+            if (const auto q = grid().cellAs<core::Quantity>(1, col))
+                return q->fixedText();
+            if (const auto p = grid().cellAs<core::UnitPrice>(1, col))
+                return p->fixedText();
+            if (const auto m = grid().cellAs<core::Money>(1, col))
+                return m->fixedText();
+            return QStringLiteral("?");
+        };
+        const auto stored = [&](int col) {
+            switch (col) {
+            case 4: return bill.SL(1).fixedText();
+            case 5: return bill.YK(1).fixedText();
+            case 6: return bill.DJ(1).fixedText();
+            case 7: return bill.JCJG(1).fixedText();
+            default: return bill.JinE(1).fixedText();
+            }
+        };
+        const bool number = QString::fromLatin1(c.text) != u"x";
+        EXPECT_EQ(kept(c.col), number ? std::optional(stored(c.col)) : std::nullopt);
+        if (c.col != 8 && !c.paste) {
+            EXPECT_EQ(kept(8), stored(8)) << "the amount computed from the line";
+        }
+    }
+    grid().setRow(1);
+    grid().setCol(4);
+    grid().setRowSel(1);
+    grid().setColSel(8);
+    bill.cut_Click();
+    for (int col = 4; col <= 8; ++col)
+        EXPECT_FALSE(grid().cellValue(1, col).isValid()) << col;
 }
 
 TEST_P(DocumentLineEditingTest, CutEmptiesTheLinesAndLowersTheTotals)
