@@ -1,6 +1,7 @@
 #include "core/GridPrint.h"
 
 #include "core/DateText.h"
+#include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/TemplateWorkbook.h"
@@ -41,16 +42,15 @@ QString position(const QString& sheetName, int row, int column)
     return position(sheetName) + QStringLiteral(" 行:%1 列:%2").arg(row).arg(column);
 }
 
-// A date column's text as yyyy-mm-dd; text that isn't a date stays as it is.
-QString gridDateText(const QString& text)
+// What a sheet cell takes for a grid cell: a kept number as a number, a kept date as its
+// yyyy-mm-dd text, a kept id as it is; a cell that keeps no value gives its text as written.
+QVariant printedContent(const QVariant& content)
 {
-    const QString day = text.section(u' ', 0, 0);
-    for (const char* format : {"yyyy-M-d", "yyyy/M/d", "yyyy.M.d", "yyyy年M月d日", "yyyyMMdd"}) {
-        const QDate date = QDate::fromString(day, QLatin1String(format));
-        if (date.isValid())
-            return dateText(date);
-    }
-    return text;
+    if (content.typeId() == QMetaType::QString)
+        return content.toString().trimmed();
+    if (content.typeId() == QMetaType::QDate)
+        return dateText(content.toDate());
+    return sheetValue(content);
 }
 
 void replacePlaceholders(office::Worksheet& sheet, const QString& sheetName, int rows, int columns)
@@ -90,12 +90,9 @@ void fillColumn(office::Worksheet& sheet, const QString& sheetName, const ui::Fl
 {
     if (gridColumn < 1 || gridColumn > grid.cols())
         return;
-    const QString header = grid.textMatrix(0, gridColumn - 1);
-    const bool isDate = header.contains(QStringLiteral("日期")) || header.contains(QStringLiteral("时间"));
     for (int j = 1; j <= count; ++j) {
         gPrnErrPos = position(sheetName, j, sheetColumn);
-        const QString text = grid.textMatrix(j, gridColumn - 1).trimmed();
-        sheet.cells(j + kTemplateRow, sheetColumn).setValue(isDate ? gridDateText(text) : text);
+        sheet.cells(j + kTemplateRow, sheetColumn).setValue(printedContent(grid.cellContent(j, gridColumn - 1)));
     }
 }
 

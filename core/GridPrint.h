@@ -3,7 +3,9 @@
 // Prints the rows of a grid through a sheet of the template workbook Report: the sheet's title
 // and footer placeholders are filled, one sheet row is made per grid row below the template row
 // 4, whose cells map sheet columns to grid columns (a whole number k takes grid column k,
-// counted from 1) or are copied down, the table is lined and shown in the print preview.
+// counted from 1) or are copied down, the table is lined and shown in the print preview. A grid
+// cell prints the value it keeps (a number as a number, a date as yyyy-mm-dd), a cell keeping
+// none the text it shows.
 
 #include <QDate>
 #include <QString>

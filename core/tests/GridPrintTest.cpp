@@ -1,5 +1,7 @@
 #include "core/GridPrint.h"
 
+#include "core/Money.h"
+
 #include "platform/office/OfficeSession.h"
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetRecorder.h"
@@ -107,6 +109,7 @@ TEST_F(GridPrintTest, TemplateRowMapsCopiesOrLeavesEachColumn)
     PrintHeader header(QStringLiteral("月报"), QDate(2024, 3, 5), QStringLiteral("王五"), QStringLiteral("华东"));
     FlexGrid grid;
     fill(grid, {{"操作员", "凭证日期", "张数"}, {"张三 ", "2024/3/5", "三张"}, {"李四", "非日期", "一张"}});
+    grid.setCell(1, 1, QStringLiteral("2024/3/5"), QDate(2024, 3, 5));
     QProgressBar progress;
     PrintCapture capture;
     SheetRecorder sheets;
@@ -134,6 +137,42 @@ TEST_F(GridPrintTest, TemplateRowMapsCopiesOrLeavesEachColumn)
     EXPECT_FALSE(progress.isVisible());
     EXPECT_EQ(progress.maximum(), 8);
     EXPECT_TRUE(gPrnErrPos.isEmpty());
+}
+
+// A cell prints the value it keeps, never a reading of its text: a number as a number, a date as
+// yyyy-mm-dd; a cell keeping none prints its text as written, dates included.
+TEST_F(GridPrintTest, KeptValuesPrintInPlaceOfTheirText)
+{
+    TestSheetFolder folder;
+    ProgramFolder program(folder.path());
+    PrintHeader header(QStringLiteral("月报"), QDate(2024, 3, 5), QStringLiteral("王五"), QStringLiteral("华东"));
+    struct Case {
+        const char* name;
+        QString text;
+        QVariant value;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"money", QStringLiteral("1,234.50"), QVariant::fromValue(Money::fromUnits(123450)), "1234.5"},
+        {"negative quantity", QStringLiteral("-0.250"), QVariant::fromValue(Quantity::fromUnits(-250)), "-0.25"},
+        {"count", QStringLiteral("3张"), QVariant(3), "3"},
+        {"date", QStringLiteral("2024年3月5日"), QVariant(QDate(2024, 3, 5)), "2024-03-05"},
+        {"date text keeping none", QStringLiteral("2024/3/5"), QVariant(), "2024/3/5"},
+        {"number text keeping none", QStringLiteral(" 12.50 "), QVariant(), "12.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlexGrid grid;
+        fill(grid, {{"操作员", "凭证日期"}, {"张三", ""}});
+        grid.setCell(1, 1, c.text, c.value);
+        PrintCapture capture;
+        SheetRecorder sheets;
+        PrintGridToExcel(QStringLiteral("网格测试"), grid);
+        ASSERT_EQ(sheets.pages().size(), 1);
+        const QStringList lines = sheets.pages().first().split(u'\n');
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[3].section(u',', 1, 1), QString::fromUtf8(c.printed)) << lines[3].toStdString();
+    }
 }
 
 TEST_F(GridPrintTest, TheShippedSheetOfUnauditedVouchers)

@@ -383,11 +383,12 @@ void FrmCerAuto::mnuEditRowch_Click()
     editor.Text1[5]->setText(quantities ? Grid->textMatrix(r, ColPrice) : QString());
     // Each hidden pair whose dimension the line carries becomes a dimension row.
     for (int c = ColProject; c + 1 < Grid->cols(); c += 2) {
-        const QString value = Grid->textMatrix(r, c);
-        if (value.isEmpty() || value == QStringLiteral("-1"))
+        const std::optional<int> id = Grid->cellAs<int>(r, c);
+        if (!id || *id == -1)
             continue;
         const QString name = Grid->textMatrix(r, c + 1).trimmed();
-        editor.addDimensionRow(Grid->textMatrix(0, c + 1), Grid->textMatrix(0, c), name, value == QStringLiteral("0") ? QString() : value);
+        editor.addDimensionRow(Grid->textMatrix(0, c + 1), Grid->textMatrix(0, c), name,
+                               *id == 0 ? std::nullopt : id);
     }
     editor.setAddFalg(false);
     ui::showModal(editor);

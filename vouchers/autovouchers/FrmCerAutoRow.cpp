@@ -4,6 +4,7 @@
 #include "common/pickers/FrmSupport.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "platform/db/Connection.h"
@@ -139,9 +140,10 @@ void FrmCerAutoRow::ResetDimensionGrid()
     }
 }
 
-void FrmCerAutoRow::addDimensionRow(const QString& name, const QString& key, const QString& item, const QString& id)
+void FrmCerAutoRow::addDimensionRow(const QString& name, const QString& key, const QString& item, std::optional<int> id)
 {
-    FZGrid->addItem(QStringList{name, key, item, id}.join(u'\t'));
+    FZGrid->setRows(FZGrid->rows() + 1);
+    core::setRowCells(*FZGrid, FZGrid->rows() - 1, {name, key, item, core::idCell(id)});
 }
 
 void FrmCerAutoRow::setAccount(const QString& code)
@@ -219,7 +221,9 @@ void FrmCerAutoRow::FZGrid_DblClick()
     ui::showModal(picker);
     auto& chosen = ui::form<common::FrmSupport>();
     const bool choice = chosen.button(QStringLiteral("xz"))->isEnabled();
-    FZGrid->setTextMatrix(r, 3, choice ? chosen.Grid->textMatrix(chosen.Grid->row(), 0) : QString());
+    // The picker lists an item's ID in its first column.
+    const QString id = choice ? chosen.Grid->textMatrix(chosen.Grid->row(), 0) : QString();
+    core::setGridCell(*FZGrid, r, 3, core::idCell(id.isEmpty() ? std::nullopt : std::optional(id.toInt())));
     FZGrid->setTextMatrix(r, 2, choice ? chosen.Grid->textMatrix(chosen.Grid->row(), 1) : QString());
     ui::unload<common::FrmSupport>();
 }
@@ -265,7 +269,7 @@ void FrmCerAutoRow::Command1_Click(int Index)
     e.price = Text1[5]->text();
     e.combine = chFZList->isChecked();
     for (int r = 0; r < FZGrid->rows(); ++r)
-        e.items.insert(FZGrid->textMatrix(r, 1), FZGrid->textMatrix(r, 3).toInt());
+        e.items.insert(FZGrid->textMatrix(r, 1), FZGrid->cellAs<int>(r, 3).value_or(0));
     const AutoLineWriter::Result result =
         AutoLineWriter(*gConn, gAutoCerKind, definitionNumber).save(e, m_adding, m_adding && chToMXList->isChecked());
     if (result.written) {

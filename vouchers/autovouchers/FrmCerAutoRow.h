@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -40,8 +41,9 @@ public:
     void chFZList_Click();
     // The account as the picker hands it over: its side, quantity boxes and dimension rows.
     void setAccount(const QString& code);
-    // A dimension row: name, key (XMHS_ID, DBCK_ID or a field), item name, item ID.
-    void addDimensionRow(const QString& name, const QString& key, const QString& item = {}, const QString& id = {});
+    // A dimension row: name, key (XMHS_ID, DBCK_ID or a field), item name, item ID (kept).
+    void addDimensionRow(const QString& name, const QString& key, const QString& item = {},
+                         std::optional<int> id = std::nullopt);
 
     std::array<QLineEdit*, 6> Text1{};
     std::array<QRadioButton*, 2> OptDir{};

@@ -222,8 +222,10 @@ void FrmPzCXMain::fillUnaudited()
 {
     resetGrid();
     const QVector<UnauditedMaker> makers = VoucherQueryStore::unauditedMakers(m_list);
-    for (const UnauditedMaker& m : makers)
-        Grid->addItem(m.maker + u'\t' + QString::number(m.count) + u'\t' + m.numbers);
+    for (const UnauditedMaker& m : makers) {
+        Grid->addItem(m.maker + QStringLiteral("\t\t") + m.numbers);
+        Grid->setCell(Grid->rows() - 1, 1, QString::number(m.count), m.count);
+    }
     if (!makers.isEmpty()) {
         Grid->removeItem(1);
         Grid->setRow(1);

@@ -1,5 +1,6 @@
 #include "vouchers/templates/FillInCalculation.h"
 
+#include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
@@ -92,8 +93,12 @@ std::optional<QString> FillInCalculation::evaluate(const QString& text) const
         const int row = ref.line ? FindLineRow(*ref.line) : -1;
         if (row < 0)
             return std::nullopt;
-        const QString cell = m_grid.grid().textMatrix(
-            row, ref.kind == formula::LineReference::Kind::Amount ? tcol::Amount : tcol::Quantity);
+        const int column = ref.kind == formula::LineReference::Kind::Amount ? tcol::Amount : tcol::Quantity;
+        // A line above is computed and keeps its figure; one below still holds its formula,
+        // which a reference may read only when it is a plain number.
+        if (const std::optional<core::Fixed<3>> kept = core::cellNumber<3>(m_grid.grid().cellValue(row, column)))
+            return kept->toDouble();
+        const QString cell = m_grid.grid().textMatrix(row, column);
         if (!templateCellIsNumber(cell))
             return std::nullopt;
         return templateCellNumber(cell);
@@ -113,13 +118,13 @@ bool FillInCalculation::evaluateRow(int row, TemplateTotals& totals)
     // An amount beyond what money holds fails like a formula that gives no number.
     const core::Money money = core::Money::fromText(*amountText, core::HalfRounding::ToEven);
     (g.textMatrix(row, tcol::Dir) == u"借" ? totals.debit : totals.credit) += money;
-    g.setTextMatrix(row, tcol::Amount, *amountText);
+    g.setCell(row, tcol::Amount, *amountText, money);
     if (g.textMatrix(row, tcol::QuantityFlag) != u"1")
         return true;
     const std::optional<QString> quantityText = evaluate(g.textMatrix(row, tcol::Quantity));
     if (!quantityText)
         return false;
-    g.setTextMatrix(row, tcol::Quantity, *quantityText);
+    g.setCell(row, tcol::Quantity, *quantityText, core::Quantity::fromText(*quantityText));
     return true;
 }
 

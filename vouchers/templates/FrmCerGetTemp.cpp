@@ -1,6 +1,7 @@
 #include "vouchers/templates/FrmCerGetTemp.h"
 
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
@@ -216,7 +217,7 @@ void FrmCerGetTemp::Grid_DblClick()
         TemplateLine l = editor.line();
         l.RowID = m_lines->lineAt(row).RowID;
         m_lines->setRow(row, l);
-        Grid->setTextMatrix(row, tcol::Price, editor.Text1[5]->text());
+        core::setGridCell(*Grid, row, tcol::Price, templatePriceCell(editor.Text1[5]->text()));
     }
     ui::unload(editor);
 }
@@ -264,8 +265,9 @@ void FrmCerGetTemp::Grid_KeyPress(int& KeyAscii)
             Grid->setRow(row + 1);
         return;
     }
+    // A typed price keeps its value; amounts and quantities stay formulas until computed.
     if (const std::optional<QString> out = typed(text, KeyAscii))
-        Grid->setTextMatrix(row, col, *out);
+        core::setGridCell(*Grid, row, col, col == tcol::Price ? templatePriceCell(*out) : core::GridCell(*out));
 }
 
 void FrmCerGetTemp::ChkHBPZ_Click()

@@ -1,6 +1,5 @@
 #include "vouchers/templates/TemplateGrid.h"
 
-#include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -61,6 +60,12 @@ double templateCellNumber(const QString& text)
     return templateCellIsNumber(text) ? core::leadingNumber(text) : 0.0;
 }
 
+core::GridCell templatePriceCell(const QString& text)
+{
+    const std::optional<core::UnitPrice> price = core::UnitPrice::parse(text);
+    return {text, price ? QVariant::fromValue(*price) : QVariant()};
+}
+
 void TemplateGrid::layOut(const TemplateGridWidths& widths)
 {
     m_grid.clear();
@@ -91,8 +96,7 @@ void TemplateGrid::empty()
 
 void TemplateGrid::setRow(int row, const TemplateLine& l, bool lockAll)
 {
-    // Amount and quantity are formula texts until the fill-in calculation evaluates them; the
-    // price is typed over in place as a text.
+    // Amount and quantity are formula texts until the fill-in calculation evaluates them.
     const core::GridCells cells = {core::idCell(l.RowID),
                                    l.Summary,
                                    l.ClassCode,
@@ -101,7 +105,7 @@ void TemplateGrid::setRow(int row, const TemplateLine& l, bool lockAll)
                                    l.Money,
                                    templateFlagText(l.IsQuantity),
                                    l.Quantity,
-                                   l.DJ.plainText()};
+                                   core::numberCell(l.DJ, core::NumberForm::Plain)};
     core::setRowCells(m_grid, row, cells);
 }
 
@@ -137,7 +141,7 @@ TemplateLine TemplateGrid::lineAt(int row) const
     l.Money = m_grid.textMatrix(row, tcol::Amount);
     l.IsQuantity = m_grid.textMatrix(row, tcol::QuantityFlag) == u"1";
     l.Quantity = m_grid.textMatrix(row, tcol::Quantity);
-    l.DJ = core::UnitPrice::fromText(m_grid.textMatrix(row, tcol::Price));
+    l.DJ = m_grid.cellAs<core::UnitPrice>(row, tcol::Price).value_or(core::UnitPrice());
     return l;
 }
 

@@ -3,6 +3,7 @@
 // The nine-column grid of template lines that the maintenance window and the fill-in window
 // share: its columns, its layout, its empty state and the rows of stored lines.
 
+#include "core/GridCells.h"
 #include "vouchers/templates/TemplateStore.h"
 
 #include <QString>
@@ -21,10 +22,10 @@ constexpr int Summary = 1;
 constexpr int Code = 2;          // the account code
 constexpr int DirLock = 3;       // hidden: "1" when the side is fixed
 constexpr int Dir = 4;           // "借" or "贷"
-constexpr int Amount = 5;        // the amount formula, or the amount once computed
+constexpr int Amount = 5;        // the amount formula, or the amount (Money) once computed
 constexpr int QuantityFlag = 6;  // hidden: "1" on a quantity line
-constexpr int Quantity = 7;      // the quantity formula, or the quantity
-constexpr int Price = 8;         // the unit price
+constexpr int Quantity = 7;      // the quantity formula, or the quantity (Quantity) once computed
+constexpr int Price = 8;         // the unit price (UnitPrice) as typed
 constexpr int Count = 9;
 } // namespace tcol
 
@@ -66,5 +67,7 @@ bool templateCellIsNumber(const QString& text);
 bool templateCellIsNumberSoFar(const QString& text);
 // Its value; 0 for a text that is not a number.
 double templateCellNumber(const QString& text);
+// A price cell: the text as typed, keeping its unit price when the text is one number.
+core::GridCell templatePriceCell(const QString& text);
 
 } // namespace qm::vouchers

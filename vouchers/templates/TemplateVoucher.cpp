@@ -14,19 +14,16 @@ bool FilledLine::quantityLine() const
     return quantityFlag.trimmed() == u"1";
 }
 
-core::Money FilledLine::money() const
-{
-    return core::Money::fromText(amount, core::HalfRounding::ToEven);
-}
-
 std::vector<FilledLine> filledLines(const TemplateGrid& grid)
 {
     std::vector<FilledLine> out;
     const ui::FlexGrid& g = grid.grid();
     for (int r = 1; r < g.rows(); ++r)
         out.push_back({r, g.textMatrix(r, tcol::Summary), g.textMatrix(r, tcol::Code), g.textMatrix(r, tcol::Dir),
-                       g.textMatrix(r, tcol::Amount), g.textMatrix(r, tcol::QuantityFlag),
-                       g.textMatrix(r, tcol::Quantity), g.textMatrix(r, tcol::Price)});
+                       g.cellAs<core::Money>(r, tcol::Amount).value_or(core::Money()),
+                       g.textMatrix(r, tcol::QuantityFlag),
+                       g.cellAs<core::Quantity>(r, tcol::Quantity).value_or(core::Quantity()),
+                       g.cellAs<core::UnitPrice>(r, tcol::Price).value_or(core::UnitPrice())});
     return out;
 }
 
@@ -131,10 +128,10 @@ VoucherLineDraft TemplateVoucher::draftOf(const FilledLine& line, const QString&
     d.dimensions = line.dimensions;
     d.CateCode = line.code;
     d.Summary = summary;
-    (line.debit() ? d.Debit : d.Credit) = line.money();
+    (line.debit() ? d.Debit : d.Credit) = line.amount;
     if (line.quantityLine()) {
-        d.DJ = core::Money::fromText(line.price, core::HalfRounding::ToEven);
-        d.Quantity = core::Quantity::fromText(line.quantity);
+        d.DJ = line.price.to<2>(core::HalfRounding::ToEven);
+        d.Quantity = line.quantity;
     }
     return d;
 }
@@ -164,7 +161,7 @@ WriteResult TemplateVoucher::append(int autoNum, int cerID, const std::vector<Fi
     more.merge = merge;
     for (const FilledLine& l : lines)
         if (l.written())
-            more.lines.push_back({draftOf(l, l.summary), core::UnitPrice::fromText(l.price)});
+            more.lines.push_back({draftOf(l, l.summary), l.price});
     return VoucherWriter(m_connection, messages(cerID)).append(autoNum, more);
 }
 

@@ -4,6 +4,7 @@
 // voucher writer, either as a new voucher of the working month or appended to the voucher that
 // the fill-in window wrote last.
 
+#include "core/Money.h"
 #include "vouchers/common/VoucherWriter.h"
 
 #include <QDate>
@@ -21,16 +22,16 @@ namespace qm::vouchers {
 class TemplateGrid;
 class VoucherPickers;
 
-// One grid line of a computed template, as its cells read.
+// One grid line of a computed template: its texts and the figures its cells keep.
 struct FilledLine {
     int gridRow = 0;
     QString summary;
     QString code;
     QString dir;
-    QString amount;
+    core::Money amount;
     QString quantityFlag;
-    QString quantity;
-    QString price;
+    core::Quantity quantity;
+    core::UnitPrice price;
     // The items its account demands, as asked before the write; -1 where it demands none.
     int Item = -1;
     int CKID = -1;
@@ -39,8 +40,7 @@ struct FilledLine {
 
     bool debit() const { return dir == u"借"; }
     bool quantityLine() const;
-    core::Money money() const;  // the amount, halves to even
-    bool written() const { return !money().isZero(); }
+    bool written() const { return !amount.isZero(); }
 };
 
 std::vector<FilledLine> filledLines(const TemplateGrid& grid);

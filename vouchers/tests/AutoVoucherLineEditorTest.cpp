@@ -69,7 +69,7 @@ TEST_P(AutoVoucherLineEditorTest, AddingAndChangingALine)
         e.UCCommand1_Click(0);
         EXPECT_EQ(e.Text1[3]->text(), QStringLiteral("QC(\"1405\", \"月\", \"借\", \"金额\")"));
         e.FZGrid->setTextMatrix(0, 2, QStringLiteral("甲项目"));
-        e.FZGrid->setTextMatrix(0, 3, QStringLiteral("12"));
+        e.FZGrid->setCell(0, 3, QStringLiteral("12"), 12);   // as the picker leaves it
         e.Command1[0]->click();
     });
     w.mnuAddRowch_Click();

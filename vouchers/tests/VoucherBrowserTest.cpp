@@ -158,6 +158,7 @@ TEST_P(VoucherBrowserTest, UnauditedVouchersPrintByMaker)
     ASSERT_EQ(w.Grid->rows(), 3);
     EXPECT_EQ(w.Grid->textMatrix(1, 0), kZhang);
     EXPECT_EQ(w.Grid->textMatrix(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(w.Grid->cellAs<int>(1, 1), 3);
     EXPECT_EQ(w.Grid->textMatrix(1, 2), QStringLiteral("2 ,3 ,6"));
     EXPECT_EQ(w.Grid->textMatrix(2, 0), kWang);
     EXPECT_EQ(w.Grid->row(), 1);

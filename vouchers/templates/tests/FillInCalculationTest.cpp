@@ -4,6 +4,7 @@
 
 #include "vouchers/templates/FillInCalculation.h"
 #include "vouchers/templates/TemplateGrid.h"
+#include "vouchers/templates/TemplateVoucher.h"
 
 #include "platform/testing/MessageRecorder.h"
 #include "platform/ui/FlexGrid.h"
@@ -130,6 +131,65 @@ TEST(FillInGridTest, AUniformSummaryReplacesOnlyTheSummariesThatAreThere)
     EXPECT_EQ(grid.textMatrix(2, tcol::Summary), QString());
     // Loading locks every line's side.
     EXPECT_EQ(grid.textMatrix(1, tcol::DirLock), QStringLiteral("1"));
+}
+
+// A computed line keeps its amount and quantity, a price its unit price; the voucher is made
+// from those figures, and a later reference reads a computed line's figure.
+TEST(FillInGridTest, ComputedLinesKeepTheFiguresTheVoucherIsMadeOf)
+{
+    ui::FlexGrid grid;
+    TemplateGrid lines(grid);
+    lines.layOut({300, 4000, 2000, 0, 300, 3000, 0, 3000, 800});
+    TemplateLine stock;
+    stock.RowID = 1;
+    stock.Summary = QStringLiteral("进货");
+    stock.Dir = QStringLiteral("借");
+    stock.Money = QStringLiteral("200");
+    stock.IsQuantity = true;
+    stock.Quantity = QStringLiteral("JRow1/8");
+    stock.DJ = core::UnitPrice::fromText(QStringLiteral("2.505"));
+    TemplateLine tax = stock;
+    tax.RowID = 2;
+    tax.Dir = QStringLiteral("贷");
+    tax.Money = QStringLiteral("JRow1*0.17");
+    tax.IsQuantity = false;
+    tax.Quantity.clear();
+    lines.fill({stock, tax}, true);
+    EXPECT_EQ(grid.cellValue(1, tcol::Amount), QVariant()) << "a formula keeps none";
+    qm::testing::MessageRecorder messages;
+    ASSERT_TRUE(FillInCalculation(lines, nullptr).CalculateFormulas(QString()));
+
+    EXPECT_EQ(grid.cellAs<core::Money>(1, tcol::Amount), core::Money::fromUnits(20000));
+    EXPECT_EQ(grid.cellAs<core::Quantity>(1, tcol::Quantity), core::Quantity::fromUnits(25000));
+    EXPECT_EQ(grid.cellAs<core::Money>(2, tcol::Amount), core::Money::fromUnits(3400));
+    const std::vector<FilledLine> filled = filledLines(lines);
+    ASSERT_EQ(filled.size(), 2u);
+    EXPECT_EQ(filled[0].amount, core::Money::fromUnits(20000));
+    EXPECT_EQ(filled[0].quantity, core::Quantity::fromUnits(25000));
+    EXPECT_EQ(filled[0].price, core::UnitPrice::fromUnits(25050000));
+    EXPECT_EQ(filled[1].amount, core::Money::fromUnits(3400));
+    EXPECT_EQ(lines.lineAt(1).DJ, core::UnitPrice::fromUnits(25050000));
+}
+
+TEST(FillInGridTest, APriceCellKeepsItsUnitPriceWhenItIsOneNumber)
+{
+    struct Case {
+        const char* text;
+        std::optional<core::UnitPrice> kept;
+    };
+    const Case cases[] = {
+        {"2.505", core::UnitPrice::fromUnits(25050000)},
+        {"12.", core::UnitPrice::fromUnits(120000000)},
+        {"-0.5", core::UnitPrice::fromUnits(-5000000)},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"12abc", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const core::GridCell cell = templatePriceCell(QString::fromLatin1(c.text));
+        EXPECT_EQ(cell.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(core::cellNumber<7>(cell.value), c.kept) << c.text;
+    }
 }
 
 TEST(FillInGridTest, ACellReadsAsANumberWithASignDigitsAndOnePoint)

@@ -20,7 +20,7 @@ namespace {
 FilledLine filled(int row, const QString& code, const QString& dir, const QString& amount,
                   const QString& summary = QStringLiteral("收现"))
 {
-    return {row, summary, code, dir, amount, QStringLiteral("0"), QString(), QStringLiteral("0")};
+    return {row, summary, code, dir, core::Money::fromText(amount), QStringLiteral("0"), core::Quantity(), core::UnitPrice()};
 }
 
 const QString kTemplateMaker = QStringLiteral("001[张三]");
@@ -156,11 +156,11 @@ TEST_P(TemplateVoucherTest, QuantitiesAndPricesOnlyOnQuantityLines)
 {
     FilledLine stock = filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("100.00"));
     stock.quantityFlag = QStringLiteral("1");
-    stock.quantity = QStringLiteral("40.00");
-    stock.price = QStringLiteral("2.505");
+    stock.quantity = core::Quantity::fromText(QStringLiteral("40.00"));
+    stock.price = core::UnitPrice::fromText(QStringLiteral("2.505"));
     FilledLine plain = filled(2, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("100.00"));
-    plain.quantity = QStringLiteral("7.00");
-    plain.price = QStringLiteral("9");
+    plain.quantity = core::Quantity::fromText(QStringLiteral("7.00"));
+    plain.price = core::UnitPrice::fromText(QStringLiteral("9"));
     const WriteResult w = add({stock, plain}, QDate(2024, 3, 20));
     ASSERT_TRUE(w.written());
     // The price to the fen with halves to even; no price or quantity where the flag is 0.

@@ -108,6 +108,8 @@ TEST_P(TemplateWindowsTest, TypingStartsAfreshInEveryCell)
     EXPECT_EQ(cell(w, 1, 7), QString());
     typeInto(w, 3, 7, QStringLiteral("4"));
     EXPECT_EQ(cell(w, 3, 7), QStringLiteral("4"));
+    typeInto(w, 3, 8, QStringLiteral("2.5"));   // a typed price keeps its value
+    EXPECT_EQ(w.Grid->cellAs<core::UnitPrice>(3, 8), core::UnitPrice::fromUnits(25000000));
 
     w.Grid->setRow(1);
     w.Grid->setCol(5);
