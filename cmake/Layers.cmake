@@ -16,23 +16,26 @@ set(QM_LAYER_schema platform)
 set(QM_LAYER_core platform schema)
 # What several areas share that belongs to none of them: the areas include it, it includes no area.
 set(QM_LAYER_common platform schema core)
-set(QM_LAYER_accounts platform schema core common sumcraft/client)
-set(QM_LAYER_vouchers platform schema core common accounts sumcraft/client)
-set(QM_LAYER_closing platform schema core common accounts vouchers books)
+set(QM_LAYER_accounts platform schema core common accounts/common sumcraft/client)
+# The rules of account codes and the conditions on them: for what reads or writes accounts. The
+# documents reach the accounts only through their windows and pickers.
+set(QM_LAYER_accounts/common platform schema core common)
+set(QM_LAYER_vouchers platform schema core common accounts accounts/common sumcraft/client)
+set(QM_LAYER_closing platform schema core common accounts accounts/common vouchers books)
 set(QM_LAYER_documents platform schema core common accounts)
 # Vouchers from documents: over the documents and the voucher area, which the rest of documents
 # never reaches.
-set(QM_LAYER_documents/docvouchers platform schema core common accounts vouchers documents)
+set(QM_LAYER_documents/docvouchers platform schema core common accounts accounts/common vouchers documents)
 set(QM_LAYER_brenvio platform schema core)
 set(QM_LAYER_renovix platform)
 # The report-function server; its client part (sumcraft/client) stands lower, beside the platform,
 # so that an area that computes report formulas may call the server without reaching into it.
 set(QM_LAYER_sumcraft platform schema core sumcraft/client)
 set(QM_LAYER_sumcraft/client platform)
-set(QM_LAYER_books platform schema core common accounts vouchers)
-set(QM_LAYER_shell platform schema core common accounts vouchers books closing documents documents/docvouchers brenvio sumcraft/client)
-set(QM_LAYER_tools platform schema core common accounts vouchers books closing documents documents/docvouchers brenvio)
-set(QM_LAYER_bench platform schema core common accounts vouchers books closing documents documents/docvouchers sumcraft sumcraft/client)
+set(QM_LAYER_books platform schema core common accounts accounts/common vouchers)
+set(QM_LAYER_shell platform schema core common accounts accounts/common vouchers books closing documents documents/docvouchers brenvio sumcraft/client)
+set(QM_LAYER_tools platform schema core common accounts accounts/common vouchers books closing documents documents/docvouchers brenvio)
+set(QM_LAYER_bench platform schema core common accounts accounts/common vouchers books closing documents documents/docvouchers sumcraft sumcraft/client)
 
 # A top folder may expose one sub-folder as a layer of its own (QM_LAYER_<top>/<sub>): files in
 # it include only what that layer allows, and others may include it by naming "<top>/<sub>".

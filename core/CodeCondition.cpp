@@ -4,17 +4,17 @@ namespace qm::core {
 
 CodeCondition CodeCondition::codeAndBelow(const QString& column, const QString& code)
 {
-    return {QStringLiteral("(%1 = ? OR %1 LIKE ? ESCAPE '\\')").arg(column), {code, likeBelow(code)}};
+    return {{QStringLiteral("(%1 = ? OR %1 LIKE ? ESCAPE '\\')").arg(column), {code, likeBelow(code)}}};
 }
 
 CodeCondition CodeCondition::below(const QString& column, const QString& code)
 {
-    return {column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {likeBelow(code)}};
+    return {{column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {likeBelow(code)}}};
 }
 
 CodeCondition CodeCondition::beginsWith(const QString& column, const QString& prefix)
 {
-    return {column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {likePrefix(prefix)}};
+    return {{column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {likePrefix(prefix)}}};
 }
 
 QString escapeLike(const QString& text)

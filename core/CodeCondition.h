@@ -4,16 +4,14 @@
 // its sub-accounts, a bill type and the types below it. Codes compare exactly; the LIKE patterns
 // escape the wildcards (escape character "\"), so no code or typed text is read as a pattern.
 
+#include "core/SqlCondition.h"
+
 #include <QString>
-#include <QVariantList>
 
 namespace qm::core {
 
-// A WHERE piece with the values it binds, in order. The column comes from the program.
-struct CodeCondition {
-    QString sql;
-    QVariantList params;
-
+// A WHERE piece on a code column. The column comes from the program.
+struct CodeCondition : SqlCondition {
     // The code itself or a code below it: (column = ? OR column LIKE 'code-%').
     static CodeCondition codeAndBelow(const QString& column, const QString& code);
     // The codes below it, every level.

@@ -85,7 +85,7 @@ core::Quantity AccountBalances::CumulativeByAux(const AuxFilter* filter, qint16 
     const QString columns = QStringLiteral("%1 AS DFS, %2 AS CFS")
                                 .arg(FunQueries::sumOf(engine, amount ? QStringLiteral("d.Debit_fs") : QStringLiteral("d.DQuantity"), amount),
                                      FunQueries::sumOf(engine, amount ? QStringLiteral("d.Credit_fs") : QStringLiteral("d.CQuantity"), amount));
-    const SqlCondition dims = filter ? filter->voucherCondition(m_connection, QStringLiteral("d")) : SqlCondition();
+    const core::SqlCondition dims = filter ? filter->voucherCondition(m_connection, QStringLiteral("d")) : core::SqlCondition();
     const db::RowSet rs = LedgerSums::vouchers(m_connection, columns, QStringLiteral("<="), Month, code, postedOnly, dims);
     const core::Quantity debit = FunQueries::summed(rs.value(QStringLiteral("DFS")), amount);
     const core::Quantity credit = FunQueries::summed(rs.value(QStringLiteral("CFS")), amount);

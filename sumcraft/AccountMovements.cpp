@@ -53,7 +53,7 @@ core::Quantity AccountMovements::movement(AccountSide side, qint16 Month, const 
 core::Quantity AccountMovements::SumVoucherByAux(const AuxFilter& filter, qint16 Month, const QString& code,
                                                  bool amount, AccountSide side, bool postedOnly)
 {
-    const SqlCondition dims = filter.voucherCondition(m_connection, QStringLiteral("d"));
+    const core::SqlCondition dims = filter.voucherCondition(m_connection, QStringLiteral("d"));
     const db::RowSet rs = LedgerSums::vouchers(
         m_connection,
         FunQueries::sumOf(m_connection.engine(), QStringLiteral("d.") + movementVoucherColumn(side, amount), amount) + QStringLiteral(" AS FS"),

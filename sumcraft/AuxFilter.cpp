@@ -62,13 +62,13 @@ AuxFilter AuxFilter::build(db::Connection& connection, ItemResolver& resolver, c
     return filter;
 }
 
-SqlCondition AuxFilter::voucherCondition(db::Connection& connection, const QString& lines) const
+core::SqlCondition AuxFilter::voucherCondition(db::Connection& connection, const QString& lines) const
 {
     if (m_terms.isEmpty())
         throw FunErrors::emptyCondition();
-    SqlCondition all;
+    core::SqlCondition all;
     for (const Term& t : m_terms)
-        all &= SqlCondition::inList(lines + u'.' + db::quoteIdentifier(connection.engine(), t.column), t.ids);
+        all &= core::SqlCondition::inList(lines + u'.' + db::quoteIdentifier(connection.engine(), t.column), t.ids);
     return all;
 }
 

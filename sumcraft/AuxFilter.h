@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sumcraft/SqlCondition.h"
+#include "core/SqlCondition.h"
 
 #include <QString>
 #include <QVariantList>
@@ -27,7 +27,7 @@ public:
 
     bool isEmpty() const { return m_terms.isEmpty(); }
     // The condition on voucher lines of table alias `lines`; fails when no name was recognised.
-    SqlCondition voucherCondition(db::Connection& connection, const QString& lines) const;
+    core::SqlCondition voucherCondition(db::Connection& connection, const QString& lines) const;
     // Whether an opening row of a dimension combination passes; fails when no name was
     // recognised. "Default" rows never pass.
     bool matchesOpening(const QString& fzType, const QString& idNumber) const;

@@ -1,10 +1,10 @@
 #include "sumcraft/ItemResolver.h"
 
+#include "core/CodeCondition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/log/EventLog.h"
 #include "sumcraft/FunErrors.h"
-#include "sumcraft/SqlCondition.h"
 
 #include <algorithm>
 
@@ -79,9 +79,9 @@ QVariantList ItemResolver::ResolveAccountCodes(const QString& path)
         throw FunErrors::duplicateName(path);
     }
     const QString code = rs.text(QStringLiteral("Code")).trimmed();
-    const SqlCondition under = SqlCondition::below(QStringLiteral("Code"), code);
+    const core::SqlCondition under = core::CodeCondition::below(QStringLiteral("Code"), code);
     QStringList codes;
-    for (db::RowSet below = m_connection.query(QStringLiteral("SELECT Code FROM Category WHERE ") + under.text, under.params);
+    for (db::RowSet below = m_connection.query(QStringLiteral("SELECT Code FROM Category WHERE ") + under.sql, under.params);
          !below.eof(); below.moveNext())
         codes << below.text(QStringLiteral("Code")).trimmed();
     if (codes.isEmpty())

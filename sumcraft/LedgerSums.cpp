@@ -3,25 +3,26 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 #include "sumcraft/AuxFilter.h"
+#include "core/CodeCondition.h"
 #include "sumcraft/FunErrors.h"
 #include "sumcraft/FunQueries.h"
 
 namespace qm::sumcraft::LedgerSums {
 
 db::RowSet vouchers(db::Connection& connection, const QString& columns, const QString& monthOperator, qint16 month,
-                    const QString& code, bool postedOnly, const SqlCondition& dims)
+                    const QString& code, bool postedOnly, const core::SqlCondition& dims)
 {
-    SqlCondition where;
+    core::SqlCondition where;
     if (postedOnly)
         where &= {QStringLiteral("g.JiZhangFlag = 1"), {}};
     where &= {db::monthOfDate(connection.engine(), QStringLiteral("g.CerDate")) + u' ' + monthOperator + QStringLiteral(" ?"),
               {static_cast<int>(month)}};
-    where &= SqlCondition::accountAndBelow(QStringLiteral("d.ClassCate"), code);
+    where &= core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), code);
     if (!dims.isEmpty())
-        where &= {u'(' + dims.text + u')', dims.params};
+        where &= {u'(' + dims.sql + u')', dims.params};
     return connection.query(QStringLiteral("SELECT ") + columns
                                 + QStringLiteral(" FROM CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE ")
-                                + where.text,
+                                + where.sql,
                             where.params);
 }
 
@@ -29,11 +30,11 @@ OpeningTotals openingRows(db::Connection& connection, const AuxFilter& filter, c
 {
     if (filter.isEmpty())
         throw FunErrors::emptyCondition();
-    const SqlCondition account = SqlCondition::accountAndBelow(QStringLiteral("Code"), code);
+    const core::SqlCondition account = core::CodeCondition::codeAndBelow(QStringLiteral("Code"), code);
     const QString columns = QStringList{surplusColumn(amount), debitColumn(amount), creditColumn(amount)}.join(u',');
     OpeningTotals totals;
     for (db::RowSet rs = connection.query(QStringLiteral("SELECT fzType, IDNumber, %1 FROM CateQCSurplus WHERE %2")
-                                              .arg(columns, account.text),
+                                              .arg(columns, account.sql),
                                           account.params);
          !rs.eof(); rs.moveNext()) {
         if (!filter.matchesOpening(rs.text(QStringLiteral("fzType")), rs.text(QStringLiteral("IDNumber"))))

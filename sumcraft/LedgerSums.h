@@ -2,7 +2,7 @@
 
 #include "core/Money.h"
 #include "platform/db/RowSet.h"
-#include "sumcraft/SqlCondition.h"
+#include "core/SqlCondition.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ namespace LedgerSums {
 // account and its sub-accounts whose voucher month compares with `month` by `monthOperator`
 // ("=" or "<="); posted vouchers only when `postedOnly`; `dims` narrows further.
 db::RowSet vouchers(db::Connection& connection, const QString& columns, const QString& monthOperator, qint16 month,
-                    const QString& code, bool postedOnly, const SqlCondition& dims = {});
+                    const QString& code, bool postedOnly, const core::SqlCondition& dims = {});
 
 // The opening columns summed over the dimension-combination rows of the account and its
 // sub-accounts that pass the filter.

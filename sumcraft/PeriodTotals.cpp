@@ -6,6 +6,7 @@
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionColumns.h"
 #include "sumcraft/FilterLists.h"
+#include "core/CodeCondition.h"
 #include "sumcraft/FunErrors.h"
 #include "sumcraft/FunQueries.h"
 #include "sumcraft/ItemResolver.h"
@@ -118,7 +119,7 @@ core::Quantity PeriodTotals::total(qint16 Year, qint16 Month, const QString& Cat
     const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
     if (!opening)
         return {};
-    const SqlCondition tree = treeCondition(item);
+    const core::SqlCondition tree = treeCondition(item);
     const auto m = std::find_if(m_kind.measures.begin(), m_kind.measures.end(),
                                 [&](const TotalMeasure& t) { return t.name == measure; });
     if (m == m_kind.measures.end() || Month < *opening)
@@ -128,7 +129,7 @@ core::Quantity PeriodTotals::total(qint16 Year, qint16 Month, const QString& Cat
     const core::MonthRange month = core::MonthRange::month(Year, Month);
 
     // Table and column names come from the family's descriptor.
-    SqlCondition where;
+    core::SqlCondition where;
     if (auditedOnly)
         where &= {QStringLiteral("m.ShengHe = 1"), {}};
     where &= {QStringLiteral("m.%1 >= ? AND m.%1 < ?").arg(m_kind.dateColumn), {month.first(), month.end()}};
@@ -136,24 +137,24 @@ core::Quantity PeriodTotals::total(qint16 Year, qint16 Month, const QString& Cat
     if (m_kind.part)
         where &= {QStringLiteral("c.gdorzy = ?"), {*m_kind.part}};
     if (!names.isEmpty()) {
-        const SqlCondition filters = filterConditions(CateCode, names, values);
-        where &= {u'(' + filters.text + u')', filters.params};
+        const core::SqlCondition filters = filterConditions(CateCode, names, values);
+        where &= {u'(' + filters.sql + u')', filters.params};
     }
-    where &= {u'(' + tree.text + u')', tree.params};
+    where &= {u'(' + tree.sql + u')', tree.params};
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS FS FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
-                                                 .arg(aggregateOf(m_connection.engine(), *m), m_kind.master, m_kind.rows, where.text),
+                                                 .arg(aggregateOf(m_connection.engine(), *m), m_kind.master, m_kind.rows, where.sql),
                                              where.params);
     return rs.eof() ? core::Quantity() : measuredTotal(rs.value(QStringLiteral("FS")), m->kind);
 }
 
-SqlCondition PeriodTotals::treeCondition(const QString& item)
+core::SqlCondition PeriodTotals::treeCondition(const QString& item)
 {
     if (item == QStringLiteral("无"))
-        return SqlCondition::always();
+        return core::SqlCondition::always();
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT ID, Code, Name, PreItem, Detail FROM %1 WHERE Name = ? ORDER BY Code").arg(m_kind.treeTable), {item});
     if (rs.eof())
-        return SqlCondition::never();
+        return core::SqlCondition::never();
     const QString column = QStringLiteral("c.") + m_kind.treeColumn;
     if (!rs.isNull(QStringLiteral("Detail")) && !rs.flag(QStringLiteral("Detail"))) {
         const int group = rs.integer(QStringLiteral("ID"));
@@ -161,7 +162,7 @@ SqlCondition PeriodTotals::treeCondition(const QString& item)
                                                       : m_resolver.CollectIndicatorLeaves(group);
         if (leaves.isEmpty())
             throw FunErrors::emptyGroup();
-        return SqlCondition::inList(column, leaves);
+        return core::SqlCondition::inList(column, leaves);
     }
     return {column + QStringLiteral(" = ?"), {m_kind.treeByName ? rs.value(QStringLiteral("Name")) : rs.value(QStringLiteral("ID"))}};
 }
@@ -181,10 +182,10 @@ std::optional<BuiltInFilter> PeriodTotals::filterOf(const QString& name)
     return BuiltInFilter{name, field, field, field, false};
 }
 
-SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const QString& names, const QString& values)
+core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const QString& names, const QString& values)
 {
     const db::Engine engine = m_connection.engine();
-    SqlCondition all;
+    core::SqlCondition all;
     const int count = FilterLists::CountListItems(names);
     for (int i = 1; i <= count; ++i) {
         const QString name = FilterLists::GetListItem(names, i).trimmed();
@@ -203,7 +204,7 @@ SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const QStri
         const bool onHeader = type.flag(QStringLiteral("OnSwitch")) && type.flag(QStringLiteral("OnHeader"));
         const QString value = FilterLists::GetListItem(values, i);
         const QVariantList ids = f->accountCodes ? m_resolver.ResolveAccountCodes(value) : m_resolver.ResolveAuxIds(f->itemTable, value);
-        all &= SqlCondition::inList((onHeader ? QStringLiteral("m.") : QStringLiteral("c.")) + db::quoteIdentifier(engine, f->column), ids);
+        all &= core::SqlCondition::inList((onHeader ? QStringLiteral("m.") : QStringLiteral("c.")) + db::quoteIdentifier(engine, f->column), ids);
     }
     if (all.isEmpty())
         throw FunErrors::emptyCondition();

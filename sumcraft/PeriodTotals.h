@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
-#include "sumcraft/SqlCondition.h"
+#include "core/SqlCondition.h"
 
 #include <QString>
 #include <QVector>
@@ -68,9 +68,9 @@ public:
                          const QString& names, const QString& values, bool auditedOnly);
 
 private:
-    SqlCondition treeCondition(const QString& item);
+    core::SqlCondition treeCondition(const QString& item);
     // SumGoodsByAux and SumLedgerByFlag: the conditions of the filter names.
-    SqlCondition filterConditions(const QString& CateCode, const QString& names, const QString& values);
+    core::SqlCondition filterConditions(const QString& CateCode, const QString& names, const QString& values);
     std::optional<BuiltInFilter> filterOf(const QString& name);
 
     db::Connection& m_connection;

@@ -108,14 +108,12 @@ EditorPreparation AccountEditorStore::prepare(const QString& cateCode, EditMode 
     if (!prep.row)
         return prep;
     const AccountRow& row = *prep.row;
-    if (mode == EditMode::Add) {
-        prep.caption = QStringLiteral("增加 %1 [%2] 子科目").arg(row.code(), row.name());
-        prep.proposedCode =
-            AccountCode::childCode(row.code(), common::SubCodeCounter(m_connection, AccountCode::counterTables()).propose(row.code(), row.codeXH));
-    } else {
-        prep.caption = QStringLiteral("编辑 %1 [%2] 科目").arg(row.code(), row.name());
+    const common::CodedOpening opening =
+        common::CodedEditorStore(m_connection, chartTable()).opening(mode, row.code(), row.name(), row.codeXH, AccountCode::counterTables());
+    prep.caption = opening.caption;
+    prep.proposedCode = opening.proposedCode;
+    if (mode == EditMode::Edit)
         prep.locks = usageLocks(row);
-    }
     return prep;
 }
 

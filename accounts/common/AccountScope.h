@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/SqlCondition.h"
+
 #include <QString>
-#include <QVariantList>
 
 namespace qm::db {
 class Connection;
@@ -9,13 +10,7 @@ class Connection;
 
 namespace qm::accounts {
 
-// A WHERE condition with its bound values.
-struct SqlCondition {
-    QString sql;
-    QVariantList params;
-
-    SqlCondition operator&&(const SqlCondition& other) const;
-};
+using core::SqlCondition;
 
 // Conditions on a column that holds account codes. Codes compare exactly; the LIKE patterns
 // escape the wildcards, so a code is never read as a pattern.

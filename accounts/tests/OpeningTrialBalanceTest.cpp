@@ -1,5 +1,3 @@
-#include "accounts/chart/SmallEnterpriseChart.h"
-#include "accounts/opening/OpeningBalanceDemo.h"
 #include "accounts/opening/OpeningTrialBalance.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 
@@ -70,18 +68,6 @@ TEST_P(OpeningTrialBalanceTest, ThreeChecks)
     }
 }
 
-class DemoOpeningBalancesTest : public OpeningBalancesTest {};
-
-TEST_P(DemoOpeningBalancesTest, DemoBalancesPassTheTrialBalance)
-{
-    SmallEnterpriseChart::install(db());
-    addDemoOpeningBalances(db());
-    EXPECT_GT(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 2);
-    for (const TrialCheck& check : OpeningTrialBalance(db()).all())
-        EXPECT_TRUE(check.passed) << check.text.toStdString();
-}
-
 QM_INSTANTIATE_ENGINES(OpeningTrialBalanceTest);
-QM_INSTANTIATE_ENGINES(DemoOpeningBalancesTest);
 
 } // namespace

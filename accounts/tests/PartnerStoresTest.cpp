@@ -1,4 +1,3 @@
-#include "accounts/partners/DemoPartners.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
 #include "accounts/tests/AccountsFixture.h"
@@ -216,16 +215,6 @@ TEST_P(PartnerStoresTest, TheTreeListsControlAccountsAndSubAccountsByName)
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.at(0).partnerName, QStringLiteral("xA贸易"));
     EXPECT_EQ(list.at(0).code, QStringLiteral("1122-2"));
-}
-
-TEST_P(PartnerStoresTest, DemoPartnersAreOpenedUnderReceivablesAndPayables)
-{
-    db().execute(QStringLiteral("DELETE FROM IDWldw"));
-    EXPECT_EQ(addDemoPartners(db()), 4);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE Code LIKE '1122-%' AND wldw = 1")), 4);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE Code LIKE '2202-%' AND wldw = 1")), 4);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM InCostmer")), 1);
-    EXPECT_EQ(addDemoPartners(db()), 0) << "a second run adds nothing";
 }
 
 QM_INSTANTIATE_ENGINES(PartnerStoresTest);

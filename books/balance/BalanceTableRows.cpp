@@ -58,14 +58,14 @@ QVector<BalanceField> balanceFields(db::Connection& connection, const QStringLis
 
 QVector<ListedBalanceAccount> listedAccounts(db::Connection& connection, const BalanceTableQuery& q, const QVector<BalanceField>& fields)
 {
-    accounts::SqlCondition where{QStringLiteral("1 = 1"), {}};
+    core::SqlCondition where{QStringLiteral("1 = 1"), {}};
     if (!q.code.isEmpty())
         where = where && accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"), q.code);
-    where = where && (q.firstLevel == 0 ? accounts::SqlCondition{QStringLiteral("Detail = 1"), {}}
-                                        : accounts::SqlCondition{QStringLiteral("Layering >= ? AND Layering <= ?"),
+    where = where && (q.firstLevel == 0 ? core::SqlCondition{QStringLiteral("Detail = 1"), {}}
+                                        : core::SqlCondition{QStringLiteral("Layering >= ? AND Layering <= ?"),
                                                                  {q.firstLevel, q.lastLevel}});
     if (q.accountClass != 0)
-        where = where && accounts::SqlCondition{QStringLiteral("Type = ?"), {q.accountClass}};
+        where = where && core::SqlCondition{QStringLiteral("Type = ?"), {q.accountClass}};
     QStringList carried;
     for (const BalanceField& f : fields)
         carried << QStringLiteral("coalesce(%1, 0) <> 0").arg(f.categoryColumn);

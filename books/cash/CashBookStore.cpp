@@ -32,7 +32,7 @@ QVector<CashAccount> CashBookStore::bankJournalAccounts()
 
 QVector<CashAccount> CashBookStore::bankAccounts()
 {
-    const accounts::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"),
+    const core::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"),
                                                                                       QStringLiteral("1002"));
     return accountsWhere(scope.sql, scope.params);
 }

@@ -56,7 +56,7 @@ void FrmZhongZhangMain::RefCateList(const GeneralLedgerCondition& condition)
 {
     core::WaitCursor wait;
     QVector<FirstLevelAccount> listed;
-    const accounts::SqlCondition scope = accounts::AccountScope::beginsWith(QStringLiteral("Code"), condition.code);
+    const core::SqlCondition scope = accounts::AccountScope::beginsWith(QStringLiteral("Code"), condition.code);
     for (db::RowSet rs = gConn->query(
              QStringLiteral("SELECT Code, Name FROM Category WHERE Layering = 1 AND %1 ORDER BY CodeXH").arg(scope.sql), scope.params);
          !rs.eof(); rs.moveNext())

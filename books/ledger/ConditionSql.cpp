@@ -22,7 +22,7 @@ QString conditionInList(const QVector<int>& ids, QVariantList& params)
     return marks.join(u',');
 }
 
-accounts::SqlCondition chainOf(const QVector<DimensionCondition>& conditions,
+core::SqlCondition chainOf(const QVector<DimensionCondition>& conditions,
                                const std::function<QString(const DimensionCondition&, QVariantList&)>& predicate)
 {
     if (conditions.isEmpty())
@@ -49,7 +49,7 @@ QString ConditionSql::lineColumn(db::Connection& connection, const QString& fiel
     return registry.quotedColumn(QStringLiteral("CerDetail"), field);
 }
 
-accounts::SqlCondition ConditionSql::lineForm(db::Connection& connection, const QVector<DimensionCondition>& conditions,
+core::SqlCondition ConditionSql::lineForm(db::Connection& connection, const QVector<DimensionCondition>& conditions,
                                               const QString& alias)
 {
     return chainOf(conditions, [&](const DimensionCondition& c, QVariantList& params) {
@@ -57,7 +57,7 @@ accounts::SqlCondition ConditionSql::lineForm(db::Connection& connection, const 
     });
 }
 
-accounts::SqlCondition ConditionSql::openingForm(const QVector<DimensionCondition>& conditions, const QString& alias)
+core::SqlCondition ConditionSql::openingForm(const QVector<DimensionCondition>& conditions, const QString& alias)
 {
     return chainOf(conditions, [&](const DimensionCondition& c, QVariantList& params) {
         params << c.field << c.field;

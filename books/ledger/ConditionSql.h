@@ -17,10 +17,10 @@ namespace qm::books {
 class ConditionSql {
 public:
     // "(a OR b AND c)" over CerDetail `alias`; empty without conditions.
-    static accounts::SqlCondition lineForm(db::Connection& connection, const QVector<DimensionCondition>& conditions,
+    static core::SqlCondition lineForm(db::Connection& connection, const QVector<DimensionCondition>& conditions,
                                            const QString& alias);
     // The same over CateQCSurplus `alias`.
-    static accounts::SqlCondition openingForm(const QVector<DimensionCondition>& conditions, const QString& alias);
+    static core::SqlCondition openingForm(const QVector<DimensionCondition>& conditions, const QString& alias);
 
     // The quoted CerDetail column of a field; DbError for one that is neither built in nor registered.
     static QString lineColumn(db::Connection& connection, const QString& field);

@@ -50,7 +50,7 @@ Figure figureOf(const db::RowSet& rs, const QString& field)
     return core::storedAmount<Figure>(rs, field);
 }
 
-accounts::SqlCondition scopeOf(const QString& code, AccountScopeKind scope)
+core::SqlCondition scopeOf(const QString& code, AccountScopeKind scope)
 {
     return scope == AccountScopeKind::OwnCode ? accounts::AccountScope::account(QStringLiteral("c.Code"), code)
                                               : accounts::AccountScope::accountAndSubAccounts(QStringLiteral("c.Code"), code);
@@ -62,12 +62,12 @@ accounts::SqlCondition scopeOf(const QString& code, AccountScopeKind scope)
 const QString kLineSource = QStringLiteral(
     "FROM Category c CROSS JOIN CerDetail d CROSS JOIN CerGather g WHERE d.ClassCate = c.Code AND g.AutoNum = d.AutoNum AND ");
 
-accounts::SqlCondition lineWhere(const accounts::SqlCondition& scope, const QDate& from, const QDate& end, bool postedOnly,
-                                 const accounts::SqlCondition& dimensions)
+core::SqlCondition lineWhere(const core::SqlCondition& scope, const QDate& from, const QDate& end, bool postedOnly,
+                                 const core::SqlCondition& dimensions)
 {
-    accounts::SqlCondition where = scope && accounts::SqlCondition{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {from, end}};
+    core::SqlCondition where = scope && core::SqlCondition{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {from, end}};
     if (postedOnly)
-        where = where && accounts::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
+        where = where && core::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
     return where && dimensions;
 }
 
@@ -115,11 +115,11 @@ Ledger accountOf(db::Connection& connection, const QString& code)
 // The opening combinations of the account itself: its total row, or those the conditions meet.
 Running openingRows(db::Connection& connection, const LedgerQuery& q, const BalanceStep& step)
 {
-    const accounts::SqlCondition rows =
-        q.conditions.isEmpty() ? accounts::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}}
+    const core::SqlCondition rows =
+        q.conditions.isEmpty() ? core::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}}
                                : ConditionSql::openingForm(q.conditions, QStringLiteral("s"));
-    const accounts::SqlCondition where =
-        accounts::SqlCondition{QStringLiteral("s.Code = ? AND s.JZMonth = ?"), {q.accountCode, q.openingMonth}} && rows;
+    const core::SqlCondition where =
+        core::SqlCondition{QStringLiteral("s.Code = ? AND s.JZMonth = ?"), {q.accountCode, q.openingMonth}} && rows;
     Running run;
     for (db::RowSet rs = connection.query(
              QStringLiteral("SELECT s.Surplus, s.QuantitySurplus FROM CateQCSurplus s WHERE %1 ORDER BY s.fztype, s.IDNumber").arg(where.sql),
@@ -140,7 +140,7 @@ Running openingRows(db::Connection& connection, const LedgerQuery& q, const Bala
 void addMonthsBefore(db::Connection& connection, const LedgerQuery& q, const BalanceStep& step, Running& run)
 {
     const LedgerWindow span = windowOf(q.period, q.businessDate);
-    const accounts::SqlCondition before =
+    const core::SqlCondition before =
         lineWhere(scopeOf(q.accountCode, q.scope), span.yearStart, span.from, q.postedOnly,
                   ConditionSql::lineForm(connection, q.conditions, QStringLiteral("d")));
     const bool allCounted = q.options.monthTotals == LedgerOptions::MonthTotals::AllLines;
@@ -206,7 +206,7 @@ int addLines(db::RowSet rs, const LedgerQuery& q, const BalanceStep& step, Runni
 std::pair<QString, QVariantList> LedgerEngine::linesStatement(const LedgerQuery& q)
 {
     const LedgerWindow span = windowOf(q.period, q.businessDate);
-    const accounts::SqlCondition inPeriod =
+    const core::SqlCondition inPeriod =
         lineWhere(scopeOf(q.accountCode, q.scope), span.from, span.end, q.postedOnly,
                   ConditionSql::lineForm(m_connection, q.conditions, QStringLiteral("d")));
     return {QStringLiteral("SELECT g.CerDate, g.CerID, d.Summary, d.Debit_fs, d.DQuantity, d.Credit_fs, d.CQuantity ")

@@ -50,9 +50,9 @@ QVector<int> groupItems(const db::RowSet& rs, int count)
     return items;
 }
 
-accounts::SqlCondition groupedScope(const QString& column, const QString& code)
+core::SqlCondition groupedScope(const QString& column, const QString& code)
 {
-    return code.isEmpty() ? accounts::SqlCondition{} : accounts::AccountScope::accountAndSubAccounts(column, code);
+    return code.isEmpty() ? core::SqlCondition{} : accounts::AccountScope::accountAndSubAccounts(column, code);
 }
 
 // The groups of a grouped pass, keyed by account code and items, as they fill.
@@ -74,7 +74,7 @@ struct GroupedBook {
 QMap<QString, bool> debitAccountsOf(db::Connection& connection, const QString& code)
 {
     QMap<QString, bool> debitAccounts;
-    const accounts::SqlCondition scope = groupedScope(QStringLiteral("Code"), code);
+    const core::SqlCondition scope = groupedScope(QStringLiteral("Code"), code);
     for (db::RowSet rs = connection.query(QStringLiteral("SELECT Code, SurDir FROM Category")
                                               + (scope.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + scope.sql),
                                           scope.params);
@@ -102,13 +102,13 @@ std::pair<QString, QVariantList> openingStatement(const GroupedQuery& q)
         }
         params << q.groupFields.at(i);
     }
-    accounts::SqlCondition where{QStringLiteral("s.JZMonth = ?"), {q.openingMonth}};
+    core::SqlCondition where{QStringLiteral("s.JZMonth = ?"), {q.openingMonth}};
     where = where && groupedScope(QStringLiteral("s.Code"), q.accountCode);
     if (q.groupFields.isEmpty() && !asStored)
-        where = where && accounts::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}};
+        where = where && core::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}};
     for (const QString& field : q.groupFields)
         if (!asStored)
-            where = where && accounts::SqlCondition{accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")), {field}};
+            where = where && core::SqlCondition{accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")), {field}};
     return {QStringLiteral("SELECT s.Code, s.Surplus, s.QuantitySurplus%1 FROM CateQCSurplus s WHERE %2")
                 .arg(items.isEmpty() ? QString() : u',' + items.join(u','), where.sql),
             params + where.params};
@@ -165,9 +165,9 @@ std::pair<QString, QVariantList> LedgerEngine::groupedStatement(const GroupedQue
     // voucher number (1), inside it numbered (2); the sums are taken per part.
     const QString part = QStringLiteral("CASE WHEN g.CerDate < ? THEN 0 WHEN g.CerID > 0 THEN 2 ELSE 1 END");
     const QVariantList params{from};
-    accounts::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
+    core::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
     if (q.postedOnly)
-        where = where && accounts::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
+        where = where && core::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
     where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
     const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns + QStringList{QStringLiteral("part")}).join(u',');
     // The lines' sums as held (s), and what they move a balance rounded at every step by (m).

@@ -162,7 +162,7 @@ QVector<QVector<int>> BookSplit::lineCombinations(const BookAccount& account, co
         columns << column;
         where += QStringLiteral(" AND %1 IS NOT NULL").arg(column);
     }
-    const accounts::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("d.ClassCate"), account.code);
+    const core::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("d.ClassCate"), account.code);
     QVector<QVector<int>> out;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT DISTINCT %1 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
                                                            "WHERE %2 AND %3")

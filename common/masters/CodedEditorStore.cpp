@@ -1,5 +1,6 @@
 #include "common/masters/CodedEditorStore.h"
 
+#include "common/masters/SubCodeCounter.h"
 #include "common/text/Mnemonic.h"
 #include "core/CodeCondition.h"
 #include "core/CodeHelpers.h"
@@ -51,6 +52,15 @@ bool CodedEditorStore::readsAsNumber(const QString& text)
     bool ok = false;
     t.toDouble(&ok);
     return ok;
+}
+
+CodedOpening CodedEditorStore::opening(EditMode mode, const QString& code, const QString& name, const QString& sortKey,
+                                       const CounterTables& counter)
+{
+    if (mode == EditMode::Edit)
+        return {QStringLiteral("编辑 %1 [%2] %3").arg(code, name, m_kind.noun), {}};
+    return {QStringLiteral("增加 %1 [%2] 子%3").arg(code, name, m_kind.noun),
+            SubCodeCounter::childCode(code, SubCodeCounter(m_connection, counter).propose(code, sortKey))};
 }
 
 QString CodedEditorStore::mnemonic(const QString& name)

@@ -35,6 +35,15 @@ struct CodedTableKind {
     QString noun;    // "科目", "类别"
 };
 
+// What an editor shows when it opens on a row: its caption, and for an add the code proposed
+// below the row (shown, not reserved).
+struct CodedOpening {
+    QString caption;
+    QString proposedCode;
+};
+
+struct CounterTables;
+
 class CodedEditorStore {
 public:
     static constexpr QChar kPathSeparator = u'\\';
@@ -50,6 +59,10 @@ public:
     static QString childPath(const QString& parentPath, const QString& name);
     // VB's IsNumeric for names: a name that reads as a number is refused.
     static bool readsAsNumber(const QString& text);
+
+    // "增加 1001 [现金] 子科目" with the next sub-code from `counter`, or "编辑 1001 [现金] 科目".
+    CodedOpening opening(EditMode mode, const QString& code, const QString& name, const QString& sortKey,
+                         const CounterTables& counter);
 
     // The mnemonic of a name, from the database procedure that every mnemonic comes from.
     QString mnemonic(const QString& name);

@@ -1,17 +1,13 @@
 #include "documents/billtypes/BillTypeEditorStore.h"
 
-#include "common/masters/SubCodeCounter.h"
-#include "accounts/common/AccountCode.h"
-#include "accounts/common/AccountScope.h"
 #include "common/masters/CodedEditorStore.h"
+#include "common/masters/SubCodeCounter.h"
+#include "core/CodeCondition.h"
 #include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::documents {
-
-using accounts::AccountCode;
-using accounts::AccountScope;
 
 namespace {
 
@@ -33,10 +29,17 @@ common::CounterTables billTypeCounter()
     return {QStringLiteral("jxcCodeXH"), QStringLiteral("jxcPiaojuLX")};
 }
 
+constexpr int kFirstLevelLength = 4;
+
 // A first-level code: four digits, the first naming one of the five classes.
 bool isFirstLevelBillCode(const QString& code)
 {
-    return AccountCode::isValidFirstLevel(code) && code.at(0) >= u'1' && code.at(0) <= u'5';
+    if (code.size() != kFirstLevelLength || code.at(0) < u'1' || code.at(0) > u'5')
+        return false;
+    for (const QChar c : code)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
 }
 
 } // namespace
@@ -59,14 +62,14 @@ QVector<QPair<int, QString>> BillTypeEditorStore::classes()
 bool BillTypeEditorStore::inUse(const QString& code)
 {
     for (const core::DocumentSide side : {core::DocumentSide::Sales, core::DocumentSide::Purchase})
-        if (AccountScope::anyRow(m_connection, BillTypeRecord::masterTable(side), AccountScope::account(QStringLiteral("code"), code)))
+        if (core::anyRow(m_connection, BillTypeRecord::masterTable(side), core::SqlCondition{QStringLiteral("code = ?"), {code}}))
             return true;
     return false;
 }
 
 bool BillTypeEditorStore::hasSubTypes(const QString& code)
 {
-    return AccountScope::anyRow(m_connection, QStringLiteral("jxcPiaojuLX"), AccountScope::subAccounts(QStringLiteral("Code"), code));
+    return core::anyRow(m_connection, QStringLiteral("jxcPiaojuLX"), core::CodeCondition::below(QStringLiteral("Code"), code));
 }
 
 QString BillTypeEditorStore::mnemonic(const QString& name)
@@ -79,7 +82,7 @@ BillTypePreparation BillTypeEditorStore::prepare(const QString& cateCode, EditMo
     BillTypePreparation prep;
     prep.caption = kDefaultCaption;
     if (cateCode.isEmpty()) {
-        prep.codeMaxLength = AccountCode::kFirstLevelLength;
+        prep.codeMaxLength = kFirstLevelLength;
         return prep;
     }
     prep.codeEditable = false;
@@ -87,13 +90,12 @@ BillTypePreparation BillTypeEditorStore::prepare(const QString& cateCode, EditMo
     if (!prep.row)
         return prep;
     const BillTypeRecord& row = *prep.row;
-    if (mode == EditMode::Add) {
-        prep.caption = QStringLiteral("增加 %1 [%2] 子类别").arg(row.code, row.name);
-        prep.proposedCode = AccountCode::childCode(
-            row.code, common::SubCodeCounter(m_connection, billTypeCounter()).propose(row.code, row.codeXH));
+    const common::CodedOpening opening =
+        common::CodedEditorStore(m_connection, billTypeTable()).opening(mode, row.code, row.name, row.codeXH, billTypeCounter());
+    prep.caption = opening.caption;
+    prep.proposedCode = opening.proposedCode;
+    if (mode == EditMode::Add)
         return prep;
-    }
-    prep.caption = QStringLiteral("编辑 %1 [%2] 类别").arg(row.code, row.name);
     prep.inUse = inUse(row.code);
     if (prep.inUse)
         prep.inUseMessage = QStringLiteral("在类别：[") + BillTypeRecord::className(row.type) + QStringLiteral("]的")
@@ -177,8 +179,8 @@ BillTypeSaveResult BillTypeEditorStore::add(const BillTypeDraft& draft, const QS
             common::SubCodeCounter(m_connection, billTypeCounter()).take(parent->code, parent->codeXH);
         if (!serial)
             return billTypeRefusal(QStringLiteral("类别 [") + parent->code + QStringLiteral("] 的下级类别编号已用完，不能再增加!"));
-        code = AccountCode::childCode(parent->code, *serial);
-        sortKey = AccountCode::childSortKey(parent->codeXH, *serial);
+        code = common::SubCodeCounter::childCode(parent->code, *serial);
+        sortKey = common::SubCodeCounter::childSortKey(parent->codeXH, *serial);
     } else {
         code = draft.code.trimmed();
         if (m_reader.find(code))

@@ -1,7 +1,7 @@
 #include "documents/billtypes/BillTypeStore.h"
 
 #include "common/masters/SubCodeCounter.h"
-#include "accounts/common/AccountScope.h"
+#include "core/CodeCondition.h"
 #include "documents/billtypes/BillTypeColumns.h"
 #include "documents/common/BillTypeRecord.h"
 #include "platform/db/Connection.h"
@@ -11,7 +11,6 @@
 
 namespace qm::documents {
 
-using accounts::AccountScope;
 
 const QString BillTypeStore::kGone = QStringLiteral("此类别已经不存在！ 请刷新!");
 
@@ -42,7 +41,7 @@ QVector<BillTypeNodeRow> BillTypeStore::firstLevelTypes(int classId)
 
 QVector<BillTypeNodeRow> BillTypeStore::lowerTypes(const QString& code)
 {
-    const accounts::SqlCondition below = AccountScope::subAccounts(QStringLiteral("Code"), code);
+    const core::SqlCondition below = core::CodeCondition::below(QStringLiteral("Code"), code);
     return nodes(below.sql, below.params);
 }
 
@@ -56,7 +55,7 @@ std::optional<BillTypeNodeRow> BillTypeStore::find(const QString& code)
 
 bool BillTypeStore::hasSubTypes(const QString& code)
 {
-    return AccountScope::anyRow(m_connection, QStringLiteral("jxcPiaojuLX"), AccountScope::subAccounts(QStringLiteral("Code"), code));
+    return core::anyRow(m_connection, QStringLiteral("jxcPiaojuLX"), core::CodeCondition::below(QStringLiteral("Code"), code));
 }
 
 // Only columns of the bill-type record reach the statement, quoted; other names are left out.
@@ -73,12 +72,12 @@ QString BillTypeStore::columnList(const QStringList& fields)
 
 db::RowSet BillTypeStore::list(const BillTypeSelection& selection, const QStringList& fields)
 {
-    accounts::SqlCondition where;
+    core::SqlCondition where;
     switch (selection.kind) {
     case BillTypeSelection::Root: where = {QStringLiteral("1 = 1"), {}}; break;
     case BillTypeSelection::Class: where = {QStringLiteral("Type = ?"), {selection.classId}}; break;
     case BillTypeSelection::Type:
-        where = AccountScope::accountAndSubAccounts(QStringLiteral("Code"), selection.code);
+        where = core::CodeCondition::codeAndBelow(QStringLiteral("Code"), selection.code);
         break;
     }
     return m_connection.query(
@@ -97,10 +96,10 @@ StoreResult BillTypeStore::probe(const QString& code)
     if (hasSubTypes(code))
         return StoreResult::refused(QStringLiteral("此类别存在下级类别，不能删除！"));
     for (const core::DocumentSide side : {core::DocumentSide::Sales, core::DocumentSide::Purchase})
-        if (AccountScope::anyRow(m_connection, BillTypeRecord::masterTable(side), AccountScope::account(QStringLiteral("code"), code)))
+        if (core::anyRow(m_connection, BillTypeRecord::masterTable(side), core::SqlCondition{QStringLiteral("code = ?"), {code}}))
             return StoreResult::refused(QStringLiteral("此类别 [") + code + QStringLiteral("] 已经被使用！不能删除"));
-    if (AccountScope::anyRow(m_connection, QStringLiteral("jxcPiaojuLX"),
-                             accounts::SqlCondition{QStringLiteral("DDcode = ? AND Code <> ?"), {code, code}}))
+    if (core::anyRow(m_connection, QStringLiteral("jxcPiaojuLX"),
+                             core::SqlCondition{QStringLiteral("DDcode = ? AND Code <> ?"), {code, code}}))
         return StoreResult::refused(QStringLiteral("此类别 [") + code + QStringLiteral("] 为其他类别的录入依据！不能删除"));
     return StoreResult::done();
 }

@@ -5,21 +5,21 @@
 
 namespace qm::documents {
 
-accounts::SqlCondition DocumentRights::stampIs(const QString& column, const QString& code)
+core::SqlCondition DocumentRights::stampIs(const QString& column, const QString& code)
 {
     return {QStringLiteral("substr(%1, 1, ?) = ?").arg(column), {static_cast<int>(code.size()) + 1, code + u'['}};
 }
 
-accounts::SqlCondition DocumentRights::editable(const QString& alias, const QString& userCode)
+core::SqlCondition DocumentRights::editable(const QString& alias, const QString& userCode)
 {
-    const accounts::SqlCondition own = stampIs(alias + QStringLiteral(".LoginUser"), userCode);
+    const core::SqlCondition own = stampIs(alias + QStringLiteral(".LoginUser"), userCode);
     return {QStringLiteral("(%1 OR EXISTS (SELECT 1 FROM EditDJ e WHERE e.AccountID = ? "
                            "AND substr(%2.LoginUser, 1, length(e.EditID) + 1) = e.EditID || '['))")
                 .arg(own.sql, alias),
             own.params + QVariantList{userCode}};
 }
 
-accounts::SqlCondition DocumentRights::auditable(const QString& alias, const QString& userCode)
+core::SqlCondition DocumentRights::auditable(const QString& alias, const QString& userCode)
 {
     return {QStringLiteral("EXISTS (SELECT 1 FROM Fn_StringSplitToTableXML_PJlxQX r WHERE r.AccountID = ? "
                            "AND r.pjlx = %1.code AND substr(%1.LoginUser, 1, length(r.ID) + 1) = r.ID || '[')")
@@ -27,9 +27,9 @@ accounts::SqlCondition DocumentRights::auditable(const QString& alias, const QSt
             {userCode}};
 }
 
-accounts::SqlCondition DocumentRights::unauditedOrBy(const QString& alias, const QString& userCode)
+core::SqlCondition DocumentRights::unauditedOrBy(const QString& alias, const QString& userCode)
 {
-    const accounts::SqlCondition by = stampIs(alias + QStringLiteral(".ShengHeRen"), userCode);
+    const core::SqlCondition by = stampIs(alias + QStringLiteral(".ShengHeRen"), userCode);
     return {QStringLiteral("(%1.ShengHeRen IS NULL OR %2)").arg(alias, by.sql), by.params};
 }
 

@@ -4,7 +4,7 @@
 // table's alias. Stamps ("code[name]") are compared by their code, exactly: in SQL the stamp
 // begins with the code and "[", which reads alike on both engines.
 
-#include "accounts/common/AccountScope.h"
+#include "core/SqlCondition.h"
 
 #include <QString>
 
@@ -17,14 +17,14 @@ namespace qm::documents {
 class DocumentRights {
 public:
     // The stamp in `column` is the user's with code `code`.
-    static accounts::SqlCondition stampIs(const QString& column, const QString& code);
+    static core::SqlCondition stampIs(const QString& column, const QString& code);
     // The maker is the user, or a maker whose documents the user may edit (EditDJ).
-    static accounts::SqlCondition editable(const QString& alias, const QString& userCode);
+    static core::SqlCondition editable(const QString& alias, const QString& userCode);
     // The user may audit this maker's documents of this document's type: one audit right that
     // names both, as a pair.
-    static accounts::SqlCondition auditable(const QString& alias, const QString& userCode);
+    static core::SqlCondition auditable(const QString& alias, const QString& userCode);
     // Not audited, or audited by the user.
-    static accounts::SqlCondition unauditedOrBy(const QString& alias, const QString& userCode);
+    static core::SqlCondition unauditedOrBy(const QString& alias, const QString& userCode);
     // A document audited by someone other than its maker, which neither may change any more. A
     // missing stamp never locks.
     static bool auditedByAnother(bool audited, const QString& auditor, const QString& maker);

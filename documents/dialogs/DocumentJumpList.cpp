@@ -6,20 +6,20 @@
 
 namespace qm::documents {
 
-accounts::SqlCondition DocumentJumpList::entryCondition(const JumpRequest& request)
+core::SqlCondition DocumentJumpList::entryCondition(const JumpRequest& request)
 {
     const QDate first(request.workDate.year(), request.workDate.month(), 1);
-    const accounts::SqlCondition auditedBy = DocumentRights::stampIs(QStringLiteral("m.ShengHeRen"), request.userCode);
-    return accounts::SqlCondition{QStringLiteral("m.JSPH IS NULL"), {}}
-           && accounts::SqlCondition{QStringLiteral("m.danjuDate >= ? AND m.danjuDate < ? AND m.code = ?"),
+    const core::SqlCondition auditedBy = DocumentRights::stampIs(QStringLiteral("m.ShengHeRen"), request.userCode);
+    return core::SqlCondition{QStringLiteral("m.JSPH IS NULL"), {}}
+           && core::SqlCondition{QStringLiteral("m.danjuDate >= ? AND m.danjuDate < ? AND m.code = ?"),
                                      {first, first.addMonths(1), request.billType}}
            && DocumentRights::editable(QStringLiteral("m"), request.userCode)
-           && accounts::SqlCondition{QStringLiteral("(m.ShengHe = 0 OR %1)").arg(auditedBy.sql), auditedBy.params};
+           && core::SqlCondition{QStringLiteral("(m.ShengHe = 0 OR %1)").arg(auditedBy.sql), auditedBy.params};
 }
 
 bool DocumentJumpList::entryLists(db::Connection& connection, const JumpRequest& request, int autoNum)
 {
-    const accounts::SqlCondition listed = entryCondition(request);
+    const core::SqlCondition listed = entryCondition(request);
     return connection
                .scalar(QStringLiteral("SELECT count(*) FROM %1 m WHERE m.AutoNum = ? AND %2")
                            .arg(BillTypeRecord::masterTable(request.side), listed.sql),
@@ -31,11 +31,11 @@ bool DocumentJumpList::entryLists(db::Connection& connection, const JumpRequest&
 QVector<JumpEntry> DocumentJumpList::read(db::Connection& connection, const JumpRequest& request)
 {
     const QString alias = QStringLiteral("m");
-    accounts::SqlCondition where{QStringLiteral("m.JSPH IS NULL"), {}};
+    core::SqlCondition where{QStringLiteral("m.JSPH IS NULL"), {}};
     if (!request.auditMode) {
         where = entryCondition(request);
     } else {
-        where = where && accounts::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
+        where = where && core::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
                 && DocumentRights::auditable(alias, request.userCode)
                 && DocumentRights::unauditedOrBy(alias, request.userCode);
     }

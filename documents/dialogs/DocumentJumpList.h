@@ -4,7 +4,7 @@
 // template that the user may edit, unsettled and not audited by another; in audit mode every
 // numbered, unsettled document of a leaf type that the user may audit, not audited by another.
 
-#include "accounts/common/AccountScope.h"
+#include "core/SqlCondition.h"
 #include "core/DocumentPrintSource.h"
 
 #include <QDate>
@@ -34,7 +34,7 @@ struct JumpRequest {
 class DocumentJumpList {
 public:
     // The condition of entry mode over the master table "m" joined to its type "t".
-    static accounts::SqlCondition entryCondition(const JumpRequest& request);
+    static core::SqlCondition entryCondition(const JumpRequest& request);
     // By type code, then number.
     static QVector<JumpEntry> read(db::Connection& connection, const JumpRequest& request);
     // The stored document `autoNum` still meets the entry condition of `request`: read again

@@ -106,7 +106,7 @@ StagedLineResolver::Account StagedLineResolver::partnerAccount(const QString& pa
         return {};
     // Any account below the control account opened for the partner; the staged code is a code,
     // never a pattern.
-    const accounts::SqlCondition below = accounts::AccountScope::subAccounts(QStringLiteral("Code"), control);
+    const core::SqlCondition below = accounts::AccountScope::subAccounts(QStringLiteral("Code"), control);
     QVariantList params = {id.toString()};
     params += below.params;
     const db::RowSet rs = m_set.query(

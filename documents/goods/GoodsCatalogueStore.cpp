@@ -1,6 +1,5 @@
 #include "documents/goods/GoodsCatalogueStore.h"
 
-#include "accounts/common/AccountScope.h"
 #include "core/CodeCondition.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Connection.h"
@@ -92,9 +91,9 @@ db::RowSet GoodsCatalogueStore::list(const QString& groupCode, bool stopped, con
         const std::optional<common::ListField> c = goodsColumn(f, {});
         columns << (c ? db::quoteIdentifier(m_connection.engine(), c->name) : QStringLiteral("NULL"));
     }
-    accounts::SqlCondition where{QStringLiteral("coalesce(delflag, 0) = ?"), {stopped ? 1 : 0}};
+    core::SqlCondition where{QStringLiteral("coalesce(delflag, 0) = ?"), {stopped ? 1 : 0}};
     if (!groupCode.isEmpty())
-        where = where && accounts::AccountScope::beginsWith(QStringLiteral("Code"), groupCode);
+        where = where && core::CodeCondition::beginsWith(QStringLiteral("Code"), groupCode);
     return m_connection.query(
         QStringLiteral("SELECT %1 FROM jxcPingZhong WHERE %2 ORDER BY Code").arg(columns.join(QStringLiteral(", ")), where.sql),
         where.params);

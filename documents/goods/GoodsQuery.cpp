@@ -35,12 +35,12 @@ QString GoodsQuery::containing(const QString& text)
     return u'%' + core::escapeLike(text.toUpper()) + u'%';
 }
 
-accounts::SqlCondition GoodsQuery::condition(const GoodsCondition& c)
+core::SqlCondition GoodsQuery::condition(const GoodsCondition& c)
 {
-    accounts::SqlCondition where{QStringLiteral("delflag = 0 AND Detail = 1"), {}};
+    core::SqlCondition where{QStringLiteral("delflag = 0 AND Detail = 1"), {}};
     if (!c.text.isEmpty()) {
         const QString pattern = containing(c.text);
-        where = where && accounts::SqlCondition{
+        where = where && core::SqlCondition{
                              QStringLiteral("(upper(NAME) LIKE ? ESCAPE '\\' OR upper(TXCode) LIKE ? ESCAPE '\\' "
                                             "OR upper(zjm) LIKE ? ESCAPE '\\')"),
                              {pattern, pattern, pattern}};
@@ -53,16 +53,16 @@ accounts::SqlCondition GoodsQuery::condition(const GoodsCondition& c)
             any << QStringLiteral("(',' || coalesce(DanjuLX, '')) LIKE ?");
             params << QStringLiteral("%,%1,%").arg(billClass);
         }
-        where = where && accounts::SqlCondition{u'(' + any.join(QStringLiteral(" OR ")) + u')', params};
+        where = where && core::SqlCondition{u'(' + any.join(QStringLiteral(" OR ")) + u')', params};
     }
     return where;
 }
 
 db::RowSet GoodsQuery::goods(db::Connection& connection, const GoodsCondition& c, const QString& groupCode)
 {
-    accounts::SqlCondition where = condition(c);
+    core::SqlCondition where = condition(c);
     if (!groupCode.isEmpty())
-        where = where && accounts::AccountScope::beginsWith(QStringLiteral("Code"), groupCode);
+        where = where && core::CodeCondition::beginsWith(QStringLiteral("Code"), groupCode);
     return connection.query(QStringLiteral("SELECT ID, %1 FROM jxcPingZhong WHERE %2 ORDER BY NAME, Code")
                                 .arg(columns().join(QStringLiteral(", ")), where.sql),
                             where.params);

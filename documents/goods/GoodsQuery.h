@@ -4,7 +4,7 @@
 // typed text, below a group of the catalogue. The condition is a typed value; every part of it
 // is bound, and typed text is matched as text (its wildcards escaped), letter case ignored.
 
-#include "accounts/common/AccountScope.h"
+#include "core/SqlCondition.h"
 #include "platform/db/RowSet.h"
 
 #include <QString>
@@ -27,7 +27,7 @@ public:
     // The columns of the goods picker's grid, in its order; "kc" last.
     static const QStringList& columns();
 
-    static accounts::SqlCondition condition(const GoodsCondition& c);
+    static core::SqlCondition condition(const GoodsCondition& c);
     // Live single goods meeting `c`, below the group with code `groupCode` (empty: all), by name.
     static db::RowSet goods(db::Connection& connection, const GoodsCondition& c, const QString& groupCode = {});
 

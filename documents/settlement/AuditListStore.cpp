@@ -11,7 +11,7 @@ namespace qm::documents {
 namespace {
 
 // "column IS NULL" for a value the list read as none, else "column = ?".
-accounts::SqlCondition auditColumnIs(const QString& column, const QVariant& value)
+core::SqlCondition auditColumnIs(const QString& column, const QVariant& value)
 {
     if (value.isNull())
         return {column + QStringLiteral(" IS NULL"), {}};
@@ -30,16 +30,16 @@ QVariant auditDateValue(const AuditRow& row)
 
 } // namespace
 
-accounts::SqlCondition AuditListCondition::where() const
+core::SqlCondition AuditListCondition::where() const
 {
     const QString alias = QStringLiteral("m");
-    return accounts::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1 AND m.JSPH IS NULL"), {}}
+    return core::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1 AND m.JSPH IS NULL"), {}}
            && DocumentRights::auditable(alias, userCode) && DocumentRights::unauditedOrBy(alias, userCode);
 }
 
 QVector<AuditRow> AuditListStore::read(const AuditListCondition& condition)
 {
-    const accounts::SqlCondition where = condition.where();
+    const core::SqlCondition where = condition.where();
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT m.AutoNum, m.BianHao, m.danjuDate, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen, "
                        "m.ShengHeDate FROM %1 m JOIN jxcPiaojuLX t ON t.Code = m.code WHERE %2 "
@@ -66,8 +66,8 @@ QVector<AuditRow> AuditListStore::read(const AuditListCondition& condition)
 
 bool AuditListStore::write(core::DocumentSide side, const AuditRow& from, const AuditRow& to)
 {
-    const accounts::SqlCondition listed =
-        accounts::SqlCondition{QStringLiteral("AutoNum = ? AND ShengHe = ?"), {from.autoNum, from.flag}}
+    const core::SqlCondition listed =
+        core::SqlCondition{QStringLiteral("AutoNum = ? AND ShengHe = ?"), {from.autoNum, from.flag}}
         && auditColumnIs(QStringLiteral("ShengHeRen"), auditorValue(from))
         && auditColumnIs(QStringLiteral("ShengHeDate"), auditDateValue(from));
     const QVariantList values{to.flag, auditorValue(to), auditDateValue(to)};

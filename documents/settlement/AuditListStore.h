@@ -3,7 +3,7 @@
 // The documents a user may audit on one side, and the audit mark written on them: singly or in one
 // pass, each write only while the row still holds what the list read.
 
-#include "accounts/common/AccountScope.h"
+#include "core/SqlCondition.h"
 #include "core/DocumentPrintSource.h"
 
 #include <QDate>
@@ -43,7 +43,7 @@ struct AuditListCondition {
     QString userCode;
 
     // Over the master table "m" joined to its type "t".
-    accounts::SqlCondition where() const;
+    core::SqlCondition where() const;
 };
 
 // The outcome of a batch pass: the list as it stands after it, and how many rows it wrote.

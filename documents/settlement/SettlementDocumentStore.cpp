@@ -50,8 +50,8 @@ SettlementDocumentStore::SettlementDocumentStore(db::Connection& connection, cor
 QVector<SettlementListRow> SettlementDocumentStore::list(const SettlementContext& context)
 {
     const JumpRequest request{m_side, false, context.billType, context.workDate, context.userCode};
-    const accounts::SqlCondition where =
-        accounts::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
+    const core::SqlCondition where =
+        core::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
         && DocumentJumpList::entryCondition(request);
     return read(where.sql, where.params);
 }

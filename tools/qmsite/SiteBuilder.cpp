@@ -2,8 +2,6 @@
 
 #include "accounts/chart/SmallEnterpriseChart.h"
 #include "accounts/dimensions/DimensionSeed.h"
-#include "accounts/opening/OpeningBalanceDemo.h"
-#include "accounts/partners/DemoPartners.h"
 #include "core/PasswordHash.h"
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
@@ -13,8 +11,11 @@
 #include "platform/db/Transaction.h"
 #include "schema/Schema.h"
 #include "tools/qmsite/demo/DemoBillTypes.h"
+#include "tools/qmsite/demo/DemoDimensions.h"
 #include "tools/qmsite/demo/DemoDocumentVouchers.h"
 #include "tools/qmsite/demo/DemoGoods.h"
+#include "tools/qmsite/demo/DemoOpeningBalances.h"
+#include "tools/qmsite/demo/DemoPartners.h"
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "tools/qmsite/demo/DemoYear.h"
 #include "tools/qmsite/demo/DemoAutoTransfer.h"
@@ -76,9 +77,9 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     const QDate opened(today.year(), 1, 1);
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 1"));
     // The demo data of each area comes here, before the books are opened.
-    accounts::addDemoDimensions(*conn);
-    accounts::addDemoPartners(*conn);
-    accounts::addDemoOpeningBalances(*conn);
+    addDemoDimensions(*conn);
+    addDemoPartners(*conn);
+    addDemoOpeningBalances(*conn);
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {opened});
     addUser(user, QStringLiteral("演示用户"), demoPassword);
     registerSet(set, database, user);

@@ -59,7 +59,7 @@ AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
 {
     const QString parent = entry.code.trimmed();
     // The account and its sub-accounts: a prefix does not reach into other first-level accounts.
-    const accounts::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"), parent);
+    const core::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"), parent);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     db::RowSet leaves = m_connection.query(
         QStringLiteral("SELECT Code, Quantity FROM Category WHERE Detail = 1 AND (%1) ORDER BY CodeXH").arg(scope.sql), scope.params);

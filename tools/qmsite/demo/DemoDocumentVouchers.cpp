@@ -61,7 +61,7 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
                         userName, date);
     const QVariant partner = connection.scalar(QStringLiteral("SELECT ID FROM IDWldw WHERE Name = ?"),
                                                {QStringLiteral("华东商贸有限公司")});
-    const accounts::SqlCondition below = accounts::AccountScope::subAccounts(QStringLiteral("Code"), QStringLiteral("1122"));
+    const core::SqlCondition below = accounts::AccountScope::subAccounts(QStringLiteral("Code"), QStringLiteral("1122"));
     const QString receivable =
         connection.scalar(QStringLiteral("SELECT Code FROM Category WHERE Name = ? AND ") + below.sql,
                           QVariantList{partner.toString()} + below.params)

@@ -4,11 +4,12 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::accounts {
+namespace qm::tools {
 
 // Opening balances of the demo set in its build month, with no movement earlier in the year, that
 // pass the opening trial balance: cash and bank on the debit side, paid-in capital on the credit
-// side. Needs the first-level accounts of the small-enterprise chart; one transaction.
+// side, written through the opening-balance store. Needs the first-level accounts of the
+// small-enterprise chart.
 void addDemoOpeningBalances(db::Connection& connection);
 
-} // namespace qm::accounts
+} // namespace qm::tools

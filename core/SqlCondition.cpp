@@ -1,14 +1,23 @@
-#include "sumcraft/SqlCondition.h"
+#include "core/SqlCondition.h"
 
-#include "core/CodeCondition.h"
+#include "platform/db/Connection.h"
 
-namespace qm::sumcraft {
+#include <QStringList>
+
+namespace qm::core {
+
+SqlCondition SqlCondition::operator&&(const SqlCondition& other) const
+{
+    SqlCondition both = *this;
+    both &= other;
+    return both;
+}
 
 SqlCondition& SqlCondition::operator&=(const SqlCondition& other)
 {
     if (other.isEmpty())
         return *this;
-    text = isEmpty() ? other.text : text + QStringLiteral(" AND ") + other.text;
+    sql = isEmpty() ? other.sql : sql + QStringLiteral(" AND ") + other.sql;
     params += other.params;
     return *this;
 }
@@ -22,18 +31,6 @@ SqlCondition SqlCondition::inList(const QString& column, const QVariantList& val
     return {column + QStringLiteral(" IN (") + marks.join(u',') + u')', values};
 }
 
-SqlCondition SqlCondition::accountAndBelow(const QString& column, const QString& code)
-{
-    const core::CodeCondition c = core::CodeCondition::codeAndBelow(column, code);
-    return {c.sql, c.params};
-}
-
-SqlCondition SqlCondition::below(const QString& column, const QString& code)
-{
-    const core::CodeCondition c = core::CodeCondition::below(column, code);
-    return {c.sql, c.params};
-}
-
 SqlCondition SqlCondition::always()
 {
     return {QStringLiteral("1=1"), {}};
@@ -44,4 +41,10 @@ SqlCondition SqlCondition::never()
     return {QStringLiteral("1=0"), {}};
 }
 
-} // namespace qm::sumcraft
+bool anyRow(db::Connection& connection, const QString& table, const SqlCondition& condition)
+{
+    return connection.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, condition.sql), condition.params)
+               .recordCount() > 0;
+}
+
+} // namespace qm::core

@@ -1,12 +1,16 @@
-#include "accounts/partners/DemoPartners.h"
+#include "tools/qmsite/demo/DemoPartners.h"
 
-#include "common/text/Mnemonic.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
+#include "common/text/Mnemonic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
-namespace qm::accounts {
+namespace qm::tools {
+
+using accounts::Partner;
+using accounts::PartnerRegister;
+using accounts::PartnerSubAccounts;
 
 int addDemoPartners(db::Connection& connection)
 {
@@ -36,4 +40,4 @@ int addDemoPartners(db::Connection& connection)
     return added;
 }
 
-} // namespace qm::accounts
+} // namespace qm::tools

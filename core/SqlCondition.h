@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::core {
+
+// A piece of a WHERE clause with the values it binds, in order. Column names in `sql` come from
+// the program or from validated registry rows; values always travel as parameters.
+struct SqlCondition {
+    QString sql;
+    QVariantList params;
+
+    bool isEmpty() const { return sql.isEmpty(); }
+    // Both conditions joined by AND; an empty side leaves the other as it is.
+    SqlCondition operator&&(const SqlCondition& other) const;
+    SqlCondition& operator&=(const SqlCondition& other);
+
+    // column IN (?, ?, ...); `values` must not be empty.
+    static SqlCondition inList(const QString& column, const QVariantList& values);
+    static SqlCondition always();
+    static SqlCondition never();
+};
+
+// Whether `table` (a name written in the program, never outside text) has a row that meets the
+// condition; asks for one row at most.
+bool anyRow(db::Connection& connection, const QString& table, const SqlCondition& condition);
+
+} // namespace qm::core

@@ -1,0 +1,71 @@
+#include "accounts/chart/SmallEnterpriseChart.h"
+#include "accounts/opening/OpeningTrialBalance.h"
+#include "accounts/tests/AccountsFixture.h"
+#include "accounts/tests/OpeningBalancesFixture.h"
+#include "schema/DimensionRegistry.h"
+#include "tools/qmsite/demo/DemoDimensions.h"
+#include "tools/qmsite/demo/DemoOpeningBalances.h"
+#include "tools/qmsite/demo/DemoPartners.h"
+
+using namespace qm::tools;
+using qm::accounts::testing::AccountsTest;
+using qm::accounts::testing::OpeningBalancesTest;
+
+namespace {
+
+// The demo seeds of the accounts' windows, each on a small chart of its own.
+class DemoPartnersTest : public AccountsTest {};
+class DemoDimensionsTest : public AccountsTest {};
+class DemoOpeningBalancesTest : public OpeningBalancesTest {};
+
+} // namespace
+
+TEST_P(DemoPartnersTest, DemoPartnersAreOpenedUnderReceivablesAndPayables)
+{
+    addAccount("1122", "应收账款", "YSZK", false, true);
+    addAccount("2202", "应付账款", "YFZK", false, true);
+    EXPECT_EQ(addDemoPartners(db()), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE Code LIKE '1122-%' AND wldw = 1")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE Code LIKE '2202-%' AND wldw = 1")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM InCostmer")), 1);
+    EXPECT_EQ(addDemoPartners(db()), 0) << "a second run adds nothing";
+}
+
+// GRHS_ID is the coal kinds list of the coal documents, not a dimension.
+TEST_P(DemoDimensionsTest, CoalKindsAreAListOfTheirOwn)
+{
+    addAccount("1001", "库存现金", "KCXJ");
+    addDemoDimensions(db());
+    EXPECT_FALSE(qm::schema::DimensionRegistry(db()).itemTable(QStringLiteral("GRHS_ID"))) << "no dimension of that name";
+    EXPECT_FALSE(db().columnExists(QStringLiteral("Category"), QStringLiteral("GRHS_ID")));
+    db().execute(QStringLiteral("INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤')"));
+    EXPECT_EQ(text(QStringLiteral("SELECT NAME FROM GRHS_ID WHERE ID = 1")), QStringLiteral("原煤"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GRHS_ID")), 1) << "the demo seeds no coal kinds";
+}
+
+TEST_P(DemoDimensionsTest, DemoItemsForEveryWindow)
+{
+    addAccount("1001", "库存现金", "KCXJ");
+    addAccount("5001", "生产成本", "SCCB");
+    addDemoDimensions(db());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM BMHS_ID WHERE PreItem = 3")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM XMHS_ID")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ItemCate WHERE ItemID = 1 AND CateCode = '5001'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Lock FROM XMHS_ID WHERE ID = 1")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM cashrunoffName")), 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT cashrun_ID FROM Category WHERE Code = '1001'")), 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT ZJM FROM XMHS_ID WHERE ID = 3")), QStringLiteral("CFGZ"));
+}
+
+TEST_P(DemoOpeningBalancesTest, DemoBalancesPassTheTrialBalance)
+{
+    qm::accounts::SmallEnterpriseChart::install(db());
+    addDemoOpeningBalances(db());
+    EXPECT_GT(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 2);
+    for (const qm::accounts::TrialCheck& check : qm::accounts::OpeningTrialBalance(db()).all())
+        EXPECT_TRUE(check.passed) << check.text.toStdString();
+}
+
+QM_INSTANTIATE_ENGINES(DemoPartnersTest);
+QM_INSTANTIATE_ENGINES(DemoDimensionsTest);
+QM_INSTANTIATE_ENGINES(DemoOpeningBalancesTest);
