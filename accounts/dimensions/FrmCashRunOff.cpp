@@ -2,6 +2,7 @@
 
 #include "accounts/chart/AccountWindows.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
@@ -32,11 +33,6 @@ const ColumnSpec kColumns[] = {
     {u"现金流量", 2800, Qt::AlignLeft},     {u"流向", 0, Qt::AlignLeft},
     {u"AutoNum", 0, Qt::AlignLeft},         {u"RowsCount", 0, Qt::AlignLeft},
 };
-
-QString idText(const std::optional<int>& id)
-{
-    return id ? QString::number(*id) : QString();
-}
 
 } // namespace
 
@@ -95,15 +91,16 @@ void FrmCashRunOff::RefData(qint16 month)
     m_month = month;
     m_lines = CashRunOffStore(*gConn).lines(gWorkDate.year(), month);
     Grid->setRedraw(false);
+    Grid->setRows(1 + std::max<int>(1, static_cast<int>(m_lines.size())));
+    int row = 1;
     for (const CashRunOffLine& l : std::as_const(m_lines)) {
-        const QStringList cells{l.date.toString(QStringLiteral("yyyy-MM-dd")), QString::number(l.cerId), l.summary, l.code,
-                                l.pathName, l.debit.plainText(), l.credit.plainText(),
-                                idText(l.listed), l.cashName, l.direction, QString::number(l.autoNum),
-                                QString::number(l.rowsCount)};
-        Grid->addItem(cells.join(QLatin1Char('\t')));
+        using core::NumberForm;
+        core::setRowCells(*Grid, row++,
+                          {core::dateCell(l.date, l.date.toString(QStringLiteral("yyyy-MM-dd"))), core::idCell(l.cerId), l.summary,
+                           l.code, l.pathName, core::numberCell(l.debit, NumberForm::Plain),
+                           core::numberCell(l.credit, NumberForm::Plain), core::idCell(l.listed), l.cashName, l.direction,
+                           core::idCell(l.autoNum), core::idCell(l.rowsCount)});
     }
-    if (Grid->rows() > 2)
-        Grid->removeItem(1);
     Grid->setRedraw(true);
     Grid->setRow(1);
 }
@@ -153,7 +150,7 @@ void FrmCashRunOff::Grid_DblClick()
     line->picked = choice->number.toInt();
     line->cashName = choice->name;
     line->direction = choice->third;
-    Grid->setTextMatrix(r, CashID, choice->number);
+    core::setGridCell(*Grid, r, CashID, {choice->number, *line->picked});
     Grid->setTextMatrix(r, CashName, choice->name);
     Grid->setTextMatrix(r, Direction, choice->third);
 }

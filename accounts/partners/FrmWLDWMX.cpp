@@ -2,6 +2,7 @@
 
 #include "common/pickers/frmQI.h"
 #include "accounts/partners/PartnerPrintouts.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 #include "platform/office/Application.h"
@@ -78,13 +79,14 @@ void FrmWLDWMX::RefData(const QString& code, const QString& firstMonth, const QS
     for (const PartnerBalanceRow& r : m_list.rows) {
         if (row >= Grid->rows())
             Grid->setRows(row + 1);
-        QStringList cells = {r.code, r.partner};
-        cells += r.items;
-        cells << PartnerBalances::amountText(r.totals.opening) << PartnerBalances::amountText(r.totals.debit)
-              << PartnerBalances::amountText(r.totals.credit) << PartnerBalances::amountText(r.totals.closing)
-              << QString() << QString() << QString() << PartnerBalances::amountText(r.totals.recorded);
-        for (int c = 0; c < cells.size() && c < n + 10; ++c)
-            Grid->setTextMatrix(row, c, cells.at(c));
+        core::GridCells cells = {r.code, r.partner};
+        for (const QString& item : r.items)
+            cells << item;
+        for (const core::Money amount : {r.totals.opening, r.totals.debit, r.totals.credit, r.totals.closing})
+            cells << PartnerBalances::amountCell(amount);
+        cells << core::GridCell() << core::GridCell() << core::GridCell() << PartnerBalances::amountCell(r.totals.recorded);
+        cells.resize(std::min<qsizetype>(cells.size(), n + 10));
+        core::setRowCells(*Grid, row, cells);
         ++row;
     }
     Grid->setRedraw(true);

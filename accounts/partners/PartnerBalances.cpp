@@ -17,6 +17,11 @@ QString PartnerBalances::amountText(core::Money value)
     return text;
 }
 
+core::GridCell PartnerBalances::amountCell(core::Money value)
+{
+    return {amountText(value), QVariant::fromValue(value)};
+}
+
 QVector<PartnerBalances::SubAccount> PartnerBalances::subAccounts(const QString& controlCode,
                                                                   const QVector<schema::Dimension>& all,
                                                                   QVector<schema::Dimension>& flagged)

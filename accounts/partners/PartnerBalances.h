@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/partners/PartnerTotals.h"
+#include "core/GridCells.h"
 #include "schema/DimensionRegistry.h"
 
 #include <QString>
@@ -38,6 +39,8 @@ public:
 
     // "#,###.00": no digit before the point below one, so zero reads ".00".
     static QString amountText(core::Money value);
+    // A grid cell of an amount: amountText shown, the amount kept.
+    static core::GridCell amountCell(core::Money value);
 
 private:
     struct SubAccount {

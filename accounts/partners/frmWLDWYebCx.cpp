@@ -3,6 +3,7 @@
 #include "common/pickers/frmQI.h"
 #include "accounts/partners/PartnerBalanceTable.h"
 #include "accounts/partners/PartnerPrintouts.h"
+#include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
@@ -68,17 +69,12 @@ void frmWLDWYebCx::RefCateList(const QString& DWCode, const QString& /*DWName*/,
     for (const PartnerAccountBalance& b : rows) {
         if (row >= Grid->rows())
             Grid->setRows(row + 1);
-        const QStringList cells = {b.code,
-                                   b.path,
-                                   b.direction,
-                                   b.totals.opening.plainText(),
-                                   b.totals.debit.plainText(),
-                                   b.totals.credit.plainText(),
-                                   b.direction,
-                                   b.totals.closing.text(),
-                                   QStringLiteral(" ") + QString::number(b.level)};
-        for (int c = 0; c < cells.size(); ++c)
-            Grid->setTextMatrix(row, c, cells.at(c));
+        using core::NumberForm;
+        core::setRowCells(*Grid, row,
+                          {b.code, b.path, b.direction, core::numberCell(b.totals.opening, NumberForm::Plain),
+                           core::numberCell(b.totals.debit, NumberForm::Plain), core::numberCell(b.totals.credit, NumberForm::Plain),
+                           b.direction, core::numberCell(b.totals.closing, NumberForm::Grouped),
+                           core::GridCell(QStringLiteral(" ") + QString::number(b.level), b.level)});
         ++row;
     }
     if (Grid->rows() > 1)

@@ -9,6 +9,7 @@
 #include "accounts/dimensions/FrmFZHSGL.h"
 #include "accounts/dimensions/FrmXMDA.h"
 #include "accounts/tests/WindowsFixture.h"
+#include "core/Money.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -280,6 +281,36 @@ TEST_P(DimensionWindowsTest, CashFlowAssignmentPicksAndSavesAChangedLine)
     w.ToolBar_ButtonClick(QStringLiteral("save"));
     EXPECT_EQ(dialogs.texts(), (QStringList{"保存未全部成功：1 行已被其他用户修改，这些行没有保存，请取消后重试！"}));
     EXPECT_EQ(w.Grid->textMatrix(1, 8), QStringLiteral("销售收款")) << "the month is listed again as it stands";
+}
+
+TEST_P(DimensionWindowsTest, CashFlowAssignmentKeepsDatesAmountsAndIdsAsValues)
+{
+    FrmCashRunOff& w = ui::form<FrmCashRunOff>();
+    w.RefData(3);
+    ASSERT_EQ(w.Grid->rows(), 2);
+    EXPECT_EQ(w.Grid->cellAs<QDate>(1, 0), QDate::fromString(w.Grid->textMatrix(1, 0), Qt::ISODate));
+    for (const int col : {1, 10, 11}) {
+        SCOPED_TRACE(col);
+        EXPECT_EQ(w.Grid->cellAs<int>(1, col), w.Grid->textMatrix(1, col).toInt()) << "voucher number, AutoNum, RowsCount";
+    }
+    for (const int col : {5, 6}) {
+        SCOPED_TRACE(col);
+        const std::optional<core::Money> amount = w.Grid->cellAs<core::Money>(1, col);
+        ASSERT_TRUE(amount.has_value());
+        EXPECT_EQ(amount->plainText(), w.Grid->textMatrix(1, col));
+    }
+    const std::optional<int> listed = w.Grid->cellAs<int>(1, 7);
+    EXPECT_EQ(listed.has_value(), !w.Grid->textMatrix(1, 7).isEmpty()) << "a line without a name keeps no id";
+
+    w.ToolBar_ButtonClick(QStringLiteral("edit"));
+    whenShown<common::FrmSupport>([](common::FrmSupport& p) {
+        clickCell(*p.Grid, 2, 1);
+        p.button(QStringLiteral("xz"))->trigger();
+    });
+    w.Grid_DblClick();
+    EXPECT_EQ(w.Grid->textMatrix(1, 7), QStringLiteral("2"));
+    EXPECT_EQ(w.Grid->cellAs<int>(1, 7), 2) << "the picked name's id";
+    w.ToolBar_ButtonClick(QStringLiteral("cancel"));
 }
 
 TEST_P(DimensionWindowsTest, MonthDialogCancelOpensNothing)

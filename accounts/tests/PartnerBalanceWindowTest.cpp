@@ -3,6 +3,7 @@
 #include "accounts/partners/frmWLDWYebCx.h"
 #include "accounts/tests/WindowsFixture.h"
 
+#include "core/Money.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "platform/office/OfficeSession.h"
@@ -125,6 +126,40 @@ TEST_P(PartnerBalanceWindowTest, PartnerWindowListsEverySubAccountOfThePartner)
     press(w.ToolBar, "guanbi");
     WindowsTest::flush();
     EXPECT_FALSE(ui::WindowRegistry::instance().loaded<frmWLDWYebCx>());
+}
+
+TEST_P(PartnerBalanceWindowTest, BothWindowsKeepTheirAmountsAndLevelsAsValues)
+{
+    using core::Money;
+    FrmWLDWMX& detail = ui::form<FrmWLDWMX>();
+    detail.RefData(QStringLiteral("1122"), QStringLiteral("03"), QStringLiteral("03"));
+    ASSERT_EQ(detail.Grid->rows(), 3);
+    struct Case {
+        int row;
+        int col;
+        const char* shown;
+        const char* kept;
+    };
+    const Case detailCases[] = {
+        {1, 2, "1,000.00", "1000"}, {2, 2, ".00", "0"}, {1, 3, "234.50", "234.5"}, {2, 5, "-80.00", "-80"},
+    };
+    for (const Case& c : detailCases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(detail.Grid->textMatrix(c.row, c.col), QString::fromLatin1(c.shown));
+        EXPECT_EQ(detail.Grid->cellAs<Money>(c.row, c.col), Money::fromText(QString::fromLatin1(c.kept)));
+    }
+    EXPECT_FALSE(detail.Grid->cellValue(1, 6).isValid()) << "备注 keeps none";
+
+    frmWLDWYebCx& partner = ui::form<frmWLDWYebCx>();
+    partner.RefCateList(QStringLiteral("1"), QStringLiteral("华东公司"), 3, 3, 1);
+    ASSERT_EQ(partner.Grid->rows(), 2);
+    const Case partnerCases[] = {{1, 3, "1000", "1000"}, {1, 4, "234.5", "234.5"}, {1, 5, "0", "0"}, {1, 7, "1,234.50", "1234.5"}};
+    for (const Case& c : partnerCases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(partner.Grid->textMatrix(c.row, c.col), QString::fromLatin1(c.shown));
+        EXPECT_EQ(partner.Grid->cellAs<Money>(c.row, c.col), Money::fromText(QString::fromLatin1(c.kept)));
+    }
+    EXPECT_EQ(partner.Grid->cellAs<int>(1, 8), 2);
 }
 
 // 打印 asks for the printer first; "Print to File (PDF)" chosen there takes every page into the

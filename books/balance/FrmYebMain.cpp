@@ -31,25 +31,6 @@ const ui::ToolButton kBalanceButtons[] = {
 const BookResultKind kBalance{"FrmYebMain", u"余额表查询", {"sezhi", "daying", "yulan", "caxun", "guanbi", "daochu"}, kBalanceButtons,
                               false, {1000, 600}, u"余额表.xls"};
 
-// A figure of the procedure's row, which hands it over formatted: the text shown, its value kept.
-core::GridCell balanceFigure(const QString& text)
-{
-    const std::optional<Figure> value = Figure::parse(QString(text).remove(u','));
-    return value ? core::GridCell(text, QVariant::fromValue(*value)) : core::GridCell(text);
-}
-
-// The grid's row of a procedure row: the direction again before the closing balance.
-core::GridCells balanceCells(const QStringList& row, int n)
-{
-    core::GridCells cells;
-    for (int col = 0; col <= n + 2; ++col)
-        cells << row.value(col);
-    for (int col = n + 3; col <= n + 8; ++col)
-        cells << balanceFigure(row.value(col));
-    cells << row.value(n + 2) << balanceFigure(row.value(n + 9)) << balanceFigure(row.value(n + 10)) << row.value(n + 11);
-    return cells;
-}
-
 // A printed amount from the value its cell keeps ("#,##0.00").
 QString printedAmount(const QVariant& content)
 {
@@ -145,18 +126,19 @@ void FrmYebMain::RefCateList(const BalanceCondition& c)
     db::RowSet rs = gConn->call(BalanceTableRows::kProcedure, params);
     // The filters take the rows before they enter the grid.
     const BalanceRowFilter filter(c, n);
-    QVector<QStringList> kept;
+    QVector<core::GridCells> kept;
     for (; !rs.eof(); rs.moveNext()) {
         QStringList row;
         for (int f = 0; f < rs.fieldCount(); ++f)
             row << db::RowSet::toText(rs.valueAt(rs.position(), f)).trimmed();
-        if (filter.keeps(row))
-            kept << row;
+        core::GridCells cells = BalanceRowFilter::gridRow(row, n);
+        if (filter.keeps(cells))
+            kept << std::move(cells);
     }
     Grid->setRedraw(false);
     Grid->setRows(1 + std::max<int>(1, static_cast<int>(kept.size())));
     for (int r = 0; r < kept.size(); ++r)
-        core::setRowCells(*Grid, r + 1, balanceCells(kept.at(r), n));
+        core::setRowCells(*Grid, r + 1, kept.at(r));
     Grid->setRedraw(true);
     Grid->setRow(1);
 }

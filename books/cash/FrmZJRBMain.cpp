@@ -33,11 +33,14 @@ const ui::ToolButton kDailyReportButtons[] = {
 constexpr int kPreviousDirection = 3;
 constexpr int kPreviousBalance = 4;
 
-// An output as the report shows it: Null blank, empty 0, else "#,##0.00"; the amount kept.
+// An output as the report shows it: Null blank, empty 0, else "#,##0.00"; the amount kept. A
+// procedure hands its amounts out as numbers; only an output of another type is read as text.
 core::GridCell dailyFigure(const QVariant& value)
 {
     if (value.isNull())
         return {};
+    if (const std::optional<core::Money> kept = core::cellNumber<2>(value))
+        return core::numberCell(*kept, core::NumberForm::Grouped);
     const Figure figure = value.typeId() == QMetaType::Double ? Figure::fromDouble(value.toDouble())
                                                               : Figure::fromText(value.toString().trimmed());
     return core::numberCell(figure.to<2>(), core::NumberForm::Grouped);

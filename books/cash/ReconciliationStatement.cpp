@@ -2,6 +2,7 @@
 
 #include "books/cash/ReconciliationGrids.h"
 #include "core/DateText.h"
+#include "core/GridCells.h"
 #include "core/TemplateWorkbook.h"
 #include "core/WaitCursor.h"
 #include "platform/office/Application.h"
@@ -15,9 +16,11 @@ namespace {
 const QString kStatementSource = QStringLiteral("余额调节表源");
 const QString kStatementSheet = QStringLiteral("余额调节表");
 
+// A book line's amount as the statement's source sheet takes it; a missing amount is an empty
+// text there, which the sheet's formulas read as no amount.
 QVariant statementAmount(const std::optional<Figure>& value)
 {
-    return value ? QVariant(value->toDouble()) : QVariant(QString());
+    return value ? core::sheetNumber(value) : QVariant(QString());
 }
 
 } // namespace

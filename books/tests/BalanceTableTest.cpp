@@ -225,6 +225,54 @@ TEST_P(BalanceTableTest, ZeroAndRangeFilters)
     }
 }
 
+TEST_P(BalanceTableTest, TheFiltersReadTheValuesTheGridRowKeeps)
+{
+    // n = 1: code, name, item, direction, opening, ., debit, ., credit, ., direction, closing, ., level.
+    const core::GridCells row = BalanceRowFilter::gridRow({"1", "名", "一号", "借", "1,000.00", "0.00", "", "0.00", "0.00", "0.00",
+                                                           "-1,234.50", "0.00", "1"},
+                                                          1);
+    ASSERT_EQ(row.size(), 14);
+    EXPECT_EQ(core::cellTexts(row).mid(10, 3), (QStringList{"借", "-1,234.50", "0.00"})) << "the direction again before the closing";
+    EXPECT_EQ(core::cellNumber<2>(row.at(4).value), core::Money::fromText(QStringLiteral("1000")));
+    EXPECT_FALSE(row.at(6).value.isValid()) << "an empty figure keeps none";
+    EXPECT_EQ(core::cellNumber<2>(row.at(11).value), core::Money::fromText(QStringLiteral("-1234.5")));
+
+    auto cells = [](const QString& opening, const QString& closing) {
+        core::GridCells r{QStringLiteral("1"), QStringLiteral("名"), QStringLiteral("借")};
+        const auto figure = [](const QString& text) {
+            return text.isEmpty() ? core::GridCell() : core::GridCell(QStringLiteral("—"), QVariant::fromValue(Figure::fromText(text)));
+        };
+        r << figure(opening) << core::GridCell() << core::GridCell() << core::GridCell() << core::GridCell() << core::GridCell();
+        r << QStringLiteral("借") << figure(closing) << core::GridCell() << QStringLiteral("1");
+        return r;
+    };
+    struct Case {
+        const char* name;
+        const char* oper;
+        const char* max;
+        bool omitZero;
+        const char* opening;
+        const char* closing;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"an opening alone keeps a row", "", "", false, "5", "", true},
+        {"no figure at all", "", "", false, "", "", false},
+        {"不含余额为零的科目 reads the closing's value", "", "", true, "5", "0", false},
+        {"a closing below the bound", ">", "1000", false, "", "999.99", true},
+        {"a closing at the bound", ">", "1000", false, "", "1000", false},
+        {"= compares the value, not the text shown", "=", "1234.5", false, "", "1234.5", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BalanceCondition condition;
+        condition.jeOper = QString::fromLatin1(c.oper);
+        condition.jeMax = QString::fromLatin1(c.max);
+        condition.omitZero = c.omitZero;
+        EXPECT_EQ(BalanceRowFilter(condition, 0).keeps(cells(QString::fromLatin1(c.opening), QString::fromLatin1(c.closing))), c.kept);
+    }
+}
+
 TEST_P(BalanceTableTest, TheWindowShowsTheFilteredRowsUnderItsPeriod)
 {
     EXPECT_EQ(FrmYebMain::periodLabel(QStringLiteral("2024年"), QStringLiteral("01"), 3), QStringLiteral("2024年 01月 - 3月 "));

@@ -10,6 +10,7 @@
 #include "books/cash/FrmZJRBMain.h"
 #include "books/pages/LedgerPageWriter.h"
 #include "books/tests/CashFixture.h"
+#include "core/Money.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -131,6 +132,41 @@ TEST_P(DailyFundsReportTest, AFailingCallStopsTheRebuildAndKeepsTheRowsShown)
     EXPECT_THROW(w.RefList(), db::DbError);
     registerCashBookProcedures();
     EXPECT_EQ(gridRows(*w.Grid), QStringList{"1001|库存现金|RMB|借|1.00|1.00|1.00|借|1.00|1.00|1.00"});
+}
+
+TEST_P(DailyFundsReportTest, EachKindOfOutputShowsItsAmountAndKeepsIt)
+{
+    // CateFX, ZRSurplus, JRJF, JRDF, JRSurplus, JRJFBS, JRDFBS: a kept amount at two and at four
+    // places, a double, a text, an empty text and none.
+    db::ProcedureRegistry::add(QStringLiteral("QueryZJRB"), [](db::Connection&, db::ProcParams& p) -> db::RowSet {
+        const QVariant outputs[] = {QStringLiteral("借"),
+                                    QVariant::fromValue(core::Money::fromText(QStringLiteral("1234.5"))),
+                                    QVariant::fromValue(core::Fixed<4>::fromText(QStringLiteral("0.125"))),
+                                    QVariant(2.5),
+                                    QVariant(QStringLiteral(" 7.1 ")),
+                                    QVariant(QString()),
+                                    QVariant()};
+        for (int i = 3; i < p.size(); ++i)
+            p[i].value = outputs[i - 3];
+        return {};
+    });
+    FrmZJRBMain& w = ui::form<FrmZJRBMain>();
+    w.RefList();
+    registerCashBookProcedures();
+    ASSERT_GE(w.Grid->rows(), 2);
+    EXPECT_EQ(gridRows(*w.Grid).value(0), QStringLiteral("1001|库存现金|RMB|借|1,234.50|0.13|2.50|借|7.10|0.00|"));
+    struct Case {
+        int col;
+        std::optional<core::Money> kept;
+    };
+    const Case cases[] = {{4, core::Money::fromText(QStringLiteral("1234.5"))},
+                          {5, core::Money::fromText(QStringLiteral("0.13"))},
+                          {6, core::Money::fromText(QStringLiteral("2.5"))},
+                          {8, core::Money::fromText(QStringLiteral("7.1"))},
+                          {9, core::Money{}},
+                          {10, std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(w.Grid->cellAs<core::Money>(1, c.col), c.kept) << "column " << c.col;
 }
 
 TEST_P(DailyFundsReportTest, TheDayMustLieInTheBusinessYear)

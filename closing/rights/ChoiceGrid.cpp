@@ -63,7 +63,7 @@ void ChoiceGrid::append(const QVector<GrantEntry>& entries)
         const int row = rows();
         setRows(row + 1);
         for (int c = 0; c < cols(); ++c)
-            setTextMatrix(row, c, e.value(c));
+            setEntryCell(row, c, e.value(c));
     }
     if (blank) {
         removeItem(1);
@@ -121,7 +121,13 @@ void ChoiceGrid::sortByCode()
     });
     for (int r = 1; r <= all.size(); ++r)
         for (int c = 0; c < cols(); ++c)
-            setTextMatrix(r, c, all.at(r - 1).value(c));
+            setEntryCell(r, c, all.at(r - 1).value(c));
+}
+
+void ChoiceGrid::setEntryCell(int row, int col, const QString& text)
+{
+    const GridColumn& column = m_columns.at(col);
+    setCell(row, col, text, column.kept ? column.kept(text) : QVariant());
 }
 
 void ChoiceGrid::shrinkSelection()

@@ -10,6 +10,8 @@ namespace qm::closing {
 struct GridColumn {
     QString title;
     int widthTwips;
+    // The value a cell of the column keeps beside its text; none when null.
+    QVariant (*kept)(const QString& text) = nullptr;
 };
 
 // A grid of the data-rights window: a caption row, then one entry a row. Without entries it shows
@@ -37,6 +39,8 @@ public:
     // Orders the entries by their code, as text without regard to letter case.
     void sortByCode();
     void shrinkSelection();
+    // Writes one cell of an entry: its text and the value its column keeps for it.
+    void setEntryCell(int row, int col, const QString& text);
 
 private:
     QVector<GridColumn> m_columns;

@@ -95,7 +95,7 @@ void DimensionRightsTab::FZHSQXJ_Click()
 void DimensionRightsTab::LoadItemList(int row)
 {
     const QString dimension = Chosen->textMatrix(row, 0).trimmed();
-    const QVector<int> stored = ItemCodes::itemsOf(Chosen->textMatrix(row, 3));
+    const QVector<int> stored = Chosen->cellAs<QVector<int>>(row, 3).value_or(QVector<int>{});
     const QSet<int> ticked(stored.begin(), stored.end());
     clearItems();
     QVector<ItemEntry> items;
@@ -155,7 +155,7 @@ void DimensionRightsTab::ComXDHSsave_Click()
     const bool saved = write([&] {
         m_dimensions.saveItems(m_listed.user, m_listed.dimension, list);
         Chosen->setTextMatrix(row, 2, list.isEmpty() ? QStringLiteral("否") : QStringLiteral("是"));
-        Chosen->setTextMatrix(row, 3, list);
+        Chosen->setEntryCell(row, 3, list);
     });
     if (saved && !list.isEmpty())
         ui::message(QStringLiteral("当前限定保存成功！"), ui::Icon::Exclamation);

@@ -54,4 +54,9 @@ QVector<int> ItemCodes::itemsOf(const QString& list)
     return items;
 }
 
+QVariant ItemCodes::keptItems(const QString& list)
+{
+    return QVariant::fromValue(itemsOf(list));
+}
+
 } // namespace qm::closing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <optional>
@@ -34,6 +35,8 @@ public:
     static std::optional<int> itemOf(const QString& code);
     // The items of a stored list ("code,code,"); the text after the last comma is not a code.
     static QVector<int> itemsOf(const QString& list);
+    // The items of a stored list as a grid cell keeps them (QVector<int>).
+    static QVariant keptItems(const QString& list);
 
 private:
     QString half(std::optional<int> id) const;

@@ -1,5 +1,7 @@
 #include "closing/rights/RightsTabDesigns.h"
 
+#include "closing/rights/ItemCodes.h"
+
 namespace qm::closing {
 
 namespace {
@@ -150,7 +152,7 @@ RightsTabDesign RightsTabDesigns::dimensions()
     d.chosenName = QStringLiteral("FZHSQXJ");
     d.chosenLabel = QStringLiteral("已选核算类型");
     d.chosenColumns = {{QStringLiteral("辅助核算代码"), 1200}, {QStringLiteral("辅助核算名称"), 2000},
-                       {QStringLiteral("已有限定"), 800}, {QStringLiteral("限定项目列表"), 0}};
+                       {QStringLiteral("已有限定"), 800}, {QStringLiteral("限定项目列表"), 0, &ItemCodes::keptItems}};
     d.buttonNames = buttonArray("cmdFZHSLx");
     d.noneToAdd = QStringLiteral("没有要增加的类型");
     d.noneToRemove = QStringLiteral("没有要移除的类型");

@@ -390,6 +390,35 @@ TEST_P(FrmCateQXTest, AnItemListIsSavedOnlyIntoTheRowItWasLoadedFor)
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("没有当前指定类型记录")});
 }
 
+TEST_P(FrmCateQXTest, TheChosenDimensionsKeepTheirItemIdsAsValues)
+{
+    schema::DimensionRegistry(db()).createDimension(QStringLiteral("部门核算"), QStringLiteral("bmhs_ID"));
+    addItem(QStringLiteral("bmhs_ID"), 5, std::nullopt, QStringLiteral("生产部"));
+    addItem(QStringLiteral("bmhs_ID"), 7, 5, QStringLiteral("一车间"));
+    addItem(QStringLiteral("bmhs_ID"), 1005, std::nullopt, QStringLiteral("仓储部"));
+    db().execute(QStringLiteral("INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) VALUES ('001', 'bmhs_ID', "
+                                "'部门核算', 1, 1, '005000,00050007,')"));
+    gQX = {QStringLiteral("部门核算"), QString()};
+
+    DimensionRightsTab& tab = open().dimensionTab();
+    pick(tab, QStringLiteral("001"));
+    const int row = rowOf(*tab.Chosen, QStringLiteral("bmhs_ID"));
+    ASSERT_GE(row, 1);
+    EXPECT_EQ(tab.Chosen->cellAs<QVector<int>>(row, 3), (QVector<int>{5, 7})) << "a list of six- and eight-digit codes";
+    EXPECT_EQ(tab.Chosen->textMatrix(row, 3), QStringLiteral("005000,00050007,")) << "the stored text stays as it was";
+    tab.Chosen->setRow(row);
+    emit tab.Chosen->click();
+    EXPECT_EQ(ticked(*tab.HSlist), (QStringList{"00050000\t生产部", "00050007\t  一车间"}));
+
+    tick(*tab.HSlist, QStringLiteral("00050007\t  一车间"), false);
+    tick(*tab.HSlist, QStringLiteral("10050000\t仓储部"), true);
+    tab.ComXDHSsave->click();
+    EXPECT_EQ(tab.Chosen->cellAs<QVector<int>>(row, 3), (QVector<int>{5, 1005})) << "the saved list's ids";
+    tab.Chosen->sortByCode();
+    EXPECT_EQ(tab.Chosen->cellAs<QVector<int>>(rowOf(*tab.Chosen, QStringLiteral("bmhs_ID")), 3), (QVector<int>{5, 1005}))
+        << "a sort keeps them";
+}
+
 // What the lead repeats in the running program: a voucher right removed in the window makes voucher
 // entry's check refuse the account; granted back, the check accepts it.
 TEST_P(FrmCateQXTest, VoucherEntryHonoursTheVoucherRightsGrantedHere)
