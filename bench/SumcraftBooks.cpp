@@ -123,6 +123,15 @@ Books::Books(db::Engine engine) : site(engine)
     auto c = site.connect(database);
     schema::Schema::apply(*c, schema::DatabaseKind::AccountSet);
     seedBooks(*c);
+    analyzeOnServer(*c);
+}
+
+void analyzeOnServer(db::Connection& c)
+{
+    // The server's own vacuum would gather them a moment later; without them it plans for the
+    // empty tables it last saw.
+    if (c.engine() == db::Engine::Postgresql)
+        c.execute(QStringLiteral("ANALYZE"));
 }
 
 } // namespace qm::bench

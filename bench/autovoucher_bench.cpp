@@ -89,6 +89,7 @@ struct AutoBooks {
             connection->execute(QStringLiteral("INSERT INTO JZOption (JianZhangM) VALUES (1)"));
         connection->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
         defineAutoVouchers(*connection);
+        bench::analyzeOnServer(*connection);
     }
     bench::Books books;
     std::unique_ptr<db::Connection> connection;
