@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 
 #include <atomic>
+#include <exception>
 
 #include <sqlite3.h>
 
@@ -84,10 +85,11 @@ bool changesSchema(const QString& sql)
         || head.startsWith(QLatin1String("DROP"));
 }
 
-// PostgreSQL refuses a prepared statement whose columns another session's schema change altered.
-bool resultTypeChanged(const QSqlError& error)
+// PostgreSQL refuses a prepared statement whose columns another session's schema change altered,
+// and one its session no longer knows.
+bool stalePrepared(const QSqlError& error)
 {
-    return error.nativeErrorCode() == QLatin1String("0A000");
+    return error.nativeErrorCode() == QLatin1String("0A000") || error.nativeErrorCode() == QLatin1String("26000");
 }
 
 RowSet readAll(QSqlQuery& q)
@@ -150,8 +152,6 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
         SqlFunctionRegistry::installInto(conn->database());
     } else {
         conn->m_statements = std::make_unique<StatementCache>();
-        // Each execution is planned for its values, as a statement prepared anew would be.
-        conn->plain(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
     }
     conn->setCommandTimeout(kDefaultCommandTimeout);
     return conn;
@@ -176,13 +176,21 @@ QSqlDatabase Connection::database() const
     return QSqlDatabase::database(m_qtName, false);
 }
 
+// Also what a server session is set up with: a connection closed and opened again (the year-end
+// copies its database in between) takes its settings anew here, and lets go of the statements
+// prepared on its former session.
 void Connection::setCommandTimeout(int seconds)
 {
     m_commandTimeout = seconds;
-    if (m_engine == Engine::Sqlite)
+    if (m_engine == Engine::Sqlite) {
         plain(QStringLiteral("PRAGMA busy_timeout=%1").arg(seconds * 1000));
-    else
-        plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
+        return;
+    }
+    if (m_statements)
+        m_statements->clear();
+    plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
+    // Each execution is planned for its values, as a statement prepared anew would be.
+    plain(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
 }
 
 DbError Connection::failure(const QSqlError& error) const
@@ -239,8 +247,8 @@ auto Connection::run(const QString& sql, bool hasParams, Bind bind, Read read)
     return read(q);
 }
 
-// A statement kept prepared is let go when it fails; one whose columns changed under it is
-// prepared again, unless a transaction it has aborted is open.
+// A statement kept prepared is let go when it fails; a stale one is prepared again, unless a
+// transaction its failure has aborted is open.
 template <typename Bind, typename Read>
 auto Connection::runPrepared(const QString& sql, Bind bind, Read read)
 {
@@ -256,8 +264,11 @@ auto Connection::runPrepared(const QString& sql, Bind bind, Read read)
             return result;
         }
         error = q->lastError();
-        m_statements->forget(sql);
-        if (attempt > 0 || m_depth > 0 || !resultTypeChanged(error))
+        if (stalePrepared(error))
+            m_statements->clear();
+        else
+            m_statements->forget(sql);
+        if (attempt > 0 || m_depth > 0 || !stalePrepared(error))
             throw failure(error);
     }
 }
