@@ -1,6 +1,7 @@
 #include "bench/BookYear.h"
 
 #include "bench/Figures.h"
+#include "bench/ServerStatistics.h"
 
 #include "accounts/opening/OpeningRollUp.h"
 #include "books/cash/ReconciliationStore.h"
@@ -119,8 +120,7 @@ void buildBookVouchers(db::Connection& c, const std::vector<int>& leaves)
         tx.commit();
     }
     c.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum % 10 <> 0"));
-    if (c.engine() == db::Engine::Postgresql)
-        c.execute(QStringLiteral("ANALYZE"));
+    analyzeOnServer(c);
 }
 
 } // namespace

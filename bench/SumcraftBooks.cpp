@@ -1,4 +1,5 @@
 #include "bench/SumcraftBooks.h"
+#include "bench/ServerStatistics.h"
 
 #include "bench/Figures.h"
 #include "platform/db/Connection.h"
@@ -124,14 +125,6 @@ Books::Books(db::Engine engine) : site(engine)
     schema::Schema::apply(*c, schema::DatabaseKind::AccountSet);
     seedBooks(*c);
     analyzeOnServer(*c);
-}
-
-void analyzeOnServer(db::Connection& c)
-{
-    // The server's own vacuum would gather them a moment later; without them it plans for the
-    // empty tables it last saw.
-    if (c.engine() == db::Engine::Postgresql)
-        c.execute(QStringLiteral("ANALYZE"));
 }
 
 } // namespace qm::bench

@@ -19,9 +19,6 @@ QStringList accountCodes();
 // The vouchers of the year: 25,000, a tenth for a quick try.
 int bookVouchers();
 
-// Statistics of freshly written tables gathered on the server, as its vacuum does soon after.
-void analyzeOnServer(db::Connection& c);
-
 // One engine's books, made once for all its benchmarks (statistics gathered).
 struct Books {
     explicit Books(db::Engine engine);

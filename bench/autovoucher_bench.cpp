@@ -5,6 +5,7 @@
 // voucher writer, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server). Run it under
 // a session bus (dbus-run-session).
 
+#include "bench/ServerStatistics.h"
 #include "bench/SumcraftBooks.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
