@@ -1,6 +1,7 @@
 #include "bench/BookYear.h"
 
 #include "bench/Figures.h"
+#include "bench/ServerStatistics.h"
 
 #include "accounts/opening/OpeningRollUp.h"
 #include "books/cash/ReconciliationStore.h"
@@ -11,6 +12,8 @@
 #include "platform/db/Transaction.h"
 #include "schema/DimensionRegistry.h"
 #include "vouchers/common/VoucherWriter.h"
+
+#include <QElapsedTimer>
 
 #include <stdexcept>
 #include <vector>
@@ -117,8 +120,7 @@ void buildBookVouchers(db::Connection& c, const std::vector<int>& leaves)
         tx.commit();
     }
     c.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum % 10 <> 0"));
-    if (c.engine() == db::Engine::Postgresql)
-        c.execute(QStringLiteral("ANALYZE"));
+    analyzeOnServer(c);
 }
 
 } // namespace
@@ -135,16 +137,20 @@ void buildBookYear(db::Connection& c)
     buildBookVouchers(c, leaves);
 }
 
-qint64 postEveryMonth(db::Connection& c)
+qint64 postEveryMonth(db::Connection& c, std::vector<double>* runMs)
 {
     qint64 rows = 0;
     books::AccountSummary summary(c);
     for (int month = 1; month <= 12; ++month) {
+        QElapsedTimer run;
+        run.start();
         const QDate workDate(2024, month, 28);
         const QVector<int> waiting = summary.waitingVouchers(workDate);
         if (waiting.isEmpty())
             continue;
         const books::PostingOutcome outcome = summary.post({workDate, waiting.first(), waiting.last()}, QStringLiteral("001[基准]"));
+        if (runMs)
+            runMs->push_back(static_cast<double>(run.nsecsElapsed()) / 1e6);
         if (outcome.kind != books::PostingOutcome::Kind::Posted)
             throw std::runtime_error("a month was not posted");
         rows += outcome.rows;

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 namespace qm::db {
 class Connection;
 }
@@ -24,6 +26,7 @@ int bookVouchers();
 // On an account set with the schema and books opened in January 2024.
 void buildBookYear(db::Connection& c);
 // Every month's posted vouchers carried into the general ledger, a run a month; the rows written.
-qint64 postEveryMonth(db::Connection& c);
+// `runMs`, when given, receives each run's time in milliseconds.
+qint64 postEveryMonth(db::Connection& c, std::vector<double>* runMs = nullptr);
 
 } // namespace qm::bench

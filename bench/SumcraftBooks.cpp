@@ -1,4 +1,5 @@
 #include "bench/SumcraftBooks.h"
+#include "bench/ServerStatistics.h"
 
 #include "bench/Figures.h"
 #include "platform/db/Connection.h"
@@ -123,6 +124,7 @@ Books::Books(db::Engine engine) : site(engine)
     auto c = site.connect(database);
     schema::Schema::apply(*c, schema::DatabaseKind::AccountSet);
     seedBooks(*c);
+    analyzeOnServer(*c);
 }
 
 } // namespace qm::bench

@@ -19,7 +19,7 @@ QStringList accountCodes();
 // The vouchers of the year: 25,000, a tenth for a quick try.
 int bookVouchers();
 
-// One engine's books, made once for all its benchmarks.
+// One engine's books, made once for all its benchmarks (statistics gathered).
 struct Books {
     explicit Books(db::Engine engine);
     testing::TestSite site;

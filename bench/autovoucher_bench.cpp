@@ -5,6 +5,7 @@
 // voucher writer, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server). Run it under
 // a session bus (dbus-run-session).
 
+#include "bench/ServerStatistics.h"
 #include "bench/SumcraftBooks.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
@@ -89,6 +90,7 @@ struct AutoBooks {
             connection->execute(QStringLiteral("INSERT INTO JZOption (JianZhangM) VALUES (1)"));
         connection->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
         defineAutoVouchers(*connection);
+        bench::analyzeOnServer(*connection);
     }
     bench::Books books;
     std::unique_ptr<db::Connection> connection;

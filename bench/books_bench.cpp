@@ -298,10 +298,14 @@ int main(int argc, char** argv)
                 return static_cast<qint64>(books::BalanceTableRows::of(*conn, balanceOfTheYear(fields)).size());
             });
         {
+            // The goal is a month's run: the median of the twelve, each a month of vouchers.
             QElapsedTimer posted;
             posted.start();
-            const qint64 rows = bench::postEveryMonth(*conn);
+            std::vector<double> runMs;
+            const qint64 rows = bench::postEveryMonth(*conn, &runMs);
             table["posting, a run a month, months 1-12 (once)"][engine] = {rows, static_cast<double>(posted.nsecsElapsed()) / 1e6};
+            std::sort(runMs.begin(), runMs.end());
+            table["posting, a month's run (median of months 1-12)"][engine] = {rows / 12, runMs.empty() ? 0.0 : runMs[runMs.size() / 2]};
         }
         table["general ledger 1002, months 1-12"][engine] = median([&] {
             return static_cast<qint64>(engineOf.ledger(generalLedgerOfBank()).rows.size());

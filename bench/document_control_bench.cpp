@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include "bench/Figures.h"
+#include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +81,7 @@ StoredSale& saleOn(db::Engine engine)
     db::Transaction tx(*s.conn);
     writeSale(*s.conn);
     tx.commit();
+    bench::analyzeOnServer(*s.conn);
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include "bench/Figures.h"
+#include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +68,7 @@ RightsSet& setOn(db::Engine engine)
                          i % 5 == 1 ? QVariant(QStringLiteral("JS")) : QVariant()});
     }
     tx.commit();
+    bench::analyzeOnServer(*s.conn);
     return s;
 }
 

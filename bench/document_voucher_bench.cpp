@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include "bench/Figures.h"
+#include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,7 @@ void prepareSet(db::Connection& conn)
                       10.0 + i, QStringLiteral("现金") + n, QStringLiteral("项目") + n, QStringLiteral("部门") + n});
     }
     tx.commit();
+    bench::analyzeOnServer(conn);
 }
 
 void listStaged(benchmark::State& state, db::Engine engine)

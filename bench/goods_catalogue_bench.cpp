@@ -14,6 +14,7 @@
 #include <QApplication>
 
 #include "bench/Figures.h"
+#include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +68,7 @@ Catalogue& catalogueOn(db::Engine engine)
         }
     }
     tx.commit();
+    bench::analyzeOnServer(*c.conn);
     return c;
 }
 

@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     const QPointer<qm::shell::MDIMain> main = qm::shell::Main(qm::shell::StartUpSetup::fromSite());
     int result = 0;
     // The start may have ended, or the user may have closed the main window under the tip.
-    if (main && main->isVisible()) {
-        QObject::connect(main, &qm::shell::MDIMain::programEnded, &app, &QCoreApplication::quit);
+    if (qm::shell::MDIMain* window = main.data(); window && window->isVisible()) {
+        QObject::connect(window, &qm::shell::MDIMain::programEnded, &app, &QCoreApplication::quit);
         result = QApplication::exec();
     }
     // Connections and the link end while the application still exists.

@@ -38,7 +38,7 @@ core::Quantity AccountBalances::balance(AccountSide side, qint16 Month, const QS
     const bool debitAccount = FunQueries::requiredText(account.value(QStringLiteral("SurDir"))).trimmed() == QStringLiteral("借");
     const bool amount = RMB == QStringLiteral("金额");
     const bool filtered = !FZHSName.isEmpty();
-    const AuxFilter filter = filtered ? AuxFilter::build(m_connection, m_resolver, FZHSName, FZHSValue) : AuxFilter();
+    const AuxFilter filter = filtered ? AuxFilter::build(m_resolver, FZHSName, FZHSValue) : AuxFilter();
 
     const auto openingAt = [&](qint16 base) {
         return filtered ? OpeningBalanceByAux(filter, base, CateCode, amount, debitAccount)

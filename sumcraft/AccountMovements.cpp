@@ -31,7 +31,7 @@ core::Quantity AccountMovements::movement(AccountSide side, qint16 Month, const 
         return {};
     const bool amount = RMB == QStringLiteral("金额");
     const bool filtered = !FZHSName.isEmpty();
-    const AuxFilter filter = filtered ? AuxFilter::build(m_connection, m_resolver, FZHSName, FZHSValue) : AuxFilter();
+    const AuxFilter filter = filtered ? AuxFilter::build(m_resolver, FZHSName, FZHSValue) : AuxFilter();
     if (Month < *opening) {
         if (filtered)
             return SumOpeningByAux(filter, CateCode, amount, side);

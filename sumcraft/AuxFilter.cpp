@@ -2,7 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
-#include "schema/DimensionColumns.h"
 #include "sumcraft/FilterLists.h"
 #include "sumcraft/FunErrors.h"
 #include "sumcraft/ItemResolver.h"
@@ -14,24 +13,6 @@
 namespace qm::sumcraft {
 
 namespace {
-
-std::optional<QString> auxColumnOf(db::Connection& connection, const QString& name)
-{
-    if (name == QStringLiteral("现金流量核算"))
-        return QStringLiteral("Cashrun_ID");
-    if (name == QStringLiteral("项目核算"))
-        return QStringLiteral("XMHS_ID");
-    if (name == QStringLiteral("仓库核算"))
-        return QStringLiteral("DBck_ID");
-    const db::RowSet rs = connection.query(QStringLiteral("SELECT Field FROM FZHS WHERE Name = ? ORDER BY ID"), {name});
-    if (rs.eof())
-        return std::nullopt;
-    // Only a plain identifier may name a column.
-    const QString field = rs.text(QStringLiteral("Field")).trimmed();
-    if (!schema::DimensionColumns::isValidField(field))
-        return std::nullopt;
-    return field;
-}
 
 // The position of `field` in a comma list of fields (whole fields, blanks and letter case
 // ignored), from 0; -1 when absent.
@@ -45,8 +26,7 @@ qsizetype auxFieldPosition(const QStringList& fields, const QString& field)
 
 } // namespace
 
-AuxFilter AuxFilter::build(db::Connection& connection, ItemResolver& resolver, const QString& names,
-                           const QString& values)
+AuxFilter AuxFilter::build(ItemResolver& resolver, const QString& names, const QString& values)
 {
     AuxFilter filter;
     const int count = FilterLists::CountListItems(names);
@@ -54,7 +34,7 @@ AuxFilter AuxFilter::build(db::Connection& connection, ItemResolver& resolver, c
         const QString name = FilterLists::GetListItem(names, i).trimmed();
         if (name.isEmpty())
             continue;
-        const std::optional<QString> column = auxColumnOf(connection, name);
+        const std::optional<QString> column = resolver.AuxColumnOf(name);
         if (!column)
             continue;
         filter.m_terms.push_back({*column, resolver.ResolveAuxIds(*column, FilterLists::GetListItem(values, i))});

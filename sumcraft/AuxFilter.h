@@ -22,8 +22,7 @@ class AuxFilter {
 public:
     // Built-in names map to their columns, others to the Field of their FZHS row; unresolved and
     // empty names are skipped, keeping the pairing by position.
-    static AuxFilter build(db::Connection& connection, ItemResolver& resolver, const QString& names,
-                           const QString& values);
+    static AuxFilter build(ItemResolver& resolver, const QString& names, const QString& values);
 
     bool isEmpty() const { return m_terms.isEmpty(); }
     // The condition on voucher lines of table alias `lines`; fails when no name was recognised.

@@ -36,6 +36,13 @@ db::Connection& ClsFun::connection()
     return *m_connection;
 }
 
+ItemResolver& ClsFun::itemResolver()
+{
+    if (!m_resolver)
+        m_resolver = std::make_unique<ItemResolver>(connection());
+    return *m_resolver;
+}
+
 template <class T, class Body> T ClsFun::trapped(const QString& tag, T failure, Body&& body)
 {
     m_lastError.clear();
@@ -69,7 +76,8 @@ template <class Body> auto ClsFun::untrapped(Body&& body) -> decltype(body())
 void ClsFun::OpenCon(const QString& ConString)
 {
     trapped(kNoTag, 0, [&] {
-        // The previous connection goes whatever becomes of the new one.
+        // The previous connection goes whatever becomes of the new one, and what was read on it.
+        m_resolver.reset();
         m_connection.reset();
         if (ConString.isEmpty())
             return 0;
@@ -154,7 +162,7 @@ double ClsFun::JF(qint16 Month, const QString& CateCode, const QString& RMB, con
                   const QString& FZHSValue, bool PzFw)
 {
     return trapped(QStringLiteral("(JF)"), 0.0, [&] {
-        ItemResolver resolver(connection());
+        ItemResolver& resolver = itemResolver();
         return onTheBus(AccountMovements(connection(), resolver)
             .movement(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
@@ -164,7 +172,7 @@ double ClsFun::DF(qint16 Month, const QString& CateCode, const QString& RMB, con
                   const QString& FZHSValue, bool PzFw)
 {
     return untrapped([&] {
-        ItemResolver resolver(connection());
+        ItemResolver& resolver = itemResolver();
         return onTheBus(AccountMovements(connection(), resolver)
             .movement(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
@@ -174,7 +182,7 @@ double ClsFun::MJ(qint16 Month, const QString& CateCode, const QString& RMB, con
                   const QString& FZHSValue, bool PzFw)
 {
     return trapped(QStringLiteral("(MJ)"), 0.0, [&] {
-        ItemResolver resolver(connection());
+        ItemResolver& resolver = itemResolver();
         return onTheBus(AccountBalances(connection(), resolver)
             .balance(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
@@ -184,7 +192,7 @@ double ClsFun::MD(qint16 Month, const QString& CateCode, const QString& RMB, con
                   const QString& FZHSValue, bool PzFw)
 {
     return trapped(kNoTag, 0.0, [&] {
-        ItemResolver resolver(connection());
+        ItemResolver& resolver = itemResolver();
         return onTheBus(AccountBalances(connection(), resolver)
             .balance(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
@@ -194,7 +202,7 @@ double ClsFun::GF(qint16 Year, qint16 Month, const QString& CateCode, const QStr
                   const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
     return trapped(QStringLiteral("(GF)"), 0.0, [&] {
-        ItemResolver resolver(connection());
+        ItemResolver& resolver = itemResolver();
         return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::purchases())
             .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
     });
@@ -204,7 +212,7 @@ double ClsFun::XF(qint16 Year, qint16 Month, const QString& CateCode, const QStr
                   const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
     return untrapped([&] {
-        ItemResolver resolver(connection());
+        ItemResolver& resolver = itemResolver();
         return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::sales())
             .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
     });
@@ -214,7 +222,7 @@ double ClsFun::GDB(qint16 Year, qint16 Month, const QString& CateCode, const QSt
                    const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
 {
     return untrapped([&] {
-        ItemResolver resolver(connection());
+        ItemResolver& resolver = itemResolver();
         return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::fixedSheets())
             .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
     });
@@ -224,7 +232,7 @@ double ClsFun::ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QSt
                    const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
 {
     return untrapped([&] {
-        ItemResolver resolver(connection());
+        ItemResolver& resolver = itemResolver();
         return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::freeSheets())
             .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
     });

@@ -10,8 +10,12 @@ class Connection;
 
 namespace qm::sumcraft {
 
+class ItemResolver;
+
 // One report-function object: its own connection to one account-set database, opened by
-// OpenCon, and the functions that read it (SELECT only, nothing kept between calls).
+// OpenCon, and the functions that read it (SELECT only). The names its calls filter by are
+// resolved once for the object (one ItemResolver): a client sees the items as they stood when
+// it first named them, and takes a new object to see them anew.
 // Trapped members (OpenCon, the code lookups, DW, JF, GF, MJ, MD) catch every failure, write one
 // line to the event log (the program's name, the member's tag, the number and the description)
 // and answer their failure result; LastError then returns that line. The other members
@@ -60,11 +64,13 @@ public:
 
 private:
     db::Connection& connection();
+    ItemResolver& itemResolver();
     template <class T, class Body> T trapped(const QString& tag, T failure, Body&& body);
     template <class Body> auto untrapped(Body&& body) -> decltype(body());
     QString lookup(const QString& table, const QString& column, const QString& code);
 
     std::unique_ptr<db::Connection> m_connection;
+    std::unique_ptr<ItemResolver> m_resolver;
     QString m_lastError;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/log/EventLog.h"
+#include "schema/DimensionColumns.h"
 #include "sumcraft/FunErrors.h"
 
 #include <algorithm>
@@ -17,10 +18,35 @@ const QString kProjectKey = QStringLiteral("XMHS_ID");
 
 } // namespace
 
+std::optional<QString> ItemResolver::AuxColumnOf(const QString& name)
+{
+    if (name == QStringLiteral("现金流量核算"))
+        return QStringLiteral("Cashrun_ID");
+    if (name == QStringLiteral("项目核算"))
+        return QStringLiteral("XMHS_ID");
+    if (name == QStringLiteral("仓库核算"))
+        return QStringLiteral("DBck_ID");
+    if (const auto known = m_auxColumns.constFind(name); known != m_auxColumns.cend())
+        return *known;
+    std::optional<QString> column;
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Field FROM FZHS WHERE Name = ? ORDER BY ID"), {name});
+    // Only a plain identifier may name a column.
+    if (!rs.eof())
+        if (const QString field = rs.text(QStringLiteral("Field")).trimmed(); schema::DimensionColumns::isValidField(field))
+            column = field;
+    m_auxColumns.insert(name, column);
+    return column;
+}
+
 QVariantList ItemResolver::ResolveAuxIds(const QString& table, const QString& name)
 {
+    const QString key = table.toUpper() + QChar(0x1f) + name;
+    if (const auto known = m_auxIds.constFind(key); known != m_auxIds.cend())
+        return *known;
     QSet<int> seen;
-    return resolveIds(table, name, seen);
+    const QVariantList ids = resolveIds(table, name, seen);
+    m_auxIds.insert(key, ids);
+    return ids;
 }
 
 QVariantList ItemResolver::resolveIds(const QString& table, const QString& name, QSet<int>& seen)
@@ -70,6 +96,15 @@ QStringList ItemResolver::ExpandAuxChildren(const QString& table, int id)
 }
 
 QVariantList ItemResolver::ResolveAccountCodes(const QString& path)
+{
+    if (const auto known = m_accountCodes.constFind(path); known != m_accountCodes.cend())
+        return *known;
+    const QVariantList codes = accountLeaves(path);
+    m_accountCodes.insert(path, codes);
+    return codes;
+}
+
+QVariantList ItemResolver::accountLeaves(const QString& path)
 {
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Code FROM Category WHERE PathName = ?"), {path});
     if (rs.eof())

@@ -102,7 +102,9 @@ TEST_P(GoodsWindowsTest, BillTypePickerChoosesLeafTypesOnly)
     addType(QStringLiteral("2001"), QStringLiteral("采购"), false);
     auto& p = picker<common::FrmPiaoJvLXSelect>();
     KeyedTree& tree = *p.CateTree;
-    EXPECT_EQ(tree.node("K1001-2")->parent(), tree.node("K1001"));
+    const QTreeWidgetItem* retail = tree.node("K1001-2");
+    ASSERT_NE(retail, nullptr);
+    EXPECT_EQ(retail->parent(), tree.node("K1001"));
     EXPECT_EQ(tree.node("K1001-1")->text(0), QStringLiteral("零售"));
     for (const char* k : {"K0", "K1", "K1001", "K2001"}) {
         clickNode(tree, tree.node(QString::fromLatin1(k)));
@@ -136,7 +138,9 @@ TEST_P(GoodsWindowsTest, ProdactsListsTheConditionsGoodsAgainOnEveryShowing)
     FrmProdacts& p = ui::form<FrmProdacts>();
     p.cxTJ = {{1}, {}};
     whenShown<FrmProdacts>([](FrmProdacts& w) {
-        EXPECT_EQ(w.GridTree->node("K2")->parent(), w.GridTree->node("K1"));
+        const QTreeWidgetItem* steel = w.GridTree->node("K2");
+        ASSERT_NE(steel, nullptr);
+        EXPECT_EQ(steel->parent(), w.GridTree->node("K1"));
         EXPECT_EQ(w.GridTree->node("K3"), nullptr) << "single goods stand in the grid, not the tree";
         EXPECT_EQ(column(*w.Grid, 1), (QStringList{"单品", "螺纹钢"}));   // by name
         EXPECT_EQ(w.Grid->textMatrix(1, 11), QStringLiteral("True"));

@@ -6,6 +6,7 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlFunctionRegistry.h"
 #include "platform/db/SqlScript.h"
+#include "platform/db/StatementCache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QSqlRecord>
 
 #include <atomic>
+#include <exception>
 
 #include <sqlite3.h>
 
@@ -75,6 +77,21 @@ bool lockWaitCancelled(const QSqlError& error)
     return state == QLatin1String("57014") || state == QLatin1String("55P03");
 }
 
+// A statement after which prepared statements may no longer describe the tables they read.
+bool changesSchema(const QString& sql)
+{
+    const QString head = sql.trimmed().left(6).toUpper();
+    return head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("ALTER"))
+        || head.startsWith(QLatin1String("DROP"));
+}
+
+// PostgreSQL refuses a prepared statement whose columns another session's schema change altered,
+// and one its session no longer knows.
+bool stalePrepared(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QLatin1String("0A000") || error.nativeErrorCode() == QLatin1String("26000");
+}
+
 RowSet readAll(QSqlQuery& q)
 {
     QStringList fields;
@@ -133,6 +150,8 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
         // Codes compare exactly on both engines.
         conn->plain(QStringLiteral("PRAGMA case_sensitive_like=ON"));
         SqlFunctionRegistry::installInto(conn->database());
+    } else {
+        conn->m_statements = std::make_unique<StatementCache>();
     }
     conn->setCommandTimeout(kDefaultCommandTimeout);
     return conn;
@@ -140,6 +159,7 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
 
 Connection::~Connection()
 {
+    m_statements.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_qtName, false);
         if (db.isOpen()) {
@@ -156,13 +176,21 @@ QSqlDatabase Connection::database() const
     return QSqlDatabase::database(m_qtName, false);
 }
 
+// Also what a server session is set up with: a connection closed and opened again (the year-end
+// copies its database in between) takes its settings anew here, and lets go of the statements
+// prepared on its former session.
 void Connection::setCommandTimeout(int seconds)
 {
     m_commandTimeout = seconds;
-    if (m_engine == Engine::Sqlite)
+    if (m_engine == Engine::Sqlite) {
         plain(QStringLiteral("PRAGMA busy_timeout=%1").arg(seconds * 1000));
-    else
-        plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
+        return;
+    }
+    if (m_statements)
+        m_statements->clear();
+    plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
+    // Each execution is planned for its values, as a statement prepared anew would be.
+    plain(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
 }
 
 DbError Connection::failure(const QSqlError& error) const
@@ -193,27 +221,56 @@ bool Connection::lostWith(const QSqlError& error) const
 
 void Connection::plain(const QString& sql)
 {
+    if (m_statements && changesSchema(sql))
+        m_statements->clear();
     QSqlQuery q(database());
     if (!q.exec(sql))
         throw failure(q.lastError());
 }
 
-template <typename Bind>
-QSqlQuery Connection::run(const QString& sql, bool hasParams, Bind bind)
+template <typename Bind, typename Read>
+auto Connection::run(const QString& sql, bool hasParams, Bind bind, Read read)
 {
+    if (hasParams && m_statements)
+        return runPrepared(sql, bind, read);
+    if (m_statements && changesSchema(sql))
+        m_statements->clear();
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    if (!hasParams) {
-        if (!q.exec(sql))
+    if (hasParams ? !q.prepare(sql) : !q.exec(sql))
+        throw failure(q.lastError());
+    if (hasParams) {
+        bind(q);
+        if (!q.exec())
             throw failure(q.lastError());
-        return q;
     }
-    if (!q.prepare(sql))
-        throw failure(q.lastError());
-    bind(q);
-    if (!q.exec())
-        throw failure(q.lastError());
-    return q;
+    return read(q);
+}
+
+// A statement kept prepared is let go when it fails; a stale one is prepared again, unless a
+// transaction its failure has aborted is open.
+template <typename Bind, typename Read>
+auto Connection::runPrepared(const QString& sql, Bind bind, Read read)
+{
+    for (int attempt = 0;; ++attempt) {
+        QSqlError error;
+        QSqlQuery* q = m_statements->prepared(database(), sql, error);
+        if (!q)
+            throw failure(error);
+        bind(*q);
+        if (q->exec()) {
+            auto result = read(*q);
+            q->finish();
+            return result;
+        }
+        error = q->lastError();
+        if (stalePrepared(error))
+            m_statements->clear();
+        else
+            m_statements->forget(sql);
+        if (attempt > 0 || m_depth > 0 || !stalePrepared(error))
+            throw failure(error);
+    }
 }
 
 namespace {
@@ -236,32 +293,43 @@ auto named(const QVariantMap& params)
 
 } // namespace
 
+namespace {
+
+int affected(QSqlQuery& q)
+{
+    return q.numRowsAffected();
+}
+
+QVariant firstValue(QSqlQuery& q)
+{
+    return q.next() ? q.value(0) : QVariant();
+}
+
+} // namespace
+
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
-    return run(sql, !params.isEmpty(), positional(params)).numRowsAffected();
+    return run(sql, !params.isEmpty(), positional(params), affected);
 }
 
 int Connection::execute(const QString& sql, const QVariantMap& params)
 {
-    return run(sql, !params.isEmpty(), named(params)).numRowsAffected();
+    return run(sql, !params.isEmpty(), named(params), affected);
 }
 
 RowSet Connection::query(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q = run(sql, !params.isEmpty(), positional(params));
-    return readAll(q);
+    return run(sql, !params.isEmpty(), positional(params), readAll);
 }
 
 RowSet Connection::query(const QString& sql, const QVariantMap& params)
 {
-    QSqlQuery q = run(sql, !params.isEmpty(), named(params));
-    return readAll(q);
+    return run(sql, !params.isEmpty(), named(params), readAll);
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q = run(sql, !params.isEmpty(), positional(params));
-    return q.next() ? q.value(0) : QVariant();
+    return run(sql, !params.isEmpty(), positional(params), firstValue);
 }
 
 void Connection::executeScript(const QString& script)
@@ -342,6 +410,9 @@ void Connection::rollback()
         plain(QStringLiteral("ROLLBACK TO SAVEPOINT qm_sp%1").arg(m_depth));
         plain(QStringLiteral("RELEASE SAVEPOINT qm_sp%1").arg(m_depth));
     }
+    // What the transaction changed of the schema is undone under the statements prepared since.
+    if (m_statements)
+        m_statements->clear();
 }
 
 } // namespace qm::db

@@ -15,6 +15,7 @@
 namespace qm::db {
 
 class DbError;
+class StatementCache;
 struct ProcParam;
 using ProcParams = QVector<ProcParam>;
 
@@ -67,7 +68,9 @@ public:
 
 private:
     Connection(Engine engine, QString name, QString connectionString, QString databaseName);
-    template <typename Bind> QSqlQuery run(const QString& sql, bool hasParams, Bind bind);
+    // Runs a statement and hands the executed query to `read`, whose result it returns.
+    template <typename Bind, typename Read> auto run(const QString& sql, bool hasParams, Bind bind, Read read);
+    template <typename Bind, typename Read> auto runPrepared(const QString& sql, Bind bind, Read read);
     void plain(const QString& sql);
     // The error to throw for a failed statement; a lost connection says so.
     DbError failure(const QSqlError& error) const;
@@ -79,6 +82,8 @@ private:
     QString m_databaseName;
     int m_commandTimeout = kDefaultCommandTimeout;
     int m_depth = 0;
+    // PostgreSQL only: the bound statements prepared on this connection.
+    std::unique_ptr<StatementCache> m_statements;
 };
 
 } // namespace qm::db

@@ -18,6 +18,7 @@ namespace {
 constexpr int kSumcraftCallTimeoutMs = 300'000;
 constexpr int kSumcraftStartTimeoutMs = 15'000;
 constexpr int kSumcraftReleaseTimeoutMs = 5'000;
+constexpr qsizetype kBatchWindow = 128;  // replies a batch leaves outstanding at most
 
 // Made for each use: tests name another service through the environment.
 bus::BusProgram sumcraftProgram()
@@ -54,10 +55,32 @@ SumcraftLink::~SumcraftLink()
 
 template <class T> T SumcraftLink::answer(QDBusPendingReply<T> reply)
 {
+    if (m_batch) {
+        m_batch->push_back(reply);
+        // Now and then the batch waits for the server to catch up, which keeps the replies
+        // outstanding on the bus few.
+        if (m_batch->size() % kBatchWindow == 0)
+            m_batch->back().waitForFinished();
+        return T{};
+    }
     reply.waitForFinished();
     if (reply.isError())
         throw SumcraftBus::toDbError(reply.reply());
     return reply.value();
+}
+
+void SumcraftLink::beginBatch()
+{
+    m_batch.emplace();
+}
+
+QVector<QDBusPendingCall> SumcraftLink::endBatch()
+{
+    QVector<QDBusPendingCall> replies = m_batch.value_or(QVector<QDBusPendingCall>());
+    m_batch.reset();
+    for (QDBusPendingCall& reply : replies)
+        reply.waitForFinished();
+    return replies;
 }
 
 void SumcraftLink::answer(QDBusPendingReply<> reply)

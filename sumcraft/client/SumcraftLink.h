@@ -2,8 +2,10 @@
 
 #include <QDBusPendingReply>
 #include <QString>
+#include <QVector>
 
 #include <memory>
+#include <optional>
 
 class SumcraftClsFunProxy;
 
@@ -60,6 +62,15 @@ public:
     // failure.
     QString LastError();
 
+    // Calls made between the two are sent without waiting for their answers, which then read 0,
+    // an empty text or no failure; endBatch waits for every answer and hands the replies back in
+    // the order of the calls, which the server answers one after the other. A client that knows
+    // its calls ahead thus pays one wait for them all instead of one a call.
+    void beginBatch();
+    QVector<QDBusPendingCall> endBatch();
+    bool batching() const { return m_batch.has_value(); }
+    qsizetype batchSize() const { return m_batch ? m_batch->size() : 0; }
+
     // The object's path on the bus.
     const QString& path() const { return m_path; }
     // The program started when Sumcraft is not on the bus.
@@ -67,10 +78,11 @@ public:
 
 private:
     // The answer of a call, or its failure as a db::DbError.
-    template <class T> static T answer(QDBusPendingReply<T> reply);
+    template <class T> T answer(QDBusPendingReply<T> reply);
     static void answer(QDBusPendingReply<> reply);
 
     QString m_path;
+    std::optional<QVector<QDBusPendingCall>> m_batch;
     std::unique_ptr<SumcraftClsFunProxy> m_fun;
 };
 

@@ -202,6 +202,34 @@ TEST_P(ReportFunctionsTest, DocumentTotals)
     inProcessAndOverTheBus([](auto& fun) { expectRows(fun, documentRows<std::remove_reference_t<decltype(fun)>>()); });
 }
 
+// One object keeps what the names it was given resolve to: asked again, in any order, it answers
+// as an object asked each question first does. It goes on seeing an item's old name; a new
+// object sees the new one.
+TEST_P(ReportFunctionsTest, AnObjectAnswersAsAFreshOneDoes)
+{
+    ClsFun kept;
+    kept.OpenCon(conString());
+    std::vector<Row<ClsFun>> rows = balanceRows<ClsFun>();
+    for (Row<ClsFun>& r : documentRows<ClsFun>())
+        rows.push_back(std::move(r));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+            ClsFun fresh;
+            fresh.OpenCon(conString());
+            EXPECT_DOUBLE_EQ(r->value(kept), r->value(fresh)) << r->name;
+            EXPECT_EQ(kept.LastError().isEmpty(), fresh.LastError().isEmpty()) << r->name;
+        }
+    }
+    exec(QStringLiteral("UPDATE XMHS_ID SET Name = '项目甲' WHERE Name = '项目A'"));
+    EXPECT_DOUBLE_EQ(kept.MJ(0, "1001", kAmount, "项目核算", "项目A"), 34);
+    ClsFun renamed;
+    renamed.OpenCon(conString());
+    EXPECT_DOUBLE_EQ(renamed.MJ(0, "1001", kAmount, "项目核算", "项目甲"), 34);
+    kept.OpenCon(conString());
+    EXPECT_DOUBLE_EQ(kept.MJ(0, "1001", kAmount, "项目核算", "项目A"), 0) << "opened anew, the object reads the names anew";
+}
+
 // A group without goods fails: trapped in GF, to the caller in XF.
 TEST_P(ReportFunctionsTest, AnEmptyGoodsGroupFails)
 {

@@ -64,6 +64,17 @@ public:
         if (!connectionString.isEmpty())
             m_context.connectionString = connectionString;
     }
+    // The report numbers of every line asked of Sumcraft at once, before the lines are evaluated
+    // one by one.
+    void prefetch(const QVector<ExpandedLine>& lines)
+    {
+        m_context.prefetch([&] {
+            for (const ExpandedLine& e : lines)
+                for (const QString* f : {&e.money, &e.quantity, &e.price})
+                    if (f == &e.money || e.isQuantity)
+                        formula::Formula::evaluateNumber(*f, formula::Dialect::Language, m_context);
+        });
+    }
     // The formula's number; a failure is remembered (the first one is named) and gives 0.
     double value(const QString& formulaText)
     {
@@ -175,6 +186,7 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
 
     // Each definition takes a context of its own, so that it sees the vouchers written before it.
     LineEvaluator evaluator(includeUnposted, date, connectionString);
+    evaluator.prefetch(lines);
     QVector<LineValues> values;
     for (const ExpandedLine& e : lines) {
         LineValues v;

@@ -57,10 +57,29 @@ public:
     double remembered(const QString& key, const std::function<double()>& call);
     QString rememberedText(const QString& key, const std::function<QString()>& call);
 
+    // Asks ahead for the report numbers that `evaluate` (the formulas about to be evaluated)
+    // calls for: it runs once with the calls sent in one batch and their answers read as 0, then
+    // the answers are remembered, so that the evaluation that follows waits on Sumcraft once
+    // instead of at each call. A call that failed is not remembered: the evaluation makes it
+    // again and meets its failure as it would have. Nothing that evaluate returns or throws counts.
+    void prefetch(const std::function<void()>& evaluate);
+
 private:
+    // A call sent in the batch: its reply's place and how many replies it sent (two when its
+    // failure is asked after it).
+    struct Asked {
+        qsizetype at = 0;
+        qsizetype replies = 0;
+    };
+
     std::unique_ptr<sumcraft::SumcraftLink> m_link;
     QHash<QString, double> m_numbers;
     QHash<QString, QString> m_texts;
+    // The link in a batch, made and opened first when need be; false when it could not be.
+    bool batchOpen();
+
+    std::optional<QHash<QString, Asked>> m_asked;  // by key, while prefetching
+    bool m_batchRefused = false;
 };
 
 } // namespace qm::formula

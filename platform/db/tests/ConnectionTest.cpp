@@ -220,6 +220,68 @@ TEST_P(ConnectionTest, ScriptsSplitOutsideQuotesAndFunctionBodies)
     EXPECT_FALSE(account().columnExists(QStringLiteral("Sample"), QStringLiteral("Nope")));
 }
 
+// A statement run again answers for the values bound this time, whether the server kept it
+// prepared or the oldest prepared ones were let go for others; a query left with rows unread
+// does not stand in the way of the next.
+TEST_P(ConnectionTest, StatementsRunAgainAnswerForTheirNewValues)
+{
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(account().execute(QStringLiteral("INSERT INTO Sample (Code, Amount) VALUES (?, ?)"),
+                                    {QStringLiteral("C%1").arg(i % 4), i}),
+                  1);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QVariantMap code{{QStringLiteral("c"), QStringLiteral("C%1").arg(i)}};
+        EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {code.first()}).toInt(), 10);
+        EXPECT_EQ(account().query(QStringLiteral("SELECT Amount FROM Sample WHERE Code = :c ORDER BY Amount"), code).recordCount(), 10);
+        EXPECT_EQ(account().scalar(QStringLiteral("SELECT Amount FROM Sample WHERE Code = ? ORDER BY Amount"), {code.first()}).toInt(), i);
+        EXPECT_EQ(account().execute(QStringLiteral("UPDATE Sample SET Flag = :f WHERE Code = :c"),
+                                    QVariantMap{{QStringLiteral("c"), code.first()}, {QStringLiteral("f"), i}}),
+                  10);
+    }
+    // More statements than are kept prepared, then the first ones again.
+    for (int i = 0; i < 300; ++i)
+        account().scalar(QStringLiteral("SELECT count(*) + %1 FROM Sample WHERE Amount > ?").arg(i), {i});
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {QStringLiteral("C3")}).toInt(), 10);
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) + 7 FROM Sample WHERE Amount > ?"), {30}).toInt(), 16);
+    // Closed and opened again with its settings, a new session on the server, as the year-end
+    // does around its copy there, the connection runs them anew.
+    if (engine() == Engine::Postgresql) {
+        account().database().close();
+        ASSERT_TRUE(account().database().open());
+        account().setCommandTimeout(account().commandTimeout());
+        EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {QStringLiteral("C2")}).toInt(), 10);
+    }
+    // A failed statement fails again the same way, and the connection goes on.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THROW(account().scalar(QStringLiteral("SELECT Missing FROM Sample WHERE Code = ?"), {QStringLiteral("C1")}), DbError);
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT max(Amount) FROM Sample WHERE Code = ?"), {QStringLiteral("C1")}).toInt(), 37);
+}
+
+// A table that gains a column, here or (on a server) at another workstation, is read with it by
+// a statement that ran before the change; after a rolled-back change, without it. (Qt's SQLite
+// driver can't read a "SELECT *" whose table another connection changed since this one last
+// read it, prepared or not: the program names its columns.)
+TEST_P(ConnectionTest, StatementsRunBeforeASchemaChangeReadTheChangedTable)
+{
+    const QString all = QStringLiteral("SELECT * FROM Sample WHERE Code = ?");
+    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
+    const auto columns = [&] { return account().query(all, {QStringLiteral("A")}).fieldNames().size(); };
+    qsizetype expected = columns();
+    account().execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN Here INTEGER"));
+    EXPECT_EQ(columns(), ++expected);
+    if (engine() == Engine::Postgresql) {
+        site().connect(accountName())->execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN There INTEGER"));
+        EXPECT_EQ(columns(), ++expected);
+    }
+    {
+        Transaction change(account());
+        account().execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN Undone INTEGER"));
+        EXPECT_EQ(columns(), expected + 1);
+    }
+    EXPECT_EQ(columns(), expected);
+}
+
 QM_INSTANTIATE_ENGINES(ConnectionTest);
 
 TEST(SqlFunctions, RegisteredFunctionsRunInsideSqliteQueries)

@@ -156,6 +156,48 @@ TEST_P(ReportFormulaTest, PartialEvaluationLeavesTheRestToTheSpreadsheet)
     EXPECT_EQ(failed.error->code, ErrorCode::Value);
 }
 
+// Numbers asked ahead in one batch give every formula the value, the failure and the failure's
+// words it has when each call waits for its answer: month ranges that hang on the book opening,
+// dimension pairs, trapped and untrapped failures, names (not asked ahead) and formulas whose
+// calls the batch could not foresee.
+TEST_P(ReportFormulaTest, AskingAheadAnswersAsAskingOneByOne)
+{
+    const QStringList formulas = {
+        QStringLiteral("QM(\"1001\", 0, \"借\", \"金额\")"),
+        QStringLiteral("QC(\"1001\", \"上月\", \"借\", \"金额\")+QM(\"1001\", 4, \"借\", \"数量\")"),
+        QStringLiteral("LJ(\"1201\", 5, \"借\", \"金额\")"),
+        QStringLiteral("QJ(\"1201\", 1, 5, \"借\", \"金额\")"),
+        QStringLiteral("QJ(\"1201\", 4, 5, \"贷\", \"金额\")"),
+        QStringLiteral("QM(\"1001\", 4, \"借\", \"金额\", \"项目核算\", \"项目A\")"),
+        QStringLiteral("QM(\"1001\", 0, \"借\", \"金额\")*2-QC(\"1001\", 4, \"借\", \"金额\")"),
+        QStringLiteral("IF(QM(\"1001\", 0, \"借\", \"金额\")>0, QM(\"2202\", 0, \"贷\", \"金额\"), QM(\"1201\", 5, \"借\", \"金额\"))"),
+        QStringLiteral("QJ(\"1001\", 5, 5, \"借\", \"金额\", \"项目核算\", \"重名\")+1"),
+        QStringLiteral("QJ(\"1001\", 5, 5, \"贷\", \"金额\", \"项目核算\", \"重名\")"),
+        QStringLiteral("iQJ(\"0001\", 4,4,\"购\", \"金额\", \"无\")"),
+        QStringLiteral("CateName(\"1001\")&QM(\"1001\", 13, \"借\", \"金额\")"),
+        QStringLiteral("tzLJ(\"01\", 4,\"月\", \"定长表\", \"宾栏1列\", \"Z0101\")"),
+    };
+    const auto shown = [](const Value& v) {
+        return v.isError() ? QStringLiteral("%1|%2|%3").arg(v.display(), v.asError().detail).arg(v.asError().failureNumber.value_or(-1))
+                           : v.display();
+    };
+    auto oneByOne = context(QDate(2026, 5, 20));
+    auto ahead = context(QDate(2026, 5, 20));
+    ahead->prefetch([&] {
+        for (const QString& f : formulas)
+            Formula::evaluate(f, Dialect::Language, *ahead);
+    });
+    for (const QString& f : formulas)
+        EXPECT_EQ(shown(Formula::evaluate(f, Dialect::Language, *ahead)), shown(Formula::evaluate(f, Dialect::Language, *oneByOne)))
+            << f.toStdString();
+
+    // A context with no database asks nothing ahead and fails as before.
+    auto nowhere = context(QDate(2026, 5, 20));
+    nowhere->connectionString.clear();
+    nowhere->prefetch([&] { Formula::evaluate(formulas.first(), Dialect::Language, *nowhere); });
+    EXPECT_TRUE(Formula::evaluate(formulas.first(), Dialect::Language, *nowhere).isError());
+}
+
 QM_INSTANTIATE_ENGINES(ReportFormulaTest);
 
 } // namespace
