@@ -153,7 +153,7 @@ TEST_P(RightsStoresTest, DocumentEditRightsMatchTheMakerByCode)
         db().execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, LoginUser) "
                                     "VALUES (1, '1001', 'XS1', ?)"),
                      {maker});
-        const accounts::SqlCondition editable = qm::documents::DocumentRights::editable(QStringLiteral("m"), user);
+        const core::SqlCondition editable = qm::documents::DocumentRights::editable(QStringLiteral("m"), user);
         return db().scalar(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster m WHERE ") + editable.sql,
                            editable.params)
                    .toInt()
