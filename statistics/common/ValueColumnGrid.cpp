@@ -128,13 +128,17 @@ void ValueColumnGrid::showColumns()
     tjzbGrid->setFixedRows(m_columns.rows() > 1 ? 1 : 0);
     tjzbGrid->setFixedCols(m_columns.rows() > 1 ? 3 : 0);
     tjzbGrid->setRowHeight(0, ui::twips(300));
-    tjzbGrid->setColWidth(0, ui::twips(400));
     for (int c = 0; c < m_columns.cols(); ++c)
         tjzbGrid->setColAlignment(c, Qt::AlignCenter);
     for (int r = 0; r < m_columns.rows(); ++r) {
         tjzbGrid->setMergeRow(r, true);
         for (int c = 0; c < m_columns.cols(); ++c)
             tjzbGrid->setTextMatrix(r, c, m_columns.cell(r, c));
+    }
+    // Wide enough for the captions, never narrower than designed.
+    for (int c = 0; c < m_columns.cols(); ++c) {
+        tjzbGrid->fitColWidth(c);
+        tjzbGrid->setColWidth(c, std::max(tjzbGrid->colWidth(c), ui::twips(c == 0 ? 400 : 700)));
     }
     tjzbGrid->setMergeCol(0, true);
     tjzbGrid->setMergeCol(1, true);

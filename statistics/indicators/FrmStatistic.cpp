@@ -36,6 +36,7 @@ const PickerColumn kPickerColumns[FrmStatistic::kColumns] = {
     {u"宾栏4列小数位", 0.05, false}, {u"统计标志长度", 0.05, false},  {u"指标ID", 0.05, false},
 };
 constexpr int kMinPickerColumnTwips = 600;
+constexpr int kDesignPickerListTwips = 11895 - 300;
 
 QString optionalText(const std::optional<int>& n)
 {
@@ -148,7 +149,7 @@ void FrmStatistic::buildHeader()
     Grid->setFixedRows(0);
     Grid->setFixedCols(0);
     Grid->setRowHeight(0, ui::twips(800));
-    const int width = std::max(0, Grid->width() - ui::twips(300));
+    const int width = std::max(ui::twips(kDesignPickerListTwips), Grid->width() - ui::twips(300));
     for (int c = 0; c < kColumns; ++c) {
         Grid->setTextMatrix(0, c, QString::fromUtf16(kPickerColumns[c].head));
         Grid->setColWidth(c, std::max(ui::twips(kMinPickerColumnTwips), static_cast<int>(width * kPickerColumns[c].share + 0.5)));

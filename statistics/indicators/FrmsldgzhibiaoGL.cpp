@@ -55,8 +55,10 @@ const ListColumn kColumns[FrmsldgzhibiaoGL::kListColumns] = {
     {u"宾栏2列小数位", 0.08, false}, {u"宾栏3列小数位", 0.08, false},  {u"宾栏4列小数位", 0.08, false},
     {u"统计标志长度", 0.08, false},
 };
-// A column keeps this width however narrow the list is.
+// A column keeps this width however narrow the list is; before the window is first laid out the
+// list takes its designed width.
 constexpr int kMinColumnTwips = 900;
+constexpr int kDesignListTwips = 16995 - 4065 - 300;
 
 QString numberText(const std::optional<int>& n)
 {
@@ -191,6 +193,7 @@ QWidget* FrmsldgzhibiaoGL::buildPanel()
         buttons->addWidget(Command1[i]);
     }
     grid->addLayout(buttons, kBoxes + 2, 0, 1, 2);
+    FGrid->setMinimumWidth(ui::twips(5400));
     FGrid->hide();
     return FGrid;
 }
@@ -233,12 +236,15 @@ void FrmsldgzhibiaoGL::buildListHeader()
     Grid->setFixedCols(3);
     Grid->setRowHeight(0, ui::twips(600));
     m_rowIds.clear();
-    const int width = std::max(0, Grid->width() - ui::twips(300));
+    const int width = std::max(ui::twips(kDesignListTwips), Grid->width() - ui::twips(300));
     for (int c = 0; c < kListColumns; ++c) {
         Grid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].head));
         Grid->setColWidth(c, std::max(ui::twips(kMinColumnTwips), static_cast<int>(width * kColumns[c].share + 0.5)));
-        Grid->setColAlignment(c, kColumns[c].left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
+        const Qt::Alignment align = kColumns[c].left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+        Grid->setColAlignment(c, align);
+        // The held code and name columns keep their own alignment below the centred header.
+        Grid->setFixedAlignment(c, align);
+        Grid->setCellAlignment(0, c, Qt::AlignCenter);
     }
     Grid->setRedraw(true);
 }

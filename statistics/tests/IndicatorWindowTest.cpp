@@ -131,9 +131,13 @@ TEST_P(IndicatorWindowTest, AddGroupIndicatorAndFlagWithTheKeyboard)
 {
     FrmsldgzhibiaoGL& w = open();
     ui::show(w);
-    // A group under the root.
+    // A group under the root; Enter on an empty name moves on without asking for a mnemonic.
     w.ToolBar_ButtonClick(QStringLiteral("Add"));
     EXPECT_EQ(w.TxtPro[0]->text(), QStringLiteral("B"));
+    w.TxtPro[1]->setFocus();
+    QTest::keyClick(w.TxtPro[1], Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.TxtPro[2]);
+    EXPECT_TRUE(w.TxtPro[2]->text().isEmpty());
     EXPECT_FALSE(w.TxtPro[0]->isEnabled());
     w.Values->jlLB->setChecked(false);
     EXPECT_FALSE(w.Values->ZHiBiaoBG->isVisibleTo(w.FGrid));
