@@ -1,3 +1,4 @@
+#include "assets/AssetWindows.h"
 #include "assets/setup/ChangeMethodStore.h"
 #include "assets/setup/FrmGDZCbdfs.h"
 #include "assets/setup/FrmGDZClb.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 namespace qm::assets {
 namespace {
@@ -257,6 +259,33 @@ TEST_P(SetupWindowsTest, ChangeMethodsByKindInOneNumberRange)
     dialogs.clearShown();
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
     EXPECT_EQ(dialogs.texts(), QStringList{"此项目已经不存在，请退出以便刷新数据！"});
+}
+
+// The list bar opens each window modally and unloads it once it is closed with 关闭.
+TEST_P(SetupWindowsTest, TheListBarOpensBothWindowsModally)
+{
+    bool categoriesShown = false;
+    QTimer::singleShot(0, [&categoriesShown] {
+        FrmGDZClb* w = ui::WindowRegistry::instance().loaded<FrmGDZClb>();
+        categoriesShown = w && w->isVisible() && w->isModal();
+        if (w)
+            w->ToolBar_ButtonClick(MasterDataEditor::Close);
+    });
+    openAssetCategories();
+    EXPECT_TRUE(categoriesShown);
+    EXPECT_FALSE(ui::isLoaded<FrmGDZClb>());
+
+    QString kind;
+    QTimer::singleShot(0, [&kind] {
+        FrmGDZCbdfs* w = ui::WindowRegistry::instance().loaded<FrmGDZCbdfs>();
+        if (!w)
+            return;
+        kind = w->kind();
+        w->ToolBar_ButtonClick(QStringLiteral("close"));
+    });
+    openChangeMethods();
+    EXPECT_EQ(kind, QStringLiteral("zengjia")) << "each opening starts on the increase methods";
+    EXPECT_FALSE(ui::isLoaded<FrmGDZCbdfs>());
 }
 
 QM_INSTANTIATE_ENGINES(SetupWindowsTest);
