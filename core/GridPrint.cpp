@@ -42,17 +42,6 @@ QString position(const QString& sheetName, int row, int column)
     return position(sheetName) + QStringLiteral(" 行:%1 列:%2").arg(row).arg(column);
 }
 
-// What a sheet cell takes for a grid cell: a kept number as a number, a kept date as its
-// yyyy-mm-dd text, a kept id as it is; a cell that keeps no value gives its text as written.
-QVariant printedContent(const QVariant& content)
-{
-    if (content.typeId() == QMetaType::QString)
-        return content.toString().trimmed();
-    if (content.typeId() == QMetaType::QDate)
-        return dateText(content.toDate());
-    return sheetValue(content);
-}
-
 void replacePlaceholders(office::Worksheet& sheet, const QString& sheetName, int rows, int columns)
 {
     for (int r = 1; r <= rows; ++r) {
@@ -123,6 +112,15 @@ void fillSheet(office::Worksheet& sheet, const QString& sheetName, const ui::Fle
 }
 
 } // namespace
+
+QVariant printedContent(const QVariant& content)
+{
+    if (content.typeId() == QMetaType::QString)
+        return content.toString().trimmed();
+    if (content.typeId() == QMetaType::QDate)
+        return dateText(content.toDate());
+    return sheetValue(content);
+}
 
 QString fillPlaceholders(const QString& text)
 {

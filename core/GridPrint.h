@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 class QProgressBar;
 
@@ -33,6 +34,10 @@ inline QString gPrnErrPos;
 // A grid with no row below its fixed ones prints nothing. Any failure is shown to the user with
 // the point reached; the workbook is closed either way.
 void PrintGridToExcel(const QString& sheetName, const ui::FlexGrid& grid, QProgressBar* progressBar = nullptr);
+
+// What a sheet cell takes for a grid cell's content (FlexGrid::cellContent): a kept number as a
+// number, a kept date as its yyyy-mm-dd text, a kept id as it is; a text trimmed.
+QVariant printedContent(const QVariant& content);
 
 // The placeholders of one cell's text replaced by the print-header values.
 QString fillPlaceholders(const QString& text);

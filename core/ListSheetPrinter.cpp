@@ -8,12 +8,6 @@
 
 namespace qm::core {
 
-namespace {
-
-const QString kReportWorkbook = QStringLiteral("Report");
-
-} // namespace
-
 int ListSheet::pageCount() const
 {
     return SheetPaginator(rowsPerPage).pageCount(static_cast<int>(lines.size()));
@@ -29,26 +23,44 @@ std::function<void(office::Worksheet&, int, int)> pageLineIn(const QString& cell
     return [cell](office::Worksheet& sheet, int page, int pages) { sheet.range(cell).setValue(reportPageLine(pages, page)); };
 }
 
-void ListSheetPrinter::writeRows(office::Worksheet& sheet, const ListSheet& list, const PageSpan& span, int firstRow)
+QVector<int> ListSheetPrinter::columnsOf(office::Worksheet& sheet, const ListSheet& list)
+{
+    if (list.cellColumns)
+        return list.cellColumns(sheet);
+    QVector<int> columns;
+    for (int c = 0; c < list.columns; ++c)
+        columns << c + 1;
+    return columns;
+}
+
+void ListSheetPrinter::writeRows(office::Worksheet& sheet, const ListSheet& list, const QVector<int>& columns,
+                                 const PageSpan& span, int firstRow)
 {
     for (int i = 0; i < list.rowsPerPage; ++i) {
         const int row = firstRow + i;
-        if (i >= span.lineCount) {
-            // The last page keeps nothing of the page before.
+        const bool empty = i >= span.lineCount;   // the last page keeps nothing of the page before
+        if (empty && !list.cellColumns) {
             sheet.range(row, 1, row, list.columns).setValue(QString());
             continue;
         }
-        const ListLine& line = list.lines.at(span.firstLine + i);
-        for (int c = 0; c < list.columns && c < line.size(); ++c)
-            if (line.at(c).isValid())
-                sheet.cells(row, c + 1).setValue(line.at(c));
+        const ListLine none;
+        const ListLine& line = empty ? none : list.lines.at(span.firstLine + i);
+        for (int c = 0; c < list.columns && c < columns.size(); ++c) {
+            if (columns.at(c) < 1)
+                continue;
+            if (empty)
+                sheet.cells(row, columns.at(c)).setValue(QString());
+            else if (c < line.size() && line.at(c).isValid())
+                sheet.cells(row, columns.at(c)).setValue(line.at(c));
+        }
     }
 }
 
 void ListSheetPrinter::fillPages(const ListSheet& list, const PageDone& pageDone)
 {
-    TemplateWorkbook book(m_application, kReportWorkbook, list.sheetName);
+    TemplateWorkbook book(m_application, list.workbook, list.sheetName);
     office::Worksheet sheet = book.worksheet(list.sheetName);
+    const QVector<int> columns = columnsOf(sheet, list);
     if (list.writeOnce)
         list.writeOnce(sheet);
     const QVector<PageSpan> pages = SheetPaginator(list.rowsPerPage).pages(static_cast<int>(list.lines.size()));
@@ -56,7 +68,7 @@ void ListSheetPrinter::fillPages(const ListSheet& list, const PageDone& pageDone
     for (const PageSpan& span : pages) {
         if (list.writePage)
             list.writePage(sheet, span.page, count);
-        writeRows(sheet, list, span, list.firstRow);
+        writeRows(sheet, list, columns, span, list.firstRow);
         if (!pageDone(sheet, span.page, count))
             break;
     }
@@ -65,7 +77,7 @@ void ListSheetPrinter::fillPages(const ListSheet& list, const PageDone& pageDone
 
 void ListSheetPrinter::saveAll(const ListSheet& list, const QString& path)
 {
-    TemplateWorkbook book(m_application, kReportWorkbook, list.sheetName);
+    TemplateWorkbook book(m_application, list.workbook, list.sheetName);
     office::Worksheet sheet = book.worksheet(list.sheetName);
     writeAll(sheet, list);
     book.workbook().saveAs(path);
@@ -73,10 +85,11 @@ void ListSheetPrinter::saveAll(const ListSheet& list, const QString& path)
 
 void ListSheetPrinter::writeAll(office::Worksheet& sheet, const ListSheet& list)
 {
+    const QVector<int> columns = columnsOf(sheet, list);
     if (list.writeOnce)
         list.writeOnce(sheet);
     for (const PageSpan& span : SheetPaginator(list.rowsPerPage).pages(static_cast<int>(list.lines.size())))
-        writeRows(sheet, list, span, list.firstRow + list.rowsPerPage * (span.page - 1));
+        writeRows(sheet, list, columns, span, list.firstRow + list.rowsPerPage * (span.page - 1));
 }
 
 ListSheetPrinter::PageDone ListSheetPrinter::toPreview()

@@ -30,7 +30,7 @@ class PrintDestination;
 using ListLine = QVariantList;
 
 struct ListSheet {
-    QString sheetName;   // the sheet of the report workbook: "科目表"
+    QString sheetName;   // the sheet of the template workbook: "科目表"
     int firstRow = 1;    // the sheet row of a page's first line
     int rowsPerPage = 1;
     int columns = 1;     // the columns from A that a line fills and an empty row clears
@@ -39,6 +39,10 @@ struct ListSheet {
     std::function<void(office::Worksheet& sheet)> writeOnce;
     // What a page carries beside its lines (the page line, a title with the page number).
     std::function<void(office::Worksheet& sheet, int page, int pages)> writePage;
+    // The sheet column (from 1; 0: not printed) of each cell of a line, read from the template
+    // before anything is written; without it, cell k goes to column k + 1.
+    std::function<QVector<int>(office::Worksheet& sheet)> cellColumns = nullptr;
+    QString workbook = QStringLiteral("Report");   // the template workbook of the data folder
 
     int pageCount() const;
 };
@@ -73,7 +77,9 @@ public:
 
 private:
     static void writeAll(office::Worksheet& sheet, const ListSheet& list);
-    static void writeRows(office::Worksheet& sheet, const ListSheet& list, const PageSpan& span, int firstRow);
+    static void writeRows(office::Worksheet& sheet, const ListSheet& list, const QVector<int>& columns,
+                          const PageSpan& span, int firstRow);
+    static QVector<int> columnsOf(office::Worksheet& sheet, const ListSheet& list);
 
     office::Application& m_application;
 };

@@ -6,6 +6,7 @@
 #include "accounts/partners/FrmWLDWMX.h"
 #include "accounts/partners/frmWLDW.h"
 #include "accounts/partners/frmWLDWYebCx.h"
+#include "assets/AssetWindows.h"
 #include "books/BookDesk.h"
 #include "books/CashDesk.h"
 #include "closing/ClosingWindows.h"
@@ -163,8 +164,8 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuCWtkcn"), [](MDIMain&) { documents::openRefunds(); }},
         {QStringLiteral("mnuCWTKch"), [](MDIMain&) { documents::openRefunds(); }},
         {QStringLiteral("mnuTKQRch"), [](MDIMain&) { documents::openRefundConfirmation(); }},
-        {QStringLiteral("mnuGDZCLBch"), notYet("FrmGDZClb")},
-        {QStringLiteral("mnuGDZCBDFSch"), notYet("FrmGDZCbdfs")},
+        {QStringLiteral("mnuGDZCLBch"), [](MDIMain&) { assets::openAssetCategories(); }},
+        {QStringLiteral("mnuGDZCBDFSch"), [](MDIMain&) { assets::openChangeMethods(); }},
         {QStringLiteral("mnuJTZJch"), notYet("FrmGDZCzhejiu")},
         // Windows prepared before they are shown.
         {QStringLiteral("mnuFZHSch1"), [](MDIMain&) { accounts::showCashFlowItems(); accounts::openProjects(); }},

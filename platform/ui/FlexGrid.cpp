@@ -939,4 +939,81 @@ void FlexGrid::keyReleaseEvent(QKeyEvent* event)
     emit keyUp(key, shiftMask(event->modifiers()));
 }
 
+// ---- format string and sorting -------------------------------------------------------------
+
+void FlexGrid::setFormatString(const QString& format)
+{
+    const QStringList heads = format.split(u'|');
+    setCols(static_cast<int>(heads.size()));
+    if (rows() < 1)
+        setRows(1);
+    if (fixedRows() < 1)
+        setFixedRows(1);
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    for (int c = 0; c < cols(); ++c) {
+        QString head = heads.at(c);
+        Qt::Alignment horizontal = Qt::AlignLeft;
+        if (head.startsWith(u'<') || head.startsWith(u'>') || head.startsWith(u'^')) {
+            horizontal = head.startsWith(u'<') ? Qt::AlignLeft : head.startsWith(u'>') ? Qt::AlignRight : Qt::AlignHCenter;
+            head.remove(0, 1);
+        }
+        setColAlignment(c, horizontal | Qt::AlignVCenter);
+        setFixedAlignment(c, horizontal | Qt::AlignVCenter);
+        setTextMatrix(0, c, head.trimmed());
+        setColWidth(c, fontMetrics().horizontalAdvance(head) + margins);
+    }
+}
+
+void FlexGrid::sortAscending(int col)
+{
+    if (col < 0 || col >= cols())
+        throw std::out_of_range("FlexGrid: subscript out of range");
+    const int first = fixedRows();
+    if (rows() - first < 2)
+        return;
+    struct Key {
+        bool isNumber = false;
+        double number = 0;
+        QString text;
+    };
+    std::vector<std::pair<Key, std::vector<QTableWidgetItem*>>> lines;
+    {
+        Guard guard(m_syncing);
+        for (int r = first; r < rows(); ++r) {
+            std::vector<QTableWidgetItem*> items;
+            for (int c = 0; c < cols(); ++c)
+                items.push_back(takeItem(r, c));
+            lines.emplace_back(Key(), std::move(items));
+        }
+    }
+    // A cell's key: the number it keeps or its text reads as, else its text.
+    for (auto& [k, items] : lines) {
+        const QTableWidgetItem* it = items[static_cast<std::size_t>(col)];
+        k.text = it ? it->text() : QString();
+        bool ok = false;
+        const QVariant value = it ? it->data(ValueRole) : QVariant();
+        const int type = value.metaType().id();
+        if (value.isValid() && type != QMetaType::QString && type != QMetaType::QDate && value.canConvert<double>())
+            k.number = value.toDouble(&ok);
+        else
+            k.number = k.text.trimmed().toDouble(&ok);
+        k.isNumber = ok;
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+        if (a.first.isNumber != b.first.isNumber)
+            return a.first.isNumber;
+        if (a.first.isNumber)
+            return a.first.number < b.first.number;
+        return a.first.text.compare(b.first.text) < 0;
+    });
+    {
+        Guard guard(m_syncing);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            for (int c = 0; c < cols(); ++c)
+                if (QTableWidgetItem* it = lines[i].second[static_cast<std::size_t>(c)])
+                    setItem(first + static_cast<int>(i), c, it);
+    }
+    viewport()->update();
+}
+
 } // namespace qm::ui

@@ -135,6 +135,12 @@ public:
     // Widens a shown column to the widest text in it, the fixed rows' included, never narrowing
     // it; a hidden column stays hidden.
     void fitColWidth(int col);
+    // A layout in one text: the headings of row 0 separated by "|", each led by "<", ">" or "^"
+    // to align its column left, right or centred; the heading with its blanks sets the width.
+    void setFormatString(const QString& format);
+    // Orders the rows below the fixed ones by column `col`, smallest first; two cells that both
+    // read as numbers compare as numbers ("9" before "10"), and numbers come before texts.
+    void sortAscending(int col);
     // Rows (columns) of the same non-empty text side by side are drawn as one cell.
     void setMergeRow(int row, bool merge);
     void setMergeCol(int col, bool merge);

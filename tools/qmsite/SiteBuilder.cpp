@@ -19,6 +19,7 @@
 #include "tools/qmsite/demo/DemoPartners.h"
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "tools/qmsite/demo/DemoYear.h"
+#include "tools/qmsite/demo/DemoAssets.h"
 #include "tools/qmsite/demo/DemoAutoTransfer.h"
 #include "tools/qmsite/demo/DemoTemplate.h"
 
@@ -95,6 +96,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
     addDemoTemplate(*conn);
     addDemoAutoTransfer(*conn, user);
+    addDemoAssets(*conn);
     const int staged = createDemoOperations(QStringLiteral("演示用户"), today);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "

@@ -545,3 +545,49 @@ TEST(ClipSize, RowsAndColumnsOfClipboardText)
 
 } // namespace
 } // namespace qm::ui
+
+namespace qm::ui {
+namespace {
+
+// The asset list's layout: 27 headings in one format string, aligned by their first character.
+TEST(FlexGridFormat, HeadingsAlignmentsAndWidthsFromOneString)
+{
+    FlexGrid grid;
+    QStringList heads;
+    for (int i = 0; i < 27; ++i)
+        heads << (i % 3 == 0 ? QStringLiteral("<名称%1   ").arg(i) : i % 3 == 1 ? QStringLiteral(">原值%1").arg(i)
+                                                                                 : QStringLiteral("^状态%1").arg(i));
+    grid.setFormatString(heads.join(u'|'));
+    ASSERT_EQ(grid.cols(), 27);
+    EXPECT_EQ(grid.fixedRows(), 1);
+    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("名称0"));
+    EXPECT_EQ(grid.textMatrix(0, 26), QStringLiteral("状态26"));
+    EXPECT_EQ(grid.colAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(grid.colAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(grid.colAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_GT(grid.colWidth(0), grid.colWidth(1)) << "the blanks of a heading widen its column";
+}
+
+TEST(FlexGridFormat, AscendingSortComparesNumbersAsNumbers)
+{
+    FlexGrid grid;
+    grid.setFormatString(QStringLiteral("<编号|>原值"));
+    grid.setRows(1);
+    for (const char* line : {"00000010\t10", "00000009\t9", "甲\t100", "00000001\t1.5", "乙\t-2"})
+        grid.addItem(QString::fromUtf8(line));
+    grid.setCell(2, 1, QStringLiteral("9"), 9.0);
+    grid.sortAscending(1);
+    QStringList order;
+    for (int r = 1; r < grid.rows(); ++r)
+        order << grid.textMatrix(r, 1);
+    EXPECT_EQ(order, (QStringList{"-2", "1.5", "9", "10", "100"}));
+    EXPECT_EQ(grid.cellValue(3, 1), QVariant(9.0)) << "a cell moves with its value";
+    grid.sortAscending(0);
+    EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("00000001"));
+    EXPECT_EQ(grid.textMatrix(3, 0), QStringLiteral("00000010"));
+    EXPECT_EQ(grid.textMatrix(4, 0), QStringLiteral("乙")) << "texts after numbers, in the order of their characters";
+    EXPECT_EQ(grid.textMatrix(5, 0), QStringLiteral("甲"));
+}
+
+} // namespace
+} // namespace qm::ui

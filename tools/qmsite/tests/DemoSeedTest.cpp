@@ -3,6 +3,7 @@
 #include "accounts/tests/AccountsFixture.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 #include "schema/DimensionRegistry.h"
+#include "tools/qmsite/demo/DemoAssets.h"
 #include "tools/qmsite/demo/DemoDimensions.h"
 #include "tools/qmsite/demo/DemoIndicators.h"
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
@@ -19,6 +20,7 @@ class DemoPartnersTest : public AccountsTest {};
 class DemoDimensionsTest : public AccountsTest {};
 class DemoOpeningBalancesTest : public OpeningBalancesTest {};
 class DemoIndicatorsTest : public AccountsTest {};
+class DemoAssetsTest : public AccountsTest {};
 
 } // namespace
 
@@ -59,6 +61,16 @@ TEST_P(DemoDimensionsTest, DemoItemsForEveryWindow)
     EXPECT_EQ(text(QStringLiteral("SELECT ZJM FROM XMHS_ID WHERE ID = 3")), QStringLiteral("CFGZ"));
 }
 
+TEST_P(DemoAssetsTest, CategoriesAndMethodsWithTheirAccounts)
+{
+    EXPECT_EQ(addDemoAssets(db()), 15);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZClbb WHERE PreItem = 1")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT LeiBie) FROM GDZCbddm")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT dyCate) FROM GDZCbddm")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT max(ID) FROM GDZCbddm")), 9) << "one number range";
+    EXPECT_EQ(addDemoAssets(db()), 0) << "a second run adds nothing";
+}
+
 TEST_P(DemoOpeningBalancesTest, DemoBalancesPassTheTrialBalance)
 {
     qm::accounts::SmallEnterpriseChart::install(db());
@@ -82,3 +94,4 @@ QM_INSTANTIATE_ENGINES(DemoPartnersTest);
 QM_INSTANTIATE_ENGINES(DemoIndicatorsTest);
 QM_INSTANTIATE_ENGINES(DemoDimensionsTest);
 QM_INSTANTIATE_ENGINES(DemoOpeningBalancesTest);
+QM_INSTANTIATE_ENGINES(DemoAssetsTest);

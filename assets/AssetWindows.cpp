@@ -1,0 +1,39 @@
+#include "assets/AssetWindows.h"
+
+#include "assets/setup/FrmGDZCbdfs.h"
+#include "assets/setup/FrmGDZClb.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/WindowRegistry.h"
+
+namespace qm::assets {
+
+namespace {
+
+template <class W>
+void showModalOnce()
+{
+    ui::runGuarded(nullptr, [] {
+        try {
+            ui::showModal(ui::form<W>());
+        } catch (...) {
+            // A failure while loading leaves no half-filled window behind.
+            ui::unload<W>();
+            throw;
+        }
+        ui::unload<W>();
+    });
+}
+
+} // namespace
+
+void openAssetCategories()
+{
+    showModalOnce<FrmGDZClb>();
+}
+
+void openChangeMethods()
+{
+    showModalOnce<FrmGDZCbdfs>();
+}
+
+} // namespace qm::assets

@@ -1,0 +1,123 @@
+#include "assets/setup/CategoryStore.h"
+
+#include "core/NumberText.h"
+#include "platform/db/Connection.h"
+
+namespace qm::assets {
+
+namespace {
+
+const QString kCategoryColumns = QStringLiteral("ID, NAME, PreItem, lock, LookZJFF, JCZL");
+// Deeper than any real tree: a loop in the data ends here instead of never.
+constexpr int kDeepest = 64;
+
+} // namespace
+
+CategoryStore::CategoryStore(db::Connection& connection)
+    : m_table(connection, QStringLiteral("GDZClbb"), QStringLiteral("lock"), {{QStringLiteral("GDZCDJB"), QStringLiteral("LeiBieID")}})
+{
+}
+
+AssetCategory CategoryStore::fromRow(const db::RowSet& rs)
+{
+    AssetCategory c;
+    c.id = rs.integer(QStringLiteral("ID"));
+    c.parent = rs.integer(QStringLiteral("PreItem"));
+    c.name = rs.text(QStringLiteral("NAME")).trimmed();
+    c.method = rs.text(QStringLiteral("LookZJFF")).trimmed();
+    if (!rs.isNull(QStringLiteral("JCZL")))
+        c.rate = rs.number(QStringLiteral("JCZL"));
+    c.locked = rs.integer(QStringLiteral("lock")) == 1;
+    return c;
+}
+
+QVector<AssetCategory> CategoryStore::tree()
+{
+    QVector<AssetCategory> out;
+    addChildren(out, 0, 0);
+    return out;
+}
+
+void CategoryStore::addChildren(QVector<AssetCategory>& out, int parent, int depth)
+{
+    if (depth > kDeepest)
+        return;
+    const QString where = parent == 0 ? QStringLiteral("PreItem IS NULL") : QStringLiteral("PreItem = ?");
+    const QVariantList params = parent == 0 ? QVariantList() : QVariantList{parent};
+    QVector<AssetCategory> level;
+    for (db::RowSet rs = m_table.connection().query(
+             QStringLiteral("SELECT %1 FROM GDZClbb WHERE %2 ORDER BY ID").arg(kCategoryColumns, where), params);
+         !rs.eof(); rs.moveNext())
+        level.push_back(fromRow(rs));
+    for (const AssetCategory& c : level) {
+        out.push_back(c);
+        addChildren(out, c.id, depth + 1);
+    }
+}
+
+std::optional<AssetCategory> CategoryStore::read(int id)
+{
+    const db::RowSet rs = m_table.connection().query(QStringLiteral("SELECT %1 FROM GDZClbb WHERE ID = ?").arg(kCategoryColumns), {id});
+    if (rs.eof())
+        return std::nullopt;
+    return fromRow(rs);
+}
+
+QString CategoryStore::refuseChild(int id, const QString& text)
+{
+    if (id == 0)
+        return {};
+    const std::optional<int> lock = m_table.lockOf(id);
+    if (!lock)
+        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+    if (*lock == 1)
+        return QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！");
+    return {};
+}
+
+QString CategoryStore::refuseBoxes(const QString& name, const QString& method)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("名称不能为空!");
+    if (method.isEmpty())
+        return QStringLiteral("折旧方法未选择!");
+    return {};
+}
+
+QString CategoryStore::add(int id, int parent, const QString& name, const QString& rateText, const QString& method)
+{
+    return m_table.insert(id, {{QStringLiteral("PreItem"), parent == 0 ? QVariant() : QVariant(parent)},
+                               {QStringLiteral("NAME"), name.trimmed()},
+                               {QStringLiteral("lock"), 0},
+                               {QStringLiteral("LookZJFF"), method},
+                               {QStringLiteral("JCZL"), core::leadingNumber(rateText)}});
+}
+
+QString CategoryStore::edit(int id, const QString& name, const QString& rateText, const QString& method)
+{
+    return m_table.update(id, {{QStringLiteral("NAME"), name.trimmed()},
+                               {QStringLiteral("LookZJFF"), method},
+                               {QStringLiteral("JCZL"), core::leadingNumber(rateText)}});
+}
+
+QString CategoryStore::remove(int id, const QString& text)
+{
+    return m_table.remove(id, text, [&]() -> QString {
+        db::Connection& connection = m_table.connection();
+        if (!connection.query(QStringLiteral("SELECT ID FROM GDZClbb WHERE PreItem = ? LIMIT 1"), {id}).eof())
+            return QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!");
+        const std::optional<int> lock = m_table.lockOf(id);
+        if (!lock)
+            return QStringLiteral("此项目已经不存在，请退出重新进入！");
+        if (*lock == 1)
+            return SetupTable::usedMessage(text);
+        return {};
+    });
+}
+
+QString CategoryStore::defaultsText(const QString& method, std::optional<double> rate)
+{
+    return method + u'-' + (rate ? core::plainNumberText(*rate) : QString());
+}
+
+} // namespace qm::assets

@@ -1,0 +1,57 @@
+#pragma once
+
+// The asset categories (GDZClbb): a tree by PreItem, each with its default depreciation method
+// (stored by name) and salvage rate in percent. The data work of the category window: the tree,
+// the refusals of each action with their messages, and the writes, which re-check the row under
+// the write lock. A category still filed on a card is never deleted.
+
+#include "assets/setup/SetupTable.h"
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::assets {
+
+struct AssetCategory {
+    int id = 0;
+    int parent = 0;             // 0: the top level
+    QString name;               // trimmed
+    QString method;             // the default method's name; empty for none
+    std::optional<double> rate; // the default salvage rate in percent
+    bool locked = false;
+};
+
+class CategoryStore {
+public:
+    explicit CategoryStore(db::Connection& connection);
+
+    // The categories reached from the top level, depth first, siblings in the order of their IDs.
+    QVector<AssetCategory> tree();
+    std::optional<AssetCategory> read(int id);
+    int nextId() { return m_table.nextId(); }
+
+    // The message that refuses the action, empty when it may go on; `text` is the name shown.
+    QString refuseChild(int id, const QString& text);
+    QString refuseEdit(int id, const QString& text) { return refuseChild(id, text); }
+    // What a save refuses before it reads the row: a blank name, no method chosen.
+    static QString refuseBoxes(const QString& name, const QString& method);
+
+    // The writes, each answering its refusal, empty when it wrote. The rate is the number the
+    // text begins with (0 for none); the name is stored trimmed.
+    QString add(int id, int parent, const QString& name, const QString& rateText, const QString& method);
+    QString edit(int id, const QString& name, const QString& rateText, const QString& method);
+    QString remove(int id, const QString& text);
+
+    // The node's defaults text: method, "-", rate ("平均年限法-5").
+    static QString defaultsText(const QString& method, std::optional<double> rate);
+
+private:
+    void addChildren(QVector<AssetCategory>& out, int parent, int depth);
+    static AssetCategory fromRow(const db::RowSet& rs);
+
+    SetupTable m_table;
+};
+
+} // namespace qm::assets

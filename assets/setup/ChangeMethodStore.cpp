@@ -1,0 +1,109 @@
+#include "assets/setup/ChangeMethodStore.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+namespace qm::assets {
+
+namespace {
+
+const QString kMethodColumns = QStringLiteral("ID, Name, dyCate, CerZY, Lock");
+
+QVariant orNone(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
+}
+
+} // namespace
+
+const QStringList& ChangeMethodStore::kinds()
+{
+    static const QStringList list = {QStringLiteral("zengjia"), QStringLiteral("jianshao"), QStringLiteral("biandong"),
+                                     QStringLiteral("xiangmu")};
+    return list;
+}
+
+ChangeMethodStore::ChangeMethodStore(db::Connection& connection)
+    : m_table(connection, QStringLiteral("GDZCbddm"), QStringLiteral("Lock"),
+              {{QStringLiteral("GDZCDJB"), QStringLiteral("ZhenJiaFS")},
+               {QStringLiteral("GDZCDJB"), QStringLiteral("XiangMu")},
+               {QStringLiteral("GDZCbiandong"), QStringLiteral("BianDongFF")},
+               {QStringLiteral("GDZCbiandong"), QStringLiteral("XiangMu")},
+               {QStringLiteral("GDZCjianshao"), QStringLiteral("JianShaoFF")}})
+{
+}
+
+void ChangeMethodStore::checkKind(const QString& kind)
+{
+    if (!kinds().contains(kind))
+        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("未知的变动方式类别: ") + kind);
+}
+
+ChangeMethod ChangeMethodStore::fromRow(const db::RowSet& rs)
+{
+    return {rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed(),
+            rs.text(QStringLiteral("dyCate")).trimmed(), rs.text(QStringLiteral("CerZY")).trimmed(),
+            rs.integer(QStringLiteral("Lock")) == 1};
+}
+
+QVector<ChangeMethod> ChangeMethodStore::list(const QString& kind)
+{
+    checkKind(kind);
+    QVector<ChangeMethod> out;
+    for (db::RowSet rs = m_table.connection().query(
+             QStringLiteral("SELECT %1 FROM GDZCbddm WHERE LeiBie = ? ORDER BY ID").arg(kMethodColumns), {kind});
+         !rs.eof(); rs.moveNext())
+        out.push_back(fromRow(rs));
+    return out;
+}
+
+std::optional<ChangeMethod> ChangeMethodStore::read(int id)
+{
+    const db::RowSet rs = m_table.connection().query(QStringLiteral("SELECT %1 FROM GDZCbddm WHERE ID = ?").arg(kMethodColumns), {id});
+    if (rs.eof())
+        return std::nullopt;
+    return fromRow(rs);
+}
+
+QString ChangeMethodStore::refuseEdit(int id, const QString& text)
+{
+    const std::optional<int> lock = m_table.lockOf(id);
+    if (!lock)
+        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+    if (*lock == 1)
+        return QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！");
+    return {};
+}
+
+QString ChangeMethodStore::add(int id, const QString& kind, const QString& name, const QString& account,
+                               const QString& summary)
+{
+    checkKind(kind);
+    return m_table.insert(id, {{QStringLiteral("Name"), name.trimmed()},
+                               {QStringLiteral("dyCate"), orNone(account)},
+                               {QStringLiteral("CerZY"), orNone(summary)},
+                               {QStringLiteral("Lock"), 0},
+                               {QStringLiteral("LeiBie"), kind}});
+}
+
+QString ChangeMethodStore::edit(int id, const QString& name, const QString& account, const QString& summary)
+{
+    return m_table.update(id, {{QStringLiteral("Name"), name.trimmed()},
+                               {QStringLiteral("dyCate"), orNone(account)},
+                               {QStringLiteral("CerZY"), orNone(summary)}});
+}
+
+QString ChangeMethodStore::remove(int id, const QString& text)
+{
+    return m_table.remove(id, text, [&]() -> QString {
+        const std::optional<int> lock = m_table.lockOf(id);
+        if (!lock)
+            return QStringLiteral("此项目已经不存在，请退出重新进入！");
+        if (*lock == 1)
+            return QStringLiteral("此项目 [") + text + QStringLiteral("] 已经被锁定！");
+        return {};
+    });
+}
+
+} // namespace qm::assets

@@ -1,0 +1,89 @@
+#include "assets/setup/SetupTable.h"
+
+#include "core/SqlCondition.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qm::assets {
+
+SetupTable::SetupTable(db::Connection& connection, QString table, QString lockColumn, QVector<EntryUse> uses)
+    : m_connection(connection), m_table(std::move(table)), m_lockColumn(std::move(lockColumn)), m_uses(std::move(uses))
+{
+}
+
+int SetupTable::nextId()
+{
+    const QVariant max = m_connection.scalar(QStringLiteral("SELECT MAX(ID) FROM %1").arg(m_table));
+    return max.isNull() ? 1 : max.toInt() + 1;
+}
+
+std::optional<int> SetupTable::lockOf(int id)
+{
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(m_lockColumn, m_table), {id});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.integer(m_lockColumn);
+}
+
+bool SetupTable::inUse(int id)
+{
+    for (const EntryUse& use : m_uses)
+        if (core::anyRow(m_connection, use.table, {use.column + QStringLiteral(" = ?"), {id}}))
+            return true;
+    return false;
+}
+
+QString SetupTable::usedMessage(const QString& text)
+{
+    return QStringLiteral("项目 [") + text + QStringLiteral("] 已经被使用！");
+}
+
+QString SetupTable::insert(int id, const common::Assignments& row)
+{
+    db::Transaction transaction(m_connection, db::Transaction::WriteLock);
+    if (lockOf(id))
+        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！");
+    QStringList columns{QStringLiteral("ID")};
+    QVariantList values{id};
+    for (const auto& [column, value] : row) {
+        columns << column;
+        values << value;
+    }
+    m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                             .arg(m_table, columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(row.size())),
+                         values);
+    transaction.commit();
+    return {};
+}
+
+QString SetupTable::update(int id, const common::Assignments& row)
+{
+    db::Transaction transaction(m_connection, db::Transaction::WriteLock);
+    QStringList sets;
+    QVariantList values;
+    for (const auto& [column, value] : row) {
+        sets << column + QStringLiteral(" = ?");
+        values << value;
+    }
+    values << id;
+    if (m_connection.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(m_table, sets.join(QStringLiteral(", "))),
+                             values) == 0)
+        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经不存在，请退出重试！");
+    transaction.commit();
+    return {};
+}
+
+QString SetupTable::remove(int id, const QString& text, const std::function<QString()>& refuse)
+{
+    db::Transaction transaction(m_connection, db::Transaction::WriteLock);
+    if (QString refusal = refuse(); !refusal.isEmpty())
+        return refusal;
+    if (inUse(id))
+        return usedMessage(text);
+    m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(m_table), {id});
+    transaction.commit();
+    return {};
+}
+
+} // namespace qm::assets

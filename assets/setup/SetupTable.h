@@ -1,0 +1,60 @@
+#pragma once
+
+// The data work that the two setup lists share (the categories in GDZClbb, the change methods and
+// projects in GDZCbddm): one number range for the whole table, a lock flag that only the data
+// sets, the tables that still use an entry, and writes that re-check what the window read inside
+// a write-locked transaction, so that two workstations never take one number and an entry in use
+// is never deleted.
+
+#include "common/masters/CodedEditorStore.h"
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::assets {
+
+// A column of another table that holds an entry's ID.
+struct EntryUse {
+    QString table;
+    QString column;
+};
+
+class SetupTable {
+public:
+    // `table`, `lockColumn` and `uses` are written in the program, never outside text.
+    SetupTable(db::Connection& connection, QString table, QString lockColumn, QVector<EntryUse> uses);
+
+    db::Connection& connection() const { return m_connection; }
+    const QString& table() const { return m_table; }
+
+    // The largest ID of the table plus 1; 1 when it holds none.
+    int nextId();
+    // The entry's lock flag (1: locked); none when the row is gone.
+    std::optional<int> lockOf(int id);
+    bool inUse(int id);
+
+    // "此编号" + id + " 已经存在，请取消重试！" when the number was taken meanwhile, else inserts.
+    QString insert(int id, const common::Assignments& row);
+    // "此编号" + id + " 已经不存在，请退出重试！" when the row is gone, else updates.
+    QString update(int id, const common::Assignments& row);
+    // Under the lock: the first refusal of `refuse` (empty: none), or the refusal of an entry in
+    // use ("项目 [" + text + "] 已经被使用！"), else deletes.
+    QString remove(int id, const QString& text, const std::function<QString()>& refuse);
+
+    static QString usedMessage(const QString& text);
+
+private:
+    db::Connection& m_connection;
+    QString m_table;
+    QString m_lockColumn;
+    QVector<EntryUse> m_uses;
+};
+
+} // namespace qm::assets
