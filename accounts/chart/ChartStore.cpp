@@ -5,7 +5,6 @@
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 
@@ -61,64 +60,46 @@ const QVector<UseProbe>& useProbes()
 
 } // namespace
 
-ChartStore::ChartStore(db::Connection& connection)
-    : m_connection(connection), m_dimensions(schema::DimensionRegistry(connection).dimensions())
+const common::CodeTreeTable& ChartStore::table()
 {
+    static const common::CodeTreeTable chart{.table = QStringLiteral("Category"),
+                                             .classTable = QStringLiteral("IDCateType"),
+                                             .firstLevelLength = AccountCode::kFirstLevelLength,
+                                             .shown = kNotPartnerSubAccount,
+                                             .listHoldsCode = false,
+                                             .columns = CategoryColumns::find,
+                                             .unknownFieldFails = true};
+    return chart;
 }
+
+ChartStore::ChartStore(db::Connection& connection) : m_connection(connection), m_codes(connection, table()) {}
 
 QVector<AccountClass> ChartStore::classes()
 {
     return readAccountClasses(m_connection);
 }
 
-QVector<ChartAccount> ChartStore::accounts(const QString& where, const QVariantList& params)
-{
-    QVector<ChartAccount> out;
-    for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT Code, Name, Detail, Type FROM Category WHERE %1 ORDER BY CodeXH").arg(where), params);
-         !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(QStringLiteral("Code")).trimmed(), rs.text(QStringLiteral("Name")).trimmed(),
-                       rs.flag(QStringLiteral("Detail")), rs.integer(QStringLiteral("Type"))});
-    return out;
-}
-
 QVector<ChartAccount> ChartStore::firstLevelAccounts(int classId)
 {
-    return accounts(QStringLiteral("length(rtrim(Code)) = %1 AND Type = ?").arg(AccountCode::kFirstLevelLength), {classId});
+    return m_codes.firstLevel(classId);
 }
 
 QVector<ChartAccount> ChartStore::lowerAccounts(const QString& code)
 {
-    const SqlCondition below = AccountScope::subAccounts(QStringLiteral("Code"), code);
-    return accounts(below.sql + QStringLiteral(" AND ") + kNotPartnerSubAccount, below.params);
-}
-
-QString ChartStore::columnList(const QStringList& fields)
-{
-    QStringList columns;
-    for (const QString& f : fields) {
-        const std::optional<CategoryColumn> c = CategoryColumns::find(f, m_dimensions);
-        if (!c)
-            throw db::DbError(207, QStringLiteral("列名 '%1' 无效。").arg(f));
-        columns << db::quoteIdentifier(m_connection.engine(), c->name);
-    }
-    return columns.join(QStringLiteral(", "));
+    return m_codes.below(code);
 }
 
 db::RowSet ChartStore::listAccounts(const ChartSelection& selection, const QStringList& fields)
 {
-    SqlCondition where{kNotPartnerSubAccount, {}};
-    if (selection.kind == ChartSelection::Class)
-        where = where && SqlCondition{QStringLiteral("Type = ?"), {selection.classId}};
-    else if (selection.kind == ChartSelection::Account)
-        where = where && AccountScope::subAccounts(QStringLiteral("Code"), selection.code);
-    return m_connection.query(
-        QStringLiteral("SELECT %1 FROM Category WHERE %2 ORDER BY CodeXH").arg(columnList(fields), where.sql), where.params);
+    const common::CodeTreeSelection::Level level = selection.kind == ChartSelection::Class     ? common::CodeTreeSelection::Class
+                                                   : selection.kind == ChartSelection::Account ? common::CodeTreeSelection::Code
+                                                                                               : common::CodeTreeSelection::Root;
+    return m_codes.list({level, selection.classId, selection.code}, fields);
 }
 
 db::RowSet ChartStore::listAccount(const QString& code, const QStringList& fields)
 {
-    return m_connection.query(QStringLiteral("SELECT %1 FROM Category WHERE Code = ?").arg(columnList(fields)), {code});
+    return m_codes.listOne(code, fields);
 }
 
 common::StoreResult ChartStore::checkExists(const QString& code)

@@ -4,6 +4,7 @@
 #include "accounts/chart/AccountReader.h"
 #include "accounts/chart/AccountRecord.h"
 #include "common/lists/StoreResult.h"
+#include "common/masters/CodeTreeStore.h"
 
 #include "platform/db/RowSet.h"
 
@@ -18,13 +19,8 @@ class Connection;
 
 namespace qm::accounts {
 
-// An account as the chart's tree shows it.
-struct ChartAccount {
-    QString code;
-    QString name;
-    bool detail = false;
-    int type = 0;
-};
+// An account as the chart's tree shows it; its class is classId.
+using ChartAccount = common::CodeTreeNode;
 
 // The tree node whose accounts the list shows: the root (every account), a class (its accounts
 // of every level) or an account (the accounts below it, not itself).
@@ -50,6 +46,9 @@ public:
 
     explicit ChartStore(db::Connection& connection);
 
+    // Category as the chart window's tree and list read it.
+    static const common::CodeTreeTable& table();
+
     QVector<AccountClass> classes();
     QVector<ChartAccount> firstLevelAccounts(int classId);
     // Every account below `code`, parents before their children.
@@ -69,11 +68,9 @@ public:
 
 private:
     common::StoreResult probeUse(const QString& code);
-    QString columnList(const QStringList& fields);
-    QVector<ChartAccount> accounts(const QString& where, const QVariantList& params);
 
     db::Connection& m_connection;
-    QVector<schema::Dimension> m_dimensions;
+    common::CodeTreeStore m_codes;
 };
 
 } // namespace qm::accounts

@@ -49,24 +49,21 @@ const common::CodeTreeKind& chartKind()
         .noChildUnderRoot = QStringLiteral("此 %1 下不能增加下级科目!"),
         .noChildUnderLeaf = QStringLiteral("此科目 [%1] 为明细科目，不能增加下级科目！"),
         .notACode = QStringLiteral("此 %1 科目不能%2!"),
+        .table = ChartStore::table(),
+        .gone = ChartStore::kGone,
+        .editor = common::freshEditor<FrmCategoryChild>,
+        .listLayout = common::runModalWindow<FrmCateListSet>,
+        // A first-level account under a class needs no parent; any other parent is checked.
+        .checkParent = [](const QString& parentCode, bool fromList) {
+            if (!fromList && parentCode.isEmpty())
+                return common::StoreResult::done();
+            return ChartStore(core::SharedConnection()).checkParent(parentCode);
+        },
+        .remove = [](const QString& code, const ChartStore::Confirm& ask) {
+            return ChartStore(core::SharedConnection()).remove(code, ask);
+        },
     };
     return kind;
-}
-
-QVector<common::CodeTreeNode> chartTreeNodes(const QVector<ChartAccount>& accounts)
-{
-    QVector<common::CodeTreeNode> out;
-    out.reserve(accounts.size());
-    for (const ChartAccount& a : accounts)
-        out.append({a.code, a.name, a.detail});
-    return out;
-}
-
-bool chartResultShown(const common::StoreResult& r)
-{
-    if (!r.ok && !r.message.isEmpty())
-        ui::message(r.message, r.icon);
-    return r.ok;
 }
 
 } // namespace
@@ -74,73 +71,6 @@ bool chartResultShown(const common::StoreResult& r)
 FrmCategory::FrmCategory() : CodeTreeWindow(chartKind()), CateTree(tree()), CateList(list()) {}
 
 FrmCategory::~FrmCategory() = default;
-
-void FrmCategory::openData()
-{
-    m_store = std::make_unique<ChartStore>(core::SharedConnection());
-}
-
-QVector<common::CodeTreeClass> FrmCategory::classes()
-{
-    QVector<common::CodeTreeClass> out;
-    for (const AccountClass& c : m_store->classes())
-        out.append({c.id, c.name});
-    return out;
-}
-
-QVector<common::CodeTreeNode> FrmCategory::firstLevel(int classId)
-{
-    return chartTreeNodes(m_store->firstLevelAccounts(classId));
-}
-
-QVector<common::CodeTreeNode> FrmCategory::below(const QString& code)
-{
-    return chartTreeNodes(m_store->lowerAccounts(code));
-}
-
-db::RowSet FrmCategory::listRows(const common::CodeTreeSelection& selection, const QStringList& fields)
-{
-    switch (selection.level) {
-    case common::CodeTreeSelection::Root: return m_store->listAccounts(ChartSelection::root(), fields);
-    case common::CodeTreeSelection::Class: return m_store->listAccounts(ChartSelection::ofClass(selection.classId), fields);
-    default: return m_store->listAccounts(ChartSelection::ofAccount(selection.code), fields);
-    }
-}
-
-db::RowSet FrmCategory::listRow(const QString& code, const QStringList& fields)
-{
-    return m_store->listAccount(code, fields);
-}
-
-common::StoreResult FrmCategory::removeCode(const QString& code, const std::function<bool(const QString&)>& ask)
-{
-    return m_store->remove(code, ask);
-}
-
-// A first-level account under a class needs no parent; any other parent is checked.
-bool FrmCategory::takesChildren(const QString& parentCode, bool fromList)
-{
-    if (!fromList && parentCode.isEmpty())
-        return true;
-    return chartResultShown(m_store->checkParent(parentCode));
-}
-
-bool FrmCategory::stillThere(const QString& code)
-{
-    return chartResultShown(m_store->checkExists(code));
-}
-
-common::CodedEditor& FrmCategory::openEditor(const QString&, const QString&)
-{
-    ui::unload<FrmCategoryChild>();
-    return ui::form<FrmCategoryChild>();
-}
-
-void FrmCategory::runListLayout()
-{
-    ui::showModal(ui::form<FrmCateListSet>());
-    ui::unload<FrmCateListSet>();
-}
 
 void FrmCategory::otherKey(const QString& key)
 {

@@ -2,11 +2,7 @@
 
 #include "common/masters/CodeTreeWindow.h"
 
-#include <memory>
-
 namespace qm::accounts {
-
-class ChartStore;
 
 // The chart of accounts window (会计科目管理): the classes and accounts as a tree, the accounts of
 // the selected node as a list with the columns of the list layout, and a toolbar that adds,
@@ -26,17 +22,6 @@ public:
     ui::FlexGrid* CateList;
 
 protected:
-    void openData() override;
-    QVector<common::CodeTreeClass> classes() override;
-    QVector<common::CodeTreeNode> firstLevel(int classId) override;
-    QVector<common::CodeTreeNode> below(const QString& code) override;
-    db::RowSet listRows(const common::CodeTreeSelection& selection, const QStringList& fields) override;
-    db::RowSet listRow(const QString& code, const QStringList& fields) override;
-    common::StoreResult removeCode(const QString& code, const std::function<bool(const QString&)>& ask) override;
-    bool takesChildren(const QString& parentCode, bool fromList) override;
-    bool stillThere(const QString& code) override;
-    common::CodedEditor& openEditor(const QString& code, const QString& mode) override;
-    void runListLayout() override;
     void otherKey(const QString& key) override;
 
 private:
@@ -44,8 +29,6 @@ private:
     // mode "All", "Class" (argument: the class ID) or "Cate" (argument: the account whose branch
     // is printed).
     void PrintCategoryList(const QString& mode, const QString& argument);
-
-    std::unique_ptr<ChartStore> m_store;
 };
 
 } // namespace qm::accounts

@@ -1,5 +1,6 @@
 #include "accounts/chart/FrmCategoryChild.h"
 
+#include "accounts/chart/ChartStore.h"
 #include "core/ColumnLimit.h"
 #include "core/DataConnection.h"
 #include "platform/ui/HandlerGuard.h"
@@ -21,18 +22,13 @@ namespace qm::accounts {
 
 namespace {
 
-// Rows of the accounting frame, in twips.
-constexpr int kRowTop = 285;
+// The accounting frame and its rows, in twips.
+constexpr common::CodedEditor::FrameSize kFrame{.width = 3300, .height = 2400, .rowTop = 285};
 constexpr int kRowStep = 315;
 constexpr int kRowLeft = 120;
 constexpr int kButtonLeft = 2520;
-constexpr int kFrameWidth = 3300;
-constexpr int kFrameHeight = 2400;
 constexpr int kCodeLength = 4;
-constexpr int kAnyLength = 32767;
 constexpr int kFixedAccountingRows = 4;
-
-const char* const kTag = "Tag";
 
 QGroupBox* frame(QWidget* parent, const char* name, const QString& title)
 {
@@ -85,15 +81,7 @@ QWidget* FrmCategoryChild::buildLeftColumn()
     Detail->setObjectName(QStringLiteral("Detail"));
     connect(Detail, &QCheckBox::toggled, this, ui::guarded(this, &FrmCategoryChild::Detail_Click));
 
-    FNumber = frame(column, "FNumber", QString());
-    CNumber = new QCheckBox(QStringLiteral("数量核算"), FNumber);
-    CNumber->setObjectName(QStringLiteral("CNumber"));
-    connect(CNumber, &QCheckBox::toggled, this, ui::guarded(this, &FrmCategoryChild::CNumber_Click));
-    TxtUnit = new QLineEdit(FNumber);
-    TxtUnit->setObjectName(QStringLiteral("TxtUnit"));
-    auto* number = new QFormLayout(FNumber);
-    number->addRow(CNumber);
-    number->addRow(QStringLiteral("数量单位:"), TxtUnit);
+    addQuantityBox(column, QStringLiteral("数量核算"), QStringLiteral("数量单位:"));
 
     FSurDir = frame(column, "FSurDir", QStringLiteral("性质(余额方向)"));
     radios(FSurDir, OptSurDir, "OptSurDir", {u"借方", u"贷方"});
@@ -123,18 +111,11 @@ QWidget* FrmCategoryChild::buildRightColumn()
     cbHuiPiao->setObjectName(QStringLiteral("cbHuiPiao"));
     (new QVBoxLayout(fraFuZhuKZ))->addWidget(cbHuiPiao);
 
-    Fpro = frame(column, "Fpro", QStringLiteral("辅助核算属性"));
-    Fpro->setFixedSize(ui::twips(kFrameWidth), ui::twips(kFrameHeight));
-    FZVS = new QScrollBar(Qt::Vertical, Fpro);
-    FZVS->setObjectName(QStringLiteral("FZVS"));
-    FZVS->setGeometry(ui::twips(kFrameWidth - 300), ui::twips(kRowTop), ui::twips(255),
-                      ui::twips(kFrameHeight - kRowTop - 60));
-    FZVS->setRange(0, 0);
-    connect(FZVS, &QScrollBar::valueChanged, this, ui::guarded(this, &FrmCategoryChild::FZVS_Change));
-    addAccountingRow(QStringLiteral("往来单位核算"), {});
-    addAccountingRow(QStringLiteral("现金流量控制"), {});
-    addAccountingRow(QStringLiteral("项目核算"), {});
-    addAccountingRow(QStringLiteral("仓库核算"), QStringLiteral("DBck_Id"));
+    addAccountingFrame(column, QStringLiteral("辅助核算属性"), kFrame);
+    addFrameRow(QStringLiteral("往来单位核算"), {});
+    addFrameRow(QStringLiteral("现金流量控制"), {});
+    addFrameRow(QStringLiteral("项目核算"), {});
+    addFrameRow(QStringLiteral("仓库核算"), QStringLiteral("DBck_Id"));
 
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -144,40 +125,26 @@ QWidget* FrmCategoryChild::buildRightColumn()
     return column;
 }
 
-void FrmCategoryChild::addAccountingRow(const QString& caption, const QString& tag)
+void FrmCategoryChild::addFrameRow(const QString& caption, const QString& tag)
 {
-    const int i = static_cast<int>(Cpro.size());
-    auto* box = new QCheckBox(caption, Fpro);
-    box->setObjectName(QStringLiteral("Cpro(%1)").arg(i));
-    box->setProperty(kTag, tag);
-    auto* items = new QPushButton(QStringLiteral(">>"), Fpro);
-    items->setObjectName(QStringLiteral("KZCMD(%1)").arg(i));
-    items->setAutoDefault(false);
-    items->setEnabled(false);
-    items->setFixedSize(ui::twips(450), ui::twips(285));
-    box->resize(ui::twips(kButtonLeft - kRowLeft - 60), ui::twips(285));
-    connect(box, &QCheckBox::toggled, this, ui::guarded(this, [this, i] { Cpro_Click(i); }));
-    connect(items, &QPushButton::clicked, this, ui::guarded(this, [this, i] { KZCMD_Click(i); }));
-    Cpro << box;
-    KZCMD << items;
+    const int i = addAccountingRow(Fpro, caption, tag);
+    KZCMD[i]->setEnabled(false);
+    KZCMD[i]->setFixedSize(ui::twips(450), ui::twips(285));
+    Cpro[i]->resize(ui::twips(kButtonLeft - kRowLeft - 60), ui::twips(285));
     FZVS_Change();
 }
 
 void FrmCategoryChild::Form_Load()
 {
     m_store = std::make_unique<AccountEditorStore>(core::SharedConnection());
-    core::limitToColumns(core::SharedConnection(), QStringLiteral("Category"),
-                         {{txtCate[1], "Name"}, {txtCate[2], "ZJM"}, {TxtUnit, "Unit"}});
-    for (const AccountClass& c : m_store->classes())
-        FLCombo->addItem(c.name, c.id);
-    FLCombo->setCurrentIndex(-1);
+    openBoxes(ChartStore::table());
     for (const schema::Dimension& d : m_store->dimensions()) {
-        addAccountingRow(d.name, d.field);
+        addFrameRow(d.name, d.field);
         Cpro.last()->show();
         KZCMD.last()->show();
     }
     const int rows = static_cast<int>(Cpro.size());
-    const bool overflow = kRowTop + kRowStep * rows + 60 > kFrameHeight;
+    const bool overflow = kFrame.rowTop + kRowStep * rows + 60 > kFrame.height;
     FZVS->setRange(0, overflow ? rows - 1 : 0);
     FZVS->setVisible(overflow);
     CNumber_Click();
@@ -188,15 +155,10 @@ void FrmCategoryChild::FZVS_Change()
 {
     const int p = FZVS->value();
     for (int i = 0; i < Cpro.size(); ++i) {
-        const int top = i >= p ? kRowTop + kRowStep * (i - p) : -kRowTop;
+        const int top = i >= p ? kFrame.rowTop + kRowStep * (i - p) : -kFrame.rowTop;
         Cpro[i]->move(ui::twips(kRowLeft), ui::twips(top));
         KZCMD[i]->move(ui::twips(kButtonLeft), ui::twips(top));
     }
-}
-
-void FrmCategoryChild::CNumber_Click()
-{
-    TxtUnit->setEnabled(CNumber->isChecked());
 }
 
 void FrmCategoryChild::Detail_Click()
@@ -228,7 +190,7 @@ void FrmCategoryChild::KZCMD_Click(int Index)
     else if (Index == 2 && windows.projects)
         windows.projects();
     else if (Index >= 3 && windows.dimensionItems)
-        windows.dimensionItems(Cpro[Index]->property(kTag).toString(), Cpro[Index]->text());
+        windows.dimensionItems(rowTag(Index), Cpro[Index]->text());
 }
 
 // The first digit of the code picks the class and the balance direction.
@@ -267,20 +229,14 @@ void FrmCategoryChild::showSettings(const AccountSettings& s, bool withDetail)
 
 void FrmCategoryChild::SetCateCode(const QString& CateCode, const QString& OperFlag)
 {
-    sCateCode = CateCode;
-    m_mode = OperFlag == u"Edit" ? EditMode::Edit : EditMode::Add;
-    for (QLineEdit* box : {txtCate[0], txtCate[1], txtCate[2], TxtUnit})
-        box->clear();
-    FLCombo->setCurrentIndex(-1);
-    CNumber_Click();
+    beginSetCateCode(CateCode, OperFlag);
     Detail_Click();
 
     const EditorPreparation prep = m_store->prepare(CateCode, m_mode);
     if (!prep.draftAvailable)
         cbHuiPiao->setChecked(false);
     cbHuiPiao->setEnabled(prep.draftAvailable);
-    txtCate[0]->setEnabled(prep.codeEditable);
-    txtCate[0]->setMaxLength(prep.codeMaxLength > 0 ? prep.codeMaxLength : kAnyLength);
+    openCodeBox(prep.codeEditable, prep.codeMaxLength);
     setWindowTitle(prep.caption);
     if (CateCode.isEmpty() || !prep.row)
         return;
@@ -299,7 +255,7 @@ void FrmCategoryChild::SetCateCode(const QString& CateCode, const QString& OperF
     const bool flags[kFixedAccountingRows] = {s.wldw, s.cashrun, s.xmhs, s.ckgl};
     for (int i = 0; i < Cpro.size(); ++i) {
         Cpro[i]->setChecked(i < kFixedAccountingRows ? flags[i]
-                                                     : s.dimensions.value(Cpro[i]->property(kTag).toString()));
+                                                     : s.dimensions.value(rowTag(i)));
         Cpro_Click(i);
     }
     fraFuZhuKZ->setEnabled(false);
@@ -342,7 +298,7 @@ AccountDraft FrmCategoryChild::draft() const
     s.xmhs = Cpro[2]->isChecked();
     s.ckgl = Cpro[3]->isChecked();
     for (int i = kFixedAccountingRows; i < Cpro.size(); ++i)
-        s.dimensions.insert(Cpro[i]->property(kTag).toString(), Cpro[i]->isChecked());
+        s.dimensions.insert(rowTag(i), Cpro[i]->isChecked());
     // Only what was open to change is written; a locked part keeps what is stored.
     d.parts.quantity = FNumber->isEnabled();
     d.parts.detail = Detail->isEnabled();
@@ -356,11 +312,6 @@ AccountDraft FrmCategoryChild::draft() const
 common::CodedSaveResult FrmCategoryChild::save()
 {
     return m_store->save(draft());
-}
-
-QString FrmCategoryChild::mnemonic(const QString& name)
-{
-    return m_store->mnemonic(name);
 }
 
 } // namespace qm::accounts

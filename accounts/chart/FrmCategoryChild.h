@@ -42,15 +42,12 @@ public:
     void SetCateCode(const QString& CateCode, const QString& OperFlag) override;
 
     void Form_Load();
-    void CNumber_Click();
     void Detail_Click();
-    void Cpro_Click(int Index);
-    void KZCMD_Click(int Index);
-    void FZVS_Change();
+    void Cpro_Click(int Index) override;
+    void KZCMD_Click(int Index) override;
+    void FZVS_Change() override;
     void txtCate_Change(int Index) override;
 
-    QGroupBox* FNumber;
-    QLineEdit* TxtUnit;
     QGroupBox* FSurDir;
     QRadioButton* OptSurDir[2];
     QGroupBox* fraFangXiangKZ;
@@ -59,25 +56,19 @@ public:
     QRadioButton* optRiJiZ[3];
     QGroupBox* fraFuZhuKZ;
     QCheckBox* cbHuiPiao;
-    QGroupBox* Fpro;
-    QVector<QCheckBox*> Cpro;
-    QVector<QPushButton*> KZCMD;
-    QScrollBar* FZVS;
 
 protected:
     common::CodedSaveResult save() override;
-    QString mnemonic(const QString& name) override;
 
 private:
     QWidget* buildLeftColumn();
     QWidget* buildRightColumn();
-    void addAccountingRow(const QString& caption, const QString& tag);
+    void addFrameRow(const QString& caption, const QString& tag);
     void showSettings(const AccountSettings& s, bool withDetail);
     void applyLocks(const EditorLocks& locks);
     AccountDraft draft() const;
 
     std::unique_ptr<AccountEditorStore> m_store;
-    EditMode m_mode = EditMode::Add;
 };
 
 } // namespace qm::accounts

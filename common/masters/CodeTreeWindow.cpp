@@ -48,6 +48,14 @@ QString classKey(int classId)
     return QStringLiteral("K%1").arg(classId);
 }
 
+// A refusal's message, where it has one; whether the store went ahead.
+bool resultShown(const StoreResult& r)
+{
+    if (!r.ok && !r.message.isEmpty())
+        ui::message(r.message, r.icon);
+    return r.ok;
+}
+
 } // namespace
 
 CodeTreeWindow::CodeTreeWindow(const CodeTreeKind& kind) : m_kind(kind)
@@ -109,6 +117,7 @@ void CodeTreeWindow::warn(const QString& text)
 void CodeTreeWindow::Form_Load()
 {
     core::DisableCloseButton(this);
+    m_codes = std::make_unique<CodeTreeStore>(core::SharedConnection(), m_kind.table);
     openData();
     loadTree();
     loadListColumns();
@@ -252,6 +261,64 @@ void CodeTreeWindow::listClick()
 }
 
 void CodeTreeWindow::afterTreeClick(const QTreeWidgetItem*) {}
+
+void CodeTreeWindow::openData() {}
+
+QVector<CodeTreeClass> CodeTreeWindow::classes()
+{
+    return codes().classes();
+}
+
+QVector<CodeTreeNode> CodeTreeWindow::firstLevel(int classId)
+{
+    return codes().firstLevel(classId);
+}
+
+QVector<CodeTreeNode> CodeTreeWindow::below(const QString& code)
+{
+    return codes().below(code);
+}
+
+db::RowSet CodeTreeWindow::listRows(const CodeTreeSelection& selection, const QStringList& fields)
+{
+    return codes().list(selection, fields);
+}
+
+db::RowSet CodeTreeWindow::listRow(const QString& code, const QStringList& fields)
+{
+    return codes().listOne(code, fields);
+}
+
+StoreResult CodeTreeWindow::removeCode(const QString& code, const std::function<bool(const QString&)>& ask)
+{
+    return m_kind.remove ? m_kind.remove(code, ask) : StoreResult::refused({}, ui::Icon::None);
+}
+
+bool CodeTreeWindow::takesChildren(const QString& parentCode, bool fromList)
+{
+    if (!m_kind.checkParent)
+        return true;
+    return resultShown(m_kind.checkParent(parentCode, fromList));
+}
+
+bool CodeTreeWindow::stillThere(const QString& code)
+{
+    if (codes().find(code))
+        return true;
+    ui::message(m_kind.gone, ui::Icon::Question);
+    return false;
+}
+
+CodedEditor& CodeTreeWindow::openEditor(const QString&, const QString&)
+{
+    return m_kind.editor();
+}
+
+void CodeTreeWindow::runListLayout()
+{
+    if (m_kind.listLayout)
+        m_kind.listLayout();
+}
 
 bool CodeTreeWindow::editFromTree(const QTreeWidgetItem*)
 {
@@ -433,12 +500,9 @@ void CodeTreeWindow::deleteCode()
 
 bool CodeTreeWindow::removeAfterAsking(const QString& code)
 {
-    const StoreResult r = removeCode(code, [](const QString& question) {
+    return resultShown(removeCode(code, [](const QString& question) {
         return ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
-    });
-    if (!r.ok && !r.message.isEmpty())
-        ui::message(r.message, r.icon);
-    return r.ok;
+    }));
 }
 
 // The remembered node, or where the kind says to look when another workstation has deleted it

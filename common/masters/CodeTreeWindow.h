@@ -4,15 +4,19 @@
 // of that shape still to come): the classes and codes of a coded table as a tree, the rows of the
 // selected node as a list with the columns of its list layout, and a keyed toolbar that adds,
 // deletes, edits, refreshes, lays out the list and closes. A kind describes what differs
-// (CodeTreeKind) and gives its data and its editor through the hooks below.
+// (CodeTreeKind): its table, captions, messages and windows; a kind overrides the hooks below only
+// for what its description cannot say (checks, deletes, keys of its own).
 
 #include "common/lists/ListLayout.h"
 #include "common/lists/StoreResult.h"
+#include "common/masters/CodeTreeStore.h"
 #include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +34,21 @@ namespace qm::common {
 
 class CodedEditor;
 class KeyedTree;
+
+// A fresh editor of a kind (the one left from the last use unloaded), and a settings window shown
+// modally and unloaded: what CodeTreeKind's editor and listLayout usually are.
+template <class Editor>
+CodedEditor& freshEditor()
+{
+    ui::unload<Editor>();
+    return ui::form<Editor>();
+}
+template <class Window>
+void runModalWindow()
+{
+    ui::showModal(ui::form<Window>());
+    ui::unload<Window>();
+}
 
 // What differs between the code-tree windows: names, captions, sizes (twips) and messages. The
 // messages take the node's text as %1 and, where they name a deed, the verb ("编辑", "删除") as %2.
@@ -52,26 +71,17 @@ struct CodeTreeKind {
     QString noChildUnderRoot;      // "此 %1 下不能增加下级科目!"
     QString noChildUnderLeaf;      // "此科目 [%1] 为明细科目，不能增加下级科目！"
     QString notACode;              // "此 %1 科目不能%2!"
-};
-
-// A class of the tree (the first level under the root) and a code of the tree.
-struct CodeTreeClass {
-    int id = 0;
-    QString name;
-};
-struct CodeTreeNode {
-    QString code;
-    QString name;
-    bool detail = false;
-};
-
-// The node whose rows the list shows: the root (every row), a class, or a code (itself and the
-// codes below it).
-struct CodeTreeSelection {
-    enum Level { Root, Class, Code };
-    Level level = Root;
-    int classId = 0;
-    QString code;
+    // The table the tree and the list read, the answer when a code was removed elsewhere, the
+    // editor the window opens and the window that lays out its list.
+    CodeTreeTable table;
+    QString gone;                  // "此科目已经不存在！ 请刷新会计科目!"
+    std::function<CodedEditor&()> editor;
+    std::function<void()> listLayout;
+    // The checks of the kind: whether a parent (empty: a first level under a class; `fromList`:
+    // picked in the list) takes a new code, and the delete of a code after its checks and the
+    // user's answer to `ask`. A refusal carries the message the window shows.
+    std::function<StoreResult(const QString& parentCode, bool fromList)> checkParent;
+    std::function<StoreResult(const QString& code, const std::function<bool(const QString&)>& ask)> remove;
 };
 
 class CodeTreeWindow : public QWidget {
@@ -111,25 +121,31 @@ protected:
     const QStringList& fields() const { return m_fields; }
     void loadListColumns();
 
-    // The data of the kind, read when the window loads.
-    virtual void openData() = 0;
-    virtual QVector<CodeTreeClass> classes() = 0;
-    virtual QVector<CodeTreeNode> firstLevel(int classId) = 0;
+    // The reads of the kind's table, open once the window loads.
+    CodeTreeStore& codes() const { return *m_codes; }
+
+    // The data of the kind: by default the reads of its table (CodeTreeKind::table).
+    // What else the kind opens when the window loads.
+    virtual void openData();
+    virtual QVector<CodeTreeClass> classes();
+    virtual QVector<CodeTreeNode> firstLevel(int classId);
     // Every code below `code`, parents before their children.
-    virtual QVector<CodeTreeNode> below(const QString& code) = 0;
-    virtual db::RowSet listRows(const CodeTreeSelection& selection, const QStringList& fields) = 0;
-    virtual db::RowSet listRow(const QString& code, const QStringList& fields) = 0;
-    virtual StoreResult removeCode(const QString& code, const std::function<bool(const QString&)>& ask) = 0;
+    virtual QVector<CodeTreeNode> below(const QString& code);
+    virtual db::RowSet listRows(const CodeTreeSelection& selection, const QStringList& fields);
+    virtual db::RowSet listRow(const QString& code, const QStringList& fields);
+    // By default CodeTreeKind::remove.
+    virtual StoreResult removeCode(const QString& code, const std::function<bool(const QString&)>& ask);
 
     // Whether `parentCode` (empty: a first level under a class) takes a new code; tells the user
-    // why not. `fromList`: the parent was picked in the list.
-    virtual bool takesChildren(const QString& parentCode, bool fromList) = 0;
-    // Whether the code picked for editing is still there; tells the user when it is not.
-    virtual bool stillThere(const QString& code) = 0;
-    // A fresh editor for mode "Add" (code: the parent, empty for a first level) or "Edit"; the
-    // base prepares it, shows it modally and unloads it.
-    virtual CodedEditor& openEditor(const QString& code, const QString& mode) = 0;
-    virtual void runListLayout() = 0;
+    // why not. `fromList`: the parent was picked in the list. By default CodeTreeKind::checkParent.
+    virtual bool takesChildren(const QString& parentCode, bool fromList);
+    // Whether the code picked for editing is still there; tells the user (CodeTreeKind::gone)
+    // when it is not.
+    virtual bool stillThere(const QString& code);
+    // A fresh editor (CodeTreeKind::editor) for mode "Add" (code: the parent, empty for a first
+    // level) or "Edit"; the base prepares it, shows it modally and unloads it.
+    virtual CodedEditor& openEditor(const QString& code, const QString& mode);
+    virtual void runListLayout();
 
     // A toolbar key the base does not know.
     virtual void otherKey(const QString& key);
@@ -165,6 +181,7 @@ private:
     void setUpList();
 
     const CodeTreeKind& m_kind;
+    std::unique_ptr<CodeTreeStore> m_codes;
     KeyedTree* m_tree;
     ui::FlexGrid* m_list;
     QVector<ListColumn> m_columns;   // the grid's columns

@@ -1,15 +1,21 @@
 #include "common/masters/CodedEditor.h"
 
+#include "common/text/Mnemonic.h"
+#include "core/ColumnLimit.h"
+#include "core/DataConnection.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qm::common {
@@ -54,6 +60,104 @@ void CodedEditor::layOut(QWidget* left, QWidget* right, int widthTwips, int heig
     layout->addLayout(columns);
     layout->addLayout(buttons);
     setDesignSize(widthTwips, heightTwips);
+}
+
+namespace {
+
+const char* const kTag = "Tag";
+
+} // namespace
+
+QGroupBox* CodedEditor::addQuantityBox(QWidget* owner, const QString& check, const QString& unit)
+{
+    FNumber = new QGroupBox(owner);
+    FNumber->setObjectName(QStringLiteral("FNumber"));
+    CNumber = new QCheckBox(check, FNumber);
+    CNumber->setObjectName(QStringLiteral("CNumber"));
+    connect(CNumber, &QCheckBox::toggled, this, ui::guarded(this, &CodedEditor::CNumber_Click));
+    TxtUnit = new QLineEdit(FNumber);
+    TxtUnit->setObjectName(QStringLiteral("TxtUnit"));
+    auto* number = new QFormLayout(FNumber);
+    number->addRow(CNumber);
+    number->addRow(unit, TxtUnit);
+    return FNumber;
+}
+
+QGroupBox* CodedEditor::addAccountingFrame(QWidget* owner, const QString& title, const FrameSize& size)
+{
+    Fpro = new QGroupBox(title, owner);
+    Fpro->setObjectName(QStringLiteral("Fpro"));
+    Fpro->setFixedSize(ui::twips(size.width), ui::twips(size.height));
+    FZVS = new QScrollBar(Qt::Vertical, Fpro);
+    FZVS->setObjectName(QStringLiteral("FZVS"));
+    FZVS->setGeometry(ui::twips(size.width - 300), ui::twips(size.rowTop), ui::twips(255),
+                      ui::twips(size.height - size.rowTop - 60));
+    FZVS->setRange(0, 0);
+    connect(FZVS, &QScrollBar::valueChanged, this, ui::guarded(this, &CodedEditor::FZVS_Change));
+    return Fpro;
+}
+
+int CodedEditor::addAccountingRow(QWidget* parent, const QString& caption, const QString& tag)
+{
+    const int i = static_cast<int>(Cpro.size());
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QStringLiteral("Cpro(%1)").arg(i));
+    box->setProperty(kTag, tag);
+    auto* items = new QPushButton(QStringLiteral(">>"), parent);
+    items->setObjectName(QStringLiteral("KZCMD(%1)").arg(i));
+    items->setAutoDefault(false);
+    connect(box, &QCheckBox::toggled, this, ui::guarded(this, [this, i] { Cpro_Click(i); }));
+    connect(items, &QPushButton::clicked, this, ui::guarded(this, [this, i] { KZCMD_Click(i); }));
+    Cpro << box;
+    KZCMD << items;
+    return i;
+}
+
+QString CodedEditor::rowTag(int index) const
+{
+    return Cpro[index]->property(kTag).toString();
+}
+
+void CodedEditor::openBoxes(const CodeTreeTable& table)
+{
+    core::limitToColumns(core::SharedConnection(), table.table,
+                         {{txtCate[1], "Name"}, {txtCate[2], "ZJM"}, {TxtUnit, "Unit"}});
+    for (const CodeTreeClass& c : CodeTreeStore(core::SharedConnection(), table).classes())
+        FLCombo->addItem(c.name, c.id);
+    FLCombo->setCurrentIndex(-1);
+}
+
+void CodedEditor::beginSetCateCode(const QString& CateCode, const QString& OperFlag)
+{
+    sCateCode = CateCode;
+    m_mode = OperFlag == u"Edit" ? EditMode::Edit : EditMode::Add;
+    for (QLineEdit* box : {txtCate[0], txtCate[1], txtCate[2], TxtUnit})
+        box->clear();
+    FLCombo->setCurrentIndex(-1);
+    CNumber_Click();
+}
+
+void CodedEditor::openCodeBox(bool editable, int maxLength)
+{
+    constexpr int kAnyLength = 32767;
+    txtCate[0]->setEnabled(editable);
+    txtCate[0]->setMaxLength(maxLength > 0 ? maxLength : kAnyLength);
+}
+
+void CodedEditor::CNumber_Click()
+{
+    TxtUnit->setEnabled(CNumber->isChecked());
+}
+
+void CodedEditor::Cpro_Click(int) {}
+
+void CodedEditor::KZCMD_Click(int) {}
+
+void CodedEditor::FZVS_Change() {}
+
+QString CodedEditor::mnemonic(const QString& name)
+{
+    return Mnemonic::fromDatabase(core::SharedConnection(), name);
 }
 
 void CodedEditor::CateChild_Click(int Index)

@@ -6,20 +6,32 @@
 // trip. The code-tree window prepares an editor with SetCateCode, shows it modally and reads
 // SaveSucc, the code and name boxes, the detail box and the class list.
 
+#include "common/masters/CodeTreeStore.h"
 #include "common/masters/CodedEditorStore.h"
 #include "common/widgets/PickerDialog.h"
+
+#include <QVector>
 
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QScrollBar;
 
 namespace qm::common {
 
 class CodedEditor : public PickerDialog {
     Q_OBJECT
 public:
+    // The accounting frame's size and where its first row stands, in twips.
+    struct FrameSize {
+        int width = 0;
+        int height = 0;
+        int rowTop = 0;
+    };
+
     QString sCateCode;
     bool SaveSucc = false;
     // OperFlag "Add" with an empty code: a first-level row; "Add" with a code: a row below it;
@@ -29,11 +41,26 @@ public:
     // 0 saves (the editor hides once saved), 1 returns without saving.
     void CateChild_Click(int Index);
 
+    // The unit box is open while quantities are kept.
+    void CNumber_Click();
+    // A row of the accounting frame ticked or unticked, its ">>" pressed, the frame scrolled.
+    virtual void Cpro_Click(int Index);
+    virtual void KZCMD_Click(int Index);
+    virtual void FZVS_Change();
+
     QLineEdit* txtCate[3] = {};
     QComboBox* FLCombo = nullptr;
     QCheckBox* Detail = nullptr;
     QCheckBox* CNumber = nullptr;
     QPushButton* CateChild[2] = {};
+    // The quantity frame: CNumber and the unit box.
+    QGroupBox* FNumber = nullptr;
+    QLineEdit* TxtUnit = nullptr;
+    // The accounting frame: a switch and a ">>" button a row, scrolled by FZVS.
+    QGroupBox* Fpro = nullptr;
+    QVector<QCheckBox*> Cpro;
+    QVector<QPushButton*> KZCMD;
+    QScrollBar* FZVS = nullptr;
 
 protected:
     CodedEditor(const QString& objectName, const QString& caption);
@@ -43,10 +70,28 @@ protected:
     void addCodeBoxes(QFormLayout& form, QWidget* owner, const QString& classCaption);
     // The kind's columns above the save and return buttons, at the design size in twips.
     void layOut(QWidget* left, QWidget* right, int widthTwips, int heightTwips);
+    // The quantity frame FNumber in `owner`: CNumber captioned `check`, the unit box `unit`.
+    QGroupBox* addQuantityBox(QWidget* owner, const QString& check, const QString& unit);
+    // The accounting frame Fpro in `owner` with its scroll bar from the first row down at the
+    // right edge.
+    QGroupBox* addAccountingFrame(QWidget* owner, const QString& title, const FrameSize& size);
+    // A row's switch Cpro(i) captioned `caption`, its tag the dimension's table or field, and its
+    // ">>" button KZCMD(i), both in `parent`; the row is appended to Cpro and KZCMD.
+    int addAccountingRow(QWidget* parent, const QString& caption, const QString& tag);
+    QString rowTag(int index) const;
+    // When the editor loads: the boxes held to the widths of `table`'s columns and the class list.
+    void openBoxes(const CodeTreeTable& table);
+    // SetCateCode's start: the code and mode kept, the boxes and the class list emptied.
+    void beginSetCateCode(const QString& CateCode, const QString& OperFlag);
+    // The code box open to typing or not, and the longest code it takes (0: any length).
+    void openCodeBox(bool editable, int maxLength);
+
+    EditMode m_mode = EditMode::Add;
 
     // What a save writes, from what the boxes hold; a refusal carries its message.
     virtual CodedSaveResult save() = 0;
-    virtual QString mnemonic(const QString& name) = 0;
+    // By default the database's mnemonic of the name.
+    virtual QString mnemonic(const QString& name);
     virtual void txtCate_Change(int Index) = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,80 +14,66 @@ namespace qm::documents {
 
 const QString BillTypeStore::kGone = QStringLiteral("此类别已经不存在！ 请刷新!");
 
-QVector<QPair<int, QString>> BillTypeStore::classes()
+const common::CodeTreeTable& BillTypeStore::table()
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name FROM jxcPjType ORDER BY ID"));
-    QVector<QPair<int, QString>> out;
-    for (int i = 0; i < rs.recordCount(); ++i)
-        out.append({rs.valueAt(i, 0).toInt(), db::RowSet::toText(rs.valueAt(i, 1)).trimmed()});
-    return out;
+    static const common::CodeTreeTable billTypes{.table = QStringLiteral("jxcPiaojuLX"),
+                                                 .classTable = QStringLiteral("jxcPjType"),
+                                                 .firstLevelLength = 4,
+                                                 .shown = {},
+                                                 .listHoldsCode = true,
+                                                 .columns = BillTypeColumns::find,
+                                                 .unknownFieldFails = false};
+    return billTypes;
 }
 
-QVector<BillTypeNodeRow> BillTypeStore::nodes(const QString& where, const QVariantList& params)
+QVector<QPair<int, QString>> BillTypeStore::classes()
 {
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT Code, Name, Detail FROM jxcPiaojuLX WHERE %1 ORDER BY CodeXH").arg(where), params);
-    QVector<BillTypeNodeRow> out;
-    for (int i = 0; i < rs.recordCount(); ++i)
-        out.append({db::RowSet::toText(rs.valueAt(i, 0)).trimmed(), db::RowSet::toText(rs.valueAt(i, 1)).trimmed(),
-                    db::RowSet::toNumber(rs.valueAt(i, 2)) != 0});
+    QVector<QPair<int, QString>> out;
+    for (const common::CodeTreeClass& c : m_codes.classes())
+        out.append({c.id, c.name});
     return out;
 }
 
 QVector<BillTypeNodeRow> BillTypeStore::firstLevelTypes(int classId)
 {
-    return nodes(QStringLiteral("length(rtrim(Code)) = 4 AND Type = ?"), {classId});
+    return m_codes.firstLevel(classId);
 }
 
 QVector<BillTypeNodeRow> BillTypeStore::lowerTypes(const QString& code)
 {
-    const core::SqlCondition below = core::CodeCondition::below(QStringLiteral("Code"), code);
-    return nodes(below.sql, below.params);
+    return m_codes.below(code);
 }
 
 std::optional<BillTypeNodeRow> BillTypeStore::find(const QString& code)
 {
-    const QVector<BillTypeNodeRow> rows = nodes(QStringLiteral("Code = ?"), {code});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first();
+    return m_codes.find(code);
 }
 
 bool BillTypeStore::hasSubTypes(const QString& code)
 {
-    return core::anyRow(m_connection, QStringLiteral("jxcPiaojuLX"), core::CodeCondition::below(QStringLiteral("Code"), code));
+    return m_codes.hasChildren(code);
 }
 
-// Only columns of the bill-type record reach the statement, quoted; other names are left out.
-QString BillTypeStore::columnList(const QStringList& fields)
+StoreResult BillTypeStore::checkParent(const QString& code, bool fromList)
 {
-    const QVector<schema::Dimension> dims = schema::DimensionRegistry(m_connection).dimensions();
-    QStringList columns;
-    for (const QString& f : fields) {
-        const std::optional<common::ListField> c = BillTypeColumns::find(f, dims);
-        columns << (c ? db::quoteIdentifier(m_connection.engine(), c->name) : QStringLiteral("NULL"));
-    }
-    return columns.join(QStringLiteral(", "));
+    if (code.isEmpty())
+        return StoreResult::done();
+    const std::optional<BillTypeNodeRow> parent = find(code);
+    if (!parent)
+        return StoreResult::refused(fromList ? kGone : QStringLiteral("该类别已经不存在！ 请刷新类别表!"), ui::Icon::Question);
+    if (parent->detail)
+        return StoreResult::refused(QStringLiteral("此类别 [%1] 为明细类别，不能增加下级类别!").arg(parent->name));
+    return StoreResult::done();
 }
 
 db::RowSet BillTypeStore::list(const BillTypeSelection& selection, const QStringList& fields)
 {
-    core::SqlCondition where;
-    switch (selection.kind) {
-    case BillTypeSelection::Root: where = {QStringLiteral("1 = 1"), {}}; break;
-    case BillTypeSelection::Class: where = {QStringLiteral("Type = ?"), {selection.classId}}; break;
-    case BillTypeSelection::Type:
-        where = core::CodeCondition::codeAndBelow(QStringLiteral("Code"), selection.code);
-        break;
-    }
-    return m_connection.query(
-        QStringLiteral("SELECT %1 FROM jxcPiaojuLX WHERE %2 ORDER BY CodeXH").arg(columnList(fields), where.sql),
-        where.params);
+    return m_codes.list(selection, fields);
 }
 
 db::RowSet BillTypeStore::listOne(const QString& code, const QStringList& fields)
 {
-    return m_connection.query(QStringLiteral("SELECT %1 FROM jxcPiaojuLX WHERE Code = ?").arg(columnList(fields)), {code});
+    return m_codes.listOne(code, fields);
 }
 
 // What keeps a type: sub-types, documents of the type, types entered against it.

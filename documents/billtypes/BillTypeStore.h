@@ -4,6 +4,7 @@
 // its counter upkeep.
 
 #include "common/lists/StoreResult.h"
+#include "common/masters/CodeTreeStore.h"
 #include "platform/db/RowSet.h"
 
 #include <QStringList>
@@ -19,20 +20,19 @@ namespace qm::documents {
 
 using common::StoreResult;
 
-// A bill type as the manager's tree shows it.
-struct BillTypeNodeRow {
-    QString code;
-    QString name;
-    bool detail = false;
-};
+// A bill type as the manager's tree shows it; its class is classId.
+using BillTypeNodeRow = common::CodeTreeNode;
 
-// The tree node whose types the list shows: the root (every type), a class, or a type (itself
-// and the types below it).
+// The tree node whose types the list shows, by the manager's names: the root (every type), a
+// class, or a type (itself and the types below it).
 struct BillTypeSelection {
-    enum Kind { Root, Class, Type };
+    using Kind = common::CodeTreeSelection::Level;
+    static constexpr Kind Root = Kind::Root, Class = Kind::Class, Type = Kind::Code;
     Kind kind = Root;
     int classId = 0;
     QString code;
+
+    operator common::CodeTreeSelection() const { return {kind, classId, code}; }
 };
 
 class BillTypeStore {
@@ -41,7 +41,10 @@ public:
 
     static const QString kGone;   // "此类别已经不存在！ 请刷新!"
 
-    explicit BillTypeStore(db::Connection& connection) : m_connection(connection) {}
+    explicit BillTypeStore(db::Connection& connection) : m_connection(connection), m_codes(connection, table()) {}
+
+    // jxcPiaojuLX as the manager's tree and list read it.
+    static const common::CodeTreeTable& table();
 
     QVector<QPair<int, QString>> classes();
     QVector<BillTypeNodeRow> firstLevelTypes(int classId);
@@ -54,6 +57,9 @@ public:
 
     std::optional<BillTypeNodeRow> find(const QString& code);
     bool hasSubTypes(const QString& code);
+    // Before the editor opens for a new type below `code` (empty: a first level under a class);
+    // `fromList`: the parent was picked in the list.
+    StoreResult checkParent(const QString& code, bool fromList);
 
     // Deletes a type after its checks and the user's confirmation; the checks run again, with the
     // delete and the counter upkeep, in one write-locked transaction.
@@ -61,10 +67,9 @@ public:
 
 private:
     StoreResult probe(const QString& code);
-    QString columnList(const QStringList& fields);
-    QVector<BillTypeNodeRow> nodes(const QString& where, const QVariantList& params);
 
     db::Connection& m_connection;
+    common::CodeTreeStore m_codes;
 };
 
 } // namespace qm::documents

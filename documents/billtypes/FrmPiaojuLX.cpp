@@ -50,17 +50,18 @@ const common::CodeTreeKind& billTypeKind()
         .noChildUnderRoot = QStringLiteral("此 %1 下不能增加下级类别单据!"),
         .noChildUnderLeaf = QStringLiteral("此科目 [%1] 为明细类别，不能增加下级类别！"),
         .notACode = QStringLiteral("此 %1 类别不能%2!"),
+        .table = BillTypeStore::table(),
+        .gone = BillTypeStore::kGone,
+        .editor = common::freshEditor<FrmPiaojuLXChild>,
+        .listLayout = common::runModalWindow<FrmpiaojurowListSet>,
+        .checkParent = [](const QString& parentCode, bool fromList) {
+            return BillTypeStore(core::SharedConnection()).checkParent(parentCode, fromList);
+        },
+        .remove = [](const QString& code, const BillTypeStore::Confirm& ask) {
+            return BillTypeStore(core::SharedConnection()).remove(code, ask);
+        },
     };
     return kind;
-}
-
-QVector<common::CodeTreeNode> billTypeNodes(const QVector<BillTypeNodeRow>& types)
-{
-    QVector<common::CodeTreeNode> out;
-    out.reserve(types.size());
-    for (const BillTypeNodeRow& t : types)
-        out.append({t.code, t.name, t.detail});
-    return out;
 }
 
 } // namespace
@@ -69,90 +70,17 @@ FrmPiaojuLX::FrmPiaojuLX() : CodeTreeWindow(billTypeKind()), RowTree(tree()), ro
 
 FrmPiaojuLX::~FrmPiaojuLX() = default;
 
-void FrmPiaojuLX::openData()
-{
-    m_store = std::make_unique<BillTypeStore>(core::SharedConnection());
-}
-
-QVector<common::CodeTreeClass> FrmPiaojuLX::classes()
-{
-    QVector<common::CodeTreeClass> out;
-    for (const auto& [id, name] : m_store->classes())
-        out.append({id, name});
-    return out;
-}
-
-QVector<common::CodeTreeNode> FrmPiaojuLX::firstLevel(int classId)
-{
-    return billTypeNodes(m_store->firstLevelTypes(classId));
-}
-
-QVector<common::CodeTreeNode> FrmPiaojuLX::below(const QString& code)
-{
-    return billTypeNodes(m_store->lowerTypes(code));
-}
-
-db::RowSet FrmPiaojuLX::listRows(const common::CodeTreeSelection& selection, const QStringList& fields)
-{
-    switch (selection.level) {
-    case common::CodeTreeSelection::Root: return m_store->list({}, fields);
-    case common::CodeTreeSelection::Class: return m_store->list({BillTypeSelection::Class, selection.classId, {}}, fields);
-    default: return m_store->list({BillTypeSelection::Type, 0, selection.code}, fields);
-    }
-}
-
-db::RowSet FrmPiaojuLX::listRow(const QString& code, const QStringList& fields)
-{
-    return m_store->listOne(code, fields);
-}
-
-common::StoreResult FrmPiaojuLX::removeCode(const QString& code, const std::function<bool(const QString&)>& ask)
-{
-    return m_store->remove(code, ask);
-}
-
-bool FrmPiaojuLX::takesChildren(const QString& parentCode, bool fromList)
-{
-    if (parentCode.isEmpty())
-        return true;
-    const std::optional<BillTypeNodeRow> parent = m_store->find(parentCode);
-    if (!parent) {
-        ui::message(fromList ? BillTypeStore::kGone : QStringLiteral("该类别已经不存在！ 请刷新类别表!"), ui::Icon::Question);
-        return false;
-    }
-    if (parent->detail) {
-        ui::message(QStringLiteral("此类别 [%1] 为明细类别，不能增加下级类别!").arg(parent->name), ui::Icon::Exclamation);
-        return false;
-    }
-    return true;
-}
-
-bool FrmPiaojuLX::stillThere(const QString& code)
-{
-    if (m_store->find(code))
-        return true;
-    ui::message(BillTypeStore::kGone, ui::Icon::Question);
-    return false;
-}
-
 // A type with types below it stays a branch: the editor opens with the leaf and quantity boxes off.
 common::CodedEditor& FrmPiaojuLX::openEditor(const QString& code, const QString& mode)
 {
-    const bool lockDetail = mode == u"Edit" && m_store->hasSubTypes(code);
-    ui::unload<FrmPiaojuLXChild>();
-    FrmPiaojuLXChild& editor = ui::form<FrmPiaojuLXChild>();
+    const bool lockDetail = mode == u"Edit" && codes().hasChildren(code);
+    auto& editor = static_cast<FrmPiaojuLXChild&>(CodeTreeWindow::openEditor(code, mode));
     if (lockDetail) {
         editor.Detail->setChecked(false);
         editor.Detail->setEnabled(false);
         editor.CNumber->setChecked(false);
     }
     return editor;
-}
-
-void FrmPiaojuLX::runListLayout()
-{
-    ui::showModal(ui::form<FrmpiaojurowListSet>());
-    ui::unload<FrmpiaojurowListSet>();
 }
 
 // The root takes nothing and a class cannot be deleted.

@@ -4,6 +4,7 @@
 #include "core/ColumnLimit.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
+#include "documents/billtypes/BillTypeStore.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -28,15 +29,11 @@ namespace qm::documents {
 
 namespace {
 
-// The dimension rows of frame Fpro, in twips.
-constexpr int kDimRowTop = 240;
+// Frame Fpro and its dimension rows, in twips.
+constexpr common::CodedEditor::FrameSize kDimFrame{.width = 4800, .height = 2760, .rowTop = 240};
 constexpr int kDimRowHeight = 495;
-constexpr int kDimFrameWidth = 4800;
-constexpr int kDimFrameHeight = 2760;
 constexpr int kProjectRow = 3;
-constexpr int kAnyCodeLength = 32767;
 
-const char* const kDimTag = "Tag";
 const QStringList& signPicks()
 {
     static const QStringList picks = {QStringLiteral("-"),    QStringLiteral("YYYY"), QStringLiteral("YYYYMM"),
@@ -65,16 +62,7 @@ QWidget* FrmPiaojuLXChild::buildLeftColumn()
     auto* form = new QFormLayout(gen);
     addCodeBoxes(*form, gen, QStringLiteral("票据分类:"));
 
-    FNumber = new QGroupBox(column);
-    FNumber->setObjectName(QStringLiteral("FNumber"));
-    CNumber = new QCheckBox(QStringLiteral("数量合计"), FNumber);
-    CNumber->setObjectName(QStringLiteral("CNumber"));
-    connect(CNumber, &QCheckBox::toggled, this, ui::guarded(this, &FrmPiaojuLXChild::CNumber_Click));
-    TxtUnit = new QLineEdit(FNumber);
-    TxtUnit->setObjectName(QStringLiteral("TxtUnit"));
-    auto* number = new QFormLayout(FNumber);
-    number->addRow(CNumber);
-    number->addRow(QStringLiteral("计量单位:"), TxtUnit);
+    addQuantityBox(column, QStringLiteral("数量合计"), QStringLiteral("计量单位:"));
 
     YPjs = new QCheckBox(QStringLiteral("按验票方式出(入)库、结算"), column);
     YPjs->setObjectName(QStringLiteral("YPjs"));
@@ -119,15 +107,7 @@ QWidget* FrmPiaojuLXChild::buildNumbering(QWidget* parent)
 
 QWidget* FrmPiaojuLXChild::buildRightColumn()
 {
-    Fpro = new QGroupBox(QStringLiteral("辅助核算"), this);
-    Fpro->setObjectName(QStringLiteral("Fpro"));
-    Fpro->setFixedSize(ui::twips(kDimFrameWidth), ui::twips(kDimFrameHeight));
-    FZVS = new QScrollBar(Qt::Vertical, Fpro);
-    FZVS->setObjectName(QStringLiteral("FZVS"));
-    FZVS->setGeometry(ui::twips(kDimFrameWidth - 300), ui::twips(kDimRowTop), ui::twips(255),
-                      ui::twips(kDimFrameHeight - kDimRowTop - 60));
-    FZVS->setRange(0, 0);
-    connect(FZVS, &QScrollBar::valueChanged, this, ui::guarded(this, &FrmPiaojuLXChild::FZVS_Change));
+    addAccountingFrame(this, QStringLiteral("辅助核算"), kDimFrame);
     connect(FZVS, &QScrollBar::sliderMoved, this, ui::guarded(this, &FrmPiaojuLXChild::FZVS_Change));
     return Fpro;
 }
@@ -137,10 +117,8 @@ void FrmPiaojuLXChild::addDimensionRow(const BillTypeDimension& slot)
     const int i = static_cast<int>(Cpro.size());
     auto* row = new QGroupBox(Fpro);
     row->setObjectName(QStringLiteral("GroupBox(%1)").arg(i));
-    row->resize(ui::twips(kDimFrameWidth - 420), ui::twips(kDimRowHeight));
-    auto* on = new QCheckBox(slot.caption, row);
-    on->setObjectName(QStringLiteral("Cpro(%1)").arg(i));
-    on->setProperty(kDimTag, slot.tag);
+    row->resize(ui::twips(kDimFrame.width - 420), ui::twips(kDimRowHeight));
+    addAccountingRow(row, slot.caption, slot.tag);
     auto* header = new QRadioButton(QStringLiteral("主记录"), row);
     header->setObjectName(QStringLiteral("Opt_fah(%1)").arg(i));
     auto* lines = new QRadioButton(QStringLiteral("子记录"), row);
@@ -148,23 +126,16 @@ void FrmPiaojuLXChild::addDimensionRow(const BillTypeDimension& slot)
     auto* group = new QButtonGroup(row);   // the two options of one row exclude each other only
     group->addButton(header);
     group->addButton(lines);
-    auto* items = new QPushButton(QStringLiteral(">>"), row);
-    items->setObjectName(QStringLiteral("KZCMD(%1)").arg(i));
-    items->setAutoDefault(false);
-    items->setFixedWidth(ui::twips(450));
+    KZCMD[i]->setFixedWidth(ui::twips(450));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(on, 1);
+    layout->addWidget(Cpro[i], 1);
     layout->addWidget(header);
     layout->addWidget(lines);
-    layout->addWidget(items);
-    connect(on, &QCheckBox::toggled, this, ui::guarded(this, [this, i] { Cpro_Click(i); }));
-    connect(items, &QPushButton::clicked, this, ui::guarded(this, [this, i] { KZCMD_Click(i); }));
+    layout->addWidget(KZCMD[i]);
     GroupBox << row;
-    Cpro << on;
     Opt_fah << header;
     Opt_chi << lines;
-    KZCMD << items;
     row->show();
     Cpro_Click(i);
 }
@@ -172,16 +143,12 @@ void FrmPiaojuLXChild::addDimensionRow(const BillTypeDimension& slot)
 void FrmPiaojuLXChild::Form_Load()
 {
     m_store = std::make_unique<BillTypeEditorStore>(core::SharedConnection());
-    core::limitToColumns(core::SharedConnection(), QStringLiteral("jxcPiaojuLX"),
-                         {{txtCate[1], "Name"}, {txtCate[2], "ZJM"}, {TxtUnit, "Unit"}});
-    for (const auto& [id, name] : m_store->classes())
-        FLCombo->addItem(name, id);
-    FLCombo->setCurrentIndex(-1);
+    openBoxes(BillTypeStore::table());
     for (const BillTypeDimension& slot : m_store->dimensionSlots())
         addDimensionRow(slot);
     const int rows = static_cast<int>(Cpro.size());
-    const int fit = (kDimFrameHeight - kDimRowTop) / kDimRowHeight;
-    FZVS->setRange(0, kDimRowTop + kDimRowHeight * rows <= kDimFrameHeight ? 0 : rows - fit);
+    const int fit = (kDimFrame.height - kDimFrame.rowTop) / kDimRowHeight;
+    FZVS->setRange(0, kDimFrame.rowTop + kDimRowHeight * rows <= kDimFrame.height ? 0 : rows - fit);
     FZVS_Change();
     CNumber_Click();
     Detail_Click();
@@ -196,14 +163,9 @@ void FrmPiaojuLXChild::FZVS_Change()
 {
     const int value = FZVS->sliderPosition();
     for (int i = 0; i < GroupBox.size(); ++i) {
-        const int top = i < value ? -kDimRowHeight : (i - value) * kDimRowHeight + kDimRowTop;
+        const int top = i < value ? -kDimRowHeight : (i - value) * kDimRowHeight + kDimFrame.rowTop;
         GroupBox[i]->move(ui::twips(120), ui::twips(top));
     }
-}
-
-void FrmPiaojuLXChild::CNumber_Click()
-{
-    TxtUnit->setEnabled(CNumber->isChecked());
 }
 
 void FrmPiaojuLXChild::Detail_Click()
@@ -239,7 +201,7 @@ void FrmPiaojuLXChild::KZCMD_Click(int Index)
     if (Index == kProjectRow)
         accounts::openProjects();
     else if (Index == 0 || Index > kProjectRow)
-        accounts::openItemTableEditor(QStringLiteral("辅助核算"), Cpro[Index]->property(kDimTag).toString(), Cpro[Index]->text());
+        accounts::openItemTableEditor(QStringLiteral("辅助核算"), rowTag(Index), Cpro[Index]->text());
 }
 
 void FrmPiaojuLXChild::BHfd_Click(int Index)
@@ -325,17 +287,11 @@ void FrmPiaojuLXChild::showRecord(const BillTypeRecord& r)
 
 void FrmPiaojuLXChild::SetCateCode(const QString& CateCode, const QString& OperFlag)
 {
-    sCateCode = CateCode;
-    m_mode = OperFlag == u"Edit" ? EditMode::Edit : EditMode::Add;
-    for (QLineEdit* box : {txtCate[0], txtCate[1], txtCate[2], TxtUnit})
-        box->clear();
-    FLCombo->setCurrentIndex(-1);
-    CNumber_Click();
+    beginSetCateCode(CateCode, OperFlag);
     Detail_Click();
 
     const BillTypePreparation prep = m_store->prepare(CateCode, m_mode);
-    txtCate[0]->setEnabled(prep.codeEditable);
-    txtCate[0]->setMaxLength(prep.codeMaxLength > 0 ? prep.codeMaxLength : kAnyCodeLength);
+    openCodeBox(prep.codeEditable, prep.codeMaxLength);
     if (CateCode.isEmpty() || !prep.row)
         return;
     setWindowTitle(prep.caption);
@@ -398,11 +354,6 @@ BillTypeDraft FrmPiaojuLXChild::draft() const
 common::CodedSaveResult FrmPiaojuLXChild::save()
 {
     return m_store->save(draft());
-}
-
-QString FrmPiaojuLXChild::mnemonic(const QString& name)
-{
-    return m_store->mnemonic(name);
 }
 
 // A click on a segment box puts the pick list over it.

@@ -35,13 +35,12 @@ public:
     void SetCateCode(const QString& CateCode, const QString& OperFlag) override;
 
     void Form_Load();
-    void CNumber_Click();
     void Detail_Click();
-    void Cpro_Click(int Index);
-    void KZCMD_Click(int Index);
+    void Cpro_Click(int Index) override;
+    void KZCMD_Click(int Index) override;
     void BHfd_Click(int Index);
     void Combo1_Click();
-    void FZVS_Change();
+    void FZVS_Change() override;
     void txtCate_Change(int Index) override;
     void showPreview();
 
@@ -49,20 +48,13 @@ public:
     QLineEdit* BHfd[kSignBoxes];
     QLabel* BHys;
     QComboBox* Combo1;
-    QGroupBox* FNumber;
-    QLineEdit* TxtUnit;
     QCheckBox* YPjs;
-    QGroupBox* Fpro;
     QVector<QGroupBox*> GroupBox;
-    QVector<QCheckBox*> Cpro;
     QVector<QRadioButton*> Opt_fah;
     QVector<QRadioButton*> Opt_chi;
-    QVector<QPushButton*> KZCMD;
-    QScrollBar* FZVS;
 
 protected:
     common::CodedSaveResult save() override;
-    QString mnemonic(const QString& name) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Form_Activate() override;
 
@@ -75,7 +67,6 @@ private:
     BillTypeDraft draft() const;
 
     std::unique_ptr<BillTypeEditorStore> m_store;
-    EditMode m_mode = EditMode::Add;
     int m_comboBox = -1;   // the sign box the pick list stands on
 };
 
