@@ -246,6 +246,25 @@ TEST_P(IndicatorWindowTest, StopRestartAndDelete)
     EXPECT_EQ(dialogs.pendingSteps(), 0u);
 }
 
+// Opening from the list bar again while an item is edited empties and hides the panel, and leaves
+// the editing state for 保存 or 取消 to end.
+TEST_P(IndicatorWindowTest, OpeningAgainWhileEditing)
+{
+    FrmsldgzhibiaoGL& w = open();
+    ui::show(w);
+    clickNode(*w.GridTree, w.GridTree->node(IndicatorRow::keyOf(m_output)));
+    w.ToolBar_ButtonClick(QStringLiteral("edit"));
+    ASSERT_TRUE(w.editing());
+    open();
+    EXPECT_FALSE(w.FGrid->isVisible());
+    EXPECT_TRUE(w.TxtPro[1]->text().isEmpty());
+    EXPECT_FALSE(w.GridTree->isEnabled());
+    EXPECT_EQ(buttons(w), QStringLiteral("00011000"));
+    w.ToolBar_ButtonClick(QStringLiteral("qx"));
+    EXPECT_TRUE(w.GridTree->isEnabled());
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgZHiBiao")), 4);
+}
+
 TEST_P(IndicatorWindowTest, PrintLinesFollowTheTree)
 {
     FrmsldgzhibiaoGL& w = open();
