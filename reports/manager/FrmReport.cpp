@@ -10,6 +10,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/common/PeriodTexts.h"
+#include "reports/units/FrmDept.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include <QCheckBox>
@@ -307,9 +308,12 @@ void FrmReport::creatMOLD()
 
 void FrmReport::ToolBar_ButtonMenuClick(const QString& buttonKey, const QString& itemKey)
 {
-    // The drop-down commands (填表, 打印预览, 下级单位, 汇总表生成) come with the pages they open.
     Q_UNUSED(buttonKey);
-    Q_UNUSED(itemKey);
+    if (itemKey == u"unit") {
+        ui::showModal(ui::form<FrmDept>());
+        ui::unload<FrmDept>();
+    }
+    // 填表, 打印预览 and 汇总表生成 come with the pages they open.
 }
 
 void FrmReport::editDefinition()

@@ -173,7 +173,7 @@ TEST_P(FrmReportTest, AddRenameCopyAndDeleteThroughTheToolbar)
 
     select(FrmReport::groupKey(QStringLiteral("年报")));
     press("Add");
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("新报表已存在,请先处理."));
+    EXPECT_EQ(lastMessage(), QStringLiteral("新报表已存在,请先处理."));
 
     select(FrmReport::groupKey(QStringLiteral("月报")));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要更改报表类别吗？")).typeText(QStringLiteral("月度"));
@@ -198,7 +198,7 @@ TEST_P(FrmReportTest, AddRenameCopyAndDeleteThroughTheToolbar)
     // A group whose reports all lie in other areas keeps them.
     select(FrmReport::groupKey(QStringLiteral("季报")));
     press("Del");
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("此项目存在隐藏的子名称，不能删除。"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("此项目存在隐藏的子名称，不能删除。"));
 }
 
 TEST_P(FrmReportTest, AFailingCommandSaysSoAndTheTreeStaysShown)
@@ -209,11 +209,11 @@ TEST_P(FrmReportTest, AFailingCommandSaysSoAndTheTreeStaysShown)
     dialogs.typeText(QStringLiteral("年报"));
     w.ToolBar->button(QStringLiteral("Add"))->trigger();
     ASSERT_FALSE(dialogs.texts().isEmpty());
-    EXPECT_TRUE(dialogs.texts().last().startsWith(QStringLiteral("同组中存在相同表名或其他系统问题,请检查核实。")));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("同组中存在相同表名或其他系统问题,请检查核实。")));
 
     int root = 1;
     w.LoadReportTree(root);
-    EXPECT_TRUE(dialogs.texts().last().startsWith(QStringLiteral("错误: ")));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("错误: ")));
     EXPECT_TRUE(w.CashrunTree->isVisible());
     EXPECT_EQ(w.CashrunTree->topLevelItemCount(), 1);
 }
@@ -246,7 +246,7 @@ TEST_P(FrmReportTest, UnitListOfTheParameterRows)
     // Leaving with saving needs a date text.
     w.ComboDate1->setEditText(QStringLiteral(" "));
     w.SaveReportParams(false);
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("日期格式不正确, 所选报表信息没有保存!"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("日期格式不正确, 所选报表信息没有保存!"));
     w.ComboDate1->setEditText(QStringLiteral("2024年3月"));
     w.CashrunGrid->setRows(4);  // the report row and two parameter rows left
     w.SaveReportParams(false);
