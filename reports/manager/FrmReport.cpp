@@ -111,6 +111,8 @@ FrmReport::FrmReport()
 
 FrmReport::~FrmReport() = default;
 
+void FrmReport::reject() {}
+
 void FrmReport::buildToolBar()
 {
     using P = QStyle::StandardPixmap;

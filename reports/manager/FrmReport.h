@@ -56,6 +56,8 @@ public:
     void creatMOLD();
 
     void Form_Load();
+    // Esc leaves the window open: it closes through its Close button.
+    void reject() override;
     void SetToolbarState(const QString& state);
     void ToolBar_ButtonClick(const QString& key);
     void ToolBar_ButtonMenuClick(const QString& buttonKey, const QString& itemKey);

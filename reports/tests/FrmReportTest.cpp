@@ -113,6 +113,18 @@ TEST_P(FrmReportTest, ToolbarStates)
     }
 }
 
+TEST_P(FrmReportTest, TheSaveBoxSwitchesItsNameButton)
+{
+    FrmReport& w = open(1, ReportMode::Generate);
+    w.SSTab1->setTabEnabled(1, true);
+    w.Frame2->show();
+    EXPECT_FALSE(w.CmdSelectName->isEnabled());
+    w.Check2->click();
+    EXPECT_TRUE(w.CmdSelectName->isEnabled());
+    w.Check2->click();
+    EXPECT_FALSE(w.CmdSelectName->isEnabled());
+}
+
 TEST_P(FrmReportTest, TreeShowsEveryGroupAndTheAreasReports)
 {
     threeReports();

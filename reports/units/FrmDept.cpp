@@ -113,6 +113,8 @@ FrmDept::FrmDept()
 
 FrmDept::~FrmDept() = default;
 
+void FrmDept::reject() {}
+
 QWidget* FrmDept::buildPanel()
 {
     lbDeptName = ui::named(new QLabel(QStringLiteral("上级单位名")), QStringLiteral("lbDeptName"));

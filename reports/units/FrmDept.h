@@ -34,6 +34,8 @@ public:
     ~FrmDept() override;
 
     void Form_Load();
+    // Esc leaves the window open: it closes through its Close button.
+    void reject() override;
     void LoadUnitTree(int& index);
     void CashrunTree_NodeClick(QTreeWidgetItem* node);
     void FillUnitGrid(const std::optional<UnitRef>& unit);
