@@ -238,8 +238,7 @@ void FrmReport::Form_Load()
         const QSignalBlocker quiet(DTPickerView);
         DTPickerView->setDate(gWorkDate);
     }
-    ComboDateView->clear();
-    ComboDateView->addItems(periodTexts(gWorkDate));
+    DateTextView(gWorkDate);
     ComboArrange->setCurrentIndex(0);
     ComboView->setCurrentIndex(3);
 }
@@ -293,6 +292,25 @@ void FrmReport::SetToolbarState(const QString& state)
 void FrmReport::Check2_Click()
 {
     CmdSelectName->setEnabled(Check2->isChecked());
+}
+
+void FrmReport::DateText(const QDate& date)
+{
+    ComboDate->clear();
+    ComboDate->addItems(periodTexts(date));
+}
+
+void FrmReport::DateText1(const QDate& date)
+{
+    ComboDate1->clear();
+    ComboDate1->addItems(periodTexts(date));
+    CmdTotal->setEnabled(false);
+}
+
+void FrmReport::DateTextView(const QDate& date)
+{
+    ComboDateView->clear();
+    ComboDateView->addItems(periodTexts(date));
 }
 
 void FrmReport::Command1_Click()

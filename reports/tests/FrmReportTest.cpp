@@ -125,6 +125,22 @@ TEST_P(FrmReportTest, TheSaveBoxSwitchesItsNameButton)
     EXPECT_FALSE(w.CmdSelectName->isEnabled());
 }
 
+TEST_P(FrmReportTest, ThePagesDateTexts)
+{
+    FrmReport& w = open(3, ReportMode::Consolidate);
+    EXPECT_EQ(w.ComboDateView->itemText(1), QStringLiteral("2024年3月")) << "the view page starts at the business date";
+    EXPECT_EQ(w.ComboView->currentText(), QStringLiteral("详细信息"));
+    EXPECT_EQ(w.ComboArrange->currentText(), QStringLiteral("自然排列"));
+    w.SSTab1->setTabEnabled(2, true);
+    w.CmdTotal->setEnabled(true);
+    w.DateText1(QDate(2008, 11, 15));
+    EXPECT_EQ(w.ComboDate1->itemText(2), QStringLiteral("2008年11月15日"));
+    EXPECT_FALSE(w.CmdTotal->isEnabled());
+    w.DateText(QDate(2008, 2, 3));
+    EXPECT_EQ(w.ComboDate->count(), 3);
+    EXPECT_EQ(w.ComboDate->itemText(0), QStringLiteral("2008年"));
+}
+
 TEST_P(FrmReportTest, TreeShowsEveryGroupAndTheAreasReports)
 {
     threeReports();
@@ -150,6 +166,16 @@ TEST_P(FrmReportTest, TreeShowsEveryGroupAndTheAreasReports)
     EXPECT_EQ(w.CashrunGrid->row(), 2);
     EXPECT_EQ(w.CashrunGrid->textMatrix(2, 1), QStringLiteral("D:\\模板\\月报.xlt"));
     EXPECT_EQ(FrmReport::strSQL, (ReportListQuery{1, QStringLiteral("月报")}));
+
+    // The node index is clamped in place: past the end the last node, below 1 the root.
+    int index = 99;
+    w.LoadReportTree(index);
+    EXPECT_EQ(index, 9);
+    EXPECT_EQ(w.CashrunTree->selectedNode()->text(0), QStringLiteral("资产表"));
+    index = -3;
+    w.LoadReportTree(index);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(w.CashrunTree->selectedNode(), w.CashrunTree->topLevelItem(0));
 }
 
 TEST_P(FrmReportTest, AListClickSelectsTheReportWithoutRefilling)

@@ -89,7 +89,7 @@ FrmDept::FrmDept()
     auto* gridArea = new QGridLayout(Frame1[0]);
     gridArea->addWidget(CashrunGrid, 0, 0, 3, 3);
     Frame1[1] = ui::named(new QGroupBox, QStringLiteral("Frame1(1)"));
-    gridArea->addWidget(buildPanel(), 1, 1);  // over the middle of the grid
+    gridArea->addWidget(buildPanel(), 1, 1, Qt::AlignCenter);  // over the middle of the grid
     Frame1[1]->hide();
 
     auto* split = new QSplitter;
