@@ -11,6 +11,8 @@ void openReportWindow(std::optional<int> area, ReportMode mode)
         FrmReport::frmType = static_cast<qint16>(*area);
     window.ReportRef(static_cast<int>(mode));
     ui::showModal(window);
+    // Each opening starts from the window's design; only its state outlives it.
+    ui::unload<FrmReport>();
 }
 
 } // namespace qm::reports

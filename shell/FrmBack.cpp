@@ -4,6 +4,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
+#include "reports/ReportWindows.h"
 #include "shell/DocumentEntryChoice.h"
 #include "shell/EntryBillTypeChooser.h"
 #include "shell/ListBarKeys.h"
@@ -166,7 +167,7 @@ void FrmBack::generateReports(int area)
                                    : permitted(kStatisticsItems, QStringLiteral("mnuTZSCch"));
     if (!allowed)
         return;
-    Later::pending("FrmReport");
+    reports::openReportWindow(area, reports::ReportMode::Generate);
 }
 
 QSize FrmBack::sizeHint() const

@@ -19,6 +19,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
+#include "reports/ReportWindows.h"
 #include "shell/DocumentEntryChoice.h"
 #include "shell/MDIMain.h"
 #include "shell/PeriodChecks.h"
@@ -55,6 +56,12 @@ template <class W>
 Action modeless()
 {
     return [](MDIMain&) { ui::show(ui::form<W>()); };
+}
+
+// The report window in a mode; without an area it keeps the one of its previous opening.
+Action reportWindow(std::optional<int> area, reports::ReportMode mode)
+{
+    return [area, mode](MDIMain&) { reports::openReportWindow(area, mode); };
 }
 
 void refuse(const Refusal& r)
@@ -174,8 +181,8 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuRCJZch"), automaticVouchers(AutoVoucherKind::Routine)},
         {QStringLiteral("mnuQMJZch"), automaticVouchers(AutoVoucherKind::PeriodEnd)},
         {QStringLiteral("mnuZDYJZch"), automaticVouchers(AutoVoucherKind::Custom)},
-        {QStringLiteral("mnuReportch"), notYet("FrmReport")},
-        {QStringLiteral("mnuPrintReportch"), notYet("FrmReport")},
+        {QStringLiteral("mnuReportch"), reportWindow(1, reports::ReportMode::Design)},
+        {QStringLiteral("mnuPrintReportch"), reportWindow(1, reports::ReportMode::Generate)},
         // Condition dialog, then result window.
         {QStringLiteral("mnuPzshch"), [](MDIMain&) { vouchers::openVoucherAudit(); }},
         {QStringLiteral("mnuCXPZch"), [](MDIMain&) { vouchers::openVoucherBrowser(); }},
@@ -204,8 +211,8 @@ const std::vector<KeyEntry>& ListBarKeys::business()
         {QStringLiteral("mnuYFDSHch"), [](MDIMain&) { documents::openPurchaseDocumentAudit(); }},
         {QStringLiteral("mnuFKSHch"), [](MDIMain&) { documents::openPurchaseDocumentAudit(); }},
         {QStringLiteral("mnuSKQRch"), [](MDIMain&) { documents::openReceiptConfirmation(); }},
-        {QStringLiteral("mnuYWBBMBch"), notYet("FrmReport")},
-        {QStringLiteral("mnuYWBBSCch"), notYet("FrmReport")},
+        {QStringLiteral("mnuYWBBMBch"), reportWindow(2, reports::ReportMode::Design)},
+        {QStringLiteral("mnuYWBBSCch"), reportWindow(2, reports::ReportMode::Generate)},
         {QStringLiteral("mnuXSCKJSch"), [](MDIMain&) {}},
         {QStringLiteral("mnuCGRKJSch"), [](MDIMain&) {}},
         {QStringLiteral("mnuYSDch"), documentEntry("mnuYSDch")},
@@ -225,9 +232,9 @@ const std::vector<KeyEntry>& ListBarKeys::statistics()
         {QStringLiteral("mnuZBGLch"), [](MDIMain&) { statistics::showIndicatorManagement(); }},
         {QStringLiteral("mnuBBMBGLch"), notYet("FrmTaiZhangJCBMB")},
         {QStringLiteral("mnuFZBBLBch"), [](MDIMain&) { accounts::openItemTableEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报表类别")); }},
-        {QStringLiteral("mnuTZMBch"), notYet("FrmReport")},
-        {QStringLiteral("mnuTZSCch"), notYet("FrmReport")},
-        {QStringLiteral("mnuTotalReportch"), notYet("FrmReport")},
+        {QStringLiteral("mnuTZMBch"), reportWindow(3, reports::ReportMode::Design)},
+        {QStringLiteral("mnuTZSCch"), reportWindow(3, reports::ReportMode::Generate)},
+        {QStringLiteral("mnuTotalReportch"), reportWindow(3, reports::ReportMode::Consolidate)},
         {QStringLiteral("mnulReportunitch"), notYet("FrmGridMnu")},
         {QStringLiteral("mnuBBLRch"), notYet("FrmSupportBB and the sheet entry forms")},
         {QStringLiteral("mnuBBSHch"), notYet("FrmSupportBB, frmjichuBBShengHe")},

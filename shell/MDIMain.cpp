@@ -6,6 +6,7 @@
 #include "platform/ui/ListBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
+#include "reports/ReportWindows.h"
 #include "shell/FrmBack.h"
 #include "shell/FrmChangeMM.h"
 #include "shell/ListBarKeys.h"
@@ -340,7 +341,7 @@ void MDIMain::mnuTJSP_Click()
 
 void MDIMain::mnuTReport_Click()
 {
-    Later::pending("FrmReport");
+    reports::openReportWindow(std::nullopt, reports::ReportMode::Design);
 }
 
 void MDIMain::mnuFModPass_Click()

@@ -19,6 +19,7 @@
 #include "shell/frmSelZhangtao.h"
 #include "shell/frmSplash.h"
 #include "shell/frmTip.h"
+#include "sumcraft/client/SumcraftLink.h"
 #include "vouchers/audit/VoucherProcedures.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,8 @@ MDIMain* Main(const StartUpSetup& setup)
         if (check.CheckNewVersion() == CheckOutcome::EndProgram)
             return nullptr;
     }
-    gXlaPath = QDir(gAppPath).filePath(QStringLiteral("DATA/Pellimor.xla"));
+    // Report formulas are evaluated through Sumcraft: the report window checks for its program.
+    gXlaPath = sumcraft::SumcraftLink::programPath();
     accounts::registerAccountProcedures();
     vouchers::registerVoucherProcedures();
     books::registerBookProcedures();

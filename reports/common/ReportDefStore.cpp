@@ -89,13 +89,12 @@ bool ReportDefStore::reportExists(const QString& group, const QString& name, int
     return any(kSameReport + QStringLiteral(" AND ReportQuShu = ?"), {group, name, area});
 }
 
-void ReportDefStore::insert(const QString& group, const QString& name, const QString& book, const QString& description,
-                            int area, const QDate& workDate)
+void ReportDefStore::addDefinition(const ReportDefRow& row, const QDate& workDate)
 {
     m_connection.execute(
         QStringLiteral("INSERT INTO ReportDef (ClassName, ReportName, MoldBook, MoldDescribe, ReportSave, DateFormat, "
                        "ReportDate, ReportQuShu) VALUES (?, ?, ?, ?, ' ', ' ', ?, ?)"),
-        {group.trimmed(), name.trimmed(), book.trimmed(), blankIfEmpty(description), workDate, area});
+        {row.group.trimmed(), row.name.trimmed(), row.book.trimmed(), blankIfEmpty(row.description), workDate, row.area});
 }
 
 StoreResult ReportDefStore::addGroup(const QString& group, int area, const QDate& workDate)
@@ -103,7 +102,7 @@ StoreResult ReportDefStore::addGroup(const QString& group, int area, const QDate
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (groupExists(group))
         return StoreResult::refused(QStringLiteral("报表组已存在"));
-    insert(group, kNewReport, kNoBook, {}, area, workDate);
+    addDefinition({group, kNewReport, kNoBook, {}, area}, workDate);
     tx.commit();
     return StoreResult::done();
 }
@@ -113,7 +112,7 @@ StoreResult ReportDefStore::addReport(const QString& group, int area, const QDat
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (reportExists(group, kNewReport))
         return StoreResult::refused(QStringLiteral("新报表已存在,请先处理."));
-    insert(group, kNewReport, kNoBook, {}, area, workDate);
+    addDefinition({group, kNewReport, kNoBook, {}, area}, workDate);
     tx.commit();
     return StoreResult::done();
 }
@@ -154,7 +153,7 @@ StoreResult ReportDefStore::copyReport(const QString& group, const QString& name
     const std::optional<ReportDefRow> source = find(group, name, area);
     if (!source)
         return StoreResult::refused(kReportMissing);
-    insert(targetGroup, source->name, source->book, source->description, area, workDate);
+    addDefinition({targetGroup, source->name, source->book, source->description, area}, workDate);
     tx.commit();
     return StoreResult::done();
 }

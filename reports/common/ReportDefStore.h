@@ -72,6 +72,9 @@ public:
     bool reportExists(const QString& group, const QString& name);
     bool reportExists(const QString& group, const QString& name, int area);
 
+    // Appends one definition as it is given (its area not limited to 1 to 3), with a blank save
+    // path and date text; it tests nothing, its callers test first.
+    void addDefinition(const ReportDefRow& row, const QDate& workDate);
     // A new group holding one new report, in `area` as it is (not limited to 1 to 3).
     common::StoreResult addGroup(const QString& group, int area, const QDate& workDate);
     // A new report in an existing group.
@@ -94,8 +97,6 @@ public:
 
 private:
     bool any(const QString& condition, const QVariantList& params);
-    void insert(const QString& group, const QString& name, const QString& book, const QString& description, int area,
-                const QDate& workDate);
 
     db::Connection& m_connection;
 };

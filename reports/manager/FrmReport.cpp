@@ -10,6 +10,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/common/PeriodTexts.h"
+#include "reports/units/FrmDept.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include <QCheckBox>
@@ -109,6 +110,8 @@ FrmReport::FrmReport()
 }
 
 FrmReport::~FrmReport() = default;
+
+void FrmReport::reject() {}
 
 void FrmReport::buildToolBar()
 {
@@ -235,8 +238,7 @@ void FrmReport::Form_Load()
         const QSignalBlocker quiet(DTPickerView);
         DTPickerView->setDate(gWorkDate);
     }
-    ComboDateView->clear();
-    ComboDateView->addItems(periodTexts(gWorkDate));
+    DateTextView(gWorkDate);
     ComboArrange->setCurrentIndex(0);
     ComboView->setCurrentIndex(3);
 }
@@ -292,6 +294,25 @@ void FrmReport::Check2_Click()
     CmdSelectName->setEnabled(Check2->isChecked());
 }
 
+void FrmReport::DateText(const QDate& date)
+{
+    ComboDate->clear();
+    ComboDate->addItems(periodTexts(date));
+}
+
+void FrmReport::DateText1(const QDate& date)
+{
+    ComboDate1->clear();
+    ComboDate1->addItems(periodTexts(date));
+    CmdTotal->setEnabled(false);
+}
+
+void FrmReport::DateTextView(const QDate& date)
+{
+    ComboDateView->clear();
+    ComboDateView->addItems(periodTexts(date));
+}
+
 void FrmReport::Command1_Click()
 {
     vouchers::FrmCerAutoWizard::frmType = frmType;
@@ -307,9 +328,12 @@ void FrmReport::creatMOLD()
 
 void FrmReport::ToolBar_ButtonMenuClick(const QString& buttonKey, const QString& itemKey)
 {
-    // The drop-down commands (填表, 打印预览, 下级单位, 汇总表生成) come with the pages they open.
     Q_UNUSED(buttonKey);
-    Q_UNUSED(itemKey);
+    if (itemKey == u"unit") {
+        ui::showModal(ui::form<FrmDept>());
+        ui::unload<FrmDept>();
+    }
+    // 填表, 打印预览 and 汇总表生成 come with the pages they open.
 }
 
 void FrmReport::editDefinition()

@@ -56,6 +56,8 @@ public:
     void creatMOLD();
 
     void Form_Load();
+    // Esc leaves the window open: it closes through its Close button.
+    void reject() override;
     void SetToolbarState(const QString& state);
     void ToolBar_ButtonClick(const QString& key);
     void ToolBar_ButtonMenuClick(const QString& buttonKey, const QString& itemKey);
@@ -64,6 +66,11 @@ public:
     void InitReportGrid(const ReportListQuery& query);
     void CashrunGrid_Click();
     void Check2_Click();
+    // The date texts of a date in the date-format lists of the generate, consolidation and view
+    // pages; a new consolidation date asks for the units again, so its button goes off.
+    void DateText(const QDate& date);
+    void DateText1(const QDate& date);
+    void DateTextView(const QDate& date);
     void Command1_Click();
     // True loads the selected report's parameter rows into the list; False stores them.
     void SaveReportParams(bool load);

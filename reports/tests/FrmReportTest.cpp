@@ -113,6 +113,34 @@ TEST_P(FrmReportTest, ToolbarStates)
     }
 }
 
+TEST_P(FrmReportTest, TheSaveBoxSwitchesItsNameButton)
+{
+    FrmReport& w = open(1, ReportMode::Generate);
+    w.SSTab1->setTabEnabled(1, true);
+    w.Frame2->show();
+    EXPECT_FALSE(w.CmdSelectName->isEnabled());
+    w.Check2->click();
+    EXPECT_TRUE(w.CmdSelectName->isEnabled());
+    w.Check2->click();
+    EXPECT_FALSE(w.CmdSelectName->isEnabled());
+}
+
+TEST_P(FrmReportTest, ThePagesDateTexts)
+{
+    FrmReport& w = open(3, ReportMode::Consolidate);
+    EXPECT_EQ(w.ComboDateView->itemText(1), QStringLiteral("2024年3月")) << "the view page starts at the business date";
+    EXPECT_EQ(w.ComboView->currentText(), QStringLiteral("详细信息"));
+    EXPECT_EQ(w.ComboArrange->currentText(), QStringLiteral("自然排列"));
+    w.SSTab1->setTabEnabled(2, true);
+    w.CmdTotal->setEnabled(true);
+    w.DateText1(QDate(2008, 11, 15));
+    EXPECT_EQ(w.ComboDate1->itemText(2), QStringLiteral("2008年11月15日"));
+    EXPECT_FALSE(w.CmdTotal->isEnabled());
+    w.DateText(QDate(2008, 2, 3));
+    EXPECT_EQ(w.ComboDate->count(), 3);
+    EXPECT_EQ(w.ComboDate->itemText(0), QStringLiteral("2008年"));
+}
+
 TEST_P(FrmReportTest, TreeShowsEveryGroupAndTheAreasReports)
 {
     threeReports();
@@ -138,6 +166,16 @@ TEST_P(FrmReportTest, TreeShowsEveryGroupAndTheAreasReports)
     EXPECT_EQ(w.CashrunGrid->row(), 2);
     EXPECT_EQ(w.CashrunGrid->textMatrix(2, 1), QStringLiteral("D:\\模板\\月报.xlt"));
     EXPECT_EQ(FrmReport::strSQL, (ReportListQuery{1, QStringLiteral("月报")}));
+
+    // The node index is clamped in place: past the end the last node, below 1 the root.
+    int index = 99;
+    w.LoadReportTree(index);
+    EXPECT_EQ(index, 9);
+    EXPECT_EQ(w.CashrunTree->selectedNode()->text(0), QStringLiteral("资产表"));
+    index = -3;
+    w.LoadReportTree(index);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(w.CashrunTree->selectedNode(), w.CashrunTree->topLevelItem(0));
 }
 
 TEST_P(FrmReportTest, AListClickSelectsTheReportWithoutRefilling)
@@ -173,7 +211,7 @@ TEST_P(FrmReportTest, AddRenameCopyAndDeleteThroughTheToolbar)
 
     select(FrmReport::groupKey(QStringLiteral("年报")));
     press("Add");
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("新报表已存在,请先处理."));
+    EXPECT_EQ(lastMessage(), QStringLiteral("新报表已存在,请先处理."));
 
     select(FrmReport::groupKey(QStringLiteral("月报")));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要更改报表类别吗？")).typeText(QStringLiteral("月度"));
@@ -198,7 +236,7 @@ TEST_P(FrmReportTest, AddRenameCopyAndDeleteThroughTheToolbar)
     // A group whose reports all lie in other areas keeps them.
     select(FrmReport::groupKey(QStringLiteral("季报")));
     press("Del");
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("此项目存在隐藏的子名称，不能删除。"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("此项目存在隐藏的子名称，不能删除。"));
 }
 
 TEST_P(FrmReportTest, AFailingCommandSaysSoAndTheTreeStaysShown)
@@ -209,11 +247,11 @@ TEST_P(FrmReportTest, AFailingCommandSaysSoAndTheTreeStaysShown)
     dialogs.typeText(QStringLiteral("年报"));
     w.ToolBar->button(QStringLiteral("Add"))->trigger();
     ASSERT_FALSE(dialogs.texts().isEmpty());
-    EXPECT_TRUE(dialogs.texts().last().startsWith(QStringLiteral("同组中存在相同表名或其他系统问题,请检查核实。")));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("同组中存在相同表名或其他系统问题,请检查核实。")));
 
     int root = 1;
     w.LoadReportTree(root);
-    EXPECT_TRUE(dialogs.texts().last().startsWith(QStringLiteral("错误: ")));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("错误: ")));
     EXPECT_TRUE(w.CashrunTree->isVisible());
     EXPECT_EQ(w.CashrunTree->topLevelItemCount(), 1);
 }
@@ -246,7 +284,7 @@ TEST_P(FrmReportTest, UnitListOfTheParameterRows)
     // Leaving with saving needs a date text.
     w.ComboDate1->setEditText(QStringLiteral(" "));
     w.SaveReportParams(false);
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("日期格式不正确, 所选报表信息没有保存!"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("日期格式不正确, 所选报表信息没有保存!"));
     w.ComboDate1->setEditText(QStringLiteral("2024年3月"));
     w.CashrunGrid->setRows(4);  // the report row and two parameter rows left
     w.SaveReportParams(false);

@@ -4,6 +4,10 @@
 #include "platform/db/DbError.h"
 #include "reports/tests/ReportsFixture.h"
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace qm::reports {
 namespace {
 
@@ -153,6 +157,37 @@ TEST_P(ReportDefStoreTest, ParameterRowsAreReplacedAsAWholeAndReadByUnitKey)
     EXPECT_EQ(read[1].unitKey, QStringLiteral("天津2024年3月"));
     EXPECT_EQ(read[0].extra, QString()) << "stored as one blank, read trimmed";
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDefChild WHERE val3 = ' '")), 2);
+}
+
+// Workstations adding the same group at once, each on its own connection: one adds it, every
+// other is told it exists; none fails on the unique index.
+TEST_P(ReportDefStoreTest, SimultaneousAddsOfOneGroupLeaveOneGroup)
+{
+    const int writers = engine() == db::Engine::Postgresql ? 6 : 2;
+    const QString connStr = site().connectionString(accountName());
+    const db::SiteSettings settings = site().settings();
+    std::atomic<int> added{0};
+    std::atomic<int> told{0};
+    auto writer = [&](int w) {
+        try {
+            auto conn = db::Connection::open(connStr, settings);
+            const common::StoreResult r = ReportDefStore(*conn).addGroup(QStringLiteral("年报"), 1 + w % 3, kWorkDate);
+            (r ? added : told)++;
+            if (!r) {
+                EXPECT_EQ(r.message, QStringLiteral("报表组已存在"));
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int w = 0; w < writers; ++w)
+        threads.emplace_back(writer, w);
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(added.load(), 1);
+    EXPECT_EQ(told.load(), writers - 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '年报'")), 1);
 }
 
 QM_INSTANTIATE_ENGINES(ReportDefStoreTest);

@@ -1,6 +1,10 @@
 #include "reports/common/PeriodTexts.h"
 #include "reports/common/ReportFiles.h"
 
+#include "platform/testing/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace qm::reports {
@@ -33,6 +37,22 @@ TEST(ReportTexts, FolderOfPath)
         SCOPED_TRACE(c.path);
         EXPECT_EQ(folderOfPath(QString::fromUtf8(c.path)), QString::fromUtf8(c.folder));
     }
+}
+
+TEST(ReportTexts, TheFileDialogOpensInTheFolderOfTheStartPath)
+{
+    const QTemporaryDir folder;
+    qm::testing::ScriptedDialogs dialogs;
+    dialogs.chooseFiles({QStringLiteral("/tmp/a.xls"), QStringLiteral("/tmp/b.xls")}).cancelFile();
+    EXPECT_EQ(chooseFile(QStringLiteral("单位报表|*.xls|"), folder.path() + QStringLiteral("/上月.xls"), true, true).size(), 2);
+    EXPECT_TRUE(chooseFile({}, {}, false, true).isEmpty()) << "cancelled";
+    ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+    const ui::FileRequest& first = dialogs.fileRequests().front();
+    EXPECT_EQ(first.filter, QStringLiteral("单位报表|*.xls|Excel (*.xls)|*.xls|All Files (*.*)|*.*|"));
+    EXPECT_EQ(first.initialFolder, folder.path() + u'/');
+    EXPECT_TRUE(first.multiSelect);
+    EXPECT_EQ(first.mode, ui::FileRequest::Mode::Open);
+    EXPECT_FALSE(dialogs.fileRequests().back().multiSelect);
 }
 
 } // namespace

@@ -28,6 +28,8 @@ protected:
     static void clickCell(ui::FlexGrid& grid, int row, int col);
     static QStringList column(const ui::FlexGrid& grid, int col);
     static QStringList nodeTexts(const QTreeWidget& tree);
+    // The text of the last message shown; empty when none was.
+    QString lastMessage() const { return dialogs.texts().value(dialogs.texts().size() - 1); }
 
     qm::testing::ScriptedDialogs dialogs;
 };

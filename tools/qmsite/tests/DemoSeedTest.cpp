@@ -8,6 +8,7 @@
 #include "tools/qmsite/demo/DemoIndicators.h"
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
+#include "tools/qmsite/demo/DemoReports.h"
 
 using namespace qm::tools;
 using qm::accounts::testing::AccountsTest;
@@ -21,6 +22,7 @@ class DemoDimensionsTest : public AccountsTest {};
 class DemoOpeningBalancesTest : public OpeningBalancesTest {};
 class DemoIndicatorsTest : public AccountsTest {};
 class DemoAssetsTest : public AccountsTest {};
+class DemoReportsTest : public AccountsTest {};
 
 } // namespace
 
@@ -90,8 +92,18 @@ TEST_P(DemoIndicatorsTest, TwoGroupsWithFourIndicatorsAndTwoFlags)
     EXPECT_EQ(addDemoIndicators(db()), 0) << "a second run adds nothing";
 }
 
+TEST_P(DemoReportsTest, ReportGroupsInEveryAreaAndCodedUnits)
+{
+    EXPECT_EQ(addDemoReports(db(), QDate(2024, 3, 15)), 9);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT ReportQuShu) FROM ReportDef")), 3);
+    EXPECT_EQ(text(QStringLiteral("SELECT Code FROM DeptDef WHERE ReportHead = '朝阳'")), QStringLiteral("0101"));
+    EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM DeptDef WHERE ReportHead = '朝阳'")), QStringLiteral("报表单位北京分公司"));
+    EXPECT_EQ(addDemoReports(db(), QDate(2024, 3, 15)), 0) << "a second run adds nothing";
+}
+
 QM_INSTANTIATE_ENGINES(DemoPartnersTest);
 QM_INSTANTIATE_ENGINES(DemoIndicatorsTest);
 QM_INSTANTIATE_ENGINES(DemoDimensionsTest);
 QM_INSTANTIATE_ENGINES(DemoOpeningBalancesTest);
 QM_INSTANTIATE_ENGINES(DemoAssetsTest);
+QM_INSTANTIATE_ENGINES(DemoReportsTest);
