@@ -4,6 +4,7 @@
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RowInserter.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "schema/DimensionRegistry.h"
@@ -381,9 +382,17 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVe
                                std::optional<QStringList> storedDrafts)
 {
     const db::Engine engine = m_connection.engine();
-    QSet<QString> registered;
-    for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
-        registered.insert(d.field.toLower());
+    // The data-defined dimensions are read only for a voucher whose lines name one.
+    std::optional<QSet<QString>> registered;
+    const auto isRegistered = [&](const QString& field) {
+        if (!registered) {
+            registered.emplace();
+            for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
+                registered->insert(d.field.toLower());
+        }
+        return registered->contains(field.toLower());
+    };
+    db::RowInserter inserter(m_connection, QStringLiteral("CerDetail"));
 
     QVector<ReconciledLine> unmatched = reconciled;
     int rowsCount = 0;
@@ -423,7 +432,7 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVe
         for (const DimensionValue& d : line.dimensions) {
             if (d.field.isEmpty())
                 continue;
-            if (!registered.contains(d.field.toLower()))
+            if (!isRegistered(d.field))
                 throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("未定义的辅助核算: ") + d.field);
             put(db::quoteIdentifier(engine, d.field), d.id);
         }
@@ -434,11 +443,9 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVe
             put(QStringLiteral("YHDP"), match->mark);
             unmatched.erase(match);
         }
-        m_connection.execute(QStringLiteral("INSERT INTO CerDetail (%1) VALUES (%2)")
-                                 .arg(columns.join(QStringLiteral(", ")),
-                                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                             values);
+        inserter.add(columns, values);
     }
+    inserter.flush();
 }
 
 } // namespace qm::vouchers
