@@ -408,7 +408,11 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVe
             columns << column;
             values << value;
         };
-        put(!line.Debit.isZero() ? QStringLiteral("DQuantity") : QStringLiteral("CQuantity"), line.Quantity.toDouble());
+        // The quantity goes to its side; both columns are named, so that a voucher's lines share
+        // one statement.
+        const bool debit = !line.Debit.isZero();
+        put(QStringLiteral("DQuantity"), debit ? QVariant(line.Quantity.toDouble()) : QVariant());
+        put(QStringLiteral("CQuantity"), debit ? QVariant() : QVariant(line.Quantity.toDouble()));
         if (line.YHRJZ)
             put(QStringLiteral("YHPiaoJvHao"), line.YHPiaoJvHao);
         if (line.HPGL) {
