@@ -31,9 +31,13 @@ QString sumOfUnits(Engine engine, const QString& expression, int places)
         // A float8 becomes numeric through its 15 significant digits, the digits the program
         // reads. That decimal, scaled, goes back to float8 once: it is then held close enough that
         // no value crosses a half, and a half exactly, so float8's round() (to the even neighbour)
-        // settles it as the program does. One conversion each way a row: they dominate the sum.
-        return QStringLiteral("CAST(sum(CAST(round(CAST(CAST(%1 AS NUMERIC) * %2 AS FLOAT8)) AS BIGINT)) AS BIGINT)")
-            .arg(x, scale);
+        // settles it as the program does. A value within a millionth of a whole unit, below 1e12
+        // (every amount the program writes), has no half to settle: it is rounded as it is, which
+        // spares the conversions that otherwise dominate the sum.
+        const QString v = QStringLiteral("(%1 * %2)").arg(x, scale);
+        return QStringLiteral("CAST(sum(CAST(CASE WHEN abs(%1) < 1e12 AND abs(%2 - round(%2)) < 1e-6 THEN round(%2) "
+                              "ELSE round(CAST(CAST(%1 AS NUMERIC) * %3 AS FLOAT8)) END AS BIGINT)) AS BIGINT)")
+            .arg(x, v, scale);
     }
     // SQLite has doubles only. A value that scales to a whole number (every amount the program
     // writes) is taken as it is; any other is read as the program reads a double, at 15

@@ -78,6 +78,8 @@ TEST_P(ExactSumTest, EachValueIsRoundedHalfToEvenBeforeTheSum)
         {"a quantity's half", 1.0005, 3, 1000},
         {"a quantity's half up", 1.0015, 3, 1002},
         {"whole fen", 12345678.91, 2, 1234567891},
+        {"a remainder below a millionth of a fen", 1.0000000001, 2, 100},
+        {"beyond the range taken as it is, a half above", 1000000000000.005, 2, 100000000000001},
         {"the largest amount", 9999999999999.99, 2, 999999999999999},
         {"the largest quantity", 999999999999.999, 3, 999999999999999},
         {"the smallest amount", -9999999999999.99, 2, -999999999999999},
