@@ -1,7 +1,10 @@
-// Database layer throughput: inserts in one transaction and a grouped query, on each engine
-// (PostgreSQL when QUILLMARK_TEST_PG gives a server, as for the tests).
+// Database layer throughput: inserts in one transaction, as the writers of many rows make them
+// (db::RowInserter, a statement for a run of rows: one statement a row costs a round trip to a
+// server), and a grouped query, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server,
+// as for the tests).
 
 #include "platform/db/Connection.h"
+#include "platform/db/RowInserter.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
@@ -27,10 +30,12 @@ struct Fixture {
     void insert(int rows)
     {
         db::Transaction tx(*conn);
+        db::RowInserter lines(*conn, QStringLiteral("Line"));
+        const QStringList columns{QStringLiteral("Code"), QStringLiteral("Amount"), QStringLiteral("Made")};
         for (int i = 0; i < rows; ++i)
-            conn->execute(QStringLiteral("INSERT INTO Line (Code, Amount, Made) VALUES (?, ?, ?)"),
-                          {QStringLiteral("1002-%1").arg(i % 50, 2, 10, QLatin1Char('0')), i * 1.25,
-                           QDate(2024, 1 + i % 12, 1)});
+            lines.add(columns, {QStringLiteral("1002-%1").arg(i % 50, 2, 10, QLatin1Char('0')), i * 1.25,
+                                QDate(2024, 1 + i % 12, 1)});
+        lines.flush();
         tx.commit();
     }
     testing::TestSite site;
