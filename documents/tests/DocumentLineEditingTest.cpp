@@ -271,6 +271,37 @@ TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAsTypedOnesAndShowWhatIsSt
     }
 }
 
+// A typed number's cell shows what its line stores, halves to even as a pasted one: 0.005 typed
+// into the amount is 0.00 on screen as in the line (it used to show 0.01 over a stored 0.00).
+TEST_P(DocumentLineEditingTest, TypedNumbersShowWhatIsStored)
+{
+    const struct {
+        const char* name;
+        int col;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"amount of half a fen, to even", 8, "0.005", "0.00"},
+        {"amount of one and a half fen, to even", 8, "0.015", "0.02"},
+        {"negative amount of half a fen", 8, "-0.025", "-0.02"},
+        {"quantity of half a unit, to even", 4, "2.0005", "2.000"},
+        {"price past its places", 6, "3.141592653", "3.1415927"},
+        {"bonus price of half a unit, to even", 7, "0.00000005", "0.0000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bill.CancelEdit();
+        enter({QStringLiteral("甲")});
+        typeInto(1, c.col, QString::fromLatin1(c.text));
+        const QString stored = c.col == 4 ? bill.SL(1).fixedText()
+                               : c.col == 6 ? bill.DJ(1).fixedText()
+                               : c.col == 7 ? bill.JCJG(1).fixedText()
+                                            : bill.JinE(1).fixedText();
+        EXPECT_EQ(stored, QString::fromLatin1(c.shown));
+        EXPECT_EQ(grid().textMatrix(1, c.col), stored);
+    }
+}
+
 // A typed, pasted or computed number keeps the value its line holds beside the text; a text that
 // is no number keeps none, and a cut cell keeps nothing behind.
 TEST_P(DocumentLineEditingTest, NumberCellsKeepTheValuesTheirLinesHold)
