@@ -33,9 +33,14 @@ set(QM_LAYER_renovix platform)
 set(QM_LAYER_sumcraft platform schema core sumcraft/client)
 set(QM_LAYER_sumcraft/client platform)
 set(QM_LAYER_books platform schema core common accounts accounts/common vouchers)
-set(QM_LAYER_shell platform schema core common accounts accounts/common vouchers books closing documents documents/docvouchers brenvio sumcraft/client)
-set(QM_LAYER_tools platform schema core common accounts accounts/common vouchers books closing documents documents/docvouchers brenvio)
-set(QM_LAYER_bench platform schema core common accounts accounts/common vouchers books closing documents documents/docvouchers sumcraft sumcraft/client)
+# The statistical ledger: over the accounts, never the vouchers.
+set(QM_LAYER_statistics platform schema core common accounts accounts/common)
+set(QM_LAYER_assets platform schema core common accounts accounts/common vouchers)
+# The report manager: the formula wizard of the voucher area is its formula editor.
+set(QM_LAYER_reports platform schema core common vouchers)
+set(QM_LAYER_shell platform schema core common accounts accounts/common vouchers books closing documents documents/docvouchers statistics assets reports brenvio sumcraft/client)
+set(QM_LAYER_tools platform schema core common accounts accounts/common vouchers books closing documents documents/docvouchers statistics assets reports brenvio)
+set(QM_LAYER_bench platform schema core common accounts accounts/common vouchers books closing documents documents/docvouchers statistics assets reports sumcraft sumcraft/client)
 
 # A top folder may expose one sub-folder as a layer of its own (QM_LAYER_<top>/<sub>): files in
 # it include only what that layer allows, and others may include it by naming "<top>/<sub>".
@@ -46,14 +51,17 @@ set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
 set(QM_RANKS_vouchers "common=0;formula=0;wizard=1;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4;autovouchers=5")
 set(QM_RANKS_books "ledger=0;conditions=1;pages=1;summary=1;printing=1;detail=2;general=2;balance=2;cash=2")
 set(QM_RANKS_closing "rights=1;period=1;yearend=2")
+set(QM_RANKS_assets "common=0;setup=1;register=2;depreciation=2;movement=3")
 set(QM_RANKS_documents "common=0;billtypes=1;goods=1;dialogs=1;control=2;drafts=1;acceptance=1;receipts=2;settlement=3")
+set(QM_RANKS_statistics "common=0;indicators=1;templates=2;types=3;sheet=4;entry=5")
+set(QM_RANKS_reports "common=0;units=1;manager=2")
 
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
     qm_db=platform qm_bus=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
     qm_net=platform qm_schema=schema qm_core=core qm_common=common qm_accounts=accounts qm_vouchers=vouchers
     qm_formula=vouchers qm_books=books qm_closing=closing qm_documents=documents
-    qm_docvouchers=documents/docvouchers qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
+    qm_docvouchers=documents/docvouchers qm_statistics=statistics qm_assets=assets qm_reports=reports qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
     qm_sumcraft=sumcraft qm_sumcraft_client=sumcraft/client)
 
 function(_qm_sub_rank area sub out)
@@ -137,7 +145,7 @@ endfunction()
 
 function(qm_check_include_layers root)
     set(faults "")
-    foreach(top IN ITEMS platform schema core common accounts vouchers books closing documents brenvio renovix sumcraft shell tools bench)
+    foreach(top IN ITEMS platform schema core common accounts vouchers books closing documents statistics assets reports brenvio renovix sumcraft shell tools bench)
         file(GLOB_RECURSE sources RELATIVE ${root} ${root}/${top}/*.h ${root}/${top}/*.cpp)
         foreach(file IN LISTS sources)
             if(file MATCHES "/tests/|/testing/")

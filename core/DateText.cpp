@@ -16,7 +16,17 @@ QString chineseDateText(const QDate& date)
 {
     if (!date.isValid())
         return {};
-    return QStringLiteral("%1年%2月%3日").arg(date.toString(QStringLiteral("yyyy"))).arg(date.month()).arg(date.day());
+    return QStringLiteral("%1%2日").arg(chineseMonthText(date)).arg(date.day());
+}
+
+QString chineseYearText(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy年")) : QString();
+}
+
+QString chineseMonthText(const QDate& date)
+{
+    return date.isValid() ? QStringLiteral("%1%2月").arg(chineseYearText(date)).arg(date.month()) : QString();
 }
 
 QString chineseDayText(const QDate& date)

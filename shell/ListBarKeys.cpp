@@ -23,6 +23,7 @@
 #include "shell/PeriodChecks.h"
 #include "shell/frmOptions.h"
 #include "shell/frmSelZhangtao_WN.h"
+#include "statistics/StatisticsWindows.h"
 #include "vouchers/VoucherDesk.h"
 
 #include <QDateEdit>
@@ -220,7 +221,7 @@ const std::vector<KeyEntry>& ListBarKeys::statistics()
 {
     static const std::vector<KeyEntry> table{
         {QStringLiteral("mnuDCBSch"), notYet("FrmTaiZHangJCBLX")},
-        {QStringLiteral("mnuZBGLch"), notYet("FrmsldgzhibiaoGL")},
+        {QStringLiteral("mnuZBGLch"), [](MDIMain&) { statistics::showIndicatorManagement(); }},
         {QStringLiteral("mnuBBMBGLch"), notYet("FrmTaiZhangJCBMB")},
         {QStringLiteral("mnuFZBBLBch"), [](MDIMain&) { accounts::openItemTableEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报表类别")); }},
         {QStringLiteral("mnuTZMBch"), notYet("FrmReport")},

@@ -4,6 +4,7 @@
 #include "sumcraft/AuxFilter.h"
 #include "sumcraft/FunErrors.h"
 #include "sumcraft/FunQueries.h"
+#include "sumcraft/HeldReads.h"
 #include "sumcraft/LedgerSums.h"
 
 namespace qm::sumcraft {
@@ -29,10 +30,10 @@ core::Quantity requiredMeasure(const db::RowSet& rs, const QString& column, bool
 core::Quantity AccountBalances::balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
                                         const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
-    const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
+    const std::optional<qint16> opening = FunQueries::openingMonth(m_reads);
     if (!opening)
         return {};
-    const db::RowSet account = m_connection.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {CateCode});
+    const db::RowSet account = m_reads.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {CateCode});
     if (account.eof())
         return {};
     const bool debitAccount = FunQueries::requiredText(account.value(QStringLiteral("SurDir"))).trimmed() == QStringLiteral("借");
@@ -57,7 +58,7 @@ core::Quantity AccountBalances::balance(AccountSide side, qint16 Month, const QS
 
 core::Quantity AccountBalances::openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount)
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1, %2, %3 FROM CateQCSurplus WHERE Code = ? AND fzType = 'Default'")
+    const db::RowSet rs = m_reads.query(QStringLiteral("SELECT %1, %2, %3 FROM CateQCSurplus WHERE Code = ? AND fzType = 'Default'")
                                                  .arg(LedgerSums::surplusColumn(amount), LedgerSums::debitColumn(amount),
                                                       LedgerSums::creditColumn(amount)),
                                              {code});
@@ -73,7 +74,7 @@ core::Quantity AccountBalances::openingBalance(qint16 baseMonth, const QString& 
 core::Quantity AccountBalances::OpeningBalanceByAux(const AuxFilter& filter, qint16 baseMonth, const QString& code,
                                                     bool amount, bool debitAccount)
 {
-    const LedgerSums::OpeningTotals t = LedgerSums::openingRows(m_connection, filter, code, amount);
+    const LedgerSums::OpeningTotals t = LedgerSums::openingRows(m_reads, filter, code, amount);
     return baseMonth == 1 ? t.surplus : startOfYear(t.surplus, t.debit, t.credit, debitAccount);
 }
 
@@ -81,12 +82,11 @@ core::Quantity AccountBalances::CumulativeByAux(const AuxFilter* filter, qint16 
                                                 bool debitAccount, bool postedOnly)
 {
     // The two sides are summed apart, so that a line with one side Null still counts its other.
-    const db::Engine engine = m_connection.engine();
-    const QString columns = QStringLiteral("%1 AS DFS, %2 AS CFS")
-                                .arg(FunQueries::sumOf(engine, amount ? QStringLiteral("d.Debit_fs") : QStringLiteral("d.DQuantity"), amount),
-                                     FunQueries::sumOf(engine, amount ? QStringLiteral("d.Credit_fs") : QStringLiteral("d.CQuantity"), amount));
-    const core::SqlCondition dims = filter ? filter->voucherCondition(m_connection, QStringLiteral("d")) : core::SqlCondition();
-    const db::RowSet rs = LedgerSums::vouchers(m_connection, columns, QStringLiteral("<="), Month, code, postedOnly, dims);
+    const db::Engine engine = m_reads.connection().engine();
+    const QVector<HeldReads::SumColumn> sums{
+        {FunQueries::sumOf(engine, amount ? QStringLiteral("d.Debit_fs") : QStringLiteral("d.DQuantity"), amount), QStringLiteral("DFS")},
+        {FunQueries::sumOf(engine, amount ? QStringLiteral("d.Credit_fs") : QStringLiteral("d.CQuantity"), amount), QStringLiteral("CFS")}};
+    const db::RowSet rs = LedgerSums::vouchers(m_reads, sums, QStringLiteral("<="), Month, code, postedOnly, filter);
     const core::Quantity debit = FunQueries::summed(rs.value(QStringLiteral("DFS")), amount);
     const core::Quantity credit = FunQueries::summed(rs.value(QStringLiteral("CFS")), amount);
     return debitAccount ? debit - credit : credit - debit;

@@ -5,13 +5,10 @@
 
 #include <QString>
 
-namespace qm::db {
-class Connection;
-}
-
 namespace qm::sumcraft {
 
 class AuxFilter;
+class HeldReads;
 class ItemResolver;
 
 // MJ and MD: the balance of an account with its sub-accounts at the end of a month (at the start
@@ -19,7 +16,7 @@ class ItemResolver;
 // debit or the credit side.
 class AccountBalances {
 public:
-    AccountBalances(db::Connection& connection, ItemResolver& resolver) : m_connection(connection), m_resolver(resolver)
+    AccountBalances(HeldReads& reads, ItemResolver& resolver) : m_reads(reads), m_resolver(resolver)
     {
     }
 
@@ -36,7 +33,7 @@ private:
     core::Quantity CumulativeByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
                                    bool debitAccount, bool postedOnly);
 
-    db::Connection& m_connection;
+    HeldReads& m_reads;
     ItemResolver& m_resolver;
 };
 

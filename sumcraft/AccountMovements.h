@@ -5,13 +5,10 @@
 
 #include <QString>
 
-namespace qm::db {
-class Connection;
-}
-
 namespace qm::sumcraft {
 
 class AuxFilter;
+class HeldReads;
 class ItemResolver;
 
 // JF and DF: the debit or credit movement of an account with its sub-accounts in one month of
@@ -19,8 +16,7 @@ class ItemResolver;
 // the book opening is answered from the movement entered with the opening balances.
 class AccountMovements {
 public:
-    AccountMovements(db::Connection& connection, ItemResolver& resolver)
-        : m_connection(connection), m_resolver(resolver)
+    AccountMovements(HeldReads& reads, ItemResolver& resolver) : m_reads(reads), m_resolver(resolver)
     {
     }
 
@@ -28,11 +24,11 @@ public:
                             const QString& FZHSName, const QString& FZHSValue, bool PzFw);
 
 private:
-    core::Quantity SumVoucherByAux(const AuxFilter& filter, qint16 Month, const QString& code, bool amount,
+    core::Quantity SumVoucherByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
                                    AccountSide side, bool postedOnly);
     core::Quantity SumOpeningByAux(const AuxFilter& filter, const QString& code, bool amount, AccountSide side);
 
-    db::Connection& m_connection;
+    HeldReads& m_reads;
     ItemResolver& m_resolver;
 };
 

@@ -31,11 +31,14 @@ public:
     // recognised. "Default" rows never pass.
     bool matchesOpening(const QString& fzType, const QString& idNumber) const;
 
-private:
+    // One recognised dimension: its item column and the IDs that pass.
     struct Term {
         QString column;
         QVariantList ids;
     };
+    const QVector<Term>& terms() const { return m_terms; }
+
+private:
     QVector<Term> m_terms;
 };
 

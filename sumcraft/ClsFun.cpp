@@ -8,6 +8,7 @@
 #include "sumcraft/AccountMovements.h"
 #include "sumcraft/CodeLookups.h"
 #include "sumcraft/FunErrors.h"
+#include "sumcraft/HeldReads.h"
 #include "sumcraft/ItemResolver.h"
 #include "sumcraft/PeriodTotals.h"
 
@@ -41,6 +42,30 @@ ItemResolver& ClsFun::itemResolver()
     if (!m_resolver)
         m_resolver = std::make_unique<ItemResolver>(connection());
     return *m_resolver;
+}
+
+HeldReads& ClsFun::reads()
+{
+    if (!m_reads) {
+        m_reads = std::make_unique<HeldReads>(connection());
+        if (m_held)
+            m_reads->hold();
+    }
+    return *m_reads;
+}
+
+void ClsFun::HoldReads()
+{
+    m_held = true;
+    if (m_reads)
+        m_reads->hold();
+}
+
+void ClsFun::ReleaseReads()
+{
+    m_held = false;
+    if (m_reads)
+        m_reads->release();
 }
 
 template <class T, class Body> T ClsFun::trapped(const QString& tag, T failure, Body&& body)
@@ -78,6 +103,8 @@ void ClsFun::OpenCon(const QString& ConString)
     trapped(kNoTag, 0, [&] {
         // The previous connection goes whatever becomes of the new one, and what was read on it.
         m_resolver.reset();
+        m_reads.reset();
+        m_held = false;
         m_connection.reset();
         if (ConString.isEmpty())
             return 0;
@@ -163,7 +190,7 @@ double ClsFun::JF(qint16 Month, const QString& CateCode, const QString& RMB, con
 {
     return trapped(QStringLiteral("(JF)"), 0.0, [&] {
         ItemResolver& resolver = itemResolver();
-        return onTheBus(AccountMovements(connection(), resolver)
+        return onTheBus(AccountMovements(reads(), resolver)
             .movement(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
 }
@@ -173,7 +200,7 @@ double ClsFun::DF(qint16 Month, const QString& CateCode, const QString& RMB, con
 {
     return untrapped([&] {
         ItemResolver& resolver = itemResolver();
-        return onTheBus(AccountMovements(connection(), resolver)
+        return onTheBus(AccountMovements(reads(), resolver)
             .movement(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
 }
@@ -183,7 +210,7 @@ double ClsFun::MJ(qint16 Month, const QString& CateCode, const QString& RMB, con
 {
     return trapped(QStringLiteral("(MJ)"), 0.0, [&] {
         ItemResolver& resolver = itemResolver();
-        return onTheBus(AccountBalances(connection(), resolver)
+        return onTheBus(AccountBalances(reads(), resolver)
             .balance(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
 }
@@ -193,7 +220,7 @@ double ClsFun::MD(qint16 Month, const QString& CateCode, const QString& RMB, con
 {
     return trapped(kNoTag, 0.0, [&] {
         ItemResolver& resolver = itemResolver();
-        return onTheBus(AccountBalances(connection(), resolver)
+        return onTheBus(AccountBalances(reads(), resolver)
             .balance(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
     });
 }
@@ -203,7 +230,7 @@ double ClsFun::GF(qint16 Year, qint16 Month, const QString& CateCode, const QStr
 {
     return trapped(QStringLiteral("(GF)"), 0.0, [&] {
         ItemResolver& resolver = itemResolver();
-        return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::purchases())
+        return onTheBus(PeriodTotals(reads(), resolver, TotalsKind::purchases())
             .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
     });
 }
@@ -213,7 +240,7 @@ double ClsFun::XF(qint16 Year, qint16 Month, const QString& CateCode, const QStr
 {
     return untrapped([&] {
         ItemResolver& resolver = itemResolver();
-        return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::sales())
+        return onTheBus(PeriodTotals(reads(), resolver, TotalsKind::sales())
             .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
     });
 }
@@ -223,7 +250,7 @@ double ClsFun::GDB(qint16 Year, qint16 Month, const QString& CateCode, const QSt
 {
     return untrapped([&] {
         ItemResolver& resolver = itemResolver();
-        return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::fixedSheets())
+        return onTheBus(PeriodTotals(reads(), resolver, TotalsKind::fixedSheets())
             .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
     });
 }
@@ -233,7 +260,7 @@ double ClsFun::ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QSt
 {
     return untrapped([&] {
         ItemResolver& resolver = itemResolver();
-        return onTheBus(PeriodTotals(connection(), resolver, TotalsKind::freeSheets())
+        return onTheBus(PeriodTotals(reads(), resolver, TotalsKind::freeSheets())
             .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
     });
 }

@@ -10,6 +10,7 @@ class Connection;
 
 namespace qm::sumcraft {
 
+class HeldReads;
 class ItemResolver;
 
 // One report-function object: its own connection to one account-set database, opened by
@@ -57,6 +58,10 @@ public:
               const QString& FZHSValue = {}, bool PzFw = true);
     double MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
               const QString& FZHSValue = {}, bool PzFw = true);
+    // While held, the functions' reads are taken once and answered from memory (HeldReads): for a
+    // client that asks a batch ahead and writes nothing meanwhile. OpenCon lets go of them.
+    void HoldReads();
+    void ReleaseReads();
     // The last trapped failure's log line; empty when the last call succeeded.
     QString LastError() const { return m_lastError; }
 
@@ -65,12 +70,15 @@ public:
 private:
     db::Connection& connection();
     ItemResolver& itemResolver();
+    HeldReads& reads();
     template <class T, class Body> T trapped(const QString& tag, T failure, Body&& body);
     template <class Body> auto untrapped(Body&& body) -> decltype(body());
     QString lookup(const QString& table, const QString& column, const QString& code);
 
     std::unique_ptr<db::Connection> m_connection;
     std::unique_ptr<ItemResolver> m_resolver;
+    std::unique_ptr<HeldReads> m_reads;
+    bool m_held = false;
     QString m_lastError;
 };
 

@@ -163,6 +163,22 @@ QString ClsFunObject::LastError()
     return serve([&] { return m_fun.LastError(); });
 }
 
+void ClsFunObject::HoldReads()
+{
+    serve([&] {
+        m_fun.HoldReads();
+        return 0;
+    });
+}
+
+void ClsFunObject::ReleaseReads()
+{
+    serve([&] {
+        m_fun.ReleaseReads();
+        return 0;
+    });
+}
+
 void ClsFunObject::Release()
 {
     if (fromOwner())

@@ -54,6 +54,8 @@ public:
     double MD(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
               const QString& FZHSValue, bool PzFw);
     QString LastError();
+    void HoldReads();
+    void ReleaseReads();
     void Release();
 
 private:

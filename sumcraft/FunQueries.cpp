@@ -1,5 +1,7 @@
 #include "sumcraft/FunQueries.h"
 
+#include "sumcraft/HeldReads.h"
+
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "sumcraft/FunErrors.h"
@@ -8,9 +10,9 @@
 
 namespace qm::sumcraft::FunQueries {
 
-std::optional<qint16> openingMonth(db::Connection& connection)
+std::optional<qint16> openingMonth(HeldReads& reads)
 {
-    const db::RowSet rs = connection.query(QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM FROM JZOption"));
+    const db::RowSet rs = reads.query(QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM FROM JZOption"));
     if (rs.eof())
         return std::nullopt;
     return int16Of(rs.value(QStringLiteral("JianZhangM")));

@@ -8,8 +8,8 @@
 
 #include <optional>
 
-namespace qm::db {
-class Connection;
+namespace qm::sumcraft {
+class HeldReads;
 }
 
 // Reads shared by the report functions.
@@ -17,7 +17,7 @@ namespace qm::sumcraft::FunQueries {
 
 // The book-opening month of the account set's control row; none without a row. A Null month or
 // one beyond 16 bits fails.
-std::optional<qint16> openingMonth(db::Connection& connection);
+std::optional<qint16> openingMonth(HeldReads& reads);
 
 // A stored value or an SQL sum of an amount (to the fen) or a quantity; Null reads 0. Amounts and
 // quantities are then worked on in one exact type.

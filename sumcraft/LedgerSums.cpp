@@ -9,31 +9,27 @@
 
 namespace qm::sumcraft::LedgerSums {
 
-db::RowSet vouchers(db::Connection& connection, const QString& columns, const QString& monthOperator, qint16 month,
-                    const QString& code, bool postedOnly, const core::SqlCondition& dims)
+db::RowSet vouchers(HeldReads& reads, const QVector<HeldReads::SumColumn>& sums, const QString& monthOperator,
+                    qint16 month, const QString& code, bool postedOnly, const AuxFilter* filter)
 {
     core::SqlCondition where;
     if (postedOnly)
         where &= {QStringLiteral("g.JiZhangFlag = 1"), {}};
-    where &= {db::monthOfDate(connection.engine(), QStringLiteral("g.CerDate")) + u' ' + monthOperator + QStringLiteral(" ?"),
+    where &= {db::monthOfDate(reads.connection().engine(), QStringLiteral("g.CerDate")) + u' ' + monthOperator + QStringLiteral(" ?"),
               {static_cast<int>(month)}};
     where &= core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), code);
-    if (!dims.isEmpty())
-        where &= {u'(' + dims.sql + u')', dims.params};
-    return connection.query(QStringLiteral("SELECT ") + columns
-                                + QStringLiteral(" FROM CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE ")
-                                + where.sql,
-                            where.params);
+    return reads.sums(sums, QStringLiteral("CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum"), where, filter,
+                      QStringLiteral("d"));
 }
 
-OpeningTotals openingRows(db::Connection& connection, const AuxFilter& filter, const QString& code, bool amount)
+OpeningTotals openingRows(HeldReads& reads, const AuxFilter& filter, const QString& code, bool amount)
 {
     if (filter.isEmpty())
         throw FunErrors::emptyCondition();
     const core::SqlCondition account = core::CodeCondition::codeAndBelow(QStringLiteral("Code"), code);
     const QString columns = QStringList{surplusColumn(amount), debitColumn(amount), creditColumn(amount)}.join(u',');
     OpeningTotals totals;
-    for (db::RowSet rs = connection.query(QStringLiteral("SELECT fzType, IDNumber, %1 FROM CateQCSurplus WHERE %2")
+    for (db::RowSet rs = reads.query(QStringLiteral("SELECT fzType, IDNumber, %1 FROM CateQCSurplus WHERE %2")
                                               .arg(columns, account.sql),
                                           account.params);
          !rs.eof(); rs.moveNext()) {

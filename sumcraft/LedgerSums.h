@@ -2,13 +2,9 @@
 
 #include "core/Money.h"
 #include "platform/db/RowSet.h"
-#include "core/SqlCondition.h"
+#include "sumcraft/HeldReads.h"
 
 #include <QString>
-
-namespace qm::db {
-class Connection;
-}
 
 namespace qm::sumcraft {
 
@@ -18,11 +14,11 @@ class AuxFilter;
 // and the opening rows of its dimension combinations.
 namespace LedgerSums {
 
-// SELECT `columns` over the voucher lines (alias d) joined to their headers (alias g) of the
+// The exact `sums` over the voucher lines (alias d) joined to their headers (alias g) of the
 // account and its sub-accounts whose voucher month compares with `month` by `monthOperator`
-// ("=" or "<="); posted vouchers only when `postedOnly`; `dims` narrows further.
-db::RowSet vouchers(db::Connection& connection, const QString& columns, const QString& monthOperator, qint16 month,
-                    const QString& code, bool postedOnly, const core::SqlCondition& dims = {});
+// ("=" or "<="); posted vouchers only when `postedOnly`; the dimension filter narrows further.
+db::RowSet vouchers(HeldReads& reads, const QVector<HeldReads::SumColumn>& sums, const QString& monthOperator,
+                    qint16 month, const QString& code, bool postedOnly, const AuxFilter* filter = nullptr);
 
 // The opening columns summed over the dimension-combination rows of the account and its
 // sub-accounts that pass the filter.
@@ -31,7 +27,7 @@ struct OpeningTotals {
     core::Quantity debit;
     core::Quantity credit;
 };
-OpeningTotals openingRows(db::Connection& connection, const AuxFilter& filter, const QString& code, bool amount);
+OpeningTotals openingRows(HeldReads& reads, const AuxFilter& filter, const QString& code, bool amount);
 
 // The opening columns of one measure: "Surplus", "DebitSum", "CreditSum" or their quantity twins.
 QString surplusColumn(bool amount);

@@ -9,6 +9,7 @@
 #include "core/CodeCondition.h"
 #include "sumcraft/FunErrors.h"
 #include "sumcraft/FunQueries.h"
+#include "sumcraft/HeldReads.h"
 #include "sumcraft/ItemResolver.h"
 
 #include <QDate>
@@ -116,7 +117,7 @@ const TotalsKind& TotalsKind::freeSheets()
 core::Quantity PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
                                    const QString& item, const QString& names, const QString& values, bool auditedOnly)
 {
-    const std::optional<qint16> opening = FunQueries::openingMonth(m_connection);
+    const std::optional<qint16> opening = FunQueries::openingMonth(m_reads);
     if (!opening)
         return {};
     const core::SqlCondition tree = treeCondition(item);
@@ -141,8 +142,8 @@ core::Quantity PeriodTotals::total(qint16 Year, qint16 Month, const QString& Cat
         where &= {u'(' + filters.sql + u')', filters.params};
     }
     where &= {u'(' + tree.sql + u')', tree.params};
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS FS FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
-                                                 .arg(aggregateOf(m_connection.engine(), *m), m_kind.master, m_kind.rows, where.sql),
+    const db::RowSet rs = m_reads.query(QStringLiteral("SELECT %1 AS FS FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
+                                                 .arg(aggregateOf(m_reads.connection().engine(), *m), m_kind.master, m_kind.rows, where.sql),
                                              where.params);
     return rs.eof() ? core::Quantity() : measuredTotal(rs.value(QStringLiteral("FS")), m->kind);
 }
@@ -151,7 +152,7 @@ core::SqlCondition PeriodTotals::treeCondition(const QString& item)
 {
     if (item == QStringLiteral("无"))
         return core::SqlCondition::always();
-    const db::RowSet rs = m_connection.query(
+    const db::RowSet rs = m_reads.query(
         QStringLiteral("SELECT ID, Code, Name, PreItem, Detail FROM %1 WHERE Name = ? ORDER BY Code").arg(m_kind.treeTable), {item});
     if (rs.eof())
         return core::SqlCondition::never();
@@ -173,7 +174,7 @@ std::optional<BuiltInFilter> PeriodTotals::filterOf(const QString& name)
         if (f.name == name)
             return f;
     // `registry` is the family's own: FZHS or FZBZ.
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Field FROM %1 WHERE Name = ? ORDER BY ID").arg(m_kind.registry), {name});
+    const db::RowSet rs = m_reads.query(QStringLiteral("SELECT Field FROM %1 WHERE Name = ? ORDER BY ID").arg(m_kind.registry), {name});
     if (rs.eof())
         return std::nullopt;
     const QString field = rs.text(QStringLiteral("Field")).trimmed();
@@ -184,7 +185,7 @@ std::optional<BuiltInFilter> PeriodTotals::filterOf(const QString& name)
 
 core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const QString& names, const QString& values)
 {
-    const db::Engine engine = m_connection.engine();
+    const db::Engine engine = m_reads.connection().engine();
     core::SqlCondition all;
     const int count = FilterLists::CountListItems(names);
     for (int i = 1; i <= count; ++i) {
@@ -196,7 +197,7 @@ core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const
             continue;
         const QString switchColumn = db::quoteIdentifier(engine, f->switchColumn);
         const QString placement = db::quoteIdentifier(engine, f->switchColumn + QStringLiteral("_dir"));
-        const db::RowSet type = m_connection.query(
+        const db::RowSet type = m_reads.query(
             QStringLiteral("SELECT Code, %1 AS OnSwitch, %2 AS OnHeader FROM %3 WHERE Code = ?").arg(switchColumn, placement, m_kind.typeTable),
             {CateCode});
         if (type.eof())

@@ -8,11 +8,9 @@
 
 #include <optional>
 
-namespace qm::db {
-class Connection;
-}
-
 namespace qm::sumcraft {
+
+class HeldReads;
 
 class ItemResolver;
 
@@ -59,8 +57,8 @@ struct TotalsKind {
 // placed on the header or on the rows as the type places them.
 class PeriodTotals {
 public:
-    PeriodTotals(db::Connection& connection, ItemResolver& resolver, const TotalsKind& kind)
-        : m_connection(connection), m_resolver(resolver), m_kind(kind)
+    PeriodTotals(HeldReads& reads, ItemResolver& resolver, const TotalsKind& kind)
+        : m_reads(reads), m_resolver(resolver), m_kind(kind)
     {
     }
 
@@ -73,7 +71,7 @@ private:
     core::SqlCondition filterConditions(const QString& CateCode, const QString& names, const QString& values);
     std::optional<BuiltInFilter> filterOf(const QString& name);
 
-    db::Connection& m_connection;
+    HeldReads& m_reads;
     ItemResolver& m_resolver;
     const TotalsKind& m_kind;
 };

@@ -29,11 +29,11 @@ QString sumOfUnits(Engine engine, const QString& expression, int places)
     const QString x = u'(' + expression + u')';
     if (engine == Engine::Postgresql) {
         // A float8 becomes numeric through its 15 significant digits, the digits the program
-        // reads; numeric's round() takes halves away from zero, so a half is settled by hand.
-        const QString n = QStringLiteral("(CAST(%1 AS NUMERIC) * %2)").arg(x, scale);
-        return QStringLiteral("CAST(sum(CAST(CASE WHEN abs(%1 - trunc(%1)) = 0.5 THEN trunc(%1) + mod(trunc(%1), 2) "
-                              "ELSE round(%1) END AS BIGINT)) AS BIGINT)")
-            .arg(n);
+        // reads. That decimal, scaled, goes back to float8 once: it is then held close enough that
+        // no value crosses a half, and a half exactly, so float8's round() (to the even neighbour)
+        // settles it as the program does. One conversion each way a row: they dominate the sum.
+        return QStringLiteral("CAST(sum(CAST(round(CAST(CAST(%1 AS NUMERIC) * %2 AS FLOAT8)) AS BIGINT)) AS BIGINT)")
+            .arg(x, scale);
     }
     // SQLite has doubles only. A value that scales to a whole number (every amount the program
     // writes) is taken as it is; any other is read as the program reads a double, at 15

@@ -71,6 +71,8 @@ template <class T> T SumcraftLink::answer(QDBusPendingReply<T> reply)
 
 void SumcraftLink::beginBatch()
 {
+    // The calls of the batch reach the server after this one, in order: they read the books once.
+    m_fun->HoldReads();
     m_batch.emplace();
 }
 
@@ -80,6 +82,8 @@ QVector<QDBusPendingCall> SumcraftLink::endBatch()
     m_batch.reset();
     for (QDBusPendingCall& reply : replies)
         reply.waitForFinished();
+    // What the client writes next must be read anew: the release is waited for.
+    answer(m_fun->ReleaseReads());
     return replies;
 }
 

@@ -65,7 +65,9 @@ public:
     // Calls made between the two are sent without waiting for their answers, which then read 0,
     // an empty text or no failure; endBatch waits for every answer and hands the replies back in
     // the order of the calls, which the server answers one after the other. A client that knows
-    // its calls ahead thus pays one wait for them all instead of one a call.
+    // its calls ahead thus pays one wait for them all instead of one a call. The server holds its
+    // reads for the batch: the calls see the books as the first of them read them, so nothing the
+    // client depends on may be written before endBatch.
     void beginBatch();
     QVector<QDBusPendingCall> endBatch();
     bool batching() const { return m_batch.has_value(); }

@@ -45,6 +45,15 @@ protected:
             check(fun);
         }
         {
+            // Held, the reads are taken once and dimension sums come from one grouped read.
+            SCOPED_TRACE("in process, reads held");
+            ClsFun fun;
+            fun.OpenCon(conString());
+            fun.HoldReads();
+            check(fun);
+            check(fun);
+        }
+        {
             SCOPED_TRACE("over the bus");
             SumcraftLink link;
             link.OpenCon(conString());
@@ -228,6 +237,29 @@ TEST_P(ReportFunctionsTest, AnObjectAnswersAsAFreshOneDoes)
     EXPECT_DOUBLE_EQ(renamed.MJ(0, "1001", kAmount, "项目核算", "项目甲"), 34);
     kept.OpenCon(conString());
     EXPECT_DOUBLE_EQ(kept.MJ(0, "1001", kAmount, "项目核算", "项目A"), 0) << "opened anew, the object reads the names anew";
+}
+
+// A held read answers as it first did, for every combination of the account alike; released, the
+// reads go to the books anew.
+TEST_P(ReportFunctionsTest, HeldReadsKeepTheirFirstReadUntilReleased)
+{
+    ClsFun fun;
+    fun.OpenCon(conString());
+    fun.HoldReads();
+    EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "一号库"), 11);
+    exec(QStringLiteral("UPDATE CerDetail SET Debit_fs = Debit_fs + 100 WHERE AutoNum = 3 AND RowsCount IN (1, 2)"));
+    EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "一号库"), 11);
+    EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "二号库"), 4) << "the grouped read of the hold";
+    EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount), 217) << "another statement, first read after the change";
+    fun.ReleaseReads();
+    EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "一号库"), 111);
+    EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "二号库"), 104);
+    fun.HoldReads();
+    fun.OpenCon(conString());
+    exec(QStringLiteral("UPDATE CerDetail SET Debit_fs = Debit_fs + 1 WHERE AutoNum = 3 AND RowsCount = 1"));
+    EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "一号库"), 112) << "opened anew, nothing is held";
+    exec(QStringLiteral("UPDATE CerDetail SET Debit_fs = Debit_fs + 1 WHERE AutoNum = 3 AND RowsCount = 1"));
+    EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "一号库"), 113);
 }
 
 // A group without goods fails: trapped in GF, to the caller in XF.

@@ -14,6 +14,7 @@
 #include "tools/qmsite/demo/DemoDimensions.h"
 #include "tools/qmsite/demo/DemoDocumentVouchers.h"
 #include "tools/qmsite/demo/DemoGoods.h"
+#include "tools/qmsite/demo/DemoIndicators.h"
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
 #include "tools/qmsite/demo/DemoVouchers.h"
@@ -90,6 +91,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     const int vouchers = keepDemoYear(*conn, stamp, today);
     const int billTypes = addDemoBillTypes(*conn, user);
     const int goods = addDemoGoods(*conn);
+    addDemoIndicators(*conn);
     addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
     addDemoTemplate(*conn);
     addDemoAutoTransfer(*conn, user);

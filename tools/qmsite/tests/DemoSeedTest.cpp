@@ -4,6 +4,7 @@
 #include "accounts/tests/OpeningBalancesFixture.h"
 #include "schema/DimensionRegistry.h"
 #include "tools/qmsite/demo/DemoDimensions.h"
+#include "tools/qmsite/demo/DemoIndicators.h"
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
 
@@ -17,6 +18,7 @@ namespace {
 class DemoPartnersTest : public AccountsTest {};
 class DemoDimensionsTest : public AccountsTest {};
 class DemoOpeningBalancesTest : public OpeningBalancesTest {};
+class DemoIndicatorsTest : public AccountsTest {};
 
 } // namespace
 
@@ -66,6 +68,17 @@ TEST_P(DemoOpeningBalancesTest, DemoBalancesPassTheTrialBalance)
         EXPECT_TRUE(check.passed) << check.text.toStdString();
 }
 
+TEST_P(DemoIndicatorsTest, TwoGroupsWithFourIndicatorsAndTwoFlags)
+{
+    EXPECT_EQ(addDemoIndicators(db()), 8);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgZHiBiao WHERE Detail = 1 AND Tjzb = 1 AND ValuTYPE > 0")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgZHiBiao WHERE Detail = 1 AND Tjzb = 0 AND Tjbzllen > 0")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgZHiBiao WHERE Detail = 0 AND PreItem IS NULL")), 2);
+    EXPECT_EQ(text(QStringLiteral("SELECT Code FROM sldgZHiBiao WHERE NAME = '能源类别'")), QStringLiteral("B0003"));
+    EXPECT_EQ(addDemoIndicators(db()), 0) << "a second run adds nothing";
+}
+
 QM_INSTANTIATE_ENGINES(DemoPartnersTest);
+QM_INSTANTIATE_ENGINES(DemoIndicatorsTest);
 QM_INSTANTIATE_ENGINES(DemoDimensionsTest);
 QM_INSTANTIATE_ENGINES(DemoOpeningBalancesTest);

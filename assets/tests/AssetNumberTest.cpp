@@ -1,0 +1,98 @@
+#include "assets/common/AssetNumber.h"
+#include "assets/tests/AssetsFixture.h"
+#include "platform/db/Transaction.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace qm::assets {
+namespace {
+
+class AssetNumberTest : public testing::AssetsTest {
+protected:
+    void addCard(const QString& number)
+    {
+        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
+    }
+    QString takeAndInsert(db::Connection& connection)
+    {
+        db::Transaction t(connection, db::Transaction::WriteLock);
+        const QString number = AssetNumber(connection).next();
+        connection.execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
+        t.commit();
+        return number;
+    }
+};
+
+TEST(AssetNumberForm, LookupsTakeThePaddedForm)
+{
+    const struct {
+        const char* input;
+        const char* stored;
+    } cases[] = {
+        {"1", "00000001"},        {" 00000012 ", "00000012"}, {"12abc", "00000012"},
+        {"", "00000000"},         {"abc", "00000000"},        {"123456789", "123456789"},
+        {"0000100000000", "100000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AssetNumber::normalise(QString::fromUtf8(c.input)), QString::fromUtf8(c.stored)) << c.input;
+}
+
+TEST_P(AssetNumberTest, NextIsTheNumericLargestPlusOne)
+{
+    AssetNumber numbers(db());
+    EXPECT_EQ(numbers.next(), QStringLiteral("00000001")) << "an empty register";
+    addCard(QStringLiteral("00000009"));
+    addCard(QStringLiteral("00000003"));
+    EXPECT_EQ(numbers.next(), QStringLiteral("00000010"));
+    addCard(QStringLiteral("99999999"));
+    EXPECT_EQ(numbers.next(), QStringLiteral("100000000"));
+    addCard(QStringLiteral("100000000"));
+    EXPECT_EQ(numbers.next(), QStringLiteral("100000001")) << "numbering goes on past eight digits";
+}
+
+TEST_P(AssetNumberTest, DeletingTheLargestHandsItOutAgain)
+{
+    addCard(QStringLiteral("00000001"));
+    addCard(QStringLiteral("00000002"));
+    addCard(QStringLiteral("00000003"));
+    db().execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000002'"));
+    EXPECT_EQ(AssetNumber(db()).next(), QStringLiteral("00000004")) << "a gap stays a gap";
+    db().execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000003'"));
+    EXPECT_EQ(AssetNumber(db()).next(), QStringLiteral("00000002"));
+}
+
+// Workstations adding at once, each on its own connection: eight on PostgreSQL, two on SQLite.
+TEST_P(AssetNumberTest, SimultaneousAddsNeverShareANumber)
+{
+    const int writers = engine() == db::Engine::Postgresql ? 8 : 2;
+    constexpr int kAddsEach = 6;
+    const QString connStr = site().connectionString(accountName());
+    const db::SiteSettings settings = site().settings();
+    std::atomic<int> failures{0};
+    auto writer = [&] {
+        try {
+            auto connection = db::Connection::open(connStr, settings);
+            for (int i = 0; i < kAddsEach; ++i)
+                takeAndInsert(*connection);
+        } catch (const std::exception& e) {
+            ++failures;
+            ADD_FAILURE() << e.what();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int w = 0; w < writers; ++w)
+        threads.emplace_back(writer);
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(failures.load(), 0);
+    const int total = writers * kAddsEach;
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT BianHao) FROM GDZCDJB")), total);
+    EXPECT_EQ(value(QStringLiteral("SELECT max(BianHao) FROM GDZCDJB")).toString(), AssetNumber::format(total));
+}
+
+QM_INSTANTIATE_ENGINES(AssetNumberTest);
+
+} // namespace
+} // namespace qm::assets

@@ -1,0 +1,197 @@
+#include "reports/common/ReportDefStore.h"
+
+#include "core/SqlCondition.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qm::reports {
+
+using common::StoreResult;
+
+namespace {
+
+const QString kReportColumns = QStringLiteral("ClassName, ReportName, MoldBook, MoldDescribe, ReportQuShu");
+const QString kSameGroup = QStringLiteral("upper(ClassName) = upper(?)");
+const QString kSameReport = QStringLiteral("upper(ClassName) = upper(?) AND upper(ReportName) = upper(?)");
+const QString kReportMissing = QStringLiteral("报表在数据库中不存在，请检查核实。");
+
+// Empty texts are kept as one blank.
+QString blankIfEmpty(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+
+QVector<ReportDefRow> reportRowsOf(const db::RowSet& rs)
+{
+    QVector<ReportDefRow> out;
+    out.reserve(rs.recordCount());
+    for (int r = 0; r < rs.recordCount(); ++r)
+        out.push_back({db::RowSet::toText(rs.valueAt(r, 0)).trimmed(), db::RowSet::toText(rs.valueAt(r, 1)).trimmed(),
+                       db::RowSet::toText(rs.valueAt(r, 2)).trimmed(), db::RowSet::toText(rs.valueAt(r, 3)).trimmed(),
+                       static_cast<int>(db::RowSet::toWholeNumber(rs.valueAt(r, 4)))});
+    return out;
+}
+
+std::optional<QString> optionalText(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return db::RowSet::toText(v);
+}
+
+} // namespace
+
+ReportDefStore::ReportDefStore(db::Connection& connection) : m_connection(connection) {}
+
+QVector<ReportDefRow> ReportDefStore::allReports()
+{
+    return reportRowsOf(m_connection.query(QStringLiteral("SELECT %1 FROM ReportDef ORDER BY ClassName, ReportName").arg(kReportColumns)));
+}
+
+QVector<ReportDefRow> ReportDefStore::list(const ReportListQuery& query)
+{
+    core::SqlCondition where{QStringLiteral("ReportQuShu = ?"), {query.area}};
+    if (query.group)
+        where &= core::SqlCondition{kSameGroup, {*query.group}};
+    return reportRowsOf(m_connection.query(
+        QStringLiteral("SELECT %1 FROM ReportDef WHERE %2 ORDER BY ClassName, ReportName").arg(kReportColumns, where.sql),
+        where.params));
+}
+
+std::optional<ReportDefRow> ReportDefStore::find(const QString& group, const QString& name, int area)
+{
+    const QVector<ReportDefRow> rows = reportRowsOf(m_connection.query(
+        QStringLiteral("SELECT %1 FROM ReportDef WHERE %2 AND ReportQuShu = ?").arg(kReportColumns, kSameReport),
+        {group, name, area}));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.constFirst();
+}
+
+bool ReportDefStore::any(const QString& condition, const QVariantList& params)
+{
+    return core::anyRow(m_connection, QStringLiteral("ReportDef"), {condition, params});
+}
+
+bool ReportDefStore::groupExists(const QString& group)
+{
+    return any(kSameGroup, {group});
+}
+
+bool ReportDefStore::reportExists(const QString& group, const QString& name)
+{
+    return any(kSameReport, {group, name});
+}
+
+bool ReportDefStore::reportExists(const QString& group, const QString& name, int area)
+{
+    return any(kSameReport + QStringLiteral(" AND ReportQuShu = ?"), {group, name, area});
+}
+
+void ReportDefStore::insert(const QString& group, const QString& name, const QString& book, const QString& description,
+                            int area, const QDate& workDate)
+{
+    m_connection.execute(
+        QStringLiteral("INSERT INTO ReportDef (ClassName, ReportName, MoldBook, MoldDescribe, ReportSave, DateFormat, "
+                       "ReportDate, ReportQuShu) VALUES (?, ?, ?, ?, ' ', ' ', ?, ?)"),
+        {group.trimmed(), name.trimmed(), book.trimmed(), blankIfEmpty(description), workDate, area});
+}
+
+StoreResult ReportDefStore::addGroup(const QString& group, int area, const QDate& workDate)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (groupExists(group))
+        return StoreResult::refused(QStringLiteral("报表组已存在"));
+    insert(group, kNewReport, kNoBook, {}, area, workDate);
+    tx.commit();
+    return StoreResult::done();
+}
+
+StoreResult ReportDefStore::addReport(const QString& group, int area, const QDate& workDate)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (reportExists(group, kNewReport))
+        return StoreResult::refused(QStringLiteral("新报表已存在,请先处理."));
+    insert(group, kNewReport, kNoBook, {}, area, workDate);
+    tx.commit();
+    return StoreResult::done();
+}
+
+StoreResult ReportDefStore::deleteReport(const QString& group, const QString& name, int area)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (m_connection.execute(QStringLiteral("DELETE FROM ReportDef WHERE %1 AND ReportQuShu = ?").arg(kSameReport),
+                             {group, name, area})
+        == 0)
+        return StoreResult::refused(kReportMissing);
+    tx.commit();
+    return StoreResult::done();
+}
+
+StoreResult ReportDefStore::renameGroup(const QString& group, const QString& newGroup)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (groupExists(newGroup))
+        return StoreResult::refused(QStringLiteral("报表类别已存在"));
+    // The group the window showed may have been renamed or emptied meanwhile.
+    if (m_connection.execute(QStringLiteral("UPDATE ReportDef SET ClassName = ? WHERE ClassName = ?"),
+                             {newGroup.trimmed(), group})
+        == 0)
+        return StoreResult::refused(kReportMissing);
+    tx.commit();
+    return StoreResult::done();
+}
+
+StoreResult ReportDefStore::copyReport(const QString& group, const QString& name, int area, const QString& targetGroup,
+                                       const QDate& workDate)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (!groupExists(targetGroup))
+        return StoreResult::refused(QStringLiteral("新报表类别组不存在."));
+    if (reportExists(targetGroup, name))
+        return StoreResult::refused(QStringLiteral("新报表组中已有该报表, 不能复制."));
+    const std::optional<ReportDefRow> source = find(group, name, area);
+    if (!source)
+        return StoreResult::refused(kReportMissing);
+    insert(targetGroup, source->name, source->book, source->description, area, workDate);
+    tx.commit();
+    return StoreResult::done();
+}
+
+QVector<ParameterRow> ReportDefStore::parameterRows(const QString& group, const QString& name)
+{
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT val0, val1, val2, val3 FROM ReportDefChild WHERE %1 ORDER BY val2, ID").arg(kSameReport),
+        {group, name});
+    QVector<ParameterRow> out;
+    out.reserve(rs.recordCount());
+    for (int r = 0; r < rs.recordCount(); ++r)
+        out.push_back({db::RowSet::toText(rs.valueAt(r, 0)).trimmed(), db::RowSet::toText(rs.valueAt(r, 1)).trimmed(),
+                       db::RowSet::toText(rs.valueAt(r, 2)).trimmed(), db::RowSet::toText(rs.valueAt(r, 3)).trimmed()});
+    return out;
+}
+
+void ReportDefStore::replaceParameterRows(const QString& group, const QString& name, const QVector<ParameterRow>& rows)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    m_connection.execute(QStringLiteral("DELETE FROM ReportDefChild WHERE %1").arg(kSameReport), {group, name});
+    for (const ParameterRow& row : rows)
+        m_connection.execute(QStringLiteral("INSERT INTO ReportDefChild (ClassName, ReportName, val0, val1, val2, val3) "
+                                            "VALUES (?, ?, ?, ?, ?, ?)"),
+                             {group.trimmed(), name.trimmed(), row.sheet, row.file, row.unitKey, blankIfEmpty(row.extra)});
+    tx.commit();
+}
+
+QVector<UnitCodeRow> ReportDefStore::unitCodeRows()
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT DeptName, ReportHead, Code FROM DeptDef ORDER BY ID"));
+    QVector<UnitCodeRow> out;
+    out.reserve(rs.recordCount());
+    for (int r = 0; r < rs.recordCount(); ++r)
+        out.push_back({optionalText(rs.valueAt(r, 0)), optionalText(rs.valueAt(r, 1)),
+                       db::RowSet::toText(rs.valueAt(r, 2)).trimmed()});
+    return out;
+}
+
+} // namespace qm::reports

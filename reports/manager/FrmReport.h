@@ -1,0 +1,137 @@
+#pragma once
+
+// The report window (报表管理): the report tree of an area beside the report list, the keyed
+// toolbar that keeps the definitions, and the pages on which reports are edited, generated,
+// consolidated and viewed. The caller sets the area (frmType) and the mode (ReportRef) and shows
+// it modally. Its state lives as long as the program: closing the window unloads its controls,
+// but frmType, the list query and the unit list keep their values for the next opening.
+
+#include "reports/common/ReportDefStore.h"
+#include "reports/common/UnitList.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTreeWidgetItem;
+
+namespace qm::ui {
+class FlexGrid;
+class KeyedToolBar;
+}
+namespace qm::common {
+class KeyedTree;
+}
+
+namespace qm::reports {
+
+// The modes of ReportRef.
+enum class ReportMode { Design = 0, Generate = 1, Consolidate = 2, View = 3 };
+
+class FrmReport : public QDialog {
+    Q_OBJECT
+public:
+    FrmReport();
+    ~FrmReport() override;
+
+    // The report area: 1 finance, 2 business, 3 statistical ledger; 0 before any caller set it.
+    static inline qint16 frmType = 0;
+    // The list the window showed last: the reports of the area, or of one group in it.
+    static inline ReportListQuery strSQL;
+    // The units of the selected report's parameter rows, ordered by their codes.
+    static inline UnitList unitNames;
+    static inline int mouseX = 0;
+    static inline int mouseY = 0;
+
+    // Prepares the window for a mode; called once, after loading and before showing.
+    void ReportRef(int ReportType);
+    // The template-book register; it comes with the template books.
+    void creatMOLD();
+
+    void Form_Load();
+    void SetToolbarState(const QString& state);
+    void ToolBar_ButtonClick(const QString& key);
+    void ToolBar_ButtonMenuClick(const QString& buttonKey, const QString& itemKey);
+    void LoadReportTree(int& index);
+    void CashrunTree_NodeClick(QTreeWidgetItem* node);
+    void InitReportGrid(const ReportListQuery& query);
+    void CashrunGrid_Click();
+    void Check2_Click();
+    void Command1_Click();
+    // True loads the selected report's parameter rows into the list; False stores them.
+    void SaveReportParams(bool load);
+    void BuildUnitList();
+
+    // The tree's keys: the root, a group, and a report keyed by its group and name together, so
+    // that no group name and report name run into another node's key.
+    static QString groupKey(const QString& group);
+    static QString reportKey(const QString& group, const QString& report);
+
+    common::KeyedTree* CashrunTree;
+    ui::KeyedToolBar* ToolBar;
+    QProgressBar* ProgressBar1;
+    QTabWidget* SSTab1;
+    ui::FlexGrid* CashrunGrid;
+    QLabel* lbReportName;
+    QGroupBox* Frame1;
+    QComboBox* ComboSheet;
+    QLineEdit* TextBook;
+    QPushButton* cmdSelectBook;
+    QLineEdit* TextDesc;
+    QPushButton* cmdEditMold;
+    QPushButton* Command1;
+    QGroupBox* Frame2;
+    QComboBox* ComboDate;
+    QCheckBox* Check2;
+    QPushButton* CmdSelectName;
+    QGroupBox* Frame3;
+    QComboBox* ComboDate1;
+    QPushButton* CmdTotal;
+    QGroupBox* Frame4;
+    QDateEdit* DTPickerView;
+    QComboBox* ComboDateView;
+    QComboBox* ComboArrange;
+    QComboBox* ComboView;
+
+private:
+    void buildToolBar();
+    QWidget* buildListPage();
+    QWidget* buildDefinitionPage();
+    QWidget* buildConsolidationPage();
+    QWidget* buildViewPage();
+    void showListPage();
+
+    // The definitions' commands.
+    void addDefinition();
+    void deleteDefinition();
+    void renameGroup();
+    void copyReport();
+    bool refused(const common::StoreResult& result);
+    // The report the toolbar works on: the selected report node's group and name.
+    bool isReportNode(const QTreeWidgetItem* node) const;
+    int nodeIndex(const QTreeWidgetItem* node) const;
+    int reportRowCount() const;
+    void reloadAt(const QTreeWidgetItem* node);
+
+    // What the later pages bring: editing and saving a definition with its template book, the
+    // generate and consolidation pages, and the view page's file filter.
+    void editDefinition();
+    void saveDefinition();
+    void openGeneratePage();
+    void openConsolidationPage();
+    void refreshFileFilter();
+
+    ReportDefStore& store();
+    std::unique_ptr<ReportDefStore> m_store;
+    QTreeWidgetItem* m_root = nullptr;
+    QVector<QTreeWidgetItem*> m_nodes;  // in the order of adding: positions count from 1
+};
+
+} // namespace qm::reports

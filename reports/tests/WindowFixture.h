@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/testing/ScriptedDialogs.h"
+#include "reports/tests/ReportsFixture.h"
+
+#include <functional>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qm::ui {
+class FlexGrid;
+}
+
+namespace qm::reports::testing {
+
+// The report manager's windows on a fresh account set: the shared connection gConn opened on it,
+// the business date 2024-03-15, every message scripted; no window and no area left behind.
+class ReportWindowTest : public ReportsTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `act` on the modal window of class W once the code under test shows it.
+    template <class W>
+    void whenShown(std::function<void(W&)> act);
+    static void clickNode(QTreeWidget& tree, QTreeWidgetItem* node);
+    static void clickCell(ui::FlexGrid& grid, int row, int col);
+    static QStringList column(const ui::FlexGrid& grid, int col);
+    static QStringList nodeTexts(const QTreeWidget& tree);
+
+    qm::testing::ScriptedDialogs dialogs;
+};
+
+} // namespace qm::reports::testing
+
+#include "platform/ui/WindowRegistry.h"
+
+#include <QTimer>
+
+template <class W>
+void qm::reports::testing::ReportWindowTest::whenShown(std::function<void(W&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        W* window = ui::WindowRegistry::instance().loaded<W>();
+        if (!window || !window->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*window);
+    });
+    timer->start();
+}

@@ -1,0 +1,17 @@
+#include "statistics/StatisticsWindows.h"
+
+#include "platform/ui/WindowRegistry.h"
+#include "statistics/indicators/FrmsldgzhibiaoGL.h"
+
+namespace qm::statistics {
+
+void showIndicatorManagement()
+{
+    FrmsldgzhibiaoGL& window = ui::form<FrmsldgzhibiaoGL>();
+    window.Table = QStringLiteral("sldgZHiBiao");
+    window.TableName = QStringLiteral("统计台账指标管理");
+    window.LoadGrid();
+    ui::show(window);
+}
+
+} // namespace qm::statistics

@@ -1,0 +1,11 @@
+#pragma once
+
+// Opening the windows of the statistical ledger for the main window.
+
+namespace qm::statistics {
+
+// The indicator management window, loaded afresh (LoadGrid) and brought to the front on every
+// call.
+void showIndicatorManagement();
+
+} // namespace qm::statistics

@@ -1,0 +1,560 @@
+#include "statistics/indicators/FrmsldgzhibiaoGL.h"
+
+#include "common/masters/MasterListPrinter.h"
+#include "common/text/Mnemonic.h"
+#include "common/widgets/KeyedTree.h"
+#include "common/widgets/PickerDialog.h"
+#include "common/widgets/TreePictures.h"
+#include "core/DataConnection.h"
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Twips.h"
+#include "statistics/common/ValueColumnGrid.h"
+#include "statistics/indicators/IndicatorStore.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace qm::statistics {
+
+using common::KeyedTree;
+
+namespace {
+
+enum IndicatorBox { CodeBox, NameBox, MnemonicBox, TjbmBox, UnitBox, NoteBox };
+
+const QColor kGroupRow(255, 255, 192);
+const QColor kStoppedRow(255, 0, 0);
+const QString kImport = QStringLiteral("import");
+const QString kTree = QStringLiteral("Tree");
+const QString kList = QStringLiteral("List");
+
+struct ListColumn {
+    const char16_t* head;
+    double share;
+    bool left;
+};
+const ListColumn kColumns[FrmsldgzhibiaoGL::kListColumns] = {
+    {u"指标编号", 0.08, true},      {u"统计指标/标志名称", 0.2, true}, {u"助记码", 0.08, true},
+    {u"统计编码", 0.08, false},     {u"计量单位", 0.08, false},        {u"统计指标/标志", 0.08, false},
+    {u"行占位指标", 0.08, false},   {u"指标组合", 0.1, false},         {u"宾栏1列小数位", 0.08, false},
+    {u"宾栏2列小数位", 0.08, false}, {u"宾栏3列小数位", 0.08, false},  {u"宾栏4列小数位", 0.08, false},
+    {u"统计标志长度", 0.08, false},
+};
+// A column keeps this width however narrow the list is; before the window is first laid out the
+// list takes its designed width.
+constexpr int kMinColumnTwips = 900;
+constexpr int kDesignListTwips = 16995 - 4065 - 300;
+
+QString numberText(const std::optional<int>& n)
+{
+    return n ? QString::number(*n) : QString();
+}
+
+QStringList listCells(const IndicatorRow& r)
+{
+    const QString yes = ValueColumns::kUsed;
+    const QString no = ValueColumns::kUnused;
+    QStringList cells = {r.code, r.name, r.zjm, r.tjbm, r.unit, r.values.tjzb ? yes : no, r.activeLines ? no : yes,
+                         r.detail ? ValueColumns::maskText(r.values.valuType) : QStringLiteral("-")};
+    for (const std::optional<int>& d : r.values.decimals)
+        cells << numberText(d);
+    cells << numberText(r.values.flagLength);
+    return cells;
+}
+
+} // namespace
+
+FrmsldgzhibiaoGL::FrmsldgzhibiaoGL()
+{
+    setObjectName(QStringLiteral("FrmsldgzhibiaoGL"));
+    buildToolBar({{"Add", u"增加"}, {"Del", u"删除"}, {"edit", u"编辑"}, ui::separator,
+                  {"bc", u"保存"}, {"qx", u"取消"}, ui::separator,
+                  {"print", u"打印"}, ui::separator,
+                  {"import", u"导入"}, ui::separator,
+                  {"close", u"关闭"}},
+                 {QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("edit"), QStringLiteral("bc"),
+                  QStringLiteral("qx"), QStringLiteral("print"), QStringLiteral("close")});
+
+    GridTree = new KeyedTree(this);
+    GridTree->setObjectName(QStringLiteral("GridTree"));
+    GridTree->setPictures({common::TreePictures::detailAccount(), common::TreePictures::summaryAccount(),
+                           common::TreePictures::root()});
+    connect(GridTree, &QTreeWidget::itemClicked, this, ui::guarded(this, &FrmsldgzhibiaoGL::GridTree_NodeClick));
+    connect(GridTree, &KeyedTree::keyboardMove, this, ui::guarded(this, &FrmsldgzhibiaoGL::GridTree_NodeClick));
+
+    Label1 = new QLabel(QStringLiteral("指标显示范围:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    const char16_t* ranges[] = {u"有效指标", u"已停用指标"};
+    auto* range = new QHBoxLayout;
+    range->addWidget(Label1);
+    for (int i = 0; i < 2; ++i) {
+        OptCateFW[i] = new QRadioButton(QString::fromUtf16(ranges[i]), this);
+        OptCateFW[i]->setObjectName(QStringLiteral("OptCateFW(%1)").arg(i));
+        range->addWidget(OptCateFW[i]);
+    }
+    OptCateFW[0]->setChecked(true);
+    CateFwCMD = new QPushButton(QStringLiteral("应用刷新"), this);
+    CateFwCMD->setObjectName(QStringLiteral("CateFwCMD"));
+    connect(CateFwCMD, &QPushButton::clicked, this, ui::guarded(this, &FrmsldgzhibiaoGL::CateFwCMD_Click));
+    range->addWidget(CateFwCMD);
+    range->addStretch();
+
+    Grid = new ui::FlexGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(Grid, &ui::FlexGrid::click, this, ui::guarded(this, &FrmsldgzhibiaoGL::Grid_Click));
+
+    auto* listSide = new QWidget(this);
+    auto* listLayout = new QVBoxLayout(listSide);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addLayout(range);
+    listLayout->addWidget(Grid, 1);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("split"));
+    split->addWidget(GridTree);
+    split->addWidget(listSide);
+    split->addWidget(buildPanel());
+    split->setStretchFactor(1, 1);
+    split->setSizes({ui::twips(4065), ui::twips(9000), ui::twips(5000)});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ToolBar);
+    layout->addWidget(split, 1);
+    resize(ui::twips(16995), ui::twips(9285));
+    setBrowseControls({GridTree, Grid});
+    setEditFrame(FGrid, TxtPro[CodeBox]);
+}
+
+FrmsldgzhibiaoGL::~FrmsldgzhibiaoGL() = default;
+
+int FrmsldgzhibiaoGL::BIN_to_DEC(const QString& text)
+{
+    return ValueColumns::BIN_to_DEC(text);
+}
+
+QString FrmsldgzhibiaoGL::DEC_to_BIN(int number, int width)
+{
+    return ValueColumns::DEC_to_BIN(number, width);
+}
+
+QWidget* FrmsldgzhibiaoGL::buildPanel()
+{
+    FGrid = new QGroupBox(QStringLiteral("属性"), this);
+    FGrid->setObjectName(QStringLiteral("FGrid"));
+    auto* grid = new QGridLayout(FGrid);
+    const char16_t* labels[] = {u"编  号:*", u"名  称:*", u"注记码:", u"统计编码:", u"计量单位:", u"报表说明:"};
+    const int labelIndex[] = {0, 2, 3, 4, 6, 8};
+    for (int i = 0; i < kBoxes; ++i) {
+        Lblpro[i] = new QLabel(QString::fromUtf16(labels[i]), FGrid);
+        Lblpro[i]->setObjectName(QStringLiteral("Lblpro(%1)").arg(labelIndex[i]));
+        QWidget* box = nullptr;
+        if (i == NoteBox) {
+            TxtNote = new QPlainTextEdit(FGrid);
+            TxtNote->setMaximumHeight(ui::twips(900));
+            box = TxtNote;
+        } else {
+            TxtPro[i] = new QLineEdit(FGrid);
+            box = TxtPro[i];
+        }
+        box->setObjectName(QStringLiteral("TxtPro(%1)").arg(i));
+        box->installEventFilter(this);
+        grid->addWidget(Lblpro[i], i, 0);
+        grid->addWidget(box, i, 1);
+    }
+    Values = new ValueColumnGrid(ValueColumns::Window::Indicators, FGrid);
+    Values->setObjectName(QStringLiteral("Values"));
+    DelFlag = new QCheckBox(QStringLiteral("停止使用"), FGrid);
+    DelFlag->setObjectName(QStringLiteral("DelFlag"));
+    grid->addWidget(Values, kBoxes, 0, 1, 2);
+    grid->addWidget(DelFlag, kBoxes + 1, 0, 1, 2);
+    const char16_t* captions[] = {u"保存", u"取消"};
+    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        Command1[i] = new QPushButton(QString::fromUtf16(captions[i]), FGrid);
+        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        Command1[i]->setAutoDefault(false);
+        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
+        buttons->addWidget(Command1[i]);
+    }
+    grid->addLayout(buttons, kBoxes + 2, 0, 1, 2);
+    FGrid->setMinimumWidth(ui::twips(5400));
+    FGrid->hide();
+    return FGrid;
+}
+
+void FrmsldgzhibiaoGL::Form_Load()
+{
+    m_store = std::make_unique<IndicatorStore>(core::SharedConnection());
+    buildListHeader();
+    m_canChange = false;
+    applyState();
+}
+
+void FrmsldgzhibiaoGL::LoadGrid()
+{
+    setWindowTitle(TableName);
+    FGrid->setEnabled(false);
+    for (QLineEdit* box : TxtPro)
+        box->clear();
+    TxtNote->clear();
+    GridTree->removeAll();
+    QTreeWidgetItem* root = GridTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("统计指标/标志信息"), RootPicture);
+    for (const IndicatorRow& r : m_store->liveTree()) {
+        const QString parent = r.isTop() ? KeyedTree::kRootKey : IndicatorRow::keyOf(*r.preItem);
+        if (QTreeWidgetItem* node = GridTree->add(r.key(), r.name.trimmed(), r.detail ? DetailPicture : GroupPicture, parent))
+            KeyedTree::setTag(node, r.code);
+    }
+    root->setExpanded(true);
+    GridTree->select(root);
+    GridTree_NodeClick(root);
+    FGrid->hide();
+}
+
+void FrmsldgzhibiaoGL::buildListHeader()
+{
+    Grid->setRedraw(false);
+    Grid->clear();
+    Grid->setRows(1);
+    Grid->setCols(kListColumns);
+    Grid->setFixedRows(1);
+    Grid->setFixedCols(3);
+    Grid->setRowHeight(0, ui::twips(600));
+    m_rowIds.clear();
+    const int width = std::max(ui::twips(kDesignListTwips), Grid->width() - ui::twips(300));
+    for (int c = 0; c < kListColumns; ++c) {
+        Grid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].head));
+        Grid->setColWidth(c, std::max(ui::twips(kMinColumnTwips), static_cast<int>(width * kColumns[c].share + 0.5)));
+        const Qt::Alignment align = kColumns[c].left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+        Grid->setColAlignment(c, align);
+        // The held code and name columns keep their own alignment below the centred header.
+        Grid->setFixedAlignment(c, align);
+        Grid->setCellAlignment(0, c, Qt::AlignCenter);
+    }
+    Grid->setRedraw(true);
+}
+
+void FrmsldgzhibiaoGL::GridTree_NodeClick(QTreeWidgetItem* Node)
+{
+    if (!Node)
+        return;
+    Grid->setRedraw(false);
+    SelMode = kTree;
+    buildListHeader();
+    const bool root = KeyedTree::key(Node) == KeyedTree::kRootKey;
+    m_canChange = !root;
+    const QVector<IndicatorRow> rows = m_store->listed(root ? QString() : KeyedTree::tag(Node), OptCateFW[1]->isChecked());
+    Grid->setRows(1 + static_cast<int>(rows.size()));
+    const QColor live = palette().color(QPalette::Base);
+    for (int i = 0; i < rows.size(); ++i) {
+        const IndicatorRow& r = rows[i];
+        m_rowIds << r.id;
+        const QColor colour = !r.detail ? kGroupRow : r.stopped ? kStoppedRow : live;
+        const QStringList cells = listCells(r);
+        for (int c = 0; c < kListColumns; ++c) {
+            Grid->setTextMatrix(i + 1, c, cells[c]);
+            Grid->setCellBackColor(i + 1, c, colour);
+        }
+        Grid->setRow(i + 1);
+    }
+    Grid->setRedraw(true);
+    applyState();
+}
+
+void FrmsldgzhibiaoGL::Grid_Click()
+{
+    // A click on the code or the name (held columns) picks that row too, so that the commands
+    // never act on another row than the one the user pointed at.
+    const int clicked = Grid->mouseRow();
+    if (clicked >= Grid->fixedRows() && clicked < Grid->rows() && clicked != Grid->row())
+        Grid->setRow(clicked);
+    const bool nothing = Grid->row() <= 0 && !GridTree->selectedNode();
+    SelMode = nothing ? QString() : kList;
+    m_canAdd = m_canChange = !nothing;
+    applyState();
+}
+
+void FrmsldgzhibiaoGL::CateFwCMD_Click()
+{
+    if (QTreeWidgetItem* node = GridTree->selectedNode())
+        GridTree_NodeClick(node);
+}
+
+void FrmsldgzhibiaoGL::Command1_Click(int Index)
+{
+    ToolBar_ButtonClick(Index == 0 ? QStringLiteral("bc") : QStringLiteral("qx"));
+}
+
+int FrmsldgzhibiaoGL::currentId() const
+{
+    if (SelMode == kList)
+        return Grid->row() >= 1 ? m_rowIds.value(Grid->row() - 1, -1) : -1;
+    const QTreeWidgetItem* node = GridTree->selectedNode();
+    return node ? KeyedTree::key(node).mid(1).toInt() : -1;
+}
+
+QString FrmsldgzhibiaoGL::currentName() const
+{
+    if (SelMode == kList)
+        return Grid->row() >= 1 ? Grid->textMatrix(Grid->row(), 1) : QString();
+    const QTreeWidgetItem* node = GridTree->selectedNode();
+    return node ? node->text(0) : QString();
+}
+
+void FrmsldgzhibiaoGL::setImportEnabled(bool on)
+{
+    if (QAction* a = button(kImport))
+        a->setEnabled(on);
+}
+
+void FrmsldgzhibiaoGL::openPanel()
+{
+    FGrid->show();
+    const QTreeWidgetItem* node = GridTree->selectedNode();
+    FGrid->setTitle(node ? node->text(0) : QStringLiteral("属性"));
+    setImportEnabled(false);
+}
+
+void FrmsldgzhibiaoGL::addClicked()
+{
+    const int parent = currentId();
+    if (parent < 0) {
+        warn(IndicatorStore::kGone);
+        return;
+    }
+    const IndicatorCode code = m_store->proposeCode(parent, currentName());
+    if (!code.result) {
+        warn(code.result.message);
+        return;
+    }
+    m_editId = parent;
+    m_refreshParent = false;
+    enterEdit(Pending::Add);
+    openPanel();
+    TxtPro[CodeBox]->setText(code.code);
+    for (int i = NameBox; i < NoteBox; ++i)
+        TxtPro[i]->clear();
+    TxtNote->clear();
+    TxtPro[NameBox]->setFocus();
+}
+
+void FrmsldgzhibiaoGL::showItem(const IndicatorRow& r)
+{
+    TxtPro[CodeBox]->setText(r.code);
+    TxtPro[NameBox]->setText(r.name.trimmed());
+    TxtPro[MnemonicBox]->setText(r.zjm);
+    TxtPro[TjbmBox]->setText(r.tjbm);
+    TxtPro[UnitBox]->setText(r.unit);
+    TxtNote->setPlainText(r.beiZhu);
+    Values->jlLB->setChecked(r.detail);
+    DelFlag->setChecked(r.stopped);
+    if (r.detail)
+        Values->fill(r.values);
+}
+
+void FrmsldgzhibiaoGL::editClicked()
+{
+    const int id = currentId();
+    const std::optional<IndicatorRow> item = id > 0 ? m_store->find(id) : std::nullopt;
+    if (!item) {
+        warn(IndicatorStore::kGone);
+        return;
+    }
+    if (QTreeWidgetItem* node = GridTree->node(item->key()))
+        GridTree->select(node);
+    m_editId = item->id;
+    m_refreshParent = false;
+    enterEdit(Pending::Edit);
+    openPanel();
+    showItem(*item);
+    TxtPro[NameBox]->setFocus();
+}
+
+IndicatorRow FrmsldgzhibiaoGL::panelItem() const
+{
+    IndicatorRow r;
+    r.code = TxtPro[CodeBox]->text().trimmed();
+    r.name = TxtPro[NameBox]->text();
+    r.zjm = TxtPro[MnemonicBox]->text();
+    r.tjbm = TxtPro[TjbmBox]->text();
+    r.unit = TxtPro[UnitBox]->text();
+    r.beiZhu = TxtNote->toPlainText();
+    r.detail = Values->carriesValues();
+    r.activeLines = r.detail;
+    r.stopped = DelFlag->isChecked();
+    r.values = Values->save();
+    return r;
+}
+
+bool FrmsldgzhibiaoGL::nameTaken(const QString& name) const
+{
+    const QString wanted = name.trimmed();
+    if (SelMode == kList) {
+        for (int r = 1; r < Grid->rows(); ++r)
+            if (Grid->textMatrix(r, 1).trimmed() == wanted)
+                return true;
+        return false;
+    }
+    for (QTreeWidgetItemIterator it(GridTree); *it; ++it)
+        if (KeyedTree::key(*it) != KeyedTree::kRootKey && (*it)->text(0).trimmed() == wanted)
+            return true;
+    return false;
+}
+
+// The panel's own refusals keep it open; the store's end the editing, as a save would.
+bool FrmsldgzhibiaoGL::saveClicked(Pending mark)
+{
+    IndicatorRow item = panelItem();
+    if (const QString fault = IndicatorStore::entryFault(item.name, item.tjbm, item.detail, Values->columns());
+        !fault.isEmpty()) {
+        warn(fault);
+        return false;
+    }
+    m_refreshParent = true;
+    if (mark == Pending::Add) {
+        if (nameTaken(item.name)) {
+            warn(QStringLiteral("名称有重复！"));
+            return false;
+        }
+        const QString parentKey = m_editId == 0 ? KeyedTree::kRootKey : IndicatorRow::keyOf(m_editId);
+        if (SelMode == kList)
+            if (QTreeWidgetItem* parentNode = GridTree->node(parentKey))
+                GridTree->select(parentNode);
+        const QTreeWidgetItem* parentNode = GridTree->node(parentKey);
+        const IndicatorAddResult added = m_store->add(m_editId, parentNode ? parentNode->text(0) : currentName(), item);
+        if (!added.result) {
+            warn(added.result.message);
+            return true;
+        }
+        TxtPro[CodeBox]->setText(added.code);
+        if (parentNode)
+            if (QTreeWidgetItem* node = GridTree->add(IndicatorRow::keyOf(added.id), item.name,
+                                                      item.detail ? DetailPicture : GroupPicture, parentKey))
+                KeyedTree::setTag(node, added.code);
+        return true;
+    }
+    item.id = m_editId;
+    const StoreResult r = m_store->edit(item);
+    if (!r) {
+        warn(r.message);
+        return true;
+    }
+    if (QTreeWidgetItem* node = GridTree->node(item.key()))
+        node->setText(0, item.name);
+    return true;
+}
+
+// After a save the list shows the parent of the selected node (the root for a top node), after a
+// cancel the node itself.
+void FrmsldgzhibiaoGL::browseEntered()
+{
+    FGrid->hide();
+    setImportEnabled(true);
+    m_canAdd = true;
+    QTreeWidgetItem* node = GridTree->selectedNode();
+    if (!node) {
+        m_canChange = false;
+        return;
+    }
+    if (m_refreshParent && node->parent())
+        node = node->parent();
+    m_refreshParent = false;
+    GridTree_NodeClick(node);
+}
+
+void FrmsldgzhibiaoGL::deleteClicked()
+{
+    const int id = currentId();
+    if (id <= 0) {
+        warn(IndicatorStore::kGoneForDelete);
+        return;
+    }
+    QTreeWidgetItem* node = GridTree->node(IndicatorRow::keyOf(id));
+    if (SelMode == kList && node)
+        GridTree->select(node);
+    const QString shown = node ? node->text(0) : currentName();
+    const StoreResult r = m_store->remove(id, shown, [](const QString& q) { return confirm(q); });
+    if (!r) {
+        if (!r.message.isEmpty())
+            warn(r.message);
+        return;
+    }
+    GridTree->removeNode(IndicatorRow::keyOf(id));
+    // The deleted item's own row goes, found by its ID; the first row or none reloads the list.
+    const int row = static_cast<int>(m_rowIds.indexOf(id)) + 1;
+    if (row >= 2) {
+        Grid->removeItem(row);
+        m_rowIds.remove(row - 1);
+    } else if (QTreeWidgetItem* selected = GridTree->selectedNode()) {
+        GridTree_NodeClick(selected);
+    }
+    m_canChange = false;
+    applyState();
+}
+
+QVector<common::MasterListLine> FrmsldgzhibiaoGL::listLines() const
+{
+    QVector<common::MasterListLine> lines;
+    for (QTreeWidgetItemIterator it(GridTree); *it; ++it) {
+        const QString key = KeyedTree::key(*it);
+        if (key != KeyedTree::kRootKey)
+            lines.push_back({{key.mid(1), KeyedTree::tag(*it), (*it)->text(0)}});
+    }
+    return lines;
+}
+
+void FrmsldgzhibiaoGL::ExportListToExcel()
+{
+    common::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), listLines(), common::ListOutput::Preview, this);
+}
+
+void FrmsldgzhibiaoGL::nameEnter()
+{
+    TxtPro[NameBox]->setText(TxtPro[NameBox]->text().trimmed());
+    if (TxtPro[MnemonicBox]->text().isEmpty() && !TxtPro[NameBox]->text().isEmpty()) {
+        TxtPro[MnemonicBox]->setText(common::Mnemonic::fromDatabase(core::SharedConnection(), TxtPro[NameBox]->text()));
+        return;
+    }
+    TxtPro[MnemonicBox]->setFocus();
+}
+
+bool FrmsldgzhibiaoGL::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return MasterDataEditor::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = common::PickerDialog::virtualKey(*keyEvent);
+    for (int i = 0; i < NoteBox; ++i) {
+        if (watched != TxtPro[i])
+            continue;
+        if (i == CodeBox && key >= 37 && key <= 40)
+            return true;
+        if (key != common::PickerDialog::kEnter)
+            break;
+        if (i == NameBox)
+            ui::runGuarded(this, [this] { nameEnter(); });
+        else if (i + 1 == NoteBox)
+            TxtNote->setFocus();
+        else
+            TxtPro[i + 1]->setFocus();
+        return true;
+    }
+    return MasterDataEditor::eventFilter(watched, event);
+}
+
+} // namespace qm::statistics
