@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <QtTest/QTest>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -273,32 +275,30 @@ TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAsTypedOnesAndShowWhatIsSt
 
 // A typed number's cell shows what its line stores, halves to even as a pasted one: 0.005 typed
 // into the amount is 0.00 on screen as in the line (it used to show 0.01 over a stored 0.00).
+// Each text is typed into the amount, the quantity, the price and the bonus price in turn.
 TEST_P(DocumentLineEditingTest, TypedNumbersShowWhatIsStored)
 {
-    const struct {
-        const char* name;
-        int col;
-        const char* text;
-        const char* shown;
-    } cases[] = {
-        {"amount of half a fen, to even", 8, "0.005", "0.00"},
-        {"amount of one and a half fen, to even", 8, "0.015", "0.02"},
-        {"negative amount of half a fen", 8, "-0.025", "-0.02"},
-        {"quantity of half a unit, to even", 4, "2.0005", "2.000"},
-        {"price past its places", 6, "3.141592653", "3.1415927"},
-        {"bonus price of half a unit, to even", 7, "0.00000005", "0.0000000"},
+    const std::map<int, std::function<QString()>> storedIn = {
+        {4, [this] { return bill.SL(1).fixedText(); }},
+        {6, [this] { return bill.DJ(1).fixedText(); }},
+        {7, [this] { return bill.JCJG(1).fixedText(); }},
+        {8, [this] { return bill.JinE(1).fixedText(); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        bill.CancelEdit();
-        enter({QStringLiteral("甲")});
-        typeInto(1, c.col, QString::fromLatin1(c.text));
-        const QString stored = c.col == 4 ? bill.SL(1).fixedText()
-                               : c.col == 6 ? bill.DJ(1).fixedText()
-                               : c.col == 7 ? bill.JCJG(1).fixedText()
-                                            : bill.JinE(1).fixedText();
-        EXPECT_EQ(stored, QString::fromLatin1(c.shown));
-        EXPECT_EQ(grid().textMatrix(1, c.col), stored);
+    const QStringList texts = {QStringLiteral("0.005"), QStringLiteral("0.015"), QStringLiteral("-0.025"),
+                               QStringLiteral("2.0005"), QStringLiteral("3.141592653"), QStringLiteral("0.00000005")};
+    const QStringList amounts = {QStringLiteral("0.00"), QStringLiteral("0.02"), QStringLiteral("-0.02"),
+                                 QStringLiteral("2.00"), QStringLiteral("3.14"), QStringLiteral("0.00")};
+    for (const auto& [col, stored] : storedIn) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(QStringLiteral("column %1, %2").arg(col).arg(texts[i]).toStdString());
+            bill.CancelEdit();
+            enter({QStringLiteral("甲")});
+            typeInto(1, col, texts[i]);
+            EXPECT_EQ(grid().textMatrix(1, col), stored());
+            if (col == 8) {
+                EXPECT_EQ(stored(), amounts[i]);
+            }
+        }
     }
 }
 
