@@ -149,6 +149,16 @@ std::optional<LoadedAssetCard> AssetCardStore::load(const QString& number)
     return loaded;
 }
 
+QStringList AssetCardStore::numbers()
+{
+    QStringList out;
+    db::RowSet rs = m_connection.query(QStringLiteral(
+        "SELECT BianHao FROM GDZCDJB WHERE GDZCSUB IS NULL OR GDZCSUB = 0 ORDER BY length(BianHao), BianHao"));
+    for (; !rs.eof(); rs.moveNext())
+        out << rs.text(QStringLiteral("BianHao")).trimmed();
+    return out;
+}
+
 QString AssetCardStore::add(const AssetCard& card, const QString& registrar)
 {
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);

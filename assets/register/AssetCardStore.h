@@ -21,6 +21,9 @@ public:
     // names of its codes; none when there is no such card.
     std::optional<LoadedAssetCard> load(const QString& number);
 
+    // The numbers of the cards still in the register (not disposed), in order.
+    QStringList numbers();
+
     // Stores the card under the next number, which it answers; `registrar` is the user who saves.
     // The card's own number is not used.
     QString add(const AssetCard& card, const QString& registrar);

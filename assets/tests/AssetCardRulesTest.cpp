@@ -120,7 +120,7 @@ TEST(DepreciationPreview, TheEditorsFigures)
     for (const auto& c : cases) {
         const PreviewInput in{money(c.cost), money(c.residual), money(c.net), c.expected, c.done, c.method, c.basis};
         const std::optional<PreviewFigures> got = DepreciationPreview::compute(in, PreviewGuard::Editor);
-        SCOPED_TRACE(testing::Message() << c.method << "/" << c.basis << " done " << c.done);
+        SCOPED_TRACE(::testing::Message() << c.method << "/" << c.basis << " done " << c.done);
         ASSERT_EQ(got.has_value(), c.amount != nullptr);
         if (got) {
             EXPECT_EQ(got->amountText(), QString::fromUtf8(c.amount));
