@@ -23,6 +23,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace qm::assets {
 
 namespace {
@@ -59,6 +61,8 @@ AllocationFrames::AllocationFrames(QWidget* parent) : QWidget(parent)
     for (int i = 1; i < 6; ++i) {
         UCCommand2[i] = ui::named(new QPushButton(QString::fromUtf16(buttonNames[i]), this), QStringLiteral("UCCommand2_%1").arg(i));
         connect(UCCommand2[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { UCCommand2_Click(i); }));
+        if (buttonNames[i] == std::u16string_view(u"…"))
+            UCCommand2[i]->setFixedWidth(28);
     }
     UCCommand2[0] = nullptr;
 

@@ -149,6 +149,7 @@ QWidget* FrmGDZCbzdjAdd::basicPage()
         UCCommand1[i] = ui::named(new QPushButton(QStringLiteral("…"), Frame1), QStringLiteral("UCCommand1_%1").arg(i));
         UCCommand1[i]->setAutoDefault(false);
         UCCommand1[i]->setFocusPolicy(Qt::NoFocus);
+        UCCommand1[i]->setFixedWidth(28);
         connect(UCCommand1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { UCCommand1_Click(i); }));
     }
     DTPgjrq = ui::dateBox(Frame1, QStringLiteral("DTPgjrq"));

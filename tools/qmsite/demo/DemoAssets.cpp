@@ -84,7 +84,7 @@ QVector<assets::AssetCard> demoCards(const QDate& today)
     assets::AssetCard truck = card(5, u"厢式货车", 4, "180000", 60);
     truck.unit = QStringLiteral("辆");
     truck.location = QStringLiteral("车库");
-    truck.departments = {{3, QStringLiteral("销售部"), ShareNumber::of(QStringLiteral("60"))},
+    truck.departments = {{4, QStringLiteral("销售一组"), ShareNumber::of(QStringLiteral("60"))},
                          {1, QStringLiteral("办公室"), ShareNumber::of(QStringLiteral("40"))}};
     truck.accounts = {{QStringLiteral("5601"), {}, {}, {}, ShareNumber::of(QStringLiteral("60"))},
                       {QStringLiteral("5602"), {}, {}, {}, ShareNumber::of(QStringLiteral("40"))}};
