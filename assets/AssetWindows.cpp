@@ -1,6 +1,9 @@
 #include "assets/AssetWindows.h"
 
+#include "assets/register/AssetCardStore.h"
+#include "assets/register/FrmGDZCbzdjAdd.h"
 #include "assets/setup/FrmGDZCbdfs.h"
+#include "core/SignInContext.h"
 #include "assets/setup/FrmGDZClb.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
@@ -34,6 +37,15 @@ void openAssetCategories()
 void openChangeMethods()
 {
     showModalOnce<FrmGDZCbdfs>();
+}
+
+void openAssetCards()
+{
+    ui::runGuarded(nullptr, [] {
+        FrmGDZCbzdjAdd& editor = ui::form<FrmGDZCbzdjAdd>();
+        editor.openForAdd(AssetCardStore(*gConn).numbers());
+        ui::showModal(editor);
+    });
 }
 
 } // namespace qm::assets

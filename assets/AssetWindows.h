@@ -7,5 +7,8 @@ namespace qm::assets {
 // 资产类别 and 变动方式: modal, unloaded when closed.
 void openAssetCategories();
 void openChangeMethods();
+// The card editor, modal, in its add opening with the register's cards in its number list: until
+// the asset list comes, the clerk adds cards and chooses a stored one there to edit it.
+void openAssetCards();
 
 } // namespace qm::assets

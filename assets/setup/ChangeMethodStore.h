@@ -6,6 +6,7 @@
 // named by a card, a change or a disposal is never deleted.
 
 #include "assets/setup/SetupTable.h"
+#include "platform/db/RowSet.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,6 @@
 #include "tools/qmsite/demo/DemoAssets.h"
 
+#include "assets/register/AssetCardStore.h"
 #include "assets/setup/CategoryStore.h"
 #include "assets/setup/ChangeMethodStore.h"
 #include "platform/db/Connection.h"
@@ -43,6 +44,59 @@ const DemoMethod kMethods[] = {
     {"xiangmu", u"办公楼维修", "1601", u"办公楼维修"},
 };
 
+// Three cards of the three kinds of depreciation the clerk meets most: straight line, sum of the
+// years' digits and workload; the codes are those the lists above were given.
+QVector<assets::AssetCard> demoCards(const QDate& today)
+{
+    using assets::ShareNumber;
+    using core::Money;
+    const QDate bought(today.year(), 1, 1);
+    auto card = [&](int category, const char16_t* name, int method, const char* cost, int periods) {
+        assets::AssetCard c;
+        c.category = category;
+        c.name = QString::fromUtf16(name);
+        c.unit = QStringLiteral("台");
+        c.quantity = 1;
+        c.purchased = bought;
+        c.registered = bought;
+        c.startedUse = bought;
+        c.depreciatedTo = bought;
+        c.increaseMethod = 1;
+        c.project = 8;
+        c.useState = 0;
+        c.assetAccount = QStringLiteral("1601");
+        c.depreciationAccount = QStringLiteral("1602");
+        c.cost = Money::fromText(QString::fromLatin1(cost));
+        c.net = c.cost;
+        c.residual = Money::quotient(c.cost * 5, core::Fixed<0>::fromUnits(100));
+        c.method = method;
+        c.expectedPeriods = periods;
+        return c;
+    };
+    assets::AssetCard office = card(2, u"办公楼", 1, "1200000", 240);
+    office.unit = QStringLiteral("栋");
+    office.increaseMethod = 2;
+    office.project = 9;
+    office.location = QStringLiteral("本部");
+    office.methodParameter = 1;
+    office.departments = {{1, QStringLiteral("办公室"), ShareNumber::full()}};
+    office.accounts = {{QStringLiteral("5602"), {}, {}, {}, ShareNumber::full()}};
+    assets::AssetCard truck = card(5, u"厢式货车", 4, "180000", 60);
+    truck.unit = QStringLiteral("辆");
+    truck.location = QStringLiteral("车库");
+    truck.departments = {{4, QStringLiteral("销售一组"), ShareNumber::of(QStringLiteral("60"))},
+                         {1, QStringLiteral("办公室"), ShareNumber::of(QStringLiteral("40"))}};
+    truck.accounts = {{QStringLiteral("5601"), {}, {}, {}, ShareNumber::of(QStringLiteral("60"))},
+                      {QStringLiteral("5602"), {}, {}, {}, ShareNumber::of(QStringLiteral("40"))}};
+    assets::AssetCard lathe = card(4, u"数控车床", 2, "360000", 96);
+    lathe.spec = QStringLiteral("CK6140");
+    lathe.location = QStringLiteral("一号车间");
+    lathe.methodParameter = 8000;
+    lathe.departments = {{2, QStringLiteral("财务部"), ShareNumber::full()}};
+    lathe.accounts = {{QStringLiteral("4101"), {}, {}, {}, ShareNumber::full()}};
+    return {office, truck, lathe};
+}
+
 } // namespace
 
 int addDemoAssets(db::Connection& connection)
@@ -63,6 +117,11 @@ int addDemoAssets(db::Connection& connection)
                         QString::fromLatin1(m.account), QString::fromUtf16(m.summary))
                 .isEmpty())
             ++written;
+    }
+    assets::AssetCardStore cards(connection);
+    for (const assets::AssetCard& card : demoCards(QDate::currentDate())) {
+        cards.add(card, QStringLiteral("演示用户"));
+        ++written;
     }
     return written;
 }

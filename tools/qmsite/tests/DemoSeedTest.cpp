@@ -65,11 +65,14 @@ TEST_P(DemoDimensionsTest, DemoItemsForEveryWindow)
 
 TEST_P(DemoAssetsTest, CategoriesAndMethodsWithTheirAccounts)
 {
-    EXPECT_EQ(addDemoAssets(db()), 15);
+    EXPECT_EQ(addDemoAssets(db()), 18);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZClbb WHERE PreItem = 1")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT LeiBie) FROM GDZCbddm")), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT dyCate) FROM GDZCbddm")), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT max(ID) FROM GDZCbddm")), 9) << "one number range";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZChskm WHERE BianHao = '00000002'")), 2);
     EXPECT_EQ(addDemoAssets(db()), 0) << "a second run adds nothing";
 }
 

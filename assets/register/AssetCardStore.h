@@ -1,0 +1,49 @@
+#pragma once
+
+// Reads and writes asset cards with their departments and expense accounts. Every write runs in
+// one write-locked transaction: a failure leaves nothing of it stored.
+
+#include "assets/register/AssetCard.h"
+
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::assets {
+
+class AssetCardStore {
+public:
+    explicit AssetCardStore(db::Connection& connection) : m_connection(connection) {}
+
+    // The card of `number` (any form of the number: "12" finds 00000012) with its shares and the
+    // names of its codes; none when there is no such card.
+    std::optional<LoadedAssetCard> load(const QString& number);
+
+    // The numbers of the cards still in the register (not disposed), in order.
+    QStringList numbers();
+
+    // Stores the card under the next number, which it answers; `registrar` is the user who saves.
+    // The card's own number is not used.
+    QString add(const AssetCard& card, const QString& registrar);
+
+    // Stores the card over the one loaded as `loaded`. Its shares are replaced. The book entry
+    // and depreciation settings are written only while the loaded card had neither an increase
+    // voucher nor a depreciation row, and then only when the running columns still hold what was
+    // loaded; otherwise the save is refused and nothing is written. The disposal flag, the
+    // start-of-use date and the voucher columns keep their stored values.
+    void save(const AssetCard& card, const LoadedAssetCard& loaded, const QString& registrar);
+
+    // The message of a save refused because the card moved since it was loaded.
+    static QString changedMessage(const QString& number);
+
+private:
+    void writeShares(const QString& number, const AssetCard& card);
+    bool exists(const QString& number);
+    bool hasDepreciation(const QString& number);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::assets

@@ -1,0 +1,53 @@
+#include "assets/register/ValidateAssetCard.h"
+
+#include "assets/register/ShareNumber.h"
+#include "core/NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace qm::assets {
+
+int storedPeriods(const QString& text)
+{
+    const double rounded = std::nearbyint(core::leadingNumber(text));
+    if (rounded > std::numeric_limits<int>::max() || rounded < std::numeric_limits<int>::min())
+        return 0;
+    return static_cast<int>(rounded);
+}
+
+QVector<CardCheck> ValidateAssetCard(const AssetCardEntry& e)
+{
+    auto blank = [](const QString& text) { return text.trimmed().isEmpty(); };
+    auto number = [](const QString& text) { return core::leadingNumber(text); };
+    QVector<CardCheck> failed;
+    auto check = [&failed](bool fails, int page, const char* message) {
+        if (fails)
+            failed.append({page, QString::fromUtf8(message)});
+    };
+    const double cost = number(e.cost);
+    const double accumulated = number(e.accumulated);
+    const double done = number(e.periodsDone);
+    const double expected = number(e.expectedPeriods);
+    check(blank(e.category) || blank(e.name), 0, "基本信息中 <类别> 或 <名称> 有误,请检查");
+    check(blank(e.increaseMethod), 0, "基本信息中 <增加方式> 有误,请检查");
+    check(blank(e.assetAccount) || blank(e.depreciationAccount), 0,
+          "基本信息中 <固定资产科目> 或 <累计折旧科目> 为空,请检查");
+    check(blank(e.project), 0, "基本信息中 <项目> 有误,请检查");
+    check(e.singleDepartment && blank(e.department), 1, "折旧信息1中  <使用部门> 为空,请检查");
+    check(e.singleAccount && blank(e.account), 1, "折旧信息1中  <科目代码> 为空,请检查");
+    check(!e.singleDepartment && ShareNumber::of(e.departmentTotal) != ShareNumber::full(), 1,
+          "折旧信息1中  <使用部门多部门>比例合计不为 100%,请检查");
+    check(!e.singleAccount && ShareNumber::of(e.accountTotal) != ShareNumber::full(), 1,
+          "折旧信息1中  <多折旧费用科目>比例合计不为 100%,请检查");
+    check(!(cost > 0), 2, "折旧信息2中 <资产原值> 为0,请检查");
+    check(accumulated == 0 && done != 0, 2, "折旧信息2中 <累计折旧> 为0, <已提折旧期数> 不为0,请检查");
+    check(accumulated > 0 && done == 0, 2, "折旧信息2中 <累计折旧> 不为0, <已提折旧期数> 为0,请检查");
+    check(expected < done, 2, "折旧信息2中 <预计使用期数> 小于 <已提折旧期数> ,请检查");
+    check(storedPeriods(e.expectedPeriods) % 12 != 0, 2, "折旧信息2中 <预计使用期数> 不是整年 ,请检查");
+    check(expected == 0 && e.method > 0, 2, "折旧信息2中 <预计使用期数> 为0 ,请检查");
+    check(e.method == 2 && !(number(e.workload.trimmed()) > 0), 2, "折旧信息2中 <总工作量> 为0 ,请检查");
+    return failed;
+}
+
+} // namespace qm::assets

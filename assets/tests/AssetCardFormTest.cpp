@@ -1,0 +1,278 @@
+#include "assets/register/AllocationFrames.h"
+#include "assets/register/AssetCardStore.h"
+#include "assets/register/CodePickers.h"
+#include "assets/register/FrmGDZCbmfpb.h"
+#include "assets/register/FrmGDZCbmfpbc.h"
+#include "assets/register/FrmGDZCkmfpb.h"
+#include "assets/register/FrmGDZCbzdjAdd.h"
+#include "assets/register/frmDMSelect.h"
+#include "assets/tests/AssetsFixture.h"
+#include "core/SignInContext.h"
+#include "platform/testing/ModalWatchdog.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/WindowCleanup.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+
+namespace qm::assets {
+namespace {
+
+using ui::Answer;
+
+// The card editor shown on a set with a category, an increase method, a project and two
+// departments; every message scripted.
+class AssetCardFormTest : public testing::AssetsTest {
+protected:
+    void SetUp() override
+    {
+        AssetsTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '机器设备', '平均年限法', 5)"));
+        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (11, '购入', 'zengjia'), (21, '一车间', 'xiangmu')"));
+        db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部')"));
+    }
+    void TearDown() override
+    {
+        for (const auto& step : m_steps)
+            step->stop();
+        m_steps.clear();
+        qm::testing::unloadEveryWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AssetsTest::TearDown();
+    }
+
+    FrmGDZCbzdjAdd& editor()
+    {
+        FrmGDZCbzdjAdd& w = ui::form<FrmGDZCbzdjAdd>();
+        w.openForAdd();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        return w;
+    }
+    // Acts on the code pick-list as soon as the code under test shows it.
+    void whenPickListShown(std::function<void(frmDMSelect&)> act)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        m_steps.push_back(std::unique_ptr<QTimer>(timer));
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            frmDMSelect* w = ui::WindowRegistry::instance().loaded<frmDMSelect>();
+            if (!w || !w->isVisible())
+                return;
+            timer->stop();
+            act(*w);
+        });
+        timer->start();
+    }
+    // A card that passes every check, with two departments in the list.
+    static void fill(FrmGDZCbzdjAdd& w)
+    {
+        CodePickers::setCode(*w.Text1[0], QStringLiteral("1"), QStringLiteral("机器设备"));
+        w.Text1[2]->setText(QStringLiteral("车床"));
+        CodePickers::setCode(*w.Text1[13], QStringLiteral("21"), QStringLiteral("一车间"));
+        CodePickers::setCode(*w.Text1[11], QStringLiteral("11"), QStringLiteral("购入"));
+        w.Text1[9]->setText(QStringLiteral("1601"));
+        w.Text1[10]->setText(QStringLiteral("1602"));
+        w.Text1[5]->setText(QStringLiteral("2"));
+        w.SYCombo->setCurrentIndex(0);
+        AllocationFrames& a = *w.Allocation;
+        a.Optsybm[1]->setChecked(true);
+        for (const auto& [id, name, share] : {std::tuple(3, "销售部", "60"), std::tuple(4, "生产部", "40abc")}) {
+            FrmGDZCbmfpbc one(a.departmentShares(), -1, &a);
+            CodePickers::setCode(*one.Text1[0], QString::number(id), QString::fromUtf8(name));
+            one.Text1[1]->setText(QString::fromUtf8(share));
+            one.Command1_Click(0);
+        }
+        a.departmentDialog().Command1_Click(0);   // 关闭 computes the total
+        CodePickers::setCode(*a.Text2_2, QString(), QStringLiteral("6602"));
+        w.Text2[4]->setText(QStringLiteral("12000"));
+        w.ZJCombo->setCurrentIndex(1);
+        w.Text2[10]->setText(QStringLiteral("60"));
+    }
+
+    qm::testing::ScriptedDialogs dialogs;
+    qm::testing::ModalWatchdog watchdog;
+    std::vector<std::unique_ptr<QTimer>> m_steps;
+};
+
+TEST_P(AssetCardFormTest, TheEnterChainAndItsPickers)
+{
+    FrmGDZCbzdjAdd& w = editor();
+    w.Text1[6]->setFocus();
+    QTest::keyClick(w.Text1[6], Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.DTPgjrq) << "用途 → purchase date";
+    const QString proposed = w.Text1[1]->text();
+    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES ('00000001', '别处加的')"));
+    w.DTPgjrq->setDate(QDate(2024, 1, 2));
+    QTest::keyClick(w.DTPgjrq, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.Text1[7]) << "purchase date → 存放地点";
+    EXPECT_EQ(proposed, QStringLiteral("00000001"));
+    EXPECT_EQ(w.Text1[1]->text(), QStringLiteral("00000002")) << "a blank card proposes the number again";
+
+    // 名称 → 项目 opens the project pick-list while 项目 is empty.
+    int shown = 0;
+    whenPickListShown([&shown](frmDMSelect& list) {
+        ++shown;
+        list.ToolBar_ButtonClick(QStringLiteral("qx"));
+    });
+    w.Text1[2]->setFocus();
+    QTest::keyClick(w.Text1[2], Qt::Key_Return);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w.focusWidget(), w.Text1[13]);
+    CodePickers::setCode(*w.Text1[13], QStringLiteral("21"), QStringLiteral("一车间"));
+    w.Text1[2]->setFocus();
+    QTest::keyClick(w.Text1[2], Qt::Key_Return);
+    EXPECT_EQ(shown, 1) << "a chosen project only moves the focus";
+    EXPECT_EQ(w.focusWidget(), w.Text1[13]);
+    QTest::keyClick(w.Text1[10], Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.DTPdjrq);
+    QTest::keyClick(w.DTPdjrq, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.Text1[11]) << "registration date → 增加方式";
+}
+
+TEST_P(AssetCardFormTest, TheMethodShowsItsOwnBoxesAndEstimate)
+{
+    FrmGDZCbzdjAdd& w = editor();
+    w.Text2[4]->setText(QStringLiteral("12000"));
+    w.Text2[8]->setText(QStringLiteral("600"));
+    w.Text2[10]->setText(QStringLiteral("60"));
+    const struct {
+        int method;
+        bool workload;
+        bool basis;
+        const char* perPeriod;
+    } cases[] = {
+        {2, true, false, "预计每期折旧：190.00"},
+        {0, false, false, "预计每期折旧：190.00"},   // kept
+        {4, false, false, "预计每期折旧：316.67"},
+        {1, false, true, "预计每期折旧：316.67"},    // the options compute it
+        {3, false, false, "预计每期折旧：300.00"},
+    };
+    w.Text2[6]->setText(QStringLiteral("9000"));
+    for (const auto& c : cases) {
+        w.ZJCombo->setCurrentIndex(c.method);
+        EXPECT_EQ(!w.Text2[11]->isHidden(), c.workload) << c.method;
+        EXPECT_EQ(!w.Label2_12->isHidden(), c.workload) << c.method;
+        EXPECT_EQ(!w.Optzjxx[0]->isHidden(), c.basis) << c.method;
+        EXPECT_EQ(!w.Label2_17->isHidden(), c.basis) << c.method;
+        EXPECT_TRUE(w.Chkpjnxf->isHidden());
+        EXPECT_EQ(w.Label2_9->text(), QString::fromUtf8(c.perPeriod)) << c.method;
+    }
+    w.Text2[10]->setText(QStringLiteral("0"));
+    w.Optzjxx[1]->setChecked(true);
+    w.Optzjxx[0]->setChecked(true);
+    EXPECT_EQ(w.Label2_9->text(), QStringLiteral("预计每期折旧：")) << "no life: the bare captions";
+
+    w.Text2[4]->setText(QStringLiteral("1234.5"));
+    EXPECT_EQ(w.Text2[4]->text(), QStringLiteral("1234.50"));
+    w.Text2[4]->setText(QStringLiteral("abc"));
+    EXPECT_EQ(w.Text2[4]->text(), QStringLiteral("0.00"));
+    w.Text2[4]->setText(QStringLiteral("12000"));
+    w.Text2[5]->setText(QStringLiteral("3000"));
+    EXPECT_EQ(w.Text2[6]->text(), QStringLiteral("9000"));
+}
+
+TEST_P(AssetCardFormTest, AddThenEditWithSeveralDepartments)
+{
+    FrmGDZCbzdjAdd& w = editor();
+    fill(w);
+    EXPECT_EQ(w.Allocation->Lblsum->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.Allocation->BMList->model()->rowCount(), 2);
+    dialogs.answer(Answer::Yes, QStringLiteral("您真的要新增加一条固定资产记录吗？"));
+    w.Command1_Click(1);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("您真的要新增加一条固定资产记录吗？")});
+
+    // The blank card after the save.
+    EXPECT_FALSE(w.cardLoaded());
+    EXPECT_EQ(w.Text1[1]->text(), QStringLiteral("00000002"));
+    EXPECT_TRUE(w.Text1[2]->text().isEmpty());
+    EXPECT_EQ(w.Allocation->BMList->model()->rowCount(), 0);
+    EXPECT_TRUE(w.Allocation->Optsybm[0]->isChecked());
+    EXPECT_EQ(w.SSTab->currentIndex(), 0);
+    EXPECT_FALSE(w.Command1[2]->isEnabled());
+    ASSERT_EQ(w.GDZCCombo->count(), 1);
+    EXPECT_EQ(w.GDZCCombo->currentIndex(), -1) << "adding lists the number without choosing it";
+
+    const LoadedAssetCard stored = *AssetCardStore(db()).load(QStringLiteral("00000001"));
+    EXPECT_EQ(stored.card.registrar, QStringLiteral("演示"));
+    EXPECT_EQ(stored.card.methodParameter, std::optional(1.0)) << "the hidden last-period box is ticked";
+    ASSERT_EQ(stored.card.departments.size(), 2);
+    EXPECT_EQ(stored.card.departments[1].share.plainText(), QStringLiteral("40")) << "60abc-like text stores its number";
+
+    // Choose it, change the location and one share, save it over itself.
+    w.GDZCCombo->setCurrentIndex(0);
+    w.GDZCCombo_Click();
+    ASSERT_TRUE(w.cardLoaded());
+    EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("车床"));
+    EXPECT_TRUE(w.Allocation->Optsybm[1]->isChecked());
+    EXPECT_EQ(w.Allocation->Lblsum->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.ZJCombo->currentIndex(), 1);
+    EXPECT_TRUE(w.Command1[2]->isEnabled());
+    w.Text1[7]->setText(QStringLiteral("二号库"));
+    w.Allocation->Optzjfy[1]->setChecked(true);
+    w.Allocation->accountShares().add({QStringLiteral("6601"), {}, {}, {}, {}}, QStringLiteral("30"));
+    w.Allocation->accountShares().add({QStringLiteral("6602"), {}, {}, {}, {}}, QStringLiteral("70"));
+    w.Allocation->accountDialog().Command1_Click(0);
+    EXPECT_EQ(w.Allocation->lblsum1->text(), QStringLiteral("100"));
+    dialogs.answer(Answer::Yes, QStringLiteral("您真的要更新编号为 [00000001] 的固定资产记录吗？"));
+    w.Command1_Click(2);
+    EXPECT_FALSE(w.cardLoaded());
+    const LoadedAssetCard saved = *AssetCardStore(db()).load(QStringLiteral("1"));
+    EXPECT_EQ(saved.card.location, QStringLiteral("二号库"));
+    ASSERT_EQ(saved.card.accounts.size(), 2);
+    EXPECT_EQ(saved.card.accounts[1].share.plainText(), QStringLiteral("70"));
+}
+
+TEST_P(AssetCardFormTest, ABlankCardFailsItsChecksAndStaysUnsaved)
+{
+    FrmGDZCbzdjAdd& w = editor();
+    w.Command1_Click(1);
+    EXPECT_EQ(dialogs.texts().size(), 7);
+    EXPECT_EQ(w.SSTab->currentIndex(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 0);
+}
+
+// A workload card filed under a straight-line category keeps its own method when it is opened
+// and saved again.
+TEST_P(AssetCardFormTest, ALoadedCardShowsItsOwnMethod)
+{
+    FrmGDZCbzdjAdd& w = editor();
+    fill(w);
+    w.ZJCombo->setCurrentIndex(2);
+    w.Text2[11]->setText(QStringLiteral("8000"));
+    w.Text2[8]->setText(QStringLiteral("123.45"));
+    dialogs.answer(Answer::Yes);
+    w.Command1_Click(1);
+    w.hide();
+    w.openForEdit(QStringLiteral("00000001"));
+    EXPECT_EQ(w.ZJCombo->currentIndex(), 2);
+    EXPECT_EQ(w.Text2[11]->text(), QStringLiteral("8000"));
+    EXPECT_EQ(w.Text2[8]->text(), QStringLiteral("123.45")) << "the card's residual value, not the category's";
+    EXPECT_FALSE(w.Command1[1]->isEnabled());
+    dialogs.answer(Answer::Yes);
+    w.Command1_Click(2);
+    EXPECT_EQ(value(QStringLiteral("SELECT ZheJiuFF FROM GDZCDJB")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT ZheJiuFFXG FROM GDZCDJB")).toDouble(), 8000);
+    EXPECT_EQ(value(QStringLiteral("SELECT YuJiJCZ FROM GDZCDJB")).toDouble(), 123.45);
+}
+
+QM_INSTANTIATE_ENGINES(AssetCardFormTest);
+
+} // namespace
+} // namespace qm::assets
