@@ -16,6 +16,11 @@ db::DbError changedMeanwhile()
     return db::DbError(kChangedMeanwhile, QStringLiteral("找不到要更新的行。一些值可能已在最后一次读取后已更改。"));
 }
 
+db::DbError overflow()
+{
+    return db::DbError(6, QStringLiteral("溢出"));
+}
+
 db::DbError noCurrentRow()
 {
     return db::DbError(kNoCurrentRow,

@@ -17,6 +17,8 @@ namespace qm::documents::coal {
 
 // The number and text of a save refused because the row moved since it was read.
 db::DbError changedMeanwhile();
+// The refusal of a key or serial beyond its column.
+db::DbError overflow();
 // The number and text of a write that needs a current row.
 db::DbError noCurrentRow();
 

@@ -9,7 +9,6 @@ namespace qm::documents {
 
 namespace {
 
-constexpr int kOverflow = 6;
 constexpr qint64 kLargestId = 32767;   // the lists' IDs are 16-bit
 
 const QString kPlanType = QStringLiteral("[PlanType] 数据连接初始化 产生错误!");
@@ -71,7 +70,7 @@ bool CodeListCursor::AddNew()
         const QVariant largest = db.scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(kind().idColumn, kind().table));
         const qint64 next = largest.isNull() ? 1 : db::RowSet::toWholeNumber(largest) + 1;
         if (next > kLargestId)
-            throw db::DbError(kOverflow, QStringLiteral("溢出"));
+            throw coal::overflow();
         key = next;
         db.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(kind().table, kind().idColumn, kind().nameColumn),
                    {key, MingCheng});
