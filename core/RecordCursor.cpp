@@ -1,5 +1,6 @@
 #include "core/RecordCursor.h"
 
+#include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/log/EventLog.h"
@@ -14,6 +15,14 @@ void RecordCursor::workWithoutRecordset(const QString& logMessage, int number, c
     m_hasRecordset = false;
     m_quietWithout = true;
     m_rows.reset();
+}
+
+void RecordCursor::workWithoutRecordsetUnlessConnected(const QString& logMessage)
+{
+    if (!gConn) {
+        const db::DbError e(91, QStringLiteral("对象变量或 With 块变量未设置"));
+        workWithoutRecordset(logMessage, e.number(), e.description());
+    }
 }
 
 void RecordCursor::requireRecordset() const

@@ -56,6 +56,8 @@ protected:
     // The same for the classes that go on without it: Bof and Eof are true, moves do nothing,
     // queries and writes answer false. Writes the class's own line to the event log.
     void workWithoutRecordset(const QString& logMessage, int number, const QString& description);
+    // The classes over the shared connection gConn: without it they work without row set.
+    void workWithoutRecordsetUnlessConnected(const QString& logMessage);
     bool hasRecordset() const { return m_hasRecordset; }
     bool isOpen() const { return m_rows.has_value(); }
     bool onRow() const { return isOpen() && !m_rows->bof() && !m_rows->eof(); }

@@ -10,12 +10,12 @@ namespace qm::common {
 
 ItemLookupCursor::ItemLookupCursor(const ItemLookupKind& kind, Without without) : m_kind(kind)
 {
+    if (without == Without::Quiet) {
+        workWithoutRecordsetUnlessConnected(m_kind.logMessage);
+        return;
+    }
     if (!gConn) {
         const db::DbError e(91, QStringLiteral("对象变量或 With 块变量未设置"));
-        if (without == Without::Quiet) {
-            workWithoutRecordset(m_kind.logMessage, e.number(), e.description());
-            return;
-        }
         log::logDataClassError(m_kind.logMessage, e.number(), e.description());
         dropRecordset();
     }

@@ -1,7 +1,6 @@
 #include "documents/coal/clsCaiGou.h"
 
 #include "core/DataConnection.h"
-#include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "documents/coal/CoalRows.h"
 #include "platform/db/Connection.h"
@@ -34,10 +33,7 @@ QString summaryQuery()
 
 clsCaiGou::clsCaiGou() : JieSDW(std::make_unique<accounts::clsWLDW>())
 {
-    if (!gConn) {
-        const db::DbError e(91, QStringLiteral("对象变量或 With 块变量未设置"));
-        workWithoutRecordset(QStringLiteral("[采购] 数据连接初始化 产生错误!"), e.number(), e.description());
-    }
+    workWithoutRecordsetUnlessConnected(QStringLiteral("[采购] 数据连接初始化 产生错误!"));
 }
 
 clsCaiGou::~clsCaiGou() = default;
