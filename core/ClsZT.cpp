@@ -17,7 +17,7 @@ const QString kPurchaseLines = QStringLiteral(
     "FROM jxcCaiGouChild c INNER JOIN jxcCaiGouMaster m ON c.BianHao = m.BianHao "
     "LEFT JOIN IDWldw w ON m.JieMeiKDW = w.ID "
     "LEFT JOIN XHFS_ID x ON m.GouHuoFS = x.ID "
-    "LEFT JOIN GRHS_ID g ON c.PingZhong = g.ID "
+    "LEFT JOIN GRHS_ID g ON CAST(g.ID AS VARCHAR(20)) = c.PingZhong "
     "WHERE m.WanChenDH = ? ORDER BY m.BianHao");
 
 // A sales line counts only with a known buyer and sales way.
@@ -27,7 +27,7 @@ const QString kSalesLines = QStringLiteral(
     "FROM jxcXiaoShouChild c INNER JOIN jxcXiaoShouMaster m ON c.BianHao = m.BianHao "
     "INNER JOIN IDWldw w ON m.GouFang = w.ID "
     "INNER JOIN XHFS_ID x ON m.XiaoHuoFS = x.ID "
-    "LEFT JOIN GRHS_ID g ON c.PingZhong = g.ID "
+    "LEFT JOIN GRHS_ID g ON CAST(g.ID AS VARCHAR(20)) = c.PingZhong "
     "WHERE m.WangChenDH = ? ORDER BY m.BianHao");
 
 } // namespace

@@ -1,15 +1,33 @@
 #include "core/RecordCursor.h"
 
+#include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/log/EventLog.h"
 
 #include <algorithm>
 
 namespace qm::core {
 
+void RecordCursor::workWithoutRecordset(const QString& logMessage, int number, const QString& description)
+{
+    log::logDataClassError(logMessage, number, description);
+    m_hasRecordset = false;
+    m_quietWithout = true;
+    m_rows.reset();
+}
+
+void RecordCursor::workWithoutRecordsetUnlessConnected(const QString& logMessage)
+{
+    if (!gConn) {
+        const db::DbError e(91, QStringLiteral("对象变量或 With 块变量未设置"));
+        workWithoutRecordset(logMessage, e.number(), e.description());
+    }
+}
+
 void RecordCursor::requireRecordset() const
 {
-    if (!m_hasRecordset)
+    if (!m_hasRecordset && !m_quietWithout)
         throw db::DbError(91, QStringLiteral("对象变量或 With 块变量未设置"));
 }
 
@@ -42,6 +60,11 @@ void RecordCursor::MoveLast()
 
 void RecordCursor::move(Move direction)
 {
+    move(direction, [this] { refresh(); });
+}
+
+void RecordCursor::move(Move direction, const std::function<void()>& copy)
+{
     requireRecordset();
     if (!isOpen() || (m_rows->bof() && m_rows->eof()))
         return;
@@ -54,18 +77,31 @@ void RecordCursor::move(Move direction)
     case Move::Last: rs.moveLast(); break;
     }
     const bool backwards = direction == Move::Previous || direction == Move::First;
-    if (backwards ? !rs.bof() : !rs.eof())
-        refresh();
+    if ((backwards ? !rs.bof() : !rs.eof()) && copy)
+        copy();
 }
 
 bool RecordCursor::open(db::Connection& connection, const QString& sql, const QVariantList& params)
+{
+    return open(connection, sql, params, [this] { refresh(); });
+}
+
+bool RecordCursor::open(db::Connection& connection, const QString& sql, const QVariantList& params,
+                        const std::function<void()>& copy)
 {
     if (!m_hasRecordset)
         return false;
     m_rows.reset();
     m_rows = connection.query(sql, params);
-    refresh();
+    if (copy)
+        copy();
     return m_rows->recordCount() > 0;
+}
+
+void RecordCursor::close()
+{
+    m_rows.reset();
+    refresh();
 }
 
 void RecordCursor::rebuild(QVector<QVector<QVariant>> rows, int position)

@@ -8,13 +8,22 @@
 
 namespace qm::common {
 
-ItemLookupCursor::ItemLookupCursor(const ItemLookupKind& kind) : m_kind(kind)
+ItemLookupCursor::ItemLookupCursor(const ItemLookupKind& kind, Without without) : m_kind(kind)
 {
+    if (without == Without::Quiet) {
+        workWithoutRecordsetUnlessConnected(m_kind.logMessage);
+        return;
+    }
     if (!gConn) {
         const db::DbError e(91, QStringLiteral("对象变量或 With 块变量未设置"));
         log::logDataClassError(m_kind.logMessage, e.number(), e.description());
         dropRecordset();
     }
+}
+
+db::Connection& ItemLookupCursor::connection() const
+{
+    return m_connection ? *m_connection : core::SharedConnection();
 }
 
 ItemLookupCursor::ItemLookupCursor(const ItemLookupKind& kind, db::Connection& connection)
@@ -38,9 +47,8 @@ bool ItemLookupCursor::select(const QString& where, const QVariantList& params)
 {
     if (!hasRecordset())
         return false;
-    db::Connection& connection = m_connection ? *m_connection : core::SharedConnection();
     // Rows in the order of their keys, the same on every engine.
-    return open(connection, QStringLiteral("SELECT ") + m_kind.columns + QStringLiteral(" FROM ") + m_kind.table
+    return open(connection(), QStringLiteral("SELECT ") + m_kind.columns + QStringLiteral(" FROM ") + m_kind.table
                                 + where + QStringLiteral(" ORDER BY ") + m_kind.idColumn, params);
 }
 

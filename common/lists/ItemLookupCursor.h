@@ -35,14 +35,19 @@ public:
     bool GetAtItName(const QString& name);
 
 protected:
+    // Without a row set moves, Bof and Eof raise an error, or, for the quiet classes, stand on
+    // nothing.
+    enum class Without { Raise, Quiet };
     // On the shared connection gConn; without one the object lives on without a row set (the
     // failure goes to the event log) and its lookups answer false.
-    explicit ItemLookupCursor(const ItemLookupKind& kind);
+    explicit ItemLookupCursor(const ItemLookupKind& kind, Without without = Without::Raise);
     // On a connection of the caller's, which must outlive the object.
     ItemLookupCursor(const ItemLookupKind& kind, db::Connection& connection);
 
     void refresh() override;
     virtual void refreshExtra() {}
+    const ItemLookupKind& kind() const { return m_kind; }
+    db::Connection& connection() const;
 
 private:
     bool select(const QString& where, const QVariantList& params);

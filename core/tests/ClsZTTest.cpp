@@ -20,36 +20,29 @@ using qm::testing::DbTest;
 
 namespace {
 
-// The counterpart company's set in the older coal layout: lines belong to their document by
-// number, partners, ways and coal kinds by ID.
+// The counterpart company's set, an account set of this schema in the older coal layout: lines
+// belong to their document by number, partners and ways by ID, coal kinds by their ID as text.
 const char* const kCoalSet = R"(
-CREATE TABLE IDWldw (ID INTEGER PRIMARY KEY, Name VARCHAR(100));
-CREATE TABLE XHFS_ID (ID INTEGER PRIMARY KEY, NAME VARCHAR(50));
-CREATE TABLE GRHS_ID (ID INTEGER PRIMARY KEY, NAME VARCHAR(50));
-CREATE TABLE jxcCaiGouMaster (BianHao VARCHAR(50), WanChenDH VARCHAR(50), JieMeiKDW INTEGER, GouHuoFS INTEGER);
-CREATE TABLE jxcCaiGouChild (BianHao VARCHAR(50), PingZhong INTEGER, ShuLiang DOUBLE PRECISION,
-    YingKui DOUBLE PRECISION, DanJia DOUBLE PRECISION, JinE DOUBLE PRECISION);
-CREATE TABLE jxcXiaoShouMaster (BianHao VARCHAR(50), WangChenDH VARCHAR(50), GouFang INTEGER, FaZhan VARCHAR(50),
-    ZuangMeiD VARCHAR(50), XiaoHuoFS INTEGER, YunZaiF DOUBLE PRECISION);
-CREATE TABLE jxcXiaoShouChild (BianHao VARCHAR(50), PingZhong INTEGER, ShuLiang DOUBLE PRECISION,
-    DanJia DOUBLE PRECISION, JinE DOUBLE PRECISION, YingKui DOUBLE PRECISION);
-INSERT INTO IDWldw VALUES (1, '华北电厂');
-INSERT INTO XHFS_ID VALUES (1, '汽运'), (2, '铁运');
-INSERT INTO GRHS_ID VALUES (1, '原煤'), (2, '精煤');
-INSERT INTO jxcCaiGouMaster VALUES ('CG001', 'WC1', 1, 2), ('CG002', 'WC1', 99, NULL), ('CG003', 'WC2', 1, 1);
-INSERT INTO jxcCaiGouChild VALUES ('CG001', 1, 100, 1.5, 500, 50000), ('CG002', 2, 20, 0, 800, 16000),
-    ('CG003', 1, 5, 0, 1, 5);
-INSERT INTO jxcXiaoShouMaster VALUES ('XS001', 'WC1', 1, '大同', '一号场', 1, 1200.5), ('XS002', 'WC1', 99, '朔州', '二号场', 1, 10);
-INSERT INTO jxcXiaoShouChild VALUES ('XS001', 2, 60, 900, 54000, -0.5), ('XS002', 1, 1, 1, 1, 0);
+INSERT INTO IDWldw (ID, Name) VALUES (1, '华北电厂');
+INSERT INTO XHFS_ID (ID, NAME) VALUES (1, '汽运'), (2, '铁运');
+INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤'), (2, '精煤');
+INSERT INTO jxcCaiGouMaster (AutoNum, BianHao, WanChenDH, JieMeiKDW, GouHuoFS)
+    VALUES (1, 'CG001', 'WC1', 1, 2), (2, 'CG002', 'WC1', 99, NULL), (3, 'CG003', 'WC2', 1, 1);
+INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, PingZhong, ShuLiang, YingKui, DanJia, JinE)
+    VALUES (1, 1, 'CG001', '1', 100, 1.5, 500, 50000), (2, 1, 'CG002', '2', 20, 0, 800, 16000),
+    (3, 1, 'CG003', '1', 5, 0, 1, 5);
+INSERT INTO jxcXiaoShouMaster (AutoNum, BianHao, WangChenDH, GouFang, FaZhan, ZuangMeiD, XiaoHuoFS, YunZaiF)
+    VALUES (1, 'XS001', 'WC1', 1, '大同', '一号场', 1, 1200.5), (2, 'XS002', 'WC1', 99, '朔州', '二号场', 1, 10);
+INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao, PingZhong, ShuLiang, DanJia, JinE, YingKui)
+    VALUES (1, 1, 'XS001', '2', 60, 900, 54000, -0.5), (2, 1, 'XS002', '1', 1, 1, 1, 0);
 )";
-
 class ClsZTTest : public DbTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        m_coal = site().createDatabase(QStringLiteral("coal"));
-        site().connect(m_coal)->executeScript(QString::fromUtf8(kCoalSet));
+        m_coal = accountName();
+        account().executeScript(QString::fromUtf8(kCoalSet));
         m_currentSite = std::make_unique<CurrentSite>(site().settings());
         m_savedZT = gZT;
         m_savedUidPwd = gUidPwd;
