@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/common/Prompts.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/common/ReportPaths.h"
 
@@ -63,6 +64,9 @@ FrmMoldGL::FrmMoldGL()
     moldGrid->setCols(3);
     moldGrid->setRows(1);
     moldGrid->setFixedRows(1);
+    // The folder column the widest.
+    for (const auto& [col, width] : {std::pair{0, 1800}, std::pair{1, 4800}, std::pair{2, 1800}})
+        moldGrid->setColWidth(col, ui::twips(width));
 
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
