@@ -43,6 +43,9 @@ SiteOptions SiteOptions::load()
     o.centralDatabase = ini.value(QStringLiteral("database/central"), QString::fromLatin1(kDefaultCentralDatabase))
                             .toString();
     o.updateHost = ini.value(QStringLiteral("update/host")).toString().trimmed();
+    o.reportFolder = ini.value(QStringLiteral("reports/folder")).toString().trimmed();
+    if (o.reportFolder.isEmpty())
+        o.reportFolder = db::SiteSettings::current().dataFolder + QStringLiteral("/reports");
     return o;
 }
 

@@ -10,6 +10,8 @@ namespace qm::core {
 //   [credential] port=1002      where the credential service listens
 //   [database]   central=...    the central database's name
 //   [update]     host=...       the update service's host; none: no version check at start-up
+//   [reports]    folder=...     where the template books live on every workstation; none:
+//                               "reports" in the site's data folder
 //   [update]     signingkey=... base64 of the Ed25519 public key that signs update packages;
 //                               none: Renovix unpacks a package unchecked
 // A missing key reads as the installation default. A scrambler key with ";" or with blanks at its
@@ -23,6 +25,7 @@ struct SiteOptions {
     int credentialPort = kDefaultCredentialPort;
     QString centralDatabase;
     QString updateHost;
+    QString reportFolder;
 
     static SiteOptions load();
     static QString file();   // the site settings file in use

@@ -115,13 +115,23 @@ void Application::setVisible(bool visible)
 
 Workbook Application::openWorkbook(const QString& path)
 {
+    return open(path, true);
+}
+
+Workbook Application::openWorkbookForEditing(const QString& path)
+{
+    return open(path, false);
+}
+
+Workbook Application::open(const QString& path, bool readOnly)
+{
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile())
         throw OfficeError(OfficeError::kFileNotFound, QStringLiteral("找不到文件：%1").arg(shown));
     // Loading as a template gives an untitled copy: the file itself is never written.
     const Reference<css::lang::XComponent> component = guarded(QStringLiteral("打开 %1").arg(shown), [&] {
         try {
-            return load(d->session, fileUrl(QFileInfo(path).absoluteFilePath()), true);
+            return load(d->session, fileUrl(QFileInfo(path).absoluteFilePath()), readOnly);
         } catch (const css::io::IOException& e) {
             throw OfficeError(OfficeError::kPermissionDenied,
                               QStringLiteral("无法读取文件 %1（%2）").arg(shown, describe(e)));

@@ -28,10 +28,15 @@ public:
     // Opens a workbook read-only: it can be changed and saved under another name, never into
     // the file it came from. kFileNotFound when there is no such file.
     Workbook openWorkbook(const QString& path);
+    // Opens a workbook to change it in place: a template file opens as itself, not as a new
+    // workbook made from it, and save() writes it back in its own format.
+    Workbook openWorkbookForEditing(const QString& path);
     Workbook addWorkbook();
     void quit();
 
 private:
+    Workbook open(const QString& path, bool readOnly);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -47,6 +47,8 @@ void WorkbookData::close()
 const Reference<css::sheet::XSpreadsheet>& SheetData::open() const
 {
     book->open();
+    if (!sheet.is())
+        throw OfficeError(OfficeError::kSubscriptOutOfRange, QStringLiteral("工作表已删除。"));
     return sheet;
 }
 

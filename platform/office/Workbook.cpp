@@ -7,6 +7,7 @@
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/io/IOException.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
+#include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
 #include <QDir>
@@ -25,6 +26,8 @@ const char* filterFor(const QString& path)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("xls"))
         return "MS Excel 97";
+    if (suffix == QLatin1String("xlt"))
+        return "MS Excel 97 Vorlage/Template";
     if (suffix == QLatin1String("xlsx"))
         return "Calc MS Excel 2007 XML";
     if (suffix == QLatin1String("ods"))
@@ -127,21 +130,42 @@ void Workbook::exportPdf(const QString& path) const
     });
 }
 
+void Workbook::save()
+{
+    const Reference<css::frame::XStorable> storable = storableOf(*d);
+    const QString file = guarded(QStringLiteral("保存工作簿"), [&] {
+        return storable->hasLocation() && !storable->isReadonly() ? QUrl(toQ(storable->getLocation())).toLocalFile()
+                                                                  : QString();
+    });
+    if (file.isEmpty())
+        throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("工作簿是只读打开的或尚未保存过，请先另存为。"));
+    storeFile(file, [&] { storable->store(); });
+}
+
 void Workbook::close(bool saveChanges)
 {
-    if (saveChanges) {
-        const Reference<css::frame::XStorable> storable = storableOf(*d);
-        const QString file = guarded(QStringLiteral("保存工作簿"), [&] {
-            return storable->hasLocation() && !storable->isReadonly()
-                       ? QUrl(toQ(storable->getLocation())).toLocalFile()
-                       : QString();
-        });
-        if (file.isEmpty())
-            throw OfficeError(OfficeError::kApplicationDefined,
-                              QStringLiteral("工作簿是只读打开的或尚未保存过，请先另存为。"));
-        storeFile(file, [&] { storable->store(); });
-    }
+    if (saveChanges)
+        save();
     d->close();
+}
+
+Worksheet Workbook::addWorksheet(const QString& name)
+{
+    return addWorksheet(name, worksheetCount() + 1);
+}
+
+Worksheet Workbook::addWorksheet(const QString& name, const Worksheet& before)
+{
+    return addWorksheet(name, before.index());
+}
+
+Worksheet Workbook::addWorksheet(const QString& name, int position)
+{
+    return guarded(QStringLiteral("插入工作表 %1").arg(name), [&] {
+        const Reference<css::sheet::XSpreadsheets> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
+        sheets->insertNewByName(toOU(name), static_cast<sal_Int16>(position - 1));
+        return Worksheet(detail::sheetData(d, sheets->getByName(toOU(name))));
+    });
 }
 
 bool Workbook::isOpen() const

@@ -28,9 +28,17 @@ public:
     void setSaved(bool saved);
     void calculate();
 
-    // Saves a copy in the format the name's ending asks for (.xls, .xlsx, .ods) and makes that
-    // file the workbook's own; kPermissionDenied when the file can't be written.
+    // A new empty sheet, in front of `before` or behind the last sheet.
+    Worksheet addWorksheet(const QString& name);
+    Worksheet addWorksheet(const QString& name, const Worksheet& before);
+
+    // Saves a copy in the format the name's ending asks for (.xls, .xlt, .xlsx, .ods, in any
+    // letter case) and makes that file the workbook's own; kPermissionDenied when the file can't
+    // be written.
     void saveAs(const QString& path);
+    // Stores the workbook into its own file in the format it has there; a workbook opened
+    // read-only or never saved has none (kApplicationDefined).
+    void save();
     void exportPdf(const QString& path) const;
     // Closes the workbook; with saveChanges it is first stored into its own file, which a
     // workbook opened read-only or never saved doesn't have.
@@ -40,6 +48,8 @@ public:
     const std::shared_ptr<detail::WorkbookData>& data() const { return d; }
 
 private:
+    Worksheet addWorksheet(const QString& name, int position);
+
     std::shared_ptr<detail::WorkbookData> d;
 };
 

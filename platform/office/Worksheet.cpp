@@ -10,6 +10,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/sheet/XSpreadsheets2.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 
@@ -142,6 +143,35 @@ Worksheet Worksheet::copyBefore(const Worksheet& before) const
         const sal_Int32 at = target->importSheet(d->book->open(), toOU(sourceName), position);
         return Worksheet(detail::sheetData(before.d->book, targetByIndex->getByIndex(at)));
     });
+}
+
+void Worksheet::moveBefore(const Worksheet& before)
+{
+    const QString sheetName = name();
+    const int position = before.index() - 1;
+    guarded(QStringLiteral("移动工作表 %1").arg(sheetName), [&] {
+        Reference<css::sheet::XSpreadsheets>(d->book->open()->getSheets(), UNO_QUERY_THROW)
+            ->moveByName(toOU(sheetName), static_cast<sal_Int16>(position));
+    });
+}
+
+void Worksheet::moveToEnd()
+{
+    const QString sheetName = name();
+    guarded(QStringLiteral("移动工作表 %1").arg(sheetName), [&] {
+        const Reference<css::sheet::XSpreadsheets> sheets(d->book->open()->getSheets(), UNO_QUERY_THROW);
+        const sal_Int32 count = Reference<css::container::XIndexAccess>(sheets, UNO_QUERY_THROW)->getCount();
+        sheets->moveByName(toOU(sheetName), static_cast<sal_Int16>(count));
+    });
+}
+
+void Worksheet::remove()
+{
+    const QString sheetName = name();
+    guarded(QStringLiteral("删除工作表 %1").arg(sheetName), [&] {
+        Reference<css::sheet::XSpreadsheets>(d->book->open()->getSheets(), UNO_QUERY_THROW)->removeByName(toOU(sheetName));
+    });
+    d->sheet.clear();
 }
 
 void Worksheet::printOut(const QString& printer) const

@@ -37,6 +37,11 @@ public:
     // Copies the sheet in front of `before`, a sheet of this workbook or of another one, and
     // returns the copy; in its own workbook the copy is named "name (2)", as Excel does.
     Worksheet copyBefore(const Worksheet& before) const;
+    // Moves the sheet in front of `before`, or behind the last sheet.
+    void moveBefore(const Worksheet& before);
+    void moveToEnd();
+    // Removes the sheet from its workbook; this handle then refuses further work.
+    void remove();
 
     // One print job of this sheet on `printer`, the office's default printer when empty (or
     // into the session's print folder); OfficeError when there is no printer.

@@ -13,7 +13,6 @@ namespace {
 const QString kReportColumns = QStringLiteral("ClassName, ReportName, MoldBook, MoldDescribe, ReportQuShu");
 const QString kSameGroup = QStringLiteral("upper(ClassName) = upper(?)");
 const QString kSameReport = QStringLiteral("upper(ClassName) = upper(?) AND upper(ReportName) = upper(?)");
-const QString kReportMissing = QStringLiteral("报表在数据库中不存在，请检查核实。");
 
 // Empty texts are kept as one blank.
 QString blankIfEmpty(const QString& text)
@@ -122,6 +121,31 @@ StoreResult ReportDefStore::deleteReport(const QString& group, const QString& na
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("DELETE FROM ReportDef WHERE %1 AND ReportQuShu = ?").arg(kSameReport),
                              {group, name, area})
+        == 0)
+        return StoreResult::refused(kReportMissing);
+    tx.commit();
+    return StoreResult::done();
+}
+
+StoreResult ReportDefStore::saveCheck(const QString& group, const QString& oldName, const QString& newName, int area)
+{
+    if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && reportExists(group, newName, area))
+        return StoreResult::refused(QStringLiteral("同组中存在相同表名，请检查核实。"));
+    if (oldName != kNewReport && !reportExists(group, oldName, area))
+        return StoreResult::refused(kReportMissing);
+    return StoreResult::done();
+}
+
+StoreResult ReportDefStore::saveDefinition(const QString& oldName, int area, const ReportDefRow& row)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (StoreResult check = saveCheck(row.group, oldName, row.name, area); !check)
+        return check;
+    if (m_connection.execute(QStringLiteral("UPDATE ReportDef SET MoldBook = ?, ReportName = ?, MoldDescribe = ?, "
+                                            "ReportQuShu = ? WHERE %1 AND ReportQuShu = ?")
+                                 .arg(kSameReport),
+                             {row.book.trimmed(), row.name.trimmed(), blankIfEmpty(row.description), row.area, row.group,
+                              oldName, area})
         == 0)
         return StoreResult::refused(kReportMissing);
     tx.commit();

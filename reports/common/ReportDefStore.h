@@ -23,6 +23,8 @@ namespace qm::reports {
 // The placeholders of a report just added: its name and its template book.
 inline const QString kNewReport = QStringLiteral("新报表");
 inline const QString kNoBook = QStringLiteral("请选择模板册名");
+// The refusal of a write whose report another workstation has removed or renamed.
+inline const QString kReportMissing = QStringLiteral("报表在数据库中不存在，请检查核实。");
 
 // One definition as the tree and the list show it (texts trimmed).
 struct ReportDefRow {
@@ -86,6 +88,13 @@ public:
     // The report, with its book and description as stored, into another existing group.
     common::StoreResult copyReport(const QString& group, const QString& name, int area, const QString& targetGroup,
                                    const QDate& workDate);
+
+    // The checks of an edit's Save: the new name free in the group and area, the edited report
+    // still there (a report just added is not looked for).
+    common::StoreResult saveCheck(const QString& group, const QString& oldName, const QString& newName, int area);
+    // Ends an edit: the report of the group, old name and window area gets the row's name, book
+    // and description, and moves to the row's area; the checks are made again under the lock.
+    common::StoreResult saveDefinition(const QString& oldName, int area, const ReportDefRow& row);
 
     // The parameter rows of a report, whatever their area, by unit key.
     QVector<ParameterRow> parameterRows(const QString& group, const QString& name);

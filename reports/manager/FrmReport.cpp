@@ -9,6 +9,9 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/error/NumberedError.h"
+#include "platform/office/Application.h"
+#include "reports/books/ReportMoldStore.h"
 #include "reports/common/PeriodTexts.h"
 #include "reports/units/FrmDept.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
@@ -89,6 +92,7 @@ FrmReport::FrmReport()
     SSTab1->addTab(buildViewPage(), QStringLiteral("报表查看"));
     ProgressBar1 = ui::named(new QProgressBar, QStringLiteral("ProgressBar1"));
     ProgressBar1->setValue(0);
+    ProgressBar1->hide();
 
     auto* split = new QSplitter;
     split->addWidget(CashrunTree);
@@ -107,6 +111,8 @@ FrmReport::FrmReport()
     connect(CashrunGrid, &ui::FlexGrid::click, this, ui::guarded(this, &FrmReport::CashrunGrid_Click));
     connect(Check2, &QCheckBox::clicked, this, ui::guarded(this, &FrmReport::Check2_Click));
     connect(Command1, &QPushButton::clicked, this, ui::guarded(this, &FrmReport::Command1_Click));
+    connect(cmdSelectBook, &QPushButton::clicked, this, ui::guarded(this, &FrmReport::cmdSelectBook_Click));
+    connect(cmdEditMold, &QPushButton::clicked, this, ui::guarded(this, &FrmReport::cmdEditMold_Click));
 }
 
 FrmReport::~FrmReport() = default;
@@ -321,29 +327,21 @@ void FrmReport::Command1_Click()
     ui::unload<vouchers::FrmCerAutoWizard>();
 }
 
-void FrmReport::creatMOLD()
-{
-    // The template-book register comes with the template books.
-}
-
 void FrmReport::ToolBar_ButtonMenuClick(const QString& buttonKey, const QString& itemKey)
 {
     Q_UNUSED(buttonKey);
     if (itemKey == u"unit") {
         ui::showModal(ui::form<FrmDept>());
         ui::unload<FrmDept>();
+    } else if (itemKey == u"full") {
+        try {
+            fillByHand();
+        } catch (const error::NumberedError& e) {
+            ui::message(QString::number(e.number()) + u':' + e.description() + QStringLiteral("\n\r"), ui::Icon::None,
+                        ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        }
     }
-    // 填表, 打印预览 and 汇总表生成 come with the pages they open.
-}
-
-void FrmReport::editDefinition()
-{
-    // Editing a definition checks its template book out; it comes with the template books.
-}
-
-void FrmReport::saveDefinition()
-{
-    // Saving an edit checks the template book in; it comes with the template books.
+    // 打印预览 and 汇总表生成 come with the pages they open.
 }
 
 void FrmReport::openGeneratePage()

@@ -6,10 +6,14 @@
 // it modally. Its state lives as long as the program: closing the window unloads its controls,
 // but frmType, the list query and the unit list keep their values for the next opening.
 
+#include "platform/office/Workbook.h"
 #include "reports/common/ReportDefStore.h"
 #include "reports/common/UnitList.h"
 
 #include <QDialog>
+
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -30,7 +34,14 @@ namespace qm::common {
 class KeyedTree;
 }
 
+namespace qm::office {
+class Application;
+class OfficeError;
+}
+
 namespace qm::reports {
+
+class ReportMoldStore;
 
 // The modes of ReportRef.
 enum class ReportMode { Design = 0, Generate = 1, Consolidate = 2, View = 3 };
@@ -52,8 +63,20 @@ public:
 
     // Prepares the window for a mode; called once, after loading and before showing.
     void ReportRef(int ReportType);
-    // The template-book register; it comes with the template books.
+    // The template-book register, shown modally.
     void creatMOLD();
+
+    // The window's office: every task that needs one starts it anew (start) and ends it through
+    // here, asking about a shown workbook with unsaved changes as the office would.
+    void ResetExcel(bool start);
+    // The template books of the window's reports, with their messages; true = go on.
+    bool CheckOutTemplateBook(const QString& book);
+    bool CheckInTemplateBook(bool store, const QString& oldBook, const QString& newBook);
+    bool FetchTemplateBook(const QString& book);
+    void cmdSelectBook_Click();
+    void cmdEditMold_Click();
+    std::unique_ptr<office::Application> xlApp;
+    std::optional<office::Workbook> xlBook;
 
     void Form_Load();
     // Esc leaves the window open: it closes through its Close button.
@@ -131,12 +154,23 @@ private:
     // generate and consolidation pages, and the view page's file filter.
     void editDefinition();
     void saveDefinition();
+    // 填表: the report's sheet filled by hand in the office, its book checked out and in.
+    void fillByHand();
+    // Shows a book to edit on a sheet: an office window where one can be shown, else the
+    // desktop's program for the file; false after the failure message.
+    using Failure = std::function<void(const office::OfficeError&)>;
+    bool showBook(const QString& local, const QString& sheet, const Failure& failure);
+    // Back to the report list after an edit or a fill.
+    void endEdit();
+    ReportMoldStore& books();
     void openGeneratePage();
     void openConsolidationPage();
     void refreshFileFilter();
 
     ReportDefStore& store();
     std::unique_ptr<ReportDefStore> m_store;
+    std::unique_ptr<ReportMoldStore> m_books;
+    QString m_shownBook;  // the file name of the book shown to edit
     QTreeWidgetItem* m_root = nullptr;
     QVector<QTreeWidgetItem*> m_nodes;  // in the order of adding: positions count from 1
 };

@@ -8,6 +8,7 @@
 #include "platform/error/NumberedError.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
+#include "reports/common/Prompts.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QComboBox>
@@ -19,16 +20,6 @@ namespace qm::reports {
 namespace {
 
 const QString kCommandFailed = QStringLiteral("同组中存在相同表名或其他系统问题,请检查核实。");
-
-void warn(const QString& text, QWidget* parent)
-{
-    ui::message(text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
-}
-
-bool confirmed(const QString& question, QWidget* parent)
-{
-    return ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, parent) == ui::Answer::Yes;
-}
 
 QString asked(const QString& prompt, QWidget* parent)
 {
@@ -59,8 +50,10 @@ void FrmReport::ToolBar_ButtonClick(const QString& key)
         else if (key == u"Look") {
             if (SSTab1->currentIndex() != 3)
                 SSTab1->setCurrentIndex(3);
-        } else if (key == u"Close")
+        } else if (key == u"Close") {
+            ResetExcel(false);
             ui::unload(*this);
+        }
     } catch (const error::NumberedError& e) {
         ui::message(kCommandFailed + e.description(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     }

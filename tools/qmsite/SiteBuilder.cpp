@@ -17,7 +17,9 @@
 #include "tools/qmsite/demo/DemoIndicators.h"
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
+#include "core/SiteOptions.h"
 #include "tools/qmsite/demo/DemoReports.h"
+#include "tools/qmsite/demo/DemoTemplateBook.h"
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "tools/qmsite/demo/DemoYear.h"
 #include "tools/qmsite/demo/DemoAssets.h"
@@ -99,6 +101,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     addDemoAutoTransfer(*conn, user);
     addDemoAssets(*conn);
     addDemoReports(*conn, today);
+    addDemoTemplateBook(*conn, stamp, core::SiteOptions::load().reportFolder, today);
     const int staged = createDemoOperations(QStringLiteral("演示用户"), today);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "

@@ -111,6 +111,45 @@ TEST_F(WorkbookTest, SheetsAreCopiedWithinAndIntoAnotherWorkbook)
     EXPECT_EQ(into.range(QStringLiteral("C4")).value(), QVariant(2.0));
 }
 
+// A template book is saved as an Excel template, whatever the ending's case, then edited in place
+// as itself and saved back in its own format.
+TEST_F(WorkbookTest, ATemplateBookIsEditedInPlace)
+{
+    const QString path = tempPath(QStringLiteral("月报.XLT"));
+    Workbook made = app().addWorkbook();
+    made.worksheet(1).setName(QStringLiteral("资产负债表"));
+    made.worksheet(1).range(QStringLiteral("A1")).setValue(QStringLiteral(":QM(\"1001\")"));
+    made.saveAs(path);
+    made.close();
+
+    Workbook edit = app().openWorkbookForEditing(path);
+    Worksheet added = edit.addWorksheet(QStringLiteral("利润表"));
+    EXPECT_EQ(added.index(), 2);
+    added.range(QStringLiteral("B2")).setValue(12.5);
+    EXPECT_EQ(edit.addWorksheet(QStringLiteral("首页"), edit.worksheet(1)).index(), 1);
+    Worksheet gone = edit.addWorksheet(QStringLiteral("草稿"));
+    gone.moveBefore(edit.worksheet(QStringLiteral("利润表")));
+    EXPECT_EQ(gone.index(), 3);
+    edit.worksheet(QStringLiteral("首页")).moveToEnd();
+    EXPECT_EQ(edit.worksheet(edit.worksheetCount()).name(), QStringLiteral("首页"));
+    gone.remove();
+    EXPECT_OFFICE_ERROR(gone.name(), OfficeError::kSubscriptOutOfRange);
+    edit.save();
+    edit.close();
+
+    Workbook back = app().openWorkbookForEditing(path);
+    ASSERT_EQ(back.worksheetCount(), 3);
+    EXPECT_EQ(back.worksheet(1).name(), QStringLiteral("资产负债表"));
+    EXPECT_EQ(back.worksheet(2).name(), QStringLiteral("利润表"));
+    EXPECT_EQ(back.worksheet(3).name(), QStringLiteral("首页"));
+    EXPECT_EQ(back.worksheet(1).range(QStringLiteral("A1")).value(), QVariant(QStringLiteral(":QM(\"1001\")")));
+    EXPECT_EQ(back.worksheet(2).range(QStringLiteral("B2")).value(), QVariant(12.5));
+    back.close();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(8).startsWith("\xD0\xCF\x11\xE0")) << "an Excel 97 file";
+}
+
 TEST_F(WorkbookTest, FailuresCarryTheirNumbers)
 {
     EXPECT_OFFICE_ERROR(app().openWorkbook(tempPath(QStringLiteral("none.xls"))), OfficeError::kFileNotFound);

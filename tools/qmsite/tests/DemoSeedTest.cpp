@@ -9,6 +9,9 @@
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
 #include "tools/qmsite/demo/DemoReports.h"
+#include "tools/qmsite/demo/DemoTemplateBook.h"
+
+#include <QTemporaryDir>
 
 using namespace qm::tools;
 using qm::accounts::testing::AccountsTest;
@@ -102,6 +105,22 @@ TEST_P(DemoReportsTest, ReportGroupsInEveryAreaAndCodedUnits)
     EXPECT_EQ(text(QStringLiteral("SELECT Code FROM DeptDef WHERE ReportHead = '朝阳'")), QStringLiteral("0101"));
     EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM DeptDef WHERE ReportHead = '朝阳'")), QStringLiteral("报表单位北京分公司"));
     EXPECT_EQ(addDemoReports(db(), QDate(2024, 3, 15)), 0) << "a second run adds nothing";
+}
+
+// The shipped book saved as an Excel template in the report folder, stored, and one finance
+// report of group 月报 per sheet.
+TEST_P(DemoReportsTest, TheTemplateBookIsStoredWithItsReports)
+{
+    QTemporaryDir folder;
+    EXPECT_EQ(addDemoTemplateBook(db(), QStringLiteral("demo[演示用户]"), folder.path(), QDate(2024, 3, 15)), 2);
+    const QString book = folder.filePath(QStringLiteral("月报/月报.xlt"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT MoldExcelFile FROM ReportMold WHERE MoldBook = ?"), {book})
+                    .toByteArray()
+                    .startsWith("\xD0\xCF\x11\xE0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '月报' AND ReportQuShu = 1 AND MoldBook = ?"),
+                    {book}),
+              2);
+    EXPECT_EQ(addDemoTemplateBook(db(), QStringLiteral("demo[演示用户]"), folder.path(), QDate(2024, 3, 15)), 0);
 }
 
 QM_INSTANTIATE_ENGINES(DemoPartnersTest);

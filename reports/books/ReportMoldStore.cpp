@@ -1,0 +1,256 @@
+#include "reports/books/ReportMoldStore.h"
+
+#include "core/SignInContext.h"
+#include "core/UserStamp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "reports/common/ReportDefStore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace qm::reports {
+
+using common::StoreResult;
+
+namespace {
+
+// A transfer that could not finish; its text is the description the messages append.
+struct TransferError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+QString holderName(const std::optional<QString>& holder)
+{
+    return core::stampName(holder.value_or(QString()).trimmed());
+}
+
+StoreResult info(const QString& text)
+{
+    return StoreResult::refused(text, ui::Icon::Information);
+}
+
+} // namespace
+
+QString lockStamp()
+{
+    return core::userStamp(gUserCode, gUserName);
+}
+
+bool isNoBook(const QString& book)
+{
+    return book.trimmed().isEmpty() || book.trimmed() == kNoBook;
+}
+
+ReportMoldStore::ReportMoldStore(db::Connection& connection, ReportPaths paths, QString user)
+    : m_connection(connection), m_paths(std::move(paths)), m_user(std::move(user))
+{
+}
+
+bool ReportMoldStore::isFree(const std::optional<QString>& holder)
+{
+    return !holder || holder->trimmed().isEmpty();
+}
+
+bool ReportMoldStore::isMine(const std::optional<QString>& holder) const
+{
+    return !isFree(holder) && core::stampCode(*holder) == core::stampCode(m_user);
+}
+
+void ReportMoldStore::progress(int value, int maximum) const
+{
+    if (m_progress)
+        m_progress(value, maximum);
+}
+
+std::optional<QString> ReportMoldStore::local(const QString& book, QString& refusal) const
+{
+    std::optional<QString> path = m_paths.resolve(book);
+    if (!path)
+        refusal = m_paths.refusal(book);
+    return path;
+}
+
+std::optional<ReportMoldStore::Stored> ReportMoldStore::stored(const QString& book)
+{
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT ModiUser, MoldExcelFile FROM ReportMold WHERE MoldBook = ?"), {book});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    Stored s;
+    const QVariant holder = rs.valueAt(0, 0);
+    if (!holder.isNull())
+        s.holder = db::RowSet::toText(holder);
+    const QVariant bytes = rs.valueAt(0, 1);
+    s.bytesNull = bytes.isNull();
+    s.bytes = bytes.toByteArray();
+    return s;
+}
+
+bool ReportMoldStore::moveLock(const QString& book, const std::optional<QString>& from, const QString& to)
+{
+    if (!from)
+        return m_connection.execute(
+                   QStringLiteral("UPDATE ReportMold SET ModiUser = ? WHERE MoldBook = ? AND ModiUser IS NULL"), {to, book})
+            > 0;
+    return m_connection.execute(QStringLiteral("UPDATE ReportMold SET ModiUser = ? WHERE MoldBook = ? AND ModiUser = ?"),
+                                {to, book, *from})
+        > 0;
+}
+
+QByteArray ReportMoldStore::WriteTemplateFile(const QString& localPath)
+{
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TransferError(file.errorString().toStdString());
+    const qint64 size = file.size();
+    const int whole = static_cast<int>(size / kChunk);
+    QByteArray bytes;
+    bytes.reserve(size);
+    if (whole > 0)
+        progress(0, whole);
+    for (int i = 1; i <= whole; ++i) {
+        progress(i, whole);
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.size() != kChunk)
+            throw TransferError(file.errorString().toStdString());
+        bytes += chunk;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    bytes += file.readAll();
+    progress(0, 0);
+    if (bytes.size() != size)
+        throw TransferError(file.errorString().toStdString());
+    return bytes;
+}
+
+void ReportMoldStore::ReadTemplateFile(const QString& localPath, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    m_paths.makeFolders(localPath);
+    QSaveFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw TransferError(file.errorString().toStdString());
+    const qsizetype whole = bytes.size() / kChunk;
+    const qsizetype rest = bytes.size() % kChunk;
+    if (whole > 0)
+        progress(0, static_cast<int>(whole));
+    qsizetype at = 0;
+    if (rest > 0) {
+        file.write(bytes.constData(), rest);
+        at = rest;
+    }
+    for (qsizetype i = 1; i <= whole; ++i, at += kChunk) {
+        progress(static_cast<int>(i), static_cast<int>(whole));
+        file.write(bytes.constData() + at, kChunk);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    progress(0, 0);
+    if (!file.commit())
+        throw TransferError(file.errorString().toStdString());
+}
+
+StoreResult ReportMoldStore::CheckOutTemplateBook(const QString& book, const ForceRelease& forceRelease)
+{
+    if (isNoBook(book))
+        return StoreResult::done();
+    QString refusal;
+    const std::optional<QString> path = local(book, refusal);
+    if (!path)
+        return StoreResult::refused(refusal);
+    std::optional<QString> other;
+    {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        const std::optional<Stored> row = stored(book);
+        if (!row)
+            return StoreResult::done();
+        if (isFree(row->holder) || isMine(row->holder)) {
+            if (!moveLock(book, row->holder, m_user))
+                return StoreResult::refused(QStringLiteral("报表模板正在被其他用户编辑，请稍后重试。"));
+            try {
+                ReadTemplateFile(*path, row->bytes);
+            } catch (const std::exception& e) {
+                progress(0, 0);
+                return info(QStringLiteral("读取附件失败，请检查后重新操作。Err:") + QString::fromStdString(e.what()));
+            }
+            tx.commit();
+            return StoreResult::done();
+        }
+        other = row->holder;
+    }
+    // Asked outside the transaction: no writer waits on a question.
+    if (forceRelease
+        && forceRelease(QStringLiteral("报表模板正在被[") + holderName(other) + QStringLiteral("]编辑，强行取消？")))
+        moveLock(book, other, QString());
+    return StoreResult::refused(QString());
+}
+
+StoreResult ReportMoldStore::CheckInTemplateBook(bool store, const QString& oldBook, const QString& newBook)
+{
+    const QString missing = QStringLiteral("模板册名<") + newBook + QStringLiteral(">不存在，请检查重试。");
+    if (isNoBook(newBook))
+        return StoreResult::refused(missing);
+    QString refusal;
+    const std::optional<QString> path = local(newBook, refusal);
+    if (!path)
+        return StoreResult::refused(refusal);
+    if (!QFileInfo(*path).isFile())
+        return StoreResult::refused(missing);
+    try {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        if (store) {
+            const std::optional<Stored> row = stored(newBook);
+            if (row && !isFree(row->holder) && !isMine(row->holder))
+                return StoreResult::refused(QStringLiteral("报表模板正在被[") + holderName(row->holder)
+                                            + QStringLiteral("]编辑，不能保存。"));
+            QByteArray bytes;
+            try {
+                bytes = WriteTemplateFile(*path);
+            } catch (const TransferError& e) {
+                progress(0, 0);
+                return info(QStringLiteral("保存附件失败，请检查后重新操作。Err:") + QString::fromStdString(e.what()));
+            }
+            if (!row)
+                m_connection.execute(QStringLiteral("INSERT INTO ReportMold (MoldBook) VALUES (?)"), {newBook});
+            // An empty file stores nothing: the stored copy stays as it was.
+            if (!bytes.isEmpty())
+                m_connection.execute(QStringLiteral("UPDATE ReportMold SET MoldExcelFile = ? WHERE MoldBook = ?"),
+                                     {bytes, newBook});
+        }
+        // Only my own lock is freed; another's stays with its holder.
+        if (const std::optional<Stored> old = stored(oldBook); old && isMine(old->holder))
+            moveLock(oldBook, old->holder, QStringLiteral(" "));
+        tx.commit();
+        return StoreResult::done();
+    } catch (const std::exception& e) {
+        progress(0, 0);
+        return info(QStringLiteral("报表模板路径有错，请选择正确模板路径！。Err:") + QString::fromStdString(e.what()));
+    }
+}
+
+StoreResult ReportMoldStore::FetchTemplateBook(const QString& book)
+{
+    if (isNoBook(book))
+        return StoreResult::refused(QString());
+    QString refusal;
+    const std::optional<QString> path = local(book, refusal);
+    if (!path)
+        return StoreResult::refused(refusal);
+    const std::optional<Stored> row = stored(book);
+    if (!row)
+        return StoreResult::refused(QString());
+    try {
+        ReadTemplateFile(*path, row->bytes);
+    } catch (const std::exception& e) {
+        progress(0, 0);
+        return info(QStringLiteral("读取附件失败，请检查后重新操作。Err:") + QString::fromStdString(e.what()));
+    }
+    return StoreResult::done();
+}
+
+} // namespace qm::reports

@@ -1,0 +1,81 @@
+#pragma once
+
+// The template books stored in the account set (ReportMold), keyed by the book's full path, and
+// their local copies. Check-out writes the stored book over the local file and takes the
+// book's editing lock for the user; check-in stores the local file back and frees the lock;
+// fetch copies the stored book without the lock. The lock holds the user stamp, so two users of
+// one display name never pass for each other. Every change runs in one transaction: a failure
+// leaves the stored copy and the lock as they were, and a local copy is replaced only once it
+// is whole.
+
+#include "common/lists/StoreResult.h"
+#include "reports/common/ReportPaths.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::reports {
+
+class ReportMoldStore {
+public:
+    static constexpr int kChunk = 8192;
+
+    // `user` is the signed-in user's stamp (core::userStamp).
+    ReportMoldStore(db::Connection& connection, ReportPaths paths, QString user);
+
+    // Sees every transfer: the chunk done of the whole chunks; a maximum of 0 hides the bar.
+    using Progress = std::function<void(int value, int maximum)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // Asked when another user holds the lock: true releases it (the check-out still fails).
+    using ForceRelease = std::function<bool(const QString& question)>;
+
+    // True = the caller may go on; a refusal carries its message (empty: already answered).
+    common::StoreResult CheckOutTemplateBook(const QString& book, const ForceRelease& forceRelease);
+    common::StoreResult CheckInTemplateBook(bool store, const QString& oldBook, const QString& newBook);
+    // Done when a stored row was found and copied to the local file.
+    common::StoreResult FetchTemplateBook(const QString& book);
+
+    // The file's bytes, read in chunks; kept out of the stored value on failure.
+    QByteArray WriteTemplateFile(const QString& localPath);
+    // Writes the bytes over the local file in chunks; the file is replaced only when complete.
+    void ReadTemplateFile(const QString& localPath, const QByteArray& bytes);
+
+    // The stored lock (null without a row or for a Null column) and copy, for the window's tests.
+    struct Stored {
+        std::optional<QString> holder;
+        QByteArray bytes;
+        bool bytesNull = true;
+    };
+    std::optional<Stored> stored(const QString& book);
+
+    const ReportPaths& paths() const { return m_paths; }
+    // True when the lock value is free: blank after trimming.
+    static bool isFree(const std::optional<QString>& holder);
+    bool isMine(const std::optional<QString>& holder) const;
+
+private:
+    // The local file of a book, or the refusal of a path outside the report folder.
+    std::optional<QString> local(const QString& book, QString& refusal) const;
+    // Sets the lock from the value read to `to`; false when it moved meanwhile.
+    bool moveLock(const QString& book, const std::optional<QString>& from, const QString& to);
+    void progress(int value, int maximum) const;
+
+    db::Connection& m_connection;
+    ReportPaths m_paths;
+    QString m_user;
+    Progress m_progress;
+};
+
+// The user's stamp as the lock holds it: the signed-in user's.
+QString lockStamp();
+// "填表" and "编辑模板" name the placeholder and the empty path alike: no book.
+bool isNoBook(const QString& book);
+
+} // namespace qm::reports

@@ -1,0 +1,43 @@
+#include "tools/qmsite/demo/DemoTemplateBook.h"
+
+#include "platform/db/Connection.h"
+#include "platform/office/Application.h"
+#include "platform/office/TemplateLocator.h"
+#include "reports/books/ReportMoldStore.h"
+#include "reports/common/ReportDefStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace qm::tools {
+
+int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
+                        const QDate& workDate)
+{
+    if (connection.scalar(QStringLiteral("SELECT count(*) FROM ReportMold")).toInt() > 0)
+        return 0;
+    const QString source = office::TemplateLocator().folder() + QStringLiteral("/Report/demo/月报.fods");
+    const QString book = QDir(reportFolder).filePath(QStringLiteral("月报/月报.xlt"));
+    QDir().mkpath(QFileInfo(book).path());
+    QStringList sheets;
+    {
+        office::Application office;
+        office::Workbook workbook = office.openWorkbook(source);
+        for (int i = 1; i <= workbook.worksheetCount(); ++i)
+            sheets << workbook.worksheet(i).name();
+        workbook.saveAs(book);
+    }
+    reports::ReportMoldStore books(connection, reports::ReportPaths(reportFolder), userStamp);
+    if (const common::StoreResult stored = books.CheckInTemplateBook(true, book, book); !stored)
+        throw std::runtime_error(stored.message.toStdString());
+    reports::ReportDefStore definitions(connection);
+    for (const QString& sheet : std::as_const(sheets))
+        definitions.addDefinition({QStringLiteral("月报"), sheet, book, QStringLiteral("演示模板册"), 1},
+                                  workDate);
+    return static_cast<int>(sheets.size());
+}
+
+} // namespace qm::tools

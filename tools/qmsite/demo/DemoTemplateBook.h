@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::tools {
+
+// The demo set's template book: the shipped book (data/Report/demo) saved as an Excel template
+// in the site's report folder, stored in the account set as the demo user checked it in, and the
+// finance group 月报 with one report for each of its sheets. Returns the number of reports
+// added; a second run adds nothing.
+int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
+                        const QDate& workDate);
+
+} // namespace qm::tools
