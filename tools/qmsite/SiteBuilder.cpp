@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
+#include "platform/office/OfficeError.h"
 #include "schema/Schema.h"
 #include "tools/qmsite/demo/DemoBillTypes.h"
 #include "tools/qmsite/demo/DemoDimensions.h"
@@ -101,7 +102,15 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     addDemoAutoTransfer(*conn, user);
     addDemoAssets(*conn);
     addDemoReports(*conn, today);
-    addDemoTemplateBook(*conn, stamp, core::SiteOptions::load().reportFolder, today);
+    // The template book is written by the office suite; a site without one gets the rest.
+    QString templateBook = QStringLiteral("template book 月报 in the report folder");
+    try {
+        addDemoTemplateBook(*conn, stamp, core::SiteOptions::load().reportFolder, today);
+    } catch (const office::OfficeError& e) {
+        if (e.number() != office::OfficeError::kCannotStart)
+            throw;
+        templateBook = QStringLiteral("no template book: ") + e.description();
+    }
     const int staged = createDemoOperations(QStringLiteral("演示用户"), today);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
@@ -118,7 +127,8 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
                 .arg(rights)
                 .arg(set)
                 .arg(accountRights),
-            QStringLiteral("outside operations database %1 (%2 staged lines)").arg(demoOperationsFile(m_site)).arg(staged)};
+            QStringLiteral("outside operations database %1 (%2 staged lines)").arg(demoOperationsFile(m_site)).arg(staged),
+            templateBook};
 }
 
 namespace {
