@@ -119,6 +119,28 @@ TEST_P(ListPickerWindowTest, ItemPickerTypeAheadThenEnter)
     EXPECT_EQ(choice->name, QStringLiteral("甲工程"));
 }
 
+// The entries of an item list keep their IDs beside the numbers they show, in the whole list, in
+// a node's items and in the fixed lists (the cash-flow items among them).
+TEST_P(ListPickerWindowTest, ItemPickerEntriesKeepTheirIds)
+{
+    addDepartments();
+    common::FrmSupport& p = ui::form<common::FrmSupport>();
+    p.GridInitialze(QStringLiteral("FZ_Dept"), QStringLiteral("1001"), QStringLiteral("部门"));
+    p.Grid->setRow(rowNamed(p, QStringLiteral("D")));
+    EXPECT_EQ(p.currentId(), 4);
+    clickNode(*p.SUPhsTree, p.SUPhsTree->node("K3"));
+    p.Grid->setRow(1);
+    EXPECT_EQ(p.currentId(), 4);
+    ui::unload<common::FrmSupport>();
+
+    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashRunoffName, cashItemID, direction) "
+                                "VALUES (17, '销售收款', 1, 0)"));
+    common::FrmSupport& cash = ui::form<common::FrmSupport>();
+    cash.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
+    EXPECT_EQ(cash.currentId(), 17);
+    ui::unload<common::FrmSupport>();
+}
+
 TEST_P(ListPickerWindowTest, ItemPickerEscapeAndCloseLeaveNoChoice)
 {
     db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '甲工程')"));

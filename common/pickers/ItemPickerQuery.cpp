@@ -45,6 +45,7 @@ PickerList ItemPickerQuery::rows(PickerList list, const QString& sql, const QVar
         for (int c = 0; c < rs.fieldCount(); ++c)
             cells << db::RowSet::toText(rs.valueAt(r, c)).trimmed();
         list.rows << cells;
+        list.ids << static_cast<int>(db::RowSet::toNumber(rs.valueAt(r, 0)));
     }
     return list;
 }
@@ -159,6 +160,7 @@ void ItemPickerQuery::walk(int parent, PickerList& list, QVector<ItemNode>* tree
         seen.insert(item.id);
         if (!m_children.contains(item.id)) {
             list.rows << QStringList{QString::number(item.id), item.name, item.remark};
+            list.ids << item.id;
             continue;
         }
         if (tree)

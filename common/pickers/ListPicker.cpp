@@ -106,6 +106,9 @@ void ListPicker::showList(const PickerList& list)
     for (int r = 0; r < list.rows.size(); ++r)
         for (int c = 0; c < list.rows[r].size() && c < Grid->cols(); ++c)
             Grid->setTextMatrix(r + 1, c, list.rows[r][c]);
+    if (list.ids.size() == list.rows.size())
+        for (int r = 0; r < list.ids.size(); ++r)
+            Grid->setCell(r + 1, 0, list.rows[r].value(0), list.ids[r]);
     if (!list.rows.isEmpty()) {
         Grid->setFixedRows(1);
         Grid->setCol(0);
@@ -128,6 +131,11 @@ QVector<QStringList> ListPicker::entries() const
         out << cells;
     }
     return out;
+}
+
+std::optional<int> ListPicker::currentId() const
+{
+    return dataRowCurrent() ? Grid->cellAs<int>(Grid->row(), 0) : std::nullopt;
 }
 
 bool ListPicker::dataRowCurrent() const

@@ -3,6 +3,8 @@
 #include "common/widgets/PickerDialog.h"
 #include "common/pickers/PickerList.h"
 
+#include <optional>
+
 class QAction;
 class QLineEdit;
 class QTreeWidgetItem;
@@ -33,6 +35,8 @@ public:
 
     QAction* button(const QString& key) const;
     void ToolBar_ButtonClick(const QString& key);
+    // The ID the current entry keeps, where the list is one of IDs.
+    std::optional<int> currentId() const;
 
     ui::KeyedToolBar* ToolBar;
     common::KeyedTree* SUPhsTree = nullptr;

@@ -22,6 +22,8 @@ struct PickerColumn {
 struct PickerList {
     QVector<PickerColumn> columns;
     QVector<QStringList> rows;
+    // The ID each row's first column shows, where the list is one of IDs; the grid keeps it.
+    QVector<int> ids;
     int titleHeight = 0;              // twips; 0 keeps the grid's own
 
     QVector<int> widths(int gridWidth) const;

@@ -1,6 +1,7 @@
 #include "documents/acceptance/FrmCDShouJvSelect.h"
 
 #include "core/DataConnection.h"
+#include "core/GridCells.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
@@ -81,12 +82,13 @@ void FrmCDShouJvSelect::showRows()
         dgMain->setTextMatrix(0, c, QString::fromUtf16(titles[c]));
         dgMain->setColWidth(c, ui::twips(widths[c]));
     }
-    for (int r = 0; r < m_rows.recordCount(); ++r) {
-        dgMain->setTextMatrix(r + 1, 0, db::RowSet::toText(m_rows.valueAt(r, kReceiptNumber)));
-        dgMain->setTextMatrix(r + 1, 1, db::RowSet::toText(m_rows.valueAt(r, kReceiptPayer)));
-        dgMain->setTextMatrix(r + 1, 2, core::storedAmount(m_rows.valueAt(r, kReceiptAmount)).text());
-        dgMain->setTextMatrix(r + 1, 3, db::RowSet::toText(m_rows.valueAt(r, kReceiptPayerId)));
-    }
+    // The amount and the payer's ID keep their values beside the text.
+    for (int r = 0; r < m_rows.recordCount(); ++r)
+        core::setRowCells(*dgMain, r + 1,
+                          {db::RowSet::toText(m_rows.valueAt(r, kReceiptNumber)),
+                           db::RowSet::toText(m_rows.valueAt(r, kReceiptPayer)),
+                           core::numberCell(core::storedAmount(m_rows.valueAt(r, kReceiptAmount)), core::NumberForm::Grouped),
+                           core::idCell(static_cast<int>(db::RowSet::toNumber(m_rows.valueAt(r, kReceiptPayerId))))});
     if (hasCurrent())
         dgMain->setRow(m_current + 1);
     dgMain->setRedraw(true);

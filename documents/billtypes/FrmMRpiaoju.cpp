@@ -133,10 +133,10 @@ void FrmMRpiaoju::piaojuLX_Click(int Index)
     DJGrid->setRows(std::max<int>(2, static_cast<int>(rows.size()) + 1));
     for (int r = 0; r < rows.size(); ++r) {
         const EntryBasisRow& row = rows[r];
-        const QString cells[] = {row.mark == EntryBasisRow::Ticked ? kTicked : kCleared, row.code, row.name,
-                                 row.basisCode, row.basisName};
-        for (int c = 0; c < BasisColumns; ++c)
-            DJGrid->setTextMatrix(r + 1, c, cells[c]);
+        setMark(r + 1, row.mark == EntryBasisRow::Ticked);
+        const QString cells[] = {row.code, row.name, row.basisCode, row.basisName};
+        for (int c = CodeColumn; c < BasisColumns; ++c)
+            DJGrid->setTextMatrix(r + 1, c, cells[c - CodeColumn]);
     }
     DJGrid->setRow(0);
     DJGrid->setCol(0);
@@ -159,14 +159,14 @@ void FrmMRpiaoju::DJGrid_RowColChange()
 {
     if (DJGrid->row() <= 0 || DJGrid->col() != MarkColumn)
         return;
-    Check1->setChecked(DJGrid->text() == kTicked);
+    Check1->setChecked(mark(DJGrid->row()) == true);
     placeOver(*Check1);
 }
 
 void FrmMRpiaoju::DJGrid_EnterCell()
 {
     const int row = DJGrid->row();
-    if (row <= 0 || DJGrid->col() != BasisCodeColumn || DJGrid->textMatrix(row, MarkColumn) != kTicked) {
+    if (row <= 0 || DJGrid->col() != BasisCodeColumn || mark(row) != true) {
         Combox->hide();
         return;
     }
@@ -182,7 +182,7 @@ void FrmMRpiaoju::DJGrid_LeaveCell()
     if (row <= 0)
         return;
     if (DJGrid->col() == MarkColumn && Check1->isVisible()) {
-        DJGrid->setTextMatrix(row, MarkColumn, Check1->isChecked() ? kTicked : kCleared);
+        setMark(row, Check1->isChecked());
         Check1->hide();
         if (!Check1->isChecked()) {
             DJGrid->setTextMatrix(row, BasisCodeColumn, QString());
@@ -222,13 +222,23 @@ void FrmMRpiaoju::Combox_Change()
     }
 }
 
+void FrmMRpiaoju::setMark(int row, bool ticked)
+{
+    DJGrid->setCell(row, MarkColumn, ticked ? kTicked : kCleared, ticked);
+}
+
+std::optional<bool> FrmMRpiaoju::mark(int row) const
+{
+    return DJGrid->cellAs<bool>(row, MarkColumn);
+}
+
 QVector<EntryBasisRow> FrmMRpiaoju::gridRows() const
 {
     QVector<EntryBasisRow> rows;
     for (int r = 1; r < DJGrid->rows(); ++r) {
         EntryBasisRow row;
-        const QString mark = DJGrid->textMatrix(r, MarkColumn);
-        row.mark = mark == kTicked ? EntryBasisRow::Ticked : mark == kCleared ? EntryBasisRow::Cleared : EntryBasisRow::None;
+        const std::optional<bool> ticked = mark(r);
+        row.mark = !ticked ? EntryBasisRow::None : *ticked ? EntryBasisRow::Ticked : EntryBasisRow::Cleared;
         row.code = DJGrid->textMatrix(r, CodeColumn);
         row.name = DJGrid->textMatrix(r, NameColumn);
         row.basisCode = DJGrid->textMatrix(r, BasisCodeColumn);

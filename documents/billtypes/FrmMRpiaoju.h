@@ -4,6 +4,7 @@
 #include "documents/billtypes/EntryBasisStore.h"
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -52,6 +53,9 @@ protected:
 private:
     void buildHeader();
     void placeOver(QWidget& editor);
+    // A row's mark: shown as "√" or "×", kept as whether it is ticked; none on an empty row.
+    void setMark(int row, bool ticked);
+    std::optional<bool> mark(int row) const;
     QVector<EntryBasisRow> gridRows() const;
 
     std::unique_ptr<EntryBasisStore> m_store;

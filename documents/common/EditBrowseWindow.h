@@ -12,9 +12,16 @@
 #include <memory>
 #include <span>
 
+// The widgets the register windows hold in common: date and text boxes, picker buttons and grids.
+class QDateEdit;
+class QLineEdit;
 class QSize;
 
+namespace qm::core {
+class UCCommand;
+}
 namespace qm::ui {
+class FlexGrid;
 struct ToolButton;
 }
 

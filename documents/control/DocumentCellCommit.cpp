@@ -19,13 +19,13 @@ namespace qm::documents {
 
 namespace {
 
-// A typed number as a cell shows it: with exactly `Places` decimals, a half away from zero, and
-// the value the line took kept beside it; a text that is no number (an emptied cell among them)
-// stays as it is and keeps none.
+// A typed number as a cell shows it: the value the line took, with exactly its places and kept
+// beside the text, so that the cell shows what is stored (a half to even, as a pasted number); a
+// text that is no number (an emptied cell among them) stays as it is and keeps none.
 template <class T>
 core::GridCell typedNumberCell(const QString& t, T taken)
 {
-    return T::parse(t) ? core::GridCell(T::fromText(t).fixedText(), QVariant::fromValue(taken)) : core::GridCell(t);
+    return T::parse(t) ? core::numberCell(taken, core::NumberForm::Fixed) : core::GridCell(t);
 }
 
 } // namespace

@@ -15,6 +15,9 @@ void createOutsideOperationsTables(db::Connection& outside)
         "核算名称3 VARCHAR(50), 核算内容3 VARCHAR(200))",
         "CREATE TABLE GDByp (FPBH VARCHAR(255), gxzt INTEGER, jspzh VARCHAR(60), cwpzh VARCHAR(60))",
         "CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, 结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))",
+        "CREATE TABLE DBReceiveMoney (收款号 VARCHAR(30), 测算号 VARCHAR(30), 现款 DOUBLE PRECISION, 承兑否 SMALLINT, "
+        "承兑汇票面额 DOUBLE PRECISION, 承兑汇票号 VARCHAR(30), 到期日 TIMESTAMP, 收款备注 VARCHAR(100), 结煤款单位ID INTEGER, "
+        "结煤款单位变更 VARCHAR(100), 收款员工号 VARCHAR(20), 收款日期 TIMESTAMP)",
     };
     db::Transaction tx(outside);
     for (const char* ddl : kTables)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
 namespace qm::documents {
@@ -80,6 +81,23 @@ bool DraftGrids::holdsNoDraft(const ui::FlexGrid& grid)
 int DraftGrids::currentRow(const ui::FlexGrid& grid)
 {
     return grid.row() >= grid.fixedRows() && grid.row() < grid.rows() ? grid.row() : 0;
+}
+
+int DraftGrids::pickedRow(const ui::FlexGrid& grid, bool picked, const QString& unpicked, QWidget* parent)
+{
+    const auto refuse = [parent](const QString& text, ui::Icon icon) {
+        ui::message(text, icon, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("提示"), parent);
+    };
+    const int row = picked ? currentRow(grid) : 0;
+    if (row == 0) {
+        refuse(unpicked, ui::Icon::Exclamation);
+        return 0;
+    }
+    if (holdsNoDraft(grid)) {
+        refuse(QStringLiteral("当前无记录!"), ui::Icon::Question);
+        return 0;
+    }
+    return row;
 }
 
 const QStringList& DraftGrids::reportHeadings()

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QWidget;
+
 namespace qm::ui {
 class FlexGrid;
 }
@@ -31,6 +33,9 @@ public:
     static bool holdsNoDraft(const ui::FlexGrid& grid);
     // The current data row; 0 when none is current.
     static int currentRow(const ui::FlexGrid& grid);
+    // The row a deed is done on: the current data row once the user `picked` one; 0 after telling
+    // the user why there is none ("unpicked", or "当前无记录!" on an empty register).
+    static int pickedRow(const ui::FlexGrid& grid, bool picked, const QString& unpicked, QWidget* parent);
 
     static const QStringList& reportHeadings();
     static void setUpDetail(ui::FlexGrid& grid);

@@ -136,11 +136,9 @@ void FrmHPDJ::addNew()
 
 void FrmHPDJ::editCurrent()
 {
-    const int row = m_rowChosen ? DraftGrids::currentRow(*Grid) : 0;
+    const int row = DraftGrids::pickedRow(*Grid, m_rowChosen, QStringLiteral("请选择你要编辑的记录!"), this);
     if (row == 0)
-        return refuse(this, QStringLiteral("请选择你要编辑的记录!"));
-    if (DraftGrids::holdsNoDraft(*Grid))
-        return refuse(this, QStringLiteral("当前无记录!"), ui::Icon::Question);
+        return;
     lblXH->setText(Grid->textMatrix(row, DraftGrids::Serial));
     fields->fillFrom(*Grid, row);
     const bool open = fields->tJZPZH->text().isEmpty();
@@ -241,11 +239,9 @@ void FrmHPDJ::writeRow(int row)
 
 void FrmHPDJ::removeCurrent()
 {
-    const int row = m_rowChosen ? DraftGrids::currentRow(*Grid) : 0;
+    const int row = DraftGrids::pickedRow(*Grid, m_rowChosen, QStringLiteral("请选择你要删除的记录!"), this);
     if (row == 0)
-        return refuse(this, QStringLiteral("请选择你要删除的记录!"));
-    if (DraftGrids::holdsNoDraft(*Grid))
-        return refuse(this, QStringLiteral("当前无记录!"), ui::Icon::Question);
+        return;
     const QString serial = Grid->textMatrix(row, DraftGrids::Serial);
     const int id = Grid->cellAs<int>(row, DraftGrids::Serial).value_or(0);
     DraftRegisterStore store(*gConn);

@@ -9,10 +9,6 @@
 class QLabel;
 class QPushButton;
 
-namespace qm::ui {
-class FlexGrid;
-}
-
 namespace qm::documents {
 
 class DraftFields;

@@ -139,11 +139,9 @@ void FrmHPGL::otherKey(const QString& key)
 
 void FrmHPGL::editCurrent()
 {
-    const int row = m_rowChosen ? DraftGrids::currentRow(*Grid) : 0;
+    const int row = DraftGrids::pickedRow(*Grid, m_rowChosen, QStringLiteral("请选择你要编辑的记录!"), this);
     if (row == 0)
-        return managementRefusal(this, QStringLiteral("请选择你要编辑的记录!"));
-    if (DraftGrids::holdsNoDraft(*Grid))
-        return managementRefusal(this, QStringLiteral("当前无记录!"), ui::Icon::Question);
+        return;
     const QString state = Grid->textMatrix(row, DraftGrids::State);
     if (state != draft_state::kInTransit && state != draft_state::kNotDue &&
         ui::message(QStringLiteral("此汇票已 ") + state + QStringLiteral(" 是否要更改?"), ui::Icon::Question,

@@ -6,17 +6,8 @@
 
 #include "documents/common/EditBrowseWindow.h"
 
-class QDateEdit;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-
-namespace qm::core {
-class UCCommand;
-}
-namespace qm::ui {
-class FlexGrid;
-}
 
 namespace qm::documents {
 

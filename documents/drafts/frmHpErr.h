@@ -9,11 +9,6 @@
 #include <QVector>
 
 class QGroupBox;
-class QLineEdit;
-
-namespace qm::ui {
-class FlexGrid;
-}
 
 namespace qm::documents {
 

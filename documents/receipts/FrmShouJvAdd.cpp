@@ -219,10 +219,7 @@ void FrmShouJvAdd::LoadBookNumbers()
         return;
     }
     core::WaitCursor wait;
-    QVector<core::GridCells> lines;
-    for (const QStringList& line : ReceiptBookStore(core::SharedConnection()).numbers(selectedBook(), gSJHMLen))
-        lines << core::GridCells(line.cbegin(), line.cend());
-    fillBookGrid(*HSGrid, lines, {3, 4});
+    fillBookGrid(*HSGrid, ReceiptBookStore(core::SharedConnection()).numberCells(selectedBook(), gSJHMLen), {3, 4});
 }
 
 void FrmShouJvAdd::TB_ButtonClick(const QString& key)
@@ -335,13 +332,14 @@ void FrmShouJvAdd::Command1_Click(int index)
 
 void FrmShouJvAdd::printNumbers()
 {
-    QVector<QStringList> lines;
+    // The amounts and dates go out as the values their cells keep.
+    QVector<QVariantList> lines;
     for (int r = 1; r < HSGrid->rows(); ++r) {
         if (HSGrid->textMatrix(r, 0).isEmpty())
             continue;
-        QStringList line;
-        for (int c = 0; c < HSGrid->cols(); ++c)
-            line << HSGrid->textMatrix(r, c);
+        QVariantList line;
+        for (const QVariant& content : HSGrid->rowContents(r))
+            line << core::sheetValue(content);
         lines << line;
     }
     if (lines.isEmpty()) {

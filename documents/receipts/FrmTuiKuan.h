@@ -9,16 +9,6 @@
 
 #include <memory>
 
-class QDateEdit;
-class QLineEdit;
-
-namespace qm::core {
-class UCCommand;
-}
-namespace qm::ui {
-class FlexGrid;
-}
-
 namespace qm::documents {
 
 class clsShouKuan;

@@ -84,9 +84,17 @@ void ReceiptBookStore::markReturned(int book, const QString& user, const QDate& 
 
 QVector<BookNumberLine> ReceiptBookStore::numbers(int book, int numberLength)
 {
+    QVector<BookNumberLine> lines;
+    for (const core::GridCells& cells : numberCells(book, numberLength))
+        lines << core::cellTexts(cells);
+    return lines;
+}
+
+QVector<core::GridCells> ReceiptBookStore::numberCells(int book, int numberLength)
+{
     const db::RowSet range =
         m_connection.query(QStringLiteral("SELECT KaiShiHM, JieZhiHM FROM ShouJvGL WHERE ID = ?"), {book});
-    QVector<BookNumberLine> lines;
+    QVector<core::GridCells> lines;
     if (range.recordCount() == 0)
         return lines;
     const QString first = db::RowSet::toText(range.valueAt(0, 0));
@@ -101,8 +109,10 @@ QVector<BookNumberLine> ReceiptBookStore::numbers(int book, int numberLength)
     for (qulonglong n = receiptBookValue(first); n <= receiptBookValue(last); ++n) {
         if (pending < rs.recordCount() && receiptBookValue(db::RowSet::toText(rs.valueAt(pending, 0))) == n) {
             const auto cell = [&](int c) { return db::RowSet::toText(rs.valueAt(pending, c)); };
-            lines.append({cell(0), cell(1), cell(2), core::storedAmount(rs.valueAt(pending, 3)).text(),
-                          core::dateText(db::RowSet::toDateTime(rs.valueAt(pending, 4)).date()),
+            const QDate date = db::RowSet::toDateTime(rs.valueAt(pending, 4)).date();
+            lines.append({cell(0), cell(1), cell(2),
+                          core::numberCell(core::storedAmount(rs.valueAt(pending, 3)), core::NumberForm::Grouped),
+                          core::dateCell(date, core::dateText(date)),
                           static_cast<int>(db::RowSet::toNumber(rs.valueAt(pending, 5))) != 0 ? QStringLiteral("开出作废") : QStringLiteral("正常"),
                           withoutTrailingBlanks(cell(6)) + withoutTrailingBlanks(cell(7)), cell(8), cell(9), cell(10), cell(11)});
             ++pending;

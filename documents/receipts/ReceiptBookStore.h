@@ -3,6 +3,7 @@
 // The receipt books (ShouJvGL): issued 25 numbers a book, deleted while unused, returned once used
 // up, and the numbers of one book with the receipt each number went to.
 
+#include "core/GridCells.h"
 #include "platform/error/Refusal.h"
 
 #include <QDate>
@@ -47,8 +48,10 @@ public:
     bool remove(int book);
     // Records the return of this book, and of no other.
     void markReturned(int book, const QString& user, const QDate& businessDate);
-    // One line per number of the book, a receipt's line where one holds the number.
+    // One line per number of the book, a receipt's line where one holds the number: as the list
+    // shows it, and as typed cells that keep the amount and the date beside their text.
     QVector<BookNumberLine> numbers(int book, int numberLength);
+    QVector<core::GridCells> numberCells(int book, int numberLength);
 
 private:
     db::Connection& m_connection;

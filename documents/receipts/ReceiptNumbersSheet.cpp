@@ -9,7 +9,7 @@ namespace qm::documents {
 
 const QString ReceiptNumbersSheet::kSheet = QStringLiteral("收据明细表");
 
-void ReceiptNumbersSheet::fill(const QVector<QStringList>& lines, const QDate& businessDate, const QString& company,
+void ReceiptNumbersSheet::fill(const QVector<QVariantList>& lines, const QDate& businessDate, const QString& company,
                                const QString& accountSet, const std::function<void(office::Worksheet&)>& done)
 {
     core::TemplateWorkbook book(QStringLiteral("Report"), kSheet);
@@ -26,7 +26,7 @@ void ReceiptNumbersSheet::fill(const QVector<QStringList>& lines, const QDate& b
     book.close();
 }
 
-void ReceiptNumbersSheet::preview(const QVector<QStringList>& lines, const QDate& businessDate, const QString& company,
+void ReceiptNumbersSheet::preview(const QVector<QVariantList>& lines, const QDate& businessDate, const QString& company,
                                   const QString& accountSet)
 {
     fill(lines, businessDate, company, accountSet, [](office::Worksheet& sheet) { sheet.printPreview(); });

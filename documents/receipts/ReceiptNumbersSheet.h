@@ -1,10 +1,11 @@
 #pragma once
 
 // The numbers of a receipt book on the sheet "收据明细表" of the report workbook: the date in A2,
-// the company in A3, the account set in A4, one number a row from row 7, columns A to K lined.
+// the company in A3, the account set in A4, one number a row from row 7 (amounts and dates as
+// values), columns A to K lined.
 
 #include <QDate>
-#include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 #include <functional>
@@ -20,9 +21,9 @@ public:
     static const QString kSheet;
     static constexpr int kFirstRow = 7;
 
-    static void fill(const QVector<QStringList>& lines, const QDate& businessDate, const QString& company,
+    static void fill(const QVector<QVariantList>& lines, const QDate& businessDate, const QString& company,
                      const QString& accountSet, const std::function<void(office::Worksheet&)>& done);
-    static void preview(const QVector<QStringList>& lines, const QDate& businessDate, const QString& company,
+    static void preview(const QVector<QVariantList>& lines, const QDate& businessDate, const QString& company,
                         const QString& accountSet);
 };
 

@@ -41,8 +41,7 @@ std::optional<CashFlowItem> cashFlowItem()
     common::FrmSupport& chosen = ui::form<common::FrmSupport>();
     std::optional<CashFlowItem> item;
     if (chosen.button(QStringLiteral("xz"))->isEnabled())
-        item = CashFlowItem{chosen.Grid->textMatrix(chosen.Grid->row(), 0).toInt(),
-                            chosen.Grid->textMatrix(chosen.Grid->row(), 1)};
+        item = CashFlowItem{chosen.currentId().value_or(0), chosen.Grid->textMatrix(chosen.Grid->row(), 1)};
     ui::unload<common::FrmSupport>();
     return item;
 }

@@ -15,15 +15,6 @@
 
 class QCheckBox;
 class QHBoxLayout;
-class QDateEdit;
-class QLineEdit;
-
-namespace qm::core {
-class UCCommand;
-}
-namespace qm::ui {
-class FlexGrid;
-}
 
 namespace qm::documents {
 

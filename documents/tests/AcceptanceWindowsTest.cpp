@@ -141,6 +141,18 @@ TEST_P(AcceptanceWindowsTest, EditorChecksEachFieldAndNumbersLinesByPosition)
     EXPECT_EQ(dialogs.texts(), (QStringList{"没有要删除的行！", "没有要修改的行！"}));
 }
 
+// The picker's rows keep the amount and the payer's ID beside the text they show.
+TEST_P(AcceptanceWindowsTest, ReceiptPickerCellsKeepTheAmountAndThePayer)
+{
+    addReceipt(QStringLiteral("0000120"), 1, 1234.5);
+    FrmCDShouJvSelect& picker = ui::form<FrmCDShouJvSelect>();
+    picker.refGrid(QStringLiteral("往来单位"), 1);
+    EXPECT_EQ(picker.dgMain->textMatrix(1, 2), QStringLiteral("1,234.50"));
+    EXPECT_EQ(picker.dgMain->cellAs<core::Money>(1, 2), core::Money::fromText(QStringLiteral("1234.5")));
+    EXPECT_EQ(picker.dgMain->cellAs<int>(1, 3), 1);
+    ui::unload<FrmCDShouJvSelect>();
+}
+
 // The picker: Enter on a row chooses it, Esc cancels, and an empty list (or a find text no number
 // holds) chooses nothing and stays open.
 TEST_P(AcceptanceWindowsTest, ReceiptPickerChoosesWithEnterCancelsWithEscAndRefusesAnEmptyList)

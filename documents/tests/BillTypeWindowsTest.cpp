@@ -220,6 +220,24 @@ TEST_P(BillTypeWindowsTest, EntryBasisMarksAndChoosesTheBasis)
     EXPECT_EQ(text(QStringLiteral("SELECT DDcode FROM jxcPiaojuLX WHERE Code = '1001-1'")), QStringLiteral("1001-2"));
 }
 
+// A row's mark keeps whether it is ticked beside the "√" or "×" it shows; the save reads that.
+TEST_P(BillTypeWindowsTest, EntryBasisMarkKeepsWhetherItIsTicked)
+{
+    FrmPiaojuLX& m = open();
+    clickNode(*m.RowTree, m.RowTree->node("K1"));
+    whenShown<FrmMRpiaoju>([](FrmMRpiaoju& w) {
+        EXPECT_EQ(w.DJGrid->cellAs<bool>(1, 0), false);
+        w.DJGrid->setRow(1);
+        w.DJGrid->setCol(0);
+        w.Check1->setChecked(true);
+        w.DJGrid->setCol(1);
+        EXPECT_EQ(w.DJGrid->textMatrix(1, 0), QStringLiteral("√"));
+        EXPECT_EQ(w.DJGrid->cellAs<bool>(1, 0), true);
+        w.Command1[1]->click();
+    });
+    press(m, "edit");
+}
+
 QM_INSTANTIATE_WIDGET_SUITE(BillTypeWindowsTest);
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_P(DocumentEditingTest, TypedNumbersAreStoredRoundedAndTheAmountIsWhatItsCel
     const Case cases[] = {
         {"a quantity to 3 places", {{F::SL, "1.23456"}}, F::SL, "1.235", "1.235", "0", "0", "0.00"},
         {"a price to 7 places", {{F::DJ, "0.12345678"}}, F::DJ, "0.1234568", "0", "0.1234568", "0", "0.00"},
-        {"stored half to even, shown half away", {{F::SL, "0.0625"}}, F::SL, "0.063", "0.062", "0", "0", "0.00"},
+        {"stored and shown half to even", {{F::SL, "0.0625"}}, F::SL, "0.062", "0.062", "0", "0", "0.00"},
         {"price and bonus by quantity and gain/loss", {{F::DJ, "10"}, {F::JCJG, "-0.5"}, {F::SL, "100"}, {F::YK, "-2"}},
          F::JinE, "931.00", "100", "10", "931", "931.00"},
         {"price and bonus price by quantity", {{F::SL, "2.5"}, {F::DJ, "4"}, {F::JCJG, "0.5"}}, F::JinE, "11.25", "2.5",

@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <QtTest/QTest>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -268,6 +270,35 @@ TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAsTypedOnesAndShowWhatIsSt
         };
         EXPECT_EQ(stored(2), QString::fromLatin1(c.shown));
         EXPECT_EQ(stored(2), stored(1)) << "stored as typed";
+    }
+}
+
+// A typed number's cell shows what its line stores, halves to even as a pasted one: 0.005 typed
+// into the amount is 0.00 on screen as in the line (it used to show 0.01 over a stored 0.00).
+// Each text is typed into the amount, the quantity, the price and the bonus price in turn.
+TEST_P(DocumentLineEditingTest, TypedNumbersShowWhatIsStored)
+{
+    const std::map<int, std::function<QString()>> storedIn = {
+        {4, [this] { return bill.SL(1).fixedText(); }},
+        {6, [this] { return bill.DJ(1).fixedText(); }},
+        {7, [this] { return bill.JCJG(1).fixedText(); }},
+        {8, [this] { return bill.JinE(1).fixedText(); }},
+    };
+    const QStringList texts = {QStringLiteral("0.005"), QStringLiteral("0.015"), QStringLiteral("-0.025"),
+                               QStringLiteral("2.0005"), QStringLiteral("3.141592653"), QStringLiteral("0.00000005")};
+    const QStringList amounts = {QStringLiteral("0.00"), QStringLiteral("0.02"), QStringLiteral("-0.02"),
+                                 QStringLiteral("2.00"), QStringLiteral("3.14"), QStringLiteral("0.00")};
+    for (const auto& [col, stored] : storedIn) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(QStringLiteral("column %1, %2").arg(col).arg(texts[i]).toStdString());
+            bill.CancelEdit();
+            enter({QStringLiteral("甲")});
+            typeInto(1, col, texts[i]);
+            EXPECT_EQ(grid().textMatrix(1, col), stored());
+            if (col == 8) {
+                EXPECT_EQ(stored(), amounts[i]);
+            }
+        }
     }
 }
 

@@ -91,6 +91,24 @@ TEST_P(ReceiptBookWindowsTest, ReturnWalksThroughTheUsedUpBook)
     EXPECT_EQ(w.TB->button(QStringLiteral("hssj")), nullptr);
 }
 
+// A book's number list keeps a receipt's amount and date beside their text, for printing.
+TEST_P(ReceiptBookWindowsTest, BookNumbersKeepTheAmountAndTheDate)
+{
+    db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES "
+                                "(2024, '0000001', '0000025', '0000026')"));
+    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, JinE, SDRQ, ZF) VALUES ('0000002', 1234.5, ?, 0)"),
+                 {QDateTime(QDate(2024, 3, 5), QTime())});
+    FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
+    press(w.TB, "huisou");
+    press(w.TB, "hssj");
+    ASSERT_EQ(w.HSGrid->rows(), 26);
+    EXPECT_EQ(w.HSGrid->textMatrix(2, 3), QStringLiteral("1,234.50"));
+    EXPECT_EQ(w.HSGrid->cellAs<core::Money>(2, 3), core::Money::fromText(QStringLiteral("1234.5")));
+    EXPECT_EQ(w.HSGrid->textMatrix(2, 4), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(w.HSGrid->cellAs<QDate>(2, 4), QDate(2024, 3, 5));
+    EXPECT_FALSE(w.HSGrid->cellValue(1, 3).isValid()) << "a number not issued keeps none";
+}
+
 QM_INSTANTIATE_WIDGET_SUITE(ReceiptBookWindowsTest);
 
 } // namespace

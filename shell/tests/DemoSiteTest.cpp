@@ -17,10 +17,13 @@
 #include "core/PeriodGuard.h"
 #include "documents/common/DocumentRights.h"
 #include "documents/docvouchers/DocumentVoucherStore.h"
+#include "documents/receipts/clsShouKuan.h"
 #include "core/OutsideSource.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
+#include "core/clsCon.h"
+#include "platform/testing/CurrentSite.h"
 #include "platform/testing/DbTest.h"
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetRecorder.h"
@@ -440,6 +443,22 @@ TEST_P(DemoSiteTest, TheDemoOutsideSourceStagesASettlementThatResolves)
         EXPECT_FALSE(line.marked) << line.code.toStdString();
     EXPECT_EQ(voucher.lines().at(0).debit, core::Money::fromText(QStringLiteral("800")));
     EXPECT_EQ(voucher.lines().at(1).credit, core::Money::fromText(QStringLiteral("800")));
+}
+
+// The refund window reckons with the money received from the outside operations database that
+// data/System.ini names: on the demo site that is the demo's own, reached without a connection
+// error (it used to name a database the demo never made), and a buyer without money has none.
+TEST_P(DemoSiteTest, TheRefundLookupReachesTheDemoOperationsDatabase)
+{
+    if (GetParam() != db::Engine::Sqlite)
+        GTEST_SKIP() << "the demo's operations database is a file of the embedded engine";
+    qm::testing::TestSite site(GetParam());
+    makeDemo(site);
+    const qm::testing::CurrentSite current(site.settings());
+    qm::testing::ScriptedDialogs dialogs;
+    documents::clsShouKuan outside(core::clsCon().WBYWConection(QStringLiteral("demo;pwd=")));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(outside.GetAtIt_XianKuan(1), core::Money());
 }
 
 QM_INSTANTIATE_ENGINES(DemoSiteTest);

@@ -41,12 +41,16 @@ int FillInCalculation::FindLineRow(int line) const
     return -1;
 }
 
+// An evaluated amount is read as the money its cell keeps; a line the evaluation did not reach
+// still holds its formula, read as the number it begins with.
 bool FillInCalculation::anyAmount() const
 {
     const ui::FlexGrid& g = m_grid.grid();
-    for (int r = 1; r < g.rows(); ++r)
-        if (!core::leadingDecimal(g.textMatrix(r, tcol::Amount)).digits.isEmpty())
+    for (int r = 1; r < g.rows(); ++r) {
+        const std::optional<core::Money> kept = g.cellAs<core::Money>(r, tcol::Amount);
+        if (kept ? !kept->isZero() : !core::leadingDecimal(g.textMatrix(r, tcol::Amount)).digits.isEmpty())
             return true;
+    }
     return false;
 }
 

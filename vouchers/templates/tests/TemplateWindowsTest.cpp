@@ -184,6 +184,18 @@ TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
     EXPECT_FALSE(w.ChkHZPZ->isChecked());
 }
 
+// Amounts that all come to 0 are no amounts: the run warns, and the grid shows the formulas again.
+TEST_P(TemplateWindowsTest, AmountsThatAllComeToZeroAreNoAmounts)
+{
+    FrmCerGetTemp& w = fillIn();
+    typeInto(w, 1, 5, QStringLiteral("0"));
+    typeInto(w, 4, 5, QStringLiteral("0"));
+    w.cmdTC_Click(1);
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("所有明细项目无数值!")});
+    EXPECT_EQ(buttons(w), QStringLiteral("generate off, calculate on"));
+    EXPECT_EQ(cell(w, 2, 5), QStringLiteral("JRow0+JRow3"));
+}
+
 TEST_P(TemplateWindowsTest, NoTemplateLeavesBothButtonsOff)
 {
     TemplateStore(db()).deleteTemplate(QStringLiteral("T1"));
