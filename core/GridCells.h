@@ -116,6 +116,15 @@ std::optional<Fixed<To>> cellNumber(const QVariant& value)
     return grid_detail::anyFixed<To, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9>(value);
 }
 
+// A kept value in words for a sheet whose cells carry no number format: a number at `To` places
+// in `form`, anything else (a text, a level) as its text.
+template <int To>
+QString keptText(const QVariant& value, NumberForm form)
+{
+    const std::optional<Fixed<To>> number = cellNumber<To>(value);
+    return number ? numberText(*number, form) : value.toString();
+}
+
 // An optional number as a sheet takes it: its double, or nothing.
 template <int P>
 QVariant sheetNumber(const std::optional<Fixed<P>>& value)

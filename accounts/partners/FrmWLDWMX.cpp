@@ -131,12 +131,19 @@ QVector<int> FrmWLDWMX::exportedColumns() const
     return QVector<int>{0} + printedColumns();
 }
 
+GridRows FrmWLDWMX::lines(const QVector<int>& columns) const
+{
+    return valueRows(*Grid, columns, [](int, const QVariant& kept) {
+        return PartnerBalances::amountText(core::cellNumber<2>(kept).value_or(core::Money()));
+    });
+}
+
 void FrmWLDWMX::toolClick(const QString& key)
 {
     if (key == u"daying") {
         print();
     } else if (key == u"daochu") {
-        ui::message(ExportGridToWorkbook(gridRows(*Grid, exportedColumns()), QStringLiteral("往来单位明细表.xls"))
+        ui::message(ExportGridToWorkbook(lines(exportedColumns()), QStringLiteral("往来单位明细表.xls"))
                         ? QStringLiteral("导出成功")
                         : QStringLiteral("导出失败"));
     } else if (key == u"guanbi") {
@@ -152,7 +159,7 @@ void FrmWLDWMX::print()
     }
     core::WaitCursor wait;
     office::Application application;
-    PartnerDetailPrinter(application).fill(gWorkDate, gCompanyName, gZT, gridRows(*Grid, printedColumns()),
+    PartnerDetailPrinter(application).fill(gWorkDate, gCompanyName, gZT, lines(printedColumns()),
                                            [](office::Worksheet& sheet) { sheet.printPreview(); });
 }
 

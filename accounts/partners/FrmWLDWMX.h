@@ -2,6 +2,7 @@
 
 #include "accounts/partners/PartnerBalanceWindow.h"
 #include "accounts/partners/PartnerBalances.h"
+#include "common/export/GridExport.h"
 
 class QLabel;
 
@@ -27,6 +28,8 @@ public:
     // The columns printed (partner, items, four amounts, remark) and exported (the code too).
     QVector<int> printedColumns() const;
     QVector<int> exportedColumns() const;
+    // The cells of `columns` for the export and the printout, the amounts from the values kept.
+    common::GridRows lines(const QVector<int>& columns) const;
 
 protected:
     void refresh() override;

@@ -33,13 +33,13 @@ QString BalanceTablePrinter::periodHeading(const QString& yearText, int firstMon
     return text;
 }
 
-core::ListSheet BalanceTablePrinter::listSheet(const QString& heading, const GridRows& lines)
+core::ListSheet BalanceTablePrinter::listSheet(const QString& heading, const Lines& lines)
 {
     core::ListSheet list{kSheet, kBalanceFirstRow, kLinesPerPage, kBalanceColumns, {}, {}, {}};
-    for (const QStringList& g : lines) {
-        const int level = std::max(g.value(8).trimmed().toInt(), 1);
-        list.lines.append({g.value(0), QString((level - 1) * 2, u' ') + g.value(1), QString(), QStringLiteral("RMB"),
-                           g.value(2), g.value(3), g.value(4), g.value(5), g.value(6), g.value(7)});
+    for (const Line& l : lines) {
+        const int level = std::max(l.level, 1);
+        list.lines.append({l.code, QString((level - 1) * 2, u' ') + l.name, QString(), QStringLiteral("RMB"), l.direction,
+                           l.opening, l.debit, l.credit, l.closingDirection, l.closing});
     }
     list.writeOnce = [heading](office::Worksheet& sheet) { sheet.range(QStringLiteral("A2")).setValue(heading); };
     list.writePage = core::pageLineIn(QStringLiteral("A31"));
@@ -51,7 +51,7 @@ int BalanceTablePrinter::pageCount(int lines)
     return core::SheetPaginator(kLinesPerPage).pageCount(lines);
 }
 
-void BalanceTablePrinter::fillPages(const QString& heading, const GridRows& lines,
+void BalanceTablePrinter::fillPages(const QString& heading, const Lines& lines,
                                     const core::ListSheetPrinter::PageDone& pageDone)
 {
     core::ListSheetPrinter(m_application).fillPages(listSheet(heading, lines), pageDone);

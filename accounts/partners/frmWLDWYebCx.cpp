@@ -21,6 +21,30 @@
 
 namespace qm::accounts {
 
+namespace {
+
+constexpr int kClosing = 7;
+constexpr int kLevel = 8;
+
+// The movements and the opening balance read plain, the closing balance grouped.
+core::NumberForm amountForm(int col)
+{
+    return col == kClosing ? core::NumberForm::Grouped : core::NumberForm::Plain;
+}
+
+QString levelText(int level)
+{
+    return QStringLiteral(" ") + QString::number(level);
+}
+
+// A kept value in the words the grid shows it in.
+QString keptWords(int col, const QVariant& kept)
+{
+    return col == kLevel ? levelText(kept.toInt()) : core::keptText<2>(kept, amountForm(col));
+}
+
+} // namespace
+
 frmWLDWYebCx::frmWLDWYebCx() : PartnerBalanceWindow(QStringLiteral("frmWLDWYebCx"), QStringLiteral("往来单位余额表查询"))
 {
     build(QStringLiteral("单位名称"), {{"sezhi", u"设置"},
@@ -69,12 +93,11 @@ void frmWLDWYebCx::RefCateList(const QString& DWCode, const QString& /*DWName*/,
     for (const PartnerAccountBalance& b : rows) {
         if (row >= Grid->rows())
             Grid->setRows(row + 1);
-        using core::NumberForm;
         core::setRowCells(*Grid, row,
-                          {b.code, b.path, b.direction, core::numberCell(b.totals.opening, NumberForm::Plain),
-                           core::numberCell(b.totals.debit, NumberForm::Plain), core::numberCell(b.totals.credit, NumberForm::Plain),
-                           b.direction, core::numberCell(b.totals.closing, NumberForm::Grouped),
-                           core::GridCell(QStringLiteral(" ") + QString::number(b.level), b.level)});
+                          {b.code, b.path, b.direction, core::numberCell(b.totals.opening, amountForm(3)),
+                           core::numberCell(b.totals.debit, amountForm(4)), core::numberCell(b.totals.credit, amountForm(5)),
+                           b.direction, core::numberCell(b.totals.closing, amountForm(kClosing)),
+                           core::GridCell(levelText(b.level), b.level)});
         ++row;
     }
     if (Grid->rows() > 1)
@@ -107,7 +130,7 @@ void frmWLDWYebCx::toolClick(const QString& key)
         QVector<int> all;
         for (int c = 0; c < Grid->cols(); ++c)
             all << c;
-        ui::message(ExportGridToWorkbook(gridRows(*Grid, all), tDW->text() + QStringLiteral("(余额表).xls"))
+        ui::message(ExportGridToWorkbook(valueRows(*Grid, all, keptWords), tDW->text() + QStringLiteral("(余额表).xls"))
                         ? QStringLiteral("导出成功!")
                         : QStringLiteral("导出失败!"));
     } else if (key == u"guanbi") {
@@ -124,8 +147,7 @@ void frmWLDWYebCx::printPages(bool preview)
     // A cancelled printer dialog prints nothing.
     if (!preview && !ui::choosePrinter({}, this))
         return;
-    GridRows lines = gridRows(*Grid, {0, 1, 2, 3, 4, 5, 6, 7, 8});
-    lines.removeFirst();
+    const BalanceTablePrinter::Lines lines = printedLines();
     const QString heading = BalanceTablePrinter::periodHeading(gYearText, m_firstMonth, m_lastMonth);
     if (!preview) {
         core::ListSheetPrinter::print(BalanceTablePrinter::listSheet(heading, lines), this);
@@ -139,6 +161,18 @@ void frmWLDWYebCx::printPages(bool preview)
             || ui::message(QStringLiteral("是否继续查看下一页?"), ui::Icon::Question, ui::Buttons::YesNo)
                    == ui::Answer::Yes;
     });
+}
+
+BalanceTablePrinter::Lines frmWLDWYebCx::printedLines() const
+{
+    const GridRows rows = valueRows(*Grid, {0, 1, 2, 3, 4, 5, 6, kClosing}, keptWords);
+    BalanceTablePrinter::Lines lines;
+    for (int r = 1; r < rows.size(); ++r) {
+        const QStringList& c = rows.at(r);
+        lines.append({c.at(0), c.at(1), c.at(2), c.at(3), c.at(4), c.at(5), c.at(6), c.at(kClosing),
+                      Grid->cellAs<int>(r, kLevel).value_or(1)});
+    }
+    return lines;
 }
 
 } // namespace qm::accounts

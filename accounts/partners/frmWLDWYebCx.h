@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/partners/PartnerBalanceWindow.h"
+#include "accounts/partners/PartnerPrintouts.h"
 
 namespace qm::accounts {
 
@@ -22,6 +23,8 @@ protected:
 
 private:
     void printPages(bool preview);
+    // The balance table's lines from the values the grid keeps.
+    BalanceTablePrinter::Lines printedLines() const;
 
     int m_firstMonth = 1;
     int m_lastMonth = 1;

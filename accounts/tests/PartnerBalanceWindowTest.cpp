@@ -8,6 +8,7 @@
 #include "core/UCCommand.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/testing/PrintCapture.h"
+#include "platform/office/testing/SheetRecorder.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
@@ -160,6 +161,34 @@ TEST_P(PartnerBalanceWindowTest, BothWindowsKeepTheirAmountsAndLevelsAsValues)
         EXPECT_EQ(partner.Grid->cellAs<Money>(c.row, c.col), Money::fromText(QString::fromLatin1(c.kept)));
     }
     EXPECT_EQ(partner.Grid->cellAs<int>(1, 8), 2);
+}
+
+// The printouts and exports take the amounts and levels the cells keep, in the words the grids
+// show them in: a shown text that says otherwise goes nowhere.
+TEST_P(PartnerBalanceWindowTest, PrintoutsTakeTheKeptValues)
+{
+    const auto garble = [](ui::FlexGrid& grid, int firstColumn) {
+        for (int c = firstColumn; c < grid.cols(); ++c)
+            if (grid.cellValue(1, c).isValid())
+                grid.setCell(1, c, QStringLiteral("?"), grid.cellValue(1, c));
+    };
+    FrmWLDWMX& detail = ui::form<FrmWLDWMX>();
+    detail.RefData(QStringLiteral("1122"), QStringLiteral("03"), QStringLiteral("03"));
+    const common::GridRows shown = common::gridRows(*detail.Grid, detail.exportedColumns());
+    EXPECT_EQ(shown.value(2), (QStringList{"1122-2", "北方公司", ".00", ".00", "80.00", "-80.00", ""}));
+    garble(*detail.Grid, 0);
+    EXPECT_EQ(detail.lines(detail.exportedColumns()), shown);
+
+    office::OfficeSession::shared().ensureStarted();
+    frmWLDWYebCx& partner = ui::form<frmWLDWYebCx>();
+    partner.RefCateList(QStringLiteral("1"), QStringLiteral("华东公司"), 3, 3, 1);
+    garble(*partner.Grid, 0);
+    qm::testing::PrintCapture capture;
+    qm::testing::SheetRecorder sheets;
+    press(partner.ToolBar, "yulan");
+    ASSERT_EQ(sheets.pages().size(), 1);
+    EXPECT_TRUE(sheets.csv().contains(QStringLiteral("1122-1,  应收账款\\1,,RMB,借,1000,234.5,0,借,\"1,234.50\"\n")))
+        << sheets.csv().toStdString();
 }
 
 // 打印 asks for the printer first; "Print to File (PDF)" chosen there takes every page into the

@@ -88,11 +88,11 @@ TEST_P(PartnerPrintoutsTest, DimensionLayoutIsExportedAndPrintedByItsOwnColumns)
 
 TEST_P(PartnerPrintoutsTest, BalanceTablePagesHoldTwentyFiveLines)
 {
-    GridRows lines;
+    BalanceTablePrinter::Lines lines;
     for (int i = 1; i <= 26; ++i)
         lines.append({QStringLiteral("1122-%1").arg(i), QStringLiteral("应收账款\\单位%1").arg(i), QStringLiteral("借"),
                       QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("借"),
-                      QStringLiteral("10.00"), QStringLiteral(" 2")});
+                      QStringLiteral("10.00"), 2});
     EXPECT_EQ(BalanceTablePrinter::periodHeading(QStringLiteral("2024年"), 1, 3), QStringLiteral("2024年 1月 - 3月 "));
     EXPECT_EQ(BalanceTablePrinter::periodHeading(QStringLiteral("2024年"), 3, 3), QStringLiteral("2024年 3月 "));
     office::Application application;

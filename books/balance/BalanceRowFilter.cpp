@@ -46,7 +46,9 @@ core::GridCells BalanceRowFilter::gridRow(const QStringList& row, int n)
         cells << row.value(col);
     for (int col = n + 3; col <= n + 8; ++col)
         cells << balanceFigure(row.value(col));
-    cells << row.value(n + 2) << balanceFigure(row.value(n + 9)) << balanceFigure(row.value(n + 10)) << row.value(n + 11);
+    const QString level = row.value(n + 11);
+    cells << row.value(n + 2) << balanceFigure(row.value(n + 9)) << balanceFigure(row.value(n + 10))
+          << core::GridCell(level, level.toInt());
     return cells;
 }
 

@@ -31,13 +31,6 @@ const ui::ToolButton kBalanceButtons[] = {
 const BookResultKind kBalance{"FrmYebMain", u"余额表查询", {"sezhi", "daying", "yulan", "caxun", "guanbi", "daochu"}, kBalanceButtons,
                               false, {1000, 600}, u"余额表.xls"};
 
-// A printed amount from the value its cell keeps ("#,##0.00").
-QString printedAmount(const QVariant& content)
-{
-    const std::optional<core::Money> amount = core::cellNumber<2>(content);
-    return amount ? amount->text() : content.toString();
-}
-
 } // namespace
 
 FrmYebMain::FrmYebMain() : BookResultWindow(kBalance)
@@ -146,15 +139,16 @@ void FrmYebMain::RefCateList(const BalanceCondition& c)
 core::ListSheet FrmYebMain::pageSheet(const QVector<QVariantList>& rows) const
 {
     const int n = Grid->cols() - 13;
-    common::GridRows lines;
+    accounts::BalanceTablePrinter::Lines lines;
     for (const QVariantList& row : rows) {
         const auto cell = [&row](int col) { return row.value(col).toString(); };
-        const auto amount = [&row](int col) { return printedAmount(row.value(col)); };
+        // The template's cells carry no number format: amounts go in words, "#,##0.00".
+        const auto amount = [&row](int col) { return core::keptText<2>(row.value(col), core::NumberForm::Grouped); };
         QString name = cell(1);
         for (int i = 0; i < n; ++i)
             name += (name.isEmpty() ? QString() : QStringLiteral("/")) + cell(2 + i);
-        lines << QStringList{cell(0),        name,        cell(n + 2),  amount(n + 3), amount(n + 5),
-                             amount(n + 7), cell(n + 9), amount(n + 10), cell(n + 12)};
+        lines.append({cell(0), name, cell(n + 2), amount(n + 3), amount(n + 5), amount(n + 7), cell(n + 9),
+                      amount(n + 10), row.value(n + 12).toInt()});
     }
     return accounts::BalanceTablePrinter::listSheet(lblQJ->text(), lines);
 }

@@ -13,16 +13,33 @@
 
 namespace qm::common {
 
-GridRows gridRows(const ui::FlexGrid& grid, const QVector<int>& columns)
+namespace {
+
+GridRows rowsOf(const ui::FlexGrid& grid, const QVector<int>& columns, const std::function<QString(int row, int col)>& cell)
 {
     GridRows rows;
     for (int r = 0; r < grid.rows(); ++r) {
         QStringList cells;
         for (int c : columns)
-            cells << grid.textMatrix(r, c);
+            cells << cell(r, c);
         rows.append(cells);
     }
     return rows;
+}
+
+} // namespace
+
+GridRows gridRows(const ui::FlexGrid& grid, const QVector<int>& columns)
+{
+    return rowsOf(grid, columns, [&grid](int r, int c) { return grid.textMatrix(r, c); });
+}
+
+GridRows valueRows(const ui::FlexGrid& grid, const QVector<int>& columns, const KeptText& text)
+{
+    return rowsOf(grid, columns, [&](int r, int c) {
+        const QVariant kept = grid.cellValue(r, c);
+        return kept.isValid() ? text(c, kept) : grid.textMatrix(r, c);
+    });
 }
 
 void writeRowsToWorkbook(office::Application& application, const GridRows& rows, const QString& path)
