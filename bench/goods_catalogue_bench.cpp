@@ -7,14 +7,13 @@
 #include "common/widgets/KeyedTree.h"
 #include "documents/goods/GoodsCatalogueStore.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
 #include "schema/Schema.h"
 
 #include <QApplication>
 
+#include "bench/CodeTreeFill.h"
 #include "bench/Figures.h"
-#include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,31 +43,13 @@ Catalogue& catalogueOn(db::Engine engine)
     c.site = std::make_unique<testing::TestSite>(engine);
     c.conn = c.site->connect(c.site->createDatabase(QStringLiteral("goods")));
     schema::Schema::apply(*c.conn, schema::DatabaseKind::AccountSet);
-    db::Transaction tx(*c.conn);
     int id = 0;
-    const auto add = [&](const QString& code, int parent, bool detail, bool stopped) {
+    bench::fillCodeTree(*c.conn, kGroupsPerLevel, kGoodsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
         c.conn->execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag) VALUES (?, ?, ?, ?, ?, ?)"),
                         {++id, code, QStringLiteral("品%1").arg(id), parent == 0 ? QVariant() : QVariant(parent), detail ? 1 : 0,
                          stopped ? 1 : 0});
         return id;
-    };
-    const auto serial = [](int n) { return QString::number(n).rightJustified(4, u'0'); };
-    for (int a = 0; a < kGroupsPerLevel; ++a) {
-        const QString top = QString(QChar(u'A' + a));
-        const int topId = add(top, 0, false, false);
-        for (int b = 1; b <= kGroupsPerLevel; ++b) {
-            const QString second = top + serial(b);
-            const int secondId = add(second, topId, false, false);
-            for (int g = 1; g <= kGroupsPerLevel; ++g) {
-                const QString third = second + serial(g);
-                const int thirdId = add(third, secondId, false, false);
-                for (int n = 1; n <= kGoodsPerGroup; ++n)
-                    add(third + serial(n), thirdId, true, n % 10 == 0);
-            }
-        }
-    }
-    tx.commit();
-    bench::analyzeOnServer(*c.conn);
+    });
     return c;
 }
 

@@ -6,7 +6,6 @@
 #include "common/widgets/KeyedTree.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
@@ -17,8 +16,8 @@
 
 #include <QApplication>
 
+#include "bench/CodeTreeFill.h"
 #include "bench/Figures.h"
-#include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,9 +53,8 @@ IndicatorSet& indicatorsOn(db::Engine engine)
     gConn = s.site->connect(s.database);
     db::Connection& c = *gConn;
     schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
-    db::Transaction tx(c);
     int n = 0;
-    const auto add = [&](const QString& code, int parent, bool detail, bool stopped) {
+    s.firstTop = bench::fillCodeTree(c, kGroupsPerLevel, kIndicatorsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
         ++n;
         return c
             .scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, Tjzb, "
@@ -65,26 +63,7 @@ IndicatorSet& indicatorsOn(db::Engine engine)
                      detail ? 1 : 0, detail ? 1 : 0, stopped ? 1 : 0, QStringLiteral("T%1").arg(n), detail ? 1 : 0,
                      detail ? 12 : 0, detail ? 2 : -1, detail ? 2 : -1})
             .toInt();
-    };
-    const auto serial = [](int k) { return QString::number(k).rightJustified(4, u'0'); };
-    for (int a = 0; a < kGroupsPerLevel; ++a) {
-        const QString top = QString(QChar(u'A' + a));
-        const int topId = add(top, 0, false, false);
-        if (a == 0)
-            s.firstTop = topId;
-        for (int b = 1; b <= kGroupsPerLevel; ++b) {
-            const QString second = top + serial(b);
-            const int secondId = add(second, topId, false, false);
-            for (int g = 1; g <= kGroupsPerLevel; ++g) {
-                const QString third = second + serial(g);
-                const int thirdId = add(third, secondId, false, false);
-                for (int i = 1; i <= kIndicatorsPerGroup; ++i)
-                    add(third + serial(i), thirdId, true, i % 10 == 0);
-            }
-        }
-    }
-    tx.commit();
-    bench::analyzeOnServer(c);
+    });
     return s;
 }
 

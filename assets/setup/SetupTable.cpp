@@ -34,6 +34,36 @@ bool SetupTable::inUse(int id)
     return false;
 }
 
+db::RowSet SetupTable::row(int id, const QString& columns)
+{
+    return m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(columns, m_table), {id});
+}
+
+db::RowSet SetupTable::rows(const QString& columns, const QString& where, const QVariantList& params)
+{
+    return m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY ID").arg(columns, m_table, where), params);
+}
+
+QString SetupTable::refuseEdit(int id, const QString& text)
+{
+    const std::optional<int> lock = lockOf(id);
+    if (!lock)
+        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+    if (*lock == 1)
+        return QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！");
+    return {};
+}
+
+QString SetupTable::refuseRemove(int id, const QString& lockedMessage)
+{
+    const std::optional<int> lock = lockOf(id);
+    if (!lock)
+        return QStringLiteral("此项目已经不存在，请退出重新进入！");
+    if (*lock == 1)
+        return lockedMessage;
+    return {};
+}
+
 QString SetupTable::usedMessage(const QString& text)
 {
     return QStringLiteral("项目 [") + text + QStringLiteral("] 已经被使用！");
