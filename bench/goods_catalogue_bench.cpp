@@ -10,10 +10,8 @@
 #include "platform/testing/TestSite.h"
 #include "schema/Schema.h"
 
-#include <QApplication>
-
 #include "bench/CodeTreeFill.h"
-#include "bench/Figures.h"
+#include "bench/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,20 +76,11 @@ void goodsList(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (db::Engine engine : testing::testEngines()) {
-        const std::string e = db::engineName(engine).toStdString();
-        benchmark::RegisterBenchmark(("catalogueTree/" + e).c_str(), goodsTree, engine,
-                                     common::GoodsTree::Stopped::HiddenBelowTop)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("pickerTree/" + e).c_str(), goodsTree, engine, common::GoodsTree::Stopped::Listed)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("catalogueList/" + e).c_str(), goodsList, engine)->Unit(benchmark::kMillisecond);
-    }
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
-        return QStringLiteral("20,000 goods");
-    });
-    made.clear();
-    return 0;
+    using Stopped = common::GoodsTree::Stopped;
+    return bench::runEngineBenchmarks(
+        argc, argv,
+        {{"catalogueTree", [](benchmark::State& state, db::Engine engine) { goodsTree(state, engine, Stopped::HiddenBelowTop); }},
+         {"pickerTree", [](benchmark::State& state, db::Engine engine) { goodsTree(state, engine, Stopped::Listed); }},
+         {"catalogueList", goodsList}},
+        QStringLiteral("20,000 goods"), [] { made.clear(); });
 }

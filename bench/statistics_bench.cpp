@@ -14,10 +14,8 @@
 #include "statistics/indicators/FrmsldgzhibiaoGL.h"
 #include "statistics/indicators/IndicatorRow.h"
 
-#include <QApplication>
-
 #include "bench/CodeTreeFill.h"
-#include "bench/Figures.h"
+#include "bench/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,18 +105,10 @@ void pickerLoad(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (db::Engine engine : testing::testEngines()) {
-        const std::string e = db::engineName(engine).toStdString();
-        benchmark::RegisterBenchmark(("indicatorLoadGrid/" + e).c_str(), loadGrid, engine)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("indicatorNodeClick/" + e).c_str(), nodeClick, engine)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("indicatorPickerLoad/" + e).c_str(), pickerLoad, engine)->Unit(benchmark::kMillisecond);
-    }
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
-        return QStringLiteral("2,000 indicators");
-    });
-    gConn.reset();
-    made.clear();
-    return 0;
+    return bench::runEngineBenchmarks(argc, argv,
+                                      {{"indicatorLoadGrid", loadGrid}, {"indicatorNodeClick", nodeClick}, {"indicatorPickerLoad", pickerLoad}},
+                                      QStringLiteral("2,000 indicators"), [] {
+                                          gConn.reset();
+                                          made.clear();
+                                      });
 }

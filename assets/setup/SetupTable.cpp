@@ -1,5 +1,6 @@
 #include "assets/setup/SetupTable.h"
 
+#include "common/masters/EntryLock.h"
 #include "core/SqlCondition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -46,22 +47,12 @@ db::RowSet SetupTable::rows(const QString& columns, const QString& where, const 
 
 QString SetupTable::refuseEdit(int id, const QString& text)
 {
-    const std::optional<int> lock = lockOf(id);
-    if (!lock)
-        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
-    if (*lock == 1)
-        return QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！");
-    return {};
+    return common::refuseLockedEdit(lockOf(id), text);
 }
 
 QString SetupTable::refuseRemove(int id, const QString& lockedMessage)
 {
-    const std::optional<int> lock = lockOf(id);
-    if (!lock)
-        return QStringLiteral("此项目已经不存在，请退出重新进入！");
-    if (*lock == 1)
-        return lockedMessage;
-    return {};
+    return common::refuseLockedRemove(lockOf(id), lockedMessage);
 }
 
 QString SetupTable::usedMessage(const QString& text)

@@ -57,7 +57,7 @@ const QString kGoodsValueColumns =
 } // namespace
 
 GoodsCatalogueStore::GoodsCatalogueStore(db::Connection& connection)
-    : m_connection(connection), m_tree(connection, QStringLiteral("jxcPingZhong"))
+    : ItemTreeTable(connection, QStringLiteral("jxcPingZhong")), m_connection(connection)
 {
 }
 
@@ -206,7 +206,7 @@ bool GoodsCatalogueStore::nameTaken(const QString& name, int exceptId)
 
 GoodsAddResult GoodsCatalogueStore::add(int parentId, const QString& shownParent, const GoodsItem& item)
 {
-    if (StoreResult blank = common::ItemTreeTable::refuseBlankName(item.name); !blank)
+    if (StoreResult blank = refuseBlankName(item.name); !blank)
         return {blank, 0, {}};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (nameTaken(item.name, 0))
@@ -218,7 +218,7 @@ GoodsAddResult GoodsCatalogueStore::add(int parentId, const QString& shownParent
     QVariantList values = {id, code.code, parentId == 0 ? QVariant() : QVariant(parentId)};
     values += goodsValues(item);
     m_connection.execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, PreItem, %1) VALUES (?, ?, ?, %2)")
-                             .arg(kGoodsValueColumns, common::ItemTreeTable::placeholders(14)),
+                             .arg(kGoodsValueColumns, placeholders(14)),
                          values);
     tx.commit();
     return {StoreResult::done(), id, code.code};
@@ -226,18 +226,18 @@ GoodsAddResult GoodsCatalogueStore::add(int parentId, const QString& shownParent
 
 StoreResult GoodsCatalogueStore::edit(const GoodsItem& item)
 {
-    if (StoreResult blank = common::ItemTreeTable::refuseBlankName(item.name); !blank)
+    if (StoreResult blank = refuseBlankName(item.name); !blank)
         return blank;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<GoodsItem> stored = find(item.id);
-    if (StoreResult refusal = m_tree.refuseEdit(stored.has_value(), item.id, item.name, item.detail); !refusal)
+    if (StoreResult refusal = refuseEdit(stored.has_value(), item.id, item.name, item.detail); !refusal)
         return refusal;
     if (nameTaken(item.name, item.id))
         return StoreResult::refused(kDuplicate);
     QVariantList values = goodsValues(item);
     values << stored->parentId << item.id;
     m_connection.execute(QStringLiteral("UPDATE jxcPingZhong SET %1, PreItem = ? WHERE ID = ?")
-                             .arg(common::ItemTreeTable::assignments(kGoodsValueColumns)),
+                             .arg(assignments(kGoodsValueColumns)),
                          values);
     tx.commit();
     return StoreResult::done();
@@ -248,16 +248,16 @@ StoreResult GoodsCatalogueStore::remove(int id, const QString& shownName, const 
     const auto check = [this, id]() -> StoreResult {
         const std::optional<GoodsItem> item = find(id);
         if (!item)
-            return StoreResult::refused(common::ItemTreeTable::kGoneForDelete);
+            return StoreResult::refused(kGoneForDelete);
         const int below = m_connection
                               .scalar(QStringLiteral("SELECT count(*) FROM jxcPingZhong WHERE Code LIKE ? ESCAPE '\\'"),
                                       {core::likePrefix(item->code)})
                               .toInt();
         if (below >= 2)
-            return StoreResult::refused(common::ItemTreeTable::kHasChildren);
+            return StoreResult::refused(kHasChildren);
         return StoreResult::done();
     };
-    return m_tree.remove(id, shownName, check, confirm);
+    return ItemTreeTable::remove(id, shownName, check, confirm);
 }
 
 } // namespace qm::documents

@@ -49,11 +49,8 @@ struct GoodsItem {
 using GoodsCode = common::ItemCode;
 using GoodsAddResult = common::ItemAddResult;
 
-class GoodsCatalogueStore {
+class GoodsCatalogueStore : public common::ItemTreeTable {
 public:
-    using Confirm = common::ItemTreeTable::Confirm;
-
-    static inline const QString& kGone = common::ItemTreeTable::kGone;
     static const QString kDuplicate;   // "名称有重复！"
     static constexpr int kMaxLevels = 4;
     static constexpr int kSerialDigits = 4;
@@ -87,7 +84,6 @@ private:
     bool nameTaken(const QString& name, int exceptId);
 
     db::Connection& m_connection;
-    common::ItemTreeTable m_tree;
 };
 
 } // namespace qm::documents

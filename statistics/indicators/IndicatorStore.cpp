@@ -65,7 +65,7 @@ QVariantList writtenValues(const IndicatorRow& r)
 } // namespace
 
 IndicatorStore::IndicatorStore(db::Connection& connection)
-    : m_connection(connection), m_tree(connection, QStringLiteral("sldgZHiBiao"))
+    : ItemTreeTable(connection, QStringLiteral("sldgZHiBiao")), m_connection(connection)
 {
 }
 
@@ -154,7 +154,7 @@ QString IndicatorStore::entryFault(const QString& name, const QString& tjbm, boo
 
 IndicatorAddResult IndicatorStore::add(int parentId, const QString& shownParent, const IndicatorRow& item)
 {
-    if (StoreResult blank = common::ItemTreeTable::refuseBlankName(item.name); !blank)
+    if (StoreResult blank = refuseBlankName(item.name); !blank)
         return {blank, 0, {}};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The parent and the code as they stand now, not as the window saw them.
@@ -167,7 +167,7 @@ IndicatorAddResult IndicatorStore::add(int parentId, const QString& shownParent,
     values += writtenValues(item);
     const int id = m_connection
                        .scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, PreItem, %1) VALUES (?, ?, %2) RETURNING ID")
-                                   .arg(kWrittenColumns, common::ItemTreeTable::placeholders(kWrittenCount)),
+                                   .arg(kWrittenColumns, placeholders(kWrittenCount)),
                                values)
                        .toInt();
     tx.commit();
@@ -176,15 +176,15 @@ IndicatorAddResult IndicatorStore::add(int parentId, const QString& shownParent,
 
 StoreResult IndicatorStore::edit(const IndicatorRow& item)
 {
-    if (StoreResult blank = common::ItemTreeTable::refuseBlankName(item.name); !blank)
+    if (StoreResult blank = refuseBlankName(item.name); !blank)
         return blank;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (StoreResult refusal = m_tree.refuseEdit(find(item.id).has_value(), item.id, item.name, item.detail); !refusal)
+    if (StoreResult refusal = refuseEdit(find(item.id).has_value(), item.id, item.name, item.detail); !refusal)
         return refusal;
     QVariantList values = writtenValues(item);
     values << item.id;
     m_connection.execute(QStringLiteral("UPDATE sldgZHiBiao SET %1, PreItem = coalesce(PreItem, 0) WHERE ID = ?")
-                             .arg(common::ItemTreeTable::assignments(kWrittenColumns)),
+                             .arg(assignments(kWrittenColumns)),
                          values);
     tx.commit();
     return StoreResult::done();
@@ -226,7 +226,7 @@ StoreResult IndicatorStore::remove(int id, const QString& shownName, const Confi
             return StoreResult::refused(QStringLiteral("此项目 [") + item->name.trimmed() + QStringLiteral("] 已经被使用！不能删除"));
         return StoreResult::done();
     };
-    return m_tree.remove(id, shownName, check, confirm);
+    return ItemTreeTable::remove(id, shownName, check, confirm);
 }
 
 QVector<IndicatorRow> IndicatorStore::liveTree()

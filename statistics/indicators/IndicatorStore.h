@@ -28,14 +28,8 @@ using common::StoreResult;
 using IndicatorCode = common::ItemCode;
 using IndicatorAddResult = common::ItemAddResult;
 
-class IndicatorStore {
+class IndicatorStore : public common::ItemTreeTable {
 public:
-    using Confirm = common::ItemTreeTable::Confirm;
-
-    static inline const QString& kGone = common::ItemTreeTable::kGone;
-    static inline const QString& kGoneForDelete = common::ItemTreeTable::kGoneForDelete;
-    static inline const QString& kHasChildren = common::ItemTreeTable::kHasChildren;
-
     explicit IndicatorStore(db::Connection& connection);
 
     std::optional<IndicatorRow> find(int id);
@@ -75,7 +69,6 @@ private:
     bool inUse(int id);
 
     db::Connection& m_connection;
-    common::ItemTreeTable m_tree;
 };
 
 } // namespace qm::statistics
