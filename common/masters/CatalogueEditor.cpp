@@ -6,6 +6,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -45,14 +46,11 @@ QHBoxLayout* CatalogueEditor::buildBrowse(const QString& range, const QString& l
 
     Label1 = new QLabel(range, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    const QString ranges[] = {live, stopped};
     auto* row = new QHBoxLayout;
     row->addWidget(Label1);
-    for (int i = 0; i < 2; ++i) {
-        OptCateFW[i] = new QRadioButton(ranges[i], this);
-        OptCateFW[i]->setObjectName(QStringLiteral("OptCateFW(%1)").arg(i));
-        row->addWidget(OptCateFW[i]);
-    }
+    const QString ranges[] = {live, stopped};
+    for (int i = 0; i < 2; ++i)
+        row->addWidget(OptCateFW[i] = ui::named(new QRadioButton(ranges[i], this), QStringLiteral("OptCateFW(%1)").arg(i)));
     OptCateFW[0]->setChecked(true);
     CateFwCMD = new QPushButton(QStringLiteral("应用刷新"), this);
     CateFwCMD->setObjectName(QStringLiteral("CateFwCMD"));
@@ -84,11 +82,10 @@ QCheckBox* CatalogueEditor::buildStopBox()
 
 void CatalogueEditor::addPanelButtons(QGridLayout* grid, int row)
 {
-    const char16_t* captions[] = {u"保存", u"取消"};
     auto* buttons = new QHBoxLayout;
+    const QString captions[] = {QStringLiteral("保存"), QStringLiteral("取消")};
     for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(QString::fromUtf16(captions[i]), FGrid);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        Command1[i] = ui::named(new QPushButton(captions[i], FGrid), QStringLiteral("Command1(%1)").arg(i));
         Command1[i]->setAutoDefault(false);
         connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
         buttons->addWidget(Command1[i]);

@@ -22,11 +22,13 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidgetItem;
 
-namespace qm::ui {
+namespace qm {
+
+namespace ui {
 class FlexGrid;
 }
 
-namespace qm::common {
+namespace common {
 
 class KeyedTree;
 
@@ -96,4 +98,5 @@ protected:
     bool m_canAdd = true;
 };
 
-} // namespace qm::common
+} // namespace common
+} // namespace qm
