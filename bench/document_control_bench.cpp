@@ -10,9 +10,7 @@
 #include "schema/DimensionRegistry.h"
 #include "schema/Schema.h"
 
-#include <QApplication>
-
-#include "bench/Figures.h"
+#include "bench/EngineBenchmarks.h"
 #include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
@@ -101,15 +99,6 @@ void showSale(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (db::Engine engine : testing::testEngines()) {
-        const std::string e = db::engineName(engine).toStdString();
-        benchmark::RegisterBenchmark(("SetDisplayDanJu/" + e).c_str(), showSale, engine)->Unit(benchmark::kMillisecond);
-    }
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
-        return QStringLiteral("%1 lines, %2 goods").arg(kLines).arg(kGoods);
-    });
-    made.clear();
-    return 0;
+    return bench::runEngineBenchmarks(argc, argv, {{"SetDisplayDanJu", showSale}},
+                                      QStringLiteral("%1 lines, %2 goods").arg(kLines).arg(kGoods), [] { made.clear(); });
 }

@@ -7,14 +7,11 @@
 #include "common/widgets/KeyedTree.h"
 #include "documents/goods/GoodsCatalogueStore.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
 #include "schema/Schema.h"
 
-#include <QApplication>
-
-#include "bench/Figures.h"
-#include "bench/ServerStatistics.h"
+#include "bench/CodeTreeFill.h"
+#include "bench/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,31 +41,13 @@ Catalogue& catalogueOn(db::Engine engine)
     c.site = std::make_unique<testing::TestSite>(engine);
     c.conn = c.site->connect(c.site->createDatabase(QStringLiteral("goods")));
     schema::Schema::apply(*c.conn, schema::DatabaseKind::AccountSet);
-    db::Transaction tx(*c.conn);
     int id = 0;
-    const auto add = [&](const QString& code, int parent, bool detail, bool stopped) {
+    bench::fillCodeTree(*c.conn, kGroupsPerLevel, kGoodsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
         c.conn->execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag) VALUES (?, ?, ?, ?, ?, ?)"),
                         {++id, code, QStringLiteral("品%1").arg(id), parent == 0 ? QVariant() : QVariant(parent), detail ? 1 : 0,
                          stopped ? 1 : 0});
         return id;
-    };
-    const auto serial = [](int n) { return QString::number(n).rightJustified(4, u'0'); };
-    for (int a = 0; a < kGroupsPerLevel; ++a) {
-        const QString top = QString(QChar(u'A' + a));
-        const int topId = add(top, 0, false, false);
-        for (int b = 1; b <= kGroupsPerLevel; ++b) {
-            const QString second = top + serial(b);
-            const int secondId = add(second, topId, false, false);
-            for (int g = 1; g <= kGroupsPerLevel; ++g) {
-                const QString third = second + serial(g);
-                const int thirdId = add(third, secondId, false, false);
-                for (int n = 1; n <= kGoodsPerGroup; ++n)
-                    add(third + serial(n), thirdId, true, n % 10 == 0);
-            }
-        }
-    }
-    tx.commit();
-    bench::analyzeOnServer(*c.conn);
+    });
     return c;
 }
 
@@ -97,20 +76,11 @@ void goodsList(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (db::Engine engine : testing::testEngines()) {
-        const std::string e = db::engineName(engine).toStdString();
-        benchmark::RegisterBenchmark(("catalogueTree/" + e).c_str(), goodsTree, engine,
-                                     common::GoodsTree::Stopped::HiddenBelowTop)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("pickerTree/" + e).c_str(), goodsTree, engine, common::GoodsTree::Stopped::Listed)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("catalogueList/" + e).c_str(), goodsList, engine)->Unit(benchmark::kMillisecond);
-    }
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
-        return QStringLiteral("20,000 goods");
-    });
-    made.clear();
-    return 0;
+    using Stopped = common::GoodsTree::Stopped;
+    return bench::runEngineBenchmarks(
+        argc, argv,
+        {{"catalogueTree", [](benchmark::State& state, db::Engine engine) { goodsTree(state, engine, Stopped::HiddenBelowTop); }},
+         {"pickerTree", [](benchmark::State& state, db::Engine engine) { goodsTree(state, engine, Stopped::Listed); }},
+         {"catalogueList", goodsList}},
+        QStringLiteral("20,000 goods"), [] { made.clear(); });
 }

@@ -6,7 +6,6 @@
 #include "common/widgets/KeyedTree.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
@@ -15,10 +14,8 @@
 #include "statistics/indicators/FrmsldgzhibiaoGL.h"
 #include "statistics/indicators/IndicatorRow.h"
 
-#include <QApplication>
-
-#include "bench/Figures.h"
-#include "bench/ServerStatistics.h"
+#include "bench/CodeTreeFill.h"
+#include "bench/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,9 +51,8 @@ IndicatorSet& indicatorsOn(db::Engine engine)
     gConn = s.site->connect(s.database);
     db::Connection& c = *gConn;
     schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
-    db::Transaction tx(c);
     int n = 0;
-    const auto add = [&](const QString& code, int parent, bool detail, bool stopped) {
+    s.firstTop = bench::fillCodeTree(c, kGroupsPerLevel, kIndicatorsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
         ++n;
         return c
             .scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, Tjzb, "
@@ -65,26 +61,7 @@ IndicatorSet& indicatorsOn(db::Engine engine)
                      detail ? 1 : 0, detail ? 1 : 0, stopped ? 1 : 0, QStringLiteral("T%1").arg(n), detail ? 1 : 0,
                      detail ? 12 : 0, detail ? 2 : -1, detail ? 2 : -1})
             .toInt();
-    };
-    const auto serial = [](int k) { return QString::number(k).rightJustified(4, u'0'); };
-    for (int a = 0; a < kGroupsPerLevel; ++a) {
-        const QString top = QString(QChar(u'A' + a));
-        const int topId = add(top, 0, false, false);
-        if (a == 0)
-            s.firstTop = topId;
-        for (int b = 1; b <= kGroupsPerLevel; ++b) {
-            const QString second = top + serial(b);
-            const int secondId = add(second, topId, false, false);
-            for (int g = 1; g <= kGroupsPerLevel; ++g) {
-                const QString third = second + serial(g);
-                const int thirdId = add(third, secondId, false, false);
-                for (int i = 1; i <= kIndicatorsPerGroup; ++i)
-                    add(third + serial(i), thirdId, true, i % 10 == 0);
-            }
-        }
-    }
-    tx.commit();
-    bench::analyzeOnServer(c);
+    });
     return s;
 }
 
@@ -128,18 +105,10 @@ void pickerLoad(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (db::Engine engine : testing::testEngines()) {
-        const std::string e = db::engineName(engine).toStdString();
-        benchmark::RegisterBenchmark(("indicatorLoadGrid/" + e).c_str(), loadGrid, engine)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("indicatorNodeClick/" + e).c_str(), nodeClick, engine)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("indicatorPickerLoad/" + e).c_str(), pickerLoad, engine)->Unit(benchmark::kMillisecond);
-    }
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
-        return QStringLiteral("2,000 indicators");
-    });
-    gConn.reset();
-    made.clear();
-    return 0;
+    return bench::runEngineBenchmarks(argc, argv,
+                                      {{"indicatorLoadGrid", loadGrid}, {"indicatorNodeClick", nodeClick}, {"indicatorPickerLoad", pickerLoad}},
+                                      QStringLiteral("2,000 indicators"), [] {
+                                          gConn.reset();
+                                          made.clear();
+                                      });
 }

@@ -2,21 +2,15 @@
 
 #include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
-#include "common/masters/MasterListPrinter.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace qm::accounts {
 
@@ -24,47 +18,15 @@ namespace {
 
 const QString kGrouping = QStringLiteral("统计分组");
 
-int idOf(const QTreeWidgetItem* node)
-{
-    return node ? common::KeyedTree::key(node).mid(1).toInt() : 0;
-}
-
 } // namespace
 
 FrmFZHSGL::FrmFZHSGL()
 {
     setObjectName(QStringLiteral("FrmFZHSGL"));
     buildToolBar();
-    GridTree = new common::KeyedTree(this);
-    GridTree->setObjectName(QStringLiteral("GridTree"));
-    GridTree->setHeaderHidden(true);
-    GridTree->setPictures({common::TreePictures::root(), common::TreePictures::group()});
-    connect(GridTree, &QTreeWidget::itemClicked, this,
-            ui::guarded(this, [this](QTreeWidgetItem* node) { GridTree_NodeClick(node); }));
-    connect(GridTree, &common::KeyedTree::keyboardMove, this,
-            ui::guarded(this, [this](QTreeWidgetItem* node) { GridTree_NodeClick(node); }));
-
-    FGrid = new QGroupBox(QStringLiteral("属性"), this);
-    FGrid->setObjectName(QStringLiteral("FGrid"));
-    auto* form = new QFormLayout(FGrid);
-    const char16_t* labels[] = {u"编号：", u"名称：", u"说明："};
-    for (int i = 0; i < 3; ++i) {
-        TxtPro[i] = new QLineEdit(FGrid);
-        TxtPro[i]->setObjectName(QStringLiteral("TxtPro%1").arg(i));
-        form->addRow(QString::fromUtf16(labels[i]), TxtPro[i]);
-    }
-
-    auto* body = new QHBoxLayout;
-    body->addWidget(GridTree, 1);
-    body->addWidget(FGrid, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ToolBar);
-    layout->addLayout(body);
-    resize(640, 420);
-
-    setBrowseControls({GridTree});
-    setEditFrame(FGrid, TxtPro[0]);
-    applyState();
+    QFormLayout* form = buildTreeAndFrame({common::TreePictures::root(), common::TreePictures::group()});
+    form->addRow(QStringLiteral("说明："), TxtPro[2]);
+    finishLayout();
 }
 
 FrmFZHSGL::~FrmFZHSGL() = default;
@@ -74,31 +36,10 @@ void FrmFZHSGL::LoadGrid()
     setWindowTitle(FL + QLatin1Char('-') + TableName);
     m_store = std::make_unique<ItemTableStore>(*gConn, Table, FL != kGrouping);
     core::limitToColumns(*gConn, Table, {{TxtPro[1], "Name"}, {TxtPro[2], "BeiZhu"}});
-    for (QLineEdit* box : TxtPro)
-        box->clear();
-    GridTree->removeAll();
-    GridTree->add(common::KeyedTree::kRootKey, gYearText + TableName, RootPicture);
-    m_order.clear();
+    beginLoad(gYearText + TableName, RootPicture);
     for (const ItemTableStore::Item& item : m_store->tree())
-        addNode(item.id, item.name, QStringLiteral("K%1").arg(item.parent));
-    GridTree->node(common::KeyedTree::kRootKey)->setExpanded(true);
-    m_selectedId = 0;
-    enterBrowse();
-}
-
-QTreeWidgetItem* FrmFZHSGL::selectedNode() const
-{
-    QTreeWidgetItem* node = GridTree->node(QStringLiteral("K%1").arg(m_selectedId));
-    return node ? node : GridTree->node(common::KeyedTree::kRootKey);
-}
-
-void FrmFZHSGL::GridTree_NodeClick(QTreeWidgetItem* Node)
-{
-    if (!Node || editing())
-        return;
-    m_selectedId = idOf(Node);
-    showItem(Node);
-    applyState();
+        addNode(item.id, item.name, ItemPicture, keyOf(item.parent));
+    endLoad();
 }
 
 // The boxes show the item of the node; they stay as they are for the root or a vanished row.
@@ -118,8 +59,8 @@ void FrmFZHSGL::showItem(QTreeWidgetItem* node)
 // Opened on the projects, every button first sets the selected project's lock from voucher use.
 void FrmFZHSGL::beforeButton(const QString&)
 {
-    if (m_store && m_store->isProjects() && m_selectedId > 0)
-        m_store->refreshProjectLock(m_selectedId);
+    if (m_store && m_store->isProjects() && selectedId() > 0)
+        m_store->refreshProjectLock(selectedId());
 }
 
 void FrmFZHSGL::addClicked()
@@ -141,17 +82,9 @@ void FrmFZHSGL::addClicked()
     TxtPro[1]->setFocus();
 }
 
-void FrmFZHSGL::editClicked()
+QString FrmFZHSGL::refuseEdit(int id, const QString& text)
 {
-    QTreeWidgetItem* node = selectedNode();
-    if (idOf(node) == 0)
-        return;
-    if (const QString refusal = m_store->refuseEdit(idOf(node), node->text(0)); !refusal.isEmpty()) {
-        warn(refusal);
-        return;
-    }
-    enterEdit(Pending::Edit);
-    TxtPro[1]->setFocus();
+    return m_store->refuseEdit(id, text);
 }
 
 bool FrmFZHSGL::saveClicked(Pending mark)
@@ -166,7 +99,7 @@ bool FrmFZHSGL::saveClicked(Pending mark)
     if (mark == Pending::Add) {
         const QString refusal = m_store->add(id, idOf(node), name, TxtPro[2]->text());
         if (refusal.isEmpty())
-            addNode(id, name, common::KeyedTree::key(node));
+            addNode(id, name, ItemPicture, common::KeyedTree::key(node));
         else
             warn(refusal);
     } else {
@@ -177,11 +110,6 @@ bool FrmFZHSGL::saveClicked(Pending mark)
             warn(refusal);
     }
     return true;
-}
-
-void FrmFZHSGL::browseEntered()
-{
-    showItem(selectedNode());
 }
 
 void FrmFZHSGL::deleteClicked()
@@ -199,27 +127,12 @@ void FrmFZHSGL::deleteClicked()
     if (!confirm(QStringLiteral("您真的要删除 [") + text + QStringLiteral("] 吗？")))
         return;
     m_store->remove(id);
-    GridTree->removeNode(common::KeyedTree::key(node));
-    m_selectedId = 0;
-    applyState();
+    removeSelected();
 }
 
-void FrmFZHSGL::addNode(int id, const QString& text, const QString& parentKey)
-{
-    const QString key = QStringLiteral("K%1").arg(id);
-    if (GridTree->add(key, text, ItemPicture, parentKey))
-        m_order << key;
-}
-
-// The items in the order the tree got them: the loaded ones (each followed by its subtree), then
-// those added since; deleted ones are left out.
 void FrmFZHSGL::printClicked()
 {
-    QVector<common::MasterListLine> lines;
-    for (const QString& key : std::as_const(m_order))
-        if (const QTreeWidgetItem* node = GridTree->node(key))
-            lines.push_back({{key.mid(1), QString(), node->text(0)}});
-    common::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), lines, common::ListOutput::Preview, this);
+    printTree(gYearText + TableName + QStringLiteral(" 明细表"));
 }
 
 } // namespace qm::accounts

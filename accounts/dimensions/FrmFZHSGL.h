@@ -1,16 +1,8 @@
 #pragma once
 
-#include "common/masters/MasterDataEditor.h"
+#include "common/masters/KeyedTreeEditor.h"
 
 #include <memory>
-
-class QGroupBox;
-class QLineEdit;
-class QTreeWidgetItem;
-
-namespace qm::common {
-class KeyedTree;
-}
 
 namespace qm::accounts {
 
@@ -20,7 +12,7 @@ class ItemTableStore;
 // report categories or a grouping) as a tree under the root "K0", added, edited and deleted
 // through the property frame. The caller sets FL ("辅助核算" or "统计分组"), Table and TableName,
 // calls LoadGrid and shows the window modally.
-class FrmFZHSGL : public common::MasterDataEditor {
+class FrmFZHSGL : public common::KeyedTreeEditor {
     Q_OBJECT
 public:
     FrmFZHSGL();
@@ -31,33 +23,19 @@ public:
     QString Table;
     QString TableName;
 
-    void GridTree_NodeClick(QTreeWidgetItem* Node);
-
-    common::KeyedTree* GridTree;
-    QGroupBox* FGrid;
-    QLineEdit* TxtPro[3];
-
 protected:
+    QString refuseEdit(int id, const QString& text) override;
     void beforeButton(const QString& key) override;
     void addClicked() override;
     void deleteClicked() override;
-    void editClicked() override;
     bool saveClicked(Pending mark) override;
     void printClicked() override;
-    bool canChange() const override { return m_selectedId > 0; }
-    void browseEntered() override;
+    void showItem(QTreeWidgetItem* node) override;
 
 private:
     enum Picture { RootPicture = 1, ItemPicture };
 
-    // The selected node: the root when none was clicked yet.
-    QTreeWidgetItem* selectedNode() const;
-    void showItem(QTreeWidgetItem* node);
-    void addNode(int id, const QString& text, const QString& parentKey);
-
     std::unique_ptr<ItemTableStore> m_store;
-    int m_selectedId = 0;   // 0: the root
-    QStringList m_order;    // node keys in the order the items came into the tree
 };
 
 } // namespace qm::accounts

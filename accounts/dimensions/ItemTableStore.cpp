@@ -1,5 +1,6 @@
 #include "accounts/dimensions/ItemTableStore.h"
 
+#include "common/masters/EntryLock.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionRegistry.h"
@@ -86,12 +87,7 @@ QString ItemTableStore::refuseChild(int id, const QString& text)
 
 QString ItemTableStore::refuseEdit(int id, const QString& text)
 {
-    const std::optional<int> lock = lockOf(id);
-    if (!lock)
-        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
-    if (*lock == 1)
-        return QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！");
-    return {};
+    return common::refuseLockedEdit(lockOf(id), text);
 }
 
 bool ItemTableStore::usedIn(const QString& table, int id)
@@ -107,11 +103,10 @@ QStringList ItemTableStore::refuseDelete(int id, const QString& text)
 {
     if (!m_connection.query(QStringLiteral("SELECT ID FROM %1 WHERE PreItem = ?").arg(m_table), {id}).eof())
         return {QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!")};
-    const std::optional<int> lock = lockOf(id);
-    if (!lock)
-        return {QStringLiteral("此项目已经不存在，请退出重新进入！")};
-    if (*lock == 1)
-        return {QStringLiteral("此项 [") + text + QStringLiteral("] 已经被使用！不能删除")};
+    if (const QString refusal =
+            common::refuseLockedRemove(lockOf(id), QStringLiteral("此项 [") + text + QStringLiteral("] 已经被使用！不能删除"));
+        !refusal.isEmpty())
+        return {refusal};
     QStringList out;
     if (m_probeUse) {
         if (usedIn(QStringLiteral("AutoCerChild"), id))

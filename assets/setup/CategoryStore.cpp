@@ -44,11 +44,7 @@ void CategoryStore::addChildren(QVector<AssetCategory>& out, int parent, int dep
         return;
     const QString where = parent == 0 ? QStringLiteral("PreItem IS NULL") : QStringLiteral("PreItem = ?");
     const QVariantList params = parent == 0 ? QVariantList() : QVariantList{parent};
-    QVector<AssetCategory> level;
-    for (db::RowSet rs = m_table.connection().query(
-             QStringLiteral("SELECT %1 FROM GDZClbb WHERE %2 ORDER BY ID").arg(kCategoryColumns, where), params);
-         !rs.eof(); rs.moveNext())
-        level.push_back(fromRow(rs));
+    const QVector<AssetCategory> level = m_table.list(kCategoryColumns, where, params, &CategoryStore::fromRow);
     for (const AssetCategory& c : level) {
         out.push_back(c);
         addChildren(out, c.id, depth + 1);
@@ -57,22 +53,14 @@ void CategoryStore::addChildren(QVector<AssetCategory>& out, int parent, int dep
 
 std::optional<AssetCategory> CategoryStore::read(int id)
 {
-    const db::RowSet rs = m_table.connection().query(QStringLiteral("SELECT %1 FROM GDZClbb WHERE ID = ?").arg(kCategoryColumns), {id});
-    if (rs.eof())
-        return std::nullopt;
-    return fromRow(rs);
+    return m_table.read(id, kCategoryColumns, &CategoryStore::fromRow);
 }
 
 QString CategoryStore::refuseChild(int id, const QString& text)
 {
     if (id == 0)
         return {};
-    const std::optional<int> lock = m_table.lockOf(id);
-    if (!lock)
-        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
-    if (*lock == 1)
-        return QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！");
-    return {};
+    return m_table.refuseEdit(id, text);
 }
 
 QString CategoryStore::refuseBoxes(const QString& name, const QString& method)
@@ -106,12 +94,7 @@ QString CategoryStore::remove(int id, const QString& text)
         db::Connection& connection = m_table.connection();
         if (!connection.query(QStringLiteral("SELECT ID FROM GDZClbb WHERE PreItem = ? LIMIT 1"), {id}).eof())
             return QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!");
-        const std::optional<int> lock = m_table.lockOf(id);
-        if (!lock)
-            return QStringLiteral("此项目已经不存在，请退出重新进入！");
-        if (*lock == 1)
-            return SetupTable::usedMessage(text);
-        return {};
+        return m_table.refuseRemove(id, SetupTable::usedMessage(text));
     });
 }
 

@@ -50,30 +50,17 @@ ChangeMethod ChangeMethodStore::fromRow(const db::RowSet& rs)
 QVector<ChangeMethod> ChangeMethodStore::list(const QString& kind)
 {
     checkKind(kind);
-    QVector<ChangeMethod> out;
-    for (db::RowSet rs = m_table.connection().query(
-             QStringLiteral("SELECT %1 FROM GDZCbddm WHERE LeiBie = ? ORDER BY ID").arg(kMethodColumns), {kind});
-         !rs.eof(); rs.moveNext())
-        out.push_back(fromRow(rs));
-    return out;
+    return m_table.list(kMethodColumns, QStringLiteral("LeiBie = ?"), {kind}, &ChangeMethodStore::fromRow);
 }
 
 std::optional<ChangeMethod> ChangeMethodStore::read(int id)
 {
-    const db::RowSet rs = m_table.connection().query(QStringLiteral("SELECT %1 FROM GDZCbddm WHERE ID = ?").arg(kMethodColumns), {id});
-    if (rs.eof())
-        return std::nullopt;
-    return fromRow(rs);
+    return m_table.read(id, kMethodColumns, &ChangeMethodStore::fromRow);
 }
 
 QString ChangeMethodStore::refuseEdit(int id, const QString& text)
 {
-    const std::optional<int> lock = m_table.lockOf(id);
-    if (!lock)
-        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
-    if (*lock == 1)
-        return QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！");
-    return {};
+    return m_table.refuseEdit(id, text);
 }
 
 QString ChangeMethodStore::add(int id, const QString& kind, const QString& name, const QString& account,
@@ -97,12 +84,7 @@ QString ChangeMethodStore::edit(int id, const QString& name, const QString& acco
 QString ChangeMethodStore::remove(int id, const QString& text)
 {
     return m_table.remove(id, text, [&]() -> QString {
-        const std::optional<int> lock = m_table.lockOf(id);
-        if (!lock)
-            return QStringLiteral("此项目已经不存在，请退出重新进入！");
-        if (*lock == 1)
-            return QStringLiteral("此项目 [") + text + QStringLiteral("] 已经被锁定！");
-        return {};
+        return m_table.refuseRemove(id, QStringLiteral("此项目 [") + text + QStringLiteral("] 已经被锁定！"));
     });
 }
 

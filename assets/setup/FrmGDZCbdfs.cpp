@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qm::assets {
 
@@ -43,14 +42,8 @@ FrmGDZCbdfs::FrmGDZCbdfs()
     List1->setObjectName(QStringLiteral("List1"));
     connect(List1, &QListWidget::currentRowChanged, this, ui::guarded(this, [this](int) { List1_Click(); }));
 
-    FGrid = new QGroupBox(QStringLiteral("属性"), this);
-    FGrid->setObjectName(QStringLiteral("FGrid"));
-    auto* form = new QFormLayout(FGrid);
+    QFormLayout* form = propertyFrame(FGrid, TxtPro, 4);
     const char16_t* labels[] = {u"编号：", u"名称：", u"对应科目：", u"凭证摘要："};
-    for (int i = 0; i < 4; ++i) {
-        TxtPro[i] = new QLineEdit(FGrid);
-        TxtPro[i]->setObjectName(QStringLiteral("TxtPro%1").arg(i));
-    }
     TxtPro[2]->setEnabled(false);
     UCCommand1 = new QPushButton(QStringLiteral("…"), FGrid);
     UCCommand1->setObjectName(QStringLiteral("UCCommand1"));
@@ -63,12 +56,7 @@ FrmGDZCbdfs::FrmGDZCbdfs()
     form->addRow(QString::fromUtf16(labels[2]), account);
     form->addRow(QString::fromUtf16(labels[3]), TxtPro[3]);
 
-    auto* body = new QHBoxLayout;
-    body->addWidget(List1, 1);
-    body->addWidget(FGrid, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ToolBar);
-    layout->addLayout(body);
+    layOutBeside(List1, FGrid);
     setFixedSize(600, 360);
 
     setBrowseControls({List1});

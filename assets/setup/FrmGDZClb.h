@@ -1,17 +1,10 @@
 #pragma once
 
-#include "common/masters/MasterDataEditor.h"
+#include "common/masters/KeyedTreeEditor.h"
 
 #include <memory>
 
 class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QTreeWidgetItem;
-
-namespace qm::common {
-class KeyedTree;
-}
 
 namespace qm::assets {
 
@@ -20,7 +13,7 @@ class CategoryStore;
 // The asset categories (固定资产类别): the tree of GDZClbb under the root "K0", each category with
 // its default depreciation method and salvage rate, added, edited and deleted through the
 // property frame, and printed as a list. Shown modally; LoadGrid fills it.
-class FrmGDZClb : public common::MasterDataEditor {
+class FrmGDZClb : public common::KeyedTreeEditor {
     Q_OBJECT
 public:
     FrmGDZClb();
@@ -28,32 +21,24 @@ public:
 
     void Form_Load();
     void LoadGrid();
-    void GridTree_NodeClick(QTreeWidgetItem* Node);
 
-    common::KeyedTree* GridTree;
-    QGroupBox* FGrid;
-    QLineEdit* TxtPro[3];
     QComboBox* ZJCombo;
 
 protected:
     void addClicked() override;
     void deleteClicked() override;
-    void editClicked() override;
     bool saveClicked(Pending mark) override;
+    QString refuseEdit(int id, const QString& text) override;
     void printClicked() override;
-    bool canChange() const override { return m_selectedId > 0; }
-    void browseEntered() override;
+    // The boxes show the category of the node from its defaults text.
+    void showItem(QTreeWidgetItem* node) override;
 
 private:
     enum Picture { CategoryPicture = 1, RootPicture = 3 };
 
-    QTreeWidgetItem* selectedNode() const;
-    void showCategory(QTreeWidgetItem* node);
-    void addNode(int id, const QString& text, const QString& defaults, const QString& parentKey);
+    void addCategory(int id, const QString& text, const QString& defaults, const QString& parentKey);
 
     std::unique_ptr<CategoryStore> m_store;
-    int m_selectedId = 0;   // 0: the root
-    QStringList m_order;    // node keys in the order the categories came into the tree
 };
 
 } // namespace qm::assets

@@ -1,5 +1,6 @@
 #include "assets/setup/SetupTable.h"
 
+#include "common/masters/EntryLock.h"
 #include "core/SqlCondition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -32,6 +33,26 @@ bool SetupTable::inUse(int id)
         if (core::anyRow(m_connection, use.table, {use.column + QStringLiteral(" = ?"), {id}}))
             return true;
     return false;
+}
+
+db::RowSet SetupTable::row(int id, const QString& columns)
+{
+    return m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(columns, m_table), {id});
+}
+
+db::RowSet SetupTable::rows(const QString& columns, const QString& where, const QVariantList& params)
+{
+    return m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY ID").arg(columns, m_table, where), params);
+}
+
+QString SetupTable::refuseEdit(int id, const QString& text)
+{
+    return common::refuseLockedEdit(lockOf(id), text);
+}
+
+QString SetupTable::refuseRemove(int id, const QString& lockedMessage)
+{
+    return common::refuseLockedRemove(lockOf(id), lockedMessage);
 }
 
 QString SetupTable::usedMessage(const QString& text)

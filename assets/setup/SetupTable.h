@@ -7,6 +7,7 @@
 // is never deleted.
 
 #include "common/masters/CodedEditorStore.h"
+#include "platform/db/RowSet.h"
 
 #include <QString>
 #include <QVector>
@@ -50,7 +51,37 @@ public:
 
     static QString usedMessage(const QString& text);
 
+    // The entry's row read by `fromRow` from `columns`; none when it is gone.
+    template <class Entry>
+    std::optional<Entry> read(int id, const QString& columns, Entry (*fromRow)(const db::RowSet&))
+    {
+        const db::RowSet rs = row(id, columns);
+        if (rs.eof())
+            return std::nullopt;
+        return fromRow(rs);
+    }
+    // The entries that match `where`, in the order of their IDs.
+    template <class Entry>
+    QVector<Entry> list(const QString& columns, const QString& where, const QVariantList& params,
+                        Entry (*fromRow)(const db::RowSet&))
+    {
+        QVector<Entry> out;
+        for (db::RowSet rs = rows(columns, where, params); !rs.eof(); rs.moveNext())
+            out.push_back(fromRow(rs));
+        return out;
+    }
+
+    // Why an entry may not be edited or get a child: gone ("此项目已经不存在，请退出以便刷新数据！")
+    // or locked ("此项目 " + text + " 已经被锁定！"); empty when it may.
+    QString refuseEdit(int id, const QString& text);
+    // Why a delete stops, read under its lock: gone ("此项目已经不存在，请退出重新进入！") or
+    // locked (`lockedMessage`); empty when it may go on.
+    QString refuseRemove(int id, const QString& lockedMessage);
+
 private:
+    db::RowSet row(int id, const QString& columns);
+    db::RowSet rows(const QString& columns, const QString& where, const QVariantList& params);
+
     db::Connection& m_connection;
     QString m_table;
     QString m_lockColumn;

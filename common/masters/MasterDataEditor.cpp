@@ -7,6 +7,11 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace qm::common {
 
@@ -129,6 +134,28 @@ void MasterDataEditor::warn(const QString& text)
 bool MasterDataEditor::confirm(const QString& question)
 {
     return ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
+}
+
+QFormLayout* MasterDataEditor::propertyFrame(QGroupBox*& frame, QLineEdit** boxes, int count)
+{
+    frame = new QGroupBox(QStringLiteral("属性"), this);
+    frame->setObjectName(QStringLiteral("FGrid"));
+    auto* form = new QFormLayout(frame);
+    for (int i = 0; i < count; ++i) {
+        boxes[i] = new QLineEdit(frame);
+        boxes[i]->setObjectName(QStringLiteral("TxtPro%1").arg(i));
+    }
+    return form;
+}
+
+void MasterDataEditor::layOutBeside(QWidget* list, QWidget* frame)
+{
+    auto* body = new QHBoxLayout;
+    body->addWidget(list, 1);
+    body->addWidget(frame, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ToolBar);
+    layout->addLayout(body);
 }
 
 ui::FlexGrid* MasterDataEditor::listGrid(QWidget* parent, const QString& name, const QStringList& heads,

@@ -8,6 +8,9 @@
 #include <initializer_list>
 
 class QAction;
+class QFormLayout;
+class QGroupBox;
+class QLineEdit;
 
 namespace qm::ui {
 class FlexGrid;
@@ -99,6 +102,11 @@ protected:
     // The editors' messages: a warning, and a deletion question with No the default.
     static void warn(const QString& text);
     static bool confirm(const QString& question);
+    // The property frame "属性" (FGrid) with `count` boxes TxtPro0... made in `boxes`; the caller
+    // lays out the boxes in the form it answers.
+    QFormLayout* propertyFrame(QGroupBox*& frame, QLineEdit** boxes, int count);
+    // The toolbar above the list (or tree) beside the property frame, each half the width.
+    void layOutBeside(QWidget* list, QWidget* frame);
     // A list grid with one fixed header row and no fixed column: the headers and widths in pixels.
     static ui::FlexGrid* listGrid(QWidget* parent, const QString& name, const QStringList& heads, const QList<int>& widths);
 

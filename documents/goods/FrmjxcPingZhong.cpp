@@ -39,9 +39,6 @@ namespace {
 
 enum GoodsBox { CodeBox, BarBox, NameBox, MnemonicBox, SizeBox, ModelBox, UnitBox, PackBox, BuyBox, SellBox, ClassBox, NoteBox };
 
-const QColor kGroupRow(255, 255, 192);
-const QColor kStoppedRow(255, 0, 0);
-
 // Boxes a group of goods leaves empty and disabled.
 bool goodsOnly(int box)
 {
@@ -54,42 +51,8 @@ FrmjxcPingZhong::FrmjxcPingZhong()
 {
     setObjectName(QStringLiteral("FrmjxcPingZhong"));
     common::applyPickerLook(*this);
-    buildToolBar({{"Add", u"增加"}, {"Del", u"删除"}, {"edit", u"编辑"}, ui::separator,
-                  {"bc", u"保存"}, {"qx", u"取消"}, ui::separator,
-                  {"print", u"打印"}, ui::separator,
-                  {"import", u"导入"}, ui::separator,
-                  {"close", u"关闭"}},
-                 {QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("edit"), QStringLiteral("bc"),
-                  QStringLiteral("qx"), QStringLiteral("print"), QStringLiteral("close")});
+    QHBoxLayout* range = buildBrowse(QStringLiteral("品种显示范围:"), QStringLiteral("有效品种"), QStringLiteral("已停用品种"));
     button(QStringLiteral("import"))->setVisible(false);
-
-    GridTree = new KeyedTree(this);
-    GridTree->setObjectName(QStringLiteral("GridTree"));
-    GridTree->setPictures({common::TreePictures::detailAccount(), common::TreePictures::summaryAccount(),
-                           common::TreePictures::root()});
-    connect(GridTree, &QTreeWidget::itemClicked, this, ui::guarded(this, &FrmjxcPingZhong::GridTree_NodeClick));
-
-    Label1 = new QLabel(QStringLiteral("品种显示范围:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    const char16_t* ranges[] = {u"有效品种", u"已停用品种"};
-    auto* range = new QHBoxLayout;
-    range->addWidget(Label1);
-    for (int i = 0; i < 2; ++i) {
-        OptCateFW[i] = new QRadioButton(QString::fromUtf16(ranges[i]), this);
-        OptCateFW[i]->setObjectName(QStringLiteral("OptCateFW(%1)").arg(i));
-        range->addWidget(OptCateFW[i]);
-    }
-    OptCateFW[0]->setChecked(true);
-    CateFwCMD = new QPushButton(QStringLiteral("应用刷新"), this);
-    CateFwCMD->setObjectName(QStringLiteral("CateFwCMD"));
-    connect(CateFwCMD, &QPushButton::clicked, this, ui::guarded(this, &FrmjxcPingZhong::CateFwCMD_Click));
-    range->addWidget(CateFwCMD);
-    range->addStretch();
-
-    Grid = new ui::FlexGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
-    connect(Grid, &ui::FlexGrid::click, this, ui::guarded(this, &FrmjxcPingZhong::Grid_Click));
 
     auto* right = new QWidget(this);
     auto* rightLayout = new QHBoxLayout(right);
@@ -116,9 +79,7 @@ FrmjxcPingZhong::~FrmjxcPingZhong() = default;
 
 QWidget* FrmjxcPingZhong::buildFrame()
 {
-    FGrid = new QGroupBox(QStringLiteral("属性"), this);
-    FGrid->setObjectName(QStringLiteral("FGrid"));
-    auto* grid = new QGridLayout(FGrid);
+    QGridLayout* grid = buildPanel();
     const char16_t* labels[] = {u"编  号:*", u"条  码:", u"名  称:*", u"注记码:", u"规  格:", u"型  号:",
                                 u"计量单位:", u"包装数量:", u"采购单价:", u"销售单价:", u"票据类型选择：", u"说明："};
     for (int i = 0; i < kBoxes; ++i) {
@@ -136,8 +97,7 @@ QWidget* FrmjxcPingZhong::buildFrame()
     connect(jlLB, &QCheckBox::toggled, this, ui::guarded(this, &FrmjxcPingZhong::jlLB_Click));
     Check_KC = new QCheckBox(QStringLiteral("库存控制"), FGrid);
     Check_KC->setObjectName(QStringLiteral("Check_KC"));
-    DelFlag = new QCheckBox(QStringLiteral("停止使用"), FGrid);
-    DelFlag->setObjectName(QStringLiteral("DelFlag"));
+    buildStopBox();
     piaojulx_name = new QListWidget(FGrid);
     piaojulx_name->setObjectName(QStringLiteral("piaojulx_name"));
     piaojulx_name->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -153,17 +113,7 @@ QWidget* FrmjxcPingZhong::buildFrame()
     grid->addWidget(DelFlag, row + 1, 0);
     grid->addWidget(allselect, row + 1, 1);
     grid->addWidget(piaojulx_name, row + 2, 0, 1, 2);
-    const char16_t* captions[] = {u"保存", u"取消"};
-    auto* buttons = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(QString::fromUtf16(captions[i]), FGrid);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        Command1[i]->setAutoDefault(false);
-        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
-        buttons->addWidget(Command1[i]);
-    }
-    grid->addLayout(buttons, row + 3, 0, 1, 2);
-    FGrid->hide();
+    addPanelButtons(grid, row + 3);
     return FGrid;
 }
 
@@ -179,20 +129,12 @@ void FrmjxcPingZhong::Form_Load()
 
 void FrmjxcPingZhong::LoadGrid()
 {
-    setWindowTitle(TableName);
-    FGrid->setEnabled(false);
     for (int i = 0; i <= SellBox; ++i)
         TxtPro[i]->clear();
-    GridTree->removeAll();
-    QTreeWidgetItem* root = GridTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("进销存项目 / 品种信息"), RootPicture);
-    for (const common::GoodsNode& g : common::GoodsTree::read(core::SharedConnection(), common::GoodsTree::Stopped::HiddenBelowTop)) {
-        if (QTreeWidgetItem* node = GridTree->add(g.key(), g.name, g.detail ? GoodPicture : GroupPicture, g.parentKey()))
-            KeyedTree::setTag(node, g.code);
-    }
-    root->setExpanded(true);
-    GridTree->select(root);
-    GridTree_NodeClick(root);
-    FGrid->hide();
+    QTreeWidgetItem* root = beginLoad(QStringLiteral("进销存项目 / 品种信息"));
+    for (const common::GoodsNode& g : common::GoodsTree::read(core::SharedConnection(), common::GoodsTree::Stopped::HiddenBelowTop))
+        addItemNode(g.key(), g.name, g.detail, g.code, g.parentKey());
+    endLoad(root);
 }
 
 void FrmjxcPingZhong::InitListHead()
@@ -244,7 +186,7 @@ void FrmjxcPingZhong::GridTree_NodeClick(QTreeWidgetItem* Node)
         m_rowIds << rs.valueAt(r, 0).toInt();
         const bool detail = db::RowSet::toNumber(rs.valueAt(r, 1)) != 0;
         const bool stopped = db::RowSet::toNumber(rs.valueAt(r, 2)) != 0;
-        const QColor colour = !detail ? kGroupRow : stopped ? kStoppedRow : palette().color(QPalette::Base);
+        const QColor colour = rowColour(detail, stopped);
         for (int c = 0; c < Grid->cols() && c < m_fields.size(); ++c) {
             const QVariant v = rs.valueAt(r, c + 3);
             const bool number = c < m_columns.size() && m_columns[c].field.compare(QStringLiteral("bzsl"), Qt::CaseInsensitive) == 0;
@@ -264,12 +206,6 @@ void FrmjxcPingZhong::Grid_Click()
     EDWhere = nothing ? QString() : QStringLiteral("List");
     m_canAdd = m_canChange = !nothing;
     applyState();
-}
-
-void FrmjxcPingZhong::CateFwCMD_Click()
-{
-    if (QTreeWidgetItem* node = GridTree->selectedNode())
-        GridTree_NodeClick(node);
 }
 
 int FrmjxcPingZhong::currentId() const
@@ -340,11 +276,6 @@ void FrmjxcPingZhong::allselect_Click()
         piaojulx_name->selectAll();
     else
         piaojulx_name->clearSelection();
-}
-
-void FrmjxcPingZhong::Command1_Click(int Index)
-{
-    ToolBar_ButtonClick(Index == 0 ? QStringLiteral("bc") : QStringLiteral("qx"));
 }
 
 void FrmjxcPingZhong::openFrame(const QString& caption)
@@ -458,9 +389,7 @@ bool FrmjxcPingZhong::saveClicked(Pending mark)
         }
         TxtPro[CodeBox]->setText(added.code);
         if (GridTree->node(parentKey))
-            if (QTreeWidgetItem* node = GridTree->add(QStringLiteral("K%1").arg(added.id), item.name,
-                                                      item.detail ? GoodPicture : GroupPicture, parentKey))
-                KeyedTree::setTag(node, added.code);
+            addItemNode(QStringLiteral("K%1").arg(added.id), item.name, item.detail, added.code, parentKey);
         return true;
     }
     item.id = m_editId;
@@ -494,34 +423,17 @@ void FrmjxcPingZhong::deleteClicked()
             warn(r.message);
         return;
     }
-    const bool fromList = EDWhere == u"List";
-    const int listRow = Grid->row();
-    GridTree->removeNode(QStringLiteral("K%1").arg(id));
-    if (fromList && listRow > 1) {
-        Grid->removeItem(listRow);
-        m_rowIds.remove(listRow - 1);
-    } else if (QTreeWidgetItem* node = GridTree->selectedNode()) {
-        GridTree_NodeClick(node);
-    }
-    m_canChange = false;
-    applyState();
+    removeDeleted(QStringLiteral("K%1").arg(id), EDWhere == u"List" ? Grid->row() : 0);
 }
 
 QVector<common::MasterListLine> FrmjxcPingZhong::catalogueLines() const
 {
-    QVector<common::MasterListLine> lines;
-    for (QTreeWidgetItemIterator it(GridTree); *it; ++it) {
-        const QString key = KeyedTree::key(*it);
-        if (key != KeyedTree::kRootKey)
-            lines.push_back({{key.mid(1), QString(), (*it)->text(0)}});
-    }
-    return lines;
+    return treeLines(false);
 }
 
 void FrmjxcPingZhong::PrintCatalogue()
 {
-    common::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), catalogueLines(),
-                              common::ListOutput::Preview, this);
+    printLines(catalogueLines());
 }
 
 void FrmjxcPingZhong::nameKey(int key)

@@ -1,29 +1,16 @@
 #pragma once
 
 #include "common/lists/ListLayout.h"
-#include "common/masters/MasterListPrinter.h"
-#include "common/masters/MasterDataEditor.h"
+#include "common/masters/CatalogueEditor.h"
 
 #include <QVector>
 
 #include <memory>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTreeWidgetItem;
-
-namespace qm::ui {
-class FlexGrid;
-}
-namespace qm::common {
-class KeyedTree;
-}
 
 namespace qm::documents {
 
@@ -33,7 +20,7 @@ struct GoodsItem;
 // The goods catalogue (进销存品种管理): the groups and goods as a tree (stopped goods below the
 // top level left out), the goods of the selected node as a list (live or stopped ones), and the
 // attribute frame in which a good is added or edited. Rows and nodes stand for goods by their ID.
-class FrmjxcPingZhong : public common::MasterDataEditor {
+class FrmjxcPingZhong : public common::CatalogueEditor {
     Q_OBJECT
 public:
     static constexpr int kBoxes = 12;
@@ -41,39 +28,27 @@ public:
     FrmjxcPingZhong();
     ~FrmjxcPingZhong() override;
 
-    QString Table;
-    QString TableName;
     // "Tree", "List" or empty: where the last selection was made.
     QString EDWhere;
 
     void Form_Load();
     void LoadGrid();
-    void GridTree_NodeClick(QTreeWidgetItem* Node);
-    void Grid_Click();
-    void CateFwCMD_Click();
+    void GridTree_NodeClick(QTreeWidgetItem* Node) override;
+    void Grid_Click() override;
     void jlLB_Click();
     void LoadBillClassList(const QString& text);
     void piaojulx_name_Click();
     void allselect_Click();
-    void Command1_Click(int Index);
     void PrintCatalogue();
     // What the print puts on paper: every node but the root, in tree order (ID in A, text in C).
     QVector<common::MasterListLine> catalogueLines() const;
 
-    common::KeyedTree* GridTree;
-    ui::FlexGrid* Grid;
-    QLabel* Label1;
-    QRadioButton* OptCateFW[2];
-    QPushButton* CateFwCMD;
-    QGroupBox* FGrid;
     QLineEdit* TxtPro[kBoxes];
     QLabel* Lblpro[kBoxes];
     QCheckBox* jlLB;
     QCheckBox* Check_KC;
-    QCheckBox* DelFlag;
     QListWidget* piaojulx_name;
     QCheckBox* allselect;
-    QPushButton* Command1[2];
 
 protected:
     void addClicked() override;
@@ -81,15 +56,10 @@ protected:
     void editClicked() override;
     bool saveClicked(Pending mark) override;
     void printClicked() override { PrintCatalogue(); }
-    bool canChange() const override { return m_canChange; }
-    bool canAdd() const override { return m_canAdd; }
-    bool canCloseWhile(Pending mark) const override { return mark == Pending::Add; }
     void browseEntered() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum Picture { GoodPicture = 1, GroupPicture, RootPicture };
-
     QWidget* buildFrame();
     void InitListHead();
     // The good the selection stands for (0: the root) and its name as the window shows it.
@@ -103,11 +73,8 @@ private:
     std::unique_ptr<GoodsCatalogueStore> m_store;
     QVector<common::ListColumn> m_columns;
     QStringList m_fields;
-    QVector<int> m_rowIds;     // the good of each list row, row 1 on
     int m_editId = 0;          // the good open in the frame (edit), or the parent (add)
     QString m_shownParent;     // the parent as the window named it when adding began
-    bool m_canChange = false;
-    bool m_canAdd = true;
 };
 
 } // namespace qm::documents

@@ -56,7 +56,11 @@ const QString kGoodsValueColumns =
 
 } // namespace
 
-const QString GoodsCatalogueStore::kGone = QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+GoodsCatalogueStore::GoodsCatalogueStore(db::Connection& connection)
+    : ItemTreeTable(connection, QStringLiteral("jxcPingZhong")), m_connection(connection)
+{
+}
+
 const QString GoodsCatalogueStore::kDuplicate = QStringLiteral("名称有重复！");
 
 namespace {
@@ -202,8 +206,8 @@ bool GoodsCatalogueStore::nameTaken(const QString& name, int exceptId)
 
 GoodsAddResult GoodsCatalogueStore::add(int parentId, const QString& shownParent, const GoodsItem& item)
 {
-    if (item.name.trimmed().isEmpty())
-        return {StoreResult::refused(QStringLiteral("名称不能为空！")), 0, {}};
+    if (StoreResult blank = refuseBlankName(item.name); !blank)
+        return {blank, 0, {}};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (nameTaken(item.name, 0))
         return {StoreResult::refused(kDuplicate), 0, {}};
@@ -214,7 +218,7 @@ GoodsAddResult GoodsCatalogueStore::add(int parentId, const QString& shownParent
     QVariantList values = {id, code.code, parentId == 0 ? QVariant() : QVariant(parentId)};
     values += goodsValues(item);
     m_connection.execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, PreItem, %1) VALUES (?, ?, ?, %2)")
-                             .arg(kGoodsValueColumns, QStringList(14, QStringLiteral("?")).join(QStringLiteral(", "))),
+                             .arg(kGoodsValueColumns, placeholders(14)),
                          values);
     tx.commit();
     return {StoreResult::done(), id, code.code};
@@ -222,24 +226,19 @@ GoodsAddResult GoodsCatalogueStore::add(int parentId, const QString& shownParent
 
 StoreResult GoodsCatalogueStore::edit(const GoodsItem& item)
 {
-    if (item.name.trimmed().isEmpty())
-        return StoreResult::refused(QStringLiteral("名称不能为空！"));
+    if (StoreResult blank = refuseBlankName(item.name); !blank)
+        return blank;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<GoodsItem> stored = find(item.id);
-    if (!stored)
-        return StoreResult::refused(QStringLiteral("项目") + item.name + QStringLiteral(" 已经不存在，请退出重试！"));
-    if (item.detail
-        && m_connection.scalar(QStringLiteral("SELECT count(*) FROM jxcPingZhong WHERE PreItem = ?"), {item.id}).toInt() > 0)
-        return StoreResult::refused(QStringLiteral("项目") + item.name + QStringLiteral(" 存在子项，不能改变明细属性！"));
+    if (StoreResult refusal = refuseEdit(stored.has_value(), item.id, item.name, item.detail); !refusal)
+        return refusal;
     if (nameTaken(item.name, item.id))
         return StoreResult::refused(kDuplicate);
-    QStringList sets;
-    for (const QString& column : kGoodsValueColumns.split(QStringLiteral(", ")))
-        sets << column + QStringLiteral(" = ?");
     QVariantList values = goodsValues(item);
     values << stored->parentId << item.id;
-    m_connection.execute(
-        QStringLiteral("UPDATE jxcPingZhong SET %1, PreItem = ? WHERE ID = ?").arg(sets.join(QStringLiteral(", "))), values);
+    m_connection.execute(QStringLiteral("UPDATE jxcPingZhong SET %1, PreItem = ? WHERE ID = ?")
+                             .arg(assignments(kGoodsValueColumns)),
+                         values);
     tx.commit();
     return StoreResult::done();
 }
@@ -249,25 +248,16 @@ StoreResult GoodsCatalogueStore::remove(int id, const QString& shownName, const 
     const auto check = [this, id]() -> StoreResult {
         const std::optional<GoodsItem> item = find(id);
         if (!item)
-            return StoreResult::refused(QStringLiteral("此项目已经不存在，请退出重新进入！"));
+            return StoreResult::refused(kGoneForDelete);
         const int below = m_connection
                               .scalar(QStringLiteral("SELECT count(*) FROM jxcPingZhong WHERE Code LIKE ? ESCAPE '\\'"),
                                       {core::likePrefix(item->code)})
                               .toInt();
         if (below >= 2)
-            return StoreResult::refused(QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!"));
+            return StoreResult::refused(kHasChildren);
         return StoreResult::done();
     };
-    if (StoreResult r = check(); !r)
-        return r;
-    if (!confirm(QStringLiteral("您真的要删除 [") + shownName + QStringLiteral("] 吗？")))
-        return StoreResult{false, {}, ui::Icon::None};
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (StoreResult r = check(); !r)
-        return r;
-    m_connection.execute(QStringLiteral("DELETE FROM jxcPingZhong WHERE ID = ?"), {id});
-    tx.commit();
-    return StoreResult::done();
+    return ItemTreeTable::remove(id, shownName, check, confirm);
 }
 
 } // namespace qm::documents

@@ -7,6 +7,7 @@
 
 #include "common/lists/ListLayout.h"
 #include "common/lists/StoreResult.h"
+#include "common/masters/ItemTreeTable.h"
 #include "core/Money.h"
 #include "platform/db/RowSet.h"
 
@@ -45,27 +46,16 @@ struct GoodsItem {
     int parentId = 0;   // 0 at the top
 };
 
-struct GoodsCode {
-    StoreResult result;
-    QString code;
-};
+using GoodsCode = common::ItemCode;
+using GoodsAddResult = common::ItemAddResult;
 
-struct GoodsAddResult {
-    StoreResult result;
-    int id = 0;
-    QString code;   // the code the good was stored under
-};
-
-class GoodsCatalogueStore {
+class GoodsCatalogueStore : public common::ItemTreeTable {
 public:
-    using Confirm = std::function<bool(const QString& question)>;
-
-    static const QString kGone;        // "此项目已经不存在，请退出以便刷新数据！"
     static const QString kDuplicate;   // "名称有重复！"
     static constexpr int kMaxLevels = 4;
     static constexpr int kSerialDigits = 4;
 
-    explicit GoodsCatalogueStore(db::Connection& connection) : m_connection(connection) {}
+    explicit GoodsCatalogueStore(db::Connection& connection);
 
     // The catalogue's list layout: jxcPZRowListOption over the columns of jxcPingZhong.
     static common::ListLayoutSource listSource();

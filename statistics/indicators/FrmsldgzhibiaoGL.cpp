@@ -37,8 +37,6 @@ namespace {
 
 enum IndicatorBox { CodeBox, NameBox, MnemonicBox, TjbmBox, UnitBox, NoteBox };
 
-const QColor kGroupRow(255, 255, 192);
-const QColor kStoppedRow(255, 0, 0);
 const QString kImport = QStringLiteral("import");
 const QString kTree = QStringLiteral("Tree");
 const QString kList = QStringLiteral("List");
@@ -82,43 +80,9 @@ QStringList listCells(const IndicatorRow& r)
 FrmsldgzhibiaoGL::FrmsldgzhibiaoGL()
 {
     setObjectName(QStringLiteral("FrmsldgzhibiaoGL"));
-    buildToolBar({{"Add", u"增加"}, {"Del", u"删除"}, {"edit", u"编辑"}, ui::separator,
-                  {"bc", u"保存"}, {"qx", u"取消"}, ui::separator,
-                  {"print", u"打印"}, ui::separator,
-                  {"import", u"导入"}, ui::separator,
-                  {"close", u"关闭"}},
-                 {QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("edit"), QStringLiteral("bc"),
-                  QStringLiteral("qx"), QStringLiteral("print"), QStringLiteral("close")});
-
-    GridTree = new KeyedTree(this);
-    GridTree->setObjectName(QStringLiteral("GridTree"));
-    GridTree->setPictures({common::TreePictures::detailAccount(), common::TreePictures::summaryAccount(),
-                           common::TreePictures::root()});
-    connect(GridTree, &QTreeWidget::itemClicked, this, ui::guarded(this, &FrmsldgzhibiaoGL::GridTree_NodeClick));
+    QHBoxLayout* range = buildBrowse(QStringLiteral("指标显示范围:"), QStringLiteral("有效指标"), QStringLiteral("已停用指标"));
     connect(GridTree, &KeyedTree::keyboardMove, this, ui::guarded(this, &FrmsldgzhibiaoGL::GridTree_NodeClick));
-
-    Label1 = new QLabel(QStringLiteral("指标显示范围:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    const char16_t* ranges[] = {u"有效指标", u"已停用指标"};
-    auto* range = new QHBoxLayout;
-    range->addWidget(Label1);
-    for (int i = 0; i < 2; ++i) {
-        OptCateFW[i] = new QRadioButton(QString::fromUtf16(ranges[i]), this);
-        OptCateFW[i]->setObjectName(QStringLiteral("OptCateFW(%1)").arg(i));
-        range->addWidget(OptCateFW[i]);
-    }
-    OptCateFW[0]->setChecked(true);
-    CateFwCMD = new QPushButton(QStringLiteral("应用刷新"), this);
-    CateFwCMD->setObjectName(QStringLiteral("CateFwCMD"));
-    connect(CateFwCMD, &QPushButton::clicked, this, ui::guarded(this, &FrmsldgzhibiaoGL::CateFwCMD_Click));
-    range->addWidget(CateFwCMD);
-    range->addStretch();
-
-    Grid = new ui::FlexGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(Grid, &ui::FlexGrid::click, this, ui::guarded(this, &FrmsldgzhibiaoGL::Grid_Click));
 
     auto* listSide = new QWidget(this);
     auto* listLayout = new QVBoxLayout(listSide);
@@ -155,9 +119,7 @@ QString FrmsldgzhibiaoGL::DEC_to_BIN(int number, int width)
 
 QWidget* FrmsldgzhibiaoGL::buildPanel()
 {
-    FGrid = new QGroupBox(QStringLiteral("属性"), this);
-    FGrid->setObjectName(QStringLiteral("FGrid"));
-    auto* grid = new QGridLayout(FGrid);
+    QGridLayout* grid = CatalogueEditor::buildPanel();
     const char16_t* labels[] = {u"编  号:*", u"名  称:*", u"注记码:", u"统计编码:", u"计量单位:", u"报表说明:"};
     const int labelIndex[] = {0, 2, 3, 4, 6, 8};
     for (int i = 0; i < kBoxes; ++i) {
@@ -179,22 +141,10 @@ QWidget* FrmsldgzhibiaoGL::buildPanel()
     }
     Values = new ValueColumnGrid(ValueColumns::Window::Indicators, FGrid);
     Values->setObjectName(QStringLiteral("Values"));
-    DelFlag = new QCheckBox(QStringLiteral("停止使用"), FGrid);
-    DelFlag->setObjectName(QStringLiteral("DelFlag"));
     grid->addWidget(Values, kBoxes, 0, 1, 2);
-    grid->addWidget(DelFlag, kBoxes + 1, 0, 1, 2);
-    const char16_t* captions[] = {u"保存", u"取消"};
-    auto* buttons = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(QString::fromUtf16(captions[i]), FGrid);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        Command1[i]->setAutoDefault(false);
-        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
-        buttons->addWidget(Command1[i]);
-    }
-    grid->addLayout(buttons, kBoxes + 2, 0, 1, 2);
+    grid->addWidget(buildStopBox(), kBoxes + 1, 0, 1, 2);
+    addPanelButtons(grid, kBoxes + 2);
     FGrid->setMinimumWidth(ui::twips(5400));
-    FGrid->hide();
     return FGrid;
 }
 
@@ -208,22 +158,13 @@ void FrmsldgzhibiaoGL::Form_Load()
 
 void FrmsldgzhibiaoGL::LoadGrid()
 {
-    setWindowTitle(TableName);
-    FGrid->setEnabled(false);
     for (QLineEdit* box : TxtPro)
         box->clear();
     TxtNote->clear();
-    GridTree->removeAll();
-    QTreeWidgetItem* root = GridTree->add(KeyedTree::kRootKey, gYearText + QStringLiteral("统计指标/标志信息"), RootPicture);
-    for (const IndicatorRow& r : m_store->liveTree()) {
-        const QString parent = r.isTop() ? KeyedTree::kRootKey : IndicatorRow::keyOf(*r.preItem);
-        if (QTreeWidgetItem* node = GridTree->add(r.key(), r.name.trimmed(), r.detail ? DetailPicture : GroupPicture, parent))
-            KeyedTree::setTag(node, r.code);
-    }
-    root->setExpanded(true);
-    GridTree->select(root);
-    GridTree_NodeClick(root);
-    FGrid->hide();
+    QTreeWidgetItem* root = beginLoad(QStringLiteral("统计指标/标志信息"));
+    for (const IndicatorRow& r : m_store->liveTree())
+        addItemNode(r.key(), r.name.trimmed(), r.detail, r.code, r.isTop() ? KeyedTree::kRootKey : IndicatorRow::keyOf(*r.preItem));
+    endLoad(root);
 }
 
 void FrmsldgzhibiaoGL::buildListHeader()
@@ -260,11 +201,10 @@ void FrmsldgzhibiaoGL::GridTree_NodeClick(QTreeWidgetItem* Node)
     m_canChange = !root;
     const QVector<IndicatorRow> rows = m_store->listed(root ? QString() : KeyedTree::tag(Node), OptCateFW[1]->isChecked());
     Grid->setRows(1 + static_cast<int>(rows.size()));
-    const QColor live = palette().color(QPalette::Base);
     for (int i = 0; i < rows.size(); ++i) {
         const IndicatorRow& r = rows[i];
         m_rowIds << r.id;
-        const QColor colour = !r.detail ? kGroupRow : r.stopped ? kStoppedRow : live;
+        const QColor colour = rowColour(r.detail, r.stopped);
         const QStringList cells = listCells(r);
         for (int c = 0; c < kListColumns; ++c) {
             Grid->setTextMatrix(i + 1, c, cells[c]);
@@ -287,17 +227,6 @@ void FrmsldgzhibiaoGL::Grid_Click()
     SelMode = nothing ? QString() : kList;
     m_canAdd = m_canChange = !nothing;
     applyState();
-}
-
-void FrmsldgzhibiaoGL::CateFwCMD_Click()
-{
-    if (QTreeWidgetItem* node = GridTree->selectedNode())
-        GridTree_NodeClick(node);
-}
-
-void FrmsldgzhibiaoGL::Command1_Click(int Index)
-{
-    ToolBar_ButtonClick(Index == 0 ? QStringLiteral("bc") : QStringLiteral("qx"));
 }
 
 int FrmsldgzhibiaoGL::currentId() const
@@ -443,9 +372,7 @@ bool FrmsldgzhibiaoGL::saveClicked(Pending mark)
         }
         TxtPro[CodeBox]->setText(added.code);
         if (parentNode)
-            if (QTreeWidgetItem* node = GridTree->add(IndicatorRow::keyOf(added.id), item.name,
-                                                      item.detail ? DetailPicture : GroupPicture, parentKey))
-                KeyedTree::setTag(node, added.code);
+            addItemNode(IndicatorRow::keyOf(added.id), item.name, item.detail, added.code, parentKey);
         return true;
     }
     item.id = m_editId;
@@ -494,33 +421,18 @@ void FrmsldgzhibiaoGL::deleteClicked()
             warn(r.message);
         return;
     }
-    GridTree->removeNode(IndicatorRow::keyOf(id));
     // The deleted item's own row goes, found by its ID; the first row or none reloads the list.
-    const int row = static_cast<int>(m_rowIds.indexOf(id)) + 1;
-    if (row >= 2) {
-        Grid->removeItem(row);
-        m_rowIds.remove(row - 1);
-    } else if (QTreeWidgetItem* selected = GridTree->selectedNode()) {
-        GridTree_NodeClick(selected);
-    }
-    m_canChange = false;
-    applyState();
+    removeDeleted(IndicatorRow::keyOf(id), static_cast<int>(m_rowIds.indexOf(id)) + 1);
 }
 
 QVector<common::MasterListLine> FrmsldgzhibiaoGL::listLines() const
 {
-    QVector<common::MasterListLine> lines;
-    for (QTreeWidgetItemIterator it(GridTree); *it; ++it) {
-        const QString key = KeyedTree::key(*it);
-        if (key != KeyedTree::kRootKey)
-            lines.push_back({{key.mid(1), KeyedTree::tag(*it), (*it)->text(0)}});
-    }
-    return lines;
+    return treeLines(true);
 }
 
 void FrmsldgzhibiaoGL::ExportListToExcel()
 {
-    common::printMasterList(gYearText + TableName + QStringLiteral(" 明细表"), listLines(), common::ListOutput::Preview, this);
+    printLines(listLines());
 }
 
 void FrmsldgzhibiaoGL::nameEnter()

@@ -12,10 +12,6 @@
 
 namespace qm::statistics {
 
-const QString IndicatorStore::kGone = QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
-const QString IndicatorStore::kGoneForDelete = QStringLiteral("此项目已经不存在，请退出重新进入！");
-const QString IndicatorStore::kHasChildren = QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!");
-
 namespace {
 
 const QString kIndicatorColumns = QStringLiteral(
@@ -66,12 +62,12 @@ QVariantList writtenValues(const IndicatorRow& r)
     return v;
 }
 
-QString placeholders(int n)
-{
-    return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
-}
-
 } // namespace
+
+IndicatorStore::IndicatorStore(db::Connection& connection)
+    : ItemTreeTable(connection, QStringLiteral("sldgZHiBiao")), m_connection(connection)
+{
+}
 
 QVector<IndicatorRow> IndicatorStore::read(const QString& where, const QVariantList& params)
 {
@@ -158,8 +154,8 @@ QString IndicatorStore::entryFault(const QString& name, const QString& tjbm, boo
 
 IndicatorAddResult IndicatorStore::add(int parentId, const QString& shownParent, const IndicatorRow& item)
 {
-    if (item.name.trimmed().isEmpty())
-        return {StoreResult::refused(QStringLiteral("名称不能为空！")), 0, {}};
+    if (StoreResult blank = refuseBlankName(item.name); !blank)
+        return {blank, 0, {}};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The parent and the code as they stand now, not as the window saw them.
     const IndicatorCode code = codeBelow(parentId, shownParent);
@@ -180,22 +176,15 @@ IndicatorAddResult IndicatorStore::add(int parentId, const QString& shownParent,
 
 StoreResult IndicatorStore::edit(const IndicatorRow& item)
 {
-    if (item.name.trimmed().isEmpty())
-        return StoreResult::refused(QStringLiteral("名称不能为空！"));
+    if (StoreResult blank = refuseBlankName(item.name); !blank)
+        return blank;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (!find(item.id))
-        return StoreResult::refused(QStringLiteral("项目") + item.name + QStringLiteral(" 已经不存在，请退出重试！"));
-    // Children counted in the database, stopped ones too: the tree may be older than they are.
-    if (item.detail
-        && m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgZHiBiao WHERE PreItem = ?"), {item.id}).toInt() > 0)
-        return StoreResult::refused(QStringLiteral("项目") + item.name + QStringLiteral(" 存在子项，不能改变明细属性！"));
-    QStringList sets;
-    for (const QString& column : kWrittenColumns.split(QStringLiteral(", ")))
-        sets << column + QStringLiteral(" = ?");
+    if (StoreResult refusal = refuseEdit(find(item.id).has_value(), item.id, item.name, item.detail); !refusal)
+        return refusal;
     QVariantList values = writtenValues(item);
     values << item.id;
     m_connection.execute(QStringLiteral("UPDATE sldgZHiBiao SET %1, PreItem = coalesce(PreItem, 0) WHERE ID = ?")
-                             .arg(sets.join(QStringLiteral(", "))),
+                             .arg(assignments(kWrittenColumns)),
                          values);
     tx.commit();
     return StoreResult::done();
@@ -237,16 +226,7 @@ StoreResult IndicatorStore::remove(int id, const QString& shownName, const Confi
             return StoreResult::refused(QStringLiteral("此项目 [") + item->name.trimmed() + QStringLiteral("] 已经被使用！不能删除"));
         return StoreResult::done();
     };
-    if (StoreResult r = check(); !r)
-        return r;
-    if (!confirm(QStringLiteral("您真的要删除 [") + shownName + QStringLiteral("] 吗？")))
-        return StoreResult{false, {}, ui::Icon::None};
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (StoreResult r = check(); !r)
-        return r;
-    m_connection.execute(QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = ?"), {id});
-    tx.commit();
-    return StoreResult::done();
+    return ItemTreeTable::remove(id, shownName, check, confirm);
 }
 
 QVector<IndicatorRow> IndicatorStore::liveTree()

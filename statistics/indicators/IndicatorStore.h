@@ -7,6 +7,7 @@
 // change made meanwhile by another one is seen before anything is written.
 
 #include "common/lists/StoreResult.h"
+#include "common/masters/ItemTreeTable.h"
 #include "statistics/indicators/IndicatorRow.h"
 
 #include <QString>
@@ -24,26 +25,12 @@ namespace qm::statistics {
 
 using common::StoreResult;
 
-struct IndicatorCode {
-    StoreResult result;
-    QString code;
-};
+using IndicatorCode = common::ItemCode;
+using IndicatorAddResult = common::ItemAddResult;
 
-struct IndicatorAddResult {
-    StoreResult result;
-    int id = 0;
-    QString code;   // the code the item was stored under
-};
-
-class IndicatorStore {
+class IndicatorStore : public common::ItemTreeTable {
 public:
-    using Confirm = std::function<bool(const QString& question)>;
-
-    static const QString kGone;            // "此项目已经不存在，请退出以便刷新数据！"
-    static const QString kGoneForDelete;   // "此项目已经不存在，请退出重新进入！"
-    static const QString kHasChildren;     // "存在子结点,不能删除,请先删除其子结点后,再删除本结点!"
-
-    explicit IndicatorStore(db::Connection& connection) : m_connection(connection) {}
+    explicit IndicatorStore(db::Connection& connection);
 
     std::optional<IndicatorRow> find(int id);
 

@@ -1,0 +1,23 @@
+#include "common/masters/EntryLock.h"
+
+namespace qm::common {
+
+QString refuseLockedEdit(const std::optional<int>& lock, const QString& text)
+{
+    if (!lock)
+        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+    if (*lock == 1)
+        return QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！");
+    return {};
+}
+
+QString refuseLockedRemove(const std::optional<int>& lock, const QString& lockedMessage)
+{
+    if (!lock)
+        return QStringLiteral("此项目已经不存在，请退出重新进入！");
+    if (*lock == 1)
+        return lockedMessage;
+    return {};
+}
+
+} // namespace qm::common
