@@ -3,6 +3,7 @@
 #include "assets/common/SaveFailure.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetCardView.h"
+#include "assets/register/AssetShareListsView.h"
 #include "assets/register/AssetDisposalStore.h"
 #include "assets/register/CodePickers.h"
 #include "core/NumberText.h"
@@ -27,20 +28,6 @@
 #include <QVBoxLayout>
 
 namespace qm::assets {
-
-namespace {
-
-QTableView* readOnlyList(QAbstractItemModel& model, const QString& name, QWidget* parent)
-{
-    auto* view = ui::named(new QTableView(parent), name);
-    view->setModel(&model);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    return view;
-}
-
-} // namespace
 
 FrmGDZCbzdjSub::FrmGDZCbzdjSub()
 {
@@ -82,30 +69,11 @@ FrmGDZCbzdjSub::FrmGDZCbzdjSub()
     disposal->addWidget(UCCommand1);
     static_cast<QVBoxLayout*>(basic->layout())->addLayout(disposal);
 
-    auto* allocation = new QWidget(this);
-    Frame2[0] = ui::named(new QGroupBox(QStringLiteral("使用部门"), allocation), QStringLiteral("Frame2_0"));
-    Frame2[1] = ui::named(new QGroupBox(QStringLiteral("折旧费用科目"), allocation), QStringLiteral("Frame2_1"));
-    SYCombo = ui::named(new QComboBox(Frame2[0]), QStringLiteral("SYCombo"));
-    for (const QString& name : gSYZT)
-        SYCombo->addItem(name);
-    BMList = readOnlyList(m_departments, QStringLiteral("BMList"), Frame2[0]);
-    KMList = readOnlyList(m_accounts, QStringLiteral("KMList"), Frame2[1]);
-    auto* departments = new QVBoxLayout(Frame2[0]);
-    auto* state = new QHBoxLayout;
-    state->addWidget(new QLabel(QStringLiteral("使用情况："), Frame2[0]));
-    state->addWidget(SYCombo);
-    departments->addLayout(state);
-    departments->addWidget(BMList);
-    (new QVBoxLayout(Frame2[1]))->addWidget(KMList);
-    auto* allocationLayout = new QHBoxLayout(allocation);
-    allocationLayout->addWidget(Frame2[0], 2);
-    allocationLayout->addWidget(Frame2[1], 3);
-    Frame2[0]->setEnabled(false);
-    Frame2[1]->setEnabled(false);
+    Allocation = new AssetShareListsView(this);
 
     SSTab = ui::named(new QTabWidget(this), QStringLiteral("SSTab"));
     SSTab->addTab(basic, QStringLiteral("基本信息"));
-    SSTab->addTab(allocation, QStringLiteral("折旧信息1"));
+    SSTab->addTab(Allocation, QStringLiteral("折旧信息1"));
     SSTab->addTab(Card->entryPage(), QStringLiteral("折旧信息2"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -145,9 +113,7 @@ void FrmGDZCbzdjSub::LoadAssetCard(const QString& number)
     }
     Card->show(*loaded);
     const AssetCard& c = loaded->card;
-    SYCombo->setCurrentIndex(c.useState >= 0 && c.useState < SYCombo->count() ? c.useState : -1);
-    m_departments.setRows(c.departments);
-    m_accounts.setRows(c.accounts);
+    Allocation->show(c);
     if (const std::optional<AssetDisposal> d = AssetDisposalStore(*gConn).find(c.number)) {
         DTPjsrq->setDate(d->date);
         CodePickers::setCode(*Text1_14, QString::number(d->method), d->methodName);

@@ -3,9 +3,7 @@
 // 固定资产减少: records that an asset leaves the register, with the disposal date and method. The
 // card shows read-only; 确认减少 stays disabled until a card is loaded.
 
-#include "assets/register/AccountShares.h"
 #include "assets/register/AssetCard.h"
-#include "assets/register/DepartmentShares.h"
 
 #include <QDialog>
 
@@ -13,15 +11,14 @@
 
 class QComboBox;
 class QDateEdit;
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 
 namespace qm::assets {
 
 class AssetCardView;
+class AssetShareListsView;
 
 class FrmGDZCbzdjSub : public QDialog {
     Q_OBJECT
@@ -42,14 +39,9 @@ public:
     QDateEdit* DTPjsrq;
     QLineEdit* Text1_14;
     QPushButton* UCCommand1;
-    QComboBox* SYCombo;
-    QGroupBox* Frame2[2];
-    QTableView* BMList;
-    QTableView* KMList;
+    AssetShareListsView* Allocation;
 
 private:
-    DepartmentShares m_departments;
-    AccountShares m_accounts;
     std::optional<LoadedAssetCard> m_loaded;
 };
 

@@ -1,5 +1,6 @@
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetDisposalStore.h"
+#include "assets/register/AssetShareListsView.h"
 #include "assets/register/CodePickers.h"
 #include "assets/register/FrmGDZCbzdjSub.h"
 #include "assets/tests/AssetsFixture.h"
@@ -69,7 +70,7 @@ protected:
 TEST_P(AssetDisposalTest, FirstSaveThenRedoYesAndNo)
 {
     FrmGDZCbzdjSub& w = window(QStringLiteral("12"));
-    EXPECT_EQ(w.BMList->model()->rowCount(), 1) << "the number finds the card's shares";
+    EXPECT_EQ(w.Allocation->BMList->model()->rowCount(), 1) << "the number finds the card's shares";
     EXPECT_TRUE(w.Text1_14->text().isEmpty());
     w.Command1_Click(2);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("减少原因未输，请更正。")});
