@@ -82,6 +82,8 @@ FrmGDZCbzdjMx::FrmGDZCbzdjMx()
         Command1[i]->setAutoDefault(false);
         connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
     }
+    // The card sheet of the asset workbook is not there yet: no print until it is.
+    Command1[1]->setEnabled(false);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("固定资产编号："), this));
     top->addWidget(GDZCCombo);
@@ -233,15 +235,8 @@ void FrmGDZCbzdjMx::showDepreciation(const QString& number)
 
 void FrmGDZCbzdjMx::Command1_Click(int index)
 {
-    if (index == 0) {
+    if (index == 0)
         hide();
-        return;
-    }
-    if (ui::message(QStringLiteral("您真的要打印 < 当前固定资产卡片 >吗？"), ui::Icon::Question, ui::Buttons::YesNo,
-                    ui::Answer::No, {}, this)
-        != ui::Answer::Yes)
-        return;
-    // The card sheet is not printed yet.
 }
 
 } // namespace qm::assets
