@@ -248,6 +248,22 @@ TEST_P(AssetCardFormTest, ABlankCardFailsItsChecksAndStaysUnsaved)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 0);
 }
 
+TEST_P(AssetCardFormTest, AFailedSaveKeepsTheForm)
+{
+    FrmGDZCbzdjAdd& w = editor();
+    fill(w);
+    db().execute(QStringLiteral("DROP TABLE GDZChskm"));
+    dialogs.answer(Answer::Yes);
+    w.Command1_Click(1);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages().back().icon, ui::Icon::Critical);
+    EXPECT_TRUE(dialogs.texts().last().startsWith(QStringLiteral("错误"))) << dialogs.texts().last().toStdString();
+    EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("车床")) << "the form keeps what was entered";
+    EXPECT_EQ(w.Allocation->departmentShares().rowCount(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 0);
+}
+
 // A workload card filed under a straight-line category keeps its own method when it is opened
 // and saved again.
 TEST_P(AssetCardFormTest, ALoadedCardShowsItsOwnMethod)
