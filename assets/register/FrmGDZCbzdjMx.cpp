@@ -82,8 +82,7 @@ FrmGDZCbzdjMx::FrmGDZCbzdjMx()
         Command1[i]->setAutoDefault(false);
         connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
     }
-    // The card sheet of the asset workbook is not there yet: no print until it is.
-    Command1[1]->setEnabled(false);
+    Command1[1]->setEnabled(false);   // until a card is shown
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("固定资产编号："), this));
     top->addWidget(GDZCCombo);
@@ -173,6 +172,8 @@ void FrmGDZCbzdjMx::LoadAssetCard(const QString& number)
     showDisposal(c.number);
     showChanges(c.number);
     showDepreciation(c.number);
+    m_loaded = loaded;
+    Command1[1]->setEnabled(true);
 }
 
 void FrmGDZCbzdjMx::showPreview(const AssetCard& c)
@@ -187,7 +188,8 @@ void FrmGDZCbzdjMx::showPreview(const AssetCard& c)
 
 void FrmGDZCbzdjMx::showDisposal(const QString& number)
 {
-    const std::optional<AssetDisposal> d = AssetDisposalStore(*gConn).find(number);
+    m_disposal = AssetDisposalStore(*gConn).find(number);
+    const std::optional<AssetDisposal>& d = m_disposal;
     DTPjsrq->setVisible(d.has_value());
     Text1_14->setVisible(d.has_value());
     Text1_14->setText(d ? d->methodName : QString());
@@ -235,8 +237,62 @@ void FrmGDZCbzdjMx::showDepreciation(const QString& number)
 
 void FrmGDZCbzdjMx::Command1_Click(int index)
 {
-    if (index == 0)
+    if (index == 0) {
         hide();
+        return;
+    }
+    if (ui::message(QStringLiteral("您真的要打印 < 当前固定资产卡片 >吗？"), ui::Icon::Question, ui::Buttons::YesNo,
+                    ui::Answer::No, {}, this)
+        == ui::Answer::Yes)
+        Print_gdzcCard();
+}
+
+void FrmGDZCbzdjMx::Print_gdzcCard()
+{
+    if (m_loaded)
+        AssetCardPrint::preview(printout(), this);
+}
+
+AssetCardPrintout FrmGDZCbzdjMx::printout() const
+{
+    AssetCardPrintout out;
+    if (!m_loaded)
+        return out;
+    const LoadedAssetCard& l = *m_loaded;
+    const AssetCard& c = l.card;
+    const std::optional<AssetDisposal>& d = m_disposal;
+    auto blankJoined = [](const QStringList& items) {
+        QString text;
+        for (const QString& item : items)
+            text += u' ' + item.trimmed();
+        return text;
+    };
+    QStringList departments;
+    for (const DepartmentShare& row : c.departments)
+        departments << row.name;
+    QStringList accounts;
+    for (const AccountShare& row : c.accounts)
+        accounts << row.code;
+    const QVariant none{QString()};
+    out.fields = {c.number, l.categoryName, c.number, c.registrar, c.name, l.projectName, c.spec, c.maker, c.unit,
+                  c.quantity, c.use, c.purchased, c.location, c.remark, c.assetAccount, c.depreciationAccount,
+                  c.registered, l.increaseMethodName,
+                  c.voucherNumber ? QVariant(QString::number(*c.voucherNumber)) : none,
+                  d ? QVariant(d->date) : none, d ? QVariant(d->methodName) : none,
+                  d && d->voucherNumber ? QVariant(QString::number(*d->voucherNumber)) : none,
+                  c.useState >= 0 ? QVariant(gSYZT.value(c.useState)) : none, blankJoined(departments), blankJoined(accounts),
+                  QVariant::fromValue(c.cost), QVariant::fromValue(c.accumulated), QVariant::fromValue(c.net), c.startedUse,
+                  c.periodsDone, c.method >= 0 ? QVariant(gZJFF.value(c.method)) : none, c.expectedPeriods,
+                  QVariant::fromValue(c.residual)};
+    for (const auto& [grid, rows] : {std::pair(biandongGrid, &out.changes), std::pair(zhejiuGrid, &out.depreciation)}) {
+        for (int r = 1; r < grid->rows(); ++r) {
+            QVariantList row;
+            for (int k = 0; k < grid->cols(); ++k)
+                row << grid->cellContent(r, k);
+            rows->append(row);
+        }
+    }
+    return out;
 }
 
 } // namespace qm::assets

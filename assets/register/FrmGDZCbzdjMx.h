@@ -5,6 +5,8 @@
 // residual value and the estimate for its own method. It writes nothing.
 
 #include "assets/register/AssetCard.h"
+#include "assets/register/AssetCardPrint.h"
+#include "assets/register/AssetDisposalStore.h"
 
 #include <QDialog>
 
@@ -36,6 +38,10 @@ public:
     void GDZCCombo_Click();
     void LoadAssetCard(const QString& number);
     void Command1_Click(int index);
+    // Prints the card the view shows.
+    void Print_gdzcCard();
+    // What the print puts on the sheet: the values the view last loaded.
+    AssetCardPrintout printout() const;
 
     // The residual rate as the view shows it: ".00", no leading zero below 1.
     static QString rateText(double percent);
@@ -57,6 +63,9 @@ private:
     void showChanges(const QString& number);
     void showDepreciation(const QString& number);
     void showPreview(const AssetCard& card);
+
+    std::optional<LoadedAssetCard> m_loaded;
+    std::optional<AssetDisposal> m_disposal;
 };
 
 } // namespace qm::assets

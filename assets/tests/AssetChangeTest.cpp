@@ -25,21 +25,8 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (11, '购入', 'zengjia'), "
-                                    "(21, '一车间', 'xiangmu'), (31, '部门调拨', 'biandong')"));
-        db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部')"));
-        AssetCard c;
-        c.category = 1;
-        c.name = QStringLiteral("车床");
-        c.project = 21;
-        c.increaseMethod = 11;
-        c.location = QStringLiteral("一号库");
-        c.useState = 0;
-        c.cost = core::Money::fromText(QStringLiteral("12000"));
-        c.purchased = c.registered = c.startedUse = QDate(2024, 1, 1);
-        c.departments = {{3, QStringLiteral("销售部"), ShareNumber::of(QStringLiteral("60"))},
-                         {4, QStringLiteral("生产部"), ShareNumber::of(QStringLiteral("40"))}};
-        c.accounts = {{QStringLiteral("6602"), {}, {}, {}, ShareNumber::full()}};
+        addCardCodes();
+        AssetCard c = sampleCard();
         AssetCardStore(db()).add(c, QStringLiteral("登记员甲"));
         c.departments.clear();
         c.accounts.clear();

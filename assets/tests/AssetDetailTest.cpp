@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (31, '部门调拨', 'biandong'), (41, '出售', 'jianshao')"));
+        addCardCodes();
         AssetCard c;
         c.name = QStringLiteral("复印机");
         c.cost = core::Money::fromText(QStringLiteral("600"));
@@ -38,9 +38,8 @@ protected:
         db().execute(change, {QDate(2024, 6, 1), QStringLiteral("六月"), 1});
         db().execute(change, {QVariant(QMetaType(QMetaType::QDate)), QStringLiteral("起始"), -1});
         db().execute(change, {QDate(2024, 3, 1), QStringLiteral("三月"), 0});
-        const QString run = QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES ('00000001', ?, ?, ?, ?)");
-        db().execute(run, {QDate(2024, 2, 29), 12.67, 25.34, 574.66});
-        db().execute(run, {QDate(2024, 1, 31), 12.67, 12.67, 587.33});
+        addRun(QDate(2024, 2, 29), 12.67, 25.34, 574.66);
+        addRun(QDate(2024, 1, 31), 12.67, 12.67, 587.33);
         db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, PingZhengHao) VALUES ('00000001', ?, 41, 8)"),
                      {QDate(2024, 7, 1)});
     }
