@@ -89,8 +89,8 @@ TEST_P(AssetDisposalTest, FirstSaveThenRedoYesAndNo)
     // Opened again, the window shows the stored disposal.
     w.openFor(QStringLiteral("00000001"));
     EXPECT_TRUE(w.Text1_14->text().isEmpty());
-    w.openFor(QStringLiteral("00000012"));
-    EXPECT_EQ(w.Text1_14->text(), QStringLiteral("报废"));
+    w.openFor(QStringLiteral("12"));
+    EXPECT_EQ(w.Text1_14->text(), QStringLiteral("报废")) << "the number finds the disposal";
     EXPECT_EQ(w.DTPjsrq->date(), QDate(2024, 7, 1));
 }
 
