@@ -2,6 +2,9 @@
 
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/FrmGDZCbzdjAdd.h"
+#include "assets/register/FrmGDZCbzdjMx.h"
+#include "assets/register/FrmGDZCbzdjSub.h"
+#include "assets/register/FrmGDZCbzdjbd.h"
 #include "assets/setup/FrmGDZCbdfs.h"
 #include "core/SignInContext.h"
 #include "assets/setup/FrmGDZClb.h"
@@ -46,6 +49,31 @@ void openAssetCards()
         editor.openForAdd(AssetCardStore(*gConn).numbers());
         ui::showModal(editor);
     });
+}
+
+template <class W>
+void openFor(const QString& number)
+{
+    ui::runGuarded(nullptr, [&number] {
+        W& window = ui::form<W>();
+        window.openFor(number);
+        ui::showModal(window);
+    });
+}
+
+void openAssetChange(const QString& number)
+{
+    openFor<FrmGDZCbzdjbd>(number);
+}
+
+void openAssetDisposal(const QString& number)
+{
+    openFor<FrmGDZCbzdjSub>(number);
+}
+
+void openAssetDetail(const QString& number)
+{
+    openFor<FrmGDZCbzdjMx>(number);
 }
 
 } // namespace qm::assets

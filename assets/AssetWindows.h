@@ -1,6 +1,8 @@
 #pragma once
 
-// The windows of the fixed assets as the main window opens them from its list bar.
+// The windows of the fixed assets as the main window and the asset list open them.
+
+#include <QString>
 
 namespace qm::assets {
 
@@ -10,5 +12,9 @@ void openChangeMethods();
 // The card editor, modal, in its add opening with the register's cards in its number list: until
 // the asset list comes, the clerk adds cards and chooses a stored one there to edit it.
 void openAssetCards();
+// The change, disposal and detail windows for one card, modal; 关闭 hides them.
+void openAssetChange(const QString& number);
+void openAssetDisposal(const QString& number);
+void openAssetDetail(const QString& number);
 
 } // namespace qm::assets

@@ -93,6 +93,7 @@ AllocationFrames::AllocationFrames(QWidget* parent) : QWidget(parent)
     departmentsLayout->addWidget(Text2_1, 1, 0, 1, 2);
     departmentsLayout->addWidget(UCCommand2[1], 1, 2);
     departmentsLayout->addWidget(Frame2[2], 2, 0, 1, 3);
+    departmentsLayout->setRowStretch(3, 1);
 
     // 折旧费用科目
     Frame2[1] = ui::named(new QGroupBox(QStringLiteral("折旧费用科目"), this), QStringLiteral("Frame2_1"));
@@ -129,6 +130,7 @@ AllocationFrames::AllocationFrames(QWidget* parent) : QWidget(parent)
     accountsLayout->addWidget(Text2_3, 2, 1, 1, 2);
     accountsLayout->addWidget(UCCommand2[5], 2, 3);
     accountsLayout->addWidget(Frame2[3], 3, 0, 1, 4);
+    accountsLayout->setRowStretch(4, 1);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "assets/common/AssetCodes.h"
 #include "assets/common/AssetNumber.h"
+#include "assets/register/AssetShareRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/error/Refusal.h"
@@ -171,7 +172,7 @@ QString AssetCardStore::add(const AssetCard& card, const QString& registrar)
                              .arg(columnNames(kBasicColumns), columnNames(kEntryColumns),
                                   placeholders(static_cast<int>(values.size()) - 3)),
                          values);
-    writeShares(number, card);
+    AssetShareRows::replace(m_connection, number, card.departments, card.accounts);
     transaction.commit();
     return number;
 }
@@ -196,9 +197,7 @@ void AssetCardStore::save(const AssetCard& card, const LoadedAssetCard& loaded, 
         if (moved)
             throw error::Refusal(changedMessage(number));
     }
-    m_connection.execute(QStringLiteral("DELETE FROM GDZCsybm WHERE BianHao = ?"), {number});
-    m_connection.execute(QStringLiteral("DELETE FROM GDZChskm WHERE BianHao = ?"), {number});
-    writeShares(number, card);
+    AssetShareRows::replace(m_connection, number, card.departments, card.accounts);
     QVariantList values = basicValues(card, registrar);
     QString assignments = kBasicColumns;
     if (writeEntry) {
@@ -208,21 +207,6 @@ void AssetCardStore::save(const AssetCard& card, const LoadedAssetCard& loaded, 
     values << number;
     m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET %1 WHERE BianHao = ?").arg(assignments), values);
     transaction.commit();
-}
-
-void AssetCardStore::writeShares(const QString& number, const AssetCard& card)
-{
-    int order = 0;
-    for (const DepartmentShare& row : card.departments) {
-        m_connection.execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, ?, ?, ?)"),
-                             {number, row.id, row.share.toDouble(), ++order});
-    }
-    order = 0;
-    for (const AccountShare& row : card.accounts) {
-        m_connection.execute(
-            QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, HeSuanXMLB, HeSuanID, BiLi, XuHao) VALUES (?, ?, ?, ?, ?, ?)"),
-            {number, row.code.trimmed(), row.kinds, row.ids, row.share.toDouble(), ++order});
-    }
 }
 
 bool AssetCardStore::exists(const QString& number)

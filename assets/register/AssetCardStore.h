@@ -39,7 +39,6 @@ public:
     static QString changedMessage(const QString& number);
 
 private:
-    void writeShares(const QString& number, const AssetCard& card);
     bool exists(const QString& number);
     bool hasDepreciation(const QString& number);
 

@@ -6,6 +6,7 @@
 // the write lock. A category still filed on a card is never deleted.
 
 #include "assets/setup/SetupTable.h"
+#include "platform/db/RowSet.h"
 
 #include <QString>
 #include <QVector>

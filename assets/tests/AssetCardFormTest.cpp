@@ -43,9 +43,7 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '机器设备', '平均年限法', 5)"));
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (11, '购入', 'zengjia'), (21, '一车间', 'xiangmu')"));
-        db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部')"));
+        addCardCodes();
     }
     void TearDown() override
     {
@@ -246,6 +244,22 @@ TEST_P(AssetCardFormTest, ABlankCardFailsItsChecksAndStaysUnsaved)
     EXPECT_EQ(dialogs.texts().size(), 7);
     EXPECT_EQ(w.SSTab->currentIndex(), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 0);
+}
+
+TEST_P(AssetCardFormTest, AFailedSaveKeepsTheForm)
+{
+    FrmGDZCbzdjAdd& w = editor();
+    fill(w);
+    db().execute(QStringLiteral("DROP TABLE GDZChskm"));
+    dialogs.answer(Answer::Yes);
+    w.Command1_Click(1);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages().back().icon, ui::Icon::Critical);
+    EXPECT_TRUE(dialogs.texts().last().startsWith(QStringLiteral("错误"))) << dialogs.texts().last().toStdString();
+    EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("车床")) << "the form keeps what was entered";
+    EXPECT_EQ(w.Allocation->departmentShares().rowCount(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 0);
 }
 
 // A workload card filed under a straight-line category keeps its own method when it is opened

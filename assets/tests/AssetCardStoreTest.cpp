@@ -14,9 +14,7 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '机器设备', '平均年限法', 5)"));
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (11, '购入', 'zengjia'), (21, '一车间', 'xiangmu')"));
-        db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部')"));
+        addCardCodes();
     }
 
     static AssetCard card()

@@ -39,6 +39,41 @@ void AssetsTest::addDimension(const QString& field, const QString& name)
                                 "Name VARCHAR(200), BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)").arg(field));
 }
 
+void AssetsTest::addCardCodes()
+{
+    db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '机器设备', '平均年限法', 5)"));
+    db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (11, '购入', 'zengjia'), (21, '一车间', 'xiangmu'), "
+                                "(31, '部门调拨', 'biandong'), (41, '出售', 'jianshao')"));
+    db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部')"));
+}
+
+AssetCard AssetsTest::sampleCard()
+{
+    AssetCard c;
+    c.category = 1;
+    c.name = QStringLiteral("车床");
+    c.project = 21;
+    c.increaseMethod = 11;
+    c.location = QStringLiteral("一号库");
+    c.useState = 0;
+    c.assetAccount = QStringLiteral("1601");
+    c.depreciationAccount = QStringLiteral("1602");
+    c.cost = core::Money::fromText(QStringLiteral("12000"));
+    c.net = c.cost;
+    c.purchased = c.registered = c.startedUse = QDate(2024, 1, 1);
+    c.departments = {{3, QStringLiteral("销售部"), ShareNumber::of(QStringLiteral("60"))},
+                     {4, QStringLiteral("生产部"), ShareNumber::of(QStringLiteral("40"))}};
+    c.accounts = {{QStringLiteral("6602"), {}, {}, {}, ShareNumber::full()}};
+    return c;
+}
+
+void AssetsTest::addRun(const QDate& date, double amount, double accumulated, double net)
+{
+    db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, CaoZuoYuan) "
+                                "VALUES ('00000001', ?, ?, ?, ?, '演示')"),
+                 {date, amount, accumulated, net});
+}
+
 int AssetsTest::count(const QString& sql, const QVariantList& params)
 {
     return value(sql, params).toInt();

@@ -1,0 +1,298 @@
+#include "assets/register/FrmGDZCbzdjMx.h"
+
+#include "assets/common/AssetCodes.h"
+#include "assets/common/AssetNumber.h"
+#include "assets/common/DepreciationPreview.h"
+#include "assets/register/AssetCardStore.h"
+#include "assets/register/AssetCardView.h"
+#include "assets/register/AssetDisposalStore.h"
+#include "assets/register/AssetShareListsView.h"
+#include "core/GridCells.h"
+#include "core/NumberText.h"
+#include "core/SignInContext.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/CloseCommand.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qm::assets {
+
+namespace {
+
+using core::Money;
+
+const QString kChangeFormat = QStringLiteral("编号      |变动日期  |变动方式  |项  目  |") + QStringLiteral("使用情况  |<存放地点  |<部    门  |<科    目  |")
+    + QStringLiteral("<备    注  |操作员");
+const QString kDepreciationFormat =
+    QStringLiteral("编号      |折旧日期  |折旧额     |累计折旧    |净值      |操作员  |") + QStringLiteral("凭证日期  |记帐员   |凭证号  ");
+
+// A stored date as the histories show it: the day, and the time only when it is not midnight.
+core::GridCell dateCell(const db::RowSet& rs, const QString& field)
+{
+    if (rs.isNull(field))
+        return {};
+    const QDateTime at = rs.dateTime(field);
+    const QString text = at.time() == QTime(0, 0) ? at.date().toString(QStringLiteral("yyyy-MM-dd"))
+                                                  : at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return core::dateCell(at.date(), text);
+}
+
+core::GridCell amountCell(const db::RowSet& rs, const QString& field)
+{
+    return rs.isNull(field) ? core::GridCell() : core::numberCell(Money::fromDouble(rs.number(field)), core::NumberForm::Plain);
+}
+
+core::GridCell textCell(const QString& text)
+{
+    return {text, text};
+}
+
+void appendRow(ui::FlexGrid& grid, const core::GridCells& cells)
+{
+    const int row = grid.rows();
+    grid.setRows(row + 1);
+    core::setRowCells(grid, row, cells);
+}
+
+} // namespace
+
+FrmGDZCbzdjMx::FrmGDZCbzdjMx()
+{
+    setObjectName(QStringLiteral("FrmGDZCbzdjMx"));
+    setWindowTitle(QStringLiteral("固定资产明细"));
+    GDZCCombo = ui::named(new QComboBox(this), QStringLiteral("GDZCCombo"));
+    GDZCCombo->setMinimumWidth(140);
+    connect(GDZCCombo, &QComboBox::activated, this, ui::guarded(this, [this](int) { GDZCCombo_Click(); }));
+    Command1[0] = ui::named(new QPushButton(QStringLiteral("关闭"), this), QStringLiteral("Command1_0"));
+    Command1[1] = ui::named(new QPushButton(QStringLiteral("打印卡片"), this), QStringLiteral("Command1_1"));
+    for (int i : {0, 1}) {
+        Command1[i]->setAutoDefault(false);
+        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
+    }
+    Command1[1]->setEnabled(false);   // until a card is shown
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("固定资产编号："), this));
+    top->addWidget(GDZCCombo);
+    top->addStretch();
+    top->addWidget(Command1[1]);
+    top->addWidget(Command1[0]);
+
+    Card = new AssetCardView(this, false);
+    QWidget* basic = Card->basicPage();
+    Labelzjpzh = ui::named(new QLabel(QStringLiteral("增加凭证号："), basic), QStringLiteral("Labelzjpzh"));
+    Labeljspzh = ui::named(new QLabel(QStringLiteral("减少凭证号："), basic), QStringLiteral("Labeljspzh"));
+    DTPjsrq = ui::dateBox(basic, QStringLiteral("DTPjsrq"));
+    DTPjsrq->setEnabled(false);
+    Text1_14 = ui::named(new QLineEdit(basic), QStringLiteral("Text1_14"));
+    Text1_14->setReadOnly(true);
+    auto* vouchers = new QGridLayout;
+    vouchers->addWidget(Labelzjpzh, 0, 0);
+    vouchers->addWidget(new QLabel(QStringLiteral("减少日期："), basic), 1, 0);
+    vouchers->addWidget(DTPjsrq, 1, 1);
+    vouchers->addWidget(new QLabel(QStringLiteral("减少方式："), basic), 1, 2);
+    vouchers->addWidget(Text1_14, 1, 3);
+    vouchers->addWidget(Labeljspzh, 1, 4);
+    static_cast<QVBoxLayout*>(basic->layout())->addLayout(vouchers);
+    Allocation = new AssetShareListsView(this);
+
+    biandongGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("biandongGrid"));
+    biandongGrid->setFormatString(kChangeFormat);
+    zhejiuGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("zhejiuGrid"));
+    zhejiuGrid->setFormatString(kDepreciationFormat);
+
+    SSTab = ui::named(new QTabWidget(this), QStringLiteral("SSTab"));
+    SSTab->addTab(basic, QStringLiteral("基本信息"));
+    SSTab->addTab(Allocation, QStringLiteral("折旧信息1"));
+    SSTab->addTab(Card->entryPage(), QStringLiteral("折旧信息2"));
+    SSTab->addTab(biandongGrid, QStringLiteral("变动记录"));
+    SSTab->addTab(zhejiuGrid, QStringLiteral("折旧记录"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(SSTab);
+    resize(820, 540);
+    ui::removeCloseCommand(*this);
+}
+
+FrmGDZCbzdjMx::~FrmGDZCbzdjMx() = default;
+
+QString FrmGDZCbzdjMx::rateText(double percent)
+{
+    QString text = core::fixedText(percent, 2);
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+void FrmGDZCbzdjMx::openFor(const QString& number)
+{
+    GDZCCombo->clear();
+    GDZCCombo->addItem(number);
+    GDZCCombo->setCurrentIndex(0);
+    GDZCCombo_Click();
+}
+
+void FrmGDZCbzdjMx::GDZCCombo_Click()
+{
+    if (GDZCCombo->currentIndex() >= 0)
+        LoadAssetCard(GDZCCombo->currentText());
+}
+
+void FrmGDZCbzdjMx::LoadAssetCard(const QString& number)
+{
+    if (number.trimmed().isEmpty())
+        return;
+    const std::optional<LoadedAssetCard> loaded = AssetCardStore(*gConn).load(number);
+    if (!loaded) {
+        ui::message(number + QStringLiteral(" 编号不存在！请检查"), ui::Icon::Exclamation, ui::Buttons::Ok,
+                    ui::Answer::Ok, {}, this);
+        return;
+    }
+    const AssetCard& c = loaded->card;
+    Card->show(*loaded);
+    Labelzjpzh->setText(QStringLiteral("增加凭证号：") + (c.voucherNumber ? QString::number(*c.voucherNumber) : QString()));
+    Allocation->show(c);
+    if (!c.cost.isZero())
+        Card->Text2[0]->setText(rateText(c.residual.toDouble() / c.cost.toDouble() * 100));
+    showPreview(c);
+    showDisposal(c.number);
+    showChanges(c.number);
+    showDepreciation(c.number);
+    m_loaded = loaded;
+    Command1[1]->setEnabled(true);
+}
+
+void FrmGDZCbzdjMx::showPreview(const AssetCard& c)
+{
+    const std::optional<PreviewFigures> figures = DepreciationPreview::compute(
+        {c.cost, c.residual, c.net, static_cast<double>(c.expectedPeriods), static_cast<double>(c.periodsDone), c.method,
+         c.basis == 1 ? 1 : 2},
+        PreviewGuard::Detail);
+    Card->Label2_9->setText(figures ? QStringLiteral("预计每期折旧：") + figures->amountText() : QString());
+    Card->Label2_13->setText(figures ? QStringLiteral("折旧率：") + figures->rateText() : QString());
+}
+
+void FrmGDZCbzdjMx::showDisposal(const QString& number)
+{
+    m_disposal = AssetDisposalStore(*gConn).find(number);
+    const std::optional<AssetDisposal>& d = m_disposal;
+    DTPjsrq->setVisible(d.has_value());
+    Text1_14->setVisible(d.has_value());
+    Text1_14->setText(d ? d->methodName : QString());
+    if (d)
+        DTPjsrq->setDate(d->date);
+    Labeljspzh->setText(QStringLiteral("减少凭证号：") + (d && d->voucherNumber ? QString::number(*d->voucherNumber) : QString()));
+}
+
+void FrmGDZCbzdjMx::showChanges(const QString& number)
+{
+    biandongGrid->setRows(1);
+    // The starting row has no date and comes first on either engine.
+    db::RowSet rs = gConn->query(
+        QStringLiteral("SELECT BianHao, BianDongRQ, BianDongFF, CaoZuoYuan, XiangMu, CunFangDD, BuMen, KeMu, BeiZhu, ShiYongQK "
+                       "FROM GDZCbiandong WHERE BianHao = ? ORDER BY CASE WHEN BianDongRQ IS NULL THEN 0 ELSE 1 END, BianDongRQ"),
+        {AssetNumber::normalise(number)});
+    AssetCodes codes(*gConn);
+    for (; !rs.eof(); rs.moveNext()) {
+        const int state = rs.isNull(QStringLiteral("ShiYongQK")) ? -1 : rs.integer(QStringLiteral("ShiYongQK"));
+        appendRow(*biandongGrid,
+                  {textCell(rs.text(QStringLiteral("BianHao")).trimmed()), dateCell(rs, QStringLiteral("BianDongRQ")),
+                   textCell(codes.name(QStringLiteral("GDZCbddm"), rs.text(QStringLiteral("BianDongFF")))),
+                   textCell(codes.name(QStringLiteral("GDZCbddm"), rs.text(QStringLiteral("XiangMu")))),
+                   textCell(state >= 0 ? gSYZT.value(state) : QString()), textCell(rs.text(QStringLiteral("CunFangDD"))),
+                   textCell(rs.text(QStringLiteral("BuMen"))), textCell(rs.text(QStringLiteral("KeMu"))),
+                   textCell(rs.text(QStringLiteral("BeiZhu"))), textCell(rs.text(QStringLiteral("CaoZuoYuan")))});
+    }
+}
+
+void FrmGDZCbzdjMx::showDepreciation(const QString& number)
+{
+    zhejiuGrid->setRows(1);
+    db::RowSet rs = gConn->query(QStringLiteral("SELECT * FROM GDZCzhejiu WHERE BianHao = ? ORDER BY ZheJiuRQ"),
+                                 {AssetNumber::normalise(number)});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString voucher = rs.isNull(QStringLiteral("PingZhengHao")) ? QString() : rs.text(QStringLiteral("PingZhengHao"));
+        appendRow(*zhejiuGrid,
+                  {textCell(rs.text(QStringLiteral("BianHao")).trimmed()), dateCell(rs, QStringLiteral("ZheJiuRQ")),
+                   amountCell(rs, QStringLiteral("ZheJiuJE")), amountCell(rs, QStringLiteral("LJZJ")),
+                   amountCell(rs, QStringLiteral("JZ")), textCell(rs.text(QStringLiteral("CaoZuoYuan"))),
+                   dateCell(rs, QStringLiteral("PingZhengRQ")), textCell(rs.text(QStringLiteral("JiZhangYuan"))),
+                   textCell(voucher)});
+    }
+}
+
+void FrmGDZCbzdjMx::Command1_Click(int index)
+{
+    if (index == 0) {
+        hide();
+        return;
+    }
+    if (ui::message(QStringLiteral("您真的要打印 < 当前固定资产卡片 >吗？"), ui::Icon::Question, ui::Buttons::YesNo,
+                    ui::Answer::No, {}, this)
+        == ui::Answer::Yes)
+        Print_gdzcCard();
+}
+
+void FrmGDZCbzdjMx::Print_gdzcCard()
+{
+    if (m_loaded)
+        AssetCardPrint::preview(printout(), this);
+}
+
+AssetCardPrintout FrmGDZCbzdjMx::printout() const
+{
+    AssetCardPrintout out;
+    if (!m_loaded)
+        return out;
+    const LoadedAssetCard& l = *m_loaded;
+    const AssetCard& c = l.card;
+    const std::optional<AssetDisposal>& d = m_disposal;
+    auto blankJoined = [](const QStringList& items) {
+        QString text;
+        for (const QString& item : items)
+            text += u' ' + item.trimmed();
+        return text;
+    };
+    QStringList departments;
+    for (const DepartmentShare& row : c.departments)
+        departments << row.name;
+    QStringList accounts;
+    for (const AccountShare& row : c.accounts)
+        accounts << row.code;
+    const QVariant none{QString()};
+    out.fields = {c.number, l.categoryName, c.number, c.registrar, c.name, l.projectName, c.spec, c.maker, c.unit,
+                  c.quantity, c.use, c.purchased, c.location, c.remark, c.assetAccount, c.depreciationAccount,
+                  c.registered, l.increaseMethodName,
+                  c.voucherNumber ? QVariant(QString::number(*c.voucherNumber)) : none,
+                  d ? QVariant(d->date) : none, d ? QVariant(d->methodName) : none,
+                  d && d->voucherNumber ? QVariant(QString::number(*d->voucherNumber)) : none,
+                  c.useState >= 0 ? QVariant(gSYZT.value(c.useState)) : none, blankJoined(departments), blankJoined(accounts),
+                  QVariant::fromValue(c.cost), QVariant::fromValue(c.accumulated), QVariant::fromValue(c.net), c.startedUse,
+                  c.periodsDone, c.method >= 0 ? QVariant(gZJFF.value(c.method)) : none, c.expectedPeriods,
+                  QVariant::fromValue(c.residual)};
+    for (const auto& [grid, rows] : {std::pair(biandongGrid, &out.changes), std::pair(zhejiuGrid, &out.depreciation)}) {
+        for (int r = 1; r < grid->rows(); ++r) {
+            QVariantList row;
+            for (int k = 0; k < grid->cols(); ++k)
+                row << grid->cellContent(r, k);
+            rows->append(row);
+        }
+    }
+    return out;
+}
+
+} // namespace qm::assets
