@@ -24,7 +24,10 @@ std::optional<int> sixteenBit(double value)
 // `amount` spread over `periods`, with its rate of the cost taken before the amount's rounding.
 PreviewFigures spread(Money amount, double periods, Money cost)
 {
-    return {Money::quotient(amount, Periods::fromDouble(periods)), amount.toDouble() / periods / cost.toDouble() * 100};
+    // The rate in hundredths of the cost, worked exactly at eight places and shown at four.
+    using Rate = core::Fixed<8>;
+    const Periods n = Periods::fromDouble(periods);
+    return {Money::quotient(amount, n), Rate::quotient(Rate::quotient(amount * 100, cost), n).toDouble()};
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct AssetCard {
     QString spec;              // GuiGe
     QString maker;             // ShengChanCJ
     QString unit;              // JiLianDW
-    double quantity = 0;       // ShuLiang
+    core::Quantity quantity;   // ShuLiang
     QString use;               // YongTu
     int project = 0;           // XiangMu
     QDate purchased;           // GouJianRQ

@@ -2,6 +2,7 @@
 
 #include "assets/common/AssetCodes.h"
 #include "assets/common/AssetNumber.h"
+#include "core/StoredAmount.h"
 #include "assets/register/AssetShareRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -45,7 +46,7 @@ const QString kEntryColumns = QStringLiteral(
 QVariantList basicValues(const AssetCard& card, const QString& registrar)
 {
     return {card.category, card.name.trimmed(), card.spec.trimmed(), card.maker.trimmed(), card.unit.trimmed(),
-            card.quantity, card.use.trimmed(), card.purchased, card.location.trimmed(), card.remark.trimmed(),
+            card.quantity.toDouble(), card.use.trimmed(), card.purchased, card.location.trimmed(), card.remark.trimmed(),
             card.assetAccount.trimmed(), card.depreciationAccount.trimmed(), card.registered, card.increaseMethod,
             card.useState, card.project, registrar};
 }
@@ -92,7 +93,7 @@ std::optional<LoadedAssetCard> AssetCardStore::load(const QString& number)
     c.spec = rs.text(QStringLiteral("GuiGe"));
     c.maker = rs.text(QStringLiteral("ShengChanCJ"));
     c.unit = rs.text(QStringLiteral("JiLianDW"));
-    c.quantity = rs.number(QStringLiteral("ShuLiang"));
+    c.quantity = core::storedAmount<core::Quantity>(rs, QStringLiteral("ShuLiang"));
     c.use = rs.text(QStringLiteral("YongTu"));
     c.project = rs.integer(QStringLiteral("XiangMu"));
     c.purchased = rs.date(QStringLiteral("GouJianRQ"));

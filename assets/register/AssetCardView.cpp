@@ -136,7 +136,7 @@ void AssetCardView::show(const LoadedAssetCard& loaded)
     Text1[3]->setText(c.spec);
     Text1[8]->setText(c.maker);
     Text1[4]->setText(c.unit);
-    Text1[5]->setText(core::plainNumberText(c.quantity));
+    Text1[5]->setText(c.quantity.plainText());
     Text1[6]->setText(c.use);
     DTPgjrq->setDate(c.purchased);
     Text1[7]->setText(c.location);

@@ -7,6 +7,7 @@
 #include "assets/register/CodeLists.h"
 #include "assets/register/CodePickers.h"
 #include "assets/register/ValidateAssetCard.h"
+#include "core/FixedProduct.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
@@ -396,7 +397,7 @@ void FrmGDZCbzdjAdd::fillFromCard(const LoadedAssetCard& loaded)
     Text1[3]->setText(c.spec);
     Text1[8]->setText(c.maker);
     Text1[4]->setText(c.unit);
-    Text1[5]->setText(core::plainNumberText(c.quantity));
+    Text1[5]->setText(c.quantity.plainText());
     Text1[6]->setText(c.use);
     setDate(*DTPgjrq, c.purchased);
     Text1[7]->setText(c.location);
@@ -464,8 +465,10 @@ void FrmGDZCbzdjAdd::Text2_Change(int index)
     const Money cost = Money::fromText(Text2[4]->text());
     const Money accumulated = Money::fromText(Text2[5]->text());
     const auto residualAtRate = [&] {
-        const double rate = core::leadingNumber(Text2[0]->text());
-        return Money::fromDouble(rate * cost.toDouble() / 100).fixedText();
+        // The rate is a percentage: the residual is cost × rate / 100, rounded once.
+        const auto percent = core::Fixed<4>::fromDouble(core::leadingNumber(Text2[0]->text()));
+        const auto share = core::Fixed<6>::quotient(percent, core::Fixed<0>::fromUnits(100));
+        return core::productOf<Money>(cost, share).fixedText();
     };
     switch (index) {
     case 4:
@@ -681,7 +684,7 @@ AssetCard FrmGDZCbzdjAdd::card() const
     c.spec = Text1[3]->text();
     c.maker = Text1[8]->text();
     c.unit = Text1[4]->text();
-    c.quantity = core::leadingNumber(Text1[5]->text());
+    c.quantity = core::Quantity::fromDouble(core::leadingNumber(Text1[5]->text()));
     c.use = Text1[6]->text();
     c.project = core::leadingWholeNumber(CodePickers::code(*Text1[13]));
     c.purchased = DTPgjrq->date();

@@ -275,7 +275,7 @@ AssetCardPrintout FrmGDZCbzdjMx::printout() const
         accounts << row.code;
     const QVariant none{QString()};
     out.fields = {c.number, l.categoryName, c.number, c.registrar, c.name, l.projectName, c.spec, c.maker, c.unit,
-                  c.quantity, c.use, c.purchased, c.location, c.remark, c.assetAccount, c.depreciationAccount,
+                  c.quantity.toDouble(), c.use, c.purchased, c.location, c.remark, c.assetAccount, c.depreciationAccount,
                   c.registered, l.increaseMethodName,
                   c.voucherNumber ? QVariant(QString::number(*c.voucherNumber)) : none,
                   d ? QVariant(d->date) : none, d ? QVariant(d->methodName) : none,

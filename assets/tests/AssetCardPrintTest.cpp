@@ -28,7 +28,7 @@ protected:
         AssetCard c = sampleCard();
         c.spec = QStringLiteral("C6140");
         c.unit = QStringLiteral("台");
-        c.quantity = 2;
+        c.quantity = core::Quantity::fromText(QStringLiteral("2"));
         c.accumulated = core::Money::fromText(QStringLiteral("570"));
         c.net = core::Money::fromText(QStringLiteral("11430"));
         c.residual = core::Money::fromText(QStringLiteral("600"));

@@ -25,7 +25,7 @@ protected:
         c.spec = QStringLiteral("C6140");
         c.maker = QStringLiteral("机床厂");
         c.unit = QStringLiteral("台");
-        c.quantity = 2;
+        c.quantity = core::Quantity::fromText(QStringLiteral("2"));
         c.use = QStringLiteral("生产");
         c.project = 21;
         c.purchased = QDate(2024, 3, 1);
@@ -80,7 +80,7 @@ TEST_P(AssetCardStoreTest, AddWritesEveryColumnAndTheShares)
     EXPECT_EQ(got.spec, expected.spec);
     EXPECT_EQ(got.maker, expected.maker);
     EXPECT_EQ(got.unit, expected.unit);
-    EXPECT_EQ(got.quantity, 2);
+    EXPECT_EQ(got.quantity, core::Quantity::fromText(QStringLiteral("2")));
     EXPECT_EQ(got.use, expected.use);
     EXPECT_EQ(got.project, 21);
     EXPECT_EQ(got.purchased, expected.purchased);

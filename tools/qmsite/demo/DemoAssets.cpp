@@ -56,7 +56,7 @@ QVector<assets::AssetCard> demoCards(const QDate& today)
         c.category = category;
         c.name = QString::fromUtf16(name);
         c.unit = QStringLiteral("台");
-        c.quantity = 1;
+        c.quantity = core::Quantity::fromText(QStringLiteral("1"));
         c.purchased = bought;
         c.registered = bought;
         c.startedUse = bought;
