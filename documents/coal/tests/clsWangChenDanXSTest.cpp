@@ -1,4 +1,5 @@
 #include "documents/coal/clsWangChenDanXS.h"
+#include "documents/coal/tests/OutsideReports.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/testing/EventLogRecorder.h"
@@ -19,12 +20,8 @@ protected:
         CoalTest::SetUp();
         m_outsideName = site().createDatabase(QStringLiteral("outside"));
         m_outside = site().connect(m_outsideName);
-        const QString key = engine() == db::Engine::Sqlite ? QStringLiteral("INTEGER PRIMARY KEY") : QStringLiteral("SERIAL PRIMARY KEY");
+        testing::createReportTables(*m_outside);
         m_outside->executeScript(QStringLiteral(
-            "CREATE TABLE DBXS_CukuFinish (ID %1, \"完成报告单号\" VARCHAR(50), \"验票员工号\" VARCHAR(50), CuKuFS VARCHAR(50), "
-            "\"验票日期\" TIMESTAMP, JSwldw VARCHAR(100), JSwldwID INTEGER, JSPH VARCHAR(50), JSCerID VARCHAR(50), "
-            "JSRen VARCHAR(50), JSDate TIMESTAMP, ShengHe SMALLINT, ShengHeRen VARCHAR(50), ShengHeDate TIMESTAMP, "
-            "\"已经生成出库\" SMALLINT, \"出库凭证\" VARCHAR(50), \"单据支数\" INTEGER, FSFY DOUBLE PRECISION);"
             "CREATE TABLE DBBuyEnterprise (ID INTEGER, ZJM VARCHAR(20), MingCheng VARCHAR(100), \"省名\" VARCHAR(20), "
             "\"地址\" VARCHAR(20), \"联系人\" VARCHAR(20), \"邮编\" VARCHAR(20), \"电挂\" VARCHAR(20), \"电话\" VARCHAR(20), "
             "\"开户\" VARCHAR(20), \"帐号\" VARCHAR(20), \"税号\" VARCHAR(20), \"备注\" VARCHAR(20), \"用户留言\" VARCHAR(20), "
@@ -50,8 +47,7 @@ protected:
             "('F1', '2026-06-05', 'SK1', 1), ('F2', '2026-06-05', 'SK2', 99);"
             "INSERT INTO DBInputFinishChild VALUES ('F1', 2, 120), ('F2', 1, 60);"
             "INSERT INTO DBReceiveMoney VALUES ('SK1', 'CS1'), ('SK2', 'CS2');"
-            "INSERT INTO DBCesuan VALUES ('CS1', 1), ('CS2', 99)")
-                                      .arg(key));
+            "INSERT INTO DBCesuan VALUES ('CS1', 1), ('CS2', 99)"));
         // Dates as the programs write them.
         m_outside->execute(QStringLiteral("UPDATE DBInputFinish SET \"验票日期\" = ?"), {QDate(2026, 6, 5).startOfDay()});
         db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES "
