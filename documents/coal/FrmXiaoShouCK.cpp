@@ -472,8 +472,9 @@ void FrmXiaoShouCK::addNew()
         for (; !d.Eof(); d.MoveNext()) {
             const int row = DJGrid->rows();
             DJGrid->setRows(row + 1);
-            const QString cells[] = {kUnticked, d.DjBh, d.DJLB, d.DJRQ, d.SLhj.text(), d.unit, d.JEHJ.text(), d.ZDRen, d.SHren,
-                                     QString::number(d.DJID)};
+            // Totals in the plain number form: 12.5, not 12.500.
+            const QString cells[] = {kUnticked, d.DjBh, d.DJLB, d.DJRQ, QString::number(d.SLhj.toDouble()), d.unit,
+                                     QString::number(d.JEHJ.toDouble()), d.ZDRen, d.SHren, QString::number(d.DJID)};
             for (int c = 0; c < 10; ++c)
                 DJGrid->setTextMatrix(row, c, cells[c]);
         }
@@ -766,9 +767,8 @@ void FrmXiaoShouCK::Check2_Change()
 void FrmXiaoShouCK::DJGrid_Click()
 {
     DJGrid_RowColChange();
-    const QString key = DJGrid->textMatrix(DJGrid->row(), kKey);
-    if (DJGrid->row() >= 1 && !key.isEmpty())
-        viewer->SetDisplayDanJu(shortKey(key));
+    // The empty row reads as key 0: the viewer then shows nothing.
+    viewer->SetDisplayDanJu(shortKey(DJGrid->textMatrix(DJGrid->row(), kKey)));
 }
 
 } // namespace qm::documents

@@ -111,6 +111,8 @@ TEST_P(XiaoShouCKTest, AddListsOpenDocumentsAndTicking)
     EXPECT_EQ(w->DJGrid->textMatrix(1, 1), QStringLiteral("XS1"));
     EXPECT_EQ(w->DJGrid->textMatrix(2, 1), QStringLiteral("XS6"));
     EXPECT_EQ(w->DJGrid->textMatrix(2, 9), QStringLiteral("6"));
+    EXPECT_EQ(w->DJGrid->textMatrix(2, 4), QStringLiteral("12.5"));
+    EXPECT_EQ(w->DJGrid->textMatrix(1, 4), QStringLiteral("0"));
     EXPECT_EQ(w->DJGrid->textMatrix(1, 0), QStringLiteral("×"));
 
     w->Check2->setChecked(true);
