@@ -1,8 +1,7 @@
 #include "common/pickers/frmQI.h"
 
 #include "core/DataConnection.h"
-#include "core/SignInContext.h"
-#include "core/clsCon.h"
+#include "core/OutsideOperations.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -14,18 +13,6 @@
 #include <QVBoxLayout>
 
 namespace qm::common {
-
-namespace {
-
-constexpr int kOutsideCommandTimeout = 20;
-
-// The outside operations database of data/System.ini, reached with the account set's credentials.
-QString outsideOperationsConnectionString()
-{
-    return core::clsCon().WBYWConection(gUidPwd);
-}
-
-} // namespace
 
 frmQI::frmQI()
 {
@@ -94,12 +81,11 @@ void frmQI::refGrid(const QString& XXLB, int DW_ID)
 
 void frmQI::RefGridFZ(const QString& XXLB)
 {
-    RefGridFZ(XXLB, db::Connection::open(outsideOperationsConnectionString()));
+    RefGridFZ(XXLB, core::openOutsideOperations());
 }
 
 void frmQI::RefGridFZ(const QString& XXLB, std::unique_ptr<db::Connection> outside)
 {
-    outside->setCommandTimeout(kOutsideCommandTimeout);
     m_kind = XXLB;
     m_list.loadOutside(*outside, XXLB);
     m_outside = std::move(outside);

@@ -60,7 +60,7 @@ LineQuery salesLinesOf(const QString& ID)
     return {select + QStringLiteral(" WHERE BianHao = ?") + order, {ID}};
 }
 
-clsXiaoShouDJ::clsXiaoShouDJ(OutsideOpener outside) : m_outsideOpener(std::move(outside)) {}
+clsXiaoShouDJ::clsXiaoShouDJ(core::OutsideOpener outside) : m_outsideOpener(std::move(outside)) {}
 
 clsXiaoShouDJ::~clsXiaoShouDJ() = default;
 

@@ -6,7 +6,7 @@
 
 #include "core/Money.h"
 #include "core/RecordCursor.h"
-#include "documents/coal/OutsideOperationsLink.h"
+#include "core/OutsideOperations.h"
 #include "documents/coal/clsXiaoShouDJChild.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ class clsXiaoShouDJ : public core::RecordCursor {
 public:
     // The completion reports are read from the outside operations database, opened when first
     // asked for.
-    explicit clsXiaoShouDJ(OutsideOpener outside = openOutsideOperations);
+    explicit clsXiaoShouDJ(core::OutsideOpener outside = [] { return core::openOutsideOperations(); });
     ~clsXiaoShouDJ() override;
 
     int DJID = 0;            // document key
@@ -59,7 +59,7 @@ protected:
 private:
     bool headers(const QString& columns, const QString& where, const QVariantList& params);
 
-    OutsideOpener m_outsideOpener;
+    core::OutsideOpener m_outsideOpener;
     std::unique_ptr<db::Connection> m_outside;
 };
 

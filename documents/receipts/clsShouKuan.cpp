@@ -1,8 +1,7 @@
 #include "documents/receipts/clsShouKuan.h"
 
-#include "core/SignInContext.h"
 #include "core/StoredAmount.h"
-#include "core/clsCon.h"
+#include "core/OutsideOperations.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Messages.h"
 
@@ -12,7 +11,6 @@ namespace qm::documents {
 
 namespace {
 
-constexpr int kOutsideTimeout = 20;
 
 const QString kReceivedForReport = QStringLiteral(
     "SELECT m.\"收款号\", m.\"测算号\", m.\"现款\", b.MingCheng AS \"结煤款单位\", m.\"承兑否\", m.\"承兑汇票面额\", "
@@ -48,13 +46,12 @@ QString cashOfBuyer(db::Engine engine)
 
 } // namespace
 
-clsShouKuan::clsShouKuan() : clsShouKuan(core::clsCon().WBYWConection(gUidPwd)) {}
+clsShouKuan::clsShouKuan() : clsShouKuan(core::outsideOperationsConnectionString()) {}
 
 clsShouKuan::clsShouKuan(const QString& connectionString)
 {
     try {
-        m_connection = db::Connection::open(connectionString);
-        m_connection->setCommandTimeout(kOutsideTimeout);
+        m_connection = core::openOutsideOperations(connectionString);
     } catch (const std::exception&) {
         // Reported here only: no event-log line, and every read finds nothing from now on.
         m_connection.reset();

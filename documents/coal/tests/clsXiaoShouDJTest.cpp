@@ -1,6 +1,7 @@
 #include "core/StoredAmount.h"
 #include "documents/coal/clsXiaoShouDJ.h"
 #include "documents/coal/clsXiaoShouDJChild.h"
+#include "documents/coal/tests/OutsideReports.h"
 #include "documents/coal/tests/SalesFixture.h"
 #include "platform/db/DbError.h"
 #include "schema/DimensionRegistry.h"
@@ -144,13 +145,8 @@ TEST_P(XiaoShouDJTest, RowsThatCopyNothing)
 TEST_P(XiaoShouDJTest, DocumentsOfACompletionReport)
 {
     const QString outside = site().createDatabase(QStringLiteral("outside"));
+    testing::createReportTables(*site().connect(outside));
     site().connect(outside)->executeScript(QStringLiteral(
-        "CREATE TABLE DBXS_CukuFinish (\"完成报告单号\" VARCHAR(50), \"验票员工号\" VARCHAR(50), \"验票日期\" VARCHAR(20), "
-        "CuKuFS INTEGER, FSfy DOUBLE PRECISION, ShengHeDate TIMESTAMP, ShengHeRen VARCHAR(50), ShengHe SMALLINT, "
-        "JSwldwID INTEGER, JSwldw VARCHAR(100), JSPH VARCHAR(50), JSCerID VARCHAR(50), JSRen VARCHAR(50), JSDate TIMESTAMP, "
-        "\"已经生成出库\" SMALLINT, \"出库凭证\" VARCHAR(50), \"单据支数\" INTEGER);"
-        "CREATE TABLE DBXS_CuKuFinishChild (\"完成报告单号\" VARCHAR(50), DJBianHao VARCHAR(50), Code VARCHAR(50), "
-        "danjuDate TIMESTAMP, LoginUser VARCHAR(50));"
         "INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, ShengHeRen, \"已经生成出库\") VALUES "
         "('R1', 1, '审核人', 0), ('R2', 0, NULL, 1);"
         "INSERT INTO DBXS_CuKuFinishChild VALUES ('R1', 'XS6', 'A', '2026-06-03', '张三'), ('R1', 'XS6', 'A', '2026-06-03', '张三'), "

@@ -1,3 +1,5 @@
+#include "core/SignInContext.h"
+#include "documents/coal/StagedVoucherLines.h"
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 #include "platform/db/DbError.h"
 
@@ -182,6 +184,30 @@ TEST_P(StagedListingTest, SettlementListingReadsTheOutsideSourceAndLeavesClaimed
     const ProposedVoucher v = store.listStaged(DocumentSource::Settlement, outside(), user(), {claimed});
     ASSERT_EQ(v.lines().size(), 1);
     EXPECT_EQ(v.lines().front().code, QStringLiteral("1001"));
+}
+
+// The coal documents' lines staged in the set are the lines this listing offers the user.
+TEST_P(StagedListingTest, CoalLinesStagedInTheSetAreListed)
+{
+    gConn = site().connect(accountName());
+    {
+        ClsCGPZAdd staging;
+        ASSERT_FALSE(staging.GetAtIt_CZY(user()));
+        staging.LoginUser = user();
+        staging.LoginDate = QDate(2024, 3, 31);
+        staging.KMDM = QStringLiteral("1001");
+        staging.JF = core::Money::fromText(QStringLiteral("10.25"));
+        staging.PZLB = QStringLiteral("CoalyCaiGou");
+        staging.FPBH = QStringLiteral("24030001,");
+        ASSERT_TRUE(staging.AddNew());
+        staging.LoginUser = QStringLiteral("另一用户");
+        ASSERT_TRUE(staging.AddNew());
+    }
+    gConn.reset();
+    const ProposedVoucher v = DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user());
+    ASSERT_EQ(v.lines().size(), 1);
+    EXPECT_EQ(v.lines().front().code, QStringLiteral("1001"));
+    EXPECT_EQ(v.lines().front().debit, core::Money::fromText(QStringLiteral("10.25")));
 }
 
 QM_INSTANTIATE_ENGINES(StagedListingTest);

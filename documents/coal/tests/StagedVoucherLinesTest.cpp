@@ -1,0 +1,140 @@
+#include "documents/coal/StagedVoucherLines.h"
+#include "documents/coal/tests/CoalFixture.h"
+#include "platform/db/DbError.h"
+#include "platform/testing/EventLogRecorder.h"
+
+#include <functional>
+
+namespace qm::documents {
+namespace {
+
+using core::Money;
+
+class StagedLinesTest : public testing::CoalTest {
+protected:
+    void SetUp() override
+    {
+        CoalTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (3, '华北电厂')"));
+        m_outside = site().createDatabase(QStringLiteral("outside"));
+        const QString key = engine() == db::Engine::Sqlite ? QStringLiteral("ID INTEGER PRIMARY KEY")
+                                                          : QStringLiteral("ID SERIAL PRIMARY KEY");
+        site().connect(m_outside)->execute(
+            QStringLiteral("CREATE TABLE pz_gdpzk (%1, 单位名称id INTEGER, DW VARCHAR(200), 科目代码 VARCHAR(60), "
+                           "JFJE DOUBLE PRECISION, JFsl DOUBLE PRECISION, DFJE DOUBLE PRECISION, DFsl DOUBLE PRECISION, "
+                           "DJ DOUBLE PRECISION, 凭证类别 VARCHAR(30), 操作员 VARCHAR(100), 分配表号 VARCHAR(255), "
+                           "凭证日期 TIMESTAMP, 工序状态 SMALLINT DEFAULT 0, ZY VARCHAR(200), 核算名称1 VARCHAR(50), "
+                           "核算内容1 VARCHAR(200), 核算名称2 VARCHAR(50), 核算内容2 VARCHAR(200), 核算名称3 VARCHAR(50), "
+                           "核算内容3 VARCHAR(200))")
+                .arg(key));
+    }
+    core::OutsideOpener outside()
+    {
+        return [this] { return site().connect(m_outside); };
+    }
+    // Each twin with the connection its rows are checked on.
+    void forBoth(const std::function<void(StagedVoucherLines&, db::Connection&)>& check)
+    {
+        {
+            SCOPED_TRACE("ClsCGPZAdd");
+            ClsCGPZAdd account;
+            check(account, db());
+        }
+        {
+            SCOPED_TRACE("ClsXSJSPZAdd");
+            ClsXSJSPZAdd sales(outside());
+            auto checking = site().connect(m_outside);
+            check(sales, *checking);
+        }
+    }
+    QString m_outside;
+};
+
+// A staged row goes in state 0 whatever GXZT holds and reads back the same; AddNew needs a
+// query first; rows by partner, state and operator.
+TEST_P(StagedLinesTest, RoundTrip)
+{
+    forBoth([](StagedVoucherLines& pz, db::Connection& where) {
+        pz.PZDW->GetAtIt(3);
+        pz.LoginUser = QStringLiteral("张三");
+        pz.LoginDate = QDate(2026, 6, 30);
+        pz.KMDM = QStringLiteral("1122");
+        pz.JF = Money::fromText(QStringLiteral("1234.56"));
+        pz.JFSL = core::Quantity::fromText(QStringLiteral("12.345"));
+        pz.DJ = core::UnitPrice::fromText(QStringLiteral("100.0049"));
+        pz.ZY = QStringLiteral("销售煤款");
+        pz.FZHS1 = QStringLiteral("部门");
+        pz.FZHS1Z = QStringLiteral("销售部");
+        pz.PZLB = QStringLiteral("CoalyXiaoShou");
+        pz.FPBH = QStringLiteral("C1,C2");
+        pz.GXZT = 1;
+        EXPECT_FALSE(pz.AddNew()) << "before a query";
+        EXPECT_FALSE(pz.GetAtIt_GXZT(0));
+        ASSERT_TRUE(pz.AddNew());
+        pz.LoginUser = QStringLiteral("李四");
+        pz.PZDW->GetAtIt(0);
+        ASSERT_TRUE(pz.AddNew());
+        EXPECT_EQ(where.scalar(QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 工序状态 = 0")).toInt(), 2);
+
+        pz.KMDM.clear();
+        pz.JF = {};
+        ASSERT_TRUE(pz.GetAtIt_Add(3));
+        EXPECT_EQ(pz.KMDM, QStringLiteral("1122"));
+        EXPECT_EQ(pz.JF, Money::fromText(QStringLiteral("1234.56")));
+        EXPECT_EQ(pz.JFSL, core::Quantity::fromText(QStringLiteral("12.345")));
+        EXPECT_EQ(pz.DJ, core::UnitPrice::fromText(QStringLiteral("100.0049")));
+        EXPECT_EQ(pz.PZDW->MingCheng, QStringLiteral("华北电厂"));
+        EXPECT_EQ(pz.LoginDate, QDate(2026, 6, 30));
+        EXPECT_EQ(pz.FPBH, QStringLiteral("C1,C2"));
+        EXPECT_EQ(pz.GXZT, 0);
+        pz.MoveNext();
+        EXPECT_TRUE(pz.Eof()) << "one row of partner 3";
+
+        pz.ZY = QStringLiteral("held");
+        ASSERT_TRUE(pz.GetAtIt_CZY(QStringLiteral("李四")));
+        EXPECT_EQ(pz.ZY, QStringLiteral("held")) << "copies nothing";
+        pz.MoveFirst();
+        EXPECT_EQ(pz.LoginUser, QStringLiteral("李四"));
+        EXPECT_EQ(pz.PZDW->ID, 0);
+        pz.ZY = QStringLiteral("held");
+        EXPECT_TRUE(pz.GetAtIt_GXZT(0));
+        EXPECT_FALSE(pz.GetAtIt_GXZT(1));
+        EXPECT_EQ(pz.ZY, QStringLiteral("held"));
+        EXPECT_FALSE(pz.GetAtIt_Add(99));
+        EXPECT_TRUE(pz.ZY.isEmpty()) << "no row clears the texts";
+        EXPECT_EQ(pz.LoginUser, QStringLiteral("李四")) << "and keeps the rest";
+    });
+}
+
+// Delete takes every row of one operator, also of the empty operator, whatever the row set holds.
+TEST_P(StagedLinesTest, DeleteByOperator)
+{
+    forBoth([](StagedVoucherLines& pz, db::Connection& where) {
+        where.execute(QStringLiteral("INSERT INTO pz_gdpzk (操作员) VALUES ('张三'), ('张三'), (''), ('李四')"));
+        EXPECT_FALSE(pz.Delete(QStringLiteral("张三"))) << "before a query";
+        ASSERT_TRUE(pz.GetAtIt_CZY(QStringLiteral("李四")));
+        ASSERT_TRUE(pz.Delete(QStringLiteral("张三")));
+        EXPECT_EQ(where.scalar(QStringLiteral("SELECT count(*) FROM pz_gdpzk")).toInt(), 2);
+        ASSERT_TRUE(pz.Delete({}));
+        EXPECT_EQ(where.scalar(QStringLiteral("SELECT count(*) FROM pz_gdpzk")).toInt(), 1);
+        EXPECT_TRUE(pz.GetAtIt_CZY({}));
+    });
+}
+
+// An outside database that can't be reached: one log line, then nothing works.
+TEST_P(StagedLinesTest, OutsideUnreachable)
+{
+    qm::testing::EventLogRecorder log;
+    ClsXSJSPZAdd pz([]() -> std::unique_ptr<db::Connection> { throw db::DbError(-1, QStringLiteral("无法连接")); });
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines[0].contains(QStringLiteral("[采购] 数据连接初始化 产生错误!")));
+    EXPECT_FALSE(pz.GetAtIt_Add(0));
+    EXPECT_FALSE(pz.AddNew());
+    EXPECT_FALSE(pz.Delete(QStringLiteral("张三")));
+    EXPECT_TRUE(pz.Bof() && pz.Eof());
+}
+
+QM_INSTANTIATE_ENGINES(StagedLinesTest);
+
+} // namespace
+} // namespace qm::documents
