@@ -36,6 +36,9 @@ public:
     // letter case) and makes that file the workbook's own; kPermissionDenied when the file can't
     // be written.
     void saveAs(const QString& path);
+    // The workbook's own file: the one it was opened for editing from or saved as; empty for a
+    // workbook opened read-only or never saved.
+    QString path() const;
     // Stores the workbook into its own file in the format it has there; a workbook opened
     // read-only or never saved has none (kApplicationDefined).
     void save();

@@ -123,6 +123,8 @@ TEST_F(WorkbookTest, ATemplateBookIsEditedInPlace)
     made.close();
 
     Workbook edit = app().openWorkbookForEditing(path);
+    EXPECT_EQ(edit.path(), QFileInfo(path).absoluteFilePath());
+    EXPECT_TRUE(openSample().path().isEmpty()) << "a read-only workbook has no file of its own";
     Worksheet added = edit.addWorksheet(QStringLiteral("利润表"));
     EXPECT_EQ(added.index(), 2);
     added.range(QStringLiteral("B2")).setValue(12.5);
