@@ -84,6 +84,22 @@ std::optional<TemplateFill::Fault> firstUnitCell(const QVector<QStringList>& cel
     return TemplateFill::Fault{from + 1, 1};
 }
 
+// A formula the office computes to the error value the formula engine gave: the office reads no
+// error literal in Excel's notation.
+QString errorFormula(formula::ErrorCode code)
+{
+    switch (code) {
+    case formula::ErrorCode::Div0: return QStringLiteral("1/0");
+    case formula::ErrorCode::Name: return QStringLiteral("QM_UNKNOWN_NAME");
+    case formula::ErrorCode::Num: return QStringLiteral("SQRT(-1)");
+    case formula::ErrorCode::Ref: return QStringLiteral("INDIRECT(\"\")");
+    case formula::ErrorCode::NA: return QStringLiteral("NA()");
+    case formula::ErrorCode::Invalid:
+    case formula::ErrorCode::Value: break;
+    }
+    return QStringLiteral("1+\"#VALUE!\"");
+}
+
 } // namespace
 
 TemplateFill::TemplateFill(office::Workbook book, formula::FormulaContext& context, QWidget* parent)
@@ -320,7 +336,7 @@ void TemplateFill::enter(office::Worksheet& sheet, int row, int column, const QS
     // The engine computes its own functions first; the unit sheets are then named for the office.
     const formula::Formula::Partial partial = formula::Formula::partiallyEvaluated(text, m_context);
     const QString formula =
-        partial.error ? formula::Value::errorName(partial.error->code) : unitsNamed(partial.formula, unit);
+        partial.error ? errorFormula(partial.error->code) : unitsNamed(partial.formula, unit);
     m_lastText = unitsNamed(text, unit);
     office::Range cell = sheet.cells(row, column);
     cell.setFormula(u'=' + formula);
