@@ -121,6 +121,17 @@ void Workbook::saveAs(const QString& path)
     });
 }
 
+void Workbook::saveCopyAs(const QString& path) const
+{
+    const char* filter = filterFor(path);
+    const Reference<css::frame::XStorable> storable = storableOf(*d);
+    storeFile(path, [&] {
+        storable->storeToURL(fileUrl(QFileInfo(path).absoluteFilePath()),
+                             properties({{"FilterName", Any(rtl::OUString::createFromAscii(filter))},
+                                         {"Overwrite", Any(true)}}));
+    });
+}
+
 void Workbook::exportPdf(const QString& path) const
 {
     const Reference<css::frame::XStorable> storable = storableOf(*d);
