@@ -4,6 +4,7 @@
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/util/CloseVetoException.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
 
 namespace qm::office::detail {
 
@@ -34,6 +35,10 @@ void WorkbookData::close()
         return;
     try {
         const Reference<css::util::XCloseable> closeable(closing, UNO_QUERY_THROW);
+        // Dropped unsaved: a document closed while it still counts as changed can bring the
+        // office down later, at another document's sheet copy.
+        if (const Reference<css::util::XModifiable> changed{closing, UNO_QUERY}; changed.is())
+            changed->setModified(false);
         try {
             closeable->close(true);
         } catch (const css::util::CloseVetoException&) {

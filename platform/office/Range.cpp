@@ -12,6 +12,9 @@
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XCellRangeFormula.hpp>
+#include <com/sun/star/sheet/XCellRangesQuery.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XCellRangeMovement.hpp>
 #include <com/sun/star/sheet/XFormulaTokens.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
@@ -171,6 +174,35 @@ void Range::setValue(const QVariant& value)
     });
 }
 
+bool Range::hasError() const
+{
+    return guarded(QStringLiteral("读取单元格 %1").arg(address()), [&] {
+        const Reference<css::table::XCell> cell = unoCell(*d, m_block.firstRow, m_block.firstColumn);
+        return cell->getType() == css::table::CellContentType_FORMULA && cell->getError() != 0;
+    });
+}
+
+QVector<QStringList> Range::formulas() const
+{
+    return guarded(QStringLiteral("读取公式 %1").arg(address()), [&] {
+        const Reference<css::table::XCellRange> cells = unoRange(*d, m_block);
+        const Sequence<Sequence<rtl::OUString>> all =
+            Reference<css::sheet::XCellRangeFormula>(cells, UNO_QUERY_THROW)->getFormulaArray();
+        QVector<QStringList> rows(rowCount());
+        for (int r = 0; r < rowCount() && r < all.getLength(); ++r)
+            for (int c = 0; c < columnCount() && c < all[r].getLength(); ++c) {
+                const Reference<css::table::XCell> cell = cells->getCellByPosition(c, r);
+                // The office's own notation for a formula: read again in Excel's.
+                rows[r] << (cell->getType() == css::table::CellContentType_FORMULA
+                                ? d->book->formulaSyntax().print(
+                                      Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->getTokens(),
+                                      unoCellAddress(unoAddress(*d, m_block), r, c))
+                                : toQ(all[r][c]));
+            }
+        return rows;
+    });
+}
+
 QString Range::formula() const
 {
     return guarded(QStringLiteral("读取公式 %1").arg(address()), [&] {
@@ -322,6 +354,46 @@ void Range::copy(const Range& destination) const
                       0, done * columns);
             done += more;
         }
+    });
+}
+
+void Range::freezeToValues()
+{
+    guarded(QStringLiteral("转为数值 %1").arg(address()), [&] {
+        const Reference<css::table::XCellRange> cells = unoRange(*d, m_block);
+        const Reference<css::sheet::XCellRangeData> data(cells, UNO_QUERY_THROW);
+        Sequence<Sequence<Any>> values = data->getDataArray();
+        // The data array carries no error values: they are put back as their texts.
+        const Reference<css::sheet::XSheetCellRanges> errors =
+            Reference<css::sheet::XCellRangesQuery>(cells, UNO_QUERY_THROW)
+                ->queryFormulaCells(css::sheet::FormulaResult::ERROR);
+        const css::table::CellRangeAddress origin = unoAddress(*d, m_block);
+        for (const css::table::CellRangeAddress& block : errors->getRangeAddresses())
+            for (sal_Int32 r = block.StartRow; r <= block.EndRow; ++r)
+                for (sal_Int32 c = block.StartColumn; c <= block.EndColumn; ++c)
+                    values.getArray()[r - origin.StartRow].getArray()[c - origin.StartColumn] =
+                        Any(toOU(textOf(cells->getCellByPosition(c - origin.StartColumn, r - origin.StartRow))));
+        data->setDataArray(values);
+    });
+}
+
+void Range::insertCopy(const Range& source, Shift shift) const
+{
+    if (source.d->sheet != d->sheet)
+        throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("只能在同一工作表内插入复制的单元格。"));
+    guarded(QStringLiteral("插入复制的 %1").arg(source.address()), [&] {
+        const Reference<css::sheet::XCellRangeMovement> sheet(d->open(), UNO_QUERY_THROW);
+        const css::table::CellRangeAddress from = unoAddress(*source.d, source.m_block);
+        css::table::CellRangeAddress at = unoAddress(*d, m_block);
+        at.EndRow = at.StartRow + (from.EndRow - from.StartRow);
+        at.EndColumn = at.StartColumn + (from.EndColumn - from.StartColumn);
+        if (shift == Shift::Down) {
+            const css::table::CellRangeAddress rows{at.Sheet, 0, at.StartRow, d->book->size.columns - 1, at.EndRow};
+            sheet->insertCells(rows, css::sheet::CellInsertMode_ROWS);
+        } else {
+            sheet->insertCells(at, css::sheet::CellInsertMode_RIGHT);
+        }
+        sheet->copyRange(css::table::CellAddress{at.Sheet, at.StartColumn, at.StartRow}, from);
     });
 }
 

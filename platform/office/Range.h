@@ -51,6 +51,12 @@ public:
     void setValue(const QVariant& value);
     // The text of every cell as the sheet shows it (its number format applied), row by row.
     QVector<QStringList> texts() const;
+    // Whether the first cell holds an error value (its formula failed), which value() and texts()
+    // give as text.
+    bool hasError() const;
+    // The content of every cell as entered, row by row, read in one call: text as it stands, a
+    // number as its text, a formula in Excel's notation; empty for an empty cell.
+    QVector<QStringList> formulas() const;
     // The first cell's formula in Excel's notation ("=SUM(B1:B4)"), or its constant as entered.
     QString formula() const;
     // Sets every cell as if typed: "=..." in Excel's notation is a formula (references relative
@@ -74,6 +80,16 @@ public:
     void copy(const Range& destination) const;
     // Removes values, formulas and formats.
     void clear();
+    // Replaces every formula by its result in one step, keeping the formats; an error value
+    // stays as its text ("#DIV/0!").
+    void freezeToValues();
+
+    enum class Shift { Right, Down };
+    // Inserts a copy of `source`, a block of this sheet above or left of this block's first
+    // cell, at that cell: Right shifts the cells of the copy's rows right, Down inserts as many
+    // whole rows as the source spans and shifts the rest down. Formulas move their relative
+    // references with them.
+    void insertCopy(const Range& source, Shift shift) const;
 
 private:
     void requireWhole() const;

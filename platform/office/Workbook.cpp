@@ -121,6 +121,17 @@ void Workbook::saveAs(const QString& path)
     });
 }
 
+void Workbook::saveCopyAs(const QString& path) const
+{
+    const char* filter = filterFor(path);
+    const Reference<css::frame::XStorable> storable = storableOf(*d);
+    storeFile(path, [&] {
+        storable->storeToURL(fileUrl(QFileInfo(path).absoluteFilePath()),
+                             properties({{"FilterName", Any(rtl::OUString::createFromAscii(filter))},
+                                         {"Overwrite", Any(true)}}));
+    });
+}
+
 void Workbook::exportPdf(const QString& path) const
 {
     const Reference<css::frame::XStorable> storable = storableOf(*d);
@@ -130,13 +141,19 @@ void Workbook::exportPdf(const QString& path) const
     });
 }
 
-void Workbook::save()
+QString Workbook::path() const
 {
     const Reference<css::frame::XStorable> storable = storableOf(*d);
-    const QString file = guarded(QStringLiteral("保存工作簿"), [&] {
+    return guarded(QStringLiteral("读取工作簿文件"), [&] {
         return storable->hasLocation() && !storable->isReadonly() ? QUrl(toQ(storable->getLocation())).toLocalFile()
                                                                   : QString();
     });
+}
+
+void Workbook::save()
+{
+    const QString file = path();
+    const Reference<css::frame::XStorable> storable = storableOf(*d);
     if (file.isEmpty())
         throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("工作簿是只读打开的或尚未保存过，请先另存为。"));
     storeFile(file, [&] { storable->store(); });

@@ -36,6 +36,12 @@ public:
     // letter case) and makes that file the workbook's own; kPermissionDenied when the file can't
     // be written.
     void saveAs(const QString& path);
+    // Writes a copy in the format the name's ending asks for; the workbook stays as it was, its
+    // own file (if any) unchanged.
+    void saveCopyAs(const QString& path) const;
+    // The workbook's own file: the one it was opened for editing from or saved as; empty for a
+    // workbook opened read-only or never saved.
+    QString path() const;
     // Stores the workbook into its own file in the format it has there; a workbook opened
     // read-only or never saved has none (kApplicationDefined).
     void save();

@@ -145,6 +145,18 @@ Worksheet Worksheet::copyBefore(const Worksheet& before) const
     });
 }
 
+Worksheet Worksheet::copyToEnd() const
+{
+    const QString sourceName = name();
+    return guarded(QStringLiteral("复制工作表 %1").arg(sourceName), [&] {
+        const Reference<css::sheet::XSpreadsheets2> sheets(d->book->open()->getSheets(), UNO_QUERY_THROW);
+        const sal_Int32 count = Reference<css::container::XIndexAccess>(sheets, UNO_QUERY_THROW)->getCount();
+        const rtl::OUString copiedName = copyName(Reference<css::container::XNameAccess>(sheets, UNO_QUERY_THROW), sourceName);
+        sheets->copyByName(toOU(sourceName), copiedName, static_cast<sal_Int16>(count));
+        return Worksheet(detail::sheetData(d->book, sheets->getByName(copiedName)));
+    });
+}
+
 void Worksheet::moveBefore(const Worksheet& before)
 {
     const QString sheetName = name();

@@ -37,6 +37,8 @@ public:
     // Copies the sheet in front of `before`, a sheet of this workbook or of another one, and
     // returns the copy; in its own workbook the copy is named "name (2)", as Excel does.
     Worksheet copyBefore(const Worksheet& before) const;
+    // Copies the sheet behind the last sheet of its workbook, named as copyBefore names it.
+    Worksheet copyToEnd() const;
     // Moves the sheet in front of `before`, or behind the last sheet.
     void moveBefore(const Worksheet& before);
     void moveToEnd();

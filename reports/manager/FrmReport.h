@@ -170,7 +170,6 @@ private:
     ReportDefStore& store();
     std::unique_ptr<ReportDefStore> m_store;
     std::unique_ptr<ReportMoldStore> m_books;
-    QString m_shownBook;  // the file name of the book shown to edit
     QTreeWidgetItem* m_root = nullptr;
     QVector<QTreeWidgetItem*> m_nodes;  // in the order of adding: positions count from 1
 };

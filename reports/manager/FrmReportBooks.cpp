@@ -64,7 +64,7 @@ void FrmReport::ResetExcel(bool start)
     if (xlApp) {
         if (xlBook && xlBook->isOpen()) {
             try {
-                const QString name = m_shownBook;
+                const QString name = QFileInfo(xlBook->path()).fileName();
                 if (!xlBook->saved()
                     && confirmed(QStringLiteral("是否保存对<") + name + QStringLiteral(">的更改？"), this))
                     xlBook->save();
@@ -209,7 +209,6 @@ bool FrmReport::showBook(const QString& local, const QString& sheet, const Failu
 {
     try {
         ResetExcel(true);
-        m_shownBook = QFileInfo(local).fileName();
         if (office::OfficeSession::shared().showsWindows()) {
             xlApp->setVisible(true);
             xlBook = xlApp->openWorkbookForEditing(local);

@@ -223,6 +223,25 @@ TEST_P(FrmReportBooksTest, FillByHandChecksTheBookOutAndIn)
     EXPECT_EQ(lock().toString(), QStringLiteral("02[李四]"));
 }
 
+// Ending the window's office asks, in the office's place, about a shown book with unsaved
+// changes: Yes saves it into its own file, No drops the changes.
+TEST_P(FrmReportBooksTest, ResetAsksAboutUnsavedChanges)
+{
+    storedBook(QVariant());
+    FrmReport& w = openAt(QStringLiteral("资产表"));
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        w.ResetExcel(true);
+        w.xlBook = w.xlApp->openWorkbookForEditing(book);
+        w.xlBook->worksheet(1).range(QStringLiteral("C3")).setValue(answer == ui::Answer::Yes ? 2.0 : 1.0);
+        dialogs.answer(answer, QStringLiteral("是否保存对<月报.xlt>的更改？"));
+        w.ResetExcel(false);
+        EXPECT_EQ(dialogs.pendingSteps(), 0u);
+        EXPECT_FALSE(w.xlApp);
+    }
+    office::Application office;
+    EXPECT_EQ(office.openWorkbook(book).worksheet(1).range(QStringLiteral("C3")).value(), QVariant(2.0));
+}
+
 QM_INSTANTIATE_ENGINES(FrmReportBooksTest);
 
 } // namespace

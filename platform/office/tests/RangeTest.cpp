@@ -181,3 +181,82 @@ TEST_F(RangeTest, UsedRangeAndClearing)
     EXPECT_EQ(at("B3").entireRow().address(), QStringLiteral("3"));
     EXPECT_EQ(at("B3:D3").entireColumn().address(), QStringLiteral("B:D"));
 }
+
+namespace qm::office::testing {
+namespace {
+
+class FillSupportTest : public OfficeTest {};
+
+// A block's contents in one call: texts as they stand (a colon formula text too), numbers as
+// text, formulas in Excel's notation; an error value is told from a text.
+TEST_F(FillSupportTest, FormulaTextsAndErrorValues)
+{
+    Workbook book = app().addWorkbook();
+    Worksheet sheet = book.worksheet(1);
+    sheet.range(QStringLiteral("A1")).setValue(QStringLiteral(":QM(\"1001\",\"月\",\"借\",\"金额\")"));
+    sheet.range(QStringLiteral("B1")).setValue(12.5);
+    sheet.range(QStringLiteral("A2")).setFormula(QStringLiteral("=SUM(B1:B1)"));
+    sheet.range(QStringLiteral("B2")).setFormula(QStringLiteral("=1/0"));
+    sheet.range(QStringLiteral("C2")).setValue(QStringLiteral("#DIV/0!"));
+    EXPECT_EQ(sheet.range(QStringLiteral("A1:C2")).formulas(),
+              (QVector<QStringList>{{QStringLiteral(":QM(\"1001\",\"月\",\"借\",\"金额\")"), QStringLiteral("12.5"), QString()},
+                                    {QStringLiteral("=SUM(B1:B1)"), QStringLiteral("=1/0"), QStringLiteral("#DIV/0!")}}));
+    EXPECT_TRUE(sheet.range(QStringLiteral("B2")).hasError());
+    EXPECT_FALSE(sheet.range(QStringLiteral("C2")).hasError()) << "a text that reads like an error is a text";
+    EXPECT_FALSE(sheet.range(QStringLiteral("A2")).hasError());
+    EXPECT_EQ(sheet.range(QStringLiteral("B2")).value(), sheet.range(QStringLiteral("C2")).value());
+}
+
+// Freezing keeps every value, text and format, turns error values into their texts, and leaves
+// no formula.
+TEST_F(FillSupportTest, FreezeToValues)
+{
+    Workbook book = openSample();
+    Worksheet sheet = book.worksheet(QStringLiteral("单据"));
+    sheet.range(QStringLiteral("D4")).setFormula(QStringLiteral("=1/0"));
+    const int shade = backgroundColor(sheet.range(QStringLiteral("C4")));
+    Range used = sheet.usedRange();
+    used.freezeToValues();
+    EXPECT_EQ(sheet.range(QStringLiteral("C4")).formula(), QStringLiteral("2"));
+    EXPECT_EQ(sheet.range(QStringLiteral("C4")).value(), QVariant(2.0));
+    EXPECT_EQ(sheet.range(QStringLiteral("B6")).value(), QVariant(22.0));
+    EXPECT_EQ(sheet.range(QStringLiteral("A6")).value(), QVariant(QStringLiteral("合计")));
+    EXPECT_EQ(sheet.range(QStringLiteral("D4")).value(), QVariant(QStringLiteral("#DIV/0!")));
+    EXPECT_EQ(backgroundColor(sheet.range(QStringLiteral("C4"))), shade);
+    for (const QStringList& row : used.formulas())
+        for (const QString& cell : row)
+            EXPECT_FALSE(cell.startsWith(u'=')) << cell.toStdString();
+}
+
+// A copied block inserted shifting right, copied rows inserted shifting down, and a sheet copied
+// behind the last one.
+TEST_F(FillSupportTest, InsertedCopiesAndASheetAtTheEnd)
+{
+    Workbook book = app().addWorkbook();
+    Worksheet sheet = book.worksheet(1);
+    sheet.range(QStringLiteral("A1")).setValue(1);
+    sheet.range(QStringLiteral("B1")).setFormula(QStringLiteral("=A1*2"));
+    sheet.range(QStringLiteral("C1")).setValue(QStringLiteral("右"));
+    sheet.range(QStringLiteral("A2")).setValue(QStringLiteral("下"));
+
+    sheet.range(QStringLiteral("C1")).insertCopy(sheet.range(QStringLiteral("A1:B1")), Range::Shift::Right);
+    EXPECT_EQ(sheet.range(QStringLiteral("C1")).value(), QVariant(1.0));
+    EXPECT_EQ(sheet.range(QStringLiteral("D1")).formula(), QStringLiteral("=C1*2"));
+    EXPECT_EQ(sheet.range(QStringLiteral("E1")).value(), QVariant(QStringLiteral("右")));
+    EXPECT_EQ(sheet.range(QStringLiteral("A2")).value(), QVariant(QStringLiteral("下"))) << "other rows stay";
+
+    sheet.range(QStringLiteral("A2")).insertCopy(sheet.range(QStringLiteral("A1:E1")), Range::Shift::Down);
+    EXPECT_EQ(sheet.range(QStringLiteral("B2")).formula(), QStringLiteral("=A2*2"));
+    EXPECT_EQ(sheet.range(QStringLiteral("E2")).value(), QVariant(QStringLiteral("右")));
+    EXPECT_EQ(sheet.range(QStringLiteral("A3")).value(), QVariant(QStringLiteral("下")));
+
+    sheet.setName(QStringLiteral("模板"));
+    book.addWorksheet(QStringLiteral("其他"));
+    const Worksheet copy = sheet.copyToEnd();
+    EXPECT_EQ(copy.index(), 3);
+    EXPECT_EQ(copy.name(), QStringLiteral("模板 (2)"));
+    EXPECT_EQ(copy.range(QStringLiteral("D2")).formula(), QStringLiteral("=C2*2"));
+}
+
+} // namespace
+} // namespace qm::office::testing

@@ -123,6 +123,11 @@ TEST_F(WorkbookTest, ATemplateBookIsEditedInPlace)
     made.close();
 
     Workbook edit = app().openWorkbookForEditing(path);
+    EXPECT_EQ(edit.path(), QFileInfo(path).absoluteFilePath());
+    edit.saveCopyAs(tempPath(QStringLiteral("copy.xls")));
+    EXPECT_EQ(edit.path(), QFileInfo(path).absoluteFilePath()) << "a copy leaves the workbook's own file";
+    EXPECT_EQ(app().openWorkbook(tempPath(QStringLiteral("copy.xls"))).worksheet(1).name(), QStringLiteral("资产负债表"));
+    EXPECT_TRUE(openSample().path().isEmpty()) << "a read-only workbook has no file of its own";
     Worksheet added = edit.addWorksheet(QStringLiteral("利润表"));
     EXPECT_EQ(added.index(), 2);
     added.range(QStringLiteral("B2")).setValue(12.5);

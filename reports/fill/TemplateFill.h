@@ -1,0 +1,73 @@
+#pragma once
+
+// Fills one report sheet made from a template: the template keeps its formulas as texts that
+// begin with ":", which compute nothing until a report is filled. The fill expands the blocks of
+// subordinate units once per unit sheet (the fourth to the last sheet of the workbook), turns
+// every colon text into a formula (the formula engine computes its report functions, the office
+// the rest), freezes the sheet to values and removes the earlier periods' sheets "上月" and
+// "上年". A template outside the grammar is refused before anything changes.
+
+#include "platform/office/Workbook.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace qm::formula {
+class FormulaContext;
+}
+
+namespace qm::reports {
+
+class TemplateFill {
+public:
+    // `context` serves every sheet of a run: its date, user, posted-only choice and dimension.
+    TemplateFill(office::Workbook book, formula::FormulaContext& context, QWidget* parent = nullptr);
+
+    // Sees the fill's progress: the row (or column) done of the maximum.
+    using Progress = std::function<void(int value, int maximum)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+
+    // Fills the sheet; true when it completed. Its failures are told to the user here.
+    bool FillReport(office::Worksheet sheet);
+
+    // Where a template leaves the grammar: the cell (row, column from 1) of the first fault.
+    struct Fault {
+        int row = 0;
+        int column = 0;
+    };
+    static std::optional<Fault> grammarFault(const QVector<QStringList>& cells);
+
+private:
+    struct Block {
+        int firstRow = 0;
+        int lastRow = 0;
+        int firstColumn = 0;
+        int lastColumn = 0;
+    };
+    bool fill(office::Worksheet& sheet);
+    void expandColumns(office::Worksheet& sheet, const QVector<QStringList>& cells);
+    void expandRows(office::Worksheet& sheet, QVector<QStringList> cells);
+    void fillBlock(office::Worksheet& sheet, const Block& block, int unit, const QString& marker, bool byColumns);
+    void finalPass(office::Worksheet& sheet);
+    // Enters a colon formula's text as the cell's formula and checks what it gives; 下级单位 names
+    // `unit`, a quoted sheet name, or every unit sheet when it is empty.
+    void enter(office::Worksheet& sheet, int row, int column, const QString& text, const QString& unit);
+    void progress(int value, int maximum) const;
+    QString unitsNamed(QString text, const QString& unit) const;
+
+    office::Workbook m_book;
+    formula::FormulaContext& m_context;
+    QWidget* m_parent;
+    Progress m_progress;
+    QStringList m_unitSheets;
+    QString m_lastText;
+    QStringList m_errors;
+};
+
+} // namespace qm::reports
