@@ -34,7 +34,7 @@ set(QM_LAYER_sumcraft platform schema core sumcraft/client)
 set(QM_LAYER_sumcraft/client platform)
 set(QM_LAYER_books platform schema core common accounts accounts/common vouchers)
 # The statistical ledger: over the accounts, never the vouchers.
-set(QM_LAYER_statistics platform schema core common accounts accounts/common)
+set(QM_LAYER_statistics platform schema core common accounts accounts/common documents)
 set(QM_LAYER_assets platform schema core common accounts accounts/common vouchers)
 # The report manager: the formula wizard of the voucher area is its formula editor.
 set(QM_LAYER_reports platform schema core common vouchers)
