@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/indicators/FrmsldgzhibiaoGL.h"
+#include "statistics/types/FrmTaiZHangJCBLX.h"
 
 namespace qm::statistics {
 
@@ -12,6 +13,11 @@ void showIndicatorManagement()
     window.TableName = QStringLiteral("统计台账指标管理");
     window.LoadGrid();
     ui::show(window);
+}
+
+void showTableTypes()
+{
+    ui::show(ui::form<FrmTaiZHangJCBLX>());
 }
 
 } // namespace qm::statistics

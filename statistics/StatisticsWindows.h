@@ -7,5 +7,7 @@ namespace qm::statistics {
 // The indicator management window, loaded afresh (LoadGrid) and brought to the front on every
 // call.
 void showIndicatorManagement();
+// The table type list: one instance, shown without waiting and brought to the front.
+void showTableTypes();
 
 } // namespace qm::statistics

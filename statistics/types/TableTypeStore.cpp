@@ -319,10 +319,11 @@ StoreResult TableTypeStore::remove(const QString& code, const Confirm& confirm)
     return StoreResult::done();
 }
 
-QVector<TableTypeNode> TableTypeStore::nodes(const QString& where)
+QVector<TableTypeNode> TableTypeStore::nodes(const core::SqlCondition& where)
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, Name, BBBM, Detail, jichuBS FROM sldgJiChuBiaoLX")
-                                             + where + QStringLiteral(" ORDER BY CodeXH"));
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, Name, BBBM, Detail, jichuBS FROM sldgJiChuBiaoLX WHERE ")
+                                                 + where.sql + QStringLiteral(" ORDER BY CodeXH"),
+                                             where.params);
     QVector<TableTypeNode> out;
     out.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i)
@@ -333,12 +334,17 @@ QVector<TableTypeNode> TableTypeStore::nodes(const QString& where)
 
 QVector<TableTypeNode> TableTypeStore::allTypes()
 {
-    return nodes({});
+    return nodes(core::SqlCondition::always());
 }
 
-QVector<TableTypeNode> TableTypeStore::detailTypes()
+QVector<TableTypeNode> TableTypeStore::firstLevel()
 {
-    return nodes(QStringLiteral(" WHERE Detail = 1"));
+    return nodes({QStringLiteral("length(rtrim(Code)) = 4"), {}});
+}
+
+QVector<TableTypeNode> TableTypeStore::below(const QString& code)
+{
+    return nodes(core::CodeCondition::below(QStringLiteral("Code"), code));
 }
 
 } // namespace qm::statistics

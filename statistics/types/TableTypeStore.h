@@ -11,6 +11,8 @@
 #include "common/masters/CodedEditorStore.h"
 #include "statistics/types/TableTypeRecord.h"
 
+#include "core/SqlCondition.h"
+
 #include <QVector>
 
 #include <functional>
@@ -102,9 +104,10 @@ public:
     // delete and the counter upkeep, in one write-locked transaction.
     StoreResult remove(const QString& code, const Confirm& confirm);
 
-    // Every type in CodeXH order, and a type with the types below it.
+    // The types in CodeXH order: all, the first level, those below a type (every level).
     QVector<TableTypeNode> allTypes();
-    QVector<TableTypeNode> detailTypes();
+    QVector<TableTypeNode> firstLevel();
+    QVector<TableTypeNode> below(const QString& code);
 
 private:
     TableTypeSaveResult add(const TableTypeDraft& draft, const QString& name);
@@ -114,7 +117,7 @@ private:
     std::optional<QString> pathHolder(const QString& path);
     void rebuildPathsBelow(const QString& code);
     StoreResult probeDelete(const QString& code, const QString& name);
-    QVector<TableTypeNode> nodes(const QString& where);
+    QVector<TableTypeNode> nodes(const core::SqlCondition& where);
 
     db::Connection& m_connection;
     TableTypeReader m_reader;
