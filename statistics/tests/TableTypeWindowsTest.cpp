@@ -91,6 +91,9 @@ TEST_P(TableTypeWindowsTest, EditorEnablingFollowsTheDetailBoxAndTheLayout)
     e.Cpro[1]->setChecked(true);
     EXPECT_TRUE(e.Opt_chi[1]->isEnabled());
     EXPECT_TRUE(e.KZCMD[1]->isEnabled());
+    e.Cpro[0]->setChecked(true);
+    EXPECT_TRUE(e.Opt_fah[0]->isEnabled());
+    EXPECT_FALSE(e.KZCMD[0]->isEnabled());
     e.Detail->setChecked(false);
     EXPECT_TRUE(e.MSFlexGridGD->isHidden());
     EXPECT_TRUE(e.Signs->BHys->text().isEmpty());

@@ -264,13 +264,13 @@ void FrmTaiZHangJCBLXChild::jichuBS_Click(int Index)
 void FrmTaiZHangJCBLXChild::Cpro_Click(int Index)
 {
     const bool on = Cpro[Index]->isChecked();
-    KZCMD[Index]->setEnabled(on);
+    // The flags of row 0 are kept in the indicator window, not by an item editor.
+    KZCMD[Index]->setEnabled(on && Index != kFlagRow);
     Opt_fah[Index]->setEnabled(on);
     Opt_chi[Index]->setEnabled(on);
 }
 
-// The items of a grouping: the report categories or a registered grouping's table. The flags of
-// row 0 are kept in the indicator window, not here.
+// The items of a grouping: the report categories or a registered grouping's table.
 void FrmTaiZHangJCBLXChild::KZCMD_Click(int Index)
 {
     if (Index == kFlagRow)
