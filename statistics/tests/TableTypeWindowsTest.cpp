@@ -3,6 +3,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "schema/DimensionRegistry.h"
 #include "statistics/tests/StatisticsWindowsFixture.h"
+#include "statistics/types/FrmSldgrowListSet.h"
 #include "statistics/types/FrmTaiZHangJCBLX.h"
 #include "statistics/types/FrmTaiZHangJCBLXChild.h"
 #include "statistics/types/TableCaptionGrid.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -209,6 +211,18 @@ TEST_P(TableTypeWindowsTest, ListShowsTheTreeAndTheLayoutKindInItsOwnColumn)
     db().execute(QStringLiteral("DELETE FROM sldgRowListOption"));
     press(w, "ref");
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("样式表无记录！")));
+}
+
+TEST_P(TableTypeWindowsTest, ColumnDialogSavesAlsoWhenLeftWithEscape)
+{
+    FrmSldgrowListSet& d = ui::form<FrmSldgrowListSet>();
+    ASSERT_GT(d.CateFieldList->count(), 3);
+    EXPECT_EQ(d.CateFieldList->item(3)->text(), QStringLiteral("助记码"));
+    for (int i : {0, 3})
+        d.CateFieldList->item(i)->setCheckState(Qt::Unchecked);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_EQ(number(QStringLiteral("SELECT ZJM FROM sldgRowListOption")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT Code FROM sldgRowListOption")), 1);
 }
 
 TEST_P(TableTypeWindowsTest, DeletesFromTheTree)

@@ -53,7 +53,7 @@ std::function<void()>& FrmTaiZHangJCBLXChild::templateWindow()
 FrmTaiZHangJCBLXChild::FrmTaiZHangJCBLXChild() : CodedEditor(QStringLiteral("FrmTaiZHangJCBLXChild"), kCaption)
 {
     QWidget* left = buildLeftColumn();
-    layOut(left, buildRightColumn(), 12600, 8400);
+    layOut(left, buildRightColumn(), 12600, 10200);
 }
 
 FrmTaiZHangJCBLXChild::~FrmTaiZHangJCBLXChild() = default;

@@ -56,7 +56,7 @@ int addDemoTableTypes(db::Connection& connection)
     const DemoType types[] = {{u"工业产值月报", "B201表", 1, "CZ"}, {u"能源消耗明细", "B202表", 2, "NY"}, {u"产品产量表", "B203表", 3, "CL"}};
     for (const DemoType& t : types) {
         TableTypeDraft d = demoDraft(group.code, QString::fromUtf16(t.name));
-        d.bbbm = QString::fromLatin1(t.bbbm);
+        d.bbbm = QString::fromUtf8(t.bbbm);
         d.gbbh = QStringLiteral("国家统计局");
         d.detail = true;
         d.jichuBS = t.layout;
