@@ -2,7 +2,9 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/indicators/FrmsldgzhibiaoGL.h"
+#include "statistics/templates/FrmTaiZhangJCBMB.h"
 #include "statistics/types/FrmTaiZHangJCBLX.h"
+#include "statistics/types/FrmTaiZHangJCBLXChild.h"
 
 namespace qm::statistics {
 
@@ -17,7 +19,13 @@ void showIndicatorManagement()
 
 void showTableTypes()
 {
+    FrmTaiZHangJCBLXChild::templateWindow() = showTemplates;
     ui::show(ui::form<FrmTaiZHangJCBLX>());
+}
+
+void showTemplates()
+{
+    ui::show(ui::form<FrmTaiZhangJCBMB>());
 }
 
 } // namespace qm::statistics

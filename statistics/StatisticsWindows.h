@@ -9,5 +9,8 @@ namespace qm::statistics {
 void showIndicatorManagement();
 // The table type list: one instance, shown without waiting and brought to the front.
 void showTableTypes();
+// The template rows of the table types: one instance, shown without waiting and brought to the
+// front; also what the type editor's template button opens.
+void showTemplates();
 
 } // namespace qm::statistics

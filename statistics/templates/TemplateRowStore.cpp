@@ -118,6 +118,11 @@ std::optional<TemplateRow> TemplateRowStore::find(int id)
     return r;
 }
 
+bool TemplateRowStore::typeExists(const QString& typeCode)
+{
+    return core::anyRow(m_connection, QStringLiteral("sldgJiChuBiaoLX"), core::SqlCondition{QStringLiteral("Code = ?"), {typeCode}});
+}
+
 double TemplateRowStore::lastRowNumber(const QString& typeCode)
 {
     return m_connection.scalar(QStringLiteral("SELECT MAX(Rowcounts) FROM sldgjichubiaoMB WHERE code = ?"), {typeCode}).toDouble();

@@ -86,6 +86,7 @@ public:
     // ValuTYPE, the four decimals, Tjbzllen and BZ, by form number and Rowcounts.
     db::RowSet list(const QString& code, bool group);
     std::optional<TemplateRow> find(int id);
+    bool typeExists(const QString& typeCode);
     // The highest row number of a type: what a new row's sort number is proposed after.
     double lastRowNumber(const QString& typeCode);
 
