@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/common/ValueColumns.h"
+#include "statistics/templates/FrmTaiZHangJCBMBChild.h"
 #include "statistics/templates/TemplateRowStore.h"
 
 #include <QAction>
@@ -57,12 +58,6 @@ QString rowNumberText(double n)
 }
 
 } // namespace
-
-FrmTaiZhangJCBMB::RunEditor& FrmTaiZhangJCBMB::editor()
-{
-    static RunEditor run;
-    return run;
-}
 
 FrmTaiZhangJCBMB::FrmTaiZhangJCBMB()
 {
@@ -240,7 +235,7 @@ void FrmTaiZhangJCBMB::addRow()
         ui::message(QStringLiteral("未选一个报表!"), ui::Icon::Question);
         return;
     }
-    if (editor() && editor()(selectedCode(), QStringLiteral("Add"), node->text(0), rowList->textMatrix(rowList->row(), RowNumberCol)))
+    if (runEditor(selectedCode(), QStringLiteral("Add")))
         refill();
 }
 
@@ -253,9 +248,22 @@ void FrmTaiZhangJCBMB::editRow()
         ui::message(row ? QStringLiteral("该报表已不存在！ 请刷新!") : TemplateRowStore::kRowGone, ui::Icon::Question);
         return;
     }
-    const QTreeWidgetItem* node = RowTree->selectedNode();
-    if (editor() && editor()(QString::number(id), QStringLiteral("Edit"), node ? node->text(0) : QString(), QString()))
+    if (runEditor(QString::number(id), QStringLiteral("Edit")))
         refill();
+}
+
+// The editor gets the node's text and the current row's number as values, not this window.
+bool FrmTaiZhangJCBMB::runEditor(const QString& value, const QString& mode)
+{
+    ui::unload<FrmTaiZHangJCBMBChild>();
+    FrmTaiZHangJCBMBChild& editor = ui::form<FrmTaiZHangJCBMBChild>();
+    const QTreeWidgetItem* node = RowTree->selectedNode();
+    editor.setListContext(node ? node->text(0) : QString(), rowList->row() > 0 ? rowList->textMatrix(rowList->row(), RowNumberCol) : QString());
+    editor.SetCateCode(value, mode);
+    ui::showModal(editor);
+    const bool saved = ui::form<FrmTaiZHangJCBMBChild>().SaveSucc;
+    ui::unload<FrmTaiZHangJCBMBChild>();
+    return saved;
 }
 
 void FrmTaiZhangJCBMB::deleteRow()

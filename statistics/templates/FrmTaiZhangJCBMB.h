@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -30,11 +29,6 @@ public:
     enum Picture { TrueMark = 1, FalseMark, Unused, TypePicture, GroupPicture, RootPicture };
     enum Column { IdCol, TypeCol, RowNumberCol, NameCol, MaskCol = 8, Columns = 15 };
 
-    // The editor run for a type ("Add", its code, the node's text and the last row number) or a
-    // row ("Edit", its ID): true when it saved. Nothing without an editor.
-    using RunEditor = std::function<bool(const QString& value, const QString& mode, const QString& nodeText, const QString& lastRowNumber)>;
-    static RunEditor& editor();
-
     FrmTaiZhangJCBMB();
     ~FrmTaiZhangJCBMB() override;
 
@@ -58,6 +52,8 @@ private:
     void deleteRow();
     void renumber();
     void refill();
+    // The editor for a type ("Add", its code) or a row ("Edit", its ID): true when it saved.
+    bool runEditor(const QString& value, const QString& mode);
 
     std::unique_ptr<TemplateRowStore> m_store;
 };
