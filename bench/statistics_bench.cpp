@@ -2,7 +2,9 @@
 // (PostgreSQL when QUILLMARK_TEST_PG gives a server): the management window's LoadGrid (the tree of
 // live items, read with one query and built in memory, and the root's list), a click on a top
 // group (its list), and the picker's load with its first list. Then 2,000 statistical table types
-// on three levels: the type list's load (its tree and the root's list) and the type picker's tree.
+// on three levels: the type list's load (its tree and the root's list) and the type picker's tree;
+// with 10,000 template rows on the fixed and mixed types, the template window's load (its tree and
+// the root's list).
 
 #include "common/widgets/KeyedTree.h"
 #include "core/SignInContext.h"
@@ -15,6 +17,7 @@
 #include "statistics/indicators/FrmStatistic.h"
 #include "statistics/indicators/FrmsldgzhibiaoGL.h"
 #include "statistics/indicators/IndicatorRow.h"
+#include "statistics/templates/FrmTaiZhangJCBMB.h"
 #include "statistics/types/FrmTaiZHangJCBLX.h"
 #include "common/pickers/FrmTaiZhangLXSelect.h"
 
@@ -130,6 +133,7 @@ void pickerLoad(benchmark::State& state, db::Engine engine)
 constexpr int kTopTypes = 20;          // 20 groups, 10 groups below each, 9 detail types below those
 constexpr int kSecondTypes = 10;
 constexpr int kDetailTypes = 9;
+constexpr int kTemplateRows = 10000;
 
 std::map<db::Engine, IndicatorSet> madeTypes;
 
@@ -154,6 +158,7 @@ void typesOn(db::Engine engine)
                    detail ? QStringLiteral("B%1").arg(code) : QString()});
     };
     const auto serial = [](int k) { return QString::number(k).rightJustified(4, u'0'); };
+    QStringList carriers;
     for (int a = 1; a <= kTopTypes; ++a) {
         const QString top = QString::number(1000 + a);
         add(top, top, QStringLiteral("类型%1").arg(top), false);
@@ -163,9 +168,14 @@ void typesOn(db::Engine engine)
             for (int d = 1; d <= kDetailTypes; ++d) {
                 const QString detail = second + u'-' + QString::number(d);
                 add(detail, top + serial(b) + serial(d), QStringLiteral("类型%1").arg(detail), true);
+                if (1 + detail.size() % 3 != 2)
+                    carriers << detail;
             }
         }
     }
+    for (int i = 0; i < kTemplateRows; ++i)
+        c.execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, activelines, ValuTYPE) VALUES (?, ?, ?, 1, 12)"),
+                  {carriers.at(i % carriers.size()), i / carriers.size() + 1, QStringLiteral("指标%1").arg(i)});
     tx.commit();
     bench::analyzeOnServer(c);
 }
@@ -175,6 +185,16 @@ void typeListLoad(benchmark::State& state, db::Engine engine)
     typesOn(engine);
     for (auto _ : state) {
         auto& w = ui::form<statistics::FrmTaiZHangJCBLX>();
+        benchmark::DoNotOptimize(w.rowList->rows());
+        ui::unload(w);
+    }
+}
+
+void templateWindowLoad(benchmark::State& state, db::Engine engine)
+{
+    typesOn(engine);
+    for (auto _ : state) {
+        auto& w = ui::form<statistics::FrmTaiZhangJCBMB>();
         benchmark::DoNotOptimize(w.rowList->rows());
         ui::unload(w);
     }
@@ -205,8 +225,11 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("indicatorPickerLoad/" + e).c_str(), pickerLoad, engine)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("tableTypeListLoad/" + e).c_str(), typeListLoad, engine)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("tableTypePickerLoad/" + e).c_str(), typePickerLoad, engine)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("templateWindowLoad/" + e).c_str(), templateWindowLoad, engine)->Unit(benchmark::kMillisecond);
     }
     qm::bench::runBenchmarks(&argc, argv, [](const QString& name, const QString&) {
+        if (name.startsWith(QStringLiteral("template")))
+            return QStringLiteral("2,020 table types, 10,000 template rows");
         return name.startsWith(QStringLiteral("tableType")) ? QStringLiteral("2,020 table types") : QStringLiteral("2,000 indicators");
     });
     gConn.reset();

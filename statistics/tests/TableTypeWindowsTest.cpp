@@ -99,6 +99,15 @@ TEST_P(TableTypeWindowsTest, EditorEnablingFollowsTheDetailBoxAndTheLayout)
     e.Detail->setChecked(false);
     EXPECT_TRUE(e.MSFlexGridGD->isHidden());
     EXPECT_TRUE(e.Signs->BHys->text().isEmpty());
+
+    // The template button leaves the editor unsaved and opens the template list.
+    int opened = 0;
+    FrmTaiZHangJCBLXChild::templateWindow() = [&opened] { ++opened; };
+    e.Command1_Click();
+    FrmTaiZHangJCBLXChild::templateWindow() = nullptr;
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(e.SaveSucc);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgJiChuBiaoLX")), 0);
 }
 
 TEST_P(TableTypeWindowsTest, EditorLoadsATypeAndLocksOneWithSheets)

@@ -3,7 +3,9 @@
 #include "accounts/dimensions/ItemTableStore.h"
 #include "common/text/Mnemonic.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowSet.h"
 #include "schema/DimensionRegistry.h"
+#include "statistics/templates/TemplateRowStore.h"
 #include "statistics/types/TableTypeStore.h"
 
 namespace qm::tools {
@@ -31,6 +33,41 @@ TableTypeDraft demoDraft(const QString& parent, const QString& name)
     const auto& defaults = statistics::TableTypeRecord::defaultCaptions();
     std::copy(defaults.begin(), defaults.end(), d.captions.begin());
     return d;
+}
+
+// The fixed rows of a fixed or mixed type: a heading line, then every demo indicator and flag.
+void addDemoTemplateRows(db::Connection& connection, const QString& typeCode)
+{
+    statistics::TemplateRowStore rows(connection);
+    statistics::TemplateRowDraft heading;
+    heading.typeCode = typeCode;
+    heading.name = QStringLiteral("一、主要指标");
+    heading.sortNumber = QStringLiteral("1");
+    heading.values.clearKind();
+    rows.save(heading);
+    const db::RowSet items = connection.query(
+        QStringLiteral("SELECT ID, Code, NAME, TJBM, Unit, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen FROM sldgZHiBiao "
+                       "WHERE Detail = 1 ORDER BY Code"));
+    for (int i = 0; i < items.recordCount(); ++i) {
+        statistics::TemplateRowDraft d;
+        d.typeCode = typeCode;
+        d.zbId = db::RowSet::toText(items.valueAt(i, 0));
+        d.zbCode = db::RowSet::toText(items.valueAt(i, 1)).trimmed();
+        d.name = db::RowSet::toText(items.valueAt(i, 2)).trimmed();
+        d.tjbm = db::RowSet::toText(items.valueAt(i, 3)).trimmed();
+        d.unit = db::RowSet::toText(items.valueAt(i, 4)).trimmed();
+        d.sortNumber = QString::number(i + 2);
+        d.tied = true;
+        d.carriesValues = true;
+        statistics::ValueSettings v;
+        v.tjzb = items.valueAt(i, 5).toInt() != 0;
+        v.valuType = items.valueAt(i, 6).toInt();
+        for (int k = 0; k < 4; ++k)
+            v.decimals[k] = items.valueAt(i, 7 + k).toInt();
+        v.flagLength = items.valueAt(i, 11).toInt();
+        d.values.fill(v, true);
+        rows.save(d);
+    }
 }
 
 } // namespace
@@ -71,8 +108,12 @@ int addDemoTableTypes(db::Connection& connection)
             d.quantity = true;
             d.unit = QStringLiteral("吨");
         }
-        if (store.save(d).ok)
-            ++added;
+        const statistics::TableTypeSaveResult saved = store.save(d);
+        if (!saved.ok)
+            continue;
+        ++added;
+        if (t.layout != 2)
+            addDemoTemplateRows(connection, saved.code);
     }
     return added;
 }
