@@ -20,10 +20,11 @@ namespace qm::bench {
 
 using EngineBenchmark = std::function<void(benchmark::State&, db::Engine)>;
 
-// Runs `benchmarks` (work, body) on every test engine, each figure of the size `size`;
-// `cleanup` runs before the application goes, as the connections it closes need it.
+// Runs `benchmarks` (work, body) on every test engine, each figure of the size `sizeOf` gives
+// its work; `cleanup` runs before the application goes, as the connections it closes need it.
 inline int runEngineBenchmarks(int argc, char** argv, const std::vector<std::pair<std::string, EngineBenchmark>>& benchmarks,
-                               const QString& size, const std::function<void()>& cleanup)
+                               const std::function<QString(const QString& work)>& sizeOf,
+                               const std::function<void()>& cleanup)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -33,9 +34,16 @@ inline int runEngineBenchmarks(int argc, char** argv, const std::vector<std::pai
             benchmark::RegisterBenchmark((work + '/' + e).c_str(), [run = run, engine](benchmark::State& state) { run(state, engine); })
                 ->Unit(benchmark::kMillisecond);
     }
-    runBenchmarks(&argc, argv, [&size](const QString&, const QString&) { return size; });
+    runBenchmarks(&argc, argv, [&sizeOf](const QString& work, const QString&) { return sizeOf(work); });
     cleanup();
     return 0;
+}
+
+// The same, every figure of one size.
+inline int runEngineBenchmarks(int argc, char** argv, const std::vector<std::pair<std::string, EngineBenchmark>>& benchmarks,
+                               const QString& size, const std::function<void()>& cleanup)
+{
+    return runEngineBenchmarks(argc, argv, benchmarks, [&size](const QString&) { return size; }, cleanup);
 }
 
 } // namespace qm::bench

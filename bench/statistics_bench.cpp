@@ -1,7 +1,10 @@
 // The statistical ledger's indicator windows for 2,000 indicators in four levels, on each engine
 // (PostgreSQL when QUILLMARK_TEST_PG gives a server): the management window's LoadGrid (the tree of
 // live items, read with one query and built in memory, and the root's list), a click on a top
-// group (its list), and the picker's load with its first list.
+// group (its list), and the picker's load with its first list. Then 2,000 statistical table types
+// on three levels: the type list's load (its tree and the root's list) and the type picker's tree;
+// with 10,000 template rows on the fixed and mixed types, the template window's load (its tree and
+// the root's list).
 
 #include "common/widgets/KeyedTree.h"
 #include "core/SignInContext.h"
@@ -13,6 +16,9 @@
 #include "statistics/indicators/FrmStatistic.h"
 #include "statistics/indicators/FrmsldgzhibiaoGL.h"
 #include "statistics/indicators/IndicatorRow.h"
+#include "statistics/templates/FrmTaiZhangJCBMB.h"
+#include "statistics/types/FrmTaiZHangJCBLX.h"
+#include "common/pickers/FrmTaiZhangLXSelect.h"
 
 #include "bench/CodeTreeFill.h"
 #include "bench/EngineBenchmarks.h"
@@ -101,14 +107,104 @@ void pickerLoad(benchmark::State& state, db::Engine engine)
     }
 }
 
+constexpr int kTopTypes = 20;          // 20 groups, 10 groups below each, 9 detail types below those
+constexpr int kSecondTypes = 10;
+constexpr int kDetailTypes = 9;
+constexpr int kTemplateRows = 10000;
+
+std::map<db::Engine, IndicatorSet> madeTypes;
+
+// The types live in a database of their own beside the indicators'.
+void typesOn(db::Engine engine)
+{
+    IndicatorSet& s = madeTypes[engine];
+    if (s.site) {
+        gConn = s.site->connect(s.database);
+        return;
+    }
+    s.site = std::make_unique<testing::TestSite>(engine);
+    s.database = s.site->createDatabase(QStringLiteral("tabletypes"));
+    gConn = s.site->connect(s.database);
+    db::Connection& c = *gConn;
+    schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
+    db::Transaction tx(c);
+    const auto add = [&c](const QString& code, const QString& sortKey, const QString& name, bool detail) {
+        c.execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, jichuBS, BBBM) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {code, sortKey, name, name, detail ? 1 : 0, detail ? 1 + code.size() % 3 : 0,
+                   detail ? QStringLiteral("B%1").arg(code) : QString()});
+    };
+    const auto serial = [](int k) { return QString::number(k).rightJustified(4, u'0'); };
+    QStringList carriers;
+    for (int a = 1; a <= kTopTypes; ++a) {
+        const QString top = QString::number(1000 + a);
+        add(top, top, QStringLiteral("类型%1").arg(top), false);
+        for (int b = 1; b <= kSecondTypes; ++b) {
+            const QString second = top + u'-' + QString::number(b);
+            add(second, top + serial(b), QStringLiteral("类型%1").arg(second), false);
+            for (int d = 1; d <= kDetailTypes; ++d) {
+                const QString detail = second + u'-' + QString::number(d);
+                add(detail, top + serial(b) + serial(d), QStringLiteral("类型%1").arg(detail), true);
+                if (1 + detail.size() % 3 != 2)
+                    carriers << detail;
+            }
+        }
+    }
+    for (int i = 0; i < kTemplateRows; ++i)
+        c.execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, activelines, ValuTYPE) VALUES (?, ?, ?, 1, 12)"),
+                  {carriers.at(i % carriers.size()), i / carriers.size() + 1, QStringLiteral("指标%1").arg(i)});
+    tx.commit();
+    bench::analyzeOnServer(c);
+}
+
+void typeListLoad(benchmark::State& state, db::Engine engine)
+{
+    typesOn(engine);
+    for (auto _ : state) {
+        auto& w = ui::form<statistics::FrmTaiZHangJCBLX>();
+        benchmark::DoNotOptimize(w.rowList->rows());
+        ui::unload(w);
+    }
+}
+
+void templateWindowLoad(benchmark::State& state, db::Engine engine)
+{
+    typesOn(engine);
+    for (auto _ : state) {
+        auto& w = ui::form<statistics::FrmTaiZhangJCBMB>();
+        benchmark::DoNotOptimize(w.rowList->rows());
+        ui::unload(w);
+    }
+}
+
+void typePickerLoad(benchmark::State& state, db::Engine engine)
+{
+    typesOn(engine);
+    auto& p = ui::form<common::FrmTaiZhangLXSelect>();
+    p.frmType = QStringLiteral("1");
+    for (auto _ : state) {
+        p.LoadPickerTree();
+        benchmark::DoNotOptimize(p.CateTree->topLevelItemCount());
+    }
+    ui::unload(p);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::runEngineBenchmarks(argc, argv,
-                                      {{"indicatorLoadGrid", loadGrid}, {"indicatorNodeClick", nodeClick}, {"indicatorPickerLoad", pickerLoad}},
-                                      QStringLiteral("2,000 indicators"), [] {
-                                          gConn.reset();
-                                          made.clear();
-                                      });
+    return bench::runEngineBenchmarks(
+        argc, argv,
+        {{"indicatorLoadGrid", loadGrid}, {"indicatorNodeClick", nodeClick}, {"indicatorPickerLoad", pickerLoad},
+         {"tableTypeListLoad", typeListLoad}, {"tableTypePickerLoad", typePickerLoad}, {"templateWindowLoad", templateWindowLoad}},
+        [](const QString& work) {
+            if (work.startsWith(QStringLiteral("template")))
+                return QStringLiteral("2,020 table types, 10,000 template rows");
+            return work.startsWith(QStringLiteral("tableType")) ? QStringLiteral("2,020 table types") : QStringLiteral("2,000 indicators");
+        },
+        [] {
+            gConn.reset();
+            made.clear();
+            madeTypes.clear();
+        });
 }

@@ -81,12 +81,19 @@ QString DimensionRegistry::quotedItemTable(const QString& key)
 
 QString DimensionRegistry::quotedColumn(const QString& table, const QString& field, const QString& pattern)
 {
-    const QVector<Dimension> dims = dimensions();
-    for (const Dimension& d : dims)
-        if (d.field.compare(field.trimmed(), Qt::CaseInsensitive) == 0)
-            for (const ImpliedColumn& c : impliedColumns(d.field))
-                if (c.table.compare(table, Qt::CaseInsensitive) == 0 && c.column == pattern.arg(d.field))
-                    return db::quoteIdentifier(m_connection.engine(), c.column);
+    const auto find = [&](const QVector<Dimension>& registered, const QVector<schema::DimensionColumn>& carried) {
+        for (const Dimension& d : registered)
+            if (d.field.compare(field.trimmed(), Qt::CaseInsensitive) == 0)
+                for (const schema::DimensionColumn& c : carried)
+                    if (c.table.compare(table, Qt::CaseInsensitive) == 0 && c.pattern == pattern)
+                        return std::optional<QString>(pattern.arg(d.field));
+        return std::optional<QString>();
+    };
+    std::optional<QString> column = find(dimensions(), schema::DimensionColumns::carriers());
+    if (!column)
+        column = find(groupings(), schema::DimensionColumns::groupingCarriers());
+    if (column)
+        return db::quoteIdentifier(m_connection.engine(), *column);
     refuse(QStringLiteral("未登记的辅助核算列: ") + table + u'.' + pattern.arg(field));
 }
 

@@ -51,8 +51,8 @@ public:
     // The item table of `key`, quoted for this connection's engine; throws DbError when the key
     // names no registered item table, so that no other text reaches SQL as an identifier.
     QString quotedItemTable(const QString& key);
-    // The column that dimension `field` adds to `table`, quoted; throws DbError when `field` is
-    // not a registered dimension.
+    // The column that dimension or grouping `field` adds to `table`, quoted; throws DbError when
+    // `field` is registered as neither or `table` does not carry it.
     QString quotedColumn(const QString& table, const QString& field, const QString& pattern = QStringLiteral("%1"));
 
     // Every column a dimension implies, on the tables that carry dimensions.

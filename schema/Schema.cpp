@@ -1,5 +1,6 @@
 #include "schema/Schema.h"
 
+#include "schema/DimensionColumns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
@@ -37,6 +38,20 @@ void ensureVersionTable(db::Connection& conn)
 {
     conn.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS SchemaVersion (Script VARCHAR(200) PRIMARY KEY, "
                                 "Applied TIMESTAMP NOT NULL)"));
+}
+
+// A carrier table that a script brings after groupings were registered takes their columns as the
+// registry would have added them.
+void addGroupingColumns(db::Connection& conn)
+{
+    if (!conn.tableExists(QStringLiteral("FZBZ")))
+        return;
+    QStringList fields;
+    for (db::RowSet rs = conn.query(QStringLiteral("SELECT Field FROM FZBZ ORDER BY ID")); !rs.eof(); rs.moveNext())
+        fields << rs.text(QStringLiteral("Field")).trimmed();
+    for (const QString& field : fields)
+        if (DimensionColumns::isValidField(field))
+            DimensionColumns::add(conn, field, DimensionColumns::groupingCarriers());
 }
 
 } // namespace
@@ -83,6 +98,7 @@ void Schema::applyFolder(db::Connection& conn, const QString& scriptFolder)
                      {name, QDateTime::currentDateTime()});
         tx.commit();
     }
+    addGroupingColumns(conn);
     // New tables take their width guards (SQLite; PostgreSQL refuses long texts by itself).
     db::Transaction tx(conn);
     db::TextWidths::guard(conn);

@@ -228,9 +228,9 @@ const std::vector<KeyEntry>& ListBarKeys::business()
 const std::vector<KeyEntry>& ListBarKeys::statistics()
 {
     static const std::vector<KeyEntry> table{
-        {QStringLiteral("mnuDCBSch"), notYet("FrmTaiZHangJCBLX")},
+        {QStringLiteral("mnuDCBSch"), [](MDIMain&) { statistics::showTableTypes(); }},
         {QStringLiteral("mnuZBGLch"), [](MDIMain&) { statistics::showIndicatorManagement(); }},
-        {QStringLiteral("mnuBBMBGLch"), notYet("FrmTaiZhangJCBMB")},
+        {QStringLiteral("mnuBBMBGLch"), [](MDIMain&) { statistics::showTemplates(); }},
         {QStringLiteral("mnuFZBBLBch"), [](MDIMain&) { accounts::openItemTableEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报表类别")); }},
         {QStringLiteral("mnuTZMBch"), reportWindow(3, reports::ReportMode::Design)},
         {QStringLiteral("mnuTZSCch"), reportWindow(3, reports::ReportMode::Generate)},

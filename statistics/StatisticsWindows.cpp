@@ -2,6 +2,9 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/indicators/FrmsldgzhibiaoGL.h"
+#include "statistics/templates/FrmTaiZhangJCBMB.h"
+#include "statistics/types/FrmTaiZHangJCBLX.h"
+#include "statistics/types/FrmTaiZHangJCBLXChild.h"
 
 namespace qm::statistics {
 
@@ -12,6 +15,17 @@ void showIndicatorManagement()
     window.TableName = QStringLiteral("统计台账指标管理");
     window.LoadGrid();
     ui::show(window);
+}
+
+void showTableTypes()
+{
+    FrmTaiZHangJCBLXChild::templateWindow() = showTemplates;
+    ui::show(ui::form<FrmTaiZHangJCBLX>());
+}
+
+void showTemplates()
+{
+    ui::show(ui::form<FrmTaiZhangJCBMB>());
 }
 
 } // namespace qm::statistics

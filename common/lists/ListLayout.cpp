@@ -21,7 +21,8 @@ std::optional<QVector<ListColumn>> ListLayout::load()
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(m_source.optionTable));
     if (rs.recordCount() == 0)
         return std::nullopt;
-    const QVector<schema::Dimension> dims = schema::DimensionRegistry(m_connection).dimensions();
+    schema::DimensionRegistry registry(m_connection);
+    const QVector<schema::Dimension> dims = m_source.groupings ? registry.groupings() : registry.dimensions();
     QVector<ListColumn> out;
     for (int i = 0; i + 2 < rs.fieldCount(); i += 3) {
         const QString flagColumn = rs.fieldNames().at(i);

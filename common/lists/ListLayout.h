@@ -42,6 +42,9 @@ struct ListLayoutSource {
                                                                   const QVector<schema::Dimension>& dimensions)>;
     QString optionTable;   // written in the program, never outside text
     Catalogue columns;
+    // The catalogue's registered columns are those of the statistical groupings (FZBZ), not of
+    // the dimensions (FZHS).
+    bool groupings = false;
 };
 
 // The layout of a list kept in the one row of its option table: consecutive triples of show flag

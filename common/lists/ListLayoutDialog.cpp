@@ -67,4 +67,10 @@ void ListLayoutDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void ListLayoutDialog::reject()
+{
+    Form_Unload();
+    QDialog::reject();
+}
+
 } // namespace qm::common

@@ -23,6 +23,8 @@ public:
 protected:
     ListLayoutDialog(ListLayoutSource source, const QString& objectName);
     void closeEvent(QCloseEvent* event) override;
+    // Esc closes the dialog as its close box does, saving.
+    void reject() override;
 
 private:
     ListLayoutSource m_source;

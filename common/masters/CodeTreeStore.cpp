@@ -11,6 +11,8 @@ namespace qm::common {
 QVector<CodeTreeClass> CodeTreeStore::classes()
 {
     QVector<CodeTreeClass> out;
+    if (m_table.classTable.isEmpty())
+        return out;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name FROM %1 ORDER BY ID").arg(m_table.classTable));
          !rs.eof(); rs.moveNext())
         out.push_back({rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed()});
@@ -20,8 +22,10 @@ QVector<CodeTreeClass> CodeTreeStore::classes()
 QVector<CodeTreeNode> CodeTreeStore::nodes(const QString& where, const QVariantList& params)
 {
     QVector<CodeTreeNode> out;
-    for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT Code, Name, Detail, Type FROM %1 WHERE %2 ORDER BY CodeXH").arg(m_table.table, where), params);
+    const QString classColumn = m_table.classTable.isEmpty() ? QStringLiteral("0 AS Type") : QStringLiteral("Type");
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, Name, Detail, %3 FROM %1 WHERE %2 ORDER BY CodeXH")
+                                                .arg(m_table.table, where, classColumn),
+                                            params);
          !rs.eof(); rs.moveNext())
         out.push_back({rs.text(QStringLiteral("Code")).trimmed(), rs.text(QStringLiteral("Name")).trimmed(),
                        rs.flag(QStringLiteral("Detail")), rs.integer(QStringLiteral("Type"))});
@@ -30,6 +34,8 @@ QVector<CodeTreeNode> CodeTreeStore::nodes(const QString& where, const QVariantL
 
 QVector<CodeTreeNode> CodeTreeStore::firstLevel(int classId)
 {
+    if (m_table.classTable.isEmpty())
+        return nodes(QStringLiteral("length(rtrim(Code)) = %1").arg(m_table.firstLevelLength), {});
     return nodes(QStringLiteral("length(rtrim(Code)) = %1 AND Type = ?").arg(m_table.firstLevelLength), {classId});
 }
 
@@ -55,7 +61,8 @@ bool CodeTreeStore::hasChildren(const QString& code)
 // Only columns of the catalogue reach the statement, quoted.
 QString CodeTreeStore::columnList(const QStringList& fields)
 {
-    const QVector<schema::Dimension> dims = schema::DimensionRegistry(m_connection).dimensions();
+    schema::DimensionRegistry registry(m_connection);
+    const QVector<schema::Dimension> dims = m_table.groupingColumns ? registry.groupings() : registry.dimensions();
     QStringList columns;
     for (const QString& f : fields) {
         const std::optional<ListField> c = m_table.columns(f, dims);

@@ -43,7 +43,7 @@ struct CodeTreeSelection {
 // the sort key CodeXH. The names are written in the program, never outside text.
 struct CodeTreeTable {
     QString table;                 // "Category"
-    QString classTable;            // "IDCateType": ID and Name
+    QString classTable;            // "IDCateType": ID and Name; empty: no classes, the first level under the root
     int firstLevelLength = 4;
     // What every row below the first level and every row of the list meets; empty for all rows.
     QString shown;
@@ -52,6 +52,8 @@ struct CodeTreeTable {
     // The columns a list field may name; a name outside it is refused, or selected as NULL.
     ListLayoutSource::Catalogue columns;
     bool unknownFieldFails = false;
+    // The catalogue's registered columns are those of the statistical groupings.
+    bool groupingColumns = false;
 };
 
 class CodeTreeStore {

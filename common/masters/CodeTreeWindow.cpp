@@ -139,6 +139,12 @@ void CodeTreeWindow::loadTree()
     m_tree->removeAll();
     m_tree->add(KeyedTree::kRootKey, gYearText + m_kind.rootCaption, RootPicture);
     const QVector<CodeTreeClass> all = classes();
+    if (m_kind.table.classTable.isEmpty()) {
+        for (const CodeTreeNode& n : firstLevel(0)) {
+            m_tree->add(nodeKey(n.code), n.name, n.detail ? LeafPicture : BranchPicture, KeyedTree::kRootKey);
+            addBelow(n.code);
+        }
+    }
     for (const CodeTreeClass& c : all)
         m_tree->add(classKey(c.id), c.name, ClassPicture, KeyedTree::kRootKey);
     for (const CodeTreeClass& c : all) {
@@ -230,7 +236,7 @@ void CodeTreeWindow::showRow(int gridRow, const db::RowSet& rows, int record, in
             m_list->setCellPicture(gridRow, c, db::RowSet::toNumber(value) != 0 ? TreePictures::trueMark() : TreePictures::falseMark());
             m_list->setCellAlignment(gridRow, c, Qt::AlignCenter);
         } else {
-            m_list->setTextMatrix(gridRow, c, trimmedAtTheEnd(db::RowSet::toText(value)));
+            m_list->setTextMatrix(gridRow, c, listText(m_fields[c], value));
         }
         m_list->setCellBackColor(gridRow, c, detail ? palette().color(QPalette::Window) : kBranchRow);
     }
@@ -261,6 +267,11 @@ void CodeTreeWindow::listClick()
 }
 
 void CodeTreeWindow::afterTreeClick(const QTreeWidgetItem*) {}
+
+QString CodeTreeWindow::listText(const QString&, const QVariant& value) const
+{
+    return trimmedAtTheEnd(db::RowSet::toText(value));
+}
 
 void CodeTreeWindow::openData() {}
 
@@ -374,7 +385,12 @@ std::optional<QString> CodeTreeWindow::parentForNew()
     } else {
         const QTreeWidgetItem* node = m_tree->selectedNode();
         switch (KeyedTree::picture(node)) {
-        case RootPicture: warn(m_kind.noChildUnderRoot.arg(node->text(0))); return std::nullopt;
+        case RootPicture:
+            // Without classes the root takes the first level.
+            if (m_kind.table.classTable.isEmpty())
+                break;
+            warn(m_kind.noChildUnderRoot.arg(node->text(0)));
+            return std::nullopt;
         case LeafPicture: warn(m_kind.noChildUnderLeaf.arg(node->text(0))); return std::nullopt;
         case ClassPicture: break;
         default: parentCode = KeyedTree::key(node).mid(1); break;
@@ -419,7 +435,8 @@ CodeTreeWindow::EditorResult CodeTreeWindow::runEditor(const QString& code, cons
 void CodeTreeWindow::showNew(const EditorResult& added, bool fromList)
 {
     const QString parentKey = core::ParentNodeKey(added.code);
-    QTreeWidgetItem* parent = m_tree->node(parentKey.isEmpty() ? classKey(added.classId) : parentKey);
+    const QString topKey = m_kind.table.classTable.isEmpty() ? KeyedTree::kRootKey : classKey(added.classId);
+    QTreeWidgetItem* parent = m_tree->node(parentKey.isEmpty() ? topKey : parentKey);
     if (parent)
         m_tree->add(nodeKey(added.code), added.name, added.detail ? LeafPicture : BranchPicture, KeyedTree::key(parent));
     if (m_fields.isEmpty())

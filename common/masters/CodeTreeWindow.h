@@ -154,6 +154,9 @@ protected:
     // "edit" on a tree node, before the base looks for a code in it; true when the kind has done
     // all there is to do.
     virtual bool editFromTree(const QTreeWidgetItem* node);
+    // The text a list cell shows for a value of `field` that is not a flag: by default the value
+    // without trailing blanks.
+    virtual QString listText(const QString& field, const QVariant& value) const;
     // On refresh, the key to look for when the remembered node is gone; empty to give up.
     virtual QString fallbackKey(const QString& goneKey) const;
 

@@ -48,7 +48,8 @@ public:
     virtual void KZCMD_Click(int Index);
     virtual void FZVS_Change();
 
-    QLineEdit* txtCate[3] = {};
+    // The code, name and mnemonic boxes; an editor with more text boxes goes on from index 3.
+    QLineEdit* txtCate[8] = {};
     QComboBox* FLCombo = nullptr;
     QCheckBox* Detail = nullptr;
     QCheckBox* CNumber = nullptr;

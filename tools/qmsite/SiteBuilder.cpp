@@ -16,6 +16,7 @@
 #include "tools/qmsite/demo/DemoDocumentVouchers.h"
 #include "tools/qmsite/demo/DemoGoods.h"
 #include "tools/qmsite/demo/DemoIndicators.h"
+#include "tools/qmsite/demo/DemoTableTypes.h"
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
 #include "core/SiteOptions.h"
@@ -97,6 +98,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     const int billTypes = addDemoBillTypes(*conn, user);
     const int goods = addDemoGoods(*conn);
     addDemoIndicators(*conn);
+    addDemoTableTypes(*conn);
     addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
     addDemoTemplate(*conn);
     addDemoAutoTransfer(*conn, user);

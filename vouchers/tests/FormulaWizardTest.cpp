@@ -2,6 +2,7 @@
 // type carries, and the values of a dimension) and its window offscreen.
 
 #include "common/pickers/FrmPiaoJvLXSelect.h"
+#include "common/pickers/FrmTaiZhangLXSelect.h"
 #include "common/pickers/FrmPingZhongSelect.h"
 #include "common/widgets/KeyedTree.h"
 #include "vouchers/tests/DeskFixture.h"
@@ -451,6 +452,34 @@ TEST_P(WizardWindowTest, BillTypeAndGoodsPickersFillTheDocumentPane)
     w.UCCmdDJPZ_Click();
     EXPECT_EQ(w.TxtPJCS[3]->text(), QStringLiteral("A0001 螺纹钢"));
     EXPECT_FALSE(ui::isLoaded<common::FrmPingZhongSelect>()) << "the picker is unloaded";
+}
+
+// The statistical pane's pickers: a chosen table type writes its code and name and sets the table
+// kinds from its layout; the indicator then comes from that type's template rows.
+TEST_P(WizardWindowTest, TableTypeAndIndicatorPickersFillTheStatisticalPane)
+{
+    db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES "
+                                "('1001', '1001', '工业', 0, 0, ''), ('1001-1', '10010001', '产值', 1, 1, 'B201表')"));
+    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZBID, ZB_code) VALUES ('1001-1', '总产值', 7, 'A0001')"));
+    FrmCerAutoWizard& w = wizard();
+    w.forTab->setCurrentIndex(3);
+    wizardPickerAnswer<common::FrmTaiZhangLXSelect>("1001-1");
+    w.UCCmdTZBB_Click();
+    EXPECT_EQ(w.TxtTZCS[0]->text(), QStringLiteral("1001-1 产值(B201表)"));
+    EXPECT_TRUE(w.ZSOptDir[4]->isChecked());
+    EXPECT_FALSE(w.ZSOptDir[5]->isEnabled());
+    EXPECT_TRUE(w.TxtTZCS[3]->isReadOnly());
+
+    QTimer::singleShot(0, [] {
+        auto& p = ui::form<common::FrmTaiZhangLXSelect>();
+        QTreeWidgetItem* row = p.CateTree->topLevelItem(0);
+        p.CateTree->select(row);
+        p.CateTree_NodeClick(row);
+        p.Command1[0]->click();
+    });
+    w.UCCmdTZZB_Click();
+    EXPECT_EQ(w.TxtTZCS[3]->text(), QStringLiteral("A0001 总产值"));
+    EXPECT_FALSE(ui::isLoaded<common::FrmTaiZhangLXSelect>()) << "the picker is unloaded";
 }
 
 TEST_P(WizardWindowTest, IndicatorPickerNeedsATableType)

@@ -2,6 +2,7 @@
 
 #include "accounts/chart/FrmCateSelect.h"
 #include "common/pickers/FrmPiaoJvLXSelect.h"
+#include "common/pickers/FrmTaiZhangLXSelect.h"
 #include "common/pickers/FrmPingZhongSelect.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/DisableCloseButton.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/DigitKeys.h"
+#include "vouchers/wizard/FormulaBuilder.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -682,14 +684,45 @@ void FrmCerAutoWizard::UCCmdDJPZ_Click()
         TxtPJCS[3]->setText(text);
 }
 
-// The statistical pickers come with the statistical ledger; until then this button does nothing,
-// and the box takes what code writes into it.
-void FrmCerAutoWizard::UCCmdTZBB_Click() {}
+void FrmCerAutoWizard::UCCmdTZBB_Click()
+{
+    auto& picker = ui::form<common::FrmTaiZhangLXSelect>();
+    picker.frmType = QStringLiteral("1");
+    picker.strCode.clear();
+    ui::showModal(picker);
+    const bool choice = picker.chosen();
+    const QString text = choice ? picker.chosenKey().mid(1) + u' ' + picker.NodeIndex() : QString();
+    const int layout = choice ? picker.chosenTag().toInt() : 0;
+    ui::unload<common::FrmTaiZhangLXSelect>();
+    if (!choice)
+        return;
+    TxtTZCS[0]->setText(text);
+    TxtTZCS[3]->clear();
+    LoadTypeGroupings();
+    setTableKinds(layout);
+}
 
 void FrmCerAutoWizard::UCCmdTZZB_Click()
 {
-    if (TxtTZCS[0]->text().isEmpty())
+    if (TxtTZCS[0]->text().isEmpty()) {
         ui::message(QStringLiteral("未选择统计报表"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    auto& picker = ui::form<common::FrmTaiZhangLXSelect>();
+    picker.frmType.clear();
+    if (ZSOptDir[4]->isChecked()) {
+        picker.frmType = QStringLiteral("2");
+        picker.strCode = FormulaBuilder::codePart(TxtTZCS[0]->text());
+    } else if (ZSOptDir[5]->isChecked()) {
+        picker.frmType = QStringLiteral("3");
+        picker.strCode.clear();
+    }
+    ui::showModal(picker);
+    const bool choice = picker.chosen();
+    const QString text = choice ? picker.chosenTag() + u' ' + picker.NodeIndex() : QString();
+    ui::unload<common::FrmTaiZhangLXSelect>();
+    if (choice)
+        TxtTZCS[3]->setText(text);
 }
 
 void FrmCerAutoWizard::reject()

@@ -9,6 +9,7 @@
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
 #include "tools/qmsite/demo/DemoReports.h"
+#include "tools/qmsite/demo/DemoTableTypes.h"
 #include "tools/qmsite/demo/DemoTemplateBook.h"
 
 #include <QTemporaryDir>
@@ -96,6 +97,21 @@ TEST_P(DemoIndicatorsTest, TwoGroupsWithFourIndicatorsAndTwoFlags)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgZHiBiao WHERE Detail = 0 AND PreItem IS NULL")), 2);
     EXPECT_EQ(text(QStringLiteral("SELECT Code FROM sldgZHiBiao WHERE NAME = '能源类别'")), QStringLiteral("B0003"));
     EXPECT_EQ(addDemoIndicators(db()), 0) << "a second run adds nothing";
+}
+
+TEST_P(DemoIndicatorsTest, TableTypesOfEveryLayoutWithTemplateRows)
+{
+    addDemoIndicators(db());
+    EXPECT_EQ(addDemoTableTypes(db()), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT jichuBS) FROM sldgJiChuBiaoLX WHERE Detail = 1")), 3);
+    EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM sldgJiChuBiaoLX WHERE Code = '1001-3'")), QStringLiteral("工业统计\\产品产量表"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM BM_FZ")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgJiChuBiaoLX WHERE BM_FZ = 1 AND BM_FZ_dir = 0 AND BBLB_FZ_dir = 1")), 3);
+    // A heading and the six indicators and flags on the fixed and the mixed type, none on the free one.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = '1001-1'")), 7);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = '1001-3' AND ZBID > 0")), 6);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = '1001-2'")), 0);
+    EXPECT_EQ(addDemoTableTypes(db()), 0) << "a second run adds nothing";
 }
 
 TEST_P(DemoReportsTest, ReportGroupsInEveryAreaAndCodedUnits)

@@ -1,0 +1,222 @@
+#include "statistics/templates/TemplateRowStore.h"
+#include "statistics/tests/StatisticsFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qm::statistics {
+namespace {
+
+using testing::StatisticsTest;
+
+class TemplateRowStoreTest : public StatisticsTest {
+protected:
+    void SetUp() override
+    {
+        StatisticsTest::SetUp();
+        putType(QStringLiteral("1001"), QStringLiteral("工业"), false, 0);
+        putType(QStringLiteral("1001-1"), QStringLiteral("产值"), true, 1, QStringLiteral("B2"));
+        putType(QStringLiteral("1001-2"), QStringLiteral("产量"), true, 3, QStringLiteral("B1"));
+        putType(QStringLiteral("1002"), QStringLiteral("商业"), false, 0);
+        putType(QStringLiteral("1002-1"), QStringLiteral("销售"), true, 3);
+        putType(QStringLiteral("1002-2"), QStringLiteral("自由"), true, 2);
+        putType(QStringLiteral("1003"), QStringLiteral("空"), false, 0);
+    }
+    void putType(const QString& code, const QString& name, bool detail, int kind, const QString& bbbm = {})
+    {
+        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+                     {code, code, name, detail ? 1 : 0, kind, bbbm});
+    }
+    static TemplateRowDraft plain(const QString& name, const QString& type = QStringLiteral("1001-1"))
+    {
+        TemplateRowDraft d;
+        d.typeCode = type;
+        d.name = name;
+        d.zbId = QStringLiteral("0");
+        d.values.clearKind();   // as the editor opens: neither kind chosen
+        return d;
+    }
+    static TemplateRowDraft indicator(const QString& name, const char* marks, int zbId = 7)
+    {
+        TemplateRowDraft d = plain(name);
+        d.tied = true;
+        d.carriesValues = true;
+        d.zbCode = QStringLiteral("A0001");
+        d.zbId = QString::number(zbId);
+        d.tjbm = QStringLiteral("T1");
+        d.values.selectKind(ValueColumns::Kind::Indicator);
+        for (int r = 1; r <= 4; ++r) {
+            d.values.setCell(r, ValueColumns::kDecimalsCol, QString::number(r));
+            d.values.setCell(r, ValueColumns::kMarkCol, marks[r - 1] == '1' ? ValueColumns::kUsed : ValueColumns::kUnused);
+        }
+        return d;
+    }
+    static TemplateRowDraft flag(const QString& name, const QString& length)
+    {
+        TemplateRowDraft d = plain(name);
+        d.tied = true;
+        d.carriesValues = true;
+        d.zbCode = QStringLiteral("F01");
+        d.zbId = QStringLiteral("9");
+        d.tjbm = QStringLiteral("F");
+        d.values.selectKind(ValueColumns::Kind::Flag);
+        d.values.setCell(1, ValueColumns::kDecimalsCol, length);
+        return d;
+    }
+    QString saved(const TemplateRowDraft& d)
+    {
+        const TemplateSaveResult r = TemplateRowStore(db()).save(d);
+        return r.ok ? QString::number(r.id) : r.message;
+    }
+    QString row(int id, const QString& columns)
+    {
+        const db::RowSet rs = db().query(QStringLiteral("SELECT %1 FROM sldgjichubiaoMB WHERE ID = ?").arg(columns), {id});
+        QStringList out;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            out << db::RowSet::toText(rs.valueAt(0, c)).trimmed();
+        return out.join(u'|');
+    }
+    int addRow(const QString& type, const QString& name, double rowcounts)
+    {
+        return db()
+            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts) VALUES (?, ?, ?) RETURNING ID"), {type, name, rowcounts})
+            .toInt();
+    }
+};
+
+TEST_P(TemplateRowStoreTest, SaveChecksInOrderAndStoresEachKindOfRow)
+{
+    EXPECT_EQ(saved(plain(QStringLiteral("   "))), QStringLiteral("指标名称不能为空!"));
+    TemplateRowDraft noCode = indicator(QStringLiteral("  "), "1111");
+    noCode.zbCode.clear();
+    EXPECT_EQ(saved(noCode), QStringLiteral("选择指标行时指标编码不能为空!"));
+    TemplateRowDraft noTjbm = indicator(QStringLiteral("x"), "1111");
+    noTjbm.tjbm = QStringLiteral(" ");
+    EXPECT_EQ(saved(noTjbm), QStringLiteral("统计编码不能为空!"));
+    EXPECT_EQ(saved(indicator(QStringLiteral("x"), "0011")), QStringLiteral("“本期”统计指标必选其一!"));
+    for (const char* length : {"0", "501", ""})
+        EXPECT_EQ(saved(flag(QStringLiteral("标志"), QString::fromLatin1(length))), QStringLiteral("统计标志长度“1-500” ！")) << length;
+
+    // A plain row: only a name, no values.
+    TemplateRowDraft p = plain(QStringLiteral(" 说明 "));
+    p.sortNumber = QStringLiteral("12a");
+    const int plainId = saved(p).toInt();
+    ASSERT_GT(plainId, 0);
+    EXPECT_EQ(row(plainId, QStringLiteral("code, ZBname, ZBID, ZB_code, activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, "
+                                          "Tjbzllen, Rowcounts")),
+              QStringLiteral("1001-1|说明|0||0|0|0|-1|-1|-1|-1|0|12"));
+    // The name keeps its spaces; the uniqueness test trims them.
+    EXPECT_EQ(db::RowSet::toText(db().scalar(QStringLiteral("SELECT ZBname FROM sldgjichubiaoMB WHERE ID = ?"), {plainId})),
+              QStringLiteral(" 说明 "));
+
+    const int mixed = saved(indicator(QStringLiteral("产值"), "1010")).toInt();
+    EXPECT_EQ(row(mixed, QStringLiteral("activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen, Rowcounts")),
+              QStringLiteral("1|1|10|1|-1|3|-1|0|0"));
+    const int all = saved(indicator(QStringLiteral("全"), "1111", 8)).toInt();
+    EXPECT_EQ(row(all, QStringLiteral("ValuTYPE")), QStringLiteral("15"));
+    for (const char* length : {"1", "500"}) {
+        const int id = saved(flag(QStringLiteral("标志%1").arg(QString::fromLatin1(length)), QString::fromLatin1(length))).toInt();
+        EXPECT_EQ(row(id, QStringLiteral("activelines, Tjzb, ValuTYPE, BQsldec, Tjbzllen")), QStringLiteral("1|0|0|-1|%1").arg(QString::fromLatin1(length)));
+    }
+    // Ticked without a kind chosen: a row that takes values but carries none.
+    TemplateRowDraft ticked = plain(QStringLiteral("空行"));
+    ticked.carriesValues = true;
+    EXPECT_EQ(row(saved(ticked).toInt(), QStringLiteral("activelines, Tjzb, ValuTYPE")), QStringLiteral("1|0|0"));
+}
+
+TEST_P(TemplateRowStoreTest, NamesStayApartWithinAType)
+{
+    ASSERT_GT(saved(indicator(QStringLiteral("产值"), "1100")).toInt(), 0);
+    EXPECT_EQ(saved(indicator(QStringLiteral(" 产值  "), "1100")), QStringLiteral("操作不成功，指标名称  [  产值   ]  已经存在!"));
+    // The same name on another indicator is accepted; then neither can be edited while they clash.
+    const int other = saved(indicator(QStringLiteral("产值"), "1100", 8)).toInt();
+    ASSERT_GT(other, 0);
+    TemplateRowDraft edit = indicator(QStringLiteral("产值"), "1100", 8);
+    edit.mode = EditMode::Edit;
+    edit.id = other;
+    EXPECT_EQ(saved(edit), QStringLiteral("操作不成功，指标名称  [ 产值 ]  与已有指标重名!"));
+    edit.name = QStringLiteral("产值2");
+    EXPECT_EQ(saved(edit), QString::number(other));
+    // An unchanged edit is accepted; the same name in another type too.
+    EXPECT_EQ(saved(edit), QString::number(other));
+    TemplateRowDraft elsewhere = indicator(QStringLiteral("产值"), "1100");
+    elsewhere.typeCode = QStringLiteral("1001-2");
+    EXPECT_GT(saved(elsewhere).toInt(), 0);
+    // An edited row deleted elsewhere writes nothing.
+    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {other});
+    EXPECT_EQ(saved(edit), TemplateRowStore::kRowGone);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ID = ?"), {other}), 0);
+}
+
+TEST_P(TemplateRowStoreTest, TwoWorkstationsAddingOneNameStoreItOnce)
+{
+    auto other = site().connect(accountName());
+    EXPECT_GT(TemplateRowStore(*other).save(indicator(QStringLiteral("产值"), "1100")).id, 0);
+    EXPECT_EQ(saved(indicator(QStringLiteral("产值"), "1100")), QStringLiteral("操作不成功，指标名称  [ 产值 ]  已经存在!"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB")), 1);
+}
+
+TEST_P(TemplateRowStoreTest, TreeHoldsTheCarryingTypesUnderTheirGroupsInFormNumberOrder)
+{
+    QStringList tree;
+    for (const TemplateTypeNode& n : TemplateRowStore(db()).typeTree())
+        tree << n.parentCode + u'>' + n.text;
+    EXPECT_EQ(tree, (QStringList{">工业", "1001>产量(B1)", "1001>产值(B2)", ">商业", "1002>销售"}));
+}
+
+TEST_P(TemplateRowStoreTest, RenumberingRaisesEachRowToItsPosition)
+{
+    struct Case {
+        std::vector<double> stored, raised;
+    };
+    const Case cases[] = {{{0, 0, 0}, {1, 2, 3}}, {{1, 1, 2}, {1, 2, 3}}, {{1, 3, 3}, {1, 3, 3}}, {{2, 5, 9}, {2, 5, 9}}};
+    for (const Case& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
+        for (std::size_t i = 0; i < c.stored.size(); ++i)
+            addRow(QStringLiteral("1001-1"), QStringLiteral("行%1").arg(i), c.stored[i]);
+        const int elsewhere = addRow(QStringLiteral("1001-2"), QStringLiteral("别的"), 0);
+        ASSERT_TRUE(TemplateRowStore(db()).renumber(QStringLiteral("1001-1")));
+        const db::RowSet rs = db().query(QStringLiteral("SELECT Rowcounts FROM sldgjichubiaoMB WHERE code = '1001-1' ORDER BY ID"));
+        std::vector<double> got;
+        for (int i = 0; i < rs.recordCount(); ++i)
+            got.push_back(rs.valueAt(i, 0).toDouble());
+        EXPECT_EQ(got, c.raised);
+        EXPECT_EQ(row(elsewhere, QStringLiteral("Rowcounts")), QStringLiteral("0"));
+    }
+}
+
+TEST_P(TemplateRowStoreTest, ListByNodeAndDelete)
+{
+    const int a = addRow(QStringLiteral("1001-1"), QStringLiteral("甲"), 2);
+    addRow(QStringLiteral("1001-2"), QStringLiteral("乙"), 1);
+    addRow(QStringLiteral("1002-1"), QStringLiteral("丙"), 1);
+    TemplateRowStore store(db());
+    EXPECT_EQ(store.list({}, true).recordCount(), 3);
+    const db::RowSet group = store.list(QStringLiteral("1001"), true);
+    ASSERT_EQ(group.recordCount(), 2);
+    EXPECT_EQ(db::RowSet::toText(group.valueAt(0, 1)), QStringLiteral("产量(B1)"));
+    EXPECT_EQ(store.list(QStringLiteral("1001-1"), false).recordCount(), 1);
+    EXPECT_EQ(store.lastRowNumber(QStringLiteral("1001-1")), 2);
+
+    QString asked;
+    EXPECT_FALSE(store.remove(a, [&asked](const QString& q) {
+        asked = q;
+        return false;
+    }));
+    EXPECT_EQ(asked, QStringLiteral("您真的要删除除编号为 %1 的模板明细吗？").arg(a));
+    // Deleted on another workstation while the question was open.
+    auto other = site().connect(accountName());
+    EXPECT_EQ(store.remove(a, [&](const QString&) {
+                       other->execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {a});
+                       return true;
+                   }).message,
+              QStringLiteral("此模板明细已经不存在！ 请刷新全部模板明细!"));
+    EXPECT_EQ(store.remove(a, [](const QString&) { return true; }).message, TemplateRowStore::kRowGone);
+    const int only = addRow(QStringLiteral("1002-2"), QStringLiteral("唯一"), 1);
+    EXPECT_TRUE(store.remove(only, [](const QString&) { return true; }));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = '1002-2'")), 0);
+}
+
+QM_INSTANTIATE_ENGINES(TemplateRowStoreTest);
+
+} // namespace
+} // namespace qm::statistics
