@@ -6,9 +6,11 @@
 // with 10,000 template rows on the fixed and mixed types, the template window's load (its tree and
 // the root's list).
 
+#include "common/pickers/FrmTaiZhangLXSelect.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
@@ -18,10 +20,10 @@
 #include "statistics/indicators/IndicatorRow.h"
 #include "statistics/templates/FrmTaiZhangJCBMB.h"
 #include "statistics/types/FrmTaiZHangJCBLX.h"
-#include "common/pickers/FrmTaiZhangLXSelect.h"
 
 #include "bench/CodeTreeFill.h"
 #include "bench/EngineBenchmarks.h"
+#include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
 
