@@ -6,6 +6,7 @@
 #include "core/UCCommand.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/common/ValueColumnGrid.h"
 #include "statistics/indicators/FrmStatistic.h"
@@ -62,6 +63,7 @@ FrmTaiZHangJCBMBChild::FrmTaiZHangJCBMBChild()
     form->addRow(cbZhiBiao);
     Frame1 = new QGroupBox(gen);
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setMinimumHeight(ui::twips(520));
     auto* indicator = new QHBoxLayout(Frame1);
     indicator->addWidget(new QLabel(QStringLiteral("指标编码:"), Frame1));
     indicator->addWidget(txtCate[2], 2);
@@ -98,7 +100,7 @@ FrmTaiZHangJCBMBChild::FrmTaiZHangJCBMBChild()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
-    setDesignSize(11400, 5400);
+    setDesignSize(11400, 6800);
 
     m_store = std::make_unique<TemplateRowStore>(core::SharedConnection());
     txtCate[0]->setEnabled(false);

@@ -139,7 +139,9 @@ void FrmTaiZhangJCBMB::buildHeader()
     for (int c = 0; c < Columns; ++c) {
         const TemplateColumn& col = kTemplateColumns[c];
         rowList->setTextMatrix(0, c, QString::fromUtf16(col.title));
-        rowList->setFixedAlignment(c, Qt::AlignCenter);
+        rowList->setCellAlignment(0, c, Qt::AlignCenter);
+        // The held columns draw their data cells with the fixed alignment.
+        rowList->setFixedAlignment(c, col.align | Qt::AlignVCenter);
         rowList->setColAlignment(c, col.align | Qt::AlignVCenter);
         const int width = col.width > 0 ? col.width : std::max(600, share * (c == Columns - 1 ? 22 : 10) / 100);
         rowList->setColWidth(c, ui::twips(width));

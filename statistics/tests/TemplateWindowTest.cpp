@@ -1,9 +1,12 @@
 #include "common/widgets/KeyedTree.h"
 #include "platform/ui/FlexGrid.h"
+#include "statistics/templates/FrmTaiZHangJCBMBChild.h"
 #include "statistics/templates/FrmTaiZhangJCBMB.h"
 #include "statistics/tests/StatisticsWindowsFixture.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace qm::statistics {
 namespace {
@@ -98,6 +101,36 @@ TEST_P(TemplateWindowTest, DeletesRows)
     // 增加 without a type selected.
     press(w, "add");
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("未选一个报表!"));
+}
+
+TEST_P(TemplateWindowTest, AddsAndEditsThroughTheEditor)
+{
+    addRow(QStringLiteral("甲"), 4);
+    FrmTaiZhangJCBMB& w = open();
+    clickNode(*w.RowTree, w.RowTree->node("K1001-1"));
+    QString proposed;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        FrmTaiZHangJCBMBChild& e = ui::form<FrmTaiZHangJCBMBChild>();
+        proposed = e.txtCate[7]->text();
+        caption = e.windowTitle();
+        e.txtCate[3]->setText(QStringLiteral("乙"));
+        e.CateChild_Click(0);
+    });
+    press(w, "add");
+    EXPECT_EQ(proposed, QStringLiteral("5"));
+    EXPECT_EQ(caption, QStringLiteral("新增 产值(B201表)模板的统计指标/标志"));
+    EXPECT_EQ(column(*w.rowList, FrmTaiZhangJCBMB::NameCol), (QStringList{"甲", "乙"}));
+    EXPECT_FALSE(ui::isLoaded<FrmTaiZHangJCBMBChild>());
+
+    clickCell(*w.rowList, 2, 5);
+    QTimer::singleShot(0, [] {
+        FrmTaiZHangJCBMBChild& e = ui::form<FrmTaiZHangJCBMBChild>();
+        e.txtCate[3]->setText(QStringLiteral("丙"));
+        e.CateChild_Click(0);
+    });
+    press(w, "edit");
+    EXPECT_EQ(column(*w.rowList, FrmTaiZhangJCBMB::NameCol), (QStringList{"甲", "丙"}));
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(TemplateWindowTest);
