@@ -59,7 +59,7 @@ set(QM_RANKS_reports "common=0;units=1;books=1;fill=1;generate=2;manager=3")
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER
     qm_db=platform qm_bus=platform qm_log=platform qm_settings=platform qm_ui=platform qm_office=platform
-    qm_net=platform qm_schema=schema qm_core=core qm_common=common qm_accounts=accounts qm_vouchers=vouchers
+    qm_net=platform qm_schema=schema qm_operations_schema=schema qm_core=core qm_common=common qm_accounts=accounts qm_vouchers=vouchers
     qm_formula=vouchers qm_books=books qm_closing=closing qm_documents=documents
     qm_docvouchers=documents/docvouchers qm_statistics=statistics qm_assets=assets qm_reports=reports qm_brenvio=brenvio qm_renovix=renovix qm_shell=shell qm_sitebuilder=tools qm_credential=platform
     qm_sumcraft=sumcraft qm_sumcraft_client=sumcraft/client)

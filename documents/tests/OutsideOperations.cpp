@@ -1,6 +1,7 @@
 #include "documents/tests/OutsideOperations.h"
 
 #include "platform/db/ConnectionString.h"
+#include "schema/OperationsSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,30 +12,18 @@ namespace qm::documents::testing {
 
 namespace {
 
-const char* const kOutsideOperationsTables = R"(
-CREATE TABLE DBBuyEnterprise (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(100));
-CREATE TABLE DBCoalYard (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(100));
-CREATE TABLE DBBeginStation (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(100));
-CREATE TABLE DBCoalType (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(100));
-CREATE TABLE DBCesuan ("收款号" VARCHAR(30), "发站ID" INTEGER, "担保协议" VARCHAR(30));
-CREATE TABLE DBReceiveMoney ("收款号" VARCHAR(30), "测算号" VARCHAR(30), "现款" DOUBLE PRECISION, "承兑否" SMALLINT,
-    "承兑汇票面额" DOUBLE PRECISION, "承兑汇票号" VARCHAR(30), "到期日" TIMESTAMP, "收款备注" VARCHAR(100),
-    "结煤款单位ID" INTEGER, "结煤款单位变更" VARCHAR(100), "收款员工号" VARCHAR(20), "收款日期" TIMESTAMP);
-CREATE TABLE DBInputFinish ("完成报告单号" VARCHAR(30), "收款号" VARCHAR(30), "购方ID" INTEGER, "装煤点ID" INTEGER,
-    "费用" DOUBLE PRECISION, "已经生成销售单" SMALLINT);
-CREATE TABLE DBInputFinishChild ("完成报告单号" VARCHAR(30), "车" DOUBLE PRECISION, "吨" DOUBLE PRECISION, "品种ID" INTEGER);
-CREATE TABLE DBReceiveAgreeChild ("收款号" VARCHAR(30), "准运车" DOUBLE PRECISION);
-INSERT INTO DBBuyEnterprise VALUES (1, '华东公司'), (2, '北方公司');
+const char* const kOutsideOperationsRows = R"(
+INSERT INTO DBBuyEnterprise (ID, MingCheng) VALUES (1, '华东公司'), (2, '北方公司');
 INSERT INTO DBCoalYard VALUES (1, '一号场');
-INSERT INTO DBBeginStation VALUES (1, '大同站');
+INSERT INTO DBBeginStation (ID, MingCheng) VALUES (1, '大同站');
 INSERT INTO DBCoalType VALUES (1, '原煤'), (2, '精煤');
 INSERT INTO DBCesuan VALUES ('CS1', 1, 'XY1'), ('CS2', 1, NULL);
 INSERT INTO DBReceiveMoney VALUES
     ('SK1', 'CS1', 1000.50, 0, 999, 'PH-X', '2024-09-01', '预付', 1, '', 'E01', '2024-03-01'),
     ('SK2', 'CS2', 200, 1, 5000, 'PH-2', '2024-10-01', '', 1, '改北方', 'E02', '2024-03-05'),
     ('SK3', 'CS1', 300.25, 0, NULL, NULL, NULL, NULL, 2, NULL, 'E01', '2024-03-06');
-INSERT INTO DBInputFinish VALUES ('WC1', 'SK1', 1, 1, 88.8, 1), ('WC2', 'SK2', 1, 1, 10, 0), ('WC3', 'SK1', 2, NULL, 5, 0),
-    ('WC9', 'SK0', 1, 1, 1, 0);
+INSERT INTO DBInputFinish ("完成报告单号", "收款号", "购方ID", "装煤点ID", "费用", "已经生成销售单") VALUES
+    ('WC1', 'SK1', 1, 1, 88.8, 1), ('WC2', 'SK2', 1, 1, 10, 0), ('WC3', 'SK1', 2, NULL, 5, 0), ('WC9', 'SK0', 1, 1, 1, 0);
 INSERT INTO DBInputFinishChild VALUES ('WC1', 3, 180.5, 1), ('WC1', 2, 120.25, 2), ('WC2', 1, 60, 1), ('WC3', 4, 240, 1);
 INSERT INTO DBReceiveAgreeChild VALUES ('SK1', 10);
 )";
@@ -44,7 +33,9 @@ INSERT INTO DBReceiveAgreeChild VALUES ('SK1', 10);
 QString createOutsideOperations(qm::testing::TestSite& site)
 {
     const QString name = site.createDatabase(QStringLiteral("coalops"));
-    site.connect(name)->executeScript(QString::fromUtf8(kOutsideOperationsTables));
+    const auto outside = site.connect(name);
+    schema::createOutsideOperationsTables(*outside);
+    outside->executeScript(QString::fromUtf8(kOutsideOperationsRows));
     return name;
 }
 

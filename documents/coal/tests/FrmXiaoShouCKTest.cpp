@@ -2,9 +2,9 @@
 #include "core/SignInContext.h"
 #include "documents/coal/FrmXiaoShouCK.h"
 #include "documents/coal/FrmXiaoShouFind.h"
-#include "documents/coal/tests/OutsideReports.h"
 #include "documents/coal/tests/SalesFixture.h"
 #include "platform/db/DbError.h"
+#include "schema/OperationsSchema.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -32,7 +32,7 @@ protected:
         SalesTest::SetUp();
         m_outsideName = site().createDatabase(QStringLiteral("outside"));
         m_outside = site().connect(m_outsideName);
-        testing::createReportTables(*m_outside);
+        schema::createOutsideOperationsTables(*m_outside);
         m_outside->executeScript(QStringLiteral(
             "INSERT INTO DBXS_CukuFinish (\"完成报告单号\", \"验票员工号\", CuKuFS, JSwldw, JSwldwID, JSPH, JSCerID, ShengHe, "
             "\"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "

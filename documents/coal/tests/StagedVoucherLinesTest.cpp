@@ -1,6 +1,7 @@
 #include "documents/coal/StagedVoucherLines.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
+#include "schema/OperationsSchema.h"
 #include "platform/testing/EventLogRecorder.h"
 
 #include <functional>
@@ -17,16 +18,7 @@ protected:
         CoalTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (3, '华北电厂')"));
         m_outside = site().createDatabase(QStringLiteral("outside"));
-        const QString key = engine() == db::Engine::Sqlite ? QStringLiteral("ID INTEGER PRIMARY KEY")
-                                                          : QStringLiteral("ID SERIAL PRIMARY KEY");
-        site().connect(m_outside)->execute(
-            QStringLiteral("CREATE TABLE pz_gdpzk (%1, 单位名称id INTEGER, DW VARCHAR(200), 科目代码 VARCHAR(60), "
-                           "JFJE DOUBLE PRECISION, JFsl DOUBLE PRECISION, DFJE DOUBLE PRECISION, DFsl DOUBLE PRECISION, "
-                           "DJ DOUBLE PRECISION, 凭证类别 VARCHAR(30), 操作员 VARCHAR(100), 分配表号 VARCHAR(255), "
-                           "凭证日期 TIMESTAMP, 工序状态 SMALLINT DEFAULT 0, ZY VARCHAR(200), 核算名称1 VARCHAR(50), "
-                           "核算内容1 VARCHAR(200), 核算名称2 VARCHAR(50), 核算内容2 VARCHAR(200), 核算名称3 VARCHAR(50), "
-                           "核算内容3 VARCHAR(200))")
-                .arg(key));
+        schema::createOutsideOperationsTables(*site().connect(m_outside));
     }
     core::OutsideOpener outside()
     {

@@ -1,7 +1,7 @@
 #include "documents/coal/clsWangChenDanXS.h"
-#include "documents/coal/tests/OutsideReports.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
+#include "schema/OperationsSchema.h"
 #include "platform/testing/EventLogRecorder.h"
 
 namespace qm::documents {
@@ -20,20 +20,8 @@ protected:
         CoalTest::SetUp();
         m_outsideName = site().createDatabase(QStringLiteral("outside"));
         m_outside = site().connect(m_outsideName);
-        testing::createReportTables(*m_outside);
+        schema::createOutsideOperationsTables(*m_outside);
         m_outside->executeScript(QStringLiteral(
-            "CREATE TABLE DBBuyEnterprise (ID INTEGER, ZJM VARCHAR(20), MingCheng VARCHAR(100), \"省名\" VARCHAR(20), "
-            "\"地址\" VARCHAR(20), \"联系人\" VARCHAR(20), \"邮编\" VARCHAR(20), \"电挂\" VARCHAR(20), \"电话\" VARCHAR(20), "
-            "\"开户\" VARCHAR(20), \"帐号\" VARCHAR(20), \"税号\" VARCHAR(20), \"备注\" VARCHAR(20), \"用户留言\" VARCHAR(20), "
-            "\"纳税类别ID\" INTEGER, \"纳税证编号\" VARCHAR(20), \"最后修改日期\" TIMESTAMP, \"供方\" SMALLINT, \"销方\" SMALLINT);"
-            "CREATE TABLE DBBeginStation (ID INTEGER, ZJM VARCHAR(20), MingCheng VARCHAR(100), TianLuJ VARCHAR(20), "
-            "YunXiaoC VARCHAR(20), YunFeiJSDW VARCHAR(20));"
-            "CREATE TABLE DBInputFinish (\"完成报告单号\" VARCHAR(50), \"验票日期\" TIMESTAMP, \"完成日期\" TIMESTAMP, "
-            "\"费用\" DOUBLE PRECISION, \"运杂或劳务费\" INTEGER, \"结算凭证\" VARCHAR(50), \"支付凭证\" VARCHAR(50), "
-            "\"收款号\" VARCHAR(50), \"购方ID\" INTEGER);"
-            "CREATE TABLE DBInputFinishChild (\"完成报告单号\" VARCHAR(50), \"车\" INTEGER, \"吨\" DOUBLE PRECISION);"
-            "CREATE TABLE DBReceiveMoney (\"收款号\" VARCHAR(50), \"测算号\" VARCHAR(50));"
-            "CREATE TABLE DBCesuan (\"收款号\" VARCHAR(50), \"发站ID\" INTEGER);"
             "INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"验票员工号\", CuKuFS, \"验票日期\", JSwldw, JSwldwID, JSPH, "
             "JSCerID, JSRen, JSDate, ShengHe, ShengHeRen, ShengHeDate, \"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
             "(1, 'R1', 'E01', '销售出库', '2026-06-05', '华北电厂', 3, 'JS1', 'PZ9', '王', '2026-06-06', 1, '李', '2026-06-07', "
@@ -45,9 +33,9 @@ protected:
             "INSERT INTO DBBeginStation (ID, MingCheng) VALUES (1, '大同'), (2, '');"
             "INSERT INTO DBInputFinish (\"完成报告单号\", \"验票日期\", \"收款号\", \"购方ID\") VALUES "
             "('F1', '2026-06-05', 'SK1', 1), ('F2', '2026-06-05', 'SK2', 99);"
-            "INSERT INTO DBInputFinishChild VALUES ('F1', 2, 120), ('F2', 1, 60);"
-            "INSERT INTO DBReceiveMoney VALUES ('SK1', 'CS1'), ('SK2', 'CS2');"
-            "INSERT INTO DBCesuan VALUES ('CS1', 1), ('CS2', 99)"));
+            "INSERT INTO DBInputFinishChild (\"完成报告单号\", \"车\", \"吨\") VALUES ('F1', 2, 120), ('F2', 1, 60);"
+            "INSERT INTO DBReceiveMoney (\"收款号\", \"测算号\") VALUES ('SK1', 'CS1'), ('SK2', 'CS2');"
+            "INSERT INTO DBCesuan (\"收款号\", \"发站ID\") VALUES ('CS1', 1), ('CS2', 99)"));
         // Dates as the programs write them.
         m_outside->execute(QStringLiteral("UPDATE DBInputFinish SET \"验票日期\" = ?"), {QDate(2026, 6, 5).startOfDay()});
         db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES "

@@ -1,9 +1,9 @@
 #include "core/StoredAmount.h"
 #include "documents/coal/clsXiaoShouDJ.h"
 #include "documents/coal/clsXiaoShouDJChild.h"
-#include "documents/coal/tests/OutsideReports.h"
 #include "documents/coal/tests/SalesFixture.h"
 #include "platform/db/DbError.h"
+#include "schema/OperationsSchema.h"
 #include "schema/DimensionRegistry.h"
 
 namespace qm::documents {
@@ -145,7 +145,7 @@ TEST_P(XiaoShouDJTest, RowsThatCopyNothing)
 TEST_P(XiaoShouDJTest, DocumentsOfACompletionReport)
 {
     const QString outside = site().createDatabase(QStringLiteral("outside"));
-    testing::createReportTables(*site().connect(outside));
+    schema::createOutsideOperationsTables(*site().connect(outside));
     site().connect(outside)->executeScript(QStringLiteral(
         "INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, ShengHeRen, \"已经生成出库\") VALUES "
         "('R1', 1, '审核人', 0), ('R2', 0, NULL, 1);"

@@ -1,7 +1,7 @@
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 
 #include "core/OutsideSource.h"
-#include "documents/docvouchers/OutsideOperationsTables.h"
+#include "schema/OperationsSchema.h"
 #include "schema/DimensionRegistry.h"
 
 #include <QDate>
@@ -35,7 +35,7 @@ void DocumentVoucherTest::SetUp()
     db().execute(QStringLiteral("UPDATE Category SET BMHS_ID = 1 WHERE Code = '6001'"));
 
     m_outside = site().connect(site().createDatabase(QStringLiteral("outside")));
-    createOutsideOperationsTables(*m_outside);
+    schema::createOutsideOperationsTables(*m_outside);
     m_identity = core::OutsideSource::identity(*m_outside);
 }
 

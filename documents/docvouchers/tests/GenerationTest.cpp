@@ -217,9 +217,9 @@ TEST_P(GenerationTest, TwoGenerationsOfTheSameRowsOneWins)
 
 TEST_P(GenerationTest, SettlementMarksTheOutsideRowsAndDocuments)
 {
-    outside().execute(QStringLiteral("INSERT INTO DBInputFinish VALUES ('W01', 0, NULL, NULL), ('W02', 0, NULL, NULL), "
+    outside().execute(QStringLiteral("INSERT INTO DBInputFinish (完成报告单号, 运杂或劳务费, 结算凭证, 支付凭证) VALUES ('W01', 0, NULL, NULL), ('W02', 0, NULL, NULL), "
                                      "('W03', 0, NULL, NULL), ('W01', 1, NULL, NULL)"));
-    outside().execute(QStringLiteral("INSERT INTO GDByp VALUES ('F1,', 4, NULL, NULL), ('F2', 5, 'S-1', NULL), "
+    outside().execute(QStringLiteral("INSERT INTO GDByp (FPBH, gxzt, jspzh, cwpzh) VALUES ('F1,', 4, NULL, NULL), ('F2', 5, 'S-1', NULL), "
                                      "('F3', 5, '', NULL)"));
     const auto kind = [](const char* category, const char* list) {
         return QVariantMap{{QStringLiteral("凭证类别"), QString::fromLatin1(category)},

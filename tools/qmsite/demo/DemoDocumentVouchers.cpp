@@ -2,7 +2,7 @@
 
 #include "accounts/common/AccountScope.h"
 #include "core/Money.h"
-#include "documents/docvouchers/OutsideOperationsTables.h"
+#include "schema/OperationsSchema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -86,7 +86,7 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
 
 int addDemoOutsideOperations(db::Connection& outside, const QString& userName, const QDate& date)
 {
-    documents::createOutsideOperationsTables(outside);
+    schema::createOutsideOperationsTables(outside);
     db::Transaction tx(outside);
     const DemoStagedLine lines[] = {
         {nullptr, "5601", "800", "0", nullptr, nullptr},
