@@ -2,14 +2,23 @@
 
 namespace qm::assets {
 
-core::SqlCondition AssetCondition::sql(const QString& qualifier) const
+namespace {
+
+QString prefix(const QString& table)
 {
-    const QString p = qualifier.isEmpty() ? QString() : qualifier + u'.';
+    return table.isEmpty() ? QString() : table + u'.';
+}
+
+} // namespace
+
+core::SqlCondition AssetCondition::sql(const QString& propertyTable, const QString& dateTable, const QString& voucherTable) const
+{
     core::SqlCondition out;
     if (property)
-        out &= {p + property->column + QStringLiteral(" = ?"), {property->code}};
+        out &= {prefix(propertyTable) + property->column + QStringLiteral(" = ?"), {property->code}};
+    const QString p = prefix(voucherTable);
     if (dates)
-        out &= {QStringLiteral("(%1%2 >= ? AND %1%2 < ?)").arg(p, dates->column),
+        out &= {QStringLiteral("(%1%2 >= ? AND %1%2 < ?)").arg(prefix(dateTable), dates->column),
                 {dates->begin, dates->end.addDays(1)}};
     if (voucher) {
         switch (*voucher) {

@@ -35,7 +35,9 @@ struct AssetCondition {
 
     // The condition on `qualifier`.column (qualifier may be empty); the voucher state reads
     // PingZhengHao and PingZhengRQ.
-    core::SqlCondition sql(const QString& qualifier = {}) const;
+    core::SqlCondition sql(const QString& qualifier = {}) const { return sql(qualifier, qualifier, qualifier); }
+    // The same where the groups read different tables of a join.
+    core::SqlCondition sql(const QString& propertyTable, const QString& dateTable, const QString& voucherTable) const;
 };
 
 } // namespace qm::assets
