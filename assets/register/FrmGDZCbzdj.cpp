@@ -1,6 +1,7 @@
 #include "assets/register/FrmGDZCbzdj.h"
 
 #include "assets/common/AssetCondition.h"
+#include "assets/common/AssetRecordLists.h"
 #include "assets/register/AssetListGrid.h"
 #include "assets/register/AssetListPrint.h"
 #include "assets/register/CardWindows.h"
@@ -42,9 +43,6 @@ const ui::ToolButton kListButtons[] = {
     {"dc", u"导出", nullptr, QStyle::SP_DriveFDIcon},
     {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
-
-// Loads above this many cards show their progress.
-constexpr int kQuietLoad = 100;
 
 } // namespace
 
@@ -115,7 +113,7 @@ void FrmGDZCbzdj::LoadAssetList(const core::SqlCondition& filter)
 
 void FrmGDZCbzdj::showRows(const QVector<AssetListRow>& rows)
 {
-    const bool long_ = rows.size() > kQuietLoad;
+    const bool long_ = rows.size() > AssetRecordLists::kQuietLoad;
     if (long_) {
         ProgressBar1->setRange(0, static_cast<int>(rows.size()));
         ProgressBar1->setValue(0);
