@@ -130,8 +130,13 @@ void FrmGDZCbzdj::MSGrid_DblClick()
 {
     if (MSGrid->row() <= 2)
         return;
-    // The totals row sorts like any other row.
-    MSGrid->sortAscending(MSGrid->col());
+    // All rows for a single row selected, the totals row like any other; else the selected rows.
+    const int from = std::min(MSGrid->row(), MSGrid->rowSel());
+    const int to = std::max(MSGrid->row(), MSGrid->rowSel());
+    if (from == to)
+        MSGrid->sortAscending(MSGrid->col());
+    else
+        MSGrid->sortAscending(MSGrid->col(), from, to);
 }
 
 QString FrmGDZCbzdj::currentNumber() const

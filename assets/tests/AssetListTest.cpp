@@ -276,7 +276,14 @@ TEST_P(AssetListTest, DoubleClickSortsFromTheThirdRowOnTotalsIncluded)
         w.MSGrid_DblClick();
         EXPECT_EQ(column(*w.MSGrid, AssetListGrid::Cost), unsorted) << row;
     }
+    // Rows 3 and 4 selected: only they sort, the totals row's empty name before 乙.
+    w.MSGrid->setRow(4);
+    w.MSGrid->setCol(AssetListGrid::Name);
+    w.MSGrid->setRowSel(3);
+    w.MSGrid_DblClick();
+    EXPECT_EQ(column(*w.MSGrid, AssetListGrid::Cost), (QStringList{unsorted.at(0), unsorted.at(1), unsorted.at(3), unsorted.at(2)}));
     w.MSGrid->setRow(3);
+    w.MSGrid->setRowSel(3);
     w.MSGrid->setCol(AssetListGrid::Cost);
     w.MSGrid_DblClick();
     EXPECT_EQ(column(*w.MSGrid, AssetListGrid::Cost),
