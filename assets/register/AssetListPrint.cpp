@@ -3,6 +3,7 @@
 #include "assets/common/PrintGdzcSheet.h"
 #include "assets/register/AssetListGrid.h"
 #include "core/DateText.h"
+#include "core/GridCells.h"
 #include "core/GridPrint.h"
 #include "core/SignInContext.h"
 #include "platform/office/Range.h"
@@ -21,14 +22,19 @@ core::ListSheet AssetListPrint::listSheet(const ui::FlexGrid& grid, const QDate&
     list.sheetName = kSheet;
     list.firstRow = kFirstRow;
     list.columns = 5;
+    // The sheet shows the amounts as the list does, "0.00", so they go over as that text.
+    const auto amount = [&grid](int row, int col) -> QVariant {
+        const std::optional<core::Money> value = core::cellNumber<2>(grid.cellValue(row, col));
+        return value ? value->fixedText() : QString();
+    };
     const auto content = [&grid](int row, int col) { return core::printedContent(grid.cellContent(row, col)); };
     for (int r = 1; r < grid.rows(); ++r) {
         const QString name = grid.textMatrix(r, AssetListGrid::Name);
         const QDate registered = grid.cellValue(r, AssetListGrid::Registered).toDate();
         const bool thisMonth = registered.isValid() && registered.year() == workDate.year() &&
                                registered.month() == workDate.month();
-        list.lines << core::ListLine{name, thisMonth ? name : QString(), content(r, AssetListGrid::Cost),
-                                     content(r, AssetListGrid::Accumulated), content(r, AssetListGrid::Periods)};
+        list.lines << core::ListLine{name, thisMonth ? name : QString(), amount(r, AssetListGrid::Cost),
+                                     amount(r, AssetListGrid::Accumulated), content(r, AssetListGrid::Periods)};
     }
     const int count = static_cast<int>(list.lines.size());
     list.rowsPerPage = std::max(count, 1);

@@ -392,9 +392,9 @@ TEST_P(AssetListTest, PrintTakesTheGridAsItStands)
     EXPECT_EQ(list.sheetName, QStringLiteral("固定资产明细表"));
     EXPECT_EQ(list.firstRow, 5);
     ASSERT_EQ(list.lines.size(), 3);
-    EXPECT_EQ(list.lines[0], (core::ListLine{QStringLiteral("新车床"), QStringLiteral("新车床"), 200.0, QString(), QString()}));
-    EXPECT_EQ(list.lines[1], (core::ListLine{QStringLiteral("旧车床"), QString(), 100.0, 12.5, 4}));
-    EXPECT_EQ(list.lines[2], (core::ListLine{QString(), QString(), 300.0, 12.5, QString()}));
+    EXPECT_EQ(list.lines[0], (core::ListLine{QStringLiteral("新车床"), QStringLiteral("新车床"), QStringLiteral("200.00"), QString(), QString()}));
+    EXPECT_EQ(list.lines[1], (core::ListLine{QStringLiteral("旧车床"), QString(), QStringLiteral("100.00"), QStringLiteral("12.50"), 4}));
+    EXPECT_EQ(list.lines[2], (core::ListLine{QString(), QString(), QStringLiteral("300.00"), QStringLiteral("12.50"), QString()}));
 
     // Nothing listed: nothing to print, nothing to export.
     AssetListGrid::reset(*w.MSGrid);
