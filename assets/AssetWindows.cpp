@@ -1,12 +1,11 @@
 #include "assets/AssetWindows.h"
 
-#include "assets/register/AssetCardStore.h"
-#include "assets/register/FrmGDZCbzdjAdd.h"
+#include "assets/register/CardWindows.h"
+#include "assets/register/FrmGDZCbzdj.h"
 #include "assets/register/FrmGDZCbzdjMx.h"
 #include "assets/register/FrmGDZCbzdjSub.h"
 #include "assets/register/FrmGDZCbzdjbd.h"
 #include "assets/setup/FrmGDZCbdfs.h"
-#include "core/SignInContext.h"
 #include "assets/setup/FrmGDZClb.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
@@ -42,23 +41,15 @@ void openChangeMethods()
     showModalOnce<FrmGDZCbdfs>();
 }
 
-void openAssetCards()
+void openAssetList()
 {
-    ui::runGuarded(nullptr, [] {
-        FrmGDZCbzdjAdd& editor = ui::form<FrmGDZCbzdjAdd>();
-        editor.openForAdd(AssetCardStore(*gConn).numbers());
-        ui::showModal(editor);
-    });
+    ui::runGuarded(nullptr, [] { ui::show(ui::form<FrmGDZCbzdj>()); });
 }
 
 template <class W>
 void openFor(const QString& number)
 {
-    ui::runGuarded(nullptr, [&number] {
-        W& window = ui::form<W>();
-        window.openFor(number);
-        ui::showModal(window);
-    });
+    ui::runGuarded(nullptr, [&number] { showCardWindow<W>(number); });
 }
 
 void openAssetChange(const QString& number)

@@ -9,9 +9,8 @@ namespace qm::assets {
 // 资产类别 and 变动方式: modal, unloaded when closed.
 void openAssetCategories();
 void openChangeMethods();
-// The card editor, modal, in its add opening with the register's cards in its number list: until
-// the asset list comes, the clerk adds cards and chooses a stored one there to edit it.
-void openAssetCards();
+// The asset list, a working window of the main window, once per program.
+void openAssetList();
 // The change, disposal and detail windows for one card, modal; 关闭 hides them.
 void openAssetChange(const QString& number);
 void openAssetDisposal(const QString& number);

@@ -145,7 +145,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuZZSCch"), [](MDIMain&) { vouchers::openAutoVoucherRun(); }},
         {QStringLiteral("mnuKMQXGLch"), [](MDIMain&) { closing::showDataRights(); }},
         {QStringLiteral("mnuWbpzch"), [](MDIMain&) { documents::openDocumentVouchers(); }},
-        {QStringLiteral("mnuGDZCLRch"), [](MDIMain&) { assets::openAssetCards(); }},
+        {QStringLiteral("mnuGDZCLRch"), [](MDIMain&) { assets::openAssetList(); }},
         {QStringLiteral("mnuGDZCPZch"), notYet("FrmGDZCpingz")},
         {QStringLiteral("mnuYGZLLRch"), notYet("FrmGDZCgzl")},
         {QStringLiteral("mnuOption"), modeless<frmOptions>()},

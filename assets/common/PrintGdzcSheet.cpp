@@ -85,7 +85,11 @@ void PrintGdzcSheet(const QString& sheetName, const ui::FlexGrid& grid, QWidget*
 {
     if (grid.row() <= 0 || grid.rows() < 2)
         return;
-    const core::ListSheet list = GdzcSheet::listSheet(sheetName, grid, {gWorkDate, gCompanyName, gUserName});
+    previewGdzcList(GdzcSheet::listSheet(sheetName, grid, {gWorkDate, gCompanyName, gUserName}), parent);
+}
+
+void previewGdzcList(const core::ListSheet& list, QWidget* parent)
+{
     core::WaitCursor wait;
     try {
         office::Application excel;

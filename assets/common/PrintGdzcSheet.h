@@ -37,6 +37,9 @@ public:
     static int fieldOf(const QString& cell);
 };
 
+// Shows a list of the asset workbook in the print preview; an office failure is shown to the user.
+void previewGdzcList(const core::ListSheet& list, QWidget* parent = nullptr);
+
 // Shows the sheet in the print preview, with the sign-in values in its header cells; nothing
 // while the grid's current row is its header row. An office failure is shown to the user.
 void PrintGdzcSheet(const QString& sheetName, const ui::FlexGrid& grid, QWidget* parent = nullptr);

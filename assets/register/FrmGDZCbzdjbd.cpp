@@ -4,6 +4,7 @@
 #include "assets/register/AllocationFrames.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetCardView.h"
+#include "assets/register/ValidateAssetCard.h"
 #include "assets/register/AssetChangeStore.h"
 #include "assets/register/CodePickers.h"
 #include "core/NumberText.h"

@@ -966,10 +966,16 @@ void FlexGrid::setFormatString(const QString& format)
 
 void FlexGrid::sortAscending(int col)
 {
+    sortAscending(col, fixedRows(), rows() - 1);
+}
+
+void FlexGrid::sortAscending(int col, int first, int last)
+{
     if (col < 0 || col >= cols())
         throw std::out_of_range("FlexGrid: subscript out of range");
-    const int first = fixedRows();
-    if (rows() - first < 2)
+    first = std::max(first, fixedRows());
+    last = std::min(last, rows() - 1);
+    if (last - first < 1)
         return;
     struct Key {
         bool isNumber = false;
@@ -979,7 +985,7 @@ void FlexGrid::sortAscending(int col)
     std::vector<std::pair<Key, std::vector<QTableWidgetItem*>>> lines;
     {
         Guard guard(m_syncing);
-        for (int r = first; r < rows(); ++r) {
+        for (int r = first; r <= last; ++r) {
             std::vector<QTableWidgetItem*> items;
             for (int c = 0; c < cols(); ++c)
                 items.push_back(takeItem(r, c));

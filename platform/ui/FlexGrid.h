@@ -141,6 +141,8 @@ public:
     // Orders the rows below the fixed ones by column `col`, smallest first; two cells that both
     // read as numbers compare as numbers ("9" before "10"), and numbers come before texts.
     void sortAscending(int col);
+    // The same for the rows `first` to `last` only (a selection of rows).
+    void sortAscending(int col, int first, int last);
     // Rows (columns) of the same non-empty text side by side are drawn as one cell.
     void setMergeRow(int row, bool merge);
     void setMergeCol(int col, bool merge);
