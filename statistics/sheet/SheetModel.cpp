@@ -1,0 +1,50 @@
+#include "statistics/sheet/SheetModel.h"
+
+#include <stdexcept>
+
+namespace qm::statistics {
+
+SheetModel::SheetModel(SheetLayout layout) : m_layout(layout)
+{
+    if (layout.hasPart(SheetPart::Kind::Fixed))
+        m_fixed.emplace(SheetPart::Kind::Fixed);
+    if (layout.hasPart(SheetPart::Kind::Free))
+        m_free.emplace(SheetPart::Kind::Free);
+}
+
+const GroupingSlot& SheetModel::headerGrouping(int slot) const
+{
+    if (slot < 0 || slot >= m_headerGroupings.size())
+        throw std::out_of_range("header grouping slot out of range");
+    return m_headerGroupings[slot];
+}
+
+GroupingSlot& SheetModel::headerGrouping(int slot)
+{
+    if (slot < 0 || slot >= m_headerGroupings.size())
+        throw std::out_of_range("header grouping slot out of range");
+    return m_headerGroupings[slot];
+}
+
+SheetPart& SheetModel::part(SheetPart::Kind kind)
+{
+    std::optional<SheetPart>& p = kind == SheetPart::Kind::Fixed ? m_fixed : m_free;
+    if (!p)
+        throw std::out_of_range("the sheet's layout has no such part");
+    return *p;
+}
+
+const SheetPart& SheetModel::part(SheetPart::Kind kind) const
+{
+    const std::optional<SheetPart>& p = kind == SheetPart::Kind::Fixed ? m_fixed : m_free;
+    if (!p)
+        throw std::out_of_range("the sheet's layout has no such part");
+    return *p;
+}
+
+SheetTotals SheetModel::totals() const
+{
+    return m_editing ? part(m_layout.totalsPart(*this)).totals() : m_stored;
+}
+
+} // namespace qm::statistics
