@@ -12,20 +12,6 @@ SheetModel::SheetModel(SheetLayout layout) : m_layout(layout)
         m_free.emplace(SheetPart::Kind::Free);
 }
 
-const GroupingSlot& SheetModel::headerGrouping(int slot) const
-{
-    if (slot < 0 || slot >= m_headerGroupings.size())
-        throw std::out_of_range("header grouping slot out of range");
-    return m_headerGroupings[slot];
-}
-
-GroupingSlot& SheetModel::headerGrouping(int slot)
-{
-    if (slot < 0 || slot >= m_headerGroupings.size())
-        throw std::out_of_range("header grouping slot out of range");
-    return m_headerGroupings[slot];
-}
-
 SheetPart& SheetModel::part(SheetPart::Kind kind)
 {
     std::optional<SheetPart>& p = kind == SheetPart::Kind::Fixed ? m_fixed : m_free;

@@ -43,8 +43,8 @@ public:
     int categoryItemId = 0;
     QString categoryItemName;
     int headerGroupingCount() const { return m_headerGroupings.size(); }
-    const GroupingSlot& headerGrouping(int slot) const;
-    GroupingSlot& headerGrouping(int slot);
+    const GroupingSlot& headerGrouping(int slot) const { return groupingAt(m_headerGroupings, slot); }
+    GroupingSlot& headerGrouping(int slot) { return groupingAt(m_headerGroupings, slot); }
     void setHeaderGroupings(QVector<GroupingSlot> list) { m_headerGroupings = std::move(list); }
     const QVector<GroupingSlot>& headerGroupings() const { return m_headerGroupings; }
 

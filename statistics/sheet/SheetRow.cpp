@@ -54,20 +54,6 @@ void SheetRow::setValue(int column, const core::Decimal& value)
     m_values[column] = m_decimals[column] == kClosed ? value : value.rescaled(m_decimals[column]);
 }
 
-const GroupingSlot& SheetRow::grouping(int slot) const
-{
-    if (slot < 0 || slot >= m_groupings.size())
-        throw std::out_of_range("row grouping slot out of range");
-    return m_groupings[slot];
-}
-
-GroupingSlot& SheetRow::grouping(int slot)
-{
-    if (slot < 0 || slot >= m_groupings.size())
-        throw std::out_of_range("row grouping slot out of range");
-    return m_groupings[slot];
-}
-
 void SheetRow::takeGroupingSetup(const SheetRow& prototype)
 {
     carriesFlag = prototype.carriesFlag;

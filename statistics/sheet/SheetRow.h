@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <array>
+#include <stdexcept>
 
 namespace qm::statistics {
 
@@ -23,6 +24,15 @@ struct GroupingSlot {
 
     friend bool operator==(const GroupingSlot&, const GroupingSlot&) = default;
 };
+
+// The slot of a list of groupings; one outside it throws std::out_of_range.
+template <class List>
+auto& groupingAt(List& list, int slot)
+{
+    if (slot < 0 || slot >= list.size())
+        throw std::out_of_range("grouping slot out of range");
+    return list[slot];
+}
 
 class SheetRow {
 public:
@@ -67,8 +77,8 @@ public:
     void setValue(int column, const core::Decimal& value);
 
     int groupingCount() const { return m_groupings.size(); }
-    const GroupingSlot& grouping(int slot) const;
-    GroupingSlot& grouping(int slot);
+    const GroupingSlot& grouping(int slot) const { return groupingAt(m_groupings, slot); }
+    GroupingSlot& grouping(int slot) { return groupingAt(m_groupings, slot); }
     void setGroupings(QVector<GroupingSlot> groupings) { m_groupings = std::move(groupings); }
     const QVector<GroupingSlot>& groupings() const { return m_groupings; }
 
