@@ -47,7 +47,7 @@ std::array<QString, SheetLayout::kPartCaptions> SheetLayout::captions(const Tabl
 
 SheetPart::Kind SheetLayout::totalsPart(const SheetModel& model) const
 {
-    if (m_kind == Kind::Mixed && !model.part(SheetPart::Kind::Free).hasRows())
+    if (m_kind == Kind::Mixed && !model.part(SheetPart::Kind::Free).hasValueRow())
         return SheetPart::Kind::Fixed;
     return m_kind == Kind::Fixed ? SheetPart::Kind::Fixed : SheetPart::Kind::Free;
 }

@@ -35,7 +35,8 @@ public:
     // The six value-column captions of a part, from the type's twelve: the fixed part's BT1…, the
     // free part's BT3….
     static std::array<QString, kPartCaptions> captions(const TableTypeRecord& type, SheetPart::Kind part);
-    // The part the totals sum: a mixed sheet's free part while it holds a row, else its fixed part.
+    // The part the totals sum: a mixed sheet's free part while a row of it is named or holds a
+    // value, else its fixed part.
     SheetPart::Kind totalsPart(const SheetModel& model) const;
 
     friend bool operator==(const SheetLayout&, const SheetLayout&) = default;

@@ -47,6 +47,19 @@ void SheetPart::swapRows(int a, int b)
     m_rows.swapItemsAt(a, b);
 }
 
+bool SheetPart::hasValueRow() const
+{
+    for (int n = 1; n <= lastRow(); ++n) {
+        const SheetRow& r = m_rows[n];
+        if (!r.name.trimmed().isEmpty())
+            return true;
+        for (int k = 0; k < SheetRow::kValueColumns; ++k)
+            if (!r.value(k).isZero())
+                return true;
+    }
+    return false;
+}
+
 SheetTotals SheetPart::totals() const
 {
     SheetTotals t;

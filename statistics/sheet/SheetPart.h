@@ -33,6 +33,8 @@ public:
     // The number of the last row: 0 when the part holds none.
     int lastRow() const { return m_rows.size() - 1; }
     bool hasRows() const { return lastRow() > 0; }
+    // Whether a row is named or holds a value: an untouched new row is none.
+    bool hasValueRow() const;
     // Rows 1 to lastRow(); anything else throws std::out_of_range.
     SheetRow& row(int n);
     const SheetRow& row(int n) const;

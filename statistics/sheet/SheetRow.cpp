@@ -19,9 +19,10 @@ void SheetRow::setValueSetup(bool active, bool indicator, int valuType,
         m_flagLength = std::max(flagLength, 0);
         return;
     }
-    // Only the four lowest bits count; a mask of 0 or less opens nothing.
+    // Only the four lowest bits count; a mask of 0 or less opens nothing, nor do closed decimals
+    // (a new free row before its indicator is chosen).
     for (int k = 0; k < kValueColumns; ++k) {
-        if (valuType > 0 && (valuType & maskBit(k)) != 0)
+        if (valuType > 0 && (valuType & maskBit(k)) != 0 && decimals[k] != kClosed)
             m_decimals[k] = std::clamp(decimals[k], 0, core::Decimal::kMaxPlaces);
     }
     for (int k = 0; k < kValueColumns; ++k) {

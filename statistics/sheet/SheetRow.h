@@ -61,7 +61,8 @@ public:
     int categoryItemId = 0;
     QString categoryItemName;
 
-    // decimals: each column's places where open (clamped to 0..9); flagLength for a flag row.
+    // decimals: each column's places where open (clamped to 0..9; kClosed keeps it closed);
+    // flagLength for a flag row.
     void setValueSetup(bool active, bool indicator, int valuType, const std::array<int, kValueColumns>& decimals,
                        int flagLength);
 

@@ -31,13 +31,14 @@ TEST(SheetRowTest, ValueSetupKeepsTheRowWhole)
         {true, true, 8 + 1, 6, {2, -1, -1, 3}, 0},
         {true, true, 21, 0, {1, 1, 1, 1}, 0},         // 10101: the four lowest bits, 0101
         {true, true, 0, 0, {2, 2, 2, 2}, 0},
+        {true, true, 15, 0, {-1, -1, 0, -1}, 0},     // closed decimals keep a column closed
         {true, true, -3, 0, {2, 2, 2, 2}, 0},
         {true, false, 15, 6, {2, 2, 2, 2}, 6},
         {false, true, 15, 6, {2, 2, 2, 2}, 0},
         {false, false, 15, 6, {2, 2, 2, 2}, 0},
     };
-    const std::array<std::array<int, 4>, 7> open = {{
-        {2, -1, -1, 3}, {-1, 1, -1, 1}, {-1, -1, -1, -1}, {-1, -1, -1, -1},
+    const std::array<std::array<int, 4>, 8> open = {{
+        {2, -1, -1, 3}, {-1, 1, -1, 1}, {-1, -1, -1, -1}, {-1, -1, 0, -1}, {-1, -1, -1, -1},
         {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1},
     }};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -137,6 +138,9 @@ TEST(SheetModelTest, TotalsAreStoredWhileBrowsingAndFromTheRowsWhileEditing)
 
     model.setEditing(true);
     EXPECT_EQ(model.totals().currentQuantity.plainText(), QStringLiteral("2"));   // no free row yet
+    model.part(Part::Free).appendRow();
+    EXPECT_EQ(model.totals().currentQuantity.plainText(), QStringLiteral("2"));   // an untouched one
+    model.part(Part::Free).removeRow(1);
     model.part(Part::Free).appendRow(valued("3", "30", "0", "0"));
     EXPECT_EQ(model.totals().currentQuantity.plainText(), QStringLiteral("3"));   // the free rows win
     EXPECT_EQ(model.totals().currentAmount.plainText(), QStringLiteral("30"));
