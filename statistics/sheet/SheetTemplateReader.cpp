@@ -6,6 +6,7 @@
 namespace qm::statistics {
 
 const QString SheetTemplateReader::kNoTemplateRows = QStringLiteral("固定表模板行为零！");
+const QString SheetTemplateReader::kTooManyGroupings = QStringLiteral("报表分组超过20项！");
 
 namespace {
 
@@ -28,7 +29,7 @@ void placeGroupings(const QVector<TableGrouping>& groupings, Holder& holder, QVe
 
 } // namespace
 
-SheetModel SheetTemplateReader::emptySheet(const TableTypeRecord& type)
+std::optional<SheetModel> SheetTemplateReader::emptySheet(const TableTypeRecord& type)
 {
     SheetModel model(SheetLayout::fromJichuBS(type.jichuBS));
     model.header.typeCode = type.code;
@@ -43,6 +44,8 @@ SheetModel SheetTemplateReader::emptySheet(const TableTypeRecord& type)
     QVector<GroupingSlot> rows;
     placeGroupings(type.rowGroupings(), prototype, rows);
     prototype.setGroupings(rows);
+    if (header.size() > kMaxGroupings || rows.size() > kMaxGroupings)
+        return std::nullopt;
     return model;
 }
 
@@ -62,14 +65,16 @@ SheetRow SheetTemplateReader::rowOf(const TemplateRow& t)
     return row;
 }
 
-std::optional<SheetModel> SheetTemplateReader::newSheet(const TableTypeRecord& type, const QDate& date,
-                                                        const QString& maker)
+SheetStart SheetTemplateReader::newSheet(const TableTypeRecord& type, const QDate& date, const QString& maker)
 {
-    SheetModel model = emptySheet(type);
+    std::optional<SheetModel> bound = emptySheet(type);
+    if (!bound)
+        return {std::nullopt, kTooManyGroupings};
+    SheetModel& model = *bound;
     if (model.hasPart(SheetPart::Kind::Fixed)) {
         const QVector<TemplateRow> rows = TemplateRowStore(m_connection).rowsOf(type.code);
         if (rows.isEmpty())
-            return std::nullopt;
+            return {std::nullopt, kNoTemplateRows};
         SheetPart& fixed = model.part(SheetPart::Kind::Fixed);
         for (const TemplateRow& t : rows)
             fixed.appendRow(rowOf(t));
@@ -82,7 +87,7 @@ std::optional<SheetModel> SheetTemplateReader::newSheet(const TableTypeRecord& t
     model.header.date = date;
     model.header.maker = maker;
     model.setEditing(true);
-    return model;
+    return {std::move(bound), {}};
 }
 
 } // namespace qm::statistics

@@ -58,7 +58,7 @@ TEST_P(SheetTemplateReaderTest, ANewSheetTakesTheTemplateRowsInOrderWithTheirVal
     addTemplateRow(QStringLiteral("T2"), 5, QStringLiteral("other type"), 1, 1, 15, {2, 2, 2, 2}, 0);
 
     const std::optional<SheetModel> sheet =
-        SheetTemplateReader(db()).newSheet(type(3), QDate(2026, 12, 18), QStringLiteral("张三"));
+        SheetTemplateReader(db()).newSheet(type(3), QDate(2026, 12, 18), QStringLiteral("张三")).sheet;
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->editing());
     EXPECT_EQ(sheet->header.date, QDate(2026, 12, 18));
@@ -98,9 +98,12 @@ TEST_P(SheetTemplateReaderTest, ANewSheetTakesTheTemplateRowsInOrderWithTheirVal
 TEST_P(SheetTemplateReaderTest, WithoutTemplateRowsOnlyAFreeSheetStarts)
 {
     SheetTemplateReader reader(db());
-    EXPECT_FALSE(reader.newSheet(type(3), QDate(2026, 12, 1), QStringLiteral("a")));
-    EXPECT_FALSE(reader.newSheet(type(1), QDate(2026, 12, 1), QStringLiteral("a")));
-    const std::optional<SheetModel> free = reader.newSheet(type(2), QDate(2026, 12, 1), QStringLiteral("a"));
+    for (int kind : {3, 1}) {
+        const SheetStart start = reader.newSheet(type(kind), QDate(2026, 12, 1), QStringLiteral("a"));
+        EXPECT_FALSE(start.sheet) << kind;
+        EXPECT_EQ(start.message, QStringLiteral("固定表模板行为零！")) << kind;
+    }
+    const std::optional<SheetModel> free = reader.newSheet(type(2), QDate(2026, 12, 1), QStringLiteral("a")).sheet;
     ASSERT_TRUE(free);
     EXPECT_FALSE(free->hasPart(Part::Fixed));
     EXPECT_EQ(free->part(Part::Free).lastRow(), 1);
@@ -109,12 +112,29 @@ TEST_P(SheetTemplateReaderTest, WithoutTemplateRowsOnlyAFreeSheetStarts)
 TEST_P(SheetTemplateReaderTest, AFixedTypeCarriesItsRowGroupingsOnTheFixedRows)
 {
     addTemplateRow(QStringLiteral("T1"), 1, QStringLiteral("value"), 1, 1, 8, {2, 0, 0, 0}, 0);
-    const std::optional<SheetModel> sheet = SheetTemplateReader(db()).newSheet(type(1), QDate(2026, 12, 1), {});
+    const std::optional<SheetModel> sheet = SheetTemplateReader(db()).newSheet(type(1), QDate(2026, 12, 1), {}).sheet;
     ASSERT_TRUE(sheet);
     const SheetRow& row = sheet->part(Part::Fixed).row(1);
     EXPECT_TRUE(row.carriesFlag);
     ASSERT_EQ(row.groupingCount(), 1);
     EXPECT_EQ(row.grouping(0).field, QStringLiteral("XM_FZ"));
+}
+
+TEST_P(SheetTemplateReaderTest, TwentyGroupingsOnASideBindAndTwentyOneDoNot)
+{
+    for (bool header : {true, false}) {
+        TableTypeRecord t = type(2);
+        for (int i = 1; i < 20; ++i)   // one registered grouping is on either side already
+            t.groupings.push_back({QStringLiteral("G%1").arg(i), QStringLiteral("G%1").arg(i), true, header});
+        const auto bound = SheetTemplateReader::emptySheet(t);
+        ASSERT_TRUE(bound) << header;
+        EXPECT_EQ(header ? bound->headerGroupingCount() : bound->part(Part::Free).prototype().groupingCount(), 20);
+        t.groupings.push_back({QStringLiteral("G21"), QStringLiteral("G21"), true, header});
+        EXPECT_FALSE(SheetTemplateReader::emptySheet(t)) << header;
+        const SheetStart start = SheetTemplateReader(db()).newSheet(t, QDate(2026, 12, 1), {});
+        EXPECT_FALSE(start.sheet);
+        EXPECT_EQ(start.message, QStringLiteral("报表分组超过20项！"));
+    }
 }
 
 QM_INSTANTIATE_ENGINES(SheetTemplateReaderTest);
