@@ -96,6 +96,22 @@ std::optional<TemplateRow> TemplateRowStore::find(int id)
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM sldgjichubiaoMB WHERE ID = ?"), {id});
     if (rs.recordCount() == 0)
         return std::nullopt;
+    return rowAt(rs);
+}
+
+QVector<TemplateRow> TemplateRowStore::rowsOf(const QString& typeCode)
+{
+    db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT * FROM sldgjichubiaoMB WHERE code = ? ORDER BY Rowcounts, ID"), {typeCode});
+    QVector<TemplateRow> out;
+    out.reserve(rs.recordCount());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back(rowAt(rs));
+    return out;
+}
+
+TemplateRow TemplateRowStore::rowAt(const db::RowSet& rs)
+{
     TemplateRow r;
     r.id = rs.integer(QStringLiteral("ID"));
     r.typeCode = rs.text(QStringLiteral("code")).trimmed();

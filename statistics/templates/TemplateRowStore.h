@@ -86,6 +86,8 @@ public:
     // ValuTYPE, the four decimals, Tjbzllen and BZ, by form number and Rowcounts.
     db::RowSet list(const QString& code, bool group);
     std::optional<TemplateRow> find(int id);
+    // The rows of a type in Rowcounts order: what a new sheet's fixed rows come from.
+    QVector<TemplateRow> rowsOf(const QString& typeCode);
     bool typeExists(const QString& typeCode);
     // The highest row number of a type: what a new row's sort number is proposed after.
     double lastRowNumber(const QString& typeCode);
@@ -102,6 +104,8 @@ public:
     StoreResult remove(int id, const Confirm& confirm);
 
 private:
+    static TemplateRow rowAt(const db::RowSet& rs);
+
     db::Connection& m_connection;
 };
 

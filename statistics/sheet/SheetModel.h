@@ -1,0 +1,71 @@
+#pragma once
+
+// One statistical sheet in memory: its header, its quantity set-up, its header groupings and the
+// parts its layout gives it. While the sheet is edited its totals come from the rows of the part
+// the layout sums; while it is browsed they are the ones stored with it.
+
+#include "statistics/sheet/SheetLayout.h"
+#include "statistics/sheet/SheetPart.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace qm::statistics {
+
+struct SheetHeader {
+    int key = 0;            // AutoNum; 0 for a sheet not stored
+    QString typeCode;
+    QString number;         // BianHao
+    QDate date;
+    QString maker;
+    QString auditor;
+    bool audited = false;
+};
+
+class SheetModel {
+public:
+    explicit SheetModel(SheetLayout layout = SheetLayout::fromJichuBS(3));
+
+    const SheetLayout& layout() const { return m_layout; }
+
+    SheetHeader header;
+    bool quantity = false;
+    QString unit;
+
+    // Header groupings: the statistical flag, the report category, then the registered ones.
+    bool carriesFlag = false;
+    int flagItemId = 0;
+    QString flagItemName;
+    bool carriesCategory = false;
+    int categoryItemId = 0;
+    QString categoryItemName;
+    int headerGroupingCount() const { return m_headerGroupings.size(); }
+    const GroupingSlot& headerGrouping(int slot) const { return groupingAt(m_headerGroupings, slot); }
+    GroupingSlot& headerGrouping(int slot) { return groupingAt(m_headerGroupings, slot); }
+    void setHeaderGroupings(QVector<GroupingSlot> list) { m_headerGroupings = std::move(list); }
+    const QVector<GroupingSlot>& headerGroupings() const { return m_headerGroupings; }
+
+    bool hasPart(SheetPart::Kind kind) const { return m_layout.hasPart(kind); }
+    // A part the layout does not have throws std::out_of_range.
+    SheetPart& part(SheetPart::Kind kind);
+    const SheetPart& part(SheetPart::Kind kind) const;
+
+    bool editing() const { return m_editing; }
+    // Turning editing on makes the totals follow the rows from then on.
+    void setEditing(bool on) { m_editing = on; }
+    void setStoredTotals(const SheetTotals& totals) { m_stored = totals; }
+    SheetTotals totals() const;
+
+private:
+    SheetLayout m_layout;
+    QVector<GroupingSlot> m_headerGroupings;
+    std::optional<SheetPart> m_fixed;
+    std::optional<SheetPart> m_free;
+    bool m_editing = false;
+    SheetTotals m_stored;
+};
+
+} // namespace qm::statistics
