@@ -7,6 +7,7 @@
 #include "assets/register/FrmGDZCbzdjbd.h"
 #include "assets/setup/FrmGDZCbdfs.h"
 #include "assets/setup/FrmGDZClb.h"
+#include "assets/setup/FrmGDZCgzl.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -44,6 +45,11 @@ void openChangeMethods()
 void openAssetList()
 {
     ui::runGuarded(nullptr, [] { ui::show(ui::form<FrmGDZCbzdj>()); });
+}
+
+void openWorkload()
+{
+    ui::runGuarded(nullptr, [] { ui::show(ui::form<FrmGDZCgzl>()); });
 }
 
 template <class W>

@@ -147,7 +147,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuWbpzch"), [](MDIMain&) { documents::openDocumentVouchers(); }},
         {QStringLiteral("mnuGDZCLRch"), [](MDIMain&) { assets::openAssetList(); }},
         {QStringLiteral("mnuGDZCPZch"), notYet("FrmGDZCpingz")},
-        {QStringLiteral("mnuYGZLLRch"), notYet("FrmGDZCgzl")},
+        {QStringLiteral("mnuYGZLLRch"), [](MDIMain&) { assets::openWorkload(); }},
         {QStringLiteral("mnuOption"), modeless<frmOptions>()},
         // Dialogs, shown modally.
         {QStringLiteral("mnuZyxxglch"), [](MDIMain&) { vouchers::openStandardSummaries(); }},
