@@ -1,5 +1,6 @@
 #include "assets/AssetWindows.h"
 
+#include "assets/depreciation/FrmGDZCzhejiu.h"
 #include "assets/register/CardWindows.h"
 #include "assets/register/FrmGDZCbzdj.h"
 #include "assets/register/FrmGDZCbzdjMx.h"
@@ -45,6 +46,11 @@ void openChangeMethods()
 void openAssetList()
 {
     ui::runGuarded(nullptr, [] { ui::show(ui::form<FrmGDZCbzdj>()); });
+}
+
+void openDepreciation()
+{
+    showModalOnce<FrmGDZCzhejiu>();
 }
 
 void openWorkload()
