@@ -1,5 +1,6 @@
 #include "assets/AssetWindows.h"
 
+#include "assets/depreciation/FrmGDZCzhejiu.h"
 #include "assets/register/CardWindows.h"
 #include "assets/register/FrmGDZCbzdj.h"
 #include "assets/register/FrmGDZCbzdjMx.h"
@@ -7,6 +8,7 @@
 #include "assets/register/FrmGDZCbzdjbd.h"
 #include "assets/setup/FrmGDZCbdfs.h"
 #include "assets/setup/FrmGDZClb.h"
+#include "assets/setup/FrmGDZCgzl.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -44,6 +46,16 @@ void openChangeMethods()
 void openAssetList()
 {
     ui::runGuarded(nullptr, [] { ui::show(ui::form<FrmGDZCbzdj>()); });
+}
+
+void openDepreciation()
+{
+    showModalOnce<FrmGDZCzhejiu>();
+}
+
+void openWorkload()
+{
+    ui::runGuarded(nullptr, [] { ui::show(ui::form<FrmGDZCgzl>()); });
 }
 
 template <class W>

@@ -11,6 +11,10 @@ void openAssetCategories();
 void openChangeMethods();
 // The asset list, a working window of the main window, once per program.
 void openAssetList();
+// 固定资产折旧: modal, unloaded when closed.
+void openDepreciation();
+// 工作量编辑, a working window of the main window.
+void openWorkload();
 // The change, disposal and detail windows for one card, modal; 关闭 hides them.
 void openAssetChange(const QString& number);
 void openAssetDisposal(const QString& number);

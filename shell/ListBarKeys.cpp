@@ -147,7 +147,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuWbpzch"), [](MDIMain&) { documents::openDocumentVouchers(); }},
         {QStringLiteral("mnuGDZCLRch"), [](MDIMain&) { assets::openAssetList(); }},
         {QStringLiteral("mnuGDZCPZch"), notYet("FrmGDZCpingz")},
-        {QStringLiteral("mnuYGZLLRch"), notYet("FrmGDZCgzl")},
+        {QStringLiteral("mnuYGZLLRch"), [](MDIMain&) { assets::openWorkload(); }},
         {QStringLiteral("mnuOption"), modeless<frmOptions>()},
         // Dialogs, shown modally.
         {QStringLiteral("mnuZyxxglch"), [](MDIMain&) { vouchers::openStandardSummaries(); }},
@@ -173,7 +173,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuTKQRch"), [](MDIMain&) { documents::openRefundConfirmation(); }},
         {QStringLiteral("mnuGDZCLBch"), [](MDIMain&) { assets::openAssetCategories(); }},
         {QStringLiteral("mnuGDZCBDFSch"), [](MDIMain&) { assets::openChangeMethods(); }},
-        {QStringLiteral("mnuJTZJch"), notYet("FrmGDZCzhejiu")},
+        {QStringLiteral("mnuJTZJch"), [](MDIMain&) { assets::openDepreciation(); }},
         // Windows prepared before they are shown.
         {QStringLiteral("mnuFZHSch1"), [](MDIMain&) { accounts::showCashFlowItems(); accounts::openProjects(); }},
         {QStringLiteral("mnuCKGLch"), [](MDIMain&) { accounts::openItemTableEditor(QStringLiteral("辅助核算"), QStringLiteral("DBck_ID"), QStringLiteral("仓库管理")); }},

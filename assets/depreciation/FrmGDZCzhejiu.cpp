@@ -1,0 +1,250 @@
+#include "assets/depreciation/FrmGDZCzhejiu.h"
+
+#include "assets/common/AssetCondition.h"
+#include "assets/common/AssetRecordLists.h"
+#include "assets/common/ClassificationTree.h"
+#include "assets/common/FirstOpenDate.h"
+#include "assets/common/PrintGdzcSheet.h"
+#include "assets/depreciation/DepreciationRun.h"
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace qm::assets {
+
+const QString FrmGDZCzhejiu::kZjFormat = QStringLiteral(
+    "编  号   |<名     称      |<规    格      |>折旧额     |>原    值     |>原累计折旧   |>原净值     |>净残值    ");
+const QString FrmGDZCzhejiu::kLogFormat =
+    QStringLiteral("资产编号         |未提折旧原因                                                  ");
+
+namespace {
+
+const ui::ToolButton kButtons[] = {
+    {"zhejiu", u"计提折旧", u"根据当前业务日期对所有资产计提折旧", QStyle::SP_MediaPlay},
+    {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
+};
+
+const QString kTotal = QStringLiteral("合计");
+
+QWidget* page(QWidget* parent, std::initializer_list<QWidget*> widgets)
+{
+    auto* w = new QWidget(parent);
+    auto* layout = new QVBoxLayout(w);
+    for (QWidget* child : widgets)
+        layout->addWidget(child, child->inherits("qm::ui::FlexGrid") ? 1 : 0);
+    return w;
+}
+
+} // namespace
+
+FrmGDZCzhejiu::FrmGDZCzhejiu()
+{
+    setObjectName(QStringLiteral("FrmGDZCzhejiu"));
+    setWindowTitle(QStringLiteral("固定资产折旧"));
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kButtons,
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    FenleiTree = ui::named(new QTreeWidget(this), QStringLiteral("FenleiTree"));
+    FenleiTree->setHeaderHidden(true);
+    FenleiTree->setFixedWidth(160);
+    connect(FenleiTree, &QTreeWidget::itemClicked, this, ui::guarded(this, [this] { Command1_Click(0); }));
+    MSGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("MSGrid"));
+    connect(MSGrid, &QAbstractItemView::doubleClicked, this,
+            ui::guarded(this, [this](const QModelIndex& index) { MSGrid_DblClick(index.row(), index.column()); }));
+    logGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("logGrid"));
+    zjGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("zjGrid"));
+    const char16_t* options[] = {u"未做凭证", u"已做凭证未记帐", u"已记帐"};
+    auto* states = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = ui::named(new QRadioButton(QString::fromUtf16(options[i]), this), QStringLiteral("Option1_%1").arg(i));
+        connect(Option1[i], &QRadioButton::clicked, this, ui::guarded(this, [this] { Command1_Click(0); }));
+        states->addWidget(Option1[i]);
+    }
+    const char16_t* commands[] = {u"刷新", u"打印明细", u"本月计提折旧记录预览(不写数据库)"};
+    for (int i = 0; i < 3; ++i) {
+        command1[i] = ui::named(new QPushButton(QString::fromUtf16(commands[i]), this), QStringLiteral("command1_%1").arg(i));
+        connect(command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
+    }
+    command1[0]->hide();
+    states->addStretch();
+    states->addWidget(command1[1]);
+
+    SSTab1 = ui::named(new QTabWidget(this), QStringLiteral("SSTab1"));
+    auto* list = page(SSTab1, {MSGrid});
+    static_cast<QVBoxLayout*>(list->layout())->addLayout(states);
+    SSTab1->addTab(list, QStringLiteral("折旧明细"));
+    SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("生成凭证"));
+    SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("当月折旧汇总表"));
+    SSTab1->addTab(page(SSTab1, {new QLabel(QStringLiteral("未提取折旧记录资产编号及原因"), this), logGrid}),
+                   QStringLiteral("未计提折旧记录表"));
+    SSTab1->addTab(page(SSTab1, {zjGrid, command1[2]}), QStringLiteral("本月折旧预览"));
+    SSTab1->setTabEnabled(1, false);
+    SSTab1->setTabEnabled(2, false);
+
+    ProgressBar1 = ui::named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    auto* body = new QHBoxLayout;
+    body->addWidget(FenleiTree);
+    body->addWidget(SSTab1, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(ToolBar);
+    outer->addLayout(body, 1);
+    outer->addWidget(ProgressBar1);
+    resize(1100, 600);
+}
+
+void FrmGDZCzhejiu::Form_Load()
+{
+    ClassificationTree::build(*FenleiTree, *gConn, TreeVariant::Depreciation);
+    MSGrid->setFormatString(AssetRecordLists::format(RecordKind::Depreciation));
+    logGrid->setFormatString(kLogFormat);
+    zjGrid->setFormatString(kZjFormat);
+    for (ui::FlexGrid* g : {MSGrid, logGrid, zjGrid})
+        g->setRows(1);
+    Option1[0]->setChecked(true);
+    SSTab1->setCurrentIndex(0);
+    m_firstOpen = GetFirstVoucherDate();
+}
+
+void FrmGDZCzhejiu::ToolBar_ButtonClick(const QString& key)
+{
+    ui::runGuarded(this, [&] {
+        if (key == QLatin1String("close")) {
+            ui::unload(*this);
+        } else if (key == QLatin1String("zhejiu")) {
+            if (ui::message(QStringLiteral("您真的要对当月所有固定资产进行计提折旧吗？注意：每月只能计提一次。"), ui::Icon::Question,
+                            ui::Buttons::YesNo, ui::Answer::No, {}, this)
+                != ui::Answer::Yes)
+                return;
+            if (RunDepreciation(true)) {
+                Option1[0]->setChecked(true);
+                Command1_Click(0);
+            }
+        }
+    });
+}
+
+bool FrmGDZCzhejiu::RunDepreciation(bool store)
+{
+    DepreciationResult result;
+    try {
+        result = DepreciationRun(*gConn, gUserName).run(gWorkDate, store);
+    } catch (const std::exception& e) {
+        // The run was rolled back: nothing of it is listed.
+        logGrid->setRows(1);
+        zjGrid->setRows(1);
+        ui::message(QStringLiteral("错误:") + QString::fromUtf8(e.what()),
+                    ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return false;
+    }
+    if (result.due == 0) {
+        ui::message(DepreciationRun::noneDueMessage(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return false;
+    }
+    showResult(result);
+    ui::message(result.summary(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    if (static_cast<int>(result.rows.size()) < result.due)
+        SSTab1->setCurrentIndex(3);
+    return result.anyDepreciated();
+}
+
+void FrmGDZCzhejiu::showResult(const DepreciationResult& result)
+{
+    logGrid->setRows(1);
+    zjGrid->setRows(1);
+    for (const SkippedCard& s : result.log)
+        logGrid->addItem(s.number + QLatin1Char('\t') + s.reason);
+    for (const DepreciatedRow& r : result.rows) {
+        const int row = zjGrid->rows();
+        zjGrid->setRows(row + 1);
+        zjGrid->setTextMatrix(row, 0, r.number);
+        zjGrid->setTextMatrix(row, 1, r.name);
+        zjGrid->setTextMatrix(row, 2, r.spec);
+        const std::array<core::Money, 5> amounts{r.amount, r.cost, r.accumulated, r.net, r.residual};
+        for (int c = 0; c < 5; ++c)
+            zjGrid->setCell(row, c + 3, amounts[static_cast<size_t>(c)].fixedText(), amounts[static_cast<size_t>(c)]);
+    }
+}
+
+void FrmGDZCzhejiu::AddPreviewTotals()
+{
+    int last = zjGrid->rows() - 1;
+    if (last >= 1 && zjGrid->textMatrix(last, 0) == kTotal)
+        zjGrid->setRows(last--);
+    std::array<core::Money, 5> sums{};
+    for (int row = 1; row <= last; ++row)
+        for (int c = 0; c < 5; ++c)
+            sums[static_cast<size_t>(c)] += zjGrid->cellAs<core::Money>(row, c + 3).value_or(core::Money());
+    const int row = zjGrid->rows();
+    zjGrid->setRows(row + 1);
+    zjGrid->setTextMatrix(row, 0, kTotal);
+    for (int c = 0; c < 5; ++c)
+        zjGrid->setCell(row, c + 3, sums[static_cast<size_t>(c)].fixedText(), sums[static_cast<size_t>(c)]);
+}
+
+void FrmGDZCzhejiu::Command1_Click(int index)
+{
+    const bool listEmpty = MSGrid->rows() <= 1 || MSGrid->textMatrix(MSGrid->rows() - 1, 0).isEmpty();
+    switch (index) {
+    case 0: {
+        const TreeChoice choice = ClassificationTree::selected(*FenleiTree);
+        const QString refusal = AssetRecordLists::selectionRefusal(choice);
+        if (!refusal.isEmpty()) {
+            ui::message(refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+            return;
+        }
+        AssetCondition condition;
+        condition.firstOpen = m_firstOpen;
+        const AssetCondition::Voucher states[] = {AssetCondition::Voucher::Unmade, AssetCondition::Voucher::MadeOpen,
+                                                  AssetCondition::Voucher::Posted};
+        for (int i = 0; i < 3; ++i)
+            if (Option1[i]->isChecked())
+                condition.voucher = states[i];
+        AssetRecordLists::fill(*MSGrid, *gConn, RecordKind::Depreciation, choice, condition, Option1[0]->isChecked(),
+                               ProgressBar1);
+        break;
+    }
+    case 1:
+        if (listEmpty) {
+            ui::message(QStringLiteral("没有可打印的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+            return;
+        }
+        if (MSGrid->textMatrix(MSGrid->rows() - 1, 0) == kTotal
+            && ui::message(QStringLiteral("您是否需要打印最后一行的<合计>？"), ui::Icon::Question, ui::Buttons::YesNo,
+                           ui::Answer::No, {}, this)
+                   != ui::Answer::Yes)
+            MSGrid->setRows(MSGrid->rows() - 1);
+        MSGrid->setRow(1);
+        PrintGdzcSheet(QStringLiteral("资产折旧明细表"), *MSGrid, this);
+        break;
+    case 2:
+        RunDepreciation(false);
+        if (zjGrid->rows() > 1 && !zjGrid->textMatrix(zjGrid->rows() - 1, 0).isEmpty())
+            AddPreviewTotals();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmGDZCzhejiu::MSGrid_DblClick(int row, int col)
+{
+    if (row > 2 && MSGrid->rows() > 2)
+        MSGrid->sortAscending(col, 1, MSGrid->rows() - 1);
+}
+
+} // namespace qm::assets

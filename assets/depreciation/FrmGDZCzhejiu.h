@@ -1,0 +1,57 @@
+#pragma once
+
+// 固定资产折旧: the month's depreciation run and its preview, the assets left out with the reason,
+// and the stored depreciation rows of a tree node by voucher state, printed as 资产折旧明细表.
+// Shown modally over the main window.
+
+#include <QDate>
+#include <QDialog>
+
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+
+namespace qm::ui {
+class FlexGrid;
+class KeyedToolBar;
+}
+
+namespace qm::assets {
+
+struct DepreciationResult;
+
+class FrmGDZCzhejiu : public QDialog {
+    Q_OBJECT
+public:
+    static const QString kZjFormat;
+    static const QString kLogFormat;
+
+    FrmGDZCzhejiu();
+
+    void Form_Load();
+    void ToolBar_ButtonClick(const QString& key);
+    void Command1_Click(int index);   // 0 refresh, 1 打印明细, 2 preview
+    void MSGrid_DblClick(int row, int col);
+    // Runs the month (`store`) or previews it; false when no asset received an amount.
+    bool RunDepreciation(bool store);
+    void AddPreviewTotals();
+
+    ui::KeyedToolBar* ToolBar;
+    QTabWidget* SSTab1;
+    QTreeWidget* FenleiTree;
+    QRadioButton* Option1[3];   // 未做凭证, 已做凭证未记帐, 已记帐
+    QPushButton* command1[3];
+    ui::FlexGrid* MSGrid;
+    ui::FlexGrid* logGrid;
+    ui::FlexGrid* zjGrid;
+    QProgressBar* ProgressBar1;
+
+private:
+    void showResult(const DepreciationResult& result);
+
+    QDate m_firstOpen;
+};
+
+} // namespace qm::assets
