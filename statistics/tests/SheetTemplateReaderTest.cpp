@@ -14,19 +14,13 @@ class SheetTemplateReaderTest : public StatisticsTest {
 protected:
     static TableTypeRecord type(int jichuBS)
     {
-        TableTypeRecord t;
-        t.code = QStringLiteral("T1");
-        t.jichuBS = jichuBS;
-        t.quantity = true;
-        t.unit = QStringLiteral("吨");
-        t.groupings = {
+        return sheetType(jichuBS, {
             {QStringLiteral("统计标志"), QStringLiteral("tjbz_FZ"), true, false},
             {QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), true, true},
             {QStringLiteral("部门"), QStringLiteral("BM_FZ"), true, true},
             {QStringLiteral("项目"), QStringLiteral("XM_FZ"), true, false},
             {QStringLiteral("门店"), QStringLiteral("MDFZ_FZ"), false, false},
-        };
-        return t;
+        });
     }
     void addTemplateRow(const QString& code, double rowcounts, const QString& name, const QVariant& active,
                         const QVariant& tjzb, const QVariant& valuType, const QVariantList& decimals,

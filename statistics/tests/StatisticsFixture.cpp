@@ -36,4 +36,15 @@ QString StatisticsTest::text(const QString& sql, const QVariantList& params)
     return db::RowSet::toText(db().scalar(sql, params)).trimmed();
 }
 
+TableTypeRecord StatisticsTest::sheetType(int jichuBS, QVector<TableGrouping> groupings)
+{
+    TableTypeRecord t;
+    t.code = QStringLiteral("T1");
+    t.jichuBS = jichuBS;
+    t.quantity = true;
+    t.unit = QStringLiteral("吨");
+    t.groupings = std::move(groupings);
+    return t;
+}
+
 } // namespace qm::statistics::testing

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
 #include "platform/testing/QStringPrint.h"
+#include "statistics/types/TableTypeRecord.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ protected:
                 const QString& zjm = {});
     int number(const QString& sql, const QVariantList& params = {});
     QString text(const QString& sql, const QVariantList& params = {});
+    // A table type T1 of the given layout kind that records quantities in 吨.
+    static TableTypeRecord sheetType(int jichuBS, QVector<TableGrouping> groupings);
 };
 
 } // namespace qm::statistics::testing
