@@ -4,12 +4,7 @@
 // share, in list order: the rows that a card save or a change save writes to GDZChskm. Each host
 // window owns its own, as with the departments.
 
-#include "assets/register/ShareNumber.h"
-
-#include <QAbstractTableModel>
-#include <QVector>
-
-#include <optional>
+#include "assets/register/ShareRows.h"
 
 namespace qm::assets {
 
@@ -23,30 +18,20 @@ struct AccountShare {
     bool operator==(const AccountShare&) const = default;
 };
 
-class AccountShares : public QAbstractTableModel {
+class AccountShares : public ShareRows<AccountShare> {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    using ShareRows::ShareRows;
 
-    const QVector<AccountShare>& rows() const { return m_rows; }
-    void setRows(const QVector<AccountShare>& rows);
-    void clear() { setRows({}); }
 
     // The message that refuses the row, or none when it was appended. A row is the same as
     // another when both name the same account and the same items.
     std::optional<QString> add(const AccountShare& row, const QString& shareText);
-    std::optional<QString> setShare(int row, const QString& shareText);
-    void remove(int row);
 
-    Share total() const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    QVector<AccountShare> m_rows;
 };
 
 } // namespace qm::assets

@@ -4,12 +4,7 @@
 // or a change save writes to GDZCsybm. Each host window (the card editor, the change window)
 // owns its own, and the share-list dialog edits the one of the window that shows it.
 
-#include "assets/register/ShareNumber.h"
-
-#include <QAbstractTableModel>
-#include <QVector>
-
-#include <optional>
+#include "assets/register/ShareRows.h"
 
 namespace qm::assets {
 
@@ -21,31 +16,20 @@ struct DepartmentShare {
     bool operator==(const DepartmentShare&) const = default;
 };
 
-class DepartmentShares : public QAbstractTableModel {
+class DepartmentShares : public ShareRows<DepartmentShare> {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    using ShareRows::ShareRows;
 
-    const QVector<DepartmentShare>& rows() const { return m_rows; }
-    void setRows(const QVector<DepartmentShare>& rows);
-    void clear() { setRows({}); }
 
     // The message that refuses the row, or none when it was appended. The share is read for the
     // number it begins with.
     std::optional<QString> add(int id, const QString& name, const QString& shareText);
-    // The share of row `row` replaced; the department stays.
-    std::optional<QString> setShare(int row, const QString& shareText);
-    void remove(int row);
 
-    Share total() const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    QVector<DepartmentShare> m_rows;
 };
 
 } // namespace qm::assets
