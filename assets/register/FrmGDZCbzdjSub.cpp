@@ -30,28 +30,8 @@
 namespace qm::assets {
 
 FrmGDZCbzdjSub::FrmGDZCbzdjSub()
+    : AssetCardDialog({QStringLiteral("FrmGDZCbzdjSub"), QStringLiteral("固定资产减少"), QStringLiteral("确认减少"), true, 0})
 {
-    setObjectName(QStringLiteral("FrmGDZCbzdjSub"));
-    setWindowTitle(QStringLiteral("固定资产减少"));
-    GDZCCombo = ui::named(new QComboBox(this), QStringLiteral("GDZCCombo"));
-    GDZCCombo->setMinimumWidth(140);
-    connect(GDZCCombo, &QComboBox::activated, this, ui::guarded(this, [this](int) { GDZCCombo_Click(); }));
-    Command1[0] = ui::named(new QPushButton(QStringLiteral("关闭"), this), QStringLiteral("Command1_0"));
-    Command1[1] = nullptr;
-    Command1[2] = ui::named(new QPushButton(QStringLiteral("确认减少"), this), QStringLiteral("Command1_2"));
-    Command1[2]->setEnabled(false);
-    for (int i : {0, 2}) {
-        Command1[i]->setAutoDefault(false);
-        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
-    }
-    auto* top = new QHBoxLayout;
-    top->addWidget(ui::named(new QLabel(QStringLiteral("固定资产编号："), this), QStringLiteral("Label3")));
-    top->addWidget(GDZCCombo);
-    top->addStretch();
-    top->addWidget(Command1[2]);
-    top->addWidget(Command1[0]);
-
-    Card = new AssetCardView(this, true);
     QWidget* basic = Card->basicPage();
     DTPjsrq = ui::dateBox(basic, QStringLiteral("DTPjsrq"));
     DTPjsrq->setDate(gWorkDate);
@@ -76,7 +56,7 @@ FrmGDZCbzdjSub::FrmGDZCbzdjSub()
     SSTab->addTab(Allocation, QStringLiteral("折旧信息1"));
     SSTab->addTab(Card->entryPage(), QStringLiteral("折旧信息2"));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addLayout(m_top);
     layout->addWidget(SSTab);
     resize(760, 520);
     ui::removeCloseCommand(*this);
@@ -84,35 +64,9 @@ FrmGDZCbzdjSub::FrmGDZCbzdjSub()
 
 FrmGDZCbzdjSub::~FrmGDZCbzdjSub() = default;
 
-void FrmGDZCbzdjSub::openFor(const QString& number)
+void FrmGDZCbzdjSub::showCard(const LoadedAssetCard& loaded)
 {
-    GDZCCombo->clear();
-    GDZCCombo->addItem(number.trimmed());
-    GDZCCombo->setCurrentIndex(0);
-    GDZCCombo_Click();
-    SSTab->setCurrentIndex(0);
-}
-
-void FrmGDZCbzdjSub::GDZCCombo_Click()
-{
-    if (GDZCCombo->currentIndex() >= 0)
-        LoadAssetCard(GDZCCombo->currentText());
-}
-
-void FrmGDZCbzdjSub::LoadAssetCard(const QString& number)
-{
-    if (number.trimmed().isEmpty())
-        return;
-    const std::optional<LoadedAssetCard> loaded = AssetCardStore(*gConn).load(number);
-    if (!loaded) {
-        m_loaded.reset();
-        Command1[2]->setEnabled(false);
-        ui::message(number + QStringLiteral(" 编号不存在！请检查"), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, {}, this);
-        return;
-    }
-    Card->show(*loaded);
-    const AssetCard& c = loaded->card;
+    const AssetCard& c = loaded.card;
     Allocation->show(c);
     if (const std::optional<AssetDisposal> d = AssetDisposalStore(*gConn).find(c.number)) {
         DTPjsrq->setDate(d->date);
@@ -121,8 +75,6 @@ void FrmGDZCbzdjSub::LoadAssetCard(const QString& number)
         // The method must be picked for this card, even when the last card's code is still held.
         CodePickers::setCode(*Text1_14, QString(), QString());
     }
-    m_loaded = loaded;
-    Command1[2]->setEnabled(true);
 }
 
 void FrmGDZCbzdjSub::UCCommand1_Click()

@@ -29,28 +29,8 @@
 namespace qm::assets {
 
 FrmGDZCbzdjbd::FrmGDZCbzdjbd()
+    : AssetCardDialog({QStringLiteral("FrmGDZCbzdjbd"), QStringLiteral("固定资产变动"), QStringLiteral("确认变动"), false, 2})
 {
-    setObjectName(QStringLiteral("FrmGDZCbzdjbd"));
-    setWindowTitle(QStringLiteral("固定资产变动"));
-    GDZCCombo = ui::named(new QComboBox(this), QStringLiteral("GDZCCombo"));
-    GDZCCombo->setMinimumWidth(140);
-    connect(GDZCCombo, &QComboBox::activated, this, ui::guarded(this, [this](int) { GDZCCombo_Click(); }));
-    Command1[0] = ui::named(new QPushButton(QStringLiteral("关闭"), this), QStringLiteral("Command1_0"));
-    Command1[1] = nullptr;
-    Command1[2] = ui::named(new QPushButton(QStringLiteral("确认变动"), this), QStringLiteral("Command1_2"));
-    Command1[2]->setEnabled(false);
-    for (int i : {0, 2}) {
-        Command1[i]->setAutoDefault(false);
-        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
-    }
-    auto* top = new QHBoxLayout;
-    top->addWidget(ui::named(new QLabel(QStringLiteral("固定资产编号："), this), QStringLiteral("Label3")));
-    top->addWidget(GDZCCombo);
-    top->addStretch();
-    top->addWidget(Command1[2]);
-    top->addWidget(Command1[0]);
-
-    Card = new AssetCardView(this, false);
     auto* change = new QWidget(this);
     DTPbdrq = ui::dateBox(change, QStringLiteral("DTPbdrq"));
     DTPbdrq->setDate(gWorkDate);
@@ -101,7 +81,7 @@ FrmGDZCbzdjbd::FrmGDZCbzdjbd()
     SSTab->addTab(change, QStringLiteral("变动信息"));
     SSTab->setCurrentIndex(2);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addLayout(m_top);
     layout->addWidget(SSTab);
     resize(760, 540);
     ui::removeCloseCommand(*this);
@@ -109,35 +89,9 @@ FrmGDZCbzdjbd::FrmGDZCbzdjbd()
 
 FrmGDZCbzdjbd::~FrmGDZCbzdjbd() = default;
 
-void FrmGDZCbzdjbd::openFor(const QString& number)
+void FrmGDZCbzdjbd::showCard(const LoadedAssetCard& loaded)
 {
-    GDZCCombo->clear();
-    GDZCCombo->addItem(number.trimmed());
-    GDZCCombo->setCurrentIndex(0);
-    GDZCCombo_Click();
-    SSTab->setCurrentIndex(2);
-}
-
-void FrmGDZCbzdjbd::GDZCCombo_Click()
-{
-    if (GDZCCombo->currentIndex() >= 0)
-        LoadAssetCard(GDZCCombo->currentText());
-}
-
-void FrmGDZCbzdjbd::LoadAssetCard(const QString& number)
-{
-    if (number.trimmed().isEmpty())
-        return;
-    const std::optional<LoadedAssetCard> loaded = AssetCardStore(*gConn).load(number);
-    if (!loaded) {
-        m_loaded.reset();
-        Command1[2]->setEnabled(false);
-        ui::message(number + QStringLiteral(" 编号不存在！请检查"), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, {}, this);
-        return;
-    }
-    const AssetCard& c = loaded->card;
-    Card->show(*loaded);
+    const AssetCard& c = loaded.card;
     SYCombo->setCurrentIndex(c.useState >= 0 && c.useState < SYCombo->count() ? c.useState : -1);
     // Every loading starts from nothing, so that a card without rows never shows another card's.
     Allocation->reset();
@@ -148,11 +102,9 @@ void FrmGDZCbzdjbd::LoadAssetCard(const QString& number)
              accountText(singleAccount, c.accounts)};
     CaoZuoYuan->setText(gUserName);
     CodePickers::setCode(*Text3[0], QString(), QString());
-    CodePickers::setCode(*Text3[1], QString::number(c.project), loaded->projectName);
+    CodePickers::setCode(*Text3[1], QString::number(c.project), loaded.projectName);
     Text3[2]->setText(c.location);
     Text3[3]->setText(c.remark);
-    m_loaded = loaded;
-    Command1[2]->setEnabled(true);
 }
 
 void FrmGDZCbzdjbd::UCCommand1_Click(int index)
