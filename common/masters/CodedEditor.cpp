@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -111,6 +113,34 @@ int CodedEditor::addAccountingRow(QWidget* parent, const QString& caption, const
     Cpro << box;
     KZCMD << items;
     return i;
+}
+
+void CodedEditor::addHeaderOrLinesRow(int rowWidth, int rowHeight, const QString& caption, const QString& tag)
+{
+    const int i = static_cast<int>(Cpro.size());
+    auto* row = new QGroupBox(Fpro);
+    row->setObjectName(QStringLiteral("GroupBox(%1)").arg(i));
+    row->resize(ui::twips(rowWidth), ui::twips(rowHeight));
+    addAccountingRow(row, caption, tag);
+    auto* header = new QRadioButton(QStringLiteral("主记录"), row);
+    header->setObjectName(QStringLiteral("Opt_fah(%1)").arg(i));
+    auto* lines = new QRadioButton(QStringLiteral("子记录"), row);
+    lines->setObjectName(QStringLiteral("Opt_chi(%1)").arg(i));
+    auto* group = new QButtonGroup(row);
+    group->addButton(header);
+    group->addButton(lines);
+    KZCMD[i]->setFixedWidth(ui::twips(450));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->addWidget(Cpro[i], 1);
+    layout->addWidget(header);
+    layout->addWidget(lines);
+    layout->addWidget(KZCMD[i]);
+    GroupBox << row;
+    Opt_fah << header;
+    Opt_chi << lines;
+    row->show();
+    Cpro_Click(i);
 }
 
 QString CodedEditor::rowTag(int index) const

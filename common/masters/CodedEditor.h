@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
+class QRadioButton;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -62,6 +63,10 @@ public:
     QVector<QCheckBox*> Cpro;
     QVector<QPushButton*> KZCMD;
     QScrollBar* FZVS = nullptr;
+    // Rows whose item goes on the header or on the lines (addHeaderOrLinesRow).
+    QVector<QGroupBox*> GroupBox;
+    QVector<QRadioButton*> Opt_fah;
+    QVector<QRadioButton*> Opt_chi;
 
 protected:
     CodedEditor(const QString& objectName, const QString& caption);
@@ -79,6 +84,9 @@ protected:
     // A row's switch Cpro(i) captioned `caption`, its tag the dimension's table or field, and its
     // ">>" button KZCMD(i), both in `parent`; the row is appended to Cpro and KZCMD.
     int addAccountingRow(QWidget* parent, const QString& caption, const QString& tag);
+    // A framed row of the accounting frame, `rowWidth` by `rowHeight` twips: the row's switch
+    // and ">>" (as addAccountingRow) with 主记录 and 子记录, which exclude each other only.
+    void addHeaderOrLinesRow(int rowWidth, int rowHeight, const QString& caption, const QString& tag);
     QString rowTag(int index) const;
     // When the editor loads: the boxes held to the widths of `table`'s columns and the class list.
     void openBoxes(const CodeTreeTable& table);

@@ -114,30 +114,7 @@ QWidget* FrmPiaojuLXChild::buildRightColumn()
 
 void FrmPiaojuLXChild::addDimensionRow(const BillTypeDimension& slot)
 {
-    const int i = static_cast<int>(Cpro.size());
-    auto* row = new QGroupBox(Fpro);
-    row->setObjectName(QStringLiteral("GroupBox(%1)").arg(i));
-    row->resize(ui::twips(kDimFrame.width - 420), ui::twips(kDimRowHeight));
-    addAccountingRow(row, slot.caption, slot.tag);
-    auto* header = new QRadioButton(QStringLiteral("主记录"), row);
-    header->setObjectName(QStringLiteral("Opt_fah(%1)").arg(i));
-    auto* lines = new QRadioButton(QStringLiteral("子记录"), row);
-    lines->setObjectName(QStringLiteral("Opt_chi(%1)").arg(i));
-    auto* group = new QButtonGroup(row);   // the two options of one row exclude each other only
-    group->addButton(header);
-    group->addButton(lines);
-    KZCMD[i]->setFixedWidth(ui::twips(450));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(Cpro[i], 1);
-    layout->addWidget(header);
-    layout->addWidget(lines);
-    layout->addWidget(KZCMD[i]);
-    GroupBox << row;
-    Opt_fah << header;
-    Opt_chi << lines;
-    row->show();
-    Cpro_Click(i);
+    addHeaderOrLinesRow(kDimFrame.width - 420, kDimRowHeight, slot.caption, slot.tag);
 }
 
 void FrmPiaojuLXChild::Form_Load()

@@ -49,9 +49,6 @@ public:
     QLabel* BHys;
     QComboBox* Combo1;
     QCheckBox* YPjs;
-    QVector<QGroupBox*> GroupBox;
-    QVector<QRadioButton*> Opt_fah;
-    QVector<QRadioButton*> Opt_chi;
 
 protected:
     common::CodedSaveResult save() override;

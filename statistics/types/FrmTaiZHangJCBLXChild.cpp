@@ -155,30 +155,7 @@ QWidget* FrmTaiZHangJCBLXChild::buildRightColumn()
 
 void FrmTaiZHangJCBLXChild::addGroupingRow(const TableGrouping& slot)
 {
-    const int i = static_cast<int>(Cpro.size());
-    auto* row = new QGroupBox(Fpro);
-    row->setObjectName(QStringLiteral("GroupBox(%1)").arg(i));
-    row->resize(ui::twips(kGroupFrame.width - 420), ui::twips(kGroupRowHeight));
-    addAccountingRow(row, slot.caption, slot.field);
-    auto* header = new QRadioButton(QStringLiteral("主记录"), row);
-    header->setObjectName(QStringLiteral("Opt_fah(%1)").arg(i));
-    auto* lines = new QRadioButton(QStringLiteral("子记录"), row);
-    lines->setObjectName(QStringLiteral("Opt_chi(%1)").arg(i));
-    auto* group = new QButtonGroup(row);   // the two options of one row exclude each other only
-    group->addButton(header);
-    group->addButton(lines);
-    KZCMD[i]->setFixedWidth(ui::twips(450));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(Cpro[i], 1);
-    layout->addWidget(header);
-    layout->addWidget(lines);
-    layout->addWidget(KZCMD[i]);
-    GroupBox << row;
-    Opt_fah << header;
-    Opt_chi << lines;
-    row->show();
-    Cpro_Click(i);
+    addHeaderOrLinesRow(kGroupFrame.width - 420, kGroupRowHeight, slot.caption, slot.field);
 }
 
 void FrmTaiZHangJCBLXChild::Form_Load()

@@ -62,9 +62,6 @@ public:
     TableCaptionGrid* MSFlexGridZY;
     QDateEdit* yxdate;
     documents::NumberSignBoxes* Signs;
-    QVector<QGroupBox*> GroupBox;
-    QVector<QRadioButton*> Opt_fah;
-    QVector<QRadioButton*> Opt_chi;
 
 protected:
     common::CodedSaveResult save() override;
