@@ -3,6 +3,7 @@
 #include "assets/depreciation/DepreciationFormula.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
 #include "platform/error/Refusal.h"
 
@@ -73,6 +74,10 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store)
             workload.insert(r.text(QStringLiteral("BianHao")).trimmed(), r.value(QStringLiteral("GongZuoLiang")));
     }
 
+    // The month's depreciation rows go to the database a run of rows at a time.
+    db::RowInserter history(m_connection, QStringLiteral("GDZCzhejiu"));
+    const QStringList historyColumns{QStringLiteral("BianHao"), QStringLiteral("ZheJiuRQ"), QStringLiteral("ZheJiuJE"),
+                                     QStringLiteral("LJZJ"), QStringLiteral("JZ"), QStringLiteral("CaoZuoYuan")};
     for (db::RowSet r = cardRows; !r.eof(); r.moveNext()) {
         const QString number = r.text(QStringLiteral("BianHao"));
         const QString key = number.trimmed();
@@ -110,9 +115,7 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store)
             const core::Money accumulated = card.accumulated + amount;
             const core::Money net = card.cost - accumulated;
             const bool disposed = r.integer(QStringLiteral("GDZCSUB")) == 1;
-            m_connection.execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, CaoZuoYuan) "
-                                                "VALUES (?, ?, ?, ?, ?, ?)"),
-                                 {number, runDate, amount.toDouble(), accumulated.toDouble(), net.toDouble(), m_user});
+            history.add(historyColumns, {number, runDate, amount.toDouble(), accumulated.toDouble(), net.toDouble(), m_user});
             const int changed = m_connection.execute(
                 QStringLiteral("UPDATE GDZCDJB SET ZheJiuRQ = ?, LeiJiZJ = ?, JingZhi = ?, RZYiTiZJQJS = RZYiTiZJQJS + 1 "
                                "WHERE BianHao = ? AND ZheJiuRQ = ? AND RZYiTiZJQJS = ?"),
@@ -128,8 +131,10 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store)
         }
         result.rows.push_back(row);
     }
-    if (store)
+    if (store) {
+        history.flush();
         transaction.commit();
+    }
     return result;
 }
 
