@@ -44,7 +44,12 @@ QString StoredSheetReader::groupingJoins(const QString& table, const QString& al
 
 std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, int key)
 {
-    std::optional<SheetModel> bound = SheetTemplateReader::emptySheet(type);
+    return read(type, key, SheetLayout::fromJichuBS(type.jichuBS));
+}
+
+std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, int key, SheetLayout layout)
+{
+    std::optional<SheetModel> bound = SheetTemplateReader::emptySheet(type, layout);
     if (!bound)
         return std::nullopt;
     SheetModel& model = *bound;
