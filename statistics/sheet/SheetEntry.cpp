@@ -81,9 +81,13 @@ void SheetControlBase::EditBaoBiao(bool Ena)
     }
     refreshTotals();
     askHeaderGroupings();
+    // Entry starts on the name of the current row, the first one when none is current.
     ui::FlexGrid* grouped = gridOf(groupedPart());
-    if (grouped->rows() > 1)
+    if (grouped->rows() > 1) {
+        if (grouped->row() < 1)
+            grouped->setRow(1);
         grouped->setCol(0);
+    }
     askRowGroupings();
 }
 

@@ -140,8 +140,10 @@ void StoredSheetReader::readLine(const db::RowSet& rs, SheetRow& row)
         decimals[k] = rs.integer(QString::fromLatin1(decimalColumns[k]));
     row.setValueSetup(rs.flag(QStringLiteral("activelines")), rs.flag(QStringLiteral("TJzb")),
                       rs.integer(QStringLiteral("valuTYPE")), decimals, rs.integer(QStringLiteral("Tjbzllen")));
+    // A closed column holds 0 whatever was stored in it: nothing shows it, so nothing may sum it.
     for (int k = 0; k < SheetRow::kValueColumns; ++k)
-        row.setValue(k, storedValue(rs, QString::fromLatin1(valueColumns[k]), row.decimals(k)));
+        if (row.isOpen(k))
+            row.setValue(k, storedValue(rs, QString::fromLatin1(valueColumns[k]), row.decimals(k)));
 }
 
 } // namespace qm::statistics
