@@ -131,17 +131,25 @@ void SheetControlBase::initRowGrid(SheetPart::Kind kind)
     const std::array<QString, 9> headings = {QStringLiteral("指标/标志名称"), QStringLiteral("编码"), QStringLiteral("计量单位"),
                                              c[0] + c[2], c[0] + c[3], c[1] + c[4], c[1] + c[5],
                                              QStringLiteral("标志编码"), QStringLiteral("备 注")};
-    const std::array<int, 9> widths = columnWidths(grid.width(), ui::twips(150));
     for (int col = 0; col < 9; ++col) {
         grid.setTextMatrix(0, col, headings[col]);
         grid.setCellFont(0, col, ui::documentedFont(QStringLiteral("宋体"), 10));
         grid.setFixedAlignment(col, Qt::AlignCenter);
-        grid.setColWidth(col, widths[col]);
         const bool value = col >= 3 && col <= 6;
         const Qt::Alignment across = col == 1 || col == 2 ? Qt::AlignHCenter : value ? Qt::AlignRight : Qt::AlignLeft;
         grid.setColAlignment(col, across | Qt::AlignVCenter);
     }
+    fitColumns(grid);
     paintRow(kind, 1);
+}
+
+void SheetControlBase::fitColumns(ui::FlexGrid& grid)
+{
+    if (grid.cols() != 9)
+        return;
+    const std::array<int, 9> widths = columnWidths(grid.width(), ui::twips(150));
+    for (int col = 0; col < 9; ++col)
+        grid.setColWidth(col, widths[col]);
 }
 
 void SheetControlBase::layQuantity()

@@ -157,6 +157,7 @@ signals:
 
 protected:
     SheetControlBase(SheetLayout policy, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Surface (SheetControlSurface.cpp).
@@ -173,6 +174,8 @@ private:
     void showType(const TableTypeRecord& type);
     void InitSheetGrids();
     void initRowGrid(SheetPart::Kind kind);
+    // The row grid's columns shared out over its width, now and whenever it is resized.
+    void fitColumns(ui::FlexGrid& grid);
     void layQuantity();
     void layGroupings();
     static void initGroupingGrid(ui::FlexGrid& grid, const std::array<QString, 3>& headings, double contentShare);

@@ -15,6 +15,7 @@
 #include "statistics/sheet/SheetPickers.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -166,6 +167,7 @@ void SheetControlBase::buildRowGrid(SheetPart::Kind kind)
     editor->setMaxLength(50);
     editor->hide();
     Gridlin->addWidget(grid);
+    grid->installEventFilter(this);
     if (fixed) {
         GdMxGrid = grid;
         Text1 = editor;
@@ -271,6 +273,13 @@ void SheetControlBase::connectEvents()
                 if (groupedPart() == SheetPart::Kind::Fixed)
                     showRowGroupings(GdMxGrid->row());
             }));
+}
+
+bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == GdMxGrid || watched == ZYMxGrid))
+        fitColumns(*static_cast<ui::FlexGrid*>(watched));
+    return QWidget::eventFilter(watched, event);
 }
 
 void SheetControlBase::KeyToToolCommand(int& KeyCode, int Shift)
