@@ -7,6 +7,7 @@
 #include "assets/common/PrintGdzcSheet.h"
 #include "assets/depreciation/DepreciationRun.h"
 #include "core/SignInContext.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -14,7 +15,10 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -40,6 +44,10 @@ const ui::ToolButton kButtons[] = {
 };
 
 const QString kTotal = QStringLiteral("合计");
+// The amount columns of the list (折旧额 to 净残值) and of the preview.
+constexpr int kListFirstAmount = 4;
+constexpr int kListLastAmount = 8;
+constexpr int kZjFirstAmount = 3;
 
 QWidget* page(QWidget* parent, std::initializer_list<QWidget*> widgets)
 {
@@ -67,16 +75,31 @@ FrmGDZCzhejiu::FrmGDZCzhejiu()
             ui::guarded(this, [this](const QModelIndex& index) { MSGrid_DblClick(index.row(), index.column()); }));
     logGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("logGrid"));
     zjGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("zjGrid"));
+    Frame1 = ui::named(new QWidget(this), QStringLiteral("Frame1"));
+    auto* states = new QHBoxLayout(Frame1);
+    states->setContentsMargins(0, 0, 0, 0);
+    Check1 = ui::named(new QCheckBox(QStringLiteral("折旧日期"), Frame1), QStringLiteral("Check1"));
+    connect(Check1, &QCheckBox::clicked, this, ui::guarded(this, [this] { Check1_Click(); }));
+    states->addWidget(Check1);
+    DTPbegin = ui::dateBox(Frame1, QStringLiteral("DTPbegin"));
+    DTPend = ui::dateBox(Frame1, QStringLiteral("DTPend"));
+    for (QDateEdit* box : {DTPbegin, DTPend}) {
+        // A typed date counts once it is complete, not at each keystroke.
+        box->setKeyboardTracking(false);
+        box->setEnabled(false);
+        connect(box, &QDateEdit::dateChanged, this, ui::guarded(this, [this] { Command1_Click(0); }));
+        states->addWidget(box);
+    }
     const char16_t* options[] = {u"未做凭证", u"已做凭证未记帐", u"已记帐"};
-    auto* states = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = ui::named(new QRadioButton(QString::fromUtf16(options[i]), this), QStringLiteral("Option1_%1").arg(i));
+        Option1[i] = ui::named(new QRadioButton(QString::fromUtf16(options[i]), Frame1), QStringLiteral("Option1_%1").arg(i));
         connect(Option1[i], &QRadioButton::clicked, this, ui::guarded(this, [this] { Command1_Click(0); }));
         states->addWidget(Option1[i]);
     }
-    const char16_t* commands[] = {u"刷新", u"打印明细", u"本月计提折旧记录预览(不写数据库)"};
+    const char16_t* commands[] = {u"记录刷新", u"打印明细", u"本月计提折旧记录预览(不写数据库)"};
     for (int i = 0; i < 3; ++i) {
-        command1[i] = ui::named(new QPushButton(QString::fromUtf16(commands[i]), this), QStringLiteral("command1_%1").arg(i));
+        command1[i] = ui::named(new QPushButton(QString::fromUtf16(commands[i]), i == 1 ? Frame1 : this),
+                                QStringLiteral("command1_%1").arg(i));
         connect(command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
     }
     command1[0]->hide();
@@ -84,9 +107,7 @@ FrmGDZCzhejiu::FrmGDZCzhejiu()
     states->addWidget(command1[1]);
 
     SSTab1 = ui::named(new QTabWidget(this), QStringLiteral("SSTab1"));
-    auto* list = page(SSTab1, {MSGrid});
-    static_cast<QVBoxLayout*>(list->layout())->addLayout(states);
-    SSTab1->addTab(list, QStringLiteral("折旧明细"));
+    SSTab1->addTab(page(SSTab1, {MSGrid, Frame1}), QStringLiteral("折旧明细"));
     SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("生成凭证"));
     SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("当月折旧汇总表"));
     SSTab1->addTab(page(SSTab1, {new QLabel(QStringLiteral("未提取折旧记录资产编号及原因"), this), logGrid}),
@@ -117,6 +138,12 @@ void FrmGDZCzhejiu::Form_Load()
         g->setRows(1);
     Option1[0]->setChecked(true);
     SSTab1->setCurrentIndex(0);
+    {
+        const QSignalBlocker blockBegin(DTPbegin);
+        const QSignalBlocker blockEnd(DTPend);
+        DTPend->setDate(gWorkDate);
+        DTPbegin->setDate(QDate(gWorkDate.year(), gWorkDate.month(), 1));
+    }
     m_firstOpen = GetFirstVoucherDate();
 }
 
@@ -141,9 +168,20 @@ void FrmGDZCzhejiu::ToolBar_ButtonClick(const QString& key)
 bool FrmGDZCzhejiu::RunDepreciation(bool store)
 {
     DepreciationResult result;
+    const auto progress = [this](int worked, int due) {
+        if (due <= AssetRecordLists::kQuietLoad)
+            return;
+        if (worked == 0) {
+            ProgressBar1->setRange(0, due);
+            ProgressBar1->show();
+        }
+        ProgressBar1->setValue(worked);
+    };
     try {
-        result = DepreciationRun(*gConn, gUserName).run(gWorkDate, store);
+        result = DepreciationRun(*gConn, gUserName).run(gWorkDate, store, progress);
+        ProgressBar1->hide();
     } catch (const std::exception& e) {
+        ProgressBar1->hide();
         // The run was rolled back: nothing of it is listed.
         logGrid->setRows(1);
         zjGrid->setRows(1);
@@ -176,8 +214,9 @@ void FrmGDZCzhejiu::showResult(const DepreciationResult& result)
         zjGrid->setTextMatrix(row, 2, r.spec);
         const std::array<core::Money, 5> amounts{r.amount, r.cost, r.accumulated, r.net, r.residual};
         for (int c = 0; c < 5; ++c)
-            zjGrid->setCell(row, c + 3, amounts[static_cast<size_t>(c)].fixedText(), amounts[static_cast<size_t>(c)]);
+            zjGrid->setCell(row, c + kZjFirstAmount, amounts[static_cast<size_t>(c)].fixedText(), amounts[static_cast<size_t>(c)]);
     }
+    fitAmounts();
 }
 
 void FrmGDZCzhejiu::AddPreviewTotals()
@@ -193,7 +232,14 @@ void FrmGDZCzhejiu::AddPreviewTotals()
     zjGrid->setRows(row + 1);
     zjGrid->setTextMatrix(row, 0, kTotal);
     for (int c = 0; c < 5; ++c)
-        zjGrid->setCell(row, c + 3, sums[static_cast<size_t>(c)].fixedText(), sums[static_cast<size_t>(c)]);
+        zjGrid->setCell(row, c + kZjFirstAmount, sums[static_cast<size_t>(c)].fixedText(), sums[static_cast<size_t>(c)]);
+    fitAmounts();
+}
+
+void FrmGDZCzhejiu::fitAmounts()
+{
+    for (int c = kZjFirstAmount; c < zjGrid->cols(); ++c)
+        zjGrid->fitColWidth(c);
 }
 
 void FrmGDZCzhejiu::Command1_Click(int index)
@@ -207,15 +253,10 @@ void FrmGDZCzhejiu::Command1_Click(int index)
             ui::message(refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }
-        AssetCondition condition;
-        condition.firstOpen = m_firstOpen;
-        const AssetCondition::Voucher states[] = {AssetCondition::Voucher::Unmade, AssetCondition::Voucher::MadeOpen,
-                                                  AssetCondition::Voucher::Posted};
-        for (int i = 0; i < 3; ++i)
-            if (Option1[i]->isChecked())
-                condition.voucher = states[i];
-        AssetRecordLists::fill(*MSGrid, *gConn, RecordKind::Depreciation, choice, condition, Option1[0]->isChecked(),
+        AssetRecordLists::fill(*MSGrid, *gConn, RecordKind::Depreciation, choice, condition(), Option1[0]->isChecked(),
                                ProgressBar1);
+        for (int c = kListFirstAmount; c <= kListLastAmount; ++c)
+            MSGrid->fitColWidth(c);
         break;
     }
     case 1:
@@ -239,6 +280,27 @@ void FrmGDZCzhejiu::Command1_Click(int index)
     default:
         break;
     }
+}
+
+AssetCondition FrmGDZCzhejiu::condition() const
+{
+    AssetCondition c;
+    c.firstOpen = m_firstOpen;
+    if (Check1->isChecked())
+        c.dates = AssetCondition::Range{QStringLiteral("ZheJiuRQ"), DTPbegin->date(), DTPend->date()};
+    const AssetCondition::Voucher states[] = {AssetCondition::Voucher::Unmade, AssetCondition::Voucher::MadeOpen,
+                                              AssetCondition::Voucher::Posted};
+    for (int i = 0; i < 3; ++i)
+        if (Option1[i]->isChecked())
+            c.voucher = states[i];
+    return c;
+}
+
+void FrmGDZCzhejiu::Check1_Click()
+{
+    DTPbegin->setEnabled(Check1->isChecked());
+    DTPend->setEnabled(Check1->isChecked());
+    Command1_Click(0);
 }
 
 void FrmGDZCzhejiu::MSGrid_DblClick(int row, int col)

@@ -4,9 +4,13 @@
 // and the stored depreciation rows of a tree node by voucher state, printed as 资产折旧明细表.
 // Shown modally over the main window.
 
+#include "assets/common/AssetCondition.h"
+
 #include <QDate>
 #include <QDialog>
 
+class QCheckBox;
+class QDateEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -33,6 +37,7 @@ public:
     void Form_Load();
     void ToolBar_ButtonClick(const QString& key);
     void Command1_Click(int index);   // 0 refresh, 1 打印明细, 2 preview
+    void Check1_Click();
     void MSGrid_DblClick(int row, int col);
     // Runs the month (`store`) or previews it; false when no asset received an amount.
     bool RunDepreciation(bool store);
@@ -41,6 +46,10 @@ public:
     ui::KeyedToolBar* ToolBar;
     QTabWidget* SSTab1;
     QTreeWidget* FenleiTree;
+    QWidget* Frame1;
+    QCheckBox* Check1;          // 折旧日期: the range on the depreciation date
+    QDateEdit* DTPbegin;
+    QDateEdit* DTPend;
     QRadioButton* Option1[3];   // 未做凭证, 已做凭证未记帐, 已记帐
     QPushButton* command1[3];
     ui::FlexGrid* MSGrid;
@@ -50,6 +59,8 @@ public:
 
 private:
     void showResult(const DepreciationResult& result);
+    AssetCondition condition() const;
+    void fitAmounts();
 
     QDate m_firstOpen;
 };

@@ -6,8 +6,14 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include "assets/common/ClassificationTree.h"
+
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QProgressBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace qm::assets {
 namespace {
@@ -66,6 +72,68 @@ TEST_P(DepreciationWindowTest, PreviewTotalsThenOneRunAMonth)
     w.ToolBar_ButtonClick(QStringLiteral("zhejiu"));
     EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("已处理 1条记录, 没有符合条件的计提折旧记录。"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu")), 3);
+}
+
+TEST_P(DepreciationWindowTest, TheDateRangeNarrowsTheListToItsDays)
+{
+    // April's rows of two cards and May's of three; the range holds only its own days.
+    db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
+                                "('00000001', ?, 100, 100, 5900), ('00000002', ?, 20, 20, 1180)"),
+                 {QDate(2024, 4, 30), QDate(2024, 4, 30)});
+    FrmGDZCzhejiu& w = ui::form<FrmGDZCzhejiu>();
+    EXPECT_EQ(w.DTPend->date(), QDate(2024, 5, 15));
+    EXPECT_EQ(w.DTPbegin->date(), QDate(2024, 5, 1));
+    EXPECT_FALSE(w.Check1->isChecked());
+    EXPECT_FALSE(w.DTPbegin->isEnabled());
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("每月只能计提一次"));
+    w.ToolBar_ButtonClick(QStringLiteral("zhejiu"));
+    w.FenleiTree->setCurrentItem(ClassificationTree::find(*w.FenleiTree, ClassificationTree::kAllRecords));
+    w.Command1_Click(0);
+    const auto listed = [&w] {
+        int n = 0;
+        for (int r = 1; r < w.MSGrid->rows(); ++r)
+            n += w.MSGrid->textMatrix(r, 0) != QStringLiteral("合计");
+        return n;
+    };
+    EXPECT_EQ(listed(), 5) << "without the range every unvouchered row";
+
+    w.Check1->click();
+    EXPECT_TRUE(w.DTPend->isEnabled());
+    EXPECT_EQ(listed(), 3) << "the run's rows of 2024-05-15";
+    w.DTPbegin->setDate(QDate(2024, 4, 30));
+    EXPECT_EQ(listed(), 5) << "a changed date refreshes at once";
+    w.DTPend->setDate(QDate(2024, 5, 14));
+    EXPECT_EQ(listed(), 2);
+    w.DTPend->setDate(QDate(2024, 4, 1));
+    EXPECT_EQ(listed(), 0) << "a range that runs backwards finds nothing";
+    w.Check1->click();
+    EXPECT_EQ(listed(), 5);
+    EXPECT_FALSE(w.DTPend->isEnabled());
+}
+
+TEST_P(DepreciationWindowTest, TheRunShowsItsProgressAboveAHundredCards)
+{
+    FrmGDZCzhejiu& w = ui::form<FrmGDZCzhejiu>();
+    for (int extra : {96, 1}) {   // 100 due cards, then 101
+        for (int i = 0; i < extra; ++i)
+            db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
+                                        "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, GDZCSUB) VALUES (?, '叉车', 1, 1, 600, 0, 600, 0, ?, 0, 60, 0)"),
+                         {QStringLiteral("1%1").arg(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 7, 10, QLatin1Char('0')),
+                          QDate(2024, 4, 10)});
+        int largest = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, [&largest](int v) { largest = std::max(largest, v); });
+        w.Command1_Click(2);
+        QObject::disconnect(watch);
+        const int due = count(QStringLiteral("SELECT count(*) FROM GDZCDJB"));
+        if (due <= 100) {
+            EXPECT_EQ(largest, 0) << due;
+        } else {
+            EXPECT_EQ(w.ProgressBar1->maximum(), due);
+            EXPECT_GE(largest, due - 1);
+        }
+        EXPECT_TRUE(w.ProgressBar1->isHidden()) << due;
+    }
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(DepreciationWindowTest);
