@@ -12,7 +12,12 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include "vouchers/entry/frmCerInput.h"
+
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace qm::assets {
@@ -92,6 +97,57 @@ TEST_P(DepreciationPrintTest, TheWorkloadListPrintsEveryCardOfTheYear)
     const QString text = capture.previewed().front();
     EXPECT_TRUE(text.contains(QStringLiteral("叉车")));
     EXPECT_TRUE(text.contains(QStringLiteral("12.5")));
+}
+
+TEST_P(DepreciationPrintTest, ThePrintedSummaryAllowsTheVoucherThenVoucherEntryShowsIt)
+{
+    db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
+    db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部')"));
+    addAccount(QStringLiteral("6602"), QStringLiteral("管理费用"), QStringLiteral("管理费用"));
+    addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
+    db().execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJKM = '1602'"));
+    db().execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES ('00000001', 3, 100, 1), ('00000002', 4, 100, 1)"));
+    db().execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES ('00000001', '6602', 100, 1), "
+                                "('00000002', '6602', 100, 1)"));
+    FrmGDZCzhejiu& w = listedMonth();
+    w.ToolBar_ButtonClick(QStringLiteral("pingzheng"));
+    ASSERT_EQ(w.jsGrid->rows(), 6) << "two departments with their subtotals, and the total";
+    EXPECT_FALSE(w.Command2[2]->isEnabled());
+    w.Command2_Click(3);
+    ASSERT_EQ(w.jsGrid->rows(), 4) << "取消小计 keeps the total";
+    EXPECT_EQ(w.jsGrid->textMatrix(3, 0), QStringLiteral("合计"));
+    {
+        qm::testing::PrintCapture capture;
+        w.Command2_Click(4);
+        ASSERT_EQ(capture.previewed().size(), 1) << dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(capture.previewed().front().contains(QStringLiteral("20726.13")));
+        EXPECT_FALSE(capture.previewed().front().contains(QStringLiteral("小计")));
+    }
+    EXPECT_TRUE(w.Command2[2]->isEnabled());
+
+    // Declining keeps voucher mode, ready.
+    dialogs.answer(ui::Answer::No, QStringLiteral("是否继续？"));
+    w.Command2_Click(2);
+    EXPECT_TRUE(w.Command2[2]->isEnabled());
+    EXPECT_FALSE(w.FenleiTree->isEnabled());
+
+    int shownVouchers = -1;
+    QTimer::singleShot(0, [&shownVouchers] {
+        auto* entry = ui::WindowRegistry::instance().loaded<vouchers::frmCerInput>();
+        if (!entry)
+            return;
+        shownVouchers = entry->CerList().current().cerID;
+        ui::unload(*entry);
+    });
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("是否继续？"));
+    w.Command2_Click(2);
+    EXPECT_EQ(shownVouchers, 1) << "voucher entry on the month's vouchers";
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("成功生成 < 1 > 号凭证!")));
+    EXPECT_TRUE(w.FenleiTree->isEnabled());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(w.MSGrid->rows(), 4) << "the list is not reloaded";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 1")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerDetail")), 3);
 }
 
 QM_INSTANTIATE_ENGINES(DepreciationPrintTest);
