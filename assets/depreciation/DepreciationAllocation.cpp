@@ -1,7 +1,6 @@
 #include "assets/depreciation/DepreciationAllocation.h"
 
 #include "assets/common/AssetCodes.h"
-#include "assets/register/ShareNumber.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "schema/DimensionRegistry.h"
@@ -18,11 +17,14 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
+// A share in percent, as the card keeps it: exact decimals.
+using Percent = core::Fixed<6>;
+
 // value × department share × account share, both in percent, rounded once with halves to even.
 template <int Places>
-core::Fixed<Places> portion(core::Fixed<Places> value, Share department, Share account)
+core::Fixed<Places> portion(core::Fixed<Places> value, Percent department, Percent account)
 {
-    const Wide divisor = Wide(Share::kScale) * Share::kScale * 10000;
+    const Wide divisor = Wide(Percent::kScale) * Percent::kScale * 10000;
     const Wide product = Wide(value.units()) * department.units() * account.units();
     Wide quotient = product / divisor;
     const Wide rest = product % divisor;
@@ -34,14 +36,14 @@ core::Fixed<Places> portion(core::Fixed<Places> value, Share department, Share a
 
 struct DepartmentPart {
     int id = 0;
-    Share share;
+    Percent share;
     QString name;
     bool known = false;
 };
 
 struct AccountPart {
     QString code;
-    Share share;
+    Percent share;
     QString fields;
     QString ids;
     QString path;
@@ -54,9 +56,9 @@ QString monthKey(const QString& number, const QDate& date)
     return number + u'|' + date.toString(QStringLiteral("yyyyMM"));
 }
 
-bool sharesTotalFull(Share total)
+bool sharesTotalFull(Percent total)
 {
-    return total == ShareNumber::full();
+    return total == Percent::fromUnits(100 * Percent::kScale);
 }
 
 } // namespace
@@ -127,7 +129,7 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
              "FROM GDZCsybm s LEFT JOIN BMHS_ID d ON d.ID = s.BuMen ORDER BY s.BianHao, s.XuHao"));
          !r.eof(); r.moveNext())
         departments[r.text(QStringLiteral("BianHao")).trimmed()].append(
-            {r.integer(QStringLiteral("BuMen")), Share::fromDouble(r.number(QStringLiteral("BiLi"))),
+            {r.integer(QStringLiteral("BuMen")), Percent::fromDouble(r.number(QStringLiteral("BiLi"))),
              r.text(QStringLiteral("NAME")).trimmed(), !r.isNull(QStringLiteral("Known"))});
     QSet<QString> registered;
     for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
@@ -138,7 +140,7 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
              "h.HeSuanID AS HeSuanID, k.Code AS Known, k.PathName AS PathName "
              "FROM GDZChskm h LEFT JOIN Category k ON k.Code = h.KeMuDM ORDER BY h.BianHao, h.XuHao"));
          !r.eof(); r.moveNext()) {
-        AccountPart s{r.text(QStringLiteral("KeMuDM")).trimmed(), Share::fromDouble(r.number(QStringLiteral("BiLi"))),
+        AccountPart s{r.text(QStringLiteral("KeMuDM")).trimmed(), Percent::fromDouble(r.number(QStringLiteral("BiLi"))),
                        r.text(QStringLiteral("HeSuanXMLB")), r.text(QStringLiteral("HeSuanID")),
                        r.text(QStringLiteral("PathName")).trimmed(), !r.isNull(QStringLiteral("Known")), std::nullopt};
         s.pairs = splitDimensionPairs(s.fields, s.ids);
@@ -173,8 +175,8 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
             continue;
         const QVector<DepartmentPart> ds = departments.value(number);
         const QVector<AccountPart> as = accounts.value(number);
-        Share departmentTotal;
-        Share accountTotal;
+        Percent departmentTotal;
+        Percent accountTotal;
         bool sound = !ds.isEmpty() && !as.isEmpty() && !r.text(QStringLiteral("LeiJiZJKM")).trimmed().isEmpty();
         for (const DepartmentPart& d : ds) {
             departmentTotal += d.share;
