@@ -1,5 +1,6 @@
 #include "reports/clipboard/FrmGridMnu.h"
 
+#include "platform/testing/QStringPrint.h"
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridClipCommands.h"
