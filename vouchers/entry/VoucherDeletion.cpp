@@ -33,7 +33,7 @@ bool VoucherDeletion::hasDepreciationLine(const QString& voucherCondition, const
            > 0;
 }
 
-int VoucherDeletion::depreciationVouchersFrom()
+QVector<VoucherMonth> VoucherDeletion::depreciationVoucherMonths()
 {
     QSet<QString> named;   // "yyyymm-n": each voucher once
     QVector<std::pair<VoucherMonth, int>> vouchers;
@@ -48,12 +48,17 @@ int VoucherDeletion::depreciationVouchersFrom()
             vouchers.push_back({month, number});
         }
     }
-    int count = 0;
+    QVector<VoucherMonth> months;
     for (const auto& [month, number] : vouchers)
         if (hasDepreciationLine(QStringLiteral("g.CerID = ? AND g.CerDate >= ? AND g.CerDate < ?"),
                                 {number, month.first(), month.end()}))
-            ++count;
-    return count;
+            months.push_back(month);
+    return months;
+}
+
+int VoucherDeletion::depreciationVouchersFrom()
+{
+    return static_cast<int>(depreciationVoucherMonths().size());
 }
 
 bool VoucherDeletion::isDepreciationVoucher()
@@ -73,7 +78,16 @@ VoucherDeletion::DepreciationLink VoucherDeletion::depreciationLink()
     // voucher of the same month or a later one stands apart from it.
     if (isDepreciationVoucher())
         return {true, DepreciationUndo(m_connection, m_stamp).laterRuns()};
-    return {false, std::max(0, depreciationVouchersFrom() - 1)};
+    // Those beyond the first month that has any: a month's depreciation may be vouchered by
+    // category, and its vouchers do not lie after one another.
+    const QVector<VoucherMonth> months = depreciationVoucherMonths();
+    if (months.isEmpty())
+        return {};
+    const QDate first = std::min_element(months.begin(), months.end(), [](const VoucherMonth& a, const VoucherMonth& b) {
+                            return a.first() < b.first();
+                        })->first();
+    return {false, static_cast<int>(std::count_if(months.begin(), months.end(),
+                                                  [&](const VoucherMonth& m) { return m.first() != first; }))};
 }
 
 VoucherDeletion::AssetAdditions VoucherDeletion::assetAdditions()

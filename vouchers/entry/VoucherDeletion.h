@@ -3,6 +3,7 @@
 #include "vouchers/common/VoucherStamp.h"
 
 #include <QDate>
+#include <QVector>
 
 namespace qm::db {
 class Connection;
@@ -39,8 +40,8 @@ public:
     bool isDepreciationVoucher();
 
     // What stands in the way of the delete: `later` is the number of later depreciation vouchers
-    // (of an ordinary voucher) or later runs on its cards (of a depreciation voucher) that must
-    // go first; 0 lets it go.
+    // (of an ordinary voucher: those of the months after the first month counted from its date)
+    // or later runs on its cards (of a depreciation voucher) that must go first; 0 lets it go.
     struct DepreciationLink {
         bool depreciation = false;
         int later = 0;
@@ -64,6 +65,8 @@ public:
 
 private:
     bool hasDepreciationLine(const QString& voucherCondition, const QVariantList& params);
+    // The month of each depreciation voucher counted by depreciationVouchersFrom().
+    QVector<VoucherMonth> depreciationVoucherMonths();
 
     db::Connection& m_connection;
     DeletionTarget m_target;

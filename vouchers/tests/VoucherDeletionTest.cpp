@@ -302,7 +302,32 @@ TEST_P(VoucherDeletionTest, LaterDepreciationIsCountedByVoucherNumberAndMonth)
     history(QStringLiteral("A1"), QDate(2024, 7, 31), 100, 400, 800, 1);   // July's voucher 1 was deleted
     EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationVouchersFrom(), 2);
     EXPECT_FALSE(deletion(1, 1, QDate(2024, 5, 2)).isDepreciationVoucher());
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationLink().later, 1);
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).execute(false, false), VoucherDeletion::Outcome::LaterDepreciation);
     EXPECT_EQ(deletion(3, 1, QDate(2024, 6, 30)).depreciationVouchersFrom(), 1);
+}
+
+// A month's depreciation vouchered by category counts as one month: an ordinary voucher before
+// them waits only for the vouchers of later months, and names those.
+TEST_P(VoucherDeletionTest, OrdinaryVoucherCountsTheMonthsCategoryVouchersOnce)
+{
+    const QDate may(2024, 5, 31);
+    addSimpleVoucher(1, 1, QDate(2024, 5, 2));
+    depreciationVoucher(2, 2, may);
+    depreciationVoucher(3, 3, may);
+    history(QStringLiteral("A1"), may, 100, 200, 1000, 2);
+    history(QStringLiteral("A2"), may, 100, 200, 1000, 3);
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationVouchersFrom(), 2);
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationLink().later, 0);
+
+    const QDate june(2024, 6, 30);
+    depreciationVoucher(4, 1, june);
+    depreciationVoucher(5, 2, june);
+    history(QStringLiteral("A1"), june, 100, 300, 900, 1);
+    history(QStringLiteral("A2"), june, 100, 300, 900, 2);
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationLink().later, 2);
+    ASSERT_EQ(deletion(1, 1, QDate(2024, 5, 2)).execute(false, false), VoucherDeletion::Outcome::LaterDepreciation);
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 5);
 }
 
 TEST_P(VoucherDeletionTest, AssetAdditionsOfTheVoucherAreReleasedUnlessDepreciated)
