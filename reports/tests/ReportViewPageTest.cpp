@@ -233,6 +233,20 @@ TEST_F(ViewFolder, DoubleClickEntersFoldersAndTheParentAndOpensFiles)
     EXPECT_FALSE(names(page).contains(QStringLiteral("说明.txt")));
 }
 
+TEST_F(ViewFolder, AFileTheDesktopCannotOpenIsReported)
+{
+    // Without a desktop (offscreen) no program takes the file.
+    qm::testing::ScriptedDialogs dialogs;
+    page.resize(900, 500);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    doubleClick(static_cast<int>(names(page).indexOf(QStringLiteral("说明.txt"))));
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("错误: "))) << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(dialogs.texts().first().contains(file(u"说明.txt")));
+    EXPECT_EQ(page.Dir1->path(), root) << "the page stays as it was";
+}
+
 TEST_F(ViewFolder, TypedFilterAppliesAtEachKeystroke)
 {
     page.show();

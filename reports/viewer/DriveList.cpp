@@ -17,6 +17,9 @@ namespace qm::reports {
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
     setObjectName(QStringLiteral("Drive1"));
+    // Mount points can be long: the list stays as narrow as the folder list below it.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
     setDrives(mountedVolumes());
     connect(this, &QComboBox::currentIndexChanged, this, [this] { emit change(); });
 }

@@ -33,7 +33,9 @@ FileListView::FileListView(QWidget* parent)
     m_details->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_details->header()->setSectionsClickable(true);
     m_details->header()->setSortIndicatorShown(false);
-    m_details->setColumnWidth(FileEntryModel::Name, 240);
+    m_details->setColumnWidth(FileEntryModel::Name, 200);
+    m_details->setColumnWidth(FileEntryModel::Size, 70);
+    m_details->setColumnWidth(FileEntryModel::Type, 80);
     addWidget(m_icons);
     addWidget(m_details);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_icons), static_cast<QAbstractItemView*>(m_details)})

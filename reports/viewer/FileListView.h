@@ -37,6 +37,8 @@ public:
     QAbstractItemView* currentView() const;
     int entryAt(const QPoint& point) const;
 
+    QSize sizeHint() const override { return {480, 300}; }
+
 signals:
     void mouseDown(const QPoint& point);
     void dblClick();

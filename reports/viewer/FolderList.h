@@ -27,6 +27,9 @@ public:
     // Whether a path lies at or below a folder.
     static bool within(const QString& path, const QString& folder);
 
+    // Narrow beside the file list it serves.
+    QSize sizeHint() const override { return {160, 300}; }
+
 signals:
     // The current folder changed.
     void change();
