@@ -100,10 +100,11 @@ void DepreciationUndo::run()
         QDate depreciated = lastRun.value(number.trimmed());
         if (!depreciated.isValid())
             depreciated = periods == 0 ? rs.date(QStringLiteral("RZkaishiSYRQ")) : lastDayBefore(earliest.ZheJiuRQ);
+        const core::Money accumulatedBefore = earliest.LJZJ - earliest.ZheJiuJE;
+        const core::Money netBefore = earliest.JZ + earliest.ZheJiuJE;
         m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = ?, JingZhi = ?, RZYiTiZJQJS = ?, ZheJiuRQ = ? "
                                             "WHERE BianHao = ?"),
-                             {(earliest.LJZJ - earliest.ZheJiuJE).toDouble(), (earliest.JZ + earliest.ZheJiuJE).toDouble(),
-                              periods, depreciated, number});
+                             {accumulatedBefore.toDouble(), netBefore.toDouble(), periods, depreciated, number});
         // The run locked the workload of its month; the rows themselves are the user's input and stay.
         if (rs.integer(QStringLiteral("ZheJiuFF")) != kWorkloadMethod)
             continue;
