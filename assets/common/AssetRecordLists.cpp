@@ -270,6 +270,9 @@ void AssetRecordLists::fill(ui::FlexGrid& grid, db::Connection& connection, Reco
         grid.setRows(grid.rows() + 1);
         core::setRowCells(grid, grid.rows() - 1, totals(rows, s.columns, kind));
     }
+    // Every value in full: numbers, dates and amounts are read at a glance, not guessed.
+    for (int c = 0; c < grid.cols(); ++c)
+        grid.fitColWidth(c);
     grid.setRedraw(true);
     if (progress)
         progress->hide();

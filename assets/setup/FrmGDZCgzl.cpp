@@ -101,6 +101,9 @@ void FrmGDZCgzl::FillWorkloadGrid()
     gzlGrid->setRows(static_cast<int>(m_rows.size()) + 1);
     for (int r = 1; r < gzlGrid->rows(); ++r)
         showRow(r);
+    // The numbers and names in full; the figures fit their headings.
+    gzlGrid->fitColWidth(0);
+    gzlGrid->fitColWidth(1);
 }
 
 void FrmGDZCgzl::showRow(int gridRow)
