@@ -9,6 +9,7 @@
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/depreciation/DepreciationSettlement.h"
 #include "core/SignInContext.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -288,7 +289,7 @@ void FrmGDZCzhejiu::AddPreviewTotals()
 void FrmGDZCzhejiu::fitAmounts()
 {
     for (int c = 0; c < zjGrid->cols(); ++c)
-        zjGrid->fitColWidth(c);
+        ui::widenToFit(*zjGrid, {c});
 }
 
 void FrmGDZCzhejiu::Command1_Click(int index)
@@ -439,7 +440,7 @@ void FrmGDZCzhejiu::showAllocation()
     }
     for (ui::FlexGrid* grid : {jsGrid, pzGrid})
         for (int c = 0; c < grid->cols(); ++c)
-            grid->fitColWidth(c);
+            ui::widenToFit(*grid, {c});
     lblCreditSum->setText(m_allocation.total.fixedText());
 }
 

@@ -3,6 +3,7 @@
 #include "assets/common/PrintGdzcSheet.h"
 #include "core/SignInContext.h"
 #include "platform/error/Refusal.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -102,8 +103,7 @@ void FrmGDZCgzl::FillWorkloadGrid()
     for (int r = 1; r < gzlGrid->rows(); ++r)
         showRow(r);
     // The numbers and names in full; the figures fit their headings.
-    gzlGrid->fitColWidth(0);
-    gzlGrid->fitColWidth(1);
+    ui::widenToFit(*gzlGrid, {0, 1});
 }
 
 void FrmGDZCgzl::showRow(int gridRow)
