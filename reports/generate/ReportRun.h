@@ -30,7 +30,7 @@ struct RunReport {
     QString book;  // the template book as stored
 };
 
-struct RunSettings {
+struct RunRequest {
     QString dateText;
     QString saveName;
     bool save = false;
@@ -45,7 +45,7 @@ public:
 
     // The finished workbook, its last filled sheet active; nothing when the run ended early or
     // no report reached the workbook (the page is then handed back).
-    std::optional<office::Workbook> run(const QVector<RunReport>& reports, const RunSettings& settings);
+    std::optional<office::Workbook> run(const QVector<RunReport>& reports, const RunRequest& settings);
 
 private:
     // Adds `report`'s sheet of the earlier period in front of the workbook's first sheet as
@@ -54,12 +54,14 @@ private:
     // Saves under the save name, asking before an existing file is replaced; the old file is
     // replaced only by a complete new one.
     void save(office::Workbook& book, const QString& saveName);
+    void closeSources();
 
     office::Application& m_office;
     formula::FormulaContext& m_context;
     ReportPaths m_paths;
     QWidget* m_parent;
     Progress m_progress;
+    QVector<office::Workbook> m_sources;  // the template books and earlier files of the run
 };
 
 } // namespace qm::reports

@@ -5,6 +5,7 @@
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/office/Application.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -240,6 +241,63 @@ TEST_P(FrmReportBooksTest, ResetAsksAboutUnsavedChanges)
     }
     office::Application office;
     EXPECT_EQ(office.openWorkbook(book).worksheet(1).range(QStringLiteral("C3")).value(), QVariant(2.0));
+}
+
+// The generate page: opened from the report's stored settings with the book fetched, a run over
+// the whole group (its sheets in the reverse of the list's order) shown as a preview, and the
+// return storing the settings, an empty date text as one blank.
+TEST_P(FrmReportBooksTest, GeneratePageRunAndReturn)
+{
+    storedBook(QVariant());
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
+    QFile::remove(book);
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    EXPECT_TRUE(QFile::exists(book)) << "the stored book fetched";
+    EXPECT_EQ(enabledButtons(w), QStringList{QStringLiteral("Close")});
+    EXPECT_FALSE(w.CashrunTree->isEnabled());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(w.dtDateBegin->date(), kWorkDate);
+    EXPECT_EQ(w.ComFZHS->itemText(0), QStringLiteral("无"));
+    EXPECT_EQ(w.ComFZHSName->count(), 1);
+
+    w.ComboDate->setCurrentIndex(1);
+    w.ComboDate_Click();
+    const QString saveName = QFileInfo(book).path() + QStringLiteral("/月报2024年3月.XLS");
+    EXPECT_EQ(w.SaveName->text(), saveName);
+    w.Check1->setChecked(true);
+    w.Check2->setChecked(true);
+    w.cmdPreview_Click();
+    ASSERT_TRUE(w.xlBook);
+    ASSERT_EQ(w.xlBook->worksheetCount(), 2);
+    EXPECT_EQ(w.xlBook->worksheet(1).name(), QStringLiteral("资产表2024年3月"));
+    EXPECT_EQ(w.xlBook->worksheet(2).name(), QStringLiteral("利润表2024年3月"));
+    EXPECT_TRUE(QFile::exists(saveName));
+    EXPECT_EQ(desktop.opened.size(), 1) << "the preview handed to the desktop";
+    EXPECT_TRUE(w.SSTab1->isEnabled());
+
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您需要保存当前设置吗?"));
+    w.CmdPrintRet_Click();
+    EXPECT_EQ(dialogs.pendingSteps(), 0u);
+    EXPECT_FALSE(w.xlApp);
+    EXPECT_TRUE(w.CashrunTree->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '资产表' AND DateFormat = '2024年3月' "
+                                   "AND ReportSave = ?"),
+                    {saveName}),
+              1);
+
+    clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("利润表"))));
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    w.ComboDate->setCurrentText(QString());
+    w.SaveName->clear();
+    dialogs.answer(ui::Answer::Yes);
+    w.CmdPrintRet_Click();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '利润表' AND DateFormat = ' ' "
+                                   "AND ReportSave = ' '")),
+              1);
+    EXPECT_EQ(w.SaveName->text(), QStringLiteral(" "));
+    // The office has been seen to fail at a later test's first sheet copy between documents
+    // after this one's preview: the next test starts its own.
+    office::OfficeSession::shared().shutdown();
 }
 
 QM_INSTANTIATE_ENGINES(FrmReportBooksTest);

@@ -29,11 +29,16 @@ protected:
         made.saveAs(book);
         made.close();
     }
+    // As the page does, a run starts after the workbook of the one before is closed.
     std::optional<office::Workbook> run(const QVector<RunReport>& reports, const QString& dateText, bool save = true)
     {
+        if (finished && finished->isOpen())
+            finished->close();
         ReportRun r(office, context, ReportPaths(folder.path()), nullptr);
-        return r.run(reports, {dateText, saveName(dateText), save});
+        finished = r.run(reports, {dateText, saveName(dateText), save});
+        return finished;
     }
+    std::optional<office::Workbook> finished;
     QString saveName(const QString& dateText) const { return folder.filePath(QStringLiteral("月报") + dateText + QStringLiteral(".XLS")); }
     static QStringList sheetNames(const office::Workbook& b)
     {
