@@ -35,26 +35,17 @@ ReportRun::ReportRun(office::Application& office, formula::FormulaContext& conte
 {
 }
 
-void ReportRun::closeSources()
-{
-    // Closed only at the end of the run: a book closed right after a sheet was copied out of it
-    // has been seen to bring the office down at the next copy.
-    for (office::Workbook& source : m_sources)
-        if (source.isOpen())
-            source.close();
-    m_sources.clear();
-}
-
 void ReportRun::addEarlier(office::Workbook& book, const QString& file, const QString& sheet, const QString& name)
 {
     const office::Worksheet first = book.worksheet(1);
     if (QFileInfo(file).isFile()) {
         office::Workbook earlier = m_office.openWorkbook(file);
-        m_sources.push_back(earlier);
-        if (const std::optional<office::Worksheet> found = sheetNamed(earlier, sheet)) {
+        const std::optional<office::Worksheet> found = sheetNamed(earlier, sheet);
+        if (found)
             found->copyBefore(first).setName(name);
+        earlier.close();
+        if (found)
             return;
-        }
     }
     book.addWorksheet(name, first);
 }
@@ -78,16 +69,16 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
             continue;
         }
         office::Workbook templates = m_office.openWorkbook(*local);
-        m_sources.push_back(templates);
         const std::optional<office::Worksheet> source = sheetNamed(templates, report.name);
         if (!source) {
             warn(QStringLiteral("模板表名<") + report.name + QStringLiteral(">不存在，请进行编辑检查。"), m_parent);
-            closeSources();
+            templates.close();
             book.close();
             return std::nullopt;
         }
         const QString sheetName = PeriodNames::sheetName(report.name, settings.dateText);
         source->copyBefore(book.worksheet(1)).setName(sheetName);
+        templates.close();
         addEarlier(book, names.earlierYearFile(), PeriodNames::sheetName(report.name, names.earlierYearDateText()), kLastYear);
         if (names.hasMonth())
             addEarlier(book, names.earlierMonthFile(), PeriodNames::sheetName(report.name, names.earlierMonthDateText()),
@@ -105,7 +96,6 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
         }
         last = sheet;
     }
-    closeSources();
     if (!last) {
         book.close();
         return std::nullopt;

@@ -54,14 +54,12 @@ private:
     // Saves under the save name, asking before an existing file is replaced; the old file is
     // replaced only by a complete new one.
     void save(office::Workbook& book, const QString& saveName);
-    void closeSources();
 
     office::Application& m_office;
     formula::FormulaContext& m_context;
     ReportPaths m_paths;
     QWidget* m_parent;
     Progress m_progress;
-    QVector<office::Workbook> m_sources;  // the template books and earlier files of the run
 };
 
 } // namespace qm::reports

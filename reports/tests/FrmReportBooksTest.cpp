@@ -5,7 +5,6 @@
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/office/Application.h"
-#include "platform/office/OfficeSession.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -295,9 +294,6 @@ TEST_P(FrmReportBooksTest, GeneratePageRunAndReturn)
                                    "AND ReportSave = ' '")),
               1);
     EXPECT_EQ(w.SaveName->text(), QStringLiteral(" "));
-    // The office has been seen to fail at a later test's first sheet copy between documents
-    // after this one's preview: the next test starts its own.
-    office::OfficeSession::shared().shutdown();
 }
 
 QM_INSTANTIATE_ENGINES(FrmReportBooksTest);
