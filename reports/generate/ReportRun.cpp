@@ -18,6 +18,7 @@ namespace {
 
 const QString kLastMonth = QStringLiteral("上月");
 const QString kLastYear = QStringLiteral("上年");
+const QString kUnfinished = QStringLiteral("(未完成)");
 
 // The sheet of exactly that name, letter case included.
 std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name)
@@ -89,10 +90,12 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
         sheet.activate();
         if (!fill.FillReport(sheet)) {
             // An unfinished sheet keeps its earlier periods, named after it so that the next
-            // report has its own.
+            // report has its own; it is marked so that a later run never takes its formulas
+            // for the figures of its period.
             for (const QString& earlier : {kLastMonth, kLastYear})
                 if (const std::optional<office::Worksheet> left = sheetNamed(book, earlier))
                     office::Worksheet(*left).setName(earlier + sheetName);
+            sheet.setName(sheetName + kUnfinished);
         }
         last = sheet;
     }

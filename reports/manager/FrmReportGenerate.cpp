@@ -238,11 +238,11 @@ void FrmReport::cmdPreview_Click()
             ResetExcel(false);
             return;
         }
-        // The finished workbook: in an office window where one can be shown, else as a preview.
+        // The finished workbook: in an office window where one can be shown, else its preview.
         if (office::OfficeSession::shared().showsWindows())
             xlApp->setVisible(true);
         else
-            xlBook->worksheet(1).printPreview();
+            xlBook->printPreview();
     } catch (const error::NumberedError& e) {
         xlBook.reset();
         ResetExcel(false);

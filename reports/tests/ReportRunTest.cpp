@@ -26,6 +26,8 @@ protected:
         made.worksheet(1).setName(QStringLiteral("资产表"));
         made.worksheet(1).range(QStringLiteral("B1")).setValue(QStringLiteral(":上月!B1*2"));
         made.addWorksheet(QStringLiteral("利润表")).range(QStringLiteral("B1")).setValue(QStringLiteral(":上年!B1+1"));
+        // A unit block without its formula rows: outside the grammar, never filled.
+        made.addWorksheet(QStringLiteral("坏表")).range(QStringLiteral("A1")).setValue(QStringLiteral(":下级单位"));
         made.saveAs(book);
         made.close();
     }
@@ -92,6 +94,24 @@ TEST_F(ReportRunTest, MissingBookGoesOnMissingSheetEnds)
     EXPECT_FALSE(run({{QStringLiteral("现金表"), book}, {QStringLiteral("利润表"), book}}, QStringLiteral("2008年")));
     EXPECT_EQ(dialogs.texts().value(1), QStringLiteral("模板表名<现金表>不存在，请进行编辑检查。"));
     EXPECT_FALSE(run({{QStringLiteral("资产表"), gone}}, QStringLiteral("2008年"))) << "no report reached the workbook";
+}
+
+// A sheet whose fill did not complete keeps its earlier periods and is marked, so that next
+// month's run finds no earlier sheet in it; the reports after it are still generated.
+TEST_F(ReportRunTest, AnUnfinishedSheetIsMarkedAndTheRunGoesOn)
+{
+    const QVector<RunReport> both{{QStringLiteral("坏表"), book}, {QStringLiteral("利润表"), book}};
+    std::optional<office::Workbook> b = run(both, QStringLiteral("2008年2月"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(sheetNames(*b), (QStringList{QStringLiteral("利润表2008年2月"), QStringLiteral("上月坏表2008年2月"),
+                                           QStringLiteral("上年坏表2008年2月"), QStringLiteral("坏表2008年2月(未完成)")}));
+    EXPECT_EQ(b->worksheet(1).range(QStringLiteral("B1")).value(), QVariant(1.0));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("模板<坏表2008年2月>第1行第1列的下级单位块不完整，不能生成。")});
+
+    std::optional<office::Workbook> march = run({{QStringLiteral("坏表"), book}}, QStringLiteral("2008年3月"), false);
+    ASSERT_TRUE(march);
+    EXPECT_EQ(march->worksheet(QStringLiteral("上月坏表2008年3月")).usedRange().formulas(), QVector<QStringList>{{QString()}})
+        << "the unfinished February sheet is no earlier period";
 }
 
 // An existing file is replaced only on Yes, by a complete new one.
