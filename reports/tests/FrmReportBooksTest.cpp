@@ -9,14 +9,18 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "reports/books/ReportMoldStore.h"
+#include "schema/DimensionRegistry.h"
 #include "reports/tests/WindowFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -294,6 +298,68 @@ TEST_P(FrmReportBooksTest, GeneratePageRunAndReturn)
                                    "AND ReportSave = ' '")),
               1);
     EXPECT_EQ(w.SaveName->text(), QStringLiteral(" "));
+}
+
+// The dimension lists: the fixed two and every registered one, each with its item table; an
+// item names the file, "无" leaves the name, and a later date change names it by the group again.
+TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
+{
+    storedBook(QVariant());
+    schema::DimensionRegistry(account()).createDimension(QStringLiteral(" 客户 "), QStringLiteral("KHHS_ID"));
+    account().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (7, ' 工程甲 '), (9, '工程乙')"));
+    account().execute(QStringLiteral("INSERT INTO KHHS_ID (ID, Name) VALUES (3, '华东')"));
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    const auto entries = [](const QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i) + u'=' + box->itemData(i).toString();
+        return out;
+    };
+    EXPECT_EQ(entries(w.ComFZHS), (QStringList{QStringLiteral("无=无"), QStringLiteral("项目核算=xmhs_ID"),
+                                               QStringLiteral("仓库核算=DBCK_ID"), QStringLiteral("客户=KHHS_ID")}));
+    EXPECT_EQ(entries(w.ComFZHSName), QStringList{QStringLiteral("无=0")});
+
+    const QString folderPart = QFileInfo(book).path() + u'/';
+    w.ComFZHS->setCurrentIndex(1);
+    w.ComFZHS_Click();
+    EXPECT_EQ(entries(w.ComFZHSName),
+              (QStringList{QStringLiteral("无=0"), QStringLiteral("工程甲=7"), QStringLiteral("工程乙=9")}));
+    w.ComFZHSName->setCurrentIndex(1);
+    w.ComFZHSName_Click();
+    EXPECT_EQ(w.SaveName->text(), folderPart + QStringLiteral("工程甲") + w.ComboDate->currentText() + QStringLiteral(".XLS"));
+    w.ComFZHSName->setCurrentIndex(0);
+    w.ComFZHSName_Click();
+    EXPECT_TRUE(w.SaveName->text().contains(QStringLiteral("工程甲"))) << "无 leaves the name";
+
+    w.ComFZHS->setCurrentIndex(3);
+    w.ComFZHS_Click();
+    EXPECT_EQ(entries(w.ComFZHSName), (QStringList{QStringLiteral("无=0"), QStringLiteral("华东=3")}));
+    w.dtDateBegin->setDate(w.dtDateBegin->date().addMonths(1));
+    EXPECT_EQ(w.SaveName->text().toStdString(),
+              (folderPart + QStringLiteral("月报") + w.ComboDate->currentText() + QStringLiteral(".XLS")).toStdString());
+    EXPECT_EQ(w.ComboDate->currentIndex(), 0) << "no date text was chosen: the year text";
+}
+
+// A report whose sheet is missing from its book ends the run: nothing shown or saved, the page
+// handed back and the office quit.
+TEST_P(FrmReportBooksTest, AMissingSheetEndsTheRunAndHandsThePageBack)
+{
+    storedBook(QVariant());
+    report(QStringLiteral("月报"), QStringLiteral("现金表"), 1, book);
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    w.Check1->setChecked(true);
+    w.Check2->setChecked(true);
+    w.cmdPreview_Click();
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("模板表名<现金表>不存在，请进行编辑检查。")));
+    EXPECT_FALSE(w.xlBook);
+    EXPECT_FALSE(w.xlApp);
+    EXPECT_FALSE(QFile::exists(w.SaveName->text()));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(w.SSTab1->isEnabled());
+    EXPECT_TRUE(w.ProgressBar1->isHidden());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 1) << "the page stays for another try";
 }
 
 QM_INSTANTIATE_ENGINES(FrmReportBooksTest);
