@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/DbTest.h"
 
@@ -132,3 +133,29 @@ TEST_P(TransactionTest, AWriteLockHeldElsewherePastTheTimeoutAsksToTryAgain)
 }
 
 QM_INSTANTIATE_ENGINES(TransactionTest);
+
+TEST_P(TransactionTest, EmptiedTablesComeBackWhenTheWriteIsRolledBackAndStayEmptyWhenCommitted)
+{
+    account().execute(QStringLiteral("CREATE TABLE Other (Num INTEGER)"));
+    account().execute(QStringLiteral("CREATE TABLE Kept (Num INTEGER)"));
+    for (const char* table : {"Numbered", "Other", "Kept"})
+        account().execute(QStringLiteral("INSERT INTO %1 (Num) VALUES (1), (2)").arg(QLatin1String(table)));
+    const auto counts = [this] {
+        return QList<int>{count(), account().scalar(QStringLiteral("SELECT count(*) FROM Other")).toInt(),
+                          account().scalar(QStringLiteral("SELECT count(*) FROM Kept")).toInt()};
+    };
+    const QStringList emptied = {QStringLiteral("Numbered"), QStringLiteral("Other")};
+    {
+        Transaction tx(account(), Transaction::WriteLock);
+        for (const QString& statement : emptyTables(account().engine(), emptied))
+            account().execute(statement);
+        EXPECT_EQ(counts(), (QList<int>{0, 0, 2}));
+    }
+    EXPECT_EQ(counts(), (QList<int>{2, 2, 2}));
+    Transaction tx(account(), Transaction::WriteLock);
+    for (const QString& statement : emptyTables(account().engine(), emptied))
+        account().execute(statement);
+    tx.commit();
+    EXPECT_EQ(counts(), (QList<int>{0, 0, 2}));
+    EXPECT_TRUE(emptyTables(account().engine(), {}).isEmpty());
+}
