@@ -132,8 +132,6 @@ TEST_P(TransactionTest, AWriteLockHeldElsewherePastTheTimeoutAsksToTryAgain)
     EXPECT_EQ(count(), 2);
 }
 
-QM_INSTANTIATE_ENGINES(TransactionTest);
-
 TEST_P(TransactionTest, EmptiedTablesComeBackWhenTheWriteIsRolledBackAndStayEmptyWhenCommitted)
 {
     account().execute(QStringLiteral("CREATE TABLE Other (Num INTEGER)"));
@@ -159,3 +157,5 @@ TEST_P(TransactionTest, EmptiedTablesComeBackWhenTheWriteIsRolledBackAndStayEmpt
     EXPECT_EQ(counts(), (QList<int>{0, 0, 2}));
     EXPECT_TRUE(emptyTables(account().engine(), {}).isEmpty());
 }
+
+QM_INSTANTIATE_ENGINES(TransactionTest);
