@@ -158,4 +158,48 @@ TEST_P(TransactionTest, EmptiedTablesComeBackWhenTheWriteIsRolledBackAndStayEmpt
     EXPECT_TRUE(emptyTables(account().engine(), {}).isEmpty());
 }
 
+// The server's advisory lock, taken once a write: a step inside a locked write keeps it, a step
+// that took it and was rolled back lets it go, and taking it again holds it to the end.
+TEST_P(TransactionTest, TheWriteLockIsHeldToTheEndOfTheWriteWhateverItsStepsDo)
+{
+    if (engine() != Engine::Postgresql)
+        GTEST_SKIP() << "SQLite's write lock is the database's own";
+    auto other = Connection::open(site().connectionString(accountName()), site().settings());
+    const auto heldElsewhere = [&other] {
+        const bool free = other->scalar(QStringLiteral("SELECT pg_try_advisory_lock(%1)").arg(kWriteLockKey)).toBool();
+        if (free)
+            other->scalar(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kWriteLockKey));
+        return !free;
+    };
+    {
+        Transaction outer(account(), Transaction::WriteLock);
+        {
+            Transaction step(account(), Transaction::WriteLock);
+            step.commit();
+        }
+        EXPECT_TRUE(heldElsewhere());
+        {
+            Transaction step(account(), Transaction::WriteLock); // rolled back
+        }
+        EXPECT_TRUE(heldElsewhere());
+    }
+    EXPECT_FALSE(heldElsewhere());
+    {
+        Transaction outer(account());
+        {
+            Transaction step(account(), Transaction::WriteLock); // rolled back
+        }
+        {
+            Transaction step(account(), Transaction::WriteLock);
+            EXPECT_TRUE(heldElsewhere());
+            step.commit();
+        }
+        EXPECT_TRUE(heldElsewhere());
+        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
+        outer.commit();
+    }
+    EXPECT_FALSE(heldElsewhere());
+    EXPECT_EQ(count(), 1);
+}
+
 QM_INSTANTIATE_ENGINES(TransactionTest);
