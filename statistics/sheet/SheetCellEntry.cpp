@@ -262,6 +262,9 @@ void SheetControlBase::Text_KeyDown(SheetPart::Kind kind, int& KeyCode, int Shif
         return;
     }
     KeyCode = 0;
+    // A key that committed the cell and moved nowhere leaves the editor open on it.
+    if (editor.isHidden())
+        Grid_Click(kind);
 }
 
 // Value cells take digits, the point, the minus sign and Backspace only.
