@@ -40,7 +40,7 @@ QString DepreciationResult::summary() const
     return QStringLiteral("已处理 %1条记录, 没有符合条件的计提折旧记录。").arg(due);
 }
 
-DepreciationResult DepreciationRun::run(const QDate& runDate, bool store)
+DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const Progress& progress)
 {
     const QDate monthStart(runDate.year(), runDate.month(), 1);
     const QDate nextMonth = monthStart.addMonths(1);
@@ -78,7 +78,10 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store)
     db::RowInserter history(m_connection, QStringLiteral("GDZCzhejiu"));
     const QStringList historyColumns{QStringLiteral("BianHao"), QStringLiteral("ZheJiuRQ"), QStringLiteral("ZheJiuJE"),
                                      QStringLiteral("LJZJ"), QStringLiteral("JZ"), QStringLiteral("CaoZuoYuan")};
+    int cardsWorked = 0;
     for (db::RowSet r = cardRows; !r.eof(); r.moveNext()) {
+        if (progress)
+            progress(cardsWorked++, result.due);
         const QString number = r.text(QStringLiteral("BianHao"));
         const QString key = number.trimmed();
         if (doneThisMonth.contains(key)) {
