@@ -17,6 +17,8 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QValidator;
 class QSplitter;
 class QToolButton;
 
@@ -84,6 +86,12 @@ public:
     void EditBaoBiao(bool Ena);
     // Leaves edit mode and binds the current type again (twice: through the empty code).
     void CancelEdit();
+    // In edit mode: adds an empty row to the part whose rows the user adds, at the current row
+    // (true) or after the last; deletes its current row, asking first when `isTS`.
+    void AddFL(bool isDZY = true);
+    void DelFL(bool isTS = true);
+    // Whether the sheet may be saved; otherwise one box tells the first reason.
+    bool CheckBaoBiao();
     bool Quantity() const { return sheet().quantity; }
     core::Decimal HJ_bqsl() const { return sheet().totals().currentQuantity; }
     core::Decimal HJ_tqsl() const { return sheet().totals().priorQuantity; }
@@ -146,6 +154,20 @@ public:
     void BBFZGrid_DblClick();
     void CBFZGrid_DblClick();
     void KeyToToolCommand(int& KeyCode, int Shift);
+    // Each part's grid and editor: GdMxGrid with Text1, ZYMxGrid with Text2.
+    void Grid_Click(SheetPart::Kind part);
+    void Grid_EnterCell(SheetPart::Kind part);
+    void Grid_LeaveCell(SheetPart::Kind part);
+    void Grid_Scroll(SheetPart::Kind part);
+    void Text_KeyDown(SheetPart::Kind part, int& KeyCode, int Shift);
+    void Text_KeyPress(SheetPart::Kind part, int& KeyAscii);
+    void ButtonCMD_Click();
+    // 0 moves the current row up, 1 down.
+    void FLMove_Click(int Index);
+    // The menu's paste, copy and cut of a part (Gpaste... for the fixed grid, Dpaste... for the free).
+    void paste_Click(SheetPart::Kind part);
+    void copy_Click(SheetPart::Kind part);
+    void cut_Click(SheetPart::Kind part);
 
     // Column widths of a row grid `width` wide: what the margin leaves, shared out by the columns'
     // parts and rounded to whole units, halves to even.
@@ -167,7 +189,9 @@ private:
     QWidget* buildBottomFrame();
     QWidget* buildPeople();
     void buildRowGrid(SheetPart::Kind kind);
+    void buildGridMenu();
     void connectEvents();
+    void connectPart(SheetPart::Kind kind);
 
     // Binding (SheetBinding.cpp).
     void bindTemplate();
@@ -197,6 +221,16 @@ private:
     void askRowGroupings();
     bool askLine(ui::FlexGrid& grid, const QString& table, void (SheetControlBase::*picker)());
     QString userStamp() const;
+
+    // Cell entry (SheetCellEntry.cpp).
+    QLineEdit* editorOf(SheetPart::Kind kind) const;
+    ui::CellEditor& cellEditorOf(SheetPart::Kind kind) const;
+    // The part whose rows the user names, adds and picks indicators for: the one the template does
+    // not fill.
+    std::optional<SheetPart::Kind> namedPart() const;
+    // The grid's current row when it is a row of the part; 0 otherwise.
+    int currentRow(SheetPart::Kind kind) const;
+    void moveTo(SheetPart::Kind kind, int row, int col);
 
     const SheetRow& rowOf(SheetPart::Kind kind, int RowID) const;
     SheetModel& model();
@@ -242,6 +276,8 @@ private:
     QLineEdit* TxtFZBZ_JE = nullptr;
     QLabel* lblFZBZ_unit = nullptr;
     std::array<QLineEdit*, 3> txtRY{};
+    QMenu* mnuGrid = nullptr;
+    QValidator* m_valueFilter = nullptr;
     std::unique_ptr<ui::CellEditor> m_fixedEditor;
     std::unique_ptr<ui::CellEditor> m_freeEditor;
 };

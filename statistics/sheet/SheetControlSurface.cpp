@@ -12,16 +12,23 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VirtualKey.h"
 #include "statistics/sheet/SheetPickers.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -257,28 +264,102 @@ void SheetControlBase::connectEvents()
     connect(tMbBh, &QLineEdit::textChanged, this, ui::guarded(this, [this] { bindTemplate(); }));
     connect(BBFZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &SheetControlBase::BBFZGrid_DblClick));
     connect(CBFZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &SheetControlBase::CBFZGrid_DblClick));
-    for (ui::FlexGrid* grid : {GdMxGrid, ZYMxGrid}) {
-        connect(grid, &ui::FlexGrid::keyDown, this,
-                ui::guarded(this, [this](int& key, int shift) { KeyToToolCommand(key, shift); }));
-        connect(grid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this, grid] {
-                    QLabel* label = grid == GdMxGrid ? Label8 : lblH;
-                    label->setText(QStringLiteral("%1/%2").arg(grid->row()).arg(grid->rows() - 1));
-                }));
+    connect(ButtonCMD, &QToolButton::clicked, this, ui::guarded(this, &SheetControlBase::ButtonCMD_Click));
+    for (int i = 0; i < 2; ++i)
+        connect(FLMove[i], &QToolButton::clicked, this, ui::guarded(this, [this, i] { FLMove_Click(i); }));
+    connectPart(SheetPart::Kind::Fixed);
+    connectPart(SheetPart::Kind::Free);
+    buildGridMenu();
+}
+
+void SheetControlBase::connectPart(SheetPart::Kind kind)
+{
+    ui::FlexGrid* grid = gridOf(kind);
+    QLabel* counter = kind == SheetPart::Kind::Fixed ? Label8 : lblH;
+    connect(grid, &ui::FlexGrid::click, this, ui::guarded(this, [this, kind] { Grid_Click(kind); }));
+    connect(grid, &ui::FlexGrid::enterCell, this, ui::guarded(this, [this, kind] { Grid_EnterCell(kind); }));
+    connect(grid, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this, kind] { Grid_LeaveCell(kind); }));
+    connect(grid, &ui::FlexGrid::scroll, this, ui::guarded(this, [this, kind] { Grid_Scroll(kind); }));
+    connect(grid, &ui::FlexGrid::keyDown, this,
+            ui::guarded(this, [this](int& key, int shift) { KeyToToolCommand(key, shift); }));
+    connect(grid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [grid, counter] {
+                counter->setText(QStringLiteral("%1/%2").arg(grid->row()).arg(grid->rows() - 1));
+            }));
+    editorOf(kind)->installEventFilter(this);
+}
+
+// The content menu of both editors: each part's paste, copy and cut.
+void SheetControlBase::buildGridMenu()
+{
+    mnuGrid = sheetPart<QMenu>(this, QStringLiteral("mnuGrid"));
+    mnuGrid->setTitle(QStringLiteral("报表内容导入"));
+    struct Command {
+        const char* name;
+        QString caption;
+        QKeySequence key;
+        void (SheetControlBase::*handler)(SheetPart::Kind);
+    };
+    const std::array<std::pair<SheetPart::Kind, QString>, 2> parts = {
+        {{SheetPart::Kind::Fixed, QStringLiteral("定长表")}, {SheetPart::Kind::Free, QStringLiteral("自由表")}}};
+    for (const auto& [kind, title] : parts) {
+        const bool fixed = kind == SheetPart::Kind::Fixed;
+        QMenu* sub = mnuGrid->addMenu(title + QStringLiteral("导入"));
+        sub->setObjectName(fixed ? QStringLiteral("GGrid") : QStringLiteral("DGrid"));
+        const std::array<Command, 3> commands = {
+            {{"paste", QStringLiteral("粘贴"), fixed ? QKeySequence(Qt::CTRL | Qt::Key_V) : QKeySequence(Qt::CTRL | Qt::Key_U),
+              &SheetControlBase::paste_Click},
+             {"copy", QStringLiteral("复制"), fixed ? QKeySequence(Qt::CTRL | Qt::Key_C) : QKeySequence(),
+              &SheetControlBase::copy_Click},
+             {"cut", QStringLiteral("剪切"), fixed ? QKeySequence(Qt::CTRL | Qt::Key_X) : QKeySequence(),
+              &SheetControlBase::cut_Click}}};
+        for (const Command& command : commands) {
+            QAction* action = sub->addAction(title + command.caption);
+            action->setObjectName((fixed ? QStringLiteral("G") : QStringLiteral("D")) + QLatin1String(command.name));
+            action->setShortcut(command.key);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);
+            const auto handler = command.handler;
+            connect(action, &QAction::triggered, this, ui::guarded(this, [this, handler, kind] {
+                        if (m_model && m_model->hasPart(kind))
+                            (this->*handler)(kind);
+                    }));
+        }
     }
-    connect(ZYMxGrid, &ui::FlexGrid::enterCell, this, ui::guarded(this, [this] {
-                if (groupedPart() == SheetPart::Kind::Free)
-                    showRowGroupings(ZYMxGrid->row());
-            }));
-    connect(GdMxGrid, &ui::FlexGrid::enterCell, this, ui::guarded(this, [this] {
-                if (groupedPart() == SheetPart::Kind::Fixed)
-                    showRowGroupings(GdMxGrid->row());
-            }));
 }
 
 bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && (watched == GdMxGrid || watched == ZYMxGrid))
         fitColumns(*static_cast<ui::FlexGrid*>(watched));
+    if (watched != Text1 && watched != Text2)
+        return QWidget::eventFilter(watched, event);
+    const SheetPart::Kind kind = watched == Text1 ? SheetPart::Kind::Fixed : SheetPart::Kind::Free;
+    auto* editor = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = ui::virtualKey(*key);
+        // A command key may have the host unload the window that holds the control.
+        const QPointer<SheetControlBase> self(this);
+        if (code != 0) {
+            ui::runGuarded(this, [&] { Text_KeyDown(kind, code, ui::FlexGrid::shiftMask(key->modifiers())); });
+            if (!self || code == 0)
+                return true;
+        }
+        int ascii = ui::keyAscii(*key);
+        if (ascii != 0) {
+            Text_KeyPress(kind, ascii);
+            return ascii == 0;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        // The editor's own menu gives way to the sheet's.
+        editor->setEnabled(false);
+        mnuGrid->exec(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        editor->setEnabled(true);
+        editor->setFocus();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -51,7 +51,12 @@ bool SheetControlBase::AddNewbaobiao(const QDate& BaoBiaoDate)
     showSheet();
     DTPzdrq->setEnabled(true);
     EditBaoBiao(true);
-    gridOf(model().layout().parts().constLast())->setFocus();
+    // The user types the first row's name next.
+    const std::optional<SheetPart::Kind> named = namedPart();
+    if (named && !editorOf(*named)->isHidden())
+        editorOf(*named)->setFocus();
+    else
+        gridOf(model().layout().parts().constLast())->setFocus();
     return true;
 }
 
@@ -82,11 +87,14 @@ void SheetControlBase::EditBaoBiao(bool Ena)
     refreshTotals();
     askHeaderGroupings();
     // Entry starts on the name of the current row, the first one when none is current.
-    ui::FlexGrid* grouped = gridOf(groupedPart());
-    if (grouped->rows() > 1) {
-        if (grouped->row() < 1)
-            grouped->setRow(1);
-        grouped->setCol(0);
+    if (const std::optional<SheetPart::Kind> named = namedPart()) {
+        ui::FlexGrid* grid = gridOf(*named);
+        if (grid->rows() > 1) {
+            if (grid->row() < 1)
+                grid->setRow(1);
+            grid->setCol(0);
+        }
+        Grid_Click(*named);
     }
     askRowGroupings();
 }

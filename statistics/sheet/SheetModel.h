@@ -5,6 +5,7 @@
 // the layout sums; while it is browsed they are the ones stored with it.
 
 #include "statistics/sheet/SheetLayout.h"
+#include "statistics/indicators/IndicatorRow.h"
 #include "statistics/sheet/SheetPart.h"
 
 #include <QDate>
@@ -14,6 +15,8 @@
 #include <optional>
 
 namespace qm::statistics {
+
+class IndicatorLookup;
 
 struct SheetHeader {
     int key = 0;            // AutoNum; 0 for a sheet not stored
@@ -53,6 +56,18 @@ public:
     SheetPart& part(SheetPart::Kind kind);
     const SheetPart& part(SheetPart::Kind kind) const;
 
+    // How a committed cell came: typed into the editor, or pasted, which asks no picker.
+    enum class Entry { Typed, Pasted };
+    // Takes the text of one cell into its row: the name (in a part the template does not fill,
+    // looked up through `lookup`), code and unit there; a value, read as typed (grouping commas
+    // dropped, the leading number, halves to even at the column's places) into an open column;
+    // the flag text of a flag row, cut to its length; the remark. A cell the row does not take
+    // changes nothing. A row outside the part throws std::out_of_range.
+    void commit(SheetPart::Kind part, int row, int column, const QString& text, IndicatorLookup* lookup = nullptr,
+                Entry entry = Entry::Typed);
+    // The indicator picked for a row: its set-up, and 0 in every column it opens.
+    void pick(SheetPart::Kind part, int row, const IndicatorRow& item);
+
     bool editing() const { return m_editing; }
     // Turning editing on makes the totals follow the rows from then on.
     void setEditing(bool on) { m_editing = on; }
@@ -60,6 +75,8 @@ public:
     SheetTotals totals() const;
 
 private:
+    void commitName(SheetRow& row, const QString& text, IndicatorLookup* lookup, Entry entry);
+
     SheetLayout m_layout;
     QVector<GroupingSlot> m_headerGroupings;
     std::optional<SheetPart> m_fixed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pickers/PickerChoices.h"
+#include "statistics/indicators/IndicatorRow.h"
 
 #include <QString>
 
@@ -20,6 +21,9 @@ public:
     // FrmSupport through GridInitialze(table, "报表分组", the grouping's name); nothing unless an item
     // was chosen.
     virtual std::optional<ItemChoice> pickGroupingItem(const QString& table, const QString& name) = 0;
+    // FrmStatistic over the detail entries that pass `filter`; the entry chosen, nothing when it
+    // was closed.
+    virtual std::optional<IndicatorRow> chooseIndicator(const IndicatorFilter& filter) = 0;
 };
 
 // The service over the real windows.

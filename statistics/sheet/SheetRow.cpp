@@ -5,6 +5,22 @@
 
 namespace qm::statistics {
 
+namespace {
+
+constexpr std::array<int, SheetRow::kValueColumns> kAllClosed{SheetRow::kClosed, SheetRow::kClosed, SheetRow::kClosed,
+                                                              SheetRow::kClosed};
+constexpr int kAllColumns = 15;
+constexpr int kTypedPlaces = 2;
+
+} // namespace
+
+SheetRow SheetRow::untouched()
+{
+    SheetRow row;
+    row.setValueSetup(true, true, kAllColumns, kAllClosed, 0);
+    return row;
+}
+
 void SheetRow::setValueSetup(bool active, bool indicator, int valuType,
                              const std::array<int, kValueColumns>& decimals, int flagLength)
 {
@@ -13,10 +29,13 @@ void SheetRow::setValueSetup(bool active, bool indicator, int valuType,
     m_valuType = valuType;
     m_decimals.fill(kClosed);
     m_flagLength = 0;
-    if (!active)
+    if (!active) {
+        closeValues();
         return;
+    }
     if (!indicator) {
         m_flagLength = std::max(flagLength, 0);
+        closeValues();
         return;
     }
     // Only the four lowest bits count; a mask of 0 or less opens nothing, nor do closed decimals
@@ -29,6 +48,55 @@ void SheetRow::setValueSetup(bool active, bool indicator, int valuType,
         if (m_decimals[k] != kClosed)
             m_values[k] = m_values[k].rescaled(m_decimals[k]);
     }
+    closeValues();
+}
+
+void SheetRow::closeValues()
+{
+    for (int k = 0; k < kValueColumns; ++k)
+        if (m_decimals[k] == kClosed)
+            m_values[k] = core::Decimal();
+}
+
+bool SheetRow::isBlank() const
+{
+    if (!name.isEmpty() || !code.isEmpty() || !unit.isEmpty() || !flagText.isEmpty() || !remark.isEmpty())
+        return false;
+    for (const core::Decimal& v : m_values)
+        if (!v.isZero())
+            return false;
+    return true;
+}
+
+void SheetRow::takeIndicator(const IndicatorRow& item, bool active, bool withRemark)
+{
+    zhibiaoId = item.id;
+    name = item.name.trimmed();
+    chosenName = name;
+    mnemonic = item.zjm.trimmed();
+    code = item.tjbm.trimmed();
+    unit = item.unit.trimmed();
+    if (withRemark)
+        remark = item.beiZhu.trimmed();
+    std::array<int, kValueColumns> decimals{};
+    for (int k = 0; k < kValueColumns; ++k)
+        decimals[k] = item.values.decimals[k].value_or(0);
+    setValueSetup(active, item.values.tjzb, item.values.valuType, decimals, item.values.flagLength.value_or(0));
+}
+
+void SheetRow::becomeTyped(const QString& typedName, bool textOnly)
+{
+    zhibiaoId = 0;
+    name = typedName;
+    chosenName.clear();
+    mnemonic.clear();
+    code.clear();
+    unit.clear();
+    remark.clear();
+    if (textOnly)
+        setValueSetup(false, false, 0, kAllClosed, 0);
+    else
+        setValueSetup(true, true, kAllColumns, {kTypedPlaces, kTypedPlaces, kTypedPlaces, kTypedPlaces}, 0);
 }
 
 void SheetRow::checkColumn(int column)

@@ -6,6 +6,7 @@
 // flag text of its length; an inactive row opens none and takes no flag text.
 
 #include "core/Decimal.h"
+#include "statistics/indicators/IndicatorRow.h"
 
 #include <QString>
 #include <QVector>
@@ -39,6 +40,20 @@ public:
     static constexpr int kValueColumns = 4;   // current quantity, current amount, same-period both
     static constexpr int kClosed = -1;
 
+    // The grid columns a row shows in: name, code, unit, the four values, flag text, remark.
+    static constexpr int kNameColumn = 0;
+    static constexpr int kCodeColumn = 1;
+    static constexpr int kUnitColumn = 2;
+    static constexpr int kFirstValueColumn = 3;
+    static constexpr int kFlagColumn = 7;
+    static constexpr int kRemarkColumn = 8;
+    static constexpr int kColumns = 9;
+    // The value column shown in grid column `col`; -1 for another column.
+    static constexpr int valueColumnOf(int col)
+    {
+        return col >= kFirstValueColumn && col < kFirstValueColumn + kValueColumns ? col - kFirstValueColumn : -1;
+    }
+
     // The value mask's bit of column k: 8, 4, 2, 1.
     static constexpr int maskBit(int column) { return 8 >> column; }
 
@@ -61,8 +76,13 @@ public:
     int categoryItemId = 0;
     QString categoryItemName;
 
+    // A free row as a new sheet or a new line starts it: an indicator row of mask 15 whose columns
+    // open once its indicator is known.
+    static SheetRow untouched();
+
     // decimals: each column's places where open (clamped to 0..9; kClosed keeps it closed);
-    // flagLength for a flag row.
+    // flagLength for a flag row. A column that closes drops its value: nothing shows it, so
+    // nothing may keep or sum it.
     void setValueSetup(bool active, bool indicator, int valuType, const std::array<int, kValueColumns>& decimals,
                        int flagLength);
 
@@ -77,6 +97,17 @@ public:
     const core::Decimal& value(int column) const;
     void setValue(int column, const core::Decimal& value);
 
+    // Whether the row holds nothing a user typed or picked: no name, code, unit, values, flag
+    // text or remark.
+    bool isBlank() const;
+
+    // The indicator `item` for the row: its name, mnemonic, code, unit and value set-up; active as
+    // given. The remark is the item's when `withRemark`.
+    void takeIndicator(const IndicatorRow& item, bool active, bool withRemark);
+    // A row whose name was typed: no indicator, all four columns open at two places (a typed row),
+    // or none (a text-only row); the values of open columns and the flag text stay.
+    void becomeTyped(const QString& typedName, bool textOnly);
+
     int groupingCount() const { return m_groupings.size(); }
     const GroupingSlot& grouping(int slot) const { return groupingAt(m_groupings, slot); }
     GroupingSlot& grouping(int slot) { return groupingAt(m_groupings, slot); }
@@ -89,6 +120,7 @@ public:
 
 private:
     static void checkColumn(int column);
+    void closeValues();
 
     bool m_active = false;
     bool m_indicator = false;

@@ -91,9 +91,7 @@ SheetStart SheetTemplateReader::newSheet(const TableTypeRecord& type, SheetLayou
             fixed.appendRow(rowOf(t));
     }
     if (model.hasPart(SheetPart::Kind::Free)) {
-        SheetRow first;
-        first.setValueSetup(true, true, 15, {SheetRow::kClosed, SheetRow::kClosed, SheetRow::kClosed, SheetRow::kClosed}, 0);
-        model.part(SheetPart::Kind::Free).appendRow(first);
+        model.part(SheetPart::Kind::Free).appendRow(SheetRow::untouched());
     }
     model.header.date = date;
     model.header.maker = maker;

@@ -33,8 +33,20 @@ public:
         return c;
     }
 
+    std::optional<IndicatorRow> chooseIndicator(const IndicatorFilter& filter) override
+    {
+        asked << QStringLiteral("indicator|%1|%2").arg(filter.liveOnly).arg(filter.text);
+        if (indicators.empty())
+            return std::nullopt;
+        std::optional<IndicatorRow> c = indicators.front();
+        indicators.pop_front();
+        return c;
+    }
+
     QStringList asked;
     std::deque<ItemChoice> items;
+    // The indicator picker's answers in turn: an entry, or nothing for a closed picker.
+    std::deque<std::optional<IndicatorRow>> indicators;
 };
 
 // The sheet controls on a fresh account set: the business date 2024-03-15, the user 演示, a

@@ -1,0 +1,138 @@
+// The row commands of the part whose rows the user adds (add, delete, move) and the check before
+// the host saves.
+
+#include "statistics/sheet/SheetControlBase.h"
+
+#include "core/SignInContext.h"
+#include "platform/ui/CellEditor.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
+#include "statistics/sheet/SheetCheck.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace qm::statistics {
+
+namespace {
+
+const QString kBrowsing = QStringLiteral("当前记录处于浏览状态!");
+
+} // namespace
+
+// Adds an empty row: at the current row, which moves down (true), or after the last one; then
+// asks the empty groupings of the sheet and of the new row.
+void SheetControlBase::AddFL(bool isDZY)
+{
+    const std::optional<SheetPart::Kind> kind = namedPart();
+    if (!editing() || !kind) {
+        ui::message(kBrowsing, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    Grid_LeaveCell(*kind);
+    ui::FlexGrid& grid = *gridOf(*kind);
+    SheetPart& part = model().part(*kind);
+    const int at = currentRow(*kind);
+    const int added = part.appendRow(SheetRow::untouched());
+    if (isDZY && at > 0)
+        for (int n = added; n > at; --n)
+            part.swapRows(n, n - 1);
+    const int current = isDZY && at > 0 ? at : added;
+    paintPart(*kind);
+    if (isDZY && at > 0)
+        grid.setTopRow(grid.rows() - 1 > 16 ? grid.rows() - 16 : 1);
+    grid.setRow(current);
+    grid.setCol(0);
+    refreshTotals();
+    askHeaderGroupings();
+    Grid_Click(*kind);
+    askRowGroupings();
+}
+
+// Deletes the current row, after the question when `isTS`; the only row stays.
+void SheetControlBase::DelFL(bool isTS)
+{
+    const std::optional<SheetPart::Kind> kind = namedPart();
+    if (!editing() || !kind) {
+        ui::message(kBrowsing, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    Grid_LeaveCell(*kind);
+    ui::FlexGrid& grid = *gridOf(*kind);
+    SheetPart& part = model().part(*kind);
+    const int r = grid.row();
+    if (isTS) {
+        const QString question = QStringLiteral("您真的要删除 第<%1>行“%2”分录吗？").arg(r).arg(grid.textMatrix(r, 0));
+        if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) != ui::Answer::Yes)
+            return;
+    }
+    if (part.lastRow() <= 1) {
+        ui::message(QStringLiteral("最后一条分录不允许删除!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
+                    this);
+        return;
+    }
+    if (r >= 1 && r <= part.lastRow()) {
+        part.removeRow(r);
+        grid.removeItem(r);
+        refreshTotals();
+        if (r > 1)
+            grid.setRow(r - 1);
+        grid.setCol(0);
+        grid.setTag(QString::number(grid.row()));
+        showRowGroupings(grid.row());
+    }
+    grid.setFocus();
+    Grid_Click(*kind);
+}
+
+// Moves the current row one place up (0) or down (1), the whole row with its groupings; what the
+// editor holds is dropped.
+void SheetControlBase::FLMove_Click(int Index)
+{
+    const std::optional<SheetPart::Kind> kind = namedPart();
+    if (!kind || !m_model)
+        return;
+    cellEditorOf(*kind).hide();
+    ui::FlexGrid& grid = *gridOf(*kind);
+    SheetPart& part = model().part(*kind);
+    const int r = currentRow(*kind);
+    if (Index == 0) {
+        FLMove[1]->setEnabled(true);
+        if (r <= 1) {
+            FLMove[0]->setEnabled(false);
+        } else {
+            part.swapRows(r, r - 1);
+            paintRow(*kind, r);
+            paintRow(*kind, r - 1);
+            grid.setRow(r - 1);
+        }
+    } else {
+        FLMove[0]->setEnabled(true);
+        if (r == 0 || r >= part.lastRow()) {
+            FLMove[1]->setEnabled(false);
+        } else {
+            part.swapRows(r, r + 1);
+            paintRow(*kind, r);
+            paintRow(*kind, r + 1);
+            grid.setRow(r + 1);
+        }
+    }
+    if (!grid.rowIsVisible(grid.row()))
+        grid.setTopRow(std::max(grid.row(), 1));
+    editorOf(*kind)->setText(grid.text());
+    grid.setFocus();
+}
+
+bool SheetControlBase::CheckBaoBiao()
+{
+    for (const SheetPart::Kind kind : model().layout().parts())
+        Grid_LeaveCell(kind);
+    const std::optional<SheetCheckFailure> failure = SheetCheck::run(model(), DTPzdrq->date(), gWorkDate);
+    if (!failure)
+        return true;
+    ui::message(failure->text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, failure->title, this);
+    return false;
+}
+
+} // namespace qm::statistics
