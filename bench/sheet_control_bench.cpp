@@ -1,10 +1,14 @@
 // The mixed sheet control on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server):
 // showing a stored sheet of 500 rows, 250 fixed and 250 free with four row groupings (the header
-// and line queries with their outer joins, the row records and both grids), and starting a new
-// sheet from 500 template rows.
+// and line queries with their outer joins, the row records and both grids), starting a new sheet
+// from 500 template rows, and on a new sheet of 500 rows a paste of 500 free rows (each name
+// looked up), the sheet check and the commit of one value.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ClipboardText.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
 #include "platform/testing/TestSite.h"
 #include "schema/DimensionRegistry.h"
 #include "schema/Schema.h"
@@ -15,6 +19,8 @@
 #include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QLineEdit>
 
 #include <map>
 #include <memory>
@@ -36,6 +42,7 @@ struct StoredSheet {
 class NoChoice final : public statistics::SheetPickers {
 public:
     std::optional<statistics::ItemChoice> pickGroupingItem(const QString&, const QString&) override { return {}; }
+    std::optional<statistics::IndicatorRow> chooseIndicator(const statistics::IndicatorFilter&) override { return {}; }
 };
 
 void writeSheet(db::Connection& conn)
@@ -126,16 +133,92 @@ void newSheet(benchmark::State& state, db::Engine engine)
     }
 }
 
+// Every box answered at once, as a user pressing its default button: the check's message shows no
+// window.
+class DefaultAnswers final : public ui::MessageHandler {
+public:
+    ui::Answer show(const ui::MessageRequest& request, QWidget*) override { return request.defaultAnswer; }
+};
+
+// A new sheet of the 500 template rows with 500 free rows pasted in, each named after an entry.
+void pastedSheet(statistics::hhJCTJB& control, db::Connection& conn, NoChoice& pickers)
+{
+    bound(control, conn, pickers);
+    control.AddNewbaobiao(QDate(2024, 3, 15));
+    QStringList lines;
+    for (int n = 1; n <= kTemplateRows; ++n)
+        lines << QStringLiteral("名%1\t\t\t%2\t%3").arg(n).arg(n * 1.5).arg(n * 2.25);
+    ui::setClipboardText(lines.join(u'\n'));
+    auto* free = control.findChild<ui::FlexGrid*>(QStringLiteral("ZYMxGrid"));
+    free->setRow(1);
+    free->setCol(0);
+}
+
+void pasteRows(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::hhJCTJB control;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pastedSheet(control, *s.conn, pickers);
+        state.ResumeTiming();
+        control.paste_Click(statistics::SheetPart::Kind::Free);
+        benchmark::DoNotOptimize(control.C_DetailCount());
+    }
+}
+
+void checkSheet(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::hhJCTJB control;
+    pastedSheet(control, *s.conn, pickers);
+    control.paste_Click(statistics::SheetPart::Kind::Free);
+    DefaultAnswers answers;
+    ui::MessageHandler* before = ui::setMessageHandler(&answers);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(control.CheckBaoBiao());
+    ui::setMessageHandler(before);
+}
+
+void commitValue(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::hhJCTJB control;
+    pastedSheet(control, *s.conn, pickers);
+    control.paste_Click(statistics::SheetPart::Kind::Free);
+    auto* fixed = control.findChild<ui::FlexGrid*>(QStringLiteral("GdMxGrid"));
+    auto* editor = control.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    int n = 0;
+    for (auto _ : state) {
+        fixed->setRow(kTemplateRows / 2);
+        fixed->setCol(3);
+        control.Grid_Click(statistics::SheetPart::Kind::Fixed);
+        editor->setText(QString::number(++n % 100));
+        control.Grid_LeaveCell(statistics::SheetPart::Kind::Fixed);
+        benchmark::DoNotOptimize(control.HJ_bqsl());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     return bench::runEngineBenchmarks(
-        argc, argv, {{"SetDisplayBaoBiao", showSheet}, {"AddNewbaobiao", newSheet}},
+        argc, argv,
+        {{"SetDisplayBaoBiao", showSheet},
+         {"AddNewbaobiao", newSheet},
+         {"paste of free rows", pasteRows},
+         {"CheckBaoBiao", checkSheet},
+         {"value commit", commitValue}},
         [](const QString& work) {
-            return work.startsWith(u"SetDisplay")
-                       ? QStringLiteral("%1 fixed and %1 free rows, %2 row groupings").arg(kRowsPerPart).arg(kGroupings)
-                       : QStringLiteral("%1 template rows").arg(kTemplateRows);
+            if (work.startsWith(u"SetDisplay"))
+                return QStringLiteral("%1 fixed and %1 free rows, %2 row groupings").arg(kRowsPerPart).arg(kGroupings);
+            if (work.startsWith(u"AddNew"))
+                return QStringLiteral("%1 template rows").arg(kTemplateRows);
+            return QStringLiteral("%1 fixed and %1 free rows").arg(kTemplateRows);
         },
         [] { made.clear(); });
 }

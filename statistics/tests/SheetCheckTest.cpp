@@ -9,7 +9,7 @@ namespace {
 
 using Part = SheetPart::Kind;
 
-const QDate kWork(2024, 3, 15);
+const QDate kBusinessDay(2024, 3, 15);
 
 core::Decimal checkValue(const char* text, int places)
 {
@@ -50,7 +50,7 @@ protected:
             sheet.part(Part::Free).row(n).grouping(0).itemId = 5;
         }
     }
-    std::optional<SheetCheckFailure> check(const QDate& date = kWork) const { return SheetCheck::run(sheet, date, kWork); }
+    std::optional<SheetCheckFailure> check(const QDate& date = kBusinessDay) const { return SheetCheck::run(sheet, date, kBusinessDay); }
     static SheetCheckFailure fault(const QString& text, const char* title)
     {
         return {text, QString::fromUtf8(title)};
@@ -123,7 +123,7 @@ TEST_F(SheetCheckTest, ABlankFreePartCountsAsEmpty)
     // A sheet of free rows only checks its one blank row.
     SheetModel freeOnly{SheetLayout::fromJichuBS(2)};
     freeOnly.part(Part::Free).appendRow(SheetRow::untouched());
-    EXPECT_EQ(SheetCheck::run(freeOnly, kWork, kWork),
+    EXPECT_EQ(SheetCheck::run(freeOnly, kBusinessDay, kBusinessDay),
               fault(QStringLiteral("明细表第 <1> 行  <> 数据不完整！缺少指标或指标数据！"), "强制！"));
 }
 
