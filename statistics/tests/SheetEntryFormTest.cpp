@@ -155,6 +155,10 @@ TEST_P(SheetEntryFormTest, ButtonStatesFollowTheStateInEachLayout)
         EXPECT_EQ(states(f), "pri:VE add:VE del:VE edi:VE sav:-- can:-- mb:V- adh:-- deh:-- Query:VE clo:VE 11111");
         EXPECT_EQ(f.lastBianHao(), QStringLiteral("TJ202403-0001"));
         ASSERT_EQ(f.listed().size(), 1);
+        // A mixed sheet's blank free row is not stored.
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoChild WHERE gdorzy = 0 AND AutoNum = ?"),
+                         {f.listed().first().key}),
+                  std::string(c.name) == "free" ? 1 : 0);
         EXPECT_EQ(shownKey(f), f.listed().first().key);
         f.ToolBar_ButtonClick(QStringLiteral("edi"));
         EXPECT_EQ(states(f), "pri:-- add:-- del:-- edi:-- edi_sav:VE can:VE mb:V- " + row + "Query:V- clo:V- 00000");
@@ -252,6 +256,34 @@ TEST_P(SheetEntryFormTest, TheMovesShowTheRowReachedAndSetTheButtons)
     fixed.MoveCMD[Nav::Next]->click();
     EXPECT_EQ(states(fixed).substr(states(fixed).size() - 5), "11001");
     EXPECT_EQ(shownKey(fixed), 4);
+}
+
+// SetBaoBaoID by the sheet's key: 0 or a key not listed stands on the last row; with the switch set
+// it starts a new sheet.
+TEST_P(SheetEntryFormTest, SetBaoBaoIDFindsTheSheetByItsKey)
+{
+    stored(5, QStringLiteral("T1"), QStringLiteral("TJ202403-0001"));
+    stored(7, QStringLiteral("T1"), QStringLiteral("TJ202403-0002"));
+    stored(9, QStringLiteral("T1"), QStringLiteral("TJ202403-0003"));
+    SheetEntryForm& f = open(layouts().front());
+    struct Case {
+        QString key;
+        int shown;
+        std::string buttons;
+    };
+    const Case cases[] = {
+        {QStringLiteral("5"), 5, "11111"},  {QStringLiteral("0"), 9, "11001"},  {QStringLiteral("7abc"), 7, "11111"},
+        {QStringLiteral("8"), 9, "11001"},  {QStringLiteral("x"), 9, "11001"},
+    };
+    for (const Case& c : cases) {
+        f.MoveCMD[Nav::First]->click();
+        f.SetBaoBaoID(c.key, false);
+        EXPECT_EQ(shownKey(f), c.shown) << c.key.toStdString();
+        EXPECT_EQ(states(f).substr(states(f).size() - 5), c.buttons) << c.key.toStdString();
+    }
+    f.SetBaoBaoID(QStringLiteral("5"), true);
+    EXPECT_TRUE(f.control().editing());
+    EXPECT_NE(f.ToolBar->button(QStringLiteral("add_sav")), nullptr);
 }
 
 // 取消 ends on the last sheet, a save stands on the sheet saved, a delete on the sheet saved last
