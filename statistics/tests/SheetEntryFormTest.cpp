@@ -202,6 +202,23 @@ TEST_P(SheetEntryFormTest, AltKeysPressOnlyVisibleEnabledButtons)
         EXPECT_FALSE(f.isVisible());
     }
     EXPECT_EQ(dialogs.texts(), QStringList{});
+
+    // The keys themselves in the fixed form's grid: Alt+I and Alt+R press nothing, Alt+C cancels
+    // and Alt+X then closes.
+    SheetEntryForm& fixed = open(layouts().back());
+    fixed.ToolBar_ButtonClick(QStringLiteral("add"));
+    auto& grid = *fixed.control().findChild<ui::FlexGrid*>(QStringLiteral("GdMxGrid"));
+    QTest::keyClick(&grid, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(&grid, Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(&grid, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(fixed.control().editing());
+    EXPECT_EQ(fixed.control().D_DetailCount(), 1);
+    EXPECT_TRUE(fixed.isVisible());
+    QTest::keyClick(&grid, Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(fixed.control().editing());
+    QTest::keyClick(&grid, Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(fixed.isVisible());
+    EXPECT_EQ(dialogs.texts(), QStringList{});
 }
 
 // Without a table type every command but 关闭 is refused, 打印, 模板 and 查询 included.
