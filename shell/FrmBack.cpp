@@ -9,6 +9,7 @@
 #include "shell/EntryBillTypeChooser.h"
 #include "shell/ListBarKeys.h"
 #include "shell/MDIMain.h"
+#include "shell/SheetEntryChoice.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -158,7 +159,7 @@ void FrmBack::enterSheet()
 {
     if (!permitted(kStatisticsItems, QStringLiteral("mnuBBLRch")))
         return;
-    Later::pending("FrmSupportBB and the sheet entry forms");
+    SheetEntryChoice::enter();
 }
 
 void FrmBack::generateReports(int area)

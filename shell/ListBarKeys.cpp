@@ -23,6 +23,7 @@
 #include "shell/DocumentEntryChoice.h"
 #include "shell/MDIMain.h"
 #include "shell/PeriodChecks.h"
+#include "shell/SheetEntryChoice.h"
 #include "shell/frmOptions.h"
 #include "shell/frmSelZhangtao_WN.h"
 #include "statistics/StatisticsWindows.h"
@@ -236,7 +237,7 @@ const std::vector<KeyEntry>& ListBarKeys::statistics()
         {QStringLiteral("mnuTZSCch"), reportWindow(3, reports::ReportMode::Generate)},
         {QStringLiteral("mnuTotalReportch"), reportWindow(3, reports::ReportMode::Consolidate)},
         {QStringLiteral("mnulReportunitch"), [](MDIMain&) { reports::openGridClipboardWindow(); }},
-        {QStringLiteral("mnuBBLRch"), notYet("FrmSupportBB and the sheet entry forms")},
+        {QStringLiteral("mnuBBLRch"), [](MDIMain&) { SheetEntryChoice::enter(); }},
         {QStringLiteral("mnuBBSHch"), notYet("FrmSupportBB, frmjichuBBShengHe")},
     };
     return table;

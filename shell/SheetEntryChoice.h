@@ -12,6 +12,9 @@ namespace qm::shell {
 class SheetEntryChoice {
 public:
     static statistics::SheetLayout::Kind layoutOf(const QString& layoutText);
+    // The sheet type picker, then the entry form of the chosen type's layout on that type; nothing
+    // when no type is chosen.
+    static void enter();
 };
 
 } // namespace qm::shell

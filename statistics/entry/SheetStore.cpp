@@ -28,7 +28,7 @@ const QString kChild = QStringLiteral("sldgjichubiaoChild");
 // The numbers the system has always shown for these failures.
 constexpr int kOverflow = 6;
 constexpr int kInvalidCall = 5;
-constexpr int kNoCurrentRow = 3021;
+constexpr int kNoCurrentRow = SheetStore::kGone;
 const QString kNoCurrentRowText =
     QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。");
 
@@ -145,7 +145,7 @@ QString SheetStore::editSave(const SheetModel& model, const SaveStrategy& strate
     if (!(strategy.layout() == model.layout()))
         throw std::invalid_argument("the save strategy is not the sheet's layout");
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const QString number = lockedCheck(model.header.key, kEditLocked);
+    const QString number = lockedCheck(model.header.key, kEditLocked).number;
     checkPeriod(model.header.date);
     writeHeader(model.header.key, model, false, number);
     writeRows(model.header.key, model, strategy);
@@ -156,7 +156,7 @@ QString SheetStore::editSave(const SheetModel& model, const SaveStrategy& strate
 void SheetStore::remove(int key)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    lockedCheck(key, kDeleteLocked);
+    checkPeriod(lockedCheck(key, kDeleteLocked).date);
     m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
     m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key});
     tx.commit();
@@ -178,14 +178,14 @@ int SheetStore::nextKey()
     return static_cast<int>(key);
 }
 
-QString SheetStore::lockedCheck(int key, const QString& lockedMessage)
+SheetListRow SheetStore::lockedCheck(int key, const QString& lockedMessage)
 {
     const std::optional<SheetListRow> stored = header(key);
     if (!stored)
         throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
     if (documents::DocumentRights::auditedByAnother(stored->audited, stored->auditor, stored->maker))
         throw SheetRefusal(lockedMessage);
-    return stored->number;
+    return *stored;
 }
 
 SheetTotals SheetStore::storedTotals(const SheetModel& model)
@@ -306,6 +306,11 @@ void SheetStore::writeRows(int key, const SheetModel& model, const SaveStrategy&
         }
     }
     inserter.flush();
+}
+
+QString SheetStore::goneText()
+{
+    return failureText(db::DbError(kNoCurrentRow, kNoCurrentRowText));
 }
 
 QString SheetStore::failureText(const std::exception& failure)

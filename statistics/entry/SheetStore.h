@@ -49,6 +49,9 @@ public:
     static const QString kEditLocked;     // "该报表已审核，不能编辑！"
     static const QString kDeleteLocked;   // "该报表已审核，不能删除！"
     static constexpr int kMaxKey = 32767;
+    // The failure of a write on a sheet that is no longer stored.
+    static constexpr int kGone = 3021;
+    static QString goneText();
 
     explicit SheetStore(db::Connection& connection) : m_connection(connection) {}
 
@@ -67,7 +70,7 @@ public:
     Saved addSave(const SheetModel& model, const SaveStrategy& strategy);
     // The sheet of the model's key written anew, its key, number and type kept; answers the number.
     QString editSave(const SheetModel& model, const SaveStrategy& strategy);
-    // The sheet's rows, then its header.
+    // The sheet's rows, then its header; refused like an edit when its month is closed.
     void remove(int key);
 
     // The header totals of a sheet that quantifies: the totals rule applied to the rows as they
@@ -81,8 +84,8 @@ private:
     void checkPeriod(const QDate& date);
     int nextKey();
     // The stored header read again under the lock; refused with `lockedMessage` when someone
-    // other than its maker has audited it. Answers its number.
-    QString lockedCheck(int key, const QString& lockedMessage);
+    // other than its maker has audited it.
+    SheetListRow lockedCheck(int key, const QString& lockedMessage);
     void writeHeader(int key, const SheetModel& model, bool add, const QString& number);
     void writeRows(int key, const SheetModel& model, const SaveStrategy& strategy);
 

@@ -10,6 +10,9 @@ class hhJCTJB : public SheetControlBase {
     Q_OBJECT
 public:
     explicit hhJCTJB(QWidget* parent = nullptr) : SheetControlBase(SheetLayout::fromJichuBS(3), parent) {}
+    // The same control taking the types it binds in another layout: the free part alone or the
+    // fixed part alone.
+    hhJCTJB(SheetLayout layout, QWidget* parent) : SheetControlBase(layout, parent) {}
 };
 
 } // namespace qm::statistics

@@ -20,14 +20,14 @@ namespace {
 
 using common::KeyedTree;
 
-const QDate kWork(2026, 5, 12);
+const QDate kDialogWorkDate(2026, 5, 12);
 
 class SheetEntryDialogsTest : public testing::StatisticsWindowsTest {
 protected:
     void SetUp() override
     {
         StatisticsWindowsTest::SetUp();
-        gWorkDate = kWork;
+        gWorkDate = kDialogWorkDate;
         gUserCode = QStringLiteral("U");
     }
 
@@ -53,7 +53,7 @@ protected:
     QStringList listed(bool audit, const QString& typeCode = QStringLiteral("T1"))
     {
         QStringList out;
-        for (const documents::JumpEntry& e : SheetJumpList::read(db(), {audit, typeCode, kWork, QStringLiteral("U")}))
+        for (const documents::JumpEntry& e : SheetJumpList::read(db(), {audit, typeCode, kDialogWorkDate, QStringLiteral("U")}))
             out << e.number;
         return out;
     }
@@ -158,15 +158,15 @@ TEST_P(SheetEntryDialogsTest, EntryModeListsTheMonthsSheetsTheUserMayEdit)
     type(QStringLiteral("T1"), QStringLiteral("0001"), true);
     type(QStringLiteral("T2"), QStringLiteral("0002"), true);
     db().execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('U', 'G', '旧名')"));
-    sheet(1, QStringLiteral("T1"), QStringLiteral("N-2"), kWork, QStringLiteral("U[用户]"));
+    sheet(1, QStringLiteral("T1"), QStringLiteral("N-2"), kDialogWorkDate, QStringLiteral("U[用户]"));
     sheet(2, QStringLiteral("T1"), QStringLiteral("N-1"), QDate(2026, 5, 31), QStringLiteral("U[用户]"));
     sheet(3, QStringLiteral("T1"), QStringLiteral("P-1"), QDate(2026, 4, 30), QStringLiteral("U[用户]"));   // another month
-    sheet(4, QStringLiteral("T2"), QStringLiteral("P-2"), kWork, QStringLiteral("U[用户]"));               // another type
-    sheet(5, QStringLiteral("T1"), QStringLiteral("P-3"), kWork, QStringLiteral("X[他人]"));               // no grant
-    sheet(6, QStringLiteral("T1"), QStringLiteral("N-3"), kWork, QStringLiteral("G[新名]"));               // granted, renamed since
-    sheet(7, QStringLiteral("T1"), QStringLiteral("P-4"), kWork, QStringLiteral("U[用户]"), 1, QStringLiteral("A[审核人]"));
-    sheet(8, QStringLiteral("T1"), QStringLiteral("N-4"), kWork, QStringLiteral("G[新名]"), 1, QStringLiteral("U[改名了]"));
-    sheet(9, QStringLiteral("T1"), QStringLiteral("P-5"), kWork, QStringLiteral("UX[相似]"));              // a longer code
+    sheet(4, QStringLiteral("T2"), QStringLiteral("P-2"), kDialogWorkDate, QStringLiteral("U[用户]"));               // another type
+    sheet(5, QStringLiteral("T1"), QStringLiteral("P-3"), kDialogWorkDate, QStringLiteral("X[他人]"));               // no grant
+    sheet(6, QStringLiteral("T1"), QStringLiteral("N-3"), kDialogWorkDate, QStringLiteral("G[新名]"));               // granted, renamed since
+    sheet(7, QStringLiteral("T1"), QStringLiteral("P-4"), kDialogWorkDate, QStringLiteral("U[用户]"), 1, QStringLiteral("A[审核人]"));
+    sheet(8, QStringLiteral("T1"), QStringLiteral("N-4"), kDialogWorkDate, QStringLiteral("G[新名]"), 1, QStringLiteral("U[改名了]"));
+    sheet(9, QStringLiteral("T1"), QStringLiteral("P-5"), kDialogWorkDate, QStringLiteral("UX[相似]"));              // a longer code
     EXPECT_EQ(listed(false), (QStringList{"N-1", "N-2", "N-3", "N-4"}));
 }
 
@@ -178,9 +178,9 @@ TEST_P(SheetEntryDialogsTest, AuditModeListsNumberedSheetsOfEveryDetailType)
     sheet(1, QStringLiteral("T2"), QStringLiteral("B-1"), QDate(2025, 1, 2), QStringLiteral("X[他人]"));
     sheet(2, QStringLiteral("T1"), QStringLiteral("A-2"), QDate(2026, 3, 1), QStringLiteral("X[他人]"), 1, QStringLiteral("U[用户]"));
     sheet(3, QStringLiteral("T1"), QStringLiteral("A-1"), QDate(2026, 7, 1), QStringLiteral("X[他人]"));
-    sheet(4, QStringLiteral("T1"), QStringLiteral("A-3"), kWork, QStringLiteral("X[他人]"), 1, QStringLiteral("A[审核人]"));
-    sheet(5, QStringLiteral("T1"), QString(), kWork, QStringLiteral("X[他人]"));         // no number
-    sheet(6, QStringLiteral("C1"), QStringLiteral("C-1"), kWork, QStringLiteral("X[他人]"));   // a category's
+    sheet(4, QStringLiteral("T1"), QStringLiteral("A-3"), kDialogWorkDate, QStringLiteral("X[他人]"), 1, QStringLiteral("A[审核人]"));
+    sheet(5, QStringLiteral("T1"), QString(), kDialogWorkDate, QStringLiteral("X[他人]"));         // no number
+    sheet(6, QStringLiteral("C1"), QStringLiteral("C-1"), kDialogWorkDate, QStringLiteral("X[他人]"));   // a category's
     EXPECT_EQ(listed(true, QString()), (QStringList{"A-2", "A-1", "B-1"}));
 }
 
@@ -190,9 +190,9 @@ TEST_P(SheetEntryDialogsTest, TheJumpHandsBackTheListedSheetOnly)
 {
     type(QStringLiteral("T1"), QStringLiteral("0001"), true);
     type(QStringLiteral("T2"), QStringLiteral("0002"), true);
-    sheet(1, QStringLiteral("T1"), QStringLiteral("SAME-1"), kWork, QStringLiteral("X[他人]"));
-    sheet(2, QStringLiteral("T2"), QStringLiteral("SAME-1"), kWork, QStringLiteral("X[他人]"));
-    sheet(3, QStringLiteral("T2"), QStringLiteral("OWN"), kWork, QStringLiteral("A[审核人]"), 1, QStringLiteral("A[审核人]"));
+    sheet(1, QStringLiteral("T1"), QStringLiteral("SAME-1"), kDialogWorkDate, QStringLiteral("X[他人]"));
+    sheet(2, QStringLiteral("T2"), QStringLiteral("SAME-1"), kDialogWorkDate, QStringLiteral("X[他人]"));
+    sheet(3, QStringLiteral("T2"), QStringLiteral("OWN"), kDialogWorkDate, QStringLiteral("A[审核人]"), 1, QStringLiteral("A[审核人]"));
     FrmBBInputJump& j = ui::form<FrmBBInputJump>();
     j.mode = FrmBBInputJump::Mode::Audit;
     ui::show(j);

@@ -1,0 +1,48 @@
+#include "statistics/entry/SheetEntrySetting.h"
+
+#include "statistics/sheet/hhJCTJB.h"
+
+namespace qm::statistics {
+
+namespace {
+
+// The mixed control serves every layout, each bound in its own.
+std::function<SheetControlBase*(QWidget*)> controlOf(SheetLayout layout)
+{
+    return [layout](QWidget* parent) -> SheetControlBase* { return new hhJCTJB(layout, parent); };
+}
+
+} // namespace
+
+const SheetEntrySetting& SheetEntrySetting::mixed()
+{
+    static const SheetEntrySetting s{"frmsldgHHBinput", QStringLiteral("混合表式录入"), SheetLayout::fromJichuBS(3),
+                                     controlOf(SheetLayout::fromJichuBS(3)), true};
+    return s;
+}
+
+const SheetEntrySetting& SheetEntrySetting::free()
+{
+    static const SheetEntrySetting s{"frmsldgZYBinput", QStringLiteral("自由表式录入"), SheetLayout::fromJichuBS(2),
+                                     controlOf(SheetLayout::fromJichuBS(2)), true};
+    return s;
+}
+
+const SheetEntrySetting& SheetEntrySetting::fixed()
+{
+    static const SheetEntrySetting s{"frmsldgGDBinput", QStringLiteral("固定表式录入"), SheetLayout::fromJichuBS(1),
+                                     controlOf(SheetLayout::fromJichuBS(1)), false};
+    return s;
+}
+
+const SheetEntrySetting& SheetEntrySetting::of(SheetLayout::Kind kind)
+{
+    switch (kind) {
+    case SheetLayout::Kind::Fixed: return fixed();
+    case SheetLayout::Kind::Free: return free();
+    case SheetLayout::Kind::Mixed: break;
+    }
+    return mixed();
+}
+
+} // namespace qm::statistics
