@@ -25,6 +25,7 @@
 #include "shell/PeriodChecks.h"
 #include "shell/frmOptions.h"
 #include "shell/frmSelZhangtao_WN.h"
+#include "statistics/SheetAuditWindow.h"
 #include "statistics/StatisticsWindows.h"
 #include "vouchers/VoucherDesk.h"
 
@@ -237,7 +238,7 @@ const std::vector<KeyEntry>& ListBarKeys::statistics()
         {QStringLiteral("mnuTotalReportch"), reportWindow(3, reports::ReportMode::Consolidate)},
         {QStringLiteral("mnulReportunitch"), [](MDIMain&) { reports::openGridClipboardWindow(); }},
         {QStringLiteral("mnuBBLRch"), notYet("FrmSupportBB and the sheet entry forms")},
-        {QStringLiteral("mnuBBSHch"), notYet("FrmSupportBB, frmjichuBBShengHe")},
+        {QStringLiteral("mnuBBSHch"), [](MDIMain&) { statistics::openSheetAudit(); }},
     };
     return table;
 }

@@ -37,14 +37,19 @@ core::SqlCondition AuditListCondition::where() const
            && DocumentRights::auditable(alias, userCode) && DocumentRights::unauditedOrBy(alias, userCode);
 }
 
-QVector<AuditRow> AuditListStore::read(const AuditListCondition& condition)
+AuditTable AuditTable::ofSide(core::DocumentSide side)
 {
-    const core::SqlCondition where = condition.where();
+    return {BillTypeRecord::masterTable(side), QStringLiteral("jxcPiaojuLX"), QStringLiteral("danjuDate"),
+            QStringLiteral("该单据已被其他用户修改，请重新打开窗口。")};
+}
+
+QVector<AuditRow> AuditListStore::read(const core::SqlCondition& where)
+{
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT m.AutoNum, m.BianHao, m.danjuDate, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen, "
-                       "m.ShengHeDate FROM %1 m JOIN jxcPiaojuLX t ON t.Code = m.code WHERE %2 "
-                       "ORDER BY m.code, m.danjuDate, m.BianHao")
-            .arg(BillTypeRecord::masterTable(condition.side), where.sql),
+        QStringLiteral("SELECT m.AutoNum, m.BianHao, m.%3, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen, "
+                       "m.ShengHeDate FROM %1 m JOIN %2 t ON t.code = m.code WHERE %4 "
+                       "ORDER BY m.code, m.%3, m.BianHao")
+            .arg(m_table.master, m_table.types, m_table.dateColumn, where.sql),
         where.params);
     QVector<AuditRow> rows;
     rows.reserve(rs.recordCount());
@@ -64,7 +69,7 @@ QVector<AuditRow> AuditListStore::read(const AuditListCondition& condition)
     return rows;
 }
 
-bool AuditListStore::write(core::DocumentSide side, const AuditRow& from, const AuditRow& to)
+bool AuditListStore::write(const AuditRow& from, const AuditRow& to)
 {
     const core::SqlCondition listed =
         core::SqlCondition{QStringLiteral("AutoNum = ? AND ShengHe = ?"), {from.autoNum, from.flag}}
@@ -73,7 +78,7 @@ bool AuditListStore::write(core::DocumentSide side, const AuditRow& from, const 
     const QVariantList values{to.flag, auditorValue(to), auditDateValue(to)};
     return m_connection.execute(
                QStringLiteral("UPDATE %1 SET ShengHe = ?, ShengHeRen = ?, ShengHeDate = ? WHERE %2")
-                   .arg(BillTypeRecord::masterTable(side), listed.sql),
+                   .arg(m_table.master, listed.sql),
                values + listed.params)
            == 1;
 }
@@ -97,31 +102,25 @@ AuditRow cancelledRow(AuditRow row, bool clearDate)
     return row;
 }
 
-db::DbError changedMeanwhile()
-{
-    return db::DbError(AuditListStore::kChangedMeanwhile, QStringLiteral("该单据已被其他用户修改，请重新打开窗口。"));
-}
-
 } // namespace
 
-AuditRow AuditListStore::audit(core::DocumentSide side, const AuditRow& listed, const QString& stamp, const QDate& date)
+AuditRow AuditListStore::audit(const AuditRow& listed, const QString& stamp, const QDate& date)
 {
     const AuditRow to = auditedRow(listed, stamp, date);
-    if (!write(side, listed, to))
-        throw changedMeanwhile();
+    if (!write(listed, to))
+        throw db::DbError(kChangedMeanwhile, m_table.changedText);
     return to;
 }
 
-AuditRow AuditListStore::cancel(core::DocumentSide side, const AuditRow& listed)
+AuditRow AuditListStore::cancel(const AuditRow& listed)
 {
     const AuditRow to = cancelledRow(listed, false);
-    if (!write(side, listed, to))
-        throw changedMeanwhile();
+    if (!write(listed, to))
+        throw db::DbError(kChangedMeanwhile, m_table.changedText);
     return to;
 }
 
-AuditPass AuditListStore::auditAll(core::DocumentSide side, const QVector<AuditRow>& rows, const QString& stamp,
-                                   const QDate& date)
+AuditPass AuditListStore::auditAll(const QVector<AuditRow>& rows, const QString& stamp, const QDate& date)
 {
     AuditPass pass{rows, 0, 0};
     db::Transaction transaction(m_connection);
@@ -129,7 +128,7 @@ AuditPass AuditListStore::auditAll(core::DocumentSide side, const QVector<AuditR
         if (row.audited())
             continue;
         const AuditRow to = auditedRow(row, stamp, date);
-        if (write(side, row, to)) {
+        if (write(row, to)) {
             row = to;
             ++pass.written;
         } else {
@@ -140,7 +139,7 @@ AuditPass AuditListStore::auditAll(core::DocumentSide side, const QVector<AuditR
     return pass;
 }
 
-AuditPass AuditListStore::cancelAll(core::DocumentSide side, const QVector<AuditRow>& rows)
+AuditPass AuditListStore::cancelAll(const QVector<AuditRow>& rows)
 {
     AuditPass pass{rows, 0, 0};
     db::Transaction transaction(m_connection);
@@ -148,7 +147,7 @@ AuditPass AuditListStore::cancelAll(core::DocumentSide side, const QVector<Audit
         if (!row.audited())
             continue;
         const AuditRow to = cancelledRow(row, true);
-        if (write(side, row, to)) {
+        if (write(row, to)) {
             row = to;
             ++pass.written;
         } else {
