@@ -6,6 +6,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
+#include <QMap>
+
 namespace qm::documents {
 
 namespace {
@@ -69,18 +71,31 @@ QVector<AuditRow> AuditListStore::read(const core::SqlCondition& where)
     return rows;
 }
 
+// What a write expects still to find in a row: its audit columns as listed.
+core::SqlCondition AuditListStore::listedCondition(const AuditRow& from)
+{
+    return core::SqlCondition{QStringLiteral("ShengHe = ?"), {from.flag}}
+           && auditColumnIs(QStringLiteral("ShengHeRen"), auditorValue(from))
+           && auditColumnIs(QStringLiteral("ShengHeDate"), auditDateValue(from));
+}
+
 bool AuditListStore::write(const AuditRow& from, const AuditRow& to)
 {
-    const core::SqlCondition listed =
-        core::SqlCondition{QStringLiteral("AutoNum = ? AND ShengHe = ?"), {from.autoNum, from.flag}}
-        && auditColumnIs(QStringLiteral("ShengHeRen"), auditorValue(from))
-        && auditColumnIs(QStringLiteral("ShengHeDate"), auditDateValue(from));
+    return !writeListed({from.autoNum}, from, to).isEmpty();
+}
+
+QSet<int> AuditListStore::writeListed(const QVariantList& keys, const AuditRow& from, const AuditRow& to)
+{
+    const core::SqlCondition listed = core::SqlCondition::inList(QStringLiteral("AutoNum"), keys) && listedCondition(from);
     const QVariantList values{to.flag, auditorValue(to), auditDateValue(to)};
-    return m_connection.execute(
-               QStringLiteral("UPDATE %1 SET ShengHe = ?, ShengHeRen = ?, ShengHeDate = ? WHERE %2")
-                   .arg(m_table.master, listed.sql),
-               values + listed.params)
-           == 1;
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("UPDATE %1 SET ShengHe = ?, ShengHeRen = ?, ShengHeDate = ? WHERE %2 RETURNING AutoNum")
+            .arg(m_table.master, listed.sql),
+        values + listed.params);
+    QSet<int> written;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        written.insert(rs.valueAt(i, 0).toInt());
+    return written;
 }
 
 namespace {
@@ -102,6 +117,16 @@ AuditRow cancelledRow(AuditRow row, bool clearDate)
     return row;
 }
 
+// Rows that a pass expects to find alike, told apart by their listed audit columns.
+QString listedKey(const AuditRow& row)
+{
+    return QStringLiteral("%1|%2|%3").arg(row.flag).arg(row.auditor ? u'+' + *row.auditor : QStringLiteral("-"),
+                                                       row.auditDate.toString(Qt::ISODateWithMs));
+}
+
+// Statements of at most this many keys: well inside every engine's limit on bound values.
+constexpr int kKeysAStatement = 500;
+
 } // namespace
 
 AuditRow AuditListStore::audit(const AuditRow& listed, const QString& stamp, const QDate& date)
@@ -120,42 +145,50 @@ AuditRow AuditListStore::cancel(const AuditRow& listed)
     return to;
 }
 
-AuditPass AuditListStore::auditAll(const QVector<AuditRow>& rows, const QString& stamp, const QDate& date)
+// The rows `due` written as `change` makes them, in one transaction: rows listed alike go in one
+// statement a run of keys, each written only while it holds what was listed; the others are
+// skipped.
+AuditPass AuditListStore::pass(const QVector<AuditRow>& rows, const std::function<bool(const AuditRow&)>& due,
+                               const std::function<AuditRow(const AuditRow&)>& change)
 {
     AuditPass pass{rows, 0, 0};
+    QMap<QString, QVector<int>> alike;
+    for (int i = 0; i < pass.rows.size(); ++i)
+        if (due(pass.rows[i]))
+            alike[listedKey(pass.rows[i])].append(i);
     db::Transaction transaction(m_connection);
-    for (AuditRow& row : pass.rows) {
-        if (row.audited())
-            continue;
-        const AuditRow to = auditedRow(row, stamp, date);
-        if (write(row, to)) {
-            row = to;
-            ++pass.written;
-        } else {
-            ++pass.skipped;
+    for (const QVector<int>& group : std::as_const(alike)) {
+        for (qsizetype from = 0; from < group.size(); from += kKeysAStatement) {
+            const QVector<int> run = group.mid(from, kKeysAStatement);
+            QVariantList keys;
+            for (int i : run)
+                keys.append(pass.rows[i].autoNum);
+            const AuditRow& first = pass.rows[run.first()];
+            const QSet<int> written = writeListed(keys, first, change(first));
+            for (int i : run) {
+                if (written.contains(pass.rows[i].autoNum)) {
+                    pass.rows[i] = change(pass.rows[i]);
+                    ++pass.written;
+                } else {
+                    ++pass.skipped;
+                }
+            }
         }
     }
     transaction.commit();
     return pass;
 }
 
+AuditPass AuditListStore::auditAll(const QVector<AuditRow>& rows, const QString& stamp, const QDate& date)
+{
+    return pass(rows, [](const AuditRow& r) { return !r.audited(); },
+                [&](const AuditRow& r) { return auditedRow(r, stamp, date); });
+}
+
 AuditPass AuditListStore::cancelAll(const QVector<AuditRow>& rows)
 {
-    AuditPass pass{rows, 0, 0};
-    db::Transaction transaction(m_connection);
-    for (AuditRow& row : pass.rows) {
-        if (!row.audited())
-            continue;
-        const AuditRow to = cancelledRow(row, true);
-        if (write(row, to)) {
-            row = to;
-            ++pass.written;
-        } else {
-            ++pass.skipped;
-        }
-    }
-    transaction.commit();
-    return pass;
+    return pass(rows, [](const AuditRow& r) { return r.audited(); },
+                [](const AuditRow& r) { return cancelledRow(r, true); });
 }
 
 } // namespace qm::documents

@@ -9,9 +9,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 namespace qm::db {
@@ -97,8 +99,13 @@ public:
     AuditPass cancelAll(const QVector<AuditRow>& rows);
 
 private:
+    static core::SqlCondition listedCondition(const AuditRow& from);
     // Writes `to` over the header row of `from` while its audit columns still hold `from`'s.
     bool write(const AuditRow& from, const AuditRow& to);
+    // The same over the rows of `keys`, all listed as `from`; answers the keys written.
+    QSet<int> writeListed(const QVariantList& keys, const AuditRow& from, const AuditRow& to);
+    AuditPass pass(const QVector<AuditRow>& rows, const std::function<bool(const AuditRow&)>& due,
+                   const std::function<AuditRow(const AuditRow&)>& change);
 
     db::Connection& m_connection;
     AuditTable m_table;

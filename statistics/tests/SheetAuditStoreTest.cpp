@@ -2,7 +2,9 @@
 #include "statistics/tests/StatisticsFixture.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RowInserter.h"
 #include "platform/db/RowSet.h"
+#include "platform/db/Transaction.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,39 @@ TEST_P(SheetAuditStoreTest, TheBatchAuditWritesUnauditedSheetsOnlyAndTheBatchCan
     EXPECT_EQ(marks(1), QStringLiteral("0|null|null"));
     EXPECT_EQ(marks(2), QStringLiteral("0|null|null"));
     EXPECT_EQ(marks(4), QStringLiteral("0|null|2026-12-17")) << "an unaudited sheet is not written";
+}
+
+// Rows listed alike are written many to a statement: a long list with rows changed meanwhile here
+// and there writes exactly the others.
+TEST_P(SheetAuditStoreTest, ALongBatchSkipsExactlyTheRowsChangedMeanwhile)
+{
+    constexpr int kRows = 1203;
+    {
+        db::Transaction tx(db());
+        db::RowInserter rows(db(), QStringLiteral("sldgjichubiaoMaster"));
+        for (int key = 1; key <= kRows; ++key)
+            rows.add({QStringLiteral("AutoNum"), QStringLiteral("code"), QStringLiteral("BianHao"),
+                      QStringLiteral("BaobiaoDate"), QStringLiteral("LoginUser"), QStringLiteral("ShengHe"),
+                      QStringLiteral("ShengHeDate")},
+                     {key, QStringLiteral("T1"), QStringLiteral("S%1").arg(key, 4, 10, QChar(u'0')), QDate(2024, 3, 1),
+                      QStringLiteral("M[甲]"), 0, key % 3 == 0 ? QVariant(QDate(2024, 2, 1)) : QVariant()});
+        rows.flush();
+        tx.commit();
+    }
+    const QVector<AuditRow> listed = list();
+    ASSERT_EQ(listed.size(), kRows);
+    otherWorkstation()->execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' "
+                                               "WHERE AutoNum IN (1, 499, 500, 501, 999, 1203)"));
+    const AuditPass pass = SheetAuditStore(db()).auditAll(listed, stamp, today);
+    EXPECT_EQ(pass.written, kRows - 6);
+    EXPECT_EQ(pass.skipped, 6);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMaster WHERE ShengHeRen = ?"), {stamp}), kRows - 6);
+    for (int key : {1, 499, 500, 501, 999, 1203}) {
+        EXPECT_EQ(pass.rows[key - 1], listed[key - 1]) << key;
+        EXPECT_TRUE(marks(key).startsWith(QStringLiteral("1|N[乙]|"))) << key;
+    }
+    EXPECT_EQ(pass.rows[2].auditor, stamp);
+    EXPECT_EQ(marks(3), QStringLiteral("1|U[用户]|2026-12-17"));
 }
 
 TEST_P(SheetAuditStoreTest, APassThatFailsPartWayWritesNothing)
