@@ -26,6 +26,7 @@
 #include "shell/SheetEntryChoice.h"
 #include "shell/frmOptions.h"
 #include "shell/frmSelZhangtao_WN.h"
+#include "statistics/SheetAuditWindow.h"
 #include "statistics/StatisticsWindows.h"
 #include "vouchers/VoucherDesk.h"
 
@@ -238,7 +239,7 @@ const std::vector<KeyEntry>& ListBarKeys::statistics()
         {QStringLiteral("mnuTotalReportch"), reportWindow(3, reports::ReportMode::Consolidate)},
         {QStringLiteral("mnulReportunitch"), [](MDIMain&) { reports::openGridClipboardWindow(); }},
         {QStringLiteral("mnuBBLRch"), [](MDIMain&) { SheetEntryChoice::enter(); }},
-        {QStringLiteral("mnuBBSHch"), notYet("FrmSupportBB, frmjichuBBShengHe")},
+        {QStringLiteral("mnuBBSHch"), [](MDIMain&) { statistics::openSheetAudit(); }},
     };
     return table;
 }

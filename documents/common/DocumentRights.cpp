@@ -7,7 +7,9 @@ namespace qm::documents {
 
 core::SqlCondition DocumentRights::stampIs(const QString& column, const QString& code)
 {
-    return {QStringLiteral("substr(%1, 1, ?) = ?").arg(column), {static_cast<int>(code.size()) + 1, code + u'['}};
+    // A stamp without "[" is a code as a whole, as core::stampCode reads it.
+    return {QStringLiteral("(substr(%1, 1, ?) = ? OR %1 = ?)").arg(column),
+            {static_cast<int>(code.size()) + 1, code + u'[', code}};
 }
 
 core::SqlCondition DocumentRights::editable(const QString& alias, const QString& userCode)

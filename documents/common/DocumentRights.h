@@ -2,7 +2,8 @@
 
 // Whose documents a user may edit and audit, as conditions with bound values over a master
 // table's alias. Stamps ("code[name]") are compared by their code, exactly: in SQL the stamp
-// begins with the code and "[", which reads alike on both engines.
+// begins with the code and "[", which reads alike on both engines; a stamp without "[" is compared
+// whole.
 
 #include "core/SqlCondition.h"
 

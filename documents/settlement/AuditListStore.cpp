@@ -6,6 +6,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
+#include <QMap>
+
 namespace qm::documents {
 
 namespace {
@@ -37,14 +39,19 @@ core::SqlCondition AuditListCondition::where() const
            && DocumentRights::auditable(alias, userCode) && DocumentRights::unauditedOrBy(alias, userCode);
 }
 
-QVector<AuditRow> AuditListStore::read(const AuditListCondition& condition)
+AuditTable AuditTable::ofSide(core::DocumentSide side)
 {
-    const core::SqlCondition where = condition.where();
+    return {BillTypeRecord::masterTable(side), QStringLiteral("jxcPiaojuLX"), QStringLiteral("danjuDate"),
+            QStringLiteral("该单据已被其他用户修改，请重新打开窗口。")};
+}
+
+QVector<AuditRow> AuditListStore::read(const core::SqlCondition& where)
+{
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT m.AutoNum, m.BianHao, m.danjuDate, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen, "
-                       "m.ShengHeDate FROM %1 m JOIN jxcPiaojuLX t ON t.Code = m.code WHERE %2 "
-                       "ORDER BY m.code, m.danjuDate, m.BianHao")
-            .arg(BillTypeRecord::masterTable(condition.side), where.sql),
+        QStringLiteral("SELECT m.AutoNum, m.BianHao, m.%3, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen, "
+                       "m.ShengHeDate FROM %1 m JOIN %2 t ON t.code = m.code WHERE %4 "
+                       "ORDER BY m.code, m.%3, m.BianHao")
+            .arg(m_table.master, m_table.types, m_table.dateColumn, where.sql),
         where.params);
     QVector<AuditRow> rows;
     rows.reserve(rs.recordCount());
@@ -64,18 +71,31 @@ QVector<AuditRow> AuditListStore::read(const AuditListCondition& condition)
     return rows;
 }
 
-bool AuditListStore::write(core::DocumentSide side, const AuditRow& from, const AuditRow& to)
+// What a write expects still to find in a row: its audit columns as listed.
+core::SqlCondition AuditListStore::listedCondition(const AuditRow& from)
 {
-    const core::SqlCondition listed =
-        core::SqlCondition{QStringLiteral("AutoNum = ? AND ShengHe = ?"), {from.autoNum, from.flag}}
-        && auditColumnIs(QStringLiteral("ShengHeRen"), auditorValue(from))
-        && auditColumnIs(QStringLiteral("ShengHeDate"), auditDateValue(from));
+    return core::SqlCondition{QStringLiteral("ShengHe = ?"), {from.flag}}
+           && auditColumnIs(QStringLiteral("ShengHeRen"), auditorValue(from))
+           && auditColumnIs(QStringLiteral("ShengHeDate"), auditDateValue(from));
+}
+
+bool AuditListStore::write(const AuditRow& from, const AuditRow& to)
+{
+    return !writeListed({from.autoNum}, from, to).isEmpty();
+}
+
+QSet<int> AuditListStore::writeListed(const QVariantList& keys, const AuditRow& from, const AuditRow& to)
+{
+    const core::SqlCondition listed = core::SqlCondition::inList(QStringLiteral("AutoNum"), keys) && listedCondition(from);
     const QVariantList values{to.flag, auditorValue(to), auditDateValue(to)};
-    return m_connection.execute(
-               QStringLiteral("UPDATE %1 SET ShengHe = ?, ShengHeRen = ?, ShengHeDate = ? WHERE %2")
-                   .arg(BillTypeRecord::masterTable(side), listed.sql),
-               values + listed.params)
-           == 1;
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("UPDATE %1 SET ShengHe = ?, ShengHeRen = ?, ShengHeDate = ? WHERE %2 RETURNING AutoNum")
+            .arg(m_table.master, listed.sql),
+        values + listed.params);
+    QSet<int> written;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        written.insert(rs.valueAt(i, 0).toInt());
+    return written;
 }
 
 namespace {
@@ -97,66 +117,78 @@ AuditRow cancelledRow(AuditRow row, bool clearDate)
     return row;
 }
 
-db::DbError changedMeanwhile()
+// Rows that a pass expects to find alike, told apart by their listed audit columns.
+QString listedKey(const AuditRow& row)
 {
-    return db::DbError(AuditListStore::kChangedMeanwhile, QStringLiteral("该单据已被其他用户修改，请重新打开窗口。"));
+    return QStringLiteral("%1|%2|%3").arg(row.flag).arg(row.auditor ? u'+' + *row.auditor : QStringLiteral("-"),
+                                                       row.auditDate.toString(Qt::ISODateWithMs));
 }
+
+// Statements of at most this many keys: well inside every engine's limit on bound values.
+constexpr int kKeysAStatement = 500;
 
 } // namespace
 
-AuditRow AuditListStore::audit(core::DocumentSide side, const AuditRow& listed, const QString& stamp, const QDate& date)
+AuditRow AuditListStore::audit(const AuditRow& listed, const QString& stamp, const QDate& date)
 {
     const AuditRow to = auditedRow(listed, stamp, date);
-    if (!write(side, listed, to))
-        throw changedMeanwhile();
+    if (!write(listed, to))
+        throw db::DbError(kChangedMeanwhile, m_table.changedText);
     return to;
 }
 
-AuditRow AuditListStore::cancel(core::DocumentSide side, const AuditRow& listed)
+AuditRow AuditListStore::cancel(const AuditRow& listed)
 {
     const AuditRow to = cancelledRow(listed, false);
-    if (!write(side, listed, to))
-        throw changedMeanwhile();
+    if (!write(listed, to))
+        throw db::DbError(kChangedMeanwhile, m_table.changedText);
     return to;
 }
 
-AuditPass AuditListStore::auditAll(core::DocumentSide side, const QVector<AuditRow>& rows, const QString& stamp,
-                                   const QDate& date)
+// The rows `due` written as `change` makes them, in one transaction: rows listed alike go in one
+// statement a run of keys, each written only while it holds what was listed; the others are
+// skipped.
+AuditPass AuditListStore::pass(const QVector<AuditRow>& rows, const std::function<bool(const AuditRow&)>& due,
+                               const std::function<AuditRow(const AuditRow&)>& change)
 {
     AuditPass pass{rows, 0, 0};
+    QMap<QString, QVector<int>> alike;
+    for (int i = 0; i < pass.rows.size(); ++i)
+        if (due(pass.rows[i]))
+            alike[listedKey(pass.rows[i])].append(i);
     db::Transaction transaction(m_connection);
-    for (AuditRow& row : pass.rows) {
-        if (row.audited())
-            continue;
-        const AuditRow to = auditedRow(row, stamp, date);
-        if (write(side, row, to)) {
-            row = to;
-            ++pass.written;
-        } else {
-            ++pass.skipped;
+    for (const QVector<int>& group : std::as_const(alike)) {
+        for (qsizetype from = 0; from < group.size(); from += kKeysAStatement) {
+            const QVector<int> run = group.mid(from, kKeysAStatement);
+            QVariantList keys;
+            for (int i : run)
+                keys.append(pass.rows[i].autoNum);
+            const AuditRow& first = pass.rows[run.first()];
+            const QSet<int> written = writeListed(keys, first, change(first));
+            for (int i : run) {
+                if (written.contains(pass.rows[i].autoNum)) {
+                    pass.rows[i] = change(pass.rows[i]);
+                    ++pass.written;
+                } else {
+                    ++pass.skipped;
+                }
+            }
         }
     }
     transaction.commit();
     return pass;
 }
 
-AuditPass AuditListStore::cancelAll(core::DocumentSide side, const QVector<AuditRow>& rows)
+AuditPass AuditListStore::auditAll(const QVector<AuditRow>& rows, const QString& stamp, const QDate& date)
 {
-    AuditPass pass{rows, 0, 0};
-    db::Transaction transaction(m_connection);
-    for (AuditRow& row : pass.rows) {
-        if (!row.audited())
-            continue;
-        const AuditRow to = cancelledRow(row, true);
-        if (write(side, row, to)) {
-            row = to;
-            ++pass.written;
-        } else {
-            ++pass.skipped;
-        }
-    }
-    transaction.commit();
-    return pass;
+    return pass(rows, [](const AuditRow& r) { return !r.audited(); },
+                [&](const AuditRow& r) { return auditedRow(r, stamp, date); });
+}
+
+AuditPass AuditListStore::cancelAll(const QVector<AuditRow>& rows)
+{
+    return pass(rows, [](const AuditRow& r) { return r.audited(); },
+                [](const AuditRow& r) { return cancelledRow(r, true); });
 }
 
 } // namespace qm::documents

@@ -1,16 +1,19 @@
 #pragma once
 
-// The documents a user may audit on one side, and the audit mark written on them: singly or in one
-// pass, each write only while the row still holds what the list read.
+// The documents a user may audit, and the audit mark written on them: singly or in one pass, each
+// write only while the row still holds what the list read. The header table is a setting, so that
+// every family kept in the same shape (statistical sheets too) shares the reads and the writes.
 
 #include "core/SqlCondition.h"
 #include "core/DocumentPrintSource.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 namespace qm::db {
@@ -46,6 +49,18 @@ struct AuditListCondition {
     core::SqlCondition where() const;
 };
 
+// The header table whose audit mark a store writes: AutoNum, BianHao, code, LoginUser, ShengHe,
+// ShengHeRen, ShengHeDate and a date column, its types joined on code. Names written in the program.
+struct AuditTable {
+    QString master;
+    QString types;
+    QString dateColumn;
+    // The description of a write that found its row changed by another user.
+    QString changedText;
+
+    static AuditTable ofSide(core::DocumentSide side);
+};
+
 // The outcome of a batch pass: the list as it stands after it, and how many rows it wrote.
 struct AuditPass {
     QVector<AuditRow> rows;
@@ -53,35 +68,47 @@ struct AuditPass {
     int skipped = 0;   // rows another user changed since the list was read
 };
 
-// The audit list of the document audit windows and the writes of the audit mark. Every write
-// names the document's key and the audit values the list read, so it lands only while nobody
-// else has changed them.
+// The audit list of the audit windows and the writes of the audit mark. Every write names the
+// row's key and the audit values the list read, so it lands only while nobody else has changed
+// them.
 class AuditListStore {
 public:
-    // The failure number of a write that found the document changed by another user.
+    // The failure number of a write that found the row changed by another user.
     static constexpr int kChangedMeanwhile = -2147217864;
 
-    explicit AuditListStore(db::Connection& connection) : m_connection(connection) {}
+    AuditListStore(db::Connection& connection, AuditTable table) : m_connection(connection), m_table(std::move(table)) {}
+    AuditListStore(db::Connection& connection, core::DocumentSide side)
+        : AuditListStore(connection, AuditTable::ofSide(side))
+    {
+    }
 
-    // By type code, date and number.
-    QVector<AuditRow> read(const AuditListCondition& condition);
-    // The listed document marked audited by `stamp` on `date`; its row as written. A document
-    // changed meanwhile throws db::DbError kChangedMeanwhile and nothing is written.
-    AuditRow audit(core::DocumentSide side, const AuditRow& listed, const QString& stamp, const QDate& date);
+    // The rows meeting `where` (over the header "m" joined to its type "t"), by type code, date
+    // and number.
+    QVector<AuditRow> read(const core::SqlCondition& where);
+    QVector<AuditRow> read(const AuditListCondition& condition) { return read(condition.where()); }
+    // The listed row marked audited by `stamp` on `date`; its row as written. A row changed
+    // meanwhile throws db::DbError kChangedMeanwhile and nothing is written.
+    AuditRow audit(const AuditRow& listed, const QString& stamp, const QDate& date);
     // The mark taken off; the audit date stays.
-    AuditRow cancel(core::DocumentSide side, const AuditRow& listed);
+    AuditRow cancel(const AuditRow& listed);
 
     // One transaction over the whole list. The batch audit writes the unaudited rows, the batch
     // cancel the audited ones and clears their date; rows changed meanwhile are skipped. A
     // database failure rolls the pass back and is thrown.
-    AuditPass auditAll(core::DocumentSide side, const QVector<AuditRow>& rows, const QString& stamp, const QDate& date);
-    AuditPass cancelAll(core::DocumentSide side, const QVector<AuditRow>& rows);
+    AuditPass auditAll(const QVector<AuditRow>& rows, const QString& stamp, const QDate& date);
+    AuditPass cancelAll(const QVector<AuditRow>& rows);
 
 private:
+    static core::SqlCondition listedCondition(const AuditRow& from);
     // Writes `to` over the header row of `from` while its audit columns still hold `from`'s.
-    bool write(core::DocumentSide side, const AuditRow& from, const AuditRow& to);
+    bool write(const AuditRow& from, const AuditRow& to);
+    // The same over the rows of `keys`, all listed as `from`; answers the keys written.
+    QSet<int> writeListed(const QVariantList& keys, const AuditRow& from, const AuditRow& to);
+    AuditPass pass(const QVector<AuditRow>& rows, const std::function<bool(const AuditRow&)>& due,
+                   const std::function<AuditRow(const AuditRow&)>& change);
 
     db::Connection& m_connection;
+    AuditTable m_table;
 };
 
 } // namespace qm::documents

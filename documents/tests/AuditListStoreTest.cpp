@@ -39,7 +39,7 @@ protected:
     }
     QVector<AuditRow> auditList(core::DocumentSide side = core::DocumentSide::Sales)
     {
-        return AuditListStore(db()).read({side, QStringLiteral("U")});
+        return AuditListStore(db(), side).read(AuditListCondition{side, QStringLiteral("U")});
     }
     static QStringList numbersOf(const QVector<AuditRow>& rows)
     {
@@ -110,16 +110,16 @@ TEST_P(AuditListStoreTest, AuditAndCancelWriteTheMarkAndAgreeWithTheListReadAgai
 {
     auditDoc(true, 1, "1001", "A1", QDate(2024, 3, 2), "U[用户]");
     grantAuditOf("1001", "U,");
-    AuditListStore store(db());
-    const AuditRow audited = store.audit(core::DocumentSide::Sales, auditList().at(0), stamp, today);
+    AuditListStore store(db(), core::DocumentSide::Sales);
+    const AuditRow audited = store.audit(auditList().at(0), stamp, today);
     EXPECT_EQ(auditColumns(1), QStringLiteral("1|U[用户]|2026-12-17"));
     EXPECT_EQ(auditList().at(0), audited);
 
-    const AuditRow cancelled = store.cancel(core::DocumentSide::Sales, audited);
+    const AuditRow cancelled = store.cancel(audited);
     EXPECT_EQ(auditColumns(1), QStringLiteral("0|null|2026-12-17")) << "the single cancel leaves the date";
     EXPECT_EQ(auditList().at(0), cancelled);
     // The row as returned is what the next write expects to find.
-    store.audit(core::DocumentSide::Sales, cancelled, stamp, today.addDays(1));
+    store.audit(cancelled, stamp, today.addDays(1));
     EXPECT_EQ(auditColumns(1), QStringLiteral("1|U[用户]|2026-12-18"));
 }
 
@@ -147,12 +147,12 @@ TEST_P(AuditListStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChanges
         auditDoc(true, 1, "1001", "A1", QDate(2024, 3, 2), "M[甲]", c.auditor);
         const AuditRow listed = auditList().at(0);
         otherWorkstation()->execute(QString::fromUtf8(c.meanwhile) + QStringLiteral(" WHERE AutoNum = 1"));
-        AuditListStore store(db());
+        AuditListStore store(db(), core::DocumentSide::Sales);
         try {
             if (c.audit)
-                store.audit(core::DocumentSide::Sales, listed, stamp, today);
+                store.audit(listed, stamp, today);
             else
-                store.cancel(core::DocumentSide::Sales, listed);
+                store.cancel(listed);
             ADD_FAILURE() << "the write was not refused";
         } catch (const db::DbError& e) {
             EXPECT_EQ(e.number(), AuditListStore::kChangedMeanwhile);
@@ -171,7 +171,7 @@ TEST_P(AuditListStoreTest, BatchAuditWritesTheUnauditedRowsAndSkipsRowsChangedMe
     const QVector<AuditRow> listed = auditList();
     otherWorkstation()->execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
-    const AuditPass pass = AuditListStore(db()).auditAll(core::DocumentSide::Sales, listed, stamp, today);
+    const AuditPass pass = AuditListStore(db(), core::DocumentSide::Sales).auditAll(listed, stamp, today);
     EXPECT_EQ(pass.written, 2);
     EXPECT_EQ(pass.skipped, 1);
     EXPECT_EQ(auditColumns(1), QStringLiteral("1|U[用户]|2026-12-17"));
@@ -194,7 +194,7 @@ TEST_P(AuditListStoreTest, BatchCancelClearsOwnMarksWithTheirDates)
     ASSERT_EQ(numbersOf(listed), (QStringList{"A1", "A2", "A3"})) << "another auditor's row is never listed";
     otherWorkstation()->execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
-    const AuditPass pass = AuditListStore(db()).cancelAll(core::DocumentSide::Sales, listed);
+    const AuditPass pass = AuditListStore(db(), core::DocumentSide::Sales).cancelAll(listed);
     EXPECT_EQ(pass.written, 1);
     EXPECT_EQ(pass.skipped, 1);
     EXPECT_EQ(auditColumns(1), QStringLiteral("0|null|null"));
@@ -218,7 +218,7 @@ TEST_P(AuditListStoreTest, ABatchThatFailsPartWayWritesNothing)
                                     "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_audit()"));
     }
     const QVector<AuditRow> listed = auditList();
-    EXPECT_THROW(AuditListStore(db()).auditAll(core::DocumentSide::Sales, listed, stamp, today), db::DbError);
+    EXPECT_THROW(AuditListStore(db(), core::DocumentSide::Sales).auditAll(listed, stamp, today), db::DbError);
     for (int key = 1; key <= 3; ++key)
         EXPECT_EQ(auditColumns(key), QStringLiteral("0|null|null")) << key;
     EXPECT_EQ(db().transactionDepth(), 0);

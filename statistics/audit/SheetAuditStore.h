@@ -1,0 +1,31 @@
+#pragma once
+
+// The statistical sheets a user may audit and the audit mark written on them: the audit list
+// store of the settlement documents with the sheet header as its table, so that single writes
+// land only while the row holds what the list read and each batch pass is one transaction that
+// skips rows changed meanwhile.
+
+#include "documents/settlement/AuditListStore.h"
+
+#include <QString>
+#include <QVector>
+
+namespace qm::statistics {
+
+class SheetAuditStore : public documents::AuditListStore {
+public:
+    explicit SheetAuditStore(db::Connection& connection) : AuditListStore(connection, table()) {}
+
+    static documents::AuditTable table();
+    // Numbered sheets of the detail type `typeCode`, of every period, not audited or audited by
+    // the user `userCode`; over the header "m" joined to its type "t".
+    static core::SqlCondition listCondition(const QString& typeCode, const QString& userCode);
+
+    // By type code, date and number.
+    QVector<documents::AuditRow> list(const QString& typeCode, const QString& userCode)
+    {
+        return read(listCondition(typeCode, userCode));
+    }
+};
+
+} // namespace qm::statistics
