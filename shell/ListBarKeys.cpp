@@ -235,7 +235,7 @@ const std::vector<KeyEntry>& ListBarKeys::statistics()
         {QStringLiteral("mnuTZMBch"), reportWindow(3, reports::ReportMode::Design)},
         {QStringLiteral("mnuTZSCch"), reportWindow(3, reports::ReportMode::Generate)},
         {QStringLiteral("mnuTotalReportch"), reportWindow(3, reports::ReportMode::Consolidate)},
-        {QStringLiteral("mnulReportunitch"), notYet("FrmGridMnu")},
+        {QStringLiteral("mnulReportunitch"), [](MDIMain&) { reports::openGridClipboardWindow(); }},
         {QStringLiteral("mnuBBLRch"), notYet("FrmSupportBB and the sheet entry forms")},
         {QStringLiteral("mnuBBSHch"), notYet("FrmSupportBB, frmjichuBBShengHe")},
     };
