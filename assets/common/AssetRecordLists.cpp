@@ -219,6 +219,11 @@ QString AssetRecordLists::format(RecordKind kind)
     return headings.join(u'|');
 }
 
+bool AssetRecordLists::isEmpty(const ui::FlexGrid& grid)
+{
+    return grid.rows() <= 1 || grid.textMatrix(grid.rows() - 1, 0).isEmpty();
+}
+
 QString AssetRecordLists::selectionRefusal(const TreeChoice& choice)
 {
     switch (choice.kind) {

@@ -206,7 +206,7 @@ void FrmGDZCzhejiu::ToolBar_ButtonClick(const QString& key)
                                ui::Answer::No, {}, this)
                        != ui::Answer::Yes)
                 return;
-            if (gridEmpty(*MSGrid)) {
+            if (AssetRecordLists::isEmpty(*MSGrid)) {
                 ui::message(QStringLiteral("没有可做凭证的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
                 return;
             }
@@ -294,7 +294,7 @@ void FrmGDZCzhejiu::fitAmounts()
 
 void FrmGDZCzhejiu::Command1_Click(int index)
 {
-    const bool listEmpty = gridEmpty(*MSGrid);
+    const bool listEmpty = AssetRecordLists::isEmpty(*MSGrid);
     switch (index) {
     case 0: {
         const TreeChoice choice = ClassificationTree::selected(*FenleiTree);
@@ -322,7 +322,7 @@ void FrmGDZCzhejiu::Command1_Click(int index)
         break;
     case 2:
         RunDepreciation(false);
-        if (zjGrid->rows() > 1 && !zjGrid->textMatrix(zjGrid->rows() - 1, 0).isEmpty())
+        if (!AssetRecordLists::isEmpty(*zjGrid))
             AddPreviewTotals();
         break;
     default:
@@ -355,11 +355,6 @@ void FrmGDZCzhejiu::MSGrid_DblClick(int row, int col)
 {
     if (row > 2 && MSGrid->rows() > 2)
         MSGrid->sortAscending(col, 1, MSGrid->rows() - 1);
-}
-
-bool FrmGDZCzhejiu::gridEmpty(const ui::FlexGrid& grid)
-{
-    return grid.rows() <= 1 || grid.textMatrix(grid.rows() - 1, 0).isEmpty();
 }
 
 void FrmGDZCzhejiu::setVoucherMode(bool on, bool found)
@@ -459,7 +454,7 @@ void FrmGDZCzhejiu::Command2_Click(int index)
                 jsGrid->removeItem(row);
         break;
     case 4:
-        if (gridEmpty(*jsGrid)) {
+        if (AssetRecordLists::isEmpty(*jsGrid)) {
             ui::message(QStringLiteral("没有可打印的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }

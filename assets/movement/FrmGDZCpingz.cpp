@@ -179,11 +179,6 @@ QString FrmGDZCpingz::kind() const
     return {};
 }
 
-bool FrmGDZCpingz::gridEmpty(const ui::FlexGrid& grid)
-{
-    return grid.rows() <= 1 || grid.textMatrix(grid.rows() - 1, 0).isEmpty();
-}
-
 QString FrmGDZCpingz::sheetName() const
 {
     const QString k = kind();
@@ -312,13 +307,13 @@ void FrmGDZCpingz::ToolBar_ButtonClick(const QString& key)
                                ui::Answer::No, {}, this)
                        != ui::Answer::Yes)
                 return;
-            if (gridEmpty(*MSGrid)) {
+            if (AssetRecordLists::isEmpty(*MSGrid)) {
                 ui::message(QStringLiteral("没有可做凭证的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
                 return;
             }
             BuildAssetVoucherLines();
         } else if (key == QLatin1String("print")) {
-            if (gridEmpty(*MSGrid)) {
+            if (AssetRecordLists::isEmpty(*MSGrid)) {
                 ui::message(QStringLiteral("没有可打印的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
                 return;
             }
@@ -455,7 +450,7 @@ void FrmGDZCpingz::Command2_Click(int index)
         leaveVoucherMode();
         break;
     case 1:
-        if (gridEmpty(*pzGrid)) {
+        if (AssetRecordLists::isEmpty(*pzGrid)) {
             ui::message(QStringLiteral("没有可打印的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }
