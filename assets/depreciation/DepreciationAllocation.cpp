@@ -103,7 +103,8 @@ QString DepreciationAllocation::noneFound()
     return QStringLiteral("未找到合适记录，请检查相应条件和各项设置是否正确。");
 }
 
-DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoice& choice, const AssetCondition& condition)
+DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoice& choice, const AssetCondition& condition,
+                                                                 const std::function<void(int worked, int total)>& progress)
 {
     Outcome outcome;
     Allocation& a = outcome.allocation;
@@ -223,6 +224,8 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
             }
         }
         a.rows.push_back(row);
+        if (progress)
+            progress(static_cast<int>(a.rows.size()), selected.recordCount());
     }
 
     AssetCodes codes(m_connection);

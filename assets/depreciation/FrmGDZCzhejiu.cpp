@@ -6,6 +6,7 @@
 #include "assets/common/FirstOpenDate.h"
 #include "assets/common/PrintGdzcSheet.h"
 #include "assets/common/AssetVoucherWriter.h"
+#include "assets/common/LongWorkProgress.h"
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/depreciation/DepreciationSettlement.h"
 #include "core/SignInContext.h"
@@ -218,20 +219,10 @@ void FrmGDZCzhejiu::ToolBar_ButtonClick(const QString& key)
 bool FrmGDZCzhejiu::RunDepreciation(bool store)
 {
     DepreciationResult result;
-    const auto progress = [this](int worked, int due) {
-        if (due <= AssetRecordLists::kQuietLoad)
-            return;
-        if (worked == 0) {
-            ProgressBar1->setRange(0, due);
-            ProgressBar1->show();
-        }
-        ProgressBar1->setValue(worked);
-    };
     try {
-        result = DepreciationRun(*gConn, gUserName).run(gWorkDate, store, progress);
-        ProgressBar1->hide();
+        LongWorkProgress progress(ProgressBar1);
+        result = DepreciationRun(*gConn, gUserName).run(gWorkDate, store, progress.callback());
     } catch (const std::exception& e) {
-        ProgressBar1->hide();
         // The run was rolled back: nothing of it is listed.
         logGrid->setRows(1);
         zjGrid->setRows(1);
@@ -379,7 +370,11 @@ void FrmGDZCzhejiu::AllocateDepreciation()
         ui::message(refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
-    DepreciationAllocation::Outcome outcome = DepreciationAllocation(*gConn, gZJFF).allocate(choice, condition());
+    DepreciationAllocation::Outcome outcome;
+    {
+        LongWorkProgress progress(ProgressBar1);
+        outcome = DepreciationAllocation(*gConn, gZJFF).allocate(choice, condition(), progress.callback());
+    }
     if (outcome.refusal) {
         ui::message(*outcome.refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
@@ -469,21 +464,14 @@ void FrmGDZCzhejiu::Command2_Click(int index)
 
 void FrmGDZCzhejiu::writeVoucher()
 {
-    const auto progress = [this](int worked, int total) {
-        if (total <= AssetRecordLists::kQuietLoad)
-            return;
-        if (worked == 1) {
-            ProgressBar1->setRange(0, total);
-            ProgressBar1->show();
-        }
-        ProgressBar1->setValue(worked);
-    };
-    const vouchers::WriteResult written =
-        AssetVoucherWriter(*gConn, AssetVoucherWriter::kDepreciationWarning, this)
-            .write(m_allocation.drafts(), [this, &progress](const vouchers::WriteResult& result) {
-                DepreciationSettlement(*gConn, gUserName).settle(m_allocation.rows, result, progress);
-            });
-    ProgressBar1->hide();
+    vouchers::WriteResult written;
+    {
+        LongWorkProgress progress(ProgressBar1);
+        written = AssetVoucherWriter(*gConn, AssetVoucherWriter::kDepreciationWarning, this)
+                      .write(m_allocation.drafts(), [this, &progress](const vouchers::WriteResult& result) {
+                          DepreciationSettlement(*gConn, gUserName).settle(m_allocation.rows, result, progress.callback());
+                      });
+    }
     if (!written.written())
         return;
     ui::showModal(ui::form<vouchers::frmCerInput>());

@@ -2,6 +2,7 @@
 
 #include "assets/common/AssetRecordLists.h"
 #include "assets/common/AssetVoucherWriter.h"
+#include "assets/common/LongWorkProgress.h"
 #include "assets/common/ClassificationTree.h"
 #include "assets/common/FirstOpenDate.h"
 #include "assets/common/PrintGdzcSheet.h"
@@ -348,7 +349,11 @@ void FrmGDZCpingz::BuildAssetVoucherLines()
         return;
     }
     const MovementKind movement = kind() == QLatin1String("sub") ? MovementKind::Decreases : MovementKind::Increases;
-    MovementLines built = MovementVoucherLines(*gConn).build(movement, choice, m_condition);
+    MovementLines built;
+    {
+        LongWorkProgress progress(ProgressBar1);
+        built = MovementVoucherLines(*gConn).build(movement, choice, m_condition, progress.callback());
+    }
     if (built.refusal) {
         // Records whose voucher still exists would be booked twice.
         ui::message(*built.refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);

@@ -22,7 +22,8 @@ std::vector<vouchers::VoucherLineDraft> MovementLines::drafts() const
     return out;
 }
 
-MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition)
+MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition,
+                                          const std::function<void(int worked, int total)>& progress)
 {
     MovementLines out;
     const bool increases = kind == MovementKind::Increases;
@@ -94,6 +95,8 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
             }
         }
         out.total += cost;
+        if (progress)
+            progress(static_cast<int>(out.records.size()), count);
     }
     out.found = count > 0;
     if (increases) {
