@@ -1,6 +1,7 @@
 #include "assets/common/AssetRecordLists.h"
 
 #include "assets/common/AssetCodes.h"
+#include "assets/common/LongWorkProgress.h"
 #include "core/DateText.h"
 #include "core/GridCells.h"
 #include "core/SignInContext.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 
-#include <QProgressBar>
 
 #include <span>
 
@@ -219,6 +219,11 @@ QString AssetRecordLists::format(RecordKind kind)
     return headings.join(u'|');
 }
 
+bool AssetRecordLists::isEmpty(const ui::FlexGrid& grid)
+{
+    return grid.rows() <= 1 || grid.textMatrix(grid.rows() - 1, 0).isEmpty();
+}
+
 QString AssetRecordLists::selectionRefusal(const TreeChoice& choice)
 {
     switch (choice.kind) {
@@ -248,10 +253,8 @@ void AssetRecordLists::fill(ui::FlexGrid& grid, db::Connection& connection, Reco
     sql += QStringLiteral(" ORDER BY c.BianHao DESC");
     db::RowSet rs = connection.query(sql, filter.params);
     const int count = rs.recordCount();
-    if (progress && count > kQuietLoad) {
-        progress->setRange(0, count);
-        progress->show();
-    }
+    LongWorkProgress bar(progress);
+    const LongWorkProgress::Callback tell = bar.callback();
     AssetCodes codes(connection);
     QVector<core::GridCells> rows;
     rows.reserve(count);
@@ -263,8 +266,7 @@ void AssetRecordLists::fill(ui::FlexGrid& grid, db::Connection& connection, Reco
         grid.setRows(grid.rows() + 1);
         core::setRowCells(grid, grid.rows() - 1, row);
         rows << row;
-        if (progress && count > kQuietLoad)
-            progress->setValue(static_cast<int>(rows.size()));
+        tell(static_cast<int>(rows.size()), count);
     }
     const bool withTotals = kind != RecordKind::Changes && (kind != RecordKind::Depreciation || depreciationTotals);
     if (withTotals && rows.size() > 1) {
@@ -275,8 +277,6 @@ void AssetRecordLists::fill(ui::FlexGrid& grid, db::Connection& connection, Reco
     for (int c = 0; c < grid.cols(); ++c)
         ui::widenToFit(grid, {c});
     grid.setRedraw(true);
-    if (progress)
-        progress->hide();
 }
 
 } // namespace qm::assets

@@ -29,6 +29,9 @@ public:
 
     // The grid's heading format of the kind.
     static QString format(RecordKind kind);
+    // Whether a record grid holds no record: only its heading row, or an empty first cell in its
+    // last row.
+    static bool isEmpty(const ui::FlexGrid& grid);
     // The refusal of a tree selection that is no leaf; empty for a leaf.
     static QString selectionRefusal(const TreeChoice& choice);
 

@@ -1,7 +1,7 @@
 #include "assets/depreciation/DepreciationAllocation.h"
 
 #include "assets/common/AssetCodes.h"
-#include "assets/common/VoucherStamp.h"
+#include "assets/common/LiveVouchers.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "schema/DimensionRegistry.h"
@@ -103,7 +103,8 @@ QString DepreciationAllocation::noneFound()
     return QStringLiteral("未找到合适记录，请检查相应条件和各项设置是否正确。");
 }
 
-DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoice& choice, const AssetCondition& condition)
+DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoice& choice, const AssetCondition& condition,
+                                                                 const std::function<void(int worked, int total)>& progress)
 {
     Outcome outcome;
     Allocation& a = outcome.allocation;
@@ -152,7 +153,7 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
          !r.eof(); r.moveNext())
         workloads.insert(monthKey(r.text(QStringLiteral("BianHao")).trimmed(), r.date(QStringLiteral("RiQi"))),
                          core::storedAmount<core::Quantity>(r, QStringLiteral("GongZuoLiang")));
-    const VoucherStamp stamps(m_connection);
+    const LiveVouchers stamps(m_connection);
 
     // The refusals first: every asset whose shares cannot be booked, every row still vouchered.
     QStringList refusals;
@@ -160,7 +161,7 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
     for (db::RowSet r = selected; !r.eof(); r.moveNext()) {
         const QString number = r.text(QStringLiteral("BianHao")).trimmed();
         if (const std::optional<int> cerID = stamps.liveVoucher(r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))))
-            refusals << VoucherStamp::stillVouchered(number, *cerID);
+            refusals << LiveVouchers::stillVouchered(number, *cerID);
         if (told.contains(number))
             continue;
         const QVector<DepartmentPart> ds = departments.value(number);
@@ -223,6 +224,8 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
             }
         }
         a.rows.push_back(row);
+        if (progress)
+            progress(static_cast<int>(a.rows.size()), selected.recordCount());
     }
 
     AssetCodes codes(m_connection);

@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -95,7 +96,9 @@ public:
         std::optional<QString> refusal;
         Allocation allocation;
     };
-    Outcome allocate(const TreeChoice& choice, const AssetCondition& condition);
+    // `progress` hears of each selected row split.
+    Outcome allocate(const TreeChoice& choice, const AssetCondition& condition,
+                     const std::function<void(int worked, int total)>& progress = {});
 
 private:
     db::Connection& m_connection;

@@ -6,6 +6,7 @@
 #include "assets/common/FirstOpenDate.h"
 #include "assets/common/PrintGdzcSheet.h"
 #include "assets/common/AssetVoucherWriter.h"
+#include "assets/common/LongWorkProgress.h"
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/depreciation/DepreciationSettlement.h"
 #include "core/SignInContext.h"
@@ -206,7 +207,7 @@ void FrmGDZCzhejiu::ToolBar_ButtonClick(const QString& key)
                                ui::Answer::No, {}, this)
                        != ui::Answer::Yes)
                 return;
-            if (gridEmpty(*MSGrid)) {
+            if (AssetRecordLists::isEmpty(*MSGrid)) {
                 ui::message(QStringLiteral("没有可做凭证的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
                 return;
             }
@@ -218,20 +219,10 @@ void FrmGDZCzhejiu::ToolBar_ButtonClick(const QString& key)
 bool FrmGDZCzhejiu::RunDepreciation(bool store)
 {
     DepreciationResult result;
-    const auto progress = [this](int worked, int due) {
-        if (due <= AssetRecordLists::kQuietLoad)
-            return;
-        if (worked == 0) {
-            ProgressBar1->setRange(0, due);
-            ProgressBar1->show();
-        }
-        ProgressBar1->setValue(worked);
-    };
     try {
-        result = DepreciationRun(*gConn, gUserName).run(gWorkDate, store, progress);
-        ProgressBar1->hide();
+        LongWorkProgress progress(ProgressBar1);
+        result = DepreciationRun(*gConn, gUserName).run(gWorkDate, store, progress.callback());
     } catch (const std::exception& e) {
-        ProgressBar1->hide();
         // The run was rolled back: nothing of it is listed.
         logGrid->setRows(1);
         zjGrid->setRows(1);
@@ -294,7 +285,7 @@ void FrmGDZCzhejiu::fitAmounts()
 
 void FrmGDZCzhejiu::Command1_Click(int index)
 {
-    const bool listEmpty = gridEmpty(*MSGrid);
+    const bool listEmpty = AssetRecordLists::isEmpty(*MSGrid);
     switch (index) {
     case 0: {
         const TreeChoice choice = ClassificationTree::selected(*FenleiTree);
@@ -322,7 +313,7 @@ void FrmGDZCzhejiu::Command1_Click(int index)
         break;
     case 2:
         RunDepreciation(false);
-        if (zjGrid->rows() > 1 && !zjGrid->textMatrix(zjGrid->rows() - 1, 0).isEmpty())
+        if (!AssetRecordLists::isEmpty(*zjGrid))
             AddPreviewTotals();
         break;
     default:
@@ -357,11 +348,6 @@ void FrmGDZCzhejiu::MSGrid_DblClick(int row, int col)
         MSGrid->sortAscending(col, 1, MSGrid->rows() - 1);
 }
 
-bool FrmGDZCzhejiu::gridEmpty(const ui::FlexGrid& grid)
-{
-    return grid.rows() <= 1 || grid.textMatrix(grid.rows() - 1, 0).isEmpty();
-}
-
 void FrmGDZCzhejiu::setVoucherMode(bool on, bool found)
 {
     for (QPushButton* b : Command2)
@@ -384,7 +370,11 @@ void FrmGDZCzhejiu::AllocateDepreciation()
         ui::message(refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
-    DepreciationAllocation::Outcome outcome = DepreciationAllocation(*gConn, gZJFF).allocate(choice, condition());
+    DepreciationAllocation::Outcome outcome;
+    {
+        LongWorkProgress progress(ProgressBar1);
+        outcome = DepreciationAllocation(*gConn, gZJFF).allocate(choice, condition(), progress.callback());
+    }
     if (outcome.refusal) {
         ui::message(*outcome.refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
@@ -459,7 +449,7 @@ void FrmGDZCzhejiu::Command2_Click(int index)
                 jsGrid->removeItem(row);
         break;
     case 4:
-        if (gridEmpty(*jsGrid)) {
+        if (AssetRecordLists::isEmpty(*jsGrid)) {
             ui::message(QStringLiteral("没有可打印的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }
@@ -474,21 +464,14 @@ void FrmGDZCzhejiu::Command2_Click(int index)
 
 void FrmGDZCzhejiu::writeVoucher()
 {
-    const auto progress = [this](int worked, int total) {
-        if (total <= AssetRecordLists::kQuietLoad)
-            return;
-        if (worked == 1) {
-            ProgressBar1->setRange(0, total);
-            ProgressBar1->show();
-        }
-        ProgressBar1->setValue(worked);
-    };
-    const vouchers::WriteResult written =
-        AssetVoucherWriter(*gConn, AssetVoucherWriter::kDepreciationWarning, this)
-            .write(m_allocation.drafts(), [this, &progress](const vouchers::WriteResult& result) {
-                DepreciationSettlement(*gConn, gUserName).settle(m_allocation.rows, result, progress);
-            });
-    ProgressBar1->hide();
+    vouchers::WriteResult written;
+    {
+        LongWorkProgress progress(ProgressBar1);
+        written = AssetVoucherWriter(*gConn, AssetVoucherWriter::kDepreciationWarning, this)
+                      .write(m_allocation.drafts(), [this, &progress](const vouchers::WriteResult& result) {
+                          DepreciationSettlement(*gConn, gUserName).settle(m_allocation.rows, result, progress.callback());
+                      });
+    }
     if (!written.written())
         return;
     ui::showModal(ui::form<vouchers::frmCerInput>());

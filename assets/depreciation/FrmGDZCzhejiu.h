@@ -76,7 +76,6 @@ private:
     // Browsing (off), or voucher mode with the allocation's commands when it found rows.
     void setVoucherMode(bool on, bool found);
     void writeVoucher();
-    static bool gridEmpty(const ui::FlexGrid& grid);
 
     Allocation m_allocation;
 

@@ -2,6 +2,7 @@
 
 #include "assets/common/AssetRecordLists.h"
 #include "assets/common/AssetVoucherWriter.h"
+#include "assets/common/LongWorkProgress.h"
 #include "assets/common/ClassificationTree.h"
 #include "assets/common/FirstOpenDate.h"
 #include "assets/common/PrintGdzcSheet.h"
@@ -179,11 +180,6 @@ QString FrmGDZCpingz::kind() const
     return {};
 }
 
-bool FrmGDZCpingz::gridEmpty(const ui::FlexGrid& grid)
-{
-    return grid.rows() <= 1 || grid.textMatrix(grid.rows() - 1, 0).isEmpty();
-}
-
 QString FrmGDZCpingz::sheetName() const
 {
     const QString k = kind();
@@ -312,13 +308,13 @@ void FrmGDZCpingz::ToolBar_ButtonClick(const QString& key)
                                ui::Answer::No, {}, this)
                        != ui::Answer::Yes)
                 return;
-            if (gridEmpty(*MSGrid)) {
+            if (AssetRecordLists::isEmpty(*MSGrid)) {
                 ui::message(QStringLiteral("没有可做凭证的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
                 return;
             }
             BuildAssetVoucherLines();
         } else if (key == QLatin1String("print")) {
-            if (gridEmpty(*MSGrid)) {
+            if (AssetRecordLists::isEmpty(*MSGrid)) {
                 ui::message(QStringLiteral("没有可打印的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
                 return;
             }
@@ -353,7 +349,11 @@ void FrmGDZCpingz::BuildAssetVoucherLines()
         return;
     }
     const MovementKind movement = kind() == QLatin1String("sub") ? MovementKind::Decreases : MovementKind::Increases;
-    MovementLines built = MovementVoucherLines(*gConn).build(movement, choice, m_condition);
+    MovementLines built;
+    {
+        LongWorkProgress progress(ProgressBar1);
+        built = MovementVoucherLines(*gConn).build(movement, choice, m_condition, progress.callback());
+    }
     if (built.refusal) {
         // Records whose voucher still exists would be booked twice.
         ui::message(*built.refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
@@ -455,7 +455,7 @@ void FrmGDZCpingz::Command2_Click(int index)
         leaveVoucherMode();
         break;
     case 1:
-        if (gridEmpty(*pzGrid)) {
+        if (AssetRecordLists::isEmpty(*pzGrid)) {
             ui::message(QStringLiteral("没有可打印的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }

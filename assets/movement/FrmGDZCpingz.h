@@ -69,7 +69,6 @@ private:
     void leaveVoucherMode();
     void writeVoucher();
     QString sheetName() const;
-    static bool gridEmpty(const ui::FlexGrid& grid);
 
     QDate m_firstOpen;
     AssetCondition m_condition;   // the last composed condition

@@ -1,7 +1,7 @@
 #include "assets/movement/MovementVoucherLines.h"
 
 #include "assets/common/AssetCodes.h"
-#include "assets/common/VoucherStamp.h"
+#include "assets/common/LiveVouchers.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 
@@ -22,7 +22,8 @@ std::vector<vouchers::VoucherLineDraft> MovementLines::drafts() const
     return out;
 }
 
-MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition)
+MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition,
+                                          const std::function<void(int worked, int total)>& progress)
 {
     MovementLines out;
     const bool increases = kind == MovementKind::Increases;
@@ -46,10 +47,10 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
 
     // Records whose voucher still exists are not vouchered again.
     QStringList vouchered;
-    const VoucherStamp existing(m_connection);
+    const LiveVouchers existing(m_connection);
     for (db::RowSet r = rs; !r.eof(); r.moveNext())
         if (const std::optional<int> cerID = existing.liveVoucher(r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))))
-            vouchered << VoucherStamp::stillVouchered(r.text(QStringLiteral("BianHao")).trimmed(), *cerID);
+            vouchered << LiveVouchers::stillVouchered(r.text(QStringLiteral("BianHao")).trimmed(), *cerID);
     if (!vouchered.isEmpty()) {
         out.refusal = vouchered.join(u'\n');
         return out;
@@ -94,6 +95,8 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
             }
         }
         out.total += cost;
+        if (progress)
+            progress(static_cast<int>(out.records.size()), count);
     }
     out.found = count > 0;
     if (increases) {

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -63,7 +64,9 @@ class MovementVoucherLines {
 public:
     explicit MovementVoucherLines(db::Connection& connection) : m_connection(connection) {}
 
-    MovementLines build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition);
+    // `progress` hears of each record turned into lines.
+    MovementLines build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition,
+                        const std::function<void(int worked, int total)>& progress = {});
 
 private:
     db::Connection& m_connection;

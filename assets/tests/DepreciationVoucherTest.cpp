@@ -1,10 +1,12 @@
 #include "assets/common/AssetVoucherWriter.h"
 #include "assets/depreciation/DepreciationAllocation.h"
+#include "assets/depreciation/DepreciationRun.h"
 #include "assets/depreciation/DepreciationSettlement.h"
 #include "assets/tests/AssetsFixture.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "vouchers/entry/VoucherDeletion.h"
 
 namespace qm::assets {
 namespace {
@@ -418,6 +420,48 @@ TEST_P(DepreciationVoucherTest, AVoucheredRowIsVoucheredAgainOnlyOnceItsVoucherI
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 1);
     EXPECT_EQ(money(QStringLiteral("SELECT LeiJiZJ FROM GDZCDJB")), QStringLiteral("50.00")) << "booked once";
     EXPECT_EQ(value(QStringLiteral("SELECT PingZhengHao FROM GDZCzhejiu")).toInt(), w.cerID);
+}
+
+TEST_P(DepreciationVoucherTest, DeletingTheVoucherLetsTheMonthRunAndVoucherAgainAlike)
+{
+    // In use since 2024-04-10, not yet depreciated.
+    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, "
+                                "RZkaishiSYRQ, RZYiTiZJQJS, YuJiSYQJS, LeiJiZJKM, GDZCSUB) VALUES ('00000001', '车床', 1, 1, 6000, 0, 6000, "
+                                "0, ?, ?, 0, 60, '1602', 0)"),
+                 {QDate(2024, 4, 10), QDate(2024, 4, 10)});
+    for (int id : {3, 4, 5})
+        department(QStringLiteral("00000001"), id, id == 5 ? 33.3334 : 33.3333);
+    account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
+    const auto month = [&] {
+        DepreciationRun(db(), gUserName).run(gWorkDate, true);
+        const vouchers::WriteResult w = voucher(allocate().allocation);
+        EXPECT_TRUE(w.written());
+        return w;
+    };
+    const auto state = [&] {
+        QStringList out;
+        for (db::RowSet r = db().query(QStringLiteral("SELECT LeiJiZJ, JingZhi, RZYiTiZJQJS, ZheJiuRQ FROM GDZCDJB")); !r.eof(); r.moveNext())
+            out << core::Money::fromDouble(r.number(QStringLiteral("LeiJiZJ"))).fixedText()
+                       + u'|' + core::Money::fromDouble(r.number(QStringLiteral("JingZhi"))).fixedText() + u'|'
+                       + r.text(QStringLiteral("RZYiTiZJQJS")) + u'|' + r.date(QStringLiteral("ZheJiuRQ")).toString(Qt::ISODate);
+        for (db::RowSet r = db().query(QStringLiteral("SELECT ZheJiuJE, LJZJ, JZ, PingZhengHao FROM GDZCzhejiu")); !r.eof(); r.moveNext())
+            out << core::Money::fromDouble(r.number(QStringLiteral("ZheJiuJE"))).fixedText() + u'|'
+                       + core::Money::fromDouble(r.number(QStringLiteral("LJZJ"))).fixedText() + u'|'
+                       + core::Money::fromDouble(r.number(QStringLiteral("JZ"))).fixedText() + u'|' + r.text(QStringLiteral("PingZhengHao"));
+        return out;
+    };
+    const vouchers::WriteResult first = month();
+    const QStringList settled = state();
+    EXPECT_EQ(settled, (QStringList{QStringLiteral("99.99|5900.01|1|2024-05-15"), QStringLiteral("99.99|99.99|5900.01|1")}));
+
+    // Deleted in voucher entry, with its depreciation: the card returns to before the run.
+    vouchers::VoucherDeletion deletion(db(), {first.autoNum, first.cerID, first.cerDate});
+    ASSERT_TRUE(deletion.isDepreciationVoucher());
+    ASSERT_EQ(deletion.execute(true, true), vouchers::VoucherDeletion::Outcome::Deleted);
+    EXPECT_EQ(state(), QStringList{QStringLiteral("0.00|6000.00|0|2024-04-10")});
+
+    month();
+    EXPECT_EQ(state(), settled) << "the second run and voucher end where the first did";
 }
 
 QM_INSTANTIATE_ENGINES(DepreciationVoucherTest);

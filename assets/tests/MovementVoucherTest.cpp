@@ -5,6 +5,7 @@
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "vouchers/entry/VoucherDeletion.h"
 
 namespace qm::assets {
 namespace {
@@ -206,6 +207,22 @@ TEST_P(MovementVoucherTest, ADisposalWhoseNetValueDisagreesIsRefusedUnbalanced)
     EXPECT_EQ(*w.refusal, QStringLiteral("借贷不平!"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NOT NULL")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE GDZCSUB = 1")), 0);
+}
+
+TEST_P(MovementVoucherTest, DeletingTheDisposalVoucherReturnsTheCardToTheRegister)
+{
+    card(QStringLiteral("00000001"), 1000, 400);
+    disposal(QStringLiteral("00000001"));
+    const vouchers::WriteResult w = write(MovementKind::Decreases, build(MovementKind::Decreases));
+    ASSERT_TRUE(w.written());
+    EXPECT_EQ(count(QStringLiteral("SELECT GDZCSUB FROM GDZCDJB")), 1);
+
+    vouchers::VoucherDeletion deletion(db(), {w.autoNum, w.cerID, w.cerDate});
+    ASSERT_EQ(deletion.execute(false, true), vouchers::VoucherDeletion::Outcome::Deleted);
+    EXPECT_EQ(count(QStringLiteral("SELECT GDZCSUB FROM GDZCDJB")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NULL")), 1);
+    const MovementLines again = build(MovementKind::Decreases);
+    EXPECT_EQ(again.records.size(), 1u) << "the disposal waits for its voucher again";
 }
 
 QM_INSTANTIATE_ENGINES(MovementVoucherTest);

@@ -34,8 +34,8 @@ const DemoCategory kCategories[] = {
 
 const DemoMethod kMethods[] = {
     {"zengjia", u"购入", "1002", u"购入固定资产"},
-    {"zengjia", u"在建工程转入", "1601", u"在建工程完工转入"},
-    {"zengjia", u"盘盈", "1601", u"固定资产盘盈"},
+    {"zengjia", u"在建工程转入", "1604", u"在建工程完工转入"},
+    {"zengjia", u"盘盈", "1901", u"固定资产盘盈"},
     {"jianshao", u"出售", "1606", u"出售固定资产"},
     {"jianshao", u"报废", "1606", u"固定资产报废"},
     {"biandong", u"部门调拨", "1601", u"部门调拨"},

@@ -73,7 +73,9 @@ TEST_P(DemoAssetsTest, CategoriesAndMethodsWithTheirAccounts)
     EXPECT_EQ(addDemoAssets(db()), 18);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZClbb WHERE PreItem = 1")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT LeiBie) FROM GDZCbddm")), 4);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT dyCate) FROM GDZCbddm")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT dyCate) FROM GDZCbddm")), 6);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCbddm WHERE LeiBie = 'zengjia' AND dyCate = '1601'")), 0)
+        << "an increase voucher moves the asset from another account";
     EXPECT_EQ(count(QStringLiteral("SELECT max(ID) FROM GDZCbddm")), 9) << "one number range";
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 4);

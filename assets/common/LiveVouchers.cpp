@@ -1,21 +1,21 @@
-#include "assets/common/VoucherStamp.h"
+#include "assets/common/LiveVouchers.h"
 
 #include "platform/db/Connection.h"
 
 namespace qm::assets {
 
-VoucherStamp::VoucherStamp(db::Connection& connection)
+LiveVouchers::LiveVouchers(db::Connection& connection)
 {
     for (db::RowSet r = connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerID > 0")); !r.eof(); r.moveNext())
         m_vouchers.insert(key(r.integer(QStringLiteral("CerID")), r.value(QStringLiteral("CerDate"))));
 }
 
-QString VoucherStamp::key(int cerID, const QVariant& date)
+QString LiveVouchers::key(int cerID, const QVariant& date)
 {
     return QString::number(cerID) + u'|' + db::RowSet::toDateTime(date).date().toString(QStringLiteral("yyyyMM"));
 }
 
-std::optional<int> VoucherStamp::liveVoucher(const QVariant& stampNumber, const QVariant& stampDate) const
+std::optional<int> LiveVouchers::liveVoucher(const QVariant& stampNumber, const QVariant& stampDate) const
 {
     if (stampNumber.isNull())
         return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<int> VoucherStamp::liveVoucher(const QVariant& stampNumber, const 
     return cerID;
 }
 
-QString VoucherStamp::stillVouchered(const QString& number, int cerID)
+QString LiveVouchers::stillVouchered(const QString& number, int cerID)
 {
     return u'[' + number + QStringLiteral("] 已生成 ") + QString::number(cerID) + QStringLiteral(" 号凭证，请先删除该凭证。");
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The voucher stamp of an asset record (card, disposal or depreciation row): PingZhengHao, the
-// voucher's number, and PingZhengRQ, its date. A stamped record is vouchered again only once its
-// voucher (that number in that month) no longer exists; otherwise the voucher would be booked
-// twice.
+// Which stamped vouchers still exist. The voucher stamp of an asset record (card, disposal or
+// depreciation row) is PingZhengHao, the voucher's number, and PingZhengRQ, its date. A stamped
+// record is vouchered again only once its voucher (that number in that month) no longer exists;
+// otherwise the voucher would be booked twice.
 
 #include <QHash>
 #include <QSet>
@@ -18,10 +18,10 @@ class Connection;
 
 namespace qm::assets {
 
-class VoucherStamp {
+class LiveVouchers {
 public:
     // Reads the numbers of the stored vouchers once.
-    explicit VoucherStamp(db::Connection& connection);
+    explicit LiveVouchers(db::Connection& connection);
 
     // The stamped voucher's number while that voucher exists; none for an unstamped record or a
     // voucher that is gone.
