@@ -183,7 +183,9 @@ void FrmReport::CmdSelectFile1_Click()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const int current = CashrunGrid->row();
         InitReportGrid({frmType, selectedGroup()});
+        CashrunGrid->setRow(std::min(current, CashrunGrid->rows() - 1));
         // The books are picked two or more at a time: one alone adds no rows.
         if (chosen.size() > 1) {
             for (const QString& file : chosen) {
