@@ -78,6 +78,13 @@ std::optional<QString> ReportPaths::resolve(const QString& stored) const
     return local;
 }
 
+QString ReportPaths::located(const QString& stored)
+{
+    QString path = stored.trimmed();
+    path.replace(u'\\', u'/');
+    return path.isEmpty() || QDir::isRelativePath(path) ? path : matchCase(QDir::cleanPath(path));
+}
+
 bool ReportPaths::makeFolders(const QString& local) const
 {
     return QDir().mkpath(QFileInfo(local).path());

@@ -23,6 +23,9 @@ public:
     // The local file of a stored path: its existing components as they are spelt on disk, the
     // rest as given. Empty when the path, once normalised (.., symlinks), is outside the folder.
     std::optional<QString> resolve(const QString& stored) const;
+    // A file read where it lies, anywhere (unit books the user picked): its existing components
+    // spelt as on disk, letter case aside.
+    static QString located(const QString& stored);
     // Creates the missing folders of a resolved path inside the report folder.
     bool makeFolders(const QString& local) const;
     // The message for a path that resolve() refused.

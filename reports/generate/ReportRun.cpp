@@ -1,16 +1,14 @@
 #include "reports/generate/ReportRun.h"
 
 #include "platform/office/Application.h"
-#include "platform/office/OfficeError.h"
 #include "platform/ui/Messages.h"
 #include "reports/common/PeriodNames.h"
 #include "reports/common/Prompts.h"
+#include "reports/common/WorkbookSave.h"
 #include "reports/fill/TemplateFill.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <filesystem>
 
 namespace qm::reports {
 
@@ -116,14 +114,7 @@ void ReportRun::save(office::Workbook& book, const QString& saveName)
     const bool exists = QFileInfo::exists(saveName);
     if (exists && !confirmed(QStringLiteral("报表文件") + saveName + QStringLiteral("已存在，覆盖吗？"), m_parent))
         return;
-    const QFileInfo target(saveName);
-    const QString temporary = target.dir().filePath(QStringLiteral(".~") + target.completeBaseName() + u'.' + target.suffix());
-    book.saveCopyAs(temporary);
-    std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(saveName).toStdString(), failed);
-    if (failed)
-        throw office::OfficeError(office::OfficeError::kPermissionDenied,
-                                  QStringLiteral("无法写入文件 %1（%2）").arg(saveName, QString::fromStdString(failed.message())));
+    saveReplacing(book, saveName);
     book.setSaved(true);
 }
 

@@ -190,13 +190,7 @@ QWidget* FrmReport::buildDefinitionPage()
 QWidget* FrmReport::buildConsolidationPage()
 {
     Frame3 = ui::named(new QGroupBox(QStringLiteral("报表汇总")), QStringLiteral("Frame3"));
-    ComboDate1 = ui::named(new QComboBox, QStringLiteral("ComboDate1"));
-    ComboDate1->setEditable(true);
-    CmdTotal = ui::named(new QPushButton(QStringLiteral("报表生成")), QStringLiteral("CmdTotal"));
-    CmdTotal->setEnabled(false);
-    auto* form = new QFormLayout(Frame3);
-    form->addRow(QStringLiteral("日期格式"), ComboDate1);
-    form->addRow(CmdTotal);
+    buildConsolidationControls(new QFormLayout(Frame3));
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Frame3);
@@ -323,22 +317,17 @@ void FrmReport::ToolBar_ButtonMenuClick(const QString& buttonKey, const QString&
         ui::unload<FrmDept>();
         return;
     }
-    // 汇总表生成 comes with the consolidation page.
     try {
         if (itemKey == u"yvlan")
             openGeneratePage();
+        else if (itemKey == u"totalprint")
+            openConsolidationPage();
         else if (itemKey == u"full")
             fillByHand();
     } catch (const error::NumberedError& e) {
         ui::message(QString::number(e.number()) + u':' + e.description() + QStringLiteral("\n\r"), ui::Icon::None,
                     ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     }
-}
-
-void FrmReport::openConsolidationPage()
-{
-    // The consolidation page comes with the consolidation run; it loads the parameter rows
-    // through SaveReportParams(true).
 }
 
 void FrmReport::refreshFileFilter()

@@ -103,6 +103,15 @@ public:
     void ComFZHSName_Click();
     void cmdPreview_Click();
     void CmdPrintRet_Click();
+    // The consolidation page: its save name, receiving and picking unit books, the run and the
+    // return.
+    void ComboDate1_Click();
+    void dtDateBegin1_Change();
+    void CmdGetFile_Click();
+    void CmdSelectFile1_Click();
+    void CmdSelectName1_Click();
+    void CmdTotal_Click();
+    void CmdTotalRet_Click();
     // True loads the selected report's parameter rows into the list; False stores them.
     void SaveReportParams(bool load);
     void BuildUnitList();
@@ -141,6 +150,14 @@ public:
     QGroupBox* Frame3;
     QComboBox* ComboDate1;
     QPushButton* CmdTotal;
+    QDateEdit* dtDateBegin1;
+    QLineEdit* SaveName1;
+    QCheckBox* Check11;
+    QCheckBox* Check22;
+    QPushButton* CmdGetFile;
+    QPushButton* CmdSelectFile1;
+    QPushButton* CmdSelectName1;
+    QPushButton* CmdTotalRet;
     QGroupBox* Frame4;
     QDateEdit* DTPickerView;
     QComboBox* ComboDateView;
@@ -188,6 +205,11 @@ private:
     QString selectedGroup() const;
     void handBackGeneratePage();
     void openConsolidationPage();
+    void buildConsolidationControls(QFormLayout* form);
+    void setSaveName1();
+    QString unitFileFilter() const;
+    // Back from a page to the report list.
+    void handBackConsolidationPage();
     void refreshFileFilter();
 
     ReportDefStore& store();

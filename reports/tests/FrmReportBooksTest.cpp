@@ -353,6 +353,129 @@ TEST_P(FrmReportBooksTest, AMissingSheetEndsTheRunAndHandsThePageBack)
     EXPECT_EQ(w.SSTab1->currentIndex(), 1) << "the page stays for another try";
 }
 
+// The consolidation page: units picked two or more at a time (a date change asks for them
+// again), the run over them shown when done, and the return storing the settings and the
+// parameter rows; a blank date text stores no parameter rows.
+TEST_P(FrmReportBooksTest, ConsolidationPagePickRunAndReturn)
+{
+    storedBook(QVariant());
+    {
+        office::Application office;
+        office::Workbook edit = office.openWorkbookForEditing(book);
+        office::Worksheet sheet = edit.worksheet(QStringLiteral("资产表"));
+        sheet.range(QStringLiteral("A1")).setValue(QStringLiteral(":下级单位"));
+        sheet.range(QStringLiteral("B1")).setValue(QStringLiteral(":sub(下级单位!B1)"));
+        sheet.range(QStringLiteral("A3")).setValue(QStringLiteral(":sum(下级单位!B1)"));
+        edit.save();
+        for (const auto& [file, figure] : {std::pair{QStringLiteral("BJ2024年3月.xls"), 1}, std::pair{QStringLiteral("SH2024年3月.xls"), 2}}) {
+            office::Workbook unit = office.addWorkbook();
+            unit.worksheet(1).setName(QStringLiteral("资产表"));
+            unit.worksheet(1).range(QStringLiteral("B1")).setValue(figure);
+            unit.saveAs(folder.filePath(QStringLiteral("units/") + file));
+        }
+    }
+    account().execute(QStringLiteral("UPDATE ReportMold SET MoldExcelFile = ? WHERE MoldBook = ?"), {localBytes(), book});
+    const QString bj = folder.filePath(QStringLiteral("units/BJ2024年3月.xls"));
+    const QString sh = folder.filePath(QStringLiteral("units/SH2024年3月.xls"));
+
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Consolidate);
+    w.ToolBar_ButtonClick(QStringLiteral("Total"));
+    EXPECT_EQ(w.SSTab1->currentIndex(), 2);
+    EXPECT_FALSE(w.CashrunTree->isEnabled());
+    EXPECT_FALSE(w.CmdTotal->isEnabled());
+    w.ComboDate1->setCurrentIndex(1);
+    w.ComboDate1_Click();
+    EXPECT_EQ(w.SaveName1->text(), QFileInfo(book).path() + QStringLiteral("/月报资产表2024年3月.XLS"));
+
+    dialogs.chooseFiles({bj});
+    w.CmdSelectFile1_Click();
+    EXPECT_EQ(w.CashrunGrid->rows(), 3) << "one book alone adds no rows";
+    EXPECT_FALSE(w.CmdTotal->isEnabled());
+    dialogs.chooseFiles({bj, sh});
+    w.CmdSelectFile1_Click();
+    EXPECT_EQ(column(*w.CashrunGrid, 2).mid(2), (QStringList{QStringLiteral("BJ2024年3月"), QStringLiteral("SH2024年3月")}));
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(w.CmdTotal->isEnabled());
+    w.dtDateBegin1->setDate(kWorkDate.addMonths(1));
+    EXPECT_FALSE(w.CmdTotal->isEnabled()) << "a new date asks for the units again";
+    w.dtDateBegin1->setDate(kWorkDate);
+    dialogs.chooseFiles({bj, sh});
+    w.CmdSelectFile1_Click();
+    ASSERT_TRUE(w.CmdTotal->isEnabled());
+
+    w.CmdTotal_Click();
+    EXPECT_EQ(lastMessage().toStdString(), "报表已生成，点击<确定>显示已生成的报表。");
+    const QString summary = QFileInfo(book).path() + QStringLiteral("/月报2024年3月.xls");
+    ASSERT_TRUE(QFile::exists(summary));
+    ASSERT_TRUE(w.xlBook);
+    EXPECT_EQ(w.xlBook->worksheet(1).range(1, 1, 4, 2).formulas(),
+              (QVector<QStringList>{{QStringLiteral("BJ"), QStringLiteral("1")}, {QStringLiteral("SH"), QStringLiteral("2")},
+                                    {QString(), QString()}, {QStringLiteral("3"), QString()}}));
+    EXPECT_EQ(desktop.opened.size(), 1) << "the summary's preview";
+    EXPECT_TRUE(w.SSTab1->isEnabled());
+
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您需要保存当前设置吗？"));
+    w.CmdTotalRet_Click();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDefChild")), 2);
+    EXPECT_EQ(w.CashrunGrid->rows(), 3) << "the group's reports alone";
+    EXPECT_TRUE(w.CashrunTree->isEnabled());
+
+    w.ToolBar_ButtonClick(QStringLiteral("Total"));
+    EXPECT_TRUE(w.CmdTotal->isEnabled()) << "the stored unit books loaded";
+    w.ComboDate1->setCurrentText(QString());
+    dialogs.answer(ui::Answer::Yes);
+    w.CmdTotalRet_Click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("日期格式不正确, 所选报表信息没有保存!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '资产表' AND DateFormat = ' '")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDefChild")), 2);
+}
+
+// A unit's file is received under the unit's name, replacing a copy there; a file that already
+// is its own copy is left alone; a prefix no unit has asks about the unit register.
+TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
+{
+    storedBook(QVariant());
+    account().execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES "
+                                     "('01', '北京分部', '北京分部', 'BJ'), ('02', 'SH', 'SH', 'SH')"));
+    QDir().mkpath(folder.filePath(QStringLiteral("units")));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const QString sent = folder.filePath(QStringLiteral("units/BJ2024年3月.xls"));
+    ASSERT_TRUE(write(sent, "new"));
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Consolidate);
+    w.ToolBar_ButtonClick(QStringLiteral("Total"));
+    w.ComboDate1->setCurrentIndex(1);
+    w.ComboDate1_Click();
+    const QString target = QFileInfo(book).path() + QStringLiteral("/北京分部2024年3月.xls");
+    ASSERT_TRUE(write(target, "old"));
+
+    dialogs.chooseFile(sent).answer(ui::Answer::Yes);
+    w.CmdGetFile_Click();
+    QFile received(target);
+    ASSERT_TRUE(received.open(QIODevice::ReadOnly));
+    EXPECT_EQ(received.readAll(), QByteArray("new"));
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("接收完毕！")));
+    EXPECT_TRUE(QFile::exists(sent)) << "the sent file stays";
+
+    const QString own = QFileInfo(book).path() + QStringLiteral("/SH2024年3月.xls");
+    ASSERT_TRUE(write(own, "mine"));
+    dialogs.chooseFile(own).answer(ui::Answer::Yes);
+    w.CmdGetFile_Click();
+    QFile kept(own);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("mine"));
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("接收完毕！")));
+
+    const QString stranger = folder.filePath(QStringLiteral("units/TJ2024年3月.xls"));
+    ASSERT_TRUE(write(stranger, "x"));
+    dialogs.chooseFile(stranger).answer(ui::Answer::No);
+    w.CmdGetFile_Click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("在单位库中未找到相应的报表前缀, 您要编辑进行单位库维护么？"));
+    EXPECT_EQ(dialogs.pendingSteps(), 0u);
+}
+
 QM_INSTANTIATE_ENGINES(FrmReportBooksTest);
 
 } // namespace

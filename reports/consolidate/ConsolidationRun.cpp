@@ -1,0 +1,189 @@
+#include "reports/consolidate/ConsolidationRun.h"
+
+#include "platform/office/Application.h"
+#include "platform/ui/Messages.h"
+#include "reports/common/PeriodNames.h"
+#include "reports/common/WorkbookSave.h"
+#include "reports/consolidate/UnitFileNames.h"
+#include "reports/fill/TemplateFill.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qm::reports {
+
+namespace {
+
+const QString kLastMonth = QStringLiteral("上月");
+const QString kLastYear = QStringLiteral("上年");
+
+std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name)
+{
+    for (int i = 1; i <= book.worksheetCount(); ++i)
+        if (office::Worksheet sheet = book.worksheet(i); sheet.name() == name)
+            return sheet;
+    return std::nullopt;
+}
+
+} // namespace
+
+ConsolidationRun::ConsolidationRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths,
+                                   QWidget* parent)
+    : m_office(office), m_context(context), m_paths(std::move(paths)), m_parent(parent)
+{
+}
+
+QString ConsolidationRun::summaryFile(const ConsolidationRequest& request)
+{
+    return QDir(request.saveFolder).filePath(request.group + request.dateText + QStringLiteral(".xls"));
+}
+
+QString ConsolidationRun::reportFile(const ConsolidationRequest& request, const ConsolidationReport& report)
+{
+    return QDir(request.saveFolder).filePath(report.category + report.name + request.dateText + QStringLiteral(".xls"));
+}
+
+std::optional<ParameterRow> ConsolidationRun::unitRow(const QVector<ParameterRow>& rows, const QString& unit,
+                                                      const QString& report)
+{
+    std::optional<ParameterRow> holding;
+    for (const ParameterRow& row : rows) {
+        if (row.unitKey != unit)
+            continue;
+        if (row.sheet == report)
+            return row;
+        if (!holding && row.sheet.contains(report))
+            holding = row;
+    }
+    return holding;
+}
+
+void ConsolidationRun::addEarlier(office::Workbook& book, const QString& file, const QString& report, const QString& name)
+{
+    const office::Worksheet first = book.worksheet(1);
+    if (QFileInfo(file).isFile()) {
+        office::Workbook earlier = m_office.openWorkbook(file);
+        const std::optional<office::Worksheet> found = sheetNamed(earlier, report);
+        if (found)
+            found->copyBefore(first).setName(name);
+        earlier.close();
+        if (found)
+            return;
+    }
+    book.addWorksheet(name, first);
+}
+
+std::optional<office::Workbook> ConsolidationRun::consolidate(const ConsolidationReport& report,
+                                                              const QVector<ParameterRow>& rows, const QStringList& units,
+                                                              const ConsolidationRequest& request)
+{
+    const std::optional<QString> local = m_paths.resolve(report.book);
+    if (!local || !QFileInfo(*local).isFile()) {
+        ui::message(QStringLiteral("模板册名<") + report.book + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::None,
+                    ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+        return std::nullopt;
+    }
+    office::Workbook work = m_office.openWorkbook(*local);
+    try {
+        office::Worksheet sheet = work.worksheet(report.name);
+        QStringList keep{report.name};
+        for (const QString& unit : units) {
+            const std::optional<ParameterRow> row = unitRow(rows, unit, report.name);
+            if (!row)
+                continue;
+            office::Workbook unitBook = m_office.openWorkbook(ReportPaths::located(row->file));
+            office::Worksheet copied = unitBook.worksheet(row->sheet).copyBefore(work.worksheet(1));
+            unitBook.close();
+            copied.moveToEnd();
+            copied.setName(unit);
+            keep << unit;
+        }
+        for (int i = work.worksheetCount(); i >= 1; --i)
+            if (office::Worksheet other = work.worksheet(i); !keep.contains(other.name()))
+                other.remove();
+
+        const PeriodNames names(request.dateText, summaryFile(request));
+        addEarlier(work, names.earlierYearFile(), report.name, kLastYear);
+        if (names.hasMonth())
+            addEarlier(work, names.earlierMonthFile(), report.name, kLastMonth);
+        else
+            work.addWorksheet(kLastMonth, work.worksheet(1));
+        sheet.moveBefore(work.worksheet(1));
+
+        // New names by way of names no sheet has, so that no rename meets a name still in use.
+        QStringList unitNames;
+        for (int i = 4; i <= work.worksheetCount(); ++i)
+            unitNames << work.worksheet(i).name();
+        const QStringList trimmed = TrimUnitSheetNames(unitNames);
+        if (trimmed != unitNames) {
+            for (int i = 4; i <= work.worksheetCount(); ++i)
+                work.worksheet(i).setName(QStringLiteral("#%1").arg(i));
+            for (int i = 4; i <= work.worksheetCount(); ++i)
+                work.worksheet(i).setName(trimmed.at(i - 4));
+        }
+
+        sheet.activate();
+        TemplateFill fill(work, m_context, m_parent);
+        fill.setProgress(m_progress);
+        if (!fill.FillReport(sheet)) {
+            work.close();
+            return std::nullopt;
+        }
+        return work;
+    } catch (...) {
+        work.close();
+        throw;
+    }
+}
+
+void ConsolidationRun::intoSummary(office::Workbook& summary, const office::Worksheet& sheet)
+{
+    const QString name = sheet.name();
+    std::optional<office::Worksheet> old = sheetNamed(summary, name);
+    office::Worksheet copied = sheet.copyBefore(old ? *old : summary.worksheet(1));
+    if (old)
+        old->remove();
+    else
+        copied.moveToEnd();
+    copied.setName(name);
+}
+
+std::optional<QString> ConsolidationRun::run(const QVector<ConsolidationReport>& reports, const QVector<ParameterRow>& rows,
+                                            const QStringList& units, const ConsolidationRequest& request)
+{
+    const QString target = summaryFile(request);
+    // A run of one report keeps the other reports of the group's summary of that date.
+    const bool merging = !request.wholeGroup && QFileInfo(target).isFile();
+    office::Workbook summary = merging ? m_office.openWorkbook(target) : m_office.addWorkbook();
+    QVector<office::Worksheet> starting;
+    if (!merging)
+        for (int i = 1; i <= summary.worksheetCount(); ++i)
+            starting << summary.worksheet(i);
+    try {
+        bool added = false;
+        for (const ConsolidationReport& report : reports) {
+            std::optional<office::Workbook> work = consolidate(report, rows, units, request);
+            if (!work)
+                continue;
+            intoSummary(summary, work->worksheet(report.name));
+            added = true;
+            if (request.reportFiles)
+                saveReplacing(*work, reportFile(request, report));
+            work->close();
+        }
+        if (!added) {
+            summary.close();
+            return std::nullopt;
+        }
+        for (office::Worksheet& sheet : starting)
+            sheet.remove();
+        saveReplacing(summary, target);
+        summary.close();
+        return target;
+    } catch (...) {
+        summary.close();
+        throw;
+    }
+}
+
+} // namespace qm::reports

@@ -1,0 +1,83 @@
+#pragma once
+
+// One consolidation run: for each report, its template book gathers the matching sheet of each
+// unit's book (named by the unit, shortened to what tells the units apart) and the report's
+// sheets of the month and the year before from the earlier summaries ("上月", "上年"); the fill
+// computes the report's sheet, which goes into the summary workbook saved in the save folder
+// under the group's name and the date text. On request each report's computed sheet is saved
+// with its unit sheets in a file of its own.
+
+#include "platform/office/Workbook.h"
+#include "reports/common/ReportDefStore.h"
+#include "reports/common/ReportPaths.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace qm::formula {
+class FormulaContext;
+}
+namespace qm::office {
+class Application;
+}
+
+namespace qm::reports {
+
+struct ConsolidationReport {
+    QString name;      // the report, and its sheet in the template book
+    QString book;      // the template book as stored
+    QString category;  // the report list's 类别, which begins the report's own file
+};
+
+struct ConsolidationRequest {
+    QString group;
+    QString dateText;
+    QString saveFolder;
+    bool wholeGroup = false;   // every report of the group: the summary file is replaced
+    bool reportFiles = false;  // each report's computed sheet and unit sheets in a file of its own
+};
+
+class ConsolidationRun {
+public:
+    ConsolidationRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths,
+                     QWidget* parent = nullptr);
+
+    using Progress = std::function<void(int value, int maximum)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+
+    // The summary file: the save folder, the group, the date text and ".xls".
+    static QString summaryFile(const ConsolidationRequest& request);
+    // The file of one report's sheet with its unit sheets.
+    static QString reportFile(const ConsolidationRequest& request, const ConsolidationReport& report);
+
+    // Consolidates `reports` over the parameter rows and the units in their order; the summary
+    // file written, or nothing when no report reached the summary (no file is written then).
+    std::optional<QString> run(const QVector<ConsolidationReport>& reports, const QVector<ParameterRow>& rows,
+                               const QStringList& units, const ConsolidationRequest& request);
+
+private:
+    // The report's working book with its sheet filled, or nothing when its book is missing or
+    // its fill did not complete.
+    std::optional<office::Workbook> consolidate(const ConsolidationReport& report, const QVector<ParameterRow>& rows,
+                                                const QStringList& units, const ConsolidationRequest& request);
+    // The unit's sheet of the report: a row of exactly that unit whose sheet is named by the
+    // report, else its first sheet whose name holds the report's name.
+    static std::optional<ParameterRow> unitRow(const QVector<ParameterRow>& rows, const QString& unit, const QString& report);
+    void addEarlier(office::Workbook& book, const QString& file, const QString& report, const QString& name);
+    // Puts the report's computed sheet into the summary, in place of a sheet of its name.
+    static void intoSummary(office::Workbook& summary, const office::Worksheet& sheet);
+
+    office::Application& m_office;
+    formula::FormulaContext& m_context;
+    ReportPaths m_paths;
+    QWidget* m_parent;
+    Progress m_progress;
+};
+
+} // namespace qm::reports
