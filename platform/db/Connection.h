@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace qm::db {
@@ -40,6 +41,12 @@ public:
 
     void setCommandTimeout(int seconds);
     int commandTimeout() const { return m_commandTimeout; }
+
+    // Ends the server session, runs `whileClosed` (a server copies a database only while nobody is
+    // connected to it) and opens a session again with the connection's settings; what
+    // `whileClosed` threw is thrown once it is open again, a failure to open instead of it. Not
+    // inside a transaction. SQLite has no session to end: `whileClosed` runs beside the open file.
+    void withoutSession(const std::function<void()>& whileClosed);
 
     // Statements: the number of rows affected.
     int execute(const QString& sql, const QVariantList& params = {});
