@@ -345,6 +345,36 @@ int Connection::execute(const QString& sql, const QVariantMap& params)
     return run(sql, !params.isEmpty(), named(params), affected);
 }
 
+void Connection::executeTogether(const QList<std::pair<QString, QVariantList>>& statements)
+{
+    if (statements.isEmpty())
+        return;
+    if (m_engine == Engine::Sqlite) {
+        begin(false);
+        try {
+            for (const auto& [sql, params] : statements)
+                execute(sql, params);
+            commit();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        return;
+    }
+    QString sql;
+    QVariantList params;
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        const bool last = i == statements.size() - 1;
+        if (!last)
+            sql += (i == 0 ? QStringLiteral("WITH ") : QStringLiteral(", ")) + QStringLiteral("qm_write") + QString::number(i)
+                   + QStringLiteral(" AS (") + statements[i].first + u')';
+        else
+            sql += (i == 0 ? QString() : QStringLiteral(" ")) + statements[i].first;
+        params += statements[i].second;
+    }
+    execute(sql, params);
+}
+
 RowSet Connection::query(const QString& sql, const QVariantList& params)
 {
     return run(sql, !params.isEmpty(), positional(params), readAll);

@@ -51,6 +51,11 @@ public:
     // Statements: the number of rows affected.
     int execute(const QString& sql, const QVariantList& params = {});
     int execute(const QString& sql, const QVariantMap& params);
+    // Writes that read nothing another of them writes, sent in one round trip where the engine
+    // allows: PostgreSQL runs them as one statement (data-modifying WITH clauses, each seeing the
+    // tables as they were before any of them), SQLite one by one. All or none of them take effect.
+    // Each statement with its positional parameters.
+    void executeTogether(const QList<std::pair<QString, QVariantList>>& statements);
     // Queries: every row read into memory.
     RowSet query(const QString& sql, const QVariantList& params = {});
     RowSet query(const QString& sql, const QVariantMap& params);

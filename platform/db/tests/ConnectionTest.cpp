@@ -282,6 +282,33 @@ TEST_P(ConnectionTest, StatementsRunBeforeASchemaChangeReadTheChangedTable)
     EXPECT_EQ(columns(), expected);
 }
 
+TEST_P(ConnectionTest, WritesSentTogetherTakeEffectAllOrNone)
+{
+    account().execute(QStringLiteral("CREATE TABLE Other (Num INTEGER NOT NULL UNIQUE)"));
+    account().execute(QStringLiteral("INSERT INTO Sample (Code, Flag) VALUES ('A', 0), ('B', 0)"));
+    const auto state = [this] {
+        QStringList out;
+        for (RowSet rs = account().query(QStringLiteral("SELECT Code, Flag FROM Sample ORDER BY Code")); !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("Code")) + u':' + QString::number(rs.integer(QStringLiteral("Flag")));
+        for (RowSet rs = account().query(QStringLiteral("SELECT Num FROM Other ORDER BY Num")); !rs.eof(); rs.moveNext())
+            out << QString::number(rs.integer(QStringLiteral("Num")));
+        return out.join(u' ');
+    };
+    account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ? WHERE Code = ?"), {1, QStringLiteral("B")}},
+                               {QStringLiteral("INSERT INTO Other (Num) VALUES (?), (?)"), {1, 2}},
+                               {QStringLiteral("DELETE FROM Sample WHERE Code LIKE ?"), {QStringLiteral("A%")}}});
+    EXPECT_EQ(state(), QStringLiteral("B:1 1 2"));
+    account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ?"), {7}}});
+    account().executeTogether({});
+    EXPECT_EQ(state(), QStringLiteral("B:7 1 2"));
+    // The last one fails: the first ones are undone with it.
+    EXPECT_THROW(account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ?"), {9}},
+                                            {QStringLiteral("INSERT INTO Other (Num) VALUES (?)"), {2}}}),
+                 DbError);
+    EXPECT_EQ(account().transactionDepth(), 0);
+    EXPECT_EQ(state(), QStringLiteral("B:7 1 2"));
+}
+
 // A server session ended for a while (nobody may be connected while the server copies a
 // database) comes back with the connection's settings and runs its statements anew; a failure
 // while it was closed reaches the caller with the connection open again.
