@@ -22,20 +22,19 @@ std::optional<Figure> postedFigure(const db::RowSet& rs, const QString& field)
 // are not opened or the opening is 0.
 std::optional<GeneralLedgerEntry> openingEntry(db::Connection& connection, const QString& code)
 {
-    const db::RowSet option = connection.query(QStringLiteral("SELECT JianZhang, JianZhangM FROM JZOption"));
-    if (option.eof() || option.isNull(QStringLiteral("JianZhangM")) || !option.date(QStringLiteral("JianZhang")).isValid())
-        return std::nullopt;
-    const int month = option.integer(QStringLiteral("JianZhangM"));
+    // The period row and the account's opening row in one query; no opening row reads as 0.
     const db::RowSet rs = connection.query(
-        QStringLiteral("SELECT s.Surplus, c.SurDir FROM CateQCSurplus s LEFT JOIN Category c ON c.Code = s.Code "
-                       "WHERE s.Code = ? AND s.JZMonth = ? AND s.fztype = 'Default'"),
-        {code, month});
-    if (rs.eof())
+        QStringLiteral("SELECT o.JianZhang, o.JianZhangM, s.Surplus, c.SurDir FROM JZOption o "
+                       "LEFT JOIN CateQCSurplus s ON s.Code = ? AND s.JZMonth = o.JianZhangM AND s.fztype = 'Default' "
+                       "LEFT JOIN Category c ON c.Code = s.Code"),
+        {code});
+    if (rs.eof() || rs.isNull(QStringLiteral("JianZhangM")) || !rs.date(QStringLiteral("JianZhang")).isValid())
         return std::nullopt;
+    const int month = rs.integer(QStringLiteral("JianZhangM"));
     const Figure balance = core::storedAmount<Figure>(rs, QStringLiteral("Surplus"));
     if (balance.isZero())
         return std::nullopt;
-    const int year = option.date(QStringLiteral("JianZhang")).year();
+    const int year = rs.date(QStringLiteral("JianZhang")).year();
     GeneralLedgerEntry e{core::MonthRange::month(year, month).first(), QStringLiteral("期初余额"), Figure{}, Figure{}};
     (isDebitDirection(rs.text(QStringLiteral("SurDir"))) ? e.debit : e.credit) = balance;
     return e;

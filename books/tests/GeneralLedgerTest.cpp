@@ -212,6 +212,40 @@ TEST_P(GeneralLedgerTest, ZhongZClassReturnsTheOpeningThenThePostings)
     EXPECT_TRUE(rowsOfCall(QStringLiteral("6601")).isEmpty());
 }
 
+// The opening is the account's own Default row of the opening month, once the books are opened.
+TEST_P(GeneralLedgerTest, TheOpeningIsTheOpeningMonthsDefaultRowOnceTheBooksAreOpened)
+{
+    opening(QStringLiteral("1002"), 500);
+    opening(QStringLiteral("1002"), 900, 0, QStringLiteral("Default"), QStringLiteral("0"), 2);
+    opening(QStringLiteral("1002"), 70, 0, QStringLiteral("XMHS_ID"), QStringLiteral("3"));
+    opening(QStringLiteral("2202"), 0);
+    const auto openingOf = [this](const char* code) {
+        const std::optional<GeneralLedgerEntry> e = GeneralLedgerRows::of(db(), QString::fromLatin1(code)).opening;
+        if (!e)
+            return QStringLiteral("none");
+        return QStringLiteral("%1 %2/%3").arg(e->date.toString(Qt::ISODate), e->debit.value_or(Figure{}).plainText(),
+                                              e->credit.value_or(Figure{}).plainText());
+    };
+    const struct {
+        const char* name;
+        std::optional<QDate> opened;
+        int month;
+        const char* code;
+        const char* expected;
+    } cases[] = {
+        {"the opening month's row", QDate(2024, 1, 1), 1, "1002", "2024-01-01 500/0"},
+        {"another opening month takes its own row", QDate(2024, 1, 1), 2, "1002", "2024-02-01 900/0"},
+        {"a zero opening shows no row", QDate(2024, 1, 1), 1, "2202", "none"},
+        {"an account without a row", QDate(2024, 1, 1), 1, "6601", "none"},
+        {"books not opened", std::nullopt, 1, "1002", "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPeriod(c.opened, c.month, std::nullopt);
+        EXPECT_EQ(openingOf(c.code), QString::fromLatin1(c.expected));
+    }
+}
+
 TEST_P(GeneralLedgerTest, GeneralLedgerCarriesEarlierMonthsAndTotalsMonthsWithMovements)
 {
     opening(QStringLiteral("1002"), 500);

@@ -13,12 +13,12 @@ void MonthUnposting::run(const vouchers::VoucherMonth& month)
     PeriodControl(m_connection).stepBack(month.month);
     // Month 13 (every month closed) has no rows to clear; only the period steps back.
     if (month.month >= 1 && month.month <= 12) {
-        m_connection.execute(QStringLiteral("DELETE FROM ZhongZhang WHERE JiZhangRQ >= ? AND JiZhangRQ < ?"),
-                             {month.first(), month.end()});
-        m_connection.execute(QStringLiteral("UPDATE CerCheck SET JiZhang = 0 WHERE CerMonth = ?"), {month.auditKey()});
-        m_connection.execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 0, JiZZ = '', JiZhangFlag = 0, JiZhang = '' "
-                                            "WHERE CerID > 0 AND CerDate >= ? AND CerDate < ?"),
-                             {month.first(), month.end()});
+        m_connection.executeTogether(
+            {{QStringLiteral("DELETE FROM ZhongZhang WHERE JiZhangRQ >= ? AND JiZhangRQ < ?"), {month.first(), month.end()}},
+             {QStringLiteral("UPDATE CerCheck SET JiZhang = 0 WHERE CerMonth = ?"), {month.auditKey()}},
+             {QStringLiteral("UPDATE CerGather SET JiZZFlag = 0, JiZZ = '', JiZhangFlag = 0, JiZhang = '' "
+                             "WHERE CerID > 0 AND CerDate >= ? AND CerDate < ?"),
+              {month.first(), month.end()}}});
     }
     tx.commit();
 }

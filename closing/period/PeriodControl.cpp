@@ -65,7 +65,9 @@ bool PeriodControl::closeMonth(int month)
 
 void PeriodControl::stepBack(int month)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Its changes stand or fall with the un-posting's rows, under its write lock.
+    if (m_connection.transactionDepth() == 0)
+        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("stepBack runs inside the un-posting's transaction"));
     const core::PeriodRow row = core::PeriodGuard(m_connection).read();
     if (!row.exists)
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("建账参数错误!"));
@@ -73,14 +75,11 @@ void PeriodControl::stepBack(int month)
     // month without its postings.
     if (row.monthToClose() != month)
         throw error::Refusal(kWrongMonth);
-    if (!row.JieZhangM) {   // nothing closed yet: only the month's postings go
-        tx.commit();
+    if (!row.JieZhangM)   // nothing closed yet: only the month's postings go
         return;
-    }
     const QVariant previous = row.JianZhangM && *row.JieZhangM > *row.JianZhangM ? QVariant(*row.JieZhangM - 1) : nullMonth();
     if (m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), {previous, *row.JieZhangM}) != 1)
         throw error::Refusal(kWrongMonth);
-    tx.commit();
 }
 
 void PeriodControl::startNewYear()

@@ -30,7 +30,7 @@ public:
     // Reopens the last closed month for the un-posting of `month`, the month to close its window
     // showed (JieZhangM one less, or none when it was the opening month; unchanged while nothing is
     // closed). Throws error::Refusal (kWrongMonth) when `month` is no longer the month to close.
-    // To be called inside the un-posting's transaction.
+    // Runs inside the un-posting's write-locked transaction (a DbError outside one).
     void stepBack(int month);
     // The year-end's new start: the only row, opening month 1, nothing opened or closed.
     void startNewYear();

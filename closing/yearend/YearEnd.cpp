@@ -13,8 +13,6 @@
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
 
 namespace qm::closing {
 
@@ -139,26 +137,11 @@ void YearEnd::copySet(const QString& copy, bool& copied)
     if (admin.exists(copy))
         throw error::Refusal(kCopyExists);
     const QString database = m_shared.databaseName();
-    if (m_setup.site.engine == db::Engine::Postgresql) {
-        // The server copies only a database nobody is connected to.
-        QSqlDatabase connection = m_shared.database();
-        connection.close();
-        std::exception_ptr failure;
-        try {
-            admin.copy(database, copy);
-            copied = true;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!connection.open())
-            throw db::DbError::fromSql(connection.lastError());
-        m_shared.setCommandTimeout(m_shared.commandTimeout());
-        if (failure)
-            std::rethrow_exception(failure);
-    } else {
+    // The server copies only a database nobody is connected to.
+    m_shared.withoutSession([&] {
         admin.copy(database, copy);
         copied = true;
-    }
+    });
     auto previousYear = db::Connection::open(admin.connectionStringFor(copy), m_setup.site);
     PeriodControl(*previousYear).markPreviousYearCopy();
 }

@@ -93,6 +93,14 @@ bool stalePrepared(const QSqlError& error)
     return error.nativeErrorCode() == QLatin1String("0A000") || error.nativeErrorCode() == QLatin1String("26000");
 }
 
+// A server session starts with the default command timeout, and plans each execution for its
+// values as a statement prepared anew would be: given when connecting, they cost no round trip.
+QString sessionOptions()
+{
+    return QStringLiteral("connect_timeout=15;options='-c statement_timeout=%1 -c plan_cache_mode=force_custom_plan'")
+        .arg(Connection::kDefaultCommandTimeout * 1000);
+}
+
 RowSet readAll(QSqlQuery& q)
 {
     QStringList fields;
@@ -139,7 +147,7 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
             db.setDatabaseName(cs.database);
             db.setUserName(cs.uid);
             db.setPassword(cs.pwd);
-            db.setConnectOptions(QStringLiteral("connect_timeout=15"));
+            db.setConnectOptions(sessionOptions());
         }
         if (!db.open())
             throw DbError::fromSql(db.lastError());
@@ -151,10 +159,10 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
         // Codes compare exactly on both engines.
         conn->plain(QStringLiteral("PRAGMA case_sensitive_like=ON"));
         SqlFunctionRegistry::installInto(conn->database());
+        conn->setCommandTimeout(kDefaultCommandTimeout);
     } else {
         conn->m_statements = std::make_unique<StatementCache>();
     }
-    conn->setCommandTimeout(kDefaultCommandTimeout);
     return conn;
 }
 
@@ -177,21 +185,40 @@ QSqlDatabase Connection::database() const
     return QSqlDatabase::database(m_qtName, false);
 }
 
-// Also what a server session is set up with: a connection closed and opened again (the year-end
-// copies its database in between) takes its settings anew here, and lets go of the statements
-// prepared on its former session.
 void Connection::setCommandTimeout(int seconds)
 {
     m_commandTimeout = seconds;
-    if (m_engine == Engine::Sqlite) {
+    if (m_engine == Engine::Sqlite)
         plain(QStringLiteral("PRAGMA busy_timeout=%1").arg(seconds * 1000));
+    else
+        plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
+}
+
+void Connection::withoutSession(const std::function<void()>& whileClosed)
+{
+    if (m_depth > 0)
+        throw DbError(DbError::kGenericFailure, QStringLiteral("a transaction is open on the connection to be closed"));
+    if (m_engine == Engine::Sqlite) {
+        whileClosed();
         return;
     }
+    // The statements go with their session, let go while it still knows them.
     if (m_statements)
         m_statements->clear();
-    plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
-    // Each execution is planned for its values, as a statement prepared anew would be.
-    plain(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
+    QSqlDatabase connection = database();
+    connection.close();
+    std::exception_ptr failure;
+    try {
+        whileClosed();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!connection.open())
+        throw DbError::fromSql(connection.lastError());
+    if (m_commandTimeout != kDefaultCommandTimeout)
+        setCommandTimeout(m_commandTimeout);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 DbError Connection::failure(const QSqlError& error) const
@@ -316,6 +343,36 @@ int Connection::execute(const QString& sql, const QVariantList& params)
 int Connection::execute(const QString& sql, const QVariantMap& params)
 {
     return run(sql, !params.isEmpty(), named(params), affected);
+}
+
+void Connection::executeTogether(const QList<std::pair<QString, QVariantList>>& statements)
+{
+    if (statements.isEmpty())
+        return;
+    if (m_engine == Engine::Sqlite) {
+        begin(false);
+        try {
+            for (const auto& [sql, params] : statements)
+                execute(sql, params);
+            commit();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        return;
+    }
+    QString sql;
+    QVariantList params;
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        const bool last = i == statements.size() - 1;
+        if (!last)
+            sql += (i == 0 ? QStringLiteral("WITH ") : QStringLiteral(", ")) + QStringLiteral("qm_write") + QString::number(i)
+                   + QStringLiteral(" AS (") + statements[i].first + u')';
+        else
+            sql += (i == 0 ? QString() : QStringLiteral(" ")) + statements[i].first;
+        params += statements[i].second;
+    }
+    execute(sql, params);
 }
 
 RowSet Connection::query(const QString& sql, const QVariantList& params)

@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace qm::db {
@@ -41,9 +42,20 @@ public:
     void setCommandTimeout(int seconds);
     int commandTimeout() const { return m_commandTimeout; }
 
+    // Ends the server session, runs `whileClosed` (a server copies a database only while nobody is
+    // connected to it) and opens a session again with the connection's settings; what
+    // `whileClosed` threw is thrown once it is open again, a failure to open instead of it. Not
+    // inside a transaction. SQLite has no session to end: `whileClosed` runs beside the open file.
+    void withoutSession(const std::function<void()>& whileClosed);
+
     // Statements: the number of rows affected.
     int execute(const QString& sql, const QVariantList& params = {});
     int execute(const QString& sql, const QVariantMap& params);
+    // Writes that read nothing another of them writes, sent in one round trip where the engine
+    // allows: PostgreSQL runs them as one statement (data-modifying WITH clauses, each seeing the
+    // tables as they were before any of them), SQLite one by one. All or none of them take effect.
+    // Each statement with its positional parameters.
+    void executeTogether(const QList<std::pair<QString, QVariantList>>& statements);
     // Queries: every row read into memory.
     RowSet query(const QString& sql, const QVariantList& params = {});
     RowSet query(const QString& sql, const QVariantMap& params);

@@ -282,6 +282,75 @@ TEST_P(ConnectionTest, StatementsRunBeforeASchemaChangeReadTheChangedTable)
     EXPECT_EQ(columns(), expected);
 }
 
+TEST_P(ConnectionTest, WritesSentTogetherTakeEffectAllOrNone)
+{
+    account().execute(QStringLiteral("CREATE TABLE Other (Num INTEGER NOT NULL UNIQUE)"));
+    account().execute(QStringLiteral("INSERT INTO Sample (Code, Flag) VALUES ('A', 0), ('B', 0)"));
+    const auto state = [this] {
+        QStringList out;
+        for (RowSet rs = account().query(QStringLiteral("SELECT Code, Flag FROM Sample ORDER BY Code")); !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("Code")) + u':' + QString::number(rs.integer(QStringLiteral("Flag")));
+        for (RowSet rs = account().query(QStringLiteral("SELECT Num FROM Other ORDER BY Num")); !rs.eof(); rs.moveNext())
+            out << QString::number(rs.integer(QStringLiteral("Num")));
+        return out.join(u' ');
+    };
+    account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ? WHERE Code = ?"), {1, QStringLiteral("B")}},
+                               {QStringLiteral("INSERT INTO Other (Num) VALUES (?), (?)"), {1, 2}},
+                               {QStringLiteral("DELETE FROM Sample WHERE Code LIKE ?"), {QStringLiteral("A%")}}});
+    EXPECT_EQ(state(), QStringLiteral("B:1 1 2"));
+    account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ?"), {7}}});
+    account().executeTogether({});
+    EXPECT_EQ(state(), QStringLiteral("B:7 1 2"));
+    // The last one fails: the first ones are undone with it.
+    EXPECT_THROW(account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ?"), {9}},
+                                            {QStringLiteral("INSERT INTO Other (Num) VALUES (?)"), {2}}}),
+                 DbError);
+    EXPECT_EQ(account().transactionDepth(), 0);
+    EXPECT_EQ(state(), QStringLiteral("B:7 1 2"));
+}
+
+// A server session ended for a while (nobody may be connected while the server copies a
+// database) comes back with the connection's settings and runs its statements anew; a failure
+// while it was closed reaches the caller with the connection open again.
+TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
+{
+    const bool server = engine() == Engine::Postgresql;
+    const auto setting = [this](const char* name) {
+        return account().scalar(QStringLiteral("SHOW %1").arg(QLatin1String(name))).toString();
+    };
+    if (server) {   // what a new session starts with, without a statement of its own
+        EXPECT_EQ(setting("statement_timeout"), QStringLiteral("30s"));
+        EXPECT_EQ(setting("plan_cache_mode"), QStringLiteral("force_custom_plan"));
+    }
+    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
+    const auto countOfA = [this] {
+        return account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {QStringLiteral("A")}).toInt();
+    };
+    EXPECT_EQ(countOfA(), 1);
+    account().setCommandTimeout(7);
+    bool ran = false;
+    account().withoutSession([&] {
+        ran = true;
+        EXPECT_EQ(account().database().isOpen(), !server);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(countOfA(), 1);
+    if (server) {
+        EXPECT_EQ(setting("statement_timeout"), QStringLiteral("7s"));
+        EXPECT_EQ(setting("plan_cache_mode"), QStringLiteral("force_custom_plan"));
+    }
+    EXPECT_THROW(account().withoutSession([] { throw DbError(DbError::kGenericFailure, QStringLiteral("copy failed")); }), DbError);
+    EXPECT_EQ(countOfA(), 1);
+    {
+        Transaction tx(account());
+        account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
+        EXPECT_THROW(account().withoutSession([&] { ran = false; }), DbError);
+        EXPECT_TRUE(ran);
+        tx.commit();
+    }
+    EXPECT_EQ(countOfA(), 2);
+}
+
 QM_INSTANTIATE_ENGINES(ConnectionTest);
 
 TEST(SqlFunctions, RegisteredFunctionsRunInsideSqliteQueries)
