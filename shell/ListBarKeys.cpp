@@ -31,27 +31,12 @@
 #include "vouchers/VoucherDesk.h"
 
 #include <QDateEdit>
-#include <QDebug>
 
 namespace qm::shell {
-
-namespace Later {
-
-void pending(const char* window)
-{
-    qInfo("Quillmark: %s is not part of this program yet", window);
-}
-
-} // namespace Later
 
 namespace {
 
 using Action = std::function<void(MDIMain&)>;
-
-Action notYet(const char* window)
-{
-    return [window](MDIMain&) { Later::pending(window); };
-}
 
 // A working window shown without waiting and brought to the front.
 template <class W>

@@ -26,10 +26,4 @@ public:
     static bool run(const std::vector<KeyEntry>& table, const QString& key, MDIMain& main);
 };
 
-// Windows of the areas that the background panel and the list bars share.
-namespace Later {
-// A window that is not part of the program yet: nothing opens.
-void pending(const char* window);
-}
-
 } // namespace qm::shell
