@@ -134,6 +134,7 @@ void SheetControlBase::Grid_Click(SheetPart::Kind kind)
     }
     editor.setText(text);
     editor.setReadOnly(!open);
+    editor.setAlignment(valueColumn(c) ? Qt::AlignRight : Qt::AlignLeft);
     cell.place();
     if (open && (valueColumn(c) || c == SheetRow::kFlagColumn))
         editor.selectAll();

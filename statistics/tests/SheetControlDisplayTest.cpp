@@ -208,7 +208,7 @@ TEST_P(SheetControlDisplayTest, EditingAsksTheEmptyGroupingsInOrderAndMakesTheEd
     EXPECT_EQ(pickers.asked, (QStringList{QStringLiteral("sldgZHiBiao|统计标志"), QStringLiteral("bblb_fz|报表类别"),
                                           QStringLiteral("XMD_FZ|门店")}));
     EXPECT_EQ(c->B_tjbz_FZ(), 8);
-    EXPECT_EQ(c->B_bblb_fz(), 0);   // an empty answer chooses nothing
+    EXPECT_EQ(c->B_bblb_fz(), 0);   // a closed picker chooses nothing
     EXPECT_EQ(c->C_FZBZID(1, 2), 5);
     EXPECT_EQ(c->C_FZBZID(1, 1), 4);
     EXPECT_EQ(c->ZhiDanRen(), QStringLiteral("demo[演示]"));

@@ -271,6 +271,7 @@ TEST_P(SheetControlEntryTest, RowsAreInsertedAndDeletedInPlace)
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要删除 第<3>行“”分录吗？"));
     c->DelFL(true);
     EXPECT_EQ(c->C_DetailCount(), 4);
+    EXPECT_EQ(label(*c, "lblH"), QStringLiteral("2/4"));
     EXPECT_EQ(c->C_Zhibiao_bm(2), QStringLiteral("r2"));
     EXPECT_EQ(c->C_Zhibiao_bm(3), QStringLiteral("r4"));
     EXPECT_EQ(free().row(), 2);

@@ -30,6 +30,8 @@ public:
             return std::nullopt;
         ItemChoice c = items.front();
         items.pop_front();
+        if (c.number.isEmpty())
+            return std::nullopt;   // an empty answer closes the picker
         return c;
     }
 
@@ -44,6 +46,7 @@ public:
     }
 
     QStringList asked;
+    // The grouping picker's answers in turn; an empty one (or none left) closes it.
     std::deque<ItemChoice> items;
     // The indicator picker's answers in turn: an entry, or nothing for a closed picker.
     std::deque<std::optional<IndicatorRow>> indicators;
