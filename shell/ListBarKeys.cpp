@@ -147,7 +147,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuKMQXGLch"), [](MDIMain&) { closing::showDataRights(); }},
         {QStringLiteral("mnuWbpzch"), [](MDIMain&) { documents::openDocumentVouchers(); }},
         {QStringLiteral("mnuGDZCLRch"), [](MDIMain&) { assets::openAssetList(); }},
-        {QStringLiteral("mnuGDZCPZch"), notYet("FrmGDZCpingz")},
+        {QStringLiteral("mnuGDZCPZch"), [](MDIMain&) { assets::openMovementVouchers(); }},
         {QStringLiteral("mnuYGZLLRch"), [](MDIMain&) { assets::openWorkload(); }},
         {QStringLiteral("mnuOption"), modeless<frmOptions>()},
         // Dialogs, shown modally.

@@ -62,6 +62,20 @@ vouchers::WriteResult AssetVoucherWriter::write(std::vector<vouchers::VoucherLin
     if (ui::message(question(), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No, {}, m_parent) != ui::Answer::Yes)
         return result;
 
+    BusyPointer busy;
+    result = writeQuietly(std::move(lines), stamp);
+    busy.release();
+    if (!result.written()) {
+        ui::message(*result.refusal, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+        return result;
+    }
+    ui::message(QStringLiteral("成功生成 < %1 > 号凭证!").arg(result.cerID), ui::Icon::Question, ui::Buttons::Ok,
+                ui::Answer::Ok, {}, m_parent);
+    return result;
+}
+
+vouchers::WriteResult AssetVoucherWriter::writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp)
+{
     vouchers::VoucherDraft draft;
     draft.CerDate = gWorkDate;
     draft.ZhiDan = core::userStamp(gUserCode, gUserName);
@@ -69,7 +83,7 @@ vouchers::WriteResult AssetVoucherWriter::write(std::vector<vouchers::VoucherLin
         line.Summary = line.Summary.trimmed();
     draft.lines = std::move(lines);
 
-    BusyPointer busy;
+    vouchers::WriteResult result;
     try {
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
         result = vouchers::VoucherWriter(m_connection, messages()).add(draft);
@@ -85,13 +99,6 @@ vouchers::WriteResult AssetVoucherWriter::write(std::vector<vouchers::VoucherLin
         result = {};
         result.refusal = e.message();
     }
-    busy.release();
-    if (!result.written()) {
-        ui::message(*result.refusal, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
-        return result;
-    }
-    ui::message(QStringLiteral("成功生成 < %1 > 号凭证!").arg(result.cerID), ui::Icon::Question, ui::Buttons::Ok,
-                ui::Answer::Ok, {}, m_parent);
     return result;
 }
 

@@ -44,6 +44,9 @@ public:
     // No line: nothing asked, nothing written. Otherwise asks, then writes: the result names the
     // voucher written, or holds the refusal (empty when the user declined).
     vouchers::WriteResult write(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp);
+    // The same without a question or a message: a refusal or failure comes back as the result's
+    // refusal.
+    vouchers::WriteResult writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp);
 
 private:
     db::Connection& m_connection;

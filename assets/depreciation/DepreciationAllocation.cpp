@@ -1,6 +1,7 @@
 #include "assets/depreciation/DepreciationAllocation.h"
 
 #include "assets/common/AssetCodes.h"
+#include "assets/common/VoucherStamp.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "schema/DimensionRegistry.h"
@@ -97,11 +98,6 @@ QString DepreciationAllocation::faultyShares(const QString& number)
     return u'[' + number + QStringLiteral("] 原始记录的使用部门或折旧费用科目不正确, 请检查。");
 }
 
-QString DepreciationAllocation::vouchered(const QString& number, int cerID)
-{
-    return u'[' + number + QStringLiteral("] 已生成 ") + QString::number(cerID) + QStringLiteral(" 号凭证，请先删除该凭证。");
-}
-
 QString DepreciationAllocation::noneFound()
 {
     return QStringLiteral("未找到合适记录，请检查相应条件和各项设置是否正确。");
@@ -156,21 +152,15 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
          !r.eof(); r.moveNext())
         workloads.insert(monthKey(r.text(QStringLiteral("BianHao")).trimmed(), r.date(QStringLiteral("RiQi"))),
                          core::storedAmount<core::Quantity>(r, QStringLiteral("GongZuoLiang")));
-    QSet<QString> vouchers;
-    for (db::RowSet r = m_connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerID > 0")); !r.eof();
-         r.moveNext())
-        vouchers.insert(monthKey(QString::number(r.integer(QStringLiteral("CerID"))), r.date(QStringLiteral("CerDate"))));
+    const VoucherStamp stamps(m_connection);
 
     // The refusals first: every asset whose shares cannot be booked, every row still vouchered.
     QStringList refusals;
     QSet<QString> told;
     for (db::RowSet r = selected; !r.eof(); r.moveNext()) {
         const QString number = r.text(QStringLiteral("BianHao")).trimmed();
-        if (!r.isNull(QStringLiteral("PingZhengHao"))) {
-            const int cerID = r.integer(QStringLiteral("PingZhengHao"));
-            if (vouchers.contains(monthKey(QString::number(cerID), r.date(QStringLiteral("PingZhengRQ")))))
-                refusals << vouchered(number, cerID);
-        }
+        if (const std::optional<int> cerID = stamps.liveVoucher(r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))))
+            refusals << VoucherStamp::stillVouchered(number, *cerID);
         if (told.contains(number))
             continue;
         const QVector<DepartmentPart> ds = departments.value(number);

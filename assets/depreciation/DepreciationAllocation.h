@@ -81,7 +81,6 @@ struct Allocation {
 class DepreciationAllocation {
 public:
     static QString faultyShares(const QString& number);          // the asset's departments or accounts
-    static QString vouchered(const QString& number, int cerID);  // a voucher that still exists
     static QString noneFound();
 
     DepreciationAllocation(db::Connection& connection, QStringList methodNames)

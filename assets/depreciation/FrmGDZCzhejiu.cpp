@@ -9,6 +9,7 @@
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/depreciation/DepreciationSettlement.h"
 #include "core/SignInContext.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -53,9 +54,7 @@ const ui::ToolButton kButtons[] = {
 };
 
 const QString kTotal = QStringLiteral("合计");
-// The amount columns of the list (折旧额 to 净残值) and of the preview.
-constexpr int kListFirstAmount = 4;
-constexpr int kListLastAmount = 8;
+// The first amount column of the preview.
 constexpr int kZjFirstAmount = 3;
 
 QWidget* page(QWidget* parent, std::initializer_list<QWidget*> widgets)
@@ -289,8 +288,8 @@ void FrmGDZCzhejiu::AddPreviewTotals()
 
 void FrmGDZCzhejiu::fitAmounts()
 {
-    for (int c = kZjFirstAmount; c < zjGrid->cols(); ++c)
-        zjGrid->fitColWidth(c);
+    for (int c = 0; c < zjGrid->cols(); ++c)
+        ui::widenToFit(*zjGrid, {c});
 }
 
 void FrmGDZCzhejiu::Command1_Click(int index)
@@ -306,8 +305,6 @@ void FrmGDZCzhejiu::Command1_Click(int index)
         }
         AssetRecordLists::fill(*MSGrid, *gConn, RecordKind::Depreciation, choice, condition(), Option1[0]->isChecked(),
                                ProgressBar1);
-        for (int c = kListFirstAmount; c <= kListLastAmount; ++c)
-            MSGrid->fitColWidth(c);
         break;
     }
     case 1:
@@ -441,10 +438,9 @@ void FrmGDZCzhejiu::showAllocation()
         pzGrid->setTextMatrix(row, 6, line.fields);
         pzGrid->setTextMatrix(row, 7, line.ids);
     }
-    for (int c = 5; c <= 6; ++c)
-        jsGrid->fitColWidth(c);
-    for (int c = 3; c <= 4; ++c)
-        pzGrid->fitColWidth(c);
+    for (ui::FlexGrid* grid : {jsGrid, pzGrid})
+        for (int c = 0; c < grid->cols(); ++c)
+            ui::widenToFit(*grid, {c});
     lblCreditSum->setText(m_allocation.total.fixedText());
 }
 

@@ -92,8 +92,10 @@ void previewInWindow(const SheetData& sheet)
     }
 }
 
-// Without an office window the preview is the PDF of the sheet in the desktop's viewer.
-void previewAsPdf(const SheetData& sheet)
+} // namespace
+
+// Without an office window the preview is a PDF file, written by `write`, in the desktop's viewer.
+void previewAsPdf(const std::function<void(const QString& path)>& write)
 {
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quillmark-preview-XXXXXX.pdf")));
     file.setAutoRemove(false);
@@ -101,13 +103,11 @@ void previewAsPdf(const SheetData& sheet)
         throw OfficeError(OfficeError::kPermissionDenied,
                           QStringLiteral("无法建立预览文件：%1").arg(file.errorString()));
     file.close();
-    exportSheetPdf(sheet, file.fileName());
+    write(file.fileName());
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName())))
         throw OfficeError(OfficeError::kApplicationDefined,
                           QStringLiteral("没有可以打开预览文件的程序：%1").arg(file.fileName()));
 }
-
-} // namespace
 
 void activate(const SheetData& sheet)
 {
@@ -159,7 +159,7 @@ void previewSheet(const SheetData& sheet)
     if (sheet.book->session->showsWindows())
         previewInWindow(sheet);
     else
-        previewAsPdf(sheet);
+        previewAsPdf([&](const QString& path) { exportSheetPdf(sheet, path); });
 }
 
 } // namespace qm::office::detail

@@ -1,12 +1,17 @@
 #include "platform/office/Workbook.h"
 
 #include "platform/office/OfficeHandles.h"
+#include "platform/office/OfficeSession.h"
+#include "platform/office/SheetOutput.h"
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/io/IOException.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
@@ -139,6 +144,22 @@ void Workbook::exportPdf(const QString& path) const
         storable->storeToURL(fileUrl(QFileInfo(path).absoluteFilePath()),
                              properties({{"FilterName", Any(rtl::OUString("calc_pdf_Export"))}}));
     });
+}
+
+void Workbook::printPreview() const
+{
+    if (const auto& watcher = d->session->outputWatcher())
+        for (int i = 1; i <= worksheetCount(); ++i)
+            watcher(worksheet(i));
+    if (!d->session->showsWindows()) {
+        detail::previewAsPdf([this](const QString& path) { exportPdf(path); });
+        return;
+    }
+    const Reference<css::sheet::XSpreadsheet> active = guarded(QStringLiteral("读取活动工作表"), [&] {
+        const Reference<css::frame::XModel> model(d->open(), UNO_QUERY_THROW);
+        return Reference<css::sheet::XSpreadsheetView>(model->getCurrentController(), UNO_QUERY_THROW)->getActiveSheet();
+    });
+    detail::previewSheet(*detail::sheetData(d, Any(active)));
 }
 
 QString Workbook::path() const

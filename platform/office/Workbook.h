@@ -46,6 +46,9 @@ public:
     // read-only or never saved has none (kApplicationDefined).
     void save();
     void exportPdf(const QString& path) const;
+    // The print preview of every sheet: the active sheet's preview in an office window when one
+    // can be shown, otherwise all the pages as one PDF file opened with the desktop's viewer.
+    void printPreview() const;
     // Closes the workbook; with saveChanges it is first stored into its own file, which a
     // workbook opened read-only or never saved doesn't have.
     void close(bool saveChanges = false);

@@ -140,8 +140,13 @@ Worksheet Worksheet::copyBefore(const Worksheet& before) const
             target->copyByName(toOU(sourceName), copiedName, static_cast<sal_Int16>(position));
             return Worksheet(detail::sheetData(before.d->book, target->getByName(copiedName)));
         }
-        const sal_Int32 at = target->importSheet(d->book->open(), toOU(sourceName), position);
-        return Worksheet(detail::sheetData(before.d->book, targetByIndex->getByIndex(at)));
+        // Imported behind the last sheet and then moved: an import in front of other sheets
+        // leaves the document's view with stale sheet positions, and the office dies at a later
+        // repaint.
+        const sal_Int32 at = target->importSheet(d->book->open(), toOU(sourceName), targetByIndex->getCount());
+        const Reference<css::container::XNamed> imported(targetByIndex->getByIndex(at), UNO_QUERY_THROW);
+        target->moveByName(imported->getName(), static_cast<sal_Int16>(position));
+        return Worksheet(detail::sheetData(before.d->book, Any(imported)));
     });
 }
 

@@ -4,6 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <QDateTime>
+
 namespace qm::reports {
 
 using common::StoreResult;
@@ -149,6 +151,29 @@ StoreResult ReportDefStore::saveDefinition(const QString& oldName, int area, con
         == 0)
         return StoreResult::refused(kReportMissing);
     tx.commit();
+    return StoreResult::done();
+}
+
+std::optional<RunSettings> ReportDefStore::runSettings(const QString& group, const QString& name, int area)
+{
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT ReportSave, DateFormat, ReportDate FROM ReportDef WHERE %1 AND ReportQuShu = ?").arg(kSameReport),
+        {group, name, area});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return RunSettings{db::RowSet::toText(rs.valueAt(0, 0)).trimmed(), db::RowSet::toText(rs.valueAt(0, 1)).trimmed(),
+                       rs.valueAt(0, 2).toDate()};
+}
+
+StoreResult ReportDefStore::saveRunSettings(const QString& group, const QString& name, int area, const RunSettings& settings)
+{
+    if (m_connection.execute(
+            QStringLiteral("UPDATE ReportDef SET DateFormat = ?, ReportSave = ?, ReportDate = ? WHERE %1 AND ReportQuShu = ?")
+                .arg(kSameReport),
+            {blankIfEmpty(settings.dateText), blankIfEmpty(settings.saveName), QDateTime(settings.date, QTime(0, 0)), group,
+             name, area})
+        == 0)
+        return StoreResult::refused(kReportMissing);
     return StoreResult::done();
 }
 

@@ -35,6 +35,14 @@ struct ReportDefRow {
     int area = 0;
 };
 
+// What the generate page starts from and stores back on leaving: the save name, the date text
+// and the report date (texts trimmed; empty ones are stored as one blank).
+struct RunSettings {
+    QString saveName;
+    QString dateText;
+    QDate date;
+};
+
 // Which rows the report list shows: every report of an area, or those of one group in it.
 struct ReportListQuery {
     int area = 0;
@@ -95,6 +103,9 @@ public:
     // Ends an edit: the report of the group, old name and window area gets the row's name, book
     // and description, and moves to the row's area; the checks are made again under the lock.
     common::StoreResult saveDefinition(const QString& oldName, int area, const ReportDefRow& row);
+
+    std::optional<RunSettings> runSettings(const QString& group, const QString& name, int area);
+    common::StoreResult saveRunSettings(const QString& group, const QString& name, int area, const RunSettings& settings);
 
     // The parameter rows of a report, whatever their area, by unit key.
     QVector<ParameterRow> parameterRows(const QString& group, const QString& name);

@@ -175,18 +175,7 @@ QWidget* FrmReport::buildDefinitionPage()
     form->addRow(buttons);
 
     Frame2 = ui::named(new QGroupBox, QStringLiteral("Frame2"));
-    ComboDate = ui::named(new QComboBox, QStringLiteral("ComboDate"));
-    ComboDate->setEditable(true);
-    Check2 = ui::named(new QCheckBox(QStringLiteral("保存生成的文件")), QStringLiteral("Check2"));
-    CmdSelectName = ui::named(new QPushButton(QStringLiteral("选择")), QStringLiteral("CmdSelectName"));
-    CmdSelectName->setEnabled(false);
-    auto* generate = new QFormLayout(Frame2);
-    generate->addRow(QStringLiteral("日期格式"), ComboDate);
-    auto* save = new QHBoxLayout;
-    save->addWidget(Check2);
-    save->addWidget(CmdSelectName);
-    save->addStretch();
-    generate->addRow(save);
+    buildGenerateControls(new QFormLayout(Frame2));
     Frame2->hide();
 
     auto* page = new QWidget;
@@ -332,20 +321,18 @@ void FrmReport::ToolBar_ButtonMenuClick(const QString& buttonKey, const QString&
     if (itemKey == u"unit") {
         ui::showModal(ui::form<FrmDept>());
         ui::unload<FrmDept>();
-    } else if (itemKey == u"full") {
-        try {
-            fillByHand();
-        } catch (const error::NumberedError& e) {
-            ui::message(QString::number(e.number()) + u':' + e.description() + QStringLiteral("\n\r"), ui::Icon::None,
-                        ui::Buttons::Ok, ui::Answer::Ok, {}, this);
-        }
+        return;
     }
-    // 打印预览 and 汇总表生成 come with the pages they open.
-}
-
-void FrmReport::openGeneratePage()
-{
-    // The generate page comes with report generation.
+    // 汇总表生成 comes with the consolidation page.
+    try {
+        if (itemKey == u"yvlan")
+            openGeneratePage();
+        else if (itemKey == u"full")
+            fillByHand();
+    } catch (const error::NumberedError& e) {
+        ui::message(QString::number(e.number()) + u':' + e.description() + QStringLiteral("\n\r"), ui::Icon::None,
+                    ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    }
 }
 
 void FrmReport::openConsolidationPage()

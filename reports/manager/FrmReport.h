@@ -18,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -94,6 +95,14 @@ public:
     void DateText1(const QDate& date);
     void DateTextView(const QDate& date);
     void Command1_Click();
+    // The generate page: its save name, dimension lists, the run and the return.
+    void ComboDate_Click();
+    void dtDateBegin_Change();
+    void CmdSelectName_Click();
+    void ComFZHS_Click();
+    void ComFZHSName_Click();
+    void cmdPreview_Click();
+    void CmdPrintRet_Click();
     // True loads the selected report's parameter rows into the list; False stores them.
     void SaveReportParams(bool load);
     void BuildUnitList();
@@ -117,9 +126,18 @@ public:
     QPushButton* cmdEditMold;
     QPushButton* Command1;
     QGroupBox* Frame2;
+    QDateEdit* dtDateBegin;
     QComboBox* ComboDate;
+    QLineEdit* SaveName;
     QCheckBox* Check2;
     QPushButton* CmdSelectName;
+    QCheckBox* Check1;
+    // The dimensions with their item tables as item data, and the items with their IDs.
+    QComboBox* ComFZHS;
+    QComboBox* ComFZHSName;
+    QCheckBox* chkJiZhang;
+    QPushButton* cmdPreview;
+    QPushButton* CmdPrintRet;
     QGroupBox* Frame3;
     QComboBox* ComboDate1;
     QPushButton* CmdTotal;
@@ -164,6 +182,11 @@ private:
     void endEdit();
     ReportMoldStore& books();
     void openGeneratePage();
+    void buildGenerateControls(QFormLayout* form);
+    // The save name with `namePart` between the folder of the current one and the date text.
+    void setSaveName(const QString& namePart);
+    QString selectedGroup() const;
+    void handBackGeneratePage();
     void openConsolidationPage();
     void refreshFileFilter();
 

@@ -64,8 +64,9 @@ void FrmReport::ResetExcel(bool start)
     if (xlApp) {
         if (xlBook && xlBook->isOpen()) {
             try {
+                // A workbook without a file of its own (a generated one) has nowhere to be saved to.
                 const QString name = QFileInfo(xlBook->path()).fileName();
-                if (!xlBook->saved()
+                if (!name.isEmpty() && !xlBook->saved()
                     && confirmed(QStringLiteral("是否保存对<") + name + QStringLiteral(">的更改？"), this))
                     xlBook->save();
             } catch (const office::OfficeError&) {

@@ -9,14 +9,18 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "reports/books/ReportMoldStore.h"
+#include "schema/DimensionRegistry.h"
 #include "reports/tests/WindowFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -231,6 +235,122 @@ TEST_P(FrmReportBooksTest, ResetAsksAboutUnsavedChanges)
     }
     office::Application office;
     EXPECT_EQ(office.openWorkbook(book).worksheet(1).range(QStringLiteral("C3")).value(), QVariant(2.0));
+}
+
+// The generate page: opened from the report's stored settings with the book fetched, a run over
+// the whole group (its sheets in the reverse of the list's order) shown as a preview, and the
+// return storing the settings, an empty date text as one blank.
+TEST_P(FrmReportBooksTest, GeneratePageRunAndReturn)
+{
+    storedBook(QVariant());
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
+    QFile::remove(book);
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    EXPECT_TRUE(QFile::exists(book)) << "the stored book fetched";
+    EXPECT_EQ(enabledButtons(w), QStringList{QStringLiteral("Close")});
+    EXPECT_FALSE(w.CashrunTree->isEnabled());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(w.dtDateBegin->date(), kWorkDate);
+    EXPECT_EQ(w.ComFZHS->itemText(0), QStringLiteral("无"));
+    EXPECT_EQ(w.ComFZHSName->count(), 1);
+
+    w.ComboDate->setCurrentIndex(1);
+    w.ComboDate_Click();
+    const QString saveName = QFileInfo(book).path() + QStringLiteral("/月报2024年3月.XLS");
+    EXPECT_EQ(w.SaveName->text(), saveName);
+    w.Check1->setChecked(true);
+    w.Check2->setChecked(true);
+    w.cmdPreview_Click();
+    ASSERT_TRUE(w.xlBook);
+    ASSERT_EQ(w.xlBook->worksheetCount(), 2);
+    EXPECT_EQ(w.xlBook->worksheet(1).name(), QStringLiteral("资产表2024年3月"));
+    EXPECT_EQ(w.xlBook->worksheet(2).name(), QStringLiteral("利润表2024年3月"));
+    EXPECT_TRUE(QFile::exists(saveName));
+    EXPECT_EQ(desktop.opened.size(), 1) << "the preview handed to the desktop";
+    EXPECT_TRUE(w.SSTab1->isEnabled());
+
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您需要保存当前设置吗?"));
+    w.CmdPrintRet_Click();
+    EXPECT_EQ(dialogs.pendingSteps(), 0u);
+    EXPECT_FALSE(w.xlApp);
+    EXPECT_TRUE(w.CashrunTree->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '资产表' AND DateFormat = '2024年3月' "
+                                   "AND ReportSave = ?"),
+                    {saveName}),
+              1);
+
+    clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("利润表"))));
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    w.ComboDate->setCurrentText(QString());
+    w.SaveName->clear();
+    dialogs.answer(ui::Answer::Yes);
+    w.CmdPrintRet_Click();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '利润表' AND DateFormat = ' ' "
+                                   "AND ReportSave = ' '")),
+              1);
+    EXPECT_EQ(w.SaveName->text(), QStringLiteral(" "));
+}
+
+// The dimension lists: the fixed two and every registered one, each with its item table; an
+// item names the file, "无" leaves the name, and a later date change names it by the group again.
+TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
+{
+    storedBook(QVariant());
+    schema::DimensionRegistry(account()).createDimension(QStringLiteral(" 客户 "), QStringLiteral("KHHS_ID"));
+    account().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (7, ' 工程甲 '), (9, '工程乙')"));
+    account().execute(QStringLiteral("INSERT INTO KHHS_ID (ID, Name) VALUES (3, '华东')"));
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    const auto entries = [](const QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i) + u'=' + box->itemData(i).toString();
+        return out;
+    };
+    EXPECT_EQ(entries(w.ComFZHS), (QStringList{QStringLiteral("无=无"), QStringLiteral("项目核算=xmhs_ID"),
+                                               QStringLiteral("仓库核算=DBCK_ID"), QStringLiteral("客户=KHHS_ID")}));
+    EXPECT_EQ(entries(w.ComFZHSName), QStringList{QStringLiteral("无=0")});
+
+    const QString folderPart = QFileInfo(book).path() + u'/';
+    w.ComFZHS->setCurrentIndex(1);
+    w.ComFZHS_Click();
+    EXPECT_EQ(entries(w.ComFZHSName),
+              (QStringList{QStringLiteral("无=0"), QStringLiteral("工程甲=7"), QStringLiteral("工程乙=9")}));
+    w.ComFZHSName->setCurrentIndex(1);
+    w.ComFZHSName_Click();
+    EXPECT_EQ(w.SaveName->text(), folderPart + QStringLiteral("工程甲") + w.ComboDate->currentText() + QStringLiteral(".XLS"));
+    w.ComFZHSName->setCurrentIndex(0);
+    w.ComFZHSName_Click();
+    EXPECT_TRUE(w.SaveName->text().contains(QStringLiteral("工程甲"))) << "无 leaves the name";
+
+    w.ComFZHS->setCurrentIndex(3);
+    w.ComFZHS_Click();
+    EXPECT_EQ(entries(w.ComFZHSName), (QStringList{QStringLiteral("无=0"), QStringLiteral("华东=3")}));
+    w.dtDateBegin->setDate(w.dtDateBegin->date().addMonths(1));
+    EXPECT_EQ(w.SaveName->text().toStdString(),
+              (folderPart + QStringLiteral("月报") + w.ComboDate->currentText() + QStringLiteral(".XLS")).toStdString());
+    EXPECT_EQ(w.ComboDate->currentIndex(), 0) << "no date text was chosen: the year text";
+}
+
+// A report whose sheet is missing from its book ends the run: nothing shown or saved, the page
+// handed back and the office quit.
+TEST_P(FrmReportBooksTest, AMissingSheetEndsTheRunAndHandsThePageBack)
+{
+    storedBook(QVariant());
+    report(QStringLiteral("月报"), QStringLiteral("现金表"), 1, book);
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    w.Check1->setChecked(true);
+    w.Check2->setChecked(true);
+    w.cmdPreview_Click();
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("模板表名<现金表>不存在，请进行编辑检查。")));
+    EXPECT_FALSE(w.xlBook);
+    EXPECT_FALSE(w.xlApp);
+    EXPECT_FALSE(QFile::exists(w.SaveName->text()));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(w.SSTab1->isEnabled());
+    EXPECT_TRUE(w.ProgressBar1->isHidden());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 1) << "the page stays for another try";
 }
 
 QM_INSTANTIATE_ENGINES(FrmReportBooksTest);

@@ -55,6 +55,7 @@ SumcraftLink::~SumcraftLink()
 
 template <class T> T SumcraftLink::answer(QDBusPendingReply<T> reply)
 {
+    ++m_calls;
     if (m_batch) {
         m_batch->push_back(reply);
         // Now and then the batch waits for the server to catch up, which keeps the replies

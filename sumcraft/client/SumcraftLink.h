@@ -73,6 +73,9 @@ public:
     bool batching() const { return m_batch.has_value(); }
     qsizetype batchSize() const { return m_batch ? m_batch->size() : 0; }
 
+    // The calls answered with a value so far, the batched ones included.
+    qint64 callsMade() const { return m_calls; }
+
     // The object's path on the bus.
     const QString& path() const { return m_path; }
     // The program started when Sumcraft is not on the bus.
@@ -85,6 +88,7 @@ private:
 
     QString m_path;
     std::optional<QVector<QDBusPendingCall>> m_batch;
+    qint64 m_calls = 0;
     std::unique_ptr<SumcraftClsFunProxy> m_fun;
 };
 

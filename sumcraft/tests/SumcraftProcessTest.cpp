@@ -113,6 +113,11 @@ TEST_P(SumcraftProcessTest, TwoObjectsOnTwoDatabases)
     EXPECT_EQ(second.DW(), QStringLiteral("乙公司"));
     EXPECT_EQ(second.MJ(0, "1001", QStringLiteral("金额")), 0);
     EXPECT_EQ(first.MJ(0, "1001", QStringLiteral("金额")), 80);
+    EXPECT_EQ(first.callsMade(), 2) << "each object counts its own calls";
+    first.beginBatch();
+    first.MJ(0, "1001", QStringLiteral("金额"));
+    first.endBatch();
+    EXPECT_EQ(first.callsMade(), 3) << "a batched call counts";
 }
 
 // An object ends with its client, released or not; the server ends an idle while after its last

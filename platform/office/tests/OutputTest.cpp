@@ -92,7 +92,7 @@ TEST_F(OutputTest, PrintingWithoutAPrinterIsAFailure)
     EXPECT_OFFICE_ERROR(book.worksheet(1).printOut(), OfficeError::kApplicationDefined);
 }
 
-TEST_F(OutputTest, WithoutWindowsThePreviewIsAPdfInTheViewer)
+TEST_F(OutputTest, WithoutWindowsThePreviewOfASheetOrABookIsAPdfInTheViewer)
 {
     ASSERT_FALSE(OfficeSession::shared().showsWindows());
     Viewer viewer;
@@ -100,12 +100,18 @@ TEST_F(OutputTest, WithoutWindowsThePreviewIsAPdfInTheViewer)
     Workbook book = openSample();
     book.worksheet(1).range(QStringLiteral("B2")).setValue(QStringLiteral("预览内容"));
     book.worksheet(1).printPreview();
+    book.printPreview();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
-    ASSERT_EQ(viewer.opened.size(), 1);
-    const QString file = viewer.opened[0].toLocalFile();
-    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("预览内容")));
-    QFile::remove(file);
+    ASSERT_EQ(viewer.opened.size(), 2);
+    const QString sheet = pdfText(viewer.opened[0].toLocalFile());
+    EXPECT_TRUE(sheet.contains(QStringLiteral("预览内容")));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("OtherSheetText")));
+    const QString whole = pdfText(viewer.opened[1].toLocalFile());
+    EXPECT_TRUE(whole.contains(QStringLiteral("预览内容")) && whole.contains(QStringLiteral("OtherSheetText")))
+        << "the workbook's preview holds every sheet: " << whole.toStdString();
+    for (const QUrl& file : viewer.opened)
+        QFile::remove(file.toLocalFile());
 }
 
 // A grid printed the way the system prints its lists: rows inserted under the template row,

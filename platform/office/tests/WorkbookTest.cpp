@@ -1,5 +1,7 @@
 #include "OfficeTest.h"
 
+#include "platform/office/OfficeSession.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -109,6 +111,30 @@ TEST_F(WorkbookTest, SheetsAreCopiedWithinAndIntoAnotherWorkbook)
     EXPECT_EQ(into.range(QStringLiteral("B6")).formula(), QStringLiteral("=SUM(B4:B5)"));
     EXPECT_EQ(into.range(QStringLiteral("A5")).value(), QVariant(7.0));
     EXPECT_EQ(into.range(QStringLiteral("C4")).value(), QVariant(2.0));
+}
+
+// Sheets of a book read from a file, each copied in front of a new book's first sheet, the new
+// book's own sheet removed and the book closed, round after round: the office stays up and each
+// round's sheets stand newest first.
+TEST_F(WorkbookTest, CopiesInFrontOfAnotherBookKeepTheOfficeUp)
+{
+    const qint64 office = OfficeSession::shared().processId();
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        Workbook target = app().addWorkbook();
+        const Worksheet starting = target.worksheet(1);
+        for (const QString& name : {QStringLiteral("单据"), QStringLiteral("Other")}) {
+            Workbook source = openSample();
+            source.worksheet(name).copyBefore(target.worksheet(1)).activate();
+            source.close();
+        }
+        Worksheet(starting).remove();
+        ASSERT_EQ(target.worksheetCount(), 2);
+        EXPECT_EQ(target.worksheet(1).name(), QStringLiteral("Other"));
+        EXPECT_EQ(target.worksheet(2).range(QStringLiteral("B6")).formula(), QStringLiteral("=SUM(B4:B5)"));
+        target.close();
+    }
+    EXPECT_EQ(OfficeSession::shared().processId(), office);
 }
 
 // A template book is saved as an Excel template, whatever the ending's case, then edited in place

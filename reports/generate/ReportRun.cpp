@@ -1,0 +1,130 @@
+#include "reports/generate/ReportRun.h"
+
+#include "platform/office/Application.h"
+#include "platform/office/OfficeError.h"
+#include "platform/ui/Messages.h"
+#include "reports/common/PeriodNames.h"
+#include "reports/common/Prompts.h"
+#include "reports/fill/TemplateFill.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace qm::reports {
+
+namespace {
+
+const QString kLastMonth = QStringLiteral("上月");
+const QString kLastYear = QStringLiteral("上年");
+const QString kUnfinished = QStringLiteral("(未完成)");
+
+// The sheet of exactly that name, letter case included.
+std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name)
+{
+    for (int i = 1; i <= book.worksheetCount(); ++i)
+        if (office::Worksheet sheet = book.worksheet(i); sheet.name() == name)
+            return sheet;
+    return std::nullopt;
+}
+
+} // namespace
+
+ReportRun::ReportRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths, QWidget* parent)
+    : m_office(office), m_context(context), m_paths(std::move(paths)), m_parent(parent)
+{
+}
+
+void ReportRun::addEarlier(office::Workbook& book, const QString& file, const QString& sheet, const QString& name)
+{
+    const office::Worksheet first = book.worksheet(1);
+    if (QFileInfo(file).isFile()) {
+        office::Workbook earlier = m_office.openWorkbook(file);
+        const std::optional<office::Worksheet> found = sheetNamed(earlier, sheet);
+        if (found)
+            found->copyBefore(first).setName(name);
+        earlier.close();
+        if (found)
+            return;
+    }
+    book.addWorksheet(name, first);
+}
+
+std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports, const RunRequest& settings)
+{
+    office::Workbook book = m_office.addWorkbook();
+    // The new workbook's own sheets, however many the office starts with, go at the end.
+    QVector<office::Worksheet> starting;
+    for (int i = 1; i <= book.worksheetCount(); ++i)
+        starting << book.worksheet(i);
+    const PeriodNames names(settings.dateText, settings.saveName);
+    TemplateFill fill(book, m_context, m_parent);
+    fill.setProgress(m_progress);
+    std::optional<office::Worksheet> last;
+    for (const RunReport& report : reports) {
+        const std::optional<QString> local = m_paths.resolve(report.book);
+        if (!local || !QFileInfo(*local).isFile()) {
+            ui::message(QStringLiteral("模板册名<") + report.book + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::None,
+                        ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+            continue;
+        }
+        office::Workbook templates = m_office.openWorkbook(*local);
+        const std::optional<office::Worksheet> source = sheetNamed(templates, report.name);
+        if (!source) {
+            warn(QStringLiteral("模板表名<") + report.name + QStringLiteral(">不存在，请进行编辑检查。"), m_parent);
+            templates.close();
+            book.close();
+            return std::nullopt;
+        }
+        const QString sheetName = PeriodNames::sheetName(report.name, settings.dateText);
+        source->copyBefore(book.worksheet(1)).setName(sheetName);
+        templates.close();
+        addEarlier(book, names.earlierYearFile(), PeriodNames::sheetName(report.name, names.earlierYearDateText()), kLastYear);
+        if (names.hasMonth())
+            addEarlier(book, names.earlierMonthFile(), PeriodNames::sheetName(report.name, names.earlierMonthDateText()),
+                       kLastMonth);
+        else
+            book.addWorksheet(kLastMonth, book.worksheet(1));
+        office::Worksheet sheet = book.worksheet(sheetName);
+        sheet.activate();
+        if (!fill.FillReport(sheet)) {
+            // An unfinished sheet keeps its earlier periods, named after it so that the next
+            // report has its own; it is marked so that a later run never takes its formulas
+            // for the figures of its period.
+            for (const QString& earlier : {kLastMonth, kLastYear})
+                if (const std::optional<office::Worksheet> left = sheetNamed(book, earlier))
+                    office::Worksheet(*left).setName(earlier + sheetName);
+            sheet.setName(sheetName + kUnfinished);
+        }
+        last = sheet;
+    }
+    if (!last) {
+        book.close();
+        return std::nullopt;
+    }
+    for (office::Worksheet& sheet : starting)
+        sheet.remove();
+    if (settings.save)
+        save(book, settings.saveName);
+    last->activate();
+    return book;
+}
+
+void ReportRun::save(office::Workbook& book, const QString& saveName)
+{
+    const bool exists = QFileInfo::exists(saveName);
+    if (exists && !confirmed(QStringLiteral("报表文件") + saveName + QStringLiteral("已存在，覆盖吗？"), m_parent))
+        return;
+    const QFileInfo target(saveName);
+    const QString temporary = target.dir().filePath(QStringLiteral(".~") + target.completeBaseName() + u'.' + target.suffix());
+    book.saveCopyAs(temporary);
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(saveName).toStdString(), failed);
+    if (failed)
+        throw office::OfficeError(office::OfficeError::kPermissionDenied,
+                                  QStringLiteral("无法写入文件 %1（%2）").arg(saveName, QString::fromStdString(failed.message())));
+    book.setSaved(true);
+}
+
+} // namespace qm::reports

@@ -1,0 +1,65 @@
+#pragma once
+
+// One run of the generate page: for a date text, each report's template sheet copied out of its
+// template book into a new workbook beside the same report a year and a month earlier (as the
+// sheets "上年" and "上月", from the workbooks earlier runs saved), filled, and the finished
+// workbook saved when asked. Each report's sheet goes in front of those already there.
+
+#include "platform/office/Workbook.h"
+#include "reports/common/ReportPaths.h"
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace qm::formula {
+class FormulaContext;
+}
+namespace qm::office {
+class Application;
+}
+
+namespace qm::reports {
+
+struct RunReport {
+    QString name;  // the report, and its sheet in the book
+    QString book;  // the template book as stored
+};
+
+struct RunRequest {
+    QString dateText;
+    QString saveName;
+    bool save = false;
+};
+
+class ReportRun {
+public:
+    ReportRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths, QWidget* parent = nullptr);
+
+    using Progress = std::function<void(int value, int maximum)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+
+    // The finished workbook, its last filled sheet active; nothing when the run ended early or
+    // no report reached the workbook (the page is then handed back).
+    std::optional<office::Workbook> run(const QVector<RunReport>& reports, const RunRequest& settings);
+
+private:
+    // Adds `report`'s sheet of the earlier period in front of the workbook's first sheet as
+    // `name`, or an empty sheet of that name when the file or the sheet is missing.
+    void addEarlier(office::Workbook& book, const QString& file, const QString& sheet, const QString& name);
+    // Saves under the save name, asking before an existing file is replaced; the old file is
+    // replaced only by a complete new one.
+    void save(office::Workbook& book, const QString& saveName);
+
+    office::Application& m_office;
+    formula::FormulaContext& m_context;
+    ReportPaths m_paths;
+    QWidget* m_parent;
+    Progress m_progress;
+};
+
+} // namespace qm::reports
