@@ -1,15 +1,21 @@
 #include "statistics/entry/SheetEntrySetting.h"
 
+#include "statistics/sheet/bdsJCTJB.h"
 #include "statistics/sheet/hhJCTJB.h"
 
 namespace qm::statistics {
 
 namespace {
 
-// The mixed control serves every layout, each bound in its own.
+// The mixed control serves the layouts that have no control of their own, each bound in its own.
 std::function<SheetControlBase*(QWidget*)> controlOf(SheetLayout layout)
 {
     return [layout](QWidget* parent) -> SheetControlBase* { return new hhJCTJB(layout, parent); };
+}
+
+SheetControlBase* freeControl(QWidget* parent)
+{
+    return new bdsJCTJB(parent);
 }
 
 } // namespace
@@ -24,7 +30,7 @@ const SheetEntrySetting& SheetEntrySetting::mixed()
 const SheetEntrySetting& SheetEntrySetting::free()
 {
     static const SheetEntrySetting s{"frmsldgZYBinput", QStringLiteral("自由表式录入"), SheetLayout::fromJichuBS(2),
-                                     controlOf(SheetLayout::fromJichuBS(2)), true};
+                                     freeControl, true};
     return s;
 }
 

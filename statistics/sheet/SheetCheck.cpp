@@ -76,9 +76,12 @@ std::optional<SheetCheckFailure> SheetCheck::run(const SheetModel& sheet, const 
                 for (const SheetGroupingLine& line : SheetGroupingLines::of(row))
                     if (line.itemId == 0)
                         return SheetCheckFailure{name + QStringLiteral("分组:") + line.name + QStringLiteral("内容不能为空!"),
-                                                 kForced};
-            if (std::optional<SheetCheckFailure> fault = rowFault(name, n, row, needsName))
+                                                 kForced, kind, n};
+            if (std::optional<SheetCheckFailure> fault = rowFault(name, n, row, needsName)) {
+                fault->part = kind;
+                fault->row = n;
                 return fault;
+            }
         }
     }
     if (!anyRow)

@@ -14,8 +14,15 @@ namespace qm::statistics {
 struct SheetCheckFailure {
     QString text;
     QString title;
+    // The row at fault, so that the control can make it current; row 0 for a fault of the sheet.
+    SheetPart::Kind part = SheetPart::Kind::Free;
+    int row = 0;
 
-    friend bool operator==(const SheetCheckFailure&, const SheetCheckFailure&) = default;
+    // Two failures are the same when they tell the same.
+    friend bool operator==(const SheetCheckFailure& a, const SheetCheckFailure& b)
+    {
+        return a.text == b.text && a.title == b.title;
+    }
 };
 
 // Whether a sheet is complete enough to be saved: the header groupings, the fixed rows' flags,

@@ -180,6 +180,10 @@ signals:
 protected:
     SheetControlBase(SheetLayout policy, QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The title the sheet shows before a type is bound.
+    void setDesignTitle(const QString& title);
+    // Whether Alt keys pressed on a row grid itself, outside its editor, raise commands.
+    void setGridCommandKeys(bool on) { m_gridCommandKeys = on; }
 
 private:
     // Surface (SheetControlSurface.cpp).
@@ -248,6 +252,7 @@ private:
     SheetPickers* m_pickers = nullptr;
     db::Connection* m_connection = nullptr;
     bool m_audit = false;
+    bool m_gridCommandKeys = true;
 
     QLabel* LblpzBT = nullptr;
     QLineEdit* tMBMC = nullptr;

@@ -280,15 +280,18 @@ void SheetControlBase::connectPart(SheetPart::Kind kind)
     connect(grid, &ui::FlexGrid::enterCell, this, ui::guarded(this, [this, kind] { Grid_EnterCell(kind); }));
     connect(grid, &ui::FlexGrid::leaveCell, this, ui::guarded(this, [this, kind] { Grid_LeaveCell(kind); }));
     connect(grid, &ui::FlexGrid::scroll, this, ui::guarded(this, [this, kind] { Grid_Scroll(kind); }));
-    connect(grid, &ui::FlexGrid::keyDown, this,
-            ui::guarded(this, [this](int& key, int shift) { KeyToToolCommand(key, shift); }));
+    connect(grid, &ui::FlexGrid::keyDown, this, ui::guarded(this, [this](int& key, int shift) {
+                if (m_gridCommandKeys)
+                    KeyToToolCommand(key, shift);
+            }));
     connect(grid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [grid, counter] {
                 counter->setText(QStringLiteral("%1/%2").arg(grid->row()).arg(grid->rows() - 1));
             }));
     editorOf(kind)->installEventFilter(this);
 }
 
-// The content menu of both editors: each part's paste, copy and cut.
+// The content menu of the editors: each part's paste, copy and cut, in a sub-menu per part when
+// the sheet has two, the common keys on the items of a sheet of one part.
 void SheetControlBase::buildGridMenu()
 {
     mnuGrid = sheetPart<QMenu>(this, QStringLiteral("mnuGrid"));
@@ -299,18 +302,23 @@ void SheetControlBase::buildGridMenu()
         QKeySequence key;
         void (SheetControlBase::*handler)(SheetPart::Kind);
     };
-    const std::array<std::pair<SheetPart::Kind, QString>, 2> parts = {
-        {{SheetPart::Kind::Fixed, QStringLiteral("定长表")}, {SheetPart::Kind::Free, QStringLiteral("自由表")}}};
-    for (const auto& [kind, title] : parts) {
+    const bool onePart = m_policy.parts().size() == 1;
+    for (const SheetPart::Kind kind : m_policy.parts()) {
         const bool fixed = kind == SheetPart::Kind::Fixed;
-        QMenu* sub = mnuGrid->addMenu(title + QStringLiteral("导入"));
-        sub->setObjectName(fixed ? QStringLiteral("GGrid") : QStringLiteral("DGrid"));
+        // The common keys go to the fixed grid of a two-part sheet, the free one taking Ctrl+U.
+        const bool commonKeys = fixed || onePart;
+        const QString title = onePart ? QString() : fixed ? QStringLiteral("定长表") : QStringLiteral("自由表");
+        QMenu* sub = mnuGrid;
+        if (!onePart) {
+            sub = mnuGrid->addMenu(title + QStringLiteral("导入"));
+            sub->setObjectName(fixed ? QStringLiteral("GGrid") : QStringLiteral("DGrid"));
+        }
         const std::array<Command, 3> commands = {
-            {{"paste", QStringLiteral("粘贴"), fixed ? QKeySequence(Qt::CTRL | Qt::Key_V) : QKeySequence(Qt::CTRL | Qt::Key_U),
+            {{"paste", QStringLiteral("粘贴"), commonKeys ? QKeySequence(Qt::CTRL | Qt::Key_V) : QKeySequence(Qt::CTRL | Qt::Key_U),
               &SheetControlBase::paste_Click},
-             {"copy", QStringLiteral("复制"), fixed ? QKeySequence(Qt::CTRL | Qt::Key_C) : QKeySequence(),
+             {"copy", QStringLiteral("复制"), commonKeys ? QKeySequence(Qt::CTRL | Qt::Key_C) : QKeySequence(),
               &SheetControlBase::copy_Click},
-             {"cut", QStringLiteral("剪切"), fixed ? QKeySequence(Qt::CTRL | Qt::Key_X) : QKeySequence(),
+             {"cut", QStringLiteral("剪切"), commonKeys ? QKeySequence(Qt::CTRL | Qt::Key_X) : QKeySequence(),
               &SheetControlBase::cut_Click}}};
         for (const Command& command : commands) {
             QAction* action = sub->addAction(title + command.caption);
@@ -361,6 +369,11 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SheetControlBase::setDesignTitle(const QString& title)
+{
+    LblpzBT->setText(title);
 }
 
 void SheetControlBase::KeyToToolCommand(int& KeyCode, int Shift)

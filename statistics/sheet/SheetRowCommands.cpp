@@ -87,31 +87,32 @@ void SheetControlBase::DelFL(bool isTS)
 }
 
 // Moves the current row one place up (0) or down (1), the whole row with its groupings; what the
-// editor holds is dropped.
+// editor holds is stored first, so that it moves with its row.
 void SheetControlBase::FLMove_Click(int Index)
 {
     const std::optional<SheetPart::Kind> kind = namedPart();
     if (!kind || !m_model)
         return;
-    cellEditorOf(*kind).hide();
+    Grid_LeaveCell(*kind);
     ui::FlexGrid& grid = *gridOf(*kind);
     SheetPart& part = model().part(*kind);
     const int r = currentRow(*kind);
     if (Index == 0) {
         FLMove[1]->setEnabled(true);
-        if (r <= 1) {
+        if (r == 1) {
             FLMove[0]->setEnabled(false);
-        } else {
+        } else if (r > 1) {
             part.swapRows(r, r - 1);
             paintRow(*kind, r);
             paintRow(*kind, r - 1);
             grid.setRow(r - 1);
         }
-    } else {
+    } else if (Index == 1) {
         FLMove[0]->setEnabled(true);
-        if (r == 0 || r >= part.lastRow()) {
+        // Before any row is entered there is nothing to move, and nothing to disable either.
+        if (r != 0 && r >= part.lastRow()) {
             FLMove[1]->setEnabled(false);
-        } else {
+        } else if (r != 0) {
             part.swapRows(r, r + 1);
             paintRow(*kind, r);
             paintRow(*kind, r + 1);
@@ -131,6 +132,15 @@ bool SheetControlBase::CheckBaoBiao()
     const std::optional<SheetCheckFailure> failure = SheetCheck::run(model(), DTPzdrq->date(), gWorkDate);
     if (!failure)
         return true;
+    // The row at fault becomes current, its groupings shown, so that the user sees what to mend.
+    if (failure->row > 0 && model().hasPart(failure->part)) {
+        ui::FlexGrid& grid = *gridOf(failure->part);
+        grid.setRow(failure->row);
+        grid.setCol(0);
+        Grid_EnterCell(failure->part);
+        if (!grid.rowIsVisible(failure->row))
+            grid.setTopRow(failure->row);
+    }
     ui::message(failure->text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, failure->title, this);
     return false;
 }

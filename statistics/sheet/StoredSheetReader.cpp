@@ -101,7 +101,7 @@ std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, i
         db::RowSet rs = m_connection.query(
             QStringLiteral("SELECT %1 FROM sldgjichubiaoChild c LEFT JOIN sldgZHiBiao z ON z.ID = c.TJBZ_FZ "
                            "LEFT JOIN BBLB_FZ b ON b.ID = c.BBLB_FZ%2 WHERE c.AutoNum = ? AND c.gdorzy = ? "
-                           "ORDER BY c.RowCounts")
+                           "ORDER BY c.RowCounts, c.gdorzy, c.AutoNum")
                 .arg(lineColumns, lineJoins),
             {key, kind == SheetPart::Kind::Fixed ? 1 : 0});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
