@@ -2,7 +2,9 @@
 // showing a stored sheet of 500 rows, 250 fixed and 250 free with four row groupings (the header
 // and line queries with their outer joins, the row records and both grids), starting a new sheet
 // from 500 template rows, and on a new sheet of 500 rows a paste of 500 free rows (each name
-// looked up), the sheet check and the commit of one value.
+// looked up), the sheet check and the commit of one value. The free sheet control: showing a
+// stored free sheet of 500 rows, stepping through its 2,000 value cells in edit mode (the editor
+// opened on each and its value committed), and a paste of 500 rows into a new free sheet.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -13,6 +15,7 @@
 #include "schema/DimensionRegistry.h"
 #include "schema/Schema.h"
 #include "statistics/sheet/SheetPickers.h"
+#include "statistics/sheet/bdsJCTJB.h"
 #include "statistics/sheet/hhJCTJB.h"
 
 #include "bench/EngineBenchmarks.h"
@@ -32,6 +35,7 @@ namespace {
 constexpr int kRowsPerPart = 250;
 constexpr int kGroupings = 4;
 constexpr int kTemplateRows = 500;
+constexpr int kFreeRows = 500;
 
 struct StoredSheet {
     std::unique_ptr<testing::TestSite> site;
@@ -82,6 +86,24 @@ void writeSheet(db::Connection& conn)
                              + marks + u')',
                          values);
         }
+    // The free type, with the same row groupings, and a stored sheet of free rows only.
+    conn.execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
+                                "VALUES ('2001', '2001', '自由产值', 1, 2, 1, '吨')"));
+    conn.execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, BBLB_FZ_dir = 0") + switches
+                 + QStringLiteral(" WHERE Code = '2001'"));
+    conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BQ_SLhj, BQ_JEhj) "
+                                "VALUES (2, 'ZY-1', '2001', 1, 2)"));
+    for (int n = 1; n <= kFreeRows; ++n) {
+        QVariantList values = {n, QStringLiteral("指标%1").arg(n), 1.5 * n, 3.25 * n, 2 * n, 4.5 * n, n % 5 + 1};
+        for (int g = 1; g <= kGroupings; ++g)
+            values << (n + g) % 20 + 1;
+        conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBname, TJzb, "
+                                    "activelines, valuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, BQshuliang, BQjiner, "
+                                    "TQshuliang, TQjiner, BBLB_FZ")
+                         + columns + QStringLiteral(") VALUES (2, 0, ?, ?, 1, 1, 15, 2, 2, 2, 2, ?, ?, ?, ?, ?")
+                         + marks + u')',
+                     values);
+    }
 }
 
 // Made once per engine; emptied before the application goes, as their connections need it.
@@ -102,11 +124,12 @@ StoredSheet& sheetOn(db::Engine engine)
     return s;
 }
 
-void bound(statistics::hhJCTJB& control, db::Connection& conn, NoChoice& pickers)
+void bound(statistics::SheetControlBase& control, db::Connection& conn, NoChoice& pickers,
+           const QString& code = QStringLiteral("1001"))
 {
     control.setConnection(conn);
     control.setPickers(pickers);
-    control.setMbbianhao(QStringLiteral("1001"));
+    control.setMbbianhao(code);
 }
 
 void showSheet(benchmark::State& state, db::Engine engine)
@@ -202,6 +225,67 @@ void commitValue(benchmark::State& state, db::Engine engine)
     }
 }
 
+const QString kFreeType = QStringLiteral("2001");
+
+void showFreeSheet(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::bdsJCTJB control;
+    bound(control, *s.conn, pickers, kFreeType);
+    for (auto _ : state) {
+        control.SetDisplayBaoBiao(2);
+        benchmark::DoNotOptimize(control.C_DetailCount());
+    }
+}
+
+// The stored free sheet in edit mode, each value cell opened and left with a value in turn.
+void stepFreeCells(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::bdsJCTJB control;
+    bound(control, *s.conn, pickers, kFreeType);
+    control.SetDisplayBaoBiao(2);
+    control.EditBaoBiao(true);
+    auto* grid = control.findChild<ui::FlexGrid*>(QStringLiteral("ZYMxGrid"));
+    auto* editor = control.findChild<QLineEdit*>(QStringLiteral("Text2"));
+    int n = 0;
+    for (auto _ : state) {
+        for (int r = 1; r <= kFreeRows; ++r)
+            for (int c = 3; c <= 6; ++c) {
+                grid->setRow(r);
+                grid->setCol(c);
+                control.Grid_Click(statistics::SheetPart::Kind::Free);
+                editor->setText(QString::number(++n % 100));
+                control.Grid_LeaveCell(statistics::SheetPart::Kind::Free);
+            }
+        benchmark::DoNotOptimize(control.HJ_bqsl());
+    }
+}
+
+void pasteFreeRows(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::bdsJCTJB control;
+    QStringList lines;
+    for (int n = 1; n <= kFreeRows; ++n)
+        lines << QStringLiteral("名%1\t\t\t%2\t%3").arg(n).arg(n * 1.5).arg(n * 2.25);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bound(control, *s.conn, pickers, kFreeType);
+        control.AddNewbaobiao(QDate(2024, 3, 15));
+        ui::setClipboardText(lines.join(u'\n'));
+        auto* grid = control.findChild<ui::FlexGrid*>(QStringLiteral("ZYMxGrid"));
+        grid->setRow(1);
+        grid->setCol(0);
+        state.ResumeTiming();
+        control.paste_Click(statistics::SheetPart::Kind::Free);
+        benchmark::DoNotOptimize(control.C_DetailCount());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,8 +296,14 @@ int main(int argc, char** argv)
          {"AddNewbaobiao", newSheet},
          {"paste of free rows", pasteRows},
          {"CheckBaoBiao", checkSheet},
-         {"value commit", commitValue}},
+         {"value commit", commitValue},
+         {"free SetDisplayBaoBiao", showFreeSheet},
+         {"free value cells stepped", stepFreeCells},
+         {"free paste", pasteFreeRows}},
         [](const QString& work) {
+            if (work.startsWith(u"free"))
+                return work.contains(u"paste") ? QStringLiteral("%1 rows pasted").arg(kFreeRows)
+                                               : QStringLiteral("%1 free rows, %2 row groupings").arg(kFreeRows).arg(kGroupings);
             if (work.startsWith(u"SetDisplay"))
                 return QStringLiteral("%1 fixed and %1 free rows, %2 row groupings").arg(kRowsPerPart).arg(kGroupings);
             if (work.startsWith(u"AddNew"))
