@@ -63,7 +63,10 @@ void SheetControlBase::showSheet()
     refreshTotals();
     if (model().hasPart(SheetPart::Kind::Fixed) && GdMxGrid->rows() > 1)
         GdMxGrid->setRow(1);
-    showRowGroupings(model().part(groupedPart()).lastRow());
+    // The row groupings shown are those of the row the grid makes current, so that no row shows
+    // another's; without a current row, the last row's.
+    const int current = groupedRow();
+    showRowGroupings(current != 0 ? current : model().part(groupedPart()).lastRow());
 }
 
 void SheetControlBase::showHeader()
