@@ -424,6 +424,10 @@ TEST_P(FreeSheetControlTest, ASavedSheetLoadsAsEntered)
     enter(QStringLiteral("企业代码"));
     openCell(2, 7);
     enter(QStringLiteral("ab12cd"));
+    db().execute(QStringLiteral("INSERT INTO XMD_FZ (ID, Name) VALUES (6, '西门店')"));
+    pickers.items = {{QStringLiteral("6"), QStringLiteral("西门店"), {}}};
+    grid(*c, "CBFZGrid").setRow(1);
+    c->CBFZGrid_DblClick();
     ASSERT_TRUE(c->CheckBaoBiao());
     const SheetStore::Saved saved = SheetStore(db()).addSave(c->sheet(), SaveStrategy::forLayout(c->sheet().layout()));
 
@@ -437,11 +441,18 @@ TEST_P(FreeSheetControlTest, ASavedSheetLoadsAsEntered)
     EXPECT_EQ(shown->C_BeiZhu(1), QStringLiteral("月末盘点"));
     EXPECT_EQ(shown->C_MBID(1), 0);
     EXPECT_EQ(shown->C_TJBZ_Z(2), QStringLiteral("ab12cd"));
-    EXPECT_EQ(shown->C_FZBZID(2, 1), 5);
+    EXPECT_EQ(shown->C_FZBZID(1, 1), 5);
+    EXPECT_EQ(shown->C_FZBZID(2, 1), 6);
     EXPECT_EQ(shown->B_FZBZID(1), 3);
     EXPECT_EQ(rowText(*shown, "ZYMxGrid", 1).section(u'|', 8, 8), QStringLiteral("月末盘点"));
     EXPECT_EQ(rowText(*shown, "ZYMxGrid", 2).section(u'|', 7, 7), QStringLiteral("AB12CD"));
     EXPECT_EQ(grid(*shown, "BBFZGrid").textMatrix(1, 1), QStringLiteral("财务部"));
+    // The row groupings shown are the current row's, the last row's while none is current.
+    EXPECT_EQ(grid(*shown, "CBFZGrid").textMatrix(1, 1), QStringLiteral("西门店"));
+    ui::FlexGrid& rows = grid(*shown, "ZYMxGrid");
+    rows.setRow(1);
+    shown->SetDisplayBaoBiao(saved.key);
+    EXPECT_EQ(rows.row(), 1);
     EXPECT_EQ(grid(*shown, "CBFZGrid").textMatrix(1, 1), QStringLiteral("东门店"));
 }
 
