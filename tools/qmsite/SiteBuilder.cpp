@@ -105,7 +105,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     addDemoAssets(*conn);
     addDemoReports(*conn, today);
     // The template book is written by the office suite; a site without one gets the rest.
-    QString templateBook = QStringLiteral("template book 月报 and the units' books in the report folder");
+    QString templateBook = QStringLiteral("template book 月报 in the report folder");
     try {
         addDemoTemplateBook(*conn, stamp, core::SiteOptions::load().reportFolder, today);
         addDemoUnitBooks(core::SiteOptions::load().reportFolder, today);
