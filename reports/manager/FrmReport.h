@@ -215,6 +215,8 @@ private:
     static void refillDateTexts(QDateEdit* dateBox, QComboBox* textBox, const std::function<void(const QDate&)>& fillTexts);
     std::function<void(int, int)> runProgress();
     void handBackPage();
+    // The finished workbook xlBook: in an office window where one can be shown, else its preview.
+    void showFinishedBook();
     void endFailedRun(const error::NumberedError& failure);
     bool storeRunSettings(QComboBox* textBox, QLineEdit* saveBox, const QDate& date);
     void openConsolidationPage();

@@ -7,7 +7,6 @@
 #include "core/SignInContext.h"
 #include "platform/error/NumberedError.h"
 #include "platform/office/Application.h"
-#include "platform/office/OfficeSession.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -306,10 +305,7 @@ void FrmReport::CmdTotal_Click()
         ui::message(QStringLiteral("报表已生成，点击<确定>显示已生成的报表。"), ui::Icon::Information, ui::Buttons::Ok,
                     ui::Answer::Ok, {}, this);
         xlBook = xlApp->openWorkbook(*summary);
-        if (office::OfficeSession::shared().showsWindows())
-            xlApp->setVisible(true);
-        else
-            xlBook->printPreview();
+        showFinishedBook();
     } catch (const error::NumberedError& e) {
         endFailedRun(e);
     }

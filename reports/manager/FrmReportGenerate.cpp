@@ -8,7 +8,6 @@
 #include "platform/db/Connection.h"
 #include "platform/error/NumberedError.h"
 #include "platform/office/Application.h"
-#include "platform/office/OfficeSession.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -216,11 +215,7 @@ void FrmReport::cmdPreview_Click()
             ResetExcel(false);
             return;
         }
-        // The finished workbook: in an office window where one can be shown, else its preview.
-        if (office::OfficeSession::shared().showsWindows())
-            xlApp->setVisible(true);
-        else
-            xlBook->printPreview();
+        showFinishedBook();
     } catch (const error::NumberedError& e) {
         endFailedRun(e);
     }

@@ -6,6 +6,7 @@
 #include "core/SignInContext.h"
 #include "platform/error/NumberedError.h"
 #include "platform/office/Application.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/ui/Messages.h"
 #include "reports/common/Prompts.h"
 
@@ -55,6 +56,14 @@ void FrmReport::handBackPage()
 {
     ProgressBar1->hide();
     SSTab1->setEnabled(true);
+}
+
+void FrmReport::showFinishedBook()
+{
+    if (office::OfficeSession::shared().showsWindows())
+        xlApp->setVisible(true);
+    else
+        xlBook->printPreview();
 }
 
 void FrmReport::endFailedRun(const error::NumberedError& failure)
