@@ -1,6 +1,7 @@
 #include "assets/AssetWindows.h"
 
 #include "assets/depreciation/FrmGDZCzhejiu.h"
+#include "assets/movement/FrmGDZCpingz.h"
 #include "assets/register/CardWindows.h"
 #include "assets/register/FrmGDZCbzdj.h"
 #include "assets/register/FrmGDZCbzdjMx.h"
@@ -56,6 +57,15 @@ void openDepreciation()
 void openWorkload()
 {
     ui::runGuarded(nullptr, [] { ui::show(ui::form<FrmGDZCgzl>()); });
+}
+
+void openMovementVouchers()
+{
+    ui::runGuarded(nullptr, [] {
+        FrmGDZCpingz& w = ui::form<FrmGDZCpingz>();
+        ui::show(w);
+        w.raise();
+    });
 }
 
 template <class W>

@@ -15,6 +15,8 @@ void openAssetList();
 void openDepreciation();
 // 工作量编辑, a working window of the main window.
 void openWorkload();
+// 固定资产凭证, a working window of the main window.
+void openMovementVouchers();
 // The change, disposal and detail windows for one card, modal; 关闭 hides them.
 void openAssetChange(const QString& number);
 void openAssetDisposal(const QString& number);

@@ -1,11 +1,12 @@
 // The month-end on the books benchmark's book year (100,000 vouchers of four lines), every month
 // posted and carried into the general ledger: the closing checks of month 12 (the accounting
 // equation through DetailEquCheck, the cost and profit-and-loss movements by item combination),
-// median of five runs, and the un-posting of month 12 (month 11 closed), median of three runs with
-// the month carried again between them (not timed). Per engine; PostgreSQL runs when
-// QUILLMARK_TEST_PG names a server. Then the year-end of that set, once per engine, with projects on
-// the 1122 sub-accounts and warehouses on 1405 (half the cash lines moved there): copy, carry,
-// clearing, registration and total. Run by hand: bench/qm_closing_bench.
+// median of five runs, and the un-posting of month 12 (month 11 closed; its vouchers have audit
+// results), median of three runs with the month's vouchers posted and carried again between them
+// (not timed). Per engine; PostgreSQL runs when QUILLMARK_TEST_PG names a server. Then the year-end
+// of that set, once per engine, with projects on the 1122 sub-accounts and warehouses on 1405 (half
+// the cash lines moved there): copy, carry, clearing, registration and total. Run by hand:
+// bench/qm_closing_bench.
 
 #include "accounts/AccountProcedures.h"
 #include "bench/BookYear.h"
@@ -60,8 +61,21 @@ void giveYearEndItems(qm::db::Connection& c)
     c.execute(QStringLiteral("UPDATE CerDetail SET ClassCate = '1405', DBck_ID = 1 + AutoNum % 10 WHERE ClassCate = '1001' AND AutoNum % 2 = 0"));
 }
 
+const QVariantList kMonth12 = {QDate(2024, 12, 1), QDate(2025, 1, 1)};
+
+// The audit results of month 12's vouchers, marked posted as the vouchers are.
+void checkMonth12(qm::db::Connection& c)
+{
+    c.execute(QStringLiteral("INSERT INTO CerCheck (CerMonth, CerID, JiZhang) SELECT '2024.12', CerID, 1 FROM CerGather "
+                             "WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"),
+              kMonth12);
+}
+
+// Month 12 as the un-posting finds it: its vouchers and their audit results posted, and carried.
 void carryMonth12(qm::db::Connection& c)
 {
+    c.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"), kMonth12);
+    c.execute(QStringLiteral("UPDATE CerCheck SET JiZhang = 1 WHERE CerMonth = '2024.12'"));
     qm::books::AccountSummary summary(c);
     const QDate workDate(2024, 12, 28);
     const QVector<int> waiting = summary.waitingVouchers(workDate);
@@ -90,6 +104,7 @@ int main(int argc, char** argv)
         built.start();
         bench::buildBookYear(*conn);
         conn->execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));
+        checkMonth12(*conn);
         bench::postEveryMonth(*conn);
         conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
         std::printf("%s: book year built and carried in %.1f s\n", qPrintable(db::engineName(engine)), built.elapsed() / 1000.0);

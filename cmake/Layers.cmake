@@ -54,7 +54,7 @@ set(QM_RANKS_closing "rights=1;period=1;yearend=2")
 set(QM_RANKS_assets "common=0;setup=1;register=2;depreciation=2;movement=3")
 set(QM_RANKS_documents "common=0;billtypes=1;goods=1;dialogs=1;control=2;drafts=1;acceptance=1;receipts=2;settlement=3;coal=3")
 set(QM_RANKS_statistics "common=0;indicators=1;types=2;templates=3;sheet=4;entry=5")
-set(QM_RANKS_reports "common=0;units=1;books=1;fill=1;generate=2;consolidate=2;manager=3")
+set(QM_RANKS_reports "common=0;units=1;books=1;fill=1;viewer=1;clipboard=1;generate=2;consolidate=2;manager=3")
 
 # The library of each top folder, for the link check.
 set(QM_LIBRARY_LAYER

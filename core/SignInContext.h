@@ -53,8 +53,7 @@ inline QString gAutoCerID;                         // the definition the definit
 inline QString gMasterTable;                       // print handover of the document forms
 inline QString gChildTable;
 inline QString gDocTitle;
-inline bool gDJAuditMode = false;                  // audit-mode flags of the document and sheet families
-inline bool gBBAuditMode = false;
+inline bool gDJAuditMode = false;                  // audit-mode flag of the document family
 inline std::unique_ptr<db::Connection> gConnWN;    // previous-year set
 inline QString gZTWN;
 inline QString gCompanyNameWN;

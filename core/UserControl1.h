@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-class QAction;
-
 namespace qm::ui {
 class FlexGrid;
 }
@@ -21,12 +19,8 @@ public:
     ui::FlexGrid& grid1() const { return *m_grid; }
 
 private:
-    void grid1_MouseDown(int button, int shift, int x, int y);
-    void mnuCopy_Click();
     void mnuCut_Click();
     void mnuPaste_Click();
-    QAction* addCommand(const QString& name, const QString& caption, const QKeySequence& shortcut,
-                        void (UserControl1::*handler)());
 
     ui::FlexGrid* m_grid;
 };

@@ -1,6 +1,7 @@
 #include "reports/ReportWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "reports/clipboard/FrmGridMnu.h"
 
 namespace qm::reports {
 
@@ -13,6 +14,13 @@ void openReportWindow(std::optional<int> area, ReportMode mode)
     ui::showModal(window);
     // Each opening starts from the window's design; only its state outlives it.
     ui::unload<FrmReport>();
+}
+
+void openGridClipboardWindow()
+{
+    ui::showModal(ui::form<FrmGridMnu>());
+    // What the grid held goes with the window.
+    ui::unload<FrmGridMnu>();
 }
 
 } // namespace qm::reports

@@ -12,4 +12,7 @@ namespace qm::reports {
 // its previous opening), prepares the mode and shows it modally; returns when it is closed.
 void openReportWindow(std::optional<int> area, ReportMode mode);
 
+// The scratch grid with its clipboard menu, shown modally.
+void openGridClipboardWindow();
+
 } // namespace qm::reports

@@ -146,7 +146,7 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuKMQXGLch"), [](MDIMain&) { closing::showDataRights(); }},
         {QStringLiteral("mnuWbpzch"), [](MDIMain&) { documents::openDocumentVouchers(); }},
         {QStringLiteral("mnuGDZCLRch"), [](MDIMain&) { assets::openAssetList(); }},
-        {QStringLiteral("mnuGDZCPZch"), notYet("FrmGDZCpingz")},
+        {QStringLiteral("mnuGDZCPZch"), [](MDIMain&) { assets::openMovementVouchers(); }},
         {QStringLiteral("mnuYGZLLRch"), [](MDIMain&) { assets::openWorkload(); }},
         {QStringLiteral("mnuOption"), modeless<frmOptions>()},
         // Dialogs, shown modally.
@@ -235,7 +235,7 @@ const std::vector<KeyEntry>& ListBarKeys::statistics()
         {QStringLiteral("mnuTZMBch"), reportWindow(3, reports::ReportMode::Design)},
         {QStringLiteral("mnuTZSCch"), reportWindow(3, reports::ReportMode::Generate)},
         {QStringLiteral("mnuTotalReportch"), reportWindow(3, reports::ReportMode::Consolidate)},
-        {QStringLiteral("mnulReportunitch"), notYet("FrmGridMnu")},
+        {QStringLiteral("mnulReportunitch"), [](MDIMain&) { reports::openGridClipboardWindow(); }},
         {QStringLiteral("mnuBBLRch"), notYet("FrmSupportBB and the sheet entry forms")},
         {QStringLiteral("mnuBBSHch"), notYet("FrmSupportBB, frmjichuBBShengHe")},
     };

@@ -6,6 +6,7 @@
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QProgressBar>
@@ -270,6 +271,9 @@ void AssetRecordLists::fill(ui::FlexGrid& grid, db::Connection& connection, Reco
         grid.setRows(grid.rows() + 1);
         core::setRowCells(grid, grid.rows() - 1, totals(rows, s.columns, kind));
     }
+    // Every value in full: numbers, dates and amounts are read at a glance, not guessed.
+    for (int c = 0; c < grid.cols(); ++c)
+        ui::widenToFit(grid, {c});
     grid.setRedraw(true);
     if (progress)
         progress->hide();

@@ -1,5 +1,6 @@
 #include "assets/depreciation/DepreciationRun.h"
 
+#include "assets/common/KeyedUpdate.h"
 #include "assets/depreciation/DepreciationFormula.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
@@ -40,7 +41,7 @@ QString DepreciationResult::summary() const
     return QStringLiteral("已处理 %1条记录, 没有符合条件的计提折旧记录。").arg(due);
 }
 
-DepreciationResult DepreciationRun::run(const QDate& runDate, bool store)
+DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const Progress& progress)
 {
     const QDate monthStart(runDate.year(), runDate.month(), 1);
     const QDate nextMonth = monthStart.addMonths(1);
@@ -76,9 +77,17 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store)
 
     // The month's depreciation rows go to the database a run of rows at a time.
     db::RowInserter history(m_connection, QStringLiteral("GDZCzhejiu"));
+    KeyedUpdate cards(m_connection, QStringLiteral("GDZCDJB"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}},
+                      {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}},
+                      {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("LeiJiZJ"), QStringLiteral("DOUBLE PRECISION")},
+                       {QStringLiteral("JingZhi"), QStringLiteral("DOUBLE PRECISION")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}});
+    QStringList workloadCards;
     const QStringList historyColumns{QStringLiteral("BianHao"), QStringLiteral("ZheJiuRQ"), QStringLiteral("ZheJiuJE"),
                                      QStringLiteral("LJZJ"), QStringLiteral("JZ"), QStringLiteral("CaoZuoYuan")};
+    int cardsWorked = 0;
     for (db::RowSet r = cardRows; !r.eof(); r.moveNext()) {
+        if (progress)
+            progress(cardsWorked++, result.due);
         const QString number = r.text(QStringLiteral("BianHao"));
         const QString key = number.trimmed();
         if (doneThisMonth.contains(key)) {
@@ -116,23 +125,26 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store)
             const core::Money net = card.cost - accumulated;
             const bool disposed = r.integer(QStringLiteral("GDZCSUB")) == 1;
             history.add(historyColumns, {number, runDate, amount.toDouble(), accumulated.toDouble(), net.toDouble(), m_user});
-            const int changed = m_connection.execute(
-                QStringLiteral("UPDATE GDZCDJB SET ZheJiuRQ = ?, LeiJiZJ = ?, JingZhi = ?, RZYiTiZJQJS = RZYiTiZJQJS + 1 "
-                               "WHERE BianHao = ? AND ZheJiuRQ = ? AND RZYiTiZJQJS = ?"),
-                {disposed ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(runDate), accumulated.toDouble(), net.toDouble(),
-                 number, r.value(QStringLiteral("ZheJiuRQ")), r.value(QStringLiteral("RZYiTiZJQJS"))});
-            if (changed != 1)
-                throw error::Refusal(key + QStringLiteral(" 已被其他用户修改，请重新计提折旧。"));
+            cards.add({number}, {r.value(QStringLiteral("ZheJiuRQ")), r.value(QStringLiteral("RZYiTiZJQJS"))},
+                      {disposed ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(runDate), accumulated.toDouble(), net.toDouble(),
+                       r.integer(QStringLiteral("RZYiTiZJQJS")) + 1});
             if (card.method == 2)
-                m_connection.execute(QStringLiteral("UPDATE GDZCgzl SET Lock = 1 WHERE BianHao = ? AND RiQi >= ? AND RiQi < ?"),
-                                     {number, monthStart, nextMonth});
+                workloadCards << number;
             row.accumulated = accumulated;
             row.net = net;
         }
         result.rows.push_back(row);
     }
     if (store) {
+        // Each card moves only from the state read under the lock.
+        if (cards.run() != cards.added())
+            throw error::Refusal(QStringLiteral("资产卡片已被其他用户修改，请重新计提折旧。"));
         history.flush();
+        KeyedUpdate workloads(m_connection, QStringLiteral("GDZCgzl"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}}, {},
+                              {{QStringLiteral("Lock"), QStringLiteral("SMALLINT")}});
+        for (const QString& number : std::as_const(workloadCards))
+            workloads.add({number}, {}, {1});
+        workloads.runWhere(QStringLiteral("RiQi >= ? AND RiQi < ?"), {monthStart, nextMonth});
         transaction.commit();
     }
     return result;

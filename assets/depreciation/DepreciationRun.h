@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace qm::db {
@@ -50,8 +51,11 @@ public:
 
     DepreciationRun(db::Connection& connection, QString user) : m_connection(connection), m_user(std::move(user)) {}
 
+    // Told after each due card: the cards worked so far and the number due.
+    using Progress = std::function<void(int worked, int due)>;
+
     // Nothing due: a result with `due` 0. A failure throws and leaves the database as it was.
-    DepreciationResult run(const QDate& runDate, bool store);
+    DepreciationResult run(const QDate& runDate, bool store, const Progress& progress = {});
 
 private:
     db::Connection& m_connection;

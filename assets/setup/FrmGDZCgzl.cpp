@@ -3,6 +3,7 @@
 #include "assets/common/PrintGdzcSheet.h"
 #include "core/SignInContext.h"
 #include "platform/error/Refusal.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -101,6 +102,8 @@ void FrmGDZCgzl::FillWorkloadGrid()
     gzlGrid->setRows(static_cast<int>(m_rows.size()) + 1);
     for (int r = 1; r < gzlGrid->rows(); ++r)
         showRow(r);
+    // The numbers and names in full; the figures fit their headings.
+    ui::widenToFit(*gzlGrid, {0, 1});
 }
 
 void FrmGDZCgzl::showRow(int gridRow)

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::books {
@@ -28,8 +29,13 @@ QDate monthEnd(const QDate& workDate)
 }
 
 // The vouchers of a run that wait to be carried over: posted, numbered, not carried, in range.
-const QString kWaitingRun = QStringLiteral(
-    "g.CerID > 0 AND g.JiZhangFlag = 1 AND g.JiZZFlag = 0 AND g.CerDate >= ? AND g.CerDate < ? AND g.CerID >= ? AND g.CerID <= ?");
+// `alias` names CerGather with its dot ("g."), or is empty.
+QString waitingRun(const QString& alias)
+{
+    return QStringLiteral("%1CerID > 0 AND %1JiZhangFlag = 1 AND %1JiZZFlag = 0 AND %1CerDate >= ? AND %1CerDate < ? "
+                          "AND %1CerID >= ? AND %1CerID <= ?")
+        .arg(alias);
+}
 
 QVariantList waitingParams(const QDate& from, const QDate& to, int first, int last)
 {
@@ -86,7 +92,7 @@ QVector<FirstLevelTotal> AccountSummary::firstLevelTotals(db::Connection& connec
                             "FROM CerGather g JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE %2 "
                             "GROUP BY substr(d.ClassCate, 1, %1) ORDER BY 1")
                  .arg(codeLength)
-                 .arg(kWaitingRun, core::exactSum(connection.engine(), QStringLiteral("d.Debit_fs")),
+                 .arg(waitingRun(QStringLiteral("g.")), core::exactSum(connection.engine(), QStringLiteral("d.Debit_fs")),
                       core::exactSum(connection.engine(), QStringLiteral("d.Credit_fs"))),
              waitingParams(from, to, firstCerId, lastCerId));
          !rs.eof(); rs.moveNext())
@@ -121,20 +127,23 @@ PostingOutcome AccountSummary::post(const SummaryRun& run, const QString& stamp)
     if (!later.eof() && !later.isNull(QStringLiteral("Latest")))
         return {PostingOutcome::Kind::LaterPosting, later.date(QStringLiteral("Latest")), 0};
 
-    const QString waiting = QStringLiteral("FROM CerGather g WHERE ") + kWaitingRun;
+    const QString waiting = QStringLiteral("FROM CerGather g WHERE ") + waitingRun(QStringLiteral("g."));
     const QVariantList waitingValues = waitingParams(from, to, run.firstCerId, run.lastCerId);
     if (m_connection.scalar(QStringLiteral("SELECT count(*) ") + waiting, waitingValues).toInt() == 0)
         return {PostingOutcome::Kind::NothingLeft, {}, 0};
 
     const QString summary = QStringLiteral("%1-%2").arg(run.firstCerId).arg(run.lastCerId);
+    static const QStringList columns = {QStringLiteral("JiZhangRQ"), QStringLiteral("Summary"), QStringLiteral("ClassCate"),
+                                        QStringLiteral("Debit"), QStringLiteral("Credit")};
+    db::RowInserter inserter(m_connection, QStringLiteral("ZhongZhang"));
     int written = 0;
     for (; !rows.eof(); rows.moveNext(), ++written)
-        m_connection.execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
-                             {run.workDate, summary, rows.value(QStringLiteral("FirtCate")),
-                              core::storedAmount(rows, QStringLiteral("Debit")).toDouble(),
-                              core::storedAmount(rows, QStringLiteral("Credit")).toDouble()});
-    m_connection.execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1, JiZZ = ? WHERE AutoNum IN (SELECT g.AutoNum ") + waiting
-                             + u')',
+        inserter.add(columns, {run.workDate, summary, rows.value(QStringLiteral("FirtCate")),
+                               core::storedAmount(rows, QStringLiteral("Debit")).toDouble(),
+                               core::storedAmount(rows, QStringLiteral("Credit")).toDouble()});
+    inserter.flush();
+    // Marked by the run's own condition: a self-join would read the whole table on PostgreSQL.
+    m_connection.execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1, JiZZ = ? WHERE ") + waitingRun({}),
                          QVariantList{stamp} + waitingValues);
     tx.commit();
     return {PostingOutcome::Kind::Posted, {}, written};

@@ -352,10 +352,10 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.step == YearEnd::Step::Clearing)   // the last delete fails
+        if (c.step == YearEnd::Step::Clearing)   // the bank statement's delete fails after the emptied tables
             set().execute(engine() == db::Engine::Sqlite
-                             ? QStringLiteral("CREATE TRIGGER qm_refuse_delete BEFORE DELETE ON ZhongZhang BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                             : QStringLiteral("CREATE RULE qm_refuse_delete AS ON DELETE TO ZhongZhang DO INSTEAD SELECT 1/0"));
+                             ? QStringLiteral("CREATE TRIGGER qm_refuse_delete BEFORE DELETE ON DBBankAccount BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                             : QStringLiteral("CREATE RULE qm_refuse_delete AS ON DELETE TO DBBankAccount DO INSTEAD SELECT 1/0"));
         if (c.step == YearEnd::Step::Registration)
             centralDb().execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
         if (c.step == YearEnd::Step::Copy)   // the copy exists, its period row refuses the mark
@@ -379,7 +379,7 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
             centralDb().execute(QStringLiteral("ALTER TABLE popedom_gone RENAME TO popedom"));
         if (c.step == YearEnd::Step::Clearing)
             set().execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_delete")
-                                                         : QStringLiteral("DROP RULE qm_refuse_delete ON ZhongZhang"));
+                                                         : QStringLiteral("DROP RULE qm_refuse_delete ON DBBankAccount"));
         if (c.step == YearEnd::Step::Copy)
             allowCopyMark();
         // The older registration of the same name is back, rights included.

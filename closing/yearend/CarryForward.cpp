@@ -3,6 +3,7 @@
 #include "books/ledger/AuxItemExpansion.h"
 #include "books/ledger/LedgerEngine.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowInserter.h"
 #include "platform/error/Refusal.h"
 #include "schema/DimensionRegistry.h"
 
@@ -198,10 +199,12 @@ QVector<CarriedBalance> CarryForward::compute()
 
 void CarryForward::write(db::Connection& connection, const QVector<CarriedBalance>& rows)
 {
+    static const QStringList columns = {QStringLiteral("Code"),     QStringLiteral("JZMonth"), QStringLiteral("fztype"),
+                                        QStringLiteral("IDNumber"), QStringLiteral("Surplus"), QStringLiteral("QuantitySurplus")};
+    db::RowInserter inserter(connection, QStringLiteral("CateQCSurplus"));
     for (const CarriedBalance& r : rows)
-        connection.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus, QuantitySurplus) "
-                                          "VALUES (?, 1, ?, ?, ?, ?)"),
-                           {r.code, r.fzType, r.idNumber, r.surplus.toDouble(), r.quantity.toDouble()});
+        inserter.add(columns, {r.code, 1, r.fzType, r.idNumber, r.surplus.toDouble(), r.quantity.toDouble()});
+    inserter.flush();
 }
 
 } // namespace qm::closing

@@ -7,6 +7,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "platform/error/Refusal.h"
 
@@ -27,11 +28,9 @@ const QString YearEnd::kOutcomeUnknown =
 
 namespace {
 
-// The closed year's data, in the order they go; the bank statement keeps its open items.
-const char* const kYearEndDeletes[] = {
-    "DELETE FROM CateQCSurplus", "DELETE FROM CerCheck",  "DELETE FROM CerDetail",
-    "DELETE FROM CerGather",     "DELETE FROM DBBankAccount WHERE YHDP = 1", "DELETE FROM ZhongZhang",
-};
+// The closed year's data; the bank statement keeps its open items.
+const QStringList kYearEndTables = {QStringLiteral("CateQCSurplus"), QStringLiteral("CerCheck"), QStringLiteral("CerDetail"),
+                                    QStringLiteral("CerGather"), QStringLiteral("ZhongZhang")};
 
 // A failure's cause as the user reads it.
 QString yearEndCause(const std::exception& e)
@@ -166,8 +165,9 @@ void YearEnd::copySet(const QString& copy, bool& copied)
 
 void YearEnd::clear(int bookYear)
 {
-    for (const char* statement : kYearEndDeletes)
-        m_shared.execute(QString::fromLatin1(statement));
+    for (const QString& statement : db::emptyTables(m_shared.engine(), kYearEndTables))
+        m_shared.execute(statement);
+    m_shared.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE YHDP = 1"));
     // Receipts of the book year that went into a voucher or were voided.
     m_shared.execute(QStringLiteral("DELETE FROM Receipt WHERE SDRQ >= ? AND SDRQ < ? AND ((IsPrint = 1 AND CerHM <> '') OR ZF = 1)"),
                       {QDate(bookYear, 1, 1), QDate(bookYear + 1, 1, 1)});

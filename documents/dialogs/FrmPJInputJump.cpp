@@ -1,64 +1,17 @@
 #include "documents/dialogs/FrmPJInputJump.h"
 
 #include "core/DataConnection.h"
-#include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
-#include "platform/ui/DigitKeys.h"
-#include "platform/ui/HandlerGuard.h"
-#include "platform/ui/Messages.h"
-
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 namespace qm::documents {
 
 FrmPJInputJump::FrmPJInputJump()
+    : JumpDialog({QStringLiteral("FrmPJInputJump"), QStringLiteral("单据查询跳转"), QStringLiteral("单据编号："),
+                  QStringLiteral("选择单据编号"), 4500, 1800})
 {
-    setObjectName(QStringLiteral("FrmPJInputJump"));
-    setWindowTitle(QStringLiteral("单据查询跳转"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("单据编号："), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    ui::acceptDigitsOnly(*Text1);
-    Text1->installEventFilter(this);
-    PJ_XZ = new QComboBox(this);
-    PJ_XZ->setObjectName(QStringLiteral("PJ_XZ"));
-    PJ_XZ->setEditable(true);
-    PJ_XZ->setEditText(QStringLiteral("选择单据编号"));
-    connect(PJ_XZ, &QComboBox::activated, this, ui::guarded(this, &FrmPJInputJump::PJ_XZ_Click));
-    const char16_t* captions[] = {u"确定", u"取消"};
-    for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
-    }
-    Command1[0]->setDefault(true);
-    Command1[1]->setAutoDefault(false);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0, 1, 3);
-    layout->addWidget(Label2, 1, 0);
-    layout->addWidget(PJ_XZ, 1, 1, 1, 2);
-    layout->addWidget(Text1, 2, 1, 1, 2);
-    layout->addWidget(Command1[0], 3, 1);
-    layout->addWidget(Command1[1], 3, 2);
-    setTabOrder(Text1, PJ_XZ);
-    setDesignSize(4500, 1800);
 }
 
-void FrmPJInputJump::Form_Load()
-{
-    core::DisableCloseButton(this);
-}
-
-// Every showing lists the documents afresh.
-void FrmPJInputJump::Form_Activate()
+QVector<JumpEntry> FrmPJInputJump::readEntries()
 {
     JumpRequest request;
     request.side = Biaoname;
@@ -66,64 +19,15 @@ void FrmPJInputJump::Form_Activate()
     request.billType = Mbbh.trimmed();
     request.workDate = gWorkDate;
     request.userCode = gUserCode;
-    m_rows = DocumentJumpList::read(core::SharedConnection(), request);
-    PJ_XZ->clear();
-    for (const JumpEntry& e : m_rows)
-        PJ_XZ->addItem(e.number);
-    PJ_XZ->setCurrentIndex(-1);
-    Text1->clear();
-    m_picked = -1;
-    m_result.reset();
-    SelFlag = false;
-    Text1->setFocus();
+    return DocumentJumpList::read(core::SharedConnection(), request);
 }
 
-// A pick copies the key and the type of that listed row, never of a namesake of another type.
-void FrmPJInputJump::PJ_XZ_Click(int index)
+std::optional<core::DocumentKey> FrmPJInputJump::result() const
 {
-    if (index < 0 || index >= m_rows.size())
-        return;
-    m_picked = index;
-    Text1->setText(QString::number(m_rows[index].autoNum));
-    Mbbh = m_rows[index].billType;
-}
-
-void FrmPJInputJump::Command1_Click(int Index)
-{
-    if (Index == 1) {
-        SelFlag = false;
-        m_result.reset();
-        hide();
-        return;
-    }
-    const QString typed = Text1->text().trimmed();
-    if (typed.isEmpty()) {
-        SelFlag = false;   // nothing picked and nothing typed: nothing to jump to
-        m_result.reset();
-        hide();
-        return;
-    }
-    const int key = typed.toInt();
-    int row = m_picked >= 0 && m_rows[m_picked].autoNum == key ? m_picked : -1;
-    for (int i = 0; row < 0 && i < m_rows.size(); ++i)
-        if (m_rows[i].autoNum == key)
-            row = i;
-    if (row < 0) {
-        ui::message(QStringLiteral("无此权限！"), ui::Icon::Exclamation);
-        return;
-    }
-    Mbbh = m_rows[row].billType;
-    PJ_XZ->setCurrentIndex(row);
-    m_result = core::DocumentKey{Biaoname, key, Mbbh};
-    SelFlag = true;
-    hide();
-}
-
-bool FrmPJInputJump::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Text1 && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, Text1, [this] { Text1->selectAll(); });
-    return PickerDialog::eventFilter(watched, event);
+    const std::optional<JumpEntry> entry = chosen();
+    if (!entry)
+        return std::nullopt;
+    return core::DocumentKey{Biaoname, entry->autoNum, entry->billType};
 }
 
 } // namespace qm::documents

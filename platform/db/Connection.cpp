@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 
@@ -373,7 +374,8 @@ void Connection::begin(bool writeLock)
     else
         plain(QStringLiteral("SAVEPOINT qm_sp%1").arg(m_depth));
     ++m_depth;
-    if (writeLock && m_engine == Engine::Postgresql) {
+    // The lock lasts to the end of the transaction: a step inside a locked write needs no other.
+    if (writeLock && m_engine == Engine::Postgresql && m_lockedAt == 0) {
         QSqlQuery lock(database());
         if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey))) {
             const QSqlError error = lock.lastError();
@@ -385,6 +387,7 @@ void Connection::begin(bool writeLock)
             const DbError e = failure(error);
             throw lockWaitCancelled(error) && !lostWith(error) ? busy(e) : e;
         }
+        m_lockedAt = m_depth;
     }
 }
 
@@ -397,6 +400,8 @@ void Connection::commit()
     else
         plain(QStringLiteral("RELEASE SAVEPOINT qm_sp%1").arg(m_depth - 1));
     --m_depth;
+    // A released step hands its lock to the step around it.
+    m_lockedAt = std::min(m_lockedAt, m_depth);
 }
 
 void Connection::rollback()
@@ -404,6 +409,9 @@ void Connection::rollback()
     if (m_depth == 0)
         return;
     --m_depth;
+    // A lock taken inside the step goes with it.
+    if (m_lockedAt > m_depth)
+        m_lockedAt = 0;
     if (m_depth == 0) {
         plain(QStringLiteral("ROLLBACK"));
     } else {

@@ -82,6 +82,8 @@ private:
     QString m_databaseName;
     int m_commandTimeout = kDefaultCommandTimeout;
     int m_depth = 0;
+    // PostgreSQL: the transaction depth whose step took the write lock; 0 while it is not held.
+    int m_lockedAt = 0;
     // PostgreSQL only: the bound statements prepared on this connection.
     std::unique_ptr<StatementCache> m_statements;
 };

@@ -52,6 +52,18 @@ QString sumOfUnits(Engine engine, const QString& expression, int places)
         .arg(v, whole, scale, rest, restWhole);
 }
 
+QStringList emptyTables(Engine engine, const QStringList& tables)
+{
+    if (tables.isEmpty())
+        return {};
+    if (engine == Engine::Postgresql)
+        return {QStringLiteral("TRUNCATE TABLE ") + tables.join(QStringLiteral(", "))};
+    QStringList statements;
+    for (const QString& table : tables)
+        statements << QStringLiteral("DELETE FROM ") + table;
+    return statements;
+}
+
 QString quoteDatabaseName(const QString& name)
 {
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';

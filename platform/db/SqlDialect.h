@@ -4,6 +4,7 @@
 #include "platform/db/SiteSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qm::db {
 
@@ -32,6 +33,12 @@ QString monthOfDate(Engine engine, const QString& column);
 // row has a value; read it with RowSet::wholeNumber. `expression` is SQL the program writes; it
 // stands in the text several times, so it binds no parameters.
 QString sumOfUnits(Engine engine, const QString& expression, int places);
+
+// Statements that empty whole tables inside the caller's transaction. PostgreSQL truncates them in
+// one statement, which is far cheaper than deleting each row, but holds them locked against every
+// reader until the transaction ends; SQLite's unconditional DELETE is its own fast way.
+// `tables` are names the program knows, never outside text.
+QStringList emptyTables(Engine engine, const QStringList& tables);
 
 // A database name quoted exactly as given (databases are always created quoted).
 QString quoteDatabaseName(const QString& name);

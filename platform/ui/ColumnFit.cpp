@@ -11,12 +11,13 @@ namespace qm::ui {
 
 namespace {
 
-// The width a cell needs for `text`: the text, the item delegate's margin on either side, and the
-// grid line.
+// The width a cell needs for `text`: the text, the item delegate's margin on either side, the
+// grid line, and a pixel for a text whose true advance is a fraction above the rounded one
+// (without it the widest value was still elided on screen).
 int neededWidth(const FlexGrid& grid, const QString& text)
 {
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    return QFontMetrics(grid.font()).horizontalAdvance(text) + 2 * margin + 1;
+    return QFontMetrics(grid.font()).horizontalAdvance(text) + 2 * margin + 2;
 }
 
 bool fitted(const FlexGrid& grid, int col)

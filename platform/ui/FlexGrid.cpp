@@ -343,8 +343,10 @@ void FlexGrid::fitColWidth(int col)
 {
     if (colWidth(col) == 0)
         return;
-    // The text margins an item view leaves on either side of a cell's text, and a pixel to spare.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    // The text margins an item view leaves on either side of a cell's text, the grid line the
+    // column holds, and a pixel for a text whose true advance is a fraction above the rounded one:
+    // without them the widest text is still elided.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
     int widest = 0;
     for (int r = 0; r < rows(); ++r) {
         const QTableWidgetItem* it = item(r, col);

@@ -14,6 +14,7 @@
 #include "reports/books/ReportMoldStore.h"
 #include "reports/common/PeriodTexts.h"
 #include "reports/units/FrmDept.h"
+#include "reports/viewer/ReportViewPage.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include <QCheckBox>
@@ -200,23 +201,22 @@ QWidget* FrmReport::buildConsolidationPage()
 QWidget* FrmReport::buildViewPage()
 {
     Frame4 = ui::named(new QGroupBox, QStringLiteral("Frame4"));
-    DTPickerView = ui::named(new QDateEdit, QStringLiteral("DTPickerView"));
-    DTPickerView->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    ComboDateView = ui::named(new QComboBox, QStringLiteral("ComboDateView"));
-    ComboDateView->setEditable(true);
-    ComboView = ui::named(new QComboBox, QStringLiteral("ComboView"));
-    ComboView->addItems({QStringLiteral("大图标"), QStringLiteral("小图标"), QStringLiteral("列表"), QStringLiteral("详细信息")});
-    ComboArrange = ui::named(new QComboBox, QStringLiteral("ComboArrange"));
-    ComboArrange->addItems({QStringLiteral("自然排列"), QStringLiteral("左侧对齐"), QStringLiteral("顶端对齐")});
-    auto* form = new QFormLayout(Frame4);
-    form->addRow(QStringLiteral("日期"), DTPickerView);
-    form->addRow(QStringLiteral("日期格式"), ComboDateView);
-    form->addRow(QStringLiteral("显示方式"), ComboView);
-    form->addRow(QStringLiteral("排列图标"), ComboArrange);
+    // The filter follows the tree's selected node, the root proposing none.
+    Picture4 = new ReportViewPage([this]() -> std::optional<QString> {
+        const QTreeWidgetItem* node = CashrunTree->selectedNode();
+        if (!node || node == m_root)
+            return std::nullopt;
+        return node->text(0);
+    });
+    DTPickerView = Picture4->DTPickerView;
+    ComboDateView = Picture4->ComboDateView;
+    ComboArrange = Picture4->ComboArrange;
+    ComboView = Picture4->ComboView;
+    auto* frame = new QVBoxLayout(Frame4);
+    frame->addWidget(Picture4);
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Frame4);
-    layout->addStretch();
     return page;
 }
 
@@ -298,8 +298,7 @@ void FrmReport::DateText1(const QDate& date)
 
 void FrmReport::DateTextView(const QDate& date)
 {
-    ComboDateView->clear();
-    ComboDateView->addItems(periodTexts(date));
+    Picture4->DateTextView(date);
 }
 
 void FrmReport::Command1_Click()
@@ -333,7 +332,7 @@ void FrmReport::ToolBar_ButtonMenuClick(const QString& buttonKey, const QString&
 
 void FrmReport::refreshFileFilter()
 {
-    // The view page's file filter follows the selected node; it comes with the file viewer.
+    Picture4->RefreshFileFilter();
 }
 
 } // namespace qm::reports

@@ -46,6 +46,7 @@ class OfficeError;
 namespace qm::reports {
 
 class ReportMoldStore;
+class ReportViewPage;
 
 // The modes of ReportRef.
 enum class ReportMode { Design = 0, Generate = 1, Consolidate = 2, View = 3 };
@@ -62,8 +63,6 @@ public:
     static inline ReportListQuery strSQL;
     // The units of the selected report's parameter rows, ordered by their codes.
     static inline UnitList unitNames;
-    static inline int mouseX = 0;
-    static inline int mouseY = 0;
 
     // Prepares the window for a mode; called once, after loading and before showing.
     void ReportRef(int ReportType);
@@ -167,6 +166,7 @@ public:
     QComboBox* ComboDateView;
     QComboBox* ComboArrange;
     QComboBox* ComboView;
+    ReportViewPage* Picture4;
 
 private:
     void buildToolBar();

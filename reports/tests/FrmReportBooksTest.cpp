@@ -30,15 +30,6 @@ namespace {
 
 using testing::ReportWindowTest;
 
-// Stands in for the desktop's spreadsheet program.
-class Desktop : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 class FrmReportBooksTest : public ReportWindowTest {
 protected:
     void SetUp() override
@@ -118,7 +109,7 @@ protected:
     const QString me = core::userStamp(QStringLiteral("01"), QStringLiteral("demo"));
     QTemporaryDir folder;
     QString book;
-    Desktop desktop;
+    testing::Desktop desktop;
 };
 
 // Edit checks the book out: the stored copy over the local file, the lock taken, only Save on,
@@ -498,5 +489,3 @@ QM_INSTANTIATE_ENGINES(FrmReportBooksTest);
 
 } // namespace
 } // namespace qm::reports
-
-#include "FrmReportBooksTest.moc"

@@ -3,6 +3,9 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "reports/tests/ReportsFixture.h"
 
+#include <QObject>
+#include <QUrl>
+
 #include <functional>
 
 class QTreeWidget;
@@ -13,6 +16,16 @@ class FlexGrid;
 }
 
 namespace qm::reports::testing {
+
+// Stands in for the desktop's program for a file: install it with
+// QDesktopServices::setUrlHandler("file", &desktop, "open").
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 // The report manager's windows on a fresh account set: the shared connection gConn opened on it,
 // the business date 2024-03-15, every message scripted; no window and no area left behind.

@@ -7,6 +7,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
+#include "reports/clipboard/FrmGridMnu.h"
 #include "reports/manager/FrmReport.h"
 #include "shell/FrmBack.h"
 #include "shell/MDIMain.h"
@@ -80,6 +81,22 @@ TEST_P(ReportKeysTest, EachKeyOpensTheWindowInItsModeAndArea)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(opened(c.open), std::make_pair(QString::fromUtf16(c.caption), c.area));
     }
+}
+
+// The statistical list bar's 报表单位管理 opens the scratch grid, modally.
+TEST_P(ReportKeysTest, TheStatisticalBarOpensTheScratchGrid)
+{
+    signIn({QStringLiteral("报表单位管理")});
+    main = std::make_unique<MDIMain>();
+    main->MDIForm_Load();
+    bool modal = false;
+    test::onModal<reports::FrmGridMnu>([&modal](reports::FrmGridMnu& w) {
+        modal = w.isModal();
+        w.close();
+    });
+    main->ctListBarTZ_ItemClick(4, 4);
+    test::deleteUnloaded();
+    EXPECT_TRUE(modal);
 }
 
 QM_INSTANTIATE_ENGINES(ReportKeysTest);

@@ -31,7 +31,12 @@ void placeGroupings(const QVector<TableGrouping>& groupings, Holder& holder, QVe
 
 std::optional<SheetModel> SheetTemplateReader::emptySheet(const TableTypeRecord& type)
 {
-    SheetModel model(SheetLayout::fromJichuBS(type.jichuBS));
+    return emptySheet(type, SheetLayout::fromJichuBS(type.jichuBS));
+}
+
+std::optional<SheetModel> SheetTemplateReader::emptySheet(const TableTypeRecord& type, SheetLayout layout)
+{
+    SheetModel model(layout);
     model.header.typeCode = type.code;
     model.quantity = type.quantity;
     model.unit = type.unit;
@@ -67,7 +72,13 @@ SheetRow SheetTemplateReader::rowOf(const TemplateRow& t)
 
 SheetStart SheetTemplateReader::newSheet(const TableTypeRecord& type, const QDate& date, const QString& maker)
 {
-    std::optional<SheetModel> bound = emptySheet(type);
+    return newSheet(type, SheetLayout::fromJichuBS(type.jichuBS), date, maker);
+}
+
+SheetStart SheetTemplateReader::newSheet(const TableTypeRecord& type, SheetLayout layout, const QDate& date,
+                                         const QString& maker)
+{
+    std::optional<SheetModel> bound = emptySheet(type, layout);
     if (!bound)
         return {std::nullopt, kTooManyGroupings};
     SheetModel& model = *bound;

@@ -36,6 +36,8 @@ public:
     // The sheet a type's code binds: no rows, nothing chosen, not edited. Nothing for a type with
     // more registered groupings on a side than a sheet holds: it binds as an unknown code.
     static std::optional<SheetModel> emptySheet(const TableTypeRecord& type);
+    // The same under another layout than the type's own: a control of one layout showing it.
+    static std::optional<SheetModel> emptySheet(const TableTypeRecord& type, SheetLayout layout);
     // A fixed row from a template row; values 0.
     static SheetRow rowOf(const TemplateRow& row);
 
@@ -43,6 +45,7 @@ public:
     // part, totals 0. None when the layout takes template rows and the type has none, or when the
     // type does not bind.
     SheetStart newSheet(const TableTypeRecord& type, const QDate& date, const QString& maker);
+    SheetStart newSheet(const TableTypeRecord& type, SheetLayout layout, const QDate& date, const QString& maker);
 
 private:
     db::Connection& m_connection;

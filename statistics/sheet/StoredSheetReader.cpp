@@ -44,7 +44,12 @@ QString StoredSheetReader::groupingJoins(const QString& table, const QString& al
 
 std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, int key)
 {
-    std::optional<SheetModel> bound = SheetTemplateReader::emptySheet(type);
+    return read(type, key, SheetLayout::fromJichuBS(type.jichuBS));
+}
+
+std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, int key, SheetLayout layout)
+{
+    std::optional<SheetModel> bound = SheetTemplateReader::emptySheet(type, layout);
     if (!bound)
         return std::nullopt;
     SheetModel& model = *bound;
@@ -135,8 +140,10 @@ void StoredSheetReader::readLine(const db::RowSet& rs, SheetRow& row)
         decimals[k] = rs.integer(QString::fromLatin1(decimalColumns[k]));
     row.setValueSetup(rs.flag(QStringLiteral("activelines")), rs.flag(QStringLiteral("TJzb")),
                       rs.integer(QStringLiteral("valuTYPE")), decimals, rs.integer(QStringLiteral("Tjbzllen")));
+    // A closed column holds 0 whatever was stored in it: nothing shows it, so nothing may sum it.
     for (int k = 0; k < SheetRow::kValueColumns; ++k)
-        row.setValue(k, storedValue(rs, QString::fromLatin1(valueColumns[k]), row.decimals(k)));
+        if (row.isOpen(k))
+            row.setValue(k, storedValue(rs, QString::fromLatin1(valueColumns[k]), row.decimals(k)));
 }
 
 } // namespace qm::statistics

@@ -23,6 +23,8 @@ public:
 
     // Nothing when the type does not bind or no sheet has the key.
     std::optional<SheetModel> read(const TableTypeRecord& type, int key);
+    // The same under another layout than the type's own.
+    std::optional<SheetModel> read(const TableTypeRecord& type, int key, SheetLayout layout);
 
 private:
     // The select list and joins of a table's grouping columns, aliased g0, g0_name, ....

@@ -1,5 +1,8 @@
 #include "statistics/tests/StatisticsFixture.h"
 
+#include "platform/db/DbError.h"
+#include "schema/Schema.h"
+
 #include <gtest/gtest.h>
 
 namespace qm::statistics {
@@ -27,6 +30,36 @@ TEST_P(SheetTablesTest, ASheetKeepsEveryColumnOfItsHeaderAndLines)
     EXPECT_EQ(text(QStringLiteral("SELECT ZBname || '|' || ZBBM || '|' || BZ FROM sldgjichubiaoChild "
                                   "WHERE AutoNum = 7 AND gdorzy = 1 AND RowCounts = 1")),
               QStringLiteral("产量|C1|note"));
+}
+
+// A site built before the keys came takes them when its schema is brought up to date.
+TEST_P(SheetTablesTest, NumbersAndLinePlacesAreUniqueOnANewAndAnUpgradedSite)
+{
+    for (const bool upgraded : {false, true}) {
+        SCOPED_TRACE(upgraded ? "upgraded" : "new");
+        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        if (upgraded) {
+            db().execute(QStringLiteral("DROP INDEX sldgjichubiaoMaster_number"));
+            db().execute(QStringLiteral("DROP INDEX sldgjichubiaoChild_place"));
+            db().execute(QStringLiteral("DELETE FROM SchemaVersion WHERE Script = '285_statistical_sheet_keys.sql'"));
+            schema::Schema::apply(db(), schema::DatabaseKind::AccountSet);
+        }
+        const QString sheet = QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao) VALUES (?, ?, ?)");
+        db().execute(sheet, {1, QStringLiteral("T1"), QStringLiteral("TJ-0001")});
+        EXPECT_THROW(db().execute(sheet, {2, QStringLiteral("T1"), QStringLiteral("TJ-0001")}), db::DbError);
+        EXPECT_THROW(db().execute(sheet, {1, QStringLiteral("T2"), QStringLiteral("TJ-0002")}), db::DbError);
+        db().execute(sheet, {3, QStringLiteral("T2"), QStringLiteral("TJ-0001")});   // another type
+        db().execute(sheet, {4, QStringLiteral("T1"), QString()});                   // unnumbered rows stay out
+        db().execute(sheet, {5, QStringLiteral("T1"), QString()});
+
+        const QString line = QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts) VALUES (?, ?, ?)");
+        db().execute(line, {1, 1, 1});
+        db().execute(line, {1, 0, 1});
+        db().execute(line, {3, 1, 1});
+        EXPECT_THROW(db().execute(line, {1, 1, 1}), db::DbError);
+        EXPECT_EQ(number(QStringLiteral("SELECT MaxAutoNum FROM QbaobiaoMAX")), 5);
+    }
 }
 
 QM_INSTANTIATE_ENGINES(SheetTablesTest);

@@ -1,5 +1,6 @@
 #include "common/pickers/FrmTaiZhangLXSelect.h"
 #include "common/widgets/KeyedTree.h"
+#include "platform/ui/WindowRegistry.h"
 #include "statistics/tests/StatisticsWindowsFixture.h"
 
 #include <QPushButton>

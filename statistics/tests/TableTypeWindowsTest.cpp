@@ -1,6 +1,7 @@
 #include "common/widgets/KeyedTree.h"
 #include "documents/common/NumberSignBoxes.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
 #include "schema/DimensionRegistry.h"
 #include "statistics/tests/StatisticsWindowsFixture.h"
 #include "statistics/types/FrmSldgrowListSet.h"

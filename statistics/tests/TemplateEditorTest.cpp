@@ -1,5 +1,6 @@
 #include "core/UCCommand.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
 #include "statistics/common/ValueColumnGrid.h"
 #include "statistics/indicators/IndicatorRow.h"
 #include "statistics/templates/FrmTaiZHangJCBMBChild.h"

@@ -1,5 +1,6 @@
 #include "common/widgets/KeyedTree.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
 #include "statistics/templates/FrmTaiZHangJCBMBChild.h"
 #include "statistics/templates/FrmTaiZhangJCBMB.h"
 #include "statistics/tests/StatisticsWindowsFixture.h"

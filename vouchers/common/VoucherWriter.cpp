@@ -106,33 +106,52 @@ std::optional<QString> VoucherWriter::dateRefusal(const QDate& date)
     return laterDateRefusal(date);
 }
 
-std::optional<QString> VoucherWriter::laterDateRefusal(const QDate& date)
+VoucherWriter::Numbering VoucherWriter::numberingFor(const QDate& date)
 {
     const VoucherMonth month = VoucherMonth::of(date);
-    const db::RowSet later = m_connection.query(
-        QStringLiteral("SELECT CerDate FROM CerGather WHERE CerDate > ? AND CerDate < ? ORDER BY CerDate DESC LIMIT 1"),
-        {date.startOfDay(), month.end()});
-    if (later.eof())
+    // One query for all of it: a writer asks under the write lock, and each round trip to a
+    // server holds the lock longer.
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT (SELECT max(CerDate) FROM CerGather WHERE CerDate > ? AND CerDate < ?) AS Later, "
+                       "count(*) AS Numbered, max(CerID) AS Largest, (SELECT MaxAutoNum FROM QCerMax) AS MaxAutoNum "
+                       "FROM CerGather WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"),
+        {date.startOfDay(), month.end(), month.first(), month.end()});
+    Numbering numbering;
+    if (!rs.isNull(QStringLiteral("Later")))
+        numbering.later = rs.date(QStringLiteral("Later"));
+    numbering.numbered = rs.integer(QStringLiteral("Numbered"));
+    numbering.largest = rs.integer(QStringLiteral("Largest"));
+    numbering.maxAutoNum = rs.integer(QStringLiteral("MaxAutoNum"));
+    return numbering;
+}
+
+std::optional<QString> VoucherWriter::laterDateRefusal(const Numbering& numbering) const
+{
+    if (!numbering.later)
         return std::nullopt;
-    return m_messages.laterDateLead + core::dateText(later.date(QStringLiteral("CerDate"))) + m_messages.laterDateTail;
+    return m_messages.laterDateLead + core::dateText(*numbering.later) + m_messages.laterDateTail;
+}
+
+std::optional<QString> VoucherWriter::laterDateRefusal(const QDate& date)
+{
+    return laterDateRefusal(numberingFor(date));
 }
 
 VoucherWriter::FreeNumber VoucherWriter::freeNumberOfMonth(const VoucherMonth& month)
 {
-    const QVariantList window = {month.first(), month.end()};
+    return freeNumberOfMonth(month, numberingFor(month.first()));
+}
+
+VoucherWriter::FreeNumber VoucherWriter::freeNumberOfMonth(const VoucherMonth& month, const Numbering& numbering)
+{
     // Distinct numbers from 1 whose count equals the largest have no gap: the walk is needed only
     // when a voucher was deleted.
-    const db::RowSet span = m_connection.query(QStringLiteral("SELECT count(*) AS Numbered, max(CerID) AS Largest "
-                                                              "FROM CerGather WHERE CerDate >= ? AND CerDate < ? "
-                                                              "AND CerID > 0"),
-                                               window);
-    const int largest = span.integer(QStringLiteral("Largest"));
-    if (span.integer(QStringLiteral("Numbered")) == largest)
-        return {largest + 1, std::nullopt};
+    if (numbering.numbered == numbering.largest)
+        return {numbering.largest + 1, std::nullopt};
     QVector<std::pair<int, QDate>> numbered;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerDate >= ? "
                                                            "AND CerDate < ? AND CerID > 0 ORDER BY CerID"),
-                                            window);
+                                            {month.first(), month.end()});
          !rs.eof(); rs.moveNext())
         numbered.push_back({rs.integer(QStringLiteral("CerID")), rs.date(QStringLiteral("CerDate"))});
     return firstFreeNumber(numbered);
@@ -149,13 +168,14 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if ((result.refusal = core::PeriodGuard(m_connection).refusal(draft.CerDate, m_messages.period)))
         return result;
-    if ((result.refusal = laterDateRefusal(draft.CerDate)))
+    const Numbering numbering = numberingFor(draft.CerDate);
+    if ((result.refusal = laterDateRefusal(numbering)))
         return result;
 
-    const FreeNumber free = freeNumberOfMonth(VoucherMonth::of(draft.CerDate));
+    const FreeNumber free = freeNumberOfMonth(VoucherMonth::of(draft.CerDate), numbering);
     result.cerID = free.cerID;
     result.cerDate = free.adoptedDate.value_or(draft.CerDate);
-    result.autoNum = m_connection.scalar(QStringLiteral("SELECT MaxAutoNum FROM QCerMax")).toInt() + 1;
+    result.autoNum = numbering.maxAutoNum + 1;
 
     m_connection.execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) "
                                         "VALUES (?, ?, ?, ?, ?)"),

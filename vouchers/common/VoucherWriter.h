@@ -107,6 +107,18 @@ public:
     FreeNumber freeNumberOfMonth(const VoucherMonth& month);
 
 private:
+    // What numbering a new voucher dated `date` reads: the latest date of its month after it, the
+    // count and the largest of the month's numbers, and the largest voucher key.
+    struct Numbering {
+        std::optional<QDate> later;
+        int numbered = 0;
+        int largest = 0;
+        int maxAutoNum = 0;
+    };
+    Numbering numberingFor(const QDate& date);
+    std::optional<QString> laterDateRefusal(const Numbering& numbering) const;
+    FreeNumber freeNumberOfMonth(const VoucherMonth& month, const Numbering& numbering);
+
     // A stored line with a reconciliation mark: what identifies it, and the mark.
     struct ReconciledLine {
         QVariantList key;

@@ -6,14 +6,19 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace qm::vouchers {
 
 namespace {
 
 // Cards whose addition the voucher recorded; `depreciated` picks those with history or without.
-const QString kAdditions = QStringLiteral(
-    "FROM GDZCDJB c WHERE c.PingZhengRQ >= ? AND c.PingZhengRQ < ? AND c.PingZhengHao = ? "
-    "AND %1 EXISTS (SELECT 1 FROM GDZCzhejiu z WHERE trim(z.BianHao) = trim(c.BianHao))");
+QString additions(bool depreciated)
+{
+    return QStringLiteral("FROM GDZCDJB c WHERE ") + VoucherStamp::condition(QStringLiteral("c."))
+           + QStringLiteral(" AND %1 EXISTS (SELECT 1 FROM GDZCzhejiu z WHERE trim(z.BianHao) = trim(c.BianHao))")
+                 .arg(depreciated ? QString() : QStringLiteral("NOT"));
+}
 
 } // namespace
 
@@ -28,7 +33,7 @@ bool VoucherDeletion::hasDepreciationLine(const QString& voucherCondition, const
            > 0;
 }
 
-int VoucherDeletion::depreciationVouchersFrom()
+QVector<VoucherMonth> VoucherDeletion::depreciationVoucherMonths()
 {
     QSet<QString> named;   // "yyyymm-n": each voucher once
     QVector<std::pair<VoucherMonth, int>> vouchers;
@@ -43,38 +48,64 @@ int VoucherDeletion::depreciationVouchersFrom()
             vouchers.push_back({month, number});
         }
     }
-    int count = 0;
+    QVector<VoucherMonth> months;
     for (const auto& [month, number] : vouchers)
         if (hasDepreciationLine(QStringLiteral("g.CerID = ? AND g.CerDate >= ? AND g.CerDate < ?"),
                                 {number, month.first(), month.end()}))
-            ++count;
-    return count;
+            months.push_back(month);
+    return months;
+}
+
+int VoucherDeletion::depreciationVouchersFrom()
+{
+    return static_cast<int>(depreciationVoucherMonths().size());
 }
 
 bool VoucherDeletion::isDepreciationVoucher()
 {
-    const bool named = m_connection
-                           .query(QStringLiteral("SELECT 1 FROM GDZCzhejiu WHERE ZheJiuRQ >= ? AND ZheJiuRQ < ? "
-                                                 "AND PingZhengHao = ? LIMIT 1"),
-                                  {m_target.cerDate, m_target.cerDate.addDays(1), m_target.cerID})
-                           .recordCount()
-                       > 0;
-    return named && hasDepreciationLine(QStringLiteral("g.AutoNum = ?"), {m_target.autoNum});
+    const bool stamped = m_connection
+                             .query(QStringLiteral("SELECT 1 FROM GDZCzhejiu WHERE ") + VoucherStamp::condition()
+                                        + QStringLiteral(" LIMIT 1"),
+                                    m_stamp.params())
+                             .recordCount()
+                         > 0;
+    return stamped && hasDepreciationLine(QStringLiteral("g.AutoNum = ?"), {m_target.autoNum});
+}
+
+VoucherDeletion::DepreciationLink VoucherDeletion::depreciationLink()
+{
+    // A depreciation voucher waits only for later runs on its own cards: another category's
+    // voucher of the same month or a later one stands apart from it.
+    if (isDepreciationVoucher())
+        return {true, DepreciationUndo(m_connection, m_stamp).laterRuns()};
+    // Those beyond the first month that has any: a month's depreciation may be vouchered by
+    // category, and its vouchers do not lie after one another.
+    const QVector<VoucherMonth> months = depreciationVoucherMonths();
+    if (months.isEmpty())
+        return {};
+    const QDate first = std::min_element(months.begin(), months.end(), [](const VoucherMonth& a, const VoucherMonth& b) {
+                            return a.first() < b.first();
+                        })->first();
+    return {false, static_cast<int>(std::count_if(months.begin(), months.end(),
+                                                  [&](const VoucherMonth& m) { return m.first() != first; }))};
 }
 
 VoucherDeletion::AssetAdditions VoucherDeletion::assetAdditions()
 {
-    const QVariantList params = {m_month.first(), m_month.end(), m_target.cerID};
     AssetAdditions a;
-    a.releasable = m_connection.scalar(QStringLiteral("SELECT count(*) ") + kAdditions.arg(QStringLiteral("NOT")), params)
-                       .toInt();
-    a.depreciated = m_connection.scalar(QStringLiteral("SELECT count(*) ") + kAdditions.arg(QString()), params).toInt();
+    a.releasable = m_connection.scalar(QStringLiteral("SELECT count(*) ") + additions(false), m_stamp.params()).toInt();
+    a.depreciated = m_connection.scalar(QStringLiteral("SELECT count(*) ") + additions(true), m_stamp.params()).toInt();
     return a;
 }
 
 VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, bool releaseAdditions)
 {
-    db::Transaction tx(m_connection);
+    // Under the lock of the depreciation run and the asset vouchers, so that what the checks saw
+    // holds until the commit.
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    m_later = depreciationLink().later;
+    if (m_later > 0)
+        return Outcome::LaterDepreciation;
     // The header goes first and only while the voucher is still unaudited and unposted, so an
     // audit elsewhere since the list was read stops the delete.
     if (m_connection.execute(QStringLiteral("DELETE FROM CerGather WHERE AutoNum = ? AND ShenHeFlag = 0 "
@@ -88,12 +119,22 @@ VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, bool re
         return exists ? Outcome::Audited : Outcome::Gone;
     }
     if (undoDepreciation)
-        DepreciationUndo(m_connection, m_target.cerID, m_target.cerDate).run();
+        DepreciationUndo(m_connection, m_stamp).run();
     if (releaseAdditions)
         m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = NULL, PingZhengRQ = NULL, "
                                             "JiZhangYuan = NULL WHERE BianHao IN (SELECT c.BianHao ")
-                                 + kAdditions.arg(QStringLiteral("NOT")) + u')',
-                             {m_month.first(), m_month.end(), m_target.cerID});
+                                 + additions(false) + u')',
+                             m_stamp.params());
+    // The assets whose disposal it booked return to the register, their disposals to be
+    // vouchered again.
+    m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 0 WHERE trim(BianHao) IN (SELECT trim(BianHao) "
+                                        "FROM GDZCjianshao WHERE ")
+                             + VoucherStamp::condition() + u')',
+                         m_stamp.params());
+    m_connection.execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = NULL, PingZhengRQ = NULL, "
+                                        "JiZhangYuan = NULL WHERE ")
+                             + VoucherStamp::condition(),
+                         m_stamp.params());
     m_connection.execute(QStringLiteral("UPDATE Receipt SET Flag = 0, CerHM = '' WHERE CerHM = ?"),
                          {m_month.voucherReference(m_target.cerID)});
     // Its claims on outside staged rows go too: a pending one would mark the rows used by a

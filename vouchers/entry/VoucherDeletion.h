@@ -1,8 +1,9 @@
 #pragma once
 
-#include "vouchers/common/VoucherMonth.h"
+#include "vouchers/common/VoucherStamp.h"
 
 #include <QDate>
+#include <QVector>
 
 namespace qm::db {
 class Connection;
@@ -18,14 +19,15 @@ struct DeletionTarget {
 };
 
 // The data work of deleting a voucher: the checks of its links to the fixed assets, and the
-// delete itself, which in one transaction undoes the month's depreciation when asked, releases
-// the asset additions, receipts and outside staged-row claims it recorded, and removes its audit
-// results, lines and header.
+// delete itself, which in one transaction undoes its depreciation when asked, releases the asset
+// additions and disposals, receipts and outside staged-row claims it recorded, and removes its
+// audit results, lines and header.
 // Asset links match a voucher by its number and month.
 class VoucherDeletion {
 public:
     VoucherDeletion(db::Connection& connection, const DeletionTarget& target)
-        : m_connection(connection), m_target(target), m_month(VoucherMonth::of(target.cerDate))
+        : m_connection(connection), m_target(target), m_month(VoucherMonth::of(target.cerDate)),
+          m_stamp{target.cerID, m_month}
     {
     }
 
@@ -33,9 +35,18 @@ public:
     // one: the depreciation history rows of those dates that name a voucher with a line on a
     // depreciation expense account.
     int depreciationVouchersFrom();
-    // The voucher is its day's depreciation voucher: a history row of that day names it, and it
-    // has a line on a depreciation expense account.
+    // The voucher is a depreciation voucher: history rows carry its number with a date of its
+    // month, and it has a line on a depreciation expense account.
     bool isDepreciationVoucher();
+
+    // What stands in the way of the delete: `later` is the number of later depreciation vouchers
+    // (of an ordinary voucher: those of the months after the first month counted from its date)
+    // or later runs on its cards (of a depreciation voucher) that must go first; 0 lets it go.
+    struct DepreciationLink {
+        bool depreciation = false;
+        int later = 0;
+    };
+    DepreciationLink depreciationLink();
 
     // Asset cards whose addition this voucher recorded: those never depreciated (their stamp can
     // be released) and those already depreciated.
@@ -45,17 +56,23 @@ public:
     };
     AssetAdditions assetAdditions();
 
-    enum class Outcome { Deleted, Audited, Gone };
-    // Deletes the voucher, unless it was audited, posted or deleted meanwhile (nothing changes).
+    enum class Outcome { Deleted, Audited, Gone, LaterDepreciation };
+    // Deletes the voucher, unless it was audited, posted or deleted meanwhile, or later
+    // depreciation was written meanwhile (laterFound() tells how much); then nothing changes.
     // DbError leaves everything rolled back.
     Outcome execute(bool undoDepreciation, bool releaseAdditions);
+    int laterFound() const { return m_later; }
 
 private:
     bool hasDepreciationLine(const QString& voucherCondition, const QVariantList& params);
+    // The month of each depreciation voucher counted by depreciationVouchersFrom().
+    QVector<VoucherMonth> depreciationVoucherMonths();
 
     db::Connection& m_connection;
     DeletionTarget m_target;
     VoucherMonth m_month;
+    VoucherStamp m_stamp;
+    int m_later = 0;
 };
 
 } // namespace qm::vouchers

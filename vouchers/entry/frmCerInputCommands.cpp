@@ -27,6 +27,13 @@ namespace {
 
 const QString kEntryMenuKey = QStringLiteral("mnuLrpzch");
 
+QString laterDepreciationMessage(int later)
+{
+    return QStringLiteral("凭证不能删除！当前月份以后还存在%1个\n   与固定资产折旧相关的折旧凭证。\n"
+                          "     请删除对应凭证及折旧信息！")
+        .arg(later);
+}
+
 } // namespace
 
 void frmCerInput::ToolBar_ButtonClick(const QString& key)
@@ -205,15 +212,12 @@ void frmCerInput::deleteVoucher()
     bool undo = false;
     try {
         VoucherDeletion deletion(*gConn, {v.autoNum, v.cerID, v.cerDate});
-        const int later = deletion.depreciationVouchersFrom();
-        if (later > 1) {
-            exclaim(QStringLiteral("凭证不能删除！当前月份以后还存在%1个\n   与固定资产折旧相关的折旧凭证。\n"
-                                   "     请删除对应凭证及折旧信息！")
-                        .arg(later - 1),
-                    this);
+        const VoucherDeletion::DepreciationLink link = deletion.depreciationLink();
+        if (link.later > 0) {
+            exclaim(laterDepreciationMessage(link.later), this);
             return;
         }
-        if (deletion.isDepreciationVoucher()) {
+        if (link.depreciation) {
             if (!askYesNo(QStringLiteral("该凭证与固定资产折旧相关，\n是否删除对应固定资产折旧信息，重新生成？"), this))
                 return;
             undo = true;
@@ -247,6 +251,10 @@ bool frmCerInput::DeleteCurrentVoucher(bool undoDepreciation)
         case VoucherDeletion::Outcome::Deleted: break;
         case VoucherDeletion::Outcome::Audited: exclaim(QStringLiteral("该凭证已审核，不能删除！"), this); return false;
         case VoucherDeletion::Outcome::Gone: return false;
+        case VoucherDeletion::Outcome::LaterDepreciation:
+            // written at another workstation since the question
+            exclaim(laterDepreciationMessage(deletion.laterFound()), this);
+            return false;
         }
     } catch (const db::DbError& e) {
         exclaim(QStringLiteral("凭证删除失败") + QString::number(e.number()) + u':' + e.description(), this);

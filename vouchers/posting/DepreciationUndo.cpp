@@ -1,134 +1,120 @@
 #include "vouchers/posting/DepreciationUndo.h"
 
+#include "core/Money.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
-#include <QVector>
+
+#include <algorithm>
 
 namespace qm::vouchers {
 
 struct DepreciationUndo::HistoryRow {
-    QString BianHao;      // trimmed
     QDate ZheJiuRQ;
     core::Money ZheJiuJE;
     core::Money LJZJ;
     core::Money JZ;
 };
 
-struct DepreciationUndo::Card {
-    QString BianHao;      // as stored
-    int ZheJiuFF = 0;
-    int RZYiTiZJQJS = 0;
-    QDate RZkaishiSYRQ;
-};
-
 namespace {
 
 constexpr int kWorkloadMethod = 2;
 
-template <class Row>
-const Row* firstOf(const QVector<Row>& rows, const QString& bianHao)
+QDate lastDayBefore(const QDate& date)
 {
-    for (const Row& r : rows)
-        if (r.BianHao == bianHao.trimmed())
-            return &r;
-    return nullptr;
+    return QDate(date.year(), date.month(), 1).addDays(-1);
 }
 
 } // namespace
 
-DepreciationUndo::DepreciationUndo(db::Connection& connection, int cerID, const QDate& cerDate)
-    : m_connection(connection), m_cerID(cerID), m_day(cerDate), m_m0(cerDate.year(), cerDate.month(), 1),
-      m_m1(m_m0.addMonths(-1))
+DepreciationUndo::DepreciationUndo(db::Connection& connection, const VoucherStamp& stamp)
+    : m_connection(connection), m_stamp(stamp)
 {
 }
 
-QVector<DepreciationUndo::HistoryRow> DepreciationUndo::history(const QDate& from)
+DepreciationUndo::CardRows DepreciationUndo::voucherRows()
 {
-    QVector<HistoryRow> rows;
+    CardRows rows;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ FROM GDZCzhejiu "
-                                                           "WHERE ZheJiuRQ >= ? ORDER BY ZheJiuRQ DESC"),
-                                            {from});
+                                                           "WHERE ")
+                                                + VoucherStamp::condition() + QStringLiteral(" ORDER BY ZheJiuRQ"),
+                                            m_stamp.params());
          !rs.eof(); rs.moveNext())
-        rows.push_back({rs.text(QStringLiteral("BianHao")).trimmed(), rs.date(QStringLiteral("ZheJiuRQ")),
-                        core::storedAmount(rs, QStringLiteral("ZheJiuJE")), core::storedAmount(rs, QStringLiteral("LJZJ")),
-                        core::storedAmount(rs, QStringLiteral("JZ"))});
+        rows[rs.text(QStringLiteral("BianHao")).trimmed()].push_back(
+            {rs.date(QStringLiteral("ZheJiuRQ")), core::storedAmount(rs, QStringLiteral("ZheJiuJE")),
+             core::storedAmount(rs, QStringLiteral("LJZJ")), core::storedAmount(rs, QStringLiteral("JZ"))});
     return rows;
 }
 
-QVector<DepreciationUndo::HistoryRow> DepreciationUndo::voucherRows()
+int DepreciationUndo::laterRuns()
 {
-    QVector<HistoryRow> rows;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ FROM GDZCzhejiu "
-                                                           "WHERE PingZhengRQ >= ? AND PingZhengRQ < ? "
-                                                           "AND PingZhengHao = ?"),
-                                            {m_day, m_day.addDays(1), m_cerID});
-         !rs.eof(); rs.moveNext())
-        rows.push_back({rs.text(QStringLiteral("BianHao")).trimmed(), rs.date(QStringLiteral("ZheJiuRQ")),
-                        core::storedAmount(rs, QStringLiteral("ZheJiuJE")), core::storedAmount(rs, QStringLiteral("LJZJ")),
-                        core::storedAmount(rs, QStringLiteral("JZ"))});
-    return rows;
-}
-
-QVector<DepreciationUndo::Card> DepreciationUndo::cards(const QDate& notDisposedFrom, bool firstPeriodOnly)
-{
-    QString sql = QStringLiteral("SELECT c.BianHao, c.ZheJiuFF, c.RZYiTiZJQJS, c.RZkaishiSYRQ FROM GDZCDJB c "
-                                 "WHERE c.ZheJiuRQ >= ? AND NOT EXISTS (SELECT 1 FROM GDZCjianshao j "
-                                 "WHERE trim(j.BianHao) = trim(c.BianHao) AND j.JianShaoRQ >= ?)");
-    if (firstPeriodOnly)
-        sql += QStringLiteral(" AND c.RZYiTiZJQJS = 1");
-    QVector<Card> out;
-    for (db::RowSet rs = m_connection.query(sql + QStringLiteral(" ORDER BY c.BianHao"), {m_m0, notDisposedFrom});
-         !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(QStringLiteral("BianHao")), rs.integer(QStringLiteral("ZheJiuFF")),
-                       rs.integer(QStringLiteral("RZYiTiZJQJS")), rs.date(QStringLiteral("RZkaishiSYRQ"))});
-    return out;
-}
-
-void DepreciationUndo::restore(const Card& card, core::Money accumulated, core::Money net, int periods,
-                               const QDate& lastDepreciation)
-{
-    m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = ?, JingZhi = ?, RZYiTiZJQJS = ?, ZheJiuRQ = ? "
-                                        "WHERE BianHao = ?"),
-                         {accumulated.toDouble(), net.toDouble(), periods, lastDepreciation, card.BianHao});
-    // The workload of the undone month is released for the next run; the rows themselves are
-    // the user's input and stay.
-    if (card.ZheJiuFF == kWorkloadMethod)
-        m_connection.execute(QStringLiteral("UPDATE GDZCgzl SET Lock = 0 WHERE trim(BianHao) = ? AND RiQi >= ?"),
-                             {card.BianHao.trimmed(), m_m0});
+    const CardRows rows = voucherRows();
+    if (rows.isEmpty())
+        return 0;
+    QDate earliest = rows.first().first().ZheJiuRQ;
+    for (const QVector<HistoryRow>& card : rows)
+        earliest = std::min(earliest, card.first().ZheJiuRQ);
+    QSet<QDate> later;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT BianHao, ZheJiuRQ, PingZhengHao, PingZhengRQ "
+                                                           "FROM GDZCzhejiu WHERE ZheJiuRQ > ?"),
+                                            {earliest});
+         !rs.eof(); rs.moveNext()) {
+        const auto card = rows.constFind(rs.text(QStringLiteral("BianHao")).trimmed());
+        const QDate run = rs.date(QStringLiteral("ZheJiuRQ"));
+        if (card != rows.constEnd() && run > card->first().ZheJiuRQ
+            && !m_stamp.matches(rs.value(QStringLiteral("PingZhengHao")), rs.date(QStringLiteral("PingZhengRQ"))))
+            later.insert(run);
+    }
+    return static_cast<int>(later.size());
 }
 
 void DepreciationUndo::run()
 {
-    // Assets whose first depreciation is undone go back to their start of use.
-    QSet<QString> restored;
-    const QVector<HistoryRow> h1 = history(m_m0);
-    for (const Card& card : cards(m_m0, true)) {
-        if (const HistoryRow* row = firstOf(h1, card.BianHao)) {
-            restore(card, row->LJZJ - row->ZheJiuJE, row->JZ + row->ZheJiuJE, 0, card.RZkaishiSYRQ);
-            restored.insert(card.BianHao);
-        }
+    const CardRows rows = voucherRows();
+    if (rows.isEmpty())
+        return;
+    m_connection.execute(QStringLiteral("DELETE FROM GDZCzhejiu WHERE ") + VoucherStamp::condition(), m_stamp.params());
+
+    // The run the card falls back on: its latest row that stays.
+    QHash<QString, QDate> lastRun;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT BianHao, max(ZheJiuRQ) AS LastRun FROM GDZCzhejiu "
+                                                           "GROUP BY BianHao"));
+         !rs.eof(); rs.moveNext()) {
+        QDate& last = lastRun[rs.text(QStringLiteral("BianHao")).trimmed()];
+        last = std::max(last, rs.date(QStringLiteral("LastRun")));
     }
 
-    const QVector<HistoryRow> removed = voucherRows();
-    m_connection.execute(QStringLiteral("DELETE FROM GDZCzhejiu WHERE PingZhengRQ >= ? AND PingZhengRQ < ? "
-                                        "AND PingZhengHao = ?"),
-                         {m_day, m_day.addDays(1), m_cerID});
-
-    // The others take the values of their latest remaining depreciation. A card depreciated for
-    // periods before it was entered has no such row: the removed row of this voucher tells what
-    // it held before the run.
-    const QVector<HistoryRow> h2 = history(m_m1);
-    for (const Card& card : cards(m_m1, false)) {
-        if (restored.contains(card.BianHao))
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT BianHao, ZheJiuFF, RZYiTiZJQJS, RZkaishiSYRQ "
+                                                           "FROM GDZCDJB ORDER BY BianHao"));
+         !rs.eof(); rs.moveNext()) {
+        const QString number = rs.text(QStringLiteral("BianHao"));
+        const auto card = rows.constFind(number.trimmed());
+        if (card == rows.constEnd())
             continue;
-        if (const HistoryRow* row = firstOf(h2, card.BianHao))
-            restore(card, row->LJZJ, row->JZ, card.RZYiTiZJQJS - 1, row->ZheJiuRQ);
-        else if (const HistoryRow* gone = firstOf(removed, card.BianHao))
-            restore(card, gone->LJZJ - gone->ZheJiuJE, gone->JZ + gone->ZheJiuJE, card.RZYiTiZJQJS - 1,
-                    m_m0.addDays(-1));
+        // The earliest removed run holds what the card was before the voucher's runs.
+        const HistoryRow& earliest = card->first();
+        const int periods = std::max(0, rs.integer(QStringLiteral("RZYiTiZJQJS")) - static_cast<int>(card->size()));
+        QDate depreciated = lastRun.value(number.trimmed());
+        if (!depreciated.isValid())
+            depreciated = periods == 0 ? rs.date(QStringLiteral("RZkaishiSYRQ")) : lastDayBefore(earliest.ZheJiuRQ);
+        const core::Money accumulatedBefore = earliest.LJZJ - earliest.ZheJiuJE;
+        const core::Money netBefore = earliest.JZ + earliest.ZheJiuJE;
+        m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = ?, JingZhi = ?, RZYiTiZJQJS = ?, ZheJiuRQ = ? "
+                                            "WHERE BianHao = ?"),
+                             {accumulatedBefore.toDouble(), netBefore.toDouble(), periods, depreciated, number});
+        // The run locked the workload of its month; the rows themselves are the user's input and stay.
+        if (rs.integer(QStringLiteral("ZheJiuFF")) != kWorkloadMethod)
+            continue;
+        QSet<QDate> months;
+        for (const HistoryRow& removed : *card)
+            months.insert(QDate(removed.ZheJiuRQ.year(), removed.ZheJiuRQ.month(), 1));
+        for (const QDate& month : months)
+            m_connection.execute(QStringLiteral("UPDATE GDZCgzl SET Lock = 0 WHERE trim(BianHao) = ? AND RiQi >= ? "
+                                                "AND RiQi < ?"),
+                                 {number.trimmed(), month, month.addMonths(1)});
     }
 }
 

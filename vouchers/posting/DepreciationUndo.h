@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Money.h"
+#include "vouchers/common/VoucherStamp.h"
 
-#include <QDate>
+#include <QMap>
 #include <QVector>
 
 namespace qm::db {
@@ -11,30 +11,29 @@ class Connection;
 
 namespace qm::vouchers {
 
-// Puts the asset cards back to where the month's depreciation run found them when the month's
-// depreciation voucher (number `cerID`, dated `cerDate`) is deleted, so that the month's
-// depreciation can be run again; the history rows of that voucher are removed, those of earlier
-// months stay. Runs inside the caller's transaction.
+// Undoes what a depreciation voucher settled: its history rows (stamped with its number and a
+// date of its month, whatever months they were run in) go, and each of their cards, disposed of
+// since or not, returns to where the earliest of its removed runs found it, with the workload of
+// those months unlocked, so that the months can be run and vouchered again. Runs inside the
+// caller's transaction.
 class DepreciationUndo {
 public:
-    DepreciationUndo(db::Connection& connection, int cerID, const QDate& cerDate);
+    DepreciationUndo(db::Connection& connection, const VoucherStamp& stamp);
 
+    // The distinct dates of depreciation run on the voucher's cards after its rows and not on it;
+    // the undo would leave those runs standing on values it took back, so it must wait for them.
+    int laterRuns();
     void run();
 
 private:
     struct HistoryRow;
-    struct Card;
+    // The voucher's rows by trimmed asset number, earliest run first.
+    using CardRows = QMap<QString, QVector<HistoryRow>>;
 
-    QVector<HistoryRow> history(const QDate& from);
-    QVector<HistoryRow> voucherRows();
-    QVector<Card> cards(const QDate& notDisposedFrom, bool firstPeriodOnly);
-    void restore(const Card& card, core::Money accumulated, core::Money net, int periods, const QDate& lastDepreciation);
+    CardRows voucherRows();
 
     db::Connection& m_connection;
-    int m_cerID;
-    QDate m_day;
-    QDate m_m0;   // first day of the voucher's month
-    QDate m_m1;   // first day of the month before
+    VoucherStamp m_stamp;
 };
 
 } // namespace qm::vouchers

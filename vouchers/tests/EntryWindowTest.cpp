@@ -452,6 +452,38 @@ TEST_P(EntryWindowTest, DepreciationVoucherDeletionAsksBeforeUndoingTheMonth)
     EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 0);
 }
 
+// A depreciation voucher whose card was run again since waits for that run and asks nothing; a
+// disposal voucher goes after the confirmation alone and returns its asset to the register.
+TEST_P(EntryWindowTest, AssetVouchersAreDeletedAsTheirStampsAllow)
+{
+    addAccount({QStringLiteral("5602"), QStringLiteral("管理费用"), {}});
+    db().execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602')"));
+    addVoucher(1, 1, QDate(2024, 3, 31), {{"5602", "折旧", 10, 0}, {"1001", "折旧", 0, 10}});
+    addSimpleVoucher(2, 2, QDate(2024, 3, 31));
+    db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, PingZhengHao) "
+                                "VALUES ('A1', ?, 10, 10, 90, ?, 1), ('A1', ?, 10, 20, 80, NULL, NULL)"),
+                 {QDate(2024, 3, 15), QDate(2024, 3, 31), QDate(2024, 4, 30)});
+    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, GDZCSUB) VALUES ('X1', 1)"));
+    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, JiZhangYuan) "
+                                "VALUES ('X1', ?, 2, ?, '张三')"),
+                 {QDate(2024, 3, 2), QDate(2024, 3, 31)});
+    frmCerInput& w = open();
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 1 号凭证吗?"));
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("凭证不能删除！当前月份以后还存在1个\n   与固定资产折旧相关的折旧凭证。\n"
+                                                      "     请删除对应凭证及折旧信息！"));
+    EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 2);
+
+    w.SetCerID(2, false);
+    dialogs->clearShown();
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 2 号凭证吗?"));
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("您真的要删除 2 号凭证吗?"), QStringLiteral("删除凭证成功！")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT GDZCSUB FROM GDZCDJB WHERE BianHao = 'X1'")).toInt(), 0);
+    EXPECT_TRUE(value(QStringLiteral("SELECT PingZhengHao FROM GDZCjianshao")).isNull());
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+}
+
 TEST_P(EntryWindowTest, NavigationLooksOneRowAhead)
 {
     for (int n = 1; n <= 3; ++n)

@@ -1,6 +1,6 @@
 // Deleting a voucher on both engines: its links to the fixed assets (later depreciation, the
-// month's depreciation undone on the cards, asset additions released), receipts and audit results
-// released, and everything in one transaction.
+// depreciation it settled undone on its cards, asset additions and disposals released), receipts
+// and audit results released, and everything in one transaction.
 
 #include "vouchers/entry/VoucherDeletion.h"
 #include "vouchers/tests/DeskFixture.h"
@@ -35,11 +35,16 @@ protected:
                                     "ZheJiuFF, RZkaishiSYRQ) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                      {bianHao, bianHao, accumulated, cost - accumulated, lastDepreciation, periods, method, inUse});
     }
-    void history(const QString& bianHao, const QDate& date, double amount, double accumulated, double net, int voucher)
+    // A depreciation row run on `date`, settled by `voucher` (0: none yet) with the stamp date
+    // `stamped` (the run date unless given).
+    void history(const QString& bianHao, const QDate& date, double amount, double accumulated, double net, int voucher,
+                 const QDate& stamped = {})
     {
         db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, "
                                     "PingZhengHao) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {bianHao, date, amount, accumulated, net, date, voucher});
+                     {bianHao, date, amount, accumulated, net,
+                      voucher ? QVariant(stamped.isValid() ? stamped : date) : QVariant(QMetaType(QMetaType::QDate)),
+                      voucher ? QVariant(voucher) : QVariant(QMetaType(QMetaType::Int))});
     }
     QString cardState(const QString& bianHao)
     {
@@ -69,7 +74,7 @@ TEST_P(VoucherDeletionTest, DeletingTheMonthsDepreciationVoucherPutsTheCardsBack
     // First depreciated this month: back to its start of use.
     card(QStringLiteral("F1"), 500, 10.25, may, 1, QDate(2024, 4, 20));
     history(QStringLiteral("F1"), may, 10.25, 10.25, 489.75, 2);
-    // Disposed of this month: left alone.
+    // Disposed of after the run: its depreciation is undone all the same.
     card(QStringLiteral("D1"), 300, 60, may, 3, QDate(2024, 1, 5));
     history(QStringLiteral("D1"), may, 20, 60, 240, 2);
     db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ) VALUES ('D1', ?)"), {QDate(2024, 5, 20)});
@@ -83,16 +88,207 @@ TEST_P(VoucherDeletionTest, DeletingTheMonthsDepreciationVoucherPutsTheCardsBack
     VoucherDeletion d = deletion(2, 2, may);
     EXPECT_EQ(d.depreciationVouchersFrom(), 1);   // lines on two expense accounts count once
     EXPECT_TRUE(d.isDepreciationVoucher());
+    EXPECT_EQ(d.depreciationLink().later, 0);
     ASSERT_EQ(d.execute(true, false), VoucherDeletion::Outcome::Deleted);
 
     EXPECT_EQ(cardState(QStringLiteral("A1")), QStringLiteral("100/1100/1/2024-04-30"));
     EXPECT_EQ(cardState(QStringLiteral("F1")), QStringLiteral("0/500/0/2024-04-20"));
-    EXPECT_EQ(cardState(QStringLiteral("D1")), QStringLiteral("60/240/3/2024-05-31"));
+    EXPECT_EQ(cardState(QStringLiteral("D1")), QStringLiteral("40/260/2/2024-04-30"));
     EXPECT_EQ(cardState(QStringLiteral("P1")), QStringLiteral("200/800/4/2024-04-30"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 2")).toInt(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 3")).toInt(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT sum(Lock) FROM GDZCgzl")).toInt(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerGather WHERE AutoNum = 2")).toInt(), 0);
+}
+
+// One voucher a category: each is deleted on its own and takes back only its own cards, also
+// when both carry the same date.
+TEST_P(VoucherDeletionTest, TwoDepreciationVouchersOfAMonthAreUndoneApart)
+{
+    const QDate april(2024, 4, 30);
+    const QDate may(2024, 5, 31);
+    depreciationVoucher(2, 2, may);
+    depreciationVoucher(3, 3, may);
+    for (const char* no : {"A1", "B1"}) {
+        const QString n = QString::fromLatin1(no);
+        card(n, 1200, 200, may, 2, QDate(2024, 3, 10));
+        history(n, april, 100, 100, 1100, 1);
+    }
+    history(QStringLiteral("A1"), may, 100, 200, 1000, 2);
+    history(QStringLiteral("B1"), may, 100, 200, 1000, 3);
+
+    for (int cerID : {2, 3}) {
+        const VoucherDeletion::DepreciationLink link = deletion(cerID, cerID, may).depreciationLink();
+        EXPECT_TRUE(link.depreciation) << cerID;
+        EXPECT_EQ(link.later, 0) << cerID;
+    }
+    ASSERT_EQ(deletion(2, 2, may).execute(true, false), VoucherDeletion::Outcome::Deleted);
+    EXPECT_EQ(cardState(QStringLiteral("A1")), QStringLiteral("100/1100/1/2024-04-30"));
+    EXPECT_EQ(cardState(QStringLiteral("B1")), QStringLiteral("200/1000/2/2024-05-31"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 3")).toInt(), 1);
+
+    EXPECT_EQ(deletion(3, 3, may).depreciationLink().later, 0);
+    ASSERT_EQ(deletion(3, 3, may).execute(true, false), VoucherDeletion::Outcome::Deleted);
+    EXPECT_EQ(cardState(QStringLiteral("B1")), QStringLiteral("100/1100/1/2024-04-30"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCzhejiu")).toInt(), 2);
+}
+
+// The voucher is found by the number and month its rows carry, whatever day the rows were run
+// on and whatever day the voucher took.
+TEST_P(VoucherDeletionTest, DepreciationVoucherIsRecognisedByTheStampOfItsMonth)
+{
+    struct Case {
+        const char* what;
+        QDate voucherDate;
+        QDate runDate;
+        int stampNumber;
+        QDate stampDate;
+        bool expenseLine;
+        bool recognised;
+    };
+    const QDate may31(2024, 5, 31);
+    const Case cases[] = {
+        {"run on the 15th, voucher on the 31st", may31, QDate(2024, 5, 15), 2, may31, true, true},
+        {"voucher took the date of the gap", QDate(2024, 5, 10), may31, 2, QDate(2024, 5, 10), true, true},
+        {"stamped with the business date after a gap", QDate(2024, 5, 10), may31, 2, may31, true, true},
+        {"rows of April's voucher 2", may31, QDate(2024, 4, 30), 2, QDate(2024, 4, 30), true, false},
+        {"rows of another number", may31, may31, 3, may31, true, false},
+        {"no line on an expense account", may31, may31, 2, may31, false, false},
+    };
+    for (const Case& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        db().execute(QStringLiteral("DELETE FROM CerDetail"));
+        db().execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
+        db().execute(QStringLiteral("DELETE FROM GDZCDJB"));
+        if (c.expenseLine)
+            depreciationVoucher(2, 2, c.voucherDate);
+        else
+            addSimpleVoucher(2, 2, c.voucherDate);
+        card(QStringLiteral("A1"), 1000, 50, c.runDate, 1, QDate(2024, 2, 1));
+        history(QStringLiteral("A1"), c.runDate, 50, 50, 950, c.stampNumber, c.stampDate);
+        VoucherDeletion d = deletion(2, 2, c.voucherDate);
+        EXPECT_EQ(d.isDepreciationVoucher(), c.recognised) << c.what;
+        ASSERT_EQ(d.execute(c.recognised, false), VoucherDeletion::Outcome::Deleted) << c.what;
+        EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), c.recognised ? 0 : 1) << c.what;
+        EXPECT_EQ(cardState(QStringLiteral("A1")),
+                  c.recognised ? QStringLiteral("0/1000/0/2024-02-01")
+                               : QStringLiteral("50/950/1/") + c.runDate.toString(Qt::ISODate))
+            << c.what;
+    }
+}
+
+// Rows of April re-vouchered with May's rows on one voucher: the card returns to before April,
+// and the workload of both months is free again.
+TEST_P(VoucherDeletionTest, VoucherOfTwoMonthsTakesBackBothRuns)
+{
+    const QDate april(2024, 4, 30);
+    const QDate may(2024, 5, 31);
+    depreciationVoucher(2, 2, may);
+    card(QStringLiteral("T1"), 1200, 200, may, 2, QDate(2024, 3, 10));
+    history(QStringLiteral("T1"), april, 100, 100, 1100, 2, may);
+    history(QStringLiteral("T1"), may, 100, 200, 1000, 2);
+    // A workload card depreciated since February, with March left standing.
+    card(QStringLiteral("W1"), 900, 90.3, may, 3, QDate(2024, 1, 15), 2);
+    history(QStringLiteral("W1"), QDate(2024, 3, 31), 30.1, 30.1, 869.9, 1);
+    history(QStringLiteral("W1"), april, 30.1, 60.2, 839.8, 2, may);
+    history(QStringLiteral("W1"), may, 30.1, 90.3, 809.7, 2);
+    for (int month : {3, 4, 5})
+        db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('W1', ?, 7, 1)"),
+                     {QDate(2024, month, 20)});
+
+    ASSERT_EQ(deletion(2, 2, may).execute(true, false), VoucherDeletion::Outcome::Deleted);
+    EXPECT_EQ(cardState(QStringLiteral("T1")), QStringLiteral("0/1200/0/2024-03-10"));
+    EXPECT_EQ(cardState(QStringLiteral("W1")), QStringLiteral("30.1/869.9/1/2024-03-31"));
+    EXPECT_EQ(value(QStringLiteral("SELECT RiQi FROM GDZCgzl WHERE Lock = 1")).toDate(), QDate(2024, 3, 20));
+    EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 1);
+}
+
+// A run after the voucher's rows on one of its cards stands on what the undo would take back: the
+// delete waits for it, counting its run dates; a run on another card does not count.
+TEST_P(VoucherDeletionTest, LaterRunOnTheVouchersCardsRefusesTheDelete)
+{
+    const QDate may(2024, 5, 31);
+    const QDate june(2024, 6, 30);
+    depreciationVoucher(2, 2, may);
+    for (const char* no : {"A1", "B1", "C1"})
+        card(QString::fromLatin1(no), 1000, 100, june, 2, QDate(2024, 3, 1));
+    history(QStringLiteral("A1"), may, 50, 50, 950, 2);
+    history(QStringLiteral("B1"), may, 50, 50, 950, 2);
+    history(QStringLiteral("A1 "), june, 50, 100, 900, 0);
+    history(QStringLiteral("B1"), june, 50, 100, 900, 1, june);
+    history(QStringLiteral("C1"), QDate(2024, 7, 31), 50, 100, 900, 0);
+
+    const VoucherDeletion::DepreciationLink link = deletion(2, 2, may).depreciationLink();
+    EXPECT_TRUE(link.depreciation);
+    EXPECT_EQ(link.later, 1);
+    VoucherDeletion d = deletion(2, 2, may);
+    EXPECT_EQ(d.execute(true, false), VoucherDeletion::Outcome::LaterDepreciation);
+    EXPECT_EQ(d.laterFound(), 1);
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+    EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 5);
+    EXPECT_EQ(cardState(QStringLiteral("A1")), QStringLiteral("100/900/2/2024-06-30"));
+
+    db().execute(QStringLiteral("DELETE FROM GDZCzhejiu WHERE ZheJiuRQ = ?"), {june});
+    EXPECT_EQ(deletion(2, 2, may).depreciationLink().later, 0);
+}
+
+// Another workstation runs June after the clerk was asked: the delete sees it under its lock and
+// changes nothing.
+TEST_P(VoucherDeletionTest, RunWrittenElsewhereSinceTheQuestionStopsTheDelete)
+{
+    const QDate may(2024, 5, 31);
+    depreciationVoucher(2, 2, may);
+    card(QStringLiteral("A1"), 1000, 50, may, 1, QDate(2024, 3, 1));
+    history(QStringLiteral("A1"), may, 50, 50, 950, 2);
+    VoucherDeletion d = deletion(2, 2, may);
+    ASSERT_EQ(d.depreciationLink().later, 0);
+
+    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    other->execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
+                                  "VALUES ('A1', ?, 50, 100, 900)"),
+                   {QDate(2024, 6, 30)});
+    other->execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 100, JingZhi = 900, RZYiTiZJQJS = 2, ZheJiuRQ = ?"),
+                   {QDate(2024, 6, 30)});
+
+    EXPECT_EQ(d.execute(true, false), VoucherDeletion::Outcome::LaterDepreciation);
+    EXPECT_EQ(d.laterFound(), 1);
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+    EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 2);
+    EXPECT_EQ(cardState(QStringLiteral("A1")), QStringLiteral("100/900/2/2024-06-30"));
+}
+
+// The disposals a voucher booked lose its stamp and their assets return to the register; a
+// disposal of another voucher keeps its own.
+TEST_P(VoucherDeletionTest, DisposalVoucherReleasesItsDisposals)
+{
+    const QDate may(2024, 5, 12);
+    addSimpleVoucher(4, 4, may);
+    for (const char* no : {"X1", "X2", "X3", "X4"}) {
+        card(QString::fromLatin1(no), 500, 100, QDate(2024, 4, 30), 2, QDate(2024, 2, 1));
+        db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, "
+                                    "JiZhangYuan) VALUES (?, ?, ?, ?, '张三')"),
+                     {QString::fromLatin1(no), QDate(2024, 5, 3), 4, may});
+    }
+    db().execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1"));
+    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X2'"), {QDate(2024, 5, 31)});
+    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5 WHERE BianHao = 'X3'"));
+    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X4'"), {QDate(2024, 4, 12)});
+
+    VoucherDeletion d = deletion(4, 4, may);
+    EXPECT_FALSE(d.depreciationLink().depreciation);
+    ASSERT_EQ(d.execute(false, false), VoucherDeletion::Outcome::Deleted);
+    const db::RowSet rs = db().query(QStringLiteral("SELECT j.BianHao, j.PingZhengHao, j.PingZhengRQ, j.JiZhangYuan, "
+                                                    "c.GDZCSUB FROM GDZCjianshao j JOIN GDZCDJB c ON c.BianHao = j.BianHao "
+                                                    "ORDER BY j.BianHao"));
+    QStringList state;
+    for (db::RowSet r = rs; !r.eof(); r.moveNext())
+        state << QStringLiteral("%1:%2/%3/%4/%5")
+                     .arg(r.text(QStringLiteral("BianHao")), r.text(QStringLiteral("PingZhengHao")),
+                          r.date(QStringLiteral("PingZhengRQ")).toString(Qt::ISODate), r.text(QStringLiteral("JiZhangYuan")))
+                     .arg(r.integer(QStringLiteral("GDZCSUB")));
+    EXPECT_EQ(state, (QStringList{QStringLiteral("X1:///0"), QStringLiteral("X2:///0"), QStringLiteral("X3:5/2024-05-12/张三/1"),
+                                  QStringLiteral("X4:4/2024-04-12/张三/1")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE JianShaoRQ IS NOT NULL")).toInt(), 4);
 }
 
 TEST_P(VoucherDeletionTest, LaterDepreciationIsCountedByVoucherNumberAndMonth)
@@ -106,7 +302,32 @@ TEST_P(VoucherDeletionTest, LaterDepreciationIsCountedByVoucherNumberAndMonth)
     history(QStringLiteral("A1"), QDate(2024, 7, 31), 100, 400, 800, 1);   // July's voucher 1 was deleted
     EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationVouchersFrom(), 2);
     EXPECT_FALSE(deletion(1, 1, QDate(2024, 5, 2)).isDepreciationVoucher());
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationLink().later, 1);
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).execute(false, false), VoucherDeletion::Outcome::LaterDepreciation);
     EXPECT_EQ(deletion(3, 1, QDate(2024, 6, 30)).depreciationVouchersFrom(), 1);
+}
+
+// A month's depreciation vouchered by category counts as one month: an ordinary voucher before
+// them waits only for the vouchers of later months, and names those.
+TEST_P(VoucherDeletionTest, OrdinaryVoucherCountsTheMonthsCategoryVouchersOnce)
+{
+    const QDate may(2024, 5, 31);
+    addSimpleVoucher(1, 1, QDate(2024, 5, 2));
+    depreciationVoucher(2, 2, may);
+    depreciationVoucher(3, 3, may);
+    history(QStringLiteral("A1"), may, 100, 200, 1000, 2);
+    history(QStringLiteral("A2"), may, 100, 200, 1000, 3);
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationVouchersFrom(), 2);
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationLink().later, 0);
+
+    const QDate june(2024, 6, 30);
+    depreciationVoucher(4, 1, june);
+    depreciationVoucher(5, 2, june);
+    history(QStringLiteral("A1"), june, 100, 300, 900, 1);
+    history(QStringLiteral("A2"), june, 100, 300, 900, 2);
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationLink().later, 2);
+    ASSERT_EQ(deletion(1, 1, QDate(2024, 5, 2)).execute(false, false), VoucherDeletion::Outcome::LaterDepreciation);
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 5);
 }
 
 TEST_P(VoucherDeletionTest, AssetAdditionsOfTheVoucherAreReleasedUnlessDepreciated)

@@ -87,16 +87,20 @@ TEST_P(VoucherWriterTest, NumbersOfOtherMonthsAndBelowOneAreNotCounted)
     addSimpleVoucher(2, 2, QDate(2024, 2, 5));
     addSimpleVoucher(3, 0, QDate(2024, 3, 1));
     addSimpleVoucher(4, -1, QDate(2024, 3, 2));
-    EXPECT_EQ(add(draft(QDate(2024, 3, 2))).cerID, 1);
+    const WriteResult r = add(draft(QDate(2024, 3, 2)));
+    EXPECT_EQ(r.cerID, 1);
+    EXPECT_EQ(r.autoNum, 5);   // the key counts every voucher of every month
 }
 
 TEST_P(VoucherWriterTest, LaterDatedVoucherOfTheMonthRefusesWhateverItsNumber)
 {
     addSimpleVoucher(1, 0, QDate(2024, 3, 25), 10, {{QStringLiteral("JiZhangFlag"), 1}});
+    addSimpleVoucher(2, 1, QDate(2024, 3, 22));
+    addSimpleVoucher(3, 1, QDate(2024, 4, 1));   // the next month's refuses nothing
     EXPECT_EQ(refusalOf(draft(QDate(2024, 3, 20))),
               QStringLiteral("存在比此日期大的凭证日期 [2024-03-25]， 请重新选择日期!"));
     EXPECT_TRUE(add(draft(QDate(2024, 3, 25))).written());   // the same day passes
-    EXPECT_EQ(count(QStringLiteral("CerGather")), 2);
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 4);
 }
 
 struct PeriodCase {

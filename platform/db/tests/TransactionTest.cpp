@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/DbTest.h"
 
@@ -129,6 +130,76 @@ TEST_P(TransactionTest, AWriteLockHeldElsewherePastTheTimeoutAsksToTryAgain)
     again.commit();
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Numbered WHERE Who = 'me'")).toInt(), 1);
     EXPECT_EQ(count(), 2);
+}
+
+TEST_P(TransactionTest, EmptiedTablesComeBackWhenTheWriteIsRolledBackAndStayEmptyWhenCommitted)
+{
+    account().execute(QStringLiteral("CREATE TABLE Other (Num INTEGER)"));
+    account().execute(QStringLiteral("CREATE TABLE Kept (Num INTEGER)"));
+    for (const char* table : {"Numbered", "Other", "Kept"})
+        account().execute(QStringLiteral("INSERT INTO %1 (Num) VALUES (1), (2)").arg(QLatin1String(table)));
+    const auto counts = [this] {
+        return QList<int>{count(), account().scalar(QStringLiteral("SELECT count(*) FROM Other")).toInt(),
+                          account().scalar(QStringLiteral("SELECT count(*) FROM Kept")).toInt()};
+    };
+    const QStringList emptied = {QStringLiteral("Numbered"), QStringLiteral("Other")};
+    {
+        Transaction tx(account(), Transaction::WriteLock);
+        for (const QString& statement : emptyTables(account().engine(), emptied))
+            account().execute(statement);
+        EXPECT_EQ(counts(), (QList<int>{0, 0, 2}));
+    }
+    EXPECT_EQ(counts(), (QList<int>{2, 2, 2}));
+    Transaction tx(account(), Transaction::WriteLock);
+    for (const QString& statement : emptyTables(account().engine(), emptied))
+        account().execute(statement);
+    tx.commit();
+    EXPECT_EQ(counts(), (QList<int>{0, 0, 2}));
+    EXPECT_TRUE(emptyTables(account().engine(), {}).isEmpty());
+}
+
+// The server's advisory lock, taken once a write: a step inside a locked write keeps it, a step
+// that took it and was rolled back lets it go, and taking it again holds it to the end.
+TEST_P(TransactionTest, TheWriteLockIsHeldToTheEndOfTheWriteWhateverItsStepsDo)
+{
+    if (engine() != Engine::Postgresql)
+        GTEST_SKIP() << "SQLite's write lock is the database's own";
+    auto other = Connection::open(site().connectionString(accountName()), site().settings());
+    const auto heldElsewhere = [&other] {
+        const bool free = other->scalar(QStringLiteral("SELECT pg_try_advisory_lock(%1)").arg(kWriteLockKey)).toBool();
+        if (free)
+            other->scalar(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kWriteLockKey));
+        return !free;
+    };
+    {
+        Transaction outer(account(), Transaction::WriteLock);
+        {
+            Transaction step(account(), Transaction::WriteLock);
+            step.commit();
+        }
+        EXPECT_TRUE(heldElsewhere());
+        {
+            Transaction step(account(), Transaction::WriteLock); // rolled back
+        }
+        EXPECT_TRUE(heldElsewhere());
+    }
+    EXPECT_FALSE(heldElsewhere());
+    {
+        Transaction outer(account());
+        {
+            Transaction step(account(), Transaction::WriteLock); // rolled back
+        }
+        {
+            Transaction step(account(), Transaction::WriteLock);
+            EXPECT_TRUE(heldElsewhere());
+            step.commit();
+        }
+        EXPECT_TRUE(heldElsewhere());
+        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
+        outer.commit();
+    }
+    EXPECT_FALSE(heldElsewhere());
+    EXPECT_EQ(count(), 1);
 }
 
 QM_INSTANTIATE_ENGINES(TransactionTest);

@@ -30,6 +30,11 @@ int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, co
         for (int i = 1; i <= workbook.worksheetCount(); ++i)
             sheets << workbook.worksheet(i).name();
         workbook.saveAs(book);
+        // The group's saved reports of this month and the month before, named as generation
+        // names them, for the report window's view page to find.
+        for (const QDate& month : {workDate, workDate.addMonths(-1)})
+            workbook.saveAs(QDir(QFileInfo(book).path()).filePath(QStringLiteral("月报") + reports::periodTexts(month).at(1) +
+                                                                  QStringLiteral(".XLS")));
     }
     reports::ReportMoldStore books(connection, reports::ReportPaths(reportFolder), userStamp);
     if (const common::StoreResult stored = books.CheckInTemplateBook(true, book, book); !stored)

@@ -1,0 +1,105 @@
+#include "assets/common/AssetVoucherWriter.h"
+
+#include "core/SignInContext.h"
+#include "core/UserStamp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace qm::assets {
+
+const QString AssetVoucherWriter::kMovementWarning = QStringLiteral("生成凭证后，固定资产记录关键信息不可修改和删除，请慎重！");
+const QString AssetVoucherWriter::kDepreciationWarning = QStringLiteral("生成凭证后，固定资产及折旧信息不可修改和删除！");
+
+namespace {
+
+// The hourglass while the voucher is written, the default pointer again before any message.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { release(); }
+    void release()
+    {
+        if (m_on)
+            QApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+
+private:
+    bool m_on = true;
+};
+
+} // namespace
+
+const vouchers::WriterMessages& AssetVoucherWriter::messages()
+{
+    static const vouchers::WriterMessages m = [] {
+        vouchers::WriterMessages w = vouchers::WriterMessages::entry();
+        w.period = core::PeriodMessages::vouchers();
+        w.laterDateLead = QStringLiteral("存在比此日期大的凭证日期 [");
+        w.laterDateTail = QStringLiteral(" ]， 请重新选择日期!");
+        w.unbalanced = QStringLiteral("借贷不平!");
+        return w;
+    }();
+    return m;
+}
+
+QString AssetVoucherWriter::question() const
+{
+    return m_warning + QStringLiteral("\n\n") + QString(15, u' ') + QStringLiteral("是否继续？");
+}
+
+vouchers::WriteResult AssetVoucherWriter::write(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp)
+{
+    vouchers::WriteResult result;
+    result.refusal = QString();
+    if (lines.empty())
+        return result;
+    if (ui::message(question(), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No, {}, m_parent) != ui::Answer::Yes)
+        return result;
+
+    BusyPointer busy;
+    result = writeQuietly(std::move(lines), stamp);
+    busy.release();
+    if (!result.written()) {
+        ui::message(*result.refusal, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+        return result;
+    }
+    ui::message(QStringLiteral("成功生成 < %1 > 号凭证!").arg(result.cerID), ui::Icon::Question, ui::Buttons::Ok,
+                ui::Answer::Ok, {}, m_parent);
+    return result;
+}
+
+vouchers::WriteResult AssetVoucherWriter::writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp)
+{
+    vouchers::VoucherDraft draft;
+    draft.CerDate = gWorkDate;
+    draft.ZhiDan = core::userStamp(gUserCode, gUserName);
+    for (vouchers::VoucherLineDraft& line : lines)
+        line.Summary = line.Summary.trimmed();
+    draft.lines = std::move(lines);
+
+    vouchers::WriteResult result;
+    try {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        result = vouchers::VoucherWriter(m_connection, messages()).add(draft);
+        if (result.written()) {
+            if (stamp)
+                stamp(result);
+            tx.commit();
+        }
+    } catch (const db::DbError& e) {
+        result = {};
+        result.refusal = QStringLiteral("错误") + QString::number(e.number()) + u':' + e.description();
+    } catch (const error::Refusal& e) {
+        result = {};
+        result.refusal = e.message();
+    }
+    return result;
+}
+
+} // namespace qm::assets

@@ -1,0 +1,57 @@
+#pragma once
+
+// The voucher of an asset window (the month's depreciation, or increases and decreases of assets):
+// asked for once, dated with the business date and made by the signed-in user, written by the one
+// voucher writer together with the caller's stamps on its records, in one write-locked
+// transaction. A refusal, a stamp that finds its record moved or a database failure leaves
+// neither the voucher nor any stamp; each is told to the user here.
+
+#include "vouchers/common/VoucherDraft.h"
+#include "vouchers/common/VoucherWriter.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::assets {
+
+class AssetVoucherWriter {
+public:
+    // The first line of the question of each window.
+    static const QString kMovementWarning;       // "生成凭证后，固定资产记录关键信息不可修改和删除，请慎重！"
+    static const QString kDepreciationWarning;   // "生成凭证后，固定资产及折旧信息不可修改和删除！"
+
+    // Runs inside the voucher's transaction with what was written: stamps the records. It throws
+    // error::Refusal when a record moved since it was read, DbError when a statement fails.
+    using Stamp = std::function<void(const vouchers::WriteResult&)>;
+
+    AssetVoucherWriter(db::Connection& connection, QString warning, QWidget* parent = nullptr)
+        : m_connection(connection), m_warning(std::move(warning)), m_parent(parent)
+    {
+    }
+
+    static const vouchers::WriterMessages& messages();
+    // The question before writing: the window's first line, two line breaks, then "是否继续？".
+    QString question() const;
+
+    // No line: nothing asked, nothing written. Otherwise asks, then writes: the result names the
+    // voucher written, or holds the refusal (empty when the user declined).
+    vouchers::WriteResult write(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp);
+    // The same without a question or a message: a refusal or failure comes back as the result's
+    // refusal.
+    vouchers::WriteResult writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp);
+
+private:
+    db::Connection& m_connection;
+    QString m_warning;
+    QWidget* m_parent;
+};
+
+} // namespace qm::assets

@@ -1,0 +1,71 @@
+#include "assets/depreciation/DepreciationSettlement.h"
+
+#include "assets/common/KeyedUpdate.h"
+#include "core/StoredAmount.h"
+#include "platform/db/Connection.h"
+#include "platform/error/Refusal.h"
+
+#include <QHash>
+
+namespace qm::assets {
+
+QString DepreciationSettlement::movedMessage()
+{
+    return QStringLiteral("所选折旧记录已被修改，请重新生成凭证。");
+}
+
+void DepreciationSettlement::settle(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written,
+                                    const Progress& progress)
+{
+    const KeyedUpdate::Column number{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")};
+    const KeyedUpdate::Column money{QString(), QStringLiteral("DOUBLE PRECISION")};
+    const auto named = [](KeyedUpdate::Column c, const char* name) {
+        c.name = QString::fromLatin1(name);
+        return c;
+    };
+    const KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};
+    const KeyedUpdate::Column stampDate{QStringLiteral("PingZhengRQ"), QStringLiteral("TIMESTAMP")};
+    KeyedUpdate history(m_connection, QStringLiteral("GDZCzhejiu"),
+                        {number, {QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}}, {stampNumber, stampDate},
+                        {stampDate, {QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")}, stampNumber,
+                         named(money, "ZheJiuJE"), named(money, "LJZJ"), named(money, "JZ")});
+    QHash<QString, core::Money> cardMoves;
+    QStringList cardOrder;
+    const int total = static_cast<int>(rows.size());
+    int worked = 0;
+    for (const AllocatedRow& row : rows) {
+        const core::Money d = row.allocated - row.stored;
+        history.add({row.number, row.runDate}, {row.stampNumber, row.stampDate},
+                    {written.cerDate, m_user, written.cerID, row.allocated.toDouble(), (row.accumulated + d).toDouble(),
+                     (row.net - d).toDouble()});
+        if (!d.isZero()) {
+            if (!cardMoves.contains(row.number))
+                cardOrder << row.number;
+            cardMoves[row.number] += d;
+        }
+        if (progress)
+            progress(++worked, total);
+    }
+    if (history.run() != history.added())
+        throw error::Refusal(movedMessage());
+    if (cardOrder.isEmpty())
+        return;
+    // The cards as they stand under the lock; each moves only from the values read here.
+    QHash<QString, std::pair<QVariant, QVariant>> cards;
+    for (db::RowSet r = m_connection.query(QStringLiteral("SELECT BianHao, LeiJiZJ, JingZhi FROM GDZCDJB")); !r.eof(); r.moveNext())
+        cards.insert(r.text(QStringLiteral("BianHao")), {r.value(QStringLiteral("LeiJiZJ")), r.value(QStringLiteral("JingZhi"))});
+    KeyedUpdate cardUpdate(m_connection, QStringLiteral("GDZCDJB"), {number}, {named(money, "LeiJiZJ"), named(money, "JingZhi")},
+                           {named(money, "LeiJiZJ"), named(money, "JingZhi")});
+    for (const QString& n : cardOrder) {
+        const auto it = cards.constFind(n);
+        if (it == cards.constEnd())
+            throw error::Refusal(movedMessage());
+        const core::Money d = cardMoves.value(n);
+        cardUpdate.add({n}, {it->first, it->second},
+                       {(core::storedAmount(it->first) + d).toDouble(), (core::storedAmount(it->second) - d).toDouble()});
+    }
+    if (cardUpdate.run() != cardUpdate.added())
+        throw error::Refusal(movedMessage());
+}
+
+} // namespace qm::assets

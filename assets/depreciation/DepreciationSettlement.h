@@ -1,0 +1,38 @@
+#pragma once
+
+// After the depreciation voucher is written, inside its transaction: each allocated row takes the
+// sum of its shares as its amount (its accumulated and net values moving by the difference), its
+// card moves by the same, and the row is stamped with the voucher as written. A row whose stamp
+// changed since the allocation read it, or a card that moved meanwhile, rolls everything back.
+
+#include "assets/depreciation/DepreciationAllocation.h"
+#include "vouchers/common/VoucherWriter.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::assets {
+
+class DepreciationSettlement {
+public:
+    static QString movedMessage();   // "所选折旧记录已被修改，请重新生成凭证。"
+
+    using Progress = std::function<void(int worked, int total)>;
+
+    DepreciationSettlement(db::Connection& connection, QString user) : m_connection(connection), m_user(std::move(user)) {}
+
+    // Throws error::Refusal (movedMessage) when a row or card moved, DbError when a statement fails.
+    void settle(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written, const Progress& progress = {});
+
+private:
+    db::Connection& m_connection;
+    QString m_user;
+};
+
+} // namespace qm::assets

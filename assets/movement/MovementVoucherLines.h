@@ -1,0 +1,72 @@
+#pragma once
+
+// The voucher lines of asset increases and decreases chosen by a tree leaf and a condition: per
+// increase its asset account debited and its increase method's account credited with the cost; per
+// decrease the asset account credited with the cost, the accumulated depreciation and the net value
+// debited to their accounts. Each line carries its asset number; each record keeps its voucher
+// stamp as read, so that the stamps after the voucher change only what was seen.
+
+#include "assets/common/AssetCondition.h"
+#include "assets/common/ClassificationTree.h"
+#include "core/Money.h"
+#include "vouchers/common/VoucherDraft.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::assets {
+
+enum class MovementKind { Increases, Decreases };
+
+struct MovementLine {
+    QString number;     // the asset's, trimmed
+    QString summary;
+    QString code;
+    QString name;
+    core::Money debit;
+    core::Money credit;
+    bool isDebit = false;
+};
+
+// A record the lines cover, with its stamp as read (the card's for an increase, the disposal's
+// for a decrease).
+struct MovementRecord {
+    QString number;     // as stored
+    QVariant stampNumber;
+    QVariant stampDate;
+};
+
+struct MovementLines {
+    std::vector<MovementLine> lines;
+    std::vector<MovementRecord> records;
+    core::Money total;
+    // The messages in the order shown: the account checks of decreases, nothing found, the count.
+    QStringList messages;
+    bool found = false;
+    bool accountsSound = true;   // no account check failed
+    // A record whose voucher still exists: nothing may be built.
+    std::optional<QString> refusal;
+
+    bool printable() const { return found && accountsSound; }
+    std::vector<vouchers::VoucherLineDraft> drafts() const;
+};
+
+class MovementVoucherLines {
+public:
+    explicit MovementVoucherLines(db::Connection& connection) : m_connection(connection) {}
+
+    MovementLines build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition);
+
+private:
+    db::Connection& m_connection;
+};
+
+} // namespace qm::assets

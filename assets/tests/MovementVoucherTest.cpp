@@ -1,0 +1,214 @@
+#include "assets/common/AssetVoucherWriter.h"
+#include "assets/movement/MovementStamps.h"
+#include "assets/movement/MovementVoucherLines.h"
+#include "assets/tests/AssetsFixture.h"
+#include "core/SignInContext.h"
+#include "platform/db/Connection.h"
+#include "platform/testing/ScriptedDialogs.h"
+
+namespace qm::assets {
+namespace {
+
+// Asset cards with their increase method, disposals with their decrease method, and an opened
+// account set; the business date is 2024-05-15.
+class MovementVoucherTest : public testing::AssetsTest {
+protected:
+    void SetUp() override
+    {
+        AssetsTest::SetUp();
+        db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
+        addAccount(QStringLiteral("1601"), QStringLiteral("固定资产"), QStringLiteral("固定资产"));
+        addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
+        addAccount(QStringLiteral("1002"), QStringLiteral("银行存款"), QStringLiteral("银行存款"));
+        addAccount(QStringLiteral("1606"), QStringLiteral("固定资产清理"), QStringLiteral("固定资产清理"));
+        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
+                                    "(11, '购入', '1002', ' 购入固定资产 ', 'zengjia'), (41, '出售', '1606', '出售固定资产', 'jianshao')"));
+    }
+    void card(const QString& number, double cost, double accumulated = 0, std::optional<double> net = std::nullopt)
+    {
+        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
+                                    "DengJiRQ, GDZCSUB) VALUES (?, '车床', 11, '1601', '1602', ?, ?, ?, ?, 0)"),
+                     {number, cost, accumulated, net.value_or(cost - accumulated), QDate(2024, 5, 3)});
+    }
+    void disposal(const QString& number)
+    {
+        db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, '演示')"),
+                     {number, QDate(2024, 5, 10)});
+    }
+    AssetCondition state(AssetCondition::Voucher voucher = AssetCondition::Voucher::Unmade) const
+    {
+        AssetCondition c;
+        c.voucher = voucher;
+        c.firstOpen = QDate(2024, 5, 1);
+        return c;
+    }
+    MovementLines build(MovementKind kind, const AssetCondition& condition)
+    {
+        return MovementVoucherLines(db()).build(kind, TreeChoice{TreeChoice::All}, condition);
+    }
+    MovementLines build(MovementKind kind) { return build(kind, state()); }
+    static QStringList shown(const MovementLines& l)
+    {
+        QStringList out;
+        for (const MovementLine& line : l.lines)
+            out << line.number + u'|' + line.summary + u'|' + line.code + u'|' + line.name + u'|'
+                       + (line.isDebit ? line.debit.fixedText() + QStringLiteral("|") : QStringLiteral("|") + line.credit.fixedText());
+        return out;
+    }
+    vouchers::WriteResult write(db::Connection& connection, MovementKind kind, const MovementLines& lines)
+    {
+        return AssetVoucherWriter(connection, AssetVoucherWriter::kMovementWarning)
+            .writeQuietly(lines.drafts(), [&](const vouchers::WriteResult& w) {
+                MovementStamps(connection, gUserName).stamp(kind, lines.records, w);
+            });
+    }
+    vouchers::WriteResult write(MovementKind kind, const MovementLines& lines) { return write(db(), kind, lines); }
+    qm::testing::ScriptedDialogs dialogs;
+};
+
+TEST_P(MovementVoucherTest, IncreasesDebitTheAssetAccountAndCreditTheMethodsAccount)
+{
+    card(QStringLiteral("00000001"), 1200);
+    card(QStringLiteral("00000002"), 800.5);
+    card(QStringLiteral("00000003"), 99);
+    db().execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1699' WHERE BianHao = '00000003'"));   // not in the chart
+    const MovementLines l = build(MovementKind::Increases);
+    EXPECT_EQ(shown(l), (QStringList{QStringLiteral("00000001|购入固定资产|1601|固定资产|1200.00|"),
+                                     QStringLiteral("00000001|购入固定资产|1002|银行存款||1200.00"),
+                                     QStringLiteral("00000002|购入固定资产|1601|固定资产|800.50|"),
+                                     QStringLiteral("00000002|购入固定资产|1002|银行存款||800.50")}));
+    EXPECT_EQ(l.total.fixedText(), QStringLiteral("2000.50"));
+    EXPECT_EQ(l.messages, QStringList{QStringLiteral("已处理< 2 >条记录,若有未处理的记录,请检查<固定资产科目><增加方方式中对应会计科目>是否正确。")})
+        << "the card without its account drops out with the count only";
+    EXPECT_TRUE(l.printable());
+}
+
+TEST_P(MovementVoucherTest, ADecreaseCreditsTheCostAndDebitsDepreciationAndNetValue)
+{
+    card(QStringLiteral("00000001"), 1000, 400);
+    card(QStringLiteral("00000002"), 300);
+    disposal(QStringLiteral("00000001"));
+    disposal(QStringLiteral("00000002"));
+    const MovementLines l = build(MovementKind::Decreases);
+    EXPECT_EQ(shown(l), (QStringList{QStringLiteral("00000001|出售固定资产|1601|固定资产||1000.00"),
+                                     QStringLiteral("00000001|出售固定资产|1602|累计折旧|400.00|"),
+                                     QStringLiteral("00000001|出售固定资产|1606|固定资产清理|600.00|"),
+                                     QStringLiteral("00000002|出售固定资产|1601|固定资产||300.00"),
+                                     QStringLiteral("00000002|出售固定资产|1602|累计折旧|0.00|"),
+                                     QStringLiteral("00000002|出售固定资产|1606|固定资产清理|300.00|")}));
+    EXPECT_EQ(l.total.fixedText(), QStringLiteral("1300.00"));
+    EXPECT_EQ(l.messages.last(), QStringLiteral("已处理< 2 >条记录,若有未处理的记录,请检查<相应会计科目>是否正确。"));
+}
+
+TEST_P(MovementVoucherTest, EachMissingAccountOfADecreaseIsToldAndStopsThePrint)
+{
+    const struct {
+        const char* setup;
+        const char* message;
+    } cases[] = {
+        {"UPDATE GDZCDJB SET GuDingZCKM = '1699'", "[00000001] 原始记录的固定资产科目不正确, 请检查。"},
+        {"UPDATE GDZCDJB SET LeiJiZJKM = '1699'", "[00000001] 原始记录的累计折旧科目不正确, 请检查。"},
+        {"UPDATE GDZCbddm SET dyCate = '1699' WHERE ID = 41", "[00000001] 基础设置:固定资产变动方式中减少方式对应的会计科目不正确, 请检查。"},
+    };
+    card(QStringLiteral("00000001"), 1000, 400);
+    disposal(QStringLiteral("00000001"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setup);
+        db().execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1601', LeiJiZJKM = '1602'"));
+        db().execute(QStringLiteral("UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 41"));
+        db().execute(QString::fromUtf8(c.setup));
+        const MovementLines l = build(MovementKind::Decreases);
+        EXPECT_EQ(l.lines.size(), 3u) << "still listed";
+        ASSERT_EQ(l.messages.size(), 2);
+        EXPECT_EQ(l.messages.first(), QString::fromUtf8(c.message));
+        EXPECT_FALSE(l.printable());
+    }
+}
+
+TEST_P(MovementVoucherTest, DecreasesAreChosenByTheDisposalsOwnStamp)
+{
+    card(QStringLiteral("00000001"), 1000);
+    card(QStringLiteral("00000002"), 500);
+    disposal(QStringLiteral("00000001"));
+    disposal(QStringLiteral("00000002"));
+    db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ? WHERE BianHao = '00000001'"), {QDate(2024, 5, 3)});
+    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 9, PingZhengRQ = ? WHERE BianHao = '00000002'"),
+                 {QDate(2024, 5, 12)});
+    MovementLines l = build(MovementKind::Decreases);
+    ASSERT_EQ(l.records.size(), 1u);
+    EXPECT_EQ(l.records.front().number, QStringLiteral("00000001")) << "its card's increase voucher plays no part";
+    l = build(MovementKind::Decreases, state(AssetCondition::Voucher::MadeOpen));
+    ASSERT_EQ(l.records.size(), 1u);
+    EXPECT_EQ(l.records.front().number, QStringLiteral("00000002"));
+}
+
+TEST_P(MovementVoucherTest, DisposalsAreStampedAndTheirCardsMarkedInTheVouchersTransaction)
+{
+    for (int i = 1; i <= 3; ++i) {
+        card(QStringLiteral("0000000%1").arg(i), 1000 * i, 100 * i);
+        disposal(QStringLiteral("0000000%1").arg(i));
+    }
+    db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (1, 1, ?, 0, 'x'), "
+                                "(2, 3, ?, 0, 'x')"),
+                 {QDate(2024, 5, 2), QDate(2024, 5, 9)});
+    const MovementLines l = build(MovementKind::Decreases);
+    ASSERT_EQ(l.lines.size(), 9u);
+    const vouchers::WriteResult w = write(MovementKind::Decreases, l);
+    ASSERT_TRUE(w.written()) << w.refusal->toStdString();
+    EXPECT_EQ(w.cerID, 2);
+    EXPECT_EQ(w.cerDate, QDate(2024, 5, 9)) << "the gap takes the date of the voucher after it";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao = 2 AND JiZhangYuan = '演示' AND PingZhengRQ = ?"),
+                    {QDate(2024, 5, 9)}),
+              3);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE GDZCSUB = 1")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NOT NULL")), 0) << "the cards' own stamps stay";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerDetail WHERE AutoNum = ?"), {w.autoNum}), 9);
+}
+
+TEST_P(MovementVoucherTest, IncreasesVoucheredElsewhereMeanwhileRollTheSecondVoucherBack)
+{
+    card(QStringLiteral("00000001"), 1200);
+    card(QStringLiteral("00000002"), 800);
+    // Two workstations build the same lines; the first to write wins.
+    auto other = site().connect(accountName());
+    const MovementLines mine = build(MovementKind::Increases);
+    const MovementLines theirs = MovementVoucherLines(*other).build(MovementKind::Increases, TreeChoice{TreeChoice::All}, state());
+    ASSERT_TRUE(write(*other, MovementKind::Increases, theirs).written());
+    const vouchers::WriteResult w = write(MovementKind::Increases, mine);
+    EXPECT_FALSE(w.written());
+    EXPECT_EQ(*w.refusal, MovementStamps::movedMessage());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao = 1 AND JiZhangYuan = '演示'")), 2);
+}
+
+TEST_P(MovementVoucherTest, AStampedRecordIsVoucheredAgainOnlyOnceItsVoucherIsGone)
+{
+    card(QStringLiteral("00000001"), 1200);
+    ASSERT_TRUE(write(MovementKind::Increases, build(MovementKind::Increases)).written());
+    const AssetCondition again = state(AssetCondition::Voucher::MadeOpen);
+    MovementLines l = build(MovementKind::Increases, again);
+    ASSERT_TRUE(l.refusal);
+    EXPECT_EQ(*l.refusal, QStringLiteral("[00000001] 已生成 1 号凭证，请先删除该凭证。"));
+    db().execute(QStringLiteral("DELETE FROM CerDetail"));
+    db().execute(QStringLiteral("DELETE FROM CerGather"));
+    l = build(MovementKind::Increases, again);
+    ASSERT_FALSE(l.refusal);
+    ASSERT_TRUE(write(MovementKind::Increases, l).written());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 1);
+}
+
+TEST_P(MovementVoucherTest, ADisposalWhoseNetValueDisagreesIsRefusedUnbalanced)
+{
+    card(QStringLiteral("00000001"), 1000, 400, 650);
+    disposal(QStringLiteral("00000001"));
+    const vouchers::WriteResult w = write(MovementKind::Decreases, build(MovementKind::Decreases));
+    EXPECT_FALSE(w.written());
+    EXPECT_EQ(*w.refusal, QStringLiteral("借贷不平!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NOT NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE GDZCSUB = 1")), 0);
+}
+
+QM_INSTANTIATE_ENGINES(MovementVoucherTest);
+
+} // namespace
+} // namespace qm::assets

@@ -1,0 +1,92 @@
+#pragma once
+
+// The statistical sheets of the account set: the entry list of a type, a header read afresh, and
+// the three writes. Each write is one transaction under the write lock: the key and the number are
+// taken there, and the stored header is checked again just before an edit or a delete, so that
+// two workstations never share a key or a number and nobody writes over an audit made meanwhile.
+// Refusals (a month not open, a sheet audited by another) are SheetRefusal; every other failure is
+// a NumberedError shown as "错误" + number + ":" + description. Nothing is written on either.
+
+#include "statistics/entry/SaveStrategy.h"
+#include "statistics/sheet/SheetModel.h"
+
+#include "platform/error/Refusal.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <exception>
+#include <optional>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::statistics {
+
+// One sheet as the entry lists show it.
+struct SheetListRow {
+    int key = 0;          // AutoNum
+    QString number;       // 报表编号
+    QDate date;           // 报表日期
+    QString typeCode;
+    int categoryId = 0;   // BBLB_FZ
+    int flagId = 0;       // tjBz_FZ
+    QString maker;        // 制单员
+    bool audited = false;
+    QString auditor;      // 审核员
+    QDate auditDate;
+};
+
+class SheetRefusal : public error::Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+class SheetStore {
+public:
+    static const QString kEditLocked;     // "该报表已审核，不能编辑！"
+    static const QString kDeleteLocked;   // "该报表已审核，不能删除！"
+    static constexpr int kMaxKey = 32767;
+
+    explicit SheetStore(db::Connection& connection) : m_connection(connection) {}
+
+    // The numbered sheets of detail type `code` dated from January of the business year up to the
+    // end of the business month, unaudited or audited with a stamp; by number.
+    QVector<SheetListRow> entryList(const QString& code, const QDate& workDate);
+    // The stored header of `key`, whatever the lists' conditions; nothing when it is gone.
+    std::optional<SheetListRow> header(int key);
+
+    struct Saved {
+        int key = 0;
+        QString number;
+    };
+    // A new sheet of the model's type and date, under the next key and the next number of its
+    // type and head, audited by its maker.
+    Saved addSave(const SheetModel& model, const SaveStrategy& strategy);
+    // The sheet of the model's key written anew, its key, number and type kept; answers the number.
+    QString editSave(const SheetModel& model, const SaveStrategy& strategy);
+    // The sheet's rows, then its header.
+    void remove(int key);
+
+    // The header totals of a sheet that quantifies: the totals rule applied to the rows as they
+    // will be stored, every value column a row does not open counting 0.
+    static SheetTotals storedTotals(const SheetModel& model);
+    // What the user is shown for a failed write: a refusal's own message, any other failure as
+    // "错误" + number + ":" + description.
+    static QString failureText(const std::exception& failure);
+
+private:
+    void checkPeriod(const QDate& date);
+    int nextKey();
+    // The stored header read again under the lock; refused with `lockedMessage` when someone
+    // other than its maker has audited it. Answers its number.
+    QString lockedCheck(int key, const QString& lockedMessage);
+    void writeHeader(int key, const SheetModel& model, bool add, const QString& number);
+    void writeRows(int key, const SheetModel& model, const SaveStrategy& strategy);
+
+    db::Connection& m_connection;
+};
+
+} // namespace qm::statistics

@@ -1,0 +1,202 @@
+// Binding: a change of the table type's code lays the control out for the type, in the control's
+// layout or, in audit mode, in the type's own.
+
+#include "statistics/sheet/SheetControlBase.h"
+
+#include "core/SignInContext.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/CellEditor.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "statistics/sheet/SheetGroupingLines.h"
+#include "statistics/sheet/SheetHost.h"
+#include "statistics/sheet/SheetTemplateReader.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace qm::statistics {
+
+db::Connection& SheetControlBase::connection() const
+{
+    if (m_connection)
+        return *m_connection;
+    if (!gConn)
+        throw std::logic_error("no account set is open");
+    return *gConn;
+}
+
+void SheetControlBase::bindTemplate()
+{
+    const QString code = tMbBh->text();
+    initGroupingGrid(*BBFZGrid, {QStringLiteral("报表分组名称"), QStringLiteral("报表分组内容"), QStringLiteral("报表分组表")},
+                     0.7);
+    initGroupingGrid(*CBFZGrid, {QStringLiteral("明细分组名称"), QStringLiteral("明细分组内容"), QStringLiteral("明细分组表")},
+                     0.5);
+    std::optional<TableTypeRecord> type;
+    if (!code.isEmpty())
+        type = TableTypeReader(connection()).find(code);
+    std::optional<SheetModel> bound;
+    if (type) {
+        bound = SheetTemplateReader::emptySheet(*type, m_audit ? SheetLayout::fromJichuBS(type->jichuBS) : m_policy);
+        if (!bound)
+            ui::message(SheetTemplateReader::kTooManyGroupings, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                        {}, this);
+    }
+    if (bound) {
+        m_type = std::move(type);
+        m_model = std::move(bound);
+        showType(*m_type);
+    } else {
+        // An unknown code keeps the layout of the type bound before, without its rows; a new sheet
+        // or a stored one needs a type again.
+        m_type.reset();
+        clearRows();
+    }
+    LblPiaojuH->clear();
+    if (m_audit) {
+        LblpzBT->setText(tMBMC->text() + QStringLiteral("(审核)"));
+        UComMB->hide();
+        DTPzdrq->setEnabled(false);
+        return;
+    }
+    if (m_host)
+        m_host->RefreshBB(code);
+    LblpzBT->setText(tMBMC->text());
+}
+
+void SheetControlBase::showType(const TableTypeRecord& type)
+{
+    if (tMbBh->text() != type.code) {
+        const QSignalBlocker quiet(tMbBh);
+        tMbBh->setText(type.code);
+    }
+    tMBMC->setText(type.name);
+    tBH->setText(type.bbbm);
+    Tzdjg->setText(type.gbbh);
+    Twh->setText(type.bzwh);
+    tYXQ->setText(type.yxDate.isValid() ? QLocale().toString(type.yxDate, QLocale::ShortFormat) : QString());
+    gDocTitle = type.name;
+    InitSheetGrids();
+    layQuantity();
+    layGroupings();
+}
+
+// Both row grids of the layout with their headings and one empty row, the totals and the header
+// emptied, the business date, browsing.
+void SheetControlBase::InitSheetGrids()
+{
+    const SheetLayout& layout = model().layout();
+    for (const SheetPart::Kind kind : {SheetPart::Kind::Fixed, SheetPart::Kind::Free}) {
+        gridOf(kind)->setVisible(layout.hasPart(kind));
+        if (layout.hasPart(kind))
+            initRowGrid(kind);
+        else
+            gridOf(kind)->setRows(1);
+    }
+    const SheetPart::Kind labelled = layout.parts().constLast();
+    for (int i = 0; i < 4; ++i)
+        totalLabels[i]->setText(gridOf(labelled)->textMatrix(0, 3 + i));
+    for (QLineEdit* box : {TxtFZBZ_SL, TxtFZBZ_JE, txtRY[1], txtRY[2], LblPiaojuH})
+        box->clear();
+    FLMove[0]->setEnabled(false);
+    FLMove[1]->setEnabled(false);
+    DTPzdrq->setDate(gWorkDate.isValid() ? gWorkDate : QDate::currentDate());
+    m_fixedEditor->hide();
+    m_freeEditor->hide();
+    if (layout.hasPart(SheetPart::Kind::Fixed))
+        GdMxGrid->setRow(1);
+    refreshTotals();
+}
+
+void SheetControlBase::initRowGrid(SheetPart::Kind kind)
+{
+    ui::FlexGrid& grid = *gridOf(kind);
+    SheetPart& part = model().part(kind);
+    part.clearRows();
+    part.appendRow();
+    grid.clear();
+    grid.setCols(9);
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setRowHeight(0, ui::twips(350));
+    const std::array<QString, SheetLayout::kPartCaptions> c = SheetLayout::captions(*m_type, kind);
+    const std::array<QString, 9> headings = {QStringLiteral("指标/标志名称"), QStringLiteral("编码"), QStringLiteral("计量单位"),
+                                             c[0] + c[2], c[0] + c[3], c[1] + c[4], c[1] + c[5],
+                                             QStringLiteral("标志编码"), QStringLiteral("备 注")};
+    for (int col = 0; col < 9; ++col) {
+        grid.setTextMatrix(0, col, headings[col]);
+        grid.setCellFont(0, col, ui::documentedFont(QStringLiteral("宋体"), 10));
+        grid.setFixedAlignment(col, Qt::AlignCenter);
+        const bool value = col >= 3 && col <= 6;
+        const Qt::Alignment across = col == 1 || col == 2 ? Qt::AlignHCenter : value ? Qt::AlignRight : Qt::AlignLeft;
+        grid.setColAlignment(col, across | Qt::AlignVCenter);
+    }
+    fitColumns(grid);
+    paintRow(kind, 1);
+}
+
+void SheetControlBase::fitColumns(ui::FlexGrid& grid)
+{
+    if (grid.cols() != 9)
+        return;
+    const std::array<int, 9> widths = columnWidths(grid.width(), ui::twips(150));
+    for (int col = 0; col < 9; ++col)
+        grid.setColWidth(col, widths[col]);
+}
+
+void SheetControlBase::layQuantity()
+{
+    const SheetModel& m = model();
+    lblFZBZ_unit->setText(m.quantity ? m.unit : QString());
+    for (QLineEdit* box : {TxtFZBZ_SL, TxtFZBZ_JE})
+        box->setText(m.quantity ? QStringLiteral("0") : QString());
+}
+
+void SheetControlBase::layGroupings()
+{
+    const SheetModel& m = model();
+    for (const SheetGroupingLine& line : SheetGroupingLines::of(m))
+        addGroupingLine(*BBFZGrid, line.name, line.table);
+    for (const SheetGroupingLine& line : SheetGroupingLines::of(m.part(groupedPart()).prototype()))
+        addGroupingLine(*CBFZGrid, line.name, line.table);
+}
+
+void SheetControlBase::initGroupingGrid(ui::FlexGrid& grid, const std::array<QString, 3>& headings, double contentShare)
+{
+    grid.clear();
+    grid.setCols(3);
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setColAlignment(0, Qt::AlignCenter);
+    grid.setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid.setColAlignment(2, Qt::AlignCenter);
+    const std::array<double, 3> shares = {0.2, contentShare, 0};
+    for (int c = 0; c < 3; ++c) {
+        grid.setTextMatrix(0, c, headings[c]);
+        grid.setFixedAlignment(c, Qt::AlignCenter);
+        grid.setColWidth(c, static_cast<int>(grid.width() * shares[c] + 0.5));
+    }
+    grid.setRow(1);
+}
+
+void SheetControlBase::addGroupingLine(ui::FlexGrid& grid, const QString& name, const QString& table)
+{
+    if (grid.rows() == 2 && grid.textMatrix(1, 0).isEmpty()) {
+        grid.setTextMatrix(1, 0, name);
+        grid.setTextMatrix(1, 1, QString());
+        grid.setTextMatrix(1, 2, table);
+        return;
+    }
+    grid.addItem(name + u'\t' + u'\t' + table);
+}
+
+} // namespace qm::statistics

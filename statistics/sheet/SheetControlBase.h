@@ -1,0 +1,251 @@
+#pragma once
+
+#include "core/Decimal.h"
+#include "statistics/sheet/SheetLayout.h"
+#include "statistics/sheet/SheetModel.h"
+#include "statistics/types/TableTypeRecord.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QToolButton;
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::ui {
+class CellEditor;
+class FlexGrid;
+}
+
+namespace qm::statistics {
+
+class SheetHost;
+class SheetPickers;
+
+// The row members of the two parts, D_ for the fixed part and C_ for the free part, from one line.
+#define QM_SHEET_ROW_MEMBER(Type, Name, expr)                                                                        \
+    Type D_##Name(int RowID) const                                                                                   \
+    {                                                                                                                \
+        const SheetRow& r = rowOf(SheetPart::Kind::Fixed, RowID);                                                    \
+        return expr;                                                                                                 \
+    }                                                                                                                \
+    Type C_##Name(int RowID) const                                                                                   \
+    {                                                                                                                \
+        const SheetRow& r = rowOf(SheetPart::Kind::Free, RowID);                                                     \
+        return expr;                                                                                                 \
+    }
+
+// The control on which a statistical sheet is shown and entered before its host form saves it:
+// the header band with the sheet groupings, one grid per part of the sheet's layout (a splitter
+// between two), the current row's groupings, the totals and the people. The sheet itself is a
+// SheetModel: the grids show it and never hold data of their own. The host binds a table type
+// (Mbbianhao), shows stored sheets, drives entry and reads the sheet back through the members
+// below; the control writes no table. The controls of the family differ by the layout they take
+// for the types they bind; in audit mode every type is shown in its own layout.
+class SheetControlBase : public QWidget {
+    Q_OBJECT
+public:
+    ~SheetControlBase() override;
+
+    // The host of entry mode, asked to list the bound type's sheets after each binding (not owned).
+    void setHost(SheetHost* host) { m_host = host; }
+    // Audit mode: the title carries "(审核)", the template button is hidden, the date locked, the
+    // host never asked, and each type bound in its own layout. Each host sets its own.
+    void setAuditMode(bool audit) { m_audit = audit; }
+    bool auditMode() const { return m_audit; }
+    void setPickers(SheetPickers& pickers) { m_pickers = &pickers; }
+    // The account set's connection; the shared one by default.
+    void setConnection(db::Connection& connection) { m_connection = &connection; }
+    // The layout the control takes for the types it binds outside audit mode.
+    const SheetLayout& policy() const { return m_policy; }
+    // The sheet shown; throws std::out_of_range before the first table type is bound.
+    const SheetModel& sheet() const;
+    bool editing() const { return m_model && m_model->editing(); }
+
+    // The public members. Rows count from 1 (0 is the part's prototype); a row outside 0 to the
+    // part's count, a part the layout lacks, or a grouping slot outside 0 to 20 throws
+    // std::out_of_range, as does any row member before the first binding.
+    void SetDisplayBaoBiao(int iAutoNum);
+    // A new sheet of the bound type dated `BaoBiaoDate`, in edit mode. A type without template rows
+    // for a layout that takes them is refused with a message before anything changes: false.
+    bool AddNewbaobiao(const QDate& BaoBiaoDate);
+    void EditBaoBiao(bool Ena);
+    // Leaves edit mode and binds the current type again (twice: through the empty code).
+    void CancelEdit();
+    bool Quantity() const { return sheet().quantity; }
+    core::Decimal HJ_bqsl() const { return sheet().totals().currentQuantity; }
+    core::Decimal HJ_tqsl() const { return sheet().totals().priorQuantity; }
+    QString unit() const { return sheet().unit; }
+    core::Decimal HJ_bqje() const { return sheet().totals().currentAmount; }
+    core::Decimal HJ_tqje() const { return sheet().totals().priorAmount; }
+    bool B_bblb() const { return sheet().carriesCategory; }
+    int B_bblb_fz() const { return sheet().categoryItemId; }
+    bool B_tjbz() const { return sheet().carriesFlag; }
+    int B_tjbz_FZ() const { return sheet().flagItemId; }
+    int B_FZBZCount() const { return sheet().headerGroupingCount(); }
+    bool B_FZBZ(int Index) const;
+    QString B_FZBZLX(int Index) const;
+    int B_FZBZID(int Index) const;
+    QDate BaoBiaoDate() const;
+    void setBaoBiaoDate(const QDate& New_BaoBiaoRQ);
+    QString ZhiDanRen() const;
+    QString SHR() const;
+    int D_DetailCount() const { return sheet().part(SheetPart::Kind::Fixed).lastRow(); }
+    int C_DetailCount() const { return sheet().part(SheetPart::Kind::Free).lastRow(); }
+    QM_SHEET_ROW_MEMBER(bool, rowEditFlag, r.active())
+    QM_SHEET_ROW_MEMBER(bool, ZBflag, r.indicator())
+    QM_SHEET_ROW_MEMBER(QString, ValuTYPE, QString::number(r.valuType()))
+    QM_SHEET_ROW_MEMBER(QString, zhibiaoID, QString::number(r.zhibiaoId))
+    QM_SHEET_ROW_MEMBER(QString, Zhibiao, r.name)
+    QM_SHEET_ROW_MEMBER(QString, Zhibiao_bm, r.code)
+    QM_SHEET_ROW_MEMBER(QString, JLdw, r.unit)
+    QM_SHEET_ROW_MEMBER(int, MBID, r.templateId)
+    QM_SHEET_ROW_MEMBER(core::Decimal, BQ_ShuLiang, r.value(0))
+    QM_SHEET_ROW_MEMBER(int, BQ_SLdec, r.decimals(0))
+    QM_SHEET_ROW_MEMBER(core::Decimal, BQ_jiner, r.value(1))
+    QM_SHEET_ROW_MEMBER(int, BQ_JEdec, r.decimals(1))
+    QM_SHEET_ROW_MEMBER(core::Decimal, TQ_shuliang, r.value(2))
+    QM_SHEET_ROW_MEMBER(int, TQ_sldec, r.decimals(2))
+    QM_SHEET_ROW_MEMBER(core::Decimal, TQ_jiner, r.value(3))
+    QM_SHEET_ROW_MEMBER(int, TQ_jedec, r.decimals(3))
+    QM_SHEET_ROW_MEMBER(QString, TJBZ_Z, r.flagText)
+    QM_SHEET_ROW_MEMBER(int, TJBZ_len, r.flagLength())
+    QM_SHEET_ROW_MEMBER(QString, BeiZhu, r.remark)
+    bool C_tjbz(int RowID) const { return rowOf(SheetPart::Kind::Free, RowID).carriesFlag; }
+    int C_tjbz_FZ(int RowID) const { return rowOf(SheetPart::Kind::Free, RowID).flagItemId; }
+    bool C_bblb(int RowID) const { return rowOf(SheetPart::Kind::Free, RowID).carriesCategory; }
+    int C_bblb_fz(int RowID) const { return rowOf(SheetPart::Kind::Free, RowID).categoryItemId; }
+    int C_FZBZCount() const;
+    bool C_FZBZ(int RowID, int Index) const;
+    QString C_FZBZLX(int RowID, int Index) const;
+    int C_FZBZID(int RowID, int Index) const;
+    QString Mbbh() const;
+    void setMbbianhao(const QString& MBH);
+    void setComMB(bool enabled);
+    void setDTPBBrq(bool enabled);
+    // The first row from 1 whose cell in column `Col` holds exactly `Finstr`; 0 when none.
+    static int GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col);
+
+    // The control's font, kept with the host's window under "Font".
+    void readProperties(const QVariantMap& stored);
+    void writeProperties(QVariantMap& stored) const;
+
+    // Event handlers, under the names the control's routines have always had.
+    void BBFZGrid_DblClick();
+    void CBFZGrid_DblClick();
+    void KeyToToolCommand(int& KeyCode, int Shift);
+
+    // Column widths of a row grid `width` wide: what the margin leaves, shared out by the columns'
+    // parts and rounded to whole units, halves to even.
+    static std::array<int, 9> columnWidths(int width, int margin);
+
+signals:
+    // Alt with a command letter: the key of the host's toolbar command.
+    void CommandRequest(QString& FUNC_str);
+
+protected:
+    SheetControlBase(SheetLayout policy, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Surface (SheetControlSurface.cpp).
+    void buildSurface();
+    QWidget* buildHeaderBand();
+    QWidget* buildTotals();
+    QWidget* buildBottomFrame();
+    QWidget* buildPeople();
+    void buildRowGrid(SheetPart::Kind kind);
+    void connectEvents();
+
+    // Binding (SheetBinding.cpp).
+    void bindTemplate();
+    void showType(const TableTypeRecord& type);
+    void InitSheetGrids();
+    void initRowGrid(SheetPart::Kind kind);
+    // The row grid's columns shared out over its width, now and whenever it is resized.
+    void fitColumns(ui::FlexGrid& grid);
+    void layQuantity();
+    void layGroupings();
+    static void initGroupingGrid(ui::FlexGrid& grid, const std::array<QString, 3>& headings, double contentShare);
+    static void addGroupingLine(ui::FlexGrid& grid, const QString& name, const QString& table);
+
+    // Display (SheetDisplay.cpp).
+    void showSheet();
+    void showHeader();
+    void showHeaderGroupings();
+    void showRowGroupings(int row);
+    void paintPart(SheetPart::Kind kind);
+    void paintRow(SheetPart::Kind kind, int n);
+    void refreshTotals();
+    void clearRows();
+
+    // Entry (SheetEntry.cpp).
+    void initGroupingLines();
+    void askHeaderGroupings();
+    void askRowGroupings();
+    bool askLine(ui::FlexGrid& grid, const QString& table, void (SheetControlBase::*picker)());
+    QString userStamp() const;
+
+    const SheetRow& rowOf(SheetPart::Kind kind, int RowID) const;
+    SheetModel& model();
+    // The part whose rows carry the row groupings, and its current row (0 when none).
+    SheetPart::Kind groupedPart() const;
+    int groupedRow() const;
+    ui::FlexGrid* gridOf(SheetPart::Kind kind) const;
+    SheetPickers& pickers() const;
+    db::Connection& connection() const;
+
+    SheetLayout m_policy;
+    std::optional<SheetModel> m_model;
+    std::optional<TableTypeRecord> m_type;
+    SheetHost* m_host = nullptr;
+    SheetPickers* m_pickers = nullptr;
+    db::Connection* m_connection = nullptr;
+    bool m_audit = false;
+
+    QLabel* LblpzBT = nullptr;
+    QLineEdit* tMBMC = nullptr;
+    QLineEdit* tMbBh = nullptr;
+    QToolButton* UComMB = nullptr;
+    QLineEdit* tBH = nullptr;
+    QLineEdit* Tzdjg = nullptr;
+    QLineEdit* Twh = nullptr;
+    QLineEdit* tYXQ = nullptr;
+    QLineEdit* LblPiaojuH = nullptr;
+    QDateEdit* DTPzdrq = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* lblH = nullptr;
+    ui::FlexGrid* BBFZGrid = nullptr;
+    ui::FlexGrid* CBFZGrid = nullptr;
+    ui::FlexGrid* GdMxGrid = nullptr;
+    ui::FlexGrid* ZYMxGrid = nullptr;
+    QSplitter* Gridlin = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QToolButton* ButtonCMD = nullptr;
+    std::array<QToolButton*, 2> FLMove{};
+    std::array<QLabel*, 4> totalLabels{};       // Label3, Label4, Label6, Label7
+    std::array<QLineEdit*, 4> totalBoxes{};     // TxtHjSL_BQ, TxtHjJE_BQ, TxtHjSL_TQ, TxtHjJE_TQ
+    QLineEdit* TxtFZBZ_SL = nullptr;
+    QLineEdit* TxtFZBZ_JE = nullptr;
+    QLabel* lblFZBZ_unit = nullptr;
+    std::array<QLineEdit*, 3> txtRY{};
+    std::unique_ptr<ui::CellEditor> m_fixedEditor;
+    std::unique_ptr<ui::CellEditor> m_freeEditor;
+};
+
+#undef QM_SHEET_ROW_MEMBER
+
+} // namespace qm::statistics

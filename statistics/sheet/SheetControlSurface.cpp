@@ -1,0 +1,450 @@
+// The surface of a sheet control: its controls in their layouts, their state at creation and the
+// events they raise.
+
+#include "statistics/sheet/SheetControlBase.h"
+
+#include "core/SignInContext.h"
+#include "platform/ui/CellEditor.h"
+#include "platform/ui/CommandKeys.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Twips.h"
+#include "statistics/sheet/SheetPickers.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qm::statistics {
+
+namespace {
+
+template <class W>
+W* sheetPart(QWidget* parent, const QString& name)
+{
+    return ui::named(new W(parent), name);
+}
+
+QLabel* sheetLabel(QWidget* parent, const QString& name, const QString& caption)
+{
+    QLabel* l = sheetPart<QLabel>(parent, name);
+    l->setText(caption);
+    return l;
+}
+
+// Every box of the surface is read-only: the user types only into the grids' editors.
+QLineEdit* sheetBox(QWidget* parent, const QString& name)
+{
+    QLineEdit* box = sheetPart<QLineEdit>(parent, name);
+    box->setReadOnly(true);
+    return box;
+}
+
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// A caption written top to bottom, as the bottom frame's.
+QLabel* verticalCaption(QWidget* parent, const QString& name, const QString& caption)
+{
+    QStringList chars;
+    for (const QChar c : caption)
+        chars << QString(c);
+    return sheetLabel(parent, name, chars.join(u'\n'));
+}
+
+// The parts of a row grid's width its columns take: name, code, unit, four values, flag, remark.
+constexpr std::array<double, 9> kColumnShares = {0.15, 0.06, 0.06, 0.1, 0.1, 0.1, 0.1, 0.1, 0.2};
+
+} // namespace
+
+SheetControlBase::SheetControlBase(SheetLayout policy, QWidget* parent) : QWidget(parent), m_policy(policy)
+{
+    buildSurface();
+    connectEvents();
+}
+
+SheetControlBase::~SheetControlBase() = default;
+
+// The sheet from top to bottom: the header band, the row grids with the splitter between them,
+// the totals line, the bottom frame with the groupings of the current row and the quantity
+// totals, and the people.
+void SheetControlBase::buildSurface()
+{
+    auto* sheet = new QVBoxLayout(this);
+    sheet->addWidget(buildHeaderBand());
+    Gridlin = sheetPart<QSplitter>(this, QStringLiteral("Gridlin"));
+    Gridlin->setOrientation(Qt::Vertical);
+    Gridlin->setChildrenCollapsible(false);
+    buildRowGrid(SheetPart::Kind::Fixed);
+    buildRowGrid(SheetPart::Kind::Free);
+    sheet->addWidget(Gridlin, 1);
+    sheet->addWidget(buildTotals());
+    sheet->addWidget(buildBottomFrame());
+    sheet->addWidget(buildPeople());
+    resize(ui::twips(17340), ui::twips(10950));
+    sheet->activate();
+}
+
+QWidget* SheetControlBase::buildHeaderBand()
+{
+    auto* band = new QWidget(this);
+    BBFZGrid = sheetPart<ui::FlexGrid>(band, QStringLiteral("BBFZGrid"));
+    BBFZGrid->setFixedSize(ui::twips(5295), ui::twips(1215));
+
+    tMBMC = sheetBox(band, QStringLiteral("tMBMC"));
+    LblpzBT = sheetLabel(band, QStringLiteral("LblpzBT"), QStringLiteral("混合统计表"));
+    QFont title = ui::documentedFont(QStringLiteral("黑体"), 18);
+    title.setUnderline(true);
+    LblpzBT->setFont(title);
+    LblpzBT->setStyleSheet(QStringLiteral("color: darkgreen"));
+    LblpzBT->setAlignment(Qt::AlignCenter);
+    LblPiaojuH = sheetBox(band, QStringLiteral("LblPiaojuH"));
+    DTPzdrq = ui::dateBox(band, QStringLiteral("DTPzdrq"));
+    Label8 = sheetLabel(band, QStringLiteral("Label8"), QStringLiteral("行号"));
+    auto* centre = new QGridLayout;
+    centre->addWidget(tMBMC, 0, 0, 1, 4);
+    centre->addWidget(LblpzBT, 1, 0, 1, 4);
+    centre->addWidget(sheetLabel(band, QStringLiteral("lblBH"), QStringLiteral("编    号:")), 2, 0);
+    centre->addWidget(LblPiaojuH, 2, 1);
+    centre->addWidget(sheetLabel(band, QStringLiteral("lblRQ"), QStringLiteral("制单日期:")), 2, 2);
+    centre->addWidget(DTPzdrq, 2, 3);
+    centre->addWidget(Label8, 3, 3, Qt::AlignRight);
+
+    tMbBh = sheetBox(band, QStringLiteral("tMbBh"));
+    tMbBh->setText(QStringLiteral("未选模板..."));
+    UComMB = sheetPart<QToolButton>(band, QStringLiteral("UComMB"));
+    UComMB->setText(QStringLiteral("…"));
+    tBH = sheetBox(band, QStringLiteral("tBH"));
+    Tzdjg = sheetBox(band, QStringLiteral("Tzdjg"));
+    Twh = sheetBox(band, QStringLiteral("Twh"));
+    tYXQ = sheetBox(band, QStringLiteral("tYXQ"));
+    auto* right = new QGridLayout;
+    right->addWidget(sheetLabel(band, QStringLiteral("lblMbBh"), QStringLiteral("模板编号:")), 0, 0);
+    right->addWidget(tMbBh, 0, 1);
+    right->addWidget(UComMB, 0, 2);
+    const std::array<std::pair<QString, QLineEdit*>, 4> lines = {{{QStringLiteral("表    号:"), tBH},
+                                                                   {QStringLiteral("制定机关:"), Tzdjg},
+                                                                   {QStringLiteral("文    号:"), Twh},
+                                                                   {QStringLiteral("有效期至:"), tYXQ}}};
+    for (int i = 0; i < 4; ++i) {
+        right->addWidget(sheetLabel(band, indexed("lblType", i), lines[i].first), i + 1, 0);
+        right->addWidget(lines[i].second, i + 1, 1, 1, 2);
+    }
+
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(BBFZGrid);
+    row->addLayout(centre, 1);
+    row->addLayout(right);
+    return band;
+}
+
+void SheetControlBase::buildRowGrid(SheetPart::Kind kind)
+{
+    const bool fixed = kind == SheetPart::Kind::Fixed;
+    auto* grid = sheetPart<ui::FlexGrid>(Gridlin, fixed ? QStringLiteral("GdMxGrid") : QStringLiteral("ZYMxGrid"));
+    grid->setMinimumHeight(ui::twips(200));
+    grid->setCols(9);
+    grid->setRows(1);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    auto* editor = sheetPart<QLineEdit>(grid, fixed ? QStringLiteral("Text1") : QStringLiteral("Text2"));
+    editor->setMaxLength(50);
+    editor->hide();
+    Gridlin->addWidget(grid);
+    grid->installEventFilter(this);
+    if (fixed) {
+        GdMxGrid = grid;
+        Text1 = editor;
+        m_fixedEditor = std::make_unique<ui::CellEditor>(*grid, *editor);
+        return;
+    }
+    ZYMxGrid = grid;
+    Text2 = editor;
+    ButtonCMD = sheetPart<QToolButton>(grid, QStringLiteral("ButtonCMD"));
+    ButtonCMD->setText(QStringLiteral("…"));
+    ButtonCMD->setFixedSize(ui::twips(255), ui::twips(240));
+    ButtonCMD->setFocusPolicy(Qt::NoFocus);
+    ButtonCMD->hide();
+    m_freeEditor = std::make_unique<ui::CellEditor>(*grid, *editor, ButtonCMD);
+}
+
+QWidget* SheetControlBase::buildTotals()
+{
+    auto* line = new QWidget(this);
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(sheetLabel(line, QStringLiteral("lblHJ"), QStringLiteral("数值行合计")));
+    const std::array<const char*, 4> labels = {"Label3", "Label4", "Label6", "Label7"};
+    const std::array<const char*, 4> boxes = {"TxtHjSL_BQ", "TxtHjJE_BQ", "TxtHjSL_TQ", "TxtHjJE_TQ"};
+    const std::array<QString, 4> captions = {QStringLiteral("本期数量"), QStringLiteral("本期金额"),
+                                             QStringLiteral("同期数量"), QStringLiteral("同期金额")};
+    for (int i = 0; i < 4; ++i) {
+        totalLabels[i] = sheetLabel(line, QLatin1String(labels[i]), captions[i]);
+        totalBoxes[i] = sheetBox(line, QLatin1String(boxes[i]));
+        totalBoxes[i]->setAlignment(Qt::AlignRight);
+        row->addWidget(totalLabels[i]);
+        row->addWidget(totalBoxes[i]);
+    }
+    row->addStretch();
+    for (int i = 0; i < 2; ++i) {
+        FLMove[i] = sheetPart<QToolButton>(line, indexed("FLMove", i));
+        FLMove[i]->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+        FLMove[i]->setEnabled(false);
+        row->addWidget(FLMove[i]);
+    }
+    return line;
+}
+
+QWidget* SheetControlBase::buildBottomFrame()
+{
+    auto* frame = sheetPart<QFrame>(this, QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setFixedHeight(ui::twips(1485));
+    lblH = sheetLabel(frame, QStringLiteral("lblH"), QStringLiteral("行号"));
+    CBFZGrid = sheetPart<ui::FlexGrid>(frame, QStringLiteral("CBFZGrid"));
+    CBFZGrid->setFixedWidth(ui::twips(7080));
+    TxtFZBZ_SL = sheetBox(frame, QStringLiteral("TxtFZBZ_SL"));
+    TxtFZBZ_JE = sheetBox(frame, QStringLiteral("TxtFZBZ_JE"));
+    lblFZBZ_unit = sheetLabel(frame, QStringLiteral("lblFZBZ_unit"), QStringLiteral("计量单位"));
+    auto* quantity = new QGridLayout;
+    quantity->addWidget(sheetLabel(frame, QStringLiteral("lblFZBZ_SL"), QStringLiteral("非零数量合计：")), 0, 0);
+    quantity->addWidget(TxtFZBZ_SL, 0, 1);
+    quantity->addWidget(lblFZBZ_unit, 0, 2);
+    quantity->addWidget(sheetLabel(frame, QStringLiteral("lblFZBZ_JE"), QStringLiteral("非零数量金额：")), 1, 0);
+    quantity->addWidget(TxtFZBZ_JE, 1, 1);
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(lblH);
+    row->addWidget(verticalCaption(frame, QStringLiteral("lblMXFJ"), QStringLiteral("明细附记")));
+    row->addWidget(CBFZGrid);
+    row->addWidget(verticalCaption(frame, QStringLiteral("lblBBFJ"), QStringLiteral("报表附记")));
+    row->addLayout(quantity, 1);
+    return frame;
+}
+
+QWidget* SheetControlBase::buildPeople()
+{
+    auto* line = new QWidget(this);
+    for (int i = 1; i <= 2; ++i)
+        txtRY[i] = sheetBox(line, indexed("txtRY", i));
+    auto* people = new QHBoxLayout(line);
+    people->setContentsMargins(0, 0, 0, 0);
+    people->addWidget(sheetLabel(line, QStringLiteral("lblSH"), QStringLiteral("审核：")));
+    people->addWidget(txtRY[1]);
+    people->addStretch();
+    people->addWidget(sheetLabel(line, QStringLiteral("lblZD"), QStringLiteral("制单：")));
+    people->addWidget(txtRY[2]);
+    return line;
+}
+
+void SheetControlBase::connectEvents()
+{
+    connect(tMbBh, &QLineEdit::textChanged, this, ui::guarded(this, [this] { bindTemplate(); }));
+    connect(BBFZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &SheetControlBase::BBFZGrid_DblClick));
+    connect(CBFZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &SheetControlBase::CBFZGrid_DblClick));
+    for (ui::FlexGrid* grid : {GdMxGrid, ZYMxGrid}) {
+        connect(grid, &ui::FlexGrid::keyDown, this,
+                ui::guarded(this, [this](int& key, int shift) { KeyToToolCommand(key, shift); }));
+        connect(grid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this, grid] {
+                    QLabel* label = grid == GdMxGrid ? Label8 : lblH;
+                    label->setText(QStringLiteral("%1/%2").arg(grid->row()).arg(grid->rows() - 1));
+                }));
+    }
+    connect(ZYMxGrid, &ui::FlexGrid::enterCell, this, ui::guarded(this, [this] {
+                if (groupedPart() == SheetPart::Kind::Free)
+                    showRowGroupings(ZYMxGrid->row());
+            }));
+    connect(GdMxGrid, &ui::FlexGrid::enterCell, this, ui::guarded(this, [this] {
+                if (groupedPart() == SheetPart::Kind::Fixed)
+                    showRowGroupings(GdMxGrid->row());
+            }));
+}
+
+bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == GdMxGrid || watched == ZYMxGrid))
+        fitColumns(*static_cast<ui::FlexGrid*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void SheetControlBase::KeyToToolCommand(int& KeyCode, int Shift)
+{
+    QString key = ui::commandForAltKey(KeyCode, Shift, LblPiaojuH->text() == u"?");
+    if (key.isEmpty())
+        return;
+    KeyCode = 0;
+    emit CommandRequest(key);
+}
+
+void SheetControlBase::readProperties(const QVariantMap& stored)
+{
+    const QVariant font = stored.value(QStringLiteral("Font"));
+    if (font.canConvert<QFont>())
+        setFont(font.value<QFont>());
+}
+
+void SheetControlBase::writeProperties(QVariantMap& stored) const
+{
+    stored.insert(QStringLiteral("Font"), font());
+}
+
+int SheetControlBase::GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col)
+{
+    for (int r = 1; r < GridName.rows(); ++r)
+        if (GridName.textMatrix(r, Col) == Finstr)
+            return r;
+    return 0;
+}
+
+std::array<int, 9> SheetControlBase::columnWidths(int width, int margin)
+{
+    std::array<int, 9> widths{};
+    const double room = std::max(0, width - margin);
+    for (int c = 0; c < 9; ++c)
+        widths[c] = static_cast<int>(std::nearbyint(room * kColumnShares[c]));
+    return widths;
+}
+
+QDate SheetControlBase::BaoBiaoDate() const
+{
+    return DTPzdrq->date();
+}
+
+void SheetControlBase::setBaoBiaoDate(const QDate& New_BaoBiaoRQ)
+{
+    DTPzdrq->setDate(New_BaoBiaoRQ);
+}
+
+QString SheetControlBase::ZhiDanRen() const
+{
+    return txtRY[2]->text();
+}
+
+QString SheetControlBase::SHR() const
+{
+    return txtRY[1]->text();
+}
+
+QString SheetControlBase::Mbbh() const
+{
+    return tMbBh->text();
+}
+
+void SheetControlBase::setMbbianhao(const QString& MBH)
+{
+    tMbBh->setText(MBH);   // textChanged binds when the text changes
+}
+
+void SheetControlBase::setComMB(bool enabled)
+{
+    UComMB->setEnabled(enabled);
+}
+
+void SheetControlBase::setDTPBBrq(bool enabled)
+{
+    DTPzdrq->setEnabled(enabled);
+}
+
+const SheetModel& SheetControlBase::sheet() const
+{
+    if (!m_model)
+        throw std::out_of_range("no table type bound");
+    return *m_model;
+}
+
+SheetModel& SheetControlBase::model()
+{
+    if (!m_model)
+        throw std::out_of_range("no table type bound");
+    return *m_model;
+}
+
+const SheetRow& SheetControlBase::rowOf(SheetPart::Kind kind, int RowID) const
+{
+    const SheetPart& part = sheet().part(kind);
+    return RowID == 0 ? part.prototype() : part.row(RowID);
+}
+
+namespace {
+
+// A grouping slot's number as the members count it, from 1; 0 is never used, beyond 20 throws.
+void checkSlot(int index)
+{
+    if (index < 0 || index > 20)
+        throw std::out_of_range("grouping slot outside 0 to 20");
+}
+
+template <class Slots, class Read>
+auto slotValue(const Slots& list, int index, Read read) -> decltype(read(list[0]))
+{
+    checkSlot(index);
+    if (index == 0 || index > list.size())
+        return {};
+    return read(list[index - 1]);
+}
+
+} // namespace
+
+bool SheetControlBase::B_FZBZ(int Index) const
+{
+    return slotValue(sheet().headerGroupings(), Index, [](const GroupingSlot&) { return true; });
+}
+
+QString SheetControlBase::B_FZBZLX(int Index) const
+{
+    return slotValue(sheet().headerGroupings(), Index, [](const GroupingSlot& s) { return s.field; });
+}
+
+int SheetControlBase::B_FZBZID(int Index) const
+{
+    return slotValue(sheet().headerGroupings(), Index, [](const GroupingSlot& s) { return s.itemId; });
+}
+
+int SheetControlBase::C_FZBZCount() const
+{
+    return sheet().part(SheetPart::Kind::Free).prototype().groupingCount();
+}
+
+bool SheetControlBase::C_FZBZ(int RowID, int Index) const
+{
+    return slotValue(rowOf(SheetPart::Kind::Free, RowID).groupings(), Index, [](const GroupingSlot&) { return true; });
+}
+
+QString SheetControlBase::C_FZBZLX(int RowID, int Index) const
+{
+    return slotValue(rowOf(SheetPart::Kind::Free, RowID).groupings(), Index,
+                     [](const GroupingSlot& s) { return s.field; });
+}
+
+int SheetControlBase::C_FZBZID(int RowID, int Index) const
+{
+    return slotValue(rowOf(SheetPart::Kind::Free, RowID).groupings(), Index,
+                     [](const GroupingSlot& s) { return s.itemId; });
+}
+
+ui::FlexGrid* SheetControlBase::gridOf(SheetPart::Kind kind) const
+{
+    return kind == SheetPart::Kind::Fixed ? GdMxGrid : ZYMxGrid;
+}
+
+SheetPickers& SheetControlBase::pickers() const
+{
+    return m_pickers ? *m_pickers : defaultSheetPickers();
+}
+
+} // namespace qm::statistics
