@@ -325,6 +325,7 @@ void SheetControlBase::buildGridMenu()
             action->setObjectName((fixed ? QStringLiteral("G") : QStringLiteral("D")) + QLatin1String(command.name));
             action->setShortcut(command.key);
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            action->setData(static_cast<int>(kind));
             addAction(action);
             const auto handler = command.handler;
             connect(action, &QAction::triggered, this, ui::guarded(this, [this, handler, kind] {
@@ -343,6 +344,17 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const SheetPart::Kind kind = watched == Text1 ? SheetPart::Kind::Fixed : SheetPart::Kind::Free;
     auto* editor = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The keys of the editor's own part in the grid menu are the editor's own paste, copy and
+        // cut too: the sheet's commands take them, so that they reach the rows.
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : actions())
+            if (action->data() == QVariant::fromValue(static_cast<int>(kind)) && !action->shortcut().isEmpty()
+                && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         int code = ui::virtualKey(*key);
