@@ -472,6 +472,18 @@ TEST_P(FreeSheetControlTest, StoredRowsLoadInTheirOrderWithoutFixedOnes)
     EXPECT_EQ(rowText(*c, "ZYMxGrid", 3).section(u'|', 8, 8), QStringLiteral("三"));
 }
 
+TEST_P(FreeSheetControlTest, TheMenuKeysWorkFromTheEditor)
+{
+    c->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.get()));
+    sheetOfRows(1);
+    openCell(1, 1);
+    editor().setFocus();
+    ui::setClipboardText(QStringLiteral("甲\r乙\r"));
+    QTest::keyClick(&editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(codes(), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+}
+
 QM_INSTANTIATE_ENGINES(FreeSheetControlTest);
 
 } // namespace
