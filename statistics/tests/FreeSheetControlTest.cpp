@@ -472,6 +472,53 @@ TEST_P(FreeSheetControlTest, StoredRowsLoadInTheirOrderWithoutFixedOnes)
     EXPECT_EQ(rowText(*c, "ZYMxGrid", 3).section(u'|', 8, 8), QStringLiteral("三"));
 }
 
+TEST_P(FreeSheetControlTest, APickOpensItsColumnsFromZeroAndReadsEmptyNumbersAsZero)
+{
+    newSheet();
+    // A typed indicator with values in its four columns.
+    openCell(1, 0);
+    enter(QStringLiteral("原煤产量"));
+    db().execute(QStringLiteral("UPDATE sldgZHiBiao SET ValuTYPE = 15"));
+    for (int col = 3; col <= 6; ++col) {
+        openCell(1, col);
+        enter(QStringLiteral("%1").arg(col * 10));
+    }
+    struct Case {
+        const char* what;
+        bool indicator;
+        int valuType;
+        std::array<std::optional<int>, 4> decimals;
+        std::optional<int> flagLength;
+        QString cells;      // columns 3 to 7 after the pick
+        int places;         // of column 3, or the flag length on a flag row
+    };
+    const Case cases[] = {
+        {"mask 1010", true, 10, {2, 3, 1, 0}, 0, QStringLiteral(".|-|.|-|"), 2},
+        {"empty places of an open column", true, 8, {std::nullopt, 2, 2, 2}, 0, QStringLiteral(".|-|-|-|"), 0},
+        {"a flag of no length", false, 0, {-1, -1, -1, -1}, std::nullopt, QStringLiteral("-|-|-|-|"), 0},
+        {"a flag of length 6", false, 0, {-1, -1, -1, -1}, 6, QStringLiteral("-|-|-|-|"), 6},
+    };
+    for (const Case& k : cases) {
+        IndicatorRow item;
+        item.id = 77;
+        item.name = QStringLiteral("焦炭");
+        item.detail = true;
+        item.activeLines = true;
+        item.values.tjzb = k.indicator;
+        item.values.valuType = k.valuType;
+        item.values.decimals = k.decimals;
+        item.values.flagLength = k.flagLength;
+        pickers.indicators = {item};
+        openCell(1, 0);
+        c->ButtonCMD_Click();
+        EXPECT_EQ(rowText(*c, "ZYMxGrid", 1).section(u'|', 3, 7), k.cells) << k.what;
+        EXPECT_EQ(k.indicator ? c->C_BQ_SLdec(1) : c->C_TJBZ_len(1), k.places) << k.what;
+        EXPECT_TRUE(c->C_BQ_ShuLiang(1).isZero()) << k.what;
+        EXPECT_EQ(box(*c, "TxtHjSL_BQ"), QStringLiteral("0.00")) << k.what;
+        EXPECT_EQ(c->C_FZBZID(1, 1), 5) << k.what;   // the row keeps its groupings
+    }
+}
+
 TEST_P(FreeSheetControlTest, TheMenuKeysWorkFromTheEditor)
 {
     c->activateWindow();
