@@ -461,7 +461,7 @@ TEST_P(FreeSheetControlTest, StoredRowsLoadInTheirOrderWithoutFixedOnes)
     addSheet(1, QStringLiteral("0001"), false);
     db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 1"));
     addLine(1, 0, 3, QStringLiteral("丙"), 8, {1, 0, 0, 0}, QStringLiteral(", BZ"), {QStringLiteral("三")});
-    addLine(1, 0, 1, QStringLiteral("甲"), 8, {2, 0, 0, 0});
+    addLine(1, 0, 1, QStringLiteral("甲"), 8, {2, 0, 0, 0}, QStringLiteral(", XMD_FZ"), {5});
     addLine(1, 1, 2, QStringLiteral("固定"), 8, {9, 0, 0, 0});
     addLine(1, 0, 2, QStringLiteral("乙"), 8, {3, 0, 0, 0});
     c->SetDisplayBaoBiao(1);
@@ -470,6 +470,15 @@ TEST_P(FreeSheetControlTest, StoredRowsLoadInTheirOrderWithoutFixedOnes)
     EXPECT_EQ(c->C_Zhibiao(2), QStringLiteral("乙"));
     EXPECT_EQ(c->C_Zhibiao(3), QStringLiteral("丙"));
     EXPECT_EQ(rowText(*c, "ZYMxGrid", 3).section(u'|', 8, 8), QStringLiteral("三"));
+    EXPECT_EQ(c->C_FZBZID(1, 1), 5);
+
+    // A new sheet started over it takes none of its rows' choices.
+    pickers.items = {kFinance};
+    ASSERT_TRUE(c->AddNewbaobiao(gWorkDate));
+    EXPECT_EQ(c->C_DetailCount(), 1);
+    EXPECT_EQ(c->C_FZBZID(1, 1), 0);
+    EXPECT_EQ(grid(*c, "CBFZGrid").textMatrix(1, 1), QString());
+    EXPECT_EQ(rowText(*c, "ZYMxGrid", 1), QStringLiteral("|||-|-|-|-||"));
 }
 
 TEST_P(FreeSheetControlTest, APickOpensItsColumnsFromZeroAndReadsEmptyNumbersAsZero)
