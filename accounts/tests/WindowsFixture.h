@@ -2,6 +2,7 @@
 
 #include "accounts/tests/AccountsFixture.h"
 
+#include "platform/testing/ModalSteps.h"
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/WindowRegistry.h"
@@ -35,18 +36,7 @@ protected:
     template <class W>
     void whenShown(std::function<void(W&)> act)
     {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        m_steps.push_back(std::unique_ptr<QTimer>(timer));
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            W* window = ui::WindowRegistry::instance().loaded<W>();
-            if (!window || !window->isVisible())
-                return;
-            timer->stop();
-            timer->setProperty("fired", true);
-            act(*window);
-        });
-        timer->start();
+        m_steps.whenShown<W>(std::move(act));
     }
 
     static void clickNode(QTreeWidget& tree, QTreeWidgetItem* node);
@@ -60,7 +50,7 @@ protected:
 
 private:
     qm::testing::ModalWatchdog m_watchdog;
-    std::vector<std::unique_ptr<QTimer>> m_steps;
+    qm::testing::ModalSteps m_steps;
 };
 
 } // namespace qm::accounts::testing

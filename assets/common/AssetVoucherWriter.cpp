@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/error/FailureText.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ vouchers::WriteResult AssetVoucherWriter::writeQuietly(std::vector<vouchers::Vou
         }
     } catch (const db::DbError& e) {
         result = {};
-        result.refusal = QStringLiteral("错误") + QString::number(e.number()) + u':' + e.description();
+        result.refusal = error::numberedText(e.number(), e.description());
     } catch (const error::Refusal& e) {
         result = {};
         result.refusal = e.message();

@@ -7,6 +7,7 @@
 #include "assets/common/PrintGdzcSheet.h"
 #include "assets/common/AssetVoucherWriter.h"
 #include "assets/common/LongWorkProgress.h"
+#include "assets/common/VoucherStates.h"
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/depreciation/DepreciationSettlement.h"
 #include "core/SignInContext.h"
@@ -198,19 +199,8 @@ void FrmGDZCzhejiu::ToolBar_ButtonClick(const QString& key)
                 Command1_Click(0);
             }
         } else if (key == QLatin1String("pingzheng")) {
-            if (Option1[2]->isChecked()) {
-                ui::message(QStringLiteral("不能对已记帐的记录再次做凭证。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+            if (!VoucherStates::mayMakeVouchers(Option1, *MSGrid, this))
                 return;
-            }
-            if (Option1[1]->isChecked()
-                && ui::message(QStringLiteral("您真的要对已做过凭证的记录重新生成凭证吗？"), ui::Icon::Question, ui::Buttons::YesNo,
-                               ui::Answer::No, {}, this)
-                       != ui::Answer::Yes)
-                return;
-            if (AssetRecordLists::isEmpty(*MSGrid)) {
-                ui::message(QStringLiteral("没有可做凭证的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
-                return;
-            }
             AllocateDepreciation();
         }
     });
@@ -327,11 +317,7 @@ AssetCondition FrmGDZCzhejiu::condition() const
     c.firstOpen = m_firstOpen;
     if (Check1->isChecked())
         c.dates = AssetCondition::Range{QStringLiteral("ZheJiuRQ"), DTPbegin->date(), DTPend->date()};
-    const AssetCondition::Voucher states[] = {AssetCondition::Voucher::Unmade, AssetCondition::Voucher::MadeOpen,
-                                              AssetCondition::Voucher::Posted};
-    for (int i = 0; i < 3; ++i)
-        if (Option1[i]->isChecked())
-            c.voucher = states[i];
+    c.voucher = VoucherStates::chosen(Option1);
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "assets/common/ClassificationTree.h"
 #include "assets/common/FirstOpenDate.h"
 #include "assets/common/PrintGdzcSheet.h"
+#include "assets/common/VoucherStates.h"
 #include "assets/movement/MovementStamps.h"
 #include "core/SignInContext.h"
 #include "platform/ui/ColumnFit.h"
@@ -199,13 +200,8 @@ AssetCondition FrmGDZCpingz::compose() const
     if (Check1[0]->isChecked())
         c.dates = AssetCondition::Range{QString::fromLatin1(kMovementDateColumns[std::max(0, Combo1->currentIndex())]), DTPbegin->date(),
                                         DTPend->date()};
-    if (Check1[1]->isChecked()) {
-        const AssetCondition::Voucher states[] = {AssetCondition::Voucher::Unmade, AssetCondition::Voucher::MadeOpen,
-                                                  AssetCondition::Voucher::Posted};
-        for (int i = 0; i < 3; ++i)
-            if (Option1[i]->isChecked())
-                c.voucher = states[i];
-    }
+    if (Check1[1]->isChecked())
+        c.voucher = VoucherStates::chosen(Option1);
     return c;
 }
 
@@ -299,19 +295,8 @@ void FrmGDZCpingz::ToolBar_ButtonClick(const QString& key)
                 ui::message(QStringLiteral("请正确选择未做凭证的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
                 return;
             }
-            if (Option1[2]->isChecked()) {
-                ui::message(QStringLiteral("不能对已记帐的记录再次做凭证。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+            if (!VoucherStates::mayMakeVouchers(Option1, *MSGrid, this))
                 return;
-            }
-            if (Option1[1]->isChecked()
-                && ui::message(QStringLiteral("您真的要对已做过凭证的记录重新生成凭证吗？"), ui::Icon::Question, ui::Buttons::YesNo,
-                               ui::Answer::No, {}, this)
-                       != ui::Answer::Yes)
-                return;
-            if (AssetRecordLists::isEmpty(*MSGrid)) {
-                ui::message(QStringLiteral("没有可做凭证的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
-                return;
-            }
             BuildAssetVoucherLines();
         } else if (key == QLatin1String("print")) {
             if (AssetRecordLists::isEmpty(*MSGrid)) {

@@ -8,6 +8,7 @@
 #include "assets/register/frmDMSelect.h"
 #include "assets/tests/AssetsFixture.h"
 #include "core/SignInContext.h"
+#include "platform/testing/ModalSteps.h"
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/WindowCleanup.h"
@@ -47,8 +48,6 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto& step : m_steps)
-            step->stop();
         m_steps.clear();
         qm::testing::unloadEveryWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -64,20 +63,7 @@ protected:
         return w;
     }
     // Acts on the code pick-list as soon as the code under test shows it.
-    void whenPickListShown(std::function<void(frmDMSelect&)> act)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        m_steps.push_back(std::unique_ptr<QTimer>(timer));
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            frmDMSelect* w = ui::WindowRegistry::instance().loaded<frmDMSelect>();
-            if (!w || !w->isVisible())
-                return;
-            timer->stop();
-            act(*w);
-        });
-        timer->start();
-    }
+    void whenPickListShown(std::function<void(frmDMSelect&)> act) { m_steps.whenShown<frmDMSelect>(std::move(act)); }
     // A card that passes every check, with two departments in the list.
     static void fill(FrmGDZCbzdjAdd& w)
     {
@@ -106,7 +92,7 @@ protected:
 
     qm::testing::ScriptedDialogs dialogs;
     qm::testing::ModalWatchdog watchdog;
-    std::vector<std::unique_ptr<QTimer>> m_steps;
+    qm::testing::ModalSteps m_steps;
 };
 
 TEST_P(AssetCardFormTest, TheEnterChainAndItsPickers)

@@ -1,6 +1,7 @@
 #include "assets/register/CodePickers.h"
 #include "assets/register/frmDMSelect.h"
 #include "assets/tests/AssetsFixture.h"
+#include "platform/testing/ModalSteps.h"
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
@@ -34,32 +35,17 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto& step : m_steps)
-            step->stop();
         m_steps.clear();
         qm::testing::unloadEveryWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AssetsTest::TearDown();
     }
     // Acts on the pick-list as soon as the code under test shows it.
-    void whenShown(std::function<void(frmDMSelect&)> act)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        m_steps.push_back(std::unique_ptr<QTimer>(timer));
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            frmDMSelect* w = ui::WindowRegistry::instance().loaded<frmDMSelect>();
-            if (!w || !w->isVisible())
-                return;
-            timer->stop();
-            act(*w);
-        });
-        timer->start();
-    }
+    void whenShown(std::function<void(frmDMSelect&)> act) { m_steps.whenShown<frmDMSelect>(std::move(act)); }
     static bool chooseEnabled(frmDMSelect& w) { return w.ToolBar->button(QStringLiteral("xz"))->isEnabled(); }
 
     qm::testing::ModalWatchdog watchdog;
-    std::vector<std::unique_ptr<QTimer>> m_steps;
+    qm::testing::ModalSteps m_steps;
 };
 
 TEST_P(PickListTest, FirstRowCurrentChooseDisabledEnterChooses)

@@ -11,7 +11,7 @@
 #include "documents/dialogs/FrmPJInputPrint.h"
 #include "documents/settlement/SettlementDocument.h"
 #include "platform/db/DbError.h"
-#include "platform/error/NumberedError.h"
+#include "platform/error/FailureText.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -116,18 +116,7 @@ bool SettlementEntryForm::DanjuSave(const QString& SaveBZ)
 // "错误", the number, ":" and the description, without blanks; the control keeps the typing.
 void SettlementEntryForm::showFailedSave(const std::exception& failure)
 {
-    int number = error::NumberedError::kUnspecified;
-    QString description = QString::fromLocal8Bit(failure.what());
-    if (const auto* numbered = dynamic_cast<const error::NumberedError*>(&failure)) {
-        number = numbered->number();
-        description = numbered->description();
-    } else if (const auto* refusal = dynamic_cast<const error::Refusal*>(&failure)) {
-        description = refusal->message();
-    } else if (dynamic_cast<const std::overflow_error*>(&failure)) {
-        number = 6;
-        description = QStringLiteral("溢出");
-    }
-    ui::message(QStringLiteral("错误") + QString::number(number) + u':' + description, ui::Icon::Exclamation);
+    ui::message(error::numberedText(error::failureParts(failure)), ui::Icon::Exclamation);
 }
 
 void SettlementEntryForm::saveNew()

@@ -8,24 +8,15 @@
 #include "documents/control/DocumentControlBase.h"
 #include "documents/control/DocumentKind.h"
 #include "documents/dialogs/FrmPJInputJump.h"
-#include "platform/ui/HandlerGuard.h"
+#include "documents/settlement/EntryFormFrame.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qm::documents {
-
-namespace {
-
-const char* const kEntryNavigationCaptions[] = {"第一个", "前一个", "后一个", "最后一个", "跳转"};
-
-} // namespace
 
 SettlementEntryForm::SettlementEntryForm(const SettlementEntrySettings& settings)
     : m_settings(settings)
@@ -38,26 +29,9 @@ SettlementEntryForm::SettlementEntryForm(const SettlementEntrySettings& settings
     m_control->setHost(this);
     connect(m_control, &DocumentControlBase::CommandRequest, this,
             [this](QString& key) { control_CommandRequest(key); });
-    auto* top = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        Label1[i] = new QLabel(i == 0 ? QStringLiteral("模板编号:") : QStringLiteral("模板名称:"), this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i == 0 ? 0 : 6));
-    }
-    top->addWidget(Label1[0]);
-    top->addWidget(Label1[1]);
-    top->addStretch(1);
-    buildNavigation();
-    auto* rowMove = new QWidget(this);
-    rowMove->setObjectName(QStringLiteral("RowMove"));
-    auto* moves = new QHBoxLayout(rowMove);
-    moves->setContentsMargins(0, 0, 0, 0);
+    EntryFormFrame::layOut(this, ToolBar, m_control, Label1, MoveCMD, [this](int i) { MoveCMD_Click(i); });
     for (QPushButton* b : MoveCMD)
-        moves->addWidget(b);
-    top->addWidget(rowMove);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(ToolBar);
-    layout->addLayout(top);
-    layout->addWidget(m_control, 1);
+        b->setToolTip(b->text());
     resize(1000, 680);
 }
 
@@ -65,38 +39,9 @@ SettlementEntryForm::~SettlementEntryForm() = default;
 
 void SettlementEntryForm::buildToolBar()
 {
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
-                                   {{"pri", u"打印(&P)", nullptr, QStyle::SP_DialogApplyButton},
-                                    ui::separator,
-                                    {"add", u"增加(&A)", nullptr, QStyle::SP_FileDialogNewFolder},
-                                    {"del", u"删除(&D)", nullptr, QStyle::SP_TrashIcon},
-                                    {"edi", u"编辑(&E)", nullptr, QStyle::SP_FileDialogDetailedView},
-                                    ui::separator,
-                                    {"sav", u"保存(&S)", nullptr, QStyle::SP_DialogSaveButton},
-                                    {"can", u"取消(&C)", nullptr, QStyle::SP_DialogCancelButton},
-                                    ui::separator,
-                                    {"mb", u"模板(&M)", u"调入凭证模板", QStyle::SP_FileDialogListView},
-                                    ui::separator,
-                                    {"adh", u"插行(&I)", nullptr, QStyle::SP_ArrowDown},
-                                    {"deh", u"删行(&R)", nullptr, QStyle::SP_DialogDiscardButton},
-                                    ui::separator,
-                                    {"Query", u"查询(&Q)", nullptr, QStyle::SP_FileDialogContentsView},
-                                    ui::separator,
-                                    {"clo", u"关闭(&X)", nullptr, QStyle::SP_DialogCloseButton}},
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar = EntryFormFrame::toolBar(this, [this](const QString& key) { ToolBar_ButtonClick(key); });
     m_saveButton = ToolBar->button(QStringLiteral("sav"));
     button("mb")->setVisible(false);
-}
-
-void SettlementEntryForm::buildNavigation()
-{
-    for (int i = 0; i < DocumentListNavigator::kButtons; ++i) {
-        MoveCMD[i] = new QPushButton(QString::fromUtf8(kEntryNavigationCaptions[i]), this);
-        MoveCMD[i]->setObjectName(QStringLiteral("MoveCMD_%1").arg(i));
-        MoveCMD[i]->setAutoDefault(false);
-        MoveCMD[i]->setToolTip(MoveCMD[i]->text());
-        connect(MoveCMD[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { MoveCMD_Click(i); }));
-    }
 }
 
 void SettlementEntryForm::Form_Load()

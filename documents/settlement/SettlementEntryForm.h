@@ -83,7 +83,6 @@ private:
     void showFailedSave(const std::exception& failure);
     // Layout and states (SettlementEntryForm.cpp).
     void buildToolBar();
-    void buildNavigation();
     QAction* button(const char* key) const;
     QAction* saveButton() const { return m_saveButton; }
     void setShown(QAction* action, bool on);

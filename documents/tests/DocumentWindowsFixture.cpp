@@ -20,11 +20,8 @@ void DocumentWindowsTest::SetUp()
 
 void DocumentWindowsTest::TearDown()
 {
-    for (const auto& step : m_steps) {
-        if (!step->property("fired").toBool())
-            ADD_FAILURE() << "a window the test waited for never showed";
-        step->stop();
-    }
+    for (int missed = m_steps.missed(); missed > 0; --missed)
+        ADD_FAILURE() << "a window the test waited for never showed";
     m_steps.clear();
     qm::testing::unloadEveryWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

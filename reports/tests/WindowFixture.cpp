@@ -22,6 +22,7 @@ void ReportWindowTest::SetUp()
 
 void ReportWindowTest::TearDown()
 {
+    m_steps.clear();
     qm::testing::unloadEveryWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrmReport::frmType = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/testing/ModalSteps.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "reports/tests/ReportsFixture.h"
 
@@ -36,7 +37,10 @@ protected:
 
     // Runs `act` on the modal window of class W once the code under test shows it.
     template <class W>
-    void whenShown(std::function<void(W&)> act);
+    void whenShown(std::function<void(W&)> act)
+    {
+        m_steps.whenShown<W>(std::move(act));
+    }
     static void clickNode(QTreeWidget& tree, QTreeWidgetItem* node);
     static void clickCell(ui::FlexGrid& grid, int row, int col);
     static QStringList column(const ui::FlexGrid& grid, int col);
@@ -45,26 +49,9 @@ protected:
     QString lastMessage() const { return dialogs.texts().value(dialogs.texts().size() - 1); }
 
     qm::testing::ScriptedDialogs dialogs;
+
+private:
+    qm::testing::ModalSteps m_steps;
 };
 
 } // namespace qm::reports::testing
-
-#include "platform/ui/WindowRegistry.h"
-
-#include <QTimer>
-
-template <class W>
-void qm::reports::testing::ReportWindowTest::whenShown(std::function<void(W&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        W* window = ui::WindowRegistry::instance().loaded<W>();
-        if (!window || !window->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*window);
-    });
-    timer->start();
-}

@@ -4,7 +4,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
-#include "platform/ui/HandlerGuard.h"
+#include "documents/settlement/EntryFormFrame.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/entry/FrmBBInputJump.h"
@@ -12,18 +12,13 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qm::statistics {
 
 namespace {
 
 using Nav = documents::DocumentListNavigator;
-
-const char* const kNavigationCaptions[] = {"第一个", "前一个", "后一个", "最后一个", "跳转"};
 
 } // namespace
 
@@ -36,25 +31,9 @@ SheetEntryForm::SheetEntryForm(const SheetEntrySetting& setting) : m_setting(set
     m_control->setObjectName(QStringLiteral("JCTJB"));
     m_control->setHost(this);
     connect(m_control, &SheetControlBase::CommandRequest, this, [this](QString& key) { control_CommandRequest(key); });
-    auto* top = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        Label1[i] = new QLabel(i == 0 ? QStringLiteral("模板编号:") : QStringLiteral("模板名称:"), this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i == 0 ? 0 : 6));
-        top->addWidget(Label1[i]);
-    }
-    top->addStretch(1);
-    buildNavigation();
-    auto* rowMove = new QWidget(this);
-    rowMove->setObjectName(QStringLiteral("RowMove"));
-    auto* moves = new QHBoxLayout(rowMove);
-    moves->setContentsMargins(0, 0, 0, 0);
+    documents::EntryFormFrame::layOut(this, ToolBar, m_control, Label1, MoveCMD, [this](int i) { MoveCMD_Click(i); });
     for (QPushButton* b : MoveCMD)
-        moves->addWidget(b);
-    top->addWidget(rowMove);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(ToolBar);
-    layout->addLayout(top);
-    layout->addWidget(m_control, 1);
+        b->setEnabled(false);
     resize(1180, 760);
 }
 
@@ -62,41 +41,12 @@ SheetEntryForm::~SheetEntryForm() = default;
 
 void SheetEntryForm::buildToolBar()
 {
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
-                                   {{"pri", u"打印(&P)", nullptr, QStyle::SP_DialogApplyButton},
-                                    ui::separator,
-                                    {"add", u"增加(&A)", nullptr, QStyle::SP_FileDialogNewFolder},
-                                    {"del", u"删除(&D)", nullptr, QStyle::SP_TrashIcon},
-                                    {"edi", u"编辑(&E)", nullptr, QStyle::SP_FileDialogDetailedView},
-                                    ui::separator,
-                                    {"sav", u"保存(&S)", nullptr, QStyle::SP_DialogSaveButton},
-                                    {"can", u"取消(&C)", nullptr, QStyle::SP_DialogCancelButton},
-                                    ui::separator,
-                                    {"mb", u"模板(&M)", u"调入凭证模板", QStyle::SP_FileDialogListView},
-                                    ui::separator,
-                                    {"adh", u"插行(&I)", nullptr, QStyle::SP_ArrowDown},
-                                    {"deh", u"删行(&R)", nullptr, QStyle::SP_DialogDiscardButton},
-                                    ui::separator,
-                                    {"Query", u"查询(&Q)", nullptr, QStyle::SP_FileDialogContentsView},
-                                    ui::separator,
-                                    {"clo", u"关闭(&X)", nullptr, QStyle::SP_DialogCloseButton}},
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar = documents::EntryFormFrame::toolBar(this, [this](const QString& key) { ToolBar_ButtonClick(key); });
     m_saveButton = ToolBar->button(QStringLiteral("sav"));
     // Shown and never enabled, in every state.
     button("mb")->setEnabled(false);
     for (QAction* a : {m_saveButton, button("can"), button("adh"), button("deh")})
         setShown(a, false);
-}
-
-void SheetEntryForm::buildNavigation()
-{
-    for (int i = 0; i < Nav::kButtons; ++i) {
-        MoveCMD[i] = new QPushButton(QString::fromUtf8(kNavigationCaptions[i]), this);
-        MoveCMD[i]->setObjectName(QStringLiteral("MoveCMD_%1").arg(i));
-        MoveCMD[i]->setAutoDefault(false);
-        MoveCMD[i]->setEnabled(false);
-        connect(MoveCMD[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { MoveCMD_Click(i); }));
-    }
 }
 
 void SheetEntryForm::Form_Load()

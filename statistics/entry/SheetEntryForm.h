@@ -86,7 +86,6 @@ private:
     std::optional<SheetListRow> storedShown();
     // Layout and states (SheetEntryForm.cpp).
     void buildToolBar();
-    void buildNavigation();
     QAction* button(const char* key) const;
     void setShown(QAction* action, bool on);
     void setRowCommands(bool on);

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
+#include "platform/error/FailureText.h"
 #include "schema/DimensionRegistry.h"
 #include "statistics/types/TableTypeRecord.h"
 
@@ -26,7 +27,6 @@ const QString kMaster = QStringLiteral("sldgjichubiaoMaster");
 const QString kChild = QStringLiteral("sldgjichubiaoChild");
 
 // The numbers the system has always shown for these failures.
-constexpr int kOverflow = 6;
 constexpr int kInvalidCall = 5;
 constexpr int kNoCurrentRow = SheetStore::kGone;
 const QString kNoCurrentRowText =
@@ -34,7 +34,7 @@ const QString kNoCurrentRowText =
 
 db::DbError overflow()
 {
-    return db::DbError(kOverflow, QStringLiteral("溢出"));
+    return db::DbError(error::kOverflow, QStringLiteral("溢出"));
 }
 
 // Column names written in the program or quoted by the dimension registry, with their values.
@@ -315,18 +315,7 @@ QString SheetStore::goneText()
 
 QString SheetStore::failureText(const std::exception& failure)
 {
-    if (const auto* refusal = dynamic_cast<const error::Refusal*>(&failure))
-        return refusal->message();
-    int number = error::NumberedError::kUnspecified;
-    QString description = QString::fromLocal8Bit(failure.what());
-    if (const auto* numbered = dynamic_cast<const error::NumberedError*>(&failure)) {
-        number = numbered->number();
-        description = numbered->description();
-    } else if (dynamic_cast<const std::overflow_error*>(&failure)) {
-        number = kOverflow;
-        description = QStringLiteral("溢出");
-    }
-    return QStringLiteral("错误") + QString::number(number) + u':' + description;
+    return error::failureText(failure);
 }
 
 } // namespace qm::statistics

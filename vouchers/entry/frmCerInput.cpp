@@ -4,6 +4,7 @@
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
 #include "platform/db/DbError.h"
+#include "platform/error/FailureText.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
@@ -296,7 +297,7 @@ bool frmCerInput::CerSave(const QString& SaveBZ)
         NewCerID = adding ? result.cerID : 0;
     } catch (const db::DbError& e) {
         // The voucher stays on the sheet, still editable, so that nothing typed is lost.
-        exclaim(QStringLiteral("错误") + QString::number(e.number()) + u':' + e.description(), this);
+        exclaim(error::numberedText(e.number(), e.description()), this);
         return false;
     }
     cer->EditCer(false);
