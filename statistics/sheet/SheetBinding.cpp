@@ -68,7 +68,7 @@ void SheetControlBase::bindTemplate()
     }
     if (m_host)
         m_host->RefreshBB(code);
-    LblpzBT->setText(tMBMC->text());
+    LblpzBT->setText(tMBMC->text() + (m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("表") : QString()));
 }
 
 void SheetControlBase::showType(const TableTypeRecord& type)

@@ -207,7 +207,7 @@ TEST_P(SheetEntryFormTest, AltKeysPressOnlyVisibleEnabledButtons)
     // and Alt+X then closes.
     SheetEntryForm& fixed = open(layouts().back());
     fixed.ToolBar_ButtonClick(QStringLiteral("add"));
-    auto& grid = *fixed.control().findChild<ui::FlexGrid*>(QStringLiteral("GdMxGrid"));
+    auto& grid = *fixed.control().findChild<ui::FlexGrid*>(QStringLiteral("MxGrid"));
     QTest::keyClick(&grid, Qt::Key_I, Qt::AltModifier);
     QTest::keyClick(&grid, Qt::Key_R, Qt::AltModifier);
     QTest::keyClick(&grid, Qt::Key_X, Qt::AltModifier);
