@@ -14,6 +14,9 @@ namespace qm::statistics {
 struct SheetCheckFailure {
     QString text;
     QString title;
+    // The row to make current, on a sheet that points at it; 0 for none.
+    SheetPart::Kind part = SheetPart::Kind::Fixed;
+    int row = 0;
 
     friend bool operator==(const SheetCheckFailure&, const SheetCheckFailure&) = default;
 };

@@ -228,6 +228,9 @@ private:
     // The part whose rows the user names, adds and picks indicators for: the one the template does
     // not fill.
     std::optional<SheetPart::Kind> namedPart() const;
+    // The part whose rows the row commands, the picker and the start of editing act on: the named
+    // part, or the template's rows of a sheet that has no other.
+    std::optional<SheetPart::Kind> rowsPart() const;
     // The grid's current row when it is a row of the part; 0 otherwise.
     int currentRow(SheetPart::Kind kind) const;
     void moveTo(SheetPart::Kind kind, int row, int col);
