@@ -501,26 +501,24 @@ int SheetControlBase::B_FZBZID(int Index) const
     return slotValue(sheet().headerGroupings(), Index, [](const GroupingSlot& s) { return s.itemId; });
 }
 
-int SheetControlBase::C_FZBZCount() const
+int SheetControlBase::rowGroupingCount(SheetPart::Kind kind) const
 {
-    return sheet().part(SheetPart::Kind::Free).prototype().groupingCount();
+    return sheet().part(kind).prototype().groupingCount();
 }
 
-bool SheetControlBase::C_FZBZ(int RowID, int Index) const
+bool SheetControlBase::rowGroupingUsed(SheetPart::Kind kind, int RowID, int Index) const
 {
-    return slotValue(rowOf(SheetPart::Kind::Free, RowID).groupings(), Index, [](const GroupingSlot&) { return true; });
+    return slotValue(rowOf(kind, RowID).groupings(), Index, [](const GroupingSlot&) { return true; });
 }
 
-QString SheetControlBase::C_FZBZLX(int RowID, int Index) const
+QString SheetControlBase::rowGroupingField(SheetPart::Kind kind, int RowID, int Index) const
 {
-    return slotValue(rowOf(SheetPart::Kind::Free, RowID).groupings(), Index,
-                     [](const GroupingSlot& s) { return s.field; });
+    return slotValue(rowOf(kind, RowID).groupings(), Index, [](const GroupingSlot& s) { return s.field; });
 }
 
-int SheetControlBase::C_FZBZID(int RowID, int Index) const
+int SheetControlBase::rowGroupingItem(SheetPart::Kind kind, int RowID, int Index) const
 {
-    return slotValue(rowOf(SheetPart::Kind::Free, RowID).groupings(), Index,
-                     [](const GroupingSlot& s) { return s.itemId; });
+    return slotValue(rowOf(kind, RowID).groupings(), Index, [](const GroupingSlot& s) { return s.itemId; });
 }
 
 ui::FlexGrid* SheetControlBase::gridOf(SheetPart::Kind kind) const

@@ -1,0 +1,180 @@
+#include "core/SignInContext.h"
+#include "platform/ui/FlexGrid.h"
+#include "statistics/sheet/dsJCTJB.h"
+#include "statistics/tests/SheetControlFixture.h"
+
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qm::statistics {
+namespace {
+
+using testing::ScriptedSheetPickers;
+
+// The fixed control over type F1: template rows at Rowcounts 30 (a heading line), 10 (mask 8 at
+// 2 places) and 20 (mask 15); the 门店 grouping on its rows.
+class FixedSheetControlTest : public testing::SheetControlTest {
+protected:
+    void SetUp() override
+    {
+        SheetControlTest::SetUp();
+        addType(QStringLiteral("F1"), 1, QStringLiteral("XMD_FZ = 1, XMD_FZ_dir = 0"));
+        addTemplateRow(QStringLiteral("F1"), 30, QStringLiteral("标题"), false, true, 15, {2, 2, 2, 2}, 0);
+        addTemplateRow(QStringLiteral("F1"), 10, QStringLiteral("产量"), true, true, 8, {2, 0, 0, 0}, 0);
+        addTemplateRow(QStringLiteral("F1"), 20, QStringLiteral("产值"), true, true, 15, {1, 2, 1, 2}, 0);
+        c = std::make_unique<dsJCTJB>();
+        c->setConnection(db());
+        c->setPickers(pickers);
+        c->setMbbianhao(QStringLiteral("F1"));
+        c->show();
+    }
+    void TearDown() override
+    {
+        c.reset();
+        SheetControlTest::TearDown();
+    }
+    // A new sheet whose row groupings are all answered 东门店.
+    void startSheet()
+    {
+        for (int i = 0; i < 3; ++i)
+            pickers.items.push_back({QStringLiteral("5"), QStringLiteral("东门店"), {}});
+        ASSERT_TRUE(c->AddNewbaobiao(gWorkDate));
+        pickers.items.clear();
+    }
+    ui::FlexGrid& mx() { return grid(*c, "MxGrid"); }
+    QLineEdit& editor() { return part<QLineEdit>(*c, QStringLiteral("Text1")); }
+    void openCell(int row, int col)
+    {
+        mx().setRow(row);
+        mx().setCol(col);
+        c->Grid_Click(SheetPart::Kind::Fixed);
+    }
+
+    ScriptedSheetPickers pickers;
+    std::unique_ptr<dsJCTJB> c;
+};
+
+TEST_P(FixedSheetControlTest, ANewSheetTakesTheTemplateInRowcountsOrder)
+{
+    EXPECT_EQ(label(*c, "LblpzBT"), QStringLiteral("工业表F1表"));
+    startSheet();
+    ASSERT_EQ(c->DetailCount(), 3);
+    EXPECT_EQ(c->Zhibiao(1), QStringLiteral("产量"));
+    EXPECT_EQ(c->Zhibiao(2), QStringLiteral("产值"));
+    EXPECT_EQ(c->Zhibiao(3), QStringLiteral("标题"));
+    EXPECT_EQ(rowText(*c, "MxGrid", 1), QStringLiteral("产量|C1|kg|.|-|-|-||"));
+    // A heading line shows nothing in its values and carries no row grouping.
+    EXPECT_EQ(rowText(*c, "MxGrid", 3), QStringLiteral("标题|C1|kg||||||"));
+    EXPECT_FALSE(c->rowEditFlag(3));
+    EXPECT_EQ(c->BQ_SLdec(3), -1);
+    EXPECT_EQ(c->D_FZBZCount(), 1);
+    EXPECT_FALSE(c->D_FZBZ(3, 1));
+    EXPECT_FALSE(part<QWidget>(*c, QStringLiteral("FLMove(0)")).isEnabled());
+    EXPECT_TRUE(part<QWidget>(*c, QStringLiteral("ButtonCMD")).isHidden());
+}
+
+TEST_P(FixedSheetControlTest, MasksOpenTheirColumns)
+{
+    struct Case {
+        int mask;
+        std::array<int, 4> decimals;
+    };
+    const Case cases[] = {{8, {2, -1, -1, -1}}, {15, {2, 2, 2, 2}}, {0, {-1, -1, -1, -1}},
+                          {16, {-1, -1, -1, -1}}, {17, {-1, -1, -1, 2}}};
+    for (const Case& k : cases) {
+        const QString code = QStringLiteral("M%1").arg(k.mask);
+        addType(code, 1);
+        addTemplateRow(code, 1, QStringLiteral("行"), true, true, k.mask, {2, 2, 2, 2}, 0);
+        c->setMbbianhao(code);
+        ASSERT_TRUE(c->AddNewbaobiao(gWorkDate)) << k.mask;
+        EXPECT_EQ((std::array<int, 4>{c->BQ_SLdec(1), c->BQ_JEdec(1), c->TQ_sldec(1), c->TQ_jedec(1)}), k.decimals)
+            << k.mask;
+        c->CancelEdit();
+    }
+}
+
+TEST_P(FixedSheetControlTest, WithoutTemplateRowsNothingChanges)
+{
+    addType(QStringLiteral("E1"), 1);
+    c->setMbbianhao(QStringLiteral("E1"));
+    EXPECT_FALSE(c->AddNewbaobiao(gWorkDate));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().text, QStringLiteral("固定表模板行不能为零！"));
+    EXPECT_EQ(dialogs.messages().front().caption, QStringLiteral("强制"));
+    EXPECT_FALSE(c->editing());
+}
+
+TEST_P(FixedSheetControlTest, APickKeepsTheValuesOfTheColumnsItLeavesOpen)
+{
+    startSheet();
+    const std::array<const char*, 4> values = {"30", "5", "7", "9"};
+    for (int k = 0; k < 4; ++k) {
+        openCell(2, 3 + k);
+        editor().setText(QString::fromLatin1(values[k]));
+        QTest::keyClick(&editor(), Qt::Key_Return);
+    }
+    IndicatorRow item;
+    item.id = 77;
+    item.name = QStringLiteral("新指标");
+    item.detail = true;
+    item.activeLines = true;
+    item.values.tjzb = true;
+    item.values.valuType = 10;   // 1010
+    item.values.decimals = {0, 0, 0, 0};
+    pickers.indicators.push_back(item);
+    openCell(2, 0);
+    QTest::keyClick(&editor(), Qt::Key_F1);
+    EXPECT_EQ(c->zhibiaoID(2), QStringLiteral("77"));
+    EXPECT_NE(c->MBID(2), 0);
+    EXPECT_EQ(c->BQ_ShuLiang(2).plainText(), QStringLiteral("30"));
+    EXPECT_TRUE(c->BQ_jiner(2).isZero());
+    EXPECT_EQ(c->TQ_shuliang(2).plainText(), QStringLiteral("7"));
+    EXPECT_TRUE(c->TQ_jiner(2).isZero());
+    // The row's grouping is chosen again on a pick's row only when the check asks for it.
+    EXPECT_EQ(c->HJ_tqsl().plainText(), QStringLiteral("7"));
+}
+
+TEST_P(FixedSheetControlTest, RowGroupingsAreAskedAndCheckedOnActiveRowsOnly)
+{
+    pickers.items.push_back({QStringLiteral("5"), QStringLiteral("东门店"), {}});
+    ASSERT_TRUE(c->AddNewbaobiao(gWorkDate));
+    // Editing starts on row 1, whose grouping is asked.
+    EXPECT_EQ(pickers.asked, QStringList{QStringLiteral("XMD_FZ|门店")});
+    EXPECT_EQ(c->D_FZBZID(1, 1), 5);
+    EXPECT_EQ(grid(*c, "DBFZGrid").textMatrix(1, 1), QStringLiteral("东门店"));
+    // Row 2 has none: refused there, and it becomes current; the heading line needs none.
+    EXPECT_FALSE(c->CheckBaoBiao());
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("明细表分组:门店内容不能为空!"));
+    EXPECT_EQ(dialogs.messages().back().caption, QStringLiteral("强制!"));
+    EXPECT_EQ(mx().row(), 2);
+    pickers.items.push_back({QStringLiteral("5"), QStringLiteral("东门店"), {}});
+    c->CBFZGrid_DblClick();   // the row grouping grid's double-click
+    EXPECT_EQ(c->D_FZBZID(2, 1), 5);
+    EXPECT_TRUE(c->CheckBaoBiao());
+}
+
+TEST_P(FixedSheetControlTest, AStoredSheetWithoutRowsShowsNoneOfTheSheetBefore)
+{
+    addSheet(1, QStringLiteral("S1"), false);
+    db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 1"));
+    for (int i = 1; i <= 5; ++i)
+        addLine(1, i % 2, i, QStringLiteral("行%1").arg(i), 8, {i, 0, 0, 0});
+    addSheet(2, QStringLiteral("S2"), false);
+    db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 2"));
+    c->SetDisplayBaoBiao(1);
+    EXPECT_EQ(c->DetailCount(), 5);   // every stored row, whichever part it was stored for
+    c->SetDisplayBaoBiao(2);
+    EXPECT_EQ(c->DetailCount(), 0);
+    EXPECT_EQ(mx().rows(), 1);
+    EXPECT_THROW(c->Zhibiao(1), std::out_of_range);
+}
+
+QM_INSTANTIATE_ENGINES(FixedSheetControlTest);
+
+} // namespace
+} // namespace qm::statistics
