@@ -108,6 +108,27 @@ TEST_P(FixedSheetControlTest, WithoutTemplateRowsNothingChanges)
     EXPECT_FALSE(c->editing());
 }
 
+TEST_P(FixedSheetControlTest, TemplateRowsAreNeitherDroppedNorUnlinked)
+{
+    addType(QStringLiteral("N1"), 1);
+    addTemplateRow(QStringLiteral("N1"), 1, QStringLiteral("产量"), true, true, 8, {2, 0, 0, 0}, 0);
+    addTemplateRow(QStringLiteral("N1"), 2, QStringLiteral(""), false, true, 0, {0, 0, 0, 0}, 0);
+    c->setMbbianhao(QStringLiteral("N1"));
+    ASSERT_TRUE(c->AddNewbaobiao(gWorkDate));
+    const int link = c->MBID(2);
+    ASSERT_NE(link, 0);
+    openCell(2, 0);
+    editor().setText(QStringLiteral("随便"));
+    QTest::keyClick(&editor(), Qt::Key_Up);      // an empty last template row stays
+    EXPECT_EQ(c->DetailCount(), 2);
+    openCell(2, 0);
+    QTest::keyClick(&editor(), Qt::Key_Return);  // column 0 commits nothing
+    EXPECT_EQ(c->MBID(2), link);
+    EXPECT_EQ(c->Zhibiao(2), QString());
+    QTest::keyClick(&editor(), Qt::Key_Down);
+    EXPECT_EQ(c->DetailCount(), 2);
+}
+
 TEST_P(FixedSheetControlTest, APickKeepsTheValuesOfTheColumnsItLeavesOpen)
 {
     startSheet();
