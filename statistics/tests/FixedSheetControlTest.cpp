@@ -1,5 +1,8 @@
 #include "core/SignInContext.h"
+#include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
+#include "statistics/entry/SaveStrategy.h"
+#include "statistics/entry/SheetStore.h"
 #include "statistics/sheet/dsJCTJB.h"
 #include "statistics/tests/SheetControlFixture.h"
 
@@ -22,7 +25,7 @@ protected:
     void SetUp() override
     {
         SheetControlTest::SetUp();
-        addType(QStringLiteral("F1"), 1, QStringLiteral("XMD_FZ = 1, XMD_FZ_dir = 0"));
+        addType(QStringLiteral("F1"), 1, QStringLiteral("XMD_FZ = 1, XMD_FZ_dir = 0, BHSign1 = 'tj', BHSign4 = '0000'"));
         addTemplateRow(QStringLiteral("F1"), 30, QStringLiteral("标题"), false, true, 15, {2, 2, 2, 2}, 0);
         addTemplateRow(QStringLiteral("F1"), 10, QStringLiteral("产量"), true, true, 8, {2, 0, 0, 0}, 0);
         addTemplateRow(QStringLiteral("F1"), 20, QStringLiteral("产值"), true, true, 15, {1, 2, 1, 2}, 0);
@@ -173,10 +176,64 @@ TEST_P(FixedSheetControlTest, RowGroupingsAreAskedAndCheckedOnActiveRowsOnly)
     EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("明细表分组:门店内容不能为空!"));
     EXPECT_EQ(dialogs.messages().back().caption, QStringLiteral("强制!"));
     EXPECT_EQ(mx().row(), 2);
-    pickers.items.push_back({QStringLiteral("5"), QStringLiteral("东门店"), {}});
+    pickers.items.push_back({QStringLiteral("6"), QStringLiteral("西门店"), {}});
     c->CBFZGrid_DblClick();   // the row grouping grid's double-click
-    EXPECT_EQ(c->D_FZBZID(2, 1), 5);
+    EXPECT_EQ(c->D_FZBZID(2, 1), 6);
     EXPECT_TRUE(c->CheckBaoBiao());
+
+    // Saved and shown again, the template rows keep their groupings and the heading line has none.
+    db().execute(QStringLiteral("DELETE FROM JZOption"));
+    db().execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+    const SheetStore::Saved saved = SheetStore(db()).addSave(c->sheet(), SaveStrategy::forLayout(c->sheet().layout()));
+    c->EditBaoBiao(false);
+    c->SetDisplayBaoBiao(saved.key);
+    ASSERT_EQ(c->DetailCount(), 3);
+    EXPECT_EQ(c->D_FZBZID(1, 1), 5);
+    EXPECT_EQ(c->D_FZBZID(2, 1), 6);
+    EXPECT_FALSE(c->D_FZBZ(3, 1));
+    mx().setRow(3);
+    EXPECT_EQ(grid(*c, "DBFZGrid").textMatrix(1, 1), QString());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM sldgjichubiaoChild WHERE AutoNum = ? AND XMD_FZ = 6"),
+                          {saved.key}).toInt(),
+              1);
+}
+
+TEST_P(FixedSheetControlTest, PastesFillTheTemplateRowsAndNeverAddAny)
+{
+    startSheet();
+    struct Case {
+        const char* what;
+        int row, col;
+        QString text;
+        QString row1, row2;   // the rows as shown after the paste
+    };
+    const QString untouched1 = QStringLiteral("产量|C1|kg|.|-|-|-||");
+    const Case cases[] = {
+        {"a last row without CR", 2, 3, QStringLiteral("5\t6"), untouched1, QStringLiteral("产值|C1|kg|5.|6.|.|.||")},
+        {"over the name, code and unit", 1, 0, QStringLiteral("别名\t9\tt\t4\r"), QStringLiteral("产量|C1|kg|4.|-|-|-||"),
+         QStringLiteral("产值|C1|kg|.|.|.|.||")},
+        {"a block past the last row", 3, 8, QStringLiteral("a\rb\rc\r"), untouched1, QStringLiteral("产值|C1|kg|.|.|.|.||")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c->CancelEdit();
+        startSheet();
+        mx().setRow(k.row);
+        mx().setCol(k.col);
+        ui::setClipboardText(k.text);
+        c->paste_Click(SheetPart::Kind::Fixed);
+        EXPECT_EQ(c->DetailCount(), 3);
+        EXPECT_EQ(rowText(*c, "MxGrid", 1), k.row1);
+        EXPECT_EQ(rowText(*c, "MxGrid", 2), k.row2);
+    }
+    EXPECT_EQ(c->BeiZhu(3), QStringLiteral("a"));
+    // Browsing takes no paste.
+    c->EditBaoBiao(false);
+    mx().setRow(2);
+    mx().setCol(3);
+    ui::setClipboardText(QStringLiteral("8\r"));
+    c->paste_Click(SheetPart::Kind::Fixed);
+    EXPECT_TRUE(c->BQ_ShuLiang(2).isZero());
 }
 
 TEST_P(FixedSheetControlTest, AStoredSheetWithoutRowsShowsNoneOfTheSheetBefore)
