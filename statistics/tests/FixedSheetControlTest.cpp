@@ -252,6 +252,37 @@ TEST_P(FixedSheetControlTest, AStoredSheetWithoutRowsShowsNoneOfTheSheetBefore)
     EXPECT_THROW(c->Zhibiao(1), std::out_of_range);
 }
 
+TEST_P(FixedSheetControlTest, LeavingEditModeKeepsTheOpenEditAndARebuildDropsIt)
+{
+    startSheet();
+    openCell(1, 3);
+    editor().setText(QStringLiteral("12.345"));
+    c->EditBaoBiao(false);
+    EXPECT_EQ(c->BQ_ShuLiang(1).plainText(), QStringLiteral("12.34"));
+    EXPECT_TRUE(editor().isHidden());
+
+    c->EditBaoBiao(true);
+    openCell(2, 8);
+    editor().setText(QStringLiteral("备注"));
+    c->setMbbianhao(QString());
+    c->setMbbianhao(QStringLiteral("F1"));
+    EXPECT_TRUE(editor().isHidden());
+    ASSERT_TRUE(c->AddNewbaobiao(gWorkDate));
+    EXPECT_EQ(c->BeiZhu(2), QString());
+}
+
+TEST_P(FixedSheetControlTest, AltKeysWorkFromTheGridWhileBrowsing)
+{
+    QStringList raised;
+    QObject::connect(c.get(), &SheetControlBase::CommandRequest, [&raised](QString& key) { raised << key; });
+    QTest::keyClick(&mx(), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(&mx(), Qt::Key_S, Qt::AltModifier | Qt::ControlModifier);
+    startSheet();
+    openCell(1, 3);
+    QTest::keyClick(&editor(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(raised, (QStringList{QStringLiteral("edi"), QStringLiteral("add_sav")}));
+}
+
 QM_INSTANTIATE_ENGINES(FixedSheetControlTest);
 
 } // namespace
