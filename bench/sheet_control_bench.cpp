@@ -2,7 +2,9 @@
 // showing a stored sheet of 500 rows, 250 fixed and 250 free with four row groupings (the header
 // and line queries with their outer joins, the row records and both grids), starting a new sheet
 // from 500 template rows, and on a new sheet of 500 rows a paste of 500 free rows (each name
-// looked up), the sheet check and the commit of one value.
+// looked up), the sheet check and the commit of one value. The fixed control: a new sheet from the
+// 500 template rows, showing a stored fixed sheet of 500 rows with their row groupings, and the
+// check over it.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -13,6 +15,7 @@
 #include "schema/DimensionRegistry.h"
 #include "schema/Schema.h"
 #include "statistics/sheet/SheetPickers.h"
+#include "statistics/sheet/dsJCTJB.h"
 #include "statistics/sheet/hhJCTJB.h"
 
 #include "bench/EngineBenchmarks.h"
@@ -62,14 +65,22 @@ void writeSheet(db::Connection& conn)
     }
     conn.execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
                                 "VALUES ('1001', '1001', '工业产值', 1, 3, 1, '吨')"));
+    conn.execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
+                                "VALUES ('2001', '2001', '定长产值', 1, 1, 1, '吨')"));
     conn.execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, BBLB_FZ_dir = 0") + switches);
     for (int n = 1; n <= kTemplateRows; ++n)
         conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, activelines, "
                                     "Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
                                     "VALUES ('1001', ?, ?, ?, ?, '吨', 1, 1, 15, 2, 2, 2, 2, 0)"),
                      {n, QStringLiteral("指标%1").arg(n), n, QStringLiteral("T%1").arg(n)});
+    conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, activelines, "
+                                "Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
+                                "SELECT '2001', Rowcounts, ZBname, ZBID, TJbm, unit, activelines, Tjzb, ValuTYPE, "
+                                "BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen FROM sldgjichubiaoMB WHERE code = '1001'"));
     conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BQ_SLhj, BQ_JEhj) "
                                 "VALUES (1, 'TJ-1', '1001', 1, 2)"));
+    conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BQ_SLhj, BQ_JEhj) "
+                                "VALUES (2, 'TJ-2', '2001', 1, 2)"));
     for (int part = 0; part <= 1; ++part)
         for (int n = 1; n <= kRowsPerPart; ++n) {
             QVariantList values = {part, n, QStringLiteral("指标%1").arg(n), 1.5 * n, 3.25 * n, 2 * n, 4.5 * n, n % 5 + 1};
@@ -82,6 +93,14 @@ void writeSheet(db::Connection& conn)
                              + marks + u')',
                          values);
         }
+    // The fixed sheet: the same 500 rows, every one a template row carrying its groupings.
+    const QString copied = QStringLiteral("ZBname, TJzb, activelines, valuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, "
+                                          "BQshuliang, BQjiner, TQshuliang, TQjiner, BBLB_FZ")
+                           + columns;
+    conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, %1) SELECT 2, 1, "
+                                "RowCounts + %2 * gdorzy, %1 FROM sldgjichubiaoChild WHERE AutoNum = 1")
+                     .arg(copied)
+                     .arg(kRowsPerPart));
 }
 
 // Made once per engine; emptied before the application goes, as their connections need it.
@@ -130,6 +149,37 @@ void newSheet(benchmark::State& state, db::Engine engine)
     for (auto _ : state) {
         control.AddNewbaobiao(QDate(2024, 3, 15));
         benchmark::DoNotOptimize(control.D_DetailCount());
+    }
+}
+
+void fixedBound(statistics::dsJCTJB& control, db::Connection& conn, NoChoice& pickers)
+{
+    control.setConnection(conn);
+    control.setPickers(pickers);
+    control.setMbbianhao(QStringLiteral("2001"));
+}
+
+void newFixedSheet(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::dsJCTJB control;
+    fixedBound(control, *s.conn, pickers);
+    for (auto _ : state) {
+        control.AddNewbaobiao(QDate(2024, 3, 15));
+        benchmark::DoNotOptimize(control.DetailCount());
+    }
+}
+
+void showFixedSheet(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::dsJCTJB control;
+    fixedBound(control, *s.conn, pickers);
+    for (auto _ : state) {
+        control.SetDisplayBaoBiao(2);
+        benchmark::DoNotOptimize(control.DetailCount());
     }
 }
 
@@ -182,6 +232,22 @@ void checkSheet(benchmark::State& state, db::Engine engine)
     ui::setMessageHandler(before);
 }
 
+// The check passes every row of the stored fixed sheet, each with its groupings.
+void checkFixedSheet(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::dsJCTJB control;
+    fixedBound(control, *s.conn, pickers);
+    control.SetDisplayBaoBiao(2);
+    control.EditBaoBiao(true);
+    DefaultAnswers answers;
+    ui::MessageHandler* before = ui::setMessageHandler(&answers);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(control.CheckBaoBiao());
+    ui::setMessageHandler(before);
+}
+
 void commitValue(benchmark::State& state, db::Engine engine)
 {
     StoredSheet& s = sheetOn(engine);
@@ -212,8 +278,13 @@ int main(int argc, char** argv)
          {"AddNewbaobiao", newSheet},
          {"paste of free rows", pasteRows},
          {"CheckBaoBiao", checkSheet},
-         {"value commit", commitValue}},
+         {"value commit", commitValue},
+         {"fixed AddNewbaobiao", newFixedSheet},
+         {"fixed SetDisplayBaoBiao", showFixedSheet},
+         {"fixed CheckBaoBiao", checkFixedSheet}},
         [](const QString& work) {
+            if (work.startsWith(u"fixed"))
+                return QStringLiteral("%1 template rows, %2 row groupings").arg(kTemplateRows).arg(kGroupings + 1);
             if (work.startsWith(u"SetDisplay"))
                 return QStringLiteral("%1 fixed and %1 free rows, %2 row groupings").arg(kRowsPerPart).arg(kGroupings);
             if (work.startsWith(u"AddNew"))
