@@ -7,6 +7,7 @@
 #include "platform/db/SqlFunctionRegistry.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/StatementCache.h"
+#include "platform/db/Transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -350,15 +351,10 @@ void Connection::executeTogether(const QList<std::pair<QString, QVariantList>>& 
     if (statements.isEmpty())
         return;
     if (m_engine == Engine::Sqlite) {
-        begin(false);
-        try {
-            for (const auto& [sql, params] : statements)
-                execute(sql, params);
-            commit();
-        } catch (...) {
-            rollback();
-            throw;
-        }
+        Transaction tx(*this);
+        for (const auto& [sql, params] : statements)
+            execute(sql, params);
+        tx.commit();
         return;
     }
     QString sql;

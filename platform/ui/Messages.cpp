@@ -239,6 +239,10 @@ QStringList fileDialogFilters(const QString& filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts.at(i + 1);
         patterns.replace(u';', u' ');
+        // Qt's dialog reads patterns of ASCII characters only: any other character stands as "?".
+        for (QChar& c : patterns)
+            if (c.unicode() > 0x7f)
+                c = u'?';
         out.append(parts.at(i).trimmed() + QStringLiteral(" (") + patterns.simplified() + u')');
     }
     return out;

@@ -111,7 +111,7 @@ std::optional<PrinterChoice> programPrinter();
 void setProgramPrinter(const std::optional<PrinterChoice>& choice);
 
 // The filter text of a FileRequest as Qt's file dialog takes it: one "description (patterns)"
-// entry per pair, patterns separated by blanks.
+// entry per pair, patterns separated by blanks, each non-ASCII character of a pattern a "?".
 QStringList fileDialogFilters(const QString& filter);
 
 // The texts of unexpected and connection failures, built in one place.

@@ -3,7 +3,7 @@
 #include "platform/office/Application.h"
 #include "platform/ui/Messages.h"
 #include "reports/common/PeriodNames.h"
-#include "reports/common/WorkbookSave.h"
+#include "reports/common/ReportWorkbooks.h"
 #include "reports/consolidate/UnitFileNames.h"
 #include "reports/fill/TemplateFill.h"
 
@@ -11,21 +11,6 @@
 #include <QFileInfo>
 
 namespace qm::reports {
-
-namespace {
-
-const QString kLastMonth = QStringLiteral("上月");
-const QString kLastYear = QStringLiteral("上年");
-
-std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name)
-{
-    for (int i = 1; i <= book.worksheetCount(); ++i)
-        if (office::Worksheet sheet = book.worksheet(i); sheet.name() == name)
-            return sheet;
-    return std::nullopt;
-}
-
-} // namespace
 
 ConsolidationRun::ConsolidationRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths,
                                    QWidget* parent)
@@ -58,21 +43,6 @@ std::optional<ParameterRow> ConsolidationRun::unitRow(const QVector<ParameterRow
     return holding;
 }
 
-void ConsolidationRun::addEarlier(office::Workbook& book, const QString& file, const QString& report, const QString& name)
-{
-    const office::Worksheet first = book.worksheet(1);
-    if (QFileInfo(file).isFile()) {
-        office::Workbook earlier = m_office.openWorkbook(file);
-        const std::optional<office::Worksheet> found = sheetNamed(earlier, report);
-        if (found)
-            found->copyBefore(first).setName(name);
-        earlier.close();
-        if (found)
-            return;
-    }
-    book.addWorksheet(name, first);
-}
-
 std::optional<office::Workbook> ConsolidationRun::consolidate(const ConsolidationReport& report,
                                                               const QVector<ParameterRow>& rows, const QStringList& units,
                                                               const ConsolidationRequest& request)
@@ -103,11 +73,7 @@ std::optional<office::Workbook> ConsolidationRun::consolidate(const Consolidatio
                 other.remove();
 
         const PeriodNames names(request.dateText, summaryFile(request));
-        addEarlier(work, names.earlierYearFile(), report.name, kLastYear);
-        if (names.hasMonth())
-            addEarlier(work, names.earlierMonthFile(), report.name, kLastMonth);
-        else
-            work.addWorksheet(kLastMonth, work.worksheet(1));
+        addEarlierPeriods(m_office, work, names, report.name, report.name);
         sheet.moveBefore(work.worksheet(1));
 
         // New names by way of names no sheet has, so that no rename meets a name still in use.

@@ -69,7 +69,6 @@ private:
     // The unit's sheet of the report: a row of exactly that unit whose sheet is named by the
     // report, else its first sheet whose name holds the report's name.
     static std::optional<ParameterRow> unitRow(const QVector<ParameterRow>& rows, const QString& unit, const QString& report);
-    void addEarlier(office::Workbook& book, const QString& file, const QString& report, const QString& name);
     // Puts the report's computed sheet into the summary, in place of a sheet of its name.
     static void intoSummary(office::Workbook& summary, const office::Worksheet& sheet);
 

@@ -4,7 +4,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/common/PeriodNames.h"
 #include "reports/common/Prompts.h"
-#include "reports/common/WorkbookSave.h"
+#include "reports/common/ReportWorkbooks.h"
 #include "reports/fill/TemplateFill.h"
 
 #include <QDir>
@@ -18,35 +18,11 @@ const QString kLastMonth = QStringLiteral("上月");
 const QString kLastYear = QStringLiteral("上年");
 const QString kUnfinished = QStringLiteral("(未完成)");
 
-// The sheet of exactly that name, letter case included.
-std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name)
-{
-    for (int i = 1; i <= book.worksheetCount(); ++i)
-        if (office::Worksheet sheet = book.worksheet(i); sheet.name() == name)
-            return sheet;
-    return std::nullopt;
-}
-
 } // namespace
 
 ReportRun::ReportRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths, QWidget* parent)
     : m_office(office), m_context(context), m_paths(std::move(paths)), m_parent(parent)
 {
-}
-
-void ReportRun::addEarlier(office::Workbook& book, const QString& file, const QString& sheet, const QString& name)
-{
-    const office::Worksheet first = book.worksheet(1);
-    if (QFileInfo(file).isFile()) {
-        office::Workbook earlier = m_office.openWorkbook(file);
-        const std::optional<office::Worksheet> found = sheetNamed(earlier, sheet);
-        if (found)
-            found->copyBefore(first).setName(name);
-        earlier.close();
-        if (found)
-            return;
-    }
-    book.addWorksheet(name, first);
 }
 
 std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports, const RunRequest& settings)
@@ -78,12 +54,8 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
         const QString sheetName = PeriodNames::sheetName(report.name, settings.dateText);
         source->copyBefore(book.worksheet(1)).setName(sheetName);
         templates.close();
-        addEarlier(book, names.earlierYearFile(), PeriodNames::sheetName(report.name, names.earlierYearDateText()), kLastYear);
-        if (names.hasMonth())
-            addEarlier(book, names.earlierMonthFile(), PeriodNames::sheetName(report.name, names.earlierMonthDateText()),
-                       kLastMonth);
-        else
-            book.addWorksheet(kLastMonth, book.worksheet(1));
+        addEarlierPeriods(m_office, book, names, PeriodNames::sheetName(report.name, names.earlierYearDateText()),
+                          PeriodNames::sheetName(report.name, names.earlierMonthDateText()));
         office::Worksheet sheet = book.worksheet(sheetName);
         sheet.activate();
         if (!fill.FillReport(sheet)) {

@@ -48,9 +48,6 @@ public:
     std::optional<office::Workbook> run(const QVector<RunReport>& reports, const RunRequest& settings);
 
 private:
-    // Adds `report`'s sheet of the earlier period in front of the workbook's first sheet as
-    // `name`, or an empty sheet of that name when the file or the sheet is missing.
-    void addEarlier(office::Workbook& book, const QString& file, const QString& sheet, const QString& name);
     // Saves under the save name, asking before an existing file is replaced; the old file is
     // replaced only by a complete new one.
     void save(office::Workbook& book, const QString& saveName);

@@ -35,6 +35,9 @@ namespace qm::common {
 class KeyedTree;
 }
 
+namespace qm::error {
+class NumberedError;
+}
 namespace qm::office {
 class Application;
 class OfficeError;
@@ -203,13 +206,23 @@ private:
     // The save name with `namePart` between the folder of the current one and the date text.
     void setSaveName(const QString& namePart);
     QString selectedGroup() const;
-    void handBackGeneratePage();
+    // What the two run pages share: a report date with its date texts (fillTexts refills them
+    // for a date), the progress of a run (the page disabled while it runs), the page handed back
+    // after a run, a failed run ended with its message, and the settings stored on leaving (an
+    // empty text as one blank); false after the refusal's message.
+    void showStoredDate(QDateEdit* dateBox, QComboBox* textBox, const RunSettings& settings,
+                        const std::function<void(const QDate&)>& fillTexts);
+    static void refillDateTexts(QDateEdit* dateBox, QComboBox* textBox, const std::function<void(const QDate&)>& fillTexts);
+    std::function<void(int, int)> runProgress();
+    void handBackPage();
+    // The finished workbook xlBook: in an office window where one can be shown, else its preview.
+    void showFinishedBook();
+    void endFailedRun(const error::NumberedError& failure);
+    bool storeRunSettings(QComboBox* textBox, QLineEdit* saveBox, const QDate& date);
     void openConsolidationPage();
     void buildConsolidationControls(QFormLayout* form);
     void setSaveName1();
     QString unitFileFilter() const;
-    // Back from a page to the report list.
-    void handBackConsolidationPage();
     void refreshFileFilter();
 
     ReportDefStore& store();

@@ -7,7 +7,6 @@
 #include "core/SignInContext.h"
 #include "platform/error/NumberedError.h"
 #include "platform/office/Application.h"
-#include "platform/office/OfficeSession.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -118,12 +117,7 @@ void FrmReport::ComboDate1_Click()
 
 void FrmReport::dtDateBegin1_Change()
 {
-    const int chosen = ComboDate1->currentIndex();
-    {
-        const QSignalBlocker quiet(ComboDate1);
-        DateText1(dtDateBegin1->date());
-        ComboDate1->setCurrentIndex(chosen >= 0 ? chosen : 0);
-    }
+    refillDateTexts(dtDateBegin1, ComboDate1, [this](const QDate& d) { DateText1(d); });
     setSaveName1();
 }
 
@@ -251,14 +245,7 @@ void FrmReport::openConsolidationPage()
     SaveName1->setText(settings->saveName.isEmpty()
                            ? PeriodNames::fileName(folderOfPath(row->book), group + name, settings->dateText)
                            : settings->saveName);
-    {
-        const QSignalBlocker quietDate(dtDateBegin1);
-        dtDateBegin1->setDate(settings->date.isValid() ? settings->date : gWorkDate);
-    }
-    DateText1(dtDateBegin1->date());
-    ComboDate1->setCurrentText(settings->dateText);
-    if (const int at = ComboDate1->findText(settings->dateText); at >= 0)
-        ComboDate1->setCurrentIndex(at);
+    showStoredDate(dtDateBegin1, ComboDate1, *settings, [this](const QDate& d) { DateText1(d); });
     ComboDate1_Click();
 
     FetchTemplateBook(TextBook->text());
@@ -279,16 +266,9 @@ void FrmReport::openConsolidationPage()
     Frame3->show();
 }
 
-void FrmReport::handBackConsolidationPage()
-{
-    ProgressBar1->hide();
-    SSTab1->setEnabled(true);
-}
-
 void FrmReport::CmdTotal_Click()
 {
-    ProgressBar1->show();
-    SSTab1->setEnabled(false);
+    const auto progress = runProgress();
     try {
         const QTreeWidgetItem* node = CashrunTree->selectedNode();
         const int reportRows = reportRowCount();
@@ -312,15 +292,12 @@ void FrmReport::CmdTotal_Click()
         context.user = gUserName;
         context.postedOnly = true;
         ConsolidationRun run(*xlApp, context, books().paths(), this);
-        run.setProgress([this](int value, int maximum) {
-            ProgressBar1->setMaximum(std::max(maximum, 1));
-            ProgressBar1->setValue(std::min(value, std::max(maximum, 1)));
-        });
+        run.setProgress(progress);
         const std::optional<QString> summary =
             run.run(reports, rows, unitNames.keys,
                     {node && node->parent() ? node->parent()->text(0) : QString(), ComboDate1->currentText(),
                      folderOfPath(SaveName1->text()), Check11->isChecked(), Check22->isChecked()});
-        handBackConsolidationPage();
+        handBackPage();
         if (!summary) {
             ResetExcel(false);
             return;
@@ -328,16 +305,9 @@ void FrmReport::CmdTotal_Click()
         ui::message(QStringLiteral("报表已生成，点击<确定>显示已生成的报表。"), ui::Icon::Information, ui::Buttons::Ok,
                     ui::Answer::Ok, {}, this);
         xlBook = xlApp->openWorkbook(*summary);
-        if (office::OfficeSession::shared().showsWindows())
-            xlApp->setVisible(true);
-        else
-            xlBook->printPreview();
+        showFinishedBook();
     } catch (const error::NumberedError& e) {
-        xlBook.reset();
-        ResetExcel(false);
-        handBackConsolidationPage();
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
-                    this);
+        endFailedRun(e);
     }
 }
 
@@ -347,16 +317,8 @@ void FrmReport::CmdTotalRet_Click()
     QTreeWidgetItem* node = CashrunTree->selectedNode();
     if (ui::message(QStringLiteral("您需要保存当前设置吗？"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes, {}, this)
         == ui::Answer::Yes) {
-        const QString dateText = ComboDate1->currentText().trimmed();
-        const QString saveName = SaveName1->text().trimmed();
-        const common::StoreResult stored = store().saveRunSettings(
-            selectedGroup(), node ? node->text(0) : QString(), frmType, {saveName, dateText, dtDateBegin1->date()});
-        if (!stored) {
-            warn(stored.message, this);
+        if (!storeRunSettings(ComboDate1, SaveName1, dtDateBegin1->date()))
             return;
-        }
-        ComboDate1->setCurrentText(dateText.isEmpty() ? QStringLiteral(" ") : dateText);
-        SaveName1->setText(saveName.isEmpty() ? QStringLiteral(" ") : saveName);
         SaveReportParams(false);
     }
     SSTab1->setTabEnabled(0, true);

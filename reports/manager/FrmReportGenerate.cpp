@@ -8,7 +8,6 @@
 #include "platform/db/Connection.h"
 #include "platform/error/NumberedError.h"
 #include "platform/office/Application.h"
-#include "platform/office/OfficeSession.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -106,12 +105,7 @@ void FrmReport::ComboDate_Click()
 
 void FrmReport::dtDateBegin_Change()
 {
-    const int chosen = ComboDate->currentIndex();
-    {
-        const QSignalBlocker quiet(ComboDate);
-        DateText(dtDateBegin->date());
-        ComboDate->setCurrentIndex(chosen >= 0 ? chosen : 0);
-    }
+    refillDateTexts(dtDateBegin, ComboDate, [this](const QDate& d) { DateText(d); });
     setSaveName(selectedGroup());
 }
 
@@ -165,14 +159,7 @@ void FrmReport::openGeneratePage()
     SaveName->setText(settings->saveName.isEmpty()
                           ? PeriodNames::fileName(folderOfPath(row->book), group, settings->dateText)
                           : settings->saveName);
-    {
-        const QSignalBlocker quietDate(dtDateBegin);
-        dtDateBegin->setDate(settings->date.isValid() ? settings->date : gWorkDate);
-    }
-    DateText(dtDateBegin->date());
-    ComboDate->setCurrentText(settings->dateText);
-    if (const int at = ComboDate->findText(settings->dateText); at >= 0)
-        ComboDate->setCurrentIndex(at);
+    showStoredDate(dtDateBegin, ComboDate, *settings, [this](const QDate& d) { DateText(d); });
     ComboDate_Click();
 
     ComFZHS->clear();
@@ -198,16 +185,9 @@ void FrmReport::openGeneratePage()
     SSTab1->setTabEnabled(2, false);
 }
 
-void FrmReport::handBackGeneratePage()
-{
-    ProgressBar1->hide();
-    SSTab1->setEnabled(true);
-}
-
 void FrmReport::cmdPreview_Click()
 {
-    ProgressBar1->show();
-    SSTab1->setEnabled(false);
+    const auto progress = runProgress();
     try {
         QVector<RunReport> reports;
         if (Check1->isChecked()) {
@@ -228,27 +208,16 @@ void FrmReport::cmdPreview_Click()
             context.filter = formula::DimensionFilter{ComFZHS->currentText().trimmed(), ComFZHSName->currentText().trimmed(),
                                                       ComFZHSName->currentData().toString().trimmed()};
         ReportRun run(*xlApp, context, books().paths(), this);
-        run.setProgress([this](int value, int maximum) {
-            ProgressBar1->setMaximum(std::max(maximum, 1));
-            ProgressBar1->setValue(std::min(value, std::max(maximum, 1)));
-        });
+        run.setProgress(progress);
         xlBook = run.run(reports, {ComboDate->currentText(), SaveName->text(), Check2->isChecked()});
-        handBackGeneratePage();
+        handBackPage();
         if (!xlBook) {
             ResetExcel(false);
             return;
         }
-        // The finished workbook: in an office window where one can be shown, else its preview.
-        if (office::OfficeSession::shared().showsWindows())
-            xlApp->setVisible(true);
-        else
-            xlBook->printPreview();
+        showFinishedBook();
     } catch (const error::NumberedError& e) {
-        xlBook.reset();
-        ResetExcel(false);
-        handBackGeneratePage();
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
-                    this);
+        endFailedRun(e);
     }
 }
 
@@ -256,19 +225,9 @@ void FrmReport::CmdPrintRet_Click()
 {
     ResetExcel(false);
     if (ui::message(QStringLiteral("您需要保存当前设置吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes, {}, this)
-        == ui::Answer::Yes) {
-        const QTreeWidgetItem* node = CashrunTree->selectedNode();
-        const QString dateText = ComboDate->currentText().trimmed();
-        const QString saveName = SaveName->text().trimmed();
-        const common::StoreResult stored = store().saveRunSettings(
-            selectedGroup(), node ? node->text(0) : QString(), frmType, {saveName, dateText, dtDateBegin->date()});
-        if (!stored) {
-            warn(stored.message, this);
-            return;
-        }
-        ComboDate->setCurrentText(dateText.isEmpty() ? QStringLiteral(" ") : dateText);
-        SaveName->setText(saveName.isEmpty() ? QStringLiteral(" ") : saveName);
-    }
+        == ui::Answer::Yes
+        && !storeRunSettings(ComboDate, SaveName, dtDateBegin->date()))
+        return;
     Frame2->hide();
     Frame1->setEnabled(true);
     endEdit();

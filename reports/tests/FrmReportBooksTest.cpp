@@ -468,6 +468,15 @@ TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
     EXPECT_EQ(kept.readAll(), QByteArray("mine"));
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("接收完毕！")));
 
+    // A unit's name that would lead the copy out of the folder copies nothing.
+    account().execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES ('05', 'x', '../外', 'WW')"));
+    const QString outward = folder.filePath(QStringLiteral("units/WW2024年3月.xls"));
+    ASSERT_TRUE(write(outward, "x"));
+    dialogs.chooseFile(outward);
+    w.CmdGetFile_Click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("单位名称<../外>不能用作文件名。"));
+    EXPECT_FALSE(QFile::exists(QFileInfo(book).path() + QStringLiteral("/../外2024年3月.xls")));
+
     const QString stranger = folder.filePath(QStringLiteral("units/TJ2024年3月.xls"));
     ASSERT_TRUE(write(stranger, "x"));
     dialogs.chooseFile(stranger).answer(ui::Answer::No);

@@ -159,6 +159,22 @@ TEST_P(ReportDefStoreTest, ParameterRowsAreReplacedAsAWholeAndReadByUnitKey)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDefChild WHERE val3 = ' '")), 2);
 }
 
+// A row that fails on its way in leaves the rows stored before, every one of them.
+TEST_P(ReportDefStoreTest, AFailedReplacementOfParameterRowsKeepsTheOldOnes)
+{
+    parameter(QStringLiteral("月报"), QStringLiteral("资产表"), QStringLiteral("旧"), QStringLiteral("旧单位"));
+    account().execute(QStringLiteral("CREATE UNIQUE INDEX ReportDefChild_Sheet ON ReportDefChild (val0)"));
+    const QVector<ParameterRow> rows = {
+        {QStringLiteral("资产表"), QStringLiteral("/U/BJ.XLS"), QStringLiteral("BJ"), QString()},
+        {QStringLiteral("利润表"), QStringLiteral("/U/BJ.XLS"), QStringLiteral("BJ"), QString()},
+        {QStringLiteral("资产表"), QStringLiteral("/U/SH.XLS"), QStringLiteral("SH"), QString()},  // the third fails
+    };
+    EXPECT_ANY_THROW(store->replaceParameterRows(QStringLiteral("月报"), QStringLiteral("资产表"), rows));
+    const QVector<ParameterRow> read = store->parameterRows(QStringLiteral("月报"), QStringLiteral("资产表"));
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].unitKey, QStringLiteral("旧单位"));
+}
+
 // Workstations adding the same group at once, each on its own connection: one adds it, every
 // other is told it exists; none fails on the unique index.
 TEST_P(ReportDefStoreTest, SimultaneousAddsOfOneGroupLeaveOneGroup)

@@ -259,6 +259,13 @@ TEST(ReportPathsTest, ResolvesInsideTheFolderOnly)
     }
     EXPECT_EQ(paths.refusal(QStringLiteral("/etc/x.xlt")),
               QStringLiteral("模板册路径</etc/x.xlt>不在报表目录<") + base + QStringLiteral(">下，请重新选择。"));
+
+    // A unit's book is read where it lies, its upper-cased path found letter case aside.
+    QFile(root.filePath(QStringLiteral("outside/Bj2024年3月.xls"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ReportPaths::located(root.filePath(QStringLiteral("outside/Bj2024年3月.xls")).toUpper()),
+              root.filePath(QStringLiteral("outside/Bj2024年3月.xls")));
+    EXPECT_EQ(ReportPaths::located(QString(root.path()).replace(u'/', u'\\') + QStringLiteral("\\OUTSIDE\\gone.XLS")),
+              root.filePath(QStringLiteral("outside/gone.XLS")));
 }
 
 // A store refuses a path outside the folder before it reads or writes anything.

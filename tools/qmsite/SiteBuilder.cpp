@@ -108,6 +108,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     QString templateBook = QStringLiteral("template book 月报 in the report folder");
     try {
         addDemoTemplateBook(*conn, stamp, core::SiteOptions::load().reportFolder, today);
+        addDemoUnitBooks(core::SiteOptions::load().reportFolder, today);
     } catch (const office::OfficeError& e) {
         if (e.number() != office::OfficeError::kCannotStart)
             throw;

@@ -159,6 +159,7 @@ TEST(Messages, FileFiltersForQt)
         {"several patterns", "Excel|*.xls;*.xlsx", {"Excel (*.xls *.xlsx)"}},
         {"empty", "", {}},
         {"description without patterns is dropped", "Lonely", {}},
+        {"a period's files", "Excel (*2008年2月.xls)|*2008年2月.xls", {"Excel (*2008年2月.xls) (*2008?2?.xls)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

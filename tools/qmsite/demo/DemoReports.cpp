@@ -47,6 +47,9 @@ int addDemoReports(db::Connection& connection, const QDate& workDate)
         {u"", u"01,北京分公司", u"北京"},
         {u"北京分公司", u"01,朝阳营业部", u"朝阳"},
         {u"", u"02,天津分公司", u"天津"},
+        // The units whose report books the demo sends in (BJ and SH).
+        {u"", u"03,北京分部", u"BJ"},
+        {u"", u"04,上海分部", u"SH"},
     };
     reports::DeptStore unitStore(connection);
     for (const DemoUnit& u : units) {

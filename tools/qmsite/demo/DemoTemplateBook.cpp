@@ -40,10 +40,35 @@ int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, co
     if (const common::StoreResult stored = books.CheckInTemplateBook(true, book, book); !stored)
         throw std::runtime_error(stored.message.toStdString());
     reports::ReportDefStore definitions(connection);
-    for (const QString& sheet : std::as_const(sheets))
-        definitions.addDefinition({QStringLiteral("月报"), sheet, book, QStringLiteral("演示模板册"), 1},
+    for (const QString& sheet : std::as_const(sheets)) {
+        // 利润 transcribes the units' reports: a consolidation of the statistical ledger's area.
+        const bool units = sheet == QStringLiteral("利润");
+        definitions.addDefinition({units ? QStringLiteral("下级汇总") : QStringLiteral("月报"), sheet, book,
+                                   QStringLiteral("演示模板册"), units ? 3 : 1},
                                   workDate);
+    }
     return static_cast<int>(sheets.size());
+}
+
+int addDemoUnitBooks(const QString& reportFolder, const QDate& workDate)
+{
+    const QString folder = QDir(reportFolder).filePath(QStringLiteral("来件"));
+    QDir().mkpath(folder);
+    int written = 0;
+    office::Application office;
+    for (const QString& prefix : {QStringLiteral("BJ"), QStringLiteral("SH")}) {
+        const QString source = office::TemplateLocator().folder() + QStringLiteral("/Report/demo/") + prefix + QStringLiteral(".fods");
+        for (const QDate& month : {workDate.addMonths(-1), workDate}) {
+            const QString file = QDir(folder).filePath(prefix + reports::periodTexts(month).value(1) + QStringLiteral(".xls"));
+            if (QFileInfo::exists(file))
+                continue;
+            office::Workbook book = office.openWorkbook(source);
+            book.saveAs(file);
+            book.close();
+            ++written;
+        }
+    }
+    return written;
 }
 
 } // namespace qm::tools

@@ -12,6 +12,7 @@
 #include "tools/qmsite/demo/DemoTableTypes.h"
 #include "tools/qmsite/demo/DemoTemplateBook.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -119,19 +120,29 @@ TEST_P(DemoIndicatorsTest, TableTypesOfEveryLayoutWithTemplateRows)
 
 TEST_P(DemoReportsTest, ReportGroupsInEveryAreaAndCodedUnits)
 {
-    EXPECT_EQ(addDemoReports(db(), QDate(2024, 3, 15)), 9);
+    EXPECT_EQ(addDemoReports(db(), QDate(2024, 3, 15)), 11);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT ReportQuShu) FROM ReportDef")), 3);
     EXPECT_EQ(text(QStringLiteral("SELECT Code FROM DeptDef WHERE ReportHead = '朝阳'")), QStringLiteral("0101"));
     EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM DeptDef WHERE ReportHead = '朝阳'")), QStringLiteral("报表单位北京分公司"));
+    EXPECT_EQ(text(QStringLiteral("SELECT DeptName FROM DeptDef WHERE ReportHead = 'SH'")), QStringLiteral("上海分部"));
     EXPECT_EQ(addDemoReports(db(), QDate(2024, 3, 15)), 0) << "a second run adds nothing";
 }
 
-// The shipped book saved as an Excel template in the report folder, stored, and one finance
-// report of group 月报 per sheet.
+// The shipped book saved as an Excel template in the report folder, stored, one finance report
+// of group 月报 per sheet and the units' consolidation 利润 of the statistical ledger; the units'
+// books of two months beside it.
 TEST_P(DemoReportsTest, TheTemplateBookIsStoredWithItsReports)
 {
     QTemporaryDir folder;
-    EXPECT_EQ(addDemoTemplateBook(db(), QStringLiteral("demo[演示用户]"), folder.path(), QDate(2024, 3, 15)), 2);
+    EXPECT_EQ(addDemoTemplateBook(db(), QStringLiteral("demo[演示用户]"), folder.path(), QDate(2024, 3, 15)), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '下级汇总' AND ReportName = '利润' "
+                                   "AND ReportQuShu = 3")),
+              1);
+    EXPECT_EQ(addDemoUnitBooks(folder.path(), QDate(2024, 3, 15)), 4);
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("来件"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("BJ2024年2月.xls"), QStringLiteral("BJ2024年3月.xls"), QStringLiteral("SH2024年2月.xls"),
+                           QStringLiteral("SH2024年3月.xls")}));
+    EXPECT_EQ(addDemoUnitBooks(folder.path(), QDate(2024, 3, 15)), 0);
     const QString book = folder.filePath(QStringLiteral("月报/月报.xlt"));
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT MoldExcelFile FROM ReportMold WHERE MoldBook = ?"), {book})
                     .toByteArray()

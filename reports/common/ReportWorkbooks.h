@@ -1,0 +1,35 @@
+#pragma once
+
+// What the generate and consolidation runs do alike with their workbooks: find a sheet by its
+// exact name, put the report's sheets of the year and the month before in front as "上年" and
+// "上月", and save a finished workbook over a file that may exist.
+
+#include "platform/office/Workbook.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace qm::office {
+class Application;
+}
+
+namespace qm::reports {
+
+class PeriodNames;
+
+// The sheet of exactly that name, letter case included.
+std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name);
+
+// Puts "上年" and then "上月" in front of the book's first sheet: the sheet `yearSheet` of the
+// earlier year's file and `monthSheet` of the earlier month's (as `names` names them), or an
+// empty sheet where the file or the sheet is missing, and for a year's date text.
+void addEarlierPeriods(office::Application& office, office::Workbook& book, const PeriodNames& names,
+                       const QString& yearSheet, const QString& monthSheet);
+
+// Writes a complete copy under a temporary name in the target's folder and renames it over the
+// target, so that a save that fails leaves the old file as it was; OfficeError
+// (kPermissionDenied) when the copy can't be written or renamed.
+void saveReplacing(const office::Workbook& book, const QString& path);
+
+} // namespace qm::reports
