@@ -283,6 +283,26 @@ TEST_P(FixedSheetControlTest, AltKeysWorkFromTheGridWhileBrowsing)
     EXPECT_EQ(raised, (QStringList{QStringLiteral("edi"), QStringLiteral("add_sav")}));
 }
 
+TEST_P(FixedSheetControlTest, RowCommandsAskInTheirOwnWordsAndRowsNeverMove)
+{
+    c->DelFL();
+    EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("当前记录处于浏览状态!"));
+    startSheet();
+    mx().setRow(2);
+    dialogs.answer(ui::Answer::No, QStringLiteral("您真的要删除 第<2>行 分录吗？"));
+    c->DelFL();
+    EXPECT_EQ(c->DetailCount(), 3);
+    c->FLMove_Click(0);
+    EXPECT_EQ(c->Zhibiao(1), QStringLiteral("产量"));
+    EXPECT_FALSE(part<QWidget>(*c, QStringLiteral("FLMove(1)")).isEnabled());
+    // An added line comes last, empty and taking no entry.
+    c->AddFL();
+    ASSERT_EQ(c->DetailCount(), 4);
+    EXPECT_EQ(c->Zhibiao(4), QString());
+    EXPECT_FALSE(c->rowEditFlag(4));
+    EXPECT_EQ(c->Zhibiao(2), QStringLiteral("产值"));
+}
+
 QM_INSTANTIATE_ENGINES(FixedSheetControlTest);
 
 } // namespace
