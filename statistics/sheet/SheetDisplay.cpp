@@ -63,7 +63,10 @@ void SheetControlBase::showSheet()
     refreshTotals();
     if (model().hasPart(SheetPart::Kind::Fixed) && GdMxGrid->rows() > 1)
         GdMxGrid->setRow(1);
-    showRowGroupings(model().part(groupedPart()).lastRow());
+    // Template rows that carry the groupings show those of the row made current; free rows those
+    // of their last row.
+    const bool templateGrouped = model().layout().fromTemplate(groupedPart());
+    showRowGroupings(templateGrouped ? groupedRow() : model().part(groupedPart()).lastRow());
 }
 
 void SheetControlBase::showHeader()

@@ -188,6 +188,8 @@ TEST_P(FixedSheetControlTest, RowGroupingsAreAskedAndCheckedOnActiveRowsOnly)
     c->EditBaoBiao(false);
     c->SetDisplayBaoBiao(saved.key);
     ASSERT_EQ(c->DetailCount(), 3);
+    EXPECT_EQ(mx().row(), 1);
+    EXPECT_EQ(grid(*c, "DBFZGrid").textMatrix(1, 1), QStringLiteral("东门店"));   // the current row's
     EXPECT_EQ(c->D_FZBZID(1, 1), 5);
     EXPECT_EQ(c->D_FZBZID(2, 1), 6);
     EXPECT_FALSE(c->D_FZBZ(3, 1));
