@@ -64,11 +64,18 @@ protected:
 TEST_P(FixedSheetControlTest, ANewSheetTakesTheTemplateInRowcountsOrder)
 {
     EXPECT_EQ(label(*c, "LblpzBT"), QStringLiteral("工业表F1表"));
+    db().execute(QStringLiteral("UPDATE sldgjichubiaoMB SET BZ = '按月' WHERE Rowcounts = 20"));
     startSheet();
     ASSERT_EQ(c->DetailCount(), 3);
     EXPECT_EQ(c->Zhibiao(1), QStringLiteral("产量"));
     EXPECT_EQ(c->Zhibiao(2), QStringLiteral("产值"));
     EXPECT_EQ(c->Zhibiao(3), QStringLiteral("标题"));
+    EXPECT_EQ(mx().textMatrix(2, 8), QStringLiteral("按月"));   // the template's remark shows
+    // Name, code and unit stay the template's.
+    for (int col = 0; col <= 2; ++col) {
+        openCell(2, col);
+        EXPECT_TRUE(editor().isReadOnly()) << col;
+    }
     EXPECT_EQ(rowText(*c, "MxGrid", 1), QStringLiteral("产量|C1|kg|.|-|-|-||"));
     // A heading line shows nothing in its values and carries no row grouping.
     EXPECT_EQ(rowText(*c, "MxGrid", 3), QStringLiteral("标题|C1|kg||||||"));
