@@ -4,7 +4,9 @@
 // from 500 template rows, and on a new sheet of 500 rows a paste of 500 free rows (each name
 // looked up), the sheet check and the commit of one value. The free sheet control: showing a
 // stored free sheet of 500 rows, stepping through its 2,000 value cells in edit mode (the editor
-// opened on each and its value committed), and a paste of 500 rows into a new free sheet.
+// opened on each and its value committed), and a paste of 500 rows into a new free sheet. The fixed
+// control: a new sheet from the 500 template rows, showing a stored fixed sheet of 500 rows with
+// their row groupings, and the check over it.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -16,6 +18,7 @@
 #include "schema/Schema.h"
 #include "statistics/sheet/SheetPickers.h"
 #include "statistics/sheet/bdsJCTJB.h"
+#include "statistics/sheet/dsJCTJB.h"
 #include "statistics/sheet/hhJCTJB.h"
 
 #include "bench/EngineBenchmarks.h"
@@ -66,14 +69,22 @@ void writeSheet(db::Connection& conn)
     }
     conn.execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
                                 "VALUES ('1001', '1001', '工业产值', 1, 3, 1, '吨')"));
+    conn.execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
+                                "VALUES ('2001', '2001', '定长产值', 1, 1, 1, '吨')"));
     conn.execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, BBLB_FZ_dir = 0") + switches);
     for (int n = 1; n <= kTemplateRows; ++n)
         conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, activelines, "
                                     "Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
                                     "VALUES ('1001', ?, ?, ?, ?, '吨', 1, 1, 15, 2, 2, 2, 2, 0)"),
                      {n, QStringLiteral("指标%1").arg(n), n, QStringLiteral("T%1").arg(n)});
+    conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, activelines, "
+                                "Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
+                                "SELECT '2001', Rowcounts, ZBname, ZBID, TJbm, unit, activelines, Tjzb, ValuTYPE, "
+                                "BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen FROM sldgjichubiaoMB WHERE code = '1001'"));
     conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BQ_SLhj, BQ_JEhj) "
                                 "VALUES (1, 'TJ-1', '1001', 1, 2)"));
+    conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BQ_SLhj, BQ_JEhj) "
+                                "VALUES (2, 'TJ-2', '2001', 1, 2)"));
     for (int part = 0; part <= 1; ++part)
         for (int n = 1; n <= kRowsPerPart; ++n) {
             QVariantList values = {part, n, QStringLiteral("指标%1").arg(n), 1.5 * n, 3.25 * n, 2 * n, 4.5 * n, n % 5 + 1};
@@ -86,13 +97,21 @@ void writeSheet(db::Connection& conn)
                              + marks + u')',
                          values);
         }
+    // The fixed sheet: the same 500 rows, every one a template row carrying its groupings.
+    const QString copied = QStringLiteral("ZBname, TJzb, activelines, valuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, "
+                                          "BQshuliang, BQjiner, TQshuliang, TQjiner, BBLB_FZ")
+                           + columns;
+    conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, %1) SELECT 2, 1, "
+                                "RowCounts + %2 * gdorzy, %1 FROM sldgjichubiaoChild WHERE AutoNum = 1")
+                     .arg(copied)
+                     .arg(kRowsPerPart));
     // The free type, with the same row groupings, and a stored sheet of free rows only.
     conn.execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
-                                "VALUES ('2001', '2001', '自由产值', 1, 2, 1, '吨')"));
+                                "VALUES ('3001', '3001', '自由产值', 1, 2, 1, '吨')"));
     conn.execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, BBLB_FZ_dir = 0") + switches
-                 + QStringLiteral(" WHERE Code = '2001'"));
+                 + QStringLiteral(" WHERE Code = '3001'"));
     conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BQ_SLhj, BQ_JEhj) "
-                                "VALUES (2, 'ZY-1', '2001', 1, 2)"));
+                                "VALUES (3, 'ZY-1', '3001', 1, 2)"));
     for (int n = 1; n <= kFreeRows; ++n) {
         QVariantList values = {n, QStringLiteral("指标%1").arg(n), 1.5 * n, 3.25 * n, 2 * n, 4.5 * n, n % 5 + 1};
         for (int g = 1; g <= kGroupings; ++g)
@@ -100,7 +119,7 @@ void writeSheet(db::Connection& conn)
         conn.execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBname, TJzb, "
                                     "activelines, valuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, BQshuliang, BQjiner, "
                                     "TQshuliang, TQjiner, BBLB_FZ")
-                         + columns + QStringLiteral(") VALUES (2, 0, ?, ?, 1, 1, 15, 2, 2, 2, 2, ?, ?, ?, ?, ?")
+                         + columns + QStringLiteral(") VALUES (3, 0, ?, ?, 1, 1, 15, 2, 2, 2, 2, ?, ?, ?, ?, ?")
                          + marks + u')',
                      values);
     }
@@ -156,6 +175,37 @@ void newSheet(benchmark::State& state, db::Engine engine)
     }
 }
 
+void fixedBound(statistics::dsJCTJB& control, db::Connection& conn, NoChoice& pickers)
+{
+    control.setConnection(conn);
+    control.setPickers(pickers);
+    control.setMbbianhao(QStringLiteral("2001"));
+}
+
+void newFixedSheet(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::dsJCTJB control;
+    fixedBound(control, *s.conn, pickers);
+    for (auto _ : state) {
+        control.AddNewbaobiao(QDate(2024, 3, 15));
+        benchmark::DoNotOptimize(control.DetailCount());
+    }
+}
+
+void showFixedSheet(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::dsJCTJB control;
+    fixedBound(control, *s.conn, pickers);
+    for (auto _ : state) {
+        control.SetDisplayBaoBiao(2);
+        benchmark::DoNotOptimize(control.DetailCount());
+    }
+}
+
 // Every box answered at once, as a user pressing its default button: the check's message shows no
 // window.
 class DefaultAnswers final : public ui::MessageHandler {
@@ -205,6 +255,22 @@ void checkSheet(benchmark::State& state, db::Engine engine)
     ui::setMessageHandler(before);
 }
 
+// The check passes every row of the stored fixed sheet, each with its groupings.
+void checkFixedSheet(benchmark::State& state, db::Engine engine)
+{
+    StoredSheet& s = sheetOn(engine);
+    NoChoice pickers;
+    statistics::dsJCTJB control;
+    fixedBound(control, *s.conn, pickers);
+    control.SetDisplayBaoBiao(2);
+    control.EditBaoBiao(true);
+    DefaultAnswers answers;
+    ui::MessageHandler* before = ui::setMessageHandler(&answers);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(control.CheckBaoBiao());
+    ui::setMessageHandler(before);
+}
+
 void commitValue(benchmark::State& state, db::Engine engine)
 {
     StoredSheet& s = sheetOn(engine);
@@ -225,7 +291,7 @@ void commitValue(benchmark::State& state, db::Engine engine)
     }
 }
 
-const QString kFreeType = QStringLiteral("2001");
+const QString kFreeType = QStringLiteral("3001");
 
 void showFreeSheet(benchmark::State& state, db::Engine engine)
 {
@@ -234,7 +300,7 @@ void showFreeSheet(benchmark::State& state, db::Engine engine)
     statistics::bdsJCTJB control;
     bound(control, *s.conn, pickers, kFreeType);
     for (auto _ : state) {
-        control.SetDisplayBaoBiao(2);
+        control.SetDisplayBaoBiao(3);
         benchmark::DoNotOptimize(control.C_DetailCount());
     }
 }
@@ -246,7 +312,7 @@ void stepFreeCells(benchmark::State& state, db::Engine engine)
     NoChoice pickers;
     statistics::bdsJCTJB control;
     bound(control, *s.conn, pickers, kFreeType);
-    control.SetDisplayBaoBiao(2);
+    control.SetDisplayBaoBiao(3);
     control.EditBaoBiao(true);
     auto* grid = control.findChild<ui::FlexGrid*>(QStringLiteral("ZYMxGrid"));
     auto* editor = control.findChild<QLineEdit*>(QStringLiteral("Text2"));
@@ -299,11 +365,16 @@ int main(int argc, char** argv)
          {"value commit", commitValue},
          {"free SetDisplayBaoBiao", showFreeSheet},
          {"free value cells stepped", stepFreeCells},
-         {"free paste", pasteFreeRows}},
+         {"free paste", pasteFreeRows},
+         {"fixed AddNewbaobiao", newFixedSheet},
+         {"fixed SetDisplayBaoBiao", showFixedSheet},
+         {"fixed CheckBaoBiao", checkFixedSheet}},
         [](const QString& work) {
             if (work.startsWith(u"free"))
                 return work.contains(u"paste") ? QStringLiteral("%1 rows pasted").arg(kFreeRows)
                                                : QStringLiteral("%1 free rows, %2 row groupings").arg(kFreeRows).arg(kGroupings);
+            if (work.startsWith(u"fixed"))
+                return QStringLiteral("%1 template rows, %2 row groupings").arg(kTemplateRows).arg(kGroupings + 1);
             if (work.startsWith(u"SetDisplay"))
                 return QStringLiteral("%1 fixed and %1 free rows, %2 row groupings").arg(kRowsPerPart).arg(kGroupings);
             if (work.startsWith(u"AddNew"))

@@ -1,6 +1,7 @@
 #include "statistics/entry/SheetEntrySetting.h"
 
 #include "statistics/sheet/bdsJCTJB.h"
+#include "statistics/sheet/dsJCTJB.h"
 #include "statistics/sheet/hhJCTJB.h"
 
 namespace qm::statistics {
@@ -37,7 +38,7 @@ const SheetEntrySetting& SheetEntrySetting::free()
 const SheetEntrySetting& SheetEntrySetting::fixed()
 {
     static const SheetEntrySetting s{"frmsldgGDBinput", QStringLiteral("固定表式录入"), SheetLayout::fromJichuBS(1),
-                                     controlOf(SheetLayout::fromJichuBS(1)), false};
+                                     [](QWidget* parent) -> SheetControlBase* { return new dsJCTJB(parent); }, false};
     return s;
 }
 

@@ -35,6 +35,10 @@ db::Connection& SheetControlBase::connection() const
 void SheetControlBase::bindTemplate()
 {
     const QString code = tMbBh->text();
+    // An editor still open belongs to the sheet that goes: it closes before anything is rebuilt,
+    // so that nothing it holds reaches the new one.
+    m_fixedEditor->hide();
+    m_freeEditor->hide();
     initGroupingGrid(*BBFZGrid, {QStringLiteral("报表分组名称"), QStringLiteral("报表分组内容"), QStringLiteral("报表分组表")},
                      0.7);
     initGroupingGrid(*CBFZGrid, {QStringLiteral("明细分组名称"), QStringLiteral("明细分组内容"), QStringLiteral("明细分组表")},
@@ -68,7 +72,7 @@ void SheetControlBase::bindTemplate()
     }
     if (m_host)
         m_host->RefreshBB(code);
-    LblpzBT->setText(tMBMC->text());
+    LblpzBT->setText(tMBMC->text() + (m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("表") : QString()));
 }
 
 void SheetControlBase::showType(const TableTypeRecord& type)

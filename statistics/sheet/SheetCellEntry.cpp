@@ -75,6 +75,15 @@ std::optional<SheetPart::Kind> SheetControlBase::namedPart() const
     return std::nullopt;
 }
 
+std::optional<SheetPart::Kind> SheetControlBase::rowsPart() const
+{
+    if (const std::optional<SheetPart::Kind> named = namedPart())
+        return named;
+    if (m_model && m_model->layout().kind() == SheetLayout::Kind::Fixed)
+        return SheetPart::Kind::Fixed;
+    return std::nullopt;
+}
+
 int SheetControlBase::currentRow(SheetPart::Kind kind) const
 {
     const int row = gridOf(kind)->row();
@@ -179,7 +188,7 @@ void SheetControlBase::Grid_EnterCell(SheetPart::Kind kind)
     if (kind != groupedPart())
         return;
     SheetPart& part = model().part(kind);
-    part.row(r).takeGroupingSetup(part.prototype());
+    part.setUpGroupings(part.row(r));
     showRowGroupings(r);
 }
 
@@ -278,10 +287,10 @@ void SheetControlBase::Text_KeyPress(SheetPart::Kind kind, int& KeyAscii)
 }
 
 // The picker button (and F1 in either editor): the indicator of the current row of the part whose
-// rows the user names, its open columns starting from 0.
+// rows the user names or, on a sheet of template rows alone, of the template row.
 void SheetControlBase::ButtonCMD_Click()
 {
-    const std::optional<SheetPart::Kind> kind = namedPart();
+    const std::optional<SheetPart::Kind> kind = rowsPart();
     if (!kind)
         return;
     const int r = currentRow(*kind);
@@ -294,6 +303,7 @@ void SheetControlBase::ButtonCMD_Click()
             model().pick(*kind, r, *item);
             editor.setText(model().part(*kind).row(r).name);
             paintRow(*kind, r);
+            showRowGroupings(r);
             refreshTotals();
         }
     }

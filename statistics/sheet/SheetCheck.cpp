@@ -59,23 +59,28 @@ std::optional<SheetCheckFailure> SheetCheck::run(const SheetModel& sheet, const 
         if (line.itemId == 0)
             return SheetCheckFailure{QStringLiteral("报表分组:") + line.name + QStringLiteral("不能为空!"), kForced};
     const SheetLayout& layout = sheet.layout();
+    // A sheet of template rows alone speaks of its rows as the report's and of its groupings as
+    // the rows'.
+    const bool alone = layout.kind() == SheetLayout::Kind::Fixed;
     const bool skipFree = blankFreePart(sheet);
     bool anyRow = false;
     for (const SheetPart::Kind kind : layout.parts()) {
         if (kind == SheetPart::Kind::Free && skipFree)
             continue;
         const SheetPart& part = sheet.part(kind);
-        const QString name = partName(layout, kind);
+        const QString name = alone ? QStringLiteral("报表") : partName(layout, kind);
+        const QString groupingName = alone ? QStringLiteral("明细表") : name;
         const bool grouped = kind == layout.groupedPart();
         // Rows the template gives are complete by their kind; rows the user adds need a name and data.
         const bool needsName = !layout.fromTemplate(kind);
         for (int n = 1; n <= part.lastRow(); ++n) {
             anyRow = true;
             const SheetRow& row = part.row(n);
-            if (grouped)
+            if (grouped && part.carriesGroupings(row))
                 for (const SheetGroupingLine& line : SheetGroupingLines::of(row))
                     if (line.itemId == 0)
-                        return SheetCheckFailure{name + QStringLiteral("分组:") + line.name + QStringLiteral("内容不能为空!"),
+                        return SheetCheckFailure{groupingName + QStringLiteral("分组:") + line.name +
+                                                     QStringLiteral("内容不能为空!"),
                                                  kForced, kind, n};
             if (std::optional<SheetCheckFailure> fault = rowFault(name, n, row, needsName)) {
                 fault->part = kind;
@@ -85,9 +90,9 @@ std::optional<SheetCheckFailure> SheetCheck::run(const SheetModel& sheet, const 
         }
     }
     if (!anyRow)
-        return SheetCheckFailure{QStringLiteral("无报表明细，不能保存！"), {}};
+        return SheetCheckFailure{alone ? QStringLiteral("无单据明细，不能保存！") : QStringLiteral("无报表明细，不能保存！"), {}};
     if (date.year() != workDate.year() || date.month() != workDate.month())
-        return SheetCheckFailure{QStringLiteral("报表日期不正确!"), kForcedWide};
+        return SheetCheckFailure{alone ? QStringLiteral("单据日期不正确!") : QStringLiteral("报表日期不正确!"), kForcedWide};
     return std::nullopt;
 }
 

@@ -135,10 +135,19 @@ public:
     int C_tjbz_FZ(int RowID) const { return rowOf(SheetPart::Kind::Free, RowID).flagItemId; }
     bool C_bblb(int RowID) const { return rowOf(SheetPart::Kind::Free, RowID).carriesCategory; }
     int C_bblb_fz(int RowID) const { return rowOf(SheetPart::Kind::Free, RowID).categoryItemId; }
-    int C_FZBZCount() const;
-    bool C_FZBZ(int RowID, int Index) const;
-    QString C_FZBZLX(int RowID, int Index) const;
-    int C_FZBZID(int RowID, int Index) const;
+    int C_FZBZCount() const { return rowGroupingCount(SheetPart::Kind::Free); }
+    // The row groupings of the template's rows, on a sheet whose template rows carry them.
+    bool D_tjbz(int RowID) const { return rowOf(SheetPart::Kind::Fixed, RowID).carriesFlag; }
+    int D_tjbz_FZ(int RowID) const { return rowOf(SheetPart::Kind::Fixed, RowID).flagItemId; }
+    bool D_bblb(int RowID) const { return rowOf(SheetPart::Kind::Fixed, RowID).carriesCategory; }
+    int D_bblb_fz(int RowID) const { return rowOf(SheetPart::Kind::Fixed, RowID).categoryItemId; }
+    int D_FZBZCount() const { return rowGroupingCount(SheetPart::Kind::Fixed); }
+    bool D_FZBZ(int RowID, int Index) const { return rowGroupingUsed(SheetPart::Kind::Fixed, RowID, Index); }
+    QString D_FZBZLX(int RowID, int Index) const { return rowGroupingField(SheetPart::Kind::Fixed, RowID, Index); }
+    int D_FZBZID(int RowID, int Index) const { return rowGroupingItem(SheetPart::Kind::Fixed, RowID, Index); }
+    bool C_FZBZ(int RowID, int Index) const { return rowGroupingUsed(SheetPart::Kind::Free, RowID, Index); }
+    QString C_FZBZLX(int RowID, int Index) const { return rowGroupingField(SheetPart::Kind::Free, RowID, Index); }
+    int C_FZBZID(int RowID, int Index) const { return rowGroupingItem(SheetPart::Kind::Free, RowID, Index); }
     QString Mbbh() const;
     void setMbbianhao(const QString& MBH);
     void setComMB(bool enabled);
@@ -232,11 +241,18 @@ private:
     // The part whose rows the user names, adds and picks indicators for: the one the template does
     // not fill.
     std::optional<SheetPart::Kind> namedPart() const;
+    // The part whose rows the row commands, the picker and the start of editing act on: the named
+    // part, or the template's rows of a sheet that has no other.
+    std::optional<SheetPart::Kind> rowsPart() const;
     // The grid's current row when it is a row of the part; 0 otherwise.
     int currentRow(SheetPart::Kind kind) const;
     void moveTo(SheetPart::Kind kind, int row, int col);
 
     const SheetRow& rowOf(SheetPart::Kind kind, int RowID) const;
+    int rowGroupingCount(SheetPart::Kind kind) const;
+    bool rowGroupingUsed(SheetPart::Kind kind, int RowID, int Index) const;
+    QString rowGroupingField(SheetPart::Kind kind, int RowID, int Index) const;
+    int rowGroupingItem(SheetPart::Kind kind, int RowID, int Index) const;
     SheetModel& model();
     // The part whose rows carry the row groupings, and its current row (0 when none).
     SheetPart::Kind groupedPart() const;

@@ -114,7 +114,8 @@ QWidget* SheetControlBase::buildHeaderBand()
     BBFZGrid->setFixedSize(ui::twips(5295), ui::twips(1215));
 
     tMBMC = sheetBox(band, QStringLiteral("tMBMC"));
-    LblpzBT = sheetLabel(band, QStringLiteral("LblpzBT"), QStringLiteral("混合统计表"));
+    LblpzBT = sheetLabel(band, QStringLiteral("LblpzBT"),
+                         m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("定长统计表") : QStringLiteral("混合统计表"));
     QFont title = ui::documentedFont(QStringLiteral("黑体"), 18);
     title.setUnderline(true);
     LblpzBT->setFont(title);
@@ -164,7 +165,10 @@ QWidget* SheetControlBase::buildHeaderBand()
 void SheetControlBase::buildRowGrid(SheetPart::Kind kind)
 {
     const bool fixed = kind == SheetPart::Kind::Fixed;
-    auto* grid = sheetPart<ui::FlexGrid>(Gridlin, fixed ? QStringLiteral("GdMxGrid") : QStringLiteral("ZYMxGrid"));
+    // A sheet of template rows alone calls its grid by the plain name.
+    const bool alone = m_policy.kind() == SheetLayout::Kind::Fixed;
+    auto* grid = sheetPart<ui::FlexGrid>(
+        Gridlin, fixed ? (alone ? QStringLiteral("MxGrid") : QStringLiteral("GdMxGrid")) : QStringLiteral("ZYMxGrid"));
     grid->setMinimumHeight(ui::twips(200));
     grid->setCols(9);
     grid->setRows(1);
@@ -224,7 +228,8 @@ QWidget* SheetControlBase::buildBottomFrame()
     frame->setFrameShape(QFrame::Box);
     frame->setFixedHeight(ui::twips(1485));
     lblH = sheetLabel(frame, QStringLiteral("lblH"), QStringLiteral("行号"));
-    CBFZGrid = sheetPart<ui::FlexGrid>(frame, QStringLiteral("CBFZGrid"));
+    CBFZGrid = sheetPart<ui::FlexGrid>(
+        frame, m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("DBFZGrid") : QStringLiteral("CBFZGrid"));
     CBFZGrid->setFixedWidth(ui::twips(7080));
     TxtFZBZ_SL = sheetBox(frame, QStringLiteral("TxtFZBZ_SL"));
     TxtFZBZ_JE = sheetBox(frame, QStringLiteral("TxtFZBZ_JE"));
@@ -521,26 +526,24 @@ int SheetControlBase::B_FZBZID(int Index) const
     return slotValue(sheet().headerGroupings(), Index, [](const GroupingSlot& s) { return s.itemId; });
 }
 
-int SheetControlBase::C_FZBZCount() const
+int SheetControlBase::rowGroupingCount(SheetPart::Kind kind) const
 {
-    return sheet().part(SheetPart::Kind::Free).prototype().groupingCount();
+    return sheet().part(kind).prototype().groupingCount();
 }
 
-bool SheetControlBase::C_FZBZ(int RowID, int Index) const
+bool SheetControlBase::rowGroupingUsed(SheetPart::Kind kind, int RowID, int Index) const
 {
-    return slotValue(rowOf(SheetPart::Kind::Free, RowID).groupings(), Index, [](const GroupingSlot&) { return true; });
+    return slotValue(rowOf(kind, RowID).groupings(), Index, [](const GroupingSlot&) { return true; });
 }
 
-QString SheetControlBase::C_FZBZLX(int RowID, int Index) const
+QString SheetControlBase::rowGroupingField(SheetPart::Kind kind, int RowID, int Index) const
 {
-    return slotValue(rowOf(SheetPart::Kind::Free, RowID).groupings(), Index,
-                     [](const GroupingSlot& s) { return s.field; });
+    return slotValue(rowOf(kind, RowID).groupings(), Index, [](const GroupingSlot& s) { return s.field; });
 }
 
-int SheetControlBase::C_FZBZID(int RowID, int Index) const
+int SheetControlBase::rowGroupingItem(SheetPart::Kind kind, int RowID, int Index) const
 {
-    return slotValue(rowOf(SheetPart::Kind::Free, RowID).groupings(), Index,
-                     [](const GroupingSlot& s) { return s.itemId; });
+    return slotValue(rowOf(kind, RowID).groupings(), Index, [](const GroupingSlot& s) { return s.itemId; });
 }
 
 ui::FlexGrid* SheetControlBase::gridOf(SheetPart::Kind kind) const

@@ -94,6 +94,9 @@ void SheetControlBase::showRowGroupings(int row)
     const SheetPart& part = model().part(groupedPart());
     if (row < 1 || row > part.lastRow())
         return;
+    // A row without groupings (a heading line) shows none of the row before it.
+    for (int r = 1; r < CBFZGrid->rows(); ++r)
+        CBFZGrid->setTextMatrix(r, 1, QString());
     for (const SheetGroupingLine& line : SheetGroupingLines::of(part.row(row)))
         if (const int r = GridFin(*CBFZGrid, line.table, 2))
             CBFZGrid->setTextMatrix(r, 1, line.itemName);

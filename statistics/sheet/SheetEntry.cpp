@@ -39,7 +39,9 @@ bool SheetControlBase::AddNewbaobiao(const QDate& BaoBiaoDate)
     else
         start.message = SheetTemplateReader::kNoTemplateRows;
     if (!start.sheet) {
-        ui::message(start.message, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, kWarning, this);
+        const bool fixed = m_policy.kind() == SheetLayout::Kind::Fixed;
+        ui::message(start.message, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    fixed ? QStringLiteral("强制") : kWarning, this);
         return false;
     }
     m_model = std::move(start.sheet);
@@ -64,6 +66,9 @@ void SheetControlBase::EditBaoBiao(bool Ena)
 {
     SheetModel& m = model();
     if (!Ena) {
+        // What the open editor holds is the user's: it is kept.
+        for (const SheetPart::Kind kind : m.layout().parts())
+            Grid_LeaveCell(kind);
         // The sheet keeps the totals of what it holds.
         const SheetTotals held = m.totals();
         m.setEditing(false);
@@ -76,8 +81,9 @@ void SheetControlBase::EditBaoBiao(bool Ena)
         return;
     }
     m.setEditing(true);
-    FLMove[0]->setEnabled(true);
-    FLMove[1]->setEnabled(true);
+    // Only rows the user names move.
+    FLMove[0]->setEnabled(namedPart().has_value());
+    FLMove[1]->setEnabled(namedPart().has_value());
     m.header.maker = userStamp();
     txtRY[2]->setText(m.header.maker);
     if (!m.quantity) {
@@ -87,7 +93,7 @@ void SheetControlBase::EditBaoBiao(bool Ena)
     refreshTotals();
     askHeaderGroupings();
     // Entry starts on the name of the current row, the first one when none is current.
-    if (const std::optional<SheetPart::Kind> named = namedPart()) {
+    if (const std::optional<SheetPart::Kind> named = rowsPart()) {
         ui::FlexGrid* grid = gridOf(*named);
         if (grid->rows() > 1) {
             if (grid->row() < 1)

@@ -110,8 +110,17 @@ void SheetModel::commitName(SheetRow& row, const QString& text, IndicatorLookup*
 
 void SheetModel::pick(SheetPart::Kind kind, int n, const IndicatorRow& item)
 {
-    SheetRow& row = part(kind).row(n);
+    SheetPart& rows = part(kind);
+    SheetRow& row = rows.row(n);
     row.takeIndicator(item, item.activeLines, false);
+    if (m_layout.fromTemplate(kind)) {
+        row.flagItemId = 0;
+        row.flagItemName.clear();
+        row.categoryItemId = 0;
+        row.categoryItemName.clear();
+        rows.setUpGroupings(row);
+        return;
+    }
     for (int k = 0; k < SheetRow::kValueColumns; ++k)
         if (row.isOpen(k))
             row.setValue(k, core::Decimal());

@@ -65,7 +65,9 @@ public:
     // changes nothing. A row outside the part throws std::out_of_range.
     void commit(SheetPart::Kind part, int row, int column, const QString& text, IndicatorLookup* lookup = nullptr,
                 Entry entry = Entry::Typed);
-    // The indicator picked for a row: its set-up, and 0 in every column it opens.
+    // The indicator picked for a row: its set-up, and 0 in every column it opens. A template row
+    // keeps its link, its flag text and the values of the columns the indicator leaves open, and
+    // loses its chosen statistical flag and report category.
     void pick(SheetPart::Kind part, int row, const IndicatorRow& item);
 
     bool editing() const { return m_editing; }

@@ -27,9 +27,14 @@ int SheetPart::appendRow()
     return appendRow(SheetRow{});
 }
 
+void SheetPart::setUpGroupings(SheetRow& row) const
+{
+    row.takeGroupingSetup(carriesGroupings(row) ? m_rows[0] : SheetRow{});
+}
+
 int SheetPart::appendRow(SheetRow row)
 {
-    row.takeGroupingSetup(m_rows[0]);
+    setUpGroupings(row);
     m_rows.append(std::move(row));
     return lastRow();
 }

@@ -39,7 +39,12 @@ public:
     SheetRow& row(int n);
     const SheetRow& row(int n) const;
 
-    // A new last row with the prototype's grouping set-up; returns its number.
+    // Whether a row carries the row groupings: every free row; of the template's rows those that
+    // take an entry, as a heading line takes nothing.
+    bool carriesGroupings(const SheetRow& row) const { return m_kind == Kind::Free || row.active(); }
+    // Gives a row the prototype's grouping set-up, or none when it carries none.
+    void setUpGroupings(SheetRow& row) const;
+    // A new last row with its grouping set-up; returns its number.
     int appendRow();
     int appendRow(SheetRow row);
     void removeRow(int n);

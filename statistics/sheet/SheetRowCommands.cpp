@@ -25,7 +25,7 @@ const QString kBrowsing = QStringLiteral("当前记录处于浏览状态!");
 // asks the empty groupings of the sheet and of the new row.
 void SheetControlBase::AddFL(bool isDZY)
 {
-    const std::optional<SheetPart::Kind> kind = namedPart();
+    const std::optional<SheetPart::Kind> kind = rowsPart();
     if (!editing() || !kind) {
         ui::message(kBrowsing, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
@@ -34,8 +34,11 @@ void SheetControlBase::AddFL(bool isDZY)
     ui::FlexGrid& grid = *gridOf(*kind);
     SheetPart& part = model().part(*kind);
     const int at = currentRow(*kind);
-    const int added = part.appendRow(SheetRow::untouched());
-    if (isDZY && at > 0)
+    // Rows are named and moved only where the user names them: a template's sheet gets an empty
+    // line at its end.
+    const bool named = namedPart() == kind;
+    const int added = part.appendRow(named ? SheetRow::untouched() : SheetRow{});
+    if (named && isDZY && at > 0)
         for (int n = added; n > at; --n)
             part.swapRows(n, n - 1);
     const int current = isDZY && at > 0 ? at : added;
@@ -53,7 +56,7 @@ void SheetControlBase::AddFL(bool isDZY)
 // Deletes the current row, after the question when `isTS`; the only row stays.
 void SheetControlBase::DelFL(bool isTS)
 {
-    const std::optional<SheetPart::Kind> kind = namedPart();
+    const std::optional<SheetPart::Kind> kind = rowsPart();
     if (!editing() || !kind) {
         ui::message(kBrowsing, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
@@ -63,7 +66,9 @@ void SheetControlBase::DelFL(bool isTS)
     SheetPart& part = model().part(*kind);
     const int r = grid.row();
     if (isTS) {
-        const QString question = QStringLiteral("您真的要删除 第<%1>行“%2”分录吗？").arg(r).arg(grid.textMatrix(r, 0));
+        const QString question = namedPart() == kind
+                                     ? QStringLiteral("您真的要删除 第<%1>行“%2”分录吗？").arg(r).arg(grid.textMatrix(r, 0))
+                                     : QStringLiteral("您真的要删除 第<%1>行 分录吗？").arg(r);
         if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) != ui::Answer::Yes)
             return;
     }

@@ -6,6 +6,7 @@
 namespace qm::statistics {
 
 const QString SheetTemplateReader::kNoTemplateRows = QStringLiteral("固定表模板行为零！");
+const QString SheetTemplateReader::kNoFixedTemplateRows = QStringLiteral("固定表模板行不能为零！");
 const QString SheetTemplateReader::kTooManyGroupings = QStringLiteral("报表分组超过20项！");
 
 namespace {
@@ -85,7 +86,7 @@ SheetStart SheetTemplateReader::newSheet(const TableTypeRecord& type, SheetLayou
     if (model.hasPart(SheetPart::Kind::Fixed)) {
         const QVector<TemplateRow> rows = TemplateRowStore(m_connection).rowsOf(type.code);
         if (rows.isEmpty())
-            return {std::nullopt, kNoTemplateRows};
+            return {std::nullopt, layout.kind() == SheetLayout::Kind::Fixed ? kNoFixedTemplateRows : kNoTemplateRows};
         SheetPart& fixed = model.part(SheetPart::Kind::Fixed);
         for (const TemplateRow& t : rows)
             fixed.appendRow(rowOf(t));

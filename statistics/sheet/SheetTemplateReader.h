@@ -28,6 +28,7 @@ struct SheetStart {
 class SheetTemplateReader {
 public:
     static const QString kNoTemplateRows;     // "固定表模板行为零！"
+    static const QString kNoFixedTemplateRows;   // the same refusal on a sheet of template rows alone
     static const QString kTooManyGroupings;   // "报表分组超过20项！"
     static constexpr int kMaxGroupings = 20;  // registered groupings on one side
 

@@ -91,6 +91,8 @@ std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, i
     };
     model.setStoredTotals({total("BQ_SLhj"), total("BQ_JEhj"), total("TQ_SLhj"), total("TQ_JEhj")});
 
+    // A sheet of one part takes every row of the sheet, whatever part it was stored for.
+    const bool twoParts = model.layout().parts().size() > 1;
     for (const SheetPart::Kind kind : model.layout().parts()) {
         SheetPart& part = model.part(kind);
         const bool grouped = kind == model.layout().groupedPart();
@@ -100,10 +102,10 @@ std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, i
                                                 lineColumns);
         db::RowSet rs = m_connection.query(
             QStringLiteral("SELECT %1 FROM sldgjichubiaoChild c LEFT JOIN sldgZHiBiao z ON z.ID = c.TJBZ_FZ "
-                           "LEFT JOIN BBLB_FZ b ON b.ID = c.BBLB_FZ%2 WHERE c.AutoNum = ? AND c.gdorzy = ? "
+                           "LEFT JOIN BBLB_FZ b ON b.ID = c.BBLB_FZ%2 WHERE c.AutoNum = ?%3 "
                            "ORDER BY c.RowCounts, c.gdorzy, c.AutoNum")
-                .arg(lineColumns, lineJoins),
-            {key, kind == SheetPart::Kind::Fixed ? 1 : 0});
+                .arg(lineColumns, lineJoins, twoParts ? QStringLiteral(" AND c.gdorzy = ?") : QString()),
+            twoParts ? QVariantList{key, kind == SheetPart::Kind::Fixed ? 1 : 0} : QVariantList{key});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             SheetRow row;
             row.setGroupings(rowSlots);

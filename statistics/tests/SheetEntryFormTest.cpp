@@ -207,7 +207,7 @@ TEST_P(SheetEntryFormTest, AltKeysPressOnlyVisibleEnabledButtons)
     // and Alt+X then closes.
     SheetEntryForm& fixed = open(layouts().back());
     fixed.ToolBar_ButtonClick(QStringLiteral("add"));
-    auto& grid = *fixed.control().findChild<ui::FlexGrid*>(QStringLiteral("GdMxGrid"));
+    auto& grid = *fixed.control().findChild<ui::FlexGrid*>(QStringLiteral("MxGrid"));
     QTest::keyClick(&grid, Qt::Key_I, Qt::AltModifier);
     QTest::keyClick(&grid, Qt::Key_R, Qt::AltModifier);
     QTest::keyClick(&grid, Qt::Key_X, Qt::AltModifier);
@@ -459,11 +459,11 @@ TEST_P(SheetEntryFormTest, AFixedTypeWithoutTemplateRowsStaysBrowsing)
     SheetEntryForm& f = open({"fixed", QStringLiteral("T4"), [] () -> SheetEntryForm& { return ui::form<frmsldgGDBinput>(); }});
     const std::string before = states(f);
     f.ToolBar_ButtonClick(QStringLiteral("add"));
-    EXPECT_EQ(dialogs.texts(), QStringList{"固定表模板行为零！"});
+    EXPECT_EQ(dialogs.texts(), QStringList{"固定表模板行不能为零！"});
     EXPECT_EQ(states(f), before);
     EXPECT_FALSE(f.control().editing());
     EXPECT_EQ(f.control().sheet().header.key, 1);
-    EXPECT_EQ(f.control().D_DetailCount(), 1);
+    EXPECT_EQ(f.control().D_DetailCount(), 2);   // every stored row, whichever part stored it
 }
 
 // A save that fails after the header was written (a row grouping's column gone) writes nothing

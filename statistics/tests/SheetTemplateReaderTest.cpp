@@ -92,10 +92,11 @@ TEST_P(SheetTemplateReaderTest, ANewSheetTakesTheTemplateRowsInOrderWithTheirVal
 TEST_P(SheetTemplateReaderTest, WithoutTemplateRowsOnlyAFreeSheetStarts)
 {
     SheetTemplateReader reader(db());
-    for (int kind : {3, 1}) {
+    for (const auto& [kind, message] : {std::pair{3, QStringLiteral("固定表模板行为零！")},
+                                        std::pair{1, QStringLiteral("固定表模板行不能为零！")}}) {
         const SheetStart start = reader.newSheet(type(kind), QDate(2026, 12, 1), QStringLiteral("a"));
         EXPECT_FALSE(start.sheet) << kind;
-        EXPECT_EQ(start.message, QStringLiteral("固定表模板行为零！")) << kind;
+        EXPECT_EQ(start.message, message) << kind;
     }
     const std::optional<SheetModel> free = reader.newSheet(type(2), QDate(2026, 12, 1), QStringLiteral("a")).sheet;
     ASSERT_TRUE(free);
