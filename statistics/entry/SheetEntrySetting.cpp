@@ -6,32 +6,17 @@
 
 namespace qm::statistics {
 
-namespace {
-
-// The mixed control serves the layouts that have no control of their own, each bound in its own.
-std::function<SheetControlBase*(QWidget*)> controlOf(SheetLayout layout)
-{
-    return [layout](QWidget* parent) -> SheetControlBase* { return new hhJCTJB(layout, parent); };
-}
-
-SheetControlBase* freeControl(QWidget* parent)
-{
-    return new bdsJCTJB(parent);
-}
-
-} // namespace
-
 const SheetEntrySetting& SheetEntrySetting::mixed()
 {
     static const SheetEntrySetting s{"frmsldgHHBinput", QStringLiteral("混合表式录入"), SheetLayout::fromJichuBS(3),
-                                     controlOf(SheetLayout::fromJichuBS(3)), true};
+                                     [](QWidget* parent) -> SheetControlBase* { return new hhJCTJB(parent); }, true};
     return s;
 }
 
 const SheetEntrySetting& SheetEntrySetting::free()
 {
     static const SheetEntrySetting s{"frmsldgZYBinput", QStringLiteral("自由表式录入"), SheetLayout::fromJichuBS(2),
-                                     freeControl, true};
+                                     [](QWidget* parent) -> SheetControlBase* { return new bdsJCTJB(parent); }, true};
     return s;
 }
 
