@@ -91,8 +91,9 @@ std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, i
     };
     model.setStoredTotals({total("BQ_SLhj"), total("BQ_JEhj"), total("TQ_SLhj"), total("TQ_JEhj")});
 
-    // A sheet of one part takes every row of the sheet, whatever part it was stored for.
-    const bool twoParts = model.layout().parts().size() > 1;
+    // A fixed sheet takes every row of the sheet, whatever part it was stored for; a free part
+    // only its own rows, so that a free sheet never shows another layout's template rows.
+    const bool byPart = model.layout().kind() != SheetLayout::Kind::Fixed;
     for (const SheetPart::Kind kind : model.layout().parts()) {
         SheetPart& part = model.part(kind);
         const bool grouped = kind == model.layout().groupedPart();
@@ -104,8 +105,8 @@ std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, i
             QStringLiteral("SELECT %1 FROM sldgjichubiaoChild c LEFT JOIN sldgZHiBiao z ON z.ID = c.TJBZ_FZ "
                            "LEFT JOIN BBLB_FZ b ON b.ID = c.BBLB_FZ%2 WHERE c.AutoNum = ?%3 "
                            "ORDER BY c.RowCounts, c.gdorzy, c.AutoNum")
-                .arg(lineColumns, lineJoins, twoParts ? QStringLiteral(" AND c.gdorzy = ?") : QString()),
-            twoParts ? QVariantList{key, kind == SheetPart::Kind::Fixed ? 1 : 0} : QVariantList{key});
+                .arg(lineColumns, lineJoins, byPart ? QStringLiteral(" AND c.gdorzy = ?") : QString()),
+            byPart ? QVariantList{key, kind == SheetPart::Kind::Fixed ? 1 : 0} : QVariantList{key});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             SheetRow row;
             row.setGroupings(rowSlots);
