@@ -5,6 +5,7 @@
 #include "documents/settlement/AuditListStore.h"
 #include "documents/settlement/frmyingFKDJShengHe.h"
 #include "documents/settlement/frmyingSKDJShengHe.h"
+#include "documents/tests/AuditMarks.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "platform/ui/KeyedToolBar.h"
 
@@ -59,15 +60,7 @@ protected:
     // "1|demo[演示]|<date>" of a document.
     QString marks(bool sales, int key)
     {
-        const db::RowSet rs =
-            db().query(QStringLiteral("SELECT ShengHe, ShengHeRen, ShengHeDate FROM %1 WHERE AutoNum = ?")
-                           .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
-                       {key});
-        return QStringLiteral("%1|%2|%3")
-            .arg(rs.integer(QStringLiteral("ShengHe")))
-            .arg(rs.isNull(QStringLiteral("ShengHeRen")) ? QStringLiteral("null") : rs.text(QStringLiteral("ShengHeRen")),
-                 rs.isNull(QStringLiteral("ShengHeDate")) ? QStringLiteral("null")
-                                                          : rs.date(QStringLiteral("ShengHeDate")).toString(Qt::ISODate));
+        return testing::auditMarks(db(), sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster"), key);
     }
     static QString today() { return QDate::currentDate().toString(Qt::ISODate); }
     static QString shownNumber(DocumentAuditForm& f)

@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "documents/tests/AuditMarks.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
@@ -50,13 +51,7 @@ protected:
     // "1|demo[演示]|<date>" of a sheet.
     QString marks(int key)
     {
-        const db::RowSet rs = db().query(
-            QStringLiteral("SELECT ShengHe, ShengHeRen, ShengHeDate FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key});
-        return QStringLiteral("%1|%2|%3")
-            .arg(rs.integer(QStringLiteral("ShengHe")))
-            .arg(rs.isNull(QStringLiteral("ShengHeRen")) ? QStringLiteral("null") : rs.text(QStringLiteral("ShengHeRen")),
-                 rs.isNull(QStringLiteral("ShengHeDate")) ? QStringLiteral("null")
-                                                          : rs.date(QStringLiteral("ShengHeDate")).toString(Qt::ISODate));
+        return documents::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key);
     }
     static QString today() { return QDate::currentDate().toString(Qt::ISODate); }
     static frmjichuBBShengHe& open() { return ui::form<frmjichuBBShengHe>(); }
