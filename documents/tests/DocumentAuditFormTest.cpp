@@ -7,6 +7,7 @@
 #include "documents/settlement/frmyingSKDJShengHe.h"
 #include "documents/tests/AuditMarks.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/testing/EnabledStates.h"
 #include "platform/ui/KeyedToolBar.h"
 
 #include <QAction>
@@ -68,20 +69,12 @@ protected:
         return f.DanJu->findChild<QLineEdit*>(QStringLiteral("LblPiaojuH"))->text();
     }
     // The enabled states of MoveCMD(0) to (4) as "10101".
-    static QString moves(DocumentAuditForm& f)
-    {
-        QString out;
-        for (QToolButton* b : f.MoveCMD)
-            out += b->isEnabled() ? u'1' : u'0';
-        return out;
-    }
+    static QString moves(DocumentAuditForm& f) { return qm::testing::enabledStates(f.MoveCMD); }
     // The enabled states of "sh", "qx", "bc" and "zd".
     static QString commands(DocumentAuditForm& f)
     {
-        QString out;
-        for (const char* key : {"sh", "qx", "bc", "zd"})
-            out += f.button(QString::fromLatin1(key))->isEnabled() ? u'1' : u'0';
-        return out;
+        return qm::testing::enabledStates({f.button(QStringLiteral("sh")), f.button(QStringLiteral("qx")),
+                                           f.button(QStringLiteral("bc")), f.button(QStringLiteral("zd"))});
     }
     static void press(DocumentAuditForm& f, const char* key) { f.button(QString::fromLatin1(key))->trigger(); }
 };
