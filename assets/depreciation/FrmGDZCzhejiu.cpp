@@ -8,6 +8,7 @@
 #include "assets/common/AssetVoucherWriter.h"
 #include "assets/common/LongWorkProgress.h"
 #include "assets/common/VoucherStates.h"
+#include "assets/common/VoucherWindowFrame.h"
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/depreciation/DepreciationSettlement.h"
 #include "core/SignInContext.h"
@@ -151,16 +152,7 @@ FrmGDZCzhejiu::FrmGDZCzhejiu()
                    QStringLiteral("未计提折旧记录表"));
     SSTab1->addTab(page(SSTab1, {zjGrid, command1[2]}), QStringLiteral("本月折旧预览"));
 
-    ProgressBar1 = ui::named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
-    ProgressBar1->hide();
-    auto* body = new QHBoxLayout;
-    body->addWidget(FenleiTree);
-    body->addWidget(SSTab1, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(ToolBar);
-    outer->addLayout(body, 1);
-    outer->addWidget(ProgressBar1);
-    resize(1100, 600);
+    ProgressBar1 = VoucherWindowFrame::layOut(this, ToolBar, FenleiTree, SSTab1);
 }
 
 void FrmGDZCzhejiu::Form_Load()

@@ -7,6 +7,7 @@
 #include "assets/common/FirstOpenDate.h"
 #include "assets/common/PrintGdzcSheet.h"
 #include "assets/common/VoucherStates.h"
+#include "assets/common/VoucherWindowFrame.h"
 #include "assets/movement/MovementStamps.h"
 #include "core/SignInContext.h"
 #include "platform/ui/ColumnFit.h"
@@ -140,16 +141,7 @@ FrmGDZCpingz::FrmGDZCpingz()
     voucherLayout->addLayout(voucherBar);
     SSTab1->addTab(voucherPage, QStringLiteral("凭证记录"));
 
-    ProgressBar1 = ui::named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
-    ProgressBar1->hide();
-    auto* body = new QHBoxLayout;
-    body->addWidget(FenleiTree);
-    body->addWidget(SSTab1, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(ToolBar);
-    outer->addLayout(body, 1);
-    outer->addWidget(ProgressBar1);
-    resize(1100, 600);
+    ProgressBar1 = VoucherWindowFrame::layOut(this, ToolBar, FenleiTree, SSTab1);
 }
 
 void FrmGDZCpingz::Form_Load()

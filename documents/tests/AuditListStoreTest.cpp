@@ -1,4 +1,5 @@
 #include "documents/settlement/AuditListStore.h"
+#include "documents/tests/AuditMarks.h"
 #include "documents/tests/DocumentsFixture.h"
 #include "platform/db/DbError.h"
 
@@ -6,6 +7,8 @@
 
 namespace qm::documents {
 namespace {
+
+using testing::numbersOf;
 
 // The auditor "U" (用户) audits makers "M" and "N"; sales types 1001, 1002, the receipt type 3001
 // and the non-leaf 1003; the purchase type 2001.
@@ -41,27 +44,10 @@ protected:
     {
         return AuditListStore(db(), side).read(AuditListCondition{side, QStringLiteral("U")});
     }
-    static QStringList numbersOf(const QVector<AuditRow>& rows)
-    {
-        QStringList out;
-        for (const AuditRow& r : rows)
-            out << r.number;
-        return out;
-    }
     // ShengHe, ShengHeRen and ShengHeDate of a sales document, as "1|U[用户]|2024-01-05".
     QString auditColumns(int key)
     {
-        const db::RowSet rs = db().query(
-            QStringLiteral("SELECT ShengHe, ShengHeRen, ShengHeDate FROM jxcXiaoShouMaster WHERE AutoNum = ?"), {key});
-        return QStringLiteral("%1|%2|%3")
-            .arg(rs.integer(QStringLiteral("ShengHe")))
-            .arg(rs.isNull(QStringLiteral("ShengHeRen")) ? QStringLiteral("null") : rs.text(QStringLiteral("ShengHeRen")),
-                 rs.isNull(QStringLiteral("ShengHeDate")) ? QStringLiteral("null")
-                                                          : rs.date(QStringLiteral("ShengHeDate")).toString(Qt::ISODate));
-    }
-    std::unique_ptr<db::Connection> otherWorkstation()
-    {
-        return db::Connection::open(site().connectionString(accountName()), site().settings());
+        return testing::auditMarks(db(), QStringLiteral("jxcXiaoShouMaster"), key);
     }
 
     const QDate today{2026, 12, 17};

@@ -5,7 +5,9 @@
 #include "documents/settlement/AuditListStore.h"
 #include "documents/settlement/frmyingFKDJShengHe.h"
 #include "documents/settlement/frmyingSKDJShengHe.h"
+#include "documents/tests/AuditMarks.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/testing/EnabledStates.h"
 #include "platform/ui/KeyedToolBar.h"
 
 #include <QAction>
@@ -59,15 +61,7 @@ protected:
     // "1|demo[演示]|<date>" of a document.
     QString marks(bool sales, int key)
     {
-        const db::RowSet rs =
-            db().query(QStringLiteral("SELECT ShengHe, ShengHeRen, ShengHeDate FROM %1 WHERE AutoNum = ?")
-                           .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
-                       {key});
-        return QStringLiteral("%1|%2|%3")
-            .arg(rs.integer(QStringLiteral("ShengHe")))
-            .arg(rs.isNull(QStringLiteral("ShengHeRen")) ? QStringLiteral("null") : rs.text(QStringLiteral("ShengHeRen")),
-                 rs.isNull(QStringLiteral("ShengHeDate")) ? QStringLiteral("null")
-                                                          : rs.date(QStringLiteral("ShengHeDate")).toString(Qt::ISODate));
+        return testing::auditMarks(db(), sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster"), key);
     }
     static QString today() { return QDate::currentDate().toString(Qt::ISODate); }
     static QString shownNumber(DocumentAuditForm& f)
@@ -75,20 +69,12 @@ protected:
         return f.DanJu->findChild<QLineEdit*>(QStringLiteral("LblPiaojuH"))->text();
     }
     // The enabled states of MoveCMD(0) to (4) as "10101".
-    static QString moves(DocumentAuditForm& f)
-    {
-        QString out;
-        for (QToolButton* b : f.MoveCMD)
-            out += b->isEnabled() ? u'1' : u'0';
-        return out;
-    }
+    static QString moves(DocumentAuditForm& f) { return qm::testing::enabledStates(f.MoveCMD); }
     // The enabled states of "sh", "qx", "bc" and "zd".
     static QString commands(DocumentAuditForm& f)
     {
-        QString out;
-        for (const char* key : {"sh", "qx", "bc", "zd"})
-            out += f.button(QString::fromLatin1(key))->isEnabled() ? u'1' : u'0';
-        return out;
+        return qm::testing::enabledStates({f.button(QStringLiteral("sh")), f.button(QStringLiteral("qx")),
+                                           f.button(QStringLiteral("bc")), f.button(QStringLiteral("zd"))});
     }
     static void press(DocumentAuditForm& f, const char* key) { f.button(QString::fromLatin1(key))->trigger(); }
 };

@@ -37,4 +37,9 @@ std::string engineParamName(const ::testing::TestParamInfo<db::Engine>& info)
     return db::engineName(info.param).toStdString();
 }
 
+std::unique_ptr<db::Connection> DbTest::otherWorkstation()
+{
+    return db::Connection::open(site().connectionString(accountName()), site().settings());
+}
+
 } // namespace qm::testing

@@ -26,6 +26,9 @@ protected:
     const QString& accountName() const { return m_accountName; }
     // Ends the fixture's own connections; central() and account() are gone afterwards.
     void closeConnections();
+    // A connection of its own to the account set, as another workstation has: for rows that
+    // change between what a window read and what it writes.
+    std::unique_ptr<db::Connection> otherWorkstation();
 
 private:
     std::unique_ptr<TestSite> m_site;

@@ -1,4 +1,6 @@
 #include "core/SignInContext.h"
+#include "documents/tests/AuditMarks.h"
+#include "platform/testing/EnabledStates.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
@@ -50,32 +52,18 @@ protected:
     // "1|demo[演示]|<date>" of a sheet.
     QString marks(int key)
     {
-        const db::RowSet rs = db().query(
-            QStringLiteral("SELECT ShengHe, ShengHeRen, ShengHeDate FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key});
-        return QStringLiteral("%1|%2|%3")
-            .arg(rs.integer(QStringLiteral("ShengHe")))
-            .arg(rs.isNull(QStringLiteral("ShengHeRen")) ? QStringLiteral("null") : rs.text(QStringLiteral("ShengHeRen")),
-                 rs.isNull(QStringLiteral("ShengHeDate")) ? QStringLiteral("null")
-                                                          : rs.date(QStringLiteral("ShengHeDate")).toString(Qt::ISODate));
+        return documents::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key);
     }
     static QString today() { return QDate::currentDate().toString(Qt::ISODate); }
     static frmjichuBBShengHe& open() { return ui::form<frmjichuBBShengHe>(); }
     static QString shown(frmjichuBBShengHe& f) { return box(*f.hhJCTJB1, "LblPiaojuH"); }
     // The enabled states of MoveCMD(0) to (4) as "10101".
-    static QString moves(frmjichuBBShengHe& f)
-    {
-        QString out;
-        for (QToolButton* b : f.MoveCMD)
-            out += b->isEnabled() ? u'1' : u'0';
-        return out;
-    }
+    static QString moves(frmjichuBBShengHe& f) { return qm::testing::enabledStates(f.MoveCMD); }
     // The enabled states of "sh", "qx", "bc" and "zd".
     static QString commands(frmjichuBBShengHe& f)
     {
-        QString out;
-        for (const char* key : {"sh", "qx", "bc", "zd"})
-            out += f.button(QString::fromLatin1(key))->isEnabled() ? u'1' : u'0';
-        return out;
+        return qm::testing::enabledStates({f.button(QStringLiteral("sh")), f.button(QStringLiteral("qx")),
+                                           f.button(QStringLiteral("bc")), f.button(QStringLiteral("zd"))});
     }
     static void press(frmjichuBBShengHe& f, const char* key) { f.Toolbar_ButtonClick(QString::fromLatin1(key)); }
     // Picks `number` in the jump dialog once it shows, and confirms.

@@ -1,4 +1,5 @@
 #include "statistics/audit/SheetAuditStore.h"
+#include "documents/tests/AuditMarks.h"
 #include "statistics/tests/StatisticsFixture.h"
 
 #include "platform/db/DbError.h"
@@ -13,6 +14,7 @@ namespace {
 
 using documents::AuditPass;
 using documents::AuditRow;
+using documents::testing::numbersOf;
 
 // The auditor "U" (用户); detail types T1 and T2 and the category C.
 class SheetAuditStoreTest : public testing::StatisticsTest {
@@ -39,27 +41,10 @@ protected:
     {
         return SheetAuditStore(db()).list(QString::fromLatin1(type), QStringLiteral("U"));
     }
-    static QStringList numbersOf(const QVector<AuditRow>& rows)
-    {
-        QStringList out;
-        for (const AuditRow& r : rows)
-            out << r.number;
-        return out;
-    }
     // ShengHe, ShengHeRen and ShengHeDate as "1|U[用户]|2024-01-05".
     QString marks(int key)
     {
-        const db::RowSet rs = db().query(
-            QStringLiteral("SELECT ShengHe, ShengHeRen, ShengHeDate FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key});
-        return QStringLiteral("%1|%2|%3")
-            .arg(rs.integer(QStringLiteral("ShengHe")))
-            .arg(rs.isNull(QStringLiteral("ShengHeRen")) ? QStringLiteral("null") : rs.text(QStringLiteral("ShengHeRen")),
-                 rs.isNull(QStringLiteral("ShengHeDate")) ? QStringLiteral("null")
-                                                          : rs.date(QStringLiteral("ShengHeDate")).toString(Qt::ISODate));
-    }
-    std::unique_ptr<db::Connection> otherWorkstation()
-    {
-        return db::Connection::open(site().connectionString(accountName()), site().settings());
+        return documents::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key);
     }
 
     const QDate today{2026, 12, 17};

@@ -165,10 +165,6 @@ protected:
         return out.join(u'\n');
     }
 
-    std::unique_ptr<db::Connection> otherConnection()
-    {
-        return db::Connection::open(site().connectionString(accountName()), site().settings());
-    }
 };
 
 // The sheet's number under the write lock, and the period checks on both saves.
@@ -398,7 +394,7 @@ TEST_P(SheetStoreTest, EditsAndDeletesCheckTheStoredHeaderAgain)
             db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
             SheetModel model = sheet(QStringLiteral("T1"), 3);
             model.header.key = add(model).key;
-            otherConnection()->execute(c.change);
+            otherWorkstation()->execute(c.change);
             const QString before = snapshot();
             QString outcome;
             try {
