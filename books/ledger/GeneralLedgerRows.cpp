@@ -20,23 +20,17 @@ std::optional<Figure> postedFigure(const db::RowSet& rs, const QString& field)
 
 // The opening of the book-opening month, in the year the books were opened; none while the books
 // are not opened or the opening is 0.
-std::optional<GeneralLedgerEntry> openingEntry(db::Connection& connection, const QString& code)
+std::optional<GeneralLedgerEntry> openingEntry(const db::RowSet& rs)
 {
-    // The period row and the account's opening row in one query; no opening row reads as 0.
-    const db::RowSet rs = connection.query(
-        QStringLiteral("SELECT o.JianZhang, o.JianZhangM, s.Surplus, c.SurDir FROM JZOption o "
-                       "LEFT JOIN CateQCSurplus s ON s.Code = ? AND s.JZMonth = o.JianZhangM AND s.fztype = 'Default' "
-                       "LEFT JOIN Category c ON c.Code = s.Code"),
-        {code});
-    if (rs.eof() || rs.isNull(QStringLiteral("JianZhangM")) || !rs.date(QStringLiteral("JianZhang")).isValid())
+    if (rs.isNull(QStringLiteral("JianZhangM")) || !rs.date(QStringLiteral("JiZhangRQ")).isValid())
         return std::nullopt;
     const int month = rs.integer(QStringLiteral("JianZhangM"));
-    const Figure balance = core::storedAmount<Figure>(rs, QStringLiteral("Surplus"));
+    const Figure balance = core::storedAmount<Figure>(rs, QStringLiteral("Debit"));
     if (balance.isZero())
         return std::nullopt;
-    const int year = rs.date(QStringLiteral("JianZhang")).year();
+    const int year = rs.date(QStringLiteral("JiZhangRQ")).year();
     GeneralLedgerEntry e{core::MonthRange::month(year, month).first(), QStringLiteral("期初余额"), Figure{}, Figure{}};
-    (isDebitDirection(rs.text(QStringLiteral("SurDir"))) ? e.debit : e.credit) = balance;
+    (isDebitDirection(rs.text(QStringLiteral("OpeningDir"))) ? e.debit : e.credit) = balance;
     return e;
 }
 
@@ -48,11 +42,24 @@ GeneralLedgerRows GeneralLedgerRows::of(db::Connection& connection, const QStrin
 {
     const QString code = firstLevelCode.trimmed();
     GeneralLedgerRows rows;
-    rows.opening = openingEntry(connection, code);
-    for (db::RowSet rs = connection.query(QStringLiteral("SELECT JiZhangRQ, Summary, Debit, Credit FROM ZhongZhang "
-                                                         "WHERE ClassCate = ? ORDER BY JiZhangRQ, ID"),
-                                          {code});
-         !rs.eof(); rs.moveNext())
+    // One round trip: first the period row with the account's opening row (none reads as 0) and
+    // its chart row, then the account's postings.
+    db::RowSet rs = connection.query(
+        QStringLiteral("SELECT 0 AS Part, o.JianZhang AS JiZhangRQ, o.JianZhangM, NULL AS Summary, s.Surplus AS Debit, "
+                       "NULL AS Credit, c.SurDir AS OpeningDir, a.SurDir AS AccountDir, a.Code AS AccountCode, 0 AS ID "
+                       "FROM (SELECT 1 AS One) x LEFT JOIN JZOption o ON 1 = 1 "
+                       "LEFT JOIN CateQCSurplus s ON s.Code = ? AND s.JZMonth = o.JianZhangM AND s.fztype = 'Default' "
+                       "LEFT JOIN Category c ON c.Code = s.Code LEFT JOIN Category a ON a.Code = ? "
+                       "UNION ALL SELECT 1, JiZhangRQ, NULL, Summary, Debit, Credit, NULL, NULL, NULL, ID FROM ZhongZhang "
+                       "WHERE ClassCate = ? ORDER BY 1, 2, 10"),
+        {code, firstLevelCode, code});
+    if (!rs.eof() && rs.integer(QStringLiteral("Part")) == 0) {
+        rows.opening = openingEntry(rs);
+        if (!rs.isNull(QStringLiteral("AccountCode")))
+            rows.direction = rs.text(QStringLiteral("AccountDir"));
+        rs.moveNext();
+    }
+    for (; !rs.eof(); rs.moveNext())
         rows.postings.push_back({rs.date(QStringLiteral("JiZhangRQ")), rs.text(QStringLiteral("Summary")).trimmed(),
                                  postedFigure(rs, QStringLiteral("Debit")), postedFigure(rs, QStringLiteral("Credit"))});
     return rows;

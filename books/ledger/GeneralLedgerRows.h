@@ -32,6 +32,7 @@ struct GeneralLedgerEntry {
 struct GeneralLedgerRows {
     std::optional<GeneralLedgerEntry> opening;
     QVector<GeneralLedgerEntry> postings;
+    std::optional<QString> direction;   // the chart's SurDir of the code as given; none for no such account
 
     static GeneralLedgerRows of(db::Connection& connection, const QString& firstLevelCode);
     // The rows as the procedure returns them: JiZhangRQ, Summary, Debit, Credit.

@@ -20,6 +20,7 @@
 
 namespace qm::db {
 class Connection;
+class GroupedUnitSums;
 }
 
 namespace qm::books {
@@ -89,7 +90,7 @@ private:
     // The period's lines in book order, as a bound statement.
     std::pair<QString, QVariantList> linesStatement(const LedgerQuery& query);
     // The grouped pass over the book year's lines up to the period's end.
-    std::pair<QString, QVariantList> groupedStatement(const GroupedQuery& query);
+    db::GroupedUnitSums groupedStatement(const GroupedQuery& query);
     // The engine's plan of a statement, a line per step.
     QString explain(const QString& sql, const QVariantList& params);
 

@@ -38,14 +38,13 @@ LedgerRow generalTotalRow(LedgerRowKind kind, const QDate& date, const Totals& t
 Ledger LedgerEngine::generalLedger(const LedgerQuery& q)
 {
     Ledger ledger;
-    const db::RowSet account = m_connection.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {q.accountCode});
-    ledger.known = !account.eof();
-    ledger.direction = ledger.known ? account.text(QStringLiteral("SurDir")).trimmed() : QString();
+    const GeneralLedgerRows source = GeneralLedgerRows::of(m_connection, q.accountCode);
+    ledger.known = source.direction.has_value();
+    ledger.direction = source.direction.value_or(QString()).trimmed();
     ledger.debitAccount = isDebitDirection(ledger.direction);
     const LedgerOptions::Rounding rounding = q.options.rounding;
     const bool eachStep = rounding == LedgerOptions::Rounding::HalfEvenEachStep;
 
-    const GeneralLedgerRows source = GeneralLedgerRows::of(m_connection, q.accountCode);
     Figure balance;
     if (source.opening)
         balance = generalRounded(source.opening->debit.value_or(Figure{}) + source.opening->credit.value_or(Figure{}), rounding);

@@ -6,6 +6,7 @@
 #include "books/ledger/LedgerSums.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/GroupedUnitSums.h"
 
 #include <QMap>
 
@@ -149,46 +150,39 @@ void addLineSums(db::RowSet rs, const GroupedQuery& q, GroupedBook& book)
 
 } // namespace
 
-std::pair<QString, QVariantList> LedgerEngine::groupedStatement(const GroupedQuery& q)
+db::GroupedUnitSums LedgerEngine::groupedStatement(const GroupedQuery& q)
 {
     const LedgerWindow span = windowOf(q.period, q.businessDate);
-    const QDate& from = span.from;
-    const QDate& end = span.end;
-    const QDate& yearStart = span.yearStart;
-    QStringList columns;
+    db::GroupedUnitSums pass;
+    pass.keys << db::GroupedUnitSums::Key{QStringLiteral("d.ClassCate"), QStringLiteral("code")};
     for (int i = 0; i < q.groupFields.size(); ++i)
-        columns << QStringLiteral("d.%1").arg(ConditionSql::lineColumn(m_connection, q.groupFields.at(i)));
-    QStringList selected;
-    for (int i = 0; i < columns.size(); ++i)
-        selected << QStringLiteral("%1 AS g%2").arg(columns.at(i)).arg(i);
+        pass.keys << db::GroupedUnitSums::Key{QStringLiteral("d.") + ConditionSql::lineColumn(m_connection, q.groupFields.at(i)),
+                                              QStringLiteral("g%1").arg(i)};
     // Each line falls into one part, told once per line: before the period (0), inside it without a
     // voucher number (1), inside it numbered (2); the sums are taken per part.
-    const QString part = QStringLiteral("CASE WHEN g.CerDate < ? THEN 0 WHEN g.CerID > 0 THEN 2 ELSE 1 END");
-    const QVariantList params{from};
-    core::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {yearStart, end}};
+    pass.keys << db::GroupedUnitSums::Key{QStringLiteral("CASE WHEN g.CerDate < ? THEN 0 WHEN g.CerID > 0 THEN 2 ELSE 1 END"),
+                                          QStringLiteral("part")};
+    core::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {span.yearStart, span.end}};
     if (q.postedOnly)
         where = where && core::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
     where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
-    const QString grouping = (QStringList{QStringLiteral("d.ClassCate")} + columns + QStringList{QStringLiteral("part")}).join(u',');
     // The lines' sums as held (s), and what they move a balance rounded at every step by (m).
     const bool byStep = q.rounding == LedgerOptions::Rounding::HalfEvenEachStep;
-    QStringList sums;
     for (int i = 0; i < 4; ++i) {
         const QString column = QStringLiteral("d.") + QLatin1String(kLineColumns[i]);
-        sums << QStringLiteral("%1 AS s%2").arg(heldSum(m_connection.engine(), column)).arg(i);
+        pass.sums << db::GroupedUnitSums::Sum{column, Figure::kPlaces, QStringLiteral("s%1").arg(i)};
         if (byStep)
-            sums << QStringLiteral("%1 AS m%2").arg(steppedSum(m_connection.engine(), column)).arg(i);
+            pass.sums << db::GroupedUnitSums::Sum{column, core::Money::kPlaces, QStringLiteral("m%1").arg(i)};
     }
-    return {QStringLiteral("SELECT d.ClassCate AS code%1, %2 AS part, %3 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
-                           "WHERE %4 GROUP BY %5")
-                .arg(selected.isEmpty() ? QString() : u',' + selected.join(u','), part, sums.join(u','), where.sql, grouping),
-            params + where.params};
+    pass.source = QStringLiteral("CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum WHERE ") + where.sql;
+    pass.params = QVariantList{span.from} + where.params;
+    return pass;
 }
 
 QString LedgerEngine::planOfGrouped(const GroupedQuery& q)
 {
-    const auto [sql, params] = groupedStatement(q);
-    return explain(sql, params);
+    const db::GroupedUnitSums pass = groupedStatement(q);
+    return explain(pass.statement(m_connection.engine()), pass.params);
 }
 
 QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
@@ -196,8 +190,7 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
     GroupedBook book{debitAccountsOf(m_connection, q.accountCode), {}};
     addOpenings(m_connection, q, book);
     // One grouped pass over the year's lines up to the period's end.
-    const auto [linesSql, linesParams] = groupedStatement(q);
-    addLineSums(m_connection.query(linesSql, linesParams), q, book);
+    addLineSums(groupedStatement(q).read(m_connection), q, book);
     QVector<GroupedFigures> out;
     for (GroupedFigures& g : book.groups) {
         g.opening = groupedMove(g.openingRows, g.debitAccount, g.earlier.debit, g.earlier.credit, q.rounding);

@@ -291,6 +291,14 @@ TEST_P(GeneralLedgerTest, CreditAccountsRunNegativeAndAccountsWithoutOpeningStar
     EXPECT_EQ(rowsOf(generalLedger(QStringLiteral("6601"), 1, 3)).first(), QStringLiteral("L 03-01 0 | 5 - 0 - | -5 0"))
         << "6601 has no direction: it moves as a credit account";
     EXPECT_FALSE(generalLedger(QStringLiteral("7777"), 1, 3).known);
+
+    // Without the period row there is no opening; the account and its postings read as before.
+    db().execute(QStringLiteral("DELETE FROM JZOption"));
+    const Ledger noPeriod = generalLedger(QStringLiteral("2202"), 1, 3);
+    EXPECT_TRUE(noPeriod.known);
+    EXPECT_EQ(noPeriod.direction, credit.direction);
+    EXPECT_EQ(rowsOf(noPeriod), (QStringList{"L 03-01 0 | 150 - 0 - | -150 0", "M 03-31 0 | 150 - 0 - | -150 0",
+                                            "Y 03-31 0 | 150 - 0 - | -150 0"}));
 }
 
 QM_INSTANTIATE_ENGINES(GeneralLedgerTest);

@@ -49,12 +49,7 @@ ProposedLine StagedLineResolver::resolve(const db::RowSet& staged)
     const QString code = staged.text(QStringLiteral("科目代码"));
     const bool partnerLine = staged.integer(QStringLiteral("单位名称id")) > 0;
     const QString partner = staged.text(QStringLiteral("DW"));
-    const QString partnerKey = partner + u'\n' + code;
-    if (partnerLine && !m_partnerAccounts.contains(partnerKey))
-        m_partnerAccounts.insert(partnerKey, partnerAccount(partner, code));
-    if (!partnerLine && !m_ownAccounts.contains(code))
-        m_ownAccounts.insert(code, ownAccount(code));
-    const Account account = partnerLine ? m_partnerAccounts.value(partnerKey) : m_ownAccounts.value(code);
+    const Account account = partnerLine ? partnerAccount(partner, code) : ownAccount(code);
     if (partnerLine) {
         line.code = account.key;
         line.name = staged.text(QStringLiteral("DW")).trimmed();
@@ -84,85 +79,119 @@ ProposedLine StagedLineResolver::resolve(const db::RowSet& staged)
                                        [&title](const DimensionPair& p) { return p.title == title; });
         if (pair == m_pairs.end())
             continue;
-        const QString carryKey = account.flagsOf + u'\n' + pair->field;
-        if (!m_carries.contains(carryKey))
-            m_carries.insert(carryKey, carries(account.flagsOf, pair->field));
-        if (!m_carries.value(carryKey))
+        if (!carries(account.flagsOf, pair->field))
             continue;
-        const QString content = staged.text(QStringLiteral("核算内容%1").arg(n));
-        const QString itemKey = pair->field + u'\n' + content;
-        if (!m_items.contains(itemKey))
-            m_items.insert(itemKey, item(pair->field, content));
-        if (const std::optional<PairItem> found = m_items.value(itemKey))
+        if (const std::optional<PairItem> found = item(pair->field, staged.text(QStringLiteral("核算内容%1").arg(n))))
             line.items[int(pair - m_pairs.begin())] = *found;
     }
     return line;
 }
 
+void StagedLineResolver::readChart()
+{
+    if (m_chartRead)
+        return;
+    m_chartRead = true;
+    for (db::RowSet rs = m_set.query(QStringLiteral("SELECT Code, Name, Quantity, Detail FROM Category ORDER BY Code")); !rs.eof();
+         rs.moveNext()) {
+        const int at = static_cast<int>(m_chart.size());
+        m_chart.push_back({rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Name")), rs.flag(QStringLiteral("Quantity")),
+                           rs.flag(QStringLiteral("Detail"))});
+        m_chartByCode.insert(m_chart.back().code, at);
+        m_chartByName[m_chart.back().name].push_back(at);
+    }
+}
+
 StagedLineResolver::Account StagedLineResolver::partnerAccount(const QString& partner, const QString& control)
 {
-    const QVariant id = m_set.scalar(QStringLiteral("SELECT ID FROM IDWldw WHERE Name = ? ORDER BY ID"), {partner});
-    if (id.isNull())
+    if (!m_partnerIds) {
+        m_partnerIds.emplace();
+        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT ID, Name FROM IDWldw ORDER BY ID")); !rs.eof(); rs.moveNext())
+            if (!m_partnerIds->contains(rs.text(QStringLiteral("Name"))))
+                m_partnerIds->insert(rs.text(QStringLiteral("Name")), rs.text(QStringLiteral("ID")));
+    }
+    const auto id = m_partnerIds->constFind(partner);
+    if (id == m_partnerIds->cend())
         return {};
-    // Any account below the control account opened for the partner; the staged code is a code,
-    // never a pattern.
-    const core::SqlCondition below = accounts::AccountScope::subAccounts(QStringLiteral("Code"), control);
-    QVariantList params = {id.toString()};
-    params += below.params;
-    const db::RowSet rs = m_set.query(
-        QStringLiteral("SELECT Code, Quantity FROM Category WHERE Name = ? AND ") + below.sql + QStringLiteral(" ORDER BY Code"),
-        params);
-    if (rs.eof())
-        return {};
-    const QString code = rs.text(QStringLiteral("Code")).trimmed();
-    return {code, code, rs.flag(QStringLiteral("Quantity"))};
+    // The first account by code below the control account opened for the partner; the staged
+    // code is a code, never a pattern.
+    readChart();
+    const QString below = control + u'-';
+    for (const int at : m_chartByName.value(*id)) {
+        const ChartAccount& a = m_chart.at(at);
+        if (a.code.startsWith(below)) {
+            const QString code = a.code.trimmed();
+            return {code, code, a.quantity};
+        }
+    }
+    return {};
 }
 
 StagedLineResolver::Account StagedLineResolver::ownAccount(const QString& code)
 {
-    const db::RowSet rs =
-        m_set.query(QStringLiteral("SELECT Name, Quantity, Detail FROM Category WHERE Code = ?"), {code});
-    if (rs.eof() || !rs.flag(QStringLiteral("Detail")))
+    readChart();
+    const auto at = m_chartByCode.constFind(code);
+    if (at == m_chartByCode.cend() || !m_chart.at(*at).detail)
         return {QString(), code, false};
-    return {rs.text(QStringLiteral("Name")).trimmed(), code, rs.flag(QStringLiteral("Quantity"))};
+    const ChartAccount& a = m_chart.at(*at);
+    return {a.name.trimmed(), code, a.quantity};
 }
 
 bool StagedLineResolver::carries(const QString& account, const QString& field)
 {
-    QString column;
-    if (field == kWarehouseField)
-        column = QStringLiteral("CKGL");
-    else if (field == kCashFlowField || field == kProjectField)
-        column = field;
-    else
-        column = m_registry.quotedColumn(QStringLiteral("Category"), field);
-    const db::RowSet rs =
-        m_set.query(QStringLiteral("SELECT %1 AS Carries FROM Category WHERE Code = ?").arg(column), {account});
-    return !rs.eof() && rs.flag(QStringLiteral("Carries"));
+    auto carriers = m_carriers.constFind(field);
+    if (carriers == m_carriers.cend()) {
+        QString column;
+        if (field == kWarehouseField)
+            column = QStringLiteral("CKGL");
+        else if (field == kCashFlowField || field == kProjectField)
+            column = field;
+        else
+            column = m_registry.quotedColumn(QStringLiteral("Category"), field);
+        QSet<QString> codes;
+        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT Code FROM Category WHERE coalesce(%1, 0) <> 0").arg(column));
+             !rs.eof(); rs.moveNext())
+            codes.insert(rs.text(QStringLiteral("Code")));
+        carriers = m_carriers.insert(field, codes);
+    }
+    return carriers->contains(account);
+}
+
+const QHash<QString, std::optional<PairItem>>& StagedLineResolver::itemsOf(const QString& field)
+{
+    auto items = m_items.constFind(field);
+    if (items != m_items.cend())
+        return *items;
+    // Each name's first item by ID; a grouping node of the item tree is no item to post to.
+    QHash<QString, std::optional<PairItem>> byName;
+    if (field == kCashFlowField) {
+        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT cashRunoffID, cashRunoffName FROM cashrunoffName ORDER BY cashRunoffID"));
+             !rs.eof(); rs.moveNext()) {
+            const QString name = rs.text(QStringLiteral("cashRunoffName"));
+            if (!byName.contains(name))
+                byName.insert(name, PairItem{name.trimmed(), rs.integer(QStringLiteral("cashRunoffID"))});
+        }
+    } else {
+        const QString table = field == kProjectField     ? QStringLiteral("XMHS_ID")
+                              : field == kWarehouseField ? QStringLiteral("DBck_ID")
+                                                         : m_registry.quotedItemTable(field);
+        QSet<int> parents;
+        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT DISTINCT PreItem FROM %1 WHERE PreItem IS NOT NULL").arg(table)); !rs.eof();
+             rs.moveNext())
+            parents.insert(rs.integer(QStringLiteral("PreItem")));
+        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT ID, Name FROM %1 ORDER BY ID").arg(table)); !rs.eof(); rs.moveNext()) {
+            const QString name = rs.text(QStringLiteral("Name"));
+            const int id = rs.integer(QStringLiteral("ID"));
+            if (!byName.contains(name))
+                byName.insert(name, parents.contains(id) ? std::nullopt : std::optional<PairItem>(PairItem{name.trimmed(), id}));
+        }
+    }
+    return *m_items.insert(field, byName);
 }
 
 std::optional<PairItem> StagedLineResolver::item(const QString& field, const QString& name)
 {
-    if (field == kCashFlowField) {
-        const db::RowSet rs = m_set.query(QStringLiteral("SELECT cashRunoffID, cashRunoffName FROM cashrunoffName "
-                                                         "WHERE cashRunoffName = ? ORDER BY cashRunoffID"),
-                                          {name});
-        if (rs.eof())
-            return std::nullopt;
-        return PairItem{rs.text(QStringLiteral("cashRunoffName")).trimmed(), rs.integer(QStringLiteral("cashRunoffID"))};
-    }
-    const QString table = field == kProjectField     ? QStringLiteral("XMHS_ID")
-                          : field == kWarehouseField ? QStringLiteral("DBck_ID")
-                                                     : m_registry.quotedItemTable(field);
-    const db::RowSet rs =
-        m_set.query(QStringLiteral("SELECT ID, Name FROM %1 WHERE Name = ? ORDER BY ID").arg(table), {name});
-    if (rs.eof())
-        return std::nullopt;
-    const int id = rs.integer(QStringLiteral("ID"));
-    // A grouping node of the item tree is no item to post to.
-    if (!m_set.query(QStringLiteral("SELECT ID FROM %1 WHERE PreItem = ?").arg(table), {id}).eof())
-        return std::nullopt;
-    return PairItem{rs.text(QStringLiteral("Name")).trimmed(), id};
+    return itemsOf(field).value(name);
 }
 
 } // namespace qm::documents

@@ -10,6 +10,9 @@
 #include "schema/DimensionRegistry.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <optional>
 
 namespace qm::db {
 class Connection;
@@ -34,19 +37,31 @@ private:
         QString flagsOf;    // the account whose dimension flags count
         bool quantity = false;
     };
+    // The chart as one listing reads it, once: a few thousand rows cost less than a round trip a line.
+    struct ChartAccount {
+        QString code;
+        QString name;
+        bool quantity = false;
+        bool detail = false;
+    };
     Account partnerAccount(const QString& partner, const QString& control);
     Account ownAccount(const QString& code);
     bool carries(const QString& account, const QString& field);
     std::optional<PairItem> item(const QString& field, const QString& name);
+    void readChart();
+    const QHash<QString, std::optional<PairItem>>& itemsOf(const QString& field);
 
     db::Connection& m_set;
     schema::DimensionRegistry m_registry;
     QVector<DimensionPair> m_pairs;
-    // What one listing has looked up already: the chart and the items do not change under it.
-    QHash<QString, Account> m_partnerAccounts;   // partner name, "\n", control code
-    QHash<QString, Account> m_ownAccounts;
-    QHash<QString, bool> m_carries;              // account, "\n", field
-    QHash<QString, std::optional<PairItem>> m_items;   // field, "\n", name
+    // What one listing has read: the chart and the items do not change under it.
+    bool m_chartRead = false;
+    QVector<ChartAccount> m_chart;                  // by code
+    QHash<QString, int> m_chartByCode;
+    QHash<QString, QVector<int>> m_chartByName;     // each name's accounts by code
+    std::optional<QHash<QString, QString>> m_partnerIds;              // name -> ID
+    QHash<QString, QSet<QString>> m_carriers;                         // field -> accounts carrying it
+    QHash<QString, QHash<QString, std::optional<PairItem>>> m_items;  // field -> name -> item
 };
 
 } // namespace qm::documents

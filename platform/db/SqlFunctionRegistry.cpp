@@ -1,6 +1,7 @@
 #include "platform/db/SqlFunctionRegistry.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/GroupedUnitSums.h"
 
 #include <QSqlDriver>
 
@@ -100,6 +101,7 @@ void SqlFunctionRegistry::installInto(const QSqlDatabase& sqliteDatabase)
         if (rc != SQLITE_OK)
             throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)));
     }
+    GroupedUnitSums::installInto(db);
 }
 
 } // namespace qm::db

@@ -117,6 +117,40 @@ TEST_P(StagedListingTest, StagedLinesResolveAsTheirCasesSay)
     }
 }
 
+// A listing reads the chart and the items once for all its lines: the cases listed together, with
+// a line that points where no partner account stands ("1122-" itself is below 1122), resolve as
+// each does alone.
+TEST_P(StagedListingTest, OneListingOfEveryCaseResolvesEachLineAsAlone)
+{
+    db().execute(QStringLiteral("UPDATE Category SET Name = 'none' WHERE Code = '1122-1'"));
+    addAccount(QStringLiteral("1122-"), QStringLiteral("1"), QStringLiteral("应收账款\\华东"), {{QStringLiteral("Detail"), 1}});
+    std::vector<QVariantMap> rows;
+    for (const ResolutionCase& c : kResolutionCases)
+        rows.push_back(c.staged);
+    rows.push_back(partnerRow(u"华东公司", u"1122"));
+    auto text = [](const ProposedLine& l) {
+        QStringList cells{l.code, l.name, l.marked ? QStringLiteral("marked") : QString(), l.debitQuantity.plainText()};
+        for (const PairItem& item : l.items)
+            cells << item.name << QString::number(item.id);
+        return cells.join(u'|');
+    };
+    QStringList alone;
+    for (const QVariantMap& row : rows) {
+        db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+        stage(db(), row);
+        alone << text(DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user()).lines().front());
+    }
+    db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+    for (const QVariantMap& row : rows)
+        stage(db(), row);
+    QStringList together;
+    const ProposedVoucher listed = DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user());
+    for (const ProposedLine& l : listed.lines())
+        together << text(l);
+    EXPECT_EQ(together, alone);
+    EXPECT_TRUE(alone.last().startsWith(QStringLiteral("1122-|华东公司|")));
+}
+
 TEST_P(StagedListingTest, StagedLayoutHasTheBuiltInPairsThenTheRegisteredOnes)
 {
     const ProposedVoucher v = DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user());

@@ -1,0 +1,290 @@
+#include "platform/db/GroupedUnitSums.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace qm::db {
+
+namespace {
+
+const char* const kAggregate = "qm_grouped_units";
+
+// SQLite's own arithmetic, step by step as db::sumOfUnits's expression has SQLite do it, so that
+// both ways give the same units for every double.
+qint64 sqliteInteger(double v)   // CAST(v AS INTEGER)
+{
+    if (v <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    if (v >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    return static_cast<qint64>(v);
+}
+
+double sqliteRound(double r, int places)   // round(r, places)
+{
+    places = std::clamp(places, 0, 30);
+    if (r < -4503599627370496.0 || r > 4503599627370496.0)
+        return r;
+    if (places == 0)
+        return static_cast<double>(static_cast<qint64>(r + (r < 0 ? -0.5 : 0.5)));
+    char* text = sqlite3_mprintf("%.*f", places, r);
+    const double rounded = std::strtod(text, nullptr);
+    sqlite3_free(text);
+    return rounded;
+}
+
+qint64 unitsOf(sqlite3_value* value, qint64 scale)
+{
+    if (sqlite3_value_type(value) == SQLITE_INTEGER) {
+        qint64 units = 0;
+        if (!__builtin_mul_overflow(sqlite3_value_int64(value), scale, &units))
+            return units;
+    }
+    const double x = sqlite3_value_double(value);
+    const double v = x * static_cast<double>(scale);
+    if (v == sqliteRound(v, 0))
+        return sqliteInteger(v);
+    const qint64 whole = sqliteInteger(x);
+    const int digits = static_cast<int>(std::to_string(whole < 0 ? -whole : whole).size());
+    const double rest = sqliteRound(x - static_cast<double>(whole), 15 - digits) * static_cast<double>(scale);
+    const qint64 restWhole = sqliteInteger(rest);
+    const qint64 restUnits = std::abs(std::abs(rest - static_cast<double>(restWhole)) - 0.5) < 1e-9
+                                 ? restWhole + restWhole % 2
+                                 : sqliteInteger(sqliteRound(rest, 0));
+    return whole * scale + restUnits;
+}
+
+struct Totals {
+    std::vector<qint64> units;
+    std::vector<char> seen;   // a sum of nothing but nulls is null
+};
+
+// The aggregate's state: the layout (key count, each sum's scale), then the groups by their keys
+// written out as bytes, each value tagged with its type.
+struct HashState {
+    int keyCount = -1;
+    std::vector<qint64> scales;
+    std::unordered_map<std::string, Totals> groups;
+    std::string key;
+};
+
+void appendBytes(std::string& out, const void* data, size_t size)
+{
+    out.append(static_cast<const char*>(data), size);
+}
+
+void appendValue(std::string& out, sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        out.push_back('n');
+        break;
+    case SQLITE_INTEGER: {
+        out.push_back('i');
+        const qint64 v = sqlite3_value_int64(value);
+        appendBytes(out, &v, sizeof v);
+        break;
+    }
+    case SQLITE_FLOAT: {
+        out.push_back('f');
+        const double v = sqlite3_value_double(value);
+        appendBytes(out, &v, sizeof v);
+        break;
+    }
+    default: {
+        out.push_back('t');
+        const auto* text = sqlite3_value_text(value);
+        const qint32 size = sqlite3_value_bytes(value);
+        appendBytes(out, &size, sizeof size);
+        appendBytes(out, text, static_cast<size_t>(size));
+    }
+    }
+}
+
+HashState*& stateOf(sqlite3_context* ctx, bool create)
+{
+    static HashState* none = nullptr;
+    auto* slot = static_cast<HashState**>(sqlite3_aggregate_context(ctx, create ? sizeof(HashState*) : 0));
+    return slot ? *slot : none;
+}
+
+// qm_grouped_units(layout, key..., value...): the layout is "<keys>:<places>,<places>,...".
+void hashStep(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    HashState*& state = stateOf(ctx, true);
+    if (!state) {
+        auto fresh = std::make_unique<HashState>();
+        const QString layout = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+        const qsizetype colon = layout.indexOf(u':');
+        fresh->keyCount = layout.left(colon).toInt();
+        for (const QString& places : layout.mid(colon + 1).split(u',', Qt::SkipEmptyParts)) {
+            qint64 scale = 1;
+            for (int i = 0; i < places.toInt(); ++i)
+                scale *= 10;
+            fresh->scales.push_back(scale);
+        }
+        if (colon < 0 || 1 + fresh->keyCount + static_cast<int>(fresh->scales.size()) != argc) {
+            sqlite3_result_error(ctx, "qm_grouped_units: the layout does not match the arguments", -1);
+            return;
+        }
+        state = fresh.release();
+    }
+    std::string& key = state->key;
+    key.clear();
+    for (int k = 0; k < state->keyCount; ++k)
+        appendValue(key, argv[1 + k]);
+    Totals& totals = state->groups[key];
+    const size_t sumCount = state->scales.size();
+    if (totals.units.empty()) {
+        totals.units.assign(sumCount, 0);
+        totals.seen.assign(sumCount, 0);
+    }
+    for (size_t s = 0; s < sumCount; ++s) {
+        sqlite3_value* value = argv[1 + state->keyCount + static_cast<int>(s)];
+        if (sqlite3_value_type(value) == SQLITE_NULL)
+            continue;
+        totals.units[s] += unitsOf(value, state->scales[s]);
+        totals.seen[s] = 1;
+    }
+}
+
+// The groups as bytes: per group its key as written, then per sum a flag and the units.
+void hashFinal(sqlite3_context* ctx)
+{
+    std::unique_ptr<HashState> state(stateOf(ctx, false));
+    stateOf(ctx, false) = nullptr;
+    std::string out;
+    if (state)
+        for (const auto& [key, totals] : state->groups) {
+            out += key;
+            for (size_t s = 0; s < totals.units.size(); ++s) {
+                out.push_back(totals.seen[s]);
+                appendBytes(out, &totals.units[s], sizeof(qint64));
+            }
+        }
+    sqlite3_result_blob64(ctx, out.data(), out.size(), SQLITE_TRANSIENT);
+}
+
+template <class T>
+T readBytes(const char*& at)
+{
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    at += sizeof v;
+    return v;
+}
+
+QVariant readValue(const char*& at)
+{
+    switch (*at++) {
+    case 'i':
+        return QVariant::fromValue<qlonglong>(readBytes<qint64>(at));
+    case 'f':
+        return readBytes<double>(at);
+    case 't': {
+        const auto size = readBytes<qint32>(at);
+        const QString text = QString::fromUtf8(at, size);
+        at += size;
+        return text;
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+RowSet GroupedUnitSums::read(Connection& connection) const
+{
+    return connection.engine() == Engine::Sqlite ? readHashed(connection) : readGrouped(connection);
+}
+
+QString GroupedUnitSums::statement(Engine engine) const
+{
+    return engine == Engine::Sqlite ? hashedStatement() : groupedStatement(engine);
+}
+
+QString GroupedUnitSums::groupedStatement(Engine engine) const
+{
+    QStringList selected;
+    QStringList grouping;
+    for (const Key& k : keys) {
+        selected << QStringLiteral("%1 AS %2").arg(k.expression, k.name);
+        grouping << QString::number(grouping.size() + 1);
+    }
+    for (const Sum& s : sums)
+        selected << QStringLiteral("%1 AS %2").arg(sumOfUnits(engine, s.expression, s.places), s.name);
+    // By position: a key's parameters stand once, in the select list.
+    return QStringLiteral("SELECT %1 FROM %2").arg(selected.join(u','), source)
+           + (grouping.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + grouping.join(u','));
+}
+
+QString GroupedUnitSums::hashedStatement() const
+{
+    QStringList places;
+    QStringList arguments;
+    for (const Key& k : keys)
+        arguments << k.expression;
+    for (const Sum& s : sums) {
+        places << QString::number(s.places);
+        arguments << s.expression;
+    }
+    return QStringLiteral("SELECT %1('%2:%3', %4) FROM %5")
+        .arg(QLatin1String(kAggregate))
+        .arg(keys.size())
+        .arg(places.join(u','), arguments.join(QStringLiteral(", ")), source);
+}
+
+RowSet GroupedUnitSums::readGrouped(Connection& connection) const
+{
+    return connection.query(groupedStatement(connection.engine()), params);
+}
+
+RowSet GroupedUnitSums::readHashed(Connection& connection) const
+{
+    if (connection.engine() != Engine::Sqlite)
+        throw DbError(DbError::kGenericFailure, QStringLiteral("The hashed grouping is SQLite's."));
+    const QByteArray bytes = connection.scalar(hashedStatement(), params).toByteArray();
+    QStringList fields;
+    for (const Key& k : keys)
+        fields << k.name;
+    for (const Sum& s : sums)
+        fields << s.name;
+    QVector<QVector<QVariant>> rows;
+    for (const char *at = bytes.constData(), *end = at + bytes.size(); at < end;) {
+        QVector<QVariant> row;
+        row.reserve(fields.size());
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            row << readValue(at);
+        for (qsizetype s = 0; s < sums.size(); ++s) {
+            const bool seen = *at++ != 0;
+            const auto units = readBytes<qint64>(at);
+            row << (seen ? QVariant::fromValue<qlonglong>(units) : QVariant());
+        }
+        rows << row;
+    }
+    return RowSet(fields, rows);
+}
+
+void GroupedUnitSums::installInto(sqlite3* db)
+{
+    const int rc = sqlite3_create_function_v2(db, kAggregate, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                                              &hashStep, &hashFinal, nullptr);
+    if (rc != SQLITE_OK)
+        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+} // namespace qm::db
