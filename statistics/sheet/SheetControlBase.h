@@ -197,6 +197,7 @@ protected:
 private:
     // Surface (SheetControlSurface.cpp).
     void buildSurface();
+    void reopenEditorAfterMove(SheetPart::Kind kind, int key);
     QWidget* buildHeaderBand();
     QWidget* buildTotals();
     QWidget* buildBottomFrame();

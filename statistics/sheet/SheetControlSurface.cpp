@@ -29,7 +29,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -345,6 +347,9 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && (watched == GdMxGrid || watched == ZYMxGrid))
         fitColumns(*static_cast<ui::FlexGrid*>(watched));
+    if (event->type() == QEvent::KeyPress && (watched == GdMxGrid || watched == ZYMxGrid))
+        reopenEditorAfterMove(watched == GdMxGrid ? SheetPart::Kind::Fixed : SheetPart::Kind::Free,
+                              static_cast<QKeyEvent*>(event)->key());
     if (watched != Text1 && watched != Text2)
         return QWidget::eventFilter(watched, event);
     const SheetPart::Kind kind = watched == Text1 ? SheetPart::Kind::Fixed : SheetPart::Kind::Free;
@@ -386,6 +391,22 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// While a sheet is edited, a move made on the grid itself (no editor open, as on a heading line)
+// opens the editor where the move lands, as the editor's own moves do, so that entry goes on from
+// the keyboard.
+void SheetControlBase::reopenEditorAfterMove(SheetPart::Kind kind, int key)
+{
+    static const QSet<int> moves = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
+                                    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter};
+    if (!m_model || !m_model->editing() || !moves.contains(key))
+        return;
+    // After the grid has made its move; a control gone meanwhile drops the call.
+    QTimer::singleShot(0, this, [this, kind] {
+        if (m_model && m_model->editing() && m_model->hasPart(kind))
+            Grid_Click(kind);
+    });
 }
 
 void SheetControlBase::setDesignTitle(const QString& title)

@@ -6,6 +6,7 @@
 #include "statistics/sheet/dsJCTJB.h"
 #include "statistics/tests/SheetControlFixture.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -137,6 +138,28 @@ TEST_P(FixedSheetControlTest, TemplateRowsAreNeitherDroppedNorUnlinked)
     EXPECT_EQ(c->Zhibiao(2), QString());
     QTest::keyClick(&editor(), Qt::Key_Down);
     EXPECT_EQ(c->DetailCount(), 2);
+}
+
+TEST_P(FixedSheetControlTest, AMoveOnTheGridTakesTheEditorWhereItLands)
+{
+    startSheet();
+    openCell(3, 4);
+    // The keys reach the grid itself, as after a dialog handed the focus back to it.
+    mx().setFocus();
+    QTest::keyClick(&mx(), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mx().row(), 2);
+    ASSERT_TRUE(editor().isVisible());
+    editor().setText(QStringLiteral("5"));
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    EXPECT_EQ(mx().textMatrix(2, 4), QStringLiteral("5."));
+
+    // Browsing opens nothing.
+    c->EditBaoBiao(false);
+    mx().setFocus();
+    QTest::keyClick(&mx(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editor().isVisible());
 }
 
 TEST_P(FixedSheetControlTest, APickKeepsTheValuesOfTheColumnsItLeavesOpen)
