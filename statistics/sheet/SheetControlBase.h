@@ -15,6 +15,7 @@
 #include <optional>
 
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -197,7 +198,7 @@ protected:
 private:
     // Surface (SheetControlSurface.cpp).
     void buildSurface();
-    void reopenEditorAfterMove(SheetPart::Kind kind, int key);
+    bool moveTakesEditor(SheetPart::Kind kind, QObject& grid, QKeyEvent& key);
     QWidget* buildHeaderBand();
     QWidget* buildTotals();
     QWidget* buildBottomFrame();

@@ -31,7 +31,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -347,9 +346,10 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && (watched == GdMxGrid || watched == ZYMxGrid))
         fitColumns(*static_cast<ui::FlexGrid*>(watched));
-    if (event->type() == QEvent::KeyPress && (watched == GdMxGrid || watched == ZYMxGrid))
-        reopenEditorAfterMove(watched == GdMxGrid ? SheetPart::Kind::Fixed : SheetPart::Kind::Free,
-                              static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::KeyPress && (watched == GdMxGrid || watched == ZYMxGrid)
+        && moveTakesEditor(watched == GdMxGrid ? SheetPart::Kind::Fixed : SheetPart::Kind::Free, *watched,
+                           *static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched != Text1 && watched != Text2)
         return QWidget::eventFilter(watched, event);
     const SheetPart::Kind kind = watched == Text1 ? SheetPart::Kind::Fixed : SheetPart::Kind::Free;
@@ -393,20 +393,19 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// While a sheet is edited, a move made on the grid itself (no editor open, as on a heading line)
-// opens the editor where the move lands, as the editor's own moves do, so that entry goes on from
-// the keyboard.
-void SheetControlBase::reopenEditorAfterMove(SheetPart::Kind kind, int key)
+// While a sheet is edited, a move made on the grid itself (no editor open, as after a picker
+// handed the focus back) takes the editor to where it lands, as the editor's own moves do, so that
+// entry goes on from the keyboard. The grid makes its move first, then the editor opens, before
+// the next key arrives.
+bool SheetControlBase::moveTakesEditor(SheetPart::Kind kind, QObject& grid, QKeyEvent& key)
 {
     static const QSet<int> moves = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
                                     Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter};
-    if (!m_model || !m_model->editing() || !moves.contains(key))
-        return;
-    // After the grid has made its move; a control gone meanwhile drops the call.
-    QTimer::singleShot(0, this, [this, kind] {
-        if (m_model && m_model->editing() && m_model->hasPart(kind))
-            Grid_Click(kind);
-    });
+    if (!m_model || !m_model->editing() || !m_model->hasPart(kind) || !moves.contains(key.key()))
+        return false;
+    grid.event(&key);
+    Grid_Click(kind);
+    return true;
 }
 
 void SheetControlBase::setDesignTitle(const QString& title)
