@@ -332,6 +332,27 @@ TEST_P(YearEndTest, ABalanceWithoutItsItemsIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(countIn(set(), QStringLiteral("CerGather")), vouchers);
 }
 
+// A central database that cannot be reached stops the run before the set is copied.
+TEST_P(YearEndTest, AnUnreachableCentralDatabaseStopsTheRunBeforeTheCopy)
+{
+    yearData();
+    const int vouchers = count(QStringLiteral("CerGather"));
+    const QString unreachable = site().connectionString(QStringLiteral("qmt_no_central_here"));
+    bool copyStarted = false;
+    try {
+        YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, unreachable, site().settings()}).run(2024, [&](YearEnd::Step s) {
+            copyStarted = copyStarted || s == YearEnd::Step::Copy;
+        });
+        ADD_FAILURE() << "the run went through";
+    } catch (const error::Refusal& r) {
+        EXPECT_TRUE(r.message().startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：计算结转余额"))) << r.message().toStdString();
+    }
+    EXPECT_FALSE(copyStarted);
+    EXPECT_FALSE(m_admin().exists(copyName()));
+    EXPECT_EQ(countIn(set(), QStringLiteral("CerGather")), vouchers);
+    EXPECT_EQ(core::PeriodGuard(set()).read().JieZhangM, 12);
+}
+
 TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
 {
     yearData();

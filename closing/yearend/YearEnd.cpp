@@ -42,6 +42,10 @@ QString yearEndCause(const std::exception& e)
 
 } // namespace
 
+YearEnd::YearEnd(db::Connection& shared, YearEndSetup setup) : m_shared(shared), m_setup(std::move(setup)) {}
+
+YearEnd::~YearEnd() = default;
+
 QString YearEnd::stepText(Step step)
 {
     switch (step) {
@@ -77,11 +81,13 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
         return QStringLiteral("\r\n原因：") + stepText(step) + QStringLiteral(": ") + yearEndCause(e);
     };
 
-    // Worked out before anything changes: a balance that cannot be carried stops the run here.
+    // Worked out before anything changes: a balance that cannot be carried, or a central database
+    // that cannot be reached for the registration, stops the run here.
     QVector<CarriedBalance> carried;
     try {
         begin(Step::Carry);
         carried = CarryForward(m_shared).compute();
+        m_central = db::Connection::open(m_setup.centralConnectionString, m_setup.site);
     } catch (const error::Refusal&) {
         throw;
     } catch (const std::exception& e) {
@@ -159,7 +165,7 @@ void YearEnd::clear(int bookYear)
 void YearEnd::registerCopy(const QString& copy, int bookYear)
 {
     const QString name = previousYearSet(m_setup.setName, bookYear);
-    auto central = db::Connection::open(m_setup.centralConnectionString, m_setup.site);
+    db::Connection* central = m_central.get();
     db::Transaction tx(*central, db::Transaction::WriteLock);
     // An older registration of the same name is replaced; kept here to be put back on a failure.
     Registration replaced;
@@ -182,7 +188,7 @@ void YearEnd::unregister(int bookYear) noexcept
 {
     try {
         const QString name = previousYearSet(m_setup.setName, bookYear);
-        auto central = db::Connection::open(m_setup.centralConnectionString, m_setup.site);
+        db::Connection* central = m_central.get();
         db::Transaction tx(*central, db::Transaction::WriteLock);
         central->execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {name});
         central->execute(QStringLiteral("DELETE FROM ZT WHERE ZTName = ?"), {name});

@@ -66,7 +66,8 @@ public:
 
     // `shared` is the set's shared connection: on PostgreSQL it is closed for the copy and opened
     // again, the same object, so that the windows that hold it keep it.
-    YearEnd(db::Connection& shared, YearEndSetup setup) : m_shared(shared), m_setup(std::move(setup)) {}
+    YearEnd(db::Connection& shared, YearEndSetup setup);
+    ~YearEnd();
 
     // The previous-year set: the set's name, "[", the book year and "]".
     static QString previousYearSet(const QString& setName, int bookYear)
@@ -105,6 +106,7 @@ private:
 
     db::Connection& m_shared;
     YearEndSetup m_setup;
+    std::unique_ptr<db::Connection> m_central;   // opened before anything changes
     Registration m_replaced;
 };
 

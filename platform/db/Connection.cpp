@@ -96,9 +96,11 @@ bool stalePrepared(const QSqlError& error)
 
 // A server session starts with the default command timeout, and plans each execution for its
 // values as a statement prepared anew would be: given when connecting, they cost no round trip.
+// No plan is compiled to machine code: for the books' passes over a year of lines compiling costs
+// more than it saves (a tenth of a second on the grouped year of the month-end checks).
 QString sessionOptions()
 {
-    return QStringLiteral("connect_timeout=15;options='-c statement_timeout=%1 -c plan_cache_mode=force_custom_plan'")
+    return QStringLiteral("connect_timeout=15;options='-c statement_timeout=%1 -c plan_cache_mode=force_custom_plan -c jit=off'")
         .arg(Connection::kDefaultCommandTimeout * 1000);
 }
 

@@ -321,6 +321,7 @@ TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
     if (server) {   // what a new session starts with, without a statement of its own
         EXPECT_EQ(setting("statement_timeout"), QStringLiteral("30s"));
         EXPECT_EQ(setting("plan_cache_mode"), QStringLiteral("force_custom_plan"));
+        EXPECT_EQ(setting("jit"), QStringLiteral("off"));
     }
     account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
     const auto countOfA = [this] {
@@ -338,6 +339,7 @@ TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
     if (server) {
         EXPECT_EQ(setting("statement_timeout"), QStringLiteral("7s"));
         EXPECT_EQ(setting("plan_cache_mode"), QStringLiteral("force_custom_plan"));
+        EXPECT_EQ(setting("jit"), QStringLiteral("off"));
     }
     EXPECT_THROW(account().withoutSession([] { throw DbError(DbError::kGenericFailure, QStringLiteral("copy failed")); }), DbError);
     EXPECT_EQ(countOfA(), 1);
