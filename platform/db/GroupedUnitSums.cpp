@@ -46,9 +46,10 @@ double sqliteRound(double r, int places)   // round(r, places)
     return rounded;
 }
 
-qint64 unitsOf(sqlite3_value* value, qint64 scale)
+// The value's type is the caller's: each call into SQLite counts on a year of lines.
+qint64 unitsOf(sqlite3_value* value, int type, qint64 scale)
 {
-    if (sqlite3_value_type(value) == SQLITE_INTEGER) {
+    if (type == SQLITE_INTEGER) {
         qint64 units = 0;
         if (!__builtin_mul_overflow(sqlite3_value_int64(value), scale, &units))
             return units;
@@ -86,9 +87,9 @@ void appendBytes(std::string& out, const void* data, size_t size)
     out.append(static_cast<const char*>(data), size);
 }
 
-void appendValue(std::string& out, sqlite3_value* value)
+void appendValue(std::string& out, sqlite3_value* value, int type)
 {
-    switch (sqlite3_value_type(value)) {
+    switch (type) {
     case SQLITE_NULL:
         out.push_back('n');
         break;
@@ -140,12 +141,13 @@ void hashStep(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             sqlite3_result_error(ctx, "qm_grouped_units: the layout does not match the arguments", -1);
             return;
         }
+        fresh->groups.reserve(4096);   // no rehashing for the groups of a usual pass
         state = fresh.release();
     }
     std::string& key = state->key;
     key.clear();
     for (int k = 0; k < state->keyCount; ++k)
-        appendValue(key, argv[1 + k]);
+        appendValue(key, argv[1 + k], sqlite3_value_type(argv[1 + k]));
     Totals& totals = state->groups[key];
     const size_t sumCount = state->scales.size();
     if (totals.units.empty()) {
@@ -154,9 +156,10 @@ void hashStep(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     for (size_t s = 0; s < sumCount; ++s) {
         sqlite3_value* value = argv[1 + state->keyCount + static_cast<int>(s)];
-        if (sqlite3_value_type(value) == SQLITE_NULL)
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_NULL)
             continue;
-        totals.units[s] += unitsOf(value, state->scales[s]);
+        totals.units[s] += unitsOf(value, type, state->scales[s]);
         totals.seen[s] = 1;
     }
 }
