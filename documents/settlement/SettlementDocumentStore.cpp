@@ -7,6 +7,7 @@
 #include "documents/dialogs/DocumentJumpList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
 #include "schema/DimensionRegistry.h"
 
@@ -202,6 +203,7 @@ void SettlementDocumentStore::writeLines(int autoNum, const SettlementDocument& 
 {
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_child), {autoNum});
     schema::DimensionRegistry registry(m_connection);
+    db::RowInserter lines(m_connection, m_child);
     int rowCount = 0;
     for (const SettlementLine& l : d.lines) {
         QStringList columns{QStringLiteral("AutoNum"), QStringLiteral("RowCounts"), QStringLiteral("pingzhong"),
@@ -228,12 +230,9 @@ void SettlementDocumentStore::writeLines(int autoNum, const SettlementDocument& 
             add(QStringLiteral("xmhs"), *l.xmhs);
         for (const DimensionValue& dim : l.dims)
             add(registry.quotedColumn(m_child, dim.field), dim.id);
-        QStringList marks;
-        for (int i = 0; i < columns.size(); ++i)
-            marks.append(QStringLiteral("?"));
-        m_connection.execute(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_child, columns.join(u", "), marks.join(u", ")), values);
+        lines.add(columns, values);
     }
+    lines.flush();
 }
 
 } // namespace qm::documents
