@@ -2,12 +2,27 @@
 
 #include "documents/common/BillTypeRecord.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlDialect.h"
 
 namespace qm::documents {
 
 namespace {
 
 const QString kSerialMark = QStringLiteral("000");
+
+// Every character QString::trimmed takes for white space; none lies above the ideographic space.
+const QString& whiteSpace()
+{
+    static const QString set = [] {
+        QString out;
+        for (char16_t c = 0; c <= 0x3000; ++c) {
+            if (QChar(c).isSpace())
+                out += QChar(c);
+        }
+        return out;
+    }();
+    return set;
+}
 
 // The longest date code at `text[pos]`, letter case ignored, with what it gives for `date`.
 QString dateCode(const QString& text, qsizetype& pos, const QDate& date)
@@ -109,20 +124,16 @@ QString DocumentNumber::next(db::Connection& connection, const NumberedTable& ta
     const NumberPattern p = pattern(date, signs);
     if (!p.hasSerial())
         throw DocumentNumberError(QStringLiteral("票据类型 [%1] 的编号缺少序号段!").arg(billType));
-    const db::RowSet rs = connection.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND substr(%1, 1, ?) = ?")
-            .arg(table.numberColumn, table.table, table.typeColumn),
-        {billType, static_cast<int>(p.head.size()), p.head});
-    qint64 highest = 0;
-    for (int i = 0; i < rs.recordCount(); ++i) {
-        const QString serial = db::RowSet::toText(rs.valueAt(i, 0)).trimmed().mid(p.head.size());
-        bool digits = !serial.isEmpty();
-        for (const QChar c : serial)
-            digits = digits && c >= u'0' && c <= u'9';
-        // Only numbers of this pattern count: the head, then digits alone.
-        if (digits && serial.size() <= 10)
-            highest = std::max(highest, serial.toLongLong());
-    }
+    // Only numbers of this pattern count: the head, then digits alone, the stored number trimmed
+    // of white space as the program trims text. The highest is found by the database, which spares
+    // reading every number of the type.
+    const QString serial = QStringLiteral("substr(ltrim(rtrim(%1, ?), ?), ?)").arg(table.numberColumn);
+    const QString spaces = whiteSpace();
+    const qint64 highest = db::RowSet::toWholeNumber(connection.scalar(
+        QStringLiteral("SELECT max(CAST(s AS BIGINT)) FROM (SELECT %1 AS s FROM %2 WHERE %3 = ? AND substr(%4, 1, ?) = ?) x "
+                       "WHERE length(s) <= 10 AND %5")
+            .arg(serial, table.table, table.typeColumn, table.numberColumn, db::onlyDigits(connection.engine(), QStringLiteral("s"))),
+        {spaces, spaces, static_cast<int>(p.head.size()) + 1, billType, static_cast<int>(p.head.size()), p.head}));
     if (highest + 1 > kMaxSerial)
         throw DocumentNumberError(QStringLiteral("票据类型 [%1] 的编号 %2 的序号已用完！").arg(billType, p.head));
     return p.head + QString::number(highest + 1).rightJustified(p.width, u'0');

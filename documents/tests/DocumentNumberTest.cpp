@@ -40,6 +40,11 @@ const NumberCase kNumberCases[] = {
      {"XS202403-9999", "XS202403-10000"}, "XS202403-10001"},
     {"OtherNumbersOfTheHeadIgnored", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7,
      {"XS202403-0004", "XS202403-0009A", "XS202403-", "XS202402-0020"}, "XS202403-0005"},
+    {"FullwidthDigitsAndElevenDigitsIgnored", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7,
+     {"XS202403-0003", "XS202403-９９", "XS202403-00000000099"}, "XS202403-0004"},
+    {"StoredNumberTrimmedOfWhiteSpace", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7,
+     {"XS202403-0099 ", "XS202403-0007\t", "XS202403-0050　"}, "XS202403-0100"},
+    {"EmptyHeadTrimmedBothSides", {"", "0001", "", "", "", ""}, kMarch7, {" 0041", "0040"}, "0042"},
     {"ShortCodesAndLetterCase", {"Q", "M", "/", "d", "Yy", "0001"}, kMarch7, {}, "Q3/7240001"},
     {"OtherCharactersStayLiteral", {"XS", "YYYY年", "W", "0001", "", ""}, kMarch7, {}, "XS2024年W0001"},
 };

@@ -23,6 +23,12 @@ QString monthOfDate(Engine engine, const QString& column)
                                     : QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(column);
 }
 
+QString onlyDigits(Engine engine, const QString& expression)
+{
+    return engine == Engine::Sqlite ? QStringLiteral("(%1 <> '' AND %1 NOT GLOB '*[^0-9]*')").arg(expression)
+                                    : QStringLiteral("(%1 ~ '^[0-9]+$')").arg(expression);
+}
+
 QString sumOfUnits(Engine engine, const QString& expression, int places)
 {
     const QString scale = QStringLiteral("1") + QString(places, u'0');

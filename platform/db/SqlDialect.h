@@ -27,6 +27,10 @@ QString quoteIdentifier(Engine engine, const QString& name);
 // `column` is a column reference the program writes, never outside text.
 QString monthOfDate(Engine engine, const QString& column);
 
+// A condition true when a text expression is one or more of the digits 0-9 and nothing else.
+// `expression` is SQL the program writes; it stands in the text twice on SQLite.
+QString onlyDigits(Engine engine, const QString& expression);
+
 // The exact sum of a number column or expression: each value taken to `places` decimals, a half
 // to the even neighbour, and the whole units added as 64-bit integers. A sum of DOUBLE values
 // drifts (PostgreSQL adds float8 as the rows come); a sum of whole units does not. Null when no
