@@ -135,11 +135,11 @@ int main(int argc, char** argv)
                                     site.connectionString(central), site.settings()};
         const closing::YearEndTimes times = closing::YearEnd(*conn, setup).run(2024);
         site.track(setDatabase + QStringLiteral("2024"));
-        table["year-end: carry"][engine] = static_cast<double>(times.carry);
-        table["year-end: copy"][engine] = static_cast<double>(times.copy);
-        table["year-end: clearing"][engine] = static_cast<double>(times.clearing);
-        table["year-end: registration"][engine] = static_cast<double>(times.registration);
-        table["year-end: total"][engine] = static_cast<double>(times.total);
+        table["year-end: carry"][engine] = times.carry;
+        table["year-end: copy"][engine] = times.copy;
+        table["year-end: clearing"][engine] = times.clearing;
+        table["year-end: registration"][engine] = times.registration;
+        table["year-end: total"][engine] = times.whole;
         std::printf("%s: %d opening rows carried\n", qPrintable(db::engineName(engine)),
                     conn->scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus")).toInt());
     }

@@ -230,6 +230,19 @@ TEST_P(YearEndTest, CopiesTheYearClearsTheSetAndRegistersTheCopy)
               (QStringList{QStringLiteral("001|mnuNzjzch"), QStringLiteral("001|mnuNzjzch"), QStringLiteral("002|mnuYMJZch")}));
 }
 
+TEST_P(YearEndTest, WithoutAnOlderRegistrationTheCopyIsRegisteredAnew)
+{
+    yearData();
+    centralDb().execute(QStringLiteral("DELETE FROM ZT WHERE ZTName = ?"), {previousSet()});
+    centralDb().execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {previousSet()});
+    runWindow();
+
+    EXPECT_EQ(rows(centralDb(), QStringLiteral("SELECT ZTName, ZTDataBase, KJZG FROM ZT ORDER BY ZTName")),
+              (QStringList{QStringLiteral("甲|%1|009").arg(accountName()), QStringLiteral("甲[2024]|%1|001").arg(copyName())}));
+    EXPECT_EQ(rows(centralDb(), QStringLiteral("SELECT AccountID, QX FROM popedom WHERE ZT = '甲[2024]' ORDER BY AccountID, QX")),
+              (QStringList{QStringLiteral("001|mnuNzjzch"), QStringLiteral("001|mnuNzjzch"), QStringLiteral("002|mnuYMJZch")}));
+}
+
 TEST_P(YearEndTest, CarriesEachAccountsClosingPerItemCombination)
 {
     addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), {QStringLiteral("XMHS_ID")}});

@@ -26,6 +26,12 @@ const QString YearEnd::kOutcomeUnknown =
 
 namespace {
 
+// A step's time in milliseconds, finer than whole ones: the registration takes about one.
+double elapsedMs(const QElapsedTimer& watch)
+{
+    return static_cast<double>(watch.nsecsElapsed()) / 1e6;
+}
+
 // The closed year's data; the bank statement keeps its open items.
 const QStringList kYearEndTables = {QStringLiteral("CateQCSurplus"), QStringLiteral("CerCheck"), QStringLiteral("CerDetail"),
                                     QStringLiteral("CerGather"), QStringLiteral("ZhongZhang")};
@@ -93,7 +99,7 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
     } catch (const std::exception& e) {
         throw error::Refusal(kFailed + cause(e));
     }
-    times.carry = watch.elapsed();
+    times.carry = elapsedMs(watch);
 
     const QString copy = PeriodControl::previousYearCopy(m_shared.databaseName(), bookYear);
     bool copied = false;
@@ -101,19 +107,19 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
     try {
         begin(Step::Copy);
         copySet(copy, copied);
-        times.copy = watch.elapsed();
+        times.copy = elapsedMs(watch);
 
         begin(Step::Clearing);
         db::Transaction tx(m_shared, db::Transaction::WriteLock);
         clear(bookYear);
         CarryForward::write(m_shared, carried);
         PeriodControl(m_shared).startNewYear();
-        times.clearing = watch.elapsed();
+        times.clearing = elapsedMs(watch);
 
         begin(Step::Registration);
         registerCopy(copy, bookYear);
         registered = true;
-        times.registration = watch.elapsed();
+        times.registration = elapsedMs(watch);
 
         begin(Step::Commit);
         tx.commit();
@@ -133,7 +139,7 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
             throw error::Refusal(kFailed + cause(e) + QStringLiteral("\r\n") + kCopyLeft.arg(copy));
         throw error::Refusal(kFailed + cause(e));
     }
-    times.total = total.elapsed();
+    times.whole = elapsedMs(total);
     return times;
 }
 
@@ -168,18 +174,28 @@ void YearEnd::registerCopy(const QString& copy, int bookYear)
     db::Connection* central = m_central.get();
     db::Transaction tx(*central, db::Transaction::WriteLock);
     // An older registration of the same name is replaced; kept here to be put back on a failure.
+    // Its row and its rights are read together (kind 0: the row, 1: a right).
     Registration replaced;
-    db::RowSet old = central->query(QStringLiteral("SELECT ZTDataBase, KJZG FROM ZT WHERE ZTName = ?"), {name});
-    if (!old.eof())
-        replaced.zt = QVariantList{old.value(QStringLiteral("ZTDataBase")), old.value(QStringLiteral("KJZG"))};
-    for (db::RowSet rs = central->query(QStringLiteral("SELECT AccountID, QX FROM popedom WHERE ZT = ?"), {name}); !rs.eof();
-         rs.moveNext())
-        replaced.rights.push_back({rs.value(QStringLiteral("AccountID")), rs.value(QStringLiteral("QX"))});
-    central->execute(QStringLiteral("DELETE FROM ZT WHERE ZTName = ?"), {name});
-    central->execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"), {name, copy, m_setup.userCode});
-    central->execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {name});
-    central->execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) SELECT AccountID, ?, QX FROM popedom WHERE ZT = ?"),
-                     {name, m_setup.setName});
+    for (db::RowSet rs = central->query(QStringLiteral("SELECT 0 AS kind, ZTDataBase AS a, KJZG AS b FROM ZT WHERE ZTName = ? "
+                                                       "UNION ALL SELECT 1, AccountID, QX FROM popedom WHERE ZT = ?"),
+                                        {name, name});
+         !rs.eof(); rs.moveNext()) {
+        const QVariantList values{rs.value(QStringLiteral("a")), rs.value(QStringLiteral("b"))};
+        if (rs.integer(QStringLiteral("kind")) == 0)
+            replaced.zt = values;
+        else
+            replaced.rights.push_back(values);
+    }
+    const std::pair<QString, QVariantList> row =
+        replaced.zt ? std::pair{QStringLiteral("UPDATE ZT SET ZTDataBase = ?, KJZG = ? WHERE ZTName = ?"),
+                                QVariantList{copy, m_setup.userCode, name}}
+                    : std::pair{QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"),
+                                QVariantList{name, copy, m_setup.userCode}};
+    central->executeTogether(
+        {row,
+         {QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {name}},
+         {QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) SELECT AccountID, ?, QX FROM popedom WHERE ZT = ?"),
+          {name, m_setup.setName}}});
     tx.commit();
     m_replaced = replaced;
 }

@@ -50,11 +50,11 @@ private:
 
 // How long each step took, in milliseconds (for the benchmark).
 struct YearEndTimes {
-    qint64 carry = 0;
-    qint64 copy = 0;
-    qint64 clearing = 0;
-    qint64 registration = 0;
-    qint64 total = 0;
+    double carry = 0;
+    double copy = 0;
+    double clearing = 0;
+    double registration = 0;
+    double whole = 0;   // the run from start to end
 };
 
 class YearEnd {
