@@ -159,6 +159,9 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
         conn->plain(QStringLiteral("PRAGMA journal_mode=WAL"));
         conn->plain(QStringLiteral("PRAGMA synchronous=NORMAL"));
         conn->plain(QStringLiteral("PRAGMA foreign_keys=ON"));
+        // A year's lines outgrow SQLite's default 2 MiB page cache: every read of an account's
+        // lines would fetch its pages again from the file. The cache grows only as pages are read.
+        conn->plain(QStringLiteral("PRAGMA cache_size=-65536"));
         // Codes compare exactly on both engines.
         conn->plain(QStringLiteral("PRAGMA case_sensitive_like=ON"));
         SqlFunctionRegistry::installInto(conn->database());

@@ -322,6 +322,8 @@ TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
         EXPECT_EQ(setting("statement_timeout"), QStringLiteral("30s"));
         EXPECT_EQ(setting("plan_cache_mode"), QStringLiteral("force_custom_plan"));
         EXPECT_EQ(setting("jit"), QStringLiteral("off"));
+    } else {   // a page cache that holds a year's lines
+        EXPECT_EQ(account().scalar(QStringLiteral("PRAGMA cache_size")).toInt(), -65536);
     }
     account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
     const auto countOfA = [this] {
