@@ -18,7 +18,8 @@ QString resolveDdl(Engine engine, const QString& ddl)
 
 QString monthOfDate(Engine engine, const QString& column)
 {
-    // SQLite holds dates as "yyyy-mm-dd hh:mm:ss" text.
+    // SQLite holds dates as "yyyy-mm-dd hh:mm:ss" text. PostgreSQL indexes the vouchers' month
+    // by this very expression (schema/account/323): keep the two alike.
     return engine == Engine::Sqlite ? QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(column)
                                     : QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(column);
 }

@@ -1,10 +1,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/testing/EventLogRecorder.h"
 #include "sumcraft/ClsFun.h"
 #include "sumcraft/ItemResolver.h"
 #include "sumcraft/client/SumcraftLink.h"
 #include "sumcraft/tests/SumcraftFixture.h"
+
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +338,23 @@ TEST_P(ReportFunctionsTest, CodeLookups)
         EXPECT_EQ(fun.JianZhangMonth(), 4);
         EXPECT_EQ(fun.DW(), QString());
     });
+}
+
+// The server reaches a month's vouchers through its index on the very expression the sums write;
+// without it every sum read every voucher of the set.
+TEST_P(ReportFunctionsTest, TheServerFindsAMonthsVouchersThroughItsIndex)
+{
+    if (engine() != db::Engine::Postgresql)
+        GTEST_SKIP() << "an index of the server's";
+    auto conn = site().connect(accountName());
+    conn->execute(QStringLiteral("SET enable_seqscan = off"));
+    QSqlQuery explain(conn->database());   // EXPLAIN cannot be prepared
+    ASSERT_TRUE(explain.exec(QStringLiteral("EXPLAIN SELECT g.AutoNum FROM CerGather g WHERE %1 <= 5")
+                                 .arg(db::monthOfDate(engine(), QStringLiteral("g.CerDate")))));
+    QString plan;
+    while (explain.next())
+        plan += explain.value(0).toString() + u'\n';
+    EXPECT_TRUE(plan.contains(QStringLiteral("cergather_month"))) << plan.toStdString();
 }
 
 TEST_P(ReportFunctionsTest, EmptyControlAndCompanyTables)
