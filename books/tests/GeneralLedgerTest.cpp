@@ -122,6 +122,22 @@ TEST_P(GeneralLedgerTest, TheRunIsTotalledByFirstLevelAccountAndCarriedOnce)
     EXPECT_EQ(marks().first(), QStringLiteral("3/1 1 001[张三]"));
 }
 
+// Vouchers of the run entered apart, with other months' and other runs' vouchers between and
+// around them: every line of the run counts, and no other.
+TEST_P(GeneralLedgerTest, TheRunsVouchersCountWhereverTheyStandAmongTheOthers)
+{
+    line(QDate(2024, 2, 11), 1, QStringLiteral("1002"), 5, 0);
+    line(QDate(2024, 3, 9), 3, QStringLiteral("1002-02"), 0, 40);
+    line(QDate(2024, 4, 1), 1, QStringLiteral("1002"), 11, 0);
+    line(QDate(2024, 3, 20), 9, QStringLiteral("1002"), 13, 0);
+    line(QDate(2024, 3, 2), 1, QStringLiteral("1002-01"), 100, 0);
+    line(QDate(2024, 2, 12), 2, QStringLiteral("1002"), 17, 0);
+    line(QDate(2024, 3, 5), 2, QStringLiteral("2202"), 0, 30.5);
+    line(QDate(2024, 4, 2), 2, QStringLiteral("1002"), 19, 0);
+    const QStringList expected{"1002 银行存款 100/40", "2202 应付账款 0/30.5", "9999 对方 70.5/100"};
+    EXPECT_EQ(totalsText(AccountSummary(db()).totals(m_run)), expected);
+}
+
 TEST_P(GeneralLedgerTest, AttachmentsCountEveryVoucherOfTheRange)
 {
     addVoucher(1, 1, QDate(2024, 3, 2), {{QStringLiteral("1002"), QStringLiteral("甲"), 1, 0}}, {{QStringLiteral("Enclosure"), 2}});
