@@ -87,20 +87,14 @@ QVector<FirstLevelTotal> AccountSummary::firstLevelTotals(db::Connection& connec
     if (codeLength < 1 || codeLength > 50)
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("FirstCateLen %1 is not a code length").arg(codeLength));
     QVector<FirstLevelTotal> out;
-    // The lines are read within the span of the run's voucher keys, which a month's vouchers,
-    // entered in its days, keep narrow: the server then reads that span of lines instead of every
-    // line of the year to join them.
-    const QVariantList run = waitingParams(from, to, firstCerId, lastCerId);
     for (db::RowSet rs = connection.query(
              QStringLiteral("SELECT substr(d.ClassCate, 1, %1) AS FirstCate, %3 AS DebitSum, %4 AS CreditSum "
                             "FROM CerGather g JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE %2 "
-                            "AND d.AutoNum >= (SELECT min(AutoNum) FROM CerGather WHERE %5) "
-                            "AND d.AutoNum <= (SELECT max(AutoNum) FROM CerGather WHERE %5) "
                             "GROUP BY substr(d.ClassCate, 1, %1) ORDER BY 1")
                  .arg(codeLength)
                  .arg(waitingRun(QStringLiteral("g.")), core::exactSum(connection.engine(), QStringLiteral("d.Debit_fs")),
-                      core::exactSum(connection.engine(), QStringLiteral("d.Credit_fs")), waitingRun({})),
-             run + run + run);
+                      core::exactSum(connection.engine(), QStringLiteral("d.Credit_fs"))),
+             waitingParams(from, to, firstCerId, lastCerId));
          !rs.eof(); rs.moveNext())
         out.push_back({rs.text(QStringLiteral("FirstCate")).trimmed(), {}, core::summedAmount(rs, QStringLiteral("DebitSum")),
                        core::summedAmount(rs, QStringLiteral("CreditSum"))});
