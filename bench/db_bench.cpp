@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include "bench/Figures.h"
+#include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,7 @@ void groupedQuery(benchmark::State& state, db::Engine engine)
 {
     Fixture f(engine);
     f.insert(static_cast<int>(state.range(0)));
+    bench::analyzeOnServer(*f.conn);
     for (auto _ : state) {
         db::RowSet rs = f.conn->query(QStringLiteral(
             "SELECT Code, sum(Amount) AS Total, count(*) AS N FROM Line WHERE Made >= ? AND Made < ? "

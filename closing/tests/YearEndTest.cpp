@@ -345,25 +345,33 @@ TEST_P(YearEndTest, ABalanceWithoutItsItemsIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(countIn(set(), QStringLiteral("CerGather")), vouchers);
 }
 
-// A central database that cannot be reached stops the run before the set is copied.
+// A central database that cannot be reached, or reached but not read, stops the run before the
+// set is copied.
 TEST_P(YearEndTest, AnUnreachableCentralDatabaseStopsTheRunBeforeTheCopy)
 {
     yearData();
     const int vouchers = count(QStringLiteral("CerGather"));
-    const QString unreachable = site().connectionString(QStringLiteral("qmt_no_central_here"));
-    bool copyStarted = false;
-    try {
-        YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, unreachable, site().settings()}).run(2024, [&](YearEnd::Step s) {
-            copyStarted = copyStarted || s == YearEnd::Step::Copy;
-        });
-        ADD_FAILURE() << "the run went through";
-    } catch (const error::Refusal& r) {
-        EXPECT_TRUE(r.message().startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：计算结转余额"))) << r.message().toStdString();
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "rights table missing" : "no database");
+        if (reachable)
+            centralDb().execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
+        const QString central = reachable ? gCentralConnStr : site().connectionString(QStringLiteral("qmt_no_central_here"));
+        bool copyStarted = false;
+        try {
+            YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, central, site().settings()}).run(2024, [&](YearEnd::Step s) {
+                copyStarted = copyStarted || s == YearEnd::Step::Copy;
+            });
+            ADD_FAILURE() << "the run went through";
+        } catch (const error::Refusal& r) {
+            EXPECT_TRUE(r.message().startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：计算结转余额"))) << r.message().toStdString();
+        }
+        if (reachable)
+            centralDb().execute(QStringLiteral("ALTER TABLE popedom_gone RENAME TO popedom"));
+        EXPECT_FALSE(copyStarted);
+        EXPECT_FALSE(m_admin().exists(copyName()));
+        EXPECT_EQ(countIn(set(), QStringLiteral("CerGather")), vouchers);
+        EXPECT_EQ(core::PeriodGuard(set()).read().JieZhangM, 12);
     }
-    EXPECT_FALSE(copyStarted);
-    EXPECT_FALSE(m_admin().exists(copyName()));
-    EXPECT_EQ(countIn(set(), QStringLiteral("CerGather")), vouchers);
-    EXPECT_EQ(core::PeriodGuard(set()).read().JieZhangM, 12);
 }
 
 TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
@@ -390,13 +398,14 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
             set().execute(engine() == db::Engine::Sqlite
                              ? QStringLiteral("CREATE TRIGGER qm_refuse_delete BEFORE DELETE ON DBBankAccount BEGIN SELECT RAISE(ABORT, 'refused'); END")
                              : QStringLiteral("CREATE RULE qm_refuse_delete AS ON DELETE TO DBBankAccount DO INSTEAD SELECT 1/0"));
-        if (c.step == YearEnd::Step::Registration)
-            centralDb().execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
         if (c.step == YearEnd::Step::Copy)   // the copy exists, its period row refuses the mark
             refuseCopyMark();
         const YearEnd::StepHook failAtCommit = [&](YearEnd::Step s) {
             if (c.step == YearEnd::Step::Commit && s == YearEnd::Step::Commit)
                 throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("refused"));
+            // Gone after the run has read it before the copy.
+            if (c.step == YearEnd::Step::Registration && s == YearEnd::Step::Registration)
+                centralDb().execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
         };
         try {
             YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, gCentralConnStr, site().settings()}).run(2024, failAtCommit);

@@ -94,6 +94,10 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
         begin(Step::Carry);
         carried = CarryForward(m_shared).compute();
         m_central = db::Connection::open(m_setup.centralConnectionString, m_setup.site);
+        // Read once here as well: a central database that can be opened but not read stops the
+        // run before the copy, and its tables are known to the connection when the registration
+        // reads them again under the lock.
+        registration(previousYearSet(m_setup.setName, bookYear));
     } catch (const error::Refusal&) {
         throw;
     } catch (const std::exception& e) {
@@ -168,24 +172,30 @@ void YearEnd::clear(int bookYear)
                       {QDate(bookYear, 1, 1), QDate(bookYear + 1, 1, 1)});
 }
 
+YearEnd::Registration YearEnd::registration(const QString& name) const
+{
+    // Its row and its rights are read together (kind 0: the row, 1: a right).
+    Registration found;
+    for (db::RowSet rs = m_central->query(QStringLiteral("SELECT 0 AS kind, ZTDataBase AS a, KJZG AS b FROM ZT WHERE ZTName = ? "
+                                                         "UNION ALL SELECT 1, AccountID, QX FROM popedom WHERE ZT = ?"),
+                                          {name, name});
+         !rs.eof(); rs.moveNext()) {
+        const QVariantList values{rs.value(QStringLiteral("a")), rs.value(QStringLiteral("b"))};
+        if (rs.integer(QStringLiteral("kind")) == 0)
+            found.zt = values;
+        else
+            found.rights.push_back(values);
+    }
+    return found;
+}
+
 void YearEnd::registerCopy(const QString& copy, int bookYear)
 {
     const QString name = previousYearSet(m_setup.setName, bookYear);
     db::Connection* central = m_central.get();
     db::Transaction tx(*central, db::Transaction::WriteLock);
     // An older registration of the same name is replaced; kept here to be put back on a failure.
-    // Its row and its rights are read together (kind 0: the row, 1: a right).
-    Registration replaced;
-    for (db::RowSet rs = central->query(QStringLiteral("SELECT 0 AS kind, ZTDataBase AS a, KJZG AS b FROM ZT WHERE ZTName = ? "
-                                                       "UNION ALL SELECT 1, AccountID, QX FROM popedom WHERE ZT = ?"),
-                                        {name, name});
-         !rs.eof(); rs.moveNext()) {
-        const QVariantList values{rs.value(QStringLiteral("a")), rs.value(QStringLiteral("b"))};
-        if (rs.integer(QStringLiteral("kind")) == 0)
-            replaced.zt = values;
-        else
-            replaced.rights.push_back(values);
-    }
+    const Registration replaced = registration(name);
     const std::pair<QString, QVariantList> row =
         replaced.zt ? std::pair{QStringLiteral("UPDATE ZT SET ZTDataBase = ?, KJZG = ? WHERE ZTName = ?"),
                                 QVariantList{copy, m_setup.userCode, name}}

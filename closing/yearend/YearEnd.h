@@ -99,6 +99,7 @@ private:
 
     void copySet(const QString& copy, bool& copied);
     void clear(int bookYear);
+    Registration registration(const QString& name) const;
     void registerCopy(const QString& copy, int bookYear);
     void unregister(int bookYear) noexcept;
     bool dropCopy(const QString& copy) noexcept;
