@@ -25,6 +25,9 @@
 #include "bench/EngineBenchmarks.h"
 #include "bench/ServerStatistics.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -45,6 +48,22 @@ struct IndicatorSet {
 
 // Made once per engine; emptied before the application goes, as their connections need it.
 std::map<db::Engine, IndicatorSet> made;
+
+// An unloaded window goes with the program's next turn of its event loop, which a benchmark never
+// takes: let it go here, untimed, so that the windows of earlier runs do not pile up and slow
+// every later one down.
+void unloadNow(QWidget& window)
+{
+    ui::unload(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void unloadNow(benchmark::State& state, QWidget& window)
+{
+    state.PauseTiming();
+    unloadNow(window);
+    state.ResumeTiming();
+}
 
 IndicatorSet& indicatorsOn(db::Engine engine)
 {
@@ -82,7 +101,7 @@ void loadGrid(benchmark::State& state, db::Engine engine)
         w.LoadGrid();
         benchmark::DoNotOptimize(w.Grid->rows());
     }
-    ui::unload(w);
+    unloadNow(w);
 }
 
 void nodeClick(benchmark::State& state, db::Engine engine)
@@ -95,7 +114,7 @@ void nodeClick(benchmark::State& state, db::Engine engine)
         w.GridTree_NodeClick(group);
         benchmark::DoNotOptimize(w.Grid->rows());
     }
-    ui::unload(w);
+    unloadNow(w);
 }
 
 void pickerLoad(benchmark::State& state, db::Engine engine)
@@ -105,7 +124,7 @@ void pickerLoad(benchmark::State& state, db::Engine engine)
         auto& p = ui::form<statistics::FrmStatistic>();
         p.GridTree_NodeClick(p.GridTree->node(common::KeyedTree::kRootKey));
         benchmark::DoNotOptimize(p.Grid->rows());
-        ui::unload(p);
+        unloadNow(state, p);
     }
 }
 
@@ -165,7 +184,7 @@ void typeListLoad(benchmark::State& state, db::Engine engine)
     for (auto _ : state) {
         auto& w = ui::form<statistics::FrmTaiZHangJCBLX>();
         benchmark::DoNotOptimize(w.rowList->rows());
-        ui::unload(w);
+        unloadNow(state, w);
     }
 }
 
@@ -175,7 +194,7 @@ void templateWindowLoad(benchmark::State& state, db::Engine engine)
     for (auto _ : state) {
         auto& w = ui::form<statistics::FrmTaiZhangJCBMB>();
         benchmark::DoNotOptimize(w.rowList->rows());
-        ui::unload(w);
+        unloadNow(state, w);
     }
 }
 
@@ -188,7 +207,7 @@ void typePickerLoad(benchmark::State& state, db::Engine engine)
         p.LoadPickerTree();
         benchmark::DoNotOptimize(p.CateTree->topLevelItemCount());
     }
-    ui::unload(p);
+    unloadNow(p);
 }
 
 } // namespace
