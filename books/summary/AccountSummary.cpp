@@ -87,14 +87,26 @@ QVector<FirstLevelTotal> AccountSummary::firstLevelTotals(db::Connection& connec
     if (codeLength < 1 || codeLength > 50)
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("FirstCateLen %1 is not a code length").arg(codeLength));
     QVector<FirstLevelTotal> out;
+    const QVariantList run = waitingParams(from, to, firstCerId, lastCerId);
+    // The lines are read within the span of the run's voucher keys, which a month's vouchers keep
+    // narrow: read first and bound as values, the server plans a read of that span of lines
+    // instead of every line of the year. (Taken inside the statement, the span is unknown when
+    // it is planned; and "+ 0" keeps the server from walking the whole key index for the bounds.)
+    const db::RowSet span = connection.query(
+        QStringLiteral("SELECT min(g.AutoNum + 0) AS FirstKey, max(g.AutoNum + 0) AS LastKey FROM CerGather g WHERE ")
+            + waitingRun(QStringLiteral("g.")),
+        run);
+    if (span.eof() || span.isNull(QStringLiteral("FirstKey")))
+        return out;
     for (db::RowSet rs = connection.query(
              QStringLiteral("SELECT substr(d.ClassCate, 1, %1) AS FirstCate, %3 AS DebitSum, %4 AS CreditSum "
                             "FROM CerGather g JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE %2 "
+                            "AND d.AutoNum >= ? AND d.AutoNum <= ? "
                             "GROUP BY substr(d.ClassCate, 1, %1) ORDER BY 1")
                  .arg(codeLength)
                  .arg(waitingRun(QStringLiteral("g.")), core::exactSum(connection.engine(), QStringLiteral("d.Debit_fs")),
                       core::exactSum(connection.engine(), QStringLiteral("d.Credit_fs"))),
-             waitingParams(from, to, firstCerId, lastCerId));
+             run + QVariantList{span.value(QStringLiteral("FirstKey")), span.value(QStringLiteral("LastKey"))});
          !rs.eof(); rs.moveNext())
         out.push_back({rs.text(QStringLiteral("FirstCate")).trimmed(), {}, core::summedAmount(rs, QStringLiteral("DebitSum")),
                        core::summedAmount(rs, QStringLiteral("CreditSum"))});

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 namespace qm::books {
 namespace {
 
@@ -136,6 +139,51 @@ TEST_P(GeneralLedgerTest, TheRunsVouchersCountWhereverTheyStandAmongTheOthers)
     line(QDate(2024, 4, 2), 2, QStringLiteral("1002"), 19, 0);
     const QStringList expected{"1002 银行存款 100/40", "2202 应付账款 0/30.5", "9999 对方 70.5/100"};
     EXPECT_EQ(totalsText(AccountSummary(db()).totals(m_run)), expected);
+}
+
+// The totals read within the run's key span are the totals of a plain grouping of the run's
+// lines: a year of vouchers in mixed order, some unposted, some carried, some unnumbered, with
+// other runs' numbers of the same month among them.
+TEST_P(GeneralLedgerTest, TheTotalsWithinTheKeySpanAreThoseOfAPlainGrouping)
+{
+    const QStringList codes{QStringLiteral("1002"), QStringLiteral("1002-01"), QStringLiteral("2202"), QStringLiteral("6602-03")};
+    // Ten vouchers a month, the tenth without a number, entered in a shuffled order.
+    for (int j = 0; j < 120; ++j) {
+        const int k = j * 37 % 120;
+        const int serial = 1 + k / 12;
+        const double amount = (k * 37 % 1000) / 100.0 + 0.01;
+        line(QDate(2024, 1 + k % 12, 1 + k * 5 % 28), serial == 10 ? 0 : serial, codes.at(k % codes.size()), k % 2 ? amount : 0,
+             k % 2 ? 0 : amount, {}, k % 13 != 0);
+    }
+    db().execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE AutoNum % 17 = 0"));
+    const auto plain = [&](const QDate& from, const QDate& to, int first, int last) {
+        std::map<QString, std::pair<core::Money, core::Money>> sums;
+        for (db::RowSet rs = db().query(QStringLiteral("SELECT d.ClassCate, d.Debit_fs, d.Credit_fs FROM CerGather g "
+                                                       "JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE g.CerID > 0 "
+                                                       "AND g.JiZhangFlag = 1 AND g.JiZZFlag = 0 AND g.CerDate >= ? "
+                                                       "AND g.CerDate < ? AND g.CerID >= ? AND g.CerID <= ?"),
+                                        {from, to.addDays(1), first, last});
+             !rs.eof(); rs.moveNext()) {
+            auto& [debit, credit] = sums[rs.text(QStringLiteral("ClassCate")).left(4)];
+            debit += core::storedAmount(rs, QStringLiteral("Debit_fs"));
+            credit += core::storedAmount(rs, QStringLiteral("Credit_fs"));
+        }
+        QStringList out;
+        for (const auto& [code, s] : sums)
+            out << QStringLiteral("%1 %2/%3").arg(code, s.first.plainText(), s.second.plainText());
+        return out;
+    };
+    for (const auto& [month, first, last] : {std::tuple{3, 1, 9}, std::tuple{3, 2, 4}, std::tuple{7, 5, 5}, std::tuple{12, 1, 9}}) {
+        const QDate from(2024, month, 1);
+        const QDate to = from.addMonths(1).addDays(-1);
+        QStringList read;
+        for (const FirstLevelTotal& t : AccountSummary::firstLevelTotals(db(), from, to, first, last, 4))
+            read << QStringLiteral("%1 %2/%3").arg(t.code, t.debit.plainText(), t.credit.plainText());
+        const QStringList expected = plain(from, to, first, last);
+        EXPECT_FALSE(expected.isEmpty()) << month;
+        EXPECT_EQ(read, expected) << month << ' ' << first << '-' << last;
+    }
+    EXPECT_TRUE(AccountSummary::firstLevelTotals(db(), QDate(2024, 3, 1), QDate(2024, 3, 31), 10, 20, 4).isEmpty());
 }
 
 TEST_P(GeneralLedgerTest, AttachmentsCountEveryVoucherOfTheRange)
