@@ -161,7 +161,7 @@ db::GroupedUnitSums LedgerEngine::groupedStatement(const GroupedQuery& q)
     // Each line falls into one part, told once per line: before the period (0), inside it without a
     // voucher number (1), inside it numbered (2); the sums are taken per part.
     pass.keys << db::GroupedUnitSums::Key{QStringLiteral("CASE WHEN g.CerDate < ? THEN 0 WHEN g.CerID > 0 THEN 2 ELSE 1 END"),
-                                          QStringLiteral("part")};
+                                          QStringLiteral("part"), {0, 1, 2}};
     core::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {span.yearStart, span.end}};
     if (q.postedOnly)
         where = where && core::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
@@ -181,8 +181,8 @@ db::GroupedUnitSums LedgerEngine::groupedStatement(const GroupedQuery& q)
 
 QString LedgerEngine::planOfGrouped(const GroupedQuery& q)
 {
-    const db::GroupedUnitSums pass = groupedStatement(q);
-    return explain(pass.statement(m_connection.engine()), pass.params);
+    const auto [sql, params] = groupedStatement(q).statement(m_connection.engine());
+    return explain(sql, params);
 }
 
 QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)

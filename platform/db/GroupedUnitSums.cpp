@@ -212,12 +212,121 @@ QVariant readValue(const char*& at)
 
 RowSet GroupedUnitSums::read(Connection& connection) const
 {
-    return connection.engine() == Engine::Sqlite ? readHashed(connection) : readGrouped(connection);
+    return connection.engine() == Engine::Sqlite ? readHashed(connection) : readSplit(connection);
 }
 
-QString GroupedUnitSums::statement(Engine engine) const
+std::pair<QString, QVariantList> GroupedUnitSums::statement(Engine engine) const
 {
-    return engine == Engine::Sqlite ? hashedStatement() : groupedStatement(engine);
+    if (engine == Engine::Sqlite)
+        return {hashedStatement(), params};
+    if (splitKey() < 0)
+        return {groupedStatement(engine), params};
+    QVariantList bound;
+    QString sql = splitStatement(engine, bound);
+    return {std::move(sql), bound};
+}
+
+qsizetype GroupedUnitSums::splitKey() const
+{
+    const auto found = std::find_if(keys.cbegin(), keys.cend(), [](const Key& k) { return !k.values.isEmpty(); });
+    return found == keys.cend() ? -1 : found - keys.cbegin();
+}
+
+namespace {
+
+// The "?" placeholders of SQL the program writes, outside its quoted literals.
+qsizetype placeholders(const QString& sql)
+{
+    qsizetype n = 0;
+    bool quoted = false;
+    for (const QChar c : sql) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (c == u'?' && !quoted)
+            ++n;
+    }
+    return n;
+}
+
+QString splitCount(int value)
+{
+    return QStringLiteral("qm_n%1").arg(value);
+}
+
+QString splitSum(int value, qsizetype sum)
+{
+    return QStringLiteral("qm_s%1_%2").arg(value).arg(sum);
+}
+
+} // namespace
+
+// The other keys grouped, then for each known value of the split key its rows' count and sums.
+// The split key's parameters stand with each of its filters, the other keys' with their keys.
+QString GroupedUnitSums::splitStatement(Engine engine, QVariantList& bound) const
+{
+    const qsizetype at = splitKey();
+    QVector<QVariantList> keyParams;
+    qsizetype next = 0;
+    for (const Key& k : keys) {
+        const qsizetype n = placeholders(k.expression);
+        keyParams << params.mid(next, n);
+        next += n;
+    }
+    QStringList selected;
+    QStringList grouping;
+    bound.clear();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (i == at)
+            continue;
+        selected << QStringLiteral("%1 AS %2").arg(keys[i].expression, keys[i].name);
+        grouping << QString::number(grouping.size() + 1);
+        bound += keyParams[i];
+    }
+    const Key& split = keys[at];
+    for (const int value : split.values) {
+        const QString filter = QStringLiteral("(%1) = %2").arg(split.expression).arg(value);
+        selected << QStringLiteral("count(*) FILTER (WHERE %1) AS %2").arg(filter, splitCount(value));
+        bound += keyParams[at];
+        for (qsizetype s = 0; s < sums.size(); ++s) {
+            selected << QStringLiteral("%1 AS %2").arg(sumOfUnits(engine, sums[s].expression, sums[s].places, filter), splitSum(value, s));
+            bound += keyParams[at];
+        }
+    }
+    bound += params.mid(next);
+    return QStringLiteral("SELECT %1 FROM %2").arg(selected.join(u','), source)
+           + (grouping.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + grouping.join(u','));
+}
+
+// Each row of the other keys becomes a row for each value of the split key that its rows take.
+RowSet GroupedUnitSums::readSplit(Connection& connection) const
+{
+    const qsizetype at = splitKey();
+    if (at < 0)
+        return readGrouped(connection);
+    QVariantList bound;
+    const QString sql = splitStatement(connection.engine(), bound);
+    const RowSet rs = connection.query(sql, bound);
+    QStringList fields;
+    for (const Key& k : keys)
+        fields << k.name;
+    for (const Sum& s : sums)
+        fields << s.name;
+    const int otherKeys = static_cast<int>(keys.size()) - 1;
+    QVector<QVector<QVariant>> rows;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        for (qsizetype v = 0; v < keys[at].values.size(); ++v) {
+            const int first = otherKeys + static_cast<int>(v * (sums.size() + 1));
+            if (RowSet::toWholeNumber(rs.valueAt(r, first)) == 0)
+                continue;
+            QVector<QVariant> row;
+            row.reserve(fields.size());
+            for (int k = 0, other = 0; k < keys.size(); ++k)
+                row << (k == at ? QVariant(keys[at].values[v]) : rs.valueAt(r, other++));
+            for (qsizetype s = 0; s < sums.size(); ++s)
+                row << rs.valueAt(r, first + 1 + static_cast<int>(s));
+            rows << row;
+        }
+    return RowSet(std::move(fields), std::move(rows));
 }
 
 QString GroupedUnitSums::groupedStatement(Engine engine) const

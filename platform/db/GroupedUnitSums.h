@@ -1,10 +1,13 @@
 #pragma once
 
 // Exact sums in whole units (as db::sumOfUnits adds them) per group of a grouped pass over many
-// rows. PostgreSQL groups by hashing. SQLite sorts every row for a GROUP BY, which on a year of
-// voucher lines costs more than the sums themselves; there one aggregate keeps the groups in a
-// hash table instead and hands them back together. Both give the same rows, in no set order:
-// each key column by its name, each sum as a whole number of units by its name.
+// rows. SQLite sorts every row for a GROUP BY, which on a year of voucher lines costs more than
+// the sums themselves; there one aggregate keeps the groups in a hash table instead and hands them
+// back together. PostgreSQL groups by hashing when it expects few groups; but it takes a key that
+// is an expression over another table's columns (the part of the period a line falls in) for as
+// many groups as rows, and then sorts every row. A key of a few known values is therefore summed
+// there value by value (FILTER), grouped by the other keys alone. Every way gives the same rows, in
+// no set order: each key column by its name, each sum as a whole number of units by its name.
 
 #include "platform/db/Engine.h"
 #include "platform/db/RowSet.h"
@@ -12,6 +15,8 @@
 #include <QString>
 #include <QVariantList>
 #include <QVector>
+
+#include <utility>
 
 struct sqlite3;
 
@@ -24,6 +29,8 @@ public:
     struct Key {
         QString expression;
         QString name;
+        // The only values the expression takes, when it takes a few integers; empty when unknown.
+        QVector<int> values = {};
     };
     struct Sum {
         QString expression;
@@ -42,8 +49,11 @@ public:
     RowSet readGrouped(Connection& connection) const;
     // The rows through the hashing aggregate; SQLite only.
     RowSet readHashed(Connection& connection) const;
-    // The statement read() runs.
-    QString statement(Engine engine) const;
+    // The rows through GROUP BY of the keys of unknown values, the sums taken value by value of
+    // the first key of known values (the plain GROUP BY without one); on either engine.
+    RowSet readSplit(Connection& connection) const;
+    // The statement read() runs, with its parameters.
+    std::pair<QString, QVariantList> statement(Engine engine) const;
 
     // Installs the aggregate into an SQLite connection.
     static void installInto(sqlite3* db);
@@ -51,6 +61,8 @@ public:
 private:
     QString groupedStatement(Engine engine) const;
     QString hashedStatement() const;
+    QString splitStatement(Engine engine, QVariantList& bound) const;
+    qsizetype splitKey() const;   // the key of known values, or -1
 };
 
 } // namespace qm::db

@@ -30,8 +30,9 @@ QString onlyDigits(Engine engine, const QString& expression)
                                     : QStringLiteral("(%1 ~ '^[0-9]+$')").arg(expression);
 }
 
-QString sumOfUnits(Engine engine, const QString& expression, int places)
+QString sumOfUnits(Engine engine, const QString& expression, int places, const QString& filter)
 {
+    const QString only = filter.isEmpty() ? QString() : QStringLiteral(" FILTER (WHERE %1)").arg(filter);
     const QString scale = QStringLiteral("1") + QString(places, u'0');
     const QString x = u'(' + expression + u')';
     if (engine == Engine::Postgresql) {
@@ -43,8 +44,8 @@ QString sumOfUnits(Engine engine, const QString& expression, int places)
         // spares the conversions that otherwise dominate the sum.
         const QString v = QStringLiteral("(%1 * %2)").arg(x, scale);
         return QStringLiteral("CAST(sum(CAST(CASE WHEN abs(%1) < 1e12 AND abs(%2 - round(%2)) < 1e-6 THEN round(%2) "
-                              "ELSE round(CAST(CAST(%1 AS NUMERIC) * %3 AS FLOAT8)) END AS BIGINT)) AS BIGINT)")
-            .arg(x, v, scale);
+                              "ELSE round(CAST(CAST(%1 AS NUMERIC) * %3 AS FLOAT8)) END AS BIGINT))%4 AS BIGINT)")
+            .arg(x, v, scale, only);
     }
     // SQLite has doubles only. A value that scales to a whole number (every amount the program
     // writes) is taken as it is; any other is read as the program reads a double, at 15
@@ -56,7 +57,8 @@ QString sumOfUnits(Engine engine, const QString& expression, int places)
     const QString restWhole = QStringLiteral("CAST(%1 AS INTEGER)").arg(rest);
     return QStringLiteral("sum(CASE WHEN %1 = round(%1) THEN CAST(%1 AS INTEGER) ELSE %2 * %3 + "
                           "CASE WHEN abs(abs(%4 - %5) - 0.5) < 1e-9 THEN %5 + %5 % 2 ELSE CAST(round(%4) AS INTEGER) END END)")
-        .arg(v, whole, scale, rest, restWhole);
+               .arg(v, whole, scale, rest, restWhole)
+           + only;
 }
 
 QStringList emptyTables(Engine engine, const QStringList& tables)

@@ -35,8 +35,9 @@ QString onlyDigits(Engine engine, const QString& expression);
 // to the even neighbour, and the whole units added as 64-bit integers. A sum of DOUBLE values
 // drifts (PostgreSQL adds float8 as the rows come); a sum of whole units does not. Null when no
 // row has a value; read it with RowSet::wholeNumber. `expression` is SQL the program writes; it
-// stands in the text several times, so it binds no parameters.
-QString sumOfUnits(Engine engine, const QString& expression, int places);
+// stands in the text several times, so it binds no parameters. A `filter` (SQL, as an aggregate's
+// FILTER clause takes it) sums only the rows where it holds.
+QString sumOfUnits(Engine engine, const QString& expression, int places, const QString& filter = {});
 
 // Statements that empty whole tables inside the caller's transaction. PostgreSQL truncates them in
 // one statement, which is far cheaper than deleting each row, but holds them locked against every

@@ -25,7 +25,7 @@ protected:
         GroupedUnitSums p;
         p.keys = {{QStringLiteral("Code"), QStringLiteral("code")},
                   {QStringLiteral("Item"), QStringLiteral("item")},
-                  {QStringLiteral("CASE WHEN Day < ? THEN 0 ELSE 1 END"), QStringLiteral("part")}};
+                  {QStringLiteral("CASE WHEN Day < ? THEN 0 ELSE 1 END"), QStringLiteral("part"), {0, 1}}};
         p.sums = {{QStringLiteral("Amount"), 2, QStringLiteral("fen")},
                   {QStringLiteral("Amount"), 6, QStringLiteral("held")},
                   {QStringLiteral("Quantity"), 3, QStringLiteral("quantity")}};
@@ -83,17 +83,18 @@ TEST_P(GroupedUnitSumsTest, SumsEachGroupExactly)
     };
     const GroupedUnitSums p = pass(split, 0);
     EXPECT_EQ(rowsOf(p.read(account())), expected);
+    EXPECT_EQ(rowsOf(p.readGrouped(account())), expected);
+    EXPECT_EQ(rowsOf(p.readSplit(account())), expected);
     if (engine() == Engine::Sqlite) {
-        EXPECT_EQ(rowsOf(p.readHashed(account())), rowsOf(p.readGrouped(account())));
+        EXPECT_EQ(rowsOf(p.readHashed(account())), expected);
     }
 }
 
 // Values no amount the program writes takes (thirds, sevenths, beyond a millionth) go the long
-// way through the rounding: the hashing aggregate gives the units GROUP BY's sums give.
-TEST_P(GroupedUnitSumsTest, TheHashedWayMatchesGroupByOnAwkwardValues)
+// way through the rounding: the hashing aggregate and the sums value by value of the split key
+// give the units GROUP BY's sums give, and the same groups.
+TEST_P(GroupedUnitSumsTest, EveryWayMatchesGroupByOnAwkwardValues)
 {
-    if (engine() != Engine::Sqlite)
-        GTEST_SKIP() << "the hashed grouping is SQLite's";
     const QString codes[] = {QStringLiteral("1001"), QStringLiteral("1002-01"), QStringLiteral("6602")};
     for (int n = 1; n <= 600; ++n) {
         const double amount = n % 5 == 0   ? n / 7.0
@@ -106,10 +107,32 @@ TEST_P(GroupedUnitSumsTest, TheHashedWayMatchesGroupByOnAwkwardValues)
     for (const int fromItem : {0, 2, 9}) {
         SCOPED_TRACE(fromItem);
         const GroupedUnitSums p = pass(QDate(2024, 6, 1), fromItem);
-        const QStringList hashed = rowsOf(p.readHashed(account()));
-        EXPECT_EQ(hashed, rowsOf(p.readGrouped(account())));
-        EXPECT_EQ(hashed.isEmpty(), fromItem == 9);
+        const QStringList grouped = rowsOf(p.readGrouped(account()));
+        EXPECT_EQ(rowsOf(p.readSplit(account())), grouped);
+        if (engine() == Engine::Sqlite) {
+            EXPECT_EQ(rowsOf(p.readHashed(account())), grouped);
+        }
+        EXPECT_EQ(grouped.isEmpty(), fromItem == 9);
     }
+}
+
+// A split key need not come last, and its parameters stand wherever it does: the other keys' and
+// the source's keep theirs.
+TEST_P(GroupedUnitSumsTest, ASplitKeyAmongTheOthersKeepsEveryParameterInPlace)
+{
+    for (int n = 1; n <= 40; ++n)
+        insert(n % 3 ? QStringLiteral("1002") : QStringLiteral("6602"), n % 4, QDate(2024, 1 + n % 12, 1), n * 1.25, n % 5 ? QVariant(n) : QVariant());
+    GroupedUnitSums p;
+    p.keys = {{QStringLiteral("CASE WHEN Item > ? THEN 'big' ELSE Code END"), QStringLiteral("code")},
+              {QStringLiteral("CASE WHEN Day < ? THEN 0 WHEN Day < ? THEN 1 ELSE 2 END"), QStringLiteral("part"), {0, 1, 2}},
+              {QStringLiteral("Item + ?"), QStringLiteral("item")}};
+    p.sums = {{QStringLiteral("Amount"), 2, QStringLiteral("fen")}, {QStringLiteral("Quantity"), 3, QStringLiteral("quantity")}};
+    p.source = QStringLiteral("Lines WHERE Day >= ?");
+    p.params = {2, QDate(2024, 4, 1), QDate(2024, 9, 1), 100, QDate(2024, 2, 1)};
+    const QStringList grouped = rowsOf(p.readGrouped(account()));
+    EXPECT_EQ(rowsOf(p.readSplit(account())), grouped);
+    EXPECT_TRUE(grouped.contains(QStringLiteral("big|1|103|17625|126000"))) << grouped.join(u'\n').toStdString();
+    EXPECT_EQ(rowsOf(p.read(account())), grouped);
 }
 
 QM_INSTANTIATE_ENGINES(GroupedUnitSumsTest);
