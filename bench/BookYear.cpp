@@ -137,24 +137,28 @@ void buildBookYear(db::Connection& c)
     buildBookVouchers(c, leaves);
 }
 
+qint64 postMonth(db::Connection& c, int month, std::vector<double>* runMs)
+{
+    books::AccountSummary summary(c);
+    QElapsedTimer run;
+    run.start();
+    const QDate workDate(2024, month, 28);
+    const QVector<int> waiting = summary.waitingVouchers(workDate);
+    if (waiting.isEmpty())
+        return 0;
+    const books::PostingOutcome outcome = summary.post({workDate, waiting.first(), waiting.last()}, QStringLiteral("001[基准]"));
+    if (runMs)
+        runMs->push_back(static_cast<double>(run.nsecsElapsed()) / 1e6);
+    if (outcome.kind != books::PostingOutcome::Kind::Posted)
+        throw std::runtime_error("a month was not posted");
+    return outcome.rows;
+}
+
 qint64 postEveryMonth(db::Connection& c, std::vector<double>* runMs)
 {
     qint64 rows = 0;
-    books::AccountSummary summary(c);
-    for (int month = 1; month <= 12; ++month) {
-        QElapsedTimer run;
-        run.start();
-        const QDate workDate(2024, month, 28);
-        const QVector<int> waiting = summary.waitingVouchers(workDate);
-        if (waiting.isEmpty())
-            continue;
-        const books::PostingOutcome outcome = summary.post({workDate, waiting.first(), waiting.last()}, QStringLiteral("001[基准]"));
-        if (runMs)
-            runMs->push_back(static_cast<double>(run.nsecsElapsed()) / 1e6);
-        if (outcome.kind != books::PostingOutcome::Kind::Posted)
-            throw std::runtime_error("a month was not posted");
-        rows += outcome.rows;
-    }
+    for (int month = 1; month <= 12; ++month)
+        rows += postMonth(c, month, runMs);
     return rows;
 }
 

@@ -1,7 +1,9 @@
 // The detail ledger on a book year: 100,000 vouchers of four lines (400,000 lines) written through
 // the voucher writer, one write-locked transaction a month; rolled-up openings; 2,000 partner
 // sub-accounts; projects and a three-level dimension on the expense lines; nine vouchers in ten
-// posted; the bank account 1002 with five sub-accounts carries one line in four. Per engine the
+// posted; the bank account 1002 with five sub-accounts carries one line in four. The year is built
+// on each engine first; then every operation runs on each engine in turn, run by run (month by
+// month for the posting), so that a machine whose speed drifts meanwhile weighs on both alike. The
 // ledger of 1002 is computed for months 1 to 12 and for month 12 alone (the engine, then the grid
 // fill apart), the median of five runs each, and printed as a table beside the plans. Then each
 // month is carried into the general ledger through the account summary (one run a month, timed
@@ -56,6 +58,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -70,18 +73,22 @@ struct Timing {
     double ms = 0;
 };
 
-Timing median(const std::function<qint64()>& run)
+// A year with its ledger engine.
+struct Year : bench::EngineYear {
+    std::unique_ptr<books::LedgerEngine> ledgers;
+};
+
+using Table = std::map<std::string, std::map<db::Engine, Timing>>;
+
+// The median of five runs on each engine, the engines taking turns run by run (the rows of the
+// last run tabled beside them).
+void median(Table& table, const std::string& work, std::vector<Year>& years, const std::function<qint64(Year&)>& run)
 {
-    std::vector<double> times;
-    qint64 rows = 0;
-    for (int r = 0; r < kRuns; ++r) {
-        QElapsedTimer t;
-        t.start();
-        rows = run();
-        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {rows, times[kRuns / 2]};
+    std::map<db::Engine, qint64> rows;
+    const std::map<db::Engine, double> ms =
+        bench::medianInTurns<Year>(years, kRuns, [&](Year& y) { rows[y.engine] = run(y); });
+    for (const auto& [engine, time] : ms)
+        table[work][engine] = {rows[engine], time};
 }
 
 books::LedgerQuery bankLedger(int first, int last)
@@ -215,32 +222,31 @@ void dailyRow(db::Connection& c, const QString& code, const QDate& day)
     c.call(QStringLiteral("QueryZJRB"), p);
 }
 
-// The cash and bank books' operations on the built year.
-void timeCashBooks(db::Connection& c, db::Engine engine, std::map<std::string, std::map<db::Engine, Timing>>& table)
+// The cash and bank books' operations on the built years.
+void timeCashBooks(std::vector<Year>& years, Table& table)
 {
-    books::LedgerEngine ledgers(c);
-    books::Ledger journal;
-    table["journal 1002-01, months 1-12 (engine)"][engine] = median([&] {
-        journal = ledgers.ledger(bankJournal());
-        return static_cast<qint64>(journal.rows.size());
+    std::map<db::Engine, books::Ledger> journals;
+    median(table, "journal 1002-01, months 1-12 (engine)", years, [&](Year& y) {
+        journals[y.engine] = y.ledgers->ledger(bankJournal());
+        return static_cast<qint64>(journals[y.engine].rows.size());
     });
-    table["journal 1002-01, months 1-12 (grid fill)"][engine] = median([&] {
+    median(table, "journal 1002-01, months 1-12 (grid fill)", years, [&](Year& y) {
         ui::FlexGrid grid;
-        books::JournalGrid::fill(grid, journal, QDate(2024, 1, 1));
+        books::JournalGrid::fill(grid, journals[y.engine], QDate(2024, 1, 1));
         return static_cast<qint64>(grid.rows() - 1);
     });
-    table["daily funds report, 2024-06-14"][engine] = median([&] {
-        books::CashBookStore store(c);
+    median(table, "daily funds report, 2024-06-14", years, [&](Year& y) {
+        books::CashBookStore store(*y.conn);
         qint64 rows = 0;
         for (const auto& group : {store.cashJournalAccounts(), store.bankJournalAccounts()})
             for (const books::CashAccount& a : group) {
-                dailyRow(c, a.code, QDate(2024, 6, 14));
+                dailyRow(*y.conn, a.code, QDate(2024, 6, 14));
                 ++rows;
             }
         return rows;
     });
-    table["reconciliation lists 1002-01"][engine] = median([&] {
-        books::ReconciliationStore store(c);
+    median(table, "reconciliation lists 1002-01", years, [&](Year& y) {
+        books::ReconciliationStore store(*y.conn);
         return static_cast<qint64>(store.bookItems(QStringLiteral("1002-01"), true).size()
                                    + store.statementItems(QStringLiteral("1002-01"), true).size());
     });
@@ -258,68 +264,85 @@ int main(int argc, char** argv)
     books::registerCashBookProcedures();
     const std::vector<std::pair<const char*, books::LedgerQuery>> operations = {
         {"detail ledger 1002, months 1-12", bankLedger(1, 12)}, {"detail ledger 1002, month 12", bankLedger(12, 12)}};
-    std::map<std::string, std::map<db::Engine, Timing>> table;
-    const std::vector<db::Engine> engines = testing::testEngines();
-    for (db::Engine engine : engines) {
-        testing::TestSite site(engine);
-        auto conn = site.connect(site.createDatabase(QStringLiteral("books")));
-        schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
-        conn->execute(QStringLiteral("DELETE FROM JZOption"));
-        conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+    Table table;
+    std::vector<Year> years;
+    for (db::Engine engine : testing::testEngines()) {
+        Year y{{engine, std::make_unique<testing::TestSite>(engine), nullptr}, nullptr};
+        y.conn = y.site->connect(y.site->createDatabase(QStringLiteral("books")));
+        db::Connection& conn = *y.conn;
+        schema::Schema::apply(conn, schema::DatabaseKind::AccountSet);
+        conn.execute(QStringLiteral("DELETE FROM JZOption"));
+        conn.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
         QElapsedTimer built;
         built.start();
-        bench::buildBookYear(*conn);
-        std::printf("%s: book year built in %.1f s\n", qPrintable(db::engineName(engine)), built.elapsed() / 1000.0);
-        books::LedgerEngine engineOf(*conn);
-        std::printf("plan of the lines (%s):\n%s\n\n", qPrintable(db::engineName(engine)),
-                    qPrintable(engineOf.planOfLines(operations.front().second)));
-        for (const auto& [name, query] : operations) {
-            books::Ledger ledger;
-            table[std::string(name) + " (engine)"][engine] = median([&] {
-                ledger = engineOf.ledger(query);
-                return static_cast<qint64>(ledger.rows.size());
-            });
-            table[std::string(name) + " (grid fill)"][engine] = median([&] {
-                ui::FlexGrid grid;
-                books::DetailLedgerGrid::fill(grid, ledger, true);
-                return static_cast<qint64>(grid.rows() - 1);
-            });
-        }
-        const QStringList twoDimensions{QStringLiteral("XMHS_ID"), QStringLiteral("dimDept")};
-        books::GroupedQuery grouped;
-        grouped.period = books::LedgerPeriod::months(1, 12);
-        grouped.groupFields = {QStringLiteral("xmhs_ID"), QStringLiteral("dimDept")};
-        grouped.businessDate = QDate(2024, 12, 31);
-        std::printf("plan of the balance table's grouped pass, two dimensions (%s):\n%s\n\n", qPrintable(db::engineName(engine)),
-                    qPrintable(engineOf.planOfGrouped(grouped)));
-        for (const auto& [name, fields] : {std::pair{"balance table, the year, all levels", QStringList{}},
-                                           std::pair{"balance table, the year, two dimensions", twoDimensions}})
-            table[name][engine] = median([&, fields = fields] {
-                return static_cast<qint64>(books::BalanceTableRows::of(*conn, balanceOfTheYear(fields)).size());
-            });
-        {
-            // The goal is a month's run: the median of the twelve, each a month of vouchers.
-            QElapsedTimer posted;
-            posted.start();
-            std::vector<double> runMs;
-            const qint64 rows = bench::postEveryMonth(*conn, &runMs);
-            table["posting, a run a month, months 1-12 (once)"][engine] = {rows, static_cast<double>(posted.nsecsElapsed()) / 1e6};
-            std::sort(runMs.begin(), runMs.end());
-            table["posting, a month's run (median of months 1-12)"][engine] = {rows / 12, runMs.empty() ? 0.0 : runMs[runMs.size() / 2]};
-        }
-        table["general ledger 1002, months 1-12"][engine] = median([&] {
-            return static_cast<qint64>(engineOf.ledger(generalLedgerOfBank()).rows.size());
+        bench::buildBookYear(conn);
+        std::printf("%s: book year built in %.1f s\n", y.name(), built.elapsed() / 1000.0);
+        y.ledgers = std::make_unique<books::LedgerEngine>(conn);
+        std::printf("plan of the lines (%s):\n%s\n\n", y.name(), qPrintable(y.ledgers->planOfLines(operations.front().second)));
+        years.push_back(std::move(y));
+    }
+    for (const auto& [name, query] : operations) {
+        std::map<db::Engine, books::Ledger> ledgers;
+        median(table, std::string(name) + " (engine)", years, [&, query = query](Year& y) {
+            ledgers[y.engine] = y.ledgers->ledger(query);
+            return static_cast<qint64>(ledgers[y.engine].rows.size());
         });
-        auto previousYear = site.connect(conn->databaseName());
-        books::LedgerEngine previousEngine(*previousYear);
-        table["previous-year ledger 1002, the year"][engine] = median([&] {
-            return static_cast<qint64>(previousEngine.ledger(previousYearLedgerOfBank()).rows.size());
+        median(table, std::string(name) + " (grid fill)", years, [&](Year& y) {
+            ui::FlexGrid grid;
+            books::DetailLedgerGrid::fill(grid, ledgers[y.engine], true);
+            return static_cast<qint64>(grid.rows() - 1);
         });
-        timeCashBooks(*conn, engine, table);
-        directoryRun(*conn, qPrintable(db::engineName(engine)), false);
-        directoryRun(*conn, qPrintable(db::engineName(engine)), true);
-        pdfRun(*conn, qPrintable(db::engineName(engine)));
-        generalBooksRun(*conn, qPrintable(db::engineName(engine)));
+    }
+    const QStringList twoDimensions{QStringLiteral("XMHS_ID"), QStringLiteral("dimDept")};
+    books::GroupedQuery grouped;
+    grouped.period = books::LedgerPeriod::months(1, 12);
+    grouped.groupFields = {QStringLiteral("xmhs_ID"), QStringLiteral("dimDept")};
+    grouped.businessDate = QDate(2024, 12, 31);
+    for (Year& y : years)
+        std::printf("plan of the balance table's grouped pass, two dimensions (%s):\n%s\n\n", y.name(),
+                    qPrintable(y.ledgers->planOfGrouped(grouped)));
+    for (const auto& [name, fields] : {std::pair{"balance table, the year, all levels", QStringList{}},
+                                       std::pair{"balance table, the year, two dimensions", twoDimensions}})
+        median(table, name, years, [&, fields = fields](Year& y) {
+            return static_cast<qint64>(books::BalanceTableRows::of(*y.conn, balanceOfTheYear(fields)).size());
+        });
+    {
+        // The goal is a month's run: the median of the twelve, each a month of vouchers, the
+        // engines taking turns month by month.
+        std::map<db::Engine, std::vector<double>> runMs;
+        std::map<db::Engine, qint64> rows;
+        for (int month = 1; month <= 12; ++month)
+            for (Year& y : years)
+                rows[y.engine] += bench::postMonth(*y.conn, month, &runMs[y.engine]);
+        for (auto& [engine, ms] : runMs) {
+            double whole = 0;
+            for (const double m : ms)
+                whole += m;
+            table["posting, a run a month, months 1-12 (once)"][engine] = {rows[engine], whole};
+            std::sort(ms.begin(), ms.end());
+            table["posting, a month's run (median of months 1-12)"][engine] = {rows[engine] / 12, ms.empty() ? 0.0 : ms[ms.size() / 2]};
+        }
+    }
+    median(table, "general ledger 1002, months 1-12", years, [](Year& y) {
+        return static_cast<qint64>(y.ledgers->ledger(generalLedgerOfBank()).rows.size());
+    });
+    {
+        std::map<db::Engine, std::unique_ptr<db::Connection>> previousYear;
+        std::map<db::Engine, std::unique_ptr<books::LedgerEngine>> previousEngine;
+        for (Year& y : years) {
+            previousYear[y.engine] = y.site->connect(y.conn->databaseName());
+            previousEngine[y.engine] = std::make_unique<books::LedgerEngine>(*previousYear[y.engine]);
+        }
+        median(table, "previous-year ledger 1002, the year", years, [&](Year& y) {
+            return static_cast<qint64>(previousEngine[y.engine]->ledger(previousYearLedgerOfBank()).rows.size());
+        });
+    }
+    timeCashBooks(years, table);
+    for (Year& y : years) {
+        directoryRun(*y.conn, y.name(), false);
+        directoryRun(*y.conn, y.name(), true);
+        pdfRun(*y.conn, y.name());
+        generalBooksRun(*y.conn, y.name());
     }
     std::printf("%-44s %8s %12s %16s %7s\n", "operation", "rows", "SQLite ms", "PostgreSQL ms", "ratio");
     for (const auto& [name, byEngine] : table) {

@@ -3,7 +3,8 @@
 // equation through DetailEquCheck, the cost and profit-and-loss movements by item combination),
 // median of five runs, and the un-posting of month 12 (month 11 closed; its vouchers have audit
 // results), median of three runs with the month's vouchers posted and carried again between them
-// (not timed). Per engine; PostgreSQL runs when QUILLMARK_TEST_PG names a server. Then the year-end
+// (not timed). The year is built on each engine first, then each operation runs on each engine in
+// turn, run by run; PostgreSQL runs when QUILLMARK_TEST_PG names a server. Then the year-end
 // of that set, once per engine, with projects on the 1122 sub-accounts and warehouses on 1405 (half
 // the cash lines moved there): copy, carry, clearing, registration and total. Run by hand:
 // bench/qm_closing_bench.
@@ -29,24 +30,11 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-
-double closingMedian(int runs, const std::function<void()>& prepare, const std::function<void()>& run)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer t;
-        t.start();
-        run();
-        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
 
 // Items on the balance-sheet accounts, so that the year-end carries combinations: projects on the
 // receivables, warehouses on a stock account that takes half the cash lines.
@@ -94,54 +82,59 @@ int main(int argc, char** argv)
     books::registerBookProcedures();
     closing::registerClosingProcedures();
     std::map<std::string, std::map<db::Engine, double>> table;
+    std::vector<bench::EngineYear> years;
     for (db::Engine engine : testing::testEngines()) {
-        testing::TestSite site(engine);
-        auto conn = site.connect(site.createDatabase(QStringLiteral("closing")));
-        schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
-        conn->execute(QStringLiteral("DELETE FROM JZOption"));
-        conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"), {QDate(2024, 1, 1)});
+        bench::EngineYear y{engine, std::make_unique<testing::TestSite>(engine), nullptr};
+        y.conn = y.site->connect(y.site->createDatabase(QStringLiteral("closing")));
+        db::Connection& conn = *y.conn;
+        schema::Schema::apply(conn, schema::DatabaseKind::AccountSet);
+        conn.execute(QStringLiteral("DELETE FROM JZOption"));
+        conn.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"), {QDate(2024, 1, 1)});
         QElapsedTimer built;
         built.start();
-        bench::buildBookYear(*conn);
-        conn->execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));
-        checkMonth12(*conn);
-        bench::postEveryMonth(*conn);
-        conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
-        std::printf("%s: book year built and carried in %.1f s\n", qPrintable(db::engineName(engine)), built.elapsed() / 1000.0);
+        bench::buildBookYear(conn);
+        conn.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));
+        checkMonth12(conn);
+        bench::postEveryMonth(conn);
+        conn.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
+        std::printf("%s: book year built and carried in %.1f s\n", y.name(), built.elapsed() / 1000.0);
+        years.push_back(std::move(y));
+    }
 
-        closing::MonthEndChecks checks(*conn);
-        qsizetype listed = 0;
-        table["month-end checks, month 12"][engine] = closingMedian(5, [] {}, [&] {
-            const closing::EquationTotals totals = checks.equation(12);
-            if (!totals.property)
-                throw std::runtime_error("no totals");
-            listed = checks.unbalancedMovements(2024, 12).size();
+    std::map<db::Engine, qsizetype> listed;
+    table["month-end checks, month 12"] = bench::medianInTurns<bench::EngineYear>(years, 5, [&](bench::EngineYear& y) {
+        closing::MonthEndChecks checks(*y.conn);
+        const closing::EquationTotals totals = checks.equation(12);
+        if (!totals.property)
+            throw std::runtime_error("no totals");
+        listed[y.engine] = checks.unbalancedMovements(2024, 12).size();
+    });
+    for (const bench::EngineYear& y : years)
+        std::printf("%s: %lld combinations listed\n", y.name(), static_cast<long long>(listed[y.engine]));
+    table["un-posting of month 12"] = bench::medianInTurns<bench::EngineYear>(
+        years, 3, [](bench::EngineYear& y) { closing::MonthUnposting(*y.conn).run({2024, 12}); },
+        [](bench::EngineYear& y) {
+            carryMonth12(*y.conn);
+            y.conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
         });
-        std::printf("%s: %lld combinations listed\n", qPrintable(db::engineName(engine)), static_cast<long long>(listed));
-        table["un-posting of month 12"][engine] = closingMedian(
-            3,
-            [&] {
-                carryMonth12(*conn);
-                conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
-            },
-            [&] { closing::MonthUnposting(*conn).run({2024, 12}); });
 
-        giveYearEndItems(*conn);
-        conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 12"));
-        const QString central = site.createDatabase(QStringLiteral("central"));
-        schema::Schema::apply(*site.connect(central), schema::DatabaseKind::Central);
-        const QString setDatabase = conn->databaseName();
-        closing::YearEndSetup setup{QStringLiteral("基准"), QStringLiteral("001"), site.connectionString(setDatabase),
-                                    site.connectionString(central), site.settings()};
-        const closing::YearEndTimes times = closing::YearEnd(*conn, setup).run(2024);
-        site.track(setDatabase + QStringLiteral("2024"));
-        table["year-end: carry"][engine] = times.carry;
-        table["year-end: copy"][engine] = times.copy;
-        table["year-end: clearing"][engine] = times.clearing;
-        table["year-end: registration"][engine] = times.registration;
-        table["year-end: total"][engine] = times.whole;
-        std::printf("%s: %d opening rows carried\n", qPrintable(db::engineName(engine)),
-                    conn->scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus")).toInt());
+    for (bench::EngineYear& y : years) {
+        db::Connection& conn = *y.conn;
+        giveYearEndItems(conn);
+        conn.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 12"));
+        const QString central = y.site->createDatabase(QStringLiteral("central"));
+        schema::Schema::apply(*y.site->connect(central), schema::DatabaseKind::Central);
+        const QString setDatabase = conn.databaseName();
+        closing::YearEndSetup setup{QStringLiteral("基准"), QStringLiteral("001"), y.site->connectionString(setDatabase),
+                                    y.site->connectionString(central), y.site->settings()};
+        const closing::YearEndTimes times = closing::YearEnd(conn, setup).run(2024);
+        y.site->track(setDatabase + QStringLiteral("2024"));
+        table["year-end: carry"][y.engine] = times.carry;
+        table["year-end: copy"][y.engine] = times.copy;
+        table["year-end: clearing"][y.engine] = times.clearing;
+        table["year-end: registration"][y.engine] = times.registration;
+        table["year-end: total"][y.engine] = times.whole;
+        std::printf("%s: %d opening rows carried\n", y.name(), conn.scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus")).toInt());
     }
     std::printf("%-32s %12s %16s %7s\n", "operation", "SQLite ms", "PostgreSQL ms", "ratio");
     for (const auto& [name, byEngine] : table) {

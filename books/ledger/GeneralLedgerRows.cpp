@@ -43,16 +43,19 @@ GeneralLedgerRows GeneralLedgerRows::of(db::Connection& connection, const QStrin
     const QString code = firstLevelCode.trimmed();
     GeneralLedgerRows rows;
     // One round trip: first the period row with the account's opening row (none reads as 0) and
-    // its chart row, then the account's postings.
+    // its chart row, then the account's postings. The chart row is joined once: the opening row's
+    // account is the account itself (a join fewer is a good part of what a server spends planning
+    // the statement, and that is most of its time).
     db::RowSet rs = connection.query(
         QStringLiteral("SELECT 0 AS Part, o.JianZhang AS JiZhangRQ, o.JianZhangM, NULL AS Summary, s.Surplus AS Debit, "
-                       "NULL AS Credit, c.SurDir AS OpeningDir, a.SurDir AS AccountDir, a.Code AS AccountCode, 0 AS ID "
+                       "NULL AS Credit, CASE WHEN s.Code IS NOT NULL THEN a.SurDir END AS OpeningDir, a.SurDir AS AccountDir, "
+                       "a.Code AS AccountCode, 0 AS ID "
                        "FROM (SELECT 1 AS One) x LEFT JOIN JZOption o ON 1 = 1 "
                        "LEFT JOIN CateQCSurplus s ON s.Code = ? AND s.JZMonth = o.JianZhangM AND s.fztype = 'Default' "
-                       "LEFT JOIN Category c ON c.Code = s.Code LEFT JOIN Category a ON a.Code = ? "
+                       "LEFT JOIN Category a ON a.Code = ? "
                        "UNION ALL SELECT 1, JiZhangRQ, NULL, Summary, Debit, Credit, NULL, NULL, NULL, ID FROM ZhongZhang "
                        "WHERE ClassCate = ? ORDER BY 1, 2, 10"),
-        {code, firstLevelCode, code});
+        {code, code, code});
     if (!rs.eof() && rs.integer(QStringLiteral("Part")) == 0) {
         rows.opening = openingEntry(rs);
         if (!rs.isNull(QStringLiteral("AccountCode")))
