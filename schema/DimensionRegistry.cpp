@@ -1,5 +1,7 @@
 #include "schema/DimensionRegistry.h"
 
+#include "schema/LineItemStatistics.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
@@ -141,6 +143,9 @@ Dimension DimensionRegistry::create(const QString& registry, const QString& name
     schema::DimensionColumns::add(m_connection, d.field,
                                   withColumns ? schema::DimensionColumns::carriers()
                                               : schema::DimensionColumns::groupingCarriers());
+    reload();
+    if (withColumns)
+        LineItemStatistics::refresh(m_connection);
     tx.commit();
     reload();
     return d;

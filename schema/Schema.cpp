@@ -1,6 +1,7 @@
 #include "schema/Schema.h"
 
 #include "schema/DimensionColumns.h"
+#include "schema/LineItemStatistics.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
@@ -99,6 +100,7 @@ void Schema::applyFolder(db::Connection& conn, const QString& scriptFolder)
         tx.commit();
     }
     addGroupingColumns(conn);
+    LineItemStatistics::ensure(conn);
     // New tables take their width guards (SQLite; PostgreSQL refuses long texts by itself).
     db::Transaction tx(conn);
     db::TextWidths::guard(conn);

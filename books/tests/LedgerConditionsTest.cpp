@@ -7,6 +7,7 @@
 #include "books/tests/LedgerFixture.h"
 
 #include "platform/db/DbError.h"
+#include "schema/DimensionRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,40 @@ TEST_P(LedgerConditionsTest, GroupedFiguresPerAccountAndItem)
         if (g.accountCode == u"2202" || g.accountCode == u"6601")
             got << g.accountCode + u' ' + g.closing.plainText();
     EXPECT_EQ(got, (QStringList{"2202 55", "6601 0"}));
+}
+
+// The server knows how many combinations of account and items the lines hold: a dimension the
+// registry creates joins the built-in item columns in its statistics, and a grouped pass by
+// account and items is hashed, not every line sorted, though the columns' distinct values
+// multiplied would make a group of each line.
+TEST_P(LedgerConditionsTest, TheServerHashesAGroupedPassByAccountAndItems)
+{
+    if (engine() != db::Engine::Postgresql)
+        GTEST_SKIP() << "SQLite plans no such grouping";
+    schema::DimensionRegistry(db()).createDimension(QStringLiteral("地区"), QStringLiteral("FZ_Region"));
+    QStringList columns;
+    for (db::RowSet rs = db().query(QStringLiteral("SELECT a.attname FROM pg_statistic_ext s JOIN pg_attribute a "
+                                                   "ON a.attrelid = s.stxrelid AND a.attnum = ANY (s.stxkeys) "
+                                                   "WHERE s.stxname = 'cerdetail_items' ORDER BY a.attnum"));
+         !rs.eof(); rs.moveNext())
+        columns << rs.text(QStringLiteral("attname"));
+    EXPECT_EQ(columns, (QStringList{"classcate", "xmhs_id", "dbck_id", "cashrun_id", "dima", "fz_region"}));
+
+    // 40,000 lines of 400 accounts, each account with one project and one warehouse of its own.
+    db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) "
+                                "SELECT n, n, timestamp '2024-03-01' + (n % 28) * interval '1 day', 1 FROM generate_series(1, 10000) n"));
+    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, DBck_ID) "
+                                "SELECT a, r, '6601-' || ((a * 4 + r) % 400), 1.25, 0, (a * 4 + r) % 400 % 50, (a * 4 + r) % 400 % 40 "
+                                "FROM generate_series(1, 10000) a, generate_series(1, 4) r"));
+    db().execute(QStringLiteral("ANALYZE CerGather"));
+    db().execute(QStringLiteral("ANALYZE CerDetail"));
+    GroupedQuery q;
+    q.period = LedgerPeriod::months(1, 12);
+    q.businessDate = QDate(2024, 12, 31);
+    q.groupFields = {QStringLiteral("xmhs_ID"), QStringLiteral("DBck_ID")};
+    const QString plan = LedgerEngine(db()).planOfGrouped(q);
+    EXPECT_TRUE(plan.contains(QStringLiteral("HashAggregate"))) << plan.toStdString();
+    EXPECT_FALSE(plan.contains(QStringLiteral("Sort"))) << plan.toStdString();
 }
 
 QM_INSTANTIATE_ENGINES(LedgerConditionsTest);
