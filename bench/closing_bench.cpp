@@ -12,6 +12,7 @@
 #include "accounts/AccountProcedures.h"
 #include "bench/BookYear.h"
 #include "bench/Figures.h"
+#include "bench/ServerStatistics.h"
 #include "books/BookProcedures.h"
 #include "books/summary/AccountSummary.h"
 #include "closing/ClosingProcedures.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
     for (bench::EngineYear& y : years) {
         db::Connection& conn = *y.conn;
         giveYearEndItems(conn);
+        bench::analyzeOnServer(conn);   // the items moved, as the server's vacuum would see a moment later
         conn.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 12"));
         const QString central = y.site->createDatabase(QStringLiteral("central"));
         schema::Schema::apply(*y.site->connect(central), schema::DatabaseKind::Central);
