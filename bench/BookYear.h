@@ -12,7 +12,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-
 #include <functional>
 #include <map>
 #include <memory>

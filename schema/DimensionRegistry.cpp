@@ -143,7 +143,6 @@ Dimension DimensionRegistry::create(const QString& registry, const QString& name
     schema::DimensionColumns::add(m_connection, d.field,
                                   withColumns ? schema::DimensionColumns::carriers()
                                               : schema::DimensionColumns::groupingCarriers());
-    reload();
     if (withColumns)
         LineItemStatistics::refresh(m_connection);
     tx.commit();

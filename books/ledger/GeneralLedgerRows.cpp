@@ -43,9 +43,8 @@ GeneralLedgerRows GeneralLedgerRows::of(db::Connection& connection, const QStrin
     const QString code = firstLevelCode.trimmed();
     GeneralLedgerRows rows;
     // One round trip: first the period row with the account's opening row (none reads as 0) and
-    // its chart row, then the account's postings. The chart row is joined once: the opening row's
-    // account is the account itself (a join fewer is a good part of what a server spends planning
-    // the statement, and that is most of its time).
+    // its chart row, then the account's postings. The opening row's account is the account itself,
+    // so its chart row is joined once: planning is most of what the statement costs a server.
     db::RowSet rs = connection.query(
         QStringLiteral("SELECT 0 AS Part, o.JianZhang AS JiZhangRQ, o.JianZhangM, NULL AS Summary, s.Surplus AS Debit, "
                        "NULL AS Credit, CASE WHEN s.Code IS NOT NULL THEN a.SurDir END AS OpeningDir, a.SurDir AS AccountDir, "
