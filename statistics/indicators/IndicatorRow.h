@@ -43,6 +43,14 @@ struct IndicatorRow {
 struct IndicatorFilter {
     bool liveOnly = false;
     QString text;
+
+    // The same condition on an item in memory, for a caller holding the items already.
+    bool admits(const IndicatorRow& item) const
+    {
+        if (!item.detail || (liveOnly && item.stopped))
+            return false;
+        return text.isEmpty() || item.name.contains(text, Qt::CaseInsensitive) || item.zjm.contains(text, Qt::CaseInsensitive);
+    }
 };
 
 } // namespace qm::statistics

@@ -43,4 +43,17 @@ private:
     SheetPickers& m_pickers;
 };
 
+// The lookup of one paste: the live entries are read once, at the first name, and every pasted
+// name is matched among them as the store's filter would. A paste asks no picker.
+class PasteIndicatorLookup final : public IndicatorLookup {
+public:
+    explicit PasteIndicatorLookup(db::Connection& connection) : m_connection(connection) {}
+    QVector<IndicatorRow> matches(const QString& typed) override;
+    std::optional<IndicatorRow> choose(const QString&) override { return std::nullopt; }
+
+private:
+    db::Connection& m_connection;
+    std::optional<QVector<IndicatorRow>> m_live;
+};
+
 } // namespace qm::statistics

@@ -9,7 +9,6 @@
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "statistics/sheet/IndicatorLookup.h"
-#include "statistics/sheet/SheetPickers.h"
 
 #include <QLineEdit>
 
@@ -79,7 +78,7 @@ void SheetControlBase::paste_Click(SheetPart::Kind kind)
         return;
     cellEditorOf(kind).hide();
     const int bottom = std::min(part.lastRow(), top + static_cast<int>(rows.size()) - 1);
-    StoreIndicatorLookup lookup(connection(), pickers());
+    PasteIndicatorLookup lookup(connection());
     for (int r = top; r <= bottom; ++r) {
         const QStringList& cells = rows.at(r - top);
         for (int j = 0; j < cells.size() && left + j < SheetRow::kColumns; ++j)

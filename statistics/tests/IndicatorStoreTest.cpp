@@ -1,4 +1,5 @@
 #include "statistics/indicators/IndicatorStore.h"
+#include "statistics/sheet/IndicatorLookup.h"
 #include "statistics/tests/StatisticsFixture.h"
 
 #include <gtest/gtest.h>
@@ -272,9 +273,17 @@ TEST_P(IndicatorStoreTest, TreesListsAndTheFilter)
     const Case cases[] = {
         {"steel", {"A00010001"}}, {"gc", {"A00010001"}}, {"cz", {"A0002"}}, {"_", {"A00010001"}},
         {"%", {}},                {"'", {}},             {"产", {"A00010001", "A0002"}},
+        {"STEEL", {"A00010001"}}, {"fp", {}},            {"停", {}},            {"旧", {"B0001"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(codes(store.details(QString(), {true, QString::fromUtf8(c.typed)})), c.found) << c.typed;
+    // A paste matches its names in memory among the live entries read once; it finds what the
+    // store's filter finds, in the same order.
+    PasteIndicatorLookup paste(db());
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(codes(store.details(QString(), {true, typed})), c.found) << c.typed;
+        EXPECT_EQ(codes(paste.matches(typed)), c.found) << c.typed;
+    }
+    EXPECT_FALSE(paste.choose(QStringLiteral("产")));
 }
 
 QM_INSTANTIATE_ENGINES(IndicatorStoreTest);
