@@ -45,11 +45,15 @@ bool PeriodRow::monthOpen(int month) const
     return JieZhangM ? month > *JieZhangM : (!JianZhangM || month >= *JianZhangM);
 }
 
-PeriodRow PeriodGuard::read()
+QString PeriodGuard::rowQuery()
+{
+    return QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM, 1 AS PeriodRow FROM JZOption LIMIT 1");
+}
+
+PeriodRow PeriodGuard::rowOf(const db::RowSet& rs)
 {
     PeriodRow row;
-    db::RowSet rs = m_connection.query(QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM FROM JZOption"));
-    if (rs.eof())
+    if (rs.eof() || rs.isNull(QStringLiteral("PeriodRow")))
         return row;
     row.exists = true;
     row.JianZhang = rs.date(QStringLiteral("JianZhang"));
@@ -58,6 +62,11 @@ PeriodRow PeriodGuard::read()
     if (!rs.isNull(QStringLiteral("JieZhangM")))
         row.JieZhangM = rs.integer(QStringLiteral("JieZhangM"));
     return row;
+}
+
+PeriodRow PeriodGuard::read()
+{
+    return rowOf(m_connection.query(rowQuery()));
 }
 
 std::optional<QString> PeriodGuard::judge(const PeriodRow& row, int month, const PeriodMessages& messages)

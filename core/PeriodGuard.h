@@ -12,6 +12,7 @@
 
 namespace qm::db {
 class Connection;
+class RowSet;
 }
 
 namespace qm::core {
@@ -53,6 +54,11 @@ public:
 
     // The first row of JZOption, read afresh.
     PeriodRow read();
+    // The same read as a query of one row (none without a row) that a writer may join to its own
+    // reads, so as to ask everything under its write lock in one round trip; `rowOf` takes the row
+    // from such a query's current record.
+    static QString rowQuery();
+    static PeriodRow rowOf(const db::RowSet& rs);
     // Why a new record dated `date` may not be written; nothing when its month is open.
     std::optional<QString> refusal(const QDate& date, const PeriodMessages& messages);
     static std::optional<QString> judge(const PeriodRow& row, int month, const PeriodMessages& messages);

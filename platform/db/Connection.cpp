@@ -427,6 +427,21 @@ bool Connection::columnExists(const QString& table, const QString& column)
 // lock at BEGIN; PostgreSQL takes one advisory lock held to the end of the transaction.
 void Connection::begin(bool writeLock)
 {
+    // A write on the server takes the lock and opens the transaction in one round trip: the
+    // statements before a BEGIN of one query string join the transaction it opens, so the lock
+    // is held to its end. The lock comes first, as the driver reports only the first statement's
+    // failure; when it fails the server runs nothing after it and no transaction is left open.
+    if (m_depth == 0 && writeLock && m_engine == Engine::Postgresql) {
+        QSqlQuery lock(database());
+        if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1); BEGIN").arg(kWriteLockKey))) {
+            const QSqlError error = lock.lastError();
+            const DbError e = failure(error);
+            throw lockWaitCancelled(error) && !lostWith(error) ? busy(e) : e;
+        }
+        m_depth = 1;
+        m_lockedAt = 1;
+        return;
+    }
     if (m_depth == 0)
         plain(writeLock && m_engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     else

@@ -101,9 +101,14 @@ std::optional<QString> VoucherWriter::draftRefusal(const VoucherDraft& draft) co
 
 std::optional<QString> VoucherWriter::dateRefusal(const QDate& date)
 {
-    if (auto refusal = core::PeriodGuard(m_connection).refusal(date, m_messages.period))
+    return dateRefusal(date, numberingFor(date));
+}
+
+std::optional<QString> VoucherWriter::dateRefusal(const QDate& date, const Numbering& numbering) const
+{
+    if (auto refusal = core::PeriodGuard::judge(numbering.period, date.month(), m_messages.period))
         return refusal;
-    return laterDateRefusal(date);
+    return laterDateRefusal(numbering);
 }
 
 VoucherWriter::Numbering VoucherWriter::numberingFor(const QDate& date)
@@ -112,11 +117,14 @@ VoucherWriter::Numbering VoucherWriter::numberingFor(const QDate& date)
     // One query for all of it: a writer asks under the write lock, and each round trip to a
     // server holds the lock longer.
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT (SELECT max(CerDate) FROM CerGather WHERE CerDate > ? AND CerDate < ?) AS Later, "
-                       "count(*) AS Numbered, max(CerID) AS Largest, (SELECT MaxAutoNum FROM QCerMax) AS MaxAutoNum "
-                       "FROM CerGather WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"),
+        QStringLiteral("SELECT n.*, p.* FROM (SELECT (SELECT max(CerDate) FROM CerGather WHERE CerDate > ? AND "
+                       "CerDate < ?) AS Later, count(*) AS Numbered, max(CerID) AS Largest, (SELECT MaxAutoNum "
+                       "FROM QCerMax) AS MaxAutoNum FROM CerGather WHERE CerDate >= ? AND CerDate < ? AND CerID > 0) n "
+                       "LEFT JOIN (%1) p ON 1 = 1")
+            .arg(core::PeriodGuard::rowQuery()),
         {date.startOfDay(), month.end(), month.first(), month.end()});
     Numbering numbering;
+    numbering.period = core::PeriodGuard::rowOf(rs);
     if (!rs.isNull(QStringLiteral("Later")))
         numbering.later = rs.date(QStringLiteral("Later"));
     numbering.numbered = rs.integer(QStringLiteral("Numbered"));
@@ -166,10 +174,8 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
     // Everything that decides the number is read under the write lock, so no other writer can
     // take the same number or key between the reads and the insert.
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if ((result.refusal = core::PeriodGuard(m_connection).refusal(draft.CerDate, m_messages.period)))
-        return result;
     const Numbering numbering = numberingFor(draft.CerDate);
-    if ((result.refusal = laterDateRefusal(numbering)))
+    if ((result.refusal = dateRefusal(draft.CerDate, numbering)))
         return result;
 
     const FreeNumber free = freeNumberOfMonth(VoucherMonth::of(draft.CerDate), numbering);

@@ -107,9 +107,11 @@ public:
     FreeNumber freeNumberOfMonth(const VoucherMonth& month);
 
 private:
-    // What numbering a new voucher dated `date` reads: the latest date of its month after it, the
-    // count and the largest of the month's numbers, and the largest voucher key.
+    // What a new voucher dated `date` is judged and numbered by: the period control, the latest
+    // date of its month after it, the count and the largest of the month's numbers, and the
+    // largest voucher key.
     struct Numbering {
+        core::PeriodRow period;
         std::optional<QDate> later;
         int numbered = 0;
         int largest = 0;
@@ -117,6 +119,7 @@ private:
     };
     Numbering numberingFor(const QDate& date);
     std::optional<QString> laterDateRefusal(const Numbering& numbering) const;
+    std::optional<QString> dateRefusal(const QDate& date, const Numbering& numbering) const;
     FreeNumber freeNumberOfMonth(const VoucherMonth& month, const Numbering& numbering);
 
     // A stored line with a reconciliation mark: what identifies it, and the mark.
