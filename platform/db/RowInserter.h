@@ -16,6 +16,10 @@ class RowInserter {
 public:
     RowInserter(Connection& connection, QString table) : m_connection(connection), m_table(std::move(table)) {}
 
+    // A write that must go before the rows (their header, say). PostgreSQL takes it in the rows'
+    // first statement as a data-modifying WITH, one round trip less; the other engines run it at
+    // once. A flush without rows writes it alone.
+    void lead(const QString& sql, const QVariantList& values);
     void add(const QStringList& columns, const QVariantList& values);
     void flush();
 
@@ -28,6 +32,8 @@ private:
     QStringList m_columns;
     QVariantList m_values;
     int m_rows = 0;
+    QString m_lead;
+    QVariantList m_leadValues;
 };
 
 } // namespace qm::db

@@ -115,18 +115,19 @@ VoucherWriter::Numbering VoucherWriter::numberingFor(const QDate& date)
 {
     const VoucherMonth month = VoucherMonth::of(date);
     // One query for all of it: a writer asks under the write lock, and each round trip to a
-    // server holds the lock longer.
+    // server holds the lock longer. One pass over the month's vouchers gives its last date and
+    // its numbers.
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT n.*, p.* FROM (SELECT (SELECT max(CerDate) FROM CerGather WHERE CerDate > ? AND "
-                       "CerDate < ?) AS Later, count(*) AS Numbered, max(CerID) AS Largest, (SELECT MaxAutoNum "
-                       "FROM QCerMax) AS MaxAutoNum FROM CerGather WHERE CerDate >= ? AND CerDate < ? AND CerID > 0) n "
-                       "LEFT JOIN (%1) p ON 1 = 1")
+        QStringLiteral("SELECT n.*, p.* FROM (SELECT max(CerDate) AS LastDate, "
+                       "count(CASE WHEN CerID > 0 THEN 1 END) AS Numbered, max(CASE WHEN CerID > 0 THEN CerID END) "
+                       "AS Largest, (SELECT MaxAutoNum FROM QCerMax) AS MaxAutoNum FROM CerGather "
+                       "WHERE CerDate >= ? AND CerDate < ?) n LEFT JOIN (%1) p ON 1 = 1")
             .arg(core::PeriodGuard::rowQuery()),
-        {date.startOfDay(), month.end(), month.first(), month.end()});
+        {month.first(), month.end()});
     Numbering numbering;
     numbering.period = core::PeriodGuard::rowOf(rs);
-    if (!rs.isNull(QStringLiteral("Later")))
-        numbering.later = rs.date(QStringLiteral("Later"));
+    if (!rs.isNull(QStringLiteral("LastDate")) && rs.dateTime(QStringLiteral("LastDate")) > date.startOfDay())
+        numbering.later = rs.date(QStringLiteral("LastDate"));
     numbering.numbered = rs.integer(QStringLiteral("Numbered"));
     numbering.largest = rs.integer(QStringLiteral("Largest"));
     numbering.maxAutoNum = rs.integer(QStringLiteral("MaxAutoNum"));
@@ -183,10 +184,10 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
     result.cerDate = free.adoptedDate.value_or(draft.CerDate);
     result.autoNum = numbering.maxAutoNum + 1;
 
-    m_connection.execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) "
+    writeLines(result.autoNum, draft, {}, std::nullopt,
+               std::pair{QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) "
                                         "VALUES (?, ?, ?, ?, ?)"),
-                         {result.autoNum, result.cerID, result.cerDate, draft.Enclosure, draft.ZhiDan});
-    writeLines(result.autoNum, draft, {}, std::nullopt);
+                         QVariantList{result.autoNum, result.cerID, result.cerDate, draft.Enclosure, draft.ZhiDan}});
     tx.commit();
     return result;
 }
@@ -405,7 +406,8 @@ QVector<VoucherWriter::ReconciledLine> VoucherWriter::reconciledLines(int autoNu
 }
 
 void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
-                               std::optional<QStringList> storedDrafts)
+                               std::optional<QStringList> storedDrafts,
+                               const std::optional<std::pair<QString, QVariantList>>& header)
 {
     const db::Engine engine = m_connection.engine();
     // The data-defined dimensions are read only for a voucher whose lines name one.
@@ -419,6 +421,8 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVe
         return registered->contains(field.toLower());
     };
     db::RowInserter inserter(m_connection, QStringLiteral("CerDetail"));
+    if (header)
+        inserter.lead(header->first, header->second);
 
     QVector<ReconciledLine> unmatched = reconciled;
     int rowsCount = 0;

@@ -149,8 +149,11 @@ private:
     static void mergeInto(StoredLine& target, const VoucherLineDraft& line);
     void writeAppended(int autoNum, const QVector<StoredLine>& lines);
     // `storedDrafts`: on an edit, the draft numbers the voucher named before; nothing on an add.
+    // `header`: the insert of a new voucher's header (statement and values), written before the
+    // lines and with them where the engine allows.
     void writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
-                    std::optional<QStringList> storedDrafts);
+                    std::optional<QStringList> storedDrafts,
+                    const std::optional<std::pair<QString, QVariantList>>& header = std::nullopt);
     QVector<ReconciledLine> reconciledLines(int autoNum);
     QStringList storedDraftNumbers(int autoNum);
     void recordDraftInquiry(const VoucherLineDraft& line);

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowInserter.h"
+#include "platform/db/Transaction.h"
 #include "platform/testing/DbTest.h"
 
 using namespace qm::db;
@@ -61,6 +62,42 @@ TEST_P(RowInserterTest, AFailingRowFailsItsStatement)
     in.add({QStringLiteral("Id")}, {1});
     in.add({QStringLiteral("Id")}, {1});
     EXPECT_THROW(in.flush(), DbError);
+}
+
+// A leading write goes before the rows with its own values (in the rows' first statement on
+// PostgreSQL), alone when no row follows, and when it fails, none of the rows is written.
+TEST_P(RowInserterTest, ALeadingWriteGoesFirstWithItsOwnValues)
+{
+    account().execute(QStringLiteral("CREATE TABLE Heads (Id INTEGER PRIMARY KEY, Name VARCHAR(20))"));
+    const auto heads = [this] {
+        QStringList out;
+        for (RowSet rs = account().query(QStringLiteral("SELECT Id, Name FROM Heads ORDER BY Id")); !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("Id")) + u' ' + rs.text(QStringLiteral("Name"));
+        return out;
+    };
+    const QString head = QStringLiteral("INSERT INTO Heads (Id, Name) VALUES (?, ?)");
+    RowInserter in(account(), QStringLiteral("Lines"));
+    in.lead(head, {1, QStringLiteral("h1")});
+    in.add({QStringLiteral("Id"), QStringLiteral("Name")}, {1, QStringLiteral("a")});
+    in.add({QStringLiteral("Id"), QStringLiteral("Extra")}, {2, 9});
+    in.flush();
+    in.lead(head, {2, QStringLiteral("h2")});
+    in.flush();
+    EXPECT_EQ(heads(), QStringList({QStringLiteral("1 h1"), QStringLiteral("2 h2")}));
+    EXPECT_EQ(rows(), QStringList({QStringLiteral("1 a 7 -"), QStringLiteral("2  7 9")}));
+
+    {
+        Transaction tx(account());
+        EXPECT_THROW(
+            {
+                in.lead(head, {1, QStringLiteral("again")});
+                in.add({QStringLiteral("Id")}, {3});
+                in.flush();
+            },
+            DbError);
+    }
+    EXPECT_EQ(heads().size(), 2);
+    EXPECT_EQ(rows().size(), 2);
 }
 
 QM_INSTANTIATE_ENGINES(RowInserterTest);
