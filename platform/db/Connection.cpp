@@ -355,6 +355,10 @@ void Connection::executeTogether(const QList<std::pair<QString, QVariantList>>& 
 {
     if (statements.isEmpty())
         return;
+    if (statements.size() == 1) {
+        execute(statements.first().first, statements.first().second);
+        return;
+    }
     if (m_engine == Engine::Sqlite) {
         Transaction tx(*this);
         for (const auto& [sql, params] : statements)

@@ -21,31 +21,23 @@ void RowInserter::add(const QStringList& columns, const QVariantList& values)
 void RowInserter::lead(const QString& sql, const QVariantList& values)
 {
     flush();
-    if (m_connection.engine() != Engine::Postgresql) {
-        m_connection.execute(sql, values);
-        return;
-    }
-    m_lead = sql;
-    m_leadValues = values;
+    m_lead = {sql, values};
 }
 
 void RowInserter::flush()
 {
-    if (m_rows == 0) {
-        if (!m_lead.isEmpty())
-            m_connection.execute(std::exchange(m_lead, QString()), std::exchange(m_leadValues, {}));
-        return;
+    QList<std::pair<QString, QVariantList>> statements;
+    if (m_lead)
+        statements << *std::exchange(m_lead, std::nullopt);
+    if (m_rows > 0) {
+        const QString row = u'(' + QStringList(m_columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+        statements << std::pair{QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                    .arg(m_table, m_columns.join(QStringLiteral(", ")),
+                                         QStringList(m_rows, row).join(QStringLiteral(", "))),
+                                std::exchange(m_values, {})};
+        m_rows = 0;
     }
-    const QString row = u'(' + QStringList(m_columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                      .arg(m_table, m_columns.join(QStringLiteral(", ")), QStringList(m_rows, row).join(QStringLiteral(", ")));
-    QVariantList values = std::exchange(m_values, {});
-    if (!m_lead.isEmpty()) {
-        sql = QStringLiteral("WITH qm_lead AS (%1) ").arg(std::exchange(m_lead, QString())) + sql;
-        values = std::exchange(m_leadValues, {}) + values;
-    }
-    m_rows = 0;
-    m_connection.execute(sql, values);
+    m_connection.executeTogether(statements);
 }
 
 } // namespace qm::db

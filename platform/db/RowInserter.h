@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+#include <utility>
+
 namespace qm::db {
 
 class Connection;
@@ -16,9 +19,9 @@ class RowInserter {
 public:
     RowInserter(Connection& connection, QString table) : m_connection(connection), m_table(std::move(table)) {}
 
-    // A write that must go before the rows (their header, say). PostgreSQL takes it in the rows'
-    // first statement as a data-modifying WITH, one round trip less; the other engines run it at
-    // once. A flush without rows writes it alone.
+    // A write that goes before the rows and reads nothing they write (their header, say): it
+    // goes with the rows' first statement, in one round trip where the engine allows
+    // (Connection::executeTogether). A flush without rows writes it alone.
     void lead(const QString& sql, const QVariantList& values);
     void add(const QStringList& columns, const QVariantList& values);
     void flush();
@@ -32,8 +35,7 @@ private:
     QStringList m_columns;
     QVariantList m_values;
     int m_rows = 0;
-    QString m_lead;
-    QVariantList m_leadValues;
+    std::optional<std::pair<QString, QVariantList>> m_lead;
 };
 
 } // namespace qm::db
