@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -466,6 +467,81 @@ void Connection::begin(bool writeLock)
         }
         m_lockedAt = m_depth;
     }
+}
+
+RowSet Connection::beginWith(bool writeLock, const QString& sql, const QVariantList& params)
+{
+    const bool together = m_depth == 0 && writeLock && m_engine == Engine::Postgresql;
+    const QString statement = together ? withValues(sql, params) : QString();
+    if (together) {
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1); BEGIN; %2").arg(kWriteLockKey).arg(statement))) {
+            const QSqlError error = q.lastError();
+            const DbError e = failure(error);
+            throw lockWaitCancelled(error) && !lostWith(error) ? busy(e) : e;
+        }
+        m_depth = 1;
+        m_lockedAt = 1;
+        // The BEGIN's result, then the query's.
+        bool read = true;
+        for (int result = 0; result < 2 && read; ++result)
+            read = q.nextResult();
+        if (read)
+            return readAll(q);
+        const DbError e = failure(q.lastError());
+        endFailedBegin();
+        throw e;
+    }
+    begin(writeLock);
+    try {
+        return query(sql, params);
+    } catch (const DbError&) {
+        endFailedBegin();
+        throw;
+    }
+}
+
+// A transaction whose opening failed is not handed to a Transaction: it ends here.
+void Connection::endFailedBegin() noexcept
+{
+    try {
+        rollback();
+    } catch (const DbError&) {
+        // a lost connection has no transaction left to end
+    }
+}
+
+// The statement with its "?" written out as the driver writes bound values into a prepared
+// statement's execution; a "?" within quotes is text.
+QString Connection::withValues(const QString& sql, const QVariantList& params) const
+{
+    const QSqlDriver* driver = database().driver();
+    QString out;
+    out.reserve(sql.size() + 16 * params.size());
+    qsizetype next = 0;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'?') {
+            if (next == params.size())
+                throw DbError(DbError::kGenericFailure, QStringLiteral("语句的参数与值不相符: ") + sql);
+            const QVariant value = normalize(params.at(next++));
+            QSqlField field(QString(), value.metaType());
+            if (!value.isNull())
+                field.setValue(value);
+            out += driver->formatValue(field);
+            continue;
+        }
+        out += c;
+    }
+    if (next != params.size())
+        throw DbError(DbError::kGenericFailure, QStringLiteral("语句的参数与值不相符: ") + sql);
+    return out;
 }
 
 void Connection::commit()

@@ -72,6 +72,9 @@ public:
 
     // Transactions are taken through Transaction; these are its primitives.
     void begin(bool writeLock);
+    // begin() and a first query, which a server takes in the round trip of a locked write's lock
+    // and BEGIN (its values written into the statement by the driver, as for a prepared one).
+    RowSet beginWith(bool writeLock, const QString& sql, const QVariantList& params);
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
@@ -84,6 +87,8 @@ private:
     template <typename Bind, typename Read> auto run(const QString& sql, bool hasParams, Bind bind, Read read);
     template <typename Bind, typename Read> auto runPrepared(const QString& sql, Bind bind, Read read);
     void plain(const QString& sql);
+    QString withValues(const QString& sql, const QVariantList& params) const;
+    void endFailedBegin() noexcept;
     // The error to throw for a failed statement; a lost connection says so.
     DbError failure(const QSqlError& error) const;
     bool lostWith(const QSqlError& error) const;

@@ -11,6 +11,12 @@ Transaction::Transaction(Connection& connection, Mode mode) : m_connection(conne
     m_connection.begin(mode == WriteLock);
 }
 
+Transaction::Transaction(Connection& connection, Mode mode, const QString& sql, const QVariantList& params, RowSet& rows)
+    : m_connection(connection)
+{
+    rows = m_connection.beginWith(mode == WriteLock, sql, params);
+}
+
 Transaction::~Transaction()
 {
     if (!m_open)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
+#include <QVariantList>
+
 namespace qm::db {
 
 class Connection;
+class RowSet;
 
 // A scoped transaction: commit() makes the change; leaving the scope without it rolls back.
 // Inside another transaction it is a savepoint. WriteLock serialises writers that allocate
@@ -13,6 +17,9 @@ public:
     enum Mode { Normal, WriteLock };
 
     explicit Transaction(Connection& connection, Mode mode = Normal);
+    // Opens it with a first query, its rows into `rows`: a locked write on a server reads them in
+    // the round trip that takes the lock.
+    Transaction(Connection& connection, Mode mode, const QString& sql, const QVariantList& params, RowSet& rows);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -111,19 +111,22 @@ std::optional<QString> VoucherWriter::dateRefusal(const QDate& date, const Numbe
     return laterDateRefusal(numbering);
 }
 
-VoucherWriter::Numbering VoucherWriter::numberingFor(const QDate& date)
+std::pair<QString, QVariantList> VoucherWriter::numberingRead(const QDate& date)
 {
     const VoucherMonth month = VoucherMonth::of(date);
     // One query for all of it: a writer asks under the write lock, and each round trip to a
     // server holds the lock longer. One pass over the month's vouchers gives its last date and
     // its numbers.
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT n.*, p.* FROM (SELECT max(CerDate) AS LastDate, "
-                       "count(CASE WHEN CerID > 0 THEN 1 END) AS Numbered, max(CASE WHEN CerID > 0 THEN CerID END) "
-                       "AS Largest, (SELECT MaxAutoNum FROM QCerMax) AS MaxAutoNum FROM CerGather "
-                       "WHERE CerDate >= ? AND CerDate < ?) n LEFT JOIN (%1) p ON 1 = 1")
-            .arg(core::PeriodGuard::rowQuery()),
-        {month.first(), month.end()});
+    return {QStringLiteral("SELECT n.*, p.* FROM (SELECT max(CerDate) AS LastDate, "
+                           "count(CASE WHEN CerID > 0 THEN 1 END) AS Numbered, max(CASE WHEN CerID > 0 THEN CerID END) "
+                           "AS Largest, (SELECT MaxAutoNum FROM QCerMax) AS MaxAutoNum FROM CerGather "
+                           "WHERE CerDate >= ? AND CerDate < ?) n LEFT JOIN (%1) p ON 1 = 1")
+                .arg(core::PeriodGuard::rowQuery()),
+            {month.first(), month.end()}};
+}
+
+VoucherWriter::Numbering VoucherWriter::numberingOf(const db::RowSet& rs, const QDate& date)
+{
     Numbering numbering;
     numbering.period = core::PeriodGuard::rowOf(rs);
     if (!rs.isNull(QStringLiteral("LastDate")) && rs.dateTime(QStringLiteral("LastDate")) > date.startOfDay())
@@ -132,6 +135,12 @@ VoucherWriter::Numbering VoucherWriter::numberingFor(const QDate& date)
     numbering.largest = rs.integer(QStringLiteral("Largest"));
     numbering.maxAutoNum = rs.integer(QStringLiteral("MaxAutoNum"));
     return numbering;
+}
+
+VoucherWriter::Numbering VoucherWriter::numberingFor(const QDate& date)
+{
+    const auto [sql, params] = numberingRead(date);
+    return numberingOf(m_connection.query(sql, params), date);
 }
 
 std::optional<QString> VoucherWriter::laterDateRefusal(const Numbering& numbering) const
@@ -174,8 +183,10 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
 
     // Everything that decides the number is read under the write lock, so no other writer can
     // take the same number or key between the reads and the insert.
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const Numbering numbering = numberingFor(draft.CerDate);
+    const auto [sql, params] = numberingRead(draft.CerDate);
+    db::RowSet read;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock, sql, params, read);
+    const Numbering numbering = numberingOf(read, draft.CerDate);
     if ((result.refusal = dateRefusal(draft.CerDate, numbering)))
         return result;
 

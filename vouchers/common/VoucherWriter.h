@@ -15,6 +15,7 @@
 
 namespace qm::db {
 class Connection;
+class RowSet;
 }
 
 namespace qm::vouchers {
@@ -117,6 +118,8 @@ private:
         int largest = 0;
         int maxAutoNum = 0;
     };
+    static std::pair<QString, QVariantList> numberingRead(const QDate& date);
+    static Numbering numberingOf(const db::RowSet& rs, const QDate& date);
     Numbering numberingFor(const QDate& date);
     std::optional<QString> laterDateRefusal(const Numbering& numbering) const;
     std::optional<QString> dateRefusal(const QDate& date, const Numbering& numbering) const;

@@ -4,7 +4,11 @@
 #include "platform/db/Transaction.h"
 #include "platform/testing/DbTest.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QSet>
+
+#include <optional>
 
 #include <thread>
 
@@ -70,14 +74,25 @@ TEST_P(TransactionTest, TwoConnectionsAllocatingUnderTheWriteLockNeverShareANumb
     const SiteSettings settings = site().settings();
     std::atomic<int> failures{0};
 
+    // One reads the largest number after taking the lock, the other with the lock (on a server in
+    // its round trip): each must see what the other committed while it waited.
     auto worker = [&](const QString& who) {
         try {
             auto conn = Connection::open(connStr, settings);
+            const QString largest = QStringLiteral("SELECT coalesce(max(Num), 0) + 1 AS Next FROM Numbered WHERE Num > ?");
             for (int i = 0; i < kPerWorker; ++i) {
-                Transaction tx(*conn, Transaction::WriteLock);
-                const int next = conn->scalar(QStringLiteral("SELECT coalesce(max(Num), 0) + 1 FROM Numbered")).toInt();
+                int next = 0;
+                std::optional<Transaction> tx;
+                if (who == QLatin1String("a")) {
+                    tx.emplace(*conn, Transaction::WriteLock);
+                    next = conn->scalar(largest, {0}).toInt();
+                } else {
+                    RowSet read;
+                    tx.emplace(*conn, Transaction::WriteLock, largest, QVariantList{0}, read);
+                    next = read.integer(QStringLiteral("Next"));
+                }
                 conn->execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (?, ?)"), {next, who});
-                tx.commit();
+                tx->commit();
             }
         } catch (const std::exception& e) {
             ++failures;
@@ -92,6 +107,61 @@ TEST_P(TransactionTest, TwoConnectionsAllocatingUnderTheWriteLockNeverShareANumb
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(count(), 2 * kPerWorker);
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT max(Num) FROM Numbered")).toInt(), 2 * kPerWorker);
+}
+
+// A first read's values are written into the statement as bound ones would be taken (quotes,
+// a "?" inside a literal, dates, Nulls); a failing read or a mismatch of values leaves no
+// transaction once the scope is left, and a lock held elsewhere refuses as a plain write would.
+TEST_P(TransactionTest, AFirstReadTakesItsValuesAndItsFailuresLikeAnyRead)
+{
+    account().execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (1, 'it''s'), (2, NULL)"));
+    {
+        RowSet read;
+        Transaction tx(account(), Transaction::WriteLock,
+                       QStringLiteral("SELECT count(*) AS n, ? AS echo, 'x?y' AS literal, max(Num) AS top FROM Numbered "
+                                      "WHERE (Who = ? OR Who IS NULL) AND ? < ?"),
+                       {QStringLiteral("a \\ 'b'"), QStringLiteral("it's"), QDate(2024, 1, 2), QDateTime(QDate(2024, 1, 3), QTime(8, 0))},
+                       read);
+        EXPECT_EQ(read.integer(QStringLiteral("n")), 2);
+        EXPECT_EQ(read.text(QStringLiteral("echo")), QStringLiteral("a \\ 'b'"));
+        EXPECT_EQ(read.text(QStringLiteral("literal")), QStringLiteral("x?y"));
+        EXPECT_EQ(read.integer(QStringLiteral("top")), 2);
+        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (3)"));
+        tx.commit();
+    }
+    EXPECT_EQ(count(), 3);
+
+    for (const QVariantList& values : {QVariantList{1, 2}, QVariantList{}}) {
+        RowSet read;
+        EXPECT_THROW(Transaction(account(), Transaction::WriteLock, QStringLiteral("SELECT Num FROM Numbered WHERE Num = ?"),
+                                 values, read),
+                     DbError);
+        EXPECT_EQ(account().transactionDepth(), 0);
+    }
+    {
+        RowSet read;
+        EXPECT_THROW(Transaction(account(), Transaction::WriteLock, QStringLiteral("SELECT Nope FROM Numbered WHERE Num = ?"),
+                                 {1}, read),
+                     DbError);
+    }
+    EXPECT_EQ(account().transactionDepth(), 0);
+
+    auto other = site().connect(accountName());
+    account().setCommandTimeout(1);
+    Transaction holding(*other, Transaction::WriteLock);
+    other->execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (4)"));
+    try {
+        RowSet read;
+        Transaction tx(account(), Transaction::WriteLock, QStringLiteral("SELECT count(*) FROM Numbered WHERE Num > ?"), {0}, read);
+        ADD_FAILURE() << "read while another workstation held the write lock";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("其他工作站正在写入数据，请稍后重试。"));
+    }
+    EXPECT_EQ(account().transactionDepth(), 0);
+    holding.commit();
+    RowSet read;
+    Transaction again(account(), Transaction::WriteLock, QStringLiteral("SELECT count(*) AS n FROM Numbered WHERE Num > ?"), {0}, read);
+    EXPECT_EQ(read.integer(QStringLiteral("n")), 4);
 }
 
 // Another workstation holding the write lock past the command timeout: the waiting write is
