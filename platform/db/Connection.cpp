@@ -352,6 +352,23 @@ int Connection::execute(const QString& sql, const QVariantMap& params)
     return run(sql, !params.isEmpty(), named(params), affected);
 }
 
+// The writes as one statement of data-modifying WITH clauses (PostgreSQL).
+std::pair<QString, QVariantList> Connection::oneStatement(const QList<std::pair<QString, QVariantList>>& statements)
+{
+    QString sql;
+    QVariantList params;
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        const bool last = i == statements.size() - 1;
+        if (!last)
+            sql += (i == 0 ? QStringLiteral("WITH ") : QStringLiteral(", ")) + QStringLiteral("qm_write") + QString::number(i)
+                   + QStringLiteral(" AS (") + statements[i].first + u')';
+        else
+            sql += (i == 0 ? QString() : QStringLiteral(" ")) + statements[i].first;
+        params += statements[i].second;
+    }
+    return {sql, params};
+}
+
 void Connection::executeTogether(const QList<std::pair<QString, QVariantList>>& statements)
 {
     if (statements.isEmpty())
@@ -367,18 +384,27 @@ void Connection::executeTogether(const QList<std::pair<QString, QVariantList>>& 
         tx.commit();
         return;
     }
-    QString sql;
-    QVariantList params;
-    for (qsizetype i = 0; i < statements.size(); ++i) {
-        const bool last = i == statements.size() - 1;
-        if (!last)
-            sql += (i == 0 ? QStringLiteral("WITH ") : QStringLiteral(", ")) + QStringLiteral("qm_write") + QString::number(i)
-                   + QStringLiteral(" AS (") + statements[i].first + u')';
-        else
-            sql += (i == 0 ? QString() : QStringLiteral(" ")) + statements[i].first;
-        params += statements[i].second;
-    }
+    const auto [sql, params] = oneStatement(statements);
     execute(sql, params);
+}
+
+void Connection::commitWith(const QList<std::pair<QString, QVariantList>>& statements)
+{
+    if (statements.isEmpty() || m_depth != 1 || m_engine != Engine::Postgresql) {
+        executeTogether(statements);
+        commit();
+        return;
+    }
+    const auto [sql, params] = oneStatement(statements);
+    QSqlQuery q(database());
+    // A failed write leaves its transaction aborted and the COMMIT unrun, to the caller's
+    // rollback; a failed COMMIT is told as a failed commit() would be.
+    if (!q.exec(withValues(sql, params) + QStringLiteral("; COMMIT")))
+        throw failure(q.lastError());
+    if (!q.nextResult())
+        throw failure(q.lastError());
+    m_depth = 0;
+    m_lockedAt = 0;
 }
 
 RowSet Connection::query(const QString& sql, const QVariantList& params)

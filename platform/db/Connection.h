@@ -56,6 +56,9 @@ public:
     // tables as they were before any of them), SQLite one by one. All or none of them take effect.
     // Each statement with its positional parameters.
     void executeTogether(const QList<std::pair<QString, QVariantList>>& statements);
+    // The last writes of the outermost transaction, together, and its commit: one round trip to a
+    // server (the values written into the statement by the driver).
+    void commitWith(const QList<std::pair<QString, QVariantList>>& statements);
     // Queries: every row read into memory.
     RowSet query(const QString& sql, const QVariantList& params = {});
     RowSet query(const QString& sql, const QVariantMap& params);
@@ -89,6 +92,7 @@ private:
     void plain(const QString& sql);
     QString withValues(const QString& sql, const QVariantList& params) const;
     void endFailedBegin() noexcept;
+    static std::pair<QString, QVariantList> oneStatement(const QList<std::pair<QString, QVariantList>>& statements);
     // The error to throw for a failed statement; a lost connection says so.
     DbError failure(const QSqlError& error) const;
     bool lostWith(const QSqlError& error) const;

@@ -26,6 +26,11 @@ void RowInserter::lead(const QString& sql, const QVariantList& values)
 
 void RowInserter::flush()
 {
+    m_connection.executeTogether(take());
+}
+
+QList<std::pair<QString, QVariantList>> RowInserter::take()
+{
     QList<std::pair<QString, QVariantList>> statements;
     if (m_lead)
         statements << *std::exchange(m_lead, std::nullopt);
@@ -37,7 +42,7 @@ void RowInserter::flush()
                                 std::exchange(m_values, {})};
         m_rows = 0;
     }
-    m_connection.executeTogether(statements);
+    return statements;
 }
 
 } // namespace qm::db

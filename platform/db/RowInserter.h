@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -25,6 +26,8 @@ public:
     void lead(const QString& sql, const QVariantList& values);
     void add(const QStringList& columns, const QVariantList& values);
     void flush();
+    // What flush() would write, handed over instead (to go with a commit, say).
+    QList<std::pair<QString, QVariantList>> take();
 
 private:
     // Rows a statement holds at most, well inside every engine's limit of bound values.

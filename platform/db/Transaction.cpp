@@ -34,4 +34,10 @@ void Transaction::commit()
     m_open = false; // a failed commit stays open and is rolled back on leaving the scope
 }
 
+void Transaction::commitWith(const QList<std::pair<QString, QVariantList>>& statements)
+{
+    m_connection.commitWith(statements);
+    m_open = false;
+}
+
 } // namespace qm::db

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
+
+#include <utility>
 
 namespace qm::db {
 
@@ -25,6 +28,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void commit();
+    // Writes these together (Connection::executeTogether) and commits, in one round trip to a
+    // server when this is the outermost transaction.
+    void commitWith(const QList<std::pair<QString, QVariantList>>& statements);
 
 private:
     Connection& m_connection;

@@ -195,11 +195,10 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
     result.cerDate = free.adoptedDate.value_or(draft.CerDate);
     result.autoNum = numbering.maxAutoNum + 1;
 
-    writeLines(result.autoNum, draft, {}, std::nullopt,
-               std::pair{QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) "
-                                        "VALUES (?, ?, ?, ?, ?)"),
-                         QVariantList{result.autoNum, result.cerID, result.cerDate, draft.Enclosure, draft.ZhiDan}});
-    tx.commit();
+    tx.commitWith(writeLines(
+        result.autoNum, draft, {}, std::nullopt,
+        std::pair{QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (?, ?, ?, ?, ?)"),
+                  QVariantList{result.autoNum, result.cerID, result.cerDate, draft.Enclosure, draft.ZhiDan}}));
     return result;
 }
 
@@ -223,7 +222,7 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
     const QVector<ReconciledLine> reconciled = reconciledLines(autoNum);
     const QStringList drafts = storedDraftNumbers(autoNum);
     m_connection.execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = ?"), {autoNum});
-    writeLines(autoNum, draft, reconciled, drafts);
+    m_connection.executeTogether(writeLines(autoNum, draft, reconciled, drafts));
 
     const db::RowSet header = m_connection.query(QStringLiteral("SELECT CerID FROM CerGather WHERE AutoNum = ?"), {autoNum});
     result.autoNum = autoNum;
@@ -375,7 +374,7 @@ void VoucherWriter::writeAppended(int autoNum, const QVector<StoredLine>& lines)
         if (l.added)
             added.lines.push_back(*l.added);
     if (!added.lines.empty())
-        writeLines(autoNum, added, {}, std::nullopt);
+        m_connection.executeTogether(writeLines(autoNum, added, {}, std::nullopt));
     for (const StoredLine& l : lines) {
         if (l.changed) {
             m_connection.execute(QStringLiteral("UPDATE CerDetail SET Debit_fs = ?, Credit_fs = ?, DQuantity = ?, "
@@ -416,7 +415,7 @@ QVector<VoucherWriter::ReconciledLine> VoucherWriter::reconciledLines(int autoNu
     return lines;
 }
 
-void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
+QList<std::pair<QString, QVariantList>> VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
                                std::optional<QStringList> storedDrafts,
                                const std::optional<std::pair<QString, QVariantList>>& header)
 {
@@ -490,7 +489,7 @@ void VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVe
         }
         inserter.add(columns, values);
     }
-    inserter.flush();
+    return inserter.take();
 }
 
 } // namespace qm::vouchers

@@ -153,8 +153,9 @@ private:
     void writeAppended(int autoNum, const QVector<StoredLine>& lines);
     // `storedDrafts`: on an edit, the draft numbers the voucher named before; nothing on an add.
     // `header`: the insert of a new voucher's header (statement and values), written before the
-    // lines and with them where the engine allows.
-    void writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
+    // lines and with them where the engine allows. The last of the writes is left to the caller,
+    // to go with its commit or at once (Connection::executeTogether).
+    [[nodiscard]] QList<std::pair<QString, QVariantList>> writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
                     std::optional<QStringList> storedDrafts,
                     const std::optional<std::pair<QString, QVariantList>>& header = std::nullopt);
     QVector<ReconciledLine> reconciledLines(int autoNum);

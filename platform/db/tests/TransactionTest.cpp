@@ -164,6 +164,46 @@ TEST_P(TransactionTest, AFirstReadTakesItsValuesAndItsFailuresLikeAnyRead)
     EXPECT_EQ(read.integer(QStringLiteral("n")), 4);
 }
 
+// The last writes go with the commit: seen by another connection once it returns; a failing one
+// takes the transaction's earlier writes with it; inside another transaction it only releases
+// its step.
+TEST_P(TransactionTest, TheLastWritesGoWithTheCommit)
+{
+    auto other = site().connect(accountName());
+    const auto seen = [&other] { return other->scalar(QStringLiteral("SELECT count(*) FROM Numbered")).toInt(); };
+    const QString insert = QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (?, ?)");
+    {
+        Transaction tx(account(), Transaction::WriteLock);
+        account().execute(insert, {1, QStringLiteral("first")});
+        tx.commitWith({{insert, {2, QStringLiteral("it's")}}, {insert, {3, QString()}}});
+    }
+    EXPECT_EQ(account().transactionDepth(), 0);
+    EXPECT_EQ(seen(), 3);
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT Who FROM Numbered WHERE Num = 2")).toString(), QStringLiteral("it's"));
+
+    try {
+        Transaction tx(account(), Transaction::WriteLock);
+        account().execute(insert, {4, QStringLiteral("lost")});
+        tx.commitWith({{insert, {5, QStringLiteral("lost")}}, {insert, {1, QStringLiteral("duplicate")}}});
+        ADD_FAILURE() << "a duplicate was committed";
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(account().transactionDepth(), 0);
+    EXPECT_EQ(seen(), 3);
+
+    {
+        Transaction outer(account());
+        {
+            Transaction step(account());
+            step.commitWith({{insert, {6, QStringLiteral("step")}}});
+        }
+        EXPECT_EQ(account().transactionDepth(), 1);
+        EXPECT_EQ(seen(), 3);
+        outer.commitWith({});
+    }
+    EXPECT_EQ(seen(), 4);
+}
+
 // Another workstation holding the write lock past the command timeout: the waiting write is
 // refused in words the user can act on (SQLite said "database is locked"), leaves nothing, and
 // goes through once the lock is free.
