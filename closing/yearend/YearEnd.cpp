@@ -172,14 +172,18 @@ void YearEnd::clear(int bookYear)
                       {QDate(bookYear, 1, 1), QDate(bookYear + 1, 1, 1)});
 }
 
-YearEnd::Registration YearEnd::registration(const QString& name) const
+std::pair<QString, QVariantList> YearEnd::registrationRead(const QString& name)
 {
     // Its row and its rights are read together (kind 0: the row, 1: a right).
+    return {QStringLiteral("SELECT 0 AS kind, ZTDataBase AS a, KJZG AS b FROM ZT WHERE ZTName = ? "
+                           "UNION ALL SELECT 1, AccountID, QX FROM popedom WHERE ZT = ?"),
+            {name, name}};
+}
+
+YearEnd::Registration YearEnd::registrationOf(db::RowSet rs)
+{
     Registration found;
-    for (db::RowSet rs = m_central->query(QStringLiteral("SELECT 0 AS kind, ZTDataBase AS a, KJZG AS b FROM ZT WHERE ZTName = ? "
-                                                         "UNION ALL SELECT 1, AccountID, QX FROM popedom WHERE ZT = ?"),
-                                          {name, name});
-         !rs.eof(); rs.moveNext()) {
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QVariantList values{rs.value(QStringLiteral("a")), rs.value(QStringLiteral("b"))};
         if (rs.integer(QStringLiteral("kind")) == 0)
             found.zt = values;
@@ -189,24 +193,31 @@ YearEnd::Registration YearEnd::registration(const QString& name) const
     return found;
 }
 
+YearEnd::Registration YearEnd::registration(const QString& name) const
+{
+    const auto [sql, params] = registrationRead(name);
+    return registrationOf(m_central->query(sql, params));
+}
+
 void YearEnd::registerCopy(const QString& copy, int bookYear)
 {
     const QString name = previousYearSet(m_setup.setName, bookYear);
-    db::Connection* central = m_central.get();
-    db::Transaction tx(*central, db::Transaction::WriteLock);
     // An older registration of the same name is replaced; kept here to be put back on a failure.
-    const Registration replaced = registration(name);
+    // Read under the lock and written with the commit: two round trips to a server.
+    const auto [sql, params] = registrationRead(name);
+    db::RowSet read;
+    db::Transaction tx(*m_central, db::Transaction::WriteLock, sql, params, read);
+    const Registration replaced = registrationOf(read);
     const std::pair<QString, QVariantList> row =
         replaced.zt ? std::pair{QStringLiteral("UPDATE ZT SET ZTDataBase = ?, KJZG = ? WHERE ZTName = ?"),
                                 QVariantList{copy, m_setup.userCode, name}}
                     : std::pair{QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"),
                                 QVariantList{name, copy, m_setup.userCode}};
-    central->executeTogether(
+    tx.commitWith(
         {row,
          {QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {name}},
          {QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) SELECT AccountID, ?, QX FROM popedom WHERE ZT = ?"),
           {name, m_setup.setName}}});
-    tx.commit();
     m_replaced = replaced;
 }
 

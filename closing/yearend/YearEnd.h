@@ -100,6 +100,8 @@ private:
     void copySet(const QString& copy, bool& copied);
     void clear(int bookYear);
     Registration registration(const QString& name) const;
+    static std::pair<QString, QVariantList> registrationRead(const QString& name);
+    static Registration registrationOf(db::RowSet rs);
     void registerCopy(const QString& copy, int bookYear);
     void unregister(int bookYear) noexcept;
     bool dropCopy(const QString& copy) noexcept;
