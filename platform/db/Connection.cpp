@@ -458,19 +458,9 @@ bool Connection::columnExists(const QString& table, const QString& column)
 // lock at BEGIN; PostgreSQL takes one advisory lock held to the end of the transaction.
 void Connection::begin(bool writeLock)
 {
-    // A write on the server takes the lock and opens the transaction in one round trip: the
-    // statements before a BEGIN of one query string join the transaction it opens, so the lock
-    // is held to its end. The lock comes first, as the driver reports only the first statement's
-    // failure; when it fails the server runs nothing after it and no transaction is left open.
+    // A write on the server takes the lock and opens the transaction in one round trip.
     if (m_depth == 0 && writeLock && m_engine == Engine::Postgresql) {
-        QSqlQuery lock(database());
-        if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1); BEGIN").arg(kWriteLockKey))) {
-            const QSqlError error = lock.lastError();
-            const DbError e = failure(error);
-            throw lockWaitCancelled(error) && !lostWith(error) ? busy(e) : e;
-        }
-        m_depth = 1;
-        m_lockedAt = 1;
+        lockAndBegin(QString());
         return;
     }
     if (m_depth == 0)
@@ -482,14 +472,9 @@ void Connection::begin(bool writeLock)
     if (writeLock && m_engine == Engine::Postgresql && m_lockedAt == 0) {
         QSqlQuery lock(database());
         if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey))) {
-            const QSqlError error = lock.lastError();
-            try {
-                rollback();
-            } catch (const DbError&) {
-                // a lost connection has no transaction left to end
-            }
-            const DbError e = failure(error);
-            throw lockWaitCancelled(error) && !lostWith(error) ? busy(e) : e;
+            const DbError e = lockFailure(lock.lastError());
+            endFailedBegin();
+            throw e;
         }
         m_lockedAt = m_depth;
     }
@@ -497,18 +482,8 @@ void Connection::begin(bool writeLock)
 
 RowSet Connection::beginWith(bool writeLock, const QString& sql, const QVariantList& params)
 {
-    const bool together = m_depth == 0 && writeLock && m_engine == Engine::Postgresql;
-    const QString statement = together ? withValues(sql, params) : QString();
-    if (together) {
-        QSqlQuery q(database());
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1); BEGIN; %2").arg(kWriteLockKey).arg(statement))) {
-            const QSqlError error = q.lastError();
-            const DbError e = failure(error);
-            throw lockWaitCancelled(error) && !lostWith(error) ? busy(e) : e;
-        }
-        m_depth = 1;
-        m_lockedAt = 1;
+    if (m_depth == 0 && writeLock && m_engine == Engine::Postgresql) {
+        QSqlQuery q = lockAndBegin(withValues(sql, params));
         // The BEGIN's result, then the query's.
         bool read = true;
         for (int result = 0; result < 2 && read; ++result)
@@ -526,6 +501,31 @@ RowSet Connection::beginWith(bool writeLock, const QString& sql, const QVariantL
         endFailedBegin();
         throw;
     }
+}
+
+// The lock and BEGIN of an outermost write on the server in one query string, then `after`
+// if any: the statements before a BEGIN of one string join the transaction it opens, so the lock
+// is held to its end. The lock comes first, as the driver reports the first statement's failure
+// itself; when it fails the server runs nothing after it and no transaction is left open.
+QSqlQuery Connection::lockAndBegin(const QString& after)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    QString sql = QStringLiteral("SELECT pg_advisory_xact_lock(%1); BEGIN").arg(kWriteLockKey);
+    if (!after.isEmpty())
+        sql += QStringLiteral("; ") + after;
+    if (!q.exec(sql))
+        throw lockFailure(q.lastError());
+    m_depth = 1;
+    m_lockedAt = 1;
+    return q;
+}
+
+// Another workstation held the lock past the command timeout: the user is asked to try again.
+DbError Connection::lockFailure(const QSqlError& error) const
+{
+    const DbError e = failure(error);
+    return lockWaitCancelled(error) && !lostWith(error) ? busy(e) : e;
 }
 
 // A transaction whose opening failed is not handed to a Transaction: it ends here.

@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -92,6 +93,8 @@ private:
     void plain(const QString& sql);
     QString withValues(const QString& sql, const QVariantList& params) const;
     void endFailedBegin() noexcept;
+    QSqlQuery lockAndBegin(const QString& after);
+    DbError lockFailure(const QSqlError& error) const;
     static std::pair<QString, QVariantList> oneStatement(const QList<std::pair<QString, QVariantList>>& statements);
     // The error to throw for a failed statement; a lost connection says so.
     DbError failure(const QSqlError& error) const;
