@@ -1,26 +1,31 @@
 #include "closing/period/MonthUnposting.h"
 
 #include "closing/period/PeriodControl.h"
+#include "core/PeriodGuard.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::closing {
 
 void MonthUnposting::run(const vouchers::VoucherMonth& month)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // The period row is read in the round trip of the lock, and every write goes with the commit.
+    db::RowSet read;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock, core::PeriodGuard::rowQuery(), {}, read);
     // Refused first when the month is no longer the one to close.
-    PeriodControl(m_connection).stepBack(month.month);
+    QList<std::pair<QString, QVariantList>> writes;
+    if (auto step = PeriodControl::stepBack(core::PeriodGuard::rowOf(read), month.month))
+        writes.append(*step);
     // Month 13 (every month closed) has no rows to clear; only the period steps back.
     if (month.month >= 1 && month.month <= 12) {
-        m_connection.executeTogether(
-            {{QStringLiteral("DELETE FROM ZhongZhang WHERE JiZhangRQ >= ? AND JiZhangRQ < ?"), {month.first(), month.end()}},
-             {QStringLiteral("UPDATE CerCheck SET JiZhang = 0 WHERE CerMonth = ?"), {month.auditKey()}},
-             {QStringLiteral("UPDATE CerGather SET JiZZFlag = 0, JiZZ = '', JiZhangFlag = 0, JiZhang = '' "
-                             "WHERE CerID > 0 AND CerDate >= ? AND CerDate < ?"),
-              {month.first(), month.end()}}});
+        writes.append({{QStringLiteral("DELETE FROM ZhongZhang WHERE JiZhangRQ >= ? AND JiZhangRQ < ?"), {month.first(), month.end()}},
+                       {QStringLiteral("UPDATE CerCheck SET JiZhang = 0 WHERE CerMonth = ?"), {month.auditKey()}},
+                       {QStringLiteral("UPDATE CerGather SET JiZZFlag = 0, JiZZ = '', JiZhangFlag = 0, JiZhang = '' "
+                                       "WHERE CerID > 0 AND CerDate >= ? AND CerDate < ?"),
+                        {month.first(), month.end()}}});
     }
-    tx.commit();
+    tx.commitWith(writes);
 }
 
 } // namespace qm::closing

@@ -63,12 +63,8 @@ bool PeriodControl::closeMonth(int month)
     return true;
 }
 
-void PeriodControl::stepBack(int month)
+std::optional<std::pair<QString, QVariantList>> PeriodControl::stepBack(const core::PeriodRow& row, int month)
 {
-    // Its changes stand or fall with the un-posting's rows, under its write lock.
-    if (m_connection.transactionDepth() == 0)
-        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("stepBack runs inside the un-posting's transaction"));
-    const core::PeriodRow row = core::PeriodGuard(m_connection).read();
     if (!row.exists)
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("建账参数错误!"));
     // The month shown must still be the month to close: un-posting another would leave a closed
@@ -76,10 +72,10 @@ void PeriodControl::stepBack(int month)
     if (row.monthToClose() != month)
         throw error::Refusal(kWrongMonth);
     if (!row.JieZhangM)   // nothing closed yet: only the month's postings go
-        return;
+        return std::nullopt;
     const QVariant previous = row.JianZhangM && *row.JieZhangM > *row.JianZhangM ? QVariant(*row.JieZhangM - 1) : nullMonth();
-    if (m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), {previous, *row.JieZhangM}) != 1)
-        throw error::Refusal(kWrongMonth);
+    // Every writer of the month takes the write lock, so the row cannot have moved since the read.
+    return std::pair{QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), QVariantList{previous, *row.JieZhangM}};
 }
 
 void PeriodControl::startNewYear()

@@ -6,9 +6,17 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+
+#include <optional>
+#include <utility>
 
 namespace qm::db {
 class Connection;
+}
+
+namespace qm::core {
+struct PeriodRow;
 }
 
 namespace qm::closing {
@@ -27,11 +35,11 @@ public:
     // Throws error::Refusal (MonthEndChecks::kUnposted), nothing written, while a numbered voucher
     // of the month in the book year is not posted to the general ledger.
     bool closeMonth(int month);
-    // Reopens the last closed month for the un-posting of `month`, the month to close its window
-    // showed (JieZhangM one less, or none when it was the opening month; unchanged while nothing is
-    // closed). Throws error::Refusal (kWrongMonth) when `month` is no longer the month to close.
-    // Runs inside the un-posting's write-locked transaction (a DbError outside one).
-    void stepBack(int month);
+    // The write that reopens the last closed month for the un-posting of `month`, the month to
+    // close its window showed (JieZhangM one less, or none when it was the opening month; nothing
+    // to write while nothing is closed), from `row` as read under the un-posting's write lock.
+    // Throws error::Refusal (kWrongMonth) when `month` is no longer the month to close.
+    static std::optional<std::pair<QString, QVariantList>> stepBack(const core::PeriodRow& row, int month);
     // The year-end's new start: the only row, opening month 1, nothing opened or closed.
     void startNewYear();
     // Marks the copy of a closed year (JieZhangM 13).
