@@ -13,8 +13,8 @@ void MonthUnposting::run(const vouchers::VoucherMonth& month)
     // The period row is read in the round trip of the lock, and every write goes with the commit.
     db::RowSet read;
     db::Transaction tx(m_connection, db::Transaction::WriteLock, core::PeriodGuard::rowQuery(), {}, read);
+    db::Statements writes;
     // Refused first when the month is no longer the one to close.
-    QList<std::pair<QString, QVariantList>> writes;
     if (auto step = PeriodControl::stepBack(core::PeriodGuard::rowOf(read), month.month))
         writes.append(*step);
     // Month 13 (every month closed) has no rows to clear; only the period steps back.

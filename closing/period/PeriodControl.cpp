@@ -63,7 +63,7 @@ bool PeriodControl::closeMonth(int month)
     return true;
 }
 
-std::optional<std::pair<QString, QVariantList>> PeriodControl::stepBack(const core::PeriodRow& row, int month)
+std::optional<db::Statement> PeriodControl::stepBack(const core::PeriodRow& row, int month)
 {
     if (!row.exists)
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("建账参数错误!"));

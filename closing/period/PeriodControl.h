@@ -4,12 +4,12 @@
 // change of the row goes through here, under the write lock, so two workstations never step the
 // period at once.
 
+#include "platform/db/Statement.h"
+
 #include <QDate>
 #include <QString>
-#include <QVariantList>
 
 #include <optional>
-#include <utility>
 
 namespace qm::db {
 class Connection;
@@ -39,7 +39,7 @@ public:
     // close its window showed (JieZhangM one less, or none when it was the opening month; nothing
     // to write while nothing is closed), from `row` as read under the un-posting's write lock.
     // Throws error::Refusal (kWrongMonth) when `month` is no longer the month to close.
-    static std::optional<std::pair<QString, QVariantList>> stepBack(const core::PeriodRow& row, int month);
+    static std::optional<db::Statement> stepBack(const core::PeriodRow& row, int month);
     // The year-end's new start: the only row, opening month 1, nothing opened or closed.
     void startNewYear();
     // Marks the copy of a closed year (JieZhangM 13).

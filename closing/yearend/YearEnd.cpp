@@ -172,7 +172,7 @@ void YearEnd::clear(int bookYear)
                       {QDate(bookYear, 1, 1), QDate(bookYear + 1, 1, 1)});
 }
 
-std::pair<QString, QVariantList> YearEnd::registrationRead(const QString& name)
+db::Statement YearEnd::registrationRead(const QString& name)
 {
     // Its row and its rights are read together (kind 0: the row, 1: a right).
     return {QStringLiteral("SELECT 0 AS kind, ZTDataBase AS a, KJZG AS b FROM ZT WHERE ZTName = ? "
@@ -208,7 +208,7 @@ void YearEnd::registerCopy(const QString& copy, int bookYear)
     db::RowSet read;
     db::Transaction tx(*m_central, db::Transaction::WriteLock, sql, params, read);
     const Registration replaced = registrationOf(read);
-    const std::pair<QString, QVariantList> row =
+    const db::Statement row =
         replaced.zt ? std::pair{QStringLiteral("UPDATE ZT SET ZTDataBase = ?, KJZG = ? WHERE ZTName = ?"),
                                 QVariantList{copy, m_setup.userCode, name}}
                     : std::pair{QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"),

@@ -11,6 +11,7 @@
 // The caller holds the set's sign-in lock alone while it runs.
 
 #include "platform/db/SiteSettings.h"
+#include "platform/db/Statement.h"
 #include "platform/error/Refusal.h"
 
 #include <QString>
@@ -100,7 +101,7 @@ private:
     void copySet(const QString& copy, bool& copied);
     void clear(int bookYear);
     Registration registration(const QString& name) const;
-    static std::pair<QString, QVariantList> registrationRead(const QString& name);
+    static db::Statement registrationRead(const QString& name);
     static Registration registrationOf(db::RowSet rs);
     void registerCopy(const QString& copy, int bookYear);
     void unregister(int bookYear) noexcept;

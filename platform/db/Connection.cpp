@@ -353,7 +353,7 @@ int Connection::execute(const QString& sql, const QVariantMap& params)
 }
 
 // The writes as one statement of data-modifying WITH clauses (PostgreSQL).
-std::pair<QString, QVariantList> Connection::oneStatement(const QList<std::pair<QString, QVariantList>>& statements)
+Statement Connection::oneStatement(const Statements& statements)
 {
     QString sql;
     QVariantList params;
@@ -369,7 +369,7 @@ std::pair<QString, QVariantList> Connection::oneStatement(const QList<std::pair<
     return {sql, params};
 }
 
-void Connection::executeTogether(const QList<std::pair<QString, QVariantList>>& statements)
+void Connection::executeTogether(const Statements& statements)
 {
     if (statements.isEmpty())
         return;
@@ -388,7 +388,7 @@ void Connection::executeTogether(const QList<std::pair<QString, QVariantList>>& 
     execute(sql, params);
 }
 
-void Connection::commitWith(const QList<std::pair<QString, QVariantList>>& statements)
+void Connection::commitWith(const Statements& statements)
 {
     if (statements.isEmpty() || m_depth != 1 || m_engine != Engine::Postgresql) {
         executeTogether(statements);

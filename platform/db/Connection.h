@@ -3,6 +3,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/SiteSettings.h"
+#include "platform/db/Statement.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -56,10 +57,10 @@ public:
     // allows: PostgreSQL runs them as one statement (data-modifying WITH clauses, each seeing the
     // tables as they were before any of them), SQLite one by one. All or none of them take effect.
     // Each statement with its positional parameters.
-    void executeTogether(const QList<std::pair<QString, QVariantList>>& statements);
+    void executeTogether(const Statements& statements);
     // The last writes of the outermost transaction, together, and its commit: one round trip to a
     // server (the values written into the statement by the driver).
-    void commitWith(const QList<std::pair<QString, QVariantList>>& statements);
+    void commitWith(const Statements& statements);
     // Queries: every row read into memory.
     RowSet query(const QString& sql, const QVariantList& params = {});
     RowSet query(const QString& sql, const QVariantMap& params);
@@ -95,7 +96,7 @@ private:
     void endFailedBegin() noexcept;
     QSqlQuery lockAndBegin(const QString& after);
     DbError lockFailure(const QSqlError& error) const;
-    static std::pair<QString, QVariantList> oneStatement(const QList<std::pair<QString, QVariantList>>& statements);
+    static Statement oneStatement(const Statements& statements);
     // The error to throw for a failed statement; a lost connection says so.
     DbError failure(const QSqlError& error) const;
     bool lostWith(const QSqlError& error) const;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QList>
+#include "platform/db/Statement.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
 #include <optional>
-#include <utility>
 
 namespace qm::db {
 
@@ -27,7 +27,7 @@ public:
     void add(const QStringList& columns, const QVariantList& values);
     void flush();
     // What flush() would write, handed over instead (to go with a commit, say).
-    QList<std::pair<QString, QVariantList>> take();
+    Statements take();
 
 private:
     // Rows a statement holds at most, well inside every engine's limit of bound values.
@@ -38,7 +38,7 @@ private:
     QStringList m_columns;
     QVariantList m_values;
     int m_rows = 0;
-    std::optional<std::pair<QString, QVariantList>> m_lead;
+    std::optional<Statement> m_lead;
 };
 
 } // namespace qm::db

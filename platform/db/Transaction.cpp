@@ -34,7 +34,7 @@ void Transaction::commit()
     m_open = false; // a failed commit stays open and is rolled back on leaving the scope
 }
 
-void Transaction::commitWith(const QList<std::pair<QString, QVariantList>>& statements)
+void Transaction::commitWith(const Statements& statements)
 {
     m_connection.commitWith(statements);
     m_open = false;

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QVariantList>
-
-#include <utility>
+#include "platform/db/Statement.h"
 
 namespace qm::db {
 
@@ -30,7 +26,7 @@ public:
     void commit();
     // Writes these together (Connection::executeTogether) and commits, in one round trip to a
     // server when this is the outermost transaction.
-    void commitWith(const QList<std::pair<QString, QVariantList>>& statements);
+    void commitWith(const Statements& statements);
 
 private:
     Connection& m_connection;

@@ -111,7 +111,7 @@ std::optional<QString> VoucherWriter::dateRefusal(const QDate& date, const Numbe
     return laterDateRefusal(numbering);
 }
 
-std::pair<QString, QVariantList> VoucherWriter::numberingRead(const QDate& date)
+db::Statement VoucherWriter::numberingRead(const QDate& date)
 {
     const VoucherMonth month = VoucherMonth::of(date);
     // One query for all of it: a writer asks under the write lock, and each round trip to a
@@ -415,9 +415,8 @@ QVector<VoucherWriter::ReconciledLine> VoucherWriter::reconciledLines(int autoNu
     return lines;
 }
 
-QList<std::pair<QString, QVariantList>> VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
-                               std::optional<QStringList> storedDrafts,
-                               const std::optional<std::pair<QString, QVariantList>>& header)
+db::Statements VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
+                                         std::optional<QStringList> storedDrafts, const std::optional<db::Statement>& header)
 {
     const db::Engine engine = m_connection.engine();
     // The data-defined dimensions are read only for a voucher whose lines name one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PeriodGuard.h"
+#include "platform/db/Statement.h"
 #include "vouchers/common/VoucherDraft.h"
 #include "vouchers/common/VoucherMonth.h"
 
@@ -118,7 +119,7 @@ private:
         int largest = 0;
         int maxAutoNum = 0;
     };
-    static std::pair<QString, QVariantList> numberingRead(const QDate& date);
+    static db::Statement numberingRead(const QDate& date);
     static Numbering numberingOf(const db::RowSet& rs, const QDate& date);
     Numbering numberingFor(const QDate& date);
     std::optional<QString> laterDateRefusal(const Numbering& numbering) const;
@@ -155,9 +156,9 @@ private:
     // `header`: the insert of a new voucher's header (statement and values), written before the
     // lines and with them where the engine allows. The last of the writes is left to the caller,
     // to go with its commit or at once (Connection::executeTogether).
-    [[nodiscard]] QList<std::pair<QString, QVariantList>> writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
-                    std::optional<QStringList> storedDrafts,
-                    const std::optional<std::pair<QString, QVariantList>>& header = std::nullopt);
+    [[nodiscard]] db::Statements writeLines(int autoNum, const VoucherDraft& draft, const QVector<ReconciledLine>& reconciled,
+                                            std::optional<QStringList> storedDrafts,
+                                            const std::optional<db::Statement>& header = std::nullopt);
     QVector<ReconciledLine> reconciledLines(int autoNum);
     QStringList storedDraftNumbers(int autoNum);
     void recordDraftInquiry(const VoucherLineDraft& line);
