@@ -119,6 +119,27 @@ QMap<int, QString> itemNames(db::Connection& connection, const BalanceField& fie
     return names;
 }
 
+// The few accounts whose lines can reach a listed account that carries the fields: the topmost
+// of those (each with its sub-accounts). The lines of a few accounts are read through the code
+// index; with many, one pass over every line of the year costs less than the long condition,
+// and none are named.
+QStringList carryingAccounts(const QSet<QString>& listedCodes)
+{
+    constexpr qsizetype kFewAccounts = 32;
+    QStringList topmost;
+    for (const QString& code : listedCodes) {
+        bool below = false;
+        for (QString parent = core::ParentCode(code); !parent.isEmpty() && !below; parent = core::ParentCode(parent))
+            below = listedCodes.contains(parent);
+        if (!below)
+            topmost << code;
+    }
+    if (topmost.isEmpty() || topmost.size() > kFewAccounts)
+        return {};
+    topmost.sort();
+    return topmost;
+}
+
 } // namespace
 
 const QString BalanceTableRows::kProcedure = QStringLiteral("Rep_YuETJB");
@@ -142,8 +163,15 @@ QVector<QStringList> BalanceTableRows::of(db::Connection& connection, const Bala
     const QVector<BalanceField> fields = balanceFields(connection, q.fields);
     const QVector<ListedBalanceAccount> listed = listedAccounts(connection, q, fields);
 
+    QSet<QString> listedCodes;
+    for (const ListedBalanceAccount& a : listed)
+        if (a.carriesFields)
+            listedCodes.insert(a.code);
+
     GroupedQuery grouped;
     grouped.accountCode = q.code;
+    if (!fields.isEmpty())
+        grouped.onlyAccounts = carryingAccounts(listedCodes);
     grouped.period = LedgerPeriod::months(q.firstMonth, q.lastMonth);
     grouped.postedOnly = !q.includeUnposted;
     for (const BalanceField& f : fields)
@@ -151,11 +179,6 @@ QVector<QStringList> BalanceTableRows::of(db::Connection& connection, const Bala
     grouped.businessDate = q.businessDate;
     grouped.openingMonth = LedgerEngine::openingMonth(connection).value_or(1);
     const QVector<GroupedFigures> figures = LedgerEngine(connection).grouped(grouped);
-
-    QSet<QString> listedCodes;
-    for (const ListedBalanceAccount& a : listed)
-        if (a.carriesFields)
-            listedCodes.insert(a.code);
     QVector<QMap<int, QString>> names;
     for (const BalanceField& f : fields)
         names << itemNames(connection, f);

@@ -13,6 +13,7 @@
 #include "books/ledger/Ledger.h"
 #include "books/ledger/LedgerQuery.h"
 
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
@@ -29,6 +30,9 @@ namespace qm::books {
 // when empty), grouped by account code and by the items of `groupFields` (none: per account).
 struct GroupedQuery {
     QString accountCode;
+    // When not empty, only the lines and opening rows of these accounts and their sub-accounts
+    // (within accountCode's) count.
+    QStringList onlyAccounts;
     LedgerPeriod period;
     bool postedOnly = true;
     QVector<QString> groupFields;   // built-in or registered dimension fields

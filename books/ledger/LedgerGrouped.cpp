@@ -56,6 +56,22 @@ core::SqlCondition groupedScope(const QString& column, const QString& code)
     return code.isEmpty() ? core::SqlCondition{} : accounts::AccountScope::accountAndSubAccounts(column, code);
 }
 
+// The accounts whose lines and opening rows the pass reads.
+core::SqlCondition groupedScope(const QString& column, const GroupedQuery& q)
+{
+    const core::SqlCondition scope = groupedScope(column, q.accountCode);
+    if (q.onlyAccounts.isEmpty())
+        return scope;
+    QStringList anyOf;
+    QVariantList params;
+    for (const QString& code : q.onlyAccounts) {
+        const core::SqlCondition account = groupedScope(column, code);
+        anyOf << account.sql;
+        params << account.params;
+    }
+    return scope && core::SqlCondition{u'(' + anyOf.join(QStringLiteral(" OR ")) + u')', params};
+}
+
 // The groups of a grouped pass, keyed by account code and items, as they fill.
 struct GroupedBook {
     QMap<QString, bool> debitAccounts;
@@ -104,7 +120,7 @@ std::pair<QString, QVariantList> openingStatement(const GroupedQuery& q)
         params << q.groupFields.at(i);
     }
     core::SqlCondition where{QStringLiteral("s.JZMonth = ?"), {q.openingMonth}};
-    where = where && groupedScope(QStringLiteral("s.Code"), q.accountCode);
+    where = where && groupedScope(QStringLiteral("s.Code"), q);
     if (q.groupFields.isEmpty() && !asStored)
         where = where && core::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}};
     for (const QString& field : q.groupFields)
@@ -133,18 +149,14 @@ void addLineSums(db::RowSet rs, const GroupedQuery& q, GroupedBook& book)
     for (; !rs.eof(); rs.moveNext()) {
         GroupedFigures& g = book.groupOf(rs.text(QStringLiteral("code")).trimmed(), groupItems(rs, fieldCount));
         const Totals sums = groupedSums(rs, QStringLiteral("s"), &heldSumOf);
-        switch (rs.integer(QStringLiteral("part"))) {
-        case 0:
+        if (rs.flag(QStringLiteral("before"))) {
             g.earlier.add(sums);
-            break;
-        case 2:
-            g.numbered.add(sums);
-            [[fallthrough]];
-        default:
-            g.movement.add(sums);
-            g.moved.add(byStep ? groupedSums(rs, QStringLiteral("m"), &steppedSumOf) : sums);
-            break;
+            continue;
         }
+        if (rs.flag(QStringLiteral("numbered")))
+            g.numbered.add(sums);
+        g.movement.add(sums);
+        g.moved.add(byStep ? groupedSums(rs, QStringLiteral("m"), &steppedSumOf) : sums);
     }
 }
 
@@ -158,14 +170,16 @@ db::GroupedUnitSums LedgerEngine::groupedStatement(const GroupedQuery& q)
     for (int i = 0; i < q.groupFields.size(); ++i)
         pass.keys << db::GroupedUnitSums::Key{QStringLiteral("d.") + ConditionSql::lineColumn(m_connection, q.groupFields.at(i)),
                                               QStringLiteral("g%1").arg(i)};
-    // Each line falls into one part, told once per line: before the period (0), inside it without a
-    // voucher number (1), inside it numbered (2); the sums are taken per part.
-    pass.keys << db::GroupedUnitSums::Key{QStringLiteral("CASE WHEN g.CerDate < ? THEN 0 WHEN g.CerID > 0 THEN 2 ELSE 1 END"),
-                                          QStringLiteral("part"), {0, 1, 2}};
+    // Each line falls into one part: before the period, inside it without a voucher number, inside
+    // it numbered; the sums are taken per part. Told by two truth values, which a server counts
+    // as two groups each (an expression of several values over the vouchers' columns it would
+    // count as a group a line, and sort every line).
+    pass.keys << db::GroupedUnitSums::Key{QStringLiteral("g.CerDate < ?"), QStringLiteral("before")}
+              << db::GroupedUnitSums::Key{QStringLiteral("g.CerID > 0"), QStringLiteral("numbered")};
     core::SqlCondition where{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {span.yearStart, span.end}};
     if (q.postedOnly)
         where = where && core::SqlCondition{QStringLiteral("g.JiZhangFlag = 1"), {}};
-    where = where && groupedScope(QStringLiteral("d.ClassCate"), q.accountCode);
+    where = where && groupedScope(QStringLiteral("d.ClassCate"), q);
     // The lines' sums as held (s), and what they move a balance rounded at every step by (m).
     const bool byStep = q.rounding == LedgerOptions::Rounding::HalfEvenEachStep;
     for (int i = 0; i < 4; ++i) {

@@ -181,6 +181,32 @@ TEST_P(BalanceTableTest, DimensionRowsPerItemCombinationAndUnknownFieldsRefused)
     EXPECT_THROW(tableOf(q), db::DbError);
 }
 
+// The lines of the accounts that carry the fields are read alone; a sub-account that does not
+// carry them still adds its lines to a parent that does, and a code that merely begins like a
+// carrying account's (10021 beside 1002) is an account of its own.
+TEST_P(BalanceTableTest, DimensionRowsRollUpFromSubAccountsThatCarryNoField)
+{
+    db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code IN ('1002', '1002-01', '10021')"));
+    addProject(1, QStringLiteral("一号"), QStringLiteral("1002"));
+    line(QDate(2024, 3, 9), 7, QStringLiteral("1002-02"), 30, 0, {{QStringLiteral("xmhs_ID"), 1}});
+    line(QDate(2024, 3, 10), 8, QStringLiteral("1002-01"), 5, 0, {{QStringLiteral("xmhs_ID"), 1}});
+    line(QDate(2024, 3, 11), 9, QStringLiteral("10021"), 8, 0, {{QStringLiteral("xmhs_ID"), 1}});
+    line(QDate(2024, 3, 12), 10, QStringLiteral("2202"), 0, 4, {{QStringLiteral("xmhs_ID"), 1}});
+    BalanceTableQuery q;
+    q.firstLevel = 1;
+    q.lastLevel = 2;
+    q.firstMonth = q.lastMonth = 3;
+    q.fields = {QStringLiteral("XMHS_ID")};
+    QStringList rows;
+    for (const QStringList& r : tableOf(q))
+        rows << QStringList{r.value(0), r.value(2), r.value(4), r.value(6), r.value(8)}.join(u'|');
+    // Code, item, opening, debit, credit: the opening rows name no project, so only the lines
+    // before March open the balance; the unposted 11.00 of 1002 stays out, and the unnumbered
+    // 7.00 of 1002-02 is no debit of the period (as the detail ledger's month totals count).
+    EXPECT_EQ(rows, (QStringList{"1002||60.00|0.00|25.50", "1002|一号|0.00|35.00|0.00", "1002-01||100.00|0.00|25.50",
+                                 "1002-01|一号|0.00|5.00|0.00", "10021|一号|0.00|8.00|0.00"}));
+}
+
 TEST_P(BalanceTableTest, ZeroAndRangeFilters)
 {
     // n = 0 rows: code, name, direction, opening, its quantity, debit, ., credit, ., closing.

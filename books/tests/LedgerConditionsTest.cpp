@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qm::books {
 namespace {
 
@@ -149,6 +151,50 @@ TEST_P(LedgerConditionsTest, GroupedFiguresPerAccountAndItem)
         if (g.accountCode == u"2202" || g.accountCode == u"6601")
             got << g.accountCode + u' ' + g.closing.plainText();
     EXPECT_EQ(got, (QStringList{"2202 55", "6601 0"}));
+}
+
+// A pass over the lines of some accounts gives those accounts' groups exactly as the pass over
+// every line does: their sub-accounts included, a code that merely begins alike (10021) not.
+TEST_P(LedgerConditionsTest, APassOverSomeAccountsGivesTheirGroupsAsTheWholePass)
+{
+    opening(QStringLiteral("6601"), 100, 0, QStringLiteral("dimA"), QStringLiteral("7"));
+    opening(QStringLiteral("1002-02"), 30, 2, QStringLiteral("dimA"), QStringLiteral("9"));
+    opening(QStringLiteral("10021"), 40, 0, QStringLiteral("dimA"), QStringLiteral("9"));
+    itemLine(1, 7, 32, 4);
+    itemLine(2, 9, 32, 6);
+    line(QDate(2024, 2, 1), 1, QStringLiteral("6601"), 0, 10, {{QStringLiteral("dimA"), 7}});
+    line(QDate(2024, 3, 3), 3, QStringLiteral("1002-01"), 12.5, 0, {{QStringLiteral("dimA"), 9}});
+    line(QDate(2024, 3, 4), 0, QStringLiteral("1002-02"), 0, 2.25, {{QStringLiteral("dimA"), 9}});
+    line(QDate(2024, 3, 5), 5, QStringLiteral("1002"), 1, 0, {{QStringLiteral("dimA"), 7}}, false);
+    line(QDate(2024, 3, 6), 6, QStringLiteral("10021"), 3, 0, {{QStringLiteral("dimA"), 9}});
+    line(QDate(2024, 3, 7), 7, QStringLiteral("2202"), 0, 5, {{QStringLiteral("dimA"), 7}});
+
+    auto figures = [this](const GroupedQuery& q, const QStringList& within) {
+        QStringList out;
+        for (const GroupedFigures& g : LedgerEngine(db()).grouped(q))
+            if (within.isEmpty() || std::any_of(within.begin(), within.end(), [&g](const QString& code) {
+                    return g.accountCode == code || g.accountCode.startsWith(code + u'-');
+                }))
+                out << QStringLiteral("%1/%2 %3 %4 +%5 -%6 #%7 = %8 %9")
+                           .arg(g.accountCode)
+                           .arg(g.items.value(0))
+                           .arg(g.opening.plainText(), g.openingQuantity.plainText(), g.movement.debit.plainText(),
+                                g.movement.credit.plainText(), g.numbered.debit.plainText(), g.closing.plainText(),
+                                g.closingQuantity.plainText());
+        return out;
+    };
+    for (const bool postedOnly : {true, false}) {
+        GroupedQuery q;
+        q.period = LedgerPeriod::months(3, 3);
+        q.businessDate = QDate(2024, 3, 31);
+        q.groupFields = {QStringLiteral("dimA")};
+        q.postedOnly = postedOnly;
+        const QStringList within{QStringLiteral("1002"), QStringLiteral("6601")};
+        const QStringList whole = figures(q, within);
+        q.onlyAccounts = within;
+        EXPECT_EQ(figures(q, {}), whole) << "posted only: " << postedOnly;
+        EXPECT_EQ(whole.size(), postedOnly ? 4 : 5) << whole.join(u'\n').toStdString();
+    }
 }
 
 // The server knows how many combinations of account and items the lines hold: a dimension the

@@ -4,10 +4,11 @@
 // rows. SQLite sorts every row for a GROUP BY, which on a year of voucher lines costs more than
 // the sums themselves; there one aggregate keeps the groups in a hash table instead and hands them
 // back together. PostgreSQL groups by hashing when it expects few groups; but it takes a key that
-// is an expression over another table's columns (the part of the period a line falls in) for as
-// many groups as rows, and then sorts every row. A key of a few known values is therefore summed
-// there value by value (FILTER), grouped by the other keys alone. Every way gives the same rows, in
-// no set order: each key column by its name, each sum as a whole number of units by its name.
+// is an expression over another table's columns for as many groups as rows, and then sorts every
+// row; a truth value it takes for two. A key of a few known values can therefore be summed there
+// value by value (FILTER), grouped by the other keys alone; truth values are cheaper still, as
+// each row is then summed once. Every way gives the same rows, in no set order: each key column
+// by its name, each sum as a whole number of units by its name.
 
 #include "platform/db/Engine.h"
 #include "platform/db/RowSet.h"
