@@ -75,9 +75,12 @@ void SheetControlBase::paste_Click(SheetPart::Kind kind)
     cellEditorOf(kind).hide();
     PasteIndicatorLookup lookup(connection());
     const QVector<PasteFault> faults = model().paste(kind, top, left, clipRows(text), &lookup);
+    // The grid keeps the focus, so that entry goes on from the keyboard whether the paste went in
+    // or not.
     if (!faults.isEmpty()) {
         ui::message(pasteRefusal(kind, faults), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
                     QStringLiteral("警告"), this);
+        grid.setFocus();
         return;
     }
     paintPart(kind);
@@ -85,6 +88,7 @@ void SheetControlBase::paste_Click(SheetPart::Kind kind)
     grid.setCol(left);
     refreshTotals();
     editorOf(kind)->setText(grid.text());
+    grid.setFocus();
 }
 
 QString SheetControlBase::cellFault(SheetPart::Kind kind, int row, int column, const QString& text) const
