@@ -1,0 +1,56 @@
+#include "sumcraft/client/FunCall.h"
+
+#include <QStringList>
+
+namespace qm::sumcraft {
+
+FunCall FunCall::account(const QString& member, int Month, const QString& CateCode, const QString& RMB,
+                         const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+{
+    return {member, {QVariant::fromValue(qint16(Month)), CateCode, RMB, FZHSName, FZHSValue, PzFw}};
+}
+
+FunCall FunCall::period(const QString& member, int Year, int Month, const QString& CateCode, const QString& measure,
+                        const QString& item, const QString& names, const QString& values, bool flag)
+{
+    return {member, {QVariant::fromValue(qint16(Year)), QVariant::fromValue(qint16(Month)), CateCode, measure, item, names,
+                     values, flag}};
+}
+
+FunCall FunCall::openingMonth()
+{
+    return {QStringLiteral("JianZhangMonth"), {}};
+}
+
+QString FunCall::key() const
+{
+    QStringList parts{member};
+    for (const QVariant& a : args)
+        parts << a.toString();
+    return parts.join(QChar(0x1f));
+}
+
+bool FunCall::trapped() const
+{
+    static const QStringList members{QStringLiteral("JF"), QStringLiteral("GF"), QStringLiteral("MJ"), QStringLiteral("MD")};
+    return members.contains(member);
+}
+
+QVector<FunCall> FunCall::otherMonths() const
+{
+    const bool balance = member == QStringLiteral("MJ") || member == QStringLiteral("MD");
+    const bool movement = member == QStringLiteral("JF") || member == QStringLiteral("DF");
+    if ((!balance && !movement) || args.size() != 6)
+        return {};
+    const int own = args.at(0).toInt();
+    QVector<FunCall> others;
+    for (int month = balance ? 0 : 1; month <= 12; ++month)
+        if (month != own) {
+            FunCall other = *this;
+            other.args[0] = QVariant::fromValue(qint16(month));
+            others << other;
+        }
+    return others;
+}
+
+} // namespace qm::sumcraft
