@@ -33,7 +33,7 @@ Measure AccountBalances::balance(AccountSide side, qint16 Month, const QString& 
     const std::optional<qint16> opening = FunQueries::openingMonth(m_reads);
     if (!opening)
         return {};
-    const db::RowSet account = m_reads.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {CateCode});
+    const db::RowSet account = m_reads.codeRows(QStringLiteral("Category"), {QStringLiteral("SurDir")}, CateCode, false);
     if (account.eof())
         return {};
     const bool debitAccount = FunQueries::requiredText(account.value(QStringLiteral("SurDir"))).trimmed() == QStringLiteral("借");
@@ -58,10 +58,9 @@ Measure AccountBalances::balance(AccountSide side, qint16 Month, const QString& 
 
 Measure AccountBalances::openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount)
 {
-    const db::RowSet rs = m_reads.query(QStringLiteral("SELECT %1, %2, %3 FROM CateQCSurplus WHERE Code = ? AND fzType = 'Default'")
-                                                 .arg(LedgerSums::surplusColumn(amount), LedgerSums::debitColumn(amount),
-                                                      LedgerSums::creditColumn(amount)),
-                                             {code});
+    const db::RowSet rs = m_reads.codeRows(
+        QStringLiteral("CateQCSurplus"), {LedgerSums::surplusColumn(amount), LedgerSums::debitColumn(amount), LedgerSums::creditColumn(amount)},
+        code, false, {{QStringLiteral("fzType"), QStringLiteral("Default")}});
     if (rs.eof())
         return {};
     const Measure surplus = requiredMeasure(rs, LedgerSums::surplusColumn(amount), amount);

@@ -29,11 +29,10 @@ Measure AccountMovements::movement(AccountSide side, qint16 Month, const QString
     if (Month < *opening) {
         if (filtered)
             return SumOpeningByAux(filter, CateCode, amount, side);
-        const db::RowSet rs = m_reads.query(
-            QStringLiteral("SELECT %1 AS FS FROM CateQCSurplus WHERE Code = ? AND fzType = 'Default'")
-                .arg(movementOpeningColumn(side, amount)),
-            {CateCode});
-        return rs.eof() ? Measure() : FunQueries::measured(rs.value(QStringLiteral("FS")), amount);
+        const QString column = movementOpeningColumn(side, amount);
+        const db::RowSet rs = m_reads.codeRows(QStringLiteral("CateQCSurplus"), {column}, CateCode, false,
+                                               {{QStringLiteral("fzType"), QStringLiteral("Default")}});
+        return rs.eof() ? Measure() : FunQueries::measured(rs.value(column), amount);
     }
     return SumVoucherByAux(filtered ? &filter : nullptr, Month, CateCode, amount, side, PzFw);
 }

@@ -12,6 +12,8 @@
 #include "sumcraft/ItemResolver.h"
 #include "sumcraft/PeriodTotals.h"
 
+#include <QSet>
+
 namespace qm::sumcraft {
 
 namespace {
@@ -290,6 +292,12 @@ std::optional<double> ClsFun::answer(const FunCall& call)
 QVector<std::optional<double>> ClsFun::Answers(const QVector<FunCall>& calls)
 {
     m_lastError.clear();
+    QSet<QString> accounts;
+    for (const FunCall& call : calls)
+        if (call.args.size() == 6)
+            accounts.insert(call.args.at(1).toString());
+    if (m_connection && accounts.size() >= HeldReads::kSingleAccountReads)
+        reads().expectManyAccounts();
     QVector<std::optional<double>> values;
     values.reserve(calls.size());
     for (const FunCall& call : calls)

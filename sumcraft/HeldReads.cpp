@@ -26,10 +26,11 @@ std::optional<qint64> wholeNumber(const QVariant& value)
     return n;
 }
 
-// A code below `code` as LIKE 'code-%' finds it: the code, a dash, anything.
-bool isBelow(const QString& key, const QString& codeKey)
+// A code below `code` as LIKE 'code-%' finds it (letter case counts on both engines): the code,
+// a dash, anything.
+bool isBelow(const QString& key, const QString& code)
 {
-    return key.size() > codeKey.size() && key.startsWith(codeKey) && key.at(codeKey.size()) == u'-';
+    return key.size() > code.size() && key.startsWith(code) && key.at(code.size()) == u'-';
 }
 
 } // namespace
@@ -37,10 +38,12 @@ bool isBelow(const QString& key, const QString& codeKey)
 void HeldReads::release()
 {
     m_held = false;
+    m_manyAccounts = false;
     m_rows.clear();
     m_groups.clear();
     m_singleReads.clear();
     m_everyAccount.clear();
+    m_tables.clear();
 }
 
 db::RowSet HeldReads::query(const QString& sql, const QVariantList& params)
@@ -56,17 +59,6 @@ db::RowSet HeldReads::query(const QString& sql, const QVariantList& params)
     return rows;
 }
 
-QString HeldReads::likeKey(const QString& code) const
-{
-    if (m_connection.engine() != db::Engine::Sqlite)
-        return code;
-    QString folded = code;
-    for (QChar& c : folded)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return folded;
-}
-
 const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, const QStringList& columns)
 {
     const QString columnsKey = columns.join(QChar(0x1f));
@@ -74,10 +66,10 @@ const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, 
     if (const auto it = m_groups.constFind(key); it != m_groups.cend())
         return *it;
     auto every = m_everyAccount.find(columnsKey);
-    if (every == m_everyAccount.end() && m_singleReads.value(columnsKey) >= kSingleAccountReads) {
+    if (every == m_everyAccount.end() && (m_manyAccounts || m_singleReads.value(columnsKey) >= kSingleAccountReads)) {
         EveryAccount all;
         for (CodedGroup& g : readGroups(columns, std::nullopt))
-            all[likeKey(g.code)].push_back(std::move(g));
+            all[g.code].push_back(std::move(g));
         every = m_everyAccount.insert(columnsKey, std::move(all));
     }
     QVector<LineGroup> groups;
@@ -91,18 +83,58 @@ const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, 
     return *m_groups.insert(key, std::move(groups));
 }
 
+db::RowSet HeldReads::codeRows(const QString& table, const QStringList& columns, const QString& code, bool andBelow,
+                               const QVector<Equal>& equal)
+{
+    QStringList read = columns;
+    for (const Equal& e : equal)
+        read << e.column;
+    if (!m_held) {
+        core::SqlCondition where = andBelow ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("Code"), code))
+                                            : core::SqlCondition{QStringLiteral("Code = ?"), {code}};
+        for (const Equal& e : equal)
+            where &= {e.column + QStringLiteral(" = ?"), {e.text}};
+        return m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns.join(QStringLiteral(", ")), table, where.sql),
+                                  where.params);
+    }
+    const QString key = table + QChar(0x1f) + read.join(QChar(0x1f));
+    auto whole = m_tables.find(key);
+    if (whole == m_tables.end()) {
+        QMap<QString, QVector<QVector<QVariant>>> byCode;
+        const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, %1 FROM %2 WHERE Code IS NOT NULL")
+                                                     .arg(read.join(QStringLiteral(", ")), table));
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            const QVector<QVariant>& row = rs.row(r);
+            byCode[db::RowSet::toText(row.at(0))].push_back(row.mid(1));
+        }
+        whole = m_tables.insert(key, std::move(byCode));
+    }
+    QVector<QVector<QVariant>> rows;
+    for (auto it = whole->lowerBound(code); it != whole->cend() && it.key().startsWith(code); ++it) {
+        if (it.key() != code && !(andBelow && isBelow(it.key(), code)))
+            continue;
+        for (const QVector<QVariant>& row : *it) {
+            bool passes = true;
+            for (qsizetype e = 0; e < equal.size(); ++e) {
+                const QVariant& v = row.at(columns.size() + e);
+                passes = passes && !v.isNull() && v.toString() == equal.at(e).text;
+            }
+            if (passes)
+                rows << row.mid(0, columns.size());
+        }
+    }
+    return db::RowSet(columns, rows);
+}
+
 QVector<HeldReads::LineGroup> HeldReads::fromEveryAccount(const EveryAccount& all, const QString& code) const
 {
     // The codes an account's lines carry sort together behind its own: the code itself, then
     // its sub-accounts among other codes that begin alike.
-    const QString codeKey = likeKey(code);
     QVector<LineGroup> groups;
-    for (auto it = all.lowerBound(codeKey); it != all.cend() && it.key().startsWith(codeKey); ++it) {
-        const bool below = isBelow(it.key(), codeKey);
-        for (const CodedGroup& g : *it)
-            if (below || g.code == code)
+    for (auto it = all.lowerBound(code); it != all.cend() && it.key().startsWith(code); ++it)
+        if (it.key() == code || isBelow(it.key(), code))
+            for (const CodedGroup& g : *it)
                 groups.push_back(g.group);
-    }
     return groups;
 }
 

@@ -49,28 +49,40 @@ public:
     // taken from one read of every account's lines.
     const QVector<LineGroup>& lineGroups(const QString& code, const QStringList& columns);
 
-    // Accounts read one by one before every account's lines are read at once.
+    // The `columns` of the rows of an account table (Category, CateQCSurplus: a name of the
+    // program's) whose Code is `code`, or is `code` or below it, and whose `equal` columns hold
+    // exactly those texts: while held, from one read of the whole table.
+    struct Equal {
+        QString column;
+        QString text;
+    };
+    db::RowSet codeRows(const QString& table, const QStringList& columns, const QString& code, bool andBelow,
+                        const QVector<Equal>& equal = {});
+
+    // Accounts read one by one before every account's lines are read at once; a batch that
+    // names more accounts than that has them read at once from its first.
     static constexpr int kSingleAccountReads = 16;
+    void expectManyAccounts() { m_manyAccounts = m_held; }
 
 private:
     struct CodedGroup {
         QString code;
         LineGroup group;
     };
-    // Every account's groups by one set of columns, by the account's code as the engine's LIKE
-    // compares it (SQLite folds ASCII letters).
+    // Every account's groups by one set of columns, by the account's code.
     using EveryAccount = QMap<QString, QVector<CodedGroup>>;
 
     QVector<CodedGroup> readGroups(const QStringList& columns, const std::optional<QString>& code);
     QVector<LineGroup> fromEveryAccount(const EveryAccount& all, const QString& code) const;
-    QString likeKey(const QString& code) const;
 
     db::Connection& m_connection;
     bool m_held = false;
+    bool m_manyAccounts = false;
     QHash<QString, db::RowSet> m_rows;
     QHash<QString, QVector<LineGroup>> m_groups;     // by code and columns
     QHash<QString, int> m_singleReads;               // by columns
     QHash<QString, EveryAccount> m_everyAccount;     // by columns
+    QHash<QString, QMap<QString, QVector<QVector<QVariant>>>> m_tables;  // by table and columns, by code
 };
 
 } // namespace qm::sumcraft

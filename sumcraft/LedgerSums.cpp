@@ -105,13 +105,10 @@ OpeningTotals openingRows(HeldReads& reads, const AuxFilter& filter, const QStri
 {
     if (filter.isEmpty())
         throw FunErrors::emptyCondition();
-    const core::SqlCondition account = core::CodeCondition::codeAndBelow(QStringLiteral("Code"), code);
-    const QString columns = QStringList{surplusColumn(amount), debitColumn(amount), creditColumn(amount)}.join(u',');
+    const QStringList columns{QStringLiteral("fzType"), QStringLiteral("IDNumber"), surplusColumn(amount), debitColumn(amount),
+                              creditColumn(amount)};
     OpeningTotals totals;
-    for (db::RowSet rs = reads.query(QStringLiteral("SELECT fzType, IDNumber, %1 FROM CateQCSurplus WHERE %2")
-                                              .arg(columns, account.sql),
-                                          account.params);
-         !rs.eof(); rs.moveNext()) {
+    for (db::RowSet rs = reads.codeRows(QStringLiteral("CateQCSurplus"), columns, code, true); !rs.eof(); rs.moveNext()) {
         if (!filter.matchesOpening(rs.text(QStringLiteral("fzType")), rs.text(QStringLiteral("IDNumber"))))
             continue;
         totals.surplus += FunQueries::measured(rs.value(surplusColumn(amount)), amount);

@@ -280,11 +280,11 @@ void Range::setValues(const QVector<QVariantList>& rows)
             row = Sequence<Any>(columnCount());
             for (int c = 0; c < columnCount(); ++c) {
                 const QVariant v = rows.value(r).value(c);
-                // An empty Any empties the cell and keeps its format.
+                // An empty text empties the cell and keeps its format (a void would be #N/A).
                 if (isNumber(v))
                     row.getArray()[c] = Any(v.toDouble());
-                else if (!v.isNull() && !v.toString().isEmpty())
-                    row.getArray()[c] = Any(toOU(v.toString()));
+                else
+                    row.getArray()[c] = Any(v.isNull() ? rtl::OUString() : toOU(v.toString()));
             }
         }
         Reference<css::sheet::XCellRangeData>(unoRange(*d, m_block), UNO_QUERY_THROW)->setDataArray(data);

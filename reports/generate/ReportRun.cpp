@@ -35,6 +35,9 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
     for (int i = 1; i <= book.worksheetCount(); ++i)
         starting << book.worksheet(i);
     const PeriodNames names(settings.dateText, settings.saveName);
+    // Every report of a book of templates, and every earlier period's workbook, is read from
+    // one opening for the run.
+    OpenedBooks opened(m_office);
     TemplateFill fill(book, m_context, m_parent);
     fill.setProgress(m_progress);
     fill.setTimes(m_times);
@@ -49,18 +52,15 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
                         ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
             continue;
         }
-        office::Workbook templates = m_office.openWorkbook(*local);
-        const std::optional<office::Worksheet> source = sheetNamed(templates, report.name);
+        const std::optional<office::Worksheet> source = sheetNamed(opened.open(*local), report.name);
         if (!source) {
             warn(QStringLiteral("模板表名<") + report.name + QStringLiteral(">不存在，请进行编辑检查。"), m_parent);
-            templates.close();
             book.close();
             return std::nullopt;
         }
         const QString sheetName = PeriodNames::sheetName(report.name, settings.dateText);
         source->copyBefore(book.worksheet(1)).setName(sheetName);
-        templates.close();
-        addEarlierPeriods(m_office, book, names, PeriodNames::sheetName(report.name, names.earlierYearDateText()),
+        addEarlierPeriods(opened, book, names, PeriodNames::sheetName(report.name, names.earlierYearDateText()),
                           PeriodNames::sheetName(report.name, names.earlierMonthDateText()));
         office::Worksheet sheet = book.worksheet(sheetName);
         sheet.activate();

@@ -36,21 +36,22 @@ bool FunCall::trapped() const
     return members.contains(member);
 }
 
-QVector<FunCall> FunCall::otherMonths() const
+QVector<FunCall> FunCall::sameAccount() const
 {
-    const bool balance = member == QStringLiteral("MJ") || member == QStringLiteral("MD");
-    const bool movement = member == QStringLiteral("JF") || member == QStringLiteral("DF");
-    if ((!balance && !movement) || args.size() != 6)
+    static const QStringList members{QStringLiteral("MJ"), QStringLiteral("MD"), QStringLiteral("JF"), QStringLiteral("DF")};
+    if (!members.contains(member) || args.size() != 6)
         return {};
-    const int own = args.at(0).toInt();
-    QVector<FunCall> others;
-    for (int month = balance ? 0 : 1; month <= 12; ++month)
-        if (month != own) {
-            FunCall other = *this;
+    QVector<FunCall> calls;
+    for (const QString& m : members) {
+        const bool balance = m == QStringLiteral("MJ") || m == QStringLiteral("MD");
+        for (int month = balance ? 0 : 1; month <= 12; ++month) {
+            FunCall other{m, args};
             other.args[0] = QVariant::fromValue(qint16(month));
-            others << other;
+            if (other.key() != key())
+                calls << other;
         }
-    return others;
+    }
+    return calls;
 }
 
 } // namespace qm::sumcraft

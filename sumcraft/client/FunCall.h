@@ -27,10 +27,10 @@ struct FunCall {
     QString key() const;
     // A trapped member answers its failure result and keeps the failure for LastError.
     bool trapped() const;
-    // An account member's other months (0 to 12 for a balance, 1 to 12 for a movement), which
-    // the server adds up from the same grouped read while its reads are held; none for the
-    // other members.
-    QVector<FunCall> otherMonths() const;
+    // An account member's other calls on the same account, measure, items and choice: both
+    // sides of the balance (months 0 to 12) and of the movement (1 to 12), which the server adds
+    // up from the same grouped read while its reads are held; none for the other members.
+    QVector<FunCall> sameAccount() const;
 };
 
 } // namespace qm::sumcraft

@@ -300,20 +300,22 @@ QVector<sumcraft::FunCall> everyKindOfCall()
         {"部门核算", "销售部"}, {"项目核算,仓库核算", "项目A,一号库"}, {"项目核算,,仓库核算", "项目A,x,一号库"},
         {"项目核算", "重名"}, {"未知核算", "x"}, {"仓库核算", "三号库"}};
     QVector<FunCall> calls;
-    for (const QString& member : {"JF", "DF", "MJ", "MD"})
-        for (const QString& code : {"1001", "1002", "1002-01", "2202", "9999", "1%"})
+    for (const char* member : {"JF", "DF", "MJ", "MD"})
+        for (const char* code : {"1001", "1002", "1002-01", "2202", "9999", "1%"})
             for (const QString& kind : {kAmount, kQuantity})
                 for (const auto& [names, values] : dimensions)
                     for (const bool posted : {true, false})
                         for (int month = 0; month <= 13; ++month)
-                            calls << FunCall::account(member, month, code, kind, names, values, posted);
-    for (const QString& member : {"GF", "XF"})
-        for (const QString& code : {"0001", "0002"})
+                            calls << FunCall::account(QString::fromLatin1(member), month, QString::fromLatin1(code), kind, names,
+                                                      values, posted);
+    for (const char* member : {"GF", "XF"})
+        for (const char* code : {"0001", "0002"})
             for (const QString& measure : {kAmount, QStringLiteral("总量"), QStringLiteral("实量"), QStringLiteral("支数")})
                 for (const auto& [names, values] : dimensions)
                     for (const bool audited : {true, false})
                         for (int month = 3; month <= 5; ++month)
-                            calls << FunCall::period(member, 2026, month, code, measure, QStringLiteral("无"), names, values, audited);
+                            calls << FunCall::period(QString::fromLatin1(member), 2026, month, QString::fromLatin1(code), measure,
+                                                     QStringLiteral("无"), names, values, audited);
     return calls;
 }
 

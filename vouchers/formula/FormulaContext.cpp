@@ -60,7 +60,7 @@ sumcraft::SumcraftLink& FormulaContext::link()
     return *m_link;
 }
 
-double FormulaContext::number(const sumcraft::FunCall& call)
+double FormulaContext::answer(const sumcraft::FunCall& call)
 {
     const QString key = call.key();
     if (const auto it = m_numbers.constFind(key); it != m_numbers.cend())
@@ -70,7 +70,7 @@ double FormulaContext::number(const sumcraft::FunCall& call)
         return 0;
     }
     QVector<sumcraft::FunCall> calls{call};
-    calls << call.otherMonths();
+    calls << call.sameAccount();
     ask(calls);
     if (const auto it = m_numbers.constFind(key); it != m_numbers.cend())
         return *it;

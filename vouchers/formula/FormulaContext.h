@@ -57,10 +57,10 @@ public:
     // The Sumcraft object, made, opened and its reads held on first use.
     sumcraft::SumcraftLink& link();
     // The answer of a numeric member: remembered from an identical call, or asked now together
-    // with the account's other months (which the server adds up from the same read), in one
-    // message. A call that failed there is made alone and fails as that member fails: a trapped
+    // with the account's other sides and months (which the server adds up from the same read),
+    // in one message. A call that failed there is made alone and fails as that member fails: a trapped
     // member's failure (its log line) as a #REF! failure, another's as the database error.
-    double number(const sumcraft::FunCall& call);
+    double answer(const sumcraft::FunCall& call);
     // A remembered answer of an identical text call, or the call's answer (then remembered).
     QString rememberedText(const QString& key, const std::function<QString()>& call);
 

@@ -130,7 +130,7 @@ QString linkText(FunctionCall& call, const QString& member, const QVariantList& 
 
 int openingMonth(FunctionCall& call)
 {
-    return int(call.context().number(sumcraft::FunCall::openingMonth()));
+    return int(call.context().answer(sumcraft::FunCall::openingMonth()));
 }
 
 // Sums of report values over months, exact: amounts to the fen, quantities and counts to the
@@ -170,14 +170,14 @@ AccountCall accountCall(FunctionCall& call, int sideAt)
 double monthEndValue(FunctionCall& call, const AccountCall& a, int month)
 {
     const QString member = a.debit ? QStringLiteral("MJ") : QStringLiteral("MD");
-    return call.context().number(
+    return call.context().answer(
         sumcraft::FunCall::account(member, month, a.code, a.kind, a.dims.names, a.dims.values, call.context().postedOnly));
 }
 
 double movement(FunctionCall& call, const AccountCall& a, int month)
 {
     const QString member = a.debit ? QStringLiteral("JF") : QStringLiteral("DF");
-    return call.context().number(
+    return call.context().answer(
         sumcraft::FunCall::account(member, month, a.code, a.kind, a.dims.names, a.dims.values, call.context().postedOnly));
 }
 
@@ -259,7 +259,7 @@ Value billTotals(FunctionCall& call, int m1, int m2, int sideAt)
     MonthSum sum(measure == kAmountKind);
     for (int k = m1; k <= m2; ++k) {
         const QString member = purchase ? QStringLiteral("GF") : QStringLiteral("XF");
-        sum.add(call.context().number(sumcraft::FunCall::period(member, year, k, code, measure, goods, dims.names, dims.values, posted)));
+        sum.add(call.context().answer(sumcraft::FunCall::period(member, year, k, code, measure, goods, dims.names, dims.values, posted)));
     }
     return sum.value();
 }
@@ -302,7 +302,7 @@ Value sheetTotals(FunctionCall& call, int m1, int m2, int layoutAt, const QStrin
     MonthSum sum(column == QStringLiteral("宾栏2列") || column == QStringLiteral("宾栏4列"));
     for (int k = m1; k <= m2; ++k) {
         const QString member = fixed ? QStringLiteral("GDB") : QStringLiteral("ZYB");
-        sum.add(call.context().number(sumcraft::FunCall::period(member, year, k, code, column, indicator, dims.names, dims.values, audited)));
+        sum.add(call.context().answer(sumcraft::FunCall::period(member, year, k, code, column, indicator, dims.names, dims.values, audited)));
     }
     return sum.value();
 }
