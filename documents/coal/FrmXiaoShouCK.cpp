@@ -4,6 +4,7 @@
 #include "core/ClsZT.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/coal/ClsXSPZ.h"
@@ -399,21 +400,26 @@ QVector<int> FrmXiaoShouCK::tickedRows() const
     // The empty row of the setup carries no document: neither save takes it.
     QVector<int> rows;
     for (int r = 1; r < DJGrid->rows(); ++r)
-        if (DJGrid->textMatrix(r, kTick) == kTicked && !DJGrid->textMatrix(r, kKey).isEmpty())
+        if (DJGrid->textMatrix(r, kTick) == kTicked && DJGrid->cellAs<int>(r, kKey))
             rows << r;
     return rows;
+}
+
+int FrmXiaoShouCK::rowKey(int row) const
+{
+    return DJGrid->cellAs<int>(row, kKey).value_or(0);
 }
 
 void FrmXiaoShouCK::fillDocument(int row)
 {
     clsXiaoShouDJ& d = *m_documents;
-    d.DJID = shortKey(DJGrid->textMatrix(row, kKey));
+    d.DJID = rowKey(row);
     d.DjBh = DJGrid->textMatrix(row, 1);
     d.DJLB = DJGrid->textMatrix(row, 2);
     d.DJRQ = DJGrid->textMatrix(row, 3);
-    d.SLhj = core::Quantity::fromDouble(leadingNumber(DJGrid->textMatrix(row, 4)));
+    d.SLhj = DJGrid->cellAs<core::Quantity>(row, 4).value_or(core::Quantity());
     d.unit = DJGrid->textMatrix(row, 5);
-    d.JEHJ = core::Money::fromDouble(leadingNumber(DJGrid->textMatrix(row, 6)));
+    d.JEHJ = DJGrid->cellAs<core::Money>(row, 6).value_or(core::Money());
     d.ZDRen = DJGrid->textMatrix(row, 7);
     m_lines->Clear();
     m_lines->AddRange(QString::number(d.DJID));
@@ -472,11 +478,18 @@ void FrmXiaoShouCK::addNew()
         for (; !d.Eof(); d.MoveNext()) {
             const int row = DJGrid->rows();
             DJGrid->setRows(row + 1);
-            // Totals in the plain number form: 12.5, not 12.500.
-            const QString cells[] = {kUnticked, d.DjBh, d.DJLB, d.DJRQ, QString::number(d.SLhj.toDouble()), d.unit,
-                                     QString::number(d.JEHJ.toDouble()), d.ZDRen, d.SHren, QString::number(d.DJID)};
-            for (int c = 0; c < 10; ++c)
-                DJGrid->setTextMatrix(row, c, cells[c]);
+            // Totals in the plain number form (12.5, not 12.500), kept as the values they show.
+            const core::GridCells cells{kUnticked,
+                                        d.DjBh,
+                                        d.DJLB,
+                                        d.DJRQ,
+                                        core::numberCell(d.SLhj, core::NumberForm::Plain),
+                                        d.unit,
+                                        core::numberCell(d.JEHJ, core::NumberForm::Plain),
+                                        d.ZDRen,
+                                        d.SHren,
+                                        core::idCell(d.DJID)};
+            core::setRowCells(*DJGrid, row, cells);
         }
         if (DJGrid->rows() > 2) {
             DJGrid->removeItem(1);
@@ -768,7 +781,7 @@ void FrmXiaoShouCK::DJGrid_Click()
 {
     DJGrid_RowColChange();
     // The empty row reads as key 0: the viewer then shows nothing.
-    viewer->SetDisplayDanJu(shortKey(DJGrid->textMatrix(DJGrid->row(), kKey)));
+    viewer->SetDisplayDanJu(rowKey(DJGrid->row()));
 }
 
 } // namespace qm::documents

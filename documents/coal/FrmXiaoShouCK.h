@@ -134,6 +134,8 @@ private:
     void writeListRow(int row, bool auditAlways);
     QVector<int> tickedRows() const;
     void fillDocument(int row);
+    // The key of the document a row of the document list stands for; 0 for none.
+    int rowKey(int row) const;
     // The three boxes a save needs, each with its message; the report object from the header.
     bool headerComplete(const QString& partner, const QString& method, const QString& batch);
     bool fillReport(const QString& inspector);
