@@ -130,8 +130,12 @@ void Frmjizhang::resetGrid()
 void Frmjizhang::shareColumns()
 {
     const int usable = ui::pixelsToTwips(JZGrid->width()) - 300;
-    for (int c = 0; c < 8; ++c)
+    for (int c = 0; c < 8; ++c) {
         JZGrid->setColWidth(c, ui::twips(usable * kPostingColumns[c].share));
+        // A share too narrow for its heading ("凭证号" showed "…") widens to it.
+        if (kPostingColumns[c].share > 0)
+            JZGrid->fitColWidth(c);
+    }
 }
 
 bool Frmjizhang::eventFilter(QObject* watched, QEvent* e)
