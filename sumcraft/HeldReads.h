@@ -61,7 +61,7 @@ public:
 
     // Accounts read one by one before every account's lines are read at once; a batch that
     // names more accounts than that has them read at once from its first.
-    static constexpr int kSingleAccountReads = 16;
+    static constexpr int kSingleAccountReads = 4;
     void expectManyAccounts() { m_manyAccounts = m_held; }
 
 private:
