@@ -35,7 +35,8 @@ public:
     db::RowSet query(const QString& sql, const QVariantList& params = {});
 
     // Voucher lines added up: their month (of the voucher's date), whether the voucher is posted,
-    // the values of the item columns asked (none when not a whole number), and the exact sums of
+    // the values of the item columns asked (lines without one are left out; none when not a
+    // whole number), and the exact sums of
     // the debit and credit amounts (in fen) and quantities (in a quantity's units).
     struct LineGroup {
         int month = 0;
