@@ -9,7 +9,8 @@ bin=${QUILLMARK_BUILD_DIR:-$root/build}/bin
 export QUILLMARK_SITE=${QUILLMARK_SITE:-$bin/site.ini}
 
 if [ "${QUILLMARK_RUN_STAGE:-}" != launch ]; then
-  "$root/scripts/install-deps.sh"
+  # The desktop office: report templates are edited and filled in its windows.
+  "$root/scripts/install-deps.sh" --desktop
   # The programs only; the test command builds the tests and benchmarks.
   "$root/scripts/build.sh" qm_programs
   # A new site's settings name its engine and a credential port that needs no privileges; qmsite

@@ -11,8 +11,11 @@
 #include "platform/office/testing/SheetRecorder.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/PdfPreview.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +46,21 @@ protected:
         DocumentWindowsTest::TearDown();
     }
     static void press(ui::KeyedToolBar* bar, const char* key) { bar->button(QString::fromLatin1(key))->trigger(); }
+    // A new refund of 250.50 to 华东公司, its accounts filled, not yet saved.
+    FrmTuiKuan& newRefund()
+    {
+        FrmTuiKuan& w = ui::form<FrmTuiKuan>();
+        press(w.TB, "addnew");
+        whenShown<common::frmQI>([](common::frmQI& picker) {
+            QTest::keyClicks(picker.txtFind, "hd");
+            picker.cmdOK->click();
+        });
+        emit w.ucmSDDW->Click();
+        w.txtSKKM->setText(QStringLiteral("1122-1"));
+        w.txtFKKM->setText(QStringLiteral("1002"));
+        QTest::keyClicks(w.txtRMB, "250.5");
+        return w;
+    }
     static QStringList rowsOf(const QString& page) { return page.split(u'\n'); }
     int printed(const char* number)
     {
@@ -81,20 +99,37 @@ TEST_P(ReceiptNoticePrintTest, ConfirmationPrintsTheNoticeThenWritesOnYes)
     EXPECT_EQ(column(*w.Grid, 0), QStringList{"0000101"}) << "the confirmed receipt leaves the list";
 }
 
+// A notice whose preview cannot be shown says where its file is and asks nothing about a paper
+// nobody saw: the refund is not stored.
+TEST_P(ReceiptNoticePrintTest, ARefundWhosePreviewCannotBeShownAsksNothingAndStoresNothing)
+{
+    struct Unshowable : ui::PreviewHandler {
+        Unshowable() : previous(ui::setPreviewHandler(this)) {}
+        ~Unshowable() override { ui::setPreviewHandler(previous); }
+        bool show(const ui::PreviewRequest& request, QWidget*) override
+        {
+            files << request.pdfFile;
+            return false;
+        }
+        ui::PreviewHandler* previous;
+        QStringList files;
+    } unshowable;
+    FrmTuiKuan& w = newRefund();
+    press(w.TB, "save");
+    ASSERT_EQ(unshowable.files.size(), 1);
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("错误: 1004 - 预览无法显示，打印文件在：") + QDir::toNativeSeparators(unshowable.files[0]));
+    EXPECT_FALSE(dialogs.texts().contains(QStringLiteral("是否打印成功？")));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 0);
+    QFile::remove(unshowable.files[0]);
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("尚未保存的内容"));
+    ui::unload<FrmTuiKuan>();
+}
+
 // The refund notice before the question, without number or date; No stores nothing and a second
 // save prints again; Yes stores the refund, which the refund confirmation then lists.
 TEST_P(ReceiptNoticePrintTest, RefundNoticeThenTheRefundIsStoredAndListedForConfirmation)
 {
-    FrmTuiKuan& w = ui::form<FrmTuiKuan>();
-    press(w.TB, "addnew");
-    whenShown<common::frmQI>([](common::frmQI& picker) {
-        QTest::keyClicks(picker.txtFind, "hd");
-        picker.cmdOK->click();
-    });
-    emit w.ucmSDDW->Click();
-    w.txtSKKM->setText(QStringLiteral("1122-1"));
-    w.txtFKKM->setText(QStringLiteral("1002"));
-    QTest::keyClicks(w.txtRMB, "250.5");
+    FrmTuiKuan& w = newRefund();
     w.txtBZ->setText(QStringLiteral("多收退回"));
     qm::testing::PrintCapture capture;
     qm::testing::SheetRecorder sheets;

@@ -79,6 +79,7 @@ struct OfficeSession::Private {
     std::unique_ptr<OfficeProcess> process;
     OfficeConnection connection;
     QString printFolder;
+    QString noWindowsReason;
     OutputWatcher outputWatcher;
     WriteWatcher writeWatcher;
 };
@@ -109,8 +110,15 @@ OfficeSession& OfficeSession::shared()
 OfficeSession::OfficeSession(OfficeOptions options) : d(std::make_unique<Private>())
 {
     d->options = std::move(options);
-    if (!hasDisplay() || !hasDesktopFrontEnd(d->options.programFolder))
-        d->options.headless = true;
+    if (d->options.headless)
+        d->noWindowsReason = QStringLiteral("LibreOffice 按设置在后台运行（QUILLMARK_OFFICE_HEADLESS=1），不显示窗口。");
+    else if (!hasDisplay())
+        d->noWindowsReason = QStringLiteral("没有图形显示（DISPLAY 未设置），LibreOffice 的窗口无法显示。");
+    else if (!hasDesktopFrontEnd(d->options.programFolder))
+        d->noWindowsReason = QStringLiteral("本机的 LibreOffice 没有桌面界面，它的窗口无法显示。"
+                                            "请安装桌面版 LibreOffice（Debian 软件包 libreoffice-calc：apt-get install "
+                                            "libreoffice-calc）后再试。");
+    d->options.headless = !d->noWindowsReason.isEmpty();
 }
 
 OfficeSession::~OfficeSession()
@@ -159,6 +167,11 @@ qint64 OfficeSession::processId() const
 bool OfficeSession::showsWindows() const
 {
     return !d->options.headless;
+}
+
+QString OfficeSession::noWindowsReason() const
+{
+    return d->noWindowsReason;
 }
 
 void OfficeSession::setPrintFolder(const QString& folder)

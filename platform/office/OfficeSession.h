@@ -40,6 +40,9 @@ public:
     // Whether the office can show windows: a display, no headless request, and a LibreOffice
     // built with a desktop front end.
     bool showsWindows() const;
+    // Why the office shows no window here, as the user is told, with what to install; empty
+    // where it shows windows.
+    QString noWindowsReason() const;
 
     // Print jobs become PDF files in this folder instead of going to the printer (sites without
     // a printer, tests); empty sends them to the default printer again.

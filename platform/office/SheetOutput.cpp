@@ -3,28 +3,19 @@
 #include "platform/office/OfficeConnection.h"
 #include "platform/office/OfficeHandles.h"
 #include "platform/office/OfficeSession.h"
+#include "platform/ui/PdfPreview.h"
 
-#include <com/sun/star/awt/XWindow.hpp>
-#include <com/sun/star/frame/DispatchHelper.hpp>
 #include <com/sun/star/frame/XController.hpp>
-#include <com/sun/star/frame/XDispatchProvider.hpp>
-#include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/io/IOException.hpp>
-#include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/view/XPrintable.hpp>
 
-#include <QCoreApplication>
-#include <QDesktopServices>
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QThread>
-#include <QUrl>
 
 namespace qm::office::detail {
 
@@ -49,64 +40,23 @@ QString nextJobFile(const QString& folder)
     }
 }
 
-bool inPreview(const Reference<css::frame::XFrame>& frame)
-{
-    try {
-        const Reference<css::lang::XServiceInfo> view(frame->getController(), UNO_QUERY);
-        return view.is() && !view->supportsService(rtl::OUString("com.sun.star.sheet.SpreadsheetView"));
-    } catch (const css::uno::Exception&) {
-        return false;  // the user closed the window, and the document with it
-    }
-}
-
-// Shows the sheet's preview in an office window and waits, as Excel's preview does, until the
-// user leaves it (or closes the window).
-void previewInWindow(const SheetData& sheet)
-{
-    const Reference<css::frame::XFrame> frame = guarded(QStringLiteral("打印预览"), [&] {
-        activate(sheet);
-        const Reference<css::frame::XFrame> f = controllerOf(sheet)->getFrame();
-        f->getContainerWindow()->setVisible(true);
-        const Reference<css::frame::XDispatchHelper> dispatcher =
-            css::frame::DispatchHelper::create(sheet.book->session->connection().context());
-        dispatcher->executeDispatch(Reference<css::frame::XDispatchProvider>(f, UNO_QUERY_THROW),
-                                    rtl::OUString(".uno:PrintPreview"), rtl::OUString(), 0, {});
-        return f;
-    });
-    QElapsedTimer started;
-    started.start();
-    bool seen = false;
-    while (true) {
-        const bool now = inPreview(frame);
-        seen = seen || now;
-        if (!now && (seen || started.elapsed() > 5000))
-            break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(50);
-    }
-    try {
-        if (!sheet.book->shown)
-            frame->getContainerWindow()->setVisible(false);
-    } catch (const css::uno::Exception&) {
-        // the user closed the window, and the document went with it
-    }
-}
-
 } // namespace
 
-// Without an office window the preview is a PDF file, written by `write`, in the desktop's viewer.
+// The preview is the PDF file that `write` makes, in the program's own preview window, which
+// the caller waits for as it waited for the spreadsheet's preview; the file goes with the window.
 void previewAsPdf(const std::function<void(const QString& path)>& write)
 {
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quillmark-preview-XXXXXX.pdf")));
-    file.setAutoRemove(false);
     if (!file.open())
         throw OfficeError(OfficeError::kPermissionDenied,
                           QStringLiteral("无法建立预览文件：%1").arg(file.errorString()));
     file.close();
     write(file.fileName());
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName())))
+    if (!ui::showPreview({file.fileName(), QStringLiteral("打印预览")}, QApplication::activeWindow())) {
+        file.setAutoRemove(false);  // the user may still open it
         throw OfficeError(OfficeError::kApplicationDefined,
-                          QStringLiteral("没有可以打开预览文件的程序：%1").arg(file.fileName()));
+                          QStringLiteral("预览无法显示，打印文件在：%1").arg(QDir::toNativeSeparators(file.fileName())));
+    }
 }
 
 void activate(const SheetData& sheet)
@@ -156,10 +106,7 @@ void printSheet(const SheetData& sheet, const QString& printer)
 
 void previewSheet(const SheetData& sheet)
 {
-    if (sheet.book->session->showsWindows())
-        previewInWindow(sheet);
-    else
-        previewAsPdf([&](const QString& path) { exportSheetPdf(sheet, path); });
+    previewAsPdf([&](const QString& path) { exportSheetPdf(sheet, path); });
 }
 
 } // namespace qm::office::detail

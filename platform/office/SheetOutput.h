@@ -15,7 +15,7 @@ void exportSheetPdf(const SheetData& sheet, const QString& path);
 // On `printer` (the office's default printer when empty).
 void printSheet(const SheetData& sheet, const QString& printer);
 void previewSheet(const SheetData& sheet);
-// The PDF file that `write` makes, in the desktop's viewer.
+// The PDF file that `write` makes, in the program's preview window until the user leaves it.
 void previewAsPdf(const std::function<void(const QString& path)>& write);
 
 } // namespace qm::office::detail

@@ -151,15 +151,7 @@ void Workbook::printPreview() const
     if (const auto& watcher = d->session->outputWatcher())
         for (int i = 1; i <= worksheetCount(); ++i)
             watcher(worksheet(i));
-    if (!d->session->showsWindows()) {
-        detail::previewAsPdf([this](const QString& path) { exportPdf(path); });
-        return;
-    }
-    const Reference<css::sheet::XSpreadsheet> active = guarded(QStringLiteral("读取活动工作表"), [&] {
-        const Reference<css::frame::XModel> model(d->open(), UNO_QUERY_THROW);
-        return Reference<css::sheet::XSpreadsheetView>(model->getCurrentController(), UNO_QUERY_THROW)->getActiveSheet();
-    });
-    detail::previewSheet(*detail::sheetData(d, Any(active)));
+    detail::previewAsPdf([this](const QString& path) { exportPdf(path); });
 }
 
 QString Workbook::path() const

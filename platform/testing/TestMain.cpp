@@ -1,9 +1,11 @@
 // The main of every test program: an offscreen QApplication, settings, data and cache homes
 // private to the run so that no test reads or writes the user's own, and a message handler that
-// fails a test which asks a question it did not script instead of waiting for an answer, and a
+// fails a test which asks a question it did not script instead of waiting for an answer, print
+// previews that show nothing unless a test catches them, and a
 // watchdog that does the same for a modal window nobody closes.
 
 #include "platform/testing/ModalWatchdog.h"
+#include "platform/testing/QuietPreviews.h"
 #include "platform/testing/ReusedDatabases.h"
 #include "platform/testing/SchemaTemplates.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         qm::testing::ScriptedDialogs unscripted;
+        qm::testing::QuietPreviews previews;
         qm::testing::ModalWatchdog watchdog;
         result = RUN_ALL_TESTS();
     }

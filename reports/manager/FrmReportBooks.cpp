@@ -19,7 +19,6 @@
 #include "reports/common/ReportFiles.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 
 namespace qm::reports {
 
@@ -208,19 +206,18 @@ void FrmReport::cmdSelectBook_Click()
 
 bool FrmReport::showBook(const QString& local, const QString& sheet, const Failure& failure)
 {
+    // The book is worked on in an office window; where none can be shown, the user is told why
+    // and what to install rather than left with nothing on the screen.
+    if (const office::OfficeSession& office = office::OfficeSession::shared(); !office.showsWindows()) {
+        warn(office.noWindowsReason(), this);
+        return false;
+    }
     try {
         ResetExcel(true);
-        if (office::OfficeSession::shared().showsWindows()) {
-            xlApp->setVisible(true);
-            xlBook = xlApp->openWorkbookForEditing(local);
-            office::Worksheet shownSheet = xlBook->worksheet(sheet);
-            shownSheet.activate();
-            return true;
-        }
-        // No office window here: the sheet is looked for first, then the desktop takes the file.
-        xlApp->openWorkbook(local).worksheet(sheet);
-        ResetExcel(false);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(local));
+        xlApp->setVisible(true);
+        xlBook = xlApp->openWorkbookForEditing(local);
+        office::Worksheet shownSheet = xlBook->worksheet(sheet);
+        shownSheet.activate();
         return true;
     } catch (const office::OfficeError& e) {
         failure(e);

@@ -5,9 +5,11 @@
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/office/Application.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/PdfPreview.h"
 #include "reports/books/ReportMoldStore.h"
 #include "schema/DimensionRegistry.h"
 #include "reports/tests/WindowFixture.h"
@@ -29,6 +31,22 @@ namespace qm::reports {
 namespace {
 
 using testing::ReportWindowTest;
+
+// Counts the previews the window shows, in the program's preview window's place.
+class Previews : public ui::PreviewHandler {
+public:
+    Previews() : m_previous(ui::setPreviewHandler(this)) {}
+    ~Previews() override { ui::setPreviewHandler(m_previous); }
+    bool show(const ui::PreviewRequest&, QWidget*) override
+    {
+        ++shown;
+        return true;
+    }
+    int shown = 0;
+
+private:
+    ui::PreviewHandler* m_previous;
+};
 
 class FrmReportBooksTest : public ReportWindowTest {
 protected:
@@ -110,6 +128,7 @@ protected:
     QTemporaryDir folder;
     QString book;
     testing::Desktop desktop;
+    Previews previews;
 };
 
 // Edit checks the book out: the stored copy over the local file, the lock taken, only Save on,
@@ -185,28 +204,19 @@ TEST_P(FrmReportBooksTest, EditOfABookAnotherHolds)
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
 }
 
-// 填表 checks the book out, hands it to the desktop, and stores it on Yes under the lock.
-TEST_P(FrmReportBooksTest, FillByHandChecksTheBookOutAndIn)
+// 填表 works in an office window: where none can be shown, it says why and what to install,
+// fills and stores nothing and gives the book's lock back.
+TEST_P(FrmReportBooksTest, FillByHandWithoutAnOfficeWindowSaysWhyAndGivesTheLockBack)
 {
+    ASSERT_FALSE(office::OfficeSession::shared().showsWindows());
     storedBook(QVariant());
     const QByteArray original = storedBytes();
     FrmReport& w = openAt(QStringLiteral("利润表"), ReportMode::Generate);
-    QFile::resize(book, 3);
-    dialogs.answer(ui::Answer::Yes, QStringLiteral("您要保存最新填表数据吗？"));
     w.ToolBar_ButtonMenuClick(QStringLiteral("Print"), QStringLiteral("full"));
-    ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened[0].toLocalFile(), book);
-    EXPECT_EQ(storedBytes(), original) << "the book fetched and stored back as it was";
-    EXPECT_EQ(lock().toString(), QStringLiteral(" "));
-
-    // A book without the report's sheet: the failure, nothing stored, the lock given back.
-    account().execute(QStringLiteral("UPDATE ReportDef SET ReportName = '现金表' WHERE ReportName = '利润表'"));
-    int root = 1;
-    w.LoadReportTree(root);
-    clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("现金表"))));
-    w.ToolBar_ButtonMenuClick(QStringLiteral("Print"), QStringLiteral("full"));
-    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("9:"))) << lastMessage().toStdString();
-    EXPECT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(lastMessage(), office::OfficeSession::shared().noWindowsReason());
+    EXPECT_FALSE(lastMessage().isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty()) << "nothing handed to a desktop program that may not be there";
+    EXPECT_EQ(storedBytes(), original);
     EXPECT_EQ(lock().toString(), QStringLiteral(" "));
 
     // Another's lock stops 填表 before anything opens.
@@ -214,7 +224,6 @@ TEST_P(FrmReportBooksTest, FillByHandChecksTheBookOutAndIn)
     clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
     dialogs.answer(ui::Answer::No);
     w.ToolBar_ButtonMenuClick(QStringLiteral("Print"), QStringLiteral("full"));
-    EXPECT_EQ(desktop.opened.size(), 1);
     EXPECT_EQ(lock().toString(), QStringLiteral("02[李四]"));
 }
 
@@ -266,7 +275,7 @@ TEST_P(FrmReportBooksTest, GeneratePageRunAndReturn)
     EXPECT_EQ(w.xlBook->worksheet(1).name(), QStringLiteral("资产表2024年3月"));
     EXPECT_EQ(w.xlBook->worksheet(2).name(), QStringLiteral("利润表2024年3月"));
     EXPECT_TRUE(QFile::exists(saveName));
-    EXPECT_EQ(desktop.opened.size(), 1) << "the preview handed to the desktop";
+    EXPECT_EQ(previews.shown, 1) << "the book's preview in the preview window";
     EXPECT_TRUE(w.SSTab1->isEnabled());
 
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您需要保存当前设置吗?"));
@@ -411,7 +420,7 @@ TEST_P(FrmReportBooksTest, ConsolidationPagePickRunAndReturn)
     EXPECT_EQ(w.xlBook->worksheet(1).range(1, 1, 4, 2).formulas(),
               (QVector<QStringList>{{QStringLiteral("BJ"), QStringLiteral("1")}, {QStringLiteral("SH"), QStringLiteral("2")},
                                     {QString(), QString()}, {QStringLiteral("3"), QString()}}));
-    EXPECT_EQ(desktop.opened.size(), 1) << "the summary's preview";
+    EXPECT_EQ(previews.shown, 1) << "the summary's preview";
     EXPECT_TRUE(w.SSTab1->isEnabled());
 
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您需要保存当前设置吗？"));

@@ -1,7 +1,9 @@
 #include "reports/viewer/ReportViewPage.h"
 
 #include "common/widgets/KeyedTree.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/testing/QStringPrint.h"
+#include "platform/testing/ScriptedDialogs.h"
 #include "reports/manager/FrmReport.h"
 #include "reports/tests/WindowFixture.h"
 #include "reports/viewer/DriveList.h"
@@ -206,6 +208,7 @@ TEST(FileList, PatternsKnowOnlyStarAndQuestionMarkAndIgnoreCase)
 
 TEST_F(ViewFolder, DoubleClickEntersFoldersAndTheParentAndOpensFiles)
 {
+    qm::testing::ScriptedDialogs dialogs;
     testing::Desktop desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
@@ -223,8 +226,12 @@ TEST_F(ViewFolder, DoubleClickEntersFoldersAndTheParentAndOpensFiles)
     doubleClick(0);
     EXPECT_EQ(page.Dir1->path(), root) << "the parent line";
 
+    // A report opens in an office window; where none can be shown, the user is told why.
     doubleClick(static_cast<int>(names(page).indexOf(QStringLiteral("月报2024年3月.XLS"))));
-    EXPECT_EQ(desktop.opened, (QList<QUrl>{QUrl::fromLocalFile(file(u"月报2024年3月.XLS"))}));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(dialogs.texts(), QStringList{office::OfficeSession::shared().noWindowsReason()});
+    doubleClick(static_cast<int>(names(page).indexOf(QStringLiteral("说明.txt"))));
+    EXPECT_EQ(desktop.opened, (QList<QUrl>{QUrl::fromLocalFile(file(u"说明.txt"))})) << "another file goes to the desktop";
 
     // A line whose file went meanwhile: the list is read afresh, nothing is opened.
     ASSERT_TRUE(QFile::remove(file(u"说明.txt")));

@@ -5,6 +5,9 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/error/NumberedError.h"
+#include "platform/office/Application.h"
+#include "platform/office/OfficeError.h"
+#include "platform/office/OfficeSession.h"
 #include "reports/common/PeriodTexts.h"
 #include "reports/viewer/DriveList.h"
 #include "reports/viewer/FileEntryModel.h"
@@ -199,6 +202,8 @@ void ReportViewPage::CheckView_Click()
     ListView1->setLabelWrap(CheckView->isChecked());
 }
 
+ReportViewPage::~ReportViewPage() = default;
+
 void ReportViewPage::ListView1_MouseDown(const QPoint& point)
 {
     mouseX = point.x();
@@ -227,10 +232,42 @@ void ReportViewPage::ListView1_DblClick()
         FillFileList();
         return;
     }
+    if (isSpreadsheet(target)) {
+        showInOffice(target.absoluteFilePath());
+        return;
+    }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(target.absoluteFilePath())))
         ui::message(ui::errorText(error::NumberedError::kUnspecified,
                                   QStringLiteral("没有可以打开此文件的程序：") + QDir::toNativeSeparators(target.absoluteFilePath())),
                     ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+}
+
+bool ReportViewPage::isSpreadsheet(const QFileInfo& file)
+{
+    static const QStringList kinds{QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("xlt"),
+                                   QStringLiteral("xltx"), QStringLiteral("ods"), QStringLiteral("fods"),
+                                   QStringLiteral("ots"), QStringLiteral("csv")};
+    return kinds.contains(file.suffix(), Qt::CaseInsensitive);
+}
+
+// A report opens in an office window of its own, which stays when the viewer goes on; where the
+// office shows no windows the user is told why and what to install.
+void ReportViewPage::showInOffice(const QString& path)
+{
+    const office::OfficeSession& session = office::OfficeSession::shared();
+    if (!session.showsWindows()) {
+        ui::message(session.noWindowsReason(), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    try {
+        if (!m_office)
+            m_office = std::make_unique<office::Application>();
+        m_office->setVisible(true);
+        m_office->openWorkbookForEditing(path);
+    } catch (const office::OfficeError& e) {
+        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    {}, this);
+    }
 }
 
 } // namespace qm::reports

@@ -3,17 +3,24 @@
 // The report window's view page (报表查看): a small browser of saved report files. The user picks
 // a volume and a folder, narrows the files by a filter that the page proposes from the report
 // tree's selected node and a date text, sorts them by a heading, and opens a line by a double
-// click: a folder is entered, a file goes to the desktop's program for it.
+// click: a folder is entered, a spreadsheet opens in an office window, another file goes to the
+// desktop's program for it.
 
 #include <QDate>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFileInfo;
+
+namespace qm::office {
+class Application;
+}
 
 namespace qm::reports {
 
@@ -29,6 +36,7 @@ public:
     using SelectedNode = std::function<std::optional<QString>()>;
 
     explicit ReportViewPage(SelectedNode selectedNode, QWidget* parent = nullptr);
+    ~ReportViewPage() override;
 
     DriveList* Drive1;
     FolderList* Dir1;
@@ -65,8 +73,11 @@ public:
 
 private:
     QWidget* buildSettings();
+    static bool isSpreadsheet(const QFileInfo& file);
+    void showInOffice(const QString& path);
 
     SelectedNode m_selectedNode;
+    std::unique_ptr<office::Application> m_office;
 };
 
 } // namespace qm::reports

@@ -11,7 +11,7 @@
 
 namespace qm::testing {
 
-PrintCapture::PrintCapture()
+PrintCapture::PrintCapture() : m_previous(ui::setPreviewHandler(this))
 {
     qm::office::OfficeSession::shared().setPrintFolder(m_folder.filePath(QStringLiteral("jobs")));
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
@@ -20,6 +20,7 @@ PrintCapture::PrintCapture()
 PrintCapture::~PrintCapture()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ui::setPreviewHandler(m_previous);
     qm::office::OfficeSession::shared().setPrintFolder({});
     for (const QString& file : previews)
         QFile::remove(file);
@@ -67,6 +68,16 @@ QList<PrintCapture::Word> PrintCapture::pdfWords(const QString& path)
                                                QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
     }
     return words;
+}
+
+// The preview's file goes when the window closes: the test reads a copy.
+bool PrintCapture::show(const ui::PreviewRequest& request, QWidget*)
+{
+    const QString copy = m_folder.filePath(QStringLiteral("preview-%1.pdf").arg(previews.size() + 1));
+    if (!QFile::copy(request.pdfFile, copy))
+        return false;
+    previews << copy;
+    return true;
 }
 
 void PrintCapture::open(const QUrl& url)

@@ -1,8 +1,10 @@
 #pragma once
 
 // What a printout puts out, caught for a test: print jobs become PDF files of a folder of their
-// own, previews the PDF files the desktop's viewer would have opened. A machine without
-// LibreOffice fails the test: printing is what it tests.
+// own, previews copies of the PDF files the preview window would have shown (and files handed to
+// the desktop). A machine without LibreOffice fails the test: printing is what it tests.
+
+#include "platform/ui/PdfPreview.h"
 
 #include <QList>
 #include <QObject>
@@ -13,7 +15,7 @@
 
 namespace qm::testing {
 
-class PrintCapture : public QObject {
+class PrintCapture : public QObject, private ui::PreviewHandler {
     Q_OBJECT
 public:
     PrintCapture();
@@ -37,7 +39,10 @@ public slots:
     void open(const QUrl& url);
 
 private:
+    bool show(const ui::PreviewRequest& request, QWidget* parent) override;
+
     QTemporaryDir m_folder;
+    ui::PreviewHandler* m_previous;
 };
 
 } // namespace qm::testing

@@ -2,14 +2,12 @@
 
 #include "platform/office/OfficeHandles.h"
 #include "platform/office/OfficeSession.h"
+#include "platform/ui/PdfPreview.h"
 
 #include <com/sun/star/view/XPrintable.hpp>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QObject>
-#include <QUrl>
 
 using namespace qm::office;
 using qm::office::testing::OfficeTest;
@@ -17,13 +15,27 @@ using qm::office::testing::pdfText;
 
 namespace {
 
-// Stands in for the desktop's PDF viewer.
-class Viewer : public QObject {
-    Q_OBJECT
+// Stands in for the preview window: keeps the text of each preview while its file is there.
+class Viewer : public qm::ui::PreviewHandler {
 public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
+    Viewer() : m_previous(qm::ui::setPreviewHandler(this)) {}
+    ~Viewer() override { qm::ui::setPreviewHandler(m_previous); }
+
+    bool show(const qm::ui::PreviewRequest& request, QWidget*) override
+    {
+        files << request.pdfFile;
+        captions << request.caption;
+        shown << pdfText(request.pdfFile);
+        return answer;
+    }
+
+    QStringList files;
+    QStringList captions;
+    QStringList shown;
+    bool answer = true;
+
+private:
+    qm::ui::PreviewHandler* m_previous;
 };
 
 class OutputTest : public OfficeTest {
@@ -92,26 +104,43 @@ TEST_F(OutputTest, PrintingWithoutAPrinterIsAFailure)
     EXPECT_OFFICE_ERROR(book.worksheet(1).printOut(), OfficeError::kApplicationDefined);
 }
 
-TEST_F(OutputTest, WithoutWindowsThePreviewOfASheetOrABookIsAPdfInTheViewer)
+// Every preview, with or without office windows, is the printout's PDF in the program's own
+// preview window, which the caller waits for.
+TEST_F(OutputTest, ThePreviewOfASheetOrABookIsItsPdfInThePreviewWindow)
 {
-    ASSERT_FALSE(OfficeSession::shared().showsWindows());
     Viewer viewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
     Workbook book = openSample();
     book.worksheet(1).range(QStringLiteral("B2")).setValue(QStringLiteral("预览内容"));
     book.worksheet(1).printPreview();
     book.printPreview();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
-    ASSERT_EQ(viewer.opened.size(), 2);
-    const QString sheet = pdfText(viewer.opened[0].toLocalFile());
-    EXPECT_TRUE(sheet.contains(QStringLiteral("预览内容")));
-    EXPECT_FALSE(sheet.contains(QStringLiteral("OtherSheetText")));
-    const QString whole = pdfText(viewer.opened[1].toLocalFile());
-    EXPECT_TRUE(whole.contains(QStringLiteral("预览内容")) && whole.contains(QStringLiteral("OtherSheetText")))
-        << "the workbook's preview holds every sheet: " << whole.toStdString();
-    for (const QUrl& file : viewer.opened)
-        QFile::remove(file.toLocalFile());
+    ASSERT_EQ(viewer.shown.size(), 2);
+    EXPECT_TRUE(viewer.shown[0].contains(QStringLiteral("预览内容")));
+    EXPECT_FALSE(viewer.shown[0].contains(QStringLiteral("OtherSheetText")));
+    EXPECT_TRUE(viewer.shown[1].contains(QStringLiteral("预览内容")) && viewer.shown[1].contains(QStringLiteral("OtherSheetText")))
+        << "the workbook's preview holds every sheet: " << viewer.shown[1].toStdString();
+    EXPECT_EQ(viewer.captions, (QStringList{QStringLiteral("打印预览"), QStringLiteral("打印预览")}));
+    for (const QString& file : viewer.files)
+        EXPECT_FALSE(QFileInfo::exists(file)) << "the preview's file goes with its window";
+}
+
+// A preview that cannot be shown is a failure that says where the printout is, so that no caller
+// goes on as if the paper had been seen.
+TEST_F(OutputTest, APreviewThatCannotBeShownFailsAndKeepsItsFile)
+{
+    Viewer viewer;
+    viewer.answer = false;
+    Workbook book = openSample();
+    try {
+        book.worksheet(1).printPreview();
+        FAIL() << "no failure";
+    } catch (const OfficeError& e) {
+        EXPECT_EQ(e.number(), OfficeError::kApplicationDefined);
+        ASSERT_EQ(viewer.files.size(), 1);
+        EXPECT_EQ(e.description(), QStringLiteral("预览无法显示，打印文件在：") + QDir::toNativeSeparators(viewer.files[0]));
+        EXPECT_TRUE(QFileInfo::exists(viewer.files[0]));
+        QFile::remove(viewer.files[0]);
+    }
 }
 
 // A grid printed the way the system prints its lists: rows inserted under the template row,
@@ -143,4 +172,3 @@ TEST_F(OutputTest, AGridFillsATemplateRowByRow)
     EXPECT_TRUE(text.contains(QStringLiteral("840")));
 }
 
-#include "OutputTest.moc"
