@@ -1,4 +1,5 @@
 #include "core/Money.h"
+#include "core/TypedNumber.h"
 
 #include "core/DecimalDigits.h"
 #include "core/NumberText.h"
@@ -101,6 +102,16 @@ std::optional<std::int64_t> unitsOfWholeText(const QString& text, int places, Ha
 {
     const std::optional<DecimalDigits> d = wholeDecimal(text);
     return d ? unitsOf(*d, places, half) : std::nullopt;
+}
+
+std::int64_t unitsOfTypedText(const QString& text, int places, HalfRounding half)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return 0;
+    if (const std::optional<std::int64_t> units = unitsOfWholeText(typed, places, half))
+        return *units;
+    refuse(places, typed);
 }
 
 std::int64_t rescaled(std::int64_t units, int from, int to, HalfRounding half)

@@ -55,10 +55,11 @@ Fraction byMethod(const DepreciationCard& card, core::Quantity workload, std::in
             return n > 0 ? Fraction{c - s, n} : Fraction{};
         return left > 0 ? Fraction{c - s - a, left} : Fraction{};
     case 2: {
-        const std::int64_t t = card.totalWorkload.to<0>(core::HalfRounding::ToEven).units();
+        // W × (C − S) / T with the month's and the total workload exact, fractions included.
+        const std::int64_t t = card.totalWorkload.units();
         if (t <= 0 || workload.units() <= 0)
             return {};
-        return {Wide(workload.units()) * (c - s), Wide(t) * core::Quantity::kScale};
+        return {Wide(workload.units()) * (c - s), Wide(t)};
     }
     case 3:
         if (left <= 24)

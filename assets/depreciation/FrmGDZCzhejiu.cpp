@@ -467,6 +467,9 @@ void FrmGDZCzhejiu::writeVoucher()
         return;
     ui::showModal(ui::form<vouchers::frmCerInput>());
     setVoucherMode(false, false);
+    // The list shows the cards as the voucher (or its deletion in the voucher window) left them.
+    if (AssetRecordLists::selectionRefusal(ClassificationTree::selected(*FenleiTree)).isEmpty())
+        Command1_Click(0);
 }
 
 } // namespace qm::assets

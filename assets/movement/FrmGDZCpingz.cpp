@@ -439,6 +439,9 @@ void FrmGDZCpingz::writeVoucher()
         return;
     ui::showModal(ui::form<vouchers::frmCerInput>());
     leaveVoucherMode();
+    // The records just vouchered show their voucher, under the condition the list had.
+    if (AssetRecordLists::selectionRefusal(ClassificationTree::selected(*FenleiTree)).isEmpty())
+        fill(m_condition);
 }
 
 void FrmGDZCpingz::Command2_Click(int index)

@@ -1,6 +1,7 @@
 #include "assets/register/AssetListGrid.h"
 
 #include "core/DateText.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace qm::assets {
@@ -87,6 +88,10 @@ void AssetListGrid::fill(ui::FlexGrid& grid, const QVector<AssetListRow>& rows, 
         grid.setRows(grid.rows() + 1);
         core::setRowCells(grid, grid.rows() - 1, totals(rows));
     }
+    // Numbers, amounts and dates show whole, the totals' sums included; the texts keep the
+    // designed widths.
+    ui::widenToFit(grid, {Number, Quantity, Purchased, Registered, Cost, Accumulated, Periods, Net, Residual,
+                          StartedUse, DepreciatedTo, VoucherDate, VoucherNumber});
     grid.setRedraw(true);
 }
 

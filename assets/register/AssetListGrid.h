@@ -18,8 +18,9 @@ namespace qm::assets {
 class AssetListGrid {
 public:
     enum Column {
-        Number = 0, Category = 1, Name = 2, Quantity = 6, Registered = 13, Cost = 16, Accumulated = 17,
-        Periods = 18, Net = 19, Residual = 20, VoucherNumber = 26, ColumnCount = 27
+        Number = 0, Category = 1, Name = 2, Quantity = 6, Purchased = 9, Registered = 13, Cost = 16, Accumulated = 17,
+        Periods = 18, Net = 19, Residual = 20, StartedUse = 21, DepreciatedTo = 22, VoucherDate = 24,
+        VoucherNumber = 26, ColumnCount = 27
     };
     static const QString kTotal;   // "合计"
 

@@ -40,7 +40,8 @@ QVector<AssetListRow> AssetListStore::load(const core::SqlCondition& filter)
     QString sql = QStringLiteral("SELECT * FROM GDZCDJB");
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.sql;
-    sql += QStringLiteral(" ORDER BY BianHao DESC");
+    // Newest first as numbers, not as texts: 100000000 above 99999999.
+    sql += QStringLiteral(" ORDER BY length(BianHao) DESC, BianHao DESC");
     db::RowSet rs = m_connection.query(sql, filter.params);
     AssetCodes codes(m_connection);
     const auto codeName = [&](const QString& kind, const QString& field) {

@@ -184,6 +184,7 @@ void FrmGDZCbzdj::add()
     FrmGDZCbzdjAdd& editor = ui::form<FrmGDZCbzdjAdd>();
     editor.openForAdd();
     ui::showModal(editor);
+    FenleiTree_Click();   // the cards just added
 }
 
 void FrmGDZCbzdj::edit()
@@ -198,11 +199,20 @@ void FrmGDZCbzdj::edit()
     FenleiTree_Click();
 }
 
+// A card chosen that only lacks its increase voucher is told what to do first: nothing else in
+// the list says why a new card can be neither changed nor disposed of.
+QString FrmGDZCbzdj::voucherHint() const
+{
+    if (!cardRow())
+        return {};
+    return QStringLiteral("\n\n此卡片还没有固定资产增加凭证：请先在“固定资产凭证”窗口为它生成增加凭证。");
+}
+
 void FrmGDZCbzdj::dispose()
 {
     const QString number = currentNumber();
     if (!cardRow() || !AssetListGrid::hasVoucher(*MSGrid, MSGrid->row()))
-        say(u'[' + number + QStringLiteral("] 号记录不可减少: 未选择有效的已记帐记录。"));
+        say(u'[' + number + QStringLiteral("] 号记录不可减少: 未选择有效的已记帐记录。") + voucherHint());
     else if (!AssetListStore(*gConn).notDisposed(number))
         say(u'[' + number + QStringLiteral("] 号记录不可减少: 记录已做过减少操作。"));
     else
@@ -213,7 +223,7 @@ void FrmGDZCbzdj::change()
 {
     const QString number = currentNumber();
     if (!cardRow() || !AssetListGrid::hasVoucher(*MSGrid, MSGrid->row())) {
-        say(u'[' + number + QStringLiteral("] 号记录不可变动: 未选择记录或固定资产增加凭证。"));
+        say(u'[' + number + QStringLiteral("] 号记录不可变动: 未选择记录或固定资产增加凭证。") + voucherHint());
     } else if (!AssetListStore(*gConn).notDisposed(number)) {
         say(u'[' + number + QStringLiteral("] 号记录不可变动: 记录已做过减少操作。"));
     } else {

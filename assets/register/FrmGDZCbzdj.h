@@ -47,6 +47,7 @@ private:
     void LoadAssetList(const core::SqlCondition& filter);
     QString currentNumber() const;
     bool cardRow() const;
+    QString voucherHint() const;
     void say(const QString& text);
     void add();
     void edit();

@@ -42,6 +42,14 @@ using core::Money;
 
 const QString kPerPeriod = QStringLiteral("预计每期折旧：");
 const QString kRate = QStringLiteral("折旧率：");
+constexpr int kAmountBoxLength = 24;
+
+// An amount box's value: empty is 0; nothing while the text is no amount.
+std::optional<Money> typedAmount(const QLineEdit& box)
+{
+    const QString text = box.text().trimmed();
+    return text.isEmpty() ? std::optional(Money()) : Money::parse(text);
+}
 
 // The first page's boxes in the order of the layout: index, label, width limit.
 struct BasicBox {
@@ -221,13 +229,13 @@ QWidget* FrmGDZCbzdjAdd::entryPage()
         Text2[i]->setAlignment(Qt::AlignRight);
         connect(Text2[i], &QLineEdit::textChanged, this, ui::guarded(this, [this, i] { Text2_Change(i); }));
     }
-    Text2[4]->setMaxLength(16);
-    Text2[5]->setMaxLength(16);
+    // Room beyond an amount's 16 characters, so that a longer one is refused on saving rather
+    // than cut while it is typed.
+    for (int i : {4, 5, 8, 11})
+        Text2[i]->setMaxLength(kAmountBoxLength);
     Text2[6]->setEnabled(false);
     Text2[7]->setMaxLength(4);
-    Text2[8]->setMaxLength(16);
     Text2[10]->setMaxLength(8);
-    Text2[11]->setMaxLength(16);
     Text2[0]->setReadOnly(true);
 
     Frame3[0] = ui::named(new QGroupBox(QStringLiteral("入账信息"), page), QStringLiteral("Frame3_0"));
@@ -361,6 +369,7 @@ void FrmGDZCbzdjAdd::ResetAssetCard()
     Text2[0]->clear();
     Label2_12->hide();
     Text2[11]->hide();
+    showPreview(std::nullopt, true);   // no estimate of the last card on a blank one
     setDate(*DTPkssyrq, gWorkDate);
     SSTab->setCurrentIndex(0);
     Command1[2]->setEnabled(false);
@@ -462,26 +471,33 @@ void FrmGDZCbzdjAdd::Text2_Change(int index)
         explicit Rewriting(bool& f) : flag(f) { flag = true; }
         ~Rewriting() { flag = false; }
     } rewriting(m_rewriting);
-    const Money cost = Money::fromText(Text2[4]->text());
-    const Money accumulated = Money::fromText(Text2[5]->text());
+    // A text that is no amount stays as typed, and what depends on it waits: saving refuses it.
+    const std::optional<Money> cost = typedAmount(*Text2[4]);
+    const std::optional<Money> accumulated = typedAmount(*Text2[5]);
     const auto residualAtRate = [&] {
         // The rate is a percentage: the residual is cost × rate / 100, rounded once.
         const auto percent = core::Fixed<4>::fromDouble(core::leadingNumber(Text2[0]->text()));
         const auto share = core::Fixed<6>::quotient(percent, core::Fixed<0>::fromUnits(100));
-        return core::productOf<Money>(cost, share).fixedText();
+        return core::productOf<Money>(*cost, share).fixedText();
     };
     switch (index) {
     case 4:
-        setAmountText(4, cost.fixedText());
+        if (!cost)
+            break;
+        setAmountText(4, cost->fixedText());
         Text2[8]->setText(residualAtRate());
-        Text2[6]->setText((cost - accumulated).fixedText());
+        if (accumulated)
+            Text2[6]->setText((*cost - *accumulated).fixedText());
         break;
     case 5:
-        setAmountText(5, accumulated.fixedText());
-        Text2[6]->setText((cost - accumulated).plainText());
+        if (!accumulated)
+            break;
+        setAmountText(5, accumulated->fixedText());
+        if (cost)
+            Text2[6]->setText((*cost - *accumulated).plainText());
         break;
     case 0:
-        if (isVisible())
+        if (isVisible() && cost)
             Text2[8]->setText(residualAtRate());
         break;
     default:
@@ -502,12 +518,17 @@ void FrmGDZCbzdjAdd::showPreview(const std::optional<PreviewFigures>& figures, b
 
 namespace {
 
-PreviewInput previewOf(QLineEdit* const* text, int method, int basis)
+// Nothing to preview while an amount is no amount.
+std::optional<PreviewFigures> previewOf(QLineEdit* const* text, int method, int basis)
 {
-    return {Money::fromText(text[4]->text()),          Money::fromText(text[8]->text()),
-            Money::fromText(text[6]->text()),          core::leadingNumber(text[10]->text()),
-            core::leadingNumber(text[7]->text()),      method,
-            basis};
+    const std::optional<Money> cost = typedAmount(*text[4]);
+    const std::optional<Money> residual = typedAmount(*text[8]);
+    const std::optional<Money> net = typedAmount(*text[6]);
+    if (!cost || !residual || !net)
+        return std::nullopt;
+    return DepreciationPreview::compute({*cost, *residual, *net, core::leadingNumber(text[10]->text()),
+                                         core::leadingNumber(text[7]->text()), method, basis},
+                                        PreviewGuard::Editor);
 }
 
 } // namespace
@@ -523,13 +544,13 @@ void FrmGDZCbzdjAdd::ZJCombo_Click()
     Optzjxx[0]->setVisible(method == 1);
     Optzjxx[1]->setVisible(method == 1);
     if (method >= 2)
-        showPreview(DepreciationPreview::compute(previewOf(Text2, method, 1), PreviewGuard::Editor), false);
+        showPreview(previewOf(Text2, method, 1), false);
 }
 
 void FrmGDZCbzdjAdd::Optzjxx_Click()
 {
     const int basis = Optzjxx[0]->isChecked() ? 1 : 2;
-    showPreview(DepreciationPreview::compute(previewOf(Text2, 1, basis), PreviewGuard::Editor), true);
+    showPreview(previewOf(Text2, 1, basis), true);
 }
 
 void FrmGDZCbzdjAdd::dateEdited(QDateEdit& box, const QDate& before)
@@ -658,6 +679,7 @@ AssetCardEntry FrmGDZCbzdjAdd::entry() const
     Allocation->fillEntry(e);
     e.cost = Text2[4]->text();
     e.accumulated = Text2[5]->text();
+    e.residual = Text2[8]->text();
     e.periodsDone = Text2[7]->text();
     e.expectedPeriods = Text2[10]->text();
     e.method = ZJCombo->currentIndex();

@@ -2,6 +2,7 @@
 
 #include "assets/register/ShareNumber.h"
 #include "core/NumberText.h"
+#include "core/TypedNumber.h"
 
 #include <QRegularExpression>
 
@@ -10,6 +11,8 @@
 
 namespace qm::assets {
 
+using core::Money;
+
 int storedPeriods(const QString& text)
 {
     const double rounded = std::nearbyint(core::leadingNumber(text));
@@ -17,6 +20,22 @@ int storedPeriods(const QString& text)
         return 0;
     return static_cast<int>(rounded);
 }
+
+namespace {
+
+// A box that takes one number; what is no number is refused with its own text.
+template <class Number>
+std::optional<Number> typedNumber(const QString& text, QVector<CardCheck>& failed)
+{
+    try {
+        return core::typedNumber<Number>(text);
+    } catch (const core::MoneyError& refused) {
+        failed.append({2, refused.message()});
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 QVector<CardCheck> ValidateAssetCard(const AssetCardEntry& e)
 {
@@ -27,8 +46,6 @@ QVector<CardCheck> ValidateAssetCard(const AssetCardEntry& e)
         if (fails)
             failed.append({page, QString::fromUtf8(message)});
     };
-    const double cost = number(e.cost);
-    const double accumulated = number(e.accumulated);
     const double done = number(e.periodsDone);
     const double expected = number(e.expectedPeriods);
     check(blank(e.category) || blank(e.name), 0, "基本信息中 <类别> 或 <名称> 有误,请检查");
@@ -54,13 +71,22 @@ QVector<CardCheck> ValidateAssetCard(const AssetCardEntry& e)
     check(notWhole(e.expectedPeriods), 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查");
     if (notWhole(e.periodsDone) || notWhole(e.expectedPeriods))
         return failed;  // the checks below read the periods
-    check(!(cost > 0), 2, "折旧信息2中 <资产原值> 为0,请检查");
-    check(accumulated == 0 && done != 0, 2, "折旧信息2中 <累计折旧> 为0, <已提折旧期数> 不为0,请检查");
-    check(accumulated > 0 && done == 0, 2, "折旧信息2中 <累计折旧> 不为0, <已提折旧期数> 为0,请检查");
+    // Amounts that are no amounts are refused as typed; the checks that read them then wait.
+    const std::optional<Money> cost = typedNumber<Money>(e.cost, failed);
+    const std::optional<Money> accumulated = typedNumber<Money>(e.accumulated, failed);
+    typedNumber<Money>(e.residual, failed);
+    if (cost)
+        check(cost->sign() <= 0, 2, "折旧信息2中 <资产原值> 为0,请检查");
+    if (accumulated) {
+        check(accumulated->isZero() && done != 0, 2, "折旧信息2中 <累计折旧> 为0, <已提折旧期数> 不为0,请检查");
+        check(accumulated->sign() > 0 && done == 0, 2, "折旧信息2中 <累计折旧> 不为0, <已提折旧期数> 为0,请检查");
+    }
     check(expected < done, 2, "折旧信息2中 <预计使用期数> 小于 <已提折旧期数> ,请检查");
     check(storedPeriods(e.expectedPeriods) % 12 != 0, 2, "折旧信息2中 <预计使用期数> 不是整年 ,请检查");
     check(expected == 0 && e.method > 0, 2, "折旧信息2中 <预计使用期数> 为0 ,请检查");
-    check(e.method == 2 && !(number(e.workload.trimmed()) > 0), 2, "折旧信息2中 <总工作量> 为0 ,请检查");
+    if (e.method == 2)
+        if (const std::optional<core::Quantity> workload = typedNumber<core::Quantity>(e.workload, failed))
+            check(workload->sign() <= 0, 2, "折旧信息2中 <总工作量> 为0 ,请检查");
     return failed;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The checks of a card before the editor saves it. Every check runs; the failing ones come back
-// in order, each with the page that shows its field and its message.
+// in order, each with the page that shows its field and its message. A typed amount or workload
+// that is no number, or beyond an amount's range, is refused as typed, never read as 0.
 
 #include <QString>
 #include <QVector>
@@ -24,6 +25,7 @@ struct AssetCardEntry {
     QString accountTotal;
     QString cost;
     QString accumulated;
+    QString residual;
     QString periodsDone;
     QString expectedPeriods;
     int method = -1;

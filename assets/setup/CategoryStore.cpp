@@ -1,5 +1,6 @@
 #include "assets/setup/CategoryStore.h"
 
+#include "core/Money.h"
 #include "core/NumberText.h"
 #include "platform/db/Connection.h"
 
@@ -63,10 +64,40 @@ QString CategoryStore::refuseChild(int id, const QString& text)
     return m_table.refuseEdit(id, text);
 }
 
-QString CategoryStore::refuseBoxes(const QString& name, const QString& method)
+namespace {
+
+// The salvage rate in percent as typed, a "%" after it allowed: empty is none (0); nothing when
+// it is no number.
+std::optional<core::Fixed<4>> typedRate(const QString& text)
+{
+    QString typed = text.trimmed();
+    if (typed.endsWith(u'%'))
+        typed = typed.chopped(1).trimmed();
+    return typed.isEmpty() ? std::optional(core::Fixed<4>()) : core::Fixed<4>::parse(typed);
+}
+
+double storedRate(const QString& text)
+{
+    return typedRate(text).value_or(core::Fixed<4>()).toDouble();
+}
+
+// A rate outside 0–100 would give a residual below nothing or above the cost.
+QString refuseRate(const QString& text)
+{
+    const std::optional<core::Fixed<4>> rate = typedRate(text);
+    if (!rate || rate->sign() < 0 || *rate > core::Fixed<4>::fromUnits(100 * core::Fixed<4>::kScale))
+        return QStringLiteral("预计净残值率应为 0 到 100 之间的数值!");
+    return {};
+}
+
+} // namespace
+
+QString CategoryStore::refuseBoxes(const QString& name, const QString& rateText, const QString& method)
 {
     if (name.trimmed().isEmpty())
         return QStringLiteral("名称不能为空!");
+    if (const QString refusal = refuseRate(rateText); !refusal.isEmpty())
+        return refusal;
     if (method.isEmpty())
         return QStringLiteral("折旧方法未选择!");
     return {};
@@ -74,18 +105,22 @@ QString CategoryStore::refuseBoxes(const QString& name, const QString& method)
 
 QString CategoryStore::add(int id, int parent, const QString& name, const QString& rateText, const QString& method)
 {
+    if (const QString refusal = refuseRate(rateText); !refusal.isEmpty())
+        return refusal;
     return m_table.insert(id, {{QStringLiteral("PreItem"), parent == 0 ? QVariant() : QVariant(parent)},
                                {QStringLiteral("NAME"), name.trimmed()},
                                {QStringLiteral("lock"), 0},
                                {QStringLiteral("LookZJFF"), method},
-                               {QStringLiteral("JCZL"), core::leadingNumber(rateText)}});
+                               {QStringLiteral("JCZL"), storedRate(rateText)}});
 }
 
 QString CategoryStore::edit(int id, const QString& name, const QString& rateText, const QString& method)
 {
+    if (const QString refusal = refuseRate(rateText); !refusal.isEmpty())
+        return refusal;
     return m_table.update(id, {{QStringLiteral("NAME"), name.trimmed()},
                                {QStringLiteral("LookZJFF"), method},
-                               {QStringLiteral("JCZL"), core::leadingNumber(rateText)}});
+                               {QStringLiteral("JCZL"), storedRate(rateText)}});
 }
 
 QString CategoryStore::remove(int id, const QString& text)

@@ -36,11 +36,12 @@ public:
     // The message that refuses the action, empty when it may go on; `text` is the name shown.
     QString refuseChild(int id, const QString& text);
     QString refuseEdit(int id, const QString& text) { return refuseChild(id, text); }
-    // What a save refuses before it reads the row: a blank name, no method chosen.
-    static QString refuseBoxes(const QString& name, const QString& method);
+    // What a save refuses before it reads the row: a blank name, a salvage rate that is no number
+    // from 0 to 100, no method chosen.
+    static QString refuseBoxes(const QString& name, const QString& rateText, const QString& method);
 
-    // The writes, each answering its refusal, empty when it wrote. The rate is the number the
-    // text begins with (0 for none); the name is stored trimmed.
+    // The writes, each answering its refusal, empty when it wrote. The rate is the typed
+    // percentage (0 for none), refused outside 0–100; the name is stored trimmed.
     QString add(int id, int parent, const QString& name, const QString& rateText, const QString& method);
     QString edit(int id, const QString& name, const QString& rateText, const QString& method);
     QString remove(int id, const QString& text);

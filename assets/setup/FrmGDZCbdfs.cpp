@@ -40,7 +40,10 @@ FrmGDZCbdfs::FrmGDZCbdfs()
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
+    // A mouse click makes the row current before it selects it: the method shows once it is
+    // selected, as it does for the keyboard.
     connect(List1, &QListWidget::currentRowChanged, this, ui::guarded(this, [this](int) { List1_Click(); }));
+    connect(List1, &QListWidget::itemSelectionChanged, this, ui::guarded(this, [this] { List1_Click(); }));
 
     QFormLayout* form = propertyFrame(FGrid, TxtPro, 4);
     const char16_t* labels[] = {u"编号：", u"名称：", u"对应科目：", u"凭证摘要："};

@@ -2,6 +2,7 @@
 
 #include "assets/common/PrintGdzcSheet.h"
 #include "core/SignInContext.h"
+#include "core/TypedNumber.h"
 #include "platform/error/Refusal.h"
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
@@ -175,7 +176,7 @@ void FrmGDZCgzl::Command2_Click(int index)
     WorkloadRow& row = m_rows[static_cast<size_t>(r - 1)];
     switch (index) {
     case 0: {
-        const core::Quantity value = core::Quantity::fromText(Text1[1]->text());
+        const core::Quantity value = core::typedNumber<core::Quantity>(Text1[1]->text());
         try {
             WorkloadStore(*gConn).confirm(row.number, gWorkDate, value, gUserName);
         } catch (const error::Refusal&) {

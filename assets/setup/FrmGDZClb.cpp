@@ -92,7 +92,7 @@ QString FrmGDZClb::refuseEdit(int id, const QString& text)
 bool FrmGDZClb::saveClicked(Pending mark)
 {
     const QString method = ZJCombo->currentIndex() < 0 ? QString() : ZJCombo->currentText();
-    if (const QString refusal = CategoryStore::refuseBoxes(TxtPro[1]->text(), method); !refusal.isEmpty()) {
+    if (const QString refusal = CategoryStore::refuseBoxes(TxtPro[1]->text(), TxtPro[2]->text(), method); !refusal.isEmpty()) {
         warn(refusal);
         return false;
     }

@@ -166,7 +166,7 @@ TEST_P(AssetCardFormTest, TheMethodShowsItsOwnBoxesAndEstimate)
     w.Text2[4]->setText(QStringLiteral("1234.5"));
     EXPECT_EQ(w.Text2[4]->text(), QStringLiteral("1234.50"));
     w.Text2[4]->setText(QStringLiteral("abc"));
-    EXPECT_EQ(w.Text2[4]->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w.Text2[4]->text(), QStringLiteral("abc")) << "no amount is kept as typed, for the save to refuse";
     w.Text2[4]->setText(QStringLiteral("12000"));
     w.Text2[5]->setText(QStringLiteral("3000"));
     EXPECT_EQ(w.Text2[6]->text(), QStringLiteral("9000"));

@@ -59,6 +59,12 @@ TEST(ValidateAssetCard, EachCheckOnItsPage)
          "折旧信息2中 <预计使用期数> 不是有效的整数,请检查"},
         {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("-12"); }, 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查"},
         {[](AssetCardEntry& e) { e.periodsDone = QStringLiteral("2E1"); }, 2, "折旧信息2中 <已提折旧期数> 不是有效的整数,请检查"},
+        // Typed text that is no amount is refused as typed, not cut or read as 0.
+        {[](AssetCardEntry& e) { e.cost = QStringLiteral("12345678901234567"); }, 2,
+         "金额不是有效数值或超出范围：12345678901234567"},
+        {[](AssetCardEntry& e) { e.accumulated = QStringLiteral("10元"); }, 2, "金额不是有效数值或超出范围：10元"},
+        {[](AssetCardEntry& e) { e.residual = QStringLiteral("1e400"); }, 2, "金额不是有效数值或超出范围：1e400"},
+        {[](AssetCardEntry& e) { e.method = 2; e.workload = QStringLiteral("abc"); }, 2, "数量不是有效数值或超出范围：abc"},
     };
     EXPECT_TRUE(ValidateAssetCard(validEntry()).isEmpty());
     for (const auto& c : cases) {
@@ -74,6 +80,11 @@ TEST(ValidateAssetCard, EachCheckOnItsPage)
     EXPECT_TRUE(ValidateAssetCard(thirds).isEmpty()) << "23.5 is two years";
     EXPECT_EQ(storedPeriods(QStringLiteral("23.5")), 24);
     EXPECT_EQ(storedPeriods(QStringLiteral("18.5")), 18);
+    AssetCardEntry exact = validEntry();
+    exact.method = 2;
+    exact.workload = QStringLiteral("1000.5");
+    exact.cost = QStringLiteral("9999999999999.99");
+    EXPECT_TRUE(ValidateAssetCard(exact).isEmpty()) << "the largest amount and a fractional workload";
     AssetCardEntry none = validEntry();
     none.method = -1;
     none.expectedPeriods = QStringLiteral("0");

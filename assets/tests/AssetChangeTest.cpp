@@ -49,6 +49,18 @@ protected:
         dialogs.answer(Answer::Yes, QStringLiteral("您真的要变动编号为 [00000001] 的固定资产记录吗？"));
         w.Command1_Click(2);
     }
+    // A change of the loaded card on 2024-05-01 by method 31 to project 21, its shares kept.
+    static AssetChange changeOf(const LoadedAssetCard& loaded)
+    {
+        AssetChange change;
+        change.number = loaded.card.number;
+        change.date = QDate(2024, 5, 1);
+        change.method = 31;
+        change.project = 21;
+        change.departments = loaded.card.departments;
+        change.accounts = loaded.card.accounts;
+        return change;
+    }
     int historyRows() { return count(QStringLiteral("SELECT count(*) FROM GDZCbiandong WHERE BianHao = '00000001'")); }
 
     qm::testing::ScriptedDialogs dialogs;
@@ -142,19 +154,32 @@ TEST_P(AssetChangeTest, AFailedLoadDisablesTheSave)
 TEST_P(AssetChangeTest, AFailureOnTheChangeRowLeavesTheCardAsItWas)
 {
     const LoadedAssetCard loaded = *AssetCardStore(db()).load(QStringLiteral("1"));
-    AssetChange change;
-    change.number = loaded.card.number;
-    change.date = QDate(2024, 5, 1);
-    change.method = 31;
-    change.project = 21;
+    AssetChange change = changeOf(loaded);
     change.location = QStringLiteral("二号库");
     change.departments = {{4, QStringLiteral("生产部"), ShareNumber::full()}};
-    change.accounts = loaded.card.accounts;
     db().execute(QStringLiteral("DROP TABLE GDZCbiandong"));
     EXPECT_ANY_THROW(AssetChangeStore(db()).save(change, QStringLiteral("演示")));
     const LoadedAssetCard after = *AssetCardStore(db()).load(QStringLiteral("1"));
     EXPECT_EQ(after.card.location, QStringLiteral("一号库"));
     EXPECT_EQ(after.card.departments, loaded.card.departments);
+}
+
+// A card used by many departments with long names keeps them all in its history.
+TEST_P(AssetChangeTest, ManyLongDepartmentNamesAreKeptWhole)
+{
+    const LoadedAssetCard loaded = *AssetCardStore(db()).load(QStringLiteral("1"));
+    AssetChange change = changeOf(loaded);
+    for (int i = 0; i < 60; ++i) {
+        change.now.departments += QStringLiteral(" 第%1生产车间设备维修与动力保障部").arg(i);
+        change.now.accounts += QStringLiteral(" 6602-%1").arg(i, 4, 10, QLatin1Char('0'));
+    }
+    ASSERT_GT(change.now.departments.size(), 1000);
+    change.loaded = change.now;
+    AssetChangeStore(db()).save(change, QStringLiteral("演示"));
+    EXPECT_EQ(value(QStringLiteral("SELECT BuMen FROM GDZCbiandong WHERE BianDongRQ IS NOT NULL")).toString(),
+              change.now.departments);
+    EXPECT_EQ(value(QStringLiteral("SELECT KeMu FROM GDZCbiandong WHERE BianDongRQ IS NULL")).toString(),
+              change.now.accounts);
 }
 
 QM_INSTANTIATE_ENGINES(AssetChangeTest);

@@ -175,6 +175,21 @@ TEST_P(AssetListTest, EveryCardKeyRefusesTheHeadingAndTheTotalsRow)
     }
 }
 
+// Numbers past eight digits still list the newest card first.
+TEST_P(AssetListTest, TheNewestCardLeadsByNumberNotByText)
+{
+    addCategories();
+    const QString first = addCard(1, QStringLiteral("100"));
+    for (const char* table : {"GDZCDJB", "GDZCsybm", "GDZChskm"})
+        db().execute(QStringLiteral("UPDATE %1 SET BianHao = '99999999' WHERE BianHao = ?").arg(QString::fromLatin1(table)), {first});
+    const QString next = addCard(1, QStringLiteral("200"));
+    ASSERT_EQ(next, QStringLiteral("100000000"));
+    const QVector<AssetListRow> rows = AssetListStore(db()).load({});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].number, next);
+    EXPECT_EQ(rows[1].number, QStringLiteral("99999999"));
+}
+
 TEST_P(AssetListTest, DisposalAndChangeNeedAVoucherAndNoVoucheredDisposal)
 {
     addCategories();
@@ -192,11 +207,15 @@ TEST_P(AssetListTest, DisposalAndChangeNeedAVoucherAndNoVoucheredDisposal)
     w.ToolBar_ButtonClick(QStringLiteral("del"));
     w.MSGrid->setRow(2);
     w.ToolBar_ButtonClick(QStringLiteral("sub"));
+    w.ToolBar_ButtonClick(QStringLiteral("bd"));
+    const QString hint = QStringLiteral("\n\n此卡片还没有固定资产增加凭证：请先在“固定资产凭证”窗口为它生成增加凭证。");
     EXPECT_EQ(dialogs.texts(),
               (QStringList{u'[' + gone + QStringLiteral("] 号记录不可减少: 记录已做过减少操作。"),
                            u'[' + gone + QStringLiteral("] 号记录不可变动: 记录已做过减少操作。"),
                            u'[' + gone + QStringLiteral("] 号记录不可删除: 未选择记录或已做固定资产增加凭证"),
-                           u'[' + plain + QStringLiteral("] 号记录不可减少: 未选择有效的已记帐记录。")}));
+                           u'[' + plain + QStringLiteral("] 号记录不可减少: 未选择有效的已记帐记录。") + hint,
+                           u'[' + plain + QStringLiteral("] 号记录不可变动: 未选择记录或固定资产增加凭证。") + hint}))
+        << "a card without its increase voucher is told what is missing";
     EXPECT_TRUE(AssetListStore(db()).notDisposed(plain));
     EXPECT_TRUE(AssetListStore(db()).notDisposed(QStringLiteral("  ")));
 }

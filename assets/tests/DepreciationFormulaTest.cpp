@@ -50,6 +50,8 @@ TEST(DepreciationFormulaTest, EachMethodAndItsGuards)
         {"a negative rest is logged", card(1, "12000", "600", "11500", 60, 10), "0", "log -100"},
         {"workload", card(2, "12000", "600", "0", 60, 0, 1, 1000), "30", "342.00"},
         {"workload of 2.5 is exact", card(2, "1000", "0", "0", 60, 0, 1, 1000), "2.5", "2.50"},
+        {"a fractional total is exact", card(2, "583756.75", "31618.65", "0", 60, 0, 1, 1000.5), "7", "3863.04"},
+        {"a fractional total below one", card(2, "1000", "0", "0", 60, 0, 1, 0.4), "0.1", "250.00"},
         {"workload without a total", card(2, "12000", "600", "0", 60, 0, 1, 0), "30", "log 0"},
         {"workload without work", card(2, "12000", "600", "0", 60, 0, 1, 1000), "0", "log 0"},
         {"double-declining, 25 left", card(3, "12000", "600", "1000", 60, 35), "0", "366.67"},

@@ -145,7 +145,7 @@ TEST_P(DepreciationPrintTest, ThePrintedSummaryAllowsTheVoucherThenVoucherEntryS
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("成功生成 < 1 > 号凭证!")));
     EXPECT_TRUE(w.FenleiTree->isEnabled());
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
-    EXPECT_EQ(w.MSGrid->rows(), 4) << "the list is not reloaded";
+    EXPECT_EQ(w.MSGrid->rows(), 1) << "the list shows what the voucher left: no card waits for one";
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 1")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerDetail")), 3);
 }

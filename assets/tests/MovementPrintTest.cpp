@@ -105,12 +105,12 @@ TEST_P(MovementPrintTest, TheIncreaseVoucherPrintsItsRecordsStampsThemAndOpensVo
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao = 1 AND JiZhangYuan = '演示'")), 3);
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_TRUE(w.FenleiTree->isEnabled());
-    EXPECT_EQ(w.MSGrid->rows(), 5) << "the list is not reloaded";
+    EXPECT_EQ(w.MSGrid->rows(), 1) << "the list shows what the voucher left: under 未做凭证, nothing";
 
-    // Again under 未做凭证: the list still shows them, but nothing is left to voucher.
+    // Nothing is left to voucher.
     dialogs.clearShown();
     w.ToolBar_ButtonClick(QStringLiteral("pingzheng"));
-    EXPECT_EQ(dialogs.texts().front(), QStringLiteral("未找到合适记录，请检查原始记录的固定资产科目和增加方式对应的会计科目是否正确。"));
+    EXPECT_EQ(dialogs.texts().front(), QStringLiteral("没有可做凭证的记录。"));
     EXPECT_FALSE(w.Command2[1]->isEnabled());
 }
 

@@ -24,7 +24,10 @@ TEST_P(SetupStoresTest, CategoriesNumberedOverTheWholeTable)
     CategoryStore store(db());
     EXPECT_EQ(store.nextId(), 1) << "an empty table";
     EXPECT_EQ(store.add(1, 0, QStringLiteral(" 房屋 "), QStringLiteral("12.5%"), QStringLiteral("平均年限法")), QString());
-    EXPECT_EQ(store.add(2, 0, QStringLiteral("设备"), QStringLiteral("abc"), QStringLiteral("工作量法")), QString());
+    EXPECT_EQ(store.add(2, 0, QStringLiteral("设备"), QStringLiteral("abc"), QStringLiteral("工作量法")),
+              QStringLiteral("预计净残值率应为 0 到 100 之间的数值!"))
+        << "a rate that is no number";
+    EXPECT_EQ(store.add(2, 0, QStringLiteral("设备"), QString(), QStringLiteral("工作量法")), QString());
     EXPECT_EQ(store.add(3, 2, QStringLiteral("车辆"), QString(), QStringLiteral("年数总和法")), QString());
     db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem) VALUES (12, '孤儿', 77)"));
     EXPECT_EQ(store.nextId(), 13) << "whatever the parent";
@@ -36,7 +39,7 @@ TEST_P(SetupStoresTest, CategoriesNumberedOverTheWholeTable)
     EXPECT_EQ(value(QStringLiteral("SELECT NAME FROM GDZClbb WHERE ID = 1")).toString(), QStringLiteral("房屋"));
     EXPECT_EQ(house->rate, 12.5);
     EXPECT_EQ(CategoryStore::defaultsText(house->method, house->rate), QStringLiteral("平均年限法-12.5"));
-    EXPECT_EQ(store.read(2)->rate, 0.0) << "a rate that starts with a letter";
+    EXPECT_EQ(store.read(2)->rate, 0.0) << "an empty rate";
     EXPECT_EQ(store.read(3)->rate, 0.0) << "an empty rate";
     EXPECT_TRUE(value(QStringLiteral("SELECT PreItem FROM GDZClbb WHERE ID = 1")).isNull());
     EXPECT_EQ(store.read(13)->parent, 3);
@@ -58,8 +61,20 @@ TEST_P(SetupStoresTest, CategoryRefusals)
     db().execute(QStringLiteral("UPDATE GDZClbb SET lock = 1 WHERE ID IN (1, 3)"));
     db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '办公楼', 4)"));
 
-    EXPECT_EQ(CategoryStore::refuseBoxes(QStringLiteral("  "), {}), QStringLiteral("名称不能为空!")) << "the name first";
-    EXPECT_EQ(CategoryStore::refuseBoxes(QStringLiteral("新"), {}), QStringLiteral("折旧方法未选择!"));
+    EXPECT_EQ(CategoryStore::refuseBoxes(QStringLiteral("  "), {}, {}), QStringLiteral("名称不能为空!")) << "the name first";
+    EXPECT_EQ(CategoryStore::refuseBoxes(QStringLiteral("新"), {}, {}), QStringLiteral("折旧方法未选择!"));
+    const QString rateRefused = QStringLiteral("预计净残值率应为 0 到 100 之间的数值!");
+    for (const char* rate : {"-5", "100.01", "abc", "5%%", "1e10", "-0.5%"})
+        EXPECT_EQ(CategoryStore::refuseBoxes(QStringLiteral("新"), QString::fromLatin1(rate), QStringLiteral("平均年限法")),
+                  rateRefused)
+            << rate;
+    for (const char* rate : {"", "0", "5", "100", " 2.5 ", "12.5%"})
+        EXPECT_EQ(CategoryStore::refuseBoxes(QStringLiteral("新"), QString::fromLatin1(rate), QStringLiteral("平均年限法")),
+                  QString())
+            << rate;
+    EXPECT_EQ(store.add(5, 0, QStringLiteral("负"), QStringLiteral("-5"), QStringLiteral("平均年限法")), rateRefused)
+        << "the store refuses it too";
+    EXPECT_FALSE(store.read(5));
     EXPECT_EQ(store.refuseChild(0, {}), QString()) << "the root takes categories";
     EXPECT_EQ(store.refuseChild(3, QStringLiteral("锁定")), QStringLiteral("此项目 锁定 已经被锁定！"));
     EXPECT_EQ(store.refuseEdit(99, QStringLiteral("无")), QStringLiteral("此项目已经不存在，请退出以便刷新数据！"));

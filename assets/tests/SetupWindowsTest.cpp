@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace qm::assets {
@@ -197,6 +198,11 @@ TEST_P(SetupWindowsTest, ChangeMethodsByKindInOneNumberRange)
     ASSERT_EQ(w.List1->count(), 2);
     EXPECT_EQ(states(w, keys), QStringLiteral("10000111")) << "nothing selected";
     EXPECT_EQ(shown(), QStringLiteral("11100"));
+
+    // A mouse click shows the method as the keyboard does (the row is current before it is selected).
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(w.List1->item(1)).center());
+    EXPECT_EQ(w.TxtPro[1]->text(), QStringLiteral("捐赠"));
+    EXPECT_EQ(states(w, keys), QStringLiteral("11100111")) << "编辑 and 删除 on after a click";
 
     w.List1->setCurrentRow(0);
     EXPECT_EQ(w.TxtPro[0]->text(), QStringLiteral("1"));

@@ -1,5 +1,6 @@
 #include "core/Money.h"
 #include "core/FixedProduct.h"
+#include "core/TypedNumber.h"
 
 #include "DriftingSums.h"
 #include "MoneyTesting.h"
@@ -90,6 +91,29 @@ TEST(Money, AWholeNumberTextIsParsedOrNothing)
             EXPECT_EQ(m->units(), *units);
         }
     }
+}
+
+// A box's text is the number as a whole or refused with the one message: never its leading part
+// nor 0 in silence.
+TEST(Money, TypedBoxTextIsTakenWholeOrRefused)
+{
+    EXPECT_EQ(core::typedNumber<Money>(QStringLiteral(" 12.5 ")).units(), 1250);
+    EXPECT_TRUE(core::typedNumber<Money>(QStringLiteral("  ")).isZero()) << "an empty box is 0";
+    EXPECT_EQ(core::typedNumber<core::Quantity>(QStringLiteral("1000.5")).units(), 1000500);
+    const std::pair<const char*, const char*> refused[] = {
+        {"12345678901234567", "金额不是有效数值或超出范围：12345678901234567"},
+        {"12元", "金额不是有效数值或超出范围：12元"},
+        {" abc ", "金额不是有效数值或超出范围：abc"},
+    };
+    for (const auto& [text, message] : refused) {
+        try {
+            core::typedNumber<Money>(QString::fromUtf8(text));
+            ADD_FAILURE() << text;
+        } catch (const MoneyError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(message));
+        }
+    }
+    EXPECT_THROW(core::typedNumber<core::Quantity>(QStringLiteral("abc")), MoneyError);
 }
 
 TEST(Money, StoredDoublesAndSqlSumsAreTakenToTheFen)
