@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace qm::reports {
 
 using common::StoreResult;
@@ -33,6 +35,23 @@ QVector<ReportDefRow> reportRowsOf(const db::RowSet& rs)
                        static_cast<int>(db::RowSet::toWholeNumber(rs.valueAt(r, 4)))});
     return out;
 }
+
+// Group and report names become folder and file names of the saved reports: no separator,
+// tab or line break may make one point elsewhere.
+QString refuseName(const QString& name, const QString& what)
+{
+    const QString t = name.trimmed();
+    if (t.isEmpty())
+        return what + QStringLiteral("不能为空，请检查核实。");
+    const bool bad = std::any_of(t.begin(), t.end(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator;
+    });
+    return bad ? what + QStringLiteral("不能含有“/”“\\”、制表符或换行符，请检查核实。") : QString();
+}
+
+const QString kGroupName = QStringLiteral("报表类别名称");
+const QString kReportName = QStringLiteral("报表名称");
 
 std::optional<QString> optionalText(const QVariant& v)
 {
@@ -100,6 +119,8 @@ void ReportDefStore::addDefinition(const ReportDefRow& row, const QDate& workDat
 
 StoreResult ReportDefStore::addGroup(const QString& group, int area, const QDate& workDate)
 {
+    if (const QString refusal = refuseName(group, kGroupName); !refusal.isEmpty())
+        return StoreResult::refused(refusal);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (groupExists(group))
         return StoreResult::refused(QStringLiteral("报表组已存在"));
@@ -131,6 +152,8 @@ StoreResult ReportDefStore::deleteReport(const QString& group, const QString& na
 
 StoreResult ReportDefStore::saveCheck(const QString& group, const QString& oldName, const QString& newName, int area)
 {
+    if (const QString refusal = refuseName(newName, kReportName); !refusal.isEmpty())
+        return StoreResult::refused(refusal);
     if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && reportExists(group, newName, area))
         return StoreResult::refused(QStringLiteral("同组中存在相同表名，请检查核实。"));
     if (oldName != kNewReport && !reportExists(group, oldName, area))
@@ -179,6 +202,8 @@ StoreResult ReportDefStore::saveRunSettings(const QString& group, const QString&
 
 StoreResult ReportDefStore::renameGroup(const QString& group, const QString& newGroup)
 {
+    if (const QString refusal = refuseName(newGroup, kGroupName); !refusal.isEmpty())
+        return StoreResult::refused(refusal);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (groupExists(newGroup))
         return StoreResult::refused(QStringLiteral("报表类别已存在"));
@@ -195,14 +220,18 @@ StoreResult ReportDefStore::copyReport(const QString& group, const QString& name
                                        const QDate& workDate)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (!groupExists(targetGroup))
+    // The group as it is stored, however its letters were typed: one group keeps one spelling.
+    const db::RowSet target = m_connection.query(
+        QStringLiteral("SELECT ClassName FROM ReportDef WHERE %1 ORDER BY ClassName LIMIT 1").arg(kSameGroup), {targetGroup});
+    if (target.eof())
         return StoreResult::refused(QStringLiteral("新报表类别组不存在."));
     if (reportExists(targetGroup, name))
         return StoreResult::refused(QStringLiteral("新报表组中已有该报表, 不能复制."));
     const std::optional<ReportDefRow> source = find(group, name, area);
     if (!source)
         return StoreResult::refused(kReportMissing);
-    addDefinition({targetGroup, source->name, source->book, source->description, area}, workDate);
+    addDefinition({target.text(QStringLiteral("ClassName")).trimmed(), source->name, source->book, source->description, area},
+                  workDate);
     tx.commit();
     return StoreResult::done();
 }

@@ -12,8 +12,9 @@ namespace qm::reports {
 
 QString UnitNameByPrefix(db::Connection& connection, const QString& prefix)
 {
-    const db::RowSet rs =
-        connection.query(QStringLiteral("SELECT DeptName FROM DeptDef WHERE ReportHead = ? ORDER BY ReportHead"), {prefix});
+    // The prefix is matched as saving matched it, whatever the letter case of the file's name.
+    const db::RowSet rs = connection.query(
+        QStringLiteral("SELECT DeptName FROM DeptDef WHERE upper(ReportHead) = upper(?) ORDER BY ReportHead"), {prefix});
     return rs.recordCount() > 0 ? db::RowSet::toText(rs.valueAt(0, 0)).trimmed() : QString();
 }
 

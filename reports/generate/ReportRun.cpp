@@ -1,11 +1,14 @@
 #include "reports/generate/ReportRun.h"
 
 #include "platform/office/Application.h"
+#include "platform/office/Range.h"
+#include "platform/office/Worksheet.h"
 #include "platform/ui/Messages.h"
 #include "reports/common/PeriodNames.h"
 #include "reports/common/Prompts.h"
 #include "reports/common/ReportWorkbooks.h"
 #include "reports/fill/TemplateFill.h"
+#include "reports/generate/MissingAccounts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +67,7 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
                           PeriodNames::sheetName(report.name, names.earlierMonthDateText()));
         office::Worksheet sheet = book.worksheet(sheetName);
         sheet.activate();
+        warnOfMissingAccounts(sheet, report.name);
         reading.reset();
         if (!fill.FillReport(sheet)) {
             // An unfinished sheet keeps its earlier periods, named after it so that the next
@@ -88,6 +92,18 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
     }
     last->activate();
     return book;
+}
+
+void ReportRun::warnOfMissingAccounts(office::Worksheet& sheet, const QString& report)
+{
+    if (!m_accounts)
+        return;
+    const office::CellBlock used = sheet.usedRange().block();
+    const QVector<MissingAccount> missing =
+        MissingAccounts::of(*m_accounts, sheet.range(1, 1, used.lastRow, used.lastColumn).texts());
+    if (!missing.isEmpty())
+        ui::message(MissingAccounts::message(report, missing), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
+                    m_parent);
 }
 
 void ReportRun::save(office::Workbook& book, const QString& saveName)

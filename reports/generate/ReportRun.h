@@ -17,6 +17,9 @@
 
 class QWidget;
 
+namespace qm::db {
+class Connection;
+}
 namespace qm::formula {
 class FormulaContext;
 }
@@ -45,6 +48,9 @@ public:
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     // Keeps where the run's time goes in `times`, a sheet for each report (none: not kept).
     void setTimes(FillTimes* times) { m_times = times; }
+    // The account set whose chart the formulas' accounts are checked against before each sheet
+    // fills; none checks nothing.
+    void setAccounts(db::Connection* accounts) { m_accounts = accounts; }
 
     // The finished workbook, its last filled sheet active; nothing when the run ended early or
     // no report reached the workbook (the page is then handed back).
@@ -54,6 +60,8 @@ private:
     // Saves under the save name, asking before an existing file is replaced; the old file is
     // replaced only by a complete new one.
     void save(office::Workbook& book, const QString& saveName);
+    // Names the accounts the sheet's formulas use that the set lacks, before they fill as 0.
+    void warnOfMissingAccounts(office::Worksheet& sheet, const QString& report);
 
     office::Application& m_office;
     formula::FormulaContext& m_context;
@@ -61,6 +69,7 @@ private:
     QWidget* m_parent;
     Progress m_progress;
     FillTimes* m_times = nullptr;
+    db::Connection* m_accounts = nullptr;
 };
 
 } // namespace qm::reports

@@ -4,6 +4,7 @@
 #include "reports/manager/FrmReport.h"
 
 #include "common/widgets/KeyedTree.h"
+#include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/error/NumberedError.h"
@@ -208,6 +209,7 @@ void FrmReport::cmdPreview_Click()
             context.filter = formula::DimensionFilter{ComFZHS->currentText().trimmed(), ComFZHSName->currentText().trimmed(),
                                                       ComFZHSName->currentData().toString().trimmed()};
         ReportRun run(*xlApp, context, books().paths(), this);
+        run.setAccounts(&core::SharedConnection());
         run.setProgress(progress);
         xlBook = run.run(reports, {ComboDate->currentText(), SaveName->text(), Check2->isChecked()});
         handBackPage();

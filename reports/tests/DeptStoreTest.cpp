@@ -1,6 +1,7 @@
 #include "reports/units/DeptStore.h"
 
 #include "platform/db/Connection.h"
+#include "reports/consolidate/UnitFiles.h"
 #include "reports/tests/ReportsFixture.h"
 
 namespace qm::reports {
@@ -53,6 +54,10 @@ TEST_P(DeptStoreTest, AddAnswers)
         {"no comma adds nothing", "广州", "", nullptr, nullptr},
         {"no comma but a sibling of that name", "总部", "该单位已存在,请先处理.", nullptr, nullptr},
         {"a name differing only by blanks", "06,  总部  ", "该单位已存在,请先处理.", nullptr, nullptr},
+        {"no name after the comma", "01,", "单位名称不能为空，请检查核实。", nullptr, nullptr},
+        {"only blanks after the comma", "08,   ", "单位名称不能为空，请检查核实。", nullptr, nullptr},
+        {"no code before the comma", " ,广州", "本级编码不能为空，请检查核实。", nullptr, nullptr},
+        {"a code another unit holds", "01,广州", "单位代码已在数据库中存在，请检查核实。", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +81,15 @@ TEST_P(DeptStoreTest, AddAnswers)
     const common::StoreResult gone = store->addUnit(UnitRef{kUnitRoot, QStringLiteral("天津")}, QStringLiteral("01,和平"), kWorkDate);
     EXPECT_FALSE(gone);
     EXPECT_TRUE(gone.message.isEmpty());
+}
+
+// A received file names its unit by the prefix as saving wrote it, whatever the case of its letters.
+TEST_P(DeptStoreTest, AReceivedFileFindsItsUnitByThePrefixInAnyCase)
+{
+    unit(QStringLiteral("01"), kUnitRoot, QStringLiteral("北京分公司"), QStringLiteral("BJ"));
+    EXPECT_EQ(UnitNameByPrefix(account(), QStringLiteral("BJ")), QStringLiteral("北京分公司"));
+    EXPECT_EQ(UnitNameByPrefix(account(), QStringLiteral("bj")), QStringLiteral("北京分公司"));
+    EXPECT_EQ(UnitNameByPrefix(account(), QStringLiteral("SH")), QString());
 }
 
 TEST_P(DeptStoreTest, SaveChecksInOrderAndExcludesTheUnitsOwnRow)

@@ -99,6 +99,40 @@ TEST_P(ReportDefStoreTest, CopyTakesBookAndDescriptionFromTheStoredRow)
               QStringLiteral("报表在数据库中不存在，请检查核实。"));
 }
 
+// Group and report names name the folders and files of saved reports: none may be empty or lead
+// elsewhere, and a group keeps the one spelling it has.
+TEST_P(ReportDefStoreTest, NamesThatWouldLeadElsewhereAreRefused)
+{
+    report(QStringLiteral("Monthly"), QStringLiteral("资产表"), 1);
+    report(QStringLiteral("Yearly"), QStringLiteral("利润表"), 1);
+    const struct {
+        const char* name;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"empty", "  ", "不能为空，请检查核实。"},
+        {"a slash", "月报/2024", "不能含有“/”“\\”、制表符或换行符，请检查核实。"},
+        {"a backslash", "月报\\2024", "不能含有“/”“\\”、制表符或换行符，请检查核实。"},
+        {"a tab", "月\t报", "不能含有“/”“\\”、制表符或换行符，请检查核实。"},
+        {"a line break", "月\n报", "不能含有“/”“\\”、制表符或换行符，请检查核实。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(store->addGroup(text, 1, kWorkDate).message, QStringLiteral("报表类别名称") + message);
+        EXPECT_EQ(store->renameGroup(QStringLiteral("Yearly"), text).message, QStringLiteral("报表类别名称") + message);
+        EXPECT_EQ(store->saveCheck(QStringLiteral("Monthly"), QStringLiteral("资产表"), text, 1).message,
+                  QStringLiteral("报表名称") + message);
+        EXPECT_EQ(store->saveDefinition(QStringLiteral("资产表"), 1, {QStringLiteral("Monthly"), text, {}, {}, 1}).message,
+                  QStringLiteral("报表名称") + message);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef")), 2) << "nothing written";
+    ASSERT_TRUE(store->copyReport(QStringLiteral("Monthly"), QStringLiteral("资产表"), 1, QStringLiteral("YEARLY"), kWorkDate));
+    EXPECT_EQ(rows(QStringLiteral("Yearly"), QStringLiteral("资产表")), 1) << "the copy joins the group as it is spelt";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT ClassName) FROM ReportDef")), 2);
+}
+
 TEST_P(ReportDefStoreTest, RenameMovesTheGroupInEveryArea)
 {
     report(QStringLiteral("月报"), QStringLiteral("资产表"), 1);

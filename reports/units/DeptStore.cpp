@@ -87,6 +87,14 @@ StoreResult DeptStore::addUnit(const std::optional<UnitRef>& parent, const QStri
         return StoreResult::refused(QStringLiteral("该单位已存在,请先处理."));
     if (!typed.levelCode)
         return StoreResult::refused({});
+    // A unit without a name could be neither seen in the tree nor deleted, yet would hold its
+    // code; one without a code of its own, or with one taken, would share another's.
+    if (typed.name.isEmpty())
+        return StoreResult::refused(QStringLiteral("单位名称不能为空，请检查核实。"));
+    if (typed.levelCode->trimmed().isEmpty())
+        return StoreResult::refused(QStringLiteral("本级编码不能为空，请检查核实。"));
+    if (any(QStringLiteral("Code = ?"), {parentCode + *typed.levelCode}))
+        return StoreResult::refused(QStringLiteral("单位代码已在数据库中存在，请检查核实。"));
     m_connection.execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead, DateFormat, ReportSave, "
                                         "ReportDate) VALUES (?, ?, ?, ?, ' ', ' ', ?)"),
                          {parentCode + *typed.levelCode, parentKey.trimmed(), typed.name, typed.name, workDate});
