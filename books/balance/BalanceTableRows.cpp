@@ -108,14 +108,15 @@ Figure balanceMoved(bool debitAccount, Figure balance, Figure debit, Figure cred
     return balanceRounded(debitAccount ? balance + debit - credit : balance + credit - debit);
 }
 
+// Every figure of the table is shown by the balances' one rule: halves to the even neighbour.
 QString balanceAmount(Figure value)
 {
-    return value.to<2>().text();
+    return value.to<2>(core::HalfRounding::ToEven).text();
 }
 
 QString balanceQuantity(Figure value)
 {
-    return value.to<2>().fixedText();
+    return value.to<2>(core::HalfRounding::ToEven).fixedText();
 }
 
 // The names of the items of a field by ID.

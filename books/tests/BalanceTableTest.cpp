@@ -127,6 +127,21 @@ TEST_P(BalanceTableTest, EveryRowReadsAsTheDetailLedgerOfItsAccountAndSpan)
         << "the unnumbered line of 1002-02 moves the closing, not the credit";
 }
 
+// A legacy half fen shows by the one rule of the table: the debit as the closing, to the even fen.
+TEST_P(BalanceTableTest, EveryColumnRoundsHalvesToEven)
+{
+    line(QDate(2024, 5, 2), 1, QStringLiteral("2202"), 0.005, 0);
+    line(QDate(2024, 5, 3), 2, QStringLiteral("1002-02"), 0, 0.015);
+    BalanceTableQuery may;
+    may.firstMonth = may.lastMonth = 5;
+    const QVector<QStringList> rows = tableOf(may);
+    const auto rowOf = [&rows](const char* code) {
+        return *std::find_if(rows.begin(), rows.end(), [code](const QStringList& r) { return r.first() == QLatin1String(code); });
+    };
+    EXPECT_EQ(rowOf("2202").value(5), QStringLiteral("0.00"));
+    EXPECT_EQ(rowOf("1002-02").value(7), QStringLiteral("0.02"));
+}
+
 TEST_P(BalanceTableTest, TheSelectionByCodeLevelLeafAndClass)
 {
     addAccount({QStringLiteral("1002-01-01"), QStringLiteral("支行"), {}});
