@@ -268,17 +268,13 @@ QAction* MDIMain::toolButton(const QString& area, const QString& key) const
 
 void MDIMain::MDIForm_Load()
 {
-    // A first start (no area saved yet) opens on the bookkeeping area with its list bar and
-    // toolbar shown, so that a new user sees where to begin; later starts open as they always did.
+    // A first start (no area saved yet) opens on the bookkeeping area; later starts open on the
+    // statistical one as they always did. Every start shows the area's list bar and toolbar: a
+    // user signing in again (or in a second copy of the program) found neither and no way to
+    // begin.
     const bool firstStart = appSetting(kMainSection, QStringLiteral("DefXT")).isEmpty();
     InitialiseForSet(firstStart ? QStringLiteral("CW") : QStringLiteral("TZ"));
-    mnuVMenu_Click();
-    mnuVTool_Click();
     mnuVStatus_Click();
-    if (firstStart) {
-        mnuVMenu_Click();
-        mnuVTool_Click();
-    }
     ui::show(ui::form<FrmBack>());
 }
 

@@ -60,6 +60,13 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
         SUPhsTree->setFixedWidth(ui::twips(design.treeWidthTwips));
         connect(SUPhsTree, &QTreeWidget::itemClicked, this,
                 ui::guarded(this, [this](QTreeWidgetItem* node) { treeNodeClick(node); }));
+        // A node reached with the keyboard lists its entries as a click does: else the list
+        // would still show another node's, and "选入" would choose one of those.
+        connect(SUPhsTree, &QTreeWidget::currentItemChanged, this,
+                ui::guarded(this, [this](QTreeWidgetItem* node) {
+                    if (node)
+                        treeNodeClick(node);
+                }));
         body->addWidget(SUPhsTree);
     }
     body->addWidget(Grid, 1);
@@ -188,9 +195,12 @@ void ListPicker::listEnter()
 
 void ListPicker::listDoubleClick()
 {
-    // Row 0 holds the titles, fixed or not.
-    if (Grid->mouseRow() >= 1)
-        xz_Click();
+    // Row 0 holds the titles, fixed or not. The row double-clicked is the one chosen, whatever
+    // row was current before.
+    if (Grid->mouseRow() < 1)
+        return;
+    Grid->setRow(Grid->mouseRow());
+    xz_Click();
 }
 
 void ListPicker::listEscape()

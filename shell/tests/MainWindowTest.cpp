@@ -85,16 +85,21 @@ TEST_P(MainWindowTest, ItStartsInTheStatisticalAreaWithOnlyTheBackgroundPanel)
     EXPECT_TRUE(m.mnuSLdg->isChecked());
     EXPECT_FALSE(m.mnuJCCW->isChecked());
     EXPECT_FALSE(m.mnuYWJS->isChecked());
-    for (const QString& area : {QStringLiteral("CW"), QStringLiteral("YW"), QStringLiteral("TZ")}) {
+    // A later start shows the area's list bar and toolbar too: signed in again, a user finds where
+    // to begin.
+    for (const QString& area : {QStringLiteral("CW"), QStringLiteral("YW")}) {
         EXPECT_TRUE(m.listBar(area)->isHidden()) << area.toStdString();
         EXPECT_TRUE(m.toolbar(area)->isHidden()) << area.toStdString();
     }
+    EXPECT_FALSE(m.ctListBarTZ->isHidden());
+    EXPECT_FALSE(m.ToolbarTZ->isHidden());
     EXPECT_TRUE(m.statusBar()->isHidden());
-    EXPECT_FALSE(m.mnuVMenu->isChecked() || m.mnuVTool->isChecked() || m.mnuVStatus->isChecked());
+    EXPECT_TRUE(m.mnuVMenu->isChecked() && m.mnuVTool->isChecked());
+    EXPECT_FALSE(m.mnuVStatus->isChecked());
     EXPECT_EQ(ui::WindowRegistry::instance().loadedWindows(), QList<QWidget*>{ui::WindowRegistry::instance().loaded<FrmBack>()});
 
-    m.mnuVMenu_Click();
-    EXPECT_FALSE(m.ctListBarTZ->isHidden());
+    m.mnuVTool_Click();
+    EXPECT_TRUE(m.ToolbarTZ->isHidden());
     EXPECT_TRUE(m.ctListBarCW->isHidden());
     m.mnuVStatus_Click();
     EXPECT_FALSE(m.statusBar()->isHidden());
@@ -252,7 +257,6 @@ TEST_P(MainWindowTest, LeavingSavesTheAreaAndAsksClosingDoesNot)
     signIn({QStringLiteral("台账表式")});
     MDIMain& m = load();
     QSignalSpy ended(&m, &MDIMain::programEnded);
-    m.mnuVMenu_Click();
     m.ctListBarTZ->setOpenGroup(3);
     {
         ScriptedDialogs dialogs;

@@ -113,6 +113,34 @@ TEST_P(SheetEntryDialogsTest, ThePickerTreeShowsCategoriesHoldingADetailTypeAndL
     EXPECT_EQ(p.Grid->rows(), 5);
 }
 
+// The type chosen is the one the list shows for the node the tree shows: a node reached with the
+// keyboard lists its own types, and a double click chooses the row under the mouse.
+TEST_P(SheetEntryDialogsTest, ThePickerChoosesTheTypeShownNeverAnother)
+{
+    type(QStringLiteral("10"), QStringLiteral("0001"), false);
+    type(QStringLiteral("10-1"), QStringLiteral("00010001"), true, 1);
+    type(QStringLiteral("20"), QStringLiteral("0002"), false);
+    type(QStringLiteral("20-3"), QStringLiteral("00020001"), true, 1);
+    type(QStringLiteral("20-5"), QStringLiteral("00020002"), true, 2);
+    FrmSupportBB& p = ui::form<FrmSupportBB>();
+    ui::show(p);
+    KeyedTree& tree = *p.SUPhsTree;
+    tree.setFocus();
+    tree.setCurrentItem(tree.node(QStringLiteral("K10")));
+    EXPECT_EQ(column(*p.Grid, 2), QStringList{"10-1"});
+    QTest::keyClick(&tree, Qt::Key_Down);
+    ASSERT_EQ(tree.currentItem(), tree.node(QStringLiteral("K20")));
+    EXPECT_EQ(column(*p.Grid, 2), (QStringList{"20-3", "20-5"})) << "the list follows the keyboard";
+    EXPECT_EQ(p.chosenCode(), QStringLiteral("20-3"));
+
+    p.Grid->setRow(1);
+    const QRect second = p.Grid->visualItemRect(p.Grid->item(2, 1));
+    QTest::mouseDClick(p.Grid->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_TRUE(p.Selected);
+    EXPECT_EQ(p.chosenCode(), QStringLiteral("20-5"));
+    EXPECT_EQ(p.chosenLayout(), QStringLiteral("2"));
+}
+
 // "选入" and Enter with the title row current end without a choice, also after an earlier one.
 TEST_P(SheetEntryDialogsTest, ThePickerReportsNoChoiceFromTheTitleRow)
 {
