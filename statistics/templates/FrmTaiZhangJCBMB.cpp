@@ -7,6 +7,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/db/RowSet.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -145,6 +146,8 @@ void FrmTaiZhangJCBMB::buildHeader()
         rowList->setColAlignment(c, col.align | Qt::AlignVCenter);
         const int width = col.width > 0 ? col.width : std::max(600, share * (c == Columns - 1 ? 22 : 10) / 100);
         rowList->setColWidth(c, ui::twips(width));
+        if (col.width > 0)
+            ui::widenToFit(*rowList, c, QString::fromUtf16(col.title));   // the heading shows whole
     }
 }
 
