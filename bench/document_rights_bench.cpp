@@ -48,7 +48,7 @@ RightsSet& setOn(db::Engine engine)
     s.site = std::make_unique<testing::TestSite>(engine);
     s.conn = s.site->connect(s.site->createDatabase(QStringLiteral("rights")));
     schema::Schema::apply(*s.conn, schema::DatabaseKind::AccountSet);
-    db::Transaction tx(*s.conn);
+    db::Transaction tx(*s.conn, db::Transaction::WriteLock);
     QStringList makers;
     for (int m = 0; m < kMakers / 2; ++m)
         makers << QStringLiteral("M%1").arg(m);

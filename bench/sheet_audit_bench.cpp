@@ -58,7 +58,7 @@ SheetSet& sheetsOn(db::Engine engine)
     db::Connection& c = *s.conn;
     schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
 
-    db::Transaction tx(c);
+    db::Transaction tx(c, db::Transaction::WriteLock);
     db::RowInserter types(c, QStringLiteral("sldgJiChuBiaoLX"));
     for (int t = 0; t < kTypes; ++t)
         types.add({QStringLiteral("Code"), QStringLiteral("CodeXH"), QStringLiteral("Name"), QStringLiteral("Detail"),

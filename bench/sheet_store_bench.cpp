@@ -4,6 +4,7 @@
 // a year of 12,000 sheets of 20 types.
 
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
@@ -57,9 +58,9 @@ SheetSet& sheetsOn(db::Engine engine)
     schema::DimensionRegistry registry(c);
     for (int g = 1; g <= kGroupings; ++g)
         registry.createGrouping(QStringLiteral("分组%1").arg(g), QStringLiteral("G%1_FZ").arg(g));
-    c.execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
 
-    db::Transaction tx(c);
+    db::Transaction tx(c, db::Transaction::WriteLock);
     db::RowInserter types(c, QStringLiteral("sldgJiChuBiaoLX"));
     for (int t = 0; t < kTypes; ++t)
         types.add({QStringLiteral("Code"), QStringLiteral("CodeXH"), QStringLiteral("Name"), QStringLiteral("Detail"),

@@ -111,7 +111,7 @@ bool ProjectStore::remove(int id)
 
 QString ProjectStore::attach(int id, const QString& code, const QString& accountText, const QString& projectText)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {id, code}))
         return QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [") + projectText + QStringLiteral("] 中存在！");
     m_connection.execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (?, ?, 0)"), {id, code});
@@ -138,7 +138,7 @@ QString ProjectStore::refuseDetach(int id, const QString& code, const QString& a
 
 void ProjectStore::detach(int id, const QString& code)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("DELETE FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {id, code});
     if (!exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ?"), {id}))
         m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Lock = 0 WHERE ID = ?"), {id});

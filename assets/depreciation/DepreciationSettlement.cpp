@@ -1,6 +1,6 @@
 #include "assets/depreciation/DepreciationSettlement.h"
 
-#include "assets/common/KeyedUpdate.h"
+#include "platform/db/KeyedUpdate.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/error/Refusal.h"
@@ -17,15 +17,15 @@ QString DepreciationSettlement::movedMessage()
 void DepreciationSettlement::settle(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written,
                                     const Progress& progress)
 {
-    const KeyedUpdate::Column number{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")};
-    const KeyedUpdate::Column money{QString(), QStringLiteral("DOUBLE PRECISION")};
-    const auto named = [](KeyedUpdate::Column c, const char* name) {
+    const db::KeyedUpdate::Column number{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")};
+    const db::KeyedUpdate::Column money{QString(), QStringLiteral("DOUBLE PRECISION")};
+    const auto named = [](db::KeyedUpdate::Column c, const char* name) {
         c.name = QString::fromLatin1(name);
         return c;
     };
-    const KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};
-    const KeyedUpdate::Column stampDate{QStringLiteral("PingZhengRQ"), QStringLiteral("TIMESTAMP")};
-    KeyedUpdate history(m_connection, QStringLiteral("GDZCzhejiu"),
+    const db::KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};
+    const db::KeyedUpdate::Column stampDate{QStringLiteral("PingZhengRQ"), QStringLiteral("TIMESTAMP")};
+    db::KeyedUpdate history(m_connection, QStringLiteral("GDZCzhejiu"),
                         {number, {QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}}, {stampNumber, stampDate},
                         {stampDate, {QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")}, stampNumber,
                          named(money, "ZheJiuJE"), named(money, "LJZJ"), named(money, "JZ")});
@@ -54,7 +54,7 @@ void DepreciationSettlement::settle(const std::vector<AllocatedRow>& rows, const
     QHash<QString, std::pair<QVariant, QVariant>> cards;
     for (db::RowSet r = m_connection.query(QStringLiteral("SELECT BianHao, LeiJiZJ, JingZhi FROM GDZCDJB")); !r.eof(); r.moveNext())
         cards.insert(r.text(QStringLiteral("BianHao")), {r.value(QStringLiteral("LeiJiZJ")), r.value(QStringLiteral("JingZhi"))});
-    KeyedUpdate cardUpdate(m_connection, QStringLiteral("GDZCDJB"), {number}, {named(money, "LeiJiZJ"), named(money, "JingZhi")},
+    db::KeyedUpdate cardUpdate(m_connection, QStringLiteral("GDZCDJB"), {number}, {named(money, "LeiJiZJ"), named(money, "JingZhi")},
                            {named(money, "LeiJiZJ"), named(money, "JingZhi")});
     for (const QString& n : cardOrder) {
         const auto it = cards.constFind(n);

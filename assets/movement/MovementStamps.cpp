@@ -1,6 +1,6 @@
 #include "assets/movement/MovementStamps.h"
 
-#include "assets/common/KeyedUpdate.h"
+#include "platform/db/KeyedUpdate.h"
 #include "platform/error/Refusal.h"
 
 namespace qm::assets {
@@ -12,14 +12,14 @@ QString MovementStamps::movedMessage()
 
 void MovementStamps::stamp(MovementKind kind, const std::vector<MovementRecord>& records, const vouchers::WriteResult& written)
 {
-    const KeyedUpdate::Column number{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")};
-    const KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};
-    const KeyedUpdate::Column stampDate{QStringLiteral("PingZhengRQ"), QStringLiteral("TIMESTAMP")};
-    const KeyedUpdate::Column user{QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")};
+    const db::KeyedUpdate::Column number{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")};
+    const db::KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};
+    const db::KeyedUpdate::Column stampDate{QStringLiteral("PingZhengRQ"), QStringLiteral("TIMESTAMP")};
+    const db::KeyedUpdate::Column user{QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")};
     const bool decreases = kind == MovementKind::Decreases;
-    KeyedUpdate stamps(m_connection, decreases ? QStringLiteral("GDZCjianshao") : QStringLiteral("GDZCDJB"), {number},
+    db::KeyedUpdate stamps(m_connection, decreases ? QStringLiteral("GDZCjianshao") : QStringLiteral("GDZCDJB"), {number},
                        {stampNumber, stampDate}, {stampNumber, stampDate, user});
-    KeyedUpdate disposed(m_connection, QStringLiteral("GDZCDJB"), {number}, {},
+    db::KeyedUpdate disposed(m_connection, QStringLiteral("GDZCDJB"), {number}, {},
                          {{QStringLiteral("GDZCSUB"), QStringLiteral("SMALLINT")}});
     for (const MovementRecord& r : records) {
         stamps.add({r.number}, {r.stampNumber, r.stampDate}, {written.cerID, written.cerDate, m_user});

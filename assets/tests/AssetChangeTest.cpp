@@ -1,4 +1,5 @@
 #include "assets/register/AllocationFrames.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetChangeStore.h"
 #include "assets/register/CodePickers.h"
@@ -150,7 +151,7 @@ TEST_P(AssetChangeTest, AFailureOnTheChangeRowLeavesTheCardAsItWas)
     change.location = QStringLiteral("二号库");
     change.departments = {{4, QStringLiteral("生产部"), ShareNumber::full()}};
     change.accounts = loaded.card.accounts;
-    db().execute(QStringLiteral("DROP TABLE GDZCbiandong"));
+    qm::testing::locked(db()).execute(QStringLiteral("DROP TABLE GDZCbiandong"));
     EXPECT_ANY_THROW(AssetChangeStore(db()).save(change, QStringLiteral("演示")));
     const LoadedAssetCard after = *AssetCardStore(db()).load(QStringLiteral("1"));
     EXPECT_EQ(after.card.location, QStringLiteral("一号库"));

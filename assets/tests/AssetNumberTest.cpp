@@ -1,4 +1,5 @@
 #include "assets/common/AssetNumber.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/tests/AssetsFixture.h"
 #include "platform/db/Transaction.h"
 
@@ -13,13 +14,13 @@ class AssetNumberTest : public testing::AssetsTest {
 protected:
     void addCard(const QString& number)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
     }
     QString takeAndInsert(db::Connection& connection)
     {
         db::Transaction t(connection, db::Transaction::WriteLock);
         const QString number = AssetNumber(connection).next();
-        connection.execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
+        qm::testing::locked(connection).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
         t.commit();
         return number;
     }
@@ -57,9 +58,9 @@ TEST_P(AssetNumberTest, DeletingTheLargestHandsItOutAgain)
     addCard(QStringLiteral("00000001"));
     addCard(QStringLiteral("00000002"));
     addCard(QStringLiteral("00000003"));
-    db().execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000002'"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000002'"));
     EXPECT_EQ(AssetNumber(db()).next(), QStringLiteral("00000004")) << "a gap stays a gap";
-    db().execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000003'"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000003'"));
     EXPECT_EQ(AssetNumber(db()).next(), QStringLiteral("00000002"));
 }
 

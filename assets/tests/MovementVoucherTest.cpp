@@ -1,4 +1,5 @@
 #include "assets/common/AssetVoucherWriter.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/movement/MovementStamps.h"
 #include "assets/movement/MovementVoucherLines.h"
 #include "assets/tests/AssetsFixture.h"
@@ -17,23 +18,23 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
         addAccount(QStringLiteral("1601"), QStringLiteral("固定资产"), QStringLiteral("固定资产"));
         addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
         addAccount(QStringLiteral("1002"), QStringLiteral("银行存款"), QStringLiteral("银行存款"));
         addAccount(QStringLiteral("1606"), QStringLiteral("固定资产清理"), QStringLiteral("固定资产清理"));
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
                                     "(11, '购入', '1002', ' 购入固定资产 ', 'zengjia'), (41, '出售', '1606', '出售固定资产', 'jianshao')"));
     }
     void card(const QString& number, double cost, double accumulated = 0, std::optional<double> net = std::nullopt)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
                                     "DengJiRQ, GDZCSUB) VALUES (?, '车床', 11, '1601', '1602', ?, ?, ?, ?, 0)"),
                      {number, cost, accumulated, net.value_or(cost - accumulated), QDate(2024, 5, 3)});
     }
     void disposal(const QString& number)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, '演示')"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, '演示')"),
                      {number, QDate(2024, 5, 10)});
     }
     AssetCondition state(AssetCondition::Voucher voucher = AssetCondition::Voucher::Unmade) const
@@ -72,7 +73,7 @@ TEST_P(MovementVoucherTest, IncreasesDebitTheAssetAccountAndCreditTheMethodsAcco
     card(QStringLiteral("00000001"), 1200);
     card(QStringLiteral("00000002"), 800.5);
     card(QStringLiteral("00000003"), 99);
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1699' WHERE BianHao = '00000003'"));   // not in the chart
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1699' WHERE BianHao = '00000003'"));   // not in the chart
     const MovementLines l = build(MovementKind::Increases);
     EXPECT_EQ(shown(l), (QStringList{QStringLiteral("00000001|购入固定资产|1601|固定资产|1200.00|"),
                                      QStringLiteral("00000001|购入固定资产|1002|银行存款||1200.00"),
@@ -115,9 +116,9 @@ TEST_P(MovementVoucherTest, EachMissingAccountOfADecreaseIsToldAndStopsThePrint)
     disposal(QStringLiteral("00000001"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setup);
-        db().execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1601', LeiJiZJKM = '1602'"));
-        db().execute(QStringLiteral("UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 41"));
-        db().execute(QString::fromUtf8(c.setup));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1601', LeiJiZJKM = '1602'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 41"));
+        qm::testing::locked(db()).execute(QString::fromUtf8(c.setup));
         const MovementLines l = build(MovementKind::Decreases);
         EXPECT_EQ(l.lines.size(), 3u) << "still listed";
         ASSERT_EQ(l.messages.size(), 2);
@@ -132,8 +133,8 @@ TEST_P(MovementVoucherTest, DecreasesAreChosenByTheDisposalsOwnStamp)
     card(QStringLiteral("00000002"), 500);
     disposal(QStringLiteral("00000001"));
     disposal(QStringLiteral("00000002"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ? WHERE BianHao = '00000001'"), {QDate(2024, 5, 3)});
-    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 9, PingZhengRQ = ? WHERE BianHao = '00000002'"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ? WHERE BianHao = '00000001'"), {QDate(2024, 5, 3)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 9, PingZhengRQ = ? WHERE BianHao = '00000002'"),
                  {QDate(2024, 5, 12)});
     MovementLines l = build(MovementKind::Decreases);
     ASSERT_EQ(l.records.size(), 1u);
@@ -149,7 +150,7 @@ TEST_P(MovementVoucherTest, DisposalsAreStampedAndTheirCardsMarkedInTheVouchersT
         card(QStringLiteral("0000000%1").arg(i), 1000 * i, 100 * i);
         disposal(QStringLiteral("0000000%1").arg(i));
     }
-    db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (1, 1, ?, 0, 'x'), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (1, 1, ?, 0, 'x'), "
                                 "(2, 3, ?, 0, 'x')"),
                  {QDate(2024, 5, 2), QDate(2024, 5, 9)});
     const MovementLines l = build(MovementKind::Decreases);
@@ -190,8 +191,8 @@ TEST_P(MovementVoucherTest, AStampedRecordIsVoucheredAgainOnlyOnceItsVoucherIsGo
     MovementLines l = build(MovementKind::Increases, again);
     ASSERT_TRUE(l.refusal);
     EXPECT_EQ(*l.refusal, QStringLiteral("[00000001] 已生成 1 号凭证，请先删除该凭证。"));
-    db().execute(QStringLiteral("DELETE FROM CerDetail"));
-    db().execute(QStringLiteral("DELETE FROM CerGather"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
     l = build(MovementKind::Increases, again);
     ASSERT_FALSE(l.refusal);
     ASSERT_TRUE(write(MovementKind::Increases, l).written());

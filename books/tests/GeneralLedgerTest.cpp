@@ -3,6 +3,7 @@
 // ZhongZClass, and the general ledger computed from them.
 
 #include "books/BookProcedures.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/general/GeneralLedgerGrid.h"
 #include "books/ledger/GeneralLedgerRows.h"
 #include "books/ledger/LedgerEngine.h"
@@ -46,7 +47,7 @@ protected:
     }
     void posting(const QDate& date, const QString& code, double debit, double credit, const QString& summary = QStringLiteral("1-1"))
     {
-        db().execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
                      {date, summary, code, debit, credit});
     }
     QStringList postings()
@@ -155,7 +156,7 @@ TEST_P(GeneralLedgerTest, TheTotalsWithinTheKeySpanAreThoseOfAPlainGrouping)
         line(QDate(2024, 1 + k % 12, 1 + k * 5 % 28), serial == 10 ? 0 : serial, codes.at(k % codes.size()), k % 2 ? amount : 0,
              k % 2 ? 0 : amount, {}, k % 13 != 0);
     }
-    db().execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE AutoNum % 17 = 0"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE AutoNum % 17 = 0"));
     const auto plain = [&](const QDate& from, const QDate& to, int first, int last) {
         std::map<QString, std::pair<core::Money, core::Money>> sums;
         for (db::RowSet rs = db().query(QStringLiteral("SELECT d.ClassCate, d.Debit_fs, d.Credit_fs FROM CerGather g "
@@ -210,7 +211,7 @@ TEST_P(GeneralLedgerTest, ALaterPostingRefusesTheRunAndNamesTheLatestDate)
     EXPECT_EQ(marks().first(), QStringLiteral("3/1 0 "));
 
     // A posting of the business date itself refuses nothing.
-    db().execute(QStringLiteral("DELETE FROM ZhongZhang"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ZhongZhang"));
     posting(QDate(2024, 3, 15), QStringLiteral("1002"), 1, 0);
     EXPECT_EQ(AccountSummary(db()).post({gWorkDate, 1, 1}, QStringLiteral("001[张三]")).kind, PostingOutcome::Kind::Posted);
 }
@@ -357,7 +358,7 @@ TEST_P(GeneralLedgerTest, CreditAccountsRunNegativeAndAccountsWithoutOpeningStar
     EXPECT_FALSE(generalLedger(QStringLiteral("7777"), 1, 3).known);
 
     // Without the period row there is no opening; the account and its postings read as before.
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
     const Ledger noPeriod = generalLedger(QStringLiteral("2202"), 1, 3);
     EXPECT_TRUE(noPeriod.known);
     EXPECT_EQ(noPeriod.direction, credit.direction);

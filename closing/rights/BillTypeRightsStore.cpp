@@ -43,7 +43,7 @@ void BillTypeRightsStore::setPreferred(const QString& user, const QString& type,
 
 void BillTypeRightsStore::saveMakers(const QString& user, const QStringList& types, const QString& makers) const
 {
-    db::Transaction tx(connection());
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     for (const QString& type : types)
         connection().execute(
             QStringLiteral("UPDATE PJlxQX SET RYIDlist = ?, iswl = ? WHERE %1 AND PJlx = ?").arg(table().userFilter()),

@@ -145,12 +145,12 @@ bool clsWangChenDanXS::Delete()
             .toInt() == 0;
     if (lastOfNumber) {
         db::Connection& account = core::SharedConnection();
-        db::Transaction tx(account);
+        db::Transaction tx(account, db::Transaction::WriteLock);
         account.execute(QStringLiteral("DELETE FROM jxcXiaoShouChild WHERE BianHao = ?"), {BH});
         tx.commit();
     }
     {
-        db::Transaction tx(*m_outside);
+        db::Transaction tx(*m_outside, db::Transaction::WriteLock);
         m_outside->execute(QStringLiteral("DELETE FROM DBXS_CukuFinish WHERE ID = ?"), {id});
         tx.commit();
     }

@@ -336,7 +336,7 @@ void DocumentVoucherStore::applyClaims(const OutsideLink& outside, int autoNum, 
     QVector<std::pair<QString, QString>> categories;
     QString reference;
     {
-        db::Transaction otx(o);
+        db::Transaction otx(o, db::Transaction::WriteLock);
         for (db::RowSet rs = m_set.query(QStringLiteral("SELECT StagedID, CerHM, 凭证类别, 分配表号 FROM WBPZClaim "
                                                         "WHERE Source = ? AND AutoNum = ? AND Applied = 0 ORDER BY StagedID"),
                                          {outside.identity, autoNum});

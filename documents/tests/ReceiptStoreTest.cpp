@@ -1,4 +1,5 @@
 #include "documents/acceptance/AcceptanceBatchWriter.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/acceptance/AcceptanceStock.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/tests/AcceptanceFixture.h"
@@ -27,7 +28,7 @@ protected:
         AcceptanceTest::SetUp();
         addPartner(1, QStringLiteral("华东公司"));
         addPartner(3, QStringLiteral("受让公司"));
-        db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
         book = number(QStringLiteral("SELECT ID FROM ShouJvGL"));
     }
     static ReceiptRecord receipt(const QString& number, const char* amount = "300")
@@ -100,7 +101,7 @@ TEST_P(ReceiptStoreTest, SaveStoresReceiptBatchAndBookTogetherOrNothing)
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
 
     // The number is in use already (entered on another workstation from a stale book).
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
     EXPECT_EQ(refusal([&] { save(QStringLiteral("0000102"), {bill(QStringLiteral("P3"), "5")}); }),
               QStringLiteral("此号码 [0000102] 已经存在!"));
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
@@ -169,7 +170,7 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
               core::Money::fromText(QStringLiteral("-20")));
 
-    db().execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'"));   // confirmed meanwhile
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'"));   // confirmed meanwhile
     EXPECT_EQ(refusal([&] { store.edit(changed, {QStringLiteral("u"), QDate(2024, 3, 22)}); }),
               QStringLiteral("当前收据已打印确认,不允许编辑!"));
     EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000101")); }), QStringLiteral("当前收据已打印确认,不允许删除!"));
@@ -223,13 +224,13 @@ TEST_P(ReceiptStoreTest, VoidRequiresAnOpenUnvoucheredReceipt)
                           {"vouchered", "UPDATE Receipt SET CerHM = '记-0003'", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM Receipt"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
         save(QStringLiteral("0000101"));
-        db().execute(QString::fromUtf8(c.state));
+        qm::testing::locked(db()).execute(QString::fromUtf8(c.state));
         const int before = number(QStringLiteral("SELECT ZF FROM Receipt"));
         EXPECT_EQ(ReceiptStore(db()).voidReceipt(QStringLiteral("0000101")), c.voided);
         EXPECT_EQ(number(QStringLiteral("SELECT ZF FROM Receipt")), c.voided ? 1 : before);
-        db().execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000101'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000101'"));
     }
 }
 

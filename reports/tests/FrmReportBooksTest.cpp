@@ -1,4 +1,5 @@
 #include "reports/manager/FrmReport.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "common/widgets/KeyedTree.h"
 #include "core/SignInContext.h"
@@ -65,7 +66,7 @@ protected:
             made.addWorksheet(QStringLiteral("利润表"));
             made.saveAs(book);
         }
-        account().execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
                           {book, localBytes(), holder});
         report(QStringLiteral("月报"), QStringLiteral("资产表"), 1, book, QStringLiteral("每月"));
         report(QStringLiteral("月报"), QStringLiteral("利润表"), 1, book);
@@ -162,7 +163,7 @@ TEST_P(FrmReportBooksTest, SaveOfAReportRemovedElsewhereEndsTheEdit)
     w.ToolBar_ButtonClick(QStringLiteral("Edit"));
     changeLocalBook();
     auto other = site().connect(accountName());
-    other->execute(QStringLiteral("DELETE FROM ReportDef WHERE ReportName = '资产表'"));
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM ReportDef WHERE ReportName = '资产表'"));
     w.ToolBar_ButtonClick(QStringLiteral("Save"));
     EXPECT_EQ(lastMessage(), kReportMissing);
     EXPECT_EQ(lock().toString(), QStringLiteral(" "));
@@ -200,7 +201,7 @@ TEST_P(FrmReportBooksTest, FillByHandChecksTheBookOutAndIn)
     EXPECT_EQ(lock().toString(), QStringLiteral(" "));
 
     // A book without the report's sheet: the failure, nothing stored, the lock given back.
-    account().execute(QStringLiteral("UPDATE ReportDef SET ReportName = '现金表' WHERE ReportName = '利润表'"));
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportDef SET ReportName = '现金表' WHERE ReportName = '利润表'"));
     int root = 1;
     w.LoadReportTree(root);
     clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("现金表"))));
@@ -210,7 +211,7 @@ TEST_P(FrmReportBooksTest, FillByHandChecksTheBookOutAndIn)
     EXPECT_EQ(lock().toString(), QStringLiteral(" "));
 
     // Another's lock stops 填表 before anything opens.
-    account().execute(QStringLiteral("UPDATE ReportMold SET ModiUser = '02[李四]'"));
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = '02[李四]'"));
     clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
     dialogs.answer(ui::Answer::No);
     w.ToolBar_ButtonMenuClick(QStringLiteral("Print"), QStringLiteral("full"));
@@ -297,8 +298,8 @@ TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
 {
     storedBook(QVariant());
     schema::DimensionRegistry(account()).createDimension(QStringLiteral(" 客户 "), QStringLiteral("KHHS_ID"));
-    account().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (7, ' 工程甲 '), (9, '工程乙')"));
-    account().execute(QStringLiteral("INSERT INTO KHHS_ID (ID, Name) VALUES (3, '华东')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (7, ' 工程甲 '), (9, '工程乙')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO KHHS_ID (ID, Name) VALUES (3, '华东')"));
     FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
     w.ToolBar_ButtonClick(QStringLiteral("Print"));
     const auto entries = [](const QComboBox* box) {
@@ -374,7 +375,7 @@ TEST_P(FrmReportBooksTest, ConsolidationPagePickRunAndReturn)
             unit.saveAs(folder.filePath(QStringLiteral("units/") + file));
         }
     }
-    account().execute(QStringLiteral("UPDATE ReportMold SET MoldExcelFile = ? WHERE MoldBook = ?"), {localBytes(), book});
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET MoldExcelFile = ? WHERE MoldBook = ?"), {localBytes(), book});
     const QString bj = folder.filePath(QStringLiteral("units/BJ2024年3月.xls"));
     const QString sh = folder.filePath(QStringLiteral("units/SH2024年3月.xls"));
 
@@ -435,7 +436,7 @@ TEST_P(FrmReportBooksTest, ConsolidationPagePickRunAndReturn)
 TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
 {
     storedBook(QVariant());
-    account().execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES "
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES "
                                      "('01', '北京分部', '北京分部', 'BJ'), ('02', 'SH', 'SH', 'SH')"));
     QDir().mkpath(folder.filePath(QStringLiteral("units")));
     const auto write = [](const QString& path, const QByteArray& bytes) {
@@ -469,7 +470,7 @@ TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("接收完毕！")));
 
     // A unit's name that would lead the copy out of the folder copies nothing.
-    account().execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES ('05', 'x', '../外', 'WW')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES ('05', 'x', '../外', 'WW')"));
     const QString outward = folder.filePath(QStringLiteral("units/WW2024年3月.xls"));
     ASSERT_TRUE(write(outward, "x"));
     dialogs.chooseFile(outward);

@@ -1,4 +1,5 @@
 #include "reports/books/ReportMoldStore.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
@@ -54,7 +55,7 @@ protected:
     }
     void row(const QVariant& holder, const QByteArray& bytes)
     {
-        account().execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
                           {book, bytes.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(bytes), holder});
     }
     std::optional<QString> holder() { return store->stored(book)->holder; }
@@ -70,7 +71,7 @@ TEST_P(ReportMoldStoreTest, RoundTripKeepsEveryByte)
 {
     for (const int size : {0, 1, 8191, 8192, 8193, 3 * 8192}) {
         SCOPED_TRACE(size);
-        account().execute(QStringLiteral("DELETE FROM ReportMold"));
+        qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ReportMold"));
         const QByteArray bytes = bytesOf(size);
         writeLocal(bytes);
         int maximum = 0;
@@ -112,7 +113,7 @@ TEST_P(ReportMoldStoreTest, CheckOutByTheLock)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        account().execute(QStringLiteral("DELETE FROM ReportMold"));
+        qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ReportMold"));
         row(c.before, bytesOf(100));
         writeLocal(bytesOf(20000));
         std::optional<QString> asked;
@@ -161,7 +162,7 @@ TEST_P(ReportMoldStoreTest, CheckInRespectsAnothersLock)
     EXPECT_EQ(holder(), kOther);
 
     // My lock: stored and freed to one blank.
-    account().execute(QStringLiteral("UPDATE ReportMold SET ModiUser = ?"), {kMe});
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = ?"), {kMe});
     EXPECT_TRUE(store->CheckInTemplateBook(true, book, book));
     EXPECT_EQ(store->stored(book)->bytes, bytesOf(60));
     EXPECT_EQ(holder(), QStringLiteral(" "));
@@ -195,7 +196,7 @@ TEST_P(ReportMoldStoreTest, FailureInTheMiddleKeepsTheOldCopy)
     EXPECT_EQ(holder(), kMe);
 
     // A check-out failing while it writes the local copy keeps the lock free and the file whole.
-    account().execute(QStringLiteral("UPDATE ReportMold SET ModiUser = NULL, MoldExcelFile = ?"), {bytesOf(4 * 8192)});
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = NULL, MoldExcelFile = ?"), {bytesOf(4 * 8192)});
     EXPECT_FALSE(store->CheckOutTemplateBook(book, {}));
     EXPECT_FALSE(holder());
     EXPECT_EQ(readLocal(), bytesOf(5 * 8192));
@@ -279,7 +280,7 @@ TEST_P(ReportMoldStoreTest, RefusesABookOutsideTheFolder)
     f.close();
     EXPECT_TRUE(store->CheckInTemplateBook(true, outside, outside).message.startsWith(QStringLiteral("模板册路径<")));
     EXPECT_FALSE(store->stored(outside));
-    account().execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile) VALUES (?, ?)"),
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile) VALUES (?, ?)"),
                       {outside, QByteArray("stored")});
     EXPECT_FALSE(store->CheckOutTemplateBook(outside, {}));
     EXPECT_FALSE(store->FetchTemplateBook(outside));

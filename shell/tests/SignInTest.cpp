@@ -2,6 +2,7 @@
 // against a site made by the site tool, its credential service and Brenvio on the test's bus.
 
 #include "ModalSteps.h"
+#include "platform/testing/LockedWrites.h"
 #include "ShellFixture.h"
 
 #include "brenvio/testing/Workstation.h"
@@ -67,10 +68,10 @@ public:
         b.grant(QStringLiteral("wang"), kSecond, {});
         b.grant(QStringLiteral("off"), kFirst, {QStringLiteral("凭证录入")});
         auto central = ws.site.connect(ws.central);
-        central->execute(QStringLiteral("UPDATE ACCOUNT SET qx = 0 WHERE AccountID = 'off'"));
+        qm::testing::locked(*central).execute(QStringLiteral("UPDATE ACCOUNT SET qx = 0 WHERE AccountID = 'off'"));
         auto a = ws.site.connect(first);
-        a->execute(QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ShortName = '甲', ZZShuiLv = 0.13"));
-        a->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 3"), {QDate(2024, 3, 15)});
+        qm::testing::locked(*a).execute(QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ShortName = '甲', ZZShuiLv = 0.13"));
+        qm::testing::locked(*a).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 3"), {QDate(2024, 3, 15)});
         ws.site.connect(second)->execute(QStringLiteral("DELETE FROM DWXX"));
         link = std::make_unique<core::BrenvioLink>();
     }

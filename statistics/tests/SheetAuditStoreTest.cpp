@@ -1,4 +1,5 @@
 #include "statistics/audit/SheetAuditStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/AuditMarks.h"
 #include "statistics/tests/StatisticsFixture.h"
 
@@ -23,7 +24,7 @@ protected:
     {
         StatisticsTest::SetUp();
         for (const auto& [code, detail] : {std::pair{"T1", 1}, std::pair{"T2", 1}, std::pair{"C", 0}})
-            db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) "
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) "
                                         "VALUES (?, ?, ?, ?, 3)"),
                          {QString::fromLatin1(code), QString::fromLatin1(code), QString::fromLatin1(code), detail});
     }
@@ -31,7 +32,7 @@ protected:
     // A sheet made by "M[甲]"; audited on 2024-01-05 when it has an auditor.
     void sheet(int key, const char* type, const char* number, const QDate& date, const char* auditor = nullptr)
     {
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
                                     "ShengHe, ShengHeRen, ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)"),
                      {key, QString::fromLatin1(type), QString::fromUtf8(number), date, auditor ? 1 : 0,
                       auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(),
@@ -124,7 +125,7 @@ TEST_P(SheetAuditStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChange
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
         sheet(1, "T1", "S1", QDate(2024, 3, 2), c.auditor);
         const AuditRow listed = list().at(0);
         otherWorkstation()->execute(QStringLiteral("UPDATE sldgjichubiaoMaster ") + QString::fromUtf8(c.meanwhile)
@@ -150,7 +151,7 @@ TEST_P(SheetAuditStoreTest, TheBatchAuditWritesUnauditedSheetsOnlyAndTheBatchCan
     sheet(2, "T1", "S2", QDate(2024, 3, 2), "U[用户]");
     sheet(3, "T1", "S3", QDate(2024, 3, 3));
     sheet(4, "T1", "S4", QDate(2024, 3, 4));
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 4"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 4"));
     const QVector<AuditRow> listed = list();
     otherWorkstation()->execute(
         QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
@@ -165,7 +166,7 @@ TEST_P(SheetAuditStoreTest, TheBatchAuditWritesUnauditedSheetsOnlyAndTheBatchCan
     EXPECT_EQ(marks(4), QStringLiteral("1|U[用户]|2026-12-17"));
     EXPECT_EQ(audited.rows[2], listed[2]) << "a skipped sheet stays as listed";
 
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 4"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 4"));
     const QVector<AuditRow> again = list();
     ASSERT_EQ(numbersOf(again), (QStringList{"S1", "S2", "S4"}));
     const AuditPass cancelled = store.cancelAll(again);
@@ -214,12 +215,12 @@ TEST_P(SheetAuditStoreTest, APassThatFailsPartWayWritesNothing)
     for (int key = 1; key <= 3; ++key)
         sheet(key, "T1", QStringLiteral("S%1").arg(key).toLatin1().constData(), QDate(2024, 3, key), "U[用户]");
     if (engine() == db::Engine::Sqlite) {
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster "
                                     "WHEN NEW.AutoNum = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        db().execute(QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
                                     "END $$ LANGUAGE plpgsql"));
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
                                     "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_audit()"));
     }
     EXPECT_THROW(SheetAuditStore(db()).cancelAll(list()), db::DbError);

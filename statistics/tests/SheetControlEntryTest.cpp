@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "statistics/sheet/hhJCTJB.h"
@@ -34,7 +35,7 @@ protected:
         addItem(QStringLiteral("A0002"), QStringLiteral("原煤销量"), 0, true, false, QStringLiteral("YMXL"));
         addItem(QStringLiteral("A0003"), QStringLiteral("洗煤"), 0, true, true, QStringLiteral("XM"));
         flagId = addItem(QStringLiteral("A0004"), QStringLiteral("企业代码"), 0);
-        db().execute(QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
         c = std::make_unique<hhJCTJB>();
         c->setConnection(db());
         c->setPickers(pickers);

@@ -1,4 +1,5 @@
 #include "statistics/entry/SheetStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "statistics/sheet/SheetTemplateReader.h"
 #include "statistics/tests/StatisticsFixture.h"
 
@@ -37,14 +38,14 @@ protected:
 
     void setPeriod(const QVariant& opened, int openingMonth, const QVariant& closedMonth)
     {
-        db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = ?, JieZhangM = ?"),
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = ?, JieZhangM = ?"),
                      {opened, openingMonth, closedMonth});
     }
 
     // A detail type numbered TJ, the year and month, "-" and a serial of `zeros`.
     void addType(const QString& code, int jichuBS, const QString& zeros = QStringLiteral("0000"), int detail = 1)
     {
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BHSign1, BHSign2, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BHSign1, BHSign2, "
                                     "BHSign3, BHSign4) VALUES (?, ?, ?, ?, ?, 'tj', 'yyyymm', '-', ?)"),
                      {code, code, code, detail, jichuBS, zeros});
     }
@@ -212,13 +213,13 @@ TEST_P(SheetStoreTest, NumbersAndPeriodChecksOnAddAndEdit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
-        db().execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = 'T2'"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = 'T2'"));
         addType(QStringLiteral("T2"), 2, c.zeros);
         int key = 100;
         for (const QString& stored : c.stored)
-            db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES (?, 'T2', ?, ?)"),
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES (?, 'T2', ?, ?)"),
                          {key++, stored, kMaker});
         SheetModel model = sheet(QStringLiteral("T2"), 2, c.date);
         if (c.edit) {
@@ -259,14 +260,14 @@ TEST_P(SheetStoreTest, EachLayoutReplacesItsOwnRowsAndKeepsTheOthers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jichuBS);
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
         SheetModel model = sheet(QStringLiteral("T1"), c.jichuBS);
         if (c.freeUnnamed)
             model.part(Part::Free).row(1).name = QStringLiteral("  ");
         const int key = add(model).key;
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, MBid, ZBname) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, MBid, ZBname) VALUES "
                                     "(?, 1, 1, 77, '旧模板行'), (?, 0, 1, 0, '旧自由行'), (?, 0, 3, 0, '旧自由行')"),
                      {key, key, key});
         model.header.key = key;
@@ -354,7 +355,7 @@ TEST_P(SheetStoreTest, AnUnregisteredGroupingColumnLeavesTheSheetAsItWas)
 
 TEST_P(SheetStoreTest, TheKeyAfter32767IsRefused)
 {
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES "
                                 "(32767, 'T1', 'TJ202605-0001', ?)"),
                  {kMaker});
     const QString before = snapshot();
@@ -366,7 +367,7 @@ TEST_P(SheetStoreTest, TheKeyAfter32767IsRefused)
     }
     EXPECT_EQ(snapshot(), before);
     // The deleted top key comes again.
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
     EXPECT_EQ(add(sheet(QStringLiteral("T1"), 3)).key, 1);
 }
 
@@ -390,8 +391,8 @@ TEST_P(SheetStoreTest, EditsAndDeletesCheckTheStoredHeaderAgain)
     for (const bool edit : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (edit ? " edit" : " delete"));
-            db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
-            db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
             SheetModel model = sheet(QStringLiteral("T1"), 3);
             model.header.key = add(model).key;
             otherWorkstation()->execute(c.change);
@@ -447,7 +448,7 @@ TEST_P(SheetStoreTest, TheEntryListHoldsTheYearUpToTheBusinessMonthByNumber)
         {9, "T9", "C-5", QDate(2026, 5, 1), 0, nullptr},      // a category
     };
     for (const Stored& s : stored)
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
                                     "ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {s.key, QString::fromLatin1(s.code), QString::fromLatin1(s.number), s.date, kMaker, s.audited,
                       s.auditor ? QVariant(QString::fromUtf8(s.auditor)) : QVariant()});

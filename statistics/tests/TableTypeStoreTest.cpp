@@ -1,4 +1,5 @@
 #include "platform/db/DbError.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/RowSet.h"
 #include "schema/DimensionRegistry.h"
 #include "schema/Schema.h"
@@ -23,7 +24,7 @@ protected:
         QString sortKey;
         for (const QString& part : code.split(u'-'))
             sortKey += sortKey.isEmpty() ? part : part.rightJustified(4, u'0');
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
                      {code, sortKey, name, TableTypeStore(db()).pathUnder(code.section(u'-', 0, -2), name), detail ? 1 : 0, bbbm});
     }
     static TableTypeDraft draft(const QString& parent, const QString& name, const QString& code = {})
@@ -59,7 +60,7 @@ protected:
     }
     void addSheet(db::Connection& connection, const QString& code)
     {
-        connection.execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code) VALUES "
+        qm::testing::locked(connection).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code) VALUES "
                                           "((SELECT COALESCE(MAX(AutoNum), 0) + 1 FROM sldgjichubiaoMaster), ?)"),
                            {code});
     }
@@ -68,7 +69,7 @@ protected:
 TEST_P(TableTypeStoreTest, ChildCodesComeFromTheCounterInsideTheSave)
 {
     put(QStringLiteral("1001"), QStringLiteral("工业"));
-    db().execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 3)"));
     EXPECT_EQ(saved(draft(QStringLiteral("1001"), QStringLiteral("甲"))), QStringLiteral("1001-3"));
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 4);
 
@@ -97,7 +98,7 @@ TEST_P(TableTypeStoreTest, ChildCodesComeFromTheCounterInsideTheSave)
     order.moveLast();
     EXPECT_EQ(order.text(QStringLiteral("Code")), QStringLiteral("1001-10"));
 
-    db().execute(QStringLiteral("UPDATE sldgCodeXH SET NextXH = 10000 WHERE Code = '1001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgCodeXH SET NextXH = 10000 WHERE Code = '1001'"));
     EXPECT_EQ(saved(draft(QStringLiteral("1001"), QStringLiteral("满"))), QStringLiteral("类别 [1001] 的下级类别编号已用完，不能再增加!"));
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 10000);
 }
@@ -290,7 +291,7 @@ TEST_P(TableTypeStoreTest, SheetsSavedElsewhereFreezeTheStructure)
     EXPECT_TRUE(row->quantity);
     EXPECT_EQ(row->signs[0], QStringLiteral("XSD"));
     // A type deleted elsewhere writes nothing.
-    other->execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001'"));
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001'"));
     EXPECT_EQ(saved(d), TableTypeStore::kGone);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgJiChuBiaoLX")), 0);
 }
@@ -310,7 +311,7 @@ TEST_P(TableTypeStoreTest, DeleteRefusesWhatKeepsATypeAndKeepsTheCounter)
     EXPECT_EQ(store.remove(QStringLiteral("1001"), yes).message, QStringLiteral("此类型<工业>存在下级类型，不能删除！"));
     addSheet(db(), QStringLiteral("1001-1"));
     EXPECT_EQ(store.remove(QStringLiteral("1001-1"), yes).message, QStringLiteral("此类型<表1>已存在报表数据，不能删除！"));
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname) VALUES ('1001-3', '行')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname) VALUES ('1001-3', '行')"));
     EXPECT_EQ(store.remove(QStringLiteral("1001-3"), yes).message, QStringLiteral("此类型<表3>已有报表指标模板，不能删除！"));
     EXPECT_EQ(store.remove(QStringLiteral("1009"), yes).message, QStringLiteral("此类型<1009>已经不存在！ 请刷新!"));
     EXPECT_FALSE(store.remove(QStringLiteral("1001-2"), no).ok);
@@ -319,15 +320,15 @@ TEST_P(TableTypeStoreTest, DeleteRefusesWhatKeepsATypeAndKeepsTheCounter)
     // Deleting 2 of 1 to 3 leaves a gap; deleting the last given steps the counter back.
     ASSERT_TRUE(store.remove(QStringLiteral("1001-2"), yes).ok);
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 4);
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
     ASSERT_TRUE(store.remove(QStringLiteral("1001-3"), yes).ok);
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 3);
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
     ASSERT_TRUE(store.remove(QStringLiteral("1001-1"), yes).ok);
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 0);
     // A first-level delete leaves the counters alone.
     put(QStringLiteral("1002"), QStringLiteral("商业"));
-    db().execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 7)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 7)"));
     ASSERT_TRUE(store.remove(QStringLiteral("1002"), yes).ok);
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 7);
 
@@ -343,8 +344,8 @@ TEST_P(TableTypeStoreTest, DeleteRefusesWhatKeepsATypeAndKeepsTheCounter)
 TEST_P(TableTypeStoreTest, GroupingsRegisteredBeforeAnUpdateGetTheirColumns)
 {
     // A grouping registered before the sheet tables had its columns: the next update adds them.
-    db().execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('旧分组', 'OLD_FZ')"));
-    db().execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('坏', 'bad name')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('旧分组', 'OLD_FZ')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('坏', 'bad name')"));
     schema::Schema::apply(db(), schema::DatabaseKind::AccountSet);
     for (const char* table : {"sldgJiChuBiaoLX", "sldgjichubiaoMaster", "sldgjichubiaoChild"})
         EXPECT_TRUE(db().columnExists(QString::fromLatin1(table), QStringLiteral("OLD_FZ"))) << table;

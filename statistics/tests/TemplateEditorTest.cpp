@@ -1,4 +1,5 @@
 #include "core/UCCommand.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/common/ValueColumnGrid.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         StatisticsWindowsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM, BT1, BT2, BT11, BT12, BT21, BT22) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM, BT1, BT2, BT11, BT12, BT21, BT22) "
                                     "VALUES ('1001', '1001', '产值', 1, 1, 'B201表', '本月', '上年', '件', '元', '件', '元')"));
     }
     FrmTaiZHangJCBMBChild& editor(const QString& value, const char* mode, const QString& node = {}, const QString& rowNumber = {})

@@ -1,4 +1,5 @@
 #include "statistics/templates/TemplateRowStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "statistics/tests/StatisticsFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
     }
     void putType(const QString& code, const QString& name, bool detail, int kind, const QString& bbbm = {})
     {
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
                      {code, code, name, detail ? 1 : 0, kind, bbbm});
     }
     static TemplateRowDraft plain(const QString& name, const QString& type = QStringLiteral("1001-1"))
@@ -142,7 +143,7 @@ TEST_P(TemplateRowStoreTest, NamesStayApartWithinAType)
     elsewhere.typeCode = QStringLiteral("1001-2");
     EXPECT_GT(saved(elsewhere).toInt(), 0);
     // An edited row deleted elsewhere writes nothing.
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {other});
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {other});
     EXPECT_EQ(saved(edit), TemplateRowStore::kRowGone);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ID = ?"), {other}), 0);
 }
@@ -170,7 +171,7 @@ TEST_P(TemplateRowStoreTest, RenumberingRaisesEachRowToItsPosition)
     };
     const Case cases[] = {{{0, 0, 0}, {1, 2, 3}}, {{1, 1, 2}, {1, 2, 3}}, {{1, 3, 3}, {1, 3, 3}}, {{2, 5, 9}, {2, 5, 9}}};
     for (const Case& c : cases) {
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
         for (std::size_t i = 0; i < c.stored.size(); ++i)
             addRow(QStringLiteral("1001-1"), QStringLiteral("行%1").arg(i), c.stored[i]);
         const int elsewhere = addRow(QStringLiteral("1001-2"), QStringLiteral("别的"), 0);
@@ -206,7 +207,7 @@ TEST_P(TemplateRowStoreTest, ListByNodeAndDelete)
     // Deleted on another workstation while the question was open.
     auto other = site().connect(accountName());
     EXPECT_EQ(store.remove(a, [&](const QString&) {
-                       other->execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {a});
+                       qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {a});
                        return true;
                    }).message,
               QStringLiteral("此模板明细已经不存在！ 请刷新全部模板明细!"));

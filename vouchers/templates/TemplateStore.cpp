@@ -114,7 +114,7 @@ TemplateStore::Renumbered TemplateStore::renumber(const QString& number, const Q
 
 void TemplateStore::deleteTemplate(const QString& number)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("DELETE FROM CerTempChild WHERE TempID = ?"), {number});
     m_connection.execute(QStringLiteral("DELETE FROM CerTempFather WHERE TempID = ?"), {number});
     tx.commit();

@@ -3,6 +3,7 @@
 // and audit results released, and everything in one transaction.
 
 #include "vouchers/entry/VoucherDeletion.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
         addAccount({QStringLiteral("1602"), QStringLiteral("累计折旧"), {}});
         addAccount({QStringLiteral("5602"), QStringLiteral("管理费用"), {}});
         addAccount({QStringLiteral("5603"), QStringLiteral("制造费用"), {}});
-        db().execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602'), ('A2', '5603')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602'), ('A2', '5603')"));
     }
 
     void depreciationVoucher(int autoNum, int cerID, const QDate& date, double amount = 100)
@@ -31,7 +32,7 @@ protected:
     void card(const QString& bianHao, double cost, double accumulated, const QDate& lastDepreciation, int periods,
               const QDate& inUse, int method = 1)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiJiZJ, JingZhi, ZheJiuRQ, RZYiTiZJQJS, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiJiZJ, JingZhi, ZheJiuRQ, RZYiTiZJQJS, "
                                     "ZheJiuFF, RZkaishiSYRQ) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                      {bianHao, bianHao, accumulated, cost - accumulated, lastDepreciation, periods, method, inUse});
     }
@@ -40,7 +41,7 @@ protected:
     void history(const QString& bianHao, const QDate& date, double amount, double accumulated, double net, int voucher,
                  const QDate& stamped = {})
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, "
                                     "PingZhengHao) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {bianHao, date, amount, accumulated, net,
                       voucher ? QVariant(stamped.isValid() ? stamped : date) : QVariant(QMetaType(QMetaType::QDate)),
@@ -77,11 +78,11 @@ TEST_P(VoucherDeletionTest, DeletingTheMonthsDepreciationVoucherPutsTheCardsBack
     // Disposed of after the run: its depreciation is undone all the same.
     card(QStringLiteral("D1"), 300, 60, may, 3, QDate(2024, 1, 5));
     history(QStringLiteral("D1"), may, 20, 60, 240, 2);
-    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ) VALUES ('D1', ?)"), {QDate(2024, 5, 20)});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ) VALUES ('D1', ?)"), {QDate(2024, 5, 20)});
     // Depreciated for periods before it was entered: only this month's row tells its past.
     card(QStringLiteral("P1"), 1000, 250, may, 5, QDate(2023, 12, 1), 2);
     history(QStringLiteral("P1"), may, 50, 250, 750, 2);
-    db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES "
                                 "('P1', ?, 8, 1), ('P1', ?, 9, 1)"),
                  {QDate(2024, 4, 30), QDate(2024, 5, 31)});
 
@@ -156,10 +157,10 @@ TEST_P(VoucherDeletionTest, DepreciationVoucherIsRecognisedByTheStampOfItsMonth)
         {"no line on an expense account", may31, may31, 2, may31, false, false},
     };
     for (const Case& c : cases) {
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
-        db().execute(QStringLiteral("DELETE FROM GDZCDJB"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB"));
         if (c.expenseLine)
             depreciationVoucher(2, 2, c.voucherDate);
         else
@@ -193,7 +194,7 @@ TEST_P(VoucherDeletionTest, VoucherOfTwoMonthsTakesBackBothRuns)
     history(QStringLiteral("W1"), april, 30.1, 60.2, 839.8, 2, may);
     history(QStringLiteral("W1"), may, 30.1, 90.3, 809.7, 2);
     for (int month : {3, 4, 5})
-        db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('W1', ?, 7, 1)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('W1', ?, 7, 1)"),
                      {QDate(2024, month, 20)});
 
     ASSERT_EQ(deletion(2, 2, may).execute(true, false), VoucherDeletion::Outcome::Deleted);
@@ -228,7 +229,7 @@ TEST_P(VoucherDeletionTest, LaterRunOnTheVouchersCardsRefusesTheDelete)
     EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 5);
     EXPECT_EQ(cardState(QStringLiteral("A1")), QStringLiteral("100/900/2/2024-06-30"));
 
-    db().execute(QStringLiteral("DELETE FROM GDZCzhejiu WHERE ZheJiuRQ = ?"), {june});
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCzhejiu WHERE ZheJiuRQ = ?"), {june});
     EXPECT_EQ(deletion(2, 2, may).depreciationLink().later, 0);
 }
 
@@ -244,10 +245,10 @@ TEST_P(VoucherDeletionTest, RunWrittenElsewhereSinceTheQuestionStopsTheDelete)
     ASSERT_EQ(d.depreciationLink().later, 0);
 
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    other->execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
                                   "VALUES ('A1', ?, 50, 100, 900)"),
                    {QDate(2024, 6, 30)});
-    other->execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 100, JingZhi = 900, RZYiTiZJQJS = 2, ZheJiuRQ = ?"),
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 100, JingZhi = 900, RZYiTiZJQJS = 2, ZheJiuRQ = ?"),
                    {QDate(2024, 6, 30)});
 
     EXPECT_EQ(d.execute(true, false), VoucherDeletion::Outcome::LaterDepreciation);
@@ -265,14 +266,14 @@ TEST_P(VoucherDeletionTest, DisposalVoucherReleasesItsDisposals)
     addSimpleVoucher(4, 4, may);
     for (const char* no : {"X1", "X2", "X3", "X4"}) {
         card(QString::fromLatin1(no), 500, 100, QDate(2024, 4, 30), 2, QDate(2024, 2, 1));
-        db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, "
                                     "JiZhangYuan) VALUES (?, ?, ?, ?, '张三')"),
                      {QString::fromLatin1(no), QDate(2024, 5, 3), 4, may});
     }
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1"));
-    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X2'"), {QDate(2024, 5, 31)});
-    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5 WHERE BianHao = 'X3'"));
-    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X4'"), {QDate(2024, 4, 12)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X2'"), {QDate(2024, 5, 31)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5 WHERE BianHao = 'X3'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X4'"), {QDate(2024, 4, 12)});
 
     VoucherDeletion d = deletion(4, 4, may);
     EXPECT_FALSE(d.depreciationLink().depreciation);
@@ -335,9 +336,9 @@ TEST_P(VoucherDeletionTest, AssetAdditionsOfTheVoucherAreReleasedUnlessDepreciat
     addSimpleVoucher(5, 3, QDate(2024, 5, 8));
     for (const char* no : {"B1", "C1", "E1"})
         card(QString::fromLatin1(no), 100, 0, QDate(), 0, QDate(2024, 5, 8));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ?, JiZhangYuan = '001[张三]'"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ?, JiZhangYuan = '001[张三]'"),
                  {QDate(2024, 5, 8)});
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengRQ = ? WHERE BianHao = 'E1'"), {QDate(2024, 4, 8)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengRQ = ? WHERE BianHao = 'E1'"), {QDate(2024, 4, 8)});
     history(QStringLiteral("C1"), QDate(2024, 5, 31), 1, 1, 99, 9);
     VoucherDeletion d = deletion(5, 3, QDate(2024, 5, 8));
     const VoucherDeletion::AssetAdditions a = d.assetAdditions();
@@ -353,7 +354,7 @@ TEST_P(VoucherDeletionTest, AssetAdditionsOfTheVoucherAreReleasedUnlessDepreciat
 TEST_P(VoucherDeletionTest, ReceiptsAndAuditResultsOfTheVoucherAreReleased)
 {
     addSimpleVoucher(7, 12, QDate(2024, 5, 9));
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-12'), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-12'), "
                                 "('R2', 1, '202404-12'), ('R3', 1, '202405-1')"));
     addCheckRow(12, false, true, QStringLiteral("2024.5"));
     addCheckRow(12, false, true, QStringLiteral("2024.4"));
@@ -369,7 +370,7 @@ TEST_P(VoucherDeletionTest, ReceiptsAndAuditResultsOfTheVoucherAreReleased)
 TEST_P(VoucherDeletionTest, VoucherAuditedOrDeletedMeanwhileIsLeftAlone)
 {
     addSimpleVoucher(7, 12, QDate(2024, 5, 9), 10, {{QStringLiteral("ShenHeFlag"), 1}});
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-12')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-12')"));
     EXPECT_EQ(deletion(7, 12, QDate(2024, 5, 9)).execute(false, false), VoucherDeletion::Outcome::Audited);
     EXPECT_EQ(deletion(8, 13, QDate(2024, 5, 9)).execute(false, false), VoucherDeletion::Outcome::Gone);
     EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);

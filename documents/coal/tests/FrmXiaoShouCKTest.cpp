@@ -1,4 +1,5 @@
 #include "core/ClsZT.h"
+#include "platform/testing/LockedWrites.h"
 #include "core/SignInContext.h"
 #include "documents/coal/FrmXiaoShouCK.h"
 #include "documents/coal/FrmXiaoShouFind.h"
@@ -166,7 +167,7 @@ TEST_P(XiaoShouCKTest, AddSaveChecks)
     EXPECT_EQ(reports(), 4);
     EXPECT_TRUE(visible(*w, save)) << "stays in edit mode";
 
-    m_outside->execute(QStringLiteral("INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, \"已经生成出库\") VALUES ('0', 0, 0)"));
+    qm::testing::locked(*m_outside).execute(QStringLiteral("INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, \"已经生成出库\") VALUES ('0', 0, 0)"));
     messages.shown.clear();
     click(*w, save);
     EXPECT_TRUE(messages.texts().isEmpty());

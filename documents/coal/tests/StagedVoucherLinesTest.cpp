@@ -1,4 +1,5 @@
 #include "documents/coal/StagedVoucherLines.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
 #include "schema/OperationsSchema.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         CoalTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (3, '华北电厂')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (3, '华北电厂')"));
         m_outside = site().createDatabase(QStringLiteral("outside"));
         schema::createOutsideOperationsTables(*site().connect(m_outside));
     }

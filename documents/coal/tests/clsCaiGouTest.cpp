@@ -1,4 +1,5 @@
 #include "documents/coal/clsCaiGou.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -23,13 +24,13 @@ protected:
     }
     void addHeader(int autoNum, const QString& number, const QString& report, int partner = 1)
     {
-        db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao, WanChenDH, JieMeiKDW, GouHuoFS, LoginUser) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao, WanChenDH, JieMeiKDW, GouHuoFS, LoginUser) "
                                     "VALUES (?, ?, ?, ?, 2, '张三')"),
                      {autoNum, number, report, partner});
     }
     void addLine(int autoNum, int row, const QString& number, const QVariant& variety, double quantity)
     {
-        db().execute(QStringLiteral("INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, PingZhong, ShuLiang, DanJia, JinE) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, PingZhong, ShuLiang, DanJia, JinE) "
                                     "VALUES (?, ?, ?, ?, ?, 10, ?)"),
                      {autoNum, row, number, variety, quantity, quantity * 10});
     }
@@ -57,10 +58,10 @@ TEST_P(CaiGouTest, Numbers)
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), june), QStringLiteral("260610000"));
     addHeader(4, QStringLiteral("260610000"), {});
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), june), QStringLiteral("260610001"));
-    db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, code, BianHao) VALUES (5, 'CG', '260620000')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, code, BianHao) VALUES (5, 'CG', '260620000')"));
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), june), QStringLiteral("260610001"));
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), QDate(2027, 1, 3)), QStringLiteral("27010001"));
-    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (9, '26060041')")),
+    EXPECT_THROW(qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (9, '26060041')")),
                  db::DbError);
 }
 
@@ -147,7 +148,7 @@ TEST_P(CaiGouTest, ModifyAndDelete)
               QStringLiteral("WC2"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild")), 0);
 
-    db().execute(QStringLiteral("UPDATE jxcCaiGouMaster SET JieSuanBH = 'JS9' WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcCaiGouMaster SET JieSuanBH = 'JS9' WHERE AutoNum = 1"));
     cg.JieS = true;
     EXPECT_THROW(cg.EditJS(), db::DbError);
     EXPECT_EQ(count(QStringLiteral("SELECT IsJieSuan FROM jxcCaiGouMaster")), 0);

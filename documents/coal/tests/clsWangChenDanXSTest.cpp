@@ -1,4 +1,5 @@
 #include "documents/coal/clsWangChenDanXS.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
 #include "schema/OperationsSchema.h"
@@ -37,8 +38,8 @@ protected:
             "INSERT INTO DBReceiveMoney (\"收款号\", \"测算号\") VALUES ('SK1', 'CS1'), ('SK2', 'CS2');"
             "INSERT INTO DBCesuan (\"收款号\", \"发站ID\") VALUES ('CS1', 1), ('CS2', 99)"));
         // Dates as the programs write them.
-        m_outside->execute(QStringLiteral("UPDATE DBInputFinish SET \"验票日期\" = ?"), {QDate(2026, 6, 5).startOfDay()});
-        db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES "
+        qm::testing::locked(*m_outside).execute(QStringLiteral("UPDATE DBInputFinish SET \"验票日期\" = ?"), {QDate(2026, 6, 5).startOfDay()});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES "
                                     "(1, 1, 'R1'), (1, 2, 'R1'), (2, 1, 'R2'), (3, 1, 'OTHER')"));
     }
     void TearDown() override
@@ -170,19 +171,19 @@ TEST_P(WangChenDanTest, DeleteAndSharedNumbers)
 TEST_P(WangChenDanTest, OutsideFailureThenRetry)
 {
     if (engine() == db::Engine::Sqlite) {
-        m_outside->execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish "
+        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish "
                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        m_outside->execute(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
                                           "LANGUAGE plpgsql"));
-        m_outside->execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish FOR EACH ROW EXECUTE FUNCTION refuse()"));
+        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish FOR EACH ROW EXECUTE FUNCTION refuse()"));
     }
     clsWangChenDanXS wc(opener());
     ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
     EXPECT_THROW(wc.Delete(), db::DbError);
     EXPECT_EQ(lines(QStringLiteral("R2")), 0);
     EXPECT_EQ(reports(), 4);
-    m_outside->execute(QStringLiteral("DROP TRIGGER Refuse") +
+    qm::testing::locked(*m_outside).execute(QStringLiteral("DROP TRIGGER Refuse") +
                        (engine() == db::Engine::Sqlite ? QString() : QStringLiteral(" ON DBXS_CukuFinish")));
     ASSERT_TRUE(wc.Delete());
     EXPECT_EQ(reports(), 3);

@@ -1,4 +1,5 @@
 #include "core/StoredAmount.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/clsXiaoShouDJ.h"
 #include "documents/coal/clsXiaoShouDJChild.h"
 #include "documents/coal/tests/SalesFixture.h"
@@ -59,7 +60,7 @@ TEST_P(XiaoShouDJTest, OpenDocumentsAndTheFilterCallback)
     EXPECT_TRUE(dj.Eof());
     EXPECT_EQ(dj.DjBh, QStringLiteral("XS6"));
 
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET YPflag = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET YPflag = 1"));
     EXPECT_FALSE(dj.GetAtIt({}));
     EXPECT_EQ(enabled, 2);
     EXPECT_EQ(dj.DJID, 0);
