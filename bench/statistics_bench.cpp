@@ -82,8 +82,7 @@ IndicatorSet& indicatorsOn(db::Engine engine)
     int n = 0;
     s.firstTop = bench::fillCodeTree(c, kGroupsPerLevel, kIndicatorsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
         ++n;
-        return c
-            .scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, Tjzb, "
+        return qm::testing::locked(c).scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, Tjzb, "
                                    "ValuTYPE, BQsldec, BQjedec) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID"),
                     {code, QStringLiteral("指标%1").arg(n), QStringLiteral("ZB%1").arg(n), parent == 0 ? QVariant() : QVariant(parent),
                      detail ? 1 : 0, detail ? 1 : 0, stopped ? 1 : 0, QStringLiteral("T%1").arg(n), detail ? 1 : 0,

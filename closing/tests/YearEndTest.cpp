@@ -479,7 +479,7 @@ TEST_P(YearEndTest, ACommitWhoseAnswerIsLostNeverDropsTheCopy)
             if (s != YearEnd::Step::Committed)
                 return;
             if (!c.setReadable)
-                site().connect(accountName())->execute(QStringLiteral("DELETE FROM JZOption"));
+                qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("DELETE FROM JZOption"));
             throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("connection lost"));
         };
         try {

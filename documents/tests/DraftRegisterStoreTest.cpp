@@ -43,7 +43,7 @@ protected:
     int addRaw(const QString& state, const QString& amount, const QDate& received, const QDate& due,
                const QVariant& handled = {}, const QVariant& settled = {})
     {
-        return db().scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, DaoQiRQ, BeiShuR, JinE, "
+        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, DaoQiRQ, BeiShuR, JinE, "
                                           "cState, ChengBanRQ, TianXianJE) VALUES ('R', 'A', ?, ?, 1, ?, ?, ?, ?) "
                                           "RETURNING XH"),
                            {received, due, amount.toDouble(), state, handled, settled})

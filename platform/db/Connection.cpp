@@ -344,7 +344,7 @@ QVariant firstValue(QSqlQuery& q)
 } // namespace
 
 // TEMPORARY switch while every writer moves under the lock.
-constexpr bool kRefuseUnlockedWrites = false;
+constexpr bool kRefuseUnlockedWrites = true;
 
 // Writes wait for the write lock so that a check another writer made under it holds until its
 // commit; a writer that skipped it would slip between that check and its write.

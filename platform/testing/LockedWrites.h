@@ -29,6 +29,13 @@ public:
         m_connection.executeScript(script);
         tx.commit();
     }
+    QVariant scalar(const QString& sql, const QVariantList& params = {})
+    {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        QVariant value = m_connection.scalar(sql, params);
+        tx.commit();
+        return value;
+    }
     db::RowSet query(const QString& sql, const QVariantList& params = {})
     {
         db::Transaction tx(m_connection, db::Transaction::WriteLock);

@@ -72,7 +72,7 @@ public:
         auto a = ws.site.connect(first);
         qm::testing::locked(*a).execute(QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ShortName = '甲', ZZShuiLv = 0.13"));
         qm::testing::locked(*a).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 3"), {QDate(2024, 3, 15)});
-        ws.site.connect(second)->execute(QStringLiteral("DELETE FROM DWXX"));
+        qm::testing::locked(*ws.site.connect(second)).execute(QStringLiteral("DELETE FROM DWXX"));
         link = std::make_unique<core::BrenvioLink>();
     }
     ~SignInSite()
@@ -357,7 +357,7 @@ TEST_P(SignInTest, TheSwitchKeepsOnlyTheMainWindowAndThePanel)
     test::onModal<frmSelZhangtao_QH>([this](frmSelZhangtao_QH& d) {
         d.DtpLogin->setDate(QDate(2024, 6, 1));
         d.btnSure_Click();
-        site->ws.site.connect(site->ws.central)->execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {kFirst});
+        site->qm::testing::locked(*ws.site.connect(site->ws.central)).execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {kFirst});
     });
     m.mnuFReset_Click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("用户对当前帐套无操作权限!")});

@@ -128,7 +128,7 @@ TEST_P(SheetAuditStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChange
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
         sheet(1, "T1", "S1", QDate(2024, 3, 2), c.auditor);
         const AuditRow listed = list().at(0);
-        otherWorkstation()->execute(QStringLiteral("UPDATE sldgjichubiaoMaster ") + QString::fromUtf8(c.meanwhile)
+        qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster ") + QString::fromUtf8(c.meanwhile)
                                     + QStringLiteral(" WHERE AutoNum = 1"));
         SheetAuditStore store(db());
         try {
@@ -153,7 +153,7 @@ TEST_P(SheetAuditStoreTest, TheBatchAuditWritesUnauditedSheetsOnlyAndTheBatchCan
     sheet(4, "T1", "S4", QDate(2024, 3, 4));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 4"));
     const QVector<AuditRow> listed = list();
-    otherWorkstation()->execute(
+    qm::testing::locked(*otherWorkstation()).execute(
         QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
     SheetAuditStore store(db());
@@ -196,7 +196,7 @@ TEST_P(SheetAuditStoreTest, ALongBatchSkipsExactlyTheRowsChangedMeanwhile)
     }
     const QVector<AuditRow> listed = list();
     ASSERT_EQ(listed.size(), kRows);
-    otherWorkstation()->execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' "
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' "
                                                "WHERE AutoNum IN (1, 499, 500, 501, 999, 1203)"));
     const AuditPass pass = SheetAuditStore(db()).auditAll(listed, stamp, today);
     EXPECT_EQ(pass.written, kRows - 6);

@@ -429,7 +429,7 @@ TEST_P(SheetEntryFormTest, EditAndDeleteGuardsReadTheStoredSheet)
             SheetEntryForm& f = open(layouts().back());
             ASSERT_EQ(shownKey(f), 1);
             if (!c.meanwhile.isEmpty())
-                otherConnection()->execute(c.meanwhile);
+                qm::testing::locked(*otherConnection()).execute(c.meanwhile);
             const int sheets = number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMaster"));
             dialogs.clearShown();
             if (edit) {
@@ -480,7 +480,7 @@ TEST_P(SheetEntryFormTest, ASaveFailingPartWayKeepsTheTypingAndTheState)
         nameFreeRow(f);
         ASSERT_EQ(f.control().C_Zhibiao(1), QStringLiteral("原煤产量"));
         const std::string entering = states(f);
-        otherConnection()->execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild DROP COLUMN XXM_FZ"));
+        qm::testing::locked(*otherConnection()).execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild DROP COLUMN XXM_FZ"));
         dialogs.clearShown();
         f.ToolBar_ButtonClick(QStringLiteral("add_sav"));
         ASSERT_EQ(dialogs.texts().size(), 1);
@@ -493,7 +493,7 @@ TEST_P(SheetEntryFormTest, ASaveFailingPartWayKeepsTheTypingAndTheState)
         EXPECT_EQ(f.lastBianHao(), QString());
         f.ToolBar_ButtonClick(QStringLiteral("can"));
         ui::unload(f);
-        otherConnection()->execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild ADD COLUMN XXM_FZ INTEGER"));
+        qm::testing::locked(*otherConnection()).execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild ADD COLUMN XXM_FZ INTEGER"));
     }
 }
 

@@ -395,7 +395,7 @@ TEST_P(SheetStoreTest, EditsAndDeletesCheckTheStoredHeaderAgain)
             qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
             SheetModel model = sheet(QStringLiteral("T1"), 3);
             model.header.key = add(model).key;
-            otherWorkstation()->execute(c.change);
+            qm::testing::locked(*otherWorkstation()).execute(c.change);
             const QString before = snapshot();
             QString outcome;
             try {

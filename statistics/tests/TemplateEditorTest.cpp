@@ -34,8 +34,7 @@ protected:
     }
     int addRow(const QString& name, bool active, bool tjzb, int mask, std::array<int, 4> decimals, int length)
     {
-        return db()
-            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZB_code, ZBID, TJbm, activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, "
+        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZB_code, ZBID, TJbm, activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, "
                                    "TQsldec, TQjedec, Tjbzllen, Rowcounts) VALUES ('1001', ?, 'A1', 3, 'T', ?, ?, ?, ?, ?, ?, ?, ?, 4) RETURNING ID"),
                     {name, active ? 1 : 0, tjzb ? 1 : 0, mask, decimals[0], decimals[1], decimals[2], decimals[3], length})
             .toInt();

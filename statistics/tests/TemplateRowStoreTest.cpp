@@ -78,8 +78,7 @@ protected:
     }
     int addRow(const QString& type, const QString& name, double rowcounts)
     {
-        return db()
-            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts) VALUES (?, ?, ?) RETURNING ID"), {type, name, rowcounts})
+        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts) VALUES (?, ?, ?) RETURNING ID"), {type, name, rowcounts})
             .toInt();
     }
 };

@@ -32,8 +32,7 @@ protected:
     }
     int addRow(const QString& name, double rowcounts, bool active = false, int mask = 0)
     {
-        return db()
-            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts, activelines, ValuTYPE) VALUES ('1001-1', ?, ?, ?, ?) "
+        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts, activelines, ValuTYPE) VALUES ('1001-1', ?, ?, ?, ?) "
                                    "RETURNING ID"),
                     {name, rowcounts, active ? 1 : 0, mask})
             .toInt();

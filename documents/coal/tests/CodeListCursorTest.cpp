@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         CoalTest::SetUp();
-        db().executeScript(QStringLiteral(
+        qm::testing::locked(db()).executeScript(QStringLiteral(
             "INSERT INTO jxcJieSuanFS (ZJM, MingCheng) VALUES ('xj', ' 现金 '), ('zp', '支票');"
             "INSERT INTO XHFS_ID (ID, NAME) VALUES (1, ' 汽运 '), (2, '铁运'), (3, '铁运');"
             "INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '采购入库', 1), (2, '销售出库', 2);"

@@ -34,7 +34,7 @@ protected:
         m_outsideName = site().createDatabase(QStringLiteral("outside"));
         m_outside = site().connect(m_outsideName);
         schema::createOutsideOperationsTables(*m_outside);
-        m_outside->executeScript(QStringLiteral(
+        qm::testing::locked(*m_outside).executeScript(QStringLiteral(
             "INSERT INTO DBXS_CukuFinish (\"完成报告单号\", \"验票员工号\", CuKuFS, JSwldw, JSwldwID, JSPH, JSCerID, ShengHe, "
             "\"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
             "('R1', 'E1', '销售出库', '华北电厂', 1, 'P1', NULL, 0, 0, '', 2, 5),"

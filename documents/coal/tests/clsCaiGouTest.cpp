@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         CoalTest::SetUp();
-        db().executeScript(QStringLiteral(
+        qm::testing::locked(db()).executeScript(QStringLiteral(
             "INSERT INTO IDWldw (ID, Name) VALUES (1, '华北电厂'), (2, '东方煤业');"
             "INSERT INTO XHFS_ID (ID, NAME) VALUES (1, '汽运'), (2, '铁运');"
             "INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤'), (2, '精煤');"

@@ -22,7 +22,7 @@ protected:
         m_outsideName = site().createDatabase(QStringLiteral("outside"));
         m_outside = site().connect(m_outsideName);
         schema::createOutsideOperationsTables(*m_outside);
-        m_outside->executeScript(QStringLiteral(
+        qm::testing::locked(*m_outside).executeScript(QStringLiteral(
             "INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"验票员工号\", CuKuFS, \"验票日期\", JSwldw, JSwldwID, JSPH, "
             "JSCerID, JSRen, JSDate, ShengHe, ShengHeRen, ShengHeDate, \"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
             "(1, 'R1', 'E01', '销售出库', '2026-06-05', '华北电厂', 3, 'JS1', 'PZ9', '王', '2026-06-06', 1, '李', '2026-06-07', "

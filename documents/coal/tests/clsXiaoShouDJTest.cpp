@@ -178,7 +178,7 @@ TEST_P(XiaoShouDJTest, DocumentsOfACompletionReport)
 TEST_P(XiaoShouDJTest, LinesOfTickedDocuments)
 {
     schema::DimensionRegistry(db()).createDimension(QStringLiteral("工程"), QStringLiteral("GCHS"));
-    db().executeScript(QStringLiteral(
+    qm::testing::locked(db()).executeScript(QStringLiteral(
         "INSERT INTO GCHS (ID, Name) VALUES (3, '一号井');"
         "UPDATE jxcXiaoShouMaster SET GCHS = 3, WLDW = 2 WHERE AutoNum = 6;"
         "UPDATE jxcPiaojuLX SET GCHS = 1, GCHS_dir = 1 WHERE Code = 'A'"));

@@ -210,7 +210,7 @@ TEST_P(ConnectionTest, ProceduresAreCalledByNameWithInAndOutParameters)
 
 TEST_P(ConnectionTest, ScriptsSplitOutsideQuotesAndFunctionBodies)
 {
-    account().executeScript(QStringLiteral(
+    qm::testing::locked(account()).executeScript(QStringLiteral(
         "-- comment; with a semicolon\n"
         "INSERT INTO Sample (Code, Name) VALUES ('S1', 'a;b');\n"
         "INSERT INTO Sample (Code, Name) VALUES ('S2', 'it''s; fine');;\n"));
@@ -295,15 +295,20 @@ TEST_P(ConnectionTest, WritesSentTogetherTakeEffectAllOrNone)
             out << QString::number(rs.integer(QStringLiteral("Num")));
         return out.join(u' ');
     };
-    account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ? WHERE Code = ?"), {1, QStringLiteral("B")}},
+    const auto together = [this](const Statements& statements) {
+        Transaction tx(account(), Transaction::WriteLock);
+        account().executeTogether(statements);
+        tx.commit();
+    };
+    together({{QStringLiteral("UPDATE Sample SET Flag = ? WHERE Code = ?"), {1, QStringLiteral("B")}},
                                {QStringLiteral("INSERT INTO Other (Num) VALUES (?), (?)"), {1, 2}},
                                {QStringLiteral("DELETE FROM Sample WHERE Code LIKE ?"), {QStringLiteral("A%")}}});
     EXPECT_EQ(state(), QStringLiteral("B:1 1 2"));
-    account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ?"), {7}}});
-    account().executeTogether({});
+    together({{QStringLiteral("UPDATE Sample SET Flag = ?"), {7}}});
+    together({});
     EXPECT_EQ(state(), QStringLiteral("B:7 1 2"));
     // The last one fails: the first ones are undone with it.
-    EXPECT_THROW(account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ?"), {9}},
+    EXPECT_THROW(together({{QStringLiteral("UPDATE Sample SET Flag = ?"), {9}},
                                             {QStringLiteral("INSERT INTO Other (Num) VALUES (?)"), {2}}}),
                  DbError);
     EXPECT_EQ(account().transactionDepth(), 0);

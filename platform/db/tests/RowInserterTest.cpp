@@ -38,6 +38,7 @@ protected:
 // named stays Null, and a long run is cut into statements the engines accept.
 TEST_P(RowInserterTest, RowsKeepTheirOwnColumnsAndOrder)
 {
+    Transaction locked(account(), Transaction::WriteLock);
     RowInserter in(account(), QStringLiteral("Lines"));
     in.add({QStringLiteral("Id"), QStringLiteral("Name")}, {1, QStringLiteral("a")});
     in.add({QStringLiteral("Id"), QStringLiteral("Name")}, {2, QStringLiteral("b")});
@@ -58,6 +59,7 @@ TEST_P(RowInserterTest, RowsKeepTheirOwnColumnsAndOrder)
 
 TEST_P(RowInserterTest, AFailingRowFailsItsStatement)
 {
+    Transaction locked(account(), Transaction::WriteLock);
     RowInserter in(account(), QStringLiteral("Lines"));
     EXPECT_THROW(in.add({QStringLiteral("Id")}, {1, 2}), DbError);
     in.add({QStringLiteral("Id")}, {1});
@@ -69,6 +71,7 @@ TEST_P(RowInserterTest, AFailingRowFailsItsStatement)
 // PostgreSQL), alone when no row follows, and when it fails, none of the rows is written.
 TEST_P(RowInserterTest, ALeadingWriteGoesFirstWithItsOwnValues)
 {
+    Transaction locked(account(), Transaction::WriteLock);
     qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Heads (Id INTEGER PRIMARY KEY, Name VARCHAR(20))"));
     const auto heads = [this] {
         QStringList out;

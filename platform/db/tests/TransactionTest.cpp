@@ -193,7 +193,7 @@ TEST_P(TransactionTest, TheLastWritesGoWithTheCommit)
     EXPECT_EQ(seen(), 3);
 
     {
-        Transaction outer(account());
+        Transaction outer(account(), Transaction::WriteLock);
         {
             Transaction step(account());
             step.commitWith({{insert, {6, QStringLiteral("step")}}});

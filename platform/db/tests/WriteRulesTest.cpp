@@ -205,7 +205,8 @@ TEST_P(WriteRulesTest, ACheckUnderTheLockHoldsUntilTheCommit)
 {
     std::atomic<bool> checked{false};
     std::atomic<int> otherChanged{-1};
-    auto other = otherWorkstation();
+    const QString connStr = site().connectionString(accountName());
+    const SiteSettings settings = site().settings();
     std::optional<std::thread> second;
     {
         Transaction tx(account(), Transaction::WriteLock);
@@ -213,6 +214,7 @@ TEST_P(WriteRulesTest, ACheckUnderTheLockHoldsUntilTheCommit)
         checked = true;
         second.emplace([&] {
             try {
+                auto other = Connection::open(connStr, settings);
                 Transaction otx(*other, Transaction::WriteLock);
                 otherChanged = other->execute(QStringLiteral("UPDATE Numbered SET Who = 'b' WHERE Num = 1"));
                 otx.commit();
