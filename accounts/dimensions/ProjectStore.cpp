@@ -74,10 +74,12 @@ QString ProjectStore::add(int id, const QString& name, const QString& zjm)
 
 QString ProjectStore::edit(int id, const QString& name, const QString& zjm)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE Name = ? AND ID <> ?"), {name, id}))
         return name + QStringLiteral("名称重复！");
     if (m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Name = ?, ZJM = ? WHERE ID = ?"), {name, zjm, id}) == 0)
         return kGone;
+    tx.commit();
     return {};
 }
 
@@ -102,11 +104,14 @@ ProjectStore::DeleteCheck ProjectStore::checkDelete(int id, const QString& name,
 // question was asked keeps the project.
 bool ProjectStore::remove(int id)
 {
-    return m_connection.execute(
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const bool removed = m_connection.execute(
                QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ? AND coalesce(Lock, 0) <> 1 "
                               "AND NOT EXISTS (SELECT 1 FROM CerDetail WHERE xmhs_ID = ?) "
                               "AND NOT EXISTS (SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ?)"),
                {id, id, id}) > 0;
+    tx.commit();
+    return removed;
 }
 
 QString ProjectStore::attach(int id, const QString& code, const QString& accountText, const QString& projectText)

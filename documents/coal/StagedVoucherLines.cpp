@@ -123,8 +123,10 @@ bool StagedVoucherLines::Delete(const QString& CZY)
     if (!hasRecordset() || !isOpen())
         return false;
     // An empty operator is the empty text, not Null.
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     connection().execute(QStringLiteral("DELETE FROM pz_gdpzk WHERE 操作员 = ?"),
                          {CZY.isNull() ? QStringLiteral("") : CZY});
+    tx.commit();
     return true;
 }
 

@@ -140,16 +140,21 @@ void ReceiptStore::remove(const QString& number)
 
 void ReceiptStore::acknowledge(const QString& number)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = ?") + kReceiptOpen, {number}) != 1)
         throw ReceiptError(QStringLiteral("该收据已经打印,不能再次打印!"));
+    tx.commit();
 }
 
 bool ReceiptStore::voidReceipt(const QString& number)
 {
-    return m_connection.execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ? AND IsPrint = 0 AND ZF = 0 "
-                                               "AND (CerHM IS NULL OR CerHM = '')"),
-                                {number})
-           == 1;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const bool voided = m_connection.execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ? AND IsPrint = 0 "
+                                                            "AND ZF = 0 AND (CerHM IS NULL OR CerHM = '')"),
+                                             {number})
+                        == 1;
+    tx.commit();
+    return voided;
 }
 
 } // namespace qm::documents

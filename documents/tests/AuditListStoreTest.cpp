@@ -133,7 +133,7 @@ TEST_P(AuditListStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChanges
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
         auditDoc(true, 1, "1001", "A1", QDate(2024, 3, 2), "M[甲]", c.auditor);
         const AuditRow listed = auditList().at(0);
-        otherWorkstation()->execute(QString::fromUtf8(c.meanwhile) + QStringLiteral(" WHERE AutoNum = 1"));
+        qm::testing::locked(*otherWorkstation()).execute(QString::fromUtf8(c.meanwhile) + QStringLiteral(" WHERE AutoNum = 1"));
         AuditListStore store(db(), core::DocumentSide::Sales);
         try {
             if (c.audit)
@@ -156,7 +156,7 @@ TEST_P(AuditListStoreTest, BatchAuditWritesTheUnauditedRowsAndSkipsRowsChangedMe
     auditDoc(true, 3, "1001", "A3", QDate(2024, 3, 3), "M[甲]");
     auditDoc(true, 4, "1001", "A4", QDate(2024, 3, 4), "M[甲]");
     const QVector<AuditRow> listed = auditList();
-    otherWorkstation()->execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
     const AuditPass pass = AuditListStore(db(), core::DocumentSide::Sales).auditAll(listed, stamp, today);
     EXPECT_EQ(pass.written, 2);
@@ -179,7 +179,7 @@ TEST_P(AuditListStoreTest, BatchCancelClearsOwnMarksWithTheirDates)
     auditDoc(true, 4, "1001", "A4", QDate(2024, 3, 4), "M[甲]", "N[乙]");
     const QVector<AuditRow> listed = auditList();
     ASSERT_EQ(numbersOf(listed), (QStringList{"A1", "A2", "A3"})) << "another auditor's row is never listed";
-    otherWorkstation()->execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
     const AuditPass pass = AuditListStore(db(), core::DocumentSide::Sales).cancelAll(listed);
     EXPECT_EQ(pass.written, 1);

@@ -80,10 +80,12 @@ StoreResult MoldStore::addTemplate(const QString& book, const QString& folder, c
 
 StoreResult MoldStore::removeTemplate(const QString& book, const QString& folder, const QString& name)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("DELETE FROM mold WHERE 模板册名 = ? AND 模板册路径 = ? AND 模板名 = ?"),
                              {book.trimmed().toUpper(), folder.toUpper(), name.trimmed().toUpper()})
         == 0)
         return StoreResult::refused(kReportMissing);
+    tx.commit();
     return StoreResult::done();
 }
 

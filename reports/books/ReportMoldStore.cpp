@@ -185,8 +185,11 @@ StoreResult ReportMoldStore::CheckOutTemplateBook(const QString& book, const For
     }
     // Asked outside the transaction: no writer waits on a question.
     if (forceRelease
-        && forceRelease(QStringLiteral("报表模板正在被[") + holderName(other) + QStringLiteral("]编辑，强行取消？")))
+        && forceRelease(QStringLiteral("报表模板正在被[") + holderName(other) + QStringLiteral("]编辑，强行取消？"))) {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
         moveLock(book, other, QString());
+        tx.commit();
+    }
     return StoreResult::refused(QString());
 }
 

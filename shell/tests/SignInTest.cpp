@@ -357,7 +357,7 @@ TEST_P(SignInTest, TheSwitchKeepsOnlyTheMainWindowAndThePanel)
     test::onModal<frmSelZhangtao_QH>([this](frmSelZhangtao_QH& d) {
         d.DtpLogin->setDate(QDate(2024, 6, 1));
         d.btnSure_Click();
-        site->qm::testing::locked(*ws.site.connect(site->ws.central)).execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {kFirst});
+        qm::testing::locked(*site->ws.site.connect(site->ws.central)).execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {kFirst});
     });
     m.mnuFReset_Click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("用户对当前帐套无操作权限!")});

@@ -147,7 +147,7 @@ TEST_P(XiaoShouDJTest, DocumentsOfACompletionReport)
 {
     const QString outside = site().createDatabase(QStringLiteral("outside"));
     schema::createOutsideOperationsTables(*site().connect(outside));
-    site().connect(outside)->executeScript(QStringLiteral(
+    qm::testing::locked(*site().connect(outside)).executeScript(QStringLiteral(
         "INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, ShengHeRen, \"已经生成出库\") VALUES "
         "('R1', 1, '审核人', 0), ('R2', 0, NULL, 1);"
         "INSERT INTO DBXS_CuKuFinishChild VALUES ('R1', 'XS6', 'A', '2026-06-03', '张三'), ('R1', 'XS6', 'A', '2026-06-03', '张三'), "

@@ -65,9 +65,10 @@ int DocumentVoucherTest::stage(db::Connection& on, const QVariantMap& columns)
         names << it.key();
         values << it.value();
     }
-    on.execute(QStringLiteral("INSERT INTO pz_gdpzk (%1) VALUES (%2)")
-                   .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(u',')),
-               values);
+    qm::testing::locked(on).execute(QStringLiteral("INSERT INTO pz_gdpzk (%1) VALUES (%2)")
+                                        .arg(names.join(QStringLiteral(", ")),
+                                             QStringList(names.size(), QStringLiteral("?")).join(u',')),
+                                    values);
     return row.value(QStringLiteral("ID")).toInt();
 }
 
