@@ -1,8 +1,10 @@
 // Spreadsheet throughput of the printing paths, on the headless office: a 1000-row sheet filled
-// cell by cell and saved as .xlsx, and a template row grown into 1000 lined rows as the list
-// printing does it (rows inserted, the template row copied down, lines drawn).
+// as the printouts and exports fill one (values a block at a time, a column's formula in one
+// call) and saved as .xlsx, and a template row grown into 1000 lined rows as the list printing
+// does it (rows inserted, the template row copied down, the texts written, lines drawn).
 
 #include "platform/office/Application.h"
+#include "platform/office/Range.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -35,11 +37,11 @@ void timeNewWorkbook(benchmark::State& state, Fill fill)
 void fillAndSave(benchmark::State& state)
 {
     timeNewWorkbook(state, [](Worksheet& sheet, int rows) {
-        for (int r = 1; r <= rows; ++r) {
-            sheet.cells(r, 1).setValue(QStringLiteral("记账凭证 %1").arg(r));
-            sheet.cells(r, 2).setValue(r * 1.25);
-            sheet.cells(r, 3).setFormula(QStringLiteral("=B%1*2").arg(r));
-        }
+        QVector<QVariantList> values;
+        for (int r = 1; r <= rows; ++r)
+            values << QVariantList{QStringLiteral("记账凭证 %1").arg(r), r * 1.25};
+        sheet.range(1, 1, rows, 2).setValues(values);
+        sheet.range(1, 3, rows, 3).setFormula(QStringLiteral("=B1*2"));
     });
 }
 
@@ -51,8 +53,10 @@ void growTemplateRow(benchmark::State& state)
         sheet.range(QStringLiteral("B6")).setFormula(QStringLiteral("=SUM(A4:A5)"));
         sheet.rows(QStringLiteral("5:%1").arg(4 + rows)).insert();
         sheet.range(4, 1, 4, 3).copy(sheet.range(5, 1, 4 + rows, 3));
+        QVector<QVariantList> texts;
         for (int r = 1; r <= rows; ++r)
-            sheet.cells(4 + r, 2).setValue(QStringLiteral("第 %1 行").arg(r));
+            texts << QVariantList{QStringLiteral("第 %1 行").arg(r)};
+        sheet.range(5, 2, 4 + rows, 2).setValues(texts);
         sheet.range(4, 1, 4 + rows, 3).setBorders(LineStyle::Continuous);
         sheet.rows(4).remove();
     });

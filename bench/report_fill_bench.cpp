@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -122,11 +124,21 @@ qint64 generate(const Setup& s, office::Application& office, int sheets, const Q
     for (int k = 0; k < sheets; ++k)
         reports.push_back({sheetName(k), s.book});
     reports::ReportRun run(office, context, reports::ReportPaths(s.folder));
+    reports::FillTimes times;
+    run.setTimes(&times);
     const QString saveName = QDir(s.folder).filePath(QStringLiteral("月报") + dateText + QStringLiteral(".XLS"));
+    QElapsedTimer clock;
+    clock.start();
     std::optional<office::Workbook> finished = run.run(reports, {dateText, saveName, save});
+    const qint64 ran = clock.nsecsElapsed();
     if (!finished || finished->worksheetCount() != sheets || !shown.isEmpty())
         return -1;
     finished->close();
+    // Where the time went, for people reading the log.
+    std::printf("%s: %d sheets for %s on %s in %.1f ms\n%s\n\n", save ? "saved run" : "run", sheets,
+                qPrintable(dateText), qPrintable(db::engineName(s.books->site.engine())), double(ran) / 1e6,
+                qPrintable(times.report()));
+    std::fflush(stdout);
     return context.link().callsMade();
 }
 

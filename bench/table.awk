@@ -42,6 +42,7 @@ END {
             }
             else if (c == "sqlite") { text = "< " l " s on SQLite"; met = under(sqlite, l) }
             else if (c == "postgresql") { text = "< " l " s on PostgreSQL"; met = under(pg, l) }
+            else if (c == "alone") { text = "< " l " s"; met = under(none, l) }
             else { text = "unknown check " c; met = "?" }
             if (met != "yes") failed = 1
             goalText = goalText (goalText == "" ? "" : "; ") text

@@ -45,14 +45,25 @@ void ListSheetPrinter::writeRows(office::Worksheet& sheet, const ListSheet& list
         }
         const ListLine none;
         const ListLine& line = empty ? none : list.lines.at(span.firstLine + i);
+        // The line's cells go to the sheet a run of neighbouring columns at a time.
+        int runStart = 0;
+        QVariantList run;
+        const auto writeRun = [&] {
+            if (!run.isEmpty())
+                sheet.range(row, runStart, row, runStart + int(run.size()) - 1).setValues({run});
+            run.clear();
+        };
         for (int c = 0; c < list.columns && c < columns.size(); ++c) {
-            if (columns.at(c) < 1)
+            const bool written = columns.at(c) >= 1 && (empty || (c < line.size() && line.at(c).isValid()));
+            if (!written || (!run.isEmpty() && columns.at(c) != runStart + run.size()))
+                writeRun();
+            if (!written)
                 continue;
-            if (empty)
-                sheet.cells(row, columns.at(c)).setValue(QString());
-            else if (c < line.size() && line.at(c).isValid())
-                sheet.cells(row, columns.at(c)).setValue(line.at(c));
+            if (run.isEmpty())
+                runStart = columns.at(c);
+            run << (empty ? QVariant(QString()) : line.at(c));
         }
+        writeRun();
     }
 }
 

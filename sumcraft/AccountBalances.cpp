@@ -12,12 +12,12 @@ namespace qm::sumcraft {
 namespace {
 
 // The start of the year from the book opening: S − D + C for a debit account, S + D − C otherwise.
-core::Quantity startOfYear(core::Quantity surplus, core::Quantity debit, core::Quantity credit, bool debitAccount)
+Measure startOfYear(Measure surplus, Measure debit, Measure credit, bool debitAccount)
 {
     return debitAccount ? surplus - debit + credit : surplus + debit - credit;
 }
 
-core::Quantity requiredMeasure(const db::RowSet& rs, const QString& column, bool amount)
+Measure requiredMeasure(const db::RowSet& rs, const QString& column, bool amount)
 {
     const QVariant value = rs.value(column);
     if (value.isNull())
@@ -27,13 +27,13 @@ core::Quantity requiredMeasure(const db::RowSet& rs, const QString& column, bool
 
 } // namespace
 
-core::Quantity AccountBalances::balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+Measure AccountBalances::balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
                                         const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_reads);
     if (!opening)
         return {};
-    const db::RowSet account = m_reads.query(QStringLiteral("SELECT SurDir FROM Category WHERE Code = ?"), {CateCode});
+    const db::RowSet account = m_reads.codeRows(QStringLiteral("Category"), {QStringLiteral("SurDir")}, CateCode, false);
     if (account.eof())
         return {};
     const bool debitAccount = FunQueries::requiredText(account.value(QStringLiteral("SurDir"))).trimmed() == QStringLiteral("借");
@@ -45,7 +45,7 @@ core::Quantity AccountBalances::balance(AccountSide side, qint16 Month, const QS
         return filtered ? OpeningBalanceByAux(filter, base, CateCode, amount, debitAccount)
                         : openingBalance(base, CateCode, amount, debitAccount);
     };
-    core::Quantity own;
+    Measure own;
     if (Month == 0)
         own = openingAt(*opening);
     else if (Month < *opening)
@@ -56,40 +56,33 @@ core::Quantity AccountBalances::balance(AccountSide side, qint16 Month, const QS
     return sameSide ? own : -own;
 }
 
-core::Quantity AccountBalances::openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount)
+Measure AccountBalances::openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount)
 {
-    const db::RowSet rs = m_reads.query(QStringLiteral("SELECT %1, %2, %3 FROM CateQCSurplus WHERE Code = ? AND fzType = 'Default'")
-                                                 .arg(LedgerSums::surplusColumn(amount), LedgerSums::debitColumn(amount),
-                                                      LedgerSums::creditColumn(amount)),
-                                             {code});
+    const db::RowSet rs = m_reads.codeRows(
+        QStringLiteral("CateQCSurplus"), {LedgerSums::surplusColumn(amount), LedgerSums::debitColumn(amount), LedgerSums::creditColumn(amount)},
+        code, false, {{QStringLiteral("fzType"), QStringLiteral("Default")}});
     if (rs.eof())
         return {};
-    const core::Quantity surplus = requiredMeasure(rs, LedgerSums::surplusColumn(amount), amount);
+    const Measure surplus = requiredMeasure(rs, LedgerSums::surplusColumn(amount), amount);
     if (baseMonth == 1)
         return surplus;
     return startOfYear(surplus, requiredMeasure(rs, LedgerSums::debitColumn(amount), amount),
                        requiredMeasure(rs, LedgerSums::creditColumn(amount), amount), debitAccount);
 }
 
-core::Quantity AccountBalances::OpeningBalanceByAux(const AuxFilter& filter, qint16 baseMonth, const QString& code,
+Measure AccountBalances::OpeningBalanceByAux(const AuxFilter& filter, qint16 baseMonth, const QString& code,
                                                     bool amount, bool debitAccount)
 {
     const LedgerSums::OpeningTotals t = LedgerSums::openingRows(m_reads, filter, code, amount);
     return baseMonth == 1 ? t.surplus : startOfYear(t.surplus, t.debit, t.credit, debitAccount);
 }
 
-core::Quantity AccountBalances::CumulativeByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
+Measure AccountBalances::CumulativeByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
                                                 bool debitAccount, bool postedOnly)
 {
-    // The two sides are summed apart, so that a line with one side Null still counts its other.
-    const db::Engine engine = m_reads.connection().engine();
-    const QVector<HeldReads::SumColumn> sums{
-        {FunQueries::sumOf(engine, amount ? QStringLiteral("d.Debit_fs") : QStringLiteral("d.DQuantity"), amount), QStringLiteral("DFS")},
-        {FunQueries::sumOf(engine, amount ? QStringLiteral("d.Credit_fs") : QStringLiteral("d.CQuantity"), amount), QStringLiteral("CFS")}};
-    const db::RowSet rs = LedgerSums::vouchers(m_reads, sums, QStringLiteral("<="), Month, code, postedOnly, filter);
-    const core::Quantity debit = FunQueries::summed(rs.value(QStringLiteral("DFS")), amount);
-    const core::Quantity credit = FunQueries::summed(rs.value(QStringLiteral("CFS")), amount);
-    return debitAccount ? debit - credit : credit - debit;
+    const LedgerSums::VoucherTotals totals =
+        LedgerSums::vouchers(m_reads, amount, LedgerSums::Months::UpTo, Month, code, postedOnly, filter);
+    return debitAccount ? totals.debit - totals.credit : totals.credit - totals.debit;
 }
 
 } // namespace qm::sumcraft

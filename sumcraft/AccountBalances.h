@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Money.h"
+#include "sumcraft/Measure.h"
 #include "sumcraft/AccountSide.h"
 
 #include <QString>
@@ -20,17 +20,17 @@ public:
     {
     }
 
-    core::Quantity balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+    Measure balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
                            const QString& FZHSName, const QString& FZHSValue, bool PzFw);
 
 private:
     // The balance at the book opening (base month 1) or at the start of the year (base month the
     // book-opening month), in the account's own direction.
-    core::Quantity OpeningBalanceByAux(const AuxFilter& filter, qint16 baseMonth, const QString& code, bool amount,
+    Measure OpeningBalanceByAux(const AuxFilter& filter, qint16 baseMonth, const QString& code, bool amount,
                                        bool debitAccount);
-    core::Quantity openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount);
+    Measure openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount);
     // The movement of months 1 to `Month`, in the account's own direction.
-    core::Quantity CumulativeByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
+    Measure CumulativeByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
                                    bool debitAccount, bool postedOnly);
 
     HeldReads& m_reads;

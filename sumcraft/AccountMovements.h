@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Money.h"
+#include "sumcraft/Measure.h"
 #include "sumcraft/AccountSide.h"
 
 #include <QString>
@@ -20,13 +20,13 @@ public:
     {
     }
 
-    core::Quantity movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
+    Measure movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
                             const QString& FZHSName, const QString& FZHSValue, bool PzFw);
 
 private:
-    core::Quantity SumVoucherByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
+    Measure SumVoucherByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
                                    AccountSide side, bool postedOnly);
-    core::Quantity SumOpeningByAux(const AuxFilter& filter, const QString& code, bool amount, AccountSide side);
+    Measure SumOpeningByAux(const AuxFilter& filter, const QString& code, bool amount, AccountSide side);
 
     HeldReads& m_reads;
     ItemResolver& m_resolver;

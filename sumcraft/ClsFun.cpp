@@ -12,6 +12,8 @@
 #include "sumcraft/ItemResolver.h"
 #include "sumcraft/PeriodTotals.h"
 
+#include <QSet>
+
 namespace qm::sumcraft {
 
 namespace {
@@ -20,7 +22,7 @@ const QString kNoTag;
 const QString kFailedLookup;
 
 // The members answer over D-Bus, whose numbers are doubles: an exact value leaves as one here.
-double onTheBus(core::Quantity value)
+double onTheBus(Measure value)
 {
     return value.toDouble();
 }
@@ -185,84 +187,122 @@ QString ClsFun::DW()
     return trapped(kNoTag, CodeLookups::kNotFound, [&] { return CodeLookups(connection()).DW(); });
 }
 
+double ClsFun::accountValue(const QString& member, qint16 Month, const QString& CateCode, const QString& RMB,
+                            const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+{
+    ItemResolver& resolver = itemResolver();
+    const bool debit = member == QStringLiteral("JF") || member == QStringLiteral("MJ");
+    const AccountSide side = debit ? AccountSide::Debit : AccountSide::Credit;
+    if (member == QStringLiteral("JF") || member == QStringLiteral("DF"))
+        return onTheBus(AccountMovements(reads(), resolver).movement(side, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
+    return onTheBus(AccountBalances(reads(), resolver).balance(side, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
+}
+
+double ClsFun::periodValue(const QString& member, qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
+                           const QString& item, const QString& names, const QString& values, bool flag)
+{
+    ItemResolver& resolver = itemResolver();
+    const TotalsKind& kind = member == QStringLiteral("GF")    ? TotalsKind::purchases()
+                             : member == QStringLiteral("XF")  ? TotalsKind::sales()
+                             : member == QStringLiteral("GDB") ? TotalsKind::fixedSheets()
+                                                               : TotalsKind::freeSheets();
+    return onTheBus(PeriodTotals(reads(), resolver, kind).total(Year, Month, CateCode, measure, item, names, values, flag));
+}
+
 double ClsFun::JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
                   const QString& FZHSValue, bool PzFw)
 {
-    return trapped(QStringLiteral("(JF)"), 0.0, [&] {
-        ItemResolver& resolver = itemResolver();
-        return onTheBus(AccountMovements(reads(), resolver)
-            .movement(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
-    });
+    return trapped(QStringLiteral("(JF)"), 0.0,
+                   [&] { return accountValue(QStringLiteral("JF"), Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
 }
 
 double ClsFun::DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
                   const QString& FZHSValue, bool PzFw)
 {
-    return untrapped([&] {
-        ItemResolver& resolver = itemResolver();
-        return onTheBus(AccountMovements(reads(), resolver)
-            .movement(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
-    });
+    return untrapped([&] { return accountValue(QStringLiteral("DF"), Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
 }
 
 double ClsFun::MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
                   const QString& FZHSValue, bool PzFw)
 {
-    return trapped(QStringLiteral("(MJ)"), 0.0, [&] {
-        ItemResolver& resolver = itemResolver();
-        return onTheBus(AccountBalances(reads(), resolver)
-            .balance(AccountSide::Debit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
-    });
+    return trapped(QStringLiteral("(MJ)"), 0.0,
+                   [&] { return accountValue(QStringLiteral("MJ"), Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
 }
 
 double ClsFun::MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
                   const QString& FZHSValue, bool PzFw)
 {
-    return trapped(kNoTag, 0.0, [&] {
-        ItemResolver& resolver = itemResolver();
-        return onTheBus(AccountBalances(reads(), resolver)
-            .balance(AccountSide::Credit, Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
-    });
+    return trapped(kNoTag, 0.0,
+                   [&] { return accountValue(QStringLiteral("MD"), Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
 }
 
 double ClsFun::GF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
                   const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
-    return trapped(QStringLiteral("(GF)"), 0.0, [&] {
-        ItemResolver& resolver = itemResolver();
-        return onTheBus(PeriodTotals(reads(), resolver, TotalsKind::purchases())
-            .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
-    });
+    return trapped(QStringLiteral("(GF)"), 0.0,
+                   [&] { return periodValue(QStringLiteral("GF"), Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw); });
 }
 
 double ClsFun::XF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
                   const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
-    return untrapped([&] {
-        ItemResolver& resolver = itemResolver();
-        return onTheBus(PeriodTotals(reads(), resolver, TotalsKind::sales())
-            .total(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
-    });
+    return untrapped([&] { return periodValue(QStringLiteral("XF"), Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw); });
 }
 
 double ClsFun::GDB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
                    const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
 {
-    return untrapped([&] {
-        ItemResolver& resolver = itemResolver();
-        return onTheBus(PeriodTotals(reads(), resolver, TotalsKind::fixedSheets())
-            .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
-    });
+    return untrapped(
+        [&] { return periodValue(QStringLiteral("GDB"), Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw); });
 }
 
 double ClsFun::ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
                    const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
 {
-    return untrapped([&] {
-        ItemResolver& resolver = itemResolver();
-        return onTheBus(PeriodTotals(reads(), resolver, TotalsKind::freeSheets())
-            .total(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
-    });
+    return untrapped(
+        [&] { return periodValue(QStringLiteral("ZYB"), Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw); });
+}
+
+std::optional<double> ClsFun::answer(const FunCall& call)
+{
+    static const QStringList accountMembers{QStringLiteral("JF"), QStringLiteral("DF"), QStringLiteral("MJ"), QStringLiteral("MD")};
+    static const QStringList periodMembers{QStringLiteral("GF"), QStringLiteral("XF"), QStringLiteral("GDB"), QStringLiteral("ZYB")};
+    const QVariantList& a = call.args;
+    const auto int16 = [&](int i) {
+        bool ok = false;
+        const int n = a.value(i).toInt(&ok);
+        if (!ok || n != qint16(n))
+            throw FunErrors::overflow();
+        return qint16(n);
+    };
+    const auto text = [&](int i) { return a.value(i).toString(); };
+    try {
+        if (accountMembers.contains(call.member) && a.size() == 6)
+            return accountValue(call.member, int16(0), text(1), text(2), text(3), text(4), a.at(5).toBool());
+        if (periodMembers.contains(call.member) && a.size() == 8)
+            return periodValue(call.member, int16(0), int16(1), text(2), text(3), text(4), text(5), text(6), a.at(7).toBool());
+        if (call.member == QStringLiteral("JianZhangMonth") && a.isEmpty())
+            return CodeLookups(connection()).JianZhangMonth();
+    } catch (...) {
+        // the client makes the call again and meets its failure there
+    }
+    return std::nullopt;
+}
+
+QVector<std::optional<double>> ClsFun::Answers(const QVector<FunCall>& calls)
+{
+    m_lastError.clear();
+    QSet<QString> accounts;
+    for (const FunCall& call : calls)
+        if (call.args.size() == 6)
+            accounts.insert(call.args.at(1).toString());
+    if (m_connection && accounts.size() >= HeldReads::kSingleAccountReads)
+        reads().expectManyAccounts();
+    QVector<std::optional<double>> values;
+    values.reserve(calls.size());
+    for (const FunCall& call : calls)
+        values << answer(call);
+    return values;
 }
 
 } // namespace qm::sumcraft

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "sumcraft/client/FunCall.h"
+
 #include <QString>
+#include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace qm::db {
 class Connection;
@@ -58,6 +62,10 @@ public:
               const QString& FZHSValue = {}, bool PzFw = true);
     double MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
               const QString& FZHSValue = {}, bool PzFw = true);
+    // Many numeric members at once (JF, DF, MJ, MD, GF, XF, GDB, ZYB, JianZhangMonth): each
+    // call's value, or nothing when it failed or names no such member. Nothing is logged and
+    // LastError stays empty: a caller meets a failure by making that call again.
+    QVector<std::optional<double>> Answers(const QVector<FunCall>& calls);
     // While held, the functions' reads are taken once and answered from memory (HeldReads): for a
     // client that asks a batch ahead and writes nothing meanwhile. OpenCon lets go of them.
     void HoldReads();
@@ -74,6 +82,11 @@ private:
     template <class T, class Body> T trapped(const QString& tag, T failure, Body&& body);
     template <class Body> auto untrapped(Body&& body) -> decltype(body());
     QString lookup(const QString& table, const QString& column, const QString& code);
+    double accountValue(const QString& member, qint16 Month, const QString& CateCode, const QString& RMB,
+                        const QString& FZHSName, const QString& FZHSValue, bool PzFw);
+    double periodValue(const QString& member, qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
+                       const QString& item, const QString& names, const QString& values, bool flag);
+    std::optional<double> answer(const FunCall& call);
 
     std::unique_ptr<db::Connection> m_connection;
     std::unique_ptr<ItemResolver> m_resolver;

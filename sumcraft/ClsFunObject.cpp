@@ -8,6 +8,7 @@
 #include <QDBusError>
 #include <QDBusMessage>
 
+#include <algorithm>
 #include <utility>
 
 namespace qm::sumcraft {
@@ -161,6 +162,27 @@ double ClsFunObject::MD(short Month, const QString& CateCode, const QString& RMB
 QString ClsFunObject::LastError()
 {
     return serve([&] { return m_fun.LastError(); });
+}
+
+QList<double> ClsFunObject::Answers(const QStringList& Members, const QList<int>& ArgumentCounts,
+                                   const QVariantList& Arguments, QList<bool>& Answered)
+{
+    return serve([&] {
+        QVector<FunCall> calls;
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < Members.size(); ++i) {
+            const int count = i < ArgumentCounts.size() ? std::max(0, ArgumentCounts.at(i)) : 0;
+            calls.push_back({Members.at(i), Arguments.mid(at, count)});
+            at += count;
+        }
+        QList<double> values;
+        Answered.clear();
+        for (const std::optional<double>& v : m_fun.Answers(calls)) {
+            values << v.value_or(0.0);
+            Answered << v.has_value();
+        }
+        return values;
+    });
 }
 
 void ClsFunObject::HoldReads()

@@ -4,7 +4,10 @@
 
 #include <QDBusContext>
 #include <QObject>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 namespace qm::sumcraft {
 
@@ -54,6 +57,8 @@ public:
     double MD(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
               const QString& FZHSValue, bool PzFw);
     QString LastError();
+    QList<double> Answers(const QStringList& Members, const QList<int>& ArgumentCounts, const QVariantList& Arguments,
+                          QList<bool>& Answered);
     void HoldReads();
     void ReleaseReads();
     void Release();

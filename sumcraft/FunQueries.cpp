@@ -18,10 +18,9 @@ std::optional<qint16> openingMonth(HeldReads& reads)
     return int16Of(rs.value(QStringLiteral("JianZhangM")));
 }
 
-core::Quantity measured(const QVariant& value, bool amount)
+Measure measured(const QVariant& value, bool amount)
 {
-    return amount ? core::storedAmount<core::Money>(value).to<core::Quantity::kPlaces>()
-                  : core::storedAmount<core::Quantity>(value);
+    return amount ? Measure(core::storedAmount<core::Money>(value)) : Measure(core::storedAmount<core::Quantity>(value));
 }
 
 QString sumOf(db::Engine engine, const QString& expression, bool amount)
@@ -29,10 +28,9 @@ QString sumOf(db::Engine engine, const QString& expression, bool amount)
     return amount ? core::exactSum<core::Money>(engine, expression) : core::exactSum<core::Quantity>(engine, expression);
 }
 
-core::Quantity summed(const QVariant& value, bool amount)
+Measure summed(const QVariant& value, bool amount)
 {
-    return amount ? core::summedAmount<core::Money>(value).to<core::Quantity::kPlaces>()
-                  : core::summedAmount<core::Quantity>(value);
+    return amount ? Measure(core::summedAmount<core::Money>(value)) : Measure(core::summedAmount<core::Quantity>(value));
 }
 
 QString requiredText(const QVariant& value)

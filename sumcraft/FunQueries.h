@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Money.h"
+#include "sumcraft/Measure.h"
 #include "platform/db/Engine.h"
 
 #include <QString>
@@ -19,12 +19,11 @@ namespace qm::sumcraft::FunQueries {
 // one beyond 16 bits fails.
 std::optional<qint16> openingMonth(HeldReads& reads);
 
-// A stored value or an SQL sum of an amount (to the fen) or a quantity; Null reads 0. Amounts and
-// quantities are then worked on in one exact type.
-core::Quantity measured(const QVariant& value, bool amount);
+// A stored value or an SQL sum of an amount (to the fen, as money) or a quantity; Null reads 0.
+Measure measured(const QVariant& value, bool amount);
 // The SQL of an exact sum of an amount (to the fen) or a quantity column, and its reading.
 QString sumOf(db::Engine engine, const QString& expression, bool amount);
-core::Quantity summed(const QVariant& value, bool amount);
+Measure summed(const QVariant& value, bool amount);
 
 // A text read that must not be Null.
 QString requiredText(const QVariant& value);

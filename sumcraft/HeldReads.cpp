@@ -1,15 +1,9 @@
 #include "sumcraft/HeldReads.h"
 
+#include "core/CodeCondition.h"
+#include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
-#include "sumcraft/AuxFilter.h"
-#include "sumcraft/FunErrors.h"
-
-#include <QSet>
-
-#include <algorithm>
-
-#include <optional>
 
 namespace qm::sumcraft {
 
@@ -23,21 +17,20 @@ QString statementKey(const QString& sql, const QVariantList& params)
     return key;
 }
 
-std::optional<qint64> itemId(const QVariant& value)
+std::optional<qint64> wholeNumber(const QVariant& value)
 {
     bool ok = false;
-    const qint64 id = value.toLongLong(&ok);
+    const qint64 n = value.toLongLong(&ok);
     if (!ok || value.isNull())
         return std::nullopt;
-    return id;
+    return n;
 }
 
-QString selectList(const QVector<HeldReads::SumColumn>& sums)
+// A code below `code` as LIKE 'code-%' finds it (letter case counts on both engines): the code,
+// a dash, anything.
+bool isBelow(const QString& key, const QString& code)
 {
-    QStringList list;
-    for (const HeldReads::SumColumn& s : sums)
-        list << s.sql + QStringLiteral(" AS ") + s.name;
-    return list.join(QStringLiteral(", "));
+    return key.size() > code.size() && key.startsWith(code) && key.at(code.size()) == u'-';
 }
 
 } // namespace
@@ -45,7 +38,12 @@ QString selectList(const QVector<HeldReads::SumColumn>& sums)
 void HeldReads::release()
 {
     m_held = false;
+    m_manyAccounts = false;
     m_rows.clear();
+    m_groups.clear();
+    m_singleReads.clear();
+    m_everyAccount.clear();
+    m_tables.clear();
 }
 
 db::RowSet HeldReads::query(const QString& sql, const QVariantList& params)
@@ -61,74 +59,124 @@ db::RowSet HeldReads::query(const QString& sql, const QVariantList& params)
     return rows;
 }
 
-db::RowSet HeldReads::sums(const QVector<SumColumn>& sums, const QString& tables, const core::SqlCondition& where,
-                           const AuxFilter* filter, const QString& lines)
+const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, const QStringList& columns)
 {
-    const QString select = QStringLiteral("SELECT ") + selectList(sums) + QStringLiteral(" FROM ") + tables;
-    if (!filter)
-        return query(select + QStringLiteral(" WHERE ") + where.sql, where.params);
-    if (filter->isEmpty())
-        throw FunErrors::emptyCondition();
-    // Items that are not whole numbers are left to the database to compare.
-    bool grouped = m_held;
-    for (const AuxFilter::Term& t : filter->terms())
-        for (const QVariant& id : t.ids)
-            grouped = grouped && itemId(id).has_value();
-    if (grouped)
-        return groupedSums(sums, tables, where, *filter, lines);
-    const core::SqlCondition narrowed = where && filter->voucherCondition(m_connection, lines);
-    return query(select + QStringLiteral(" WHERE ") + narrowed.sql, narrowed.params);
+    const QString columnsKey = columns.join(QChar(0x1f));
+    const QString key = code + QChar(0x1e) + columnsKey;
+    if (const auto it = m_groups.constFind(key); it != m_groups.cend())
+        return *it;
+    auto every = m_everyAccount.find(columnsKey);
+    if (every == m_everyAccount.end() && (m_manyAccounts || m_singleReads.value(columnsKey) >= kSingleAccountReads)) {
+        EveryAccount all;
+        for (CodedGroup& g : readGroups(columns, std::nullopt))
+            all[g.code].push_back(std::move(g));
+        every = m_everyAccount.insert(columnsKey, std::move(all));
+    }
+    QVector<LineGroup> groups;
+    if (every != m_everyAccount.end()) {
+        groups = fromEveryAccount(*every, code);
+    } else {
+        ++m_singleReads[columnsKey];
+        for (CodedGroup& g : readGroups(columns, code))
+            groups.push_back(std::move(g.group));
+    }
+    return *m_groups.insert(key, std::move(groups));
 }
 
-db::RowSet HeldReads::groupedSums(const QVector<SumColumn>& sums, const QString& tables, const core::SqlCondition& where,
-                                  const AuxFilter& filter, const QString& lines)
+db::RowSet HeldReads::codeRows(const QString& table, const QStringList& columns, const QString& code, bool andBelow,
+                               const QVector<Equal>& equal)
 {
-    const auto column = [&](const AuxFilter::Term& t) {
-        return lines + u'.' + db::quoteIdentifier(m_connection.engine(), t.column);
-    };
-    QStringList columns;
-    for (const AuxFilter::Term& t : filter.terms())
-        columns << column(t);
-    columns.removeDuplicates();
-    const QString groupBy = columns.join(QStringLiteral(", "));
-    const db::RowSet groups = query(QStringLiteral("SELECT ") + groupBy + QStringLiteral(", ") + selectList(sums)
-                                        + QStringLiteral(" FROM ") + tables + QStringLiteral(" WHERE ") + where.sql
-                                        + QStringLiteral(" GROUP BY ") + groupBy,
-                                    where.params);
-
-    struct Passing {
-        qsizetype at;
-        QSet<qint64> ids;
-    };
-    QVector<Passing> passing;
-    for (const AuxFilter::Term& t : filter.terms()) {
-        Passing p{columns.indexOf(column(t)), {}};
-        for (const QVariant& id : t.ids)
-            p.ids.insert(*itemId(id));
-        passing << p;
+    QStringList read = columns;
+    for (const Equal& e : equal)
+        read << e.column;
+    if (!m_held) {
+        core::SqlCondition where = andBelow ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("Code"), code))
+                                            : core::SqlCondition{QStringLiteral("Code = ?"), {code}};
+        for (const Equal& e : equal)
+            where &= {e.column + QStringLiteral(" = ?"), {e.text}};
+        return m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns.join(QStringLiteral(", ")), table, where.sql),
+                                  where.params);
     }
-    QVector<std::optional<qint64>> totals(sums.size());
-    for (int r = 0; r < groups.recordCount(); ++r) {
-        const QVector<QVariant>& row = groups.row(r);
-        const bool passes = std::all_of(passing.cbegin(), passing.cend(), [&](const Passing& p) {
-            const std::optional<qint64> item = itemId(row.at(p.at));
-            return item && p.ids.contains(*item);
-        });
-        if (!passes)
+    const QString key = table + QChar(0x1f) + read.join(QChar(0x1f));
+    auto whole = m_tables.find(key);
+    if (whole == m_tables.end()) {
+        QMap<QString, QVector<QVector<QVariant>>> byCode;
+        const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, %1 FROM %2 WHERE Code IS NOT NULL")
+                                                     .arg(read.join(QStringLiteral(", ")), table));
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            const QVector<QVariant>& row = rs.row(r);
+            byCode[db::RowSet::toText(row.at(0))].push_back(row.mid(1));
+        }
+        whole = m_tables.insert(key, std::move(byCode));
+    }
+    QVector<QVector<QVariant>> rows;
+    for (auto it = whole->lowerBound(code); it != whole->cend() && it.key().startsWith(code); ++it) {
+        if (it.key() != code && !(andBelow && isBelow(it.key(), code)))
             continue;
-        for (qsizetype s = 0; s < sums.size(); ++s) {
-            const QVariant v = row.at(columns.size() + s);
-            if (!v.isNull())
-                totals[s] = totals.at(s).value_or(0) + db::RowSet::toWholeNumber(v);
+        for (const QVector<QVariant>& row : *it) {
+            bool passes = true;
+            for (qsizetype e = 0; e < equal.size(); ++e) {
+                const QVariant& v = row.at(columns.size() + e);
+                passes = passes && !v.isNull() && v.toString() == equal.at(e).text;
+            }
+            if (passes)
+                rows << row.mid(0, columns.size());
         }
     }
-    QStringList names;
-    QVector<QVariant> values;
-    for (qsizetype s = 0; s < sums.size(); ++s) {
-        names << sums.at(s).name;
-        values << (totals.at(s) ? QVariant(*totals.at(s)) : QVariant());
+    return db::RowSet(columns, rows);
+}
+
+QVector<HeldReads::LineGroup> HeldReads::fromEveryAccount(const EveryAccount& all, const QString& code) const
+{
+    // The codes an account's lines carry sort together behind its own: the code itself, then
+    // its sub-accounts among other codes that begin alike.
+    QVector<LineGroup> groups;
+    for (auto it = all.lowerBound(code); it != all.cend() && it.key().startsWith(code); ++it)
+        if (it.key() == code || isBelow(it.key(), code))
+            for (const CodedGroup& g : *it)
+                groups.push_back(g.group);
+    return groups;
+}
+
+QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns, const std::optional<QString>& code)
+{
+    const db::Engine engine = m_connection.engine();
+    QStringList keys{db::monthOfDate(engine, QStringLiteral("g.CerDate")),
+                     QStringLiteral("CASE WHEN g.JiZhangFlag = 1 THEN 1 ELSE 0 END")};
+    for (const QString& c : columns)
+        keys << QStringLiteral("d.") + db::quoteIdentifier(engine, c);
+    if (!code)
+        keys.prepend(QStringLiteral("d.ClassCate"));
+    const QStringList sums{core::exactSum<core::Money>(engine, QStringLiteral("d.Debit_fs")),
+                           core::exactSum<core::Money>(engine, QStringLiteral("d.Credit_fs")),
+                           core::exactSum<core::Quantity>(engine, QStringLiteral("d.DQuantity")),
+                           core::exactSum<core::Quantity>(engine, QStringLiteral("d.CQuantity"))};
+    const core::SqlCondition where =
+        code ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), *code))
+             : core::SqlCondition::always();
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1, %2 FROM CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum "
+                                                            "WHERE %3 GROUP BY %1")
+                                                 .arg(keys.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), where.sql),
+                                             where.params);
+    const int first = code ? 0 : 1;
+    QVector<CodedGroup> groups;
+    groups.reserve(rs.recordCount());
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const QVector<QVariant>& row = rs.row(r);
+        // A line of no month, or of no account, meets no function's condition.
+        const std::optional<qint64> month = wholeNumber(row.at(first));
+        if (!month || (!code && row.at(0).isNull()))
+            continue;
+        CodedGroup g{code ? *code : db::RowSet::toText(row.at(0)), {}};
+        g.group.month = int(*month);
+        g.group.posted = db::RowSet::toWholeNumber(row.at(first + 1)) == 1;
+        for (int c = 0; c < columns.size(); ++c)
+            g.group.items << wholeNumber(row.at(first + 2 + c));
+        for (int s = 0; s < LineGroup::kSums; ++s)
+            g.group.units[s] = db::RowSet::toWholeNumber(row.at(first + 2 + columns.size() + s));
+        groups.push_back(std::move(g));
     }
-    return db::RowSet(names, {values});
+    return groups;
 }
 
 } // namespace qm::sumcraft

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "core/SqlCondition.h"
 #include "platform/db/RowSet.h"
 
 #include <QHash>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
+
+#include <array>
+#include <optional>
 
 namespace qm::db {
 class Connection;
@@ -14,13 +18,11 @@ class Connection;
 
 namespace qm::sumcraft {
 
-class AuxFilter;
-
 // The reads of one object's functions. While its client holds them (a client asking a batch of
 // functions ahead, writing nothing until it lets go), a statement read once answers again from
-// memory, and sums by dimension items are read once grouped by the items and added up here: a
-// thousand combinations of one account cost one statement. Released, every read goes to the
-// database again.
+// memory, and the voucher lines of the account functions are read once added up by account,
+// month, posting and item, so that every month, side and item of an account costs no further
+// read. Released, every read goes to the database again.
 class HeldReads {
 public:
     explicit HeldReads(db::Connection& connection) : m_connection(connection) {}
@@ -32,23 +34,55 @@ public:
 
     db::RowSet query(const QString& sql, const QVariantList& params = {});
 
-    // One row of exact sums ("sum(...)" with their names) over the lines of `tables` (the FROM
-    // clause) that meet `where`, narrowed by the dimension filter when there is one (its lines
-    // under table alias `lines`); a sum no line reaches is Null.
-    struct SumColumn {
-        QString sql;
-        QString name;
+    // Voucher lines added up: their month (of the voucher's date), whether the voucher is posted,
+    // the values of the item columns asked (none when not a whole number), and the exact sums of
+    // the debit and credit amounts (in fen) and quantities (in a quantity's units).
+    struct LineGroup {
+        int month = 0;
+        bool posted = false;
+        QVector<std::optional<qint64>> items;
+        enum Sum { DebitAmount, CreditAmount, DebitQuantity, CreditQuantity, kSums };
+        std::array<qint64, kSums> units{};
     };
-    db::RowSet sums(const QVector<SumColumn>& sums, const QString& tables, const core::SqlCondition& where,
-                    const AuxFilter* filter = nullptr, const QString& lines = {});
+    // The groups of the lines of an account and its sub-accounts by the item `columns` (of
+    // CerDetail), while held: read for the account alone while few accounts were asked, then
+    // taken from one read of every account's lines.
+    const QVector<LineGroup>& lineGroups(const QString& code, const QStringList& columns);
+
+    // The `columns` of the rows of an account table (Category, CateQCSurplus: a name of the
+    // program's) whose Code is `code`, or is `code` or below it, and whose `equal` columns hold
+    // exactly those texts: while held, from one read of the whole table.
+    struct Equal {
+        QString column;
+        QString text;
+    };
+    db::RowSet codeRows(const QString& table, const QStringList& columns, const QString& code, bool andBelow,
+                        const QVector<Equal>& equal = {});
+
+    // Accounts read one by one before every account's lines are read at once; a batch that
+    // names more accounts than that has them read at once from its first.
+    static constexpr int kSingleAccountReads = 16;
+    void expectManyAccounts() { m_manyAccounts = m_held; }
 
 private:
-    db::RowSet groupedSums(const QVector<SumColumn>& sums, const QString& tables, const core::SqlCondition& where,
-                           const AuxFilter& filter, const QString& lines);
+    struct CodedGroup {
+        QString code;
+        LineGroup group;
+    };
+    // Every account's groups by one set of columns, by the account's code.
+    using EveryAccount = QMap<QString, QVector<CodedGroup>>;
+
+    QVector<CodedGroup> readGroups(const QStringList& columns, const std::optional<QString>& code);
+    QVector<LineGroup> fromEveryAccount(const EveryAccount& all, const QString& code) const;
 
     db::Connection& m_connection;
     bool m_held = false;
+    bool m_manyAccounts = false;
     QHash<QString, db::RowSet> m_rows;
+    QHash<QString, QVector<LineGroup>> m_groups;     // by code and columns
+    QHash<QString, int> m_singleReads;               // by columns
+    QHash<QString, EveryAccount> m_everyAccount;     // by columns
+    QHash<QString, QMap<QString, QVector<QVector<QVariant>>>> m_tables;  // by table and columns, by code
 };
 
 } // namespace qm::sumcraft

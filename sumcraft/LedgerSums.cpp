@@ -7,32 +7,108 @@
 #include "sumcraft/FunErrors.h"
 #include "sumcraft/FunQueries.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
 namespace qm::sumcraft::LedgerSums {
 
-db::RowSet vouchers(HeldReads& reads, const QVector<HeldReads::SumColumn>& sums, const QString& monthOperator,
-                    qint16 month, const QString& code, bool postedOnly, const AuxFilter* filter)
+namespace {
+
+using LineGroup = HeldReads::LineGroup;
+
+// The item of a line group in a filter's column passes its term.
+struct Passing {
+    qsizetype at;
+    QSet<qint64> ids;
+};
+
+// The filter's terms over the grouped columns, when every item it names is a whole number;
+// items of other kinds are left to the database to compare.
+std::optional<QVector<Passing>> passingItems(const AuxFilter& filter, QStringList& columns)
 {
+    QVector<Passing> passing;
+    for (const AuxFilter::Term& t : filter.terms()) {
+        if (!columns.contains(t.column))
+            columns << t.column;
+        Passing p{columns.indexOf(t.column), {}};
+        for (const QVariant& id : t.ids) {
+            bool ok = false;
+            const qint64 n = id.toLongLong(&ok);
+            if (!ok || id.isNull())
+                return std::nullopt;
+            p.ids.insert(n);
+        }
+        passing << p;
+    }
+    return passing;
+}
+
+Measure groupSum(qint64 units, bool amount)
+{
+    return amount ? Measure(core::Money::fromUnits(units)) : Measure(core::Quantity::fromUnits(units));
+}
+
+VoucherTotals fromQuery(HeldReads& reads, bool amount, Months months, qint16 month, const QString& code, bool postedOnly,
+                        const AuxFilter* filter)
+{
+    const db::Engine engine = reads.connection().engine();
     core::SqlCondition where;
     if (postedOnly)
         where &= {QStringLiteral("g.JiZhangFlag = 1"), {}};
-    where &= {db::monthOfDate(reads.connection().engine(), QStringLiteral("g.CerDate")) + u' ' + monthOperator + QStringLiteral(" ?"),
+    where &= {db::monthOfDate(engine, QStringLiteral("g.CerDate")) + (months == Months::Only ? QStringLiteral(" = ?") : QStringLiteral(" <= ?")),
               {static_cast<int>(month)}};
     where &= core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), code);
-    return reads.sums(sums, QStringLiteral("CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum"), where, filter,
-                      QStringLiteral("d"));
+    if (filter)
+        where &= filter->voucherCondition(reads.connection(), QStringLiteral("d"));
+    // The two sides are summed apart, so that a line with one side Null still counts its other.
+    const QString debit = amount ? QStringLiteral("d.Debit_fs") : QStringLiteral("d.DQuantity");
+    const QString credit = amount ? QStringLiteral("d.Credit_fs") : QStringLiteral("d.CQuantity");
+    const db::RowSet rs = reads.query(QStringLiteral("SELECT %1 AS DFS, %2 AS CFS FROM CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE %3")
+                                          .arg(FunQueries::sumOf(engine, debit, amount), FunQueries::sumOf(engine, credit, amount), where.sql),
+                                      where.params);
+    return {FunQueries::summed(rs.value(QStringLiteral("DFS")), amount), FunQueries::summed(rs.value(QStringLiteral("CFS")), amount)};
+}
+
+} // namespace
+
+VoucherTotals vouchers(HeldReads& reads, bool amount, Months months, qint16 month, const QString& code, bool postedOnly,
+                       const AuxFilter* filter)
+{
+    if (filter && filter->isEmpty())
+        throw FunErrors::emptyCondition();
+    QStringList columns;
+    const std::optional<QVector<Passing>> passing = filter ? passingItems(*filter, columns) : QVector<Passing>();
+    if (!reads.held() || !passing)
+        return fromQuery(reads, amount, months, month, code, postedOnly, filter);
+    qint64 debit = 0;
+    qint64 credit = 0;
+    for (const LineGroup& g : reads.lineGroups(code, columns)) {
+        if (months == Months::Only ? g.month != month : g.month > month)
+            continue;
+        if (postedOnly && !g.posted)
+            continue;
+        const bool passes = std::all_of(passing->cbegin(), passing->cend(), [&](const Passing& p) {
+            const std::optional<qint64>& item = g.items.at(p.at);
+            return item && p.ids.contains(*item);
+        });
+        if (!passes)
+            continue;
+        debit += g.units[amount ? LineGroup::DebitAmount : LineGroup::DebitQuantity];
+        credit += g.units[amount ? LineGroup::CreditAmount : LineGroup::CreditQuantity];
+    }
+    return {groupSum(debit, amount), groupSum(credit, amount)};
 }
 
 OpeningTotals openingRows(HeldReads& reads, const AuxFilter& filter, const QString& code, bool amount)
 {
     if (filter.isEmpty())
         throw FunErrors::emptyCondition();
-    const core::SqlCondition account = core::CodeCondition::codeAndBelow(QStringLiteral("Code"), code);
-    const QString columns = QStringList{surplusColumn(amount), debitColumn(amount), creditColumn(amount)}.join(u',');
+    const QStringList columns{QStringLiteral("fzType"), QStringLiteral("IDNumber"), surplusColumn(amount), debitColumn(amount),
+                              creditColumn(amount)};
     OpeningTotals totals;
-    for (db::RowSet rs = reads.query(QStringLiteral("SELECT fzType, IDNumber, %1 FROM CateQCSurplus WHERE %2")
-                                              .arg(columns, account.sql),
-                                          account.params);
-         !rs.eof(); rs.moveNext()) {
+    for (db::RowSet rs = reads.codeRows(QStringLiteral("CateQCSurplus"), columns, code, true); !rs.eof(); rs.moveNext()) {
         if (!filter.matchesOpening(rs.text(QStringLiteral("fzType")), rs.text(QStringLiteral("IDNumber"))))
             continue;
         totals.surplus += FunQueries::measured(rs.value(surplusColumn(amount)), amount);

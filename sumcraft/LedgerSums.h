@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Money.h"
+#include "sumcraft/Measure.h"
 #include "platform/db/RowSet.h"
 #include "sumcraft/HeldReads.h"
 
@@ -14,18 +14,24 @@ class AuxFilter;
 // and the opening rows of its dimension combinations.
 namespace LedgerSums {
 
-// The exact `sums` over the voucher lines (alias d) joined to their headers (alias g) of the
-// account and its sub-accounts whose voucher month compares with `month` by `monthOperator`
-// ("=" or "<="); posted vouchers only when `postedOnly`; the dimension filter narrows further.
-db::RowSet vouchers(HeldReads& reads, const QVector<HeldReads::SumColumn>& sums, const QString& monthOperator,
-                    qint16 month, const QString& code, bool postedOnly, const AuxFilter* filter = nullptr);
+// The debit and credit totals, as amounts or quantities, of the voucher lines (alias d) joined to
+// their headers (alias g) of the account and its sub-accounts in the voucher month `month`, or in
+// the months up to it; posted vouchers only when `postedOnly`; the dimension filter narrows
+// further. Held, they are added up from the grouped lines.
+enum class Months { Only, UpTo };
+struct VoucherTotals {
+    Measure debit;
+    Measure credit;
+};
+VoucherTotals vouchers(HeldReads& reads, bool amount, Months months, qint16 month, const QString& code, bool postedOnly,
+                       const AuxFilter* filter = nullptr);
 
 // The opening columns summed over the dimension-combination rows of the account and its
 // sub-accounts that pass the filter.
 struct OpeningTotals {
-    core::Quantity surplus;
-    core::Quantity debit;
-    core::Quantity credit;
+    Measure surplus;
+    Measure debit;
+    Measure credit;
 };
 OpeningTotals openingRows(HeldReads& reads, const AuxFilter& filter, const QString& code, bool amount);
 

@@ -2,6 +2,7 @@
 
 #include "core/MonthRange.h"
 #include "core/StoredAmount.h"
+#include "sumcraft/Measure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionColumns.h"
@@ -78,14 +79,14 @@ QString aggregateOf(db::Engine engine, const TotalMeasure& m)
     return QStringLiteral("COUNT(%1)").arg(m.column);
 }
 
-core::Quantity measuredTotal(const QVariant& value, TotalMeasure::Kind kind)
+Measure measuredTotal(const QVariant& value, TotalMeasure::Kind kind)
 {
     switch (kind) {
-    case TotalMeasure::Kind::Amount: return core::summedAmount<core::Money>(value).to<core::Quantity::kPlaces>();
-    case TotalMeasure::Kind::Quantity: return core::summedAmount<core::Quantity>(value);
+    case TotalMeasure::Kind::Amount: return Measure(core::summedAmount<core::Money>(value));
+    case TotalMeasure::Kind::Quantity: return Measure(core::summedAmount<core::Quantity>(value));
     case TotalMeasure::Kind::Count: break;
     }
-    return core::Quantity::fromUnits(value.toLongLong() * core::Quantity::kScale);
+    return Measure(core::Quantity::fromUnits(value.toLongLong() * core::Quantity::kScale));
 }
 
 } // namespace
@@ -114,7 +115,7 @@ const TotalsKind& TotalsKind::freeSheets()
     return kind;
 }
 
-core::Quantity PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
+Measure PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
                                    const QString& item, const QString& names, const QString& values, bool auditedOnly)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_reads);
@@ -145,7 +146,7 @@ core::Quantity PeriodTotals::total(qint16 Year, qint16 Month, const QString& Cat
     const db::RowSet rs = m_reads.query(QStringLiteral("SELECT %1 AS FS FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
                                                  .arg(aggregateOf(m_reads.connection().engine(), *m), m_kind.master, m_kind.rows, where.sql),
                                              where.params);
-    return rs.eof() ? core::Quantity() : measuredTotal(rs.value(QStringLiteral("FS")), m->kind);
+    return rs.eof() ? Measure() : measuredTotal(rs.value(QStringLiteral("FS")), m->kind);
 }
 
 core::SqlCondition PeriodTotals::treeCondition(const QString& item)

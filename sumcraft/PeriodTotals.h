@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Money.h"
+#include "sumcraft/Measure.h"
 #include "core/SqlCondition.h"
 
 #include <QString>
@@ -62,7 +62,7 @@ public:
     {
     }
 
-    core::Quantity total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
+    Measure total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
                          const QString& names, const QString& values, bool auditedOnly);
 
 private:

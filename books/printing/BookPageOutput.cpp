@@ -56,8 +56,8 @@ void BookPageOutput::write(const QVector<core::BookPage>& pages, const std::func
         const bool inRange = m_request.printFrom <= m_page;
         for (int r = 0; r < p.rows.size(); ++r) {
             const QVariantList values = cells(p.rows.at(r));
-            for (int c = 0; inRange && c < values.size(); ++c)
-                m_sheet.cells(kFirstBookRow + r, c + 1).setValue(values.at(c));
+            if (inRange && !values.isEmpty())
+                m_sheet.range(kFirstBookRow + r, 1, kFirstBookRow + r, int(values.size())).setValues({values});
         }
         if (inRange) {
             if (!headed && heading)

@@ -11,6 +11,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace qm::common {
 
 namespace {
@@ -51,9 +53,15 @@ void writeRowsToWorkbook(office::Application& application, const GridRows& rows,
     });
     office::Worksheet sheet = book.worksheet(1);
     sheet.setName(QStringLiteral("Sheet1"));
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            sheet.cells(r + 1, c + 1).setValue(rows.at(r).at(c));
+    // The new sheet is empty: the rows go to it as one block, shorter rows padded with empty cells.
+    int width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, int(row.size()));
+    if (!rows.isEmpty() && width > 0) {
+        QVector<QVariantList> block;
+        for (const auto& row : rows)
+            block << QVariantList(row.begin(), row.end());
+        sheet.range(1, 1, int(rows.size()), width).setValues(block);
     }
     book.saveAs(path);
 }

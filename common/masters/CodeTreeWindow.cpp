@@ -220,6 +220,7 @@ void CodeTreeWindow::treeNodeClick(QTreeWidgetItem* node)
             m_list->setRow(1);
     }
     m_list->setRedraw(true);
+    afterListing(node);
 }
 
 // One code in a row of the list: flags as pictures, text right-trimmed, a leaf on the window's
@@ -267,6 +268,8 @@ void CodeTreeWindow::listClick()
 }
 
 void CodeTreeWindow::afterTreeClick(const QTreeWidgetItem*) {}
+
+void CodeTreeWindow::afterListing(const QTreeWidgetItem*) {}
 
 QString CodeTreeWindow::listText(const QString&, const QVariant& value) const
 {
@@ -449,15 +452,20 @@ void CodeTreeWindow::showNew(const EditorResult& added, bool fromList)
         showCodeRow(row, added.code, 1);
         return;
     }
-    if (parent)
-        selectNode(parent);
+    // A first level under a root without classes becomes the selected node itself; any other new
+    // code leaves its parent selected.
+    QTreeWidgetItem* selected = parent;
+    if (parentKey.isEmpty() && m_kind.table.classTable.isEmpty())
+        selected = m_tree->node(nodeKey(added.code));
+    if (selected)
+        selectNode(selected);
     const int row = m_list->rows();
     m_list->setRows(row + 1);
     m_list->setFixedRows(1);
     showCodeRow(row, added.code, 1);
     m_list->setRow(row);
-    if (parent)
-        parent->setExpanded(true);
+    if (selected)
+        selected->setExpanded(true);
 }
 
 // The code the selection names: the code in column 0 of the list's current row, or the selected

@@ -151,6 +151,8 @@ protected:
     virtual void otherKey(const QString& key);
     // After a click on the tree has set where the user selected.
     virtual void afterTreeClick(const QTreeWidgetItem* node);
+    // After the list has shown what lies under `node`.
+    virtual void afterListing(const QTreeWidgetItem* node);
     // "edit" on a tree node, before the base looks for a code in it; true when the kind has done
     // all there is to do.
     virtual bool editFromTree(const QTreeWidgetItem* node);

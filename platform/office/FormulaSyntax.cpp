@@ -12,17 +12,165 @@ namespace qm::office {
 
 using namespace uno;
 
-FormulaSyntax::FormulaSyntax(const Reference<css::lang::XMultiServiceFactory>& document)
+namespace {
+
+Reference<css::sheet::XFormulaParser> parserFor(const Reference<css::lang::XMultiServiceFactory>& document,
+                                                sal_Int16 convention, sal_Int32 language)
 {
-    m_parser.set(document->createInstance(rtl::OUString("com.sun.star.sheet.FormulaParser")), UNO_QUERY_THROW);
+    Reference<css::sheet::XFormulaParser> parser(document->createInstance(rtl::OUString("com.sun.star.sheet.FormulaParser")),
+                                                 UNO_QUERY_THROW);
     const Reference<css::sheet::XFormulaOpCodeMapper> mapper(
         document->createInstance(rtl::OUString("com.sun.star.sheet.FormulaOpCodeMapper")), UNO_QUERY_THROW);
-    const Reference<css::beans::XPropertySet> settings(m_parser, UNO_QUERY_THROW);
-    settings->setPropertyValue(rtl::OUString("FormulaConvention"), Any(css::sheet::AddressConvention::XL_A1));
+    const Reference<css::beans::XPropertySet> settings(parser, UNO_QUERY_THROW);
+    settings->setPropertyValue(rtl::OUString("FormulaConvention"), Any(convention));
     settings->setPropertyValue(rtl::OUString("CompileEnglish"), Any(true));
     settings->setPropertyValue(rtl::OUString("OpCodeMap"),
-                               Any(mapper->getAvailableMappings(css::sheet::FormulaLanguage::XL_ENGLISH,
-                                                                css::sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
+                               Any(mapper->getAvailableMappings(language, css::sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
+    return parser;
+}
+
+bool isOperator(QChar c)
+{
+    return QStringView(u"+-*/^&%=<>() ").contains(c);
+}
+
+// A name's characters: anything but operators, separators, quotes and the sheet mark.
+bool isNameChar(QChar c)
+{
+    return !isOperator(c) && !QStringView(u",;:!'\"#{}[]$.").contains(c) && !c.isSpace();
+}
+
+// A cell reference ($A$1, b12) over the whole of `name`.
+bool isCellReference(QStringView name)
+{
+    qsizetype i = 0;
+    if (i < name.size() && name[i] == u'$')
+        ++i;
+    const qsizetype letters = i;
+    while (i < name.size() && name[i].unicode() < 128 && name[i].isLetter())
+        ++i;
+    if (i == letters || i - letters > 3)
+        return false;
+    if (i < name.size() && name[i] == u'$')
+        ++i;
+    const qsizetype digits = i;
+    while (i < name.size() && name[i].unicode() < 128 && name[i].isDigit())
+        ++i;
+    return i > digits && i == name.size() && name[digits] != u'0';
+}
+
+// A cell reference at `i` (with its $ marks); its end, or -1.
+qsizetype referenceEnd(const QString& text, qsizetype i)
+{
+    qsizetype end = i;
+    while (end < text.size() && (text[end] == u'$' || (text[end].unicode() < 128 && text[end].isLetterOrNumber())))
+        ++end;
+    if (!isCellReference(QStringView(text).mid(i, end - i)))
+        return -1;
+    if (end < text.size() && (isNameChar(text[end]) || text[end] == u'.' || text[end] == u'('))
+        return -1;
+    return end;
+}
+
+} // namespace
+
+FormulaSyntax::FormulaSyntax(const Reference<css::lang::XMultiServiceFactory>& document)
+    : m_parser(parserFor(document, css::sheet::AddressConvention::XL_A1, css::sheet::FormulaLanguage::XL_ENGLISH)),
+      m_apiParser(parserFor(document, css::sheet::AddressConvention::OOO, css::sheet::FormulaLanguage::API))
+{
+}
+
+QString FormulaSyntax::apiText(const QString& formula, const css::table::CellAddress& at) const
+{
+    if (!formula.startsWith(u'='))
+        return formula;
+    if (const std::optional<QString> plain = plainApiText(formula))
+        return *plain;
+    return QLatin1Char('=') + toQ(m_apiParser->printFormula(parse(formula, at), at));
+}
+
+std::optional<QString> FormulaSyntax::plainApiText(const QString& formula)
+{
+    if (!formula.startsWith(u'='))
+        return std::nullopt;
+    QString out(u'=');
+    qsizetype i = 1;
+    bool afterReference = false;  // a ':' may join a second cell to a reference
+    while (i < formula.size()) {
+        const QChar c = formula[i];
+        if (c.unicode() < 128 && (c.isDigit() || c == u'.')) {
+            const qsizetype start = i;
+            while (i < formula.size() && formula[i].unicode() < 128 && (formula[i].isDigit() || formula[i] == u'.'))
+                ++i;
+            if (i < formula.size() && (formula[i] == u'E' || formula[i] == u'e')) {
+                ++i;
+                if (i < formula.size() && (formula[i] == u'+' || formula[i] == u'-'))
+                    ++i;
+                while (i < formula.size() && formula[i].isDigit() && formula[i].unicode() < 128)
+                    ++i;
+            }
+            if (i < formula.size() && isNameChar(formula[i]))
+                return std::nullopt;
+            out += QStringView(formula).mid(start, i - start);
+            afterReference = false;
+            continue;
+        }
+        if (c == u':' && afterReference) {
+            const qsizetype end = referenceEnd(formula, i + 1);
+            if (end < 0)
+                return std::nullopt;
+            out += QStringView(formula).mid(i, end - i);
+            i = end;
+            afterReference = false;
+            continue;
+        }
+        if (isOperator(c)) {
+            out += c;
+            ++i;
+            afterReference = false;
+            continue;
+        }
+        // A sheet's name, quoted or bare, and its '!'.
+        QString sheet;
+        qsizetype at = i;
+        if (c == u'\'') {
+            ++at;
+            while (true) {
+                if (at >= formula.size())
+                    return std::nullopt;
+                if (formula[at] == u'\'') {
+                    if (at + 1 < formula.size() && formula[at + 1] == u'\'') {
+                        sheet += u'\'';
+                        at += 2;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                sheet += formula[at++];
+            }
+            if (at >= formula.size() || formula[at] != u'!')
+                return std::nullopt;
+            ++at;
+        } else {
+            qsizetype end = at;
+            while (end < formula.size() && isNameChar(formula[end]))
+                ++end;
+            if (end < formula.size() && formula[end] == u'!' && end > at) {
+                sheet = formula.mid(at, end - at);
+                at = end + 1;
+            }
+        }
+        const qsizetype end = referenceEnd(formula, at);
+        if (end < 0)
+            return std::nullopt;
+        if (at != i)
+            out += QStringLiteral("$'") + QString(sheet).replace(u'\'', QStringLiteral("''")) + QStringLiteral("'.");
+        out += QStringView(formula).mid(at, end - at);
+        i = end;
+        afterReference = true;
+    }
+    return out;
 }
 
 Sequence<css::sheet::FormulaToken> FormulaSyntax::parse(const QString& formula, const css::table::CellAddress& at) const

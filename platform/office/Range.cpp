@@ -190,15 +190,22 @@ QVector<QStringList> Range::formulas() const
             Reference<css::sheet::XCellRangeFormula>(cells, UNO_QUERY_THROW)->getFormulaArray();
         QVector<QStringList> rows(rowCount());
         for (int r = 0; r < rowCount() && r < all.getLength(); ++r)
-            for (int c = 0; c < columnCount() && c < all[r].getLength(); ++c) {
-                const Reference<css::table::XCell> cell = cells->getCellByPosition(c, r);
-                // The office's own notation for a formula: read again in Excel's.
-                rows[r] << (cell->getType() == css::table::CellContentType_FORMULA
-                                ? d->book->formulaSyntax().print(
-                                      Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->getTokens(),
-                                      unoCellAddress(unoAddress(*d, m_block), r, c))
-                                : toQ(all[r][c]));
-            }
+            for (int c = 0; c < columnCount() && c < all[r].getLength(); ++c)
+                rows[r] << toQ(all[r][c]);
+        // The office's own notation for a formula: read again in Excel's, for the formula cells
+        // the office names in one call.
+        const css::table::CellRangeAddress origin = unoAddress(*d, m_block);
+        const Reference<css::sheet::XSheetCellRanges> formulaCells =
+            Reference<css::sheet::XCellRangesQuery>(cells, UNO_QUERY_THROW)->queryContentCells(CellFlags::FORMULA);
+        for (const css::table::CellRangeAddress& block : formulaCells->getRangeAddresses())
+            for (sal_Int32 r = block.StartRow - origin.StartRow; r <= block.EndRow - origin.StartRow; ++r)
+                for (sal_Int32 c = block.StartColumn - origin.StartColumn; c <= block.EndColumn - origin.StartColumn; ++c) {
+                    if (r < 0 || r >= rows.size() || c < 0 || c >= rows[r].size())
+                        continue;
+                    const Reference<css::table::XCell> cell = cells->getCellByPosition(c, r);
+                    rows[r][c] = d->book->formulaSyntax().print(
+                        Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->getTokens(), unoCellAddress(origin, r, c));
+                }
         return rows;
     });
 }
@@ -242,6 +249,72 @@ void Range::setFormula(const QString& formula)
                     cell->setFormula(toOU(formula));
             }
         }
+    });
+}
+
+void Range::setFormulas(const QVector<QStringList>& rows)
+{
+    if (const auto& watcher = d->book->session->writeWatcher())
+        watcher(rowCount() * columnCount());
+    guarded(QStringLiteral("写入公式 %1").arg(address()), [&] {
+        const css::table::CellRangeAddress origin = unoAddress(*d, m_block);
+        Sequence<Sequence<rtl::OUString>> data(rowCount());
+        for (int r = 0; r < rowCount(); ++r) {
+            Sequence<rtl::OUString>& row = data.getArray()[r];
+            row = Sequence<rtl::OUString>(columnCount());
+            for (int c = 0; c < columnCount(); ++c)
+                row.getArray()[c] = toOU(d->book->formulaSyntax().apiText(rows.value(r).value(c), unoCellAddress(origin, r, c)));
+        }
+        Reference<css::sheet::XCellRangeFormula>(unoRange(*d, m_block), UNO_QUERY_THROW)->setFormulaArray(data);
+    });
+}
+
+void Range::setValues(const QVector<QVariantList>& rows)
+{
+    if (const auto& watcher = d->book->session->writeWatcher())
+        watcher(rowCount() * columnCount());
+    guarded(QStringLiteral("写入单元格 %1").arg(address()), [&] {
+        Sequence<Sequence<Any>> data(rowCount());
+        for (int r = 0; r < rowCount(); ++r) {
+            Sequence<Any>& row = data.getArray()[r];
+            row = Sequence<Any>(columnCount());
+            for (int c = 0; c < columnCount(); ++c) {
+                const QVariant v = rows.value(r).value(c);
+                // An empty text empties the cell and keeps its format (a void would be #N/A).
+                if (isNumber(v))
+                    row.getArray()[c] = Any(v.toDouble());
+                else
+                    row.getArray()[c] = Any(v.isNull() ? rtl::OUString() : toOU(v.toString()));
+            }
+        }
+        Reference<css::sheet::XCellRangeData>(unoRange(*d, m_block), UNO_QUERY_THROW)->setDataArray(data);
+    });
+}
+
+namespace {
+
+QVector<CellBlock> blocksOf(const Reference<css::sheet::XSheetCellRanges>& ranges)
+{
+    QVector<CellBlock> blocks;
+    for (const css::table::CellRangeAddress& a : ranges->getRangeAddresses())
+        blocks << CellBlock{a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1};
+    return blocks;
+}
+
+} // namespace
+
+QVector<CellBlock> Range::errorCells() const
+{
+    return guarded(QStringLiteral("读取单元格 %1").arg(address()), [&] {
+        return blocksOf(Reference<css::sheet::XCellRangesQuery>(unoRange(*d, m_block), UNO_QUERY_THROW)
+                            ->queryFormulaCells(css::sheet::FormulaResult::ERROR));
+    });
+}
+
+QVector<CellBlock> Range::emptyCells() const
+{
+    return guarded(QStringLiteral("读取单元格 %1").arg(address()), [&] {
+        return blocksOf(Reference<css::sheet::XCellRangesQuery>(unoRange(*d, m_block), UNO_QUERY_THROW)->queryEmptyCells());
     });
 }
 

@@ -62,6 +62,15 @@ public:
     // Sets every cell as if typed: "=..." in Excel's notation is a formula (references relative
     // to each cell), a number is a number, other text is text.
     void setFormula(const QString& formula);
+    // Sets each cell as setFormula sets one, from its own text (`rows` as many rows and columns
+    // as the block), in one call.
+    void setFormulas(const QVector<QStringList>& rows);
+    // Sets each cell as setValue sets one, from its own value, in one call.
+    void setValues(const QVector<QVariantList>& rows);
+    // The cells of the block whose formula gives an error value, and the cells left empty,
+    // each found in one call.
+    QVector<CellBlock> errorCells() const;
+    QVector<CellBlock> emptyCells() const;
 
     // Draws the chosen edges of every cell in the block.
     void setBorders(LineStyle style, Edges edges = kAllEdges);

@@ -14,18 +14,15 @@ namespace qm::reports {
 
 namespace {
 
-void addEarlier(office::Application& office, office::Workbook& book, const QString& file, const QString& sheet,
-                const QString& name)
+void addEarlier(OpenedBooks& opened, office::Workbook& book, const QString& file, const QString& sheet, const QString& name)
 {
     const office::Worksheet first = book.worksheet(1);
     if (QFileInfo(file).isFile()) {
-        office::Workbook earlier = office.openWorkbook(file);
-        const std::optional<office::Worksheet> found = sheetNamed(earlier, sheet);
-        if (found)
+        const std::optional<office::Worksheet> found = sheetNamed(opened.open(file), sheet);
+        if (found) {
             found->copyBefore(first).setName(name);
-        earlier.close();
-        if (found)
             return;
+        }
     }
     book.addWorksheet(name, first);
 }
@@ -40,14 +37,45 @@ std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const 
     return std::nullopt;
 }
 
+OpenedBooks::~OpenedBooks()
+{
+    for (auto& [path, book] : m_books) {
+        try {
+            if (book.isOpen())
+                book.close();
+        } catch (const office::OfficeError&) {
+            // an office that went takes its documents with it
+        }
+    }
+}
+
+office::Workbook OpenedBooks::open(const QString& path)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    auto it = m_books.find(key);
+    if (it == m_books.end() || !it->second.isOpen()) {
+        if (it != m_books.end())
+            m_books.erase(it);
+        it = m_books.emplace(key, m_office.openWorkbook(path)).first;
+    }
+    return it->second;
+}
+
+void addEarlierPeriods(OpenedBooks& opened, office::Workbook& book, const PeriodNames& names, const QString& yearSheet,
+                       const QString& monthSheet)
+{
+    addEarlier(opened, book, names.earlierYearFile(), yearSheet, QStringLiteral("上年"));
+    if (names.hasMonth())
+        addEarlier(opened, book, names.earlierMonthFile(), monthSheet, QStringLiteral("上月"));
+    else
+        book.addWorksheet(QStringLiteral("上月"), book.worksheet(1));
+}
+
 void addEarlierPeriods(office::Application& office, office::Workbook& book, const PeriodNames& names,
                        const QString& yearSheet, const QString& monthSheet)
 {
-    addEarlier(office, book, names.earlierYearFile(), yearSheet, QStringLiteral("上年"));
-    if (names.hasMonth())
-        addEarlier(office, book, names.earlierMonthFile(), monthSheet, QStringLiteral("上月"));
-    else
-        book.addWorksheet(QStringLiteral("上月"), book.worksheet(1));
+    OpenedBooks opened(office);
+    addEarlierPeriods(opened, book, names, yearSheet, monthSheet);
 }
 
 void saveReplacing(const office::Workbook& book, const QString& path)

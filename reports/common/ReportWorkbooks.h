@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 
 namespace qm::office {
@@ -21,9 +22,28 @@ class PeriodNames;
 // The sheet of exactly that name, letter case included.
 std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name);
 
+// Workbooks a run reads from, each opened once for the whole run (a book of templates, an
+// earlier period's workbook, serves every report that names it) and closed at its end.
+class OpenedBooks {
+public:
+    explicit OpenedBooks(office::Application& office) : m_office(office) {}
+    ~OpenedBooks();
+    OpenedBooks(const OpenedBooks&) = delete;
+    OpenedBooks& operator=(const OpenedBooks&) = delete;
+
+    office::Workbook open(const QString& path);
+
+private:
+    office::Application& m_office;
+    std::map<QString, office::Workbook> m_books;
+};
+
 // Puts "上年" and then "上月" in front of the book's first sheet: the sheet `yearSheet` of the
 // earlier year's file and `monthSheet` of the earlier month's (as `names` names them), or an
-// empty sheet where the file or the sheet is missing, and for a year's date text.
+// empty sheet where the file or the sheet is missing, and for a year's date text. The earlier
+// files are read through `opened`.
+void addEarlierPeriods(OpenedBooks& opened, office::Workbook& book, const PeriodNames& names, const QString& yearSheet,
+                       const QString& monthSheet);
 void addEarlierPeriods(office::Application& office, office::Workbook& book, const PeriodNames& names,
                        const QString& yearSheet, const QString& monthSheet);
 

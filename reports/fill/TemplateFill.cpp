@@ -4,8 +4,13 @@
 #include "platform/office/Range.h"
 #include "platform/ui/Messages.h"
 #include "vouchers/formula/Formula.h"
+#include "vouchers/formula/FormulaContext.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
 
 namespace qm::reports {
 
@@ -107,6 +112,34 @@ TemplateFill::TemplateFill(office::Workbook book, formula::FormulaContext& conte
 {
 }
 
+void TemplateFill::evaluating(const std::function<void()>& work)
+{
+    const qint64 waitedBefore = m_context.sumcraftNanoseconds();
+    {
+        const PhaseTimer timer(m_times, FillTimes::FormulaParse);
+        work();
+    }
+    if (m_times) {
+        const qint64 waited = m_context.sumcraftNanoseconds() - waitedBefore;
+        m_times->add(FillTimes::FormulaParse, -waited);
+        m_times->add(FillTimes::SumcraftCalls, waited);
+    }
+}
+
+void TemplateFill::askAhead(const QVector<QStringList>& cells)
+{
+    evaluating([&] {
+        m_context.prefetch([&] {
+            for (const QStringList& row : cells)
+                for (const QString& text : row)
+                    if (text.startsWith(u':') && !isUnitCell(text)) {
+                        const bool marked = isMarked(text, kRowMarker) || isMarked(text, kColumnMarker);
+                        formula::Formula::partiallyEvaluated(text.mid(marked ? 4 : 1), m_context);
+                    }
+        });
+    });
+}
+
 void TemplateFill::progress(int value, int maximum) const
 {
     if (m_progress)
@@ -170,6 +203,7 @@ bool TemplateFill::FillReport(office::Worksheet sheet)
 {
     m_lastText.clear();
     m_errors.clear();
+    m_entered.clear();
     try {
         return fill(sheet);
     } catch (const error::NumberedError& e) {
@@ -187,9 +221,11 @@ bool TemplateFill::fill(office::Worksheet& sheet)
                     ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
         return false;
     }
-    const office::Range used = sheet.usedRange();
-    const QVector<QStringList> cells =
-        sheet.range(1, 1, used.row() + used.rowCount() - 1, used.column() + used.columnCount() - 1).formulas();
+    const QVector<QStringList> cells = [&] {
+        const PhaseTimer timer(m_times, FillTimes::TemplateRead);
+        const office::Range used = sheet.usedRange();
+        return sheet.range(1, 1, used.row() + used.rowCount() - 1, used.column() + used.columnCount() - 1).formulas();
+    }();
     if (const std::optional<Fault> fault = grammarFault(cells)) {
         ui::message(QStringLiteral("模板<%1>第%2行第%3列的下级单位块不完整，不能生成。")
                         .arg(sheet.name())
@@ -202,6 +238,8 @@ bool TemplateFill::fill(office::Worksheet& sheet)
     for (int i = 4; i <= sheets; ++i)
         m_unitSheets << m_book.worksheet(i).name();
 
+    // The sheet's report functions are asked of Sumcraft at once, before the first is entered.
+    askAhead(cells);
     const bool byColumns = std::any_of(cells.begin(), cells.end(), [](const QStringList& row) {
         return std::any_of(row.begin(), row.end(), [](const QString& t) { return isMarked(t, kColumnMarker); });
     });
@@ -214,6 +252,7 @@ bool TemplateFill::fill(office::Worksheet& sheet)
     if (!m_errors.isEmpty())
         ui::message(QStringLiteral("以下公式计算出错：\n") + m_errors.join(u'\n'), ui::Icon::Exclamation, ui::Buttons::Ok,
                     ui::Answer::Ok, {}, m_parent);
+    const PhaseTimer timer(m_times, FillTimes::OfficeWrites);
     const office::Range filled = sheet.usedRange();
     sheet.range(1, 1, filled.row() + filled.rowCount() - 1, filled.column() + filled.columnCount() - 1).freezeToValues();
     m_book.worksheet(QStringLiteral("上月")).remove();
@@ -239,9 +278,12 @@ void TemplateFill::expandColumns(office::Worksheet& sheet, const QVector<QString
         block.firstRow = block.lastRow;
     const int width = block.lastColumn - block.firstColumn + 1;
     const int units = static_cast<int>(m_unitSheets.size());
-    const office::Range source = sheet.range(block.firstRow, block.firstColumn, block.lastRow, block.lastColumn);
-    for (int k = 1; k < units; ++k)
-        sheet.cells(block.firstRow, block.lastColumn + 1).insertCopy(source, office::Range::Shift::Right);
+    {
+        const PhaseTimer timer(m_times, FillTimes::OfficeWrites);
+        const office::Range source = sheet.range(block.firstRow, block.firstColumn, block.lastRow, block.lastColumn);
+        for (int k = 1; k < units; ++k)
+            sheet.cells(block.firstRow, block.lastColumn + 1).insertCopy(source, office::Range::Shift::Right);
+    }
     for (int k = 0; k < units; ++k)
         fillBlock(sheet,
                   {block.firstRow, block.lastRow, block.firstColumn + k * width, block.firstColumn + (k + 1) * width - 1}, k,
@@ -259,11 +301,15 @@ void TemplateFill::expandRows(office::Worksheet& sheet, QVector<QStringList> cel
             return;
         const int first = found->first + 1;
         const int height = found->second - found->first + 1;
-        const office::Range rows = sheet.range(first, 1, first + height - 1, columns);
-        for (int k = 1; k < units; ++k)
-            sheet.cells(first + height, 1).insertCopy(rows, office::Range::Shift::Down);
+        {
+            const PhaseTimer timer(m_times, FillTimes::OfficeWrites);
+            const office::Range rows = sheet.range(first, 1, first + height - 1, columns);
+            for (int k = 1; k < units; ++k)
+                sheet.cells(first + height, 1).insertCopy(rows, office::Range::Shift::Down);
+        }
         for (int k = 0; k < units; ++k)
             fillBlock(sheet, {first + k * height, first + (k + 1) * height - 1, 1, columns}, k, kRowMarker, false);
+        const PhaseTimer timer(m_times, FillTimes::TemplateRead);
         const office::Range used = sheet.usedRange();
         cells = sheet.range(1, 1, used.row() + used.rowCount() - 1, std::max(columns, used.column() + used.columnCount() - 1))
                     .formulas();
@@ -274,7 +320,10 @@ void TemplateFill::expandRows(office::Worksheet& sheet, QVector<QStringList> cel
 void TemplateFill::fillBlock(office::Worksheet& sheet, const Block& block, int unit, const QString& marker, bool byColumns)
 {
     const QString name = m_unitSheets.at(unit);
-    const QVector<QStringList> cells = sheet.range(block.firstRow, block.firstColumn, block.lastRow, block.lastColumn).formulas();
+    const QVector<QStringList> cells = [&] {
+        const PhaseTimer timer(m_times, FillTimes::TemplateRead);
+        return sheet.range(block.firstRow, block.firstColumn, block.lastRow, block.lastColumn).formulas();
+    }();
     const int outer = byColumns ? block.lastColumn - block.firstColumn + 1 : block.lastRow - block.firstRow + 1;
     const int inner = byColumns ? block.lastRow - block.firstRow + 1 : block.lastColumn - block.firstColumn + 1;
     for (int i = 0; i < outer; ++i) {
@@ -285,26 +334,34 @@ void TemplateFill::fillBlock(office::Worksheet& sheet, const Block& block, int u
             const QString& text = cells[r][c];
             if (isUnitCell(text)) {
                 m_lastText = text;
+                const PhaseTimer timer(m_times, FillTimes::OfficeWrites);
                 sheet.cells(block.firstRow + r, block.firstColumn + c).setValue(name);
             } else if (isMarked(text, marker)) {
-                enter(sheet, block.firstRow + r, block.firstColumn + c, text.mid(4), quoted(name));
+                enter(block.firstRow + r, block.firstColumn + c, text.mid(4), quoted(name));
             }
         }
     }
+    flush(sheet);
 }
 
 void TemplateFill::finalPass(office::Worksheet& sheet)
 {
-    const office::Range used = sheet.usedRange();
-    const int rows = used.row() + used.rowCount() - 1;
-    const int columns = used.column() + used.columnCount() - 1;
-    const QVector<QStringList> cells = sheet.range(1, 1, rows, columns).formulas();
+    int rows = 0;
+    int columns = 0;
+    const QVector<QStringList> cells = [&] {
+        const PhaseTimer timer(m_times, FillTimes::TemplateRead);
+        const office::Range used = sheet.usedRange();
+        rows = used.row() + used.rowCount() - 1;
+        columns = used.column() + used.columnCount() - 1;
+        return sheet.range(1, 1, rows, columns).formulas();
+    }();
     for (int r = 0; r < rows; ++r) {
         progress(r + 1, rows);
         for (int c = 0; c < columns; ++c)
             if (cells[r][c].startsWith(u':'))
-                enter(sheet, r + 1, c + 1, cells[r][c].mid(1), QString());
+                enter(r + 1, c + 1, cells[r][c].mid(1), QString());
     }
+    flush(sheet);
 }
 
 QString TemplateFill::unitsNamed(QString text, const QString& unit) const
@@ -331,22 +388,60 @@ QString TemplateFill::unitsNamed(QString text, const QString& unit) const
     return text.replace(kUnits, quoted(m_unitSheets.first() + u':' + m_unitSheets.last()));
 }
 
-void TemplateFill::enter(office::Worksheet& sheet, int row, int column, const QString& text, const QString& unit)
+void TemplateFill::enter(int row, int column, const QString& text, const QString& unit)
 {
     // The engine computes its own functions first; the unit sheets are then named for the office.
-    const formula::Formula::Partial partial = formula::Formula::partiallyEvaluated(text, m_context);
+    formula::Formula::Partial partial;
+    evaluating([&] { partial = formula::Formula::partiallyEvaluated(text, m_context); });
     const QString formula =
         partial.error ? errorFormula(partial.error->code) : unitsNamed(partial.formula, unit);
     m_lastText = unitsNamed(text, unit);
-    office::Range cell = sheet.cells(row, column);
-    cell.setFormula(u'=' + formula);
-    if (cell.hasError()) {
-        m_errors << QStringLiteral("%1!%2 :%3").arg(sheet.name(), cell.address(), m_lastText);
+    m_entered.push_back({row, column, u'=' + formula, m_lastText});
+}
+
+void TemplateFill::flush(office::Worksheet& sheet)
+{
+    if (m_entered.isEmpty())
         return;
+    const PhaseTimer timer(m_times, FillTimes::OfficeWrites);
+    // Each row's runs of neighbouring cells go to the office as one block.
+    QVector<Entered> sorted = m_entered;
+    std::sort(sorted.begin(), sorted.end(), [](const Entered& a, const Entered& b) {
+        return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+    });
+    office::CellBlock box{sorted.first().row, sorted.first().column, sorted.first().row, sorted.first().column};
+    for (qsizetype i = 0; i < sorted.size();) {
+        qsizetype end = i + 1;
+        while (end < sorted.size() && sorted[end].row == sorted[i].row && sorted[end].column == sorted[end - 1].column + 1)
+            ++end;
+        QStringList run;
+        for (qsizetype k = i; k < end; ++k)
+            run << sorted[k].formula;
+        sheet.range(sorted[i].row, sorted[i].column, sorted[i].row, sorted[end - 1].column).setFormulas({run});
+        box = {std::min(box.firstRow, sorted[i].row), std::min(box.firstColumn, sorted[i].column),
+               std::max(box.lastRow, sorted[i].row), std::max(box.lastColumn, sorted[end - 1].column)};
+        i = end;
     }
-    if (cell.value().isNull())
-        ui::message(QStringLiteral("公式：(%1,%2)%3 ；").arg(row).arg(column).arg(m_lastText), ui::Icon::Exclamation,
-                    ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("错误"), m_parent);
+    // What each formula gave, in the order the cells were entered.
+    const office::Range written = sheet.range(box.firstRow, box.firstColumn, box.lastRow, box.lastColumn);
+    const auto cellsOf = [](const QVector<office::CellBlock>& blocks) {
+        QSet<std::pair<int, int>> cells;
+        for (const office::CellBlock& b : blocks)
+            for (int r = b.firstRow; r <= b.lastRow; ++r)
+                for (int c = b.firstColumn; c <= b.lastColumn; ++c)
+                    cells.insert({r, c});
+        return cells;
+    };
+    const QSet<std::pair<int, int>> errors = cellsOf(written.errorCells());
+    const QSet<std::pair<int, int>> empty = cellsOf(written.emptyCells());
+    const QVector<Entered> entered = std::exchange(m_entered, {});
+    for (const Entered& e : entered) {
+        if (errors.contains({e.row, e.column}))
+            m_errors << QStringLiteral("%1!%2 :%3").arg(sheet.name(), sheet.cells(e.row, e.column).address(), e.text);
+        else if (empty.contains({e.row, e.column}))
+            ui::message(QStringLiteral("公式：(%1,%2)%3 ；").arg(e.row).arg(e.column).arg(e.text), ui::Icon::Exclamation,
+                        ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("错误"), m_parent);
+    }
 }
 
 } // namespace qm::reports

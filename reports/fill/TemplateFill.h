@@ -8,6 +8,7 @@
 // "上年". A template outside the grammar is refused before anything changes.
 
 #include "platform/office/Workbook.h"
+#include "reports/fill/FillTimes.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,8 @@ public:
     // Sees the fill's progress: the row (or column) done of the maximum.
     using Progress = std::function<void(int value, int maximum)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // Keeps where the fill's time goes in `times` (none: not kept).
+    void setTimes(FillTimes* times) { m_times = times; }
 
     // Fills the sheet; true when it completed. Its failures are told to the user here.
     bool FillReport(office::Worksheet sheet);
@@ -55,17 +58,31 @@ private:
     void expandRows(office::Worksheet& sheet, QVector<QStringList> cells);
     void fillBlock(office::Worksheet& sheet, const Block& block, int unit, const QString& marker, bool byColumns);
     void finalPass(office::Worksheet& sheet);
-    // Enters a colon formula's text as the cell's formula and checks what it gives; 下级单位 names
+    // Takes a colon formula's text as the cell's formula, to be entered by flush; 下级单位 names
     // `unit`, a quoted sheet name, or every unit sheet when it is empty.
-    void enter(office::Worksheet& sheet, int row, int column, const QString& text, const QString& unit);
+    void enter(int row, int column, const QString& text, const QString& unit);
+    // Enters the formulas taken, a block of cells at a time, and checks what each gives.
+    void flush(office::Worksheet& sheet);
     void progress(int value, int maximum) const;
+    // Runs formula work, its time kept apart from the waits on Sumcraft within it.
+    void evaluating(const std::function<void()>& work);
+    // Asks every report function of the cells' colon formulas ahead.
+    void askAhead(const QVector<QStringList>& cells);
     QString unitsNamed(QString text, const QString& unit) const;
 
     office::Workbook m_book;
     formula::FormulaContext& m_context;
     QWidget* m_parent;
     Progress m_progress;
+    FillTimes* m_times = nullptr;
     QStringList m_unitSheets;
+    struct Entered {
+        int row = 0;
+        int column = 0;
+        QString formula;  // "=..." in Excel's notation
+        QString text;     // the colon text, as the messages name it
+    };
+    QVector<Entered> m_entered;
     QString m_lastText;
     QStringList m_errors;
 };

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace qm::reports {
 
 namespace {
@@ -33,31 +35,36 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
     for (int i = 1; i <= book.worksheetCount(); ++i)
         starting << book.worksheet(i);
     const PeriodNames names(settings.dateText, settings.saveName);
+    // Every report of a book of templates, and every earlier period's workbook, is read from
+    // one opening for the run.
+    OpenedBooks opened(m_office);
     TemplateFill fill(book, m_context, m_parent);
     fill.setProgress(m_progress);
+    fill.setTimes(m_times);
     std::optional<office::Worksheet> last;
     for (const RunReport& report : reports) {
+        if (m_times)
+            m_times->beginSheet(report.name);
+        std::optional<PhaseTimer> reading(std::in_place, m_times, FillTimes::TemplateRead);
         const std::optional<QString> local = m_paths.resolve(report.book);
         if (!local || !QFileInfo(*local).isFile()) {
             ui::message(QStringLiteral("模板册名<") + report.book + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::None,
                         ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
             continue;
         }
-        office::Workbook templates = m_office.openWorkbook(*local);
-        const std::optional<office::Worksheet> source = sheetNamed(templates, report.name);
+        const std::optional<office::Worksheet> source = sheetNamed(opened.open(*local), report.name);
         if (!source) {
             warn(QStringLiteral("模板表名<") + report.name + QStringLiteral(">不存在，请进行编辑检查。"), m_parent);
-            templates.close();
             book.close();
             return std::nullopt;
         }
         const QString sheetName = PeriodNames::sheetName(report.name, settings.dateText);
         source->copyBefore(book.worksheet(1)).setName(sheetName);
-        templates.close();
-        addEarlierPeriods(m_office, book, names, PeriodNames::sheetName(report.name, names.earlierYearDateText()),
+        addEarlierPeriods(opened, book, names, PeriodNames::sheetName(report.name, names.earlierYearDateText()),
                           PeriodNames::sheetName(report.name, names.earlierMonthDateText()));
         office::Worksheet sheet = book.worksheet(sheetName);
         sheet.activate();
+        reading.reset();
         if (!fill.FillReport(sheet)) {
             // An unfinished sheet keeps its earlier periods, named after it so that the next
             // report has its own; it is marked so that a later run never takes its formulas
@@ -75,8 +82,10 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
     }
     for (office::Worksheet& sheet : starting)
         sheet.remove();
-    if (settings.save)
+    if (settings.save) {
+        const PhaseTimer timer(m_times, FillTimes::Save);
         save(book, settings.saveName);
+    }
     last->activate();
     return book;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/office/Workbook.h"
 #include "reports/common/ReportPaths.h"
+#include "reports/fill/FillTimes.h"
 
 #include <QString>
 #include <QVector>
@@ -42,6 +43,8 @@ public:
 
     using Progress = std::function<void(int value, int maximum)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // Keeps where the run's time goes in `times`, a sheet for each report (none: not kept).
+    void setTimes(FillTimes* times) { m_times = times; }
 
     // The finished workbook, its last filled sheet active; nothing when the run ended early or
     // no report reached the workbook (the page is then handed back).
@@ -57,6 +60,7 @@ private:
     ReportPaths m_paths;
     QWidget* m_parent;
     Progress m_progress;
+    FillTimes* m_times = nullptr;
 };
 
 } // namespace qm::reports

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
 #include "statistics/sheet/IndicatorLookup.h"
 #include "statistics/sheet/SheetPickers.h"
 
@@ -172,7 +173,14 @@ void SheetControlBase::Grid_LeaveCell(SheetPart::Kind kind)
     if (r == 0 || !typed || !editing())
         return;
     StoreIndicatorLookup lookup(connection(), pickers());
-    model().commit(kind, r, c, text, &lookup);
+    try {
+        model().commit(kind, r, c, text, &lookup);
+    } catch (const core::MoneyError&) {
+        // The row keeps what it held; the message names the column the value was typed into.
+        ui::message(cellFault(kind, r, c, text.trimmed()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    QStringLiteral("警告"), this);
+        return;
+    }
     paintRow(kind, r);
     refreshTotals();
 }

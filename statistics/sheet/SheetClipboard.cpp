@@ -1,13 +1,15 @@
 // Copy, cut and paste of a part's cells through the clipboard text (cells separated by tabs, rows
 // ended by CR, CR LF or LF). Pasted and cut cells go into the rows through the one commit of a
-// cell, as typed ones do: cells a row does not take are skipped, values rounded, flags cut. A
-// pasted name with several matches asks no picker and leaves a typed row.
+// cell, as typed ones do; a pasted name with several matches asks no picker. A paste goes in whole
+// or not at all: a value or flag its row does not take, or a value beyond its column's range,
+// leaves the sheet as it was and says which cells.
 
 #include "statistics/sheet/SheetControlBase.h"
 
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Messages.h"
 #include "statistics/sheet/IndicatorLookup.h"
 
 #include <QLineEdit>
@@ -66,29 +68,51 @@ void SheetControlBase::paste_Click(SheetPart::Kind kind)
     if (!editing() || text.isEmpty())
         return;
     ui::FlexGrid& grid = *gridOf(kind);
-    SheetPart& part = model().part(kind);
-    const QVector<QStringList> rows = clipRows(text);
     const int top = std::max(1, grid.row());
     const int left = grid.col();
-    const bool grows = namedPart() == kind;
-    if (grows)
-        while (part.lastRow() < top + rows.size() - 1)
-            part.appendRow(SheetRow::untouched());
-    if (top > part.lastRow())
+    if (model().layout().fromTemplate(kind) && top > model().part(kind).lastRow())
         return;
     cellEditorOf(kind).hide();
-    const int bottom = std::min(part.lastRow(), top + static_cast<int>(rows.size()) - 1);
     PasteIndicatorLookup lookup(connection());
-    for (int r = top; r <= bottom; ++r) {
-        const QStringList& cells = rows.at(r - top);
-        for (int j = 0; j < cells.size() && left + j < SheetRow::kColumns; ++j)
-            model().commit(kind, r, left + j, cells.at(j), &lookup, SheetModel::Entry::Pasted);
+    const QVector<PasteFault> faults = model().paste(kind, top, left, clipRows(text), &lookup);
+    // The grid keeps the focus, so that entry goes on from the keyboard whether the paste went in
+    // or not.
+    if (!faults.isEmpty()) {
+        ui::message(pasteRefusal(kind, faults), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    QStringLiteral("警告"), this);
+        grid.setFocus();
+        return;
     }
     paintPart(kind);
     grid.setRow(top);
     grid.setCol(left);
     refreshTotals();
     editorOf(kind)->setText(grid.text());
+    grid.setFocus();
+}
+
+QString SheetControlBase::cellFault(SheetPart::Kind kind, int row, int column, const QString& text) const
+{
+    return QStringLiteral("第<%1>行 %2不是有效数值或超出范围：%3").arg(row).arg(gridOf(kind)->textMatrix(0, column), text);
+}
+
+// What a refused paste says: the value beyond its range, or every cell the rows do not take.
+QString SheetControlBase::pasteRefusal(SheetPart::Kind kind, const QVector<PasteFault>& faults) const
+{
+    const PasteFault& first = faults.constFirst();
+    if (first.outOfRange)
+        return cellFault(kind, first.row, first.column, first.text) + QStringLiteral("\n粘贴未做。");
+    constexpr int kShown = 10;
+    QStringList lines{QStringLiteral("以下单元格的内容本行不能接收，粘贴未做：")};
+    for (int i = 0; i < std::min<int>(faults.size(), kShown); ++i) {
+        const PasteFault& f = faults.at(i);
+        lines << QStringLiteral("第<%1>行“%2” %3：%4")
+                     .arg(f.row)
+                     .arg(f.rowName, gridOf(kind)->textMatrix(0, f.column), f.text);
+    }
+    if (faults.size() > kShown)
+        lines << QStringLiteral("……");
+    return lines.join(u'\n');
 }
 
 } // namespace qm::statistics

@@ -205,6 +205,7 @@ private:
     QWidget* buildPeople();
     void buildRowGrid(SheetPart::Kind kind);
     void buildGridMenu();
+    void popUpGridMenu(const QPoint& at);
     void connectEvents();
     void connectPart(SheetPart::Kind kind);
 
@@ -232,10 +233,16 @@ private:
 
     // Entry (SheetEntry.cpp).
     void initGroupingLines();
-    void askHeaderGroupings();
-    void askRowGroupings();
+    // The pickers of the groupings still empty; `flagFirst` asks the flag before the category.
+    void askHeaderGroupings(bool flagFirst);
+    void askRowGroupings(bool flagFirst);
     bool askLine(ui::FlexGrid& grid, const QString& table, void (SheetControlBase::*picker)());
     QString userStamp() const;
+
+    // Clipboard (SheetClipboard.cpp): the message of a value beyond its column's range, and of a
+    // refused paste.
+    QString cellFault(SheetPart::Kind kind, int row, int column, const QString& text) const;
+    QString pasteRefusal(SheetPart::Kind kind, const QVector<PasteFault>& faults) const;
 
     // Cell entry (SheetCellEntry.cpp).
     QLineEdit* editorOf(SheetPart::Kind kind) const;

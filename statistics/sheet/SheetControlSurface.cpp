@@ -5,6 +5,7 @@
 
 #include "core/SignInContext.h"
 #include "platform/ui/CellEditor.h"
+#include "platform/ui/ClipboardText.h"
 #include "platform/ui/CommandKeys.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSplitter>
 #include <QToolButton>
@@ -268,6 +270,11 @@ QWidget* SheetControlBase::buildPeople()
 void SheetControlBase::connectEvents()
 {
     connect(tMbBh, &QLineEdit::textChanged, this, ui::guarded(this, [this] { bindTemplate(); }));
+    // The sheet being entered is dated as its picker shows, whoever set the picker.
+    connect(DTPzdrq, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (m_model && m_model->editing())
+            m_model->header.date = date;
+    });
     connect(BBFZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &SheetControlBase::BBFZGrid_DblClick));
     connect(CBFZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &SheetControlBase::CBFZGrid_DblClick));
     connect(ButtonCMD, &QToolButton::clicked, this, ui::guarded(this, &SheetControlBase::ButtonCMD_Click));
@@ -293,7 +300,23 @@ void SheetControlBase::connectPart(SheetPart::Kind kind)
     connect(grid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [grid, counter] {
                 counter->setText(QStringLiteral("%1/%2").arg(grid->row()).arg(grid->rows() - 1));
             }));
+    // The grid's own right button, browsing or editing, on a data row.
+    connect(grid, &ui::FlexGrid::mouseDown, this, ui::guarded(this, [this, grid](int button, int, int x, int y) {
+                if (button == Qt::RightButton && m_model && grid->row() >= 1)
+                    popUpGridMenu(grid->mapToGlobal(QPoint(x, y)));
+            }));
     editorOf(kind)->installEventFilter(this);
+}
+
+// Paste and cut change the rows, so they wait for editing; copy works on any sheet shown.
+void SheetControlBase::popUpGridMenu(const QPoint& at)
+{
+    const QList<QAction*> commands = actions();
+    for (QAction* action : commands)
+        action->setEnabled(editing() || action->objectName().endsWith(QLatin1String("copy")));
+    mnuGrid->exec(at);
+    for (QAction* action : commands)
+        action->setEnabled(true);
 }
 
 // The content menu of the editors: each part's paste, copy and cut, in a sub-menu per part when
@@ -367,6 +390,11 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // A block from a spreadsheet goes into the rows, cell by cell, not into the open cell.
+        if (key->matches(QKeySequence::Paste) && ui::clipboardText().contains(QRegularExpression(QStringLiteral("[\t\r\n]")))) {
+            ui::runGuarded(this, [&] { paste_Click(kind); });
+            return true;
+        }
         int code = ui::virtualKey(*key);
         // A command key may have the host unload the window that holds the control.
         const QPointer<SheetControlBase> self(this);
@@ -385,7 +413,7 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         // The editor's own menu gives way to the sheet's.
         editor->setEnabled(false);
-        mnuGrid->exec(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        popUpGridMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         editor->setEnabled(true);
         editor->setFocus();
         return true;

@@ -52,6 +52,17 @@ void SheetControlBase::SetDisplayBaoBiao(int iAutoNum)
     m_fixedEditor->hide();
     m_freeEditor->hide();
     showSheet();
+    // A loaded sheet stands on the first row of its upper grid, and where that grid carries the
+    // row groupings they are that row's; the column moves so that the grid reports the cell
+    // entered.
+    const SheetPart::Kind upper = model().layout().parts().constFirst();
+    if (model().part(upper).hasRows()) {
+        ui::FlexGrid& grid = *gridOf(upper);
+        grid.setRow(1);
+        grid.setCol(grid.col() == 0 ? 1 : 0);
+        if (upper == groupedPart())
+            showRowGroupings(1);
+    }
 }
 
 void SheetControlBase::showSheet()
@@ -135,14 +146,13 @@ void SheetControlBase::paintRow(SheetPart::Kind kind, int n)
     grid.setTextMatrix(n, 8, r.remark);
 }
 
-// The totals line sums the part the layout sums; the quantity boxes show the sheet's totals, as
-// stored while browsing and from the rows while editing.
+// The totals line sums every row of the part the layout sums, column by column; the quantity
+// boxes show the sheet's totals, as stored while browsing and from the rows while editing, whose
+// amount counts only the rows with a current quantity.
 void SheetControlBase::refreshTotals()
 {
     const SheetModel& m = model();
-    const SheetTotals shown = m.part(m.layout().totalsPart(m)).totals();
-    const std::array<core::Decimal, 4> values = {shown.currentQuantity, shown.currentAmount, shown.priorQuantity,
-                                                 shown.priorAmount};
+    const std::array<core::Decimal, SheetRow::kValueColumns> values = m.part(m.layout().totalsPart(m)).valueSums();
     for (int i = 0; i < 4; ++i)
         totalBoxes[i]->setText(totalText(values[i]));
     if (!m.quantity) {

@@ -91,7 +91,7 @@ void SheetControlBase::EditBaoBiao(bool Ena)
         lblFZBZ_unit->clear();
     }
     refreshTotals();
-    askHeaderGroupings();
+    askHeaderGroupings(true);
     // Entry starts on the name of the current row, the first one when none is current.
     if (const std::optional<SheetPart::Kind> named = rowsPart()) {
         ui::FlexGrid* grid = gridOf(*named);
@@ -102,7 +102,7 @@ void SheetControlBase::EditBaoBiao(bool Ena)
         }
         Grid_Click(*named);
     }
-    askRowGroupings();
+    askRowGroupings(true);
 }
 
 void SheetControlBase::CancelEdit()
@@ -129,21 +129,31 @@ void SheetControlBase::initGroupingLines()
             grid->setTextMatrix(r, 1, QString());
 }
 
-// The pickers of the header groupings still empty, the flag first.
-void SheetControlBase::askHeaderGroupings()
+namespace {
+
+// Starting to edit asks the flag before the category; adding a row asks them in the grids' order.
+QVector<SheetGroupingLine> inAskingOrder(QVector<SheetGroupingLine> lines, bool flagFirst)
 {
-    for (const SheetGroupingLine& line : SheetGroupingLines::askingOrder(SheetGroupingLines::of(model())))
+    return flagFirst ? SheetGroupingLines::askingOrder(std::move(lines)) : lines;
+}
+
+} // namespace
+
+// The pickers of the header groupings still empty.
+void SheetControlBase::askHeaderGroupings(bool flagFirst)
+{
+    for (const SheetGroupingLine& line : inAskingOrder(SheetGroupingLines::of(model()), flagFirst))
         askLine(*BBFZGrid, line.table, &SheetControlBase::BBFZGrid_DblClick);
 }
 
 // The pickers of the current row's groupings still empty.
-void SheetControlBase::askRowGroupings()
+void SheetControlBase::askRowGroupings(bool flagFirst)
 {
     const int row = groupedRow();
     if (row == 0)
         return;
     const SheetRow& r = model().part(groupedPart()).row(row);
-    for (const SheetGroupingLine& line : SheetGroupingLines::askingOrder(SheetGroupingLines::of(r)))
+    for (const SheetGroupingLine& line : inAskingOrder(SheetGroupingLines::of(r), flagFirst))
         askLine(*CBFZGrid, line.table, &SheetControlBase::CBFZGrid_DblClick);
 }
 

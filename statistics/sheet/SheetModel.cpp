@@ -1,5 +1,7 @@
 #include "statistics/sheet/SheetModel.h"
 
+#include "core/NumberText.h"
+#include "platform/ui/OneLineTexts.h"
 #include "statistics/sheet/IndicatorLookup.h"
 
 #include <stdexcept>
@@ -31,41 +33,78 @@ const SheetPart& SheetModel::part(SheetPart::Kind kind) const
 }
 
 
-void SheetModel::commit(SheetPart::Kind kind, int n, int column, const QString& text, IndicatorLookup* lookup,
+bool SheetModel::commit(SheetPart::Kind kind, int n, int column, const QString& typed, IndicatorLookup* lookup,
                         Entry entry)
 {
     SheetRow& row = part(kind).row(n);
+    // Every cell is one line of text, however it arrived.
+    const QString text = ui::OneLineTexts::oneLine(typed);
     // A part the template fills keeps the template's names, codes and units.
     const bool named = !m_layout.fromTemplate(kind);
     switch (column) {
     case SheetRow::kNameColumn:
         if (named)
             commitName(row, text, lookup, entry);
-        return;
+        return true;
     case SheetRow::kCodeColumn:
         if (named)
             row.code = text;
-        return;
+        return true;
     case SheetRow::kUnitColumn:
         if (named)
             row.unit = text;
-        return;
+        return true;
     case SheetRow::kFlagColumn:
-        if (row.active() && !row.indicator())
-            row.flagText = text.left(row.flagLength());
-        return;
+        if (!row.active() || row.indicator())
+            return text.isEmpty();
+        row.flagText = text.left(row.flagLength());
+        return text.size() <= row.flagLength();
     case SheetRow::kRemarkColumn:
         row.remark = text;
-        return;
+        return true;
     default:
         break;
     }
     const int k = SheetRow::valueColumnOf(column);
-    if (k < 0 || !row.isOpen(k))
-        return;
+    if (k < 0)
+        return true;
     QString number = text;
     number.remove(u',');
+    const bool zero = core::leadingDecimal(number).digits.isEmpty();
+    // A value pasted into a row still waiting for its indicator opens the typed row's columns.
+    if (!zero && entry == Entry::Pasted && named && row.awaitsIndicator())
+        row.openTyped();
+    if (!row.isOpen(k))
+        return zero;
     row.setValue(k, core::Decimal::fromText(number, row.decimals(k), core::HalfRounding::ToEven));
+    return true;
+}
+
+QVector<PasteFault> SheetModel::paste(SheetPart::Kind kind, int top, int left, const QVector<QStringList>& block,
+                                      IndicatorLookup* lookup)
+{
+    SheetModel draft = *this;
+    SheetPart& rows = draft.part(kind);
+    if (!m_layout.fromTemplate(kind))
+        while (rows.lastRow() < top + block.size() - 1)
+            rows.appendRow(SheetRow::untouched());
+    QVector<PasteFault> faults;
+    const int bottom = std::min(rows.lastRow(), top + static_cast<int>(block.size()) - 1);
+    for (int r = top; r <= bottom; ++r) {
+        const QStringList& cells = block.at(r - top);
+        for (int j = 0; j < cells.size() && left + j < SheetRow::kColumns; ++j) {
+            const int column = left + j;
+            try {
+                if (!draft.commit(kind, r, column, cells.at(j), lookup, Entry::Pasted))
+                    faults.append({r, column, cells.at(j).trimmed(), false, rows.row(r).name});
+            } catch (const core::MoneyError&) {
+                return {{r, column, cells.at(j).trimmed(), true, rows.row(r).name}};
+            }
+        }
+    }
+    if (faults.isEmpty())
+        *this = std::move(draft);
+    return faults;
 }
 
 // A name left as it was changes nothing; an emptied one clears the row. Another name is looked up:
@@ -96,8 +135,10 @@ void SheetModel::commitName(SheetRow& row, const QString& text, IndicatorLookup*
         return;
     }
     if (found.isEmpty()) {
+        // A typed name that names nothing is a heading line; a pasted one keeps the values that
+        // come with it.
         if (!routeA)
-            row.becomeTyped(text, true);
+            row.becomeTyped(text, entry == Entry::Typed);
         return;
     }
     if (entry == Entry::Pasted) {

@@ -18,6 +18,18 @@ namespace qm::statistics {
 
 class IndicatorLookup;
 
+// A cell of a paste that the sheet did not take: a value or a flag text its row does not hold, or
+// a value beyond its column's range. Rows count from 1, columns as the grids'.
+struct PasteFault {
+    int row = 0;
+    int column = 0;
+    QString text;
+    bool outOfRange = false;
+    QString rowName;   // the row's name as the paste left it
+
+    friend bool operator==(const PasteFault&, const PasteFault&) = default;
+};
+
 struct SheetHeader {
     int key = 0;            // AutoNum; 0 for a sheet not stored
     QString typeCode;
@@ -63,8 +75,19 @@ public:
     // dropped, the leading number, halves to even at the column's places) into an open column;
     // the flag text of a flag row, cut to its length; the remark. A cell the row does not take
     // changes nothing. A row outside the part throws std::out_of_range.
-    void commit(SheetPart::Kind part, int row, int column, const QString& text, IndicatorLookup* lookup = nullptr,
+    // Returns whether the row holds what the cell brought: false for a value other than 0, or a
+    // flag text, that the row does not take. Tabs and line breaks in a text become blanks.
+    bool commit(SheetPart::Kind part, int row, int column, const QString& text, IndicatorLookup* lookup = nullptr,
                 Entry entry = Entry::Typed);
+    // Lays a block of pasted cells (rows of cells) into part `kind` from (top, left), every cell
+    // through the commit; a part the template does not fill grows to take every row of the block,
+    // the template's part drops the rows beyond its last. So that no pasted value is lost, a pasted
+    // name that matches no indicator, or a new row given a value before any name, takes the typed
+    // row's set-up. The block goes in whole or not at all: when any cell is not taken, or a value
+    // is beyond its column's range (the first such stops the paste), the sheet stays as it was
+    // and the faults are returned.
+    QVector<PasteFault> paste(SheetPart::Kind kind, int top, int left, const QVector<QStringList>& block,
+                              IndicatorLookup* lookup);
     // The indicator picked for a row: its set-up, and 0 in every column it opens. A template row
     // keeps its link, its flag text and the values of the columns the indicator leaves open, and
     // loses its chosen statistical flag and report category.

@@ -79,4 +79,13 @@ SheetTotals SheetPart::totals() const
     return t;
 }
 
+std::array<core::Decimal, SheetRow::kValueColumns> SheetPart::valueSums() const
+{
+    std::array<core::Decimal, SheetRow::kValueColumns> sums{};
+    for (int n = 1; n <= lastRow(); ++n)
+        for (int k = 0; k < SheetRow::kValueColumns; ++k)
+            sums[k] += m_rows[n].value(k);
+    return sums;
+}
+
 } // namespace qm::statistics

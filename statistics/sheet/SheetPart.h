@@ -53,6 +53,8 @@ public:
     void clearRows() { m_rows.resize(1); }
 
     SheetTotals totals() const;
+    // Each value column summed over every row, whatever its quantity: what the totals line shows.
+    std::array<core::Decimal, SheetRow::kValueColumns> valueSums() const;
 
 private:
     void check(int n) const;

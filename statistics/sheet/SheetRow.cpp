@@ -96,7 +96,17 @@ void SheetRow::becomeTyped(const QString& typedName, bool textOnly)
     if (textOnly)
         setValueSetup(false, false, 0, kAllClosed, 0);
     else
-        setValueSetup(true, true, kAllColumns, {kTypedPlaces, kTypedPlaces, kTypedPlaces, kTypedPlaces}, 0);
+        openTyped();
+}
+
+bool SheetRow::awaitsIndicator() const
+{
+    return zhibiaoId == 0 && m_active && m_indicator && m_decimals == kAllClosed;
+}
+
+void SheetRow::openTyped()
+{
+    setValueSetup(true, true, kAllColumns, {kTypedPlaces, kTypedPlaces, kTypedPlaces, kTypedPlaces}, 0);
 }
 
 void SheetRow::checkColumn(int column)

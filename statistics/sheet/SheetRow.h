@@ -107,6 +107,11 @@ public:
     // A row whose name was typed: no indicator, all four columns open at two places (a typed row),
     // or none (a text-only row); the values of open columns and the flag text stay.
     void becomeTyped(const QString& typedName, bool textOnly);
+    // Whether the row still waits for its indicator, as a new row does: no indicator, an indicator
+    // row with no column open.
+    bool awaitsIndicator() const;
+    // The typed row's set-up for a row that waits for its indicator, everything it holds kept.
+    void openTyped();
 
     int groupingCount() const { return m_groupings.size(); }
     const GroupingSlot& grouping(int slot) const { return groupingAt(m_groupings, slot); }

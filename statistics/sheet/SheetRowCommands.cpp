@@ -48,9 +48,9 @@ void SheetControlBase::AddFL(bool isDZY)
     grid.setRow(current);
     grid.setCol(0);
     refreshTotals();
-    askHeaderGroupings();
+    askHeaderGroupings(false);
     Grid_Click(*kind);
-    askRowGroupings();
+    askRowGroupings(false);
 }
 
 // Deletes the current row, after the question when `isTS`; the only row stays.

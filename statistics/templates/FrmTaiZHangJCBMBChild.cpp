@@ -154,7 +154,7 @@ void FrmTaiZHangJCBMBChild::prepareAdd(const QString& typeCode)
         setWindowTitle(QStringLiteral("新增 ") + m_nodeText + QStringLiteral("模板的统计指标/标志"));
         txtCate[0]->setText(type->code);
         txtCate[1]->setText(type->name);
-        const double last = core::leadingNumber(m_rowNumber);
+        const double last = TemplateRowStore::sortNumber(m_rowNumber).value_or(0);
         if (last > 0)
             txtCate[7]->setText(plainNumber(last + 1));
         setHeads({type->captions[0], type->captions[1], type->captions[2], type->captions[3], type->captions[4], type->captions[5]});
@@ -257,8 +257,10 @@ void FrmTaiZHangJCBMBChild::fillFrom(const IndicatorRow& item, bool withSortNumb
     txtCate[3]->setText(item.name);
     txtCate[4]->setText(item.tjbm);
     txtCate[5]->setText(item.unit);
+    // A sort number beyond every number stays as typed, for the save to refuse.
     if (withSortNumber)
-        txtCate[7]->setText(plainNumber(core::leadingNumber(txtCate[7]->text())));
+        if (const std::optional<double> number = TemplateRowStore::sortNumber(txtCate[7]->text()))
+            txtCate[7]->setText(plainNumber(*number));
     txtCate[8]->setText(QString::number(item.id));
     if (!Values->jlLB->isChecked())
         return;

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qm::statistics {
 
@@ -162,7 +163,18 @@ StoreResult TemplateRowStore::checkInputs(const TemplateRowDraft& d)
         if (length < 1 || length > ValueColumns::kMaxFlagLength)
             return StoreResult::refused(QStringLiteral("统计标志长度“1-500” ！"));
     }
+    if (!sortNumber(d.sortNumber))
+        return StoreResult::refused(QStringLiteral("排序号不是有效数值或超出范围：") + d.sortNumber.trimmed());
     return StoreResult::done();
+}
+
+std::optional<double> TemplateRowStore::sortNumber(const QString& text)
+{
+    try {
+        return core::leadingNumber(text);
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
 }
 
 TemplateSaveResult TemplateRowStore::save(const TemplateRowDraft& d)
@@ -177,14 +189,14 @@ TemplateSaveResult TemplateRowStore::save(const TemplateRowDraft& d)
     const int zbId = core::leadingWholeNumber(d.zbId);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (d.mode == EditMode::Add) {
-        if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = ? AND ZBID = ? AND ZBname = ?"),
+        if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = ? AND ZBID = ? AND trim(ZBname) = ?"),
                                 {typeCode, zbId, name})
                 .toInt() > 0)
             return templateRefusal(QStringLiteral("操作不成功，指标名称  [ ") + d.name + QStringLiteral(" ]  已经存在!"));
     } else {
         if (!find(d.id))
             return templateRefusal(kRowGone, ui::Icon::Question);
-        if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ID <> ? AND code = ? AND ZBname = ?"),
+        if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ID <> ? AND code = ? AND trim(ZBname) = ?"),
                                 {d.id, typeCode, name})
                 .toInt() > 0)
             return templateRefusal(QStringLiteral("操作不成功，指标名称  [ ") + d.name + QStringLiteral(" ]  与已有指标重名!"));
@@ -196,11 +208,11 @@ TemplateSaveResult TemplateRowStore::save(const TemplateRowDraft& d)
     common::Assignments a = {
         {QStringLiteral("ZBID"), zbId},
         {QStringLiteral("ZB_code"), d.zbCode},
-        {QStringLiteral("ZBname"), d.name},
+        {QStringLiteral("ZBname"), name},
         {QStringLiteral("TJbm"), d.tjbm},
         {QStringLiteral("unit"), d.unit},
         {QStringLiteral("BZ"), d.bz},
-        {QStringLiteral("Rowcounts"), core::leadingNumber(d.sortNumber)},
+        {QStringLiteral("Rowcounts"), *sortNumber(d.sortNumber)},
         {QStringLiteral("activelines"), d.carriesValues ? 1 : 0},
         {QStringLiteral("Tjzb"), v.tjzb ? 1 : 0},
         {QStringLiteral("ValuTYPE"), v.tjzb ? v.valuType : 0},

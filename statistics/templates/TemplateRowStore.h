@@ -94,6 +94,9 @@ public:
 
     // The checks on the entries alone, in the editor's order; nothing is read.
     static StoreResult checkInputs(const TemplateRowDraft& draft);
+    // The number a sort number's text begins with ("12a" is 12, no number 0); nothing for one
+    // beyond the range of a number ("1e999").
+    static std::optional<double> sortNumber(const QString& text);
     TemplateSaveResult save(const TemplateRowDraft& draft);
 
     // The shown row numbers of a type's rows, in Rowcounts order: the larger of the position and

@@ -448,10 +448,12 @@ TEST_P(FreeSheetControlTest, ASavedSheetLoadsAsEntered)
     EXPECT_EQ(rowText(*shown, "ZYMxGrid", 1).section(u'|', 8, 8), QStringLiteral("月末盘点"));
     EXPECT_EQ(rowText(*shown, "ZYMxGrid", 2).section(u'|', 7, 7), QStringLiteral("AB12CD"));
     EXPECT_EQ(grid(*shown, "BBFZGrid").textMatrix(1, 1), QStringLiteral("财务部"));
-    // The row groupings shown are the current row's, the last row's while none is current.
-    EXPECT_EQ(grid(*shown, "CBFZGrid").textMatrix(1, 1), QStringLiteral("西门店"));
+    // A loaded sheet stands on its first row: the row groupings shown are that row's.
     ui::FlexGrid& rows = grid(*shown, "ZYMxGrid");
-    rows.setRow(1);
+    EXPECT_EQ(rows.row(), 1);
+    EXPECT_EQ(grid(*shown, "CBFZGrid").textMatrix(1, 1), QStringLiteral("东门店"));
+    rows.setRow(2);
+    EXPECT_EQ(grid(*shown, "CBFZGrid").textMatrix(1, 1), QStringLiteral("西门店"));
     shown->SetDisplayBaoBiao(saved.key);
     EXPECT_EQ(rows.row(), 1);
     EXPECT_EQ(grid(*shown, "CBFZGrid").textMatrix(1, 1), QStringLiteral("东门店"));

@@ -1,6 +1,7 @@
 #include "core/SignInContext.h"
 #include "platform/testing/LockedWrites.h"
 #include "platform/testing/ModalSteps.h"
+#include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "statistics/StatisticsWindows.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -360,6 +362,47 @@ TEST_P(SheetEntryFormTest, PositionsAfterCancelSaveAndDelete)
     f.ToolBar_ButtonClick(QStringLiteral("del"));
     f.ToolBar_ButtonClick(QStringLiteral("edi"));
     EXPECT_EQ(dialogs.texts(), (QStringList{"当前已无报表可以删除!", "当前已无报表可编辑!"}));
+}
+
+// In each layout: a new sheet dated by the picker, values pasted from a spreadsheet's block, saved
+// and shown again hold the date picked and every pasted number.
+TEST_P(SheetEntryFormTest, ANewSheetKeepsItsPickedDateAndPastedNumbers)
+{
+    for (const LayoutCase& layout : layouts()) {
+        SCOPED_TRACE(layout.name);
+        SheetEntryForm& f = open(layout);
+        f.ToolBar_ButtonClick(QStringLiteral("add"));
+        SheetControlBase& c = f.control();
+        c.findChild<QDateEdit*>(QStringLiteral("DTPzdrq"))->setDate(QDate(2024, 3, 3));
+        const bool free = c.sheet().hasPart(Part::Free);
+        auto& grid = *c.findChild<ui::FlexGrid*>(free ? QStringLiteral("ZYMxGrid")
+                                                      : QStringLiteral("MxGrid"));
+        grid.setRow(1);
+        grid.setCol(free ? 0 : 3);
+        ui::setClipboardText(free ? QStringLiteral("自编行\t\t\t5\t6\r\n原煤产量\t\t\t7\t8\r\n") : QStringLiteral("5\t6\r\n"));
+        c.paste_Click(free ? Part::Free : Part::Fixed);
+        f.ToolBar_ButtonClick(QStringLiteral("add_sav"));
+        ASSERT_TRUE(f.shown()) << dialogs.texts().join(u'|').toStdString();
+        const int key = f.shown()->key;
+        EXPECT_EQ(f.shown()->date, QDate(2024, 3, 3));
+        ui::unload(f);
+
+        SheetEntryForm& again = open(layout);
+        again.SetBaoBaoID(QString::number(key), false);
+        SheetControlBase& shown = again.control();
+        EXPECT_EQ(shown.BaoBiaoDate(), QDate(2024, 3, 3));
+        if (free) {
+            ASSERT_EQ(shown.C_DetailCount(), 2);
+            EXPECT_EQ(shown.C_Zhibiao(1), QStringLiteral("自编行"));
+            EXPECT_EQ(shown.C_BQ_ShuLiang(1).plainText(), QStringLiteral("5"));
+            EXPECT_EQ(shown.C_BQ_jiner(1).plainText(), QStringLiteral("6"));
+            EXPECT_EQ(shown.C_BQ_jiner(2).plainText(), QStringLiteral("8"));
+        } else {
+            EXPECT_EQ(shown.D_BQ_ShuLiang(1).plainText(), QStringLiteral("5"));
+            EXPECT_EQ(shown.D_BQ_jiner(1).plainText(), QStringLiteral("6"));
+        }
+        ui::unload(again);
+    }
 }
 
 // A sheet saved elsewhere after the list was read: the jump rebuilds the list and stands on it,

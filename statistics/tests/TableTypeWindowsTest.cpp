@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest/QTest>
 
 namespace qm::statistics {
@@ -222,6 +223,39 @@ TEST_P(TableTypeWindowsTest, ListShowsTheTreeAndTheLayoutKindInItsOwnColumn)
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgRowListOption"));
     press(w, "ref");
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("样式表无记录！")));
+}
+
+// The window opens, and refreshes, on the root: a type is added there, none is edited or deleted
+// until one is chosen. A first-level type added becomes the selected node, its row last in the list.
+TEST_P(TableTypeWindowsTest, TheRootTakesOnlyAddsAndAFirstLevelAddSelectsTheNewType)
+{
+    put(QStringLiteral("1001"), QStringLiteral("工业"), false);
+    FrmTaiZHangJCBLX& w = open();
+    KeyedTree& tree = *w.RowTree;
+    const auto enabled = [&w] {
+        QString out;
+        for (const char* key : {"add", "del", "edit"})
+            out += w.button(QString::fromLatin1(key))->isEnabled() ? u'1' : u'0';
+        return out;
+    };
+    EXPECT_EQ(enabled(), QStringLiteral("100"));
+    clickNode(tree, tree.node("K1001"));
+    EXPECT_EQ(enabled(), QStringLiteral("111"));
+    press(w, "ref");
+    EXPECT_EQ(tree.selectedNode(), tree.node("K1001"));
+    clickNode(tree, tree.node(KeyedTree::kRootKey));
+    EXPECT_EQ(enabled(), QStringLiteral("100"));
+
+    QTimer::singleShot(0, [] {
+        FrmTaiZHangJCBLXChild& e = ui::form<FrmTaiZHangJCBLXChild>();
+        e.txtCate[0]->setText(QStringLiteral("1002"));
+        e.txtCate[1]->setText(QStringLiteral("商业"));
+        e.CateChild_Click(0);
+    });
+    press(w, "add");
+    ASSERT_NE(tree.node("K1002"), nullptr) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(tree.selectedNode(), tree.node("K1002"));
+    EXPECT_EQ(column(*w.rowList, 0).constLast(), QStringLiteral("1002"));
 }
 
 TEST_P(TableTypeWindowsTest, ColumnDialogSavesAlsoWhenLeftWithEscape)

@@ -104,9 +104,16 @@ TEST_P(TemplateRowStoreTest, SaveChecksInOrderAndStoresEachKindOfRow)
     EXPECT_EQ(row(plainId, QStringLiteral("code, ZBname, ZBID, ZB_code, activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, "
                                           "Tjbzllen, Rowcounts")),
               QStringLiteral("1001-1|说明|0||0|0|0|-1|-1|-1|-1|0|12"));
-    // The name keeps its spaces; the uniqueness test trims them.
+    // The name is stored trimmed, as the uniqueness test compares it.
     EXPECT_EQ(db::RowSet::toText(db().scalar(QStringLiteral("SELECT ZBname FROM sldgjichubiaoMB WHERE ID = ?"), {plainId})),
-              QStringLiteral(" 说明 "));
+              QStringLiteral("说明"));
+    // A sort number beyond every number is refused, as the other entries are, and writes nothing.
+    for (const char* beyond : {"1e999", "-1E400abc"}) {
+        TemplateRowDraft huge = plain(QStringLiteral("大号"));
+        huge.sortNumber = QString::fromLatin1(beyond);
+        EXPECT_EQ(saved(huge), QStringLiteral("排序号不是有效数值或超出范围：") + QString::fromLatin1(beyond)) << beyond;
+    }
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ZBname = '大号'")), 0);
 
     const int mixed = saved(indicator(QStringLiteral("产值"), "1010")).toInt();
     EXPECT_EQ(row(mixed, QStringLiteral("activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen, Rowcounts")),
@@ -127,6 +134,11 @@ TEST_P(TemplateRowStoreTest, NamesStayApartWithinAType)
 {
     ASSERT_GT(saved(indicator(QStringLiteral("产值"), "1100")).toInt(), 0);
     EXPECT_EQ(saved(indicator(QStringLiteral(" 产值  "), "1100")), QStringLiteral("操作不成功，指标名称  [  产值   ]  已经存在!"));
+    // A row stored with a blank after its name (as the indicator picker copied names) is the same
+    // name: the indicator cannot come twice into the type.
+    addRow(QStringLiteral("1001-1"), QStringLiteral("原煤 "), 3);
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMB SET ZBID = 7 WHERE ZBname = '原煤 '"));
+    EXPECT_EQ(saved(indicator(QStringLiteral("原煤"), "1100", 7)), QStringLiteral("操作不成功，指标名称  [ 原煤 ]  已经存在!"));
     // The same name on another indicator is accepted; then neither can be edited while they clash.
     const int other = saved(indicator(QStringLiteral("产值"), "1100", 8)).toInt();
     ASSERT_GT(other, 0);

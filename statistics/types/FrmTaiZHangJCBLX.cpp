@@ -110,13 +110,19 @@ common::CodedEditor& FrmTaiZHangJCBLX::openEditor(const QString& code, const QSt
     return editor;
 }
 
-// The root takes new first-level types but is no type to edit or delete.
+// The root takes new first-level types but is no type to edit or delete: clicked or listed (as
+// the window opens and refreshes on it), it leaves 删除 and 编辑 off.
 void FrmTaiZHangJCBLX::afterTreeClick(const QTreeWidgetItem* node)
 {
     if (KeyedTree::picture(node) == RootPicture) {
         button(QStringLiteral("del"))->setEnabled(false);
         button(QStringLiteral("edit"))->setEnabled(false);
     }
+}
+
+void FrmTaiZHangJCBLX::afterListing(const QTreeWidgetItem* node)
+{
+    afterTreeClick(node);
 }
 
 // The layout kind shows as its name in the column of jichuBS, wherever the layout puts it.

@@ -26,6 +26,7 @@ protected:
     QVector<common::CodeTreeNode> below(const QString& code) override;
     common::CodedEditor& openEditor(const QString& code, const QString& mode) override;
     void afterTreeClick(const QTreeWidgetItem* node) override;
+    void afterListing(const QTreeWidgetItem* node) override;
     QString listText(const QString& field, const QVariant& value) const override;
     QString fallbackKey(const QString& goneKey) const override;
 };

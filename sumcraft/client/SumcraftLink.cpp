@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QHash>
 
 namespace qm::sumcraft {
 
@@ -216,6 +217,57 @@ double SumcraftLink::MD(qint16 Month, const QString& CateCode, const QString& RM
 QString SumcraftLink::LastError()
 {
     return answer(m_fun->LastError());
+}
+
+double SumcraftLink::number(const FunCall& call)
+{
+    const QVariantList& a = call.args;
+    const auto int16 = [&](int i) { return qint16(a.value(i).toInt()); };
+    const auto text = [&](int i) { return a.value(i).toString(); };
+    const auto flag = [&](int i) { return a.value(i).toBool(); };
+    using Account = double (SumcraftLink::*)(qint16, const QString&, const QString&, const QString&, const QString&, bool);
+    using Period = double (SumcraftLink::*)(qint16, qint16, const QString&, const QString&, const QString&, const QString&,
+                                            const QString&, bool);
+    static const QHash<QString, Account> accounts{{QStringLiteral("JF"), &SumcraftLink::JF}, {QStringLiteral("DF"), &SumcraftLink::DF},
+                                                  {QStringLiteral("MJ"), &SumcraftLink::MJ}, {QStringLiteral("MD"), &SumcraftLink::MD}};
+    static const QHash<QString, Period> periods{{QStringLiteral("GF"), &SumcraftLink::GF}, {QStringLiteral("XF"), &SumcraftLink::XF},
+                                                {QStringLiteral("GDB"), &SumcraftLink::GDB}, {QStringLiteral("ZYB"), &SumcraftLink::ZYB}};
+    if (const auto m = accounts.constFind(call.member); m != accounts.cend())
+        return (this->**m)(int16(0), text(1), text(2), text(3), text(4), flag(5));
+    if (const auto m = periods.constFind(call.member); m != periods.cend())
+        return (this->**m)(int16(0), int16(1), text(2), text(3), text(4), text(5), text(6), flag(7));
+    if (call.member == QStringLiteral("JianZhangMonth"))
+        return JianZhangMonth();
+    throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("Sumcraft 没有成员 %1").arg(call.member));
+}
+
+QVector<std::optional<double>> SumcraftLink::Answers(const QVector<FunCall>& calls)
+{
+    QStringList members;
+    QList<int> counts;
+    QVariantList arguments;
+    for (const FunCall& c : calls) {
+        members << c.member;
+        counts << int(c.args.size());
+        arguments << c.args;
+    }
+    QDBusPendingReply<QList<double>, QList<bool>> reply = m_fun->Answers(members, counts, arguments);
+    reply.waitForFinished();
+    if (reply.isError())
+        throw SumcraftBus::toDbError(reply.reply());
+    const QList<double> values = reply.argumentAt<0>();
+    const QList<bool> answered = reply.argumentAt<1>();
+    QVector<std::optional<double>> out(calls.size());
+    for (qsizetype i = 0; i < calls.size() && i < values.size() && i < answered.size(); ++i)
+        if (answered.at(i))
+            out[i] = values.at(i);
+    m_calls += calls.size();
+    return out;
+}
+
+void SumcraftLink::HoldReads()
+{
+    answer(m_fun->HoldReads());
 }
 
 } // namespace qm::sumcraft

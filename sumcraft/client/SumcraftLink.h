@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sumcraft/client/FunCall.h"
+
 #include <QDBusPendingReply>
 #include <QString>
 #include <QVector>
@@ -72,6 +74,15 @@ public:
     QVector<QDBusPendingCall> endBatch();
     bool batching() const { return m_batch.has_value(); }
     qsizetype batchSize() const { return m_batch ? m_batch->size() : 0; }
+
+    // A numeric member called as data, through its typed member above.
+    double number(const FunCall& call);
+    // Many numeric calls in one message, answered one after the other: a call's value, or
+    // nothing when it failed. The server logs no failure of these: a client meets one by making
+    // the call again.
+    QVector<std::optional<double>> Answers(const QVector<FunCall>& calls);
+    // The server holds its reads from now until the object ends (see ClsFun::HoldReads).
+    void HoldReads();
 
     // The calls answered with a value so far, the batched ones included.
     qint64 callsMade() const { return m_calls; }

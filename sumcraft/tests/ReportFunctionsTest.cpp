@@ -4,15 +4,18 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/testing/EventLogRecorder.h"
 #include "sumcraft/ClsFun.h"
+#include "sumcraft/HeldReads.h"
 #include "sumcraft/ItemResolver.h"
 #include "sumcraft/client/SumcraftLink.h"
 #include "sumcraft/tests/SumcraftFixture.h"
 
+#include <QDate>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace qm {
 using qm::sumcraft::ClsFun;
@@ -264,6 +267,130 @@ TEST_P(ReportFunctionsTest, HeldReadsKeepTheirFirstReadUntilReleased)
     EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "一号库"), 112) << "opened anew, nothing is held";
     exec(QStringLiteral("UPDATE CerDetail SET Debit_fs = Debit_fs + 1 WHERE AutoNum = 3 AND RowsCount = 1"));
     EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "一号库"), 113);
+}
+
+// A call made alone on an object that holds nothing: its value, or nothing when it failed.
+std::optional<double> oneByOne(ClsFun& fun, const sumcraft::FunCall& c)
+{
+    const QVariantList& a = c.args;
+    const auto t = [&](int i) { return a.at(i).toString(); };
+    const auto n = [&](int i) { return qint16(a.at(i).toInt()); };
+    try {
+        double v = 0;
+        if (c.member == u"JF") v = fun.JF(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
+        else if (c.member == u"DF") v = fun.DF(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
+        else if (c.member == u"MJ") v = fun.MJ(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
+        else if (c.member == u"MD") v = fun.MD(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
+        else if (c.member == u"GF") v = fun.GF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        else if (c.member == u"XF") v = fun.XF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        if (!fun.LastError().isEmpty())
+            return std::nullopt;
+        return v;
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+}
+
+// Every account and document member over months, accounts, both measures, dimension items of
+// every kind and the posted-only choice both ways.
+QVector<sumcraft::FunCall> everyKindOfCall()
+{
+    using sumcraft::FunCall;
+    const QVector<std::pair<QString, QString>> dimensions = {
+        {{}, {}}, {"项目核算", "项目A"}, {"项目核算", "项目B"}, {"仓库核算", "总库"}, {"仓库核算", "二号库"},
+        {"部门核算", "销售部"}, {"项目核算,仓库核算", "项目A,一号库"}, {"项目核算,,仓库核算", "项目A,x,一号库"},
+        {"项目核算", "重名"}, {"未知核算", "x"}, {"仓库核算", "三号库"}};
+    QVector<FunCall> calls;
+    for (const char* member : {"JF", "DF", "MJ", "MD"})
+        for (const char* code : {"1001", "1002", "1002-01", "2202", "9999", "1%"})
+            for (const QString& kind : {kAmount, kQuantity})
+                for (const auto& [names, values] : dimensions)
+                    for (const bool posted : {true, false})
+                        for (int month = 0; month <= 13; ++month)
+                            calls << FunCall::account(QString::fromLatin1(member), month, QString::fromLatin1(code), kind, names,
+                                                      values, posted);
+    for (const char* member : {"GF", "XF"})
+        for (const char* code : {"0001", "0002"})
+            for (const QString& measure : {kAmount, QStringLiteral("总量"), QStringLiteral("实量"), QStringLiteral("支数")})
+                for (const auto& [names, values] : dimensions)
+                    for (const bool audited : {true, false})
+                        for (int month = 3; month <= 5; ++month)
+                            calls << FunCall::period(QString::fromLatin1(member), 2026, month, QString::fromLatin1(code), measure,
+                                                     QStringLiteral("无"), names, values, audited);
+    return calls;
+}
+
+// The answers of reads held for a batch, from one grouped read of an account (or of every
+// account once many were asked), are those of the calls made one by one, failures included.
+TEST_P(ReportFunctionsTest, GroupedAnswersAreTheOneByOneAnswers)
+{
+    const QVector<sumcraft::FunCall> calls = everyKindOfCall();
+    ClsFun alone;
+    alone.OpenCon(conString());
+    QVector<std::optional<double>> expected;
+    for (const sumcraft::FunCall& c : calls)
+        expected << oneByOne(alone, c);
+
+    const auto compare = [&](const QVector<std::optional<double>>& answers) {
+        ASSERT_EQ(answers.size(), calls.size());
+        for (qsizetype i = 0; i < calls.size(); ++i)
+            EXPECT_EQ(answers.at(i), expected.at(i)) << calls.at(i).key().replace(QChar(0x1f), u'|').toStdString();
+    };
+    {
+        SCOPED_TRACE("held, each account read alone");
+        ClsFun held;
+        held.OpenCon(conString());
+        held.HoldReads();
+        compare(held.Answers(calls));
+    }
+    {
+        SCOPED_TRACE("held, every account read at once");
+        ClsFun held;
+        held.OpenCon(conString());
+        held.HoldReads();
+        QVector<sumcraft::FunCall> others;
+        for (int i = 0; i < sumcraft::HeldReads::kSingleAccountReads; ++i)
+            for (const QString& names : {QString(), QStringLiteral("项目核算"), QStringLiteral("仓库核算")})
+                others << sumcraft::FunCall::account("JF", 5, QStringLiteral("8%1").arg(i), kAmount, names, "总库", true);
+        held.Answers(others);
+        compare(held.Answers(calls));
+        QVector<std::optional<double>> oneAtATime;
+        for (const sumcraft::FunCall& c : calls)
+            oneAtATime << oneByOne(held, c);
+        compare(oneAtATime);
+    }
+    {
+        SCOPED_TRACE("over the bus, in one message");
+        SumcraftLink link;
+        link.OpenCon(conString());
+        link.HoldReads();
+        compare(link.Answers(calls));
+    }
+}
+
+// Accounts that reach a trillion yuan and beyond, as the books take them: every member answers
+// to the fen.
+TEST_P(ReportFunctionsTest, ATrillionYuan)
+{
+    exec(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, wldw) VALUES ('1501', '0010', '投资', '投资', '借', 0)"));
+    exec(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, QuantityDebit, "
+                        "QuantityCredit, QuantitySurplus) VALUES ('1501', 4, 'Default', '0', 1000000000000, 0.01, 3000000000000.05, 0, 0, 0)"));
+    exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (20, 20, ?, 1)"), {QDate(2026, 4, 12)});
+    exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES (20, 1, '1501', 1000000000000.01, 0), "
+                        "(20, 2, '1501', 4999999999999.99, 0), (20, 3, '1501', 0, 0.02)"));
+    inProcessAndOverTheBus([](auto& fun) {
+        using Fun = std::remove_reference_t<decltype(fun)>;
+        expectRows(fun, std::vector<Row<Fun>>{
+            {"JF before the opening", [](Fun& f) { return f.JF(2, "1501", kAmount); }, 1e12},
+            {"DF before the opening", [](Fun& f) { return f.DF(2, "1501", kAmount); }, 0.01},
+            {"JF of the month", [](Fun& f) { return f.JF(4, "1501", kAmount); }, 6e12},
+            {"DF of the month", [](Fun& f) { return f.DF(4, "1501", kAmount); }, 0.02},
+            {"MJ at the start of the year", [](Fun& f) { return f.MJ(0, "1501", kAmount); }, 2000000000000.06},
+            {"MJ at the month's end", [](Fun& f) { return f.MJ(4, "1501", kAmount); }, 9000000000000.03},
+            {"MD at the month's end", [](Fun& f) { return f.MD(4, "1501", kAmount); }, -9000000000000.03},
+        });
+        EXPECT_TRUE(fun.LastError().isEmpty()) << fun.LastError().toStdString();
+    });
 }
 
 // A group without goods fails: trapped in GF, to the caller in XF.

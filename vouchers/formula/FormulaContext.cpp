@@ -4,9 +4,9 @@
 #include "platform/db/DbError.h"
 #include "sumcraft/client/SumcraftLink.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingCall>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace qm::formula {
 
@@ -26,6 +26,19 @@ FormulaFailure openFailure(const QString& line)
     return FormulaFailure{ErrorCode::Ref, m.captured(2), number};
 }
 
+// Adds the time from its making to its end to a total.
+class Waiting {
+public:
+    explicit Waiting(qint64& total) : m_total(total) { m_clock.start(); }
+    ~Waiting() { m_total += m_clock.nsecsElapsed(); }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+private:
+    qint64& m_total;
+    QElapsedTimer m_clock;
+};
+
 } // namespace
 
 FormulaContext::FormulaContext() : date(gWorkDate), user(gUserName), connectionString(gZTConnStr) {}
@@ -39,25 +52,62 @@ sumcraft::SumcraftLink& FormulaContext::link()
         link->OpenCon(connectionString);
         if (const QString failure = link->LastError(); !failure.isEmpty())
             throw openFailure(failure);
+        // The context sees the books as they stood at its first call: the server may answer
+        // every later call from what it read once.
+        link->HoldReads();
         m_link = std::move(link);
     }
     return *m_link;
 }
 
-double FormulaContext::remembered(const QString& key, const std::function<double()>& call)
+double FormulaContext::answer(const sumcraft::FunCall& call)
 {
+    const QString key = call.key();
     if (const auto it = m_numbers.constFind(key); it != m_numbers.cend())
         return *it;
     if (m_asked) {
-        if (!m_asked->contains(key) && batchOpen()) {
-            const qsizetype at = m_link->batchSize();
-            call();
-            m_asked->insert(key, {at, m_link->batchSize() - at});
-        }
+        m_asked->push_back(call);
         return 0;
     }
-    const double value = call();
+    QVector<sumcraft::FunCall> calls{call};
+    calls << call.sameAccount();
+    ask(calls);
+    if (const auto it = m_numbers.constFind(key); it != m_numbers.cend())
+        return *it;
+    const double value = alone(call);
     m_numbers.insert(key, value);
+    return value;
+}
+
+void FormulaContext::ask(const QVector<sumcraft::FunCall>& calls)
+{
+    QVector<sumcraft::FunCall> asking;
+    QSet<QString> keys;
+    for (const sumcraft::FunCall& c : calls) {
+        const QString key = c.key();
+        if (!m_numbers.contains(key) && !keys.contains(key)) {
+            keys.insert(key);
+            asking << c;
+        }
+    }
+    if (asking.isEmpty())
+        return;
+    Waiting waiting(m_sumcraftNanoseconds);
+    const QVector<std::optional<double>> answers = link().Answers(asking);
+    for (qsizetype i = 0; i < asking.size() && i < answers.size(); ++i)
+        if (answers.at(i))
+            m_numbers.insert(asking.at(i).key(), *answers.at(i));
+}
+
+double FormulaContext::alone(const sumcraft::FunCall& call)
+{
+    Waiting waiting(m_sumcraftNanoseconds);
+    sumcraft::SumcraftLink& l = link();
+    const double value = l.number(call);
+    // A trapped member's failure is in LastError; that fails the formula.
+    if (call.trapped())
+        if (const QString failure = l.LastError(); !failure.isEmpty())
+            throw FormulaFailure{ErrorCode::Ref, failure, {}};
     return value;
 }
 
@@ -68,54 +118,28 @@ QString FormulaContext::rememberedText(const QString& key, const std::function<Q
     // Texts are not asked ahead.
     if (m_asked)
         return {};
-    const QString value = call();
+    const QString value = [&] {
+        Waiting waiting(m_sumcraftNanoseconds);
+        return call();
+    }();
     m_texts.insert(key, value);
     return value;
-}
-
-bool FormulaContext::batchOpen()
-{
-    if (m_link && m_link->batching())
-        return true;
-    if (m_batchRefused)
-        return false;
-    try {
-        link().beginBatch();
-        return true;
-    } catch (...) {
-        // the evaluation proper meets the same failure and reports it
-        m_batchRefused = true;
-        return false;
-    }
 }
 
 void FormulaContext::prefetch(const std::function<void()>& evaluate)
 {
     m_asked.emplace();
-    m_batchRefused = false;
     try {
         evaluate();
     } catch (...) {
         // what the answers read as 0 led to; the evaluation proper goes its own way
     }
-    const QHash<QString, Asked> asked = std::move(*m_asked);
+    const QVector<sumcraft::FunCall> asked = std::move(*m_asked);
     m_asked.reset();
-    if (!m_link || !m_link->batching())
-        return;
-    const QVector<QDBusPendingCall> replies = m_link->endBatch();
-    for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
-        const Asked& a = it.value();
-        if (a.replies < 1 || a.replies > 2 || a.at + a.replies > replies.size())
-            continue;
-        const QDBusMessage value = replies.at(a.at).reply();
-        if (value.type() != QDBusMessage::ReplyMessage || value.arguments().isEmpty())
-            continue;
-        if (a.replies == 2) {
-            const QDBusMessage failure = replies.at(a.at + 1).reply();
-            if (failure.type() != QDBusMessage::ReplyMessage || !failure.arguments().value(0).toString().isEmpty())
-                continue;
-        }
-        m_numbers.insert(it.key(), value.arguments().constFirst().toDouble());
+    try {
+        ask(asked);
+    } catch (...) {
+        // the evaluation proper meets the same failure and reports it
     }
 }
 

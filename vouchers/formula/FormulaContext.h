@@ -1,11 +1,13 @@
 #pragma once
 
+#include "sumcraft/client/FunCall.h"
 #include "vouchers/formula/FormulaNode.h"
 #include "vouchers/formula/FormulaValue.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -27,9 +29,10 @@ struct DimensionFilter {
 
 // What a formula is evaluated against: the date and user, the posted-only choice, the report's
 // dimension filter, the readers of template lines and report cells, and one Sumcraft object on
-// the account set. The object is made at the first report function and reused, and so are the
-// answers of identical calls: a context sees the books as they stood at its first call, so each
-// automatic-voucher definition takes a fresh one to see the vouchers written before it.
+// the account set. The object is made at the first report function and holds its reads for the
+// context's life, and the answers of identical calls are reused: a context sees the books as they
+// stood at its first call, so each automatic-voucher definition takes a fresh one to see the
+// vouchers written before it.
 class FormulaContext {
 public:
     using LineReader = std::function<std::optional<double>(const LineReference&)>;
@@ -51,35 +54,37 @@ public:
     UnitReader unitReader;
     QString connectionString;  // the account set; gZTConnStr unless set
 
-    // The Sumcraft object, made and opened on first use.
+    // The Sumcraft object, made, opened and its reads held on first use.
     sumcraft::SumcraftLink& link();
-    // A remembered answer of an identical call, or the call's answer (then remembered).
-    double remembered(const QString& key, const std::function<double()>& call);
+    // The answer of a numeric member: remembered from an identical call, or asked now together
+    // with the account's other sides and months (which the server adds up from the same read),
+    // in one message. A call that failed there is made alone and fails as that member fails: a trapped
+    // member's failure (its log line) as a #REF! failure, another's as the database error.
+    double answer(const sumcraft::FunCall& call);
+    // A remembered answer of an identical text call, or the call's answer (then remembered).
     QString rememberedText(const QString& key, const std::function<QString()>& call);
 
     // Asks ahead for the report numbers that `evaluate` (the formulas about to be evaluated)
-    // calls for: it runs once with the calls sent in one batch and their answers read as 0, then
-    // the answers are remembered, so that the evaluation that follows waits on Sumcraft once
-    // instead of at each call. A call that failed is not remembered: the evaluation makes it
+    // calls for: it runs once with the calls gathered and their answers read as 0, then they are
+    // asked in one message and remembered, so that the evaluation that follows waits on Sumcraft
+    // once instead of at each call. A call that failed is not remembered: the evaluation makes it
     // again and meets its failure as it would have. Nothing that evaluate returns or throws counts.
     void prefetch(const std::function<void()>& evaluate);
 
+    // The time spent waiting on Sumcraft so far.
+    qint64 sumcraftNanoseconds() const { return m_sumcraftNanoseconds; }
+
 private:
-    // A call sent in the batch: its reply's place and how many replies it sent (two when its
-    // failure is asked after it).
-    struct Asked {
-        qsizetype at = 0;
-        qsizetype replies = 0;
-    };
+    // Asks the calls not yet remembered in one message and remembers what was answered.
+    void ask(const QVector<sumcraft::FunCall>& calls);
+    // The call made alone, through its member.
+    double alone(const sumcraft::FunCall& call);
 
     std::unique_ptr<sumcraft::SumcraftLink> m_link;
     QHash<QString, double> m_numbers;
     QHash<QString, QString> m_texts;
-    // The link in a batch, made and opened first when need be; false when it could not be.
-    bool batchOpen();
-
-    std::optional<QHash<QString, Asked>> m_asked;  // by key, while prefetching
-    bool m_batchRefused = false;
+    std::optional<QVector<sumcraft::FunCall>> m_asked;  // while prefetching
+    qint64 m_sumcraftNanoseconds = 0;
 };
 
 } // namespace qm::formula

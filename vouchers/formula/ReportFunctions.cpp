@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/Money.h"
+#include "sumcraft/client/FunCall.h"
 #include "sumcraft/client/SumcraftLink.h"
 
 #include <QStringList>
@@ -105,10 +106,7 @@ Dimensions dimensionsArg(FunctionCall& call, int first)
 
 QString callKey(const QString& member, const QVariantList& args)
 {
-    QStringList parts{member};
-    for (const QVariant& a : args)
-        parts << a.toString();
-    return parts.join(QChar(0x1f));
+    return sumcraft::FunCall{member, args}.key();
 }
 
 // A trapped member's failure is in LastError; that fails the formula.
@@ -116,19 +114,6 @@ void throwTrapped(SumcraftLink& link)
 {
     if (const QString failure = link.LastError(); !failure.isEmpty())
         throw FormulaFailure{ErrorCode::Ref, failure, {}};
-}
-
-template <class Member>
-double linkNumber(FunctionCall& call, bool trapped, const QString& member, const QVariantList& key, Member m)
-{
-    FormulaContext& context = call.context();
-    return context.remembered(callKey(member, key), [&] {
-        SumcraftLink& link = context.link();
-        const double v = m(link);
-        if (trapped)
-            throwTrapped(link);
-        return v;
-    });
 }
 
 template <class Member>
@@ -145,7 +130,7 @@ QString linkText(FunctionCall& call, const QString& member, const QVariantList& 
 
 int openingMonth(FunctionCall& call)
 {
-    return int(linkNumber(call, false, QStringLiteral("JianZhangMonth"), {}, [](SumcraftLink& l) { return double(l.JianZhangMonth()); }));
+    return int(call.context().answer(sumcraft::FunCall::openingMonth()));
 }
 
 // Sums of report values over months, exact: amounts to the fen, quantities and counts to the
@@ -184,23 +169,16 @@ AccountCall accountCall(FunctionCall& call, int sideAt)
 
 double monthEndValue(FunctionCall& call, const AccountCall& a, int month)
 {
-    const bool posted = call.context().postedOnly;
     const QString member = a.debit ? QStringLiteral("MJ") : QStringLiteral("MD");
-    return linkNumber(call, true, member, {month, a.code, a.kind, a.dims.names, a.dims.values, posted}, [&](SumcraftLink& l) {
-        return a.debit ? l.MJ(qint16(month), a.code, a.kind, a.dims.names, a.dims.values, posted)
-                       : l.MD(qint16(month), a.code, a.kind, a.dims.names, a.dims.values, posted);
-    });
+    return call.context().answer(
+        sumcraft::FunCall::account(member, month, a.code, a.kind, a.dims.names, a.dims.values, call.context().postedOnly));
 }
 
 double movement(FunctionCall& call, const AccountCall& a, int month)
 {
-    const bool posted = call.context().postedOnly;
     const QString member = a.debit ? QStringLiteral("JF") : QStringLiteral("DF");
-    // JF is trapped, DF is not.
-    return linkNumber(call, a.debit, member, {month, a.code, a.kind, a.dims.names, a.dims.values, posted}, [&](SumcraftLink& l) {
-        return a.debit ? l.JF(qint16(month), a.code, a.kind, a.dims.names, a.dims.values, posted)
-                       : l.DF(qint16(month), a.code, a.kind, a.dims.names, a.dims.values, posted);
-    });
+    return call.context().answer(
+        sumcraft::FunCall::account(member, month, a.code, a.kind, a.dims.names, a.dims.values, call.context().postedOnly));
 }
 
 // Months m1 to m2. Every month before the book opening answers the whole movement before it (the
@@ -281,11 +259,7 @@ Value billTotals(FunctionCall& call, int m1, int m2, int sideAt)
     MonthSum sum(measure == kAmountKind);
     for (int k = m1; k <= m2; ++k) {
         const QString member = purchase ? QStringLiteral("GF") : QStringLiteral("XF");
-        // GF is trapped, XF is not.
-        sum.add(linkNumber(call, purchase, member, {year, k, code, measure, goods, dims.names, dims.values, posted}, [&](SumcraftLink& l) {
-            return purchase ? l.GF(year, qint16(k), code, measure, goods, dims.names, dims.values, posted)
-                            : l.XF(year, qint16(k), code, measure, goods, dims.names, dims.values, posted);
-        }));
+        sum.add(call.context().answer(sumcraft::FunCall::period(member, year, k, code, measure, goods, dims.names, dims.values, posted)));
     }
     return sum.value();
 }
@@ -328,10 +302,7 @@ Value sheetTotals(FunctionCall& call, int m1, int m2, int layoutAt, const QStrin
     MonthSum sum(column == QStringLiteral("宾栏2列") || column == QStringLiteral("宾栏4列"));
     for (int k = m1; k <= m2; ++k) {
         const QString member = fixed ? QStringLiteral("GDB") : QStringLiteral("ZYB");
-        sum.add(linkNumber(call, false, member, {year, k, code, column, indicator, dims.names, dims.values, audited}, [&](SumcraftLink& l) {
-            return fixed ? l.GDB(year, qint16(k), code, column, indicator, dims.names, dims.values, audited)
-                         : l.ZYB(year, qint16(k), code, column, indicator, dims.names, dims.values, audited);
-        }));
+        sum.add(call.context().answer(sumcraft::FunCall::period(member, year, k, code, column, indicator, dims.names, dims.values, audited)));
     }
     return sum.value();
 }

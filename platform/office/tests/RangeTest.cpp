@@ -1,5 +1,6 @@
 #include "OfficeTest.h"
 
+#include "platform/office/FormulaSyntax.h"
 #include "platform/office/Workbook.h"
 
 using namespace qm::office;
@@ -205,6 +206,48 @@ TEST_F(FillSupportTest, FormulaTextsAndErrorValues)
     EXPECT_FALSE(sheet.range(QStringLiteral("C2")).hasError()) << "a text that reads like an error is a text";
     EXPECT_FALSE(sheet.range(QStringLiteral("A2")).hasError());
     EXPECT_EQ(sheet.range(QStringLiteral("B2")).value(), sheet.range(QStringLiteral("C2")).value());
+}
+
+// A block of formulas written in one call holds in each cell what setFormula puts there alone,
+// whether the formula is read here or by the office; the cells that fail and those left empty
+// are named in one call each.
+TEST_F(FillSupportTest, ABlockOfFormulasIsEachFormulaSetAlone)
+{
+    const QStringList formulas = {
+        QStringLiteral("=A1+B1*2"), QStringLiteral("=$A$1-(-120)"), QStringLiteral("='上月'!B2+C1"),
+        QStringLiteral("=上月!B2*1.5E+3"), QStringLiteral("='It''s'!A1"), QStringLiteral("=SUM('上月'!A1:B2)"),
+        QStringLiteral("=SUM(A1:B1,3)"), QStringLiteral("=IF(A1>1,\"大\",\"小\")&\"!\""), QStringLiteral("=1/0"),
+        QStringLiteral("=QM_UNKNOWN_NAME"), QStringLiteral("=SQRT(-1)"), QStringLiteral("=INDIRECT(\"\")"),
+        QStringLiteral("=NA()"), QStringLiteral("=1+\"#VALUE!\""), QStringLiteral("=ROUND(A1/3,2)"), QStringLiteral("=A1%"),
+        QStringLiteral("=LOG10(100)"), QStringLiteral("123"), QStringLiteral("文字"), QString()};
+    Workbook book = app().addWorkbook();
+    Worksheet data = book.worksheet(1);
+    data.setName(QStringLiteral("上月"));
+    data.range(QStringLiteral("A1:B2")).setValue(4);
+    book.addWorksheet(QStringLiteral("It's")).range(QStringLiteral("A1")).setValue(7);
+    Worksheet alone = book.addWorksheet(QStringLiteral("alone"));
+    Worksheet block = book.addWorksheet(QStringLiteral("block"));
+    QStringList row;
+    for (int c = 0; c < formulas.size(); ++c) {
+        alone.cells(2, c + 3).setFormula(formulas.at(c));
+        row << formulas.at(c);
+    }
+    for (Worksheet* s : {&alone, &block})
+        s->range(QStringLiteral("A1:B1")).setValue(6);
+    block.range(2, 3, 2, 2 + int(formulas.size())).setFormulas({row});
+    const int last = 2 + int(formulas.size());
+    EXPECT_EQ(block.range(1, 1, 2, last).formulas(), alone.range(1, 1, 2, last).formulas());
+    EXPECT_EQ(block.range(1, 1, 2, last).texts(), alone.range(1, 1, 2, last).texts());
+    for (int c = 3; c <= last; ++c)
+        EXPECT_EQ(block.cells(2, c).hasError(), alone.cells(2, c).hasError()) << formulas.at(c - 3).toStdString();
+    EXPECT_EQ(block.range(2, 3, 2, last).errorCells(),
+              (QVector<CellBlock>{{2, 11, 2, 16}}));
+    EXPECT_EQ(block.range(2, 3, 2, last).emptyCells(), (QVector<CellBlock>{{2, last, 2, last}}));
+
+    EXPECT_EQ(FormulaSyntax::plainApiText(QStringLiteral("='上月'!B2+C1*2")), QStringLiteral("=$'上月'.B2+C1*2"));
+    EXPECT_EQ(FormulaSyntax::plainApiText(QStringLiteral("=上月!A1:B2")), QStringLiteral("=$'上月'.A1:B2"));
+    for (const char* other : {"=SUM(A1)", "=LOG10(1)", "=\"a\"", "=A1,B1", "=TRUE", "=A1B"})
+        EXPECT_FALSE(FormulaSyntax::plainApiText(QString::fromLatin1(other))) << other;
 }
 
 // Freezing keeps every value, text and format, turns error values into their texts, and leaves
