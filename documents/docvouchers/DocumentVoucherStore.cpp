@@ -352,8 +352,10 @@ void DocumentVoucherStore::applyClaims(const OutsideLink& outside, int autoNum, 
             SourceMarks::mark(o, DocumentSource::Settlement, category, list, {reference, setName, {}, {}});
         otx.commit();
     }
+    db::Transaction tx(m_set, db::Transaction::WriteLock);
     m_set.execute(QStringLiteral("UPDATE WBPZClaim SET Applied = 1 WHERE Source = ? AND AutoNum = ?"),
                   {outside.identity, autoNum});
+    tx.commit();
 }
 
 QSet<int> DocumentVoucherStore::claimedIds(const QString& identity)

@@ -81,7 +81,10 @@ core::SqlCondition AuditListStore::listedCondition(const AuditRow& from)
 
 bool AuditListStore::write(const AuditRow& from, const AuditRow& to)
 {
-    return !writeListed({from.autoNum}, from, to).isEmpty();
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const bool written = !writeListed({from.autoNum}, from, to).isEmpty();
+    tx.commit();
+    return written;
 }
 
 QSet<int> AuditListStore::writeListed(const QVariantList& keys, const AuditRow& from, const AuditRow& to)

@@ -183,7 +183,7 @@ TEST_P(SheetAuditStoreTest, ALongBatchSkipsExactlyTheRowsChangedMeanwhile)
 {
     constexpr int kRows = 1203;
     {
-        db::Transaction tx(db());
+        db::Transaction tx(db(), db::Transaction::WriteLock);
         db::RowInserter rows(db(), QStringLiteral("sldgjichubiaoMaster"));
         for (int key = 1; key <= kRows; ++key)
             rows.add({QStringLiteral("AutoNum"), QStringLiteral("code"), QStringLiteral("BianHao"),
