@@ -16,6 +16,13 @@ if(QM_UNITY_BUILD)
   list(APPEND QM_WARNINGS -Wno-subobject-linkage)
 endif()
 
+# Warnings as errors: the test script turns it on, so that what CI builds is warning-free by
+# enforcement. Off by default, so that a newer compiler's new warning does not stop a site's build.
+option(QM_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
+if(QM_WARNINGS_AS_ERRORS)
+  list(APPEND QM_WARNINGS -Werror)
+endif()
+
 function(qm_warnings target)
   target_compile_options(${target} PRIVATE ${QM_WARNINGS})
 endfunction()

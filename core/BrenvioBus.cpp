@@ -1,5 +1,7 @@
 #include "core/BrenvioBus.h"
 
+#include "platform/bus/BusError.h"
+
 #include <QDBusMessage>
 #include <QDataStream>
 #include <QIODevice>
@@ -63,17 +65,12 @@ db::RowSet unpackRowSet(const QByteArray& data)
 
 QString errorMessage(const db::DbError& error)
 {
-    return error.wireText();
+    return bus::errorMessage(error);
 }
 
 db::DbError toDbError(const QDBusMessage& reply)
 {
-    const QString text = reply.errorMessage();
-    if (reply.errorName() == databaseErrorName()) {
-        if (std::optional<db::DbError> error = db::DbError::fromWireText(text))
-            return *error;
-    }
-    return db::DbError(db::DbError::kGenericFailure, text.isEmpty() ? reply.errorName() : text);
+    return bus::toDbError(reply, databaseErrorName());
 }
 
 } // namespace qm::core::BrenvioBus

@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# What is tested is built warning-free: any warning fails the build.
+QUILLMARK_WERROR=ON "$root/scripts/build.sh"
 build=${QUILLMARK_BUILD_DIR:-$root/build}
 
 pgdir=$(mktemp -d /tmp/quillmark-pg.XXXXXX)

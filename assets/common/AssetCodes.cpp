@@ -61,6 +61,20 @@ const QHash<QString, QString>& AssetCodes::namesOf(const QString& kind)
     return *m_names.insert(cacheKey, names);
 }
 
+AssetCodes::Entries AssetCodes::entries(List list)
+{
+    QString sql;
+    switch (list) {
+    case List::Categories: sql = QStringLiteral("SELECT ID, NAME FROM GDZClbb"); break;
+    case List::Projects: sql = QStringLiteral("SELECT ID, NAME FROM GDZCbddm WHERE LeiBie = 'xiangmu'"); break;
+    case List::IncreaseMethods: sql = QStringLiteral("SELECT ID, NAME FROM GDZCbddm WHERE LeiBie = 'zengjia'"); break;
+    }
+    Entries out;
+    for (db::RowSet rs = m_connection.query(sql); !rs.eof(); rs.moveNext())
+        out.append({rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("NAME")).trimmed()});
+    return out;
+}
+
 QString AssetCodes::name(const QString& kind, const QString& code)
 {
     if (kind.trimmed().isEmpty() || code.trimmed().isEmpty())

@@ -10,6 +10,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QVector>
+
+#include <utility>
 
 namespace qm::db {
 class Connection;
@@ -27,6 +30,12 @@ public:
     // One name per pair of the two comma lists, joined by ",": a list with commas holds the items
     // that a comma ends; a list without one is one item. Empty when either list is blank.
     QString names(const QString& kinds, const QString& codes);
+
+    // The code lists the asset windows choose from (the finder's values, the classification
+    // tree's branches): each row's ID with its trimmed name, in the table's order.
+    enum class List { Categories, Projects, IncreaseMethods };
+    using Entries = QVector<std::pair<int, QString>>;
+    Entries entries(List list);
 
     // The items of a comma list as `names` pairs them.
     static QStringList items(const QString& list);

@@ -1,5 +1,6 @@
 #include "assets/common/ClassificationTree.h"
 
+#include "assets/common/AssetCodes.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 
@@ -32,14 +33,6 @@ void addBranch(QTreeWidgetItem* root, const QString& text, AssetColumn column,
         QTreeWidgetItem* item = node(branch, text + u'#' + QString::number(value), name);
         item->setData(0, kValueRole, value);
     }
-}
-
-QVector<std::pair<int, QString>> rows(db::Connection& connection, const QString& sql)
-{
-    QVector<std::pair<int, QString>> out;
-    for (db::RowSet rs = connection.query(sql); !rs.eof(); rs.moveNext())
-        out.append({rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("NAME")).trimmed()});
-    return out;
 }
 
 QVector<std::pair<int, QString>> listed(const QStringList& names, int from)
@@ -81,13 +74,11 @@ void ClassificationTree::build(QTreeWidget& tree, db::Connection& connection, Tr
     auto* root = new QTreeWidgetItem(&tree, {QStringLiteral("分类")});
     root->setData(0, kKeyRole, QStringLiteral("分类"));
     node(root, kAllRecords, kAllRecords);
-    addBranch(root, QStringLiteral("类别"), AssetColumn::LeiBieID,
-              rows(connection, QStringLiteral("SELECT ID, NAME FROM GDZClbb")));
-    addBranch(root, QStringLiteral("项目"), AssetColumn::XiangMu,
-              rows(connection, QStringLiteral("SELECT ID, NAME FROM GDZCbddm WHERE LeiBie = 'xiangmu'")));
+    AssetCodes codes(connection);
+    addBranch(root, QStringLiteral("类别"), AssetColumn::LeiBieID, codes.entries(AssetCodes::List::Categories));
+    addBranch(root, QStringLiteral("项目"), AssetColumn::XiangMu, codes.entries(AssetCodes::List::Projects));
     if (variant != TreeVariant::Depreciation)
-        addBranch(root, QStringLiteral("增加方式"), AssetColumn::ZhenJiaFS,
-                  rows(connection, QStringLiteral("SELECT ID, NAME FROM GDZCbddm WHERE LeiBie = 'zengjia'")));
+        addBranch(root, QStringLiteral("增加方式"), AssetColumn::ZhenJiaFS, codes.entries(AssetCodes::List::IncreaseMethods));
     addBranch(root, QStringLiteral("使用情况"), AssetColumn::ShiYongQK, listed(gSYZT, 0));
     addBranch(root, QStringLiteral("折旧方式"), AssetColumn::ZheJiuFF,
               listed(gZJFF, variant == TreeVariant::Depreciation ? 1 : 0));

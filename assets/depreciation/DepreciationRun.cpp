@@ -2,6 +2,7 @@
 
 #include "platform/db/KeyedUpdate.h"
 #include "assets/depreciation/DepreciationFormula.h"
+#include "core/MonthRange.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RowInserter.h"
@@ -43,8 +44,9 @@ QString DepreciationResult::summary() const
 
 DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const Progress& progress)
 {
-    const QDate monthStart(runDate.year(), runDate.month(), 1);
-    const QDate nextMonth = monthStart.addMonths(1);
+    const core::MonthRange month = core::MonthRange::monthOf(runDate);
+    const QDate monthStart = month.first();
+    const QDate nextMonth = month.end();
     DepreciationResult result;
     // A stored run takes the lock before it reads, so that two workstations never both work a card.
     db::Transaction transaction(m_connection, store ? db::Transaction::WriteLock : db::Transaction::Normal);

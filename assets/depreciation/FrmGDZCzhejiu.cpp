@@ -75,6 +75,14 @@ FrmGDZCzhejiu::FrmGDZCzhejiu()
 {
     setObjectName(QStringLiteral("FrmGDZCzhejiu"));
     setWindowTitle(QStringLiteral("固定资产折旧"));
+    buildTreeAndGrids();
+    buildStateBand();
+    buildTabs();
+    ProgressBar1 = VoucherWindowFrame::layOut(this, ToolBar, FenleiTree, SSTab1);
+}
+
+void FrmGDZCzhejiu::buildTreeAndGrids()
+{
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kButtons,
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
     FenleiTree = ui::named(new QTreeWidget(this), QStringLiteral("FenleiTree"));
@@ -86,6 +94,10 @@ FrmGDZCzhejiu::FrmGDZCzhejiu()
             ui::guarded(this, [this](const QModelIndex& index) { MSGrid_DblClick(index.row(), index.column()); }));
     logGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("logGrid"));
     zjGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("zjGrid"));
+}
+
+void FrmGDZCzhejiu::buildStateBand()
+{
     Frame1 = ui::named(new QWidget(this), QStringLiteral("Frame1"));
     auto* states = new QHBoxLayout(Frame1);
     states->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +128,10 @@ FrmGDZCzhejiu::FrmGDZCzhejiu()
     command1[0]->hide();
     states->addStretch();
     states->addWidget(command1[1]);
+}
 
+void FrmGDZCzhejiu::buildTabs()
+{
     SSTab1 = ui::named(new QTabWidget(this), QStringLiteral("SSTab1"));
     SSTab1->addTab(page(SSTab1, {MSGrid, Frame1}), QStringLiteral("折旧明细"));
     jsGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("jsGrid"));
@@ -151,8 +166,6 @@ FrmGDZCzhejiu::FrmGDZCzhejiu()
     SSTab1->addTab(page(SSTab1, {new QLabel(QStringLiteral("未提取折旧记录资产编号及原因"), this), logGrid}),
                    QStringLiteral("未计提折旧记录表"));
     SSTab1->addTab(page(SSTab1, {zjGrid, command1[2]}), QStringLiteral("本月折旧预览"));
-
-    ProgressBar1 = VoucherWindowFrame::layOut(this, ToolBar, FenleiTree, SSTab1);
 }
 
 void FrmGDZCzhejiu::Form_Load()

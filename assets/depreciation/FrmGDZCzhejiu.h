@@ -69,6 +69,10 @@ public:
     QProgressBar* ProgressBar1;
 
 private:
+    // The window's parts, built in this order by the constructor.
+    void buildTreeAndGrids();
+    void buildStateBand();
+    void buildTabs();
     void showResult(const DepreciationResult& result);
     AssetCondition condition() const;
     void fitAmounts();

@@ -63,6 +63,15 @@ FrmGDZCpingz::FrmGDZCpingz()
 {
     setObjectName(QStringLiteral("FrmGDZCpingz"));
     setWindowTitle(QStringLiteral("固定资产凭证"));
+    buildToolBar();
+    buildTreeAndFilter();
+    buildGrids();
+    buildTabs();
+    ProgressBar1 = VoucherWindowFrame::layOut(this, ToolBar, FenleiTree, SSTab1);
+}
+
+void FrmGDZCpingz::buildToolBar()
+{
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kMovementButtons,
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
     auto* kinds = new QActionGroup(this);
@@ -72,7 +81,10 @@ FrmGDZCpingz::FrmGDZCpingz()
         kinds->addAction(a);
     }
     ToolBar->button(QStringLiteral("add"))->setChecked(true);
+}
 
+void FrmGDZCpingz::buildTreeAndFilter()
+{
     FenleiTree = ui::named(new QTreeWidget(this), QStringLiteral("FenleiTree"));
     FenleiTree->setHeaderHidden(true);
     FenleiTree->setFixedWidth(160);
@@ -107,7 +119,10 @@ FrmGDZCpingz::FrmGDZCpingz()
         filter->addWidget(Option1[i], 1, i + 1);
     filter->addWidget(Command1, 0, 4, 2, 1);
     filter->setColumnStretch(5, 1);
+}
 
+void FrmGDZCpingz::buildGrids()
+{
     MSGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("MSGrid"));
     connect(MSGrid, &QAbstractItemView::doubleClicked, this,
             ui::guarded(this, [this](const QModelIndex& index) { MSGrid_DblClick(index.row(), index.column()); }));
@@ -121,7 +136,10 @@ FrmGDZCpingz::FrmGDZCpingz()
         connect(Command2[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command2_Click(i); }));
     }
     lblCreditSum = ui::named(new QLabel(QStringLiteral("0.00"), this), QStringLiteral("lblCreditSum"));
+}
 
+void FrmGDZCpingz::buildTabs()
+{
     SSTab1 = ui::named(new QTabWidget(this), QStringLiteral("SSTab1"));
     auto* listPage = new QWidget(SSTab1);
     auto* listLayout = new QVBoxLayout(listPage);
@@ -140,8 +158,6 @@ FrmGDZCpingz::FrmGDZCpingz()
         voucherBar->addWidget(b);
     voucherLayout->addLayout(voucherBar);
     SSTab1->addTab(voucherPage, QStringLiteral("凭证记录"));
-
-    ProgressBar1 = VoucherWindowFrame::layOut(this, ToolBar, FenleiTree, SSTab1);
 }
 
 void FrmGDZCpingz::Form_Load()

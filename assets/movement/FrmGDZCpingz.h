@@ -62,6 +62,11 @@ public:
     QProgressBar* ProgressBar1;
 
 private:
+    // The window's parts, built in this order by the constructor.
+    void buildToolBar();
+    void buildTreeAndFilter();
+    void buildGrids();
+    void buildTabs();
     AssetCondition compose() const;
     void fill(const AssetCondition& condition);
     void BuildAssetVoucherLines();

@@ -66,6 +66,27 @@ AllocationFrames::AllocationFrames(QWidget* parent) : QWidget(parent)
     }
     UCCommand2[0] = nullptr;
 
+    buildDepartmentFrame();
+    buildAccountFrame();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Frame2[0], 2);
+    layout->addWidget(Frame2[1], 3);
+
+    m_departmentDialog = new FrmGDZCbmfpb(m_departments, this);
+    m_accountDialog = new FrmGDZCkmfpb(m_accounts, this);
+    // The window shows the dialogs' rows themselves, so its totals follow every change of them.
+    for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(&m_departments), static_cast<QAbstractItemModel*>(&m_accounts)}) {
+        connect(model, &QAbstractItemModel::modelReset, this, &AllocationFrames::showTotals);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &AllocationFrames::showTotals);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &AllocationFrames::showTotals);
+        connect(model, &QAbstractItemModel::dataChanged, this, &AllocationFrames::showTotals);
+    }
+    reset();
+}
+
+void AllocationFrames::buildDepartmentFrame()
+{
     // 使用部门
     Frame2[0] = ui::named(new QGroupBox(QStringLiteral("使用部门"), this), QStringLiteral("Frame2_0"));
     auto* departmentsGroup = new QButtonGroup(this);
@@ -94,7 +115,10 @@ AllocationFrames::AllocationFrames(QWidget* parent) : QWidget(parent)
     departmentsLayout->addWidget(UCCommand2[1], 1, 2);
     departmentsLayout->addWidget(Frame2[2], 2, 0, 1, 3);
     departmentsLayout->setRowStretch(3, 1);
+}
 
+void AllocationFrames::buildAccountFrame()
+{
     // 折旧费用科目
     Frame2[1] = ui::named(new QGroupBox(QStringLiteral("折旧费用科目"), this), QStringLiteral("Frame2_1"));
     auto* accountsGroup = new QButtonGroup(this);
@@ -131,22 +155,6 @@ AllocationFrames::AllocationFrames(QWidget* parent) : QWidget(parent)
     accountsLayout->addWidget(UCCommand2[5], 2, 3);
     accountsLayout->addWidget(Frame2[3], 3, 0, 1, 4);
     accountsLayout->setRowStretch(4, 1);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Frame2[0], 2);
-    layout->addWidget(Frame2[1], 3);
-
-    m_departmentDialog = new FrmGDZCbmfpb(m_departments, this);
-    m_accountDialog = new FrmGDZCkmfpb(m_accounts, this);
-    // The window shows the dialogs' rows themselves, so its totals follow every change of them.
-    for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(&m_departments), static_cast<QAbstractItemModel*>(&m_accounts)}) {
-        connect(model, &QAbstractItemModel::modelReset, this, &AllocationFrames::showTotals);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &AllocationFrames::showTotals);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &AllocationFrames::showTotals);
-        connect(model, &QAbstractItemModel::dataChanged, this, &AllocationFrames::showTotals);
-    }
-    reset();
 }
 
 AllocationFrames::~AllocationFrames() = default;

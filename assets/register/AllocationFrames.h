@@ -66,6 +66,9 @@ public:
     FrmGDZCkmfpb& accountDialog() { return *m_accountDialog; }
 
 private:
+    // The two frames, built by the constructor: 使用部门 and 折旧费用科目.
+    void buildDepartmentFrame();
+    void buildAccountFrame();
     void enableItems(bool on);
     void showTotals();
 

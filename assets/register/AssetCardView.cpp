@@ -37,6 +37,15 @@ constexpr ViewBox kViewBoxes[] = {
 AssetCardView::AssetCardView(QWidget* host, bool basisCaptionAlways)
     : QObject(host), m_basisCaptionAlways(basisCaptionAlways)
 {
+    buildBasicPage(host);
+    buildEntryFrame(host);
+    buildDepreciationFrame();
+    Frame3[0]->setEnabled(false);
+    Frame3[1]->setEnabled(false);
+}
+
+void AssetCardView::buildBasicPage(QWidget* host)
+{
     m_basic = new QWidget(host);
     Frame1 = ui::named(new QGroupBox(m_basic), QStringLiteral("Frame1"));
     auto* basicLayout = new QVBoxLayout(m_basic);
@@ -64,7 +73,10 @@ AssetCardView::AssetCardView(QWidget* host, bool basisCaptionAlways)
     }
     place(QStringLiteral("登记员："), DengJiYuan);
     Frame1->setEnabled(false);
+}
 
+void AssetCardView::buildEntryFrame(QWidget* host)
+{
     m_entry = new QWidget(host);
     for (int i : {0, 4, 5, 6, 7, 8, 10, 11}) {
         Text2[i] = ui::named(new QLineEdit(m_entry), QStringLiteral("Text2_%1").arg(i));
@@ -86,7 +98,10 @@ AssetCardView::AssetCardView(QWidget* host, bool basisCaptionAlways)
         entry->addWidget(field, row++, 1);
     }
     entry->setRowStretch(row, 1);
+}
 
+void AssetCardView::buildDepreciationFrame()
+{
     Frame3[1] = ui::named(new QGroupBox(QStringLiteral("折旧信息"), m_entry), QStringLiteral("Frame3_1"));
     ZJCombo = ui::named(new QComboBox(Frame3[1]), QStringLiteral("ZJCombo"));
     for (const QString& name : gZJFF)
@@ -123,8 +138,6 @@ AssetCardView::AssetCardView(QWidget* host, bool basisCaptionAlways)
     auto* entryLayout = new QHBoxLayout(m_entry);
     entryLayout->addWidget(Frame3[0], 1);
     entryLayout->addWidget(Frame3[1], 1);
-    Frame3[0]->setEnabled(false);
-    Frame3[1]->setEnabled(false);
 }
 
 void AssetCardView::show(const LoadedAssetCard& loaded)

@@ -50,6 +50,10 @@ public:
     QLabel* Label2_13;
 
 private:
+    // The card's pages, built by the constructor: its basic fields, its book entry, its depreciation.
+    void buildBasicPage(QWidget* host);
+    void buildEntryFrame(QWidget* host);
+    void buildDepreciationFrame();
     QWidget* m_basic;
     QWidget* m_entry;
     bool m_basisCaptionAlways;

@@ -16,10 +16,9 @@ std::optional<PickedDepartment> pickDepartment(const QString& title)
         picker.GridInitialze(QStringLiteral("bmhs_ID"), QString(), title);
         ui::showModal(picker);
         common::FrmSupport& shown = ui::form<common::FrmSupport>();
-        if (shown.button(QStringLiteral("xz"))->isEnabled()) {
-            const int row = shown.Grid->row();
-            chosen = PickedDepartment{shown.Grid->textMatrix(row, 0).toInt(), shown.Grid->textMatrix(row, 1)};
-        }
+        // The department's ID is the one its row keeps, not its caption read back.
+        if (const std::optional<int> id = shown.currentId(); id && shown.button(QStringLiteral("xz"))->isEnabled())
+            chosen = PickedDepartment{*id, shown.Grid->textMatrix(shown.Grid->row(), 1)};
     } catch (...) {
         ui::unload<common::FrmSupport>();
         throw;

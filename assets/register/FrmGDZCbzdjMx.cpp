@@ -1,11 +1,10 @@
 #include "assets/register/FrmGDZCbzdjMx.h"
 
-#include "assets/common/AssetCodes.h"
-#include "assets/common/AssetNumber.h"
 #include "assets/common/DepreciationPreview.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetCardView.h"
 #include "assets/register/AssetDisposalStore.h"
+#include "assets/register/AssetHistoryStore.h"
 #include "assets/register/AssetShareListsView.h"
 #include "core/GridCells.h"
 #include "core/NumberText.h"
@@ -40,19 +39,18 @@ const QString kDepreciationFormat =
     QStringLiteral("编号      |折旧日期  |折旧额     |累计折旧    |净值      |操作员  |") + QStringLiteral("凭证日期  |记帐员   |凭证号  ");
 
 // A stored date as the histories show it: the day, and the time only when it is not midnight.
-core::GridCell dateCell(const db::RowSet& rs, const QString& field)
+core::GridCell dateCell(const std::optional<QDateTime>& at)
 {
-    if (rs.isNull(field))
+    if (!at)
         return {};
-    const QDateTime at = rs.dateTime(field);
-    const QString text = at.time() == QTime(0, 0) ? at.date().toString(QStringLiteral("yyyy-MM-dd"))
-                                                  : at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return core::dateCell(at.date(), text);
+    const QString text = at->time() == QTime(0, 0) ? at->date().toString(QStringLiteral("yyyy-MM-dd"))
+                                                   : at->toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return core::dateCell(at->date(), text);
 }
 
-core::GridCell amountCell(const db::RowSet& rs, const QString& field)
+core::GridCell amountCell(const std::optional<Money>& amount)
 {
-    return rs.isNull(field) ? core::GridCell() : core::numberCell(Money::fromDouble(rs.number(field)), core::NumberForm::Plain);
+    return core::numberCell(amount, core::NumberForm::Plain);
 }
 
 core::GridCell textCell(const QString& text)
@@ -201,38 +199,20 @@ void FrmGDZCbzdjMx::showDisposal(const QString& number)
 void FrmGDZCbzdjMx::showChanges(const QString& number)
 {
     biandongGrid->setRows(1);
-    // The starting row has no date and comes first on either engine.
-    db::RowSet rs = gConn->query(
-        QStringLiteral("SELECT BianHao, BianDongRQ, BianDongFF, CaoZuoYuan, XiangMu, CunFangDD, BuMen, KeMu, BeiZhu, ShiYongQK "
-                       "FROM GDZCbiandong WHERE BianHao = ? ORDER BY CASE WHEN BianDongRQ IS NULL THEN 0 ELSE 1 END, BianDongRQ"),
-        {AssetNumber::normalise(number)});
-    AssetCodes codes(*gConn);
-    for (; !rs.eof(); rs.moveNext()) {
-        const int state = rs.isNull(QStringLiteral("ShiYongQK")) ? -1 : rs.integer(QStringLiteral("ShiYongQK"));
-        appendRow(*biandongGrid,
-                  {textCell(rs.text(QStringLiteral("BianHao")).trimmed()), dateCell(rs, QStringLiteral("BianDongRQ")),
-                   textCell(codes.name(QStringLiteral("GDZCbddm"), rs.text(QStringLiteral("BianDongFF")))),
-                   textCell(codes.name(QStringLiteral("GDZCbddm"), rs.text(QStringLiteral("XiangMu")))),
-                   textCell(state >= 0 ? gSYZT.value(state) : QString()), textCell(rs.text(QStringLiteral("CunFangDD"))),
-                   textCell(rs.text(QStringLiteral("BuMen"))), textCell(rs.text(QStringLiteral("KeMu"))),
-                   textCell(rs.text(QStringLiteral("BeiZhu"))), textCell(rs.text(QStringLiteral("CaoZuoYuan")))});
-    }
+    for (const AssetChangeLine& l : AssetHistoryStore(*gConn).changes(number))
+        appendRow(*biandongGrid, {textCell(l.number), dateCell(l.date), textCell(l.method), textCell(l.project),
+                                  textCell(l.useState && *l.useState >= 0 ? gSYZT.value(*l.useState) : QString()),
+                                  textCell(l.location), textCell(l.department), textCell(l.account), textCell(l.remark),
+                                  textCell(l.operatorName)});
 }
 
 void FrmGDZCbzdjMx::showDepreciation(const QString& number)
 {
     zhejiuGrid->setRows(1);
-    db::RowSet rs = gConn->query(QStringLiteral("SELECT * FROM GDZCzhejiu WHERE BianHao = ? ORDER BY ZheJiuRQ"),
-                                 {AssetNumber::normalise(number)});
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString voucher = rs.isNull(QStringLiteral("PingZhengHao")) ? QString() : rs.text(QStringLiteral("PingZhengHao"));
-        appendRow(*zhejiuGrid,
-                  {textCell(rs.text(QStringLiteral("BianHao")).trimmed()), dateCell(rs, QStringLiteral("ZheJiuRQ")),
-                   amountCell(rs, QStringLiteral("ZheJiuJE")), amountCell(rs, QStringLiteral("LJZJ")),
-                   amountCell(rs, QStringLiteral("JZ")), textCell(rs.text(QStringLiteral("CaoZuoYuan"))),
-                   dateCell(rs, QStringLiteral("PingZhengRQ")), textCell(rs.text(QStringLiteral("JiZhangYuan"))),
-                   textCell(voucher)});
-    }
+    for (const AssetDepreciationLine& l : AssetHistoryStore(*gConn).depreciation(number))
+        appendRow(*zhejiuGrid, {textCell(l.number), dateCell(l.date), amountCell(l.amount), amountCell(l.accumulated),
+                                amountCell(l.net), textCell(l.operatorName), dateCell(l.voucherDate), textCell(l.bookkeeper),
+                                textCell(l.voucher)});
 }
 
 void FrmGDZCbzdjMx::Command1_Click(int index)

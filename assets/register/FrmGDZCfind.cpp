@@ -1,5 +1,6 @@
 #include "assets/register/FrmGDZCfind.h"
 
+#include "assets/common/AssetCodes.h"
 #include "assets/common/FirstOpenDate.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
@@ -118,18 +119,18 @@ void FrmGDZCfind::Combo1_Click()
     if (index < 0)
         return;
     Combo2->clear();
-    const auto fromTable = [this](const QString& sql) {
-        for (db::RowSet rs = gConn->query(sql); !rs.eof(); rs.moveNext())
-            Combo2->addItem(rs.text(QStringLiteral("NAME")).trimmed(), rs.integer(QStringLiteral("ID")));
+    const auto fromTable = [this](AssetCodes::List list) {
+        for (const auto& [id, name] : AssetCodes(*gConn).entries(list))
+            Combo2->addItem(name, id);
     };
     const auto fromList = [this](const QStringList& names) {
         for (int code = 0; code < names.size(); ++code)
             Combo2->addItem(names.at(code), code);
     };
     switch (index) {
-    case 0: fromTable(QStringLiteral("SELECT ID, NAME FROM GDZCbddm WHERE LeiBie = 'xiangmu'")); break;
-    case 1: fromTable(QStringLiteral("SELECT ID, NAME FROM GDZClbb")); break;
-    case 2: fromTable(QStringLiteral("SELECT ID, NAME FROM GDZCbddm WHERE LeiBie = 'zengjia'")); break;
+    case 0: fromTable(AssetCodes::List::Projects); break;
+    case 1: fromTable(AssetCodes::List::Categories); break;
+    case 2: fromTable(AssetCodes::List::IncreaseMethods); break;
     case 3: fromList(gSYZT); break;
     case 4: fromList(gZJFF); break;
     default:

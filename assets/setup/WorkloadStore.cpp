@@ -1,5 +1,6 @@
 #include "assets/setup/WorkloadStore.h"
 
+#include "core/MonthRange.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -8,15 +9,6 @@
 #include <QHash>
 
 namespace qm::assets {
-
-namespace {
-
-QDate monthStart(const QDate& date)
-{
-    return {date.year(), date.month(), 1};
-}
-
-} // namespace
 
 void WorkloadRow::setMonth(int month, core::Quantity value)
 {
@@ -61,7 +53,7 @@ std::vector<WorkloadRow> WorkloadStore::list(const QDate& workDate)
     if (rows.empty())
         return rows;
 
-    const QDate yearStart(workDate.year(), 1, 1);
+    const core::MonthRange year = core::MonthRange::months(workDate.year(), 1, 12);
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT BianHao, RiQi, GongZuoLiang, Lock FROM GDZCgzl ORDER BY RiQi"));
          !rs.eof(); rs.moveNext()) {
         const auto it = index.constFind(rs.text(QStringLiteral("BianHao")).trimmed());
@@ -71,7 +63,7 @@ std::vector<WorkloadRow> WorkloadStore::list(const QDate& workDate)
         const core::Quantity worked = core::storedAmount<core::Quantity>(rs, QStringLiteral("GongZuoLiang"));
         row.cumulative = row.cumulative.value_or(core::Quantity()) + worked;
         const QDate date = rs.date(QStringLiteral("RiQi"));
-        if (date < yearStart || date >= yearStart.addYears(1))
+        if (date < year.first() || date >= year.end())
             continue;
         row.thisYear += worked;
         row.months[static_cast<size_t>(date.month() - 1)] = worked;
@@ -83,10 +75,10 @@ std::vector<WorkloadRow> WorkloadStore::list(const QDate& workDate)
 
 std::optional<core::Quantity> WorkloadStore::previousMonth(const QString& number, const QDate& workDate)
 {
-    const QDate start = monthStart(workDate).addMonths(-1);
+    const core::MonthRange previous = core::MonthRange::monthOf(workDate.addMonths(-1));
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT GongZuoLiang FROM GDZCgzl WHERE BianHao = ? AND RiQi >= ? AND RiQi < ? ORDER BY RiQi DESC"),
-        {number.trimmed(), start, start.addMonths(1)});
+        {number.trimmed(), previous.first(), previous.end()});
     if (rs.eof())
         return std::nullopt;
     return core::storedAmount<core::Quantity>(rs, QStringLiteral("GongZuoLiang"));
@@ -95,8 +87,8 @@ std::optional<core::Quantity> WorkloadStore::previousMonth(const QString& number
 void WorkloadStore::confirm(const QString& number, const QDate& workDate, core::Quantity value, const QString& user)
 {
     const QString key = number.trimmed();
-    const QDate start = monthStart(workDate);
-    const QVariantList month{key, start, start.addMonths(1)};
+    const core::MonthRange shown = core::MonthRange::monthOf(workDate);
+    const QVariantList month{key, shown.first(), shown.end()};
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
     // A depreciation run may have used the month since the editor opened.
     if (!m_connection.query(QStringLiteral("SELECT Lock FROM GDZCgzl WHERE BianHao = ? AND RiQi >= ? AND RiQi < ? AND Lock <> 0"), month)

@@ -1,8 +1,8 @@
 #include "books/balance/FrmYebMain.h"
 
-#include "accounts/partners/PartnerPrintouts.h"
 #include "books/balance/BalanceRowFilter.h"
 #include "books/balance/BalanceTableRows.h"
+#include "common/export/BalanceTablePrinter.h"
 #include "books/conditions/FrmYebCX.h"
 #include "books/ledger/LedgerQuery.h"
 #include "core/DisableCloseButton.h"
@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace qm::books {
 
@@ -139,7 +140,7 @@ void FrmYebMain::RefCateList(const BalanceCondition& c)
 core::ListSheet FrmYebMain::pageSheet(const QVector<QVariantList>& rows) const
 {
     const int n = Grid->cols() - 13;
-    accounts::BalanceTablePrinter::Lines lines;
+    common::BalanceTablePrinter::Lines lines;
     for (const QVariantList& row : rows) {
         const auto cell = [&row](int col) { return row.value(col).toString(); };
         // The template's cells carry no number format: amounts go in words, "#,##0.00".
@@ -150,7 +151,7 @@ core::ListSheet FrmYebMain::pageSheet(const QVector<QVariantList>& rows) const
         lines.append({cell(0), name, cell(n + 2), amount(n + 3), amount(n + 5), amount(n + 7), cell(n + 9),
                       amount(n + 10), row.value(n + 12).toInt()});
     }
-    return accounts::BalanceTablePrinter::listSheet(lblQJ->text(), lines);
+    return common::BalanceTablePrinter::listSheet(lblQJ->text(), lines);
 }
 
 void FrmYebMain::query()

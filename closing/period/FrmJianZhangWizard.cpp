@@ -9,6 +9,7 @@
 #include "core/WaitCursor.h"
 #include "platform/error/NumberedError.h"
 #include "platform/error/Refusal.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
@@ -89,9 +90,7 @@ FrmJianZhangWizard::FrmJianZhangWizard()
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* opening = new QGridLayout(Frame2);
     opening->addWidget(wizardLabel(Frame2, QStringLiteral("LblJzrq2"), QStringLiteral("建账日期：")), 0, 0);
-    DtpJzrq = new QDateEdit(Frame2);
-    DtpJzrq->setObjectName(QStringLiteral("DtpJzrq"));
-    DtpJzrq->setCalendarPopup(true);
+    DtpJzrq = ui::dateBox(Frame2, QStringLiteral("DtpJzrq"));
     opening->addWidget(DtpJzrq, 0, 1);
     opening->addWidget(LblJzMonth2 = wizardLabel(Frame2, QStringLiteral("LblJzMonth2"), QStringLiteral("建账月份：")), 1, 0);
     TxtJzMonth2 = new QLineEdit(QStringLiteral("1"), Frame2);

@@ -4,6 +4,7 @@
 #include "core/ClsZT.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
+#include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/coal/ClsXSPZ.h"
@@ -82,16 +83,44 @@ int shortKey(const QString& text)
     return static_cast<int>(qRound(leadingNumber(text)));
 }
 
+template <class W>
+W* namedAs(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
 } // namespace
 
 FrmXiaoShouCK::FrmXiaoShouCK()
 {
     setObjectName(QStringLiteral("FrmXiaoShouCK"));
     setWindowTitle(QStringLiteral("销售出库"));
-    auto named = [this](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
+    buildToolBar();
+    SSTab1 = namedAs(new QTabWidget(this), "SSTab1");
+    auto* listTab = new QWidget(SSTab1);
+    auto* editTab = new QWidget(SSTab1);
+    SSTab1->addTab(listTab, QStringLiteral("列表"));
+    SSTab1->addTab(editTab, QStringLiteral("编辑"));
+
+    buildListTab(listTab);
+    buildHeader(editTab);
+    buildEditTab(editTab);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(ToolBar);
+    layout->addWidget(SSTab1, 1);
+    layout->addLayout(buildBottomBand());
+    resize(1200, 720);
+
+    pickPartner = pickPartnerInto;
+    pickMethod = pickOutboundMethodInto;
+    find = runFindDialog;
+
+    connectEvents();
+}
+
+void FrmXiaoShouCK::buildToolBar()
+{
     ToolBar = new ui::KeyedToolBar(
         this, QStringLiteral("ToolBar"),
         {{"Addnew", u"增加", nullptr, QStyle::SP_FileIcon},
@@ -117,17 +146,14 @@ FrmXiaoShouCK::FrmXiaoShouCK()
     // The menu items do nothing.
     ToolBar->setItemHandler([](const QString&, const QString&) {});
     m_save = ToolBar->button(QStringLiteral("Save"));
+}
 
-    SSTab1 = named(new QTabWidget(this), "SSTab1");
-    auto* listTab = new QWidget(SSTab1);
-    auto* editTab = new QWidget(SSTab1);
-    SSTab1->addTab(listTab, QStringLiteral("列表"));
-    SSTab1->addTab(editTab, QStringLiteral("编辑"));
-
-    GridAll = named(new ui::FlexGrid(listTab), "GridAll");
-    DJGridLB = named(new ui::FlexGrid(listTab), "DJGridLB");
-    PZgrid = named(new ui::FlexGrid(listTab), "PZgrid");
-    PJHSGrid = named(new ui::FlexGrid(listTab), "PJHSGrid");
+void FrmXiaoShouCK::buildListTab(QWidget* listTab)
+{
+    GridAll = namedAs(new ui::FlexGrid(listTab), "GridAll");
+    DJGridLB = namedAs(new ui::FlexGrid(listTab), "DJGridLB");
+    PZgrid = namedAs(new ui::FlexGrid(listTab), "PZgrid");
+    PJHSGrid = namedAs(new ui::FlexGrid(listTab), "PJHSGrid");
     PZgrid->setRows(2);
     PZgrid->setCols(4);
     PZgrid->setFixedRows(1);
@@ -140,19 +166,22 @@ FrmXiaoShouCK::FrmXiaoShouCK()
     listLayout->addWidget(DJGridLB, 2, 1);
     listLayout->addWidget(PJHSGrid, 3, 0, 1, 2);
     PJHSGrid->hide();
+}
 
-    fraMaster = named(new QGroupBox(editTab), "fraMaster");
-    tWCDH = named(new QLineEdit(fraMaster), "tWCDH");
-    tMF = named(new QLineEdit(fraMaster), "tMF");
-    tXHFS = named(new QLineEdit(fraMaster), "tXHFS");
-    tJSPH = named(new QLineEdit(fraMaster), "tJSPH");
-    tFSFY = named(new QLineEdit(fraMaster), "tFSFY");
-    tDJZS = named(new QLineEdit(fraMaster), "tDJZS");
-    ucWCDH = named(new core::UCCommand(fraMaster), "ucWCDH");
-    ucMF = named(new core::UCCommand(fraMaster), "ucMF");
-    ucJHXZ = named(new core::UCCommand(fraMaster), "ucJHXZ");
-    CMDS = named(new QPushButton(QStringLiteral("上一条"), fraMaster), "CMDS");
-    CMDX = named(new QPushButton(QStringLiteral("下一条"), fraMaster), "CMDX");
+void FrmXiaoShouCK::buildHeader(QWidget* editTab)
+{
+    fraMaster = namedAs(new QGroupBox(editTab), "fraMaster");
+    tWCDH = namedAs(new QLineEdit(fraMaster), "tWCDH");
+    tMF = namedAs(new QLineEdit(fraMaster), "tMF");
+    tXHFS = namedAs(new QLineEdit(fraMaster), "tXHFS");
+    tJSPH = namedAs(new QLineEdit(fraMaster), "tJSPH");
+    tFSFY = namedAs(new QLineEdit(fraMaster), "tFSFY");
+    tDJZS = namedAs(new QLineEdit(fraMaster), "tDJZS");
+    ucWCDH = namedAs(new core::UCCommand(fraMaster), "ucWCDH");
+    ucMF = namedAs(new core::UCCommand(fraMaster), "ucMF");
+    ucJHXZ = namedAs(new core::UCCommand(fraMaster), "ucJHXZ");
+    CMDS = namedAs(new QPushButton(QStringLiteral("上一条"), fraMaster), "CMDS");
+    CMDX = namedAs(new QPushButton(QStringLiteral("下一条"), fraMaster), "CMDX");
     auto* header = new QGridLayout(fraMaster);
     const std::pair<const char16_t*, QWidget*> boxes[] = {{u"完成单号:", tWCDH}, {u"结算单位:", tMF}, {u"出库方式:", tXHFS},
                                                          {u"出库批号:", tJSPH}, {u"附属费用:", tFSFY}, {u"单据支数:", tDJZS}};
@@ -167,26 +196,29 @@ FrmXiaoShouCK::FrmXiaoShouCK()
     header->addWidget(ucJHXZ, 0, 8);
     header->addWidget(CMDS, 2, 0);
     header->addWidget(CMDX, 2, 1);
+}
 
-    DJGrid = named(new ui::FlexGrid(editTab), "DJGrid");
-    viewer = named(new yanpiaoMX(editTab), "yanpiaoMX");
-    Check1 = named(new QCheckBox(DJGrid), "Check1");
-    Check2 = named(new QCheckBox(DJGrid), "Check2");
+void FrmXiaoShouCK::buildEditTab(QWidget* editTab)
+{
+    DJGrid = namedAs(new ui::FlexGrid(editTab), "DJGrid");
+    viewer = namedAs(new yanpiaoMX(editTab), "yanpiaoMX");
+    Check1 = namedAs(new QCheckBox(DJGrid), "Check1");
+    Check2 = namedAs(new QCheckBox(DJGrid), "Check2");
     Check1->hide();
     Check2->hide();
-    ComDJGL = named(new QPushButton(QStringLiteral("单据过滤"), editTab), "ComDJGL");
-    DJgl = named(new QGroupBox(QStringLiteral("单据过滤"), editTab), "DJgl");
-    ComboDJLB = named(new QComboBox(DJgl), "ComboDJLB");
+    ComDJGL = namedAs(new QPushButton(QStringLiteral("单据过滤"), editTab), "ComDJGL");
+    DJgl = namedAs(new QGroupBox(QStringLiteral("单据过滤"), editTab), "DJgl");
+    ComboDJLB = namedAs(new QComboBox(DJgl), "ComboDJLB");
     ComboDJLB->addItem(QStringLiteral("全部类别"));
-    ComDJGLqr0 = named(new QPushButton(QStringLiteral("确认"), DJgl), "ComDJGLqr0");
-    ComDJGLqr1 = named(new QPushButton(QStringLiteral("取消"), DJgl), "ComDJGLqr1");
+    ComDJGLqr0 = namedAs(new QPushButton(QStringLiteral("确认"), DJgl), "ComDJGLqr0");
+    ComDJGLqr1 = namedAs(new QPushButton(QStringLiteral("取消"), DJgl), "ComDJGLqr1");
     auto* filter = new QHBoxLayout(DJgl);
     filter->addWidget(new QLabel(QStringLiteral("单据类别:"), DJgl));
     filter->addWidget(ComboDJLB);
     filter->addWidget(new QLabel(QStringLiteral("日期范围:"), DJgl));
     filter->addWidget(ComDJGLqr0);
     filter->addWidget(ComDJGLqr1);
-    List1 = named(new QListWidget(editTab), "List1");
+    List1 = namedAs(new QListWidget(editTab), "List1");
     List1->hide();
     auto* editLayout = new QVBoxLayout(editTab);
     editLayout->addWidget(fraMaster);
@@ -198,13 +230,16 @@ FrmXiaoShouCK::FrmXiaoShouCK()
     editLayout->addWidget(DJgl);
     editLayout->addWidget(DJGrid, 1);
     editLayout->addWidget(viewer, 1);
+}
 
-    CKDB = named(new QCheckBox(QStringLiteral("是否担保"), this), "CKDB");
-    Ckjs = named(new QCheckBox(QStringLiteral("是否已结算"), this), "Ckjs");
-    Ckyfjs = named(new QCheckBox(QStringLiteral("附属费用结算"), this), "Ckyfjs");
-    Ckqldb = named(new QCheckBox(QStringLiteral("清理担保"), this), "Ckqldb");
-    TSHR = named(new QLineEdit(this), "TSHR");
-    TSHRQ = named(new QLineEdit(this), "TSHRQ");
+QLayout* FrmXiaoShouCK::buildBottomBand()
+{
+    CKDB = namedAs(new QCheckBox(QStringLiteral("是否担保"), this), "CKDB");
+    Ckjs = namedAs(new QCheckBox(QStringLiteral("是否已结算"), this), "Ckjs");
+    Ckyfjs = namedAs(new QCheckBox(QStringLiteral("附属费用结算"), this), "Ckyfjs");
+    Ckqldb = namedAs(new QCheckBox(QStringLiteral("清理担保"), this), "Ckqldb");
+    TSHR = namedAs(new QLineEdit(this), "TSHR");
+    TSHRQ = namedAs(new QLineEdit(this), "TSHRQ");
     auto* bottom = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(CKDB), static_cast<QWidget*>(Ckjs), static_cast<QWidget*>(Ckyfjs),
                        static_cast<QWidget*>(Ckqldb)})
@@ -214,16 +249,11 @@ FrmXiaoShouCK::FrmXiaoShouCK()
     bottom->addWidget(TSHR);
     bottom->addWidget(new QLabel(QStringLiteral("审核日期:"), this));
     bottom->addWidget(TSHRQ);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(ToolBar);
-    layout->addWidget(SSTab1, 1);
-    layout->addLayout(bottom);
-    resize(1200, 720);
+    return bottom;
+}
 
-    pickPartner = pickPartnerInto;
-    pickMethod = pickOutboundMethodInto;
-    find = runFindDialog;
-
+void FrmXiaoShouCK::connectEvents()
+{
     connect(ucMF, &core::UCCommand::Click, this, ui::guarded(this, [this] { pickPartner(tMF); }));
     connect(ucJHXZ, &core::UCCommand::Click, this, ui::guarded(this, [this] { pickMethod(tXHFS); }));
     connect(CMDS, &QPushButton::clicked, this, ui::guarded(this, &FrmXiaoShouCK::CMDS_Click));
@@ -399,21 +429,26 @@ QVector<int> FrmXiaoShouCK::tickedRows() const
     // The empty row of the setup carries no document: neither save takes it.
     QVector<int> rows;
     for (int r = 1; r < DJGrid->rows(); ++r)
-        if (DJGrid->textMatrix(r, kTick) == kTicked && !DJGrid->textMatrix(r, kKey).isEmpty())
+        if (DJGrid->textMatrix(r, kTick) == kTicked && DJGrid->cellAs<int>(r, kKey))
             rows << r;
     return rows;
+}
+
+int FrmXiaoShouCK::rowKey(int row) const
+{
+    return DJGrid->cellAs<int>(row, kKey).value_or(0);
 }
 
 void FrmXiaoShouCK::fillDocument(int row)
 {
     clsXiaoShouDJ& d = *m_documents;
-    d.DJID = shortKey(DJGrid->textMatrix(row, kKey));
+    d.DJID = rowKey(row);
     d.DjBh = DJGrid->textMatrix(row, 1);
     d.DJLB = DJGrid->textMatrix(row, 2);
     d.DJRQ = DJGrid->textMatrix(row, 3);
-    d.SLhj = core::Quantity::fromDouble(leadingNumber(DJGrid->textMatrix(row, 4)));
+    d.SLhj = DJGrid->cellAs<core::Quantity>(row, 4).value_or(core::Quantity());
     d.unit = DJGrid->textMatrix(row, 5);
-    d.JEHJ = core::Money::fromDouble(leadingNumber(DJGrid->textMatrix(row, 6)));
+    d.JEHJ = DJGrid->cellAs<core::Money>(row, 6).value_or(core::Money());
     d.ZDRen = DJGrid->textMatrix(row, 7);
     m_lines->Clear();
     m_lines->AddRange(QString::number(d.DJID));
@@ -472,11 +507,18 @@ void FrmXiaoShouCK::addNew()
         for (; !d.Eof(); d.MoveNext()) {
             const int row = DJGrid->rows();
             DJGrid->setRows(row + 1);
-            // Totals in the plain number form: 12.5, not 12.500.
-            const QString cells[] = {kUnticked, d.DjBh, d.DJLB, d.DJRQ, QString::number(d.SLhj.toDouble()), d.unit,
-                                     QString::number(d.JEHJ.toDouble()), d.ZDRen, d.SHren, QString::number(d.DJID)};
-            for (int c = 0; c < 10; ++c)
-                DJGrid->setTextMatrix(row, c, cells[c]);
+            // Totals in the plain number form (12.5, not 12.500), kept as the values they show.
+            const core::GridCells cells{kUnticked,
+                                        d.DjBh,
+                                        d.DJLB,
+                                        d.DJRQ,
+                                        core::numberCell(d.SLhj, core::NumberForm::Plain),
+                                        d.unit,
+                                        core::numberCell(d.JEHJ, core::NumberForm::Plain),
+                                        d.ZDRen,
+                                        d.SHren,
+                                        core::idCell(d.DJID)};
+            core::setRowCells(*DJGrid, row, cells);
         }
         if (DJGrid->rows() > 2) {
             DJGrid->removeItem(1);
@@ -768,7 +810,7 @@ void FrmXiaoShouCK::DJGrid_Click()
 {
     DJGrid_RowColChange();
     // The empty row reads as key 0: the viewer then shows nothing.
-    viewer->SetDisplayDanJu(shortKey(DJGrid->textMatrix(DJGrid->row(), kKey)));
+    viewer->SetDisplayDanJu(rowKey(DJGrid->row()));
 }
 
 } // namespace qm::documents

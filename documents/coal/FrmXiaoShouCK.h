@@ -16,6 +16,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -134,6 +135,15 @@ private:
     void writeListRow(int row, bool auditAlways);
     QVector<int> tickedRows() const;
     void fillDocument(int row);
+    // The window's parts, built in this order by the constructor.
+    void buildToolBar();
+    void buildListTab(QWidget* listTab);
+    void buildHeader(QWidget* editTab);
+    void buildEditTab(QWidget* editTab);
+    QLayout* buildBottomBand();
+    void connectEvents();
+    // The key of the document a row of the document list stands for; 0 for none.
+    int rowKey(int row) const;
     // The three boxes a save needs, each with its message; the report object from the header.
     bool headerComplete(const QString& partner, const QString& method, const QString& batch);
     bool fillReport(const QString& inspector);

@@ -7,6 +7,7 @@
 #include "documents/control/DocumentControlBase.h"
 #include "documents/control/StoredDocumentReader.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -212,8 +213,7 @@ void yanpiaoMX::buildHiddenParts()
     Text1 = lockedBox(QStringLiteral("Text1"), 0, 0, 100);
     ButtonCMD = new QToolButton(this);
     ButtonCMD->setObjectName(QStringLiteral("ButtonCMD"));
-    DTPzdrq = new QDateEdit(this);
-    DTPzdrq->setObjectName(QStringLiteral("DTPzdrq"));
+    DTPzdrq = ui::dateBox(this, QStringLiteral("DTPzdrq"));
     for (QWidget* hidden : std::initializer_list<QWidget*>{tMbBh, Text1, ButtonCMD, DTPzdrq})
         hidden->hide();
 }

@@ -6,6 +6,7 @@
 #include "core/StoredAmount.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 
@@ -50,9 +51,7 @@ FrmSJZF::FrmSJZF()
     txtPJHM->setObjectName(QStringLiteral("txtPJHM"));
     txtPJHM->setMaxLength(20);
     txtPJHM->installEventFilter(this);
-    dtpSJRQ = new QDateEdit(top);
-    dtpSJRQ->setObjectName(QStringLiteral("dtpSJRQ"));
-    dtpSJRQ->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpSJRQ = ui::dateBox(top, QStringLiteral("dtpSJRQ"));
     dtpSJRQ->setReadOnly(true);
     cmdFind = new QPushButton(QStringLiteral("查找(&F)"), top);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));

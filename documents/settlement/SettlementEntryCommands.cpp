@@ -72,7 +72,8 @@ void SettlementEntryForm::editShown()
         ui::message(QStringLiteral("当前已无单据可编辑!"), ui::Icon::Exclamation);
         return;
     }
-    if (locked(*m_shown)) {
+    // The stored header, not the list row: an audit made since the list was read counts.
+    if (const std::optional<SettlementListRow> stored = store().row(m_shown->autoNum); stored && locked(*stored)) {
         ui::message(QStringLiteral("该单据已审核，不能编辑！"), ui::Icon::Exclamation);
         return;
     }
@@ -157,7 +158,7 @@ void SettlementEntryForm::deleteShown()
         ui::message(QStringLiteral("当前已无单据可以删除!"), ui::Icon::Exclamation);
         return;
     }
-    if (locked(*m_shown)) {
+    if (const std::optional<SettlementListRow> stored = store().row(m_shown->autoNum); stored && locked(*stored)) {
         ui::message(QStringLiteral("该单据已审核，不能删除！"), ui::Icon::Exclamation);
         return;
     }

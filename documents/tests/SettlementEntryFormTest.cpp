@@ -193,7 +193,7 @@ TEST_P(SettlementEntryFormEnginesTest, AJumpToAnUnlistedDocumentIsTheOneTheEditS
 }
 
 // A document audited by another user after the list was read: the edit-save and the delete are
-// refused with their messages, and the document stays as it was.
+// refused with their messages (the delete before it asks), and the document stays as it was.
 TEST_P(SettlementEntryFormEnginesTest, ADocumentAuditedMeanwhileIsNeitherSavedNorDeleted)
 {
     stored(QStringLiteral("jxcXiaoShouMaster"), 1, QStringLiteral("3001"), QStringLiteral("XS2024030001"), 2);
@@ -217,12 +217,13 @@ TEST_P(SettlementEntryFormEnginesTest, ADocumentAuditedMeanwhileIsNeitherSavedNo
     EXPECT_EQ(action(f, "edi_sav"), nullptr);
     EXPECT_TRUE(action(f, "edi")->isVisible());
 
-    dialogs.answer(ui::Answer::Yes);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 1"));
     f.RefreshDJ(QStringLiteral("3001"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = 1"));
     f.ToolBar_ButtonClick(QStringLiteral("del"));
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("该单据已审核，不能删除！"));
+    EXPECT_FALSE(dialogs.texts().contains(QStringLiteral("您真的要删除 XS2024030001 单据吗?")))
+        << "the stored header refuses it before the question";
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouChild WHERE AutoNum = 1 AND pingzhong LIKE '旧%'")), 2);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 1);
 }

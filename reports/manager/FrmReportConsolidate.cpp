@@ -7,6 +7,7 @@
 #include "core/SignInContext.h"
 #include "platform/error/NumberedError.h"
 #include "platform/office/Application.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -58,8 +59,7 @@ const char16_t* const kUsage[] = {
 
 void FrmReport::buildConsolidationControls(QFormLayout* form)
 {
-    dtDateBegin1 = ui::named(new QDateEdit, QStringLiteral("dtDateBegin1"));
-    dtDateBegin1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtDateBegin1 = ui::dateBox(nullptr, QStringLiteral("dtDateBegin1"));
     ComboDate1 = ui::named(new QComboBox, QStringLiteral("ComboDate1"));
     ComboDate1->setEditable(true);
     SaveName1 = ui::named(new QLineEdit, QStringLiteral("SaveName1"));

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/error/NumberedError.h"
 #include "platform/office/Application.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -45,8 +46,7 @@ const QString kNone = QStringLiteral("无");
 
 void FrmReport::buildGenerateControls(QFormLayout* form)
 {
-    dtDateBegin = ui::named(new QDateEdit, QStringLiteral("dtDateBegin"));
-    dtDateBegin->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtDateBegin = ui::dateBox(nullptr, QStringLiteral("dtDateBegin"));
     ComboDate = ui::named(new QComboBox, QStringLiteral("ComboDate"));
     ComboDate->setEditable(true);
     SaveName = ui::named(new QLineEdit, QStringLiteral("SaveName"));

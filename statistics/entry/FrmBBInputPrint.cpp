@@ -1,7 +1,7 @@
 #include "statistics/entry/FrmBBInputPrint.h"
 
 #include "core/DataConnection.h"
-#include "platform/db/Connection.h"
+#include "statistics/entry/SheetStore.h"
 
 namespace qm::statistics {
 
@@ -20,9 +20,7 @@ void FrmBBInputPrint::showEvent(QShowEvent* event)
 
 int FrmBBInputPrint::lineCount()
 {
-    return core::SharedConnection()
-        .scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoChild WHERE AutoNum = ?"), {SheetKey})
-        .toInt();
+    return SheetStore(core::SharedConnection()).rowCount(SheetKey);
 }
 
 } // namespace qm::statistics

@@ -117,6 +117,11 @@ std::optional<SheetListRow> SheetStore::header(int key)
     return r;
 }
 
+int SheetStore::rowCount(int key)
+{
+    return m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key}).toInt();
+}
+
 SheetStore::Saved SheetStore::addSave(const SheetModel& model, const SaveStrategy& strategy)
 {
     if (!(strategy.layout() == model.layout()))

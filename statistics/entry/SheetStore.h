@@ -60,6 +60,8 @@ public:
     QVector<SheetListRow> entryList(const QString& code, const QDate& workDate);
     // The stored header of `key`, whatever the lists' conditions; nothing when it is gone.
     std::optional<SheetListRow> header(int key);
+    // How many rows the stored sheet `key` has (its printout's lines).
+    int rowCount(int key);
 
     struct Saved {
         int key = 0;

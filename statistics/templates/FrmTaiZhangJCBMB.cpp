@@ -178,6 +178,9 @@ void FrmTaiZhangJCBMB::RowTree_NodeClick(QTreeWidgetItem* Node)
                 rowList->setCellPicture(g, c, db::RowSet::toNumber(value) != 0 ? common::TreePictures::trueMark()
                                                                                : common::TreePictures::falseMark());
                 rowList->setCellAlignment(g, c, Qt::AlignCenter);
+            } else if (c == IdCol) {
+                rowList->setCell(g, c, templateCellText(db::RowSet::toText(value)),
+                                 static_cast<int>(db::RowSet::toNumber(value)));
             } else if (c == RowNumberCol) {
                 rowList->setCell(g, c, rowNumberText(raised[r]), raised[r]);
             } else if (c == MaskCol) {
@@ -244,7 +247,7 @@ void FrmTaiZhangJCBMB::addRow()
 // The row's type is found by its code, which two types of one display name cannot confuse.
 void FrmTaiZhangJCBMB::editRow()
 {
-    const int id = rowList->textMatrix(rowList->row(), IdCol).toInt();
+    const int id = rowList->cellAs<int>(rowList->row(), IdCol).value_or(0);
     const std::optional<TemplateRow> row = m_store->find(id);
     if (!row || !m_store->typeExists(row->typeCode)) {
         ui::message(row ? QStringLiteral("该报表已不存在！ 请刷新!") : TemplateRowStore::kRowGone, ui::Icon::Question);
@@ -270,10 +273,10 @@ bool FrmTaiZhangJCBMB::runEditor(const QString& value, const QString& mode)
 
 void FrmTaiZhangJCBMB::deleteRow()
 {
-    const QString idText = rowList->textMatrix(rowList->row(), IdCol);
-    if (idText.isEmpty())
+    const std::optional<int> id = rowList->cellAs<int>(rowList->row(), IdCol);
+    if (!id)
         return;
-    const StoreResult r = m_store->remove(idText.toInt(), [](const QString& question) {
+    const StoreResult r = m_store->remove(*id, [](const QString& question) {
         return ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
     });
     if (!r) {

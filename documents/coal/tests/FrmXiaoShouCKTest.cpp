@@ -1,5 +1,6 @@
 #include "core/ClsZT.h"
 #include "platform/testing/LockedWrites.h"
+#include "core/Money.h"
 #include "core/SignInContext.h"
 #include "documents/coal/FrmXiaoShouCK.h"
 #include "documents/coal/FrmXiaoShouFind.h"
@@ -135,6 +136,21 @@ TEST_P(XiaoShouCKTest, AddListsOpenDocumentsAndTicking)
     w->Check2->setChecked(true);
     EXPECT_EQ(w->DJGrid->textMatrix(1, 0), QStringLiteral("√")) << "the select-all box applies to all again";
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// The document list keeps each total as the value it shows, whole: a sum of seven digits is
+// neither cut to six significant ones ("1.23457e+06") nor read back from its text.
+TEST_P(XiaoShouCKTest, DocumentTotalsShowWholeAndKeepTheirValues)
+{
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET SLhj = 1234567.125, JEhj = 1234567.89 WHERE AutoNum = 6"));
+    auto w = window();
+    click(*w, QStringLiteral("Addnew"));
+    ASSERT_EQ(w->DJGrid->rows(), 3);
+    EXPECT_EQ(w->DJGrid->textMatrix(2, 4), QStringLiteral("1234567.125"));
+    EXPECT_EQ(w->DJGrid->textMatrix(2, 6), QStringLiteral("1234567.89"));
+    EXPECT_EQ(w->DJGrid->cellAs<core::Quantity>(2, 4), core::Quantity::fromText(QStringLiteral("1234567.125")));
+    EXPECT_EQ(w->DJGrid->cellAs<core::Money>(2, 6), core::Money::fromText(QStringLiteral("1234567.89")));
+    EXPECT_EQ(w->DJGrid->cellAs<int>(2, 9), 6);
 }
 
 // The add save's checks in their order; a report numbered "0" stops it silently; every check

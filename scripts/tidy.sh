@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (the checks of .clang-tidy) over the project's sources, or over the files named,
+# or with --changed over the sources the branch changed against main. Its own build folder
+# (build-tidy, or $QUILLMARK_TIDY_DIR) is configured without unity batches, so that each source is
+# checked as itself, and with the build's precompiled-header lists, which clang reads as plain
+# includes. Nothing is compiled there: only the headers the build writes (D-Bus glue, UNO) are
+# made. Exits non-zero when a check reports anything.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUILLMARK_TIDY_DIR:-$root/build-tidy}
+command -v clang-tidy >/dev/null || { echo "clang-tidy is missing: scripts/install-deps.sh installs it" >&2; exit 2; }
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_UNITY_BUILD=OFF >/dev/null
+fi
+# The generated headers the sources include (moc output is compiled apart and never included).
+mapfile -t generated < <(ninja -C "$build" -t targets all |
+  sed -n 's/^\([^:/]*\/[^:]*\(Adaptor\|Proxy\)\.h\): CUSTOM_COMMAND$/\1/p'; echo qm_office_uno)
+ninja -C "$build" "${generated[@]}" >/dev/null
+# clang reads the precompiled-header lists as text; GCC's compiled form of them it cannot read.
+rm -f "$build"/CMakeFiles/qm_pch_*.dir/cmake_pch.hxx.gch
+
+files=()
+if [ "${1:-}" = "--changed" ]; then
+  mapfile -t files < <(cd "$root" && git diff --name-only --diff-filter=d main... -- '*.cpp' | grep -v '^build')
+elif [ $# -gt 0 ]; then
+  files=("$@")
+else
+  mapfile -t files < <(cd "$root" && git ls-files '*.cpp' | grep -v '^cmake/')
+fi
+[ ${#files[@]} -eq 0 ] && { echo "nothing to check"; exit 0; }
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+# GCC's warning flags that clang does not know are not faults of the code.
+printf '%s\n' "${files[@]}" | (cd "$root" &&
+  xargs -P"$(nproc)" -n4 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option) \
+  2>/dev/null | tee "$log" | grep -E 'warning:|error:' || true
+if grep -qE '(warning|error): .*\[[a-z-]+(\.[A-Za-z]+)*(,[^]]*)?\]' "$log"; then
+  echo "clang-tidy: $(grep -cE '(warning|error): ' "$log") findings" >&2
+  exit 1
+fi
+echo "clang-tidy: clean"
