@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         years, 3, [](bench::EngineYear& y) { closing::MonthUnposting(*y.conn).run({2024, 12}); },
         [](bench::EngineYear& y) {
             carryMonth12(*y.conn);
-            y.conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
+            qm::testing::locked(*y.conn).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
         });
 
     for (bench::EngineYear& y : years) {
