@@ -3,6 +3,8 @@
 #include "core/DecimalDigits.h"
 #include "core/Rounding.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -192,6 +194,23 @@ int leadingWholeNumber(const QString& text)
         value = text.trimmed().startsWith(u'-') ? lowest : highest;
     }
     return static_cast<int>(std::clamp(value, lowest, highest));
+}
+
+std::optional<qint64> wholeNumberIn(const QString& text, qint64 lowest, qint64 highest)
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]{1,18}$"));
+    const QString t = text.trimmed();
+    if (!form.match(t).hasMatch())
+        return std::nullopt;
+    const qint64 value = t.toLongLong();
+    if (value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+QString wholeNumberRefusal(const QString& field, qint64 lowest, qint64 highest)
+{
+    return QStringLiteral("%1必须是 %2 到 %3 之间的整数。").arg(field).arg(lowest).arg(highest);
 }
 
 QString fixedText(double value, int decimals)

@@ -25,6 +25,13 @@ std::optional<DecimalDigits> wholeDecimal(const QString& text);
 // included).
 int leadingWholeNumber(const QString& text);
 
+// A whole number typed into a whole-number field: the text, blanks around it aside, as an optional
+// sign and digits only; nothing for a point, an exponent ("1e10"), any other character, or a value
+// outside lowest..highest (the range of the column it is stored in).
+std::optional<qint64> wholeNumberIn(const QString& text, qint64 lowest, qint64 highest);
+// The message for a text wholeNumberIn refused, naming the field: "序号必须是 1 到 32767 之间的整数。"
+QString wholeNumberRefusal(const QString& field, qint64 lowest, qint64 highest);
+
 // "#,##0.00": thousands grouped by ",", two decimals, halves away from zero.
 QString amountText(double value);
 

@@ -21,13 +21,18 @@ bool applies(db::Connection& connection)
     return connection.engine() == db::Engine::Postgresql && connection.tableExists(kLines);
 }
 
+bool exists(db::Connection& connection)
+{
+    return connection.scalar(QStringLiteral("SELECT count(*) FROM pg_statistic_ext WHERE stxname = lower(?)"), {kName}).toInt() > 0;
+}
+
 } // namespace
 
 void LineItemStatistics::ensure(db::Connection& connection)
 {
     if (!applies(connection))
         return;
-    if (connection.scalar(QStringLiteral("SELECT count(*) FROM pg_statistic_ext WHERE stxname = lower(?)"), {kName}).toInt() == 0)
+    if (!exists(connection))
         refresh(connection);
 }
 
@@ -43,7 +48,9 @@ void LineItemStatistics::refresh(db::Connection& connection)
     QStringList quoted;
     for (const QString& c : columns)
         quoted << db::quoteIdentifier(connection.engine(), c);
-    connection.execute(QStringLiteral("DROP STATISTICS IF EXISTS ") + kName);
+    // "IF EXISTS" on a missing object has the server print a notice to the user's terminal.
+    if (exists(connection))
+        connection.execute(QStringLiteral("DROP STATISTICS ") + kName);
     connection.execute(QStringLiteral("CREATE STATISTICS %1 (ndistinct) ON %2 FROM %3").arg(kName, quoted.join(QStringLiteral(", ")), kLines));
 }
 

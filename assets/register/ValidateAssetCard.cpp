@@ -3,6 +3,8 @@
 #include "assets/register/ShareNumber.h"
 #include "core/NumberText.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -40,6 +42,18 @@ QVector<CardCheck> ValidateAssetCard(const AssetCardEntry& e)
           "折旧信息1中  <使用部门多部门>比例合计不为 100%,请检查");
     check(!e.singleAccount && ShareNumber::of(e.accountTotal) != ShareNumber::full(), 1,
           "折旧信息1中  <多折旧费用科目>比例合计不为 100%,请检查");
+    // Periods are plain numbers (a half period rounds) of the column's range: "1e10" read as a
+    // number passed every check below and was stored as 0.
+    const auto notWhole = [&](const QString& text) {
+        static const QRegularExpression plain(QStringLiteral("^\\s*\\+?([0-9]{1,10}\\.?[0-9]*|\\.[0-9]+)\\s*$"));
+        if (blank(text))
+            return false;
+        return !plain.match(text).hasMatch() || std::nearbyint(number(text)) > std::numeric_limits<int>::max();
+    };
+    check(notWhole(e.periodsDone), 2, "折旧信息2中 <已提折旧期数> 不是有效的整数,请检查");
+    check(notWhole(e.expectedPeriods), 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查");
+    if (notWhole(e.periodsDone) || notWhole(e.expectedPeriods))
+        return failed;  // the checks below read the periods
     check(!(cost > 0), 2, "折旧信息2中 <资产原值> 为0,请检查");
     check(accumulated == 0 && done != 0, 2, "折旧信息2中 <累计折旧> 为0, <已提折旧期数> 不为0,请检查");
     check(accumulated > 0 && done == 0, 2, "折旧信息2中 <累计折旧> 不为0, <已提折旧期数> 为0,请检查");

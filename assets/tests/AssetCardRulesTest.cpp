@@ -53,6 +53,12 @@ TEST(ValidateAssetCard, EachCheckOnItsPage)
         {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("18.5"); }, 2, "折旧信息2中 <预计使用期数> 不是整年 ,请检查"},
         {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("0"); }, 2, "折旧信息2中 <预计使用期数> 为0 ,请检查"},
         {[](AssetCardEntry& e) { e.method = 2; e.workload = QStringLiteral(" "); }, 2, "折旧信息2中 <总工作量> 为0 ,请检查"},
+        // Read as numbers, these passed and were stored as 0: the card was never depreciated.
+        {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("1e10"); }, 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查"},
+        {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("3000000000"); }, 2,
+         "折旧信息2中 <预计使用期数> 不是有效的整数,请检查"},
+        {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("-12"); }, 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查"},
+        {[](AssetCardEntry& e) { e.periodsDone = QStringLiteral("2E1"); }, 2, "折旧信息2中 <已提折旧期数> 不是有效的整数,请检查"},
     };
     EXPECT_TRUE(ValidateAssetCard(validEntry()).isEmpty());
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "books/balance/BalanceTableRows.h"
 
+#include "accounts/chart/AccountPickerSource.h"
 #include "accounts/common/AccountScope.h"
 #include "books/ledger/AuxItemExpansion.h"
 #include "books/ledger/LedgerEngine.h"
@@ -71,13 +72,20 @@ QVector<ListedBalanceAccount> listedAccounts(db::Connection& connection, const B
         carried << QStringLiteral("coalesce(%1, 0) <> 0").arg(f.categoryColumn);
     const QString carries = carried.isEmpty() ? QStringLiteral("1") : QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(carried.join(QStringLiteral(" AND ")));
     QVector<ListedBalanceAccount> out;
-    for (db::RowSet rs = connection.query(QStringLiteral("SELECT Code, Name, SurDir, Layering, %1 AS Carries FROM Category WHERE %2 ORDER BY CodeXH")
+    accounts::PartnerNames partners(connection);
+    for (db::RowSet rs = connection.query(QStringLiteral("SELECT Code, Name, SurDir, Layering, wldw, %1 AS Carries FROM Category "
+                                                         "WHERE %2 ORDER BY CodeXH")
                                               .arg(carries, where.sql),
                                           where.params);
-         !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(QStringLiteral("Code")).trimmed(), rs.text(QStringLiteral("Name")).trimmed(),
-                       rs.text(QStringLiteral("SurDir")).trimmed(), std::max(1, rs.integer(QStringLiteral("Layering"))),
-                       rs.integer(QStringLiteral("Carries")) != 0});
+         !rs.eof(); rs.moveNext()) {
+        // A partner's sub-account keeps the partner's number as its name: the partner's name is shown.
+        QString name = rs.text(QStringLiteral("Name")).trimmed();
+        QString partnerName, partnerZjm;
+        if (rs.flag(QStringLiteral("wldw")) && partners.lookup(name, partnerName, partnerZjm))
+            name = partnerName;
+        out.push_back({rs.text(QStringLiteral("Code")).trimmed(), name, rs.text(QStringLiteral("SurDir")).trimmed(),
+                       std::max(1, rs.integer(QStringLiteral("Layering"))), rs.integer(QStringLiteral("Carries")) != 0});
+    }
     return out;
 }
 

@@ -92,24 +92,33 @@ int ReconciliationStore::addStatementItem(const QString& code, const QDate& date
     return written;
 }
 
-bool ReconciliationStore::correctStatementItem(const QString& code, int autoNum, const QString& billNumber, Figure debit,
-                                               Figure credit)
+ReconciliationStore::ItemWrite ReconciliationStore::correctStatementItem(const QString& code, int autoNum,
+                                                                        const QString& billNumber, Figure debit, Figure credit)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written = m_connection.execute(QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE ")
-                                    + kOutstandingItemOf,
-                                {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), autoNum, code})
-           > 0;
+    const int written = m_connection.execute(QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE ")
+                                                 + kOutstandingItemOf,
+                                             {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), autoNum, code});
+    const ItemWrite result = written > 0 ? ItemWrite::Done : whyNotWritten(code, autoNum);
     tx.commit();
-    return written;
+    return result;
 }
 
-bool ReconciliationStore::deleteStatementItem(const QString& code, int autoNum)
+ReconciliationStore::ItemWrite ReconciliationStore::deleteStatementItem(const QString& code, int autoNum)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written = m_connection.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE ") + kOutstandingItemOf, {autoNum, code}) > 0;
+    const int written = m_connection.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE ") + kOutstandingItemOf, {autoNum, code});
+    const ItemWrite result = written > 0 ? ItemWrite::Done : whyNotWritten(code, autoNum);
     tx.commit();
-    return written;
+    return result;
+}
+
+// An item the conditional write missed is gone, or still there and reconciled.
+ReconciliationStore::ItemWrite ReconciliationStore::whyNotWritten(const QString& code, int autoNum)
+{
+    const QVariant stored = m_connection.scalar(QStringLiteral("SELECT count(*) FROM DBBankAccount WHERE AutoNum = ? AND CateCode = ?"),
+                                                {autoNum, code});
+    return stored.toInt() > 0 ? ItemWrite::Reconciled : ItemWrite::Gone;
 }
 
 } // namespace qm::books

@@ -58,12 +58,15 @@ public:
 
     // The new item's key.
     int addStatementItem(const QString& code, const QDate& date, const QString& billNumber, Figure debit, Figure credit);
-    // False, with nothing written, when the account's item is gone or ticked meanwhile. The date
-    // and the account stay.
-    bool correctStatementItem(const QString& code, int autoNum, const QString& billNumber, Figure debit, Figure credit);
-    bool deleteStatementItem(const QString& code, int autoNum);
+    // Nothing is written when the account's item is gone or was reconciled (ticked) meanwhile;
+    // the result says which. A correction keeps the date and the account.
+    enum class ItemWrite { Done, Gone, Reconciled };
+    ItemWrite correctStatementItem(const QString& code, int autoNum, const QString& billNumber, Figure debit, Figure credit);
+    ItemWrite deleteStatementItem(const QString& code, int autoNum);
 
 private:
+    ItemWrite whyNotWritten(const QString& code, int autoNum);
+
     db::Connection& m_connection;
 };
 

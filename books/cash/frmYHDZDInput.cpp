@@ -4,6 +4,7 @@
 #include "books/cash/ReconciliationGrids.h"
 #include "books/cash/ReconciliationStatement.h"
 #include "books/cash/ReconciliationStore.h"
+#include "common/widgets/AmountBox.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
 #include "core/Money.h"
@@ -45,12 +46,6 @@ const ui::ToolButton kEntryButtons[] = {
 
 constexpr int kEditPage = 0;
 constexpr int kListPage = 1;
-
-// A typed amount: a plain decimal reading, anything else 0.
-core::Money typedStatementAmount(const QLineEdit& box)
-{
-    return core::Money::parse(box.text().trimmed()).value_or(core::Money());
-}
 
 QLineEdit* statementEntryBox(QWidget* parent, const QString& name)
 {
@@ -109,6 +104,8 @@ QWidget* frmYHDZDInput::buildEditPage()
     tYHPH = statementEntryBox(page, QStringLiteral("tYHPH"));
     mDebit = statementEntryBox(page, QStringLiteral("mDebit"));
     mCredit = statementEntryBox(page, QStringLiteral("mCredit"));
+    for (QLineEdit* amount : {mDebit, mCredit})
+        common::AmountBox::watch(*amount);
     fields->addRow(QStringLiteral("日期"), dtpRQ);
     fields->addRow(QStringLiteral("票号"), tYHPH);
     fields->addRow(QStringLiteral("借方"), mDebit);
@@ -199,27 +196,60 @@ void frmYHDZDInput::editCurrent()
     m_mode = EntryMode::Edit;
 }
 
+bool frmYHDZDInput::refused(const QString& text)
+{
+    ui::message(text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    return true;
+}
+
+// An empty box is 0; a text that is no amount is refused, not taken as 0.
+std::optional<core::Money> frmYHDZDInput::typedAmount(QLineEdit& box)
+{
+    const QString text = box.text().trimmed();
+    if (text.isEmpty())
+        return core::Money();
+    const std::optional<core::Money> amount = common::AmountBox::amountOf(text);
+    if (!amount) {
+        refused(common::AmountBox::refusal(text));
+        box.setFocus();
+        box.selectAll();
+    }
+    return amount;
+}
+
 void frmYHDZDInput::save()
 {
-    const core::Money debit = typedStatementAmount(*mDebit);
-    const core::Money credit = typedStatementAmount(*mCredit);
-    if (!debit.isZero() && !credit.isZero()) {
-        ui::message(QStringLiteral("借方与贷方不能同时存在值!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    const std::optional<core::Money> debit = typedAmount(*mDebit);
+    if (!debit)
+        return;
+    const std::optional<core::Money> credit = typedAmount(*mCredit);
+    if (!credit)
+        return;
+    if (!debit->isZero() && !credit->isZero()) {
+        refused(QStringLiteral("借方与贷方不能同时存在值!"));
+        return;
+    }
+    if (debit->isZero() && credit->isZero()) {
+        refused(QStringLiteral("借方与贷方不能同时为零!"));
         return;
     }
     ReconciliationStore store(*gConn);
     const QString bill = tYHPH->text().trimmed();
-    const Figure d = debit.to<Figure::kPlaces>();
-    const Figure c = credit.to<Figure::kPlaces>();
+    const Figure d = debit->to<Figure::kPlaces>();
+    const Figure c = credit->to<Figure::kPlaces>();
     if (m_mode == EntryMode::Add) {
         const StatementItem item{store.addStatementItem(m_code, dtpRQ->date(), bill, d, c), dtpRQ->date(), bill, d, c};
         ReconciliationGrids::append(*Grid, ReconciliationGrids::bankCells(item).mid(0, ReconciliationGrids::kInputColumns));
         Grid->setRow(Grid->rows() - 1);
     } else {
         const int row = ReconciliationGrids::itemRow(*Grid);
-        if (row == 0 || !store.correctStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey), bill, d, c)) {
-            ui::message(QStringLiteral("你所编辑的记录已不存在!请退出重入"), ui::Icon::Exclamation, ui::Buttons::Ok,
-                        ui::Answer::Ok, {}, this);
+        const ReconciliationStore::ItemWrite written =
+            row == 0 ? ReconciliationStore::ItemWrite::Gone
+                     : store.correctStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey), bill, d, c);
+        if (written == ReconciliationStore::ItemWrite::Gone) {
+            refused(QStringLiteral("你所编辑的记录已不存在!请退出重入"));
+        } else if (written == ReconciliationStore::ItemWrite::Reconciled) {
+            refused(QStringLiteral("该记录已对账，不能编辑！请先在银行对账中取消对账。"));
         } else {
             StatementItem item = ReconciliationGrids::bankItem(*Grid, row);
             item.billNumber = bill;
@@ -241,8 +271,14 @@ void frmYHDZDInput::deleteCurrent()
     if (ui::message(QStringLiteral("您真的要删除当前记录吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    if (!ReconciliationStore(*gConn).deleteStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey)))
-        ui::message(QStringLiteral("您所要删除的记录,已经不存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    const ReconciliationStore::ItemWrite written =
+        ReconciliationStore(*gConn).deleteStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey));
+    if (written == ReconciliationStore::ItemWrite::Reconciled) {
+        refused(QStringLiteral("该记录已对账，不能删除！请先在银行对账中取消对账。"));
+        return;
+    }
+    if (written == ReconciliationStore::ItemWrite::Gone)
+        refused(QStringLiteral("您所要删除的记录,已经不存在!"));
     ReconciliationGrids::removeRow(*Grid, row);
 }
 

@@ -4,7 +4,11 @@
 // date) and deleted, and the balance reconciliation statement previewed from them, the balance
 // typed in QC and the outstanding voucher lines.
 
+#include "core/Money.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QDateEdit;
 class QLineEdit;
@@ -51,6 +55,8 @@ private:
     void addNew();
     void editCurrent();
     void save();
+    std::optional<core::Money> typedAmount(QLineEdit& box);
+    bool refused(const QString& text);
     void deleteCurrent();
     void printStatement();
 

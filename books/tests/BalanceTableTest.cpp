@@ -157,6 +157,23 @@ TEST_P(BalanceTableTest, TheSelectionByCodeLevelLeafAndClass)
     }
 }
 
+// A partner's sub-account keeps the partner's number as its name: "1122-2" showed "1".
+TEST_P(BalanceTableTest, PartnerSubAccountsShowThePartnersName)
+{
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (7, '北方钢材公司', 'BFGCGS')"));
+    addAccount({QStringLiteral("2202-01"), QStringLiteral("7"), {}});
+    addAccount({QStringLiteral("2202-02"), QStringLiteral("8"), {}});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET wldw = 1 WHERE Code LIKE '2202%'"));
+    BalanceTableQuery q;
+    q.code = QStringLiteral("2202");
+    q.firstLevel = 2;
+    q.lastLevel = 2;
+    QStringList names;
+    for (const QStringList& row : tableOf(q))
+        names << row.value(1);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("北方钢材公司"), QStringLiteral("8")})) << "a partner gone keeps the number";
+}
+
 TEST_P(BalanceTableTest, DimensionRowsPerItemCombinationAndUnknownFieldsRefused)
 {
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, CKGL = 1 WHERE Code = '6601'"));

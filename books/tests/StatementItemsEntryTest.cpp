@@ -84,7 +84,26 @@ TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
     w.TB_ButtonClick(QStringLiteral("Save"));
     EXPECT_TRUE(w.editing());
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("借方与贷方不能同时存在值!"));
-    type(w, QStringLiteral("B2"), QStringLiteral("abc"), QStringLiteral("6"));
+    // Letters in an amount were stored as 0, and an item of two zeros was taken.
+    const struct {
+        const char* debit;
+        const char* credit;
+        const char* says;
+    } refusals[] = {
+        {"12abc", "0", "金额不是有效数值或超出范围：12abc"},
+        {"0", "6元", "金额不是有效数值或超出范围：6元"},
+        {"0", "0", "借方与贷方不能同时为零!"},
+        {"", "", "借方与贷方不能同时为零!"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.says);
+        type(w, QStringLiteral("B2"), QString::fromUtf8(r.debit), QString::fromUtf8(r.credit));
+        w.TB_ButtonClick(QStringLiteral("Save"));
+        EXPECT_TRUE(w.editing());
+        EXPECT_EQ(dialogs->texts().last(), QString::fromUtf8(r.says));
+        EXPECT_EQ(stored(), QStringList{"2024-3-8|B1|120.5|0|"});
+    }
+    type(w, QStringLiteral("B2"), QString(), QStringLiteral("6"));
     w.TB_ButtonClick(QStringLiteral("Save"));
     EXPECT_EQ(stored(), (QStringList{"2024-3-8|B1|120.5|0|", "2024-3-8|B2|0|6|"}));
 
@@ -133,9 +152,13 @@ TEST_P(StatementItemsEntryTest, AnItemTickedOrGoneMeanwhileIsNeitherCorrectedNor
         const char* name;
         const char* change;   // by the other workstation, on item B1
         QStringList storedAfter;
+        QStringList says;     // a reconciled item is there: it says so, and its row stays
     } cases[] = {
-        {"ticked", "UPDATE DBBankAccount SET YHDP = 1 WHERE YHPiaoHao = 'B1'", {"2024-3-8|B1|120.5|0|√"}},
-        {"deleted", "DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B1'", {}},
+        {"ticked", "UPDATE DBBankAccount SET YHDP = 1 WHERE YHPiaoHao = 'B1'", {"2024-3-8|B1|120.5|0|√"},
+         {"该记录已对账，不能编辑！请先在银行对账中取消对账。", "您真的要删除当前记录吗?",
+          "该记录已对账，不能删除！请先在银行对账中取消对账。"}},
+        {"deleted", "DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B1'", {},
+         {"你所编辑的记录已不存在!请退出重入", "您真的要删除当前记录吗?", "您所要删除的记录,已经不存在!"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,8 +178,8 @@ TEST_P(StatementItemsEntryTest, AnItemTickedOrGoneMeanwhileIsNeitherCorrectedNor
         dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除当前记录吗?"));
         w.TB_ButtonClick(QStringLiteral("Delete"));
         EXPECT_EQ(stored(), c.storedAfter);
-        EXPECT_EQ(dialogs->texts(), (QStringList{"你所编辑的记录已不存在!请退出重入", "您真的要删除当前记录吗?",
-                                                 "您所要删除的记录,已经不存在!"}));
+        EXPECT_EQ(dialogs->texts(), c.says);
+        EXPECT_EQ(ReconciliationGrids::key(*w.Grid, 1, ReconciliationGrids::BankKey) != 0, !c.storedAfter.isEmpty());
         ui::unload(w);
     }
 }

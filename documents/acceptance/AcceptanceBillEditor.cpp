@@ -3,7 +3,7 @@
 #include "core/AmountInCapitals.h"
 #include "core/DateText.h"
 #include "platform/ui/DateBox.h"
-#include "documents/common/AmountBox.h"
+#include "common/widgets/AmountBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -101,7 +101,7 @@ void AcceptanceBillEditor::buildPanel()
     tbJinE->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}(\\.[0-9]{0,2})?")), tbJinE));
     tbJinE->installEventFilter(this);
-    AmountBox::watch(*tbJinE);
+    common::AmountBox::watch(*tbJinE);
     RMBdx = new QLabel(QStringLiteral("大写："), FraCD);
     RMBdx->setObjectName(QStringLiteral("RMBdx"));
     tbBeiZhu = new QPlainTextEdit(FraCD);

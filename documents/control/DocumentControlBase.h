@@ -207,6 +207,7 @@ private:
     void setGridName(ui::FlexGrid& grid, const QString& name, const QString& item);
 
     // Cell editing (DocumentCellCommit.cpp).
+    void limitEditorToColumn(LineField field);
     void commitCell(int row, int col, const QString& t);
     // The line's text member behind `field`; nothing for a number field.
     static QString* textOf(DocumentLine& line, LineField field);

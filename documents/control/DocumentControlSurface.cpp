@@ -317,8 +317,8 @@ bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
             if (!self || code == 0)
                 return true;
         }
-        if (key->text().size() == 1) {
-            int ascii = key->text().at(0).unicode();
+        // Ctrl+A, C, V and X type nothing: the box carries them out.
+        if (int ascii = ui::keyAscii(*key); ascii != 0 && key->text().size() == 1) {
             Text1_KeyPress(ascii);
             return ascii == 0;
         }

@@ -3,17 +3,20 @@
 
 #include "documents/control/DocumentControlBase.h"
 
+#include "core/ColumnLimit.h"
+#include "documents/common/BillTypeRecord.h"
 #include "documents/control/DocumentPickers.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberKeys.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
-#include <QToolTip>
 
 namespace qm::documents {
 
@@ -24,6 +27,19 @@ enum EditorKey { kKeyEnter = 13, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKe
 bool numericField(LineField f)
 {
     return f == LineField::SL || f == LineField::YK || f == LineField::DJ || f == LineField::JCJG || f == LineField::JinE;
+}
+
+// The column of the line table a text field is saved into.
+QString lineColumnOf(LineField f)
+{
+    switch (f) {
+    case LineField::PingZhong: return QStringLiteral("pingzhong");
+    case LineField::GuiGe: return QStringLiteral("guige");
+    case LineField::XingHao: return QStringLiteral("xinghao");
+    case LineField::JLdw: return QStringLiteral("unit");
+    case LineField::BeiZhu: return QStringLiteral("BZ");
+    default: return {};
+    }
 }
 
 } // namespace
@@ -56,12 +72,30 @@ void DocumentControlBase::MxGrid_Click()
         Text1->setText(MxGrid->text().remove(u','));
         break;
     }
+    limitEditorToColumn(field);
     m_editor->place();
     // The goods button lies over the editor's right end.
     if (field == LineField::PingZhong)
         m_editor->showButton();
     if (numericField(field))
         Text1->selectAll();
+}
+
+// A text cell takes no more than its column stores; a number cell is checked by its keys.
+void DocumentControlBase::limitEditorToColumn(LineField field)
+{
+    const QString column = lineColumnOf(field);
+    if (column.isEmpty()) {
+        ui::TextLimit::apply(*Text1, 0);
+        return;
+    }
+    try {
+        core::limitToColumn(*Text1, connection(), BillTypeRecord::lineTable(m_kind.side), column,
+                            MxGrid->textMatrix(0, MxGrid->col()));
+    } catch (const std::exception&) {
+        // Without the database the cell is still edited; leaving it reports the failure.
+        ui::TextLimit::apply(*Text1, 0);
+    }
 }
 
 void DocumentControlBase::MxGrid_EnterCell()
@@ -277,10 +311,7 @@ void DocumentControlBase::Text1_KeyPress(int& KeyAscii)
     KeyAscii = 0;
     if (!typed)
         return;
-    QString heading = MxGrid->textMatrix(0, MxGrid->col());
-    heading.remove(u' ');
-    QToolTip::showText(Text1->mapToGlobal(QPoint(0, Text1->height())),
-                       heading + QStringLiteral("只能输入数字、小数点和负号。"), Text1);
+    ui::sayNumbersOnly(*Text1, MxGrid->textMatrix(0, MxGrid->col()));
 }
 
 } // namespace qm::documents

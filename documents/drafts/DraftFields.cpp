@@ -1,8 +1,8 @@
 #include "documents/drafts/DraftFields.h"
 
+#include "common/widgets/AmountBox.h"
 #include "core/DateText.h"
 #include "core/UCCommand.h"
-#include "documents/common/AmountBox.h"
 #include "documents/drafts/DraftGrids.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qm::documents {
 
@@ -40,6 +42,21 @@ QDate draftDateOf(const QString& text)
     return QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
 }
 
+void DraftFields::showAcceptors()
+{
+    if (CDDWList->count() == 0) {
+        CDDWList->hide();
+        return;
+    }
+    // Over the fields below the box, not a row of the form: the form stays where it is.
+    const QRect box = tCDDW->geometry();
+    const int rows = std::min(CDDWList->count(), 5);
+    const int height = CDDWList->sizeHintForRow(0) * rows + 2 * CDDWList->frameWidth();
+    CDDWList->setGeometry(box.left(), box.bottom() + 1, box.width(), std::min(height, 90));
+    CDDWList->raise();
+    CDDWList->show();
+}
+
 DraftFields::DraftFields(QWidget* parent) : QWidget(parent)
 {
     fraDJ = new QGroupBox(QStringLiteral("登记"), this);
@@ -60,7 +77,7 @@ DraftFields::DraftFields(QWidget* parent) : QWidget(parent)
     tCPYH = draftLineEdit(fraDJ, QStringLiteral("tCPYH"));
     tJE = draftLineEdit(fraDJ, QStringLiteral("tJE"));
     tJE->setAlignment(Qt::AlignRight);
-    AmountBox::watch(*tJE);
+    common::AmountBox::watch(*tJE);
     auto* endorserRow = new QHBoxLayout;
     endorserRow->addWidget(tBSR, 1);
     endorserRow->addWidget(ucBSR);
@@ -68,7 +85,6 @@ DraftFields::DraftFields(QWidget* parent) : QWidget(parent)
     registration->addRow(QStringLiteral("汇票号码:"), tPJHM);
     registration->addRow(QStringLiteral("收到日期:"), dtpSDRQ);
     registration->addRow(QStringLiteral("承兑单位:"), tCDDW);
-    registration->addRow(QString(), CDDWList);
     registration->addRow(QStringLiteral("出票日期:"), dtpCPRQ);
     registration->addRow(QStringLiteral("被书人:"), endorserRow);
     registration->addRow(QStringLiteral("到期日期:"), dtpDQRQ);
@@ -157,7 +173,7 @@ std::optional<DraftInquiry> DraftFields::inquiry() const
 
 std::optional<core::Money> DraftFields::amount() const
 {
-    return AmountBox::amountOf(tJE->text());
+    return common::AmountBox::amountOf(tJE->text());
 }
 
 } // namespace qm::documents

@@ -49,6 +49,8 @@ public:
     QDateEdit* dtpSDRQ;
     QLineEdit* tCDDW;
     QListWidget* CDDWList;  // the acceptors that begin with the text typed; hidden until used
+    // The list below 承兑单位 while it holds acceptors; an empty list stays hidden.
+    void showAcceptors();
     QDateEdit* dtpCPRQ;
     QLineEdit* tBSR;
     core::UCCommand* ucBSR;

@@ -68,9 +68,10 @@ void DraftGrids::fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& ro
     fitDates(grid);
 }
 
+// The dates, the draft number and the banks show whole; the names keep their designed widths.
 void DraftGrids::fitDates(ui::FlexGrid& grid)
 {
-    ui::widenToFit(grid, {Received, Issued, Due, Accepted, Answered});
+    ui::widenToFit(grid, {Number, Received, Issued, Due, IssuingBank, Amount, Bank, Accepted, Answered});
 }
 
 bool DraftGrids::holdsNoDraft(const ui::FlexGrid& grid)

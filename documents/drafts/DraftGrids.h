@@ -27,7 +27,8 @@ public:
     static void setUpRegister(ui::FlexGrid& grid, int yesWidth);
     // Rows appended after the empty one, which then goes when rows came.
     static void fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& rows);
-    // The register's date columns widened to their dates, where the designed widths cut them.
+    // The register's dates, number, banks and amount widened to their texts, where the designed
+    // widths cut them.
     static void fitDates(ui::FlexGrid& grid);
     // The grid shows only its empty data row.
     static bool holdsNoDraft(const ui::FlexGrid& grid);

@@ -4,12 +4,13 @@
 #include "core/DateText.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
-#include "documents/common/AmountBox.h"
+#include "common/widgets/AmountBox.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
 #include "documents/drafts/DraftNoticeStore.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/drafts/FrmHPDJQuery.h"
+#include "platform/ui/ActivationWatch.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,7 +162,8 @@ bool FrmHPDJ::checked()
         {fields->tCDDW->text().isEmpty(), QStringLiteral("承兑单位不能为空!")},
         {fields->tBSR->text().isEmpty(), QStringLiteral("被书人不能为空!")},
         {fields->tCPYH->text().isEmpty(), QStringLiteral("出票银行不能为空!")},
-        {!amount && !typed.isEmpty(), AmountBox::refusal(typed)},
+        {fields->dtpDQRQ->date() < fields->dtpCPRQ->date(), QStringLiteral("到期日期不能早于出票日期!")},
+        {!amount && !typed.isEmpty(), common::AmountBox::refusal(typed)},
         {amount.value_or(core::Money()).sign() <= 0, QStringLiteral("金额不能小于等于零!")},
     };
     for (const auto& check : checks) {
@@ -302,6 +305,8 @@ void FrmHPDJ::tCDDW_Change()
         return;
     fields->CDDWList->clear();
     fields->CDDWList->addItems(DraftRegisterStore(*gConn).acceptors(fields->tCDDW->text()));
+    if (fields->tCDDW->hasFocus())
+        fields->showAcceptors();
 }
 
 void FrmHPDJ::takeAcceptor(const QString& text)
@@ -355,7 +360,7 @@ bool FrmHPDJ::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == f.tCDDW && editing())
-            f.CDDWList->show();
+            f.showAcceptors();
         if (watched == f.tJE && f.amount() && f.amount()->isZero())
             f.tJE->clear();
     } else if (event->type() == QEvent::FocusOut) {
@@ -365,7 +370,8 @@ bool FrmHPDJ::eventFilter(QObject* watched, QEvent* event)
             f.CDDWList->hide();
         if (watched == f.tJE && editing() && f.amount())
             f.tJE->setText(f.amount()->text());
-        if (watched == f.tPJHM && editing())
+        // The notice's own box takes the focus as well: only the user's leaving the box asks.
+        if (watched == f.tPJHM && editing() && ui::isUserFocusChange(*static_cast<QFocusEvent*>(event)))
             ui::runGuarded(this, [this] { tPJHM_LostFocus(); });
     }
     return EditBrowseWindow::eventFilter(watched, event);

@@ -4,7 +4,7 @@
 #include "core/DateText.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
-#include "documents/common/AmountBox.h"
+#include "common/widgets/AmountBox.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
 #include "documents/drafts/DraftRegisterStore.h"
@@ -72,7 +72,7 @@ FrmHPGL::FrmHPGL()
     lblHYM->setObjectName(QStringLiteral("lblHYM"));
     txtHXM = new QLineEdit(fraCL);
     txtHXM->setObjectName(QStringLiteral("txtHXM"));
-    AmountBox::watch(*txtHXM);  // a discount amount; read-only while it names a transferee
+    common::AmountBox::watch(*txtHXM);  // a discount amount; read-only while it names a transferee
     ucBSR = new core::UCCommand(fraCL);
     ucBSR->setObjectName(QStringLiteral("ucBSR"));
     auto* named = new QHBoxLayout;
@@ -200,9 +200,9 @@ void FrmHPGL::save()
         return managementRefusal(this, QStringLiteral("状态未发生改变！请改变状态后，再保存！"), ui::Icon::Exclamation, {});
     DraftStateChange change{m_pending, fields->inquiry(), {}, 0, txtJBR->text(), DTPjbrq->date()};
     if (m_pending == draft_state::kDiscounted) {
-        const std::optional<core::Money> discount = AmountBox::amountOf(txtHXM->text());
+        const std::optional<core::Money> discount = common::AmountBox::amountOf(txtHXM->text());
         if (!discount && !txtHXM->text().trimmed().isEmpty())
-            return managementRefusal(this, AmountBox::refusal(txtHXM->text()), ui::Icon::Exclamation, {});
+            return managementRefusal(this, common::AmountBox::refusal(txtHXM->text()), ui::Icon::Exclamation, {});
         change.discount = discount.value_or(core::Money());
         if (change.discount.sign() <= 0)
             return managementRefusal(this, QStringLiteral("贴现金额不能为零！"), ui::Icon::Exclamation, {});

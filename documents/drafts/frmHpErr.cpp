@@ -3,7 +3,7 @@
 #include "core/DateText.h"
 #include "core/GridCells.h"
 #include "core/SignInContext.h"
-#include "documents/common/AmountBox.h"
+#include "common/widgets/AmountBox.h"
 #include "documents/drafts/DraftGrids.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
@@ -27,7 +27,7 @@ frmHpErr::frmHpErr()
     tPJHM->setObjectName(QStringLiteral("tPJHM"));
     tJE = new QLineEdit(fraDJ);
     tJE->setObjectName(QStringLiteral("tJE"));
-    AmountBox::watch(*tJE);
+    common::AmountBox::watch(*tJE);
     auto* form = new QFormLayout(fraDJ);
     form->addRow(QStringLiteral("汇票号码:"), tPJHM);
     form->addRow(QStringLiteral("金额:"), tJE);
@@ -124,14 +124,14 @@ void frmHpErr::removeCurrent()
 void frmHpErr::save()
 {
     const QString number = tPJHM->text().trimmed();
-    const std::optional<core::Money> typed = AmountBox::amountOf(tJE->text());
+    const std::optional<core::Money> typed = common::AmountBox::amountOf(tJE->text());
     const core::Money amount = typed.value_or(core::Money());
     if (number.isEmpty()) {
         ui::message(QStringLiteral("票据号码不能为空!"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     if (!typed && !tJE->text().trimmed().isEmpty()) {
-        ui::message(AmountBox::refusal(tJE->text()), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        ui::message(common::AmountBox::refusal(tJE->text()), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     if (amount.sign() <= 0) {

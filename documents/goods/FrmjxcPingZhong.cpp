@@ -6,6 +6,7 @@
 #include "common/masters/MasterListPrinter.h"
 #include "common/text/Mnemonic.h"
 #include "common/widgets/PickerDialog.h"
+#include "core/ColumnLimit.h"
 #include "core/DataConnection.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberKeys.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -88,6 +90,7 @@ QWidget* FrmjxcPingZhong::buildFrame()
         TxtPro[i] = new QLineEdit(FGrid);
         TxtPro[i]->setObjectName(QStringLiteral("TxtPro(%1)").arg(i));
         TxtPro[i]->installEventFilter(this);
+        Lblpro[i]->setBuddy(TxtPro[i]);
         grid->addWidget(Lblpro[i], i, 0);
         grid->addWidget(TxtPro[i], i, 1);
     }
@@ -120,6 +123,10 @@ QWidget* FrmjxcPingZhong::buildFrame()
 void FrmjxcPingZhong::Form_Load()
 {
     m_store = std::make_unique<GoodsCatalogueStore>(core::SharedConnection());
+    core::limitToColumns(core::SharedConnection(), QStringLiteral("jxcPingZhong"),
+                         {{TxtPro[BarBox], "TXCode"}, {TxtPro[NameBox], "Name"}, {TxtPro[MnemonicBox], "ZJM"},
+                          {TxtPro[SizeBox], "GuiGe"}, {TxtPro[ModelBox], "XingHao"}, {TxtPro[UnitBox], "Unit"},
+                          {TxtPro[NoteBox], "BeiZhu"}});
     Table = QStringLiteral("jxcPingZhong");
     TableName = QStringLiteral("进销存品种管理");
     InitListHead();
@@ -380,6 +387,18 @@ bool FrmjxcPingZhong::saveClicked(Pending mark)
         warn(QStringLiteral("名称不能为空！"));
         return false;
     }
+    // A pasted text that is no number would be stored as its leading digits or 0.
+    for (int box : {PackBox, BuyBox, SellBox}) {
+        const QString typed = TxtPro[box]->text().trimmed();
+        if (!typed.isEmpty() && !core::UnitPrice::parse(typed)) {
+            QString field = Lblpro[box]->text();
+            field.remove(u':');
+            warn(field + QStringLiteral("不是有效数值：") + typed);
+            TxtPro[box]->setFocus();
+            TxtPro[box]->selectAll();
+            return false;
+        }
+    }
     if (mark == Pending::Add) {
         const QString parentKey = m_editId == 0 ? KeyedTree::kRootKey : QStringLiteral("K%1").arg(m_editId);
         const GoodsAddResult added = m_store->add(m_editId, m_shownParent, item);
@@ -466,10 +485,9 @@ bool FrmjxcPingZhong::eventFilter(QObject* watched, QEvent* event)
             return key == common::PickerDialog::kEnter;
         }
         // Numbers only: digits, point, minus and Backspace.
-        if ((i == PackBox || i == BuyBox || i == SellBox) && !keyEvent->text().isEmpty()) {
-            const QChar c = keyEvent->text().at(0);
-            if (!(c.isDigit() || c == u'.' || c == u'-' || keyEvent->key() == Qt::Key_Backspace || c < u' '))
-                return true;
+        if ((i == PackBox || i == BuyBox || i == SellBox) && !ui::numberBoxTakes(*keyEvent)) {
+            ui::sayNumbersOnly(*TxtPro[i], Lblpro[i]->text());
+            return true;
         }
         if (key == common::PickerDialog::kEnter && i < NoteBox) {
             for (int next = i + 1; next < kBoxes; ++next) {

@@ -8,7 +8,7 @@
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
-#include "documents/common/AmountBox.h"
+#include "common/widgets/AmountBox.h"
 #include "documents/receipts/ReceiptNotices.h"
 #include "documents/receipts/ReceiptPicks.h"
 #include "documents/receipts/RefundStore.h"
@@ -29,7 +29,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -65,7 +64,7 @@ core::UCCommand* newRefundPicker(QWidget* parent, const char* name)
 
 core::Money refundAmountOf(const QLineEdit* box)
 {
-    return core::Money::parse(box->text(), core::HalfRounding::ToEven).value_or(core::Money());
+    return common::AmountBox::amountOf(box->text(), core::HalfRounding::ToEven).value_or(core::Money());
 }
 
 // "#,###.00": a zero shows ".00", an amount below one yuan no leading 0.
@@ -118,10 +117,8 @@ QWidget* FrmTuiKuan::buildEntryPage()
     txtKeTuiJE->setFont(bold);
     txtRMB = newRefundBox(frame, "txtRMB");
     txtRMB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A plain amount: a grouping comma is never typed, so no digit is lost.
-    txtRMB->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
-    AmountBox::watch(*txtRMB);
+    // A letter is not dropped without a word: the box says what it holds is no amount.
+    common::AmountBox::watch(*txtRMB);
     txtRMBDX = newRefundBox(frame, "txtRMBDX");
     txtRMBDX->setReadOnly(true);
     connect(txtRMB, &QLineEdit::textChanged, this,
@@ -245,6 +242,8 @@ void FrmTuiKuan::save()
     if (warnIf(txtSDDW->text().isEmpty(), QStringLiteral("请输入退款单位！"))
         || warnIf(txtSKKM->text().trimmed().isEmpty(), QStringLiteral("请输入往来科目！"))
         || warnIf(txtFKKM->text().trimmed().isEmpty(), QStringLiteral("请输入退款科目！"))
+        || warnIf(!txtRMB->text().trimmed().isEmpty() && !common::AmountBox::amountOf(txtRMB->text()),
+                  common::AmountBox::refusal(txtRMB->text()))
         || warnIf(refundAmountOf(txtRMB).sign() <= 0, QStringLiteral("请输入退款金额！")))
         return;
     RefundStore store(core::SharedConnection());

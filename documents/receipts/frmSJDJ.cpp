@@ -9,7 +9,7 @@
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
-#include "documents/common/AmountBox.h"
+#include "common/widgets/AmountBox.h"
 #include "documents/receipts/FrmShouJvSelect.h"
 #include "documents/receipts/ReceiptPrintout.h"
 #include "documents/receipts/ReceiptPicks.h"
@@ -190,7 +190,7 @@ QHBoxLayout* frmSJDJ::buildAmount(QWidget* page)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
     connect(txtRMB, &QLineEdit::textChanged, this, ui::guarded(this, &frmSJDJ::amountChanged));
     txtRMB->installEventFilter(this);
-    AmountBox::watch(*txtRMB);
+    common::AmountBox::watch(*txtRMB);
     txtRMBDX = newReceiptBox(page, "txtRMBDX", false);
     auto* amountRow = new QHBoxLayout;
     amountRow->addWidget(txtRMB, 1);

@@ -122,6 +122,28 @@ TEST_P(DocumentLineEditingTest, NumberCellsTakeDigitsPointAndMinusOnly)
     }
 }
 
+// The editing keys reached the cell's filter as control characters and were dropped: Ctrl+A
+// then "3900" over a price of 38 gave 383900.
+TEST_P(DocumentLineEditingTest, EditingKeysWorkInNumberCells)
+{
+    enter({QStringLiteral("甲")});
+    grid().setCol(6);
+    bill.MxGrid_Click();
+    editor().setText(QStringLiteral("38"));
+    QTest::keyClick(&editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&editor(), QStringLiteral("3900"));
+    EXPECT_EQ(editor().text(), QStringLiteral("3900"));
+    QTest::keyClick(&editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&editor(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ui::clipboardText(), QStringLiteral("3900"));
+    QTest::keyClick(&editor(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(editor().text(), QString());
+    QTest::keyClick(&editor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor().text(), QStringLiteral("39003900"));
+    EXPECT_TRUE(QToolTip::text().isEmpty() || !QToolTip::isVisible()) << "no complaint about a typed letter";
+}
+
 TEST_P(DocumentLineEditingTest, InsertingMovesTheLinesBelowDown)
 {
     enter({"一", "二", "三", "四", "五"});

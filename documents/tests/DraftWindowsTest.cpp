@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -117,6 +119,15 @@ TEST_P(DraftWindowsTest, RegistrationModesAndChecks)
     w.fields->tCPYH->setText(QStringLiteral("工商银行"));
     pickPartner(1);
     w.ucBSR_Click();
+    // A due date before the issue date was saved.
+    w.fields->tPJHM->setText(QStringLiteral("HP-1"));
+    w.fields->tJE->setText(QStringLiteral("5"));
+    w.fields->dtpCPRQ->setDate(QDate(2024, 3, 10));
+    w.fields->dtpDQRQ->setDate(QDate(2024, 3, 9));
+    w.TB_ButtonClick(QStringLiteral("save"));
+    EXPECT_EQ(dialogs.texts(), QStringList{"到期日期不能早于出票日期!"});
+    EXPECT_TRUE(w.editing());
+    w.fields->dtpDQRQ->setDate(QDate(2024, 3, 10));
     for (const auto& s : steps) {
         dialogs.clearShown();
         w.fields->tPJHM->setText(QString::fromUtf8(s.number));
@@ -259,12 +270,17 @@ TEST_P(DraftWindowsTest, AcceptorTypeAhead)
     FrmHPDJ& w = ui::form<FrmHPDJ>();
     w.show();
     w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClicks(w.fields->tCDDW, QStringLiteral("ac"));
     EXPECT_EQ(w.fields->CDDWList->count(), 0) << "browsing reads nothing";
     w.TB_ButtonClick(QStringLiteral("addnew"));
+    const QPoint below = w.fields->dtpCPRQ->pos();
     w.fields->tCDDW->setFocus();
+    EXPECT_FALSE(w.fields->CDDWList->isVisible()) << "an empty list is not shown";
     QTest::keyClicks(w.fields->tCDDW, QStringLiteral("ac"));
     ASSERT_EQ(w.fields->CDDWList->count(), 1);
+    EXPECT_TRUE(w.fields->CDDWList->isVisible());
+    EXPECT_EQ(w.fields->dtpCPRQ->pos(), below) << "the list lies over the form and moves no field";
     EXPECT_EQ(w.fields->CDDWList->item(0)->text(), QStringLiteral("Acme Steel"));
     QTest::keyClick(w.fields->tCDDW, Qt::Key_Return);
     EXPECT_EQ(w.fields->tCDDW->text(), QStringLiteral("Acme Steel"));
@@ -345,6 +361,19 @@ TEST_P(DraftWindowsTest, NoticesRefuseADuplicateAndWarnOnRegistration)
     w.fields->tPJHM->setText(QStringLiteral(" HP-7 "));
     w.tPJHM_LostFocus();
     EXPECT_EQ(dialogs.texts(), QStringList{"此票据号 HP-7 在 2024-03-10 登记存在问题!请注意!!"});
+
+    // Asked when the user leaves the box, not when a box or window coming up takes the focus:
+    // the notice's own box did, and the notice came again.
+    dialogs.clearShown();
+    const auto leave = [&](Qt::FocusReason reason) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(w.fields->tPJHM, &out);
+    };
+    leave(Qt::ActiveWindowFocusReason);
+    leave(Qt::PopupFocusReason);
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    leave(Qt::TabFocusReason);
+    EXPECT_EQ(dialogs.texts().size(), 1);
 }
 
 TEST_P(DraftWindowsTest, ReportPrintListsAndPaymentInTransit)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 namespace qm::documents {
@@ -186,6 +187,16 @@ TEST_P(GoodsWindowsTest, CatalogueAddsAGoodInTheFrame)
     w.Command1_Click(0);
     EXPECT_EQ(dialogs.texts(), QStringList{"名称有重复！"});
     EXPECT_TRUE(w.FGrid->isVisible());
+    // A letter in a price says why it is dropped; a pasted text that is no number is refused.
+    QTest::keyClicks(w.TxtPro[8], QStringLiteral("38a"));
+    EXPECT_EQ(w.TxtPro[8]->text(), QStringLiteral("38"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("采购单价只能输入数字、小数点和负号。"));
+    w.TxtPro[9]->setText(QStringLiteral("12abc"));
+    w.TxtPro[2]->setText(QStringLiteral("盘螺"));
+    w.Command1_Click(0);
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("销售单价不是有效数值：12abc"));
+    EXPECT_TRUE(w.FGrid->isVisible());
+    w.TxtPro[9]->setText(QStringLiteral("40.5"));
     w.TxtPro[2]->setFocus();
     w.TxtPro[2]->setText(QStringLiteral("盘螺"));
     w.TxtPro[3]->setText(QStringLiteral("X"));

@@ -125,11 +125,15 @@ TEST_P(RefundWindowTest, RefundableAmountAndTheSavesRefusals)
     w.txtSKKM->setText(QStringLiteral("2202-2"));
     press(w.TB, "save");
     w.txtFKKM->setText(QStringLiteral("1002"));
+    QTest::keyClicks(w.txtRMB, "12abc");
+    EXPECT_EQ(w.txtRMB->text(), QStringLiteral("12abc")) << "letters are kept, to be refused with a word";
+    press(w.TB, "save");
+    w.txtRMB->clear();
     QTest::keyClicks(w.txtRMB, "-5");
     press(w.TB, "save");
     EXPECT_EQ(w.txtRMBDX->text(), QStringLiteral("负伍元整"));
     EXPECT_EQ(dialogs.texts(), (QStringList{"外部业务数据库连接错误", "请输入退款单位！", "请输入往来科目！", "请输入退款科目！",
-                                            "请输入退款金额！"}));
+                                            "金额不是有效数值或超出范围：12abc", "请输入退款金额！"}));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt WHERE KuanXiangLB = 2")), 0);
     EXPECT_EQ(w.St->currentIndex(), 0) << "a refused save keeps the entry";
 }

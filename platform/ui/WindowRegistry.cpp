@@ -47,11 +47,23 @@ private:
     QEventLoop m_loop;
 };
 
-// The size a window gave itself, else its layout's; never less than its layout needs.
+// The size a window gave itself, else its layout's; never less than its contents need.
 QSize ownSize(const QWidget& window)
 {
     const QSize own = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
-    return own.expandedTo(window.minimumSizeHint());
+    return own.expandedTo(window.sizeHint()).expandedTo(window.minimumSizeHint());
+}
+
+// Where the work area put a new frame, moved so that it lies wholly inside the area.
+void keepInsideArea(const QMdiArea* area, QMdiSubWindow& frame)
+{
+    if (!area || !area->isVisible())
+        return;
+    const QSize room = area->viewport()->size();
+    const QPoint place(std::clamp(frame.x(), 0, std::max(0, room.width() - frame.width())),
+                       std::clamp(frame.y(), 0, std::max(0, room.height() - frame.height())));
+    if (place != frame.pos())
+        frame.move(place);
 }
 
 // A frame takes its window at the window's own size; Qt would size it by the layout's hint alone
@@ -177,8 +189,11 @@ void WindowRegistry::show(QWidget& window)
                 removeCloseCommand(*frame);
             fitIntoArea(*m_area, *frame, own);
         }
+        const bool placed = frame->isVisible();
         window.show();
         frame->show();
+        if (!placed)
+            keepInsideArea(m_area, *frame);
         m_area->setActiveSubWindow(frame);
         return;
     }

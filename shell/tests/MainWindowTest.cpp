@@ -427,7 +427,8 @@ template <class W>
 QSize openAndMeasure()
 {
     W& w = ui::form<W>();
-    const QSize own = w.size();
+    // Its own size, or more where its contents need more.
+    const QSize own = w.size().expandedTo(w.sizeHint()).expandedTo(w.minimumSizeHint());
     ui::show(w);
     return own;
 }

@@ -5,6 +5,7 @@
 #include "core/UserStamp.h"
 #include "platform/db/DbError.h"
 #include "platform/error/FailureText.h"
+#include "platform/ui/ActivationWatch.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
@@ -22,8 +23,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,6 +46,9 @@ frmCerInput::frmCerInput(QWidget* parent)
     layout->addWidget(ToolBar);
     layout->addWidget(cer, 0, Qt::AlignHCenter);
     layout->addWidget(RowMove);
+    // Coming back from a question of its own is no new activation: a command waiting for its
+    // answer finds the list as it left it.
+    ui::ActivationWatch::install(*this, [this] { ui::runGuarded(this, [this] { Form_Activate(); }); });
 }
 
 void frmCerInput::buildToolBar()
@@ -149,25 +151,6 @@ void frmCerInput::Form_Activate()
     // sheet's Alt keys (Alt+X, Alt+A...) went nowhere.
     if (!isAncestorOf(QApplication::focusWidget()))
         QTimer::singleShot(0, this, [this] { focusSheet(); });
-}
-
-bool frmCerInput::event(QEvent* e)
-{
-    const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::WindowDeactivate) {
-        // A question or message box takes the focus for a moment; coming back from it is no new
-        // activation, and a command waiting for its answer finds the list as it left it.
-        const QWidget* modal = QApplication::activeModalWidget();
-        m_leftForModal = modal && modal != window();
-    } else if (e->type() == QEvent::WindowActivate) {
-        if (!std::exchange(m_leftForModal, false))
-            Form_Activate();
-    } else if (e->type() == QEvent::ParentChange) {
-        // Inside the main window's MDI area the window's frame is what gets activated.
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(frame, &QMdiSubWindow::aboutToActivate, this, &frmCerInput::Form_Activate, Qt::UniqueConnection);
-    }
-    return handled;
 }
 
 void frmCerInput::showCurrent()

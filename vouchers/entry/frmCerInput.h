@@ -53,9 +53,6 @@ public:
     QFrame* RowMove;
     std::array<QPushButton*, 5> MoveCMD{};
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
     void buildToolBar();
     void buildNavigation();
@@ -84,7 +81,6 @@ private:
     VoucherCursor m_list;
     Mode m_mode = Mode::Browsing;
     bool m_listFailed = false;     // the last read of the list failed, and was told
-    bool m_leftForModal = false;   // the window was left for a modal box of its own
 };
 
 } // namespace qm::vouchers

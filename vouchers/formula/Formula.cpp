@@ -24,7 +24,11 @@ std::optional<FormulaError> templateFault(const FormulaNode& node)
     case Kind::Line:
     case Kind::Negate:
     case Kind::Percent: allowed = true; break;
-    case Kind::Binary: allowed = QStringLiteral("+-*/^").contains(node.text) && node.text.size() == 1; break;
+    case Kind::Binary:
+        allowed = std::all_of(node.operators.begin(), node.operators.end(), [](const QString& op) {
+            return op.size() == 1 && QStringLiteral("+-*/^").contains(op);
+        });
+        break;
     case Kind::Call: allowed = node.text.compare(QLatin1String("SQRT"), Qt::CaseInsensitive) == 0; break;
     default: break;
     }

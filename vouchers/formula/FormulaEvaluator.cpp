@@ -74,11 +74,16 @@ Value FormulaEvaluator::evaluate(const FormulaNode& node)
     case Kind::Range: return Value::error(ErrorCode::Value, QStringLiteral("a range outside a function"));
     case Kind::Negate: {
         const Value v = evaluate(node.children[0]).toNumber();
-        return v.isError() ? v : Value::number(-v.asNumber());
+        return v.isError() || node.count % 2 == 0 ? v : Value::number(-v.asNumber());
     }
     case Kind::Percent: {
         const Value v = evaluate(node.children[0]).toNumber();
-        return v.isError() ? v : Value::number(v.asNumber() / 100.0);
+        if (v.isError())
+            return v;
+        double n = v.asNumber();
+        for (int i = 0; i < node.count; ++i)
+            n /= 100.0;
+        return Value::number(n);
     }
     case Kind::Binary: return binary(node);
     case Kind::Call: return call(node);
@@ -93,15 +98,19 @@ Value FormulaEvaluator::cell(const CellAddress& address)
     return m_context.cellReader(address);
 }
 
+// A chain is folded from the left, one operand after the other.
 Value FormulaEvaluator::binary(const FormulaNode& node)
 {
-    const Value left = evaluate(node.children[0]);
-    const Value right = evaluate(node.children[1]);
-    if (left.isError())
-        return left;
+    Value result = evaluate(node.children[0]);
+    for (std::size_t i = 0; i < node.operators.size() && !result.isError(); ++i)
+        result = apply(node.operators[i], result, evaluate(node.children[i + 1]));
+    return result;
+}
+
+Value FormulaEvaluator::apply(const QString& op, const Value& left, const Value& right)
+{
     if (right.isError())
         return right;
-    const QString& op = node.text;
     if (op == u'&') {
         return Value::text(left.toText().asText() + right.toText().asText());
     }

@@ -18,6 +18,7 @@ public:
 
 private:
     Value binary(const FormulaNode& node);
+    static Value apply(const QString& op, const Value& left, const Value& right);
     Value call(const FormulaNode& node);
     Value cell(const CellAddress& address);
 

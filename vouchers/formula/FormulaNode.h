@@ -17,14 +17,19 @@ struct CellAddress {
     QString text;  // as written, "$" signs included
 };
 
-// One node of the syntax tree, with the span of the source it was read from.
+// One node of the syntax tree, with the span of the source it was read from. A chain of operators
+// of one precedence ("1+2-3+…") is one Binary node with every operand as a child, and repeated
+// signs or "%" are one node with their count, so that the tree's depth grows with the nesting of
+// parentheses and calls alone and no walk over it can exhaust the stack.
 struct FormulaNode {
     enum class Kind { Number, Text, Boolean, Missing, Line, Cell, Range, Negate, Percent, Binary, Call };
     Kind kind = Kind::Number;
     Span span;
     double number = 0.0;       // Number
     bool boolean = false;      // Boolean
-    QString text;              // Text: the value; Binary: the operator; Call: the name as written
+    QString text;              // Text: the value; Call: the name as written
+    std::vector<QString> operators;  // Binary: the operator after each operand but the last
+    int count = 1;             // Negate: the minus signs (an even count only reads a number); Percent: the "%" signs
     LineReference line;        // Line
     CellAddress cell;          // Cell, and the first corner of a Range
     CellAddress last;          // Range: the other corner

@@ -53,30 +53,30 @@ private:
     }
     [[noreturn]] static void fail(const QString& message, Span span) { throw ParseFault{message, span}; }
 
-    static FormulaNode binary(const QString& op, FormulaNode left, FormulaNode right)
-    {
-        FormulaNode n;
-        n.kind = FormulaNode::Kind::Binary;
-        n.text = op;
-        n.span = Span{left.span.start, right.span.end() - left.span.start};
-        n.children.push_back(std::move(left));
-        n.children.push_back(std::move(right));
-        return n;
-    }
-
     template <class Next> FormulaNode leftChain(std::initializer_list<const char*> ops, Next next)
     {
-        FormulaNode left = (this->*next)();
+        FormulaNode first = (this->*next)();
+        FormulaNode chain;
         for (;;) {
             const char* found = nullptr;
             for (const char* op : ops)
                 if (isOperator(op))
                     found = op;
             if (!found)
-                return left;
+                break;
             take();
-            left = binary(QLatin1String(found), std::move(left), (this->*next)());
+            if (chain.children.empty()) {
+                chain.kind = FormulaNode::Kind::Binary;
+                chain.children.push_back(std::move(first));
+            }
+            chain.operators.push_back(QLatin1String(found));
+            chain.children.push_back((this->*next)());
         }
+        if (chain.children.empty())
+            return first;
+        const Span& head = chain.children.front().span;
+        chain.span = Span{head.start, chain.children.back().span.end() - head.start};
+        return chain;
     }
 
     // Every parenthesis and argument enters here: the depth is bounded, so that no formula can
@@ -98,33 +98,42 @@ private:
     FormulaNode percent()
     {
         FormulaNode n = unary();
+        if (!isOperator("%"))
+            return n;
+        FormulaNode p;
+        p.kind = FormulaNode::Kind::Percent;
+        p.count = 0;
+        int end = n.span.end();
         while (isOperator("%")) {
-            const Token& t = take();
-            FormulaNode p;
-            p.kind = FormulaNode::Kind::Percent;
-            p.span = Span{n.span.start, t.span.end() - n.span.start};
-            p.children.push_back(std::move(n));
-            n = std::move(p);
+            end = take().span.end();
+            ++p.count;
         }
-        return n;
+        p.span = Span{n.span.start, end - n.span.start};
+        p.children.push_back(std::move(n));
+        return p;
     }
 
+    // Signs are counted, not nested: "+" changes nothing, each "-" negates.
     FormulaNode unary()
     {
-        if (isOperator("-") || isOperator("+")) {
-            const Token t = take();
-            FormulaNode operand = unary();
-            if (t.text == u'+') {
-                operand.span = Span{t.span.start, operand.span.end() - t.span.start};
-                return operand;
-            }
-            FormulaNode n;
-            n.kind = FormulaNode::Kind::Negate;
-            n.span = Span{t.span.start, operand.span.end() - t.span.start};
-            n.children.push_back(std::move(operand));
-            return n;
+        if (!isOperator("-") && !isOperator("+"))
+            return primary();
+        const int start = peek().span.start;
+        int minus = 0;
+        while (isOperator("-") || isOperator("+"))
+            minus += take().text == u'-' ? 1 : 0;
+        FormulaNode operand = primary();
+        const Span span{start, operand.span.end() - start};
+        if (minus == 0) {
+            operand.span = span;
+            return operand;
         }
-        return primary();
+        FormulaNode n;
+        n.kind = FormulaNode::Kind::Negate;
+        n.count = minus;
+        n.span = span;
+        n.children.push_back(std::move(operand));
+        return n;
     }
 
     FormulaNode cell(const QString& sheet, Span start)

@@ -5,12 +5,11 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
+#include "platform/ui/ActivationWatch.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
-
-#include <QMdiArea>
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/VoucherMessages.h"
 
@@ -19,9 +18,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qm::vouchers {
 
@@ -55,6 +55,7 @@ Frmjizhang::Frmjizhang(QWidget* parent)
     setWindowTitle(QStringLiteral("记帐"));
     resize(ui::twips(11000), ui::twips(6000));
     buildControls();
+    ui::ActivationWatch::install(*this, [this] { ui::runGuarded(this, [this] { Form_Activate(); }); });
 }
 
 void Frmjizhang::buildControls()
@@ -103,24 +104,6 @@ void Frmjizhang::buildControls()
     layout->addLayout(side);
 }
 
-bool Frmjizhang::event(QEvent* e)
-{
-    const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate) {
-        activated();
-    } else if (e->type() == QEvent::ParentChange) {
-        // Inside the main window's MDI area the window's frame is what gets activated.
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(frame, &QMdiSubWindow::aboutToActivate, this, &Frmjizhang::activated, Qt::UniqueConnection);
-    }
-    return handled;
-}
-
-void Frmjizhang::activated()
-{
-    ui::runGuarded(this, [this] { Form_Activate(); });
-}
-
 void Frmjizhang::addMessage(const QString& line)
 {
     Lblmsg->setText(Lblmsg->text() + QStringLiteral("\n\r") + line);
@@ -147,8 +130,12 @@ void Frmjizhang::resetGrid()
 void Frmjizhang::shareColumns()
 {
     const int usable = ui::pixelsToTwips(JZGrid->width()) - 300;
-    for (int c = 0; c < 8; ++c)
+    for (int c = 0; c < 8; ++c) {
         JZGrid->setColWidth(c, ui::twips(usable * kPostingColumns[c].share));
+        // A share too narrow for its heading ("凭证号" showed "…") widens to it.
+        if (kPostingColumns[c].share > 0)
+            JZGrid->fitColWidth(c);
+    }
 }
 
 bool Frmjizhang::eventFilter(QObject* watched, QEvent* e)
@@ -181,6 +168,7 @@ void Frmjizhang::fill(const QVector<PostingRow>& rows)
 
 void Frmjizhang::Form_Load()
 {
+    m_toldNothingToPost = false;
     core::DisableCloseButton(this);
     resetGrid();
     try {
@@ -209,14 +197,26 @@ void Frmjizhang::Form_Activate()
         fill(listing.rows);
         if (listing.firstUnposted)
             TxtCerStart->setText(QString::number(*listing.firstUnposted));
+        proposeEnd();
     } catch (const std::exception& e) {
         JZGrid->setRedraw(true);
         unexpected(e, this);
         return;
     }
     JZGrid->setRedraw(true);
-    if (TxtCerStart->text().isEmpty())
+    // Told once per opening: the listing is rebuilt at every activation, and nothing to post
+    // stays so until vouchers come.
+    if (TxtCerStart->text().isEmpty() && !std::exchange(m_toldNothingToPost, true))
         ui::message(QStringLiteral("本月已无可记账凭证！"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+}
+
+// The last listed voucher is proposed as the end of the run; a click on a row chooses another.
+void Frmjizhang::proposeEnd()
+{
+    if (TxtCerStart->text().isEmpty() || m_listed.isEmpty())
+        return;
+    if (m_listed.last().CerID >= numberOf(*TxtCerStart))
+        TxtCerEnd->setText(QString::number(m_listed.last().CerID));
 }
 
 void Frmjizhang::rebuildFiltered()
@@ -232,6 +232,7 @@ void Frmjizhang::rebuildFiltered()
                 break;
             }
         }
+        proposeEnd();
     } catch (const std::exception& e) {
         unexpected(e, this);
     }
@@ -285,6 +286,7 @@ void Frmjizhang::post()
         return;
     }
     rebuildFiltered();
+    inform(QStringLiteral("记账完成，共记账 %1 张凭证。").arg(last - first + 1), this);
 }
 
 void Frmjizhang::JZGrid_DblClick()

@@ -11,7 +11,7 @@ namespace qm::vouchers {
 
 namespace {
 
-enum Key { kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112 };
+enum Key { kTab = 9, kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112 };
 constexpr int kBackspace = 8;
 
 // Whether the number a typed text begins with is above 0, however large it is.
@@ -37,6 +37,14 @@ void CellKeys::keyDown(int& keyCode, int shift)
     case kEnter:
         keyCode = 0;
         enterPressed(r, c);
+        return;
+    case kTab:
+        // Tab stays inside the lines: it would take the focus, and what was typed, away.
+        keyCode = 0;
+        if (shift & 1)
+            previousCell(r, c);
+        else
+            enterPressed(r, c);
         return;
     case kSpace:
         if (c == kDebitColumn || c == kCreditColumn) {
@@ -128,6 +136,17 @@ void CellKeys::enterPressed(int r, int c)
         break;
     default:
         break;
+    }
+    m_sheet.openCell();
+}
+
+void CellKeys::previousCell(int r, int c)
+{
+    if (c > kSummaryColumn) {
+        m_grid.setCol(c - 1);
+    } else if (r > 1) {
+        m_grid.setRow(r - 1);
+        m_grid.setCol(kCreditColumn);
     }
     m_sheet.openCell();
 }

@@ -16,8 +16,8 @@ class VoucherLines;
 // (proposing the balancing amount; a code that names no account stays to be put right) to the
 // amounts and on to the next line, appending one after the last; Space moves an amount to the
 // other side; the arrows move between cells and lines (Down past a filled last line appends one,
-// Up on an empty last line drops it); F1 opens the cell's picker; amount cells take only digits,
-// ".", "-" and Backspace. Enter in the attachments box goes to the first line. Alt with a command
+// Up on an empty last line drops it); Tab moves on as Enter does and Shift+Tab back a cell; F1
+// opens the cell's picker; amount cells take only digits, ".", "-" and Backspace. Enter in the attachments box goes to the first line. Alt with a command
 // letter names a command of the host's toolbar.
 class CellKeys {
 public:
@@ -53,6 +53,7 @@ public:
 
 private:
     void enterPressed(int r, int c);
+    void previousCell(int r, int c);
     void nextLine(int r, bool append);
     void exchangeAmounts(int r, int c);
     bool lineIsEmpty(int r) const;

@@ -9,6 +9,7 @@
 #include "platform/ui/CommandKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/VirtualKey.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/sheet/AccountTaker.h"
@@ -22,8 +23,6 @@
 namespace qm::vouchers {
 
 namespace {
-
-constexpr int kNoLimit = 32767;   // QLineEdit's own default
 
 // Runs at the end of a scope, also when it is left by an exception.
 template <class F>
@@ -76,7 +75,7 @@ void PingZheng::placeEditor()
     m_editor->place();
     Text1->setFrame(c == kSummaryColumn ? m_kind.summaryBorder : c != kAccountColumn);
     // A summary is stored as typed: no longer than its column.
-    Text1->setMaxLength(kNoLimit);
+    ui::TextLimit::apply(*Text1, 0);
     if (c == kSummaryColumn)
         core::limitToColumn(*Text1, connection(), QStringLiteral("CerDetail"), QStringLiteral("Summary"));
     if (c == kSummaryColumn || c == kAccountColumn)

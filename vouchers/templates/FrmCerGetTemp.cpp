@@ -112,9 +112,10 @@ QWidget* FrmCerGetTemp::buildFooter()
     ChkHBPZ = new QCheckBox(QStringLiteral("后续凭证合并到 <?> 号凭证"), box);
     ChkHBPZ->setObjectName(QStringLiteral("ChkHBPZ"));
     connect(ChkHBPZ, &QCheckBox::toggled, this, ui::guarded(this, &FrmCerGetTemp::ChkHBPZ_Click));
+    // Alt+C closes, as in every window; 清除 takes the first letter of 清.
     cmdTC = buttonArray<QPushButton, 4>(box, "cmdTC",
                                         {QStringLiteral("生成(&O)"), QStringLiteral("计算(&S)"), QStringLiteral("关闭(&C)"),
-                                         QStringLiteral("清除(&C)")},
+                                         QStringLiteral("清除(&Q)")},
                                         [this](int i) { cmdTC_Click(i); });
     g->addWidget(new QLabel(QStringLiteral("借方金额合计:"), box), 0, 0);
     g->addWidget(lblDebitSum, 0, 1);

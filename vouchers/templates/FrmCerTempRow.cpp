@@ -24,6 +24,10 @@ namespace qm::vouchers {
 
 namespace {
 
+// RowID is a SMALLINT.
+constexpr qint64 kLowestRow = -32768;
+constexpr qint64 kHighestRow = 32767;
+
 VoucherPickers* gTemplatePickers = nullptr;
 
 } // namespace
@@ -117,7 +121,7 @@ void FrmCerTempRow::setQuantityLine(bool on)
 TemplateLine FrmCerTempRow::line() const
 {
     TemplateLine l;
-    l.RowID = int(core::leadingNumber(Text1[0]->text()));
+    l.RowID = int(core::wholeNumberIn(Text1[0]->text(), kLowestRow, kHighestRow).value_or(0));
     l.Summary = Text1[1]->text();
     l.ClassCode = Text1[2]->text();
     l.DirLock = !OptDir[0]->isEnabled();
@@ -199,6 +203,15 @@ void FrmCerTempRow::Command1_Click(int Index)
 {
     if (Index == 1) {
         hide();
+        return;
+    }
+    // A row number is a whole number of its column: "1e999" raised an overflow.
+    const QString rowText = Text1[0]->text().trimmed();
+    if (!rowText.isEmpty() && !core::wholeNumberIn(rowText, kLowestRow, kHighestRow)) {
+        ui::message(core::wholeNumberRefusal(QStringLiteral("序号"), kLowestRow, kHighestRow), ui::Icon::Exclamation,
+                    ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        Text1[0]->setFocus();
+        Text1[0]->selectAll();
         return;
     }
     if (!DialBy) {

@@ -6,7 +6,9 @@
 
 #include "core/SignInContext.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -202,6 +204,38 @@ TEST_P(PingZhengKeysTest, ArrowKeysMoveBetweenCellsAndLines)
     key(Qt::Key_Right);                     // on the last line: its own summary, no new line
     EXPECT_EQ(grid().row(), 2);
     EXPECT_EQ(sheet->DetailCount(), 2);
+}
+
+// Tab took the focus to the "…" button and what was typed in the cell was lost.
+TEST_P(PingZhengKeysTest, TabAndShiftTabMoveBetweenCellsKeepingWhatWasTyped)
+{
+    startVoucher();
+    editor().insert(QStringLiteral("收货款"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid().col(), 1);
+    EXPECT_EQ(sheet->Summary(1), QStringLiteral("收货款"));
+    EXPECT_TRUE(editor().hasFocus());
+    editor().setText(QStringLiteral("1001"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid().col(), 2) << "as Enter: from the account to the debit";
+    type(QStringLiteral("100"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid().row(), 2);
+    EXPECT_EQ(grid().col(), 0);
+    EXPECT_EQ(grid().cellAs<qm::core::Money>(1, 2), qm::testing::yuan(100));
+    // Shift+Tab comes as a key of its own, typing nothing.
+    const auto backTab = [this] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&editor(), &press);
+    };
+    backTab();
+    EXPECT_EQ(grid().row(), 1) << "Shift+Tab on a summary: the line above's credit";
+    EXPECT_EQ(grid().col(), 3);
+    backTab();
+    EXPECT_EQ(grid().col(), 2);
+    EXPECT_EQ(editor().text(), QStringLiteral("100.00"));
+    EXPECT_TRUE(editor().hasFocus());
+    EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
 TEST_P(PingZhengKeysTest, UpOnTheEmptySecondLineIsRefused)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -168,22 +169,28 @@ TEST_P(PostingTest, WindowPostsTheClickedRangeAndUnpostsADoubleClickedRun)
     EXPECT_EQ(w.JZGrid->rows(), 9);
     EXPECT_EQ(w.JZGrid->textMatrix(3, 3), QStringLiteral("已记账"));
     EXPECT_EQ(w.JZGrid->textMatrix(5, 4), QStringLiteral("正确"));
+    EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("8")) << "the last listed voucher is proposed as the end";
     w.JZGrid->setRow(3);
     w.JZGrid_Click();
-    EXPECT_EQ(w.TxtCerEnd->text(), QString());
+    EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("8"));
     w.JZGrid->setRow(7);
     w.JZGrid_Click();
     EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("7"));
     w.JZCMD[0]->click();
     EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 00"));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("记账完成，共记账 3 张凭证。"));
     EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("8"));
+    w.JZCMD[0]->click();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("记账完成，共记账 1 张凭证。"));
+    EXPECT_EQ(w.TxtCerStart->text(), QString());
     EXPECT_EQ(w.TxtCerEnd->text(), QString());
     w.JZCMD[0]->click();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("您未选定记账范围！"));
 
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE CerID = 5"));
     w.JZGrid->setRow(4);
-    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要进行反记账 [ 4 ] - [ 7 ] 号凭证吗?"));
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要进行反记账 [ 4 ] - [ 8 ] 号凭证吗?"));
     w.JZGrid_DblClick();
     EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 00 00 00"));
     EXPECT_TRUE(dialogs->texts().contains(QStringLiteral("该凭证已记总账,在此不能进行反记账,请到月结中进行反记账!")));
@@ -200,8 +207,10 @@ TEST_P(PostingTest, WindowReportsMissingNumbersAndAnEmptyMonth)
     setPeriod(QDate(2024, 1, 1), 1, 2);
     Frmjizhang& w = ui::form<Frmjizhang>();
     w.Form_Activate();
-    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("本月已无可记账凭证！"));
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("本月已无可记账凭证！")});
     EXPECT_EQ(w.JZGrid->rows(), 2);
+    w.Form_Activate();
+    EXPECT_EQ(dialogs->texts().size(), 1) << "told once per opening, not at every activation";
     auditedVouchers(4);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 3"));
     w.Form_Activate();
@@ -224,6 +233,39 @@ TEST_P(PostingTest, ActivationInsideTheMainWindowRebuildsTheListing)
     ui::show(w);
     EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("1"));
     EXPECT_EQ(w.listed().size(), 2);
+    qm::testing::unloadEveryWindow();
+    ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
+}
+
+// Every voucher posted: the message comes once, though dismissing a message box and coming back
+// from another window both activate the window again (it came back after every OK).
+TEST_P(PostingTest, NothingToPostIsToldOncePerOpening)
+{
+    setPeriod(QDate(2024, 1, 1), 1, 2);
+    auditedVouchers(2, 2);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.show();
+    ui::WindowRegistry::instance().setMainWindow(&main, area);
+    auto* other = area->addSubWindow(new QWidget);
+    other->show();
+    Frmjizhang& w = ui::form<Frmjizhang>();
+    ui::show(w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("本月已无可记账凭证！")});
+    for (int i = 0; i < 3; ++i) {
+        area->setActiveSubWindow(other);
+        QCoreApplication::processEvents();
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.parentWidget()));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(dialogs->texts().size(), 1);
+    ui::unload(w);
+    Frmjizhang& again = ui::form<Frmjizhang>();
+    ui::show(again);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs->texts().size(), 2) << "a new opening tells it again";
     qm::testing::unloadEveryWindow();
     ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }

@@ -88,8 +88,14 @@ TEST_P(VoucherWindowLayoutTest, PostingColumnsTakeTheirSharesOfTheGrid)
     const int usable = ui::pixelsToTwips(w.JZGrid->width()) - 300;
     // 凭证月份 0.15, 凭证号 0.05, 记账标志 hidden, 是否已记账 0.2, then four checks of 0.15 each.
     const double shares[] = {0.15, 0.05, 0, 0.2, 0.15, 0.15, 0.15, 0.15};
-    for (int c = 0; c < 8; ++c)
-        EXPECT_NEAR(w.JZGrid->colWidth(c), ui::twips(usable * shares[c]), 1) << c;
+    // 凭证号's share is narrower than its heading, which showed "…": the column widens to it.
+    for (int c = 0; c < 8; ++c) {
+        if (c == 1)
+            EXPECT_GE(w.JZGrid->colWidth(c), ui::twips(usable * shares[c]));
+        else
+            EXPECT_NEAR(w.JZGrid->colWidth(c), ui::twips(usable * shares[c]), 1) << c;
+    }
+    EXPECT_GT(w.JZGrid->colWidth(1), w.JZGrid->fontMetrics().horizontalAdvance(QStringLiteral("凭证号")));
     EXPECT_GT(w.JZGrid->colWidth(0), 60);
 }
 

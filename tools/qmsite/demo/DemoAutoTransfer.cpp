@@ -1,5 +1,6 @@
 #include "tools/qmsite/demo/DemoAutoTransfer.h"
 
+#include "accounts/common/AccountCode.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -10,19 +11,39 @@ namespace qm::tools {
 namespace {
 
 struct TransferLine {
-    const char16_t* summary;
-    const char* code;
-    const char16_t* side;
-    const char16_t* money;
+    QString summary;
+    QString code;
+    QString side;
+    QString money;
 };
 
-// Each balance is taken on its own side, so the debit and credit of a pair agree by construction.
-const TransferLine kTransferLines[] = {
-    {u"结转本月主营业务收入", "5001*", u"借", uR"(QM("5001","月","贷","金额","项目核算","<*>"))"},
-    {u"结转本月主营业务收入", "3103", u"贷", uR"(QM("5001","月","贷","金额"))"},
-    {u"结转本月主营业务成本", "3103", u"借", uR"(QM("5401","月","借","金额"))"},
-    {u"结转本月主营业务成本", "5401*", u"贷", uR"(QM("5401","月","借","金额","项目核算","<*>"))"},
-};
+// The month's amounts of every income and expense account of the chart go to 本年利润, each on
+// the side it was booked on, so that the debits and credits of a pair agree by construction; an
+// account kept by project is carried project by project.
+QVector<TransferLine> transferLines(db::Connection& connection)
+{
+    QVector<TransferLine> lines;
+    for (db::RowSet rs = connection.query(QStringLiteral("SELECT Code, Name, SurDir, coalesce(xmhs_ID, 0) AS Projects "
+                                                         "FROM Category WHERE Code LIKE '5%' AND Layering = 1 ORDER BY Code"));
+         !rs.eof(); rs.moveNext()) {
+        const QString code = rs.text(QStringLiteral("Code"));
+        const QString summary = QStringLiteral("结转本月") + rs.text(QStringLiteral("Name"));
+        const bool income = rs.text(QStringLiteral("SurDir")).trimmed() == accounts::kCredit;
+        const bool projects = rs.integer(QStringLiteral("Projects")) != 0;
+        const QString booked = income ? QStringLiteral("贷") : QStringLiteral("借");
+        const QString whole = QStringLiteral("QM(\"%1\",\"月\",\"%2\",\"金额\")").arg(code, booked);
+        const QString byProject = projects ? QStringLiteral("QM(\"%1\",\"月\",\"%2\",\"金额\",\"项目核算\",\"<*>\")").arg(code, booked)
+                                           : whole;
+        const TransferLine account{summary, projects ? code + u'*' : code, income ? QStringLiteral("借") : QStringLiteral("贷"),
+                                   byProject};
+        const TransferLine profit{summary, QStringLiteral("3103"), booked, whole};
+        if (income)
+            lines << account << profit;
+        else
+            lines << profit << account;
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -34,13 +55,13 @@ int addDemoAutoTransfer(db::Connection& connection, const QString& users)
     if (const QString refusal = store.add({number, QStringLiteral("损益结转"), users}); !refusal.isEmpty())
         throw db::DbError(db::DbError::kGenericFailure, refusal);
     int row = 0;
-    for (const TransferLine& l : kTransferLines) {
+    for (const TransferLine& l : transferLines(connection)) {
         vouchers::AutoVoucherLine line;
         line.row = row++;
-        line.summary = QString::fromUtf16(l.summary);
-        line.code = QString::fromLatin1(l.code);
-        line.side = QString::fromUtf16(l.side);
-        line.money = QString::fromUtf16(l.money);
+        line.summary = l.summary;
+        line.code = l.code;
+        line.side = l.side;
+        line.money = l.money;
         store.insertLine(number, line);
     }
     tx.commit();

@@ -121,6 +121,23 @@ TEST_P(DemoDefinitionsTest, TheDemoTemplatesVoucherPassesItsAudit)
     EXPECT_EQ(auditFailure(written.autoNum, written.cerID), QString());
 }
 
+// The demo's 损益结转 carried 5001 and 5401 alone: after the first expense the month-end check
+// refused until a transfer was written by hand.
+TEST_P(DemoDefinitionsTest, TheDemoTransferCarriesEveryIncomeAndExpenseAccount)
+{
+    QStringList chart;
+    for (db::RowSet rs = gConn->query(QStringLiteral("SELECT Code FROM Category WHERE Code LIKE '5%' AND Layering = 1 ORDER BY Code"));
+         !rs.eof(); rs.moveNext())
+        chart << rs.text(QStringLiteral("Code"));
+    QStringList carried;
+    for (db::RowSet rs = gConn->query(QStringLiteral("SELECT ClassCode FROM AutoCerChild WHERE CerID = '01' AND ClassCode <> '3103' "
+                                                     "ORDER BY RowID"));
+         !rs.eof(); rs.moveNext())
+        carried << rs.text(QStringLiteral("ClassCode")).remove(u'*');
+    EXPECT_GE(chart.size(), 12);
+    EXPECT_EQ(carried, chart);
+}
+
 // 自动转账 of the demo's 损益结转, the month's unposted vouchers counted: the revenue of the month
 // goes to 本年利润 project by project, and the voucher passes the audit unedited.
 TEST_P(DemoDefinitionsTest, TheDemoAutomaticTransferPassesItsAudit)

@@ -92,6 +92,35 @@ TEST(FormulaLanguage, DeepAndLongFormulasAreRefused)
     EXPECT_EQ(Formula::evaluate(sum + QStringLiteral("+1"), Dialect::Language, context).display(), QStringLiteral("#INVALID!"));
 }
 
+// A chain as long as the length limit allows, of every operator and sign: each is read and
+// evaluated without one level of recursion per operand.
+TEST(FormulaLanguage, LongChainsOfEveryKindEvaluate)
+{
+    FormulaContext context;
+    const auto chain = [](const QString& head, const QString& link) {
+        QString s = head;
+        while (s.size() + link.size() <= FormulaParser::kMaxLength)
+            s += link;
+        return s;
+    };
+    const struct {
+        const char* name;
+        QString formula;
+        const char* shows;
+    } cases[] = {
+        {"products", chain(QStringLiteral("2"), QStringLiteral("*1")), "2"},
+        {"powers", chain(QStringLiteral("1"), QStringLiteral("^2")), "1"},
+        {"texts joined", chain(QStringLiteral("1"), QStringLiteral("&\"\"")), "1"},
+        {"comparisons", chain(QStringLiteral("1=1"), QStringLiteral("=TRUE")), "TRUE"},
+        {"percent signs", chain(QStringLiteral("1"), QStringLiteral("%")), "0"},
+        {"an even count of minus signs", chain(QStringLiteral("--"), QStringLiteral("--")).chopped(2) + QStringLiteral("5"), "5"},
+        {"plus signs", chain(QString(), QStringLiteral("+")).chopped(1) + QStringLiteral("5"), "5"},
+        {"signs mixed", QStringLiteral("-+-+-5"), "-5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Formula::evaluate(c.formula, Dialect::Language, context).display(), QString::fromUtf8(c.shows)) << c.name;
+}
+
 TEST(FormulaLanguage, PlainFunctions)
 {
     FormulaContext context;

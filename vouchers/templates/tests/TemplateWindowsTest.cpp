@@ -121,6 +121,16 @@ TEST_P(TemplateWindowsTest, TypingStartsAfreshInEveryCell)
     EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
+// Alt+C was both 关闭 and 清除, and cleared the typed amounts.
+TEST_P(TemplateWindowsTest, EachButtonHasAKeyOfItsOwn)
+{
+    FrmCerGetTemp& w = fillIn();
+    QStringList keys;
+    for (QPushButton* b : w.cmdTC)
+        keys << QKeySequence::mnemonic(b->text()).toString();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("Alt+O"), QStringLiteral("Alt+S"), QStringLiteral("Alt+C"), QStringLiteral("Alt+Q")}));
+}
+
 TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
 {
     FrmCerGetTemp& w = fillIn();
@@ -350,6 +360,14 @@ TEST_P(TemplateWindowsTest, TheLineEditorFollowsTheAccountAndStoresTheLine)
     EXPECT_EQ(editor.Text1[4]->text(), QString());
     editor.UCCommand1_Click(1);   // the quantity formula's pad stays shut
 
+    // A row number with an exponent or beyond its column raised an overflow error.
+    for (const char* number : {"1e999", "40000", "4.0"}) {
+        editor.Text1[0]->setText(QString::fromLatin1(number));
+        editor.Command1_Click(0);
+        EXPECT_EQ(dialogs->texts().last(), QStringLiteral("序号必须是 -32768 到 32767 之间的整数。")) << number;
+    }
+    dialogs->clearShown();
+    editor.Text1[0]->setText(QStringLiteral("4"));
     editor.Command1_Click(0);
     EXPECT_EQ(dialogs->texts(), QStringList({QStringLiteral("摘要不能为空!")}));
     editor.Text1[1]->setText(QStringLiteral("  "));   // counted, not trimmed, then stored trimmed

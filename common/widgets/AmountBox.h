@@ -1,7 +1,7 @@
 #pragma once
 
-// The one behaviour of the amount boxes of the document windows (drafts, receipts, refunds,
-// acceptance bills): a box left holding a text that is no amount says so once and keeps the
+// The one behaviour of the amount boxes (drafts, receipts, refunds, acceptance bills, bank
+// statement items): a box left holding a text that is no amount says so once and keeps the
 // focus, with its text selected, so that the user corrects it. Grouping commas are allowed.
 //
 // The message comes after the focus has moved, and the box takes the focus back only once the
@@ -17,7 +17,7 @@
 
 class QLineEdit;
 
-namespace qm::documents {
+namespace qm::common {
 
 class AmountBox : public QObject {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     bool m_refusing = false;
 };
 
-} // namespace qm::documents
+} // namespace qm::common

@@ -1,12 +1,13 @@
-#include "documents/common/AmountBox.h"
+#include "common/widgets/AmountBox.h"
 
+#include "platform/ui/ActivationWatch.h"
 #include "platform/ui/Messages.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
-namespace qm::documents {
+namespace qm::common {
 
 AmountBox::AmountBox(QLineEdit& box) : QObject(&box), m_box(&box)
 {
@@ -33,8 +34,7 @@ bool AmountBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_box.data() || event->type() != QEvent::FocusOut || m_refusing)
         return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!ui::isUserFocusChange(*static_cast<QFocusEvent*>(event)))
         return false;
     const auto* box = static_cast<const QLineEdit*>(watched);
     const QString text = box->text().trimmed();
@@ -65,4 +65,4 @@ void AmountBox::refuse()
     m_refusing = false;
 }
 
-} // namespace qm::documents
+} // namespace qm::common
