@@ -151,9 +151,12 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
                            core::exactSum<core::Money>(engine, QStringLiteral("d.Credit_fs")),
                            core::exactSum<core::Quantity>(engine, QStringLiteral("d.DQuantity")),
                            core::exactSum<core::Quantity>(engine, QStringLiteral("d.CQuantity"))};
-    const core::SqlCondition where =
+    core::SqlCondition where =
         code ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), *code))
              : core::SqlCondition::always();
+    // A line without an item in a column passes no filter on it.
+    for (const QString& c : columns)
+        where &= {QStringLiteral("d.") + db::quoteIdentifier(engine, c) + QStringLiteral(" IS NOT NULL"), {}};
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1, %2 FROM CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum "
                                                             "WHERE %3 GROUP BY %1")
                                                  .arg(keys.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), where.sql),

@@ -35,7 +35,8 @@ public:
     db::RowSet query(const QString& sql, const QVariantList& params = {});
 
     // Voucher lines added up: their month (of the voucher's date), whether the voucher is posted,
-    // the values of the item columns asked (none when not a whole number), and the exact sums of
+    // the values of the item columns asked (lines without one are left out; none when not a
+    // whole number), and the exact sums of
     // the debit and credit amounts (in fen) and quantities (in a quantity's units).
     struct LineGroup {
         int month = 0;
@@ -61,7 +62,7 @@ public:
 
     // Accounts read one by one before every account's lines are read at once; a batch that
     // names more accounts than that has them read at once from its first.
-    static constexpr int kSingleAccountReads = 16;
+    static constexpr int kSingleAccountReads = 4;
     void expectManyAccounts() { m_manyAccounts = m_held; }
 
 private:

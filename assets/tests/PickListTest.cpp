@@ -2,6 +2,7 @@
 #include "platform/testing/LockedWrites.h"
 #include "assets/register/frmDMSelect.h"
 #include "assets/tests/AssetsFixture.h"
+#include "core/SignInContext.h"
 #include "platform/testing/ModalSteps.h"
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/WindowCleanup.h"

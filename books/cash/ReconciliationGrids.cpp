@@ -27,6 +27,8 @@ void buildItemGrid(ui::FlexGrid& grid, std::initializer_list<ItemHead> heads)
         grid.setColWidth(c, h.width == 0 ? 0 : ui::twips(h.width));
         grid.setColAlignment(c, h.alignment);
         grid.setFixedAlignment(c, Qt::AlignCenter);
+        // A designed width narrower than its heading ("凭证号" showed "凭…") widens to it.
+        grid.fitColWidth(c);
         ++c;
     }
 }

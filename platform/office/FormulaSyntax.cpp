@@ -1,5 +1,7 @@
 #include "platform/office/FormulaSyntax.h"
 
+#include "platform/office/CellReference.h"
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/AddressConvention.hpp>
@@ -72,6 +74,34 @@ qsizetype referenceEnd(const QString& text, qsizetype i)
     return end;
 }
 
+// A cell reference moved as a formula filled into a cell `rows` down and `columns` right moves
+// it: the parts without a $ mark shift. Nothing when it would leave the sheet.
+std::optional<QString> shiftedReference(QStringView reference, int rows, int columns)
+{
+    if (rows == 0 && columns == 0)
+        return reference.toString();
+    qsizetype i = 0;
+    const bool fixedColumn = reference[i] == u'$';
+    if (fixedColumn)
+        ++i;
+    int column = 0;
+    for (; i < reference.size() && reference[i].isLetter(); ++i)
+        column = column * 26 + (reference[i].toUpper().unicode() - u'A' + 1);
+    const bool fixedRow = i < reference.size() && reference[i] == u'$';
+    if (fixedRow)
+        ++i;
+    int row = reference.mid(i).toInt();
+    if (!fixedColumn)
+        column += columns;
+    if (!fixedRow)
+        row += rows;
+    // The office's sheet: 1,048,576 rows of 1,024 columns.
+    if (row < 1 || row > 1048576 || column < 1 || column > 1024)
+        return std::nullopt;
+    return (fixedColumn ? QStringLiteral("$") : QString()) + columnLetters(column) + (fixedRow ? QStringLiteral("$") : QString())
+           + QString::number(row);
+}
+
 } // namespace
 
 FormulaSyntax::FormulaSyntax(const Reference<css::lang::XMultiServiceFactory>& document)
@@ -89,7 +119,7 @@ QString FormulaSyntax::apiText(const QString& formula, const css::table::CellAdd
     return QLatin1Char('=') + toQ(m_apiParser->printFormula(parse(formula, at), at));
 }
 
-std::optional<QString> FormulaSyntax::plainApiText(const QString& formula)
+std::optional<QString> FormulaSyntax::plainApiText(const QString& formula, int rowShift, int columnShift)
 {
     if (!formula.startsWith(u'='))
         return std::nullopt;
@@ -119,7 +149,10 @@ std::optional<QString> FormulaSyntax::plainApiText(const QString& formula)
             const qsizetype end = referenceEnd(formula, i + 1);
             if (end < 0)
                 return std::nullopt;
-            out += QStringView(formula).mid(i, end - i);
+            const std::optional<QString> moved = shiftedReference(QStringView(formula).mid(i + 1, end - i - 1), rowShift, columnShift);
+            if (!moved)
+                return std::nullopt;
+            out += u':' + *moved;
             i = end;
             afterReference = false;
             continue;
@@ -166,7 +199,10 @@ std::optional<QString> FormulaSyntax::plainApiText(const QString& formula)
             return std::nullopt;
         if (at != i)
             out += QStringLiteral("$'") + QString(sheet).replace(u'\'', QStringLiteral("''")) + QStringLiteral("'.");
-        out += QStringView(formula).mid(at, end - at);
+        const std::optional<QString> moved = shiftedReference(QStringView(formula).mid(at, end - at), rowShift, columnShift);
+        if (!moved)
+            return std::nullopt;
+        out += *moved;
         i = end;
         afterReference = true;
     }

@@ -25,8 +25,9 @@ public:
     // stands.
     QString apiText(const QString& formula, const css::table::CellAddress& at) const;
     // The same worked out here, without the office, for formulas of numbers, operators and cell
-    // references (on other sheets too); nothing for any other formula.
-    static std::optional<QString> plainApiText(const QString& formula);
+    // references (on other sheets too), its relative references moved as filling it `rowShift`
+    // rows down and `columnShift` columns right moves them; nothing for any other formula.
+    static std::optional<QString> plainApiText(const QString& formula, int rowShift = 0, int columnShift = 0);
 
 private:
     uno::Reference<css::sheet::XFormulaParser> m_parser;

@@ -1,5 +1,6 @@
 #include "platform/office/Range.h"
 
+#include "platform/office/FormulaSyntax.h"
 #include "platform/office/OfficeHandles.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Worksheet.h"
@@ -233,6 +234,8 @@ void Range::setFormula(const QString& formula)
         setValue(QVariant());
         return;
     }
+    if (rowCount() * columnCount() > 1 && setFormulaFilled(formula))
+        return;
     guarded(QStringLiteral("写入公式 %1").arg(address()), [&] {
         // Read once at the top left cell: the tokens keep relative references as offsets, so
         // each further cell gets them shifted to itself, as Excel fills a block.
@@ -250,6 +253,35 @@ void Range::setFormula(const QString& formula)
             }
         }
     });
+}
+
+bool Range::setFormulaFilled(const QString& formula)
+{
+    // A formula of numbers, operators and references, each cell's written out here with its
+    // references moved, goes to the office as one array; a constant too.
+    QVector<QStringList> rows(rowCount());
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            if (!formula.startsWith(u'=')) {
+                rows[r] << formula;
+                continue;
+            }
+            const std::optional<QString> text = FormulaSyntax::plainApiText(formula, r, c);
+            if (!text)
+                return false;
+            rows[r] << *text;
+        }
+    guarded(QStringLiteral("写入公式 %1").arg(address()), [&] {
+        Sequence<Sequence<rtl::OUString>> data(rowCount());
+        for (int r = 0; r < rowCount(); ++r) {
+            Sequence<rtl::OUString>& row = data.getArray()[r];
+            row = Sequence<rtl::OUString>(columnCount());
+            for (int c = 0; c < columnCount(); ++c)
+                row.getArray()[c] = toOU(rows[r][c]);
+        }
+        Reference<css::sheet::XCellRangeFormula>(unoRange(*d, m_block), UNO_QUERY_THROW)->setFormulaArray(data);
+    });
+    return true;
 }
 
 void Range::setFormulas(const QVector<QStringList>& rows)

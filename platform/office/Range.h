@@ -102,6 +102,8 @@ public:
 
 private:
     void requireWhole() const;
+    // setFormula over several cells in one call where the formula allows it.
+    bool setFormulaFilled(const QString& formula);
 
     std::shared_ptr<detail::SheetData> d;
     CellBlock m_block;

@@ -404,13 +404,27 @@ void TemplateFill::flush(office::Worksheet& sheet)
     if (m_entered.isEmpty())
         return;
     const PhaseTimer timer(m_times, FillTimes::OfficeWrites);
-    // Each row's runs of neighbouring cells go to the office as one block.
+    // The cells go to the office as one block when they fill a rectangle, else each row's runs
+    // of neighbouring cells as one block.
     QVector<Entered> sorted = m_entered;
     std::sort(sorted.begin(), sorted.end(), [](const Entered& a, const Entered& b) {
         return std::pair(a.row, a.column) < std::pair(b.row, b.column);
     });
     office::CellBlock box{sorted.first().row, sorted.first().column, sorted.first().row, sorted.first().column};
-    for (qsizetype i = 0; i < sorted.size();) {
+    for (const Entered& e : sorted)
+        box = {std::min(box.firstRow, e.row), std::min(box.firstColumn, e.column), std::max(box.lastRow, e.row),
+               std::max(box.lastColumn, e.column)};
+    const bool whole = qsizetype(box.rowCount()) * box.columnCount() == sorted.size()
+                       && std::adjacent_find(sorted.begin(), sorted.end(), [](const Entered& a, const Entered& b) {
+                              return a.row == b.row && a.column == b.column;
+                          }) == sorted.end();
+    if (whole) {
+        QVector<QStringList> rows(box.rowCount());
+        for (const Entered& e : sorted)
+            rows[e.row - box.firstRow] << e.formula;
+        sheet.range(box.firstRow, box.firstColumn, box.lastRow, box.lastColumn).setFormulas(rows);
+    }
+    for (qsizetype i = 0; !whole && i < sorted.size();) {
         qsizetype end = i + 1;
         while (end < sorted.size() && sorted[end].row == sorted[i].row && sorted[end].column == sorted[end - 1].column + 1)
             ++end;
@@ -418,8 +432,6 @@ void TemplateFill::flush(office::Worksheet& sheet)
         for (qsizetype k = i; k < end; ++k)
             run << sorted[k].formula;
         sheet.range(sorted[i].row, sorted[i].column, sorted[i].row, sorted[end - 1].column).setFormulas({run});
-        box = {std::min(box.firstRow, sorted[i].row), std::min(box.firstColumn, sorted[i].column),
-               std::max(box.lastRow, sorted[i].row), std::max(box.lastColumn, sorted[end - 1].column)};
         i = end;
     }
     // What each formula gave, in the order the cells were entered.

@@ -3,6 +3,7 @@
 
 #include "reports/manager/FrmReport.h"
 
+#include "common/widgets/KeyedTree.h"
 #include "core/SignInContext.h"
 #include "platform/error/NumberedError.h"
 #include "platform/office/Application.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTreeWidgetItem>
 
 #include <algorithm>
 

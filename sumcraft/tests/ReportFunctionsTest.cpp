@@ -10,6 +10,7 @@
 #include "sumcraft/tests/SumcraftFixture.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -338,10 +339,22 @@ TEST_P(ReportFunctionsTest, GroupedAnswersAreTheOneByOneAnswers)
     };
     {
         SCOPED_TRACE("held, each account read alone");
-        ClsFun held;
-        held.OpenCon(conString());
-        held.HoldReads();
-        compare(held.Answers(calls));
+        QVector<std::optional<double>> answers(calls.size());
+        QHash<QString, QVector<qsizetype>> byAccount;
+        for (qsizetype i = 0; i < calls.size(); ++i)
+            byAccount[calls.at(i).args.value(calls.at(i).args.size() == 6 ? 1 : 2).toString()] << i;
+        for (const QVector<qsizetype>& indexes : std::as_const(byAccount)) {
+            ClsFun held;
+            held.OpenCon(conString());
+            held.HoldReads();
+            QVector<sumcraft::FunCall> some;
+            for (const qsizetype i : indexes)
+                some << calls.at(i);
+            const QVector<std::optional<double>> got = held.Answers(some);
+            for (qsizetype k = 0; k < indexes.size() && k < got.size(); ++k)
+                answers[indexes.at(k)] = got.at(k);
+        }
+        compare(answers);
     }
     {
         SCOPED_TRACE("held, every account read at once");

@@ -115,6 +115,7 @@ void FrmCerTempformula::emptyList()
         Grid->setTextMatrix(0, c, captions[c]);
         Grid->setColWidth(c, ui::twips(widths[c]));
         Grid->setFixedAlignment(c, Qt::AlignCenter);
+        Grid->fitColWidth(c);   // "行号" in 300 twips showed "…"
     }
     Grid->setColAlignment(0, Qt::AlignCenter);
     Grid->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);

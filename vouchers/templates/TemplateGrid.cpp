@@ -78,6 +78,8 @@ void TemplateGrid::layOut(const TemplateGridWidths& widths)
         m_grid.setTextMatrix(0, c, QString::fromUtf16(kTemplateGridCaptions[c]));
         m_grid.setColWidth(c, ui::twips(widths[c]));
         m_grid.setFixedAlignment(c, Qt::AlignCenter);
+        // A designed width narrower than its caption widens to it.
+        m_grid.fitColWidth(c);
     }
     m_grid.setColAlignment(tcol::Summary, Qt::AlignLeft | Qt::AlignVCenter);
     m_grid.setColAlignment(tcol::Code, Qt::AlignLeft | Qt::AlignVCenter);

@@ -246,6 +246,9 @@ TEST_F(FillSupportTest, ABlockOfFormulasIsEachFormulaSetAlone)
 
     EXPECT_EQ(FormulaSyntax::plainApiText(QStringLiteral("='上月'!B2+C1*2")), QStringLiteral("=$'上月'.B2+C1*2"));
     EXPECT_EQ(FormulaSyntax::plainApiText(QStringLiteral("=上月!A1:B2")), QStringLiteral("=$'上月'.A1:B2"));
+    EXPECT_EQ(FormulaSyntax::plainApiText(QStringLiteral("=B1*2+$A$1+A$1+$A1+上月!Z9:AA10"), 2, 1),
+              QStringLiteral("=C3*2+$A$1+B$1+$A3+$'上月'.AA11:AB12"));
+    EXPECT_FALSE(FormulaSyntax::plainApiText(QStringLiteral("=A1"), -1, 0)) << "off the sheet";
     for (const char* other : {"=SUM(A1)", "=LOG10(1)", "=\"a\"", "=A1,B1", "=TRUE", "=A1B"})
         EXPECT_FALSE(FormulaSyntax::plainApiText(QString::fromLatin1(other))) << other;
 }
