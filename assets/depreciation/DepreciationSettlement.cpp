@@ -6,6 +6,7 @@
 #include "platform/error/Refusal.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace qm::assets {
 
@@ -25,24 +26,31 @@ void DepreciationSettlement::settle(const std::vector<AllocatedRow>& rows, const
     };
     const db::KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};
     const db::KeyedUpdate::Column stampDate{QStringLiteral("PingZhengRQ"), QStringLiteral("TIMESTAMP")};
+    // The run's amounts as read go with the stamp: a voucher deleted and the month run again
+    // meanwhile leaves rows of the same key and stamp but other amounts.
     db::KeyedUpdate history(m_connection, QStringLiteral("GDZCzhejiu"),
-                        {number, {QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}}, {stampNumber, stampDate},
+                        {number, {QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}},
+                        {stampNumber, stampDate, named(money, "ZheJiuJE"), named(money, "LJZJ"), named(money, "JZ")},
                         {stampDate, {QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")}, stampNumber,
                          named(money, "ZheJiuJE"), named(money, "LJZJ"), named(money, "JZ")});
+    // A card's rows come earliest first: each row's accumulated and net values move by its own
+    // difference and those of its earlier rows, so that the last row and the card, moved by the
+    // sum, agree.
     QHash<QString, core::Money> cardMoves;
     QStringList cardOrder;
+    QSet<QString> moving;
     const int total = static_cast<int>(rows.size());
     int worked = 0;
     for (const AllocatedRow& row : rows) {
         const core::Money d = row.allocated - row.stored;
-        history.add({row.number, row.runDate}, {row.stampNumber, row.stampDate},
-                    {written.cerDate, m_user, written.cerID, row.allocated.toDouble(), (row.accumulated + d).toDouble(),
-                     (row.net - d).toDouble()});
-        if (!d.isZero()) {
-            if (!cardMoves.contains(row.number))
-                cardOrder << row.number;
-            cardMoves[row.number] += d;
+        if (!d.isZero() && !moving.contains(row.number)) {
+            moving.insert(row.number);
+            cardOrder << row.number;
         }
+        const core::Money moved = cardMoves[row.number] += d;
+        history.add({row.number, row.runDate}, {row.stampNumber, row.stampDate, row.storedRead, row.accumulatedRead, row.netRead},
+                    {written.cerDate, m_user, written.cerID, row.allocated.toDouble(), (row.accumulated + moved).toDouble(),
+                     (row.net - moved).toDouble()});
         if (progress)
             progress(++worked, total);
     }
