@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 namespace qm::assets {
@@ -27,6 +28,20 @@ struct AllocationState {
 QString departmentText(bool single, const QVector<DepartmentShare>& rows);
 QString accountText(bool single, const QVector<AccountShare>& rows);
 
+// The card as the change window read it, compared before a change is written: its changeable
+// columns and shares as loaded and its change history as it stood.
+struct AssetChangeBasis {
+    int project = 0;
+    QString location;
+    QString remark;
+    int useState = -1;
+    QVector<DepartmentShare> departments;
+    QVector<AccountShare> accounts;
+    QVector<QVariantList> history;
+
+    bool operator==(const AssetChangeBasis&) const = default;
+};
+
 struct AssetChange {
     QString number;
     QDate date;
@@ -44,6 +59,7 @@ struct AssetChange {
     QString loadedLocation;
     QString loadedRemark;
     AllocationState loaded;
+    AssetChangeBasis basis;
 };
 
 // What the change window holds when 确认变动 is pressed.
