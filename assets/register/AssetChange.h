@@ -28,30 +28,31 @@ struct AllocationState {
 QString departmentText(bool single, const QVector<DepartmentShare>& rows);
 QString accountText(bool single, const QVector<AccountShare>& rows);
 
-// The card as the change window read it, compared before a change is written: its changeable
-// columns and shares as loaded and its change history as it stood.
-struct AssetChangeBasis {
+// What a change writes of the card: its four changeable columns and its shares.
+struct AssetChangeables {
     int project = 0;
     QString location;
     QString remark;
     int useState = -1;
     QVector<DepartmentShare> departments;
     QVector<AccountShare> accounts;
+
+    bool operator==(const AssetChangeables&) const = default;
+};
+
+// The card as the change window read it, compared before a change is written: its changeable
+// columns and shares as loaded and its change history as it stood.
+struct AssetChangeBasis : AssetChangeables {
     QVector<QVariantList> history;
 
     bool operator==(const AssetChangeBasis&) const = default;
 };
 
-struct AssetChange {
+// The new values, under a change date and method.
+struct AssetChange : AssetChangeables {
     QString number;
     QDate date;
     int method = 0;             // BianDongFF
-    int project = 0;
-    QString location;
-    QString remark;
-    int useState = -1;
-    QVector<DepartmentShare> departments;
-    QVector<AccountShare> accounts;
     AllocationState now;
     // The card as loaded, for the starting row of its history.
     QString registrar;

@@ -32,7 +32,7 @@ QVector<QVariantList> AssetChangeStore::history(const QString& number)
 AssetChangeBasis AssetChangeStore::basis(const LoadedAssetCard& loaded)
 {
     const AssetCard& c = loaded.card;
-    return {c.project, c.location, c.remark, c.useState, c.departments, c.accounts, history(AssetNumber::normalise(c.number))};
+    return {{c.project, c.location, c.remark, c.useState, c.departments, c.accounts}, history(AssetNumber::normalise(c.number))};
 }
 
 AssetChangeBasis AssetChangeStore::save(const AssetChange& c, const QString& user)
