@@ -444,6 +444,26 @@ TEST_P(DepreciationVoucherTest, TwoMonthsOfACardSettledTogetherLeaveTheCardAtIts
     EXPECT_EQ(money(QStringLiteral("SELECT JingZhi FROM GDZCDJB")), QStringLiteral("5800.00"));
 }
 
+TEST_P(DepreciationVoucherTest, ALaterRowLeftOutOfTheVoucherMovesWithTheRowsBeforeIt)
+{
+    card(QStringLiteral("00000001"), 6000);
+    department(QStringLiteral("00000001"), 3, 50);
+    department(QStringLiteral("00000001"), 4, 50);
+    account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
+    row(QStringLiteral("00000001"), 100.01, QDate(2024, 4, 30));
+    row(QStringLiteral("00000001"), 100.01, QDate(2024, 5, 15));
+    AssetCondition april = unvouchered();
+    april.dates = AssetCondition::Range{QStringLiteral("ZheJiuRQ"), QDate(2024, 4, 1), QDate(2024, 4, 30)};
+    const Allocation a = allocate(april).allocation;
+    ASSERT_EQ(a.rows.size(), 1u);
+    ASSERT_TRUE(voucher(a).written());
+    EXPECT_EQ(money(QStringLiteral("SELECT LJZJ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("200.01"));
+    EXPECT_EQ(money(QStringLiteral("SELECT JZ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("5799.99"));
+    EXPECT_EQ(money(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("100.01"))
+        << "its own amount waits for its voucher";
+    EXPECT_EQ(money(QStringLiteral("SELECT LeiJiZJ FROM GDZCDJB")), QStringLiteral("200.01"));
+}
+
 TEST_P(DepreciationVoucherTest, AVoucheredRowIsVoucheredAgainOnlyOnceItsVoucherIsGone)
 {
     plain(QStringLiteral("00000001"), 50);
