@@ -84,6 +84,17 @@ protected:
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = LeiJiZJ + ?, JingZhi = JingZhi - ? WHERE BianHao = ?"),
                      {amount, amount, number});
     }
+    // A card shared half and half, run for April and May at 100.01: each half rounds to 50.00
+    // (halves to even), so each month settles 0.01 lower.
+    void twoMonthsOfHalves()
+    {
+        card(QStringLiteral("00000001"), 6000);
+        department(QStringLiteral("00000001"), 3, 50);
+        department(QStringLiteral("00000001"), 4, 50);
+        account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
+        row(QStringLiteral("00000001"), 100.01, QDate(2024, 4, 30));
+        row(QStringLiteral("00000001"), 100.01, QDate(2024, 5, 15));
+    }
     // A plain asset: one department, one account, its month's row.
     void plain(const QString& number, double amount)
     {
@@ -424,13 +435,7 @@ TEST_P(DepreciationVoucherTest, AMonthRunAgainMeanwhileRefusesTheStaleAllocation
 
 TEST_P(DepreciationVoucherTest, TwoMonthsOfACardSettledTogetherLeaveTheCardAtItsLastRow)
 {
-    card(QStringLiteral("00000001"), 6000);
-    department(QStringLiteral("00000001"), 3, 50);
-    department(QStringLiteral("00000001"), 4, 50);
-    account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
-    // Each half of 100.01 rounds to 50.00 (halves to even): each month settles 0.01 lower.
-    row(QStringLiteral("00000001"), 100.01, QDate(2024, 4, 30));
-    row(QStringLiteral("00000001"), 100.01, QDate(2024, 5, 15));
+    twoMonthsOfHalves();
     const Allocation a = allocate().allocation;
     ASSERT_EQ(a.rows.size(), 2u);
     ASSERT_TRUE(voucher(a).written());
@@ -446,12 +451,7 @@ TEST_P(DepreciationVoucherTest, TwoMonthsOfACardSettledTogetherLeaveTheCardAtIts
 
 TEST_P(DepreciationVoucherTest, ALaterRowLeftOutOfTheVoucherMovesWithTheRowsBeforeIt)
 {
-    card(QStringLiteral("00000001"), 6000);
-    department(QStringLiteral("00000001"), 3, 50);
-    department(QStringLiteral("00000001"), 4, 50);
-    account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
-    row(QStringLiteral("00000001"), 100.01, QDate(2024, 4, 30));
-    row(QStringLiteral("00000001"), 100.01, QDate(2024, 5, 15));
+    twoMonthsOfHalves();
     AssetCondition april = unvouchered();
     april.dates = AssetCondition::Range{QStringLiteral("ZheJiuRQ"), QDate(2024, 4, 1), QDate(2024, 4, 30)};
     const Allocation a = allocate(april).allocation;
