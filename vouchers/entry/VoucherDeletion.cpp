@@ -129,13 +129,6 @@ VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, const A
         return Outcome::LaterDepreciation;
     if (!m_disposed.isEmpty())
         return Outcome::DisposedCards;
-    // Counted again here: a run since the question may have depreciated a card to be released,
-    // which would then keep the stamp of a voucher that no longer exists.
-    const AssetAdditions additions = assetAdditions();
-    if (additions.releasable == 0 && additions.depreciated > 0)
-        return Outcome::DepreciatedAdditions;
-    if (additions != confirmed)
-        return Outcome::AdditionsMoved;
     // The header goes first and only while the voucher is still unaudited and unposted, so an
     // audit elsewhere since the list was read stops the delete.
     if (m_connection.execute(QStringLiteral("DELETE FROM CerGather WHERE AutoNum = ? AND ShenHeFlag = 0 "
@@ -148,6 +141,14 @@ VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, const A
                             > 0;
         return exists ? Outcome::Audited : Outcome::Gone;
     }
+    // Counted again here: a run since the question may have depreciated a card to be released,
+    // which would then keep the stamp of a voucher that no longer exists. A refusal rolls the
+    // header back.
+    const AssetAdditions additions = assetAdditions();
+    if (additions.releasable == 0 && additions.depreciated > 0)
+        return Outcome::DepreciatedAdditions;
+    if (additions != confirmed)
+        return Outcome::AdditionsMoved;
     if (undoDepreciation)
         DepreciationUndo(m_connection, m_stamp).run();
     if (additions.releasable > 0)
