@@ -1,7 +1,7 @@
 #include "assets/common/AssetNumber.h"
+#include "assets/register/AssetCardStore.h"
 #include "platform/testing/LockedWrites.h"
 #include "assets/tests/AssetsFixture.h"
-#include "platform/db/Transaction.h"
 
 #include <atomic>
 #include <thread>
@@ -15,14 +15,6 @@ protected:
     void addCard(const QString& number)
     {
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
-    }
-    QString takeAndInsert(db::Connection& connection)
-    {
-        db::Transaction t(connection, db::Transaction::WriteLock);
-        const QString number = AssetNumber(connection).next();
-        qm::testing::locked(connection).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
-        t.commit();
-        return number;
     }
 };
 
@@ -64,7 +56,8 @@ TEST_P(AssetNumberTest, DeletingTheLargestHandsItOutAgain)
     EXPECT_EQ(AssetNumber(db()).next(), QStringLiteral("00000002"));
 }
 
-// Workstations adding at once, each on its own connection: eight on PostgreSQL, two on SQLite.
+// Workstations adding cards at once through the card store, each on its own connection: eight
+// on PostgreSQL, two on SQLite.
 TEST_P(AssetNumberTest, SimultaneousAddsNeverShareANumber)
 {
     const int writers = engine() == db::Engine::Postgresql ? 8 : 2;
@@ -75,8 +68,9 @@ TEST_P(AssetNumberTest, SimultaneousAddsNeverShareANumber)
     auto writer = [&] {
         try {
             auto connection = db::Connection::open(connStr, settings);
+            AssetCard card = sampleCard();
             for (int i = 0; i < kAddsEach; ++i)
-                takeAndInsert(*connection);
+                AssetCardStore(*connection).add(card, QStringLiteral("登记员"));
         } catch (const std::exception& e) {
             ++failures;
             ADD_FAILURE() << e.what();
@@ -91,6 +85,8 @@ TEST_P(AssetNumberTest, SimultaneousAddsNeverShareANumber)
     const int total = writers * kAddsEach;
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT BianHao) FROM GDZCDJB")), total);
     EXPECT_EQ(value(QStringLiteral("SELECT max(BianHao) FROM GDZCDJB")).toString(), AssetNumber::format(total));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), total * static_cast<int>(sampleCard().departments.size()))
+        << "each card with its own shares";
 }
 
 QM_INSTANTIATE_ENGINES(AssetNumberTest);

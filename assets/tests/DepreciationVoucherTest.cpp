@@ -84,6 +84,17 @@ protected:
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = LeiJiZJ + ?, JingZhi = JingZhi - ? WHERE BianHao = ?"),
                      {amount, amount, number});
     }
+    // A card shared half and half, run for April and May at 100.01: each half rounds to 50.00
+    // (halves to even), so each month settles 0.01 lower.
+    void twoMonthsOfHalves()
+    {
+        card(QStringLiteral("00000001"), 6000);
+        department(QStringLiteral("00000001"), 3, 50);
+        department(QStringLiteral("00000001"), 4, 50);
+        account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
+        row(QStringLiteral("00000001"), 100.01, QDate(2024, 4, 30));
+        row(QStringLiteral("00000001"), 100.01, QDate(2024, 5, 15));
+    }
     // A plain asset: one department, one account, its month's row.
     void plain(const QString& number, double amount)
     {
@@ -401,6 +412,58 @@ TEST_P(DepreciationVoucherTest, ARowVoucheredMeanwhileRollsTheVoucherBack)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE BianHao = '00000001' AND PingZhengHao IS NULL")), 1);
 }
 
+TEST_P(DepreciationVoucherTest, AMonthRunAgainMeanwhileRefusesTheStaleAllocation)
+{
+    plain(QStringLiteral("00000001"), 120);
+    const Allocation a = allocate().allocation;
+    // Another workstation takes the month back and runs it again on the same date with another
+    // workload: the row has the same key and no stamp, but another amount.
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 0, JingZhi = 6000"));
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
+                                                       "('00000001', ?, 240, 240, 5760)"),
+                                        {QDate(2024, 5, 15)});
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 240, JingZhi = 5760"));
+    EXPECT_FALSE(voucher(a).written());
+    EXPECT_EQ(dialogs.texts().back(), DepreciationSettlement::movedMessage());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 0);
+    EXPECT_EQ(money(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu")), QStringLiteral("240.00"));
+    EXPECT_EQ(money(QStringLiteral("SELECT LJZJ FROM GDZCzhejiu")), QStringLiteral("240.00"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao IS NULL")), 1);
+}
+
+TEST_P(DepreciationVoucherTest, TwoMonthsOfACardSettledTogetherLeaveTheCardAtItsLastRow)
+{
+    twoMonthsOfHalves();
+    const Allocation a = allocate().allocation;
+    ASSERT_EQ(a.rows.size(), 2u);
+    ASSERT_TRUE(voucher(a).written());
+    QStringList rows;
+    for (db::RowSet r = db().query(QStringLiteral("SELECT ZheJiuJE, LJZJ, JZ FROM GDZCzhejiu ORDER BY ZheJiuRQ")); !r.eof(); r.moveNext())
+        rows << core::Money::fromDouble(r.number(QStringLiteral("ZheJiuJE"))).fixedText() + u'|'
+                    + core::Money::fromDouble(r.number(QStringLiteral("LJZJ"))).fixedText() + u'|'
+                    + core::Money::fromDouble(r.number(QStringLiteral("JZ"))).fixedText();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("100.00|100.00|5900.00"), QStringLiteral("100.00|200.00|5800.00")}));
+    EXPECT_EQ(money(QStringLiteral("SELECT LeiJiZJ FROM GDZCDJB")), QStringLiteral("200.00"));
+    EXPECT_EQ(money(QStringLiteral("SELECT JingZhi FROM GDZCDJB")), QStringLiteral("5800.00"));
+}
+
+TEST_P(DepreciationVoucherTest, ALaterRowLeftOutOfTheVoucherMovesWithTheRowsBeforeIt)
+{
+    twoMonthsOfHalves();
+    AssetCondition april = unvouchered();
+    april.dates = AssetCondition::Range{QStringLiteral("ZheJiuRQ"), QDate(2024, 4, 1), QDate(2024, 4, 30)};
+    const Allocation a = allocate(april).allocation;
+    ASSERT_EQ(a.rows.size(), 1u);
+    ASSERT_TRUE(voucher(a).written());
+    EXPECT_EQ(money(QStringLiteral("SELECT LJZJ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("200.01"));
+    EXPECT_EQ(money(QStringLiteral("SELECT JZ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("5799.99"));
+    EXPECT_EQ(money(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("100.01"))
+        << "its own amount waits for its voucher";
+    EXPECT_EQ(money(QStringLiteral("SELECT LeiJiZJ FROM GDZCDJB")), QStringLiteral("200.01"));
+}
+
 TEST_P(DepreciationVoucherTest, AVoucheredRowIsVoucheredAgainOnlyOnceItsVoucherIsGone)
 {
     plain(QStringLiteral("00000001"), 50);
@@ -458,7 +521,7 @@ TEST_P(DepreciationVoucherTest, DeletingTheVoucherLetsTheMonthRunAndVoucherAgain
     // Deleted in voucher entry, with its depreciation: the card returns to before the run.
     vouchers::VoucherDeletion deletion(db(), {first.autoNum, first.cerID, first.cerDate});
     ASSERT_TRUE(deletion.isDepreciationVoucher());
-    ASSERT_EQ(deletion.execute(true, true), vouchers::VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(deletion.execute(true), vouchers::VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(state(), QStringList{QStringLiteral("0.00|6000.00|0|2024-04-10")});
 
     month();

@@ -178,9 +178,59 @@ TEST_P(MovementVoucherTest, IncreasesVoucheredElsewhereMeanwhileRollTheSecondVou
     ASSERT_TRUE(write(*other, MovementKind::Increases, theirs).written());
     const vouchers::WriteResult w = write(MovementKind::Increases, mine);
     EXPECT_FALSE(w.written());
-    EXPECT_EQ(*w.refusal, MovementStamps::movedMessage());
+    EXPECT_EQ(*w.refusal, MovementStamps::movedMessage(QStringLiteral("00000001")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao = 1 AND JiZhangYuan = '演示'")), 2);
+}
+
+TEST_P(MovementVoucherTest, ARecordChangedBetweenTheLinesAndTheVoucherRefusesIt)
+{
+    const struct {
+        const char* what;
+        MovementKind kind;
+        const char* change;   // another workstation's, after the lines were built
+        const char* named = "00000002";   // the first record that moved
+    } cases[] = {
+        {"the card's cost corrected", MovementKind::Increases, "UPDATE GDZCDJB SET YuanZhi = 1500, JingZhi = 1500 WHERE BianHao = '00000002'"},
+        {"the card's asset account", MovementKind::Increases, "UPDATE GDZCDJB SET GuDingZCKM = '1606' WHERE BianHao = '00000002'"},
+        {"the increase method's account", MovementKind::Increases, "UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 11", "00000001"},
+        {"the card deleted", MovementKind::Increases, "DELETE FROM GDZCDJB WHERE BianHao = '00000002'"},
+        {"the disposal redone as another method", MovementKind::Decreases, "UPDATE GDZCjianshao SET JianShaoFF = 42 WHERE BianHao = '00000002'"},
+        {"the card's depreciation", MovementKind::Decreases,
+         "UPDATE GDZCDJB SET LeiJiZJ = 500, JingZhi = 700 WHERE BianHao = '00000002'"},
+        {"the disposal deleted", MovementKind::Decreases, "DELETE FROM GDZCjianshao WHERE BianHao = '00000002'"},
+    };
+    addAccount(QStringLiteral("1901"), QStringLiteral("待处理财产损溢"), QStringLiteral("待处理财产损溢"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES (42, '盘亏', '1901', '盘亏固定资产', 'jianshao')"));
+    const auto other = otherWorkstation();
+    const auto reset = [&] {
+        qm::testing::locked(db()).executeScript(QStringLiteral(
+            "DELETE FROM GDZCjianshao; DELETE FROM GDZCDJB; UPDATE GDZCbddm SET dyCate = '1002' WHERE ID = 11;"));
+        card(QStringLiteral("00000001"), 1000, 100);
+        card(QStringLiteral("00000002"), 1200, 200);
+        disposal(QStringLiteral("00000001"));
+        disposal(QStringLiteral("00000002"));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        const MovementLines lines = build(c.kind);
+        ASSERT_EQ(lines.records.size(), 2u);
+        qm::testing::locked(*other).execute(QString::fromUtf8(c.change));
+        const vouchers::WriteResult w = write(c.kind, lines);
+        EXPECT_FALSE(w.written());
+        EXPECT_EQ(w.refusal.value_or(QString()), MovementStamps::movedMessage(QString::fromLatin1(c.named)));
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NOT NULL OR GDZCSUB = 1")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NOT NULL")), 0);
+    }
+    // A column the lines do not use may change: the same lines go through whole.
+    reset();
+    const MovementLines lines = build(MovementKind::Decreases);
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET BeiZhu = '别处' WHERE BianHao = '00000002'"));
+    ASSERT_TRUE(write(MovementKind::Decreases, lines).written());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NOT NULL")), 2);
 }
 
 TEST_P(MovementVoucherTest, AStampedRecordIsVoucheredAgainOnlyOnceItsVoucherIsGone)
@@ -219,7 +269,7 @@ TEST_P(MovementVoucherTest, DeletingTheDisposalVoucherReturnsTheCardToTheRegiste
     EXPECT_EQ(count(QStringLiteral("SELECT GDZCSUB FROM GDZCDJB")), 1);
 
     vouchers::VoucherDeletion deletion(db(), {w.autoNum, w.cerID, w.cerDate});
-    ASSERT_EQ(deletion.execute(false, true), vouchers::VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(deletion.execute(false), vouchers::VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(count(QStringLiteral("SELECT GDZCSUB FROM GDZCDJB")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NULL")), 1);
     const MovementLines again = build(MovementKind::Decreases);

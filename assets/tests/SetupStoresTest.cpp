@@ -77,6 +77,18 @@ TEST_P(SetupStoresTest, CategoryRefusals)
     EXPECT_EQ(count(QStringLiteral("SELECT sum(lock) FROM GDZClbb")), 2) << "nothing sets the lock";
 }
 
+TEST_P(SetupStoresTest, ACategoryUnderAParentDeletedMeanwhileIsRefused)
+{
+    CategoryStore store(db());
+    ASSERT_EQ(store.add(1, 0, QStringLiteral("设备"), {}, QStringLiteral("平均年限法")), QString());
+    // The window may add under the parent; another workstation deletes it before the save.
+    ASSERT_EQ(store.refuseChild(1, QStringLiteral("设备")), QString());
+    const auto other = otherWorkstation();
+    ASSERT_EQ(CategoryStore(*other).remove(1, QStringLiteral("设备")), QString());
+    EXPECT_EQ(store.add(2, 1, QStringLiteral("车辆"), {}, QStringLiteral("平均年限法")), CategoryStore::parentGoneMessage());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZClbb")), 0);
+}
+
 TEST_P(SetupStoresTest, ChangeMethodsShareOneNumberRange)
 {
     ChangeMethodStore store(db());

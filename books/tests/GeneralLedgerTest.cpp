@@ -14,9 +14,12 @@
 #include "core/StoredAmount.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "vouchers/posting/PostingStore.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -235,6 +238,37 @@ TEST_P(GeneralLedgerTest, OverlappingRunsOfTwoWorkstationsCarryEachVoucherOnce)
     EXPECT_EQ(postings(), (QStringList{"2024-03-15 1-2 1002 100/0", "2024-03-15 1-2 2202 0/30.5", "2024-03-15 1-2 9999 30.5/100",
                                        "2024-03-15 1-3 1002 0/40", "2024-03-15 1-3 9999 40/0"}));
     EXPECT_EQ(marks().mid(0, 3), (QStringList{"3/1 1 001[张三]", "3/2 1 001[张三]", "3/3 1 002[李四]"}));
+}
+
+// Another workstation un-posts voucher 2 while the run is summed, between the sums and the
+// marks: the un-posting waits for the run's lock and finds the voucher carried, so the ledger
+// never holds the amounts of a voucher that ends unposted and unmarked.
+TEST_P(GeneralLedgerTest, AVoucherUnpostedWhileTheRunIsSummedEndsCarried)
+{
+    marchVouchers();
+    const QString connStr = site().connectionString(accountName());
+    const db::SiteSettings settings = site().settings();
+    const SummaryRun run = m_run;
+    std::future<vouchers::PostingStore::Unposted> unposted;
+    db::ProcedureRegistry::add(AccountSummary::kProcedure, [&](db::Connection& connection, db::ProcParams&) {
+        QVector<QVector<QVariant>> rows;
+        for (const FirstLevelTotal& t : AccountSummary::firstLevelTotals(connection, QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                                                          run.firstCerId, run.lastCerId, 4))
+            rows.push_back({t.code, t.debit.toDouble(), t.credit.toDouble()});
+        unposted = std::async(std::launch::async, [&] {
+            const auto other = db::Connection::open(connStr, settings);
+            return vouchers::PostingStore(*other, run.workDate).unpost(2);
+        });
+        // Unlocked, the un-posting would be done well within this; locked, it waits for the commit.
+        unposted.wait_for(std::chrono::milliseconds(500));
+        return db::RowSet({QStringLiteral("FirtCate"), QStringLiteral("Debit"), QStringLiteral("Credit")}, rows);
+    });
+    EXPECT_EQ(AccountSummary(db()).post(run, QStringLiteral("001[张三]")).kind, PostingOutcome::Kind::Posted);
+    ASSERT_TRUE(unposted.valid());
+    EXPECT_EQ(unposted.get(), vouchers::PostingStore::Unposted::InLedger);
+    EXPECT_EQ(value(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE CerID = 2 AND CerDate >= ?"), {QDate(2024, 3, 1)}).toInt(), 1);
+    EXPECT_EQ(marks().mid(0, 3), (QStringList{"3/1 1 001[张三]", "3/2 1 001[张三]", "3/3 1 001[张三]"}));
+    EXPECT_TRUE(postings().contains(QStringLiteral("2024-03-15 1-3 2202 0/30.5")));
 }
 
 TEST_P(GeneralLedgerTest, AFailingInsertLeavesNoRowAndNoMark)

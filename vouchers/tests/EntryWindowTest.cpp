@@ -450,6 +450,15 @@ TEST_P(EntryWindowTest, DepreciationVoucherDeletionAsksBeforeUndoingTheMonth)
     w.button(QStringLiteral("del"))->trigger();
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
     EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 1);
+    // Its card disposed of since: refused before the question, naming the card.
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ) VALUES ('A1', ?)"), {QDate(2024, 3, 31)});
+    dialogs->clearShown();
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 1 号凭证吗?"));
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("您真的要删除 1 号凭证吗?"),
+                                             QStringLiteral("本凭证的折旧涉及已减少的固定资产 [A1]，不能删除！\n     请先取消其减少，再删除凭证。")}));
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCjianshao"));
     dialogs->answer(ui::Answer::Yes).answer(ui::Answer::Yes);
     w.button(QStringLiteral("del"))->trigger();
     EXPECT_EQ(count(QStringLiteral("CerGather")), 0);

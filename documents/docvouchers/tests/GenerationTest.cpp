@@ -349,7 +349,7 @@ TEST_P(GenerationTest, DeletingAVoucherReleasesItsClaims)
     ASSERT_TRUE(waitingMarks.outsidePending);
 
     for (const GenerationResult& r : {waitingMarks, done})
-        EXPECT_EQ(vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false, false),
+        EXPECT_EQ(vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false),
                   vouchers::VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM WBPZClaim")), 0);
     EXPECT_EQ(DocumentVoucherStore(db()).replayClaims(link(), context().setName), 0);

@@ -69,7 +69,7 @@ TEST_P(ReceiptSourceTest, VoucheredReceiptsAreMarkedAndReleasedByDeletingTheVouc
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 1 AND CerHM = '202403-1'")), 2);
     EXPECT_TRUE(receipts().lines().isEmpty());
 
-    vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false, false);
+    vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 0 AND CerHM = ''")), 2);
     EXPECT_EQ(receipts().lines().size(), 4);
 }
