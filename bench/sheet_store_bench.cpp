@@ -132,7 +132,7 @@ void addSave(benchmark::State& state, db::Engine engine)
     for (auto _ : state)
         added.push_back(store.addSave(model, strategy).key);
     for (int key : added)
-        store.remove(key);
+        store.remove(key, store.asRead(key));
 }
 
 void editSave(benchmark::State& state, db::Engine engine)
@@ -142,9 +142,13 @@ void editSave(benchmark::State& state, db::Engine engine)
     statistics::SheetModel model = benchSheet();
     const auto strategy = statistics::SaveStrategy::forLayout(model.layout());
     model.header.key = store.addSave(model, strategy).key;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.editSave(model, strategy));
-    store.remove(model.header.key);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const db::ReadStamp read = store.asRead(model.header.key);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store.editSave(model, strategy, read));
+    }
+    store.remove(model.header.key, store.asRead(model.header.key));
 }
 
 void entryList(benchmark::State& state, db::Engine engine)
