@@ -2,6 +2,7 @@
 
 #include "core/MonthRange.h"
 #include "core/PeriodGuard.h"
+#include "core/SqlCondition.h"
 #include "documents/common/DocumentNumber.h"
 #include "documents/common/DocumentRights.h"
 #include "platform/db/Connection.h"
@@ -15,6 +16,7 @@
 #include "statistics/types/TableTypeRecord.h"
 
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 #include <stdexcept>
@@ -270,9 +272,22 @@ void SheetStore::checkNames(const SheetModel& model)
                 name(row.flagItemId, row.flagItemName);
         }
     }
+    // The items still stored, read a few hundred at a time in one round trip each.
+    constexpr int kIdsAStatement = 500;
+    const QList<int> ids = named.keys();
+    QSet<int> standing;
+    for (qsizetype from = 0; from < ids.size(); from += kIdsAStatement) {
+        QVariantList chunk;
+        for (const int id : ids.mid(from, kIdsAStatement))
+            chunk.append(id);
+        const core::SqlCondition in = core::SqlCondition::inList(QStringLiteral("ID"), chunk);
+        const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID FROM sldgZHiBiao WHERE ") + in.sql, in.params);
+        for (int i = 0; i < rs.recordCount(); ++i)
+            standing.insert(rs.valueAt(i, 0).toInt());
+    }
     for (auto it = named.cbegin(); it != named.cend(); ++it)
-        db::requireRow(m_connection, QStringLiteral("sldgZHiBiao"), {{QStringLiteral("ID"), it.key()}},
-                       indicatorGone(it.value()));
+        if (!standing.contains(it.key()))
+            throw db::StaleRecord(indicatorGone(it.value()));
 }
 
 SheetTotals SheetStore::storedTotals(const SheetModel& model)
