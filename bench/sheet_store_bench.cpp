@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 
@@ -62,13 +64,27 @@ SheetSet& sheetsOn(db::Engine engine)
 
     db::Transaction tx(c, db::Transaction::WriteLock);
     db::RowInserter types(c, QStringLiteral("sldgJiChuBiaoLX"));
-    for (int t = 0; t < kTypes; ++t)
-        types.add({QStringLiteral("Code"), QStringLiteral("CodeXH"), QStringLiteral("Name"), QStringLiteral("Detail"),
-                   QStringLiteral("jichuBS"), QStringLiteral("BHSign1"), QStringLiteral("BHSign2"), QStringLiteral("BHSign3"),
-                   QStringLiteral("BHSign4")},
-                  {typeCode(t), typeCode(t), QStringLiteral("报表%1").arg(t), 1, 3, QStringLiteral("tj"),
-                   QStringLiteral("yyyymm"), QStringLiteral("-"), QStringLiteral("0000")});
+    // Each type carries the groupings on its rows, as the bench's sheet binds them.
+    QStringList typeColumns{QStringLiteral("Code"),    QStringLiteral("CodeXH"),  QStringLiteral("Name"),
+                            QStringLiteral("Detail"),  QStringLiteral("jichuBS"), QStringLiteral("BHSign1"),
+                            QStringLiteral("BHSign2"), QStringLiteral("BHSign3"), QStringLiteral("BHSign4")};
+    for (int g = 1; g <= kGroupings; ++g)
+        typeColumns << QStringLiteral("G%1_FZ").arg(g);
+    for (int t = 0; t < kTypes; ++t) {
+        QVariantList values{typeCode(t),          typeCode(t),        QStringLiteral("报表%1").arg(t),
+                            1,                    3,                  QStringLiteral("tj"),
+                            QStringLiteral("yyyymm"), QStringLiteral("-"), QStringLiteral("0000")};
+        for (int g = 1; g <= kGroupings; ++g)
+            values << 1;
+        types.add(typeColumns, values);
+    }
     types.flush();
+    // The indicators the rows name.
+    db::RowInserter indicators(c, QStringLiteral("sldgZHiBiao"));
+    for (int n = 1; n <= std::max(kTemplateRows, kFreeRows); ++n)
+        indicators.add({QStringLiteral("ID"), QStringLiteral("Code"), QStringLiteral("NAME")},
+                       {n, QStringLiteral("Z%1").arg(n), QStringLiteral("指标%1").arg(n)});
+    indicators.flush();
     db::RowInserter sheets(c, QStringLiteral("sldgjichubiaoMaster"));
     int key = 0;
     for (int t = 0; t < kTypes; ++t)
@@ -132,7 +148,7 @@ void addSave(benchmark::State& state, db::Engine engine)
     for (auto _ : state)
         added.push_back(store.addSave(model, strategy).key);
     for (int key : added)
-        store.remove(key);
+        store.remove(key, store.asRead(key));
 }
 
 void editSave(benchmark::State& state, db::Engine engine)
@@ -142,9 +158,13 @@ void editSave(benchmark::State& state, db::Engine engine)
     statistics::SheetModel model = benchSheet();
     const auto strategy = statistics::SaveStrategy::forLayout(model.layout());
     model.header.key = store.addSave(model, strategy).key;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.editSave(model, strategy));
-    store.remove(model.header.key);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const db::ReadStamp read = store.asRead(model.header.key);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store.editSave(model, strategy, read));
+    }
+    store.remove(model.header.key, store.asRead(model.header.key));
 }
 
 void entryList(benchmark::State& state, db::Engine engine)

@@ -1,16 +1,21 @@
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 #include "platform/testing/LockedWrites.h"
 #include "documents/acceptance/AcceptanceStock.h"
+#include "documents/receipts/ReceiptConfirmation.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/tests/AcceptanceFixture.h"
 
 #include "core/StoredAmount.h"
+#include "platform/db/Transaction.h"
 
 #include <QDateTime>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <thread>
 
 namespace qm::documents {
@@ -179,6 +184,60 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
               QStringLiteral("此号码 [0000999] 已经不存在!"));
     EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000999")); }), QStringLiteral("此收据已经被删除!"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 1);
+}
+
+// A confirmation (打印 or the business side's) or a void waits for the write lock of a delete that
+// has checked the receipt open: the receipt goes with its bills, and the late write finds it gone.
+TEST_P(ReceiptStoreTest, AConfirmationOrVoidWaitsForADeleteThatCheckedTheReceipt)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(db::Connection&)> write;   // true when it wrote
+    };
+    QString no;
+    const Case cases[] = {
+        {"acknowledged", [&](db::Connection& c) {
+             try {
+                 ReceiptStore(c).acknowledge(no);
+                 return true;
+             } catch (const ReceiptError&) {
+                 return false;
+             }
+         }},
+        {"confirmed", [&](db::Connection& c) { return ReceiptConfirmation(c, ConfirmKind::Receipt).setConfirmed(no, true); }},
+        {"voided", [&](db::Connection& c) { return ReceiptStore(c).voidReceipt(no); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ChenDuiChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ChenDuiMain"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
+        no = nextOfBook();
+        save(no, {bill(QStringLiteral("P1"), "300")});
+        std::atomic<int> wrote{-1};
+        std::optional<std::thread> second;
+        {
+            db::Transaction tx(db(), db::Transaction::WriteLock);
+            second.emplace([&] {
+                try {
+                    // A connection belongs to the thread that opens it.
+                    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+                    wrote = c.write(*other) ? 1 : 0;
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << e.what();
+                }
+            });
+            // Give the second writer time to reach the lock; the receipt must still read open.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt WHERE IsPrint = 0 AND ZF = 0")), 1);
+            ReceiptStore(db()).remove(no);
+            tx.commit();
+        }
+        second->join();
+        EXPECT_EQ(wrote.load(), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
+    }
 }
 
 // Bills taken in on another workstation after the entry read the receipt were matched against

@@ -171,7 +171,7 @@ TEST_P(SettlementDocumentStoreTest, MonthRulesOnAddAndEdit)
             const SettlementDocument d = document(QStringLiteral("1001"), 2, date);
             const auto save = [&] {
                 if (editing)
-                    sales.edit(1, d, context(QStringLiteral("1001"), date));
+                    sales.edit(1, d, context(QStringLiteral("1001"), date), sales.asRead(1));
                 else
                     sales.add(d, context(QStringLiteral("1001"), date));
             };
@@ -211,7 +211,7 @@ TEST_P(SettlementDocumentStoreTest, AnEditRewritesTheHeaderAndRenumbersTheLines)
     changed.auditor = kStamp;
     changed.totals = SettlementTotals{core::Quantity::fromText(QStringLiteral("4")), QStringLiteral("吨"),
                                       core::Money::fromText(QStringLiteral("20.00"))};
-    EXPECT_EQ(sales.edit(saved.autoNum, changed, context(QStringLiteral("1001"))), saved.number);
+    EXPECT_EQ(sales.edit(saved.autoNum, changed, context(QStringLiteral("1001")), sales.asRead(saved.autoNum)), saved.number);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouChild WHERE AutoNum = ? AND RowCounts IN (1, 2)"),
                      {saved.autoNum}),
               2);
@@ -235,7 +235,7 @@ QString refusalOf(const std::function<void()>& act)
 {
     try {
         act();
-    } catch (const SettlementRefusal& e) {
+    } catch (const error::Refusal& e) {
         return e.message();
     }
     return {};
@@ -261,11 +261,13 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheStoredRowAgain)
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ?, ShengHeRen = ?, JSPH = ? WHERE AutoNum = ?"),
                      {c.auditor ? 1 : 0, c.auditor ? QVariant(QString::fromUtf8(c.auditor)) : QVariant(),
                       c.settled ? QVariant(QStringLiteral("J1")) : QVariant(), key});
-        const QString editRefusal =
-            refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001"))); });
+        const QString editRefusal = refusalOf([&] {
+            sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), sales.asRead(key));
+        });
         EXPECT_EQ(editRefusal, c.refused ? QStringLiteral("该单据已审核，不能编辑！") : QString());
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
-        const QString deleteRefusal = refusalOf([&] { sales.remove(key, context(QStringLiteral("1001"))); });
+        const QString deleteRefusal =
+            refusalOf([&] { sales.remove(key, context(QStringLiteral("1001")), sales.asRead(key)); });
         EXPECT_EQ(deleteRefusal, c.refused ? QStringLiteral("该单据已审核，不能删除！") : QString());
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 0);
@@ -301,16 +303,18 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheEditRightAgain)
         const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
         ASSERT_EQ(sales.list(context(QStringLiteral("1001"))).size(), 1);
+        const db::ReadStamp read = sales.asRead(key);
         const QString change = QString::fromUtf8(c.change);
         if (!change.isEmpty())
             qm::testing::locked(*other).execute(change, change.contains(u'?') ? QVariantList{key} : QVariantList{});
         const QString expected = c.refused ? QStringLiteral("无此权限！") : QString();
-        EXPECT_EQ(refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001"))); }),
+        EXPECT_EQ(refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), read); }),
                   expected);
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
         if (!c.refused)   // the edit made the user the maker; give the document back for the delete
             qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
-        EXPECT_EQ(refusalOf([&] { sales.remove(key, context(QStringLiteral("1001"))); }), expected);
+        const db::ReadStamp reread = c.refused ? read : sales.asRead(key);
+        EXPECT_EQ(refusalOf([&] { sales.remove(key, context(QStringLiteral("1001")), reread); }), expected);
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
     }
 }
@@ -319,12 +323,66 @@ TEST_P(SettlementDocumentStoreTest, ADocumentGoneMeanwhileFailsTheEditAndTheDele
 {
     SettlementDocumentStore purchases = store(DocumentSide::Purchase);
     const int key = purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).autoNum;
+    const db::ReadStamp read = purchases.asRead(key);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCaiGouMaster"));
-    EXPECT_THROW(purchases.edit(key, document(QStringLiteral("2001")), context(QStringLiteral("2001"))), db::DbError);
+    EXPECT_THROW(purchases.edit(key, document(QStringLiteral("2001")), context(QStringLiteral("2001")), read), db::DbError);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster")), 0);
     EXPECT_EQ(lineCount(kBuyChild, key), 1) << "the lines of a failed edit stay as they were";
-    EXPECT_THROW(purchases.remove(key, context(QStringLiteral("2001"))), db::DbError);
+    EXPECT_THROW(purchases.remove(key, context(QStringLiteral("2001")), read), db::DbError);
     EXPECT_EQ(lineCount(kBuyChild, key), 1);
+}
+
+// Another workstation changes the document between the window's read and its write: the edit or
+// the delete goes through only while header and lines hold what the window read.
+TEST_P(SettlementDocumentStoreTest, EditAndDeleteCompareTheDocumentWithWhatWasRead)
+{
+    struct Case {
+        const char* name;
+        std::function<void(db::Connection& other, int key)> change;
+        bool refused;
+    };
+    const auto sql = [](const char* statement) {
+        return [statement](db::Connection& other, int key) {
+            qm::testing::locked(other).execute(QString::fromUtf8(statement), {key});
+        };
+    };
+    const Case cases[] = {
+        {"Unchanged", [](db::Connection&, int) {}, false},
+        {"HeaderChanged", sql("UPDATE jxcXiaoShouMaster SET danjuDate = '2024-03-21' WHERE AutoNum = ?"), true},
+        {"TotalsChanged", sql("UPDATE jxcXiaoShouMaster SET unit = '箱' WHERE AutoNum = ?"), true},
+        {"LineChanged", sql("UPDATE jxcXiaoShouChild SET ShuLiang = 99 WHERE AutoNum = ? AND RowCounts = 2"), true},
+        {"LineDeleted", sql("DELETE FROM jxcXiaoShouChild WHERE AutoNum = ? AND RowCounts = 3"), true},
+        {"EditSavedByAnother", [this](db::Connection& other, int key) {
+             SettlementDocumentStore theirs(other, DocumentSide::Sales);
+             theirs.edit(key, document(QStringLiteral("1001"), 2), context(QStringLiteral("1001")), theirs.asRead(key));
+         }, true},
+    };
+    auto other = otherWorkstation();
+    for (const bool editing : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (editing ? " edit" : " delete"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+            SettlementDocumentStore sales = store(DocumentSide::Sales);
+            const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
+            const db::ReadStamp read = sales.asRead(key);
+            c.change(*other, key);
+            const db::ReadStamp before = sales.asRead(key);
+            const QString refusal = refusalOf([&] {
+                if (editing)
+                    sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), read);
+                else
+                    sales.remove(key, context(QStringLiteral("1001")), read);
+            });
+            EXPECT_EQ(refusal, c.refused ? SettlementDocumentStore::kChanged : QString());
+            if (c.refused)
+                EXPECT_TRUE(sales.asRead(key) == before) << "a refused write changed nothing";
+            else if (editing)
+                EXPECT_EQ(lineCount(kSalesChild, key), 1);
+            else
+                EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 0);
+        }
+    }
 }
 
 TEST_P(SettlementDocumentStoreTest, AVoucheredDocumentIsDeletedLikeAnyOther)
@@ -332,7 +390,7 @@ TEST_P(SettlementDocumentStoreTest, AVoucheredDocumentIsDeletedLikeAnyOther)
     SettlementDocumentStore sales = store(DocumentSide::Sales);
     const int key = sales.add(document(QStringLiteral("3001"), 2), context(QStringLiteral("3001"))).autoNum;
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET CerID = '202403-0007' WHERE AutoNum = ?"), {key});
-    sales.remove(key, context(QStringLiteral("3001")));
+    sales.remove(key, context(QStringLiteral("3001")), sales.asRead(key));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 0);
     EXPECT_EQ(lineCount(kSalesChild, key), 0);
 }

@@ -172,6 +172,37 @@ TEST_P(FrmReportBooksTest, SaveOfAReportRemovedElsewhereEndsTheEdit)
     EXPECT_TRUE(w.ToolBar->button(QStringLiteral("Close"))->isEnabled());
 }
 
+// Another user force-releases the lock during the edit, takes it and stores his copy: Save with
+// Yes says the lock was lost and ends the edit, storing neither the book nor the definition.
+TEST_P(FrmReportBooksTest, SaveAfterTheLockWasTakenAwayStoresNothingAndEndsTheEdit)
+{
+    storedBook(QVariant());
+    FrmReport& w = openAt(QStringLiteral("资产表"));
+    w.ToolBar_ButtonClick(QStringLiteral("Edit"));
+    ASSERT_EQ(lock().toString(), me);
+
+    auto other = site().connect(accountName());
+    const QString them = core::userStamp(QStringLiteral("02"), QStringLiteral("李四"));
+    ReportMoldStore theirs(*other, ReportPaths(folder.filePath(QStringLiteral("reports"))), them);
+    EXPECT_FALSE(theirs.CheckOutTemplateBook(book, [](const QString&) { return true; }));
+    ASSERT_TRUE(theirs.CheckOutTemplateBook(book, {}));
+    changeLocalBook();
+    ASSERT_TRUE(theirs.CheckInTemplateBook(true, book, book));
+    const QByteArray stored = storedBytes();
+
+    QFile::resize(book, 5);   // this workstation's copy, which must not be stored
+    w.ComboSheet->setCurrentText(QStringLiteral("资产负债表"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您要保存最新的更改吗？"));
+    w.ToolBar_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(dialogs.pendingSteps(), 0u);
+    EXPECT_EQ(lastMessage(), ReportMoldStore::kLockLost);
+    EXPECT_EQ(storedBytes(), stored);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '资产负债表'")), 0);
+    EXPECT_TRUE(w.CashrunTree->isEnabled());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(lock().toString(), QStringLiteral(" "));
+}
+
 // Another user's lock: the question, and No leaves the window browsing and the lock as it was.
 TEST_P(FrmReportBooksTest, EditOfABookAnotherHolds)
 {

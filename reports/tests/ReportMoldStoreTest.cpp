@@ -168,6 +168,59 @@ TEST_P(ReportMoldStoreTest, CheckInRespectsAnothersLock)
     EXPECT_EQ(holder(), QStringLiteral(" "));
 }
 
+// Another user force-releases my lock, takes it and stores his work while I still edit: my
+// check-in stores nothing over his, whether he still holds the lock or has checked in.
+TEST_P(ReportMoldStoreTest, ACheckInAfterMyLockWasTakenAwayStoresNothing)
+{
+    for (const bool theyCheckedIn : {true, false}) {
+        SCOPED_TRACE(theyCheckedIn ? "they checked in" : "they still edit");
+        qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ReportMold"));
+        row(QVariant(), bytesOf(100));
+        ASSERT_TRUE(store->CheckOutTemplateBook(book, {}));
+
+        auto other = otherWorkstation();
+        ReportMoldStore theirs(*other, ReportPaths(folder.path()), kOther);
+        EXPECT_FALSE(theirs.CheckOutTemplateBook(book, [](const QString&) { return true; }));
+        ASSERT_TRUE(theirs.CheckOutTemplateBook(book, {}));
+        writeLocal(bytesOf(70));
+        if (theyCheckedIn) {
+            ASSERT_TRUE(theirs.CheckInTemplateBook(true, book, book));
+        }
+
+        writeLocal(bytesOf(80));
+        bool definitionWritten = false;
+        const auto r = store->CheckInTemplateBook(true, book, book, [&] {
+            definitionWritten = true;
+            return common::StoreResult::done();
+        });
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.message, theyCheckedIn ? ReportMoldStore::kLockLost : QStringLiteral("报表模板正在被[张三]编辑，不能保存。"));
+        EXPECT_FALSE(definitionWritten);
+        EXPECT_EQ(store->stored(book)->bytes, theyCheckedIn ? bytesOf(70) : bytesOf(100));
+        EXPECT_EQ(holder(), theyCheckedIn ? QStringLiteral(" ") : kOther);
+        EXPECT_FALSE(store->holdsLock(book));
+    }
+}
+
+// What is written alongside the book goes in its transaction: refused, neither is stored and the
+// lock stays mine; written, both are and the lock is freed.
+TEST_P(ReportMoldStoreTest, TheDefinitionAndTheBookAreStoredTogether)
+{
+    row(kMe, bytesOf(50));
+    writeLocal(bytesOf(60));
+    const auto refused = store->CheckInTemplateBook(true, book, book, [&] {
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook) VALUES ('别的')"));
+        return common::StoreResult::refused(QStringLiteral("报表在数据库中不存在，请检查核实。"));
+    });
+    EXPECT_EQ(refused.message, QStringLiteral("报表在数据库中不存在，请检查核实。"));
+    EXPECT_EQ(store->stored(book)->bytes, bytesOf(50));
+    EXPECT_EQ(holder(), kMe);
+    EXPECT_FALSE(store->stored(QStringLiteral("别的")));
+    EXPECT_TRUE(store->CheckInTemplateBook(true, book, book, [] { return common::StoreResult::done(); }));
+    EXPECT_EQ(store->stored(book)->bytes, bytesOf(60));
+    EXPECT_EQ(holder(), QStringLiteral(" "));
+}
+
 // A missing local file: warned, and the old book's lock stays.
 TEST_P(ReportMoldStoreTest, CheckInOfAMissingFileChangesNothing)
 {

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
 namespace qm::statistics {
 namespace {
 
@@ -227,6 +232,46 @@ TEST_P(SheetAuditStoreTest, APassThatFailsPartWayWritesNothing)
     for (int key = 1; key <= 3; ++key)
         EXPECT_EQ(marks(key), QStringLiteral("1|U[用户]|2024-01-05")) << key;
     EXPECT_EQ(db().transactionDepth(), 0);
+}
+
+// An audit, single or in a pass, waits for the write lock: a delete that has read the sheet
+// unaudited under the lock deletes it before the audit can land, and the audit then finds it gone.
+TEST_P(SheetAuditStoreTest, AnAuditWaitsForTheLockOfADeleteThatReadTheSheet)
+{
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "batch" : "single");
+        sheet(1, "T1", "S1", QDate(2024, 3, 2));
+        const QVector<AuditRow> listed = list();
+        ASSERT_EQ(listed.size(), 1);
+        std::atomic<int> written{-1};
+        std::optional<std::thread> auditor;
+        {
+            db::Transaction tx(db(), db::Transaction::WriteLock);
+            ASSERT_EQ(marks(1), QStringLiteral("0|null|null"));
+            auditor.emplace([&] {
+                try {
+                    // A connection belongs to the thread that opens it.
+                    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+                    if (batch) {
+                        written = SheetAuditStore(*other).auditAll(listed, stamp, today).written;
+                    } else {
+                        SheetAuditStore(*other).audit(listed.first(), stamp, today);
+                        written = 1;
+                    }
+                } catch (const db::DbError& e) {
+                    written = e.number() == documents::AuditListStore::kChangedMeanwhile ? 0 : -2;
+                }
+            });
+            // Give the audit time to reach the lock; the sheet must still read unaudited.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_EQ(marks(1), QStringLiteral("0|null|null"));
+            db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster WHERE AutoNum = 1"));
+            tx.commit();
+        }
+        auditor->join();
+        EXPECT_EQ(written.load(), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMaster")), 0);
+    }
 }
 
 QM_INSTANTIATE_ENGINES(SheetAuditStoreTest);

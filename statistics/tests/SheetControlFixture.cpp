@@ -17,6 +17,9 @@ void SheetControlTest::SetUp()
     registry.createGrouping(QStringLiteral("项目"), QStringLiteral("XXM_FZ"));
     registry.createGrouping(QStringLiteral("门店"), QStringLiteral("XMD_FZ"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XBM_FZ (ID, Name) VALUES (3, '财务部')"));
+    // The indicator every template row names, out of the way of the items a test adds.
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (ID, Code, NAME, Detail, Tjzb) VALUES (?, 'C1', '产值', 1, 1)"),
+                                      {kTemplateIndicator});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XXM_FZ (ID, Name) VALUES (4, '一号项目')"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMD_FZ (ID, Name) VALUES (5, '东门店')"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BBLB_FZ (ID, Name) VALUES (2, '月报')"));
@@ -38,8 +41,8 @@ void SheetControlTest::addTemplateRow(const QString& code, int rowcounts, const 
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, BZ, "
                                 "activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
-                                "VALUES (?, ?, ?, 5, 'C1', 'kg', '', ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 QVariantList{code, rowcounts, name, active ? 1 : 0, indicator ? 1 : 0, valuType} + decimals
+                                "VALUES (?, ?, ?, ?, 'C1', 'kg', '', ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 QVariantList{code, rowcounts, name, kTemplateIndicator, active ? 1 : 0, indicator ? 1 : 0, valuType} + decimals
                      + QVariantList{flagLength});
 }
 

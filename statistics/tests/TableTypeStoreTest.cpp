@@ -1,3 +1,4 @@
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/testing/LockedWrites.h"
 #include "platform/db/RowSet.h"
@@ -7,6 +8,11 @@
 #include "statistics/types/TableTypeStore.h"
 
 #include <gtest/gtest.h>
+
+#include <latch>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace qm::statistics {
 namespace {
@@ -103,13 +109,37 @@ TEST_P(TableTypeStoreTest, ChildCodesComeFromTheCounterInsideTheSave)
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 10000);
 }
 
+// Workstations adding below one parent at the same moment through the store: each type takes a
+// code of its own, with no gap.
 TEST_P(TableTypeStoreTest, TwoWorkstationsAddingBelowOneParentGetDistinctCodes)
 {
     put(QStringLiteral("1001"), QStringLiteral("工业"));
-    auto other = site().connect(accountName());
-    EXPECT_EQ(TableTypeStore(*other).save(draft(QStringLiteral("1001"), QStringLiteral("甲"))).code, QStringLiteral("1001-1"));
-    EXPECT_EQ(saved(draft(QStringLiteral("1001"), QStringLiteral("乙"))), QStringLiteral("1001-2"));
-    EXPECT_EQ(TableTypeStore(*other).save(draft(QStringLiteral("1001"), QStringLiteral("丙"))).code, QStringLiteral("1001-3"));
+    const QString connection = site().connectionString(accountName());
+    const db::SiteSettings settings = site().settings();
+    constexpr int kWorkstations = 3;
+    std::latch start(kWorkstations);
+    std::mutex taken;
+    QStringList codes;
+    std::vector<std::thread> workstations;
+    for (int w = 0; w < kWorkstations; ++w)
+        workstations.emplace_back([&, w] {
+            try {
+                auto conn = db::Connection::open(connection, settings);
+                TableTypeStore store(*conn);
+                start.arrive_and_wait();
+                const auto r = store.save(draft(QStringLiteral("1001"), QStringLiteral("表%1").arg(w)));
+                EXPECT_TRUE(r.ok) << r.message.toStdString();
+                const std::lock_guard<std::mutex> guard(taken);
+                codes << r.code;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+    for (std::thread& t : workstations)
+        t.join();
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("1001-1"), QStringLiteral("1001-2"), QStringLiteral("1001-3")}));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgJiChuBiaoLX WHERE Code LIKE '1001-%'")), kWorkstations);
 }
 
 TEST_P(TableTypeStoreTest, PathsTakeTheAncestorsDisplayTextsAndARenameCarriesDown)

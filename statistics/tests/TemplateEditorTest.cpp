@@ -23,6 +23,10 @@ protected:
         StatisticsWindowsTest::SetUp();
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM, BT1, BT2, BT11, BT12, BT21, BT22) "
                                     "VALUES ('1001', '1001', '产值', 1, 1, 'B201表', '本月', '上年', '件', '元', '件', '元')"));
+        // The items the picks and the stored rows name.
+        for (const int id : {2, 3, 5, 9})
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (ID, Code, NAME) VALUES (?, ?, ?)"),
+                                              {id, QStringLiteral("A%1").arg(id), QStringLiteral("项%1").arg(id)});
     }
     FrmTaiZHangJCBMBChild& editor(const QString& value, const char* mode, const QString& node = {}, const QString& rowNumber = {})
     {

@@ -168,6 +168,38 @@ TEST_P(CaiGouTest, ModifyAndDelete)
     EXPECT_FALSE(cg.Delete());
 }
 
+// Another workstation changes the document between the read and the write: an audit of the
+// header or a changed line stops the edit and the delete; nothing is written.
+TEST_P(CaiGouTest, AChangeMadeSinceTheReadStopsTheEditAndTheDelete)
+{
+    struct Case {
+        const char* name;
+        const char* change;
+    };
+    const Case cases[] = {
+        {"audited", "UPDATE jxcCaiGouMaster SET ShengHe = 1, ShengHeRen = '王五' WHERE AutoNum = 1"},
+        {"a line changed", "UPDATE jxcCaiGouChild SET ShuLiang = 9 WHERE AutoNum = 1"},
+        {"a line added", "INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, ShuLiang) VALUES (1, 2, '26060001', 3)"},
+    };
+    auto other = otherWorkstation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCaiGouChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCaiGouMaster"));
+        addHeader(1, QStringLiteral("26060001"), QStringLiteral("WC1"));
+        addLine(1, 1, QStringLiteral("26060001"), QStringLiteral("1"), 5);
+        clsCaiGou cg;
+        ASSERT_TRUE(cg.GetAtIt(QStringLiteral("26060001")));
+        qm::testing::locked(*other).execute(QString::fromUtf8(c.change));
+        const int lines = count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild"));
+        cg.WCDH = QStringLiteral("WC2");
+        EXPECT_THROW(cg.Modfiy(), db::DbError);
+        EXPECT_THROW(cg.Delete(), db::DbError);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster WHERE WanChenDH = 'WC1'")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild")), lines);
+    }
+}
+
 // Header queries and their conditions; the line summary of a report walks with its own copy.
 TEST_P(CaiGouTest, QueriesAndSummary)
 {

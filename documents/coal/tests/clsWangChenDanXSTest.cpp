@@ -167,6 +167,30 @@ TEST_P(WangChenDanTest, DeleteAndSharedNumbers)
     EXPECT_TRUE(wc.Delete()) << "a report without sales lines";
 }
 
+// Another workstation changes the outside reports between the read and the delete: a report
+// audited meanwhile is refused with nothing deleted; a second report of the number added
+// meanwhile keeps the number's lines.
+TEST_P(WangChenDanTest, DeleteComparesTheReportAndCountsItsNumberUnderTheLock)
+{
+    auto other = site().connect(m_outsideName);
+    {
+        clsWangChenDanXS wc(opener());
+        ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
+        qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 1, ShengHeRen = '李' WHERE ID = 3"));
+        EXPECT_THROW(wc.Delete(), db::DbError);
+        EXPECT_EQ(reports(), 4);
+        EXPECT_EQ(lines(QStringLiteral("R2")), 1);
+    }
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 0, ShengHeRen = NULL WHERE ID = 3"));
+    clsWangChenDanXS wc(opener());
+    ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
+    qm::testing::locked(*other).execute(
+        QStringLiteral("INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"单据支数\") VALUES (5, 'R2', 1)"));
+    ASSERT_TRUE(wc.Delete());
+    EXPECT_EQ(lines(QStringLiteral("R2")), 1) << "the report added meanwhile still lists them";
+    EXPECT_EQ(reports(), 4);
+}
+
 // The outside step fails: the lines are gone, the report stays, and a second Delete completes it.
 TEST_P(WangChenDanTest, OutsideFailureThenRetry)
 {
