@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "documents/settlement/EntryFormFrame.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/entry/FrmBBInputJump.h"
