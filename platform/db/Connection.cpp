@@ -343,9 +343,6 @@ QVariant firstValue(QSqlQuery& q)
 
 } // namespace
 
-// TEMPORARY switch while every writer moves under the lock.
-constexpr bool kRefuseUnlockedWrites = true;
-
 // Writes wait for the write lock so that a check another writer made under it holds until its
 // commit; a writer that skipped it would slip between that check and its write.
 void Connection::admit(const QString& sql)
@@ -358,7 +355,7 @@ void Connection::admit(const QString& sql)
         m_temporaryTables.remove(*dropped);
         return;
     }
-    if (m_lockedAt > 0 || m_unlockedScopes > 0 || !kRefuseUnlockedWrites)
+    if (m_lockedAt > 0 || m_unlockedScopes > 0)
         return;
     const auto table = WriteStatement::target(sql);
     if (!table || (!table->isEmpty() && m_temporaryTables.contains(*table)))
