@@ -1,4 +1,5 @@
 #include "bench/BookYear.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "bench/Figures.h"
 #include "bench/ServerStatistics.h"
@@ -24,7 +25,7 @@ namespace {
 
 void account(db::Connection& c, const QString& code, const QString& path, bool detail, const QString& direction = QStringLiteral("借"))
 {
-    c.execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir) "
+    qm::testing::locked(c).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir) "
                              "VALUES (?, ?, ?, ?, ?, 1, ?, ?)"),
               {code, code, path.section(u'\\', -1), path, code.count(u'-') + 1, detail ? 1 : 0, direction});
 }
@@ -32,44 +33,44 @@ void account(db::Connection& c, const QString& code, const QString& path, bool d
 // The chart, the items and the openings of the book year.
 void buildBookChart(db::Connection& c, std::vector<int>& leaves)
 {
-    db::Transaction tx(c);
+    db::Transaction tx(c, db::Transaction::WriteLock);
     account(c, QStringLiteral("1001"), QStringLiteral("库存现金"), true);
     account(c, QStringLiteral("1002"), QStringLiteral("银行存款"), false);
     for (int b = 1; b <= kBankAccounts; ++b)
         account(c, QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), QStringLiteral("银行存款\\户%1").arg(b), true);
     account(c, QStringLiteral("1122"), QStringLiteral("应收账款"), false);
     for (int p = 1; p <= kPartners; ++p) {
-        c.execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("单位%1").arg(p)});
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("单位%1").arg(p)});
         account(c, QStringLiteral("1122-%1").arg(p, 4, 10, QLatin1Char('0')), QStringLiteral("应收账款\\%1").arg(p), true);
     }
     account(c, QStringLiteral("5001"), QStringLiteral("主营业务收入"), true, QStringLiteral("贷"));
     account(c, QStringLiteral("6601"), QStringLiteral("销售费用"), true);
-    c.execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '6601'"));
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '6601'"));
     for (int p = 1; p <= kProjects; ++p)
-        c.execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("项目%1").arg(p)});
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("项目%1").arg(p)});
     tx.commit();
     schema::DimensionRegistry(c).createDimension(QStringLiteral("部门"), QStringLiteral("dimDept"));
-    db::Transaction items(c);
-    c.execute(QStringLiteral("UPDATE Category SET dimDept = 1 WHERE Code = '6601'"));
+    db::Transaction items(c, db::Transaction::WriteLock);
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET dimDept = 1 WHERE Code = '6601'"));
     int id = 0;
     for (int a = 0; a < 4; ++a) {   // 4 × 4 × 4: 64 leaves under 20 inner items
         const int top = ++id;
-        c.execute(QStringLiteral("INSERT INTO dimDept (ID, Name) VALUES (?, ?)"), {top, QStringLiteral("部%1").arg(top)});
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO dimDept (ID, Name) VALUES (?, ?)"), {top, QStringLiteral("部%1").arg(top)});
         for (int b = 0; b < 4; ++b) {
             const int mid = ++id;
-            c.execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {mid, top, QStringLiteral("科%1").arg(mid)});
+            qm::testing::locked(c).execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {mid, top, QStringLiteral("科%1").arg(mid)});
             for (int l = 0; l < 4; ++l) {
                 leaves.push_back(++id);
-                c.execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {id, mid, QStringLiteral("组%1").arg(id)});
+                qm::testing::locked(c).execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {id, mid, QStringLiteral("组%1").arg(id)});
             }
         }
     }
     for (int b = 1; b <= kBankAccounts; ++b)
-        c.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
                   {QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), 100000.0 * b});
-    c.execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5000)"));
-    c.execute(QStringLiteral("UPDATE Category SET XjRjz = 1 WHERE Code = '1001'"));
-    c.execute(QStringLiteral("UPDATE Category SET yhrjz = 1 WHERE Code LIKE '1002-%'"));
+    qm::testing::locked(c).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5000)"));
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET XjRjz = 1 WHERE Code = '1001'"));
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET yhrjz = 1 WHERE Code LIKE '1002-%'"));
     books::ReconciliationStore statement(c);
     for (int i = 0; i < kStatementItems; ++i)
         statement.addStatementItem(QStringLiteral("1002-01"), QDate(2024, 1 + i % 12, 1 + i % 28), QString::number(i),
@@ -119,7 +120,7 @@ void buildBookVouchers(db::Connection& c, const std::vector<int>& leaves)
                 throw std::runtime_error("a voucher was refused");
         tx.commit();
     }
-    c.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum % 10 <> 0"));
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum % 10 <> 0"));
     analyzeOnServer(c);
 }
 

@@ -7,7 +7,7 @@ namespace qm::bench {
 
 int fillCodeTree(db::Connection& c, int groups, int items, const AddCodedRow& add)
 {
-    db::Transaction tx(c);
+    db::Transaction tx(c, db::Transaction::WriteLock);
     const auto serial = [](int n) { return QString::number(n).rightJustified(4, u'0'); };
     int firstTop = 0;
     for (int a = 0; a < groups; ++a) {

@@ -1,4 +1,5 @@
 #include "bench/ServerStatistics.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "platform/db/Connection.h"
 
@@ -7,7 +8,7 @@ namespace qm::bench {
 void analyzeOnServer(db::Connection& c)
 {
     if (c.engine() == db::Engine::Postgresql)
-        c.execute(QStringLiteral("ANALYZE"));
+        qm::testing::locked(c).execute(QStringLiteral("ANALYZE"));
 }
 
 } // namespace qm::bench

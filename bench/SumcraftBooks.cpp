@@ -1,4 +1,5 @@
 #include "bench/SumcraftBooks.h"
+#include "platform/testing/LockedWrites.h"
 #include "bench/ServerStatistics.h"
 
 #include "bench/Figures.h"
@@ -35,14 +36,14 @@ void insertRows(db::Connection& c, const QString& head, int columns, const std::
             marks << one;
             params += rows[i];
         }
-        c.execute(head + QStringLiteral(" VALUES ") + marks.join(u','), params);
+        qm::testing::locked(c).execute(head + QStringLiteral(" VALUES ") + marks.join(u','), params);
     }
 }
 
 void seedBooks(db::Connection& c)
 {
     schema::DimensionRegistry(c).createDimension(QStringLiteral("部门核算"), QStringLiteral("FZ_Dept"));
-    db::Transaction tx(c);
+    db::Transaction tx(c, db::Transaction::WriteLock);
     std::vector<QVariantList> accounts;
     std::vector<QVariantList> openings;
     QStringList leaves;

@@ -4,6 +4,7 @@
 // cards settled (the month run afresh between vouchers, untimed).
 
 #include "assets/common/AssetVoucherWriter.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/depreciation/DepreciationAllocation.h"
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/depreciation/DepreciationSettlement.h"
@@ -35,40 +36,40 @@ void writeCards(db::Connection& conn)
     for (int n = 1; n <= kCards; ++n) {
         const QString number = QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
         const int method = n <= kWorkload ? 2 : 1 + n % 4 + (n % 4 == 1 ? 1 : 0);   // 1, 3, 4 beside the workload cards
-        conn.execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
+        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
                                     "ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES (?, '设备', ?, 1, ?, 0, ?, 100, ?, ?, 120, 50000, 0)"),
                      {number, method, 10000 + n, 10000 + n, QDate(2024, 2, 10), n % 100});
-        conn.execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, 1, 60, 1), (?, 2, 40, 2)"),
+        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, 1, 60, 1), (?, 2, 40, 2)"),
                      {number, number});
-        conn.execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES (?, '6602', 50, 1), (?, '6601', 50, 2)"),
+        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES (?, '6602', 50, 1), (?, '6601', 50, 2)"),
                      {number, number});
         if (method == 2)
-            conn.execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, 0)"),
+            qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, 0)"),
                          {number, QDate(2024, 3, 1), 30.5});
     }
 }
 
 void writeSetup(db::Connection& conn)
 {
-    conn.execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJKM = '1602'"));
-    conn.execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
-    conn.execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (1, '销售部'), (2, '生产部')"));
+    qm::testing::locked(conn).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJKM = '1602'"));
+    qm::testing::locked(conn).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
+    qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (1, '销售部'), (2, '生产部')"));
     for (const char* account : {"6601", "6602", "1602"})
-        conn.execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) VALUES (?, ?, ?, ?, 1)"),
+        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) VALUES (?, ?, ?, ?, 1)"),
                      {QString::fromLatin1(account), QString::fromLatin1(account), QString::fromLatin1(account),
                       QString::fromLatin1(account)});
 }
 
 void setBack(db::Connection& conn)
 {
-    db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
-    conn.execute(QStringLiteral("DELETE FROM CerDetail"));
-    conn.execute(QStringLiteral("DELETE FROM CerGather"));
-    conn.execute(QStringLiteral("UPDATE GDZCDJB SET ZheJiuRQ = ?, RZYiTiZJQJS = RZYiTiZJQJS - 1, LeiJiZJ = 0, JingZhi = YuanZhi "
+    db::Transaction tx(conn, db::Transaction::WriteLock);
+    qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
+    qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM CerDetail"));
+    qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM CerGather"));
+    qm::testing::locked(conn).execute(QStringLiteral("UPDATE GDZCDJB SET ZheJiuRQ = ?, RZYiTiZJQJS = RZYiTiZJQJS - 1, LeiJiZJ = 0, JingZhi = YuanZhi "
                                 "WHERE ZheJiuRQ = ?"),
                  {QDate(2024, 2, 10), kRunDate});
-    conn.execute(QStringLiteral("UPDATE GDZCgzl SET Lock = 0"));
+    qm::testing::locked(conn).execute(QStringLiteral("UPDATE GDZCgzl SET Lock = 0"));
     tx.commit();
 }
 
@@ -83,7 +84,7 @@ Cards& cardsOn(db::Engine engine)
     c.site = std::make_unique<testing::TestSite>(engine);
     c.conn = c.site->connect(c.site->createDatabase(QStringLiteral("assets")));
     schema::Schema::apply(*c.conn, schema::DatabaseKind::AccountSet);
-    db::Transaction tx(*c.conn);
+    db::Transaction tx(*c.conn, db::Transaction::WriteLock);
     writeCards(*c.conn);
     writeSetup(*c.conn);
     tx.commit();

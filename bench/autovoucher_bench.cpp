@@ -6,6 +6,7 @@
 // a session bus (dbus-run-session).
 
 #include "bench/ServerStatistics.h"
+#include "platform/testing/LockedWrites.h"
 #include "bench/SumcraftBooks.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
@@ -63,14 +64,14 @@ void defineAutoVouchers(db::Connection& c)
     // The marked lines' account carries both dimensions; the same combinations on both sides keep
     // the voucher balanced.
     const QString leaf = bench::accountCodes().last();
-    c.execute(QStringLiteral("UPDATE Category SET Detail = 1, XMHS_ID = 1, FZ_Dept = 1 WHERE Code = ?"), {leaf});
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET Detail = 1, XMHS_ID = 1, FZ_Dept = 1 WHERE Code = ?"), {leaf});
     // The first (posted) voucher gets one line on the leaf for every combination, so that each of
     // the 1,000 is a line of the voucher written.
-    db::Transaction lines(c);
+    db::Transaction lines(c, db::Transaction::WriteLock);
     int row = 100;
     for (int project = 1; project <= 50; ++project)
         for (int dept = 1; dept <= 20; ++dept)
-            c.execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, FZ_Dept) "
+            qm::testing::locked(c).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, FZ_Dept) "
                                      "VALUES (1, ?, ?, ?, 0, ?, ?)"),
                       {++row, leaf, project * 100 + dept, project, dept});
     lines.commit();
@@ -87,8 +88,8 @@ struct AutoBooks {
         connection = books.site.connect(books.database);
         // The new set holds its one settings row already.
         if (connection->scalar(QStringLiteral("SELECT count(*) FROM JZOption")).toInt() == 0)
-            connection->execute(QStringLiteral("INSERT INTO JZOption (JianZhangM) VALUES (1)"));
-        connection->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
+            qm::testing::locked(*connection).execute(QStringLiteral("INSERT INTO JZOption (JianZhangM) VALUES (1)"));
+        qm::testing::locked(*connection).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
         defineAutoVouchers(*connection);
         bench::analyzeOnServer(*connection);
     }

@@ -23,6 +23,7 @@
 // QUILLMARK_APPDIR=<build>/bin bench/qm_books_bench.
 
 #include "accounts/AccountProcedures.h"
+#include "platform/testing/LockedWrites.h"
 #include "bench/BookYear.h"
 #include "bench/Figures.h"
 #include "accounts/opening/OpeningRollUp.h"
@@ -271,8 +272,8 @@ int main(int argc, char** argv)
         y.conn = y.site->connect(y.site->createDatabase(QStringLiteral("books")));
         db::Connection& conn = *y.conn;
         schema::Schema::apply(conn, schema::DatabaseKind::AccountSet);
-        conn.execute(QStringLiteral("DELETE FROM JZOption"));
-        conn.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+        qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM JZOption"));
+        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
         QElapsedTimer built;
         built.start();
         bench::buildBookYear(conn);

@@ -10,6 +10,7 @@
 // bench/qm_closing_bench.
 
 #include "accounts/AccountProcedures.h"
+#include "platform/testing/LockedWrites.h"
 #include "bench/BookYear.h"
 #include "bench/Figures.h"
 #include "bench/ServerStatistics.h"
@@ -41,13 +42,13 @@ namespace {
 // receivables, warehouses on a stock account that takes half the cash lines.
 void giveYearEndItems(qm::db::Connection& c)
 {
-    c.execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code LIKE '1122-%'"));
-    c.execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = 1 + AutoNum % 20 WHERE ClassCate LIKE '1122-%'"));
-    c.execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir, CKGL) "
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code LIKE '1122-%'"));
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = 1 + AutoNum % 20 WHERE ClassCate LIKE '1122-%'"));
+    qm::testing::locked(c).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir, CKGL) "
                              "VALUES ('1405', '1405', '库存商品', '库存商品', 1, 1, 1, '借', 1)"));
     for (int w = 1; w <= 10; ++w)
-        c.execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (?, ?)"), {w, QStringLiteral("仓库%1").arg(w)});
-    c.execute(QStringLiteral("UPDATE CerDetail SET ClassCate = '1405', DBck_ID = 1 + AutoNum % 10 WHERE ClassCate = '1001' AND AutoNum % 2 = 0"));
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (?, ?)"), {w, QStringLiteral("仓库%1").arg(w)});
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE CerDetail SET ClassCate = '1405', DBck_ID = 1 + AutoNum % 10 WHERE ClassCate = '1001' AND AutoNum % 2 = 0"));
 }
 
 const QVariantList kMonth12 = {QDate(2024, 12, 1), QDate(2025, 1, 1)};
@@ -55,7 +56,7 @@ const QVariantList kMonth12 = {QDate(2024, 12, 1), QDate(2025, 1, 1)};
 // The audit results of month 12's vouchers, marked posted as the vouchers are.
 void checkMonth12(qm::db::Connection& c)
 {
-    c.execute(QStringLiteral("INSERT INTO CerCheck (CerMonth, CerID, JiZhang) SELECT '2024.12', CerID, 1 FROM CerGather "
+    qm::testing::locked(c).execute(QStringLiteral("INSERT INTO CerCheck (CerMonth, CerID, JiZhang) SELECT '2024.12', CerID, 1 FROM CerGather "
                              "WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"),
               kMonth12);
 }
@@ -63,8 +64,8 @@ void checkMonth12(qm::db::Connection& c)
 // Month 12 as the un-posting finds it: its vouchers and their audit results posted, and carried.
 void carryMonth12(qm::db::Connection& c)
 {
-    c.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"), kMonth12);
-    c.execute(QStringLiteral("UPDATE CerCheck SET JiZhang = 1 WHERE CerMonth = '2024.12'"));
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"), kMonth12);
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE CerCheck SET JiZhang = 1 WHERE CerMonth = '2024.12'"));
     qm::books::AccountSummary summary(c);
     const QDate workDate(2024, 12, 28);
     const QVector<int> waiting = summary.waitingVouchers(workDate);
@@ -89,15 +90,15 @@ int main(int argc, char** argv)
         y.conn = y.site->connect(y.site->createDatabase(QStringLiteral("closing")));
         db::Connection& conn = *y.conn;
         schema::Schema::apply(conn, schema::DatabaseKind::AccountSet);
-        conn.execute(QStringLiteral("DELETE FROM JZOption"));
-        conn.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"), {QDate(2024, 1, 1)});
+        qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM JZOption"));
+        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"), {QDate(2024, 1, 1)});
         QElapsedTimer built;
         built.start();
         bench::buildBookYear(conn);
-        conn.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));
+        qm::testing::locked(conn).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));
         checkMonth12(conn);
         bench::postEveryMonth(conn);
-        conn.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
+        qm::testing::locked(conn).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
         std::printf("%s: book year built and carried in %.1f s\n", y.name(), built.elapsed() / 1000.0);
         years.push_back(std::move(y));
     }
@@ -116,14 +117,14 @@ int main(int argc, char** argv)
         years, 3, [](bench::EngineYear& y) { closing::MonthUnposting(*y.conn).run({2024, 12}); },
         [](bench::EngineYear& y) {
             carryMonth12(*y.conn);
-            y.conn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
+            qm::testing::locked(*y.conn).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
         });
 
     for (bench::EngineYear& y : years) {
         db::Connection& conn = *y.conn;
         giveYearEndItems(conn);
         bench::analyzeOnServer(conn);   // the items moved, as the server's vacuum would see a moment later
-        conn.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 12"));
+        qm::testing::locked(conn).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 12"));
         const QString central = y.site->createDatabase(QStringLiteral("central"));
         schema::Schema::apply(*y.site->connect(central), schema::DatabaseKind::Central);
         const QString setDatabase = conn.databaseName();

@@ -4,6 +4,7 @@
 // as for the tests).
 
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
@@ -25,12 +26,12 @@ struct Fixture {
     {
         name = site.createDatabase(QStringLiteral("bench"));
         conn = site.connect(name);
-        conn->execute(db::resolveDdl(engine, QStringLiteral(
+        qm::testing::locked(*conn).execute(db::resolveDdl(engine, QStringLiteral(
             "CREATE TABLE Line (ID {{AUTOID}}, Code VARCHAR(40), Amount DOUBLE PRECISION, Made TIMESTAMP)")));
     }
     void insert(int rows)
     {
-        db::Transaction tx(*conn);
+        db::Transaction tx(*conn, db::Transaction::WriteLock);
         db::RowInserter lines(*conn, QStringLiteral("Line"));
         const QStringList columns{QStringLiteral("Code"), QStringLiteral("Amount"), QStringLiteral("Made")};
         for (int i = 0; i < rows; ++i)

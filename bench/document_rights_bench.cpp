@@ -4,6 +4,7 @@
 // a tenth audited by another user. The audit lists of the document forms use the same condition.
 
 #include "documents/dialogs/DocumentJumpList.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
@@ -48,19 +49,19 @@ RightsSet& setOn(db::Engine engine)
     s.site = std::make_unique<testing::TestSite>(engine);
     s.conn = s.site->connect(s.site->createDatabase(QStringLiteral("rights")));
     schema::Schema::apply(*s.conn, schema::DatabaseKind::AccountSet);
-    db::Transaction tx(*s.conn);
+    db::Transaction tx(*s.conn, db::Transaction::WriteLock);
     QStringList makers;
     for (int m = 0; m < kMakers / 2; ++m)
         makers << QStringLiteral("M%1").arg(m);
     for (int t = 0; t < kTypes; ++t) {
-        s.conn->execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Type, Detail) VALUES (?, ?, ?, ?, 1, 1)"),
+        qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Type, Detail) VALUES (?, ?, ?, ?, 1, 1)"),
                         {typeCode(t), typeCode(t), QStringLiteral("类%1").arg(t), QStringLiteral("类%1").arg(t)});
-        s.conn->execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
+        qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
                         {typeCode(t), makers.join(u',')});
     }
     for (int i = 1; i <= kDocuments; ++i) {
         const int maker = i % kMakers;
-        s.conn->execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, "
+        qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, "
                                        "ShengHeRen, JSPH) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                         {i, typeCode(i % kTypes), QStringLiteral("N%1").arg(i, 6, 10, QChar(u'0')),
                          QDate(2024, 1 + i % 12, 1 + i % 28), QStringLiteral("M%1[制单%1]").arg(maker), i % 10 == 0 ? 1 : 0,

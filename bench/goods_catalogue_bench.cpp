@@ -4,6 +4,7 @@
 // memory into a keyed tree, and the catalogue's list of every live good.
 
 #include "common/pickers/GoodsTree.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/widgets/KeyedTree.h"
 #include "documents/goods/GoodsCatalogueStore.h"
 #include "platform/db/Connection.h"
@@ -43,7 +44,7 @@ Catalogue& catalogueOn(db::Engine engine)
     schema::Schema::apply(*c.conn, schema::DatabaseKind::AccountSet);
     int id = 0;
     bench::fillCodeTree(*c.conn, kGroupsPerLevel, kGoodsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
-        c.conn->execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag) VALUES (?, ?, ?, ?, ?, ?)"),
+        qm::testing::locked(*c.conn).execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag) VALUES (?, ?, ?, ?, ?, ?)"),
                         {++id, code, QStringLiteral("品%1").arg(id), parent == 0 ? QVariant() : QVariant(parent), detail ? 1 : 0,
                          stopped ? 1 : 0});
         return id;

@@ -3,6 +3,7 @@
 // the month, its number and key under the write lock, the header and the lines.
 
 #include "documents/settlement/SettlementDocumentStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/TestSite.h"
 #include "schema/Schema.h"
@@ -46,10 +47,10 @@ SaveSet& saveSetOn(db::Engine engine)
     s.site = std::make_unique<testing::TestSite>(engine);
     s.conn = s.site->connect(s.site->createDatabase(QStringLiteral("settlement")));
     schema::Schema::apply(*s.conn, schema::DatabaseKind::AccountSet);
-    s.conn->execute(QStringLiteral("DELETE FROM JZOption"));
-    s.conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"),
+    qm::testing::locked(*s.conn).execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"),
                     {QDate(2024, 1, 1)});
-    s.conn->execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Type, Detail, BHSign1, BHSign2, "
+    qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Type, Detail, BHSign1, BHSign2, "
                                    "BHSign3, BHSign4) VALUES ('3001', '3001', '收款', '收款', 3, 1, 'SK', 'YYYYMM', '-', '0001')"));
     return s;
 }
@@ -83,8 +84,8 @@ void addSaves(benchmark::State& state, db::Engine engine)
     QString last;
     for (auto _ : state) {
         state.PauseTiming();
-        s.conn->execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
-        s.conn->execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        qm::testing::locked(*s.conn).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+        qm::testing::locked(*s.conn).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
         state.ResumeTiming();
         for (int i = 0; i < kSaves; ++i)
             last = store.add(d, context).number;

@@ -4,6 +4,7 @@
 // every type.
 
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
@@ -58,7 +59,7 @@ SheetSet& sheetsOn(db::Engine engine)
     db::Connection& c = *s.conn;
     schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
 
-    db::Transaction tx(c);
+    db::Transaction tx(c, db::Transaction::WriteLock);
     db::RowInserter types(c, QStringLiteral("sldgJiChuBiaoLX"));
     for (int t = 0; t < kTypes; ++t)
         types.add({QStringLiteral("Code"), QStringLiteral("CodeXH"), QStringLiteral("Name"), QStringLiteral("Detail"),
@@ -107,7 +108,7 @@ void batchAudit(benchmark::State& state, db::Engine engine)
         state.ResumeTiming();
         benchmark::DoNotOptimize(store.auditAll(listed, kStamp, today).written);
         state.PauseTiming();
-        s.conn->execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL, ShengHeDate = NULL "
+        qm::testing::locked(*s.conn).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL, ShengHeDate = NULL "
                                        "WHERE code = ? AND AutoNum % 2 = 1"),
                         {typeCode(0)});
         state.ResumeTiming();

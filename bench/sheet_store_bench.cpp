@@ -4,6 +4,7 @@
 // a year of 12,000 sheets of 20 types.
 
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
@@ -17,6 +18,8 @@
 #include "bench/ServerStatistics.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <map>
 #include <memory>
@@ -57,17 +60,31 @@ SheetSet& sheetsOn(db::Engine engine)
     schema::DimensionRegistry registry(c);
     for (int g = 1; g <= kGroupings; ++g)
         registry.createGrouping(QStringLiteral("分组%1").arg(g), QStringLiteral("G%1_FZ").arg(g));
-    c.execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
 
-    db::Transaction tx(c);
+    db::Transaction tx(c, db::Transaction::WriteLock);
     db::RowInserter types(c, QStringLiteral("sldgJiChuBiaoLX"));
-    for (int t = 0; t < kTypes; ++t)
-        types.add({QStringLiteral("Code"), QStringLiteral("CodeXH"), QStringLiteral("Name"), QStringLiteral("Detail"),
-                   QStringLiteral("jichuBS"), QStringLiteral("BHSign1"), QStringLiteral("BHSign2"), QStringLiteral("BHSign3"),
-                   QStringLiteral("BHSign4")},
-                  {typeCode(t), typeCode(t), QStringLiteral("报表%1").arg(t), 1, 3, QStringLiteral("tj"),
-                   QStringLiteral("yyyymm"), QStringLiteral("-"), QStringLiteral("0000")});
+    // Each type carries the groupings on its rows, as the bench's sheet binds them.
+    QStringList typeColumns{QStringLiteral("Code"),    QStringLiteral("CodeXH"),  QStringLiteral("Name"),
+                            QStringLiteral("Detail"),  QStringLiteral("jichuBS"), QStringLiteral("BHSign1"),
+                            QStringLiteral("BHSign2"), QStringLiteral("BHSign3"), QStringLiteral("BHSign4")};
+    for (int g = 1; g <= kGroupings; ++g)
+        typeColumns << QStringLiteral("G%1_FZ").arg(g);
+    for (int t = 0; t < kTypes; ++t) {
+        QVariantList values{typeCode(t),          typeCode(t),        QStringLiteral("报表%1").arg(t),
+                            1,                    3,                  QStringLiteral("tj"),
+                            QStringLiteral("yyyymm"), QStringLiteral("-"), QStringLiteral("0000")};
+        for (int g = 1; g <= kGroupings; ++g)
+            values << 1;
+        types.add(typeColumns, values);
+    }
     types.flush();
+    // The indicators the rows name.
+    db::RowInserter indicators(c, QStringLiteral("sldgZHiBiao"));
+    for (int n = 1; n <= std::max(kTemplateRows, kFreeRows); ++n)
+        indicators.add({QStringLiteral("ID"), QStringLiteral("Code"), QStringLiteral("NAME")},
+                       {n, QStringLiteral("Z%1").arg(n), QStringLiteral("指标%1").arg(n)});
+    indicators.flush();
     db::RowInserter sheets(c, QStringLiteral("sldgjichubiaoMaster"));
     int key = 0;
     for (int t = 0; t < kTypes; ++t)
@@ -131,7 +148,7 @@ void addSave(benchmark::State& state, db::Engine engine)
     for (auto _ : state)
         added.push_back(store.addSave(model, strategy).key);
     for (int key : added)
-        store.remove(key);
+        store.remove(key, store.asRead(key));
 }
 
 void editSave(benchmark::State& state, db::Engine engine)
@@ -141,9 +158,13 @@ void editSave(benchmark::State& state, db::Engine engine)
     statistics::SheetModel model = benchSheet();
     const auto strategy = statistics::SaveStrategy::forLayout(model.layout());
     model.header.key = store.addSave(model, strategy).key;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.editSave(model, strategy));
-    store.remove(model.header.key);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const db::ReadStamp read = store.asRead(model.header.key);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store.editSave(model, strategy, read));
+    }
+    store.remove(model.header.key, store.asRead(model.header.key));
 }
 
 void entryList(benchmark::State& state, db::Engine engine)

@@ -7,6 +7,7 @@
 // the root's list).
 
 #include "common/pickers/FrmTaiZhangLXSelect.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/widgets/KeyedTree.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
@@ -81,8 +82,7 @@ IndicatorSet& indicatorsOn(db::Engine engine)
     int n = 0;
     s.firstTop = bench::fillCodeTree(c, kGroupsPerLevel, kIndicatorsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
         ++n;
-        return c
-            .scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, Tjzb, "
+        return qm::testing::locked(c).scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, Tjzb, "
                                    "ValuTYPE, BQsldec, BQjedec) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID"),
                     {code, QStringLiteral("指标%1").arg(n), QStringLiteral("ZB%1").arg(n), parent == 0 ? QVariant() : QVariant(parent),
                      detail ? 1 : 0, detail ? 1 : 0, stopped ? 1 : 0, QStringLiteral("T%1").arg(n), detail ? 1 : 0,
@@ -148,9 +148,9 @@ void typesOn(db::Engine engine)
     gConn = s.site->connect(s.database);
     db::Connection& c = *gConn;
     schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
-    db::Transaction tx(c);
+    db::Transaction tx(c, db::Transaction::WriteLock);
     const auto add = [&c](const QString& code, const QString& sortKey, const QString& name, bool detail) {
-        c.execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, jichuBS, BBBM) "
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, jichuBS, BBBM) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {code, sortKey, name, name, detail ? 1 : 0, detail ? 1 + code.size() % 3 : 0,
                    detail ? QStringLiteral("B%1").arg(code) : QString()});
@@ -172,7 +172,7 @@ void typesOn(db::Engine engine)
         }
     }
     for (int i = 0; i < kTemplateRows; ++i)
-        c.execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, activelines, ValuTYPE) VALUES (?, ?, ?, 1, 12)"),
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, activelines, ValuTYPE) VALUES (?, ?, ?, 1, 12)"),
                   {carriers.at(i % carriers.size()), i / carriers.size() + 1, QStringLiteral("指标%1").arg(i)});
     tx.commit();
     bench::analyzeOnServer(c);

@@ -3,6 +3,7 @@
 // months of a year, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server).
 
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/testing/TestSite.h"
 #include "schema/Schema.h"
 #include "vouchers/common/VoucherWriter.h"
@@ -56,8 +57,8 @@ void writeVouchers(benchmark::State& state, db::Engine engine)
         auto conn = site.connect(site.createDatabase(QStringLiteral("writer")));
         schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
         // A new set holds its one settings row already.
-        conn->execute(QStringLiteral("DELETE FROM JZOption"));
-        conn->execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+        qm::testing::locked(*conn).execute(QStringLiteral("DELETE FROM JZOption"));
+        qm::testing::locked(*conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
         vouchers::VoucherWriter writer(*conn);
         state.ResumeTiming();
         for (int i = 0; i < kVouchers; ++i)

@@ -3,6 +3,7 @@
 #include "brenvio/ReadOnlyQuery.h"
 #include "core/PasswordHash.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/DbError.h"
 
 namespace qm::brenvio {
@@ -45,6 +46,7 @@ qint16 ClsMain::ChangeMM(const QString& UserID, const QString& OldMM, const QStr
     try {
         if (!m_source)
             return 1;
+        db::Transaction tx(*m_source, db::Transaction::WriteLock);
         db::RowSet rows = enabledUsers(UserID);
         if (rows.recordCount() == 0)
             return 3;
@@ -57,6 +59,7 @@ qint16 ClsMain::ChangeMM(const QString& UserID, const QString& OldMM, const QStr
         const int written = m_source->execute(
             QStringLiteral("UPDATE ACCOUNT SET Password = ? WHERE AccountID = ? AND Password = ? AND qx = 1"),
             {core::PasswordHash::make(NewMM), rows.text(QStringLiteral("AccountID")), stored});
+        tx.commit();
         return written == 1 ? 0 : 1;
     } catch (...) {
         return 1;

@@ -81,7 +81,9 @@ db::RowSet ReadOnlyQuery::run(db::Connection& connection, const QString& sql)
         const SqliteSecretsHidden hidden(connection);
         return connection.query(statementText(sql));
     }
-    db::Transaction tx(connection);   // never committed: it takes back the nulled secrets too
+    // Never committed: it takes back the nulled secrets too. Locked as every write is, though
+    // nothing it writes outlives it.
+    db::Transaction tx(connection, db::Transaction::WriteLock);
     nullSecretsInTransactionToBeRolledBack(connection);
     // A transaction may turn read-only after it has written.
     connection.execute(QStringLiteral("SET TRANSACTION READ ONLY"));

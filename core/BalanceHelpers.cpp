@@ -5,6 +5,7 @@
 #include "core/MonthRange.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace qm::core {
 
@@ -26,15 +27,17 @@ void DeleteOpeningBalance(db::Connection& connection, const QString& code, int m
     // IDNumber holds comma lists as well as single IDs, so the number travels as text: both
     // engines then compare it with a text column and with a numeric one.
     const QString id = QString::number(idNumber);
+    db::Transaction tx(connection, db::Transaction::WriteLock);
     QString current = code;
     do {
         const int deleted = connection.execute(
             QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JzMonth = ? AND fztype = ? AND IDNumber = ?"),
             {current, month, fztype, id});
         if (deleted > 0)
-            return;
+            break;
         current = ParentCode(current);
     } while (!current.isEmpty());
+    tx.commit();
 }
 
 } // namespace qm::core

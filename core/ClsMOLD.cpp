@@ -3,6 +3,7 @@
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/DbError.h"
 #include "platform/log/EventLog.h"
 
@@ -86,8 +87,10 @@ bool ClsMOLD::AddNew()
     if (!hasRecordset() || !isOpen())
         return false;
     const int cls = cerClass();
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     const QVariant key = connection().scalar(
         QStringLiteral("INSERT INTO jxcCerMoldName (MoldName, CerClass) VALUES (?, ?) RETURNING AutoNum"), {PingZM, cls});
+    tx.commit();
     appendRow({key, PingZM, cls});
     refresh();
     return true;
@@ -100,7 +103,9 @@ bool ClsMOLD::Delete()
     // 0 is no template's key (keys start at 1), though GetAtIt(0) would find them all.
     if (AutoNum == 0 || !GetAtIt(AutoNum))
         return false;
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     connection().execute(QStringLiteral("DELETE FROM jxcCerMoldName WHERE AutoNum = ?"), {AutoNum});
+    tx.commit();
     removeCurrentRow();
     return true;
 }
@@ -113,8 +118,10 @@ bool ClsMOLD::Modfiy()
         throw db::DbError(3021, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
     const int cls = cerClass();
     const QVariant key = rows().value(QStringLiteral("AutoNum"));
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     connection().execute(QStringLiteral("UPDATE jxcCerMoldName SET MoldName = ?, CerClass = ? WHERE AutoNum = ?"),
                          {PingZM, cls, key});
+    tx.commit();
     replaceCurrentRow({key, PingZM, cls});
     return true;
 }

@@ -93,7 +93,10 @@ void Schema::applyFolder(db::Connection& conn, const QString& scriptFolder)
         const QString name = QFileInfo(path).fileName();
         if (done.contains(name) || !runsOn(name, conn.engine()))
             continue;
-        db::Transaction tx(conn);
+        // Under the lock, and only if no other workstation applied it while this one waited.
+        db::Transaction tx(conn, db::Transaction::WriteLock);
+        if (conn.scalar(QStringLiteral("SELECT count(*) FROM SchemaVersion WHERE Script = ?"), {name}).toInt() > 0)
+            continue;
         conn.executeScript(db::resolveDdl(conn.engine(), readScript(path)));
         conn.execute(QStringLiteral("INSERT INTO SchemaVersion (Script, Applied) VALUES (?, ?)"),
                      {name, QDateTime::currentDateTime()});
@@ -102,7 +105,7 @@ void Schema::applyFolder(db::Connection& conn, const QString& scriptFolder)
     addGroupingColumns(conn);
     LineItemStatistics::ensure(conn);
     // New tables take their width guards (SQLite; PostgreSQL refuses long texts by itself).
-    db::Transaction tx(conn);
+    db::Transaction tx(conn, db::Transaction::WriteLock);
     db::TextWidths::guard(conn);
     tx.commit();
 }

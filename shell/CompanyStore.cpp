@@ -30,7 +30,7 @@ std::optional<CompanyRecord> CompanyStore::read(db::Connection& set)
 
 bool CompanyStore::write(db::Connection& set, const QStringList& fields, double vatRate)
 {
-    db::Transaction tx(set);
+    db::Transaction tx(set, db::Transaction::WriteLock);
     if (set.scalar(QStringLiteral("SELECT count(*) FROM DWXX")).toInt() == 0)
         return false;
     QString assignments;

@@ -3,6 +3,7 @@
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/log/EventLog.h"
@@ -137,16 +138,20 @@ bool clsSysLogin::ChangePassword(const QString& OldPass, const QString& NewPass)
 {
     if (!m_conn)
         return false;
+    db::Transaction tx(*m_conn, db::Transaction::WriteLock);
     const db::RowSet rs = m_conn->query(QStringLiteral("SELECT Code, PassWord FROM S_Acc_User WHERE ")
                                             + userMatch(QStringLiteral("Code")),
                                         {signInCode(gUserCode)});
     if (rs.eof() || !core::PasswordHash::verify(rs.text(QStringLiteral("PassWord")), OldPass))
         return false;
     // Written only while the row still holds the hash that was checked.
-    return m_conn->execute(QStringLiteral("UPDATE S_Acc_User SET PassWord = ? WHERE Code = ? AND PassWord = ?"),
-                           {core::PasswordHash::make(NewPass), rs.text(QStringLiteral("Code")),
-                            rs.text(QStringLiteral("PassWord"))})
+    const bool written =
+        m_conn->execute(QStringLiteral("UPDATE S_Acc_User SET PassWord = ? WHERE Code = ? AND PassWord = ?"),
+                        {core::PasswordHash::make(NewPass), rs.text(QStringLiteral("Code")),
+                         rs.text(QStringLiteral("PassWord"))})
         == 1;
+    tx.commit();
+    return written;
 }
 
 } // namespace qm::shell

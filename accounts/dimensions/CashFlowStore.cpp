@@ -2,6 +2,7 @@
 
 #include "accounts/dimensions/ItemTableStore.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace qm::accounts {
 
@@ -78,15 +79,18 @@ int CashFlowStore::nextNameId()
 
 QString CashFlowStore::addItem(int id, const QString& name)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (item(id))
         return kTaken;
     m_connection.execute(QStringLiteral("INSERT INTO cashItemName (cashItemID, cashItemName, Lock) VALUES (?, ?, 0)"), {id, name});
+    tx.commit();
     return {};
 }
 
 // A name goes only under an item that still exists, so that no name is left without its item.
 QString CashFlowStore::addName(int itemId, int id, const QString& name, bool outflow)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (const QString refusal = ItemTableStore::refuseNumber(id); !refusal.isEmpty())
         return refusal;
     if (!m_connection.query(QStringLiteral("SELECT 1 FROM cashrunoffName WHERE cashRunoffID = ?"), {id}).eof())
@@ -96,22 +100,27 @@ QString CashFlowStore::addName(int itemId, int id, const QString& name, bool out
     m_connection.execute(QStringLiteral("INSERT INTO cashrunoffName (cashItemID, cashRunoffID, cashRunoffName, direction, Lock) "
                                         "VALUES (?, ?, ?, ?, 0)"),
                          {itemId, id, name, outflow ? 1 : 0});
+    tx.commit();
     return {};
 }
 
 QString CashFlowStore::editItem(int id, const QString& name)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE cashItemName SET cashItemName = ? WHERE cashItemID = ?"), {name, id}) == 0)
         return kEditGone;
+    tx.commit();
     return {};
 }
 
 QString CashFlowStore::editName(int itemId, int id, const QString& name, bool outflow)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE cashrunoffName SET cashRunoffName = ?, direction = ? "
                                             "WHERE cashItemID = ? AND cashRunoffID = ?"),
                              {name, outflow ? 1 : 0, itemId, id}) == 0)
         return kEditGone;
+    tx.commit();
     return {};
 }
 
@@ -142,16 +151,20 @@ QString CashFlowStore::refuseDeleteName(int itemId, int id, const QString& text)
 
 QString CashFlowStore::removeItem(int id)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("DELETE FROM cashItemName WHERE cashItemID = ? AND NOT EXISTS "
                                             "(SELECT 1 FROM cashrunoffName WHERE cashrunoffName.cashItemID = ?)"),
                              {id, id}) == 0)
         return kHasNames;
+    tx.commit();
     return {};
 }
 
 void CashFlowStore::removeName(int itemId, int id)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("DELETE FROM cashrunoffName WHERE cashItemID = ? AND cashRunoffID = ?"), {itemId, id});
+    tx.commit();
 }
 
 } // namespace qm::accounts

@@ -68,7 +68,7 @@ CashRunOffSaveResult CashRunOffStore::save(QVector<CashRunOffLine>& lines)
 {
     CashRunOffSaveResult result;
     QVector<CashRunOffLine*> written;
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     for (CashRunOffLine& line : lines) {
         if (!line.changed() || line.autoNum == 0)
             continue;

@@ -2,6 +2,7 @@
 
 #include "common/masters/EntryLock.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionRegistry.h"
 
@@ -119,32 +120,40 @@ QStringList ItemTableStore::refuseDelete(int id, const QString& text)
 
 QString ItemTableStore::add(int id, int parent, const QString& name, const QString& remark)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (lockOf(id))
         return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！");
     m_connection.execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name, BeiZhu, Lock) VALUES (?, ?, ?, ?, 0)").arg(m_table),
                          {id, parent == 0 ? QVariant() : QVariant(parent), name, remark});
+    tx.commit();
     return {};
 }
 
 QString ItemTableStore::edit(int id, const QString& name, const QString& remark)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE %1 SET Name = ?, BeiZhu = ? WHERE ID = ?").arg(m_table),
                              {name, remark, id}) == 0)
         return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经不存在，请退出重试！");
+    tx.commit();
     return {};
 }
 
 void ItemTableStore::remove(int id)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(m_table), {id});
+    tx.commit();
 }
 
 void ItemTableStore::refreshProjectLock(int id)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (!m_projects)
         return;
     const int lock = usedIn(QStringLiteral("CerDetail"), id) ? 1 : 0;
     m_connection.execute(QStringLiteral("UPDATE %1 SET Lock = ? WHERE ID = ?").arg(m_table), {lock, id});
+    tx.commit();
 }
 
 } // namespace qm::accounts

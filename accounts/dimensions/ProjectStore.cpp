@@ -74,10 +74,12 @@ QString ProjectStore::add(int id, const QString& name, const QString& zjm)
 
 QString ProjectStore::edit(int id, const QString& name, const QString& zjm)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE Name = ? AND ID <> ?"), {name, id}))
         return name + QStringLiteral("名称重复！");
     if (m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Name = ?, ZJM = ? WHERE ID = ?"), {name, zjm, id}) == 0)
         return kGone;
+    tx.commit();
     return {};
 }
 
@@ -102,16 +104,19 @@ ProjectStore::DeleteCheck ProjectStore::checkDelete(int id, const QString& name,
 // question was asked keeps the project.
 bool ProjectStore::remove(int id)
 {
-    return m_connection.execute(
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const bool removed = m_connection.execute(
                QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ? AND coalesce(Lock, 0) <> 1 "
                               "AND NOT EXISTS (SELECT 1 FROM CerDetail WHERE xmhs_ID = ?) "
                               "AND NOT EXISTS (SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ?)"),
                {id, id, id}) > 0;
+    tx.commit();
+    return removed;
 }
 
 QString ProjectStore::attach(int id, const QString& code, const QString& accountText, const QString& projectText)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {id, code}))
         return QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [") + projectText + QStringLiteral("] 中存在！");
     m_connection.execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (?, ?, 0)"), {id, code});
@@ -138,7 +143,7 @@ QString ProjectStore::refuseDetach(int id, const QString& code, const QString& a
 
 void ProjectStore::detach(int id, const QString& code)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("DELETE FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {id, code});
     if (!exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ?"), {id}))
         m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Lock = 0 WHERE ID = ?"), {id});

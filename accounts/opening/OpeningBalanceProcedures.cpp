@@ -3,6 +3,7 @@
 #include "accounts/common/AccountScope.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
 
@@ -99,6 +100,7 @@ db::RowSet surplusToSum1(db::Connection& c, db::ProcParams& p)
 
 db::RowSet updateCateSurplus(db::Connection& c, db::ProcParams& p)
 {
+    db::Transaction tx(c, db::Transaction::WriteLock);
     const QString code = arg(p, 0, "update_CateSurplus").toString().trimmed();
     const ValueColumns v = columnsFor(arg(p, 1, "update_CateSurplus"));
     const int month = arg(p, 2, "update_CateSurplus").toInt();
@@ -117,6 +119,7 @@ db::RowSet updateCateSurplus(db::Connection& c, db::ProcParams& p)
                              "AND fztype = 'Default' AND IDNumber = '0'")
                   .arg(QLatin1String(v.debit), QLatin1String(v.credit), QLatin1String(v.surplus)),
               values + key);
+    tx.commit();
     return {};
 }
 

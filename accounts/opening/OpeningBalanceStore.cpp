@@ -96,7 +96,7 @@ BookOpening OpeningBalanceStore::bookOpening()
 
 void OpeningBalanceStore::setBuildMonth(int month)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?"), {month}) == 0)
         m_connection.execute(QStringLiteral("INSERT INTO JZOption (JianZhangM) VALUES (?)"), {month});
     tx.commit();
@@ -163,7 +163,7 @@ std::optional<BalanceValues> OpeningBalanceStore::storedRow(const QString& code,
 OpeningBalanceStore::Stored OpeningBalanceStore::storeCell(const BalanceCell& cell)
 {
     const bool own = cell.fztype == QStringLiteral("Default");
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND fztype = ? AND IDNumber = ?%1 ORDER BY JZMonth")
             .arg(own ? QString() : QStringLiteral(" AND JZMonth = ?")),
@@ -214,7 +214,7 @@ OpeningBalanceStore::Stored OpeningBalanceStore::storeCell(const BalanceCell& ce
 
 void OpeningBalanceStore::clearAll()
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("DELETE FROM CateQCSurplus"));
     tx.commit();
 }
@@ -222,7 +222,7 @@ void OpeningBalanceStore::clearAll()
 void OpeningBalanceStore::changeDirection(const QString& code, const QString& direction)
 {
     const SqlCondition scope = AccountScope::accountAndSubAccounts(QStringLiteral("Code"), code);
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("UPDATE Category SET SurDir = ? WHERE ") + scope.sql,
                          QVariantList{direction} + scope.params);
     tx.commit();

@@ -41,7 +41,7 @@ void OpeningRollUp::runBeforeOpening(int month)
 
 void OpeningRollUp::runAs(int month, bool beforeOpening)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     dimensionAccounts(month, beforeOpening);
     parentAccounts(month, beforeOpening);
     m_connection.execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE DebitSum = 0 AND CreditSum = 0 AND Surplus = 0 "

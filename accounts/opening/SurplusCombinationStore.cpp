@@ -111,7 +111,7 @@ std::optional<BalanceValues> SurplusCombinationStore::stored(const CombinationKe
 SurplusCombinationStore::Choice SurplusCombinationStore::choose(const CombinationKey& from, const CombinationKey& to,
                                                                 BalanceValues& values)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<BalanceValues> old = stored(from);
     if (from == to) {
         values = old.value_or(BalanceValues{});
@@ -133,7 +133,7 @@ SurplusCombinationStore::Choice SurplusCombinationStore::choose(const Combinatio
 
 void SurplusCombinationStore::remove(const CombinationKey& key)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(
         QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? AND fztype = ? AND IDNumber = ?"),
         {m_code, m_month, key.fztype, key.idNumber});
@@ -142,7 +142,7 @@ void SurplusCombinationStore::remove(const CombinationKey& key)
 
 void SurplusCombinationStore::clear()
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JZMonth = ?"), {m_code, m_month});
     tx.commit();
 }

@@ -83,7 +83,7 @@ std::optional<BalanceValues> SurplusDetailStore::stored(const QString& key, int 
 
 void SurplusDetailStore::clear(int month)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_kind == Kind::Project) {
         m_connection.execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE fztype = ? AND Code = ? AND JZMonth = ?"),
                              {kProject, m_code, month});

@@ -39,25 +39,31 @@ std::optional<PartnerType> PartnerTypes::find(const QString& userLB)
 
 void PartnerTypes::addEmpty()
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral(
         "INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, FildName_MingCheng) VALUES ('', '', '', '')"));
+    tx.commit();
 }
 
 common::StoreResult PartnerTypes::remove(const QString& userLB)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("DELETE FROM InCostmer WHERE UserLB = ?"), {value(userLB)}) == 0)
         return common::StoreResult::refused(QStringLiteral("此类别已经不存在，请退出以便刷新数据！"));
+    tx.commit();
     return common::StoreResult::done();
 }
 
 common::StoreResult PartnerTypes::save(const QString& oldUserLB, const PartnerType& type)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const int written = m_connection.execute(
         QStringLiteral("UPDATE InCostmer SET UserLB = ?, TablName = ?, FildName_ZJM = ?, FildName_MingCheng = ? "
                        "WHERE UserLB = ?"),
         {value(type.userLB), value(type.table), value(type.codeField), value(type.nameField), value(oldUserLB)});
     if (written == 0)
         return common::StoreResult::refused(QStringLiteral("此 ") + oldUserLB.trimmed() + QStringLiteral(" 不存在"));
+    tx.commit();
     return common::StoreResult::done();
 }
 

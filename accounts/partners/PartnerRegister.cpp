@@ -148,7 +148,7 @@ common::StoreResult PartnerRegister::checkRemovable(int id)
 
 common::StoreResult PartnerRegister::remove(int id)
 {
-    db::Transaction t(m_connection);
+    db::Transaction t(m_connection, db::Transaction::WriteLock);
     if (!partner(id))
         return common::StoreResult::refused(QStringLiteral("此单位已经不存在，请退出以便刷新数据！"));
     // Another workstation may have used the partner since the question was asked.

@@ -1,4 +1,5 @@
 #include "accounts/chart/AccountEditorStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include "platform/db/DbError.h"
@@ -49,7 +50,7 @@ protected:
 
 TEST_P(AccountEditorStoreTest, NumbersFromTheCounterRow)
 {
-    db().execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 3)"));
     AccountEditorStore store(db());
     EXPECT_EQ(store.prepare(QStringLiteral("1001"), EditMode::Add).proposedCode, QStringLiteral("1001-3"));
 
@@ -88,7 +89,7 @@ TEST_P(AccountEditorStoreTest, NumbersFromTheCountOfDirectSubAccountsWithoutACou
 
 TEST_P(AccountEditorStoreTest, ANumberTakenMeanwhileIsPassedOver)
 {
-    db().execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 3)"));
     AccountEditorStore store(db());
     const QString proposed = store.prepare(QStringLiteral("1001"), EditMode::Add).proposedCode;
     addAccount({QStringLiteral("1001-3"), QStringLiteral("别人加的")});   // another workstation
@@ -103,9 +104,9 @@ TEST_P(AccountEditorStoreTest, ANumberTakenMeanwhileIsPassedOver)
 TEST_P(AccountEditorStoreTest, NumberingAndSavingAreOneTransaction)
 {
     // A save that fails while writing the row leaves the counter as it was.
-    db().execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 3)"));
-    db().execute(QStringLiteral("CREATE UNIQUE INDEX Category_ZJM_test ON Category (ZJM)"));
-    db().execute(QStringLiteral("UPDATE Category SET ZJM = 'DUP' WHERE Code = '1002'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("CREATE UNIQUE INDEX Category_ZJM_test ON Category (ZJM)"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET ZJM = 'DUP' WHERE Code = '1002'"));
     AccountDraft d = subAccount(QStringLiteral("1001"), QStringLiteral("零用金"));
     d.settings.zjm = QStringLiteral("DUP");
     AccountEditorStore store(db());
@@ -222,7 +223,7 @@ TEST_P(AccountEditorStoreTest, EditRefusals)
 {
     addAccount({QStringLiteral("1002-1"), QStringLiteral("工商银行")});
     addAccount({QStringLiteral("1001-1"), QStringLiteral("零用金")});
-    db().execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (1, '1001-1')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (1, '1001-1')"));
     AccountEditorStore store(db());
 
     AccountDraft parentAsLeaf = editOf(QStringLiteral("1002"));
@@ -238,8 +239,8 @@ TEST_P(AccountEditorStoreTest, EditRefusals)
     EXPECT_EQ(store.save(renamedToSibling).message, QStringLiteral("科目名称  [ 银行存款 ]  已经存在!"));
 
     AccountDraft gone = editOf(QStringLiteral("1001-1"));
-    db().execute(QStringLiteral("DELETE FROM ItemCate"));
-    db().execute(QStringLiteral("DELETE FROM Category WHERE Code = '1001-1'"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ItemCate"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Category WHERE Code = '1001-1'"));
     const SaveResult r = store.save(gone);
     EXPECT_EQ(r.message, QStringLiteral("此科目已经不存在！ 请刷新会计科目!"));
     EXPECT_EQ(r.icon, qm::ui::Icon::Question);
@@ -248,7 +249,7 @@ TEST_P(AccountEditorStoreTest, EditRefusals)
 TEST_P(AccountEditorStoreTest, UsageLocksKeepTheStoredSettings)
 {
     addAccount({QStringLiteral("1002-1"), QStringLiteral("工商银行")});
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '1002-1')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '1002-1')"));
     AccountEditorStore store(db());
     const EditorPreparation prep = store.prepare(QStringLiteral("1002-1"), EditMode::Edit);
     EXPECT_EQ(prep.caption, QStringLiteral("编辑 1002-1 [工商银行] 科目"));
@@ -271,7 +272,7 @@ TEST_P(AccountEditorStoreTest, UsageLocksKeepTheStoredSettings)
     EXPECT_TRUE(row.settings.detail);
     EXPECT_EQ(row.settings.surDir, kCredit);   // no opening balance: the direction may change
 
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002-1', 1, 100)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002-1', 1, 100)"));
     EXPECT_TRUE(store.prepare(QStringLiteral("1002-1"), EditMode::Edit).locks.direction);
     // A parent: voucher lines and opening balances of the accounts below it lock it as well.
     const EditorLocks parent = store.usageLocks(store.find(QStringLiteral("1002")).value());

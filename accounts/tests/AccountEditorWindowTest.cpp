@@ -1,4 +1,5 @@
 #include "accounts/chart/FrmCategoryChild.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/dimensions/DimensionWindows.h"
 #include "accounts/tests/WindowsFixture.h"
 
@@ -133,8 +134,8 @@ TEST_P(AccountEditorWindowTest, AnAccountInUseKeepsItsSettings)
     TestAccount bank("1002", "银行存款", false);
     addAccount(bank);
     addAccount({"1002-1", "工商银行"});
-    db().execute(QStringLiteral("UPDATE Category SET yhrjz = 1, Quantity = 0 WHERE Code = '1002-1'"));
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '1002-1')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET yhrjz = 1, Quantity = 0 WHERE Code = '1002-1'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '1002-1')"));
 
     FrmCategoryChild& e = editor(QStringLiteral("1002-1"), QStringLiteral("Edit"));
     EXPECT_EQ(e.windowTitle(), QStringLiteral("编辑 1002-1 [工商银行] 科目"));
@@ -159,7 +160,7 @@ TEST_P(AccountEditorWindowTest, AnAccountInUseKeepsItsSettings)
 TEST_P(AccountEditorWindowTest, OnlyOneAccountKeepsDrafts)
 {
     addAccount({"1121", "应收票据"});
-    db().execute(QStringLiteral("UPDATE Category SET HPGL = 1 WHERE Code = '1121'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET HPGL = 1 WHERE Code = '1121'"));
     addAccount({"1122", "应收账款", false});
     FrmCategoryChild& other = editor(QStringLiteral("1122"), QStringLiteral("Edit"));
     EXPECT_FALSE(other.cbHuiPiao->isEnabledTo(other.fraFuZhuKZ));

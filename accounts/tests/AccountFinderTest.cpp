@@ -1,4 +1,5 @@
 #include "accounts/chart/AccountFinder.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;
@@ -53,7 +54,7 @@ TEST_P(AccountFinderTest, ListsPerMode)
 TEST_P(AccountFinderTest, PreviousYearModeReadsThePreviousYearSet)
 {
     auto wn = openOtherSet(QStringLiteral("previous"));
-    wn->execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) VALUES "
+    qm::testing::locked(*wn).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) VALUES "
                                "('1002', '1002', '银行', '银行', 1, 1, 0), ('1002-1', '10020001', '农行', '银行\\农行', 2, 1, 1)"));
     AccountFinder f;
     f.load(*wn, {FinderCondition::WN, QStringLiteral("1002")});

@@ -1,4 +1,5 @@
 #include "accounts/chart/AccountListLayout.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;
@@ -54,7 +55,7 @@ TEST_P(AccountListLayoutTest, SavingKeepsCodeNameAndDetailShown)
 
 TEST_P(AccountListLayoutTest, EmptyFlagsReadAsHiddenAndTitlesAreTrimmed)
 {
-    db().execute(QStringLiteral("UPDATE CateListOption SET ZJM = NULL, Name_Title = '  名称  '"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CateListOption SET ZJM = NULL, Name_Title = '  名称  '"));
     const QVector<ListColumn> columns = layout();
     EXPECT_FALSE(columns.at(2).shown);
     EXPECT_EQ(columns.at(1).title, QStringLiteral("名称"));
@@ -84,7 +85,7 @@ TEST_P(AccountListLayoutTest, AShownColumnWithoutTitleGivesWayToTheNext)
 
 TEST_P(AccountListLayoutTest, WithoutARowNothingIsLaidOutOrSaved)
 {
-    db().execute(QStringLiteral("DELETE FROM CateListOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateListOption"));
     AccountListLayout store(db());
     EXPECT_FALSE(store.load().has_value());
     const common::StoreResult r = store.save({{QStringLiteral("Code"), true}});

@@ -1,4 +1,5 @@
 #include "common/widgets/TreePickerSearch.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/chart/AccountPickerSource.h"
 #include "accounts/tests/AccountsFixture.h"
 
@@ -70,7 +71,7 @@ TEST_P(AccountPickerTest, PartnerSubAccountsShowTheirPartner)
 TEST_P(AccountPickerTest, PreviousYearPickerReadsItsOwnConnection)
 {
     auto wn = openOtherSet(QStringLiteral("previous"));
-    wn->execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) "
+    qm::testing::locked(*wn).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) "
                                "VALUES ('1001', '1001', '现金', '现金', 1, 1, 1)"));
     AccountPickerSource source(*wn, QStringLiteral("2023年"));
     EXPECT_EQ(source.rootText(), QStringLiteral("2023年度会计科目"));

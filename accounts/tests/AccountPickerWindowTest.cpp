@@ -1,4 +1,5 @@
 #include "accounts/chart/AccountWindows.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/chart/FrmCateSelect.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/tests/WindowsFixture.h"
@@ -217,7 +218,7 @@ TEST_P(AccountPickerWindowTest, ThePreviousYearPickerReadsThePreviousYearSet)
 {
     gConnWN = openOtherSet(QStringLiteral("previous"));
     gYearTextWN = QStringLiteral("2023年");
-    gConnWN->execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, ZJM) "
+    qm::testing::locked(*gConnWN).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, ZJM) "
                                     "VALUES ('1003', '1003', '旧科目', '旧科目', 1, 1, 1, 'JKM')"));
     whenShown<FrmCateSelect_WN>([](FrmCateSelect_WN& p) {
         EXPECT_EQ(p.CateTree->node("K0")->text(0), QStringLiteral("2023年度会计科目"));

@@ -1,4 +1,5 @@
 #include "accounts/tests/AccountsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "accounts/AccountProcedures.h"
 #include "accounts/common/AccountCode.h"
@@ -30,7 +31,7 @@ void AccountsTest::addAccount(const TestAccount& a)
         path = AccountCode::childPath(p.text(QStringLiteral("PathName")), a.name);
     }
     const int type = a.type ? a.type : a.code.left(1).toInt();
-    db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                 "SurDir) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {a.code, sortKey, a.name, path, core::CodeLevelCount(a.code), a.zjm, type, a.detail ? 1 : 0,
                   a.wldw ? 1 : 0, a.surDir});
@@ -59,14 +60,14 @@ void AccountsTest::addSampleChart()
 
 void AccountsTest::addPartner(int id, const QString& name, const QString& zjm)
 {
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (?, ?, ?)"), {id, name, zjm});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (?, ?, ?)"), {id, name, zjm});
 }
 
 void AccountsTest::addDimension(const QString& field, const QString& name)
 {
-    db().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
     schema::DimensionColumns::add(db(), field);
-    db().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, "
+    qm::testing::locked(db()).execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, "
                                 "Name VARCHAR(200), BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)").arg(field));
 }
 

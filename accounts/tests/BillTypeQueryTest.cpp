@@ -1,4 +1,5 @@
 #include "common/pickers/BillTypeQuery.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;
@@ -12,13 +13,13 @@ protected:
     void addType(const QString& code, const QString& codeXH, const QString& name, bool detail, int type,
                  const QString& typeName)
     {
-        db().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {code, codeXH, name, code + u'\\' + name, detail ? 1 : 0, type, typeName});
     }
     void grant(const QString& user, const QString& code, int lx = 0)
     {
-        db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, ?)"), {user, code, lx});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, ?)"), {user, code, lx});
     }
     static QStringList codes(const QVector<common::BillTypeRow>& rows) { return collect(rows, &common::BillTypeRow::code); }
 };

@@ -1,4 +1,5 @@
 #include "accounts/dimensions/CashFlowStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;
@@ -11,7 +12,7 @@ class CashFlowStoreTest : public AccountsTest {
 protected:
     void addLine(int autoNum, int row, const QVariant& cashRun)
     {
-        db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, CashRun_ID) VALUES (?, ?, '1001', ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, CashRun_ID) VALUES (?, ?, '1001', ?)"),
                      {autoNum, row, cashRun});
     }
 };
@@ -52,8 +53,8 @@ TEST_P(CashFlowStoreTest, RefusalsOfDeletionsEditsAndAdds)
     store.addItem(3, QStringLiteral("空项目"));
     store.addName(1, 1, QStringLiteral("销售收款"), false);
     store.addName(1, 2, QStringLiteral("锁定名称"), false);
-    db().execute(QStringLiteral("UPDATE cashItemName SET Lock = 1 WHERE cashItemID = 2"));
-    db().execute(QStringLiteral("UPDATE cashrunoffName SET Lock = 1 WHERE cashRunoffID = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE cashItemName SET Lock = 1 WHERE cashItemID = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE cashrunoffName SET Lock = 1 WHERE cashRunoffID = 2"));
     addLine(1, 1, 1);
 
     struct Case {

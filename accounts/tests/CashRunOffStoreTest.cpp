@@ -1,4 +1,5 @@
 #include "accounts/dimensions/CashFlowStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/dimensions/CashRunOffStore.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
@@ -19,7 +20,7 @@ protected:
         AccountsTest::SetUp();
         addAccount("1001", "库存现金", "KCXJ");
         addAccount("6001", "主营业务收入", "ZYYWSR");
-        db().execute(QStringLiteral("UPDATE Category SET cashrun_ID = 1 WHERE Code = '1001'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET cashrun_ID = 1 WHERE Code = '1001'"));
         CashFlowStore names(db());
         names.addItem(1, QStringLiteral("经营活动"));
         names.addName(1, 1, QStringLiteral("销售商品收到的现金"), false);
@@ -37,13 +38,13 @@ protected:
 
     void addVoucher(int autoNum, int cerId, const QDate& date)
     {
-        db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) VALUES (?, ?, ?, 1, 1)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) VALUES (?, ?, ?, 1, 1)"),
                      {autoNum, cerId, date});
     }
     void addLine(int autoNum, int row, const char* code, const QString& summary, double debit, double credit, const QVariant& cashRun)
     {
         // Codes are kept padded with blanks, as the voucher tables store them.
-        db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs, CashRun_ID) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs, CashRun_ID) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {autoNum, row, QString::fromLatin1(code).leftJustified(10), summary, debit, credit,
                       cashRun.isValid() ? cashRun : QVariant(QMetaType(QMetaType::Int))});
@@ -80,7 +81,7 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
     lines[1].picked = 1;
 
     // Another user gives voucher 2 no name meanwhile; untouched lines are never rewritten.
-    db().execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = NULL WHERE AutoNum = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = NULL WHERE AutoNum = 2"));
     CashRunOffSaveResult result = store.save(lines);
     EXPECT_EQ(result.written, 1);
     EXPECT_EQ(result.changedMeanwhile, 1);
@@ -98,7 +99,7 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
     // A line deleted meanwhile is reported, not passed over as a success.
     lines = store.lines(2024, 3);
     lines[0].picked = 2;
-    db().execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1 AND RowsCount = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1 AND RowsCount = 1"));
     result = store.save(lines);
     EXPECT_EQ(result.gone, 1);
     EXPECT_EQ(result.written, 0);
@@ -106,7 +107,7 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
 
 TEST_P(CashRunOffStoreTest, LinesOfClosedMonthsTakeTheirName)
 {
-    db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = 3"), {QDate(2024, 1, 1)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = 3"), {QDate(2024, 1, 1)});
     CashRunOffStore store(db());
     QVector<CashRunOffLine> lines = store.lines(2024, 3);
     lines[0].picked = 1;
@@ -120,12 +121,12 @@ TEST_P(CashRunOffStoreTest, AFailedSaveWritesNoLine)
 {
     // The database refuses the second line's name, after the first line was written.
     if (db().engine() == qm::db::Engine::Sqlite) {
-        db().execute(QStringLiteral("CREATE TRIGGER RefuseName BEFORE UPDATE ON CerDetail WHEN NEW.AutoNum = 2 "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER RefuseName BEFORE UPDATE ON CerDetail WHEN NEW.AutoNum = 2 "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        db().execute(QStringLiteral("CREATE FUNCTION RefuseName() RETURNS trigger LANGUAGE plpgsql AS "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION RefuseName() RETURNS trigger LANGUAGE plpgsql AS "
                                     "'BEGIN RAISE EXCEPTION ''refused''; END'"));
-        db().execute(QStringLiteral("CREATE TRIGGER RefuseName BEFORE UPDATE ON CerDetail FOR EACH ROW "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER RefuseName BEFORE UPDATE ON CerDetail FOR EACH ROW "
                                     "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION RefuseName()"));
     }
     CashRunOffStore store(db());

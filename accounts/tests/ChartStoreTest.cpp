@@ -1,4 +1,5 @@
 #include "accounts/chart/ChartStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 
 #include "platform/db/DbError.h"
@@ -117,7 +118,7 @@ TEST_P(ChartStoreTest, DeleteProbesInOrderWithTheirMessages)
     ChartStore store(db());
     QStringList asked;
     for (const Row& r : rows) {
-        db().execute(r.setup);
+        qm::testing::locked(db()).execute(r.setup);
         const common::StoreResult result = store.remove(QStringLiteral("2202"), answer(true, &asked));
         EXPECT_FALSE(result.ok) << r.name;
         EXPECT_EQ(result.message, r.message) << r.name;
@@ -133,9 +134,9 @@ TEST_P(ChartStoreTest, UsesThatDoNotBlockADelete)
 {
     // Void receipts, lines of other accounts and codes that merely begin alike.
     addAccount({QStringLiteral("2203"), QStringLiteral("预收账款")});
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDKM, ZF) VALUES ('1', '2203', 1)"));
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '22031')"));
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, Surplus) VALUES ('22030', 5)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDKM, ZF) VALUES ('1', '2203', 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '22031')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, Surplus) VALUES ('22030', 5)"));
     ChartStore store(db());
     QStringList asked;
     EXPECT_FALSE(store.remove(QStringLiteral("2203"), answer(false, &asked)).ok);
@@ -149,7 +150,7 @@ TEST_P(ChartStoreTest, UseArisingWhileTheQuestionIsOpenStopsTheDelete)
 {
     ChartStore store(db());
     const common::StoreResult r = store.remove(QStringLiteral("2202"), [this](const QString&) {
-        db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (9, 1, '2202')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (9, 1, '2202')"));
         return true;
     });
     EXPECT_EQ(r.message, QStringLiteral("此科目 2202 已生成凭证，不能删除！"));
@@ -158,11 +159,11 @@ TEST_P(ChartStoreTest, UseArisingWhileTheQuestionIsOpenStopsTheDelete)
 
 TEST_P(ChartStoreTest, CounterUpkeepAfterDeletes)
 {
-    db().execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1002', 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1002', 3)"));
     ChartStore store(db());
     // Not the last number: the counter stays.
     addAccount({QStringLiteral("1002-1-2"), QStringLiteral("一般户")});
-    db().execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1002-1', 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1002-1', 3)"));
     ASSERT_TRUE(store.remove(QStringLiteral("1002-1-1"), answer(true)).ok);
     EXPECT_EQ(count(QStringLiteral("SELECT NextXH FROM CateCodeXH WHERE Code = '1002-1'")), 3);
     // The last number given out is given out again.

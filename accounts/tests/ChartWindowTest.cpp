@@ -1,4 +1,5 @@
 #include "accounts/chart/FrmCateListSet.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/chart/FrmCategory.h"
 #include "accounts/chart/FrmCategoryChild.h"
 #include "common/widgets/KeyedTree.h"
@@ -238,7 +239,7 @@ TEST_P(ChartWindowTest, EditCarriesTheNameIntoTreeListAndPaths)
 
 TEST_P(ChartWindowTest, DeleteAsksAndKeepsTheCounter)
 {
-    db().execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1002-2', 2)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1002-2', 2)"));
     FrmCategory& chart = open();
     common::KeyedTree& tree = *chart.CateTree;
 
@@ -310,7 +311,7 @@ TEST_P(ChartWindowTest, ListLayoutDialogKeepsCodeNameAndDetail)
 
 TEST_P(ChartWindowTest, WithoutALayoutRowTheTreeStillWorks)
 {
-    db().execute(QStringLiteral("DELETE FROM CateListOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateListOption"));
     FrmCategory& chart = open();
     EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("样式表无记录！"));
     EXPECT_EQ(chart.CateList->rows(), 1);
@@ -320,7 +321,7 @@ TEST_P(ChartWindowTest, WithoutALayoutRowTheTreeStillWorks)
 TEST_P(ChartWindowTest, AFailingQueryIsReportedAndTheWindowGoesOn)
 {
     FrmCategory& chart = open();
-    db().execute(QStringLiteral("DROP TABLE CateListOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DROP TABLE CateListOption"));
     clickNode(*chart.CateTree, chart.CateTree->node("K1"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.texts().at(0).startsWith(QStringLiteral("错误:"))) << dialogs.texts().at(0).toStdString();

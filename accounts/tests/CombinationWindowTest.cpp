@@ -1,4 +1,5 @@
 #include "common/pickers/FrmSupport.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/opening/FrmSurplusFZHS.h"
 #include "accounts/opening/OpeningRollUp.h"
 #include "accounts/tests/WindowsFixture.h"
@@ -25,11 +26,11 @@ protected:
         WindowsTest::SetUp();
         addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
         addAccount({"1403", "原材料"});
-        db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, FZ_Region = 1 WHERE Code = '1403'"));
-        db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '甲工程'), (4, '乙工程')"));
-        db().execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '1403'), (4, '1403')"));
-        db().execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (12, '华东'), (13, '华北')"));
-        db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, FZ_Region = 1 WHERE Code = '1403'"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '甲工程'), (4, '乙工程')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '1403'), (4, '1403')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (12, '华东'), (13, '华北')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
                                     "('1403', 1, ?, '3,12', 100)"),
                      {kType});
     }
@@ -95,14 +96,14 @@ TEST_P(CombinationWindowTest, NewRowsNeedAllItemsAndAUniqueCombination)
     EXPECT_TRUE(w.DetailGrid->textMatrix(2, 5).isEmpty());
 
     // Stored meanwhile, though no grid row shows it.
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
                                 "('1403', 1, ?, '3,13', 50)"),
                  {kType});
     dialogs.clearShown();
     choose(w, 2, 5, QStringLiteral("华北"));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("存在, 相同辅助核算的数据!")});
 
-    db().execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE IDNumber = '3,13'"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE IDNumber = '3,13'"));
     choose(w, 2, 5, QStringLiteral("华北"));
     clickCell(*w.DetailGrid, 2, 6);
     QTest::keyClicks(w.DetailGrid, QStringLiteral("75"));
@@ -113,8 +114,8 @@ TEST_P(CombinationWindowTest, NewRowsNeedAllItemsAndAUniqueCombination)
 // Rows written by project alone, before the account was also kept by region.
 TEST_P(CombinationWindowTest, RowsStoredUnderAnEarlierFieldListAreTypedMovedAndDeletedAlone)
 {
-    db().execute(QStringLiteral("DELETE FROM CateQCSurplus"));
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
                                 "('1403', 1, 'XMHS_ID', '3', 100), ('1403', 1, 'XMHS_ID', '4', 50)"));
     const auto rolledUp = [this] {
         OpeningRollUp(db()).run(1);
@@ -156,8 +157,8 @@ TEST_P(CombinationWindowTest, RowsStoredUnderAnEarlierFieldListAreTypedMovedAndD
 TEST_P(CombinationWindowTest, ClearEmptiesTheMonthAndTheGrid)
 {
     FrmSurplusFZHS& w = open();
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 1, 100)"));
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 2, 100)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 1, 100)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 2, 100)"));
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要清零吗？"));
     w.button(QStringLiteral("Clear"))->trigger();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 1);

@@ -1,4 +1,5 @@
 #include "accounts/chart/CategoryColumns.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
@@ -16,8 +17,8 @@ TEST_P(DimensionRegistryTest, DimensionsInTheOrderOfTheirCreationAndOnlyPlainIde
 {
     addDimension(QStringLiteral("FZ_Region"), QStringLiteral(" 地区 "));
     addDimension(QStringLiteral("BMHS_ID"), QStringLiteral("部门"));
-    db().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('坏', 'x; DROP TABLE Category')"));
-    db().execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('产品分组', 'FZ_Product')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('坏', 'x; DROP TABLE Category')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('产品分组', 'FZ_Product')"));
 
     qm::schema::DimensionRegistry registry(db());
     EXPECT_EQ(collect(registry.dimensions(), &qm::schema::Dimension::field), (QStringList{"FZ_Region", "BMHS_ID"}));

@@ -1,4 +1,5 @@
 #include "common/pickers/FrmSupport.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/DimensionWindows.h"
@@ -38,20 +39,20 @@ protected:
         WindowsTest::SetUp();
         gWorkDate = QDate(2024, 3, 15);
         addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
-        db().execute(QStringLiteral("INSERT INTO FZ_Region (ID, PreItem, Name, BeiZhu, Lock) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, PreItem, Name, BeiZhu, Lock) VALUES "
                                     "(1, NULL, '华东', '东部', 0), (2, 1, '上海', '', 0), (3, NULL, '华北', '', 1)"));
         addAccount("1001", "库存现金", "KCXJ");
         addAccount("5001", "生产成本", "SCCB");
-        db().execute(QStringLiteral("UPDATE Category SET cashrun_ID = 1 WHERE Code = '1001'"));
-        db().execute(QStringLiteral("UPDATE Category SET xmhs_ID = 1 WHERE Code = '5001'"));
-        db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '一号楼', 'YHL'), (2, '二号楼', 'EHL')"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET cashrun_ID = 1 WHERE Code = '1001'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET xmhs_ID = 1 WHERE Code = '5001'"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '一号楼', 'YHL'), (2, '二号楼', 'EHL')"));
         CashFlowStore cash(db());
         cash.addItem(1, QStringLiteral("经营活动"));
         cash.addItem(11, QStringLiteral("投资活动"));
         cash.addName(1, 12, QStringLiteral("销售收款"), false);
         cash.addName(11, 2, QStringLiteral("购建资产"), true);
-        db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"), {QDate(2024, 3, 5)});
-        db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"), {QDate(2024, 3, 5)});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs) "
                                     "VALUES (1, 1, '1001', '收货款', 100)"));
     }
 
@@ -114,8 +115,8 @@ TEST_P(DimensionWindowsTest, ItemEditorAddsEditsAndDeletesThroughItsStates)
     e.ToolBar_ButtonClick(common::MasterDataEditor::Edit);
     clickNode(tree, tree.node("K1"));
     e.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
-    db().execute(QStringLiteral("UPDATE CerDetail SET FZ_Region = 4"));
-    db().execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, FZ_Region) VALUES (1, '1', 1, 4)"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET FZ_Region = 4"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, FZ_Region) VALUES (1, '1', 1, 4)"));
     clickNode(tree, tree.node("K4"));
     e.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
     EXPECT_EQ(dialogs.texts(), (QStringList{"名称不能为空！", "此项 华北 已经被当底层使用！不能增加子项", "此项目 华北 已经被锁定！",
@@ -123,8 +124,8 @@ TEST_P(DimensionWindowsTest, ItemEditorAddsEditsAndDeletesThroughItsStates)
                                             "此项目 已经在期末自定义凭证中使用,不能执行删除操作!",
                                             "此项 [杭州] 已经在凭证中使用,不能执行删除操作!"}));
 
-    db().execute(QStringLiteral("DELETE FROM CerDetail"));
-    db().execute(QStringLiteral("DELETE FROM AutoCerChild"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM AutoCerChild"));
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要删除 [杭州] 吗？"));
     e.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
     EXPECT_EQ(tree.node("K4"), nullptr);
@@ -135,24 +136,24 @@ TEST_P(DimensionWindowsTest, ItemEditorAddsEditsAndDeletesThroughItsStates)
 TEST_P(DimensionWindowsTest, ItemEditorOnProjectsRefreshesTheLockBeforeEveryButton)
 {
     FrmFZHSGL& e = openEditor(QStringLiteral("辅助核算"), QStringLiteral("xmhs_id"), QStringLiteral("项目"));
-    db().execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = 2"));
     clickNode(*e.GridTree, e.GridTree->node("K2"));
     e.ToolBar_ButtonClick(common::MasterDataEditor::Cancel);   // a button that does nothing here still refreshes
     EXPECT_EQ(lockOfProject(2), 1);
     e.ToolBar_ButtonClick(common::MasterDataEditor::Edit);
     EXPECT_EQ(dialogs.texts(), (QStringList{"此项目 二号楼 已经被锁定！"}));
-    db().execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = NULL"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = NULL"));
     e.ToolBar_ButtonClick(common::MasterDataEditor::Close);
     EXPECT_EQ(lockOfProject(2), 0);
 }
 
 TEST_P(DimensionWindowsTest, GroupingItemsAreDeletedWithoutProbes)
 {
-    db().execute(QStringLiteral("INSERT INTO BBLB_FZ (ID, Name) VALUES (1, '月报')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BBLB_FZ (ID, Name) VALUES (1, '月报')"));
     // A voucher line that carries the item in a column of the grouping's name: the probes of a
     // dimension would refuse the delete.
-    db().execute(QStringLiteral("ALTER TABLE CerDetail ADD COLUMN BBLB_FZ INTEGER"));
-    db().execute(QStringLiteral("UPDATE CerDetail SET BBLB_FZ = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE CerDetail ADD COLUMN BBLB_FZ INTEGER"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET BBLB_FZ = 1"));
     FrmFZHSGL& e = openEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报表类别"));
     clickNode(*e.GridTree, e.GridTree->node("K1"));
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要删除 [月报] 吗？"));
@@ -271,7 +272,7 @@ TEST_P(DimensionWindowsTest, CashFlowAssignmentPicksAndSavesAChangedLine)
 
     // Another user changes the line; this window's next pick is refused, not reported as saved.
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
-    db().execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = 12"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = 12"));
     whenShown<common::FrmSupport>([this](common::FrmSupport& p) {
         clickCell(*p.Grid, 1, 1);
         p.button(QStringLiteral("xz"))->trigger();

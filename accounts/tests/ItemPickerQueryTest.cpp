@@ -1,4 +1,5 @@
 #include "common/pickers/ItemPickerQuery.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/pickers/ItemTypeAhead.h"
 #include "accounts/tests/AccountsFixture.h"
 
@@ -31,7 +32,7 @@ protected:
 
 TEST_P(ItemPickerQueryTest, StockMovementMethodsByDirection)
 {
-    db().execute(QStringLiteral("INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '销售出库', 2), (2, '采购入库', 1), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '销售出库', 2), (2, '采购入库', 1), "
                                 "(3, '调拨出库', 2)"));
     qm::common::ItemPickerQuery q(db());
     const qm::common::ItemPickerContent out = q.load(QStringLiteral("DBCRK_FS"), QStringLiteral("出库"), QStringLiteral("DBCRK_FS"));
@@ -45,10 +46,10 @@ TEST_P(ItemPickerQueryTest, StockMovementMethodsByDirection)
 
 TEST_P(ItemPickerQueryTest, OpenSettlementDocumentsOfTheRelatedTable)
 {
-    db().execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, bianhao, Code, jsren) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, bianhao, Code, jsren) VALUES "
                                 "(1, 'XS-2', '1001-1', NULL), (2, 'XS-1', '1001-1', NULL), (3, 'XS-3', '1001-1', '张三'), "
                                 "(4, 'XS-4', '1001-2', NULL)"));
-    db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, bianhao, Code, jsren) VALUES (1, 'CG-1', '1001-1', NULL)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, bianhao, Code, jsren) VALUES (1, 'CG-1', '1001-1', NULL)"));
     qm::common::ItemPickerQuery q(db());
     const qm::common::ItemPickerContent sales =
         q.load(QStringLiteral("jxcCaiGouMaster"), QStringLiteral("1001-1"), QStringLiteral("销售收款"));
@@ -62,8 +63,8 @@ TEST_P(ItemPickerQueryTest, OpenSettlementDocumentsOfTheRelatedTable)
 
 TEST_P(ItemPickerQueryTest, ProjectsOfAnAccountOrAll)
 {
-    db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '乙工程'), (2, '甲工程'), (3, '丙工程')"));
-    db().execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '4001'), (1, '4001')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '乙工程'), (2, '甲工程'), (3, '丙工程')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '4001'), (1, '4001')"));
     qm::common::ItemPickerQuery q(db());
     EXPECT_EQ(column(q.load(QStringLiteral("xmhs_id"), QString(), QStringLiteral("项目核算")).list, 1).size(), 3);
     EXPECT_EQ(column(q.load(QStringLiteral("XMHS_ID"), QStringLiteral("4001"), QStringLiteral("项目核算")).list, 0),
@@ -73,7 +74,7 @@ TEST_P(ItemPickerQueryTest, ProjectsOfAnAccountOrAll)
 
 TEST_P(ItemPickerQueryTest, CashFlowNamesWithTheirDirection)
 {
-    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
                                 "(1, 2, '支付工资', 1), (2, 1, '销售收到', 0), (3, 1, '购买支付', 1)"));
     const qm::common::PickerList list = qm::common::ItemPickerQuery(db()).load(QStringLiteral("cashrun"), QStringLiteral("1001"), QStringLiteral("现金流量")).list;
     EXPECT_EQ(column(list, 1), (QStringList{"销售收到", "购买支付", "支付工资"}));
@@ -90,7 +91,7 @@ TEST_P(ItemPickerQueryTest, BankAccountsPartnersAndStatisticalFlags)
     addAccount({QStringLiteral("1122"), QStringLiteral("应收账款")});
     addPartner(2, QStringLiteral("乙公司"), QStringLiteral("YGS"));
     addPartner(1, QStringLiteral("丙公司"), QStringLiteral("BGS"));
-    db().execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, TJBM, Tjzb, Detail) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, TJBM, Tjzb, Detail) VALUES "
                                 "('A', '分组', '', 0, 0), ('A0001', '产品', 'T1', 0, 1), ('A0002', '产量', 'T2', 1, 1)"));
     qm::common::ItemPickerQuery q(db());
     const qm::common::PickerList banks = q.load(QStringLiteral("Category"), QString(), QStringLiteral("银行科目")).list;
@@ -106,7 +107,7 @@ TEST_P(ItemPickerQueryTest, DimensionItemTableAsTreeAndLeafList)
 {
     addDimension(QStringLiteral("FZ_Dept"), QStringLiteral("部门"));
     // A has B and C, C has D; E stands alone.
-    db().execute(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name, BeiZhu) VALUES (1, NULL, 'A', ''), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name, BeiZhu) VALUES (1, NULL, 'A', ''), "
                                 "(2, 1, 'B', ' b '), (3, 1, 'C', ''), (4, 3, 'D', ''), (5, NULL, 'E', '')"));
     qm::common::ItemPickerQuery q(db());
     const qm::common::ItemPickerContent c = q.load(QStringLiteral("fz_dept"), QStringLiteral("1001"), QStringLiteral("部门"));
@@ -126,7 +127,7 @@ TEST_P(ItemPickerQueryTest, DimensionItemTableAsTreeAndLeafList)
 
 TEST_P(ItemPickerQueryTest, BuiltInItemTablesAndKeysThatNameNoTable)
 {
-    db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (1, '一号库')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (1, '一号库')"));
     qm::common::ItemPickerQuery q(db());
     EXPECT_EQ(column(q.load(QStringLiteral("DBCK_ID"), QString(), QStringLiteral("仓库选择")).list, 1), QStringList{"一号库"});
     const qm::common::ItemPickerContent empty = q.load(QStringLiteral("BMHS_ID"), QString(), QString());

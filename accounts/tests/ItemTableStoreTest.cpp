@@ -1,4 +1,5 @@
 #include "accounts/dimensions/ItemTableStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
 
@@ -27,7 +28,7 @@ TEST_P(ItemTableStoreTest, NumbersTreeAndWrites)
     EXPECT_EQ(store.add(2, 1, QStringLiteral("上海"), {}), QString());
     EXPECT_EQ(store.add(3, 0, QStringLiteral("华北"), {}), QString());
     EXPECT_EQ(store.add(3, 0, QStringLiteral("重复"), {}), QStringLiteral("此编号3 已经存在，请取消重试！"));
-    db().execute(QStringLiteral("INSERT INTO FZ_Region (ID, PreItem, Name) VALUES (9, 77, '孤儿')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, PreItem, Name) VALUES (9, 77, '孤儿')"));
 
     const QVector<ItemTableStore::Item> items = store.tree();
     EXPECT_EQ(collect(items, &ItemTableStore::Item::name), (QStringList{"华东", "上海", "华北"}));
@@ -51,9 +52,9 @@ TEST_P(ItemTableStoreTest, RefusalsInOrderWithTheirMessages)
     store.add(2, 1, QStringLiteral("上海"), {});
     store.add(3, 0, QStringLiteral("锁定"), {});
     store.add(4, 0, QStringLiteral("用过"), {});
-    db().execute(QStringLiteral("UPDATE FZ_Region SET Lock = 1 WHERE ID = 3"));
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, FZ_Region) VALUES (1, 1, 4)"));
-    db().execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, FZ_Region) VALUES (1, '1', 1, 4)"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE FZ_Region SET Lock = 1 WHERE ID = 3"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, FZ_Region) VALUES (1, 1, 4)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, FZ_Region) VALUES (1, '1', 1, 4)"));
 
     EXPECT_EQ(store.refuseDelete(1, QStringLiteral("华东")),
               QStringList{"存在子结点,不能删除,请先删除其子结点后,再删除本结点!"});
@@ -76,8 +77,8 @@ TEST_P(ItemTableStoreTest, RefusalsInOrderWithTheirMessages)
 
 TEST_P(ItemTableStoreTest, ProjectLockFollowsVoucherUse)
 {
-    db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name, Lock) VALUES (1, '甲', 0), (2, '乙', 1)"));
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, xmhs_ID) VALUES (1, 1, 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name, Lock) VALUES (1, '甲', 0), (2, '乙', 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, xmhs_ID) VALUES (1, 1, 1)"));
     ItemTableStore store(db(), QStringLiteral("xmhs_id"), true);
     ASSERT_TRUE(store.isProjects());
     store.refreshProjectLock(1);

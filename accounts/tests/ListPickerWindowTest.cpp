@@ -1,4 +1,5 @@
 #include "accounts/chart/AccountWindows.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/pickers/BillTypeQuery.h"
 #include "common/pickers/FrmSupport.h"
 #include "common/pickers/FrmSupportDJ.h"
@@ -43,18 +44,18 @@ protected:
     {
         addDimension(QStringLiteral("FZ_Dept"), QStringLiteral("部门"));
         // A has B and C, C has D; E stands alone.
-        db().execute(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name, BeiZhu) VALUES (1, NULL, 'A', ''), "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name, BeiZhu) VALUES (1, NULL, 'A', ''), "
                                     "(2, 1, 'B', ''), (3, 1, 'C', ''), (4, 3, 'D', ''), (5, NULL, 'E', '')"));
     }
     void addType(const QString& code, const QString& name, bool detail, int type, const QString& typeName)
     {
-        db().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {code, QString(code).remove(u'-'), name, name, detail ? 1 : 0, type, typeName});
     }
     void grant(const QString& code)
     {
-        db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES ('demo', ?, 0)"), {code});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES ('demo', ?, 0)"), {code});
     }
     void addBillTypes()
     {
@@ -100,7 +101,7 @@ TEST_P(ListPickerWindowTest, ItemPickerShowsGroupsInTheTreeAndLeavesInTheList)
 
 TEST_P(ListPickerWindowTest, ItemPickerTypeAheadThenEnter)
 {
-    db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, 'ABGS1'), (12, '甲工程'), (5, 'XGSY'), (1, '乙工程')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, 'ABGS1'), (12, '甲工程'), (5, 'XGSY'), (1, '乙工程')"));
     whenShown<common::FrmSupport>([](common::FrmSupport& p) {
         QTest::keyClick(p.Grid, Qt::Key_G);
         QTest::keyClick(p.Grid, Qt::Key_S);
@@ -133,7 +134,7 @@ TEST_P(ListPickerWindowTest, ItemPickerEntriesKeepTheirIds)
     EXPECT_EQ(p.currentId(), 4);
     ui::unload<common::FrmSupport>();
 
-    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashRunoffName, cashItemID, direction) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashRunoffName, cashItemID, direction) "
                                 "VALUES (17, '销售收款', 1, 0)"));
     common::FrmSupport& cash = ui::form<common::FrmSupport>();
     cash.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
@@ -143,7 +144,7 @@ TEST_P(ListPickerWindowTest, ItemPickerEntriesKeepTheirIds)
 
 TEST_P(ListPickerWindowTest, ItemPickerEscapeAndCloseLeaveNoChoice)
 {
-    db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '甲工程')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '甲工程')"));
     common::FrmSupport& p = ui::form<common::FrmSupport>();
     p.GridInitialze(QStringLiteral("XMHS_ID"), QString(), QStringLiteral("项目核算"));
     whenShown<common::FrmSupport>([](common::FrmSupport& shown) { QTest::keyClick(shown.Grid, Qt::Key_Escape); });

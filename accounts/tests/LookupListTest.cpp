@@ -1,4 +1,5 @@
 #include "common/pickers/LookupList.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;
@@ -57,7 +58,7 @@ TEST_P(LookupListTest, KindsOfTheAccountSet)
     EXPECT_EQ(l.MingCheng(), QStringLiteral("应收账款"));
     EXPECT_EQ(l.ZJM(), QStringLiteral("1122"));
 
-    db().execute(QStringLiteral("INSERT INTO jxcJieSuanFS (ZJM, MingCheng) VALUES ('XJ', '现金'), ('ZZ', '转账')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcJieSuanFS (ZJM, MingCheng) VALUES ('XJ', '现金'), ('ZZ', '转账')"));
     l.load(db(), QStringLiteral("结算方式"), 0);
     EXPECT_EQ(column(l, 1).size(), 2);
     l.load(db(), QStringLiteral("发站"), 0);   // only in the outside database
@@ -102,8 +103,8 @@ TEST_P(LookupListTest, FindBoxSearchesTheMnemonics)
 TEST_P(LookupListTest, OutsideOperationsDatabase)
 {
     auto outside = openOtherSet(QStringLiteral("outside"), false);
-    outside->execute(QStringLiteral("CREATE TABLE DBBeginStation (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
-    outside->execute(QStringLiteral("INSERT INTO DBBeginStation VALUES (2, '大同', 'DT'), (1, '包头', 'BT')"));
+    qm::testing::locked(*outside).execute(QStringLiteral("CREATE TABLE DBBeginStation (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
+    qm::testing::locked(*outside).execute(QStringLiteral("INSERT INTO DBBeginStation VALUES (2, '大同', 'DT'), (1, '包头', 'BT')"));
     qm::common::LookupList l;
     l.loadOutside(*outside, QStringLiteral("发站"));
     EXPECT_EQ(column(l, 1), (QStringList{"包头", "大同"}));

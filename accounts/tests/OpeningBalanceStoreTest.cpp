@@ -1,4 +1,5 @@
 #include "accounts/opening/OpeningBalanceProcedures.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/opening/OpeningBalanceStore.h"
 #include "accounts/opening/OpeningRollUp.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
@@ -42,7 +43,7 @@ protected:
 
 TEST_P(OpeningBalanceStoreTest, AddedRowTakesTheDefaultsAndMixedKindsCompareAsText)
 {
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 10)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 10)"));
     put(QStringLiteral("1405"), 1, money(5), QStringLiteral("XMHS_ID,BMHS_ID"), QStringLiteral("3,12"));
     const db::RowSet rs = db().query(QStringLiteral("SELECT * FROM CateQCSurplus WHERE IDNumber = '0'"));
     ASSERT_EQ(rs.recordCount(), 1);
@@ -245,7 +246,7 @@ TEST_P(OwnCellStoreTest, TypedValuesAddUpdateAndDeleteTheOwnRow)
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CateQCSurplus"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus"));
         if (c.exists)
             put(QStringLiteral("1002-2-1-1"), c.month, c.before);
         OpeningBalanceStore store(db());
@@ -336,12 +337,12 @@ TEST_P(OpeningBalanceStoreTest, BuildMonthRow)
 {
     OpeningBalanceStore store(db());
     EXPECT_EQ(store.bookOpening().buildMonth, 1);
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
     EXPECT_FALSE(store.bookOpening().buildMonth);
     store.setBuildMonth(4);
     EXPECT_EQ(store.bookOpening().buildMonth, 4);
     EXPECT_FALSE(store.bookOpening().booksOpened);
-    db().execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 13, JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 13, JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
     EXPECT_FALSE(store.bookOpening().buildMonth);
     EXPECT_TRUE(store.bookOpening().booksOpened);
 }

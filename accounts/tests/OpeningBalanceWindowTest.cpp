@@ -1,4 +1,5 @@
 #include "common/widgets/KeyedTree.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/opening/FrmEqualSum.h"
 #include "accounts/opening/FrmSurplus.h"
 #include "accounts/opening/FrmSurplusItem.h"
@@ -45,12 +46,12 @@ protected:
         addAccount({"1001", "库存现金"});
         addAccount({"1002", "银行存款", false});
         addAccount({"1002-1", "工商银行"});
-        db().execute(QStringLiteral("UPDATE Category SET Quantity = 1, Unit = '吨' WHERE Code = '1002-1'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Quantity = 1, Unit = '吨' WHERE Code = '1002-1'"));
         addAccount({"1122", "应收账款", false, 0, true});
         addPartner(7, QStringLiteral("华东公司"));
         addAccount({"1122-1", "7", true, 0, true});
         addAccount({"1405", "库存商品"});
-        db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '1405'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '1405'"));
         TestAccount capital(QStringLiteral("3001"), QStringLiteral("实收资本"));
         capital.surDir = QStringLiteral("贷");
         addAccount(capital);
@@ -58,7 +59,7 @@ protected:
 
     FrmSurplus& open(int month = 1)
     {
-        db().execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?"), {month});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?"), {month});
         FrmSurplus& w = ui::form<FrmSurplus>();
         ui::show(w);
         clickNode(*w.CateTree, w.CateTree->node(QStringLiteral("K0")));
@@ -91,8 +92,8 @@ protected:
 
 TEST_P(OpeningBalanceWindowTest, ListsAccountsWithTheirKindAndOwnBalances)
 {
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, DebitSum, CreditSum, Surplus) VALUES ('1001', 3, 300, 100, 1000)"));
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, DebitSum, CreditSum, Surplus) VALUES ('3001', 3, 300, 100, 1000)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, DebitSum, CreditSum, Surplus) VALUES ('1001', 3, 300, 100, 1000)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, DebitSum, CreditSum, Surplus) VALUES ('3001', 3, 300, 100, 1000)"));
     FrmSurplus& w = open(3);
     EXPECT_EQ(column(*w.CateList, 0), (QStringList{"1001", "1002", "1002-1", "", "1122", "1405", "3001"}));
     EXPECT_EQ(w.CateList->cols(), 8);
@@ -141,11 +142,11 @@ TEST_P(OpeningBalanceWindowTest, TypedKeysAreStoredWhenTheCellIsLeft)
         EXPECT_EQ(w.CateList->row(), row + 1);
         EXPECT_EQ(stored("Surplus"), c.stored);
         EXPECT_EQ(w.CateList->textMatrix(row, 4), c.stored == 0 ? QStringLiteral("0") : QString::fromLatin1(c.shown));
-        db().execute(QStringLiteral("DELETE FROM CateQCSurplus"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus"));
     }
     // Typed back to zero, the row goes and with it the parent's rolled-up row.
     type(w, row, 4, QStringLiteral("8"));
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002', 1, 9)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002', 1, 9)"));
     type(w, rowOf(w, QStringLiteral("1002-1")), 4, QStringLiteral("6"));
     type(w, rowOf(w, QStringLiteral("1002-1")), 4, QStringLiteral("0"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code IN ('1002', '1002-1')")), 0);
@@ -181,9 +182,9 @@ TEST_P(OpeningBalanceWindowTest, RollUpOfChildrenNettingToZeroLeavesNoParentBala
     credit.surDir = QStringLiteral("贷");
     addAccount(credit);
     for (const auto& [code, amount] : {std::pair{"1002-1", 0.1}, std::pair{"1002-2", 0.2}, std::pair{"1002-3", 0.3}})
-        db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
                      {QString::fromLatin1(code), amount});
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5)"));
     FrmSurplus& w = open(1);
     whenShown<FrmEqualSum>([](FrmEqualSum& trial) { trial.close(); });
     w.button(QStringLiteral("trial"))->trigger();
@@ -255,8 +256,8 @@ TEST_P(OpeningBalanceWindowTest, DirectionChangeAsksForFirstLevelDetailRowsOnly)
 
 TEST_P(OpeningBalanceWindowTest, RollUpShowsTheTrialBalanceAndClearEmptiesTheTable)
 {
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002-1', 1, 600)"));
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('3001', 1, 600)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002-1', 1, 600)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('3001', 1, 600)"));
     FrmSurplus& w = open(1);
     QStringList lines;
     whenShown<FrmEqualSum>([&lines](FrmEqualSum& trial) {
@@ -282,7 +283,7 @@ TEST_P(OpeningBalanceWindowTest, RollUpShowsTheTrialBalanceAndClearEmptiesTheTab
 
 TEST_P(OpeningBalanceWindowTest, OpenedBooksAreReadOnlyAndNoMonthRefusesEditing)
 {
-    db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
     {
         FrmSurplus& w = open(1);
         for (const char* key : {"edit", "clear", "trial", "dir"})
@@ -291,7 +292,7 @@ TEST_P(OpeningBalanceWindowTest, OpenedBooksAreReadOnlyAndNoMonthRefusesEditing)
         EXPECT_FALSE(w.JzCombo->isEnabled());
         ui::unload(w);
     }
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
     FrmSurplus& w = ui::form<FrmSurplus>();
     EXPECT_EQ(w.JzCombo->currentIndex(), -1);
     w.button(QStringLiteral("edit"))->trigger();
@@ -305,8 +306,8 @@ TEST_P(OpeningBalanceWindowTest, OpenedBooksAreReadOnlyAndNoMonthRefusesEditing)
 
 TEST_P(OpeningBalanceWindowTest, ProjectRowOpensTheProjectWindowForTyping)
 {
-    db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '一号工程')"));
-    db().execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '1405')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '一号工程')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '1405')"));
     FrmSurplus& w = open(3);
     QString account;
     QStringList shown;
@@ -336,7 +337,7 @@ TEST_P(OpeningBalanceWindowTest, ProjectRowOpensTheProjectWindowForTyping)
 
 TEST_P(OpeningBalanceWindowTest, PartnerRowOpensThePartnerWindowReadOnlyOnceBooksAreOpened)
 {
-    db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
     FrmSurplus& w = open(1);
     QStringList state;
     whenShown<FrmSurplusWldw>([&](FrmSurplusWldw& partners) {
@@ -358,7 +359,7 @@ TEST_P(OpeningBalanceWindowTest, PrintNeedsTwoRowsAndPutsTheTitleOnEachPage)
     ASSERT_TRUE(jobs.isValid());
     office::OfficeSession::shared().setPrintFolder(jobs.path());
     const auto reset = qScopeGuard([] { office::OfficeSession::shared().setPrintFolder({}); });
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
     FrmSurplus& w = open(1);
     QAction* printer = w.button(QStringLiteral("print"))->menu()->findChild<QAction*>(QStringLiteral("Printer"));
     ASSERT_NE(printer, nullptr);
@@ -384,8 +385,8 @@ TEST_P(OpeningBalanceWindowTest, WithoutAPrinterTheTableGoesIntoThePdfNamedAmoun
     if (!ui::currentPrinter().isEmpty())
         GTEST_SKIP() << "this workstation has a printer";
     office::OfficeSession::shared().ensureStarted();
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234567.8)"));
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1405', 1, 5)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234567.8)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1405', 1, 5)"));
     FrmSurplus& w = open(1);
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
@@ -421,7 +422,7 @@ public slots:
 TEST_P(OpeningBalanceWindowTest, ExcelExportsTheTableToTheChosenFileAndOpensIt)
 {
     office::OfficeSession::shared().ensureStarted();
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
     FrmSurplus& w = open(1);
     QAction* excel = w.button(QStringLiteral("print"))->menu()->findChild<QAction*>(QStringLiteral("Excel"));
     ASSERT_NE(excel, nullptr);

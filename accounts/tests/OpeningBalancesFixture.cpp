@@ -1,4 +1,5 @@
 #include "accounts/tests/OpeningBalancesFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 namespace qm::accounts::testing {
 
@@ -9,13 +10,13 @@ void OpeningBalancesTest::account(const QString& code, const QString& name, bool
     a.surDir = direction;
     addAccount(a);
     for (const QString& flag : flags)
-        db().execute(QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = ?").arg(flag), {code});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = ?").arg(flag), {code});
 }
 
 void OpeningBalancesTest::put(const QString& code, int month, const BalanceValues& v, const QString& fztype,
                               const QString& id)
 {
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, "
                                 "QuantityDebit, QuantityCredit, QuantitySurplus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {code, month, fztype, id, v.debit.toDouble(), v.credit.toDouble(), v.surplus.toDouble(),
                   v.quantityDebit.toDouble(), v.quantityCredit.toDouble(), v.quantitySurplus.toDouble()});

@@ -1,4 +1,5 @@
 #include "accounts/opening/OpeningTrialBalance.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 
 using namespace qm::accounts;
@@ -58,7 +59,7 @@ TEST_P(OpeningTrialBalanceTest, ThreeChecks)
     };
     for (const TrialCase& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CateQCSurplus"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus"));
         for (const auto& [code, value] : c.ownRows)
             put(QString::fromLatin1(code), 1, money(value));
         for (const auto& [code, value] : c.projectRows)

@@ -1,4 +1,5 @@
 #include "common/pickers/frmQI.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/partners/FrmWLDWMX.h"
 #include "accounts/partners/frmWLDWYebCx.h"
 #include "accounts/tests/WindowsFixture.h"
@@ -43,10 +44,10 @@ protected:
         addAccount("1122", "应收账款", "YSZK", false, true);
         addAccount("1122-1", "1", "", true, true);
         addAccount("1122-2", "2", "", true, true);
-        db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, Surplus) VALUES ('1122-1', 1000)"));
-        db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, Surplus) VALUES ('1122-1', 1000)"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"),
                      {QDateTime(QDate(2024, 3, 5), QTime())});
-        db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES "
                                     "(1, 1, '1122-1', 234.5, 0), (1, 2, '1122-2', 0, 80)"));
     }
     void TearDown() override

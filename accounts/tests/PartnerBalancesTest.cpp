@@ -1,4 +1,5 @@
 #include "accounts/partners/PartnerBalanceTable.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/partners/PartnerBalances.h"
 #include "accounts/tests/AccountsFixture.h"
 
@@ -31,7 +32,7 @@ protected:
     }
     void opening(const char* code, double surplus, int month = 1, const char* fzType = "Default", const char* ids = "0")
     {
-        db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
                                     "VALUES (?, ?, ?, ?, ?)"),
                      {QString::fromLatin1(code), month, QString::fromLatin1(fzType), QString::fromLatin1(ids), surplus});
     }
@@ -39,10 +40,10 @@ protected:
     void line(const char* code, const QDate& date, double debit, double credit, const QVariant& region = {})
     {
         ++m_voucher;
-        db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (?, ?, ?)"),
                      {m_voucher, m_voucher, date.startOfDay()});
         const QString regionColumn = region.isValid() ? QStringLiteral(", FZ_Region") : QString();
-        db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs%1) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs%1) "
                                     "VALUES (?, 1, ?, ?, ?%2)")
                          .arg(regionColumn, region.isValid() ? QStringLiteral(", ?") : QString()),
                      region.isValid() ? QVariantList{m_voucher, QString::fromLatin1(code), debit, credit, region}
@@ -112,7 +113,7 @@ TEST_P(PartnerBalancesTest, BalanceTableByDirectionAndMonths)
 
 TEST_P(PartnerBalancesTest, TheOpeningMonthOfTheBooksGivesTheRecordedBalance)
 {
-    db().execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 3"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 3"));
     opening("1122-1", 100, 1);
     opening("1122-1", 70, 3);
     line("1122-1", day(2), 5, 0);
@@ -151,8 +152,8 @@ TEST_P(PartnerBalancesTest, ControlAccountBalancesPartnerByPartner)
 TEST_P(PartnerBalancesTest, DimensionLayoutSplitsByItemsAndTakesMatchingCombinations)
 {
     addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
-    db().execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (1, ' 华东 '), (2, '华北')"));
-    db().execute(QStringLiteral("UPDATE Category SET FZ_Region = 1 WHERE Code = '1122-1'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (1, ' 华东 '), (2, '华北')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET FZ_Region = 1 WHERE Code = '1122-1'"));
     opening("1122-1", 80, 1, "XMHS_ID,FZ_Region", "5,1");
     opening("1122-1", 20, 1, "FZ_Region", "2");
     opening("1122-1", 999, 2, "FZ_Region", "2");     // another month

@@ -1,4 +1,5 @@
 #include "accounts/partners/CustomerDataComponent.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/partners/PartnerImport.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "core/OutsideSource.h"
@@ -25,12 +26,12 @@ protected:
         m_previousSite = db::SiteSettings::current();
         db::SiteSettings::setCurrent(site().settings());
         m_outside = openOtherSet(QStringLiteral("outside"), false);
-        m_outside->execute(QStringLiteral("CREATE TABLE KeHu (KHDM VARCHAR(20), KHMC VARCHAR(100))"));
+        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TABLE KeHu (KHDM VARCHAR(20), KHMC VARCHAR(100))"));
         for (const auto& [code, name] : {std::pair{"hd01  ", "华东公司 "}, {"bf02", "北方公司"}, {"xn03", "西南公司"},
                                           {"xb04", "西北公司"}, {"db05", "东北公司"}})
-            m_outside->execute(QStringLiteral("INSERT INTO KeHu (KHDM, KHMC) VALUES (?, ?)"),
+            qm::testing::locked(*m_outside).execute(QStringLiteral("INSERT INTO KeHu (KHDM, KHMC) VALUES (?, ?)"),
                                {QString::fromUtf8(code), QString::fromUtf8(name)});
-        db().execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
         m_component = CustomerDataComponents::create(QStringLiteral(" ferrowick.CLSCOSTMER "));
         QString source = core::OutsideSource::textOf(*m_outside, site().settings());
         m_component->OpenSource(source);
@@ -95,12 +96,12 @@ TEST_P(PartnerImportTest, TableAndFieldNamesMustNameRealColumnsOfTheSource)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("UPDATE InCostmer SET TablName = ?, FildName_ZJM = ?, FildName_MingCheng = ?"),
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE InCostmer SET TablName = ?, FildName_ZJM = ?, FildName_MingCheng = ?"),
                      {QString::fromUtf8(c.table), QString::fromUtf8(c.code), QString::fromUtf8(c.field)});
         EXPECT_FALSE(PartnerTypes(db()).read(*m_component, QStringLiteral("客户")));
     }
     EXPECT_EQ(m_outside->scalar(QStringLiteral("SELECT count(*) FROM KeHu")).toInt(), 5);
-    db().execute(QStringLiteral("UPDATE InCostmer SET TablName = 'kehu', FildName_ZJM = 'khdm', FildName_MingCheng = 'KhMc'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE InCostmer SET TablName = 'kehu', FildName_ZJM = 'khdm', FildName_MingCheng = 'KhMc'"));
     EXPECT_EQ(rows().size(), 5) << "names match whatever their letter case";
 }
 
@@ -161,12 +162,12 @@ TEST_P(PartnerImportTest, ADatabaseFailureOnOneRowIsReportedAndTheRunGoesOn)
 {
     // The database refuses 华东公司, the third row of the run.
     if (db().engine() == db::Engine::Sqlite) {
-        db().execute(QStringLiteral("CREATE TRIGGER RefusePartner BEFORE INSERT ON IDWldw WHEN NEW.Name = '华东公司' "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER RefusePartner BEFORE INSERT ON IDWldw WHEN NEW.Name = '华东公司' "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        db().execute(QStringLiteral("CREATE FUNCTION RefusePartner() RETURNS trigger LANGUAGE plpgsql AS "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION RefusePartner() RETURNS trigger LANGUAGE plpgsql AS "
                                     "'BEGIN RAISE EXCEPTION ''refused''; END'"));
-        db().execute(QStringLiteral("CREATE TRIGGER RefusePartner BEFORE INSERT ON IDWldw FOR EACH ROW "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER RefusePartner BEFORE INSERT ON IDWldw FOR EACH ROW "
                                     "WHEN (NEW.Name = '华东公司') EXECUTE FUNCTION RefusePartner()"));
     }
     const QVector<OutsidePartner> list = rows();   // 北方 东北 华东 西北 西南

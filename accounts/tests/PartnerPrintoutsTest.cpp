@@ -1,4 +1,5 @@
 #include "accounts/partners/FrmWLDWMX.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/partners/PartnerPrintouts.h"
 #include "accounts/tests/WindowsFixture.h"
 
@@ -43,13 +44,13 @@ TEST_P(PartnerPrintoutsTest, DimensionLayoutIsExportedAndPrintedByItsOwnColumns)
     gWorkDate = QDate(2024, 3, 20);
     addPartner(1, QStringLiteral("华东公司"));
     addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
-    db().execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (1, '华东')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (1, '华东')"));
     addAccount("1122", "应收账款", "", false, true);
     addAccount("1122-1", "1", "", true, true);
-    db().execute(QStringLiteral("UPDATE Category SET FZ_Region = 1 WHERE Code = '1122-1'"));
-    db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET FZ_Region = 1 WHERE Code = '1122-1'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"),
                  {QDateTime(QDate(2024, 3, 5), QTime())});
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, FZ_Region) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, FZ_Region) "
                                 "VALUES (1, 1, '1122-1', 1500, 1)"));
     FrmWLDWMX& w = ui::form<FrmWLDWMX>();
     w.RefData(QStringLiteral("1122"), QStringLiteral("03"), QStringLiteral("03"));

@@ -1,4 +1,5 @@
 #include "accounts/partners/PartnerRegister.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/partners/PartnerSubAccounts.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
@@ -34,7 +35,7 @@ TEST_P(PartnerStoresTest, AddProposesTheNextCodeAndRefusesTakenOrEmptyNames)
 {
     PartnerRegister reg(db());
     EXPECT_EQ(reg.proposeCode(), 6) << "gaps are not reused";
-    db().execute(QStringLiteral("DELETE FROM IDWldw"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM IDWldw"));
     EXPECT_EQ(reg.proposeCode(), 1) << "an empty register starts at 1";
 
     EXPECT_TRUE(reg.add({1, QStringLiteral(" 南方公司 "), QStringLiteral("nfgs")}));
@@ -97,11 +98,11 @@ TEST_P(PartnerStoresTest, DeleteProbesSubAccountsDraftsReceiptsAndDocuments)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         qm::db::Transaction undo(db());
-        db().execute(QString::fromUtf8(c.use));
+        qm::testing::locked(db()).execute(QString::fromUtf8(c.use));
         EXPECT_EQ(reg.checkRemovable(5).message, QString::fromUtf16(c.refusal));
         EXPECT_FALSE(reg.remove(5));
     }
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, ZF) VALUES ('R9', 5, 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, ZF) VALUES ('R9', 5, 1)"));
     EXPECT_TRUE(reg.checkRemovable(5)) << "a void receipt keeps nobody";
     EXPECT_TRUE(reg.remove(5));
     EXPECT_EQ(reg.remove(5).message, QStringLiteral("此单位已经不存在，请退出以便刷新数据！"));
@@ -120,7 +121,7 @@ TEST_P(PartnerStoresTest, FindIgnoresLetterCaseAndStepsThroughTheMatches)
 TEST_P(PartnerStoresTest, AttachNumbersCopiesEveryColumnAndNeverReusesNumbers)
 {
     addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
-    db().execute(QStringLiteral("UPDATE Category SET FZ_Region = 1, Quantity = 1, Unit = ' 吨 ', SurDir = '贷', yhrjz = 1 "
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET FZ_Region = 1, Quantity = 1, Unit = ' 吨 ', SurDir = '贷', yhrjz = 1 "
                                 "WHERE Code = '2202'"));
     PartnerSubAccounts subs(db());
 
@@ -151,9 +152,9 @@ TEST_P(PartnerStoresTest, AttachNumbersCopiesEveryColumnAndNeverReusesNumbers)
 TEST_P(PartnerStoresTest, NumbersTenAndAThousandKeepTheSortKeyWidth)
 {
     PartnerSubAccounts subs(db());
-    db().execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1122', 10)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1122', 10)"));
     EXPECT_EQ(subs.attach(QStringLiteral("1122"), 1).code, QStringLiteral("1122-10"));
-    db().execute(QStringLiteral("UPDATE CateCodeXH SET NextXH = 1000 WHERE Code = '1122'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CateCodeXH SET NextXH = 1000 WHERE Code = '1122'"));
     EXPECT_EQ(subs.attach(QStringLiteral("1122"), 2).code, QStringLiteral("1122-1000"));
     EXPECT_EQ(text(QStringLiteral("SELECT CodeXH FROM Category WHERE Code = '1122-10'")), QStringLiteral("11220010"));
     EXPECT_EQ(text(QStringLiteral("SELECT CodeXH FROM Category WHERE Code = '1122-1000'")), QStringLiteral("11221000"));
@@ -164,7 +165,7 @@ TEST_P(PartnerStoresTest, AFailedAttachLeavesNothingBehind)
 {
     // A path that another account holds already makes the insert fail after the counter moved.
     addAccount("1122-5", "华东公司", "");
-    db().execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1122', 7)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1122', 7)"));
     PartnerSubAccounts subs(db());
     EXPECT_THROW(subs.attach(QStringLiteral("1122"), 1), qm::db::DbError);
     EXPECT_EQ(count(QStringLiteral("SELECT NextXH FROM CateCodeXH WHERE Code = '1122'")), 7);
@@ -196,10 +197,10 @@ TEST_P(PartnerStoresTest, DetachProbesEveryTableThatUsesTheCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         qm::db::Transaction undo(db());
-        db().execute(QString::fromUtf8(c.use));
+        qm::testing::locked(db()).execute(QString::fromUtf8(c.use));
         EXPECT_EQ(subs.detach(QStringLiteral("1122-1")).message, QString::fromUtf16(c.refusal));
     }
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDKM, ZF) VALUES ('R2', '1122-1', 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDKM, ZF) VALUES ('R2', '1122-1', 1)"));
     EXPECT_TRUE(subs.detach(QStringLiteral("1122-1")));
     EXPECT_EQ(subs.detach(QStringLiteral("1122-1")).message, PartnerSubAccounts::kAccountGone);
 }

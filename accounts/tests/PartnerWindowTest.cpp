@@ -1,4 +1,5 @@
 #include "common/widgets/KeyedTree.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/partners/PartnerImportTab.h"
 #include "accounts/partners/PartnerOpenTab.h"
 #include "accounts/partners/PartnerRegisterTab.h"
@@ -152,9 +153,9 @@ TEST_P(PartnerWindowTest, ImportTabReadsTheOutsideSourceAndImportsARun)
     const db::SiteSettings previous = db::SiteSettings::current();
     db::SiteSettings::setCurrent(site().settings());
     auto outside = openOtherSet(QStringLiteral("outside"), false);
-    outside->execute(QStringLiteral("CREATE TABLE KeHu (KHDM VARCHAR(20), KHMC VARCHAR(100))"));
-    outside->execute(QStringLiteral("INSERT INTO KeHu VALUES ('n1', '南方公司'), ('x2', '西部公司'), ('z3', '华东公司')"));
-    db().execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
+    qm::testing::locked(*outside).execute(QStringLiteral("CREATE TABLE KeHu (KHDM VARCHAR(20), KHMC VARCHAR(100))"));
+    qm::testing::locked(*outside).execute(QStringLiteral("INSERT INTO KeHu VALUES ('n1', '南方公司'), ('x2', '西部公司'), ('z3', '华东公司')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
     gWBConnStr = core::OutsideSource::textOf(*outside, site().settings());
 
     frmWLDW& w = open();
@@ -168,7 +169,7 @@ TEST_P(PartnerWindowTest, ImportTabReadsTheOutsideSourceAndImportsARun)
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("发现名称 <华东公司> 已经存在! 终止导入"));
     EXPECT_EQ(column(*w.RegisterPage->WldwList, 1).mid(2), (QStringList{"南方公司", "西部公司"}));
 
-    db().execute(QStringLiteral("UPDATE InCostmer SET TablName = 'KeHu; DROP TABLE KeHu'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE InCostmer SET TablName = 'KeHu; DROP TABLE KeHu'"));
     w.ImportPage->CMDwbdr[3]->click();
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("外部数据连接错误!"));
     gWBConnStr.clear();
@@ -177,7 +178,7 @@ TEST_P(PartnerWindowTest, ImportTabReadsTheOutsideSourceAndImportsARun)
 
 TEST_P(PartnerWindowTest, PartnerTypesAreKeptThroughTheToolbar)
 {
-    db().execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
     frmWLDW& w = open();
     clickTab(w, frmWLDW::ImportTab);
     EXPECT_EQ(enabled(w), QStringLiteral("0000011"));

@@ -1,4 +1,5 @@
 #include "accounts/dimensions/ProjectStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
 
 using namespace qm::accounts;
@@ -15,7 +16,7 @@ protected:
         addAccount("5001", "生产成本", "SCCB", false);
         addAccount("5001-1", "直接材料", "ZJCL");
         addAccount("6602", "管理费用", "GLFY");
-        db().execute(QStringLiteral("UPDATE Category SET xmhs_ID = 1 WHERE Code IN ('5001', '5001-1')"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET xmhs_ID = 1 WHERE Code IN ('5001', '5001-1')"));
     }
     int lockOf(int id) { return db().scalar(QStringLiteral("SELECT Lock FROM XMHS_ID WHERE ID = ?"), {id}).toInt(); }
 };
@@ -33,7 +34,7 @@ TEST_P(ProjectStoreTest, NumbersNamesAndTheEditFindsTheProjectByItsId)
     EXPECT_EQ(store.add(13, QStringLiteral("一号楼"), {}), QStringLiteral("一号楼已存在！"));
 
     // Another workstation renamed project 12 since the load: the edit still reaches it by its ID.
-    db().execute(QStringLiteral("UPDATE XMHS_ID SET Name = '别处改名' WHERE ID = 12"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE XMHS_ID SET Name = '别处改名' WHERE ID = 12"));
     EXPECT_EQ(store.edit(12, QStringLiteral("二号楼北区"), QStringLiteral("EHLBQ")), QString());
     EXPECT_EQ(store.edit(12, QStringLiteral("一号楼"), {}), QStringLiteral("一号楼名称重复！"));
     EXPECT_EQ(store.edit(1, QStringLiteral("一号楼"), QStringLiteral("YH")), QString()) << "its own name is no duplicate";
@@ -59,12 +60,12 @@ TEST_P(ProjectStoreTest, AttachLocksDetachChecksVoucherUseAndTheLastDetachUnlock
     EXPECT_EQ(refusals, (QStringList{"该项目 [一号楼] 已经锁定，不能删除!"}));
 
     // A voucher books the project on the sub-account: the account stays attached.
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '5001-1    ', 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '5001-1    ', 1)"));
     EXPECT_EQ(store.refuseDetach(1, QStringLiteral("5001-1"), QStringLiteral("直接材料"), QStringLiteral("一号楼")),
               QStringLiteral("此科目 [直接材料] 在项目 [一号楼] 中已经在凭证中使用,不能移除!"));
     EXPECT_FALSE(store.refuseDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")).isEmpty())
         << "a line on a sub-account books the account too";
-    db().execute(QStringLiteral("DELETE FROM CerDetail"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
 
     store.detach(1, QStringLiteral("5001"));
     EXPECT_EQ(lockOf(1), 1) << "one account is still attached";
@@ -79,21 +80,21 @@ TEST_P(ProjectStoreTest, DeletionProbesBothVoucherKindsInOrder)
 {
     ProjectStore store(db());
     store.add(1, QStringLiteral("一号楼"), {});
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '6602', 1)"));
-    db().execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, XMHS_ID) VALUES (1, '1', 1, 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '6602', 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, XMHS_ID) VALUES (1, '1', 1, 1)"));
     QStringList refusals;
     EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Refused);
     EXPECT_EQ(refusals, (QStringList{"此项目 [一号楼] 已经在凭证中使用,不能执行删除操作!",
                                      "此项目 [一号楼] 已经在期末自定义凭证中使用,不能执行删除操作!"}));
     EXPECT_EQ(store.checkDelete(7, QStringLiteral("无"), refusals), ProjectStore::DeleteCheck::Gone);
-    db().execute(QStringLiteral("DELETE FROM CerDetail"));
-    db().execute(QStringLiteral("DELETE FROM AutoCerChild"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM AutoCerChild"));
     EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Free);
     // Booked on another workstation after the check: the delete itself keeps the project.
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (2, 1, '6602', 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (2, 1, '6602', 1)"));
     EXPECT_FALSE(store.remove(1));
     EXPECT_EQ(store.projects().size(), 1);
-    db().execute(QStringLiteral("DELETE FROM CerDetail"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
     EXPECT_TRUE(store.remove(1));
     EXPECT_TRUE(store.projects().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "accounts/chart/AccountWindows.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/chart/frmFind_Cate.h"
 #include "common/pickers/frmQI.h"
 #include "common/pickers/frmQuantityInput.h"
@@ -110,7 +111,7 @@ TEST_P(SmallDialogsWindowTest, FinderModes)
     EXPECT_TRUE(column(*f.FindGrid, 0).join(QString()).isEmpty());
 
     gConnWN = openOtherSet(QStringLiteral("previous"));
-    gConnWN->execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) VALUES "
+    qm::testing::locked(*gConnWN).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) VALUES "
                                     "('1002', '1002', '银行', '银行', 1, 1, 0), ('1002-1', '10020001', '农行', '银行\\农行', 2, 1, 1)"));
     f.GridRef(QStringLiteral("WN"), {FinderCondition::None, QStringLiteral("1002")});
     EXPECT_EQ(column(*f.FindGrid, 2), (QStringList{"银行", "农行"}));
@@ -171,8 +172,8 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
 TEST_P(SmallDialogsWindowTest, LookupPickerOnTheOutsideOperationsDatabase)
 {
     auto outside = openOtherSet(QStringLiteral("outside"), false);
-    outside->execute(QStringLiteral("CREATE TABLE DBCoalYard (ID INTEGER, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
-    outside->execute(QStringLiteral("INSERT INTO DBCoalYard VALUES (1, '东场', 'DC'), (2, '西场', 'XC')"));
+    qm::testing::locked(*outside).execute(QStringLiteral("CREATE TABLE DBCoalYard (ID INTEGER, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
+    qm::testing::locked(*outside).execute(QStringLiteral("INSERT INTO DBCoalYard VALUES (1, '东场', 'DC'), (2, '西场', 'XC')"));
     common::frmQI& q = ui::form<common::frmQI>();
     q.RefGridFZ(QStringLiteral("装煤点"), std::move(outside));
     EXPECT_EQ(column(*q.dgMain, 1), (QStringList{"东场", "西场"}));

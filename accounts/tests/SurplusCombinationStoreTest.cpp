@@ -1,4 +1,5 @@
 #include "accounts/opening/SurplusCombinationStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 
 using namespace qm::accounts;
@@ -16,8 +17,8 @@ protected:
         addDimension(QStringLiteral("FZ_Region2"), QStringLiteral("片区"));
         account(QStringLiteral("1403"), QStringLiteral("原材料"), true, QStringLiteral("借"),
                 {QStringLiteral("XMHS_ID"), QStringLiteral("CKGL"), QStringLiteral("FZ_Region")});
-        db().execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (12, '华东')"));
-        db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '甲工程')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (12, '华东')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '甲工程')"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "accounts/opening/SurplusDetailStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 
 using namespace qm::accounts;
@@ -16,10 +17,10 @@ protected:
         OpeningBalancesTest::SetUp();
         account(QStringLiteral("1405"), QStringLiteral("库存商品"), true, QStringLiteral("借"),
                 {QStringLiteral("XMHS_ID"), QStringLiteral("Quantity")});
-        db().execute(QStringLiteral("UPDATE Category SET Unit = '件' WHERE Code = '1405'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Unit = '件' WHERE Code = '1405'"));
         for (const auto& [id, name] : {std::pair{3, "乙工程"}, std::pair{4, "甲工程"}, std::pair{5, "别处"}})
-            db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"), {id, QString::fromUtf8(name)});
-        db().execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (4, '1405'), (3, '1405')"));
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"), {id, QString::fromUtf8(name)});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (4, '1405'), (3, '1405')"));
 
         account(QStringLiteral("1122"), QStringLiteral("应收账款"), false, QStringLiteral("借"), {QStringLiteral("wldw")});
         addPartner(7, QStringLiteral("华东公司"));

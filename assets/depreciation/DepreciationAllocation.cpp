@@ -202,7 +202,8 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
         const QString number = r.text(QStringLiteral("BianHao")).trimmed();
         AllocatedRow row{r.text(QStringLiteral("BianHao")), r.value(QStringLiteral("ZheJiuRQ")), r.value(QStringLiteral("PingZhengHao")),
                          r.value(QStringLiteral("PingZhengRQ")), core::storedAmount(r, QStringLiteral("ZheJiuJE")),
-                         core::storedAmount(r, QStringLiteral("LJZJ")), core::storedAmount(r, QStringLiteral("JZ")), {}};
+                         core::storedAmount(r, QStringLiteral("LJZJ")), core::storedAmount(r, QStringLiteral("JZ")), {},
+                         r.value(QStringLiteral("ZheJiuJE")), r.value(QStringLiteral("LJZJ")), r.value(QStringLiteral("JZ"))};
         const int method = r.integer(QStringLiteral("ZheJiuFF"));
         const core::Money cost = core::storedAmount(r, QStringLiteral("YuanZhi"));
         const core::Quantity total = core::storedAmount<core::Quantity>(r, QStringLiteral("ZheJiuFFXG"));

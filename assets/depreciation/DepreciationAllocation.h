@@ -43,6 +43,10 @@ struct AllocatedRow {
     core::Money accumulated;   // LJZJ
     core::Money net;           // JZ
     core::Money allocated;     // the sum of its rounded shares
+    // ZheJiuJE, LJZJ and JZ as stored, for the settlement's comparison.
+    QVariant storedRead;
+    QVariant accumulatedRead;
+    QVariant netRead;
 };
 
 struct SummaryRow {

@@ -1,6 +1,6 @@
 #include "assets/depreciation/DepreciationRun.h"
 
-#include "assets/common/KeyedUpdate.h"
+#include "platform/db/KeyedUpdate.h"
 #include "assets/depreciation/DepreciationFormula.h"
 #include "core/MonthRange.h"
 #include "core/StoredAmount.h"
@@ -79,7 +79,7 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const 
 
     // The month's depreciation rows go to the database a run of rows at a time.
     db::RowInserter history(m_connection, QStringLiteral("GDZCzhejiu"));
-    KeyedUpdate cards(m_connection, QStringLiteral("GDZCDJB"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}},
+    db::KeyedUpdate cards(m_connection, QStringLiteral("GDZCDJB"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}},
                       {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}},
                       {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("LeiJiZJ"), QStringLiteral("DOUBLE PRECISION")},
                        {QStringLiteral("JingZhi"), QStringLiteral("DOUBLE PRECISION")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}});
@@ -142,7 +142,7 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const 
         if (cards.run() != cards.added())
             throw error::Refusal(QStringLiteral("资产卡片已被其他用户修改，请重新计提折旧。"));
         history.flush();
-        KeyedUpdate workloads(m_connection, QStringLiteral("GDZCgzl"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}}, {},
+        db::KeyedUpdate workloads(m_connection, QStringLiteral("GDZCgzl"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}}, {},
                               {{QStringLiteral("Lock"), QStringLiteral("SMALLINT")}});
         for (const QString& number : std::as_const(workloadCards))
             workloads.add({number}, {}, {1});

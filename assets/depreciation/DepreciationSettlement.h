@@ -1,9 +1,11 @@
 #pragma once
 
 // After the depreciation voucher is written, inside its transaction: each allocated row takes the
-// sum of its shares as its amount (its accumulated and net values moving by the difference), its
-// card moves by the same, and the row is stamped with the voucher as written. A row whose stamp
-// changed since the allocation read it, or a card that moved meanwhile, rolls everything back.
+// sum of its shares as its amount (its accumulated and net values moving by its difference and
+// those of the card's earlier rows), the card's later rows that the voucher does not settle move
+// by the differences before them, its card moves by the sum, and the row is stamped with the
+// voucher as written. A row whose stamp or amounts changed since the allocation read them, or a
+// card that moved meanwhile, rolls everything back.
 
 #include "assets/depreciation/DepreciationAllocation.h"
 #include "vouchers/common/VoucherWriter.h"

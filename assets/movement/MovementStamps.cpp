@@ -1,7 +1,11 @@
 #include "assets/movement/MovementStamps.h"
 
-#include "assets/common/KeyedUpdate.h"
+#include "platform/db/Connection.h"
+#include "platform/db/KeyedUpdate.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/error/Refusal.h"
+
+#include <QHash>
 
 namespace qm::assets {
 
@@ -10,16 +14,34 @@ QString MovementStamps::movedMessage()
     return QStringLiteral("所选记录已被修改，请重新生成凭证。");
 }
 
+QString MovementStamps::movedMessage(const QString& number)
+{
+    return u'[' + number.trimmed() + QStringLiteral("] ") + movedMessage();
+}
+
+void MovementStamps::requireSources(MovementKind kind, const std::vector<MovementRecord>& records)
+{
+    QHash<QString, QVariantList> now;
+    for (db::RowSet r = m_connection.query(MovementVoucherLines::sourceSql(kind)); !r.eof(); r.moveNext())
+        now.insert(r.text(QStringLiteral("BianHao")), QVariantList(r.row(r.position())));
+    for (const MovementRecord& r : records) {
+        const auto it = now.constFind(r.number);
+        if (it == now.constEnd() || *it != r.source)
+            throw db::StaleRecord(movedMessage(r.number));
+    }
+}
+
 void MovementStamps::stamp(MovementKind kind, const std::vector<MovementRecord>& records, const vouchers::WriteResult& written)
 {
-    const KeyedUpdate::Column number{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")};
-    const KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};
-    const KeyedUpdate::Column stampDate{QStringLiteral("PingZhengRQ"), QStringLiteral("TIMESTAMP")};
-    const KeyedUpdate::Column user{QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")};
+    requireSources(kind, records);
+    const db::KeyedUpdate::Column number{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")};
+    const db::KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};
+    const db::KeyedUpdate::Column stampDate{QStringLiteral("PingZhengRQ"), QStringLiteral("TIMESTAMP")};
+    const db::KeyedUpdate::Column user{QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")};
     const bool decreases = kind == MovementKind::Decreases;
-    KeyedUpdate stamps(m_connection, decreases ? QStringLiteral("GDZCjianshao") : QStringLiteral("GDZCDJB"), {number},
+    db::KeyedUpdate stamps(m_connection, decreases ? QStringLiteral("GDZCjianshao") : QStringLiteral("GDZCDJB"), {number},
                        {stampNumber, stampDate}, {stampNumber, stampDate, user});
-    KeyedUpdate disposed(m_connection, QStringLiteral("GDZCDJB"), {number}, {},
+    db::KeyedUpdate disposed(m_connection, QStringLiteral("GDZCDJB"), {number}, {},
                          {{QStringLiteral("GDZCSUB"), QStringLiteral("SMALLINT")}});
     for (const MovementRecord& r : records) {
         stamps.add({r.number}, {r.stampNumber, r.stampDate}, {written.cerID, written.cerDate, m_user});

@@ -1,9 +1,10 @@
 #pragma once
 
-// The stamps of a movement voucher, inside its transaction: each increase's card, or each
-// decrease's disposal, takes the voucher's number and date as written and the user's name, only
-// while its stamp is still the one read; a disposal's card is then marked as disposed. A record
-// that moved meanwhile rolls the voucher back.
+// The stamps of a movement voucher, inside its write-locked transaction: each increase's card, or
+// each decrease's disposal, takes the voucher's number and date as written and the user's name,
+// only while everything its lines were built from (its stamp, the card's cost, depreciation and
+// accounts, the method and its account) still holds what was read; a disposal's card is then
+// marked as disposed. A record that moved meanwhile rolls the voucher back.
 
 #include "assets/movement/MovementVoucherLines.h"
 #include "vouchers/common/VoucherWriter.h"
@@ -21,6 +22,7 @@ namespace qm::assets {
 class MovementStamps {
 public:
     static QString movedMessage();   // "所选记录已被修改，请重新生成凭证。"
+    static QString movedMessage(const QString& number);   // the same after "[number] "
 
     MovementStamps(db::Connection& connection, QString user) : m_connection(connection), m_user(std::move(user)) {}
 
@@ -28,6 +30,9 @@ public:
     void stamp(MovementKind kind, const std::vector<MovementRecord>& records, const vouchers::WriteResult& written);
 
 private:
+    // Each record's source row under the lock is the one its lines were built from.
+    void requireSources(MovementKind kind, const std::vector<MovementRecord>& records);
+
     db::Connection& m_connection;
     QString m_user;
 };

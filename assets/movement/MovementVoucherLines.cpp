@@ -22,6 +22,21 @@ std::vector<vouchers::VoucherLineDraft> MovementLines::drafts() const
     return out;
 }
 
+QString MovementVoucherLines::sourceSql(MovementKind kind)
+{
+    return kind == MovementKind::Increases
+               ? QStringLiteral("SELECT c.BianHao AS BianHao, c.GuDingZCKM AS GuDingZCKM, a.Name AS GZKMname, c.ZhenJiaFS AS ZhenJiaFS, "
+                                "m.dyCate AS zjkemu, k.Name AS zjkmmc, m.CerZY AS CerZY, c.YuanZhi AS YuanZhi, "
+                                "c.PingZhengHao AS PingZhengHao, c.PingZhengRQ AS PingZhengRQ FROM GDZCDJB c "
+                                "INNER JOIN GDZCbddm m ON m.ID = c.ZhenJiaFS INNER JOIN Category k ON k.Code = m.dyCate "
+                                "INNER JOIN Category a ON a.Code = c.GuDingZCKM")
+               : QStringLiteral("SELECT c.BianHao AS BianHao, c.YuanZhi AS YuanZhi, c.LeiJiZJ AS LeiJiZJ, c.JingZhi AS JingZhi, "
+                                "c.GuDingZCKM AS GuDingZCKM, c.LeiJiZJKM AS LeiJiZJKM, j.JianShaoFF AS JianShaoFF, "
+                                "j.PingZhengHao AS PingZhengHao, j.PingZhengRQ AS PingZhengRQ, m.dyCate AS JingZhiKM, m.CerZY AS CerZY "
+                                "FROM GDZCDJB c INNER JOIN GDZCjianshao j ON j.BianHao = c.BianHao "
+                                "INNER JOIN GDZCbddm m ON m.ID = j.JianShaoFF");
+}
+
 MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition,
                                           const std::function<void(int worked, int total)>& progress)
 {
@@ -30,16 +45,7 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
     const QString stampTable = increases ? QStringLiteral("c") : QStringLiteral("j");
     const core::SqlCondition filter =
         choice.condition(QStringLiteral("c")) && condition.sql(QStringLiteral("c"), increases ? QStringLiteral("c") : QStringLiteral("j"), stampTable);
-    QString sql = increases
-                      ? QStringLiteral("SELECT c.BianHao AS BianHao, c.GuDingZCKM AS GuDingZCKM, a.Name AS GZKMname, m.dyCate AS zjkemu, "
-                                       "k.Name AS zjkmmc, m.CerZY AS CerZY, c.YuanZhi AS YuanZhi, c.PingZhengHao AS PingZhengHao, "
-                                       "c.PingZhengRQ AS PingZhengRQ FROM GDZCDJB c "
-                                       "INNER JOIN GDZCbddm m ON m.ID = c.ZhenJiaFS INNER JOIN Category k ON k.Code = m.dyCate "
-                                       "INNER JOIN Category a ON a.Code = c.GuDingZCKM")
-                      : QStringLiteral("SELECT c.BianHao AS BianHao, c.YuanZhi AS YuanZhi, c.LeiJiZJ AS LeiJiZJ, c.JingZhi AS JingZhi, "
-                                       "c.GuDingZCKM AS GuDingZCKM, c.LeiJiZJKM AS LeiJiZJKM, j.PingZhengHao AS PingZhengHao, "
-                                       "j.PingZhengRQ AS PingZhengRQ, m.dyCate AS JingZhiKM, m.CerZY AS CerZY FROM GDZCDJB c "
-                                       "INNER JOIN GDZCjianshao j ON j.BianHao = c.BianHao INNER JOIN GDZCbddm m ON m.ID = j.JianShaoFF");
+    QString sql = sourceSql(kind);
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.sql;
     sql += QStringLiteral(" ORDER BY c.BianHao");
@@ -68,7 +74,8 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
         const QString number = r.text(QStringLiteral("BianHao")).trimmed();
         const QString summary = r.text(QStringLiteral("CerZY")).trimmed();
         const core::Money cost = core::storedAmount(r, QStringLiteral("YuanZhi"));
-        out.records.push_back({r.text(QStringLiteral("BianHao")), r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))});
+        out.records.push_back({r.text(QStringLiteral("BianHao")), r.value(QStringLiteral("PingZhengHao")),
+                               r.value(QStringLiteral("PingZhengRQ")), QVariantList(r.row(r.position()))});
         if (increases) {
             add(number, summary, r.text(QStringLiteral("GuDingZCKM")).trimmed(), r.text(QStringLiteral("GZKMname")).trimmed(), cost, true);
             add(number, summary, r.text(QStringLiteral("zjkemu")).trimmed(), r.text(QStringLiteral("zjkmmc")).trimmed(), cost, false);

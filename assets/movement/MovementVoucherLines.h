@@ -4,7 +4,8 @@
 // increase its asset account debited and its increase method's account credited with the cost; per
 // decrease the asset account credited with the cost, the accumulated depreciation and the net value
 // debited to their accounts. Each line carries its asset number; each record keeps its voucher
-// stamp as read, so that the stamps after the voucher change only what was seen.
+// stamp and its source columns as read, so that the stamps after the voucher change only what was
+// seen.
 
 #include "assets/common/AssetCondition.h"
 #include "assets/common/ClassificationTree.h"
@@ -38,11 +39,12 @@ struct MovementLine {
 };
 
 // A record the lines cover, with its stamp as read (the card's for an increase, the disposal's
-// for a decrease).
+// for a decrease) and every column its lines were built from.
 struct MovementRecord {
     QString number;     // as stored
     QVariant stampNumber;
     QVariant stampDate;
+    QVariantList source;   // its row of MovementVoucherLines::sourceSql as read
 };
 
 struct MovementLines {
@@ -63,6 +65,11 @@ struct MovementLines {
 class MovementVoucherLines {
 public:
     explicit MovementVoucherLines(db::Connection& connection) : m_connection(connection) {}
+
+    // Every record of the kind with the columns its lines come from: the card's cost, accounts
+    // and increase method, or the card's cost, depreciation, net value and accounts with the
+    // disposal's method; and the method's account and summary. Unfiltered, without ORDER BY.
+    static QString sourceSql(MovementKind kind);
 
     // `progress` hears of each record turned into lines.
     MovementLines build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition,

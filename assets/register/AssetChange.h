@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 namespace qm::assets {
@@ -27,16 +28,31 @@ struct AllocationState {
 QString departmentText(bool single, const QVector<DepartmentShare>& rows);
 QString accountText(bool single, const QVector<AccountShare>& rows);
 
-struct AssetChange {
-    QString number;
-    QDate date;
-    int method = 0;             // BianDongFF
+// What a change writes of the card: its four changeable columns and its shares.
+struct AssetChangeables {
     int project = 0;
     QString location;
     QString remark;
     int useState = -1;
     QVector<DepartmentShare> departments;
     QVector<AccountShare> accounts;
+
+    bool operator==(const AssetChangeables&) const = default;
+};
+
+// The card as the change window read it, compared before a change is written: its changeable
+// columns and shares as loaded and its change history as it stood.
+struct AssetChangeBasis : AssetChangeables {
+    QVector<QVariantList> history;
+
+    bool operator==(const AssetChangeBasis&) const = default;
+};
+
+// The new values, under a change date and method.
+struct AssetChange : AssetChangeables {
+    QString number;
+    QDate date;
+    int method = 0;             // BianDongFF
     AllocationState now;
     // The card as loaded, for the starting row of its history.
     QString registrar;
@@ -44,6 +60,7 @@ struct AssetChange {
     QString loadedLocation;
     QString loadedRemark;
     AllocationState loaded;
+    AssetChangeBasis basis;
 };
 
 // What the change window holds when 确认变动 is pressed.

@@ -100,6 +100,7 @@ void FrmGDZCbzdjbd::showCard(const LoadedAssetCard& loaded)
     const bool singleAccount = !c.accounts.isEmpty() && c.accounts.first().share == ShareNumber::full();
     m_old = {SYCombo->currentIndex(), departmentText(singleDepartment, c.departments),
              accountText(singleAccount, c.accounts)};
+    m_basis = AssetChangeStore(*gConn).basis(loaded);
     CaoZuoYuan->setText(gUserName);
     CodePickers::setCode(*Text3[0], QString(), QString());
     CodePickers::setCode(*Text3[1], QString::number(c.project), loaded.projectName);
@@ -191,8 +192,9 @@ void FrmGDZCbzdjbd::Command1_Click(int index)
     change.loadedLocation = Card->Text1[7]->text();
     change.loadedRemark = Card->Text1[12]->text();
     change.loaded = m_old;
+    change.basis = m_basis;
     try {
-        AssetChangeStore(*gConn).save(change, gUserName);
+        m_basis = AssetChangeStore(*gConn).save(change, gUserName);
     } catch (const std::exception& failure) {
         showSaveFailure(failure, this);
         return;

@@ -45,6 +45,7 @@ private:
     AllocationState nowState() const;
 
     AllocationState m_old;   // oldShiYongQK, oldBuMen, oldKeMu
+    AssetChangeBasis m_basis;   // the card as read, then as this window last wrote it
 };
 
 } // namespace qm::assets

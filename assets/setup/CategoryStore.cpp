@@ -3,6 +3,7 @@
 #include "core/Money.h"
 #include "core/NumberText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 
 namespace qm::assets {
 
@@ -111,7 +112,25 @@ QString CategoryStore::add(int id, int parent, const QString& name, const QStrin
                                {QStringLiteral("NAME"), name.trimmed()},
                                {QStringLiteral("lock"), 0},
                                {QStringLiteral("LookZJFF"), method},
-                               {QStringLiteral("JCZL"), storedRate(rateText)}});
+                               {QStringLiteral("JCZL"), storedRate(rateText)}},
+                          [&]() -> QString {
+                              // A parent deleted since the window showed it would leave an orphan
+                              // that the tree never reaches but the card editor still offers.
+                              if (parent == 0)
+                                  return {};
+                              try {
+                                  db::requireRow(m_table.connection(), m_table.table(), {{QStringLiteral("ID"), parent}},
+                                                 parentGoneMessage());
+                              } catch (const db::StaleRecord& gone) {
+                                  return gone.message();
+                              }
+                              return {};
+                          });
+}
+
+QString CategoryStore::parentGoneMessage()
+{
+    return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
 }
 
 QString CategoryStore::edit(int id, const QString& name, const QString& rateText, const QString& method)

@@ -46,6 +46,9 @@ public:
     QString edit(int id, const QString& name, const QString& rateText, const QString& method);
     QString remove(int id, const QString& text);
 
+    // The refusal of a category added under a parent deleted meanwhile.
+    static QString parentGoneMessage();
+
     // The node's defaults text: method, "-", rate ("平均年限法-5").
     static QString defaultsText(const QString& method, std::optional<double> rate);
 

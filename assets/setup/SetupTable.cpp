@@ -60,11 +60,14 @@ QString SetupTable::usedMessage(const QString& text)
     return QStringLiteral("项目 [") + text + QStringLiteral("] 已经被使用！");
 }
 
-QString SetupTable::insert(int id, const common::Assignments& row)
+QString SetupTable::insert(int id, const common::Assignments& row, const std::function<QString()>& refuse)
 {
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
     if (lockOf(id))
         return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！");
+    if (refuse)
+        if (QString refusal = refuse(); !refusal.isEmpty())
+            return refusal;
     QStringList columns{QStringLiteral("ID")};
     QVariantList values{id};
     for (const auto& [column, value] : row) {

@@ -1,4 +1,5 @@
 #include "assets/register/AllocationFrames.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/CodePickers.h"
 #include "assets/register/FrmGDZCbmfpb.h"
@@ -102,7 +103,7 @@ TEST_P(AssetCardFormTest, TheEnterChainAndItsPickers)
     QTest::keyClick(w.Text1[6], Qt::Key_Return);
     EXPECT_EQ(w.focusWidget(), w.DTPgjrq) << "用途 → purchase date";
     const QString proposed = w.Text1[1]->text();
-    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES ('00000001', '别处加的')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES ('00000001', '别处加的')"));
     w.DTPgjrq->setDate(QDate(2024, 1, 2));
     QTest::keyClick(w.DTPgjrq, Qt::Key_Return);
     EXPECT_EQ(w.focusWidget(), w.Text1[7]) << "purchase date → 存放地点";
@@ -236,7 +237,7 @@ TEST_P(AssetCardFormTest, AFailedSaveKeepsTheForm)
 {
     FrmGDZCbzdjAdd& w = editor();
     fill(w);
-    db().execute(QStringLiteral("DROP TABLE GDZChskm"));
+    qm::testing::locked(db()).execute(QStringLiteral("DROP TABLE GDZChskm"));
     dialogs.answer(Answer::Yes);
     w.Command1_Click(1);
     ASSERT_EQ(dialogs.messages().size(), 2u);

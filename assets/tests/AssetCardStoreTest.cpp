@@ -1,4 +1,5 @@
 #include "assets/register/AssetCardStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/tests/AssetsFixture.h"
 
 #include "platform/db/Connection.h"
@@ -117,7 +118,7 @@ TEST_P(AssetCardStoreTest, EditKeepsStartOfUseStampsAndDisposal)
 {
     AssetCardStore store(db());
     const QString number = store.add(card(), QStringLiteral("演示"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1 WHERE BianHao = ?"), {number});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1 WHERE BianHao = ?"), {number});
     const LoadedAssetCard loaded = *store.load(number);
     AssetCard edited = loaded.card;
     edited.name = QStringLiteral("数控车床");
@@ -152,7 +153,7 @@ TEST_P(AssetCardStoreTest, AFixedEntryIsNotWritten)
     workload.method = 2;
     workload.methodParameter = 8000;
     const QString number = store.add(workload, QStringLiteral("演示"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 7, PingZhengRQ = ? WHERE BianHao = ?"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 7, PingZhengRQ = ? WHERE BianHao = ?"),
                  {QDate(2024, 5, 1), number});
     const LoadedAssetCard loaded = *store.load(number);
     ASSERT_TRUE(loaded.hasIncreaseVoucher);
@@ -176,10 +177,10 @@ TEST_P(AssetCardStoreTest, ARunBetweenLoadAndSaveRefusesTheSave)
     const QString number = store.add(card(), QStringLiteral("演示"));
     const LoadedAssetCard loaded = *store.load(number);
     auto other = site().connect(accountName());
-    other->execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 190, JingZhi = 11810, RZYiTiZJQJS = 1, ZheJiuRQ = ? "
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 190, JingZhi = 11810, RZYiTiZJQJS = 1, ZheJiuRQ = ? "
                                   "WHERE BianHao = ?"),
                    {QDate(2024, 5, 31), number});
-    other->execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE) VALUES (?, ?, 190)"),
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE) VALUES (?, ?, 190)"),
                    {number, QDate(2024, 5, 31)});
     AssetCard edited = loaded.card;
     edited.name = QStringLiteral("改名");
@@ -225,7 +226,7 @@ TEST_P(AssetCardStoreTest, AGoneCardIsNotSaved)
     AssetCardStore store(db());
     const QString number = store.add(card(), QStringLiteral("演示"));
     const LoadedAssetCard loaded = *store.load(number);
-    db().execute(QStringLiteral("DELETE FROM GDZCDJB"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB"));
     try {
         store.save(loaded.card, loaded, QStringLiteral("演示"));
         ADD_FAILURE();
@@ -239,7 +240,7 @@ TEST_P(AssetCardStoreTest, SharesReadBackExactly)
 {
     AssetCardStore store(db());
     AssetCard thirds = card();
-    db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (5, '财务部')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (5, '财务部')"));
     thirds.departments = {{3, QStringLiteral("销售部"), ShareNumber::of(QStringLiteral("33.3"))},
                           {4, QStringLiteral("生产部"), ShareNumber::of(QStringLiteral("33.3"))},
                           {5, QStringLiteral("财务部"), ShareNumber::of(QStringLiteral("33.4"))}};

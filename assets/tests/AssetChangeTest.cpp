@@ -1,4 +1,5 @@
 #include "assets/register/AllocationFrames.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetChangeStore.h"
 #include "assets/register/CodePickers.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace qm::assets {
 namespace {
@@ -100,6 +103,63 @@ TEST_P(AssetChangeTest, TheFirstSaveWritesTheStartingRowThenOneRowADate)
     EXPECT_EQ(historyRows(), 3) << "another date adds one";
 }
 
+// The window read the card; another workstation changes it before the save: the save is refused
+// and nothing of it is written, the other's change row of the same date included.
+TEST_P(AssetChangeTest, ACardChangedElsewhereSinceTheLoadRefusesTheSave)
+{
+    const auto other = otherWorkstation();
+    const auto changeElsewhere = [&] {
+        const LoadedAssetCard loaded = *AssetCardStore(*other).load(QStringLiteral("1"));
+        AssetChange c;
+        c.number = loaded.card.number;
+        c.date = QDate(2024, 5, 10);
+        c.method = 31;
+        c.project = loaded.card.project;
+        c.location = QStringLiteral("三号库");
+        c.useState = loaded.card.useState;
+        c.departments = loaded.card.departments;
+        c.accounts = loaded.card.accounts;
+        c.basis = AssetChangeStore(*other).basis(loaded);
+        AssetChangeStore(*other).save(c, QStringLiteral("别人"));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a change of the same date saved there", changeElsewhere},
+        {"the department shares", [&] { qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCsybm SET BiLi = 50")); }},
+        {"the use state", [&] { qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET ShiYongQK = 1")); }},
+        {"a change row of another date", [&] {
+             qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF) VALUES "
+                                                                "('00000001', ?, 31)"),
+                                                 {QDate(2024, 4, 1)});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmGDZCbzdjbd& w = window(QStringLiteral("1"));
+        CodePickers::setCode(*w.Text3[0], QStringLiteral("31"), QStringLiteral("部门调拨"));
+        w.Text3[2]->setText(QStringLiteral("二号库"));
+        w.DTPbdrq->setDate(QDate(2024, 5, 10));
+        c.change();
+        const QString locationBefore = value(QStringLiteral("SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000001'")).toString();
+        const int rowsBefore = historyRows();
+        save(w);
+        EXPECT_EQ(dialogs.texts().last(), AssetCardStore::changedMessage(QStringLiteral("00000001")));
+        EXPECT_EQ(value(QStringLiteral("SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000001'")).toString(), locationBefore);
+        EXPECT_EQ(historyRows(), rowsBefore);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCbiandong WHERE CunFangDD = '二号库'")), 0);
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT CaoZuoYuan FROM GDZCbiandong WHERE BianDongRQ = ?"), {QDate(2024, 5, 10)}).toString(),
+              QStringLiteral("别人"));
+    // Opened again, the change goes through.
+    FrmGDZCbzdjbd& w = window(QStringLiteral("1"));
+    CodePickers::setCode(*w.Text3[0], QStringLiteral("31"), QStringLiteral("部门调拨"));
+    w.Text3[2]->setText(QStringLiteral("二号库"));
+    save(w);
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("编号为：00000001 的 变动 记录已保存！"));
+}
+
 TEST_P(AssetChangeTest, SharesAloneAreNoChange)
 {
     FrmGDZCbzdjbd& w = window(QStringLiteral("00000001"));
@@ -157,7 +217,8 @@ TEST_P(AssetChangeTest, AFailureOnTheChangeRowLeavesTheCardAsItWas)
     AssetChange change = changeOf(loaded);
     change.location = QStringLiteral("二号库");
     change.departments = {{4, QStringLiteral("生产部"), ShareNumber::full()}};
-    db().execute(QStringLiteral("DROP TABLE GDZCbiandong"));
+    change.basis = AssetChangeStore(db()).basis(loaded);
+    qm::testing::locked(db()).execute(QStringLiteral("DROP TABLE GDZCbiandong"));
     EXPECT_ANY_THROW(AssetChangeStore(db()).save(change, QStringLiteral("演示")));
     const LoadedAssetCard after = *AssetCardStore(db()).load(QStringLiteral("1"));
     EXPECT_EQ(after.card.location, QStringLiteral("一号库"));
@@ -175,6 +236,7 @@ TEST_P(AssetChangeTest, ManyLongDepartmentNamesAreKeptWhole)
     }
     ASSERT_GT(change.now.departments.size(), 1000);
     change.loaded = change.now;
+    change.basis = AssetChangeStore(db()).basis(loaded);
     AssetChangeStore(db()).save(change, QStringLiteral("演示"));
     EXPECT_EQ(value(QStringLiteral("SELECT BuMen FROM GDZCbiandong WHERE BianDongRQ IS NOT NULL")).toString(),
               change.now.departments);

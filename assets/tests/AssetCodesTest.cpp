@@ -1,4 +1,5 @@
 #include "assets/common/AssetCodes.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/common/FirstOpenDate.h"
 #include "assets/tests/AssetsFixture.h"
 #include "core/SignInContext.h"
@@ -14,13 +15,13 @@ protected:
     {
         AssetsTest::SetUp();
         addAccount(QStringLiteral("1601"), QStringLiteral("固定资产"), QStringLiteral("固定资产"));
-        db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME) VALUES (12, ' 机器设备 '), (0, '未分类')"));
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (3, '购入', 'zengjia')"));
-        db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (7, '财务部')"));
-        db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME) VALUES (12, ' 机器设备 '), (0, '未分类')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (3, '购入', 'zengjia')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (7, '财务部')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) "
                                     "VALUES (4, 1, '销售收款')"));
         addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
-        db().execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (5, '华东')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (5, '华东')"));
     }
 };
 
@@ -105,19 +106,19 @@ TEST_P(AssetCodesTest, FirstOpenDateFollowsThePeriodRow)
         {"the whole year closed", 1, 12, QDate(2024, 12, 31), true},
     };
     for (const auto& c : cases) {
-        db().execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?, JieZhangM = ?"), {c.opening, c.closed});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?, JieZhangM = ?"), {c.opening, c.closed});
         const FirstOpenDate first = firstOpenDate(db(), 2024);
         EXPECT_EQ(first.date, c.date) << c.name;
         EXPECT_EQ(first.yearClosed, c.yearClosed) << c.name;
     }
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
     EXPECT_EQ(firstOpenDate(db(), 2024).date, QDate(2024, 1, 1)) << "no period row";
 }
 
 TEST_P(AssetCodesTest, AClosedYearIsToldOnce)
 {
     qm::testing::ScriptedDialogs dialogs;
-    gConn->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 12"));
+    qm::testing::locked(*gConn).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 12"));
     EXPECT_EQ(GetFirstVoucherDate(), QDate(2024, 12, 31));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().front().text, QStringLiteral("本年已结帐,不能制作凭证!"));

@@ -1,4 +1,5 @@
 #include "assets/register/AssetCardStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/register/AssetCardView.h"
 #include "assets/register/FrmGDZCbzdjMx.h"
 #include "assets/tests/AssetsFixture.h"
@@ -35,12 +36,12 @@ protected:
         AssetCardStore(db()).add(c, QStringLiteral("演示"));
         const QString change = QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, CunFangDD, ShiYongQK) "
                                               "VALUES ('00000001', ?, 31, ?, ?)");
-        db().execute(change, {QDate(2024, 6, 1), QStringLiteral("六月"), 1});
-        db().execute(change, {QVariant(QMetaType(QMetaType::QDate)), QStringLiteral("起始"), -1});
-        db().execute(change, {QDate(2024, 3, 1), QStringLiteral("三月"), 0});
+        qm::testing::locked(db()).execute(change, {QDate(2024, 6, 1), QStringLiteral("六月"), 1});
+        qm::testing::locked(db()).execute(change, {QVariant(QMetaType(QMetaType::QDate)), QStringLiteral("起始"), -1});
+        qm::testing::locked(db()).execute(change, {QDate(2024, 3, 1), QStringLiteral("三月"), 0});
         addRun(QDate(2024, 2, 29), 12.67, 25.34, 574.66);
         addRun(QDate(2024, 1, 31), 12.67, 12.67, 587.33);
-        db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, PingZhengHao) VALUES ('00000001', ?, 41, 8)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, PingZhengHao) VALUES ('00000001', ?, 41, 8)"),
                      {QDate(2024, 7, 1)});
     }
     void TearDown() override

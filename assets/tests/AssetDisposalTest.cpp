@@ -1,4 +1,5 @@
 #include "assets/register/AssetCardStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/register/AssetDisposalStore.h"
 #include "assets/register/AssetShareListsView.h"
 #include "assets/register/CodePickers.h"
@@ -26,8 +27,8 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (41, '出售', 'jianshao'), (42, '报废', 'jianshao')"));
-        db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (41, '出售', 'jianshao'), (42, '报废', 'jianshao')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部')"));
         for (int i = 1; i <= 12; ++i) {
             AssetCard c;
             c.name = QStringLiteral("设备%1").arg(i);
@@ -102,7 +103,7 @@ TEST_P(AssetDisposalTest, AVoucheredDisposalIsFinal)
     ASSERT_TRUE(asked);
     // Another workstation makes the disposal voucher while the clerk answers the redo question.
     auto other = site().connect(accountName());
-    other->execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5, PingZhengRQ = ? WHERE BianHao = '00000012'"),
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5, PingZhengRQ = ? WHERE BianHao = '00000012'"),
                    {QDate(2024, 6, 30)});
     try {
         store.save(QStringLiteral("00000012"), QDate(2024, 7, 1), 42, QStringLiteral("演示"), asked);

@@ -1,4 +1,5 @@
 #include "assets/common/ClassificationTree.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetListGrid.h"
 #include "assets/register/FrmGDZCbzdj.h"
@@ -34,7 +35,7 @@ protected:
         AssetCard c = sampleCard();
         c.name = QStringLiteral("旧车床");
         const QString old = AssetCardStore(db()).add(c, QStringLiteral("演示"));
-        db().execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 1500.5, RZYiTiZJQJS = 4, PingZhengHao = 8 WHERE BianHao = ?"), {old});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 1500.5, RZYiTiZJQJS = 4, PingZhengHao = 8 WHERE BianHao = ?"), {old});
         c.name = QStringLiteral("新车床");
         c.registered = QDate(2024, 5, 3);
         c.cost = c.net = core::Money::fromText(QStringLiteral("800.25"));

@@ -8,6 +8,7 @@
 #include "assets/register/FrmGDZCfind.h"
 #include "assets/tests/AssetsFixture.h"
 #include "platform/error/Refusal.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
@@ -48,7 +49,7 @@ protected:
     }
     void voucher(const QString& number, int id, const QDate& date)
     {
-        db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = ?, PingZhengRQ = ? WHERE BianHao = ?"), {id, date, number});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = ?, PingZhengRQ = ? WHERE BianHao = ?"), {id, date, number});
     }
     FrmGDZCbzdj& listed(const QString& key)
     {
@@ -75,7 +76,7 @@ protected:
     void addCategories()
     {
         addCardCodes();
-        db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (2, '机器设备', '平均年限法', 5), "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (2, '机器设备', '平均年限法', 5), "
                                     "(3, '运输工具', '平均年限法', 5)"));
     }
     qm::testing::ScriptedDialogs dialogs;
@@ -120,7 +121,7 @@ TEST_P(AssetListTest, LeavesListTheirCardsWithExactTotalsFromTwoCardsOn)
     addCard(3, QStringLiteral("0"), QStringLiteral("卡车"));
     addCard(3, QStringLiteral("0"), QStringLiteral("货车"));
     const QString disposed = addCard(3, QStringLiteral("5"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1 WHERE BianHao = ?"), {disposed});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1 WHERE BianHao = ?"), {disposed});
 
     FrmGDZCbzdj& w = listed(QStringLiteral("类别#1"));
     EXPECT_EQ(w.MSGrid->rows(), 1);
@@ -181,7 +182,7 @@ TEST_P(AssetListTest, TheNewestCardLeadsByNumberNotByText)
     addCategories();
     const QString first = addCard(1, QStringLiteral("100"));
     for (const char* table : {"GDZCDJB", "GDZCsybm", "GDZChskm"})
-        db().execute(QStringLiteral("UPDATE %1 SET BianHao = '99999999' WHERE BianHao = ?").arg(QString::fromLatin1(table)), {first});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET BianHao = '99999999' WHERE BianHao = ?").arg(QString::fromLatin1(table)), {first});
     const QString next = addCard(1, QStringLiteral("200"));
     ASSERT_EQ(next, QStringLiteral("100000000"));
     const QVector<AssetListRow> rows = AssetListStore(db()).load({});
@@ -196,7 +197,7 @@ TEST_P(AssetListTest, DisposalAndChangeNeedAVoucherAndNoVoucheredDisposal)
     const QString plain = addCard(1, QStringLiteral("100"));
     const QString gone = addCard(1, QStringLiteral("200"));
     voucher(gone, 7, QDate(2024, 5, 1));
-    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao) "
                                 "VALUES (?, ?, 41, '演示', 9)"),
                  {gone, QDate(2024, 5, 2)});
     FrmGDZCbzdj& w = listed(QStringLiteral("全部记录"));
@@ -256,7 +257,7 @@ TEST_P(AssetListTest, DeleteRefusesACardWithHistoryOrAVoucherMadeMeanwhile)
     };
     for (const Case& c : cases) {
         const QString number = addCard(1, QStringLiteral("100"));
-        db().execute(QString::fromLatin1(c.insert), {number});
+        qm::testing::locked(db()).execute(QString::fromLatin1(c.insert), {number});
         try {
             AssetListStore(db()).remove(number);
             ADD_FAILURE() << c.table;
@@ -273,7 +274,7 @@ TEST_P(AssetListTest, DeleteRefusesACardWithHistoryOrAVoucherMadeMeanwhile)
     w.MSGrid->setRow(1);
     ASSERT_EQ(w.MSGrid->textMatrix(1, 0), number);
     auto other = site().connect(accountName());
-    other->execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 5 WHERE BianHao = ?"), {number});
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 5 WHERE BianHao = ?"), {number});
     dialogs.answer(Answer::Yes);
     w.ToolBar->button(QStringLiteral("del"))->trigger();   // run guarded, as a click is
     EXPECT_EQ(dialogs.texts().last(), AssetListStore::voucherRefusal(number));
@@ -315,7 +316,7 @@ TEST_P(AssetListTest, FinderGroupsFindTheirCardsDisposedOnesIncluded)
     const QString a = addCard(1, QStringLiteral("100"));
     const QString b = addCard(3, QStringLiteral("200"));
     const QString c = addCard(3, QStringLiteral("300"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1, DengJiRQ = '2024-05-31 16:00:00' WHERE BianHao = ?"), {c});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1, DengJiRQ = '2024-05-31 16:00:00' WHERE BianHao = ?"), {c});
     voucher(a, 1, QDate(2024, 2, 10));   // posted: before D
     voucher(b, 2, QDate(2024, 5, 10));   // made, month open
 
@@ -403,9 +404,9 @@ TEST_P(AssetListTest, PrintTakesTheGridAsItStands)
 {
     addCategories();
     const QString old = addCard(1, QStringLiteral("100"), QStringLiteral("旧车床"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET DengJiRQ = '2023-05-03', RZYiTiZJQJS = 4, LeiJiZJ = 12.5 WHERE BianHao = ?"), {old});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET DengJiRQ = '2023-05-03', RZYiTiZJQJS = 4, LeiJiZJ = 12.5 WHERE BianHao = ?"), {old});
     const QString fresh = addCard(1, QStringLiteral("200"), QStringLiteral("新车床"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET DengJiRQ = '2024-05-03' WHERE BianHao = ?"), {fresh});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET DengJiRQ = '2024-05-03' WHERE BianHao = ?"), {fresh});
     FrmGDZCbzdj& w = listed(QStringLiteral("全部记录"));
     const core::ListSheet list = AssetListPrint::listSheet(*w.MSGrid, QDate(2024, 5, 15), QStringLiteral("演示公司"));
     EXPECT_EQ(list.sheetName, QStringLiteral("固定资产明细表"));

@@ -1,6 +1,7 @@
 #include "assets/common/AssetNumber.h"
+#include "assets/register/AssetCardStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/tests/AssetsFixture.h"
-#include "platform/db/Transaction.h"
 
 #include <atomic>
 #include <thread>
@@ -13,15 +14,7 @@ class AssetNumberTest : public testing::AssetsTest {
 protected:
     void addCard(const QString& number)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
-    }
-    QString takeAndInsert(db::Connection& connection)
-    {
-        db::Transaction t(connection, db::Transaction::WriteLock);
-        const QString number = AssetNumber(connection).next();
-        connection.execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
-        t.commit();
-        return number;
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name) VALUES (?, '设备')"), {number});
     }
 };
 
@@ -57,13 +50,14 @@ TEST_P(AssetNumberTest, DeletingTheLargestHandsItOutAgain)
     addCard(QStringLiteral("00000001"));
     addCard(QStringLiteral("00000002"));
     addCard(QStringLiteral("00000003"));
-    db().execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000002'"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000002'"));
     EXPECT_EQ(AssetNumber(db()).next(), QStringLiteral("00000004")) << "a gap stays a gap";
-    db().execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000003'"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB WHERE BianHao = '00000003'"));
     EXPECT_EQ(AssetNumber(db()).next(), QStringLiteral("00000002"));
 }
 
-// Workstations adding at once, each on its own connection: eight on PostgreSQL, two on SQLite.
+// Workstations adding cards at once through the card store, each on its own connection: eight
+// on PostgreSQL, two on SQLite.
 TEST_P(AssetNumberTest, SimultaneousAddsNeverShareANumber)
 {
     const int writers = engine() == db::Engine::Postgresql ? 8 : 2;
@@ -74,8 +68,9 @@ TEST_P(AssetNumberTest, SimultaneousAddsNeverShareANumber)
     auto writer = [&] {
         try {
             auto connection = db::Connection::open(connStr, settings);
+            AssetCard card = sampleCard();
             for (int i = 0; i < kAddsEach; ++i)
-                takeAndInsert(*connection);
+                AssetCardStore(*connection).add(card, QStringLiteral("登记员"));
         } catch (const std::exception& e) {
             ++failures;
             ADD_FAILURE() << e.what();
@@ -90,6 +85,8 @@ TEST_P(AssetNumberTest, SimultaneousAddsNeverShareANumber)
     const int total = writers * kAddsEach;
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT BianHao) FROM GDZCDJB")), total);
     EXPECT_EQ(value(QStringLiteral("SELECT max(BianHao) FROM GDZCDJB")).toString(), AssetNumber::format(total));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), total * static_cast<int>(sampleCard().departments.size()))
+        << "each card with its own shares";
 }
 
 QM_INSTANTIATE_ENGINES(AssetNumberTest);

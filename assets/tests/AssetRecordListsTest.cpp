@@ -1,4 +1,5 @@
 #include "assets/common/AssetRecordLists.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/tests/AssetsFixture.h"
 #include "platform/ui/FlexGrid.h"
@@ -15,7 +16,7 @@ protected:
     {
         AssetsTest::SetUp();
         addCardCodes();
-        db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME) VALUES (2, '运输工具')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME) VALUES (2, '运输工具')"));
     }
     QString addCard(int category, const QString& cost)
     {
@@ -46,11 +47,11 @@ TEST_P(AssetRecordListsTest, TheFourKindsWithOneAndTwoRows)
 {
     const QString a = addCard(1, QStringLiteral("100.10"));
     const QString b = addCard(2, QStringLiteral("0"));
-    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, '2024-05-02', 41, 'x')"), {a});
-    db().execute(QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, XiangMu, ShiYongQK, CaoZuoYuan) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, '2024-05-02', 41, 'x')"), {a});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, XiangMu, ShiYongQK, CaoZuoYuan) "
                                 "VALUES (?, '2024-05-03 10:30:00', 31, 0, 1, 'x'), (?, '2024-05-04', 31, 21, -1, 'x')"),
                  {a, a});
-    db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
                                 "(?, '2024-04-30', 0.10, 0.10, 100), (?, '2024-04-30', 0.20, 0, 0)"),
                  {a, b});
 
@@ -93,11 +94,11 @@ TEST_P(AssetRecordListsTest, ConditionsReadTheListsOwnVoucherStamps)
     const QString a = addCard(1, QStringLiteral("100"));
     const QString b = addCard(1, QStringLiteral("200"));
     // The cards' increase vouchers are posted; only b's disposal has a voucher, in an open month.
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 1, PingZhengRQ = ?"), {QDate(2024, 1, 10)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 1, PingZhengRQ = ?"), {QDate(2024, 1, 10)});
     // Dates bound as the program writes them.
-    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, 'x')"),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, 'x')"),
                  {a, QDate(2024, 5, 2)});
-    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao, PingZhengRQ) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao, PingZhengRQ) "
                                 "VALUES (?, ?, 41, 'x', 4, ?)"),
                  {b, QDate(2024, 5, 2), QDate(2024, 5, 20)});
     AssetCondition c;
@@ -121,9 +122,9 @@ TEST_P(AssetRecordListsTest, ConditionsReadTheListsOwnVoucherStamps)
 TEST_P(AssetRecordListsTest, ProgressShowsAboveAHundredRows)
 {
     for (int n : {100, 101}) {
-        db().execute(QStringLiteral("DELETE FROM GDZCDJB"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB"));
         for (int i = 1; i <= n; ++i)
-            db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, LeiBieID, Name, YuanZhi, GDZCSUB) VALUES (?, 1, 'x', 1, 0)"),
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, LeiBieID, Name, YuanZhi, GDZCSUB) VALUES (?, 1, 'x', 1, 0)"),
                          {QStringLiteral("%1").arg(i, 8, 10, QChar(u'0'))});
         bar.reset();
         fill(RecordKind::Increases, all());

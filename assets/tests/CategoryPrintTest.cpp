@@ -1,4 +1,5 @@
 #include "assets/setup/FrmGDZClb.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/tests/AssetsFixture.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/testing/PrintCapture.h"
@@ -32,9 +33,9 @@ protected:
 
 TEST_P(CategoryPrintTest, ThirtyEightCategoriesOnTwoPages)
 {
-    db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '房屋', '平均年限法', 5)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '房屋', '平均年限法', 5)"));
     for (int id = 2; id <= 38; ++id)
-        db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem) VALUES (?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem) VALUES (?, ?, ?)"),
                      {id, QStringLiteral("类别%1").arg(id, 2, 10, QChar(u'0')), id == 2 ? QVariant() : QVariant(1)});
     FrmGDZClb& w = ui::form<FrmGDZClb>();
     ui::show(w);

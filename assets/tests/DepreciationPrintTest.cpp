@@ -1,4 +1,5 @@
 #include "assets/AssetWindows.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/common/ClassificationTree.h"
 #include "assets/depreciation/FrmGDZCzhejiu.h"
 #include "assets/setup/FrmGDZCgzl.h"
@@ -31,12 +32,12 @@ protected:
     {
         AssetsTest::SetUp();
         office::OfficeSession::shared().ensureStarted();
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
                                     "ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES "
                                     "('00000001', '车床', 1, 1, 1234567.89, 0, 1234567.89, 0, ?, 0, 60, NULL, 0), "
                                     "('00000002', '叉车', 2, 1, 12000, 0, 12000, 0, ?, 0, 60, 1000, 0)"),
                      {QDate(2024, 4, 10), QDate(2024, 4, 10)});
-        db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('00000002', ?, 12.5, 0)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('00000002', ?, 12.5, 0)"),
                      {QDate(2024, 5, 2)});
     }
     void TearDown() override
@@ -101,13 +102,13 @@ TEST_P(DepreciationPrintTest, TheWorkloadListPrintsEveryCardOfTheYear)
 
 TEST_P(DepreciationPrintTest, ThePrintedSummaryAllowsTheVoucherThenVoucherEntryShowsIt)
 {
-    db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
-    db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部')"));
     addAccount(QStringLiteral("6602"), QStringLiteral("管理费用"), QStringLiteral("管理费用"));
     addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJKM = '1602'"));
-    db().execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES ('00000001', 3, 100, 1), ('00000002', 4, 100, 1)"));
-    db().execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES ('00000001', '6602', 100, 1), "
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJKM = '1602'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES ('00000001', 3, 100, 1), ('00000002', 4, 100, 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES ('00000001', '6602', 100, 1), "
                                 "('00000002', '6602', 100, 1)"));
     FrmGDZCzhejiu& w = listedMonth();
     w.ToolBar_ButtonClick(QStringLiteral("pingzheng"));

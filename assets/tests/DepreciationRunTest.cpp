@@ -1,4 +1,5 @@
 #include "assets/tests/AssetsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "assets/depreciation/DepreciationRun.h"
 #include "platform/error/Refusal.h"
@@ -19,7 +20,7 @@ protected:
     void addCard(const QString& number, int method, double cost, double accumulated = 0, int n = 60, int k = 0,
                  double total = 0)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
                                     "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) "
                                     "VALUES (?, '车床', 'C6140', ?, 1, ?, ?, ?, 0, ?, ?, ?, ?, 0)"),
                      {number, method, cost, accumulated, cost - accumulated, QDate(2024, 2, 10), k, n, total});
@@ -33,8 +34,8 @@ TEST_P(DepreciationRunTest, StoresOnceAMonthAndAgreesWithThePreview)
     addCard(QStringLiteral("00000002"), 2, 12000, 0, 60, 0, 1000);
     addCard(QStringLiteral("00000003"), 0, 5000);
     addCard(QStringLiteral("00000004"), 1, 3000);
-    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES ('00000004', '2024-02-20', 41, 'x')"));
-    db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES ('00000004', '2024-02-20', 41, 'x')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES "
                                 "('00000002', ?, 10, 0), ('00000002', ?, 30.5, 0), ('00000002', ?, 99, 0)"),
                  {QDate(2024, 3, 1), QDate(2024, 3, 5), QDate(2024, 4, 2)});
 
@@ -78,7 +79,7 @@ TEST_P(DepreciationRunTest, AFailureRollsBackEveryCard)
 {
     for (int i = 1; i <= 5; ++i)
         addCard(QStringLiteral("0000000%1").arg(i), 1, 6000);
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET YuanZhi = NULL WHERE BianHao = '00000003'"));   // third in the run's order
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET YuanZhi = NULL WHERE BianHao = '00000003'"));   // third in the run's order
     EXPECT_THROW(run(true), error::Refusal);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE RZYiTiZJQJS <> 0")), 0);
@@ -87,8 +88,8 @@ TEST_P(DepreciationRunTest, AFailureRollsBackEveryCard)
 TEST_P(DepreciationRunTest, ManyCardsAreEachDepreciatedOnce)
 {
     for (int n : {100, 101}) {
-        db().execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
-        db().execute(QStringLiteral("DELETE FROM GDZCDJB"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB"));
         for (int i = 1; i <= n; ++i)
             addCard(QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), 1, 6000);
         const DepreciationResult r = run(true);

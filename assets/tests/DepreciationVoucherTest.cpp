@@ -1,4 +1,5 @@
 #include "assets/common/AssetVoucherWriter.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/depreciation/DepreciationAllocation.h"
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/depreciation/DepreciationSettlement.h"
@@ -49,8 +50,8 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
-        db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部'), (5, '销售部')"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部'), (5, '销售部')"));
         addAccount(QStringLiteral("6602"), QStringLiteral("管理费用"), QStringLiteral("管理费用"));
         addAccount(QStringLiteral("6601"), QStringLiteral("销售费用"), QStringLiteral("销售费用"));
         addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
@@ -58,30 +59,41 @@ protected:
     }
     void card(const QString& number, double cost, int method = 1, const QString& depreciationAccount = QStringLiteral("1602"))
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, YuanZhi, LeiJiZJ, JingZhi, ZheJiuFFXG, LeiJiZJKM) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, YuanZhi, LeiJiZJ, JingZhi, ZheJiuFFXG, LeiJiZJKM) "
                                     "VALUES (?, '车床', ?, ?, 0, ?, 10000, ?)"),
                      {number, method, cost, cost, depreciationAccount});
     }
     void department(const QString& number, int id, double share)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, ?, ?, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, ?, ?, "
                                     "(SELECT count(*) + 1 FROM GDZCsybm WHERE BianHao = ?))"),
                      {number, id, share, number});
     }
     void account(const QString& number, const QString& code, double share, const QString& fields = {}, const QString& ids = {})
     {
-        db().execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, HeSuanXMLB, HeSuanID, XuHao) VALUES (?, ?, ?, ?, ?, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, HeSuanXMLB, HeSuanID, XuHao) VALUES (?, ?, ?, ?, ?, "
                                     "(SELECT count(*) + 1 FROM GDZChskm WHERE BianHao = ?))"),
                      {number, code, share, fields, ids, number});
     }
     // The month's row of an asset, with the card advanced as the run leaves it.
     void row(const QString& number, double amount, const QDate& date = QDate(2024, 5, 15))
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
                                     "SELECT BianHao, ?, ?, LeiJiZJ + ?, JingZhi - ? FROM GDZCDJB WHERE BianHao = ?"),
                      {date, amount, amount, amount, number});
-        db().execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = LeiJiZJ + ?, JingZhi = JingZhi - ? WHERE BianHao = ?"),
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = LeiJiZJ + ?, JingZhi = JingZhi - ? WHERE BianHao = ?"),
                      {amount, amount, number});
+    }
+    // A card shared half and half, run for April and May at 100.01: each half rounds to 50.00
+    // (halves to even), so each month settles 0.01 lower.
+    void twoMonthsOfHalves()
+    {
+        card(QStringLiteral("00000001"), 6000);
+        department(QStringLiteral("00000001"), 3, 50);
+        department(QStringLiteral("00000001"), 4, 50);
+        account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
+        row(QStringLiteral("00000001"), 100.01, QDate(2024, 4, 30));
+        row(QStringLiteral("00000001"), 100.01, QDate(2024, 5, 15));
     }
     // A plain asset: one department, one account, its month's row.
     void plain(const QString& number, double amount)
@@ -114,7 +126,7 @@ protected:
     }
     void addVoucher(int autoNum, int cerID, const QDate& date)
     {
-        db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (?, ?, ?, 0, 'x[x]')"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (?, ?, ?, 0, 'x[x]')"),
                      {autoNum, cerID, date});
     }
     QString money(const QString& sql, const QVariantList& params = {})
@@ -173,7 +185,7 @@ TEST_P(DepreciationVoucherTest, WorkloadSharesComeFromTheRowsOwnMonth)
     account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
     row(QStringLiteral("00000001"), 600, QDate(2024, 4, 30));
     // April's workload, saved twice: the later row counts; May's plays no part for April's row.
-    db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('00000001', ?, 450, 1), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('00000001', ?, 450, 1), "
                                 "('00000001', ?, 500, 1), ('00000001', ?, 900, 0)"),
                  {QDate(2024, 4, 2), QDate(2024, 4, 20), QDate(2024, 5, 3)});
     const Allocation a = allocate().allocation;
@@ -320,9 +332,9 @@ TEST_P(DepreciationVoucherTest, TheWriterRefusesClosedMonthsAndLaterDates)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setup);
-        db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
-        db().execute(QString::fromUtf8(c.setup));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QString::fromUtf8(c.setup));
         if (c.voucherDate.isValid())
             addVoucher(1, 1, c.voucherDate);
         dialogs.clearShown();
@@ -332,7 +344,7 @@ TEST_P(DepreciationVoucherTest, TheWriterRefusesClosedMonthsAndLaterDates)
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao IS NOT NULL")), 0);
     }
     // A voucher of the same day, or of the next month, does not block.
-    db().execute(QStringLiteral("DELETE FROM CerGather"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
     addVoucher(1, 1, QDate(2024, 5, 15));
     addVoucher(2, 1, QDate(2024, 6, 1));
     EXPECT_TRUE(voucher(a).written());
@@ -358,8 +370,8 @@ TEST_P(DepreciationVoucherTest, DecliningOrAFailingLineLeavesNoVoucherAndNoStamp
     card(QStringLiteral("00000002"), 900);
     department(QStringLiteral("00000002"), 4, 100);
     // A dimension defined without its voucher-line column: the line's insert fails.
-    db().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('幽灵', 'GHOST_ID')"));
-    db().execute(QStringLiteral("CREATE TABLE GHOST_ID (ID INTEGER PRIMARY KEY, Name VARCHAR(20))"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('幽灵', 'GHOST_ID')"));
+    qm::testing::locked(db()).execute(QStringLiteral("CREATE TABLE GHOST_ID (ID INTEGER PRIMARY KEY, Name VARCHAR(20))"));
     account(QStringLiteral("00000002"), QStringLiteral("6602"), 100, QStringLiteral("GHOST_ID,"), QStringLiteral("1,"));
     row(QStringLiteral("00000002"), 15);
     const Allocation a = allocate().allocation;
@@ -392,12 +404,64 @@ TEST_P(DepreciationVoucherTest, ARowVoucheredMeanwhileRollsTheVoucherBack)
     const Allocation a = allocate().allocation;
     // Another workstation vouchers the second row between the allocation and the write.
     auto other = site().connect(accountName());
-    other->execute(QStringLiteral("UPDATE GDZCzhejiu SET PingZhengHao = 7, PingZhengRQ = ? WHERE BianHao = '00000002'"),
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCzhejiu SET PingZhengHao = 7, PingZhengRQ = ? WHERE BianHao = '00000002'"),
                    {QDate(2024, 5, 15)});
     EXPECT_FALSE(voucher(a).written());
     EXPECT_EQ(dialogs.texts().back(), DepreciationSettlement::movedMessage());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE BianHao = '00000001' AND PingZhengHao IS NULL")), 1);
+}
+
+TEST_P(DepreciationVoucherTest, AMonthRunAgainMeanwhileRefusesTheStaleAllocation)
+{
+    plain(QStringLiteral("00000001"), 120);
+    const Allocation a = allocate().allocation;
+    // Another workstation takes the month back and runs it again on the same date with another
+    // workload: the row has the same key and no stamp, but another amount.
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 0, JingZhi = 6000"));
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
+                                                       "('00000001', ?, 240, 240, 5760)"),
+                                        {QDate(2024, 5, 15)});
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 240, JingZhi = 5760"));
+    EXPECT_FALSE(voucher(a).written());
+    EXPECT_EQ(dialogs.texts().back(), DepreciationSettlement::movedMessage());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 0);
+    EXPECT_EQ(money(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu")), QStringLiteral("240.00"));
+    EXPECT_EQ(money(QStringLiteral("SELECT LJZJ FROM GDZCzhejiu")), QStringLiteral("240.00"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao IS NULL")), 1);
+}
+
+TEST_P(DepreciationVoucherTest, TwoMonthsOfACardSettledTogetherLeaveTheCardAtItsLastRow)
+{
+    twoMonthsOfHalves();
+    const Allocation a = allocate().allocation;
+    ASSERT_EQ(a.rows.size(), 2u);
+    ASSERT_TRUE(voucher(a).written());
+    QStringList rows;
+    for (db::RowSet r = db().query(QStringLiteral("SELECT ZheJiuJE, LJZJ, JZ FROM GDZCzhejiu ORDER BY ZheJiuRQ")); !r.eof(); r.moveNext())
+        rows << core::Money::fromDouble(r.number(QStringLiteral("ZheJiuJE"))).fixedText() + u'|'
+                    + core::Money::fromDouble(r.number(QStringLiteral("LJZJ"))).fixedText() + u'|'
+                    + core::Money::fromDouble(r.number(QStringLiteral("JZ"))).fixedText();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("100.00|100.00|5900.00"), QStringLiteral("100.00|200.00|5800.00")}));
+    EXPECT_EQ(money(QStringLiteral("SELECT LeiJiZJ FROM GDZCDJB")), QStringLiteral("200.00"));
+    EXPECT_EQ(money(QStringLiteral("SELECT JingZhi FROM GDZCDJB")), QStringLiteral("5800.00"));
+}
+
+TEST_P(DepreciationVoucherTest, ALaterRowLeftOutOfTheVoucherMovesWithTheRowsBeforeIt)
+{
+    twoMonthsOfHalves();
+    AssetCondition april = unvouchered();
+    april.dates = AssetCondition::Range{QStringLiteral("ZheJiuRQ"), QDate(2024, 4, 1), QDate(2024, 4, 30)};
+    const Allocation a = allocate(april).allocation;
+    ASSERT_EQ(a.rows.size(), 1u);
+    ASSERT_TRUE(voucher(a).written());
+    EXPECT_EQ(money(QStringLiteral("SELECT LJZJ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("200.01"));
+    EXPECT_EQ(money(QStringLiteral("SELECT JZ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("5799.99"));
+    EXPECT_EQ(money(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("100.01"))
+        << "its own amount waits for its voucher";
+    EXPECT_EQ(money(QStringLiteral("SELECT LeiJiZJ FROM GDZCDJB")), QStringLiteral("200.01"));
 }
 
 TEST_P(DepreciationVoucherTest, AVoucheredRowIsVoucheredAgainOnlyOnceItsVoucherIsGone)
@@ -410,8 +474,8 @@ TEST_P(DepreciationVoucherTest, AVoucheredRowIsVoucheredAgainOnlyOnceItsVoucherI
     ASSERT_TRUE(o.refusal);
     EXPECT_EQ(*o.refusal, QStringLiteral("[00000001] 已生成 1 号凭证，请先删除该凭证。"));
 
-    db().execute(QStringLiteral("DELETE FROM CerDetail"));
-    db().execute(QStringLiteral("DELETE FROM CerGather"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
     o = allocate(again);
     ASSERT_FALSE(o.refusal);
     ASSERT_EQ(o.allocation.rows.size(), 1u);
@@ -425,7 +489,7 @@ TEST_P(DepreciationVoucherTest, AVoucheredRowIsVoucheredAgainOnlyOnceItsVoucherI
 TEST_P(DepreciationVoucherTest, DeletingTheVoucherLetsTheMonthRunAndVoucherAgainAlike)
 {
     // In use since 2024-04-10, not yet depreciated.
-    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, "
                                 "RZkaishiSYRQ, RZYiTiZJQJS, YuJiSYQJS, LeiJiZJKM, GDZCSUB) VALUES ('00000001', '车床', 1, 1, 6000, 0, 6000, "
                                 "0, ?, ?, 0, 60, '1602', 0)"),
                  {QDate(2024, 4, 10), QDate(2024, 4, 10)});
@@ -457,7 +521,7 @@ TEST_P(DepreciationVoucherTest, DeletingTheVoucherLetsTheMonthRunAndVoucherAgain
     // Deleted in voucher entry, with its depreciation: the card returns to before the run.
     vouchers::VoucherDeletion deletion(db(), {first.autoNum, first.cerID, first.cerDate});
     ASSERT_TRUE(deletion.isDepreciationVoucher());
-    ASSERT_EQ(deletion.execute(true, true), vouchers::VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(deletion.execute(true), vouchers::VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(state(), QStringList{QStringLiteral("0.00|6000.00|0|2024-04-10")});
 
     month();

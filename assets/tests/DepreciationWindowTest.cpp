@@ -1,4 +1,5 @@
 #include "assets/depreciation/DepreciationRun.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/depreciation/FrmGDZCzhejiu.h"
 #include "assets/tests/AssetsFixture.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -31,7 +32,7 @@ protected:
         AssetsTest::SetUp();
         const char* costs[] = {"6000", "1200", "3000", "900"};
         for (int i = 0; i < 4; ++i)
-            db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
                                         "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, GDZCSUB) VALUES (?, '车床', ?, 1, ?, 0, ?, 0, ?, 0, 60, 0)"),
                          {QStringLiteral("0000000%1").arg(i + 1), i == 3 ? 0 : 1, QString::fromLatin1(costs[i]).toDouble(),
                           QString::fromLatin1(costs[i]).toDouble(), QDate(2024, 4, 10)});
@@ -81,7 +82,7 @@ TEST_P(DepreciationWindowTest, PreviewTotalsThenOneRunAMonth)
 TEST_P(DepreciationWindowTest, TheDateRangeNarrowsTheListToItsDays)
 {
     // April's rows of two cards and May's of three; the range holds only its own days.
-    db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
                                 "('00000001', ?, 100, 100, 5900), ('00000002', ?, 20, 20, 1180)"),
                  {QDate(2024, 4, 30), QDate(2024, 4, 30)});
     FrmGDZCzhejiu& w = ui::form<FrmGDZCzhejiu>();
@@ -120,7 +121,7 @@ TEST_P(DepreciationWindowTest, TheRunShowsItsProgressAboveAHundredCards)
     FrmGDZCzhejiu& w = ui::form<FrmGDZCzhejiu>();
     for (int extra : {96, 1}) {   // 100 due cards, then 101
         for (int i = 0; i < extra; ++i)
-            db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
                                         "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, GDZCSUB) VALUES (?, '叉车', 1, 1, 600, 0, 600, 0, ?, 0, 60, 0)"),
                          {QStringLiteral("1%1").arg(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 7, 10, QLatin1Char('0')),
                           QDate(2024, 4, 10)});
@@ -168,13 +169,13 @@ TEST_P(DepreciationWindowTest, VoucherModeFollowsTheChecksAndTheAllocation)
     EXPECT_TRUE(dialogs.texts().back().startsWith(QStringLiteral("[00000001] 原始记录的使用部门或折旧费用科目不正确")));
     EXPECT_TRUE(browsing());
 
-    db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部')"));
     addAccount(QStringLiteral("6602"), QStringLiteral("管理费用"), QStringLiteral("管理费用"));
     addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJKM = '1602'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJKM = '1602'"));
     for (int i = 1; i <= 3; ++i) {
-        db().execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, 3, 100, 1)"), {QStringLiteral("0000000%1").arg(i)});
-        db().execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES (?, '6602', 100, 1)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, 3, 100, 1)"), {QStringLiteral("0000000%1").arg(i)});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES (?, '6602', 100, 1)"),
                      {QStringLiteral("0000000%1").arg(i)});
     }
     w.MSGrid->sortAscending(0, 1, w.MSGrid->rows() - 1);

@@ -1,4 +1,5 @@
 #include "assets/common/AssetVoucherWriter.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/movement/MovementStamps.h"
 #include "assets/movement/MovementVoucherLines.h"
 #include "assets/tests/AssetsFixture.h"
@@ -17,23 +18,23 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
         addAccount(QStringLiteral("1601"), QStringLiteral("固定资产"), QStringLiteral("固定资产"));
         addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
         addAccount(QStringLiteral("1002"), QStringLiteral("银行存款"), QStringLiteral("银行存款"));
         addAccount(QStringLiteral("1606"), QStringLiteral("固定资产清理"), QStringLiteral("固定资产清理"));
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
                                     "(11, '购入', '1002', ' 购入固定资产 ', 'zengjia'), (41, '出售', '1606', '出售固定资产', 'jianshao')"));
     }
     void card(const QString& number, double cost, double accumulated = 0, std::optional<double> net = std::nullopt)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
                                     "DengJiRQ, GDZCSUB) VALUES (?, '车床', 11, '1601', '1602', ?, ?, ?, ?, 0)"),
                      {number, cost, accumulated, net.value_or(cost - accumulated), QDate(2024, 5, 3)});
     }
     void disposal(const QString& number)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, '演示')"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, '演示')"),
                      {number, QDate(2024, 5, 10)});
     }
     AssetCondition state(AssetCondition::Voucher voucher = AssetCondition::Voucher::Unmade) const
@@ -72,7 +73,7 @@ TEST_P(MovementVoucherTest, IncreasesDebitTheAssetAccountAndCreditTheMethodsAcco
     card(QStringLiteral("00000001"), 1200);
     card(QStringLiteral("00000002"), 800.5);
     card(QStringLiteral("00000003"), 99);
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1699' WHERE BianHao = '00000003'"));   // not in the chart
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1699' WHERE BianHao = '00000003'"));   // not in the chart
     const MovementLines l = build(MovementKind::Increases);
     EXPECT_EQ(shown(l), (QStringList{QStringLiteral("00000001|购入固定资产|1601|固定资产|1200.00|"),
                                      QStringLiteral("00000001|购入固定资产|1002|银行存款||1200.00"),
@@ -115,9 +116,9 @@ TEST_P(MovementVoucherTest, EachMissingAccountOfADecreaseIsToldAndStopsThePrint)
     disposal(QStringLiteral("00000001"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setup);
-        db().execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1601', LeiJiZJKM = '1602'"));
-        db().execute(QStringLiteral("UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 41"));
-        db().execute(QString::fromUtf8(c.setup));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1601', LeiJiZJKM = '1602'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 41"));
+        qm::testing::locked(db()).execute(QString::fromUtf8(c.setup));
         const MovementLines l = build(MovementKind::Decreases);
         EXPECT_EQ(l.lines.size(), 3u) << "still listed";
         ASSERT_EQ(l.messages.size(), 2);
@@ -132,8 +133,8 @@ TEST_P(MovementVoucherTest, DecreasesAreChosenByTheDisposalsOwnStamp)
     card(QStringLiteral("00000002"), 500);
     disposal(QStringLiteral("00000001"));
     disposal(QStringLiteral("00000002"));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ? WHERE BianHao = '00000001'"), {QDate(2024, 5, 3)});
-    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 9, PingZhengRQ = ? WHERE BianHao = '00000002'"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ? WHERE BianHao = '00000001'"), {QDate(2024, 5, 3)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 9, PingZhengRQ = ? WHERE BianHao = '00000002'"),
                  {QDate(2024, 5, 12)});
     MovementLines l = build(MovementKind::Decreases);
     ASSERT_EQ(l.records.size(), 1u);
@@ -149,7 +150,7 @@ TEST_P(MovementVoucherTest, DisposalsAreStampedAndTheirCardsMarkedInTheVouchersT
         card(QStringLiteral("0000000%1").arg(i), 1000 * i, 100 * i);
         disposal(QStringLiteral("0000000%1").arg(i));
     }
-    db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (1, 1, ?, 0, 'x'), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (1, 1, ?, 0, 'x'), "
                                 "(2, 3, ?, 0, 'x')"),
                  {QDate(2024, 5, 2), QDate(2024, 5, 9)});
     const MovementLines l = build(MovementKind::Decreases);
@@ -177,9 +178,59 @@ TEST_P(MovementVoucherTest, IncreasesVoucheredElsewhereMeanwhileRollTheSecondVou
     ASSERT_TRUE(write(*other, MovementKind::Increases, theirs).written());
     const vouchers::WriteResult w = write(MovementKind::Increases, mine);
     EXPECT_FALSE(w.written());
-    EXPECT_EQ(*w.refusal, MovementStamps::movedMessage());
+    EXPECT_EQ(*w.refusal, MovementStamps::movedMessage(QStringLiteral("00000001")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao = 1 AND JiZhangYuan = '演示'")), 2);
+}
+
+TEST_P(MovementVoucherTest, ARecordChangedBetweenTheLinesAndTheVoucherRefusesIt)
+{
+    const struct {
+        const char* what;
+        MovementKind kind;
+        const char* change;   // another workstation's, after the lines were built
+        const char* named = "00000002";   // the first record that moved
+    } cases[] = {
+        {"the card's cost corrected", MovementKind::Increases, "UPDATE GDZCDJB SET YuanZhi = 1500, JingZhi = 1500 WHERE BianHao = '00000002'"},
+        {"the card's asset account", MovementKind::Increases, "UPDATE GDZCDJB SET GuDingZCKM = '1606' WHERE BianHao = '00000002'"},
+        {"the increase method's account", MovementKind::Increases, "UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 11", "00000001"},
+        {"the card deleted", MovementKind::Increases, "DELETE FROM GDZCDJB WHERE BianHao = '00000002'"},
+        {"the disposal redone as another method", MovementKind::Decreases, "UPDATE GDZCjianshao SET JianShaoFF = 42 WHERE BianHao = '00000002'"},
+        {"the card's depreciation", MovementKind::Decreases,
+         "UPDATE GDZCDJB SET LeiJiZJ = 500, JingZhi = 700 WHERE BianHao = '00000002'"},
+        {"the disposal deleted", MovementKind::Decreases, "DELETE FROM GDZCjianshao WHERE BianHao = '00000002'"},
+    };
+    addAccount(QStringLiteral("1901"), QStringLiteral("待处理财产损溢"), QStringLiteral("待处理财产损溢"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES (42, '盘亏', '1901', '盘亏固定资产', 'jianshao')"));
+    const auto other = otherWorkstation();
+    const auto reset = [&] {
+        qm::testing::locked(db()).executeScript(QStringLiteral(
+            "DELETE FROM GDZCjianshao; DELETE FROM GDZCDJB; UPDATE GDZCbddm SET dyCate = '1002' WHERE ID = 11;"));
+        card(QStringLiteral("00000001"), 1000, 100);
+        card(QStringLiteral("00000002"), 1200, 200);
+        disposal(QStringLiteral("00000001"));
+        disposal(QStringLiteral("00000002"));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        const MovementLines lines = build(c.kind);
+        ASSERT_EQ(lines.records.size(), 2u);
+        qm::testing::locked(*other).execute(QString::fromUtf8(c.change));
+        const vouchers::WriteResult w = write(c.kind, lines);
+        EXPECT_FALSE(w.written());
+        EXPECT_EQ(w.refusal.value_or(QString()), MovementStamps::movedMessage(QString::fromLatin1(c.named)));
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NOT NULL OR GDZCSUB = 1")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NOT NULL")), 0);
+    }
+    // A column the lines do not use may change: the same lines go through whole.
+    reset();
+    const MovementLines lines = build(MovementKind::Decreases);
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET BeiZhu = '别处' WHERE BianHao = '00000002'"));
+    ASSERT_TRUE(write(MovementKind::Decreases, lines).written());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NOT NULL")), 2);
 }
 
 TEST_P(MovementVoucherTest, AStampedRecordIsVoucheredAgainOnlyOnceItsVoucherIsGone)
@@ -190,8 +241,8 @@ TEST_P(MovementVoucherTest, AStampedRecordIsVoucheredAgainOnlyOnceItsVoucherIsGo
     MovementLines l = build(MovementKind::Increases, again);
     ASSERT_TRUE(l.refusal);
     EXPECT_EQ(*l.refusal, QStringLiteral("[00000001] 已生成 1 号凭证，请先删除该凭证。"));
-    db().execute(QStringLiteral("DELETE FROM CerDetail"));
-    db().execute(QStringLiteral("DELETE FROM CerGather"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
     l = build(MovementKind::Increases, again);
     ASSERT_FALSE(l.refusal);
     ASSERT_TRUE(write(MovementKind::Increases, l).written());
@@ -218,7 +269,7 @@ TEST_P(MovementVoucherTest, DeletingTheDisposalVoucherReturnsTheCardToTheRegiste
     EXPECT_EQ(count(QStringLiteral("SELECT GDZCSUB FROM GDZCDJB")), 1);
 
     vouchers::VoucherDeletion deletion(db(), {w.autoNum, w.cerID, w.cerDate});
-    ASSERT_EQ(deletion.execute(false, true), vouchers::VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(deletion.execute(false), vouchers::VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(count(QStringLiteral("SELECT GDZCSUB FROM GDZCDJB")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NULL")), 1);
     const MovementLines again = build(MovementKind::Decreases);

@@ -1,4 +1,5 @@
 #include "assets/AssetWindows.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/common/ClassificationTree.h"
 #include "assets/movement/FrmGDZCpingz.h"
 #include "assets/tests/AssetsFixture.h"
@@ -28,17 +29,17 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
         addAccount(QStringLiteral("1601"), QStringLiteral("固定资产"), QStringLiteral("固定资产"));
         addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
         addAccount(QStringLiteral("1002"), QStringLiteral("银行存款"), QStringLiteral("银行存款"));
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
                                     "(11, '购入', '1002', '购入固定资产', 'zengjia'), (41, '出售', '1699', '出售固定资产', 'jianshao')"));
         for (int i = 1; i <= 2; ++i)
-            db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
                                         "DengJiRQ, GDZCSUB) VALUES (?, '车床', 11, '1601', '1602', 1000, 0, 1000, ?, 0)"),
                          {QStringLiteral("0000000%1").arg(i), QDate(2024, 5, 3)});
-        db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000002', ?, 41)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000002', ?, 41)"),
                      {QDate(2024, 5, 10)});
         openMovementVouchers();
     }

@@ -1,4 +1,5 @@
 #include "assets/register/CodePickers.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/register/frmDMSelect.h"
 #include "assets/tests/AssetsFixture.h"
 #include "core/SignInContext.h"
@@ -28,10 +29,10 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem, LookZJFF, JCZL) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem, LookZJFF, JCZL) VALUES "
                                     "(1, ' 房屋 ', NULL, '平均年限法', 5), (2, '厂房', 1, NULL, NULL), "
                                     "(3, '设备', NULL, '工作量法', 2.5)"));
-        db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (1, '购入', 'zengjia'), "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (1, '购入', 'zengjia'), "
                                     "(2, '一号工程', 'xiangmu'), (3, '二号工程', 'xiangmu')"));
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "assets/setup/CategoryStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/setup/ChangeMethodStore.h"
 #include "assets/tests/AssetsFixture.h"
 #include "platform/db/DbError.h"
@@ -29,7 +30,7 @@ TEST_P(SetupStoresTest, CategoriesNumberedOverTheWholeTable)
         << "a rate that is no number";
     EXPECT_EQ(store.add(2, 0, QStringLiteral("设备"), QString(), QStringLiteral("工作量法")), QString());
     EXPECT_EQ(store.add(3, 2, QStringLiteral("车辆"), QString(), QStringLiteral("年数总和法")), QString());
-    db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem) VALUES (12, '孤儿', 77)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem) VALUES (12, '孤儿', 77)"));
     EXPECT_EQ(store.nextId(), 13) << "whatever the parent";
     EXPECT_EQ(store.add(13, 3, QStringLiteral("货车"), QStringLiteral("5"), QStringLiteral("平均年限法")), QString());
     EXPECT_EQ(categoryNames(), QStringLiteral("1:房屋 2:设备 3:车辆 13:货车")) << "an orphan is not reached";
@@ -58,8 +59,8 @@ TEST_P(SetupStoresTest, CategoryRefusals)
     store.add(2, 1, QStringLiteral("厂房"), {}, QStringLiteral("平均年限法"));
     store.add(3, 0, QStringLiteral("锁定"), {}, QStringLiteral("平均年限法"));
     store.add(4, 0, QStringLiteral("在用"), {}, QStringLiteral("平均年限法"));
-    db().execute(QStringLiteral("UPDATE GDZClbb SET lock = 1 WHERE ID IN (1, 3)"));
-    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '办公楼', 4)"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZClbb SET lock = 1 WHERE ID IN (1, 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '办公楼', 4)"));
 
     EXPECT_EQ(CategoryStore::refuseBoxes(QStringLiteral("  "), {}, {}), QStringLiteral("名称不能为空!")) << "the name first";
     EXPECT_EQ(CategoryStore::refuseBoxes(QStringLiteral("新"), {}, {}), QStringLiteral("折旧方法未选择!"));
@@ -91,6 +92,18 @@ TEST_P(SetupStoresTest, CategoryRefusals)
     EXPECT_EQ(count(QStringLiteral("SELECT sum(lock) FROM GDZClbb")), 2) << "nothing sets the lock";
 }
 
+TEST_P(SetupStoresTest, ACategoryUnderAParentDeletedMeanwhileIsRefused)
+{
+    CategoryStore store(db());
+    ASSERT_EQ(store.add(1, 0, QStringLiteral("设备"), {}, QStringLiteral("平均年限法")), QString());
+    // The window may add under the parent; another workstation deletes it before the save.
+    ASSERT_EQ(store.refuseChild(1, QStringLiteral("设备")), QString());
+    const auto other = otherWorkstation();
+    ASSERT_EQ(CategoryStore(*other).remove(1, QStringLiteral("设备")), QString());
+    EXPECT_EQ(store.add(2, 1, QStringLiteral("车辆"), {}, QStringLiteral("平均年限法")), CategoryStore::parentGoneMessage());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZClbb")), 0);
+}
+
 TEST_P(SetupStoresTest, ChangeMethodsShareOneNumberRange)
 {
     ChangeMethodStore store(db());
@@ -118,7 +131,7 @@ TEST_P(SetupStoresTest, ChangeMethodsShareOneNumberRange)
 
     EXPECT_THROW(store.list(QStringLiteral("other")), db::DbError);
     EXPECT_THROW(store.add(7, QStringLiteral("Zengjia"), QStringLiteral("错"), {}, {}), db::DbError);
-    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (8, '错', 'other')")),
+    EXPECT_THROW(qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (8, '错', 'other')")),
                  db::DbError) << "the table checks the kind too";
 }
 
@@ -128,12 +141,12 @@ TEST_P(SetupStoresTest, ChangeMethodsInUseOrLockedStay)
     const char* kinds[] = {"zengjia", "xiangmu", "biandong", "xiangmu", "jianshao", "zengjia", "zengjia"};
     for (int id = 1; id <= 7; ++id)
         store.add(id, QString::fromUtf8(kinds[id - 1]), QStringLiteral("方式%1").arg(id), {}, {});
-    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, XiangMu) VALUES ('00000001', '车', 1, 2)"));
-    db().execute(QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, XiangMu) VALUES ('00000001', ?, 3, 4)"),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, XiangMu) VALUES ('00000001', '车', 1, 2)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, XiangMu) VALUES ('00000001', ?, 3, 4)"),
                  {QDate(2024, 5, 1)});
-    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000001', ?, 5)"),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000001', ?, 5)"),
                  {QDate(2024, 6, 1)});
-    db().execute(QStringLiteral("UPDATE GDZCbddm SET Lock = 1 WHERE ID = 6"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCbddm SET Lock = 1 WHERE ID = 6"));
 
     for (int id = 1; id <= 5; ++id)
         EXPECT_EQ(store.remove(id, QStringLiteral("方式%1").arg(id)), QStringLiteral("项目 [方式%1] 已经被使用！").arg(id)) << id;
@@ -152,9 +165,9 @@ TEST_P(SetupStoresTest, ADeleteSeesAUseMadeMeanwhile)
     CategoryStore store(db());
     store.add(1, 0, QStringLiteral("设备"), {}, QStringLiteral("平均年限法"));
     auto other = site().connect(accountName());
-    other->execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '车床', 1)"));
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '车床', 1)"));
     EXPECT_EQ(store.remove(1, QStringLiteral("设备")), QStringLiteral("项目 [设备] 已经被使用！"));
-    other->execute(QStringLiteral("DELETE FROM GDZClbb WHERE ID = 1"));
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM GDZClbb WHERE ID = 1"));
     EXPECT_EQ(store.edit(1, QStringLiteral("设备"), {}, QStringLiteral("平均年限法")),
               QStringLiteral("此编号1 已经不存在，请退出重试！"));
 }

@@ -1,4 +1,5 @@
 #include "assets/AssetWindows.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/setup/ChangeMethodStore.h"
 #include "assets/setup/FrmGDZCbdfs.h"
 #include "assets/setup/FrmGDZClb.h"
@@ -36,7 +37,7 @@ protected:
 
     FrmGDZClb& categories()
     {
-        db().execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, JCZL) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, JCZL) VALUES "
                                     "(1, '房屋', NULL, 0, '平均年限法', 5), (3, '设备', NULL, 0, '工作量法', 2.5), "
                                     "(12, '车辆', 3, 0, NULL, NULL), (5, '锁定', NULL, 1, '平均年限法', 4)"));
         FrmGDZClb& w = ui::form<FrmGDZClb>();
@@ -160,7 +161,7 @@ TEST_P(SetupWindowsTest, CategoriesLockedOrTakenMeanwhile)
     w.ToolBar_ButtonClick(MasterDataEditor::Add);
     EXPECT_EQ(w.TxtPro[0]->text(), QStringLiteral("13"));
     auto other = site().connect(accountName());
-    other->execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME) VALUES (13, '别人的')"));
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME) VALUES (13, '别人的')"));
     w.TxtPro[1]->setText(QStringLiteral("我的"));
     w.ToolBar_ButtonClick(MasterDataEditor::Save);
     EXPECT_FALSE(w.editing()) << "back to browsing";
@@ -169,7 +170,7 @@ TEST_P(SetupWindowsTest, CategoriesLockedOrTakenMeanwhile)
     EXPECT_EQ(value(QStringLiteral("SELECT NAME FROM GDZClbb WHERE ID = 13")).toString(), QStringLiteral("别人的"));
 
     // A card filed under 房屋 keeps it.
-    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '办公楼', 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '办公楼', 1)"));
     dialogs.clearShown();
     dialogs.answer(Answer::Yes);
     w.ToolBar_ButtonClick(MasterDataEditor::Delete);
@@ -183,7 +184,7 @@ TEST_P(SetupWindowsTest, ChangeMethodsByKindInOneNumberRange)
     store.add(1, QStringLiteral("zengjia"), QStringLiteral("购入"), QStringLiteral("1002"), QStringLiteral("购入资产"));
     store.add(2, QStringLiteral("zengjia"), QStringLiteral("捐赠"), {}, {});
     store.add(3, QStringLiteral("jianshao"), QStringLiteral("报废"), {}, {});
-    db().execute(QStringLiteral("UPDATE GDZCbddm SET Lock = 1 WHERE ID = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCbddm SET Lock = 1 WHERE ID = 2"));
     FrmGDZCbdfs& w = ui::form<FrmGDZCbdfs>();
     ui::show(w);
     const QStringList keys{"add", "del", "edit", "save", "cancel", "zengjia", "xiangmu", "close"};
@@ -235,7 +236,7 @@ TEST_P(SetupWindowsTest, ChangeMethodsByKindInOneNumberRange)
 
     // The locked entry and the one in use stay.
     w.ToolBar_ButtonClick(QStringLiteral("zengjia"));
-    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS) VALUES ('00000001', '车', 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS) VALUES ('00000001', '车', 1)"));
     dialogs.answer(Answer::Yes).answer(Answer::Yes);
     w.List1->setCurrentRow(1);
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
@@ -261,7 +262,7 @@ TEST_P(SetupWindowsTest, ChangeMethodsByKindInOneNumberRange)
     store.add(5, QStringLiteral("zengjia"), QStringLiteral("调入"), {}, {});
     w.ToolBar_ButtonClick(QStringLiteral("zengjia"));
     w.List1->setCurrentRow(2);
-    db().execute(QStringLiteral("DELETE FROM GDZCbddm WHERE ID = 5"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCbddm WHERE ID = 5"));
     dialogs.clearShown();
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
     EXPECT_EQ(dialogs.texts(), QStringList{"此项目已经不存在，请退出以便刷新数据！"});

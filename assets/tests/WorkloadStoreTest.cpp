@@ -1,4 +1,5 @@
 #include "assets/tests/AssetsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/setup/WorkloadStore.h"
@@ -20,14 +21,14 @@ protected:
 
     void addCard(const QString& number, int method = 2)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
                                     "ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) "
                                     "VALUES (?, '车床', ?, 1, 12000, 0, 12000, 0, ?, 0, 60, 1000, 0)"),
                      {number, method, QDate(2024, 2, 10)});
     }
     void addWork(const QString& number, const QDate& date, double value, int lock = 0)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, ?)"),
                      {number, date, value, lock});
     }
     WorkloadStore store() { return WorkloadStore(db()); }

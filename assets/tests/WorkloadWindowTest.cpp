@@ -1,4 +1,5 @@
 #include "assets/AssetWindows.h"
+#include "platform/testing/LockedWrites.h"
 #include "assets/setup/FrmGDZCgzl.h"
 #include "assets/tests/AssetsFixture.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -25,13 +26,13 @@ protected:
     }
     void addCard(const QString& number)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, YuanZhi, ZheJiuRQ, YuJiSYQJS, ZheJiuFFXG) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, YuanZhi, ZheJiuRQ, YuJiSYQJS, ZheJiuFFXG) "
                                     "VALUES (?, '车床', 2, 12000, ?, 60, 1000)"),
                      {number, QDate(2024, 4, 10)});
     }
     void addWork(const QString& number, const QDate& date, double value, int lock)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, ?)"),
                      {number, date, value, lock});
     }
     qm::testing::ScriptedDialogs dialogs;

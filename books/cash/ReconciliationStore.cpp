@@ -61,26 +61,35 @@ QVector<StatementItem> ReconciliationStore::statementItems(const QString& code, 
 
 std::optional<bool> ReconciliationStore::toggleBookItem(const QString& code, int autoNum, int rowsCount)
 {
-    return storedTick(m_connection.scalar(QStringLiteral("UPDATE CerDetail SET YHDP = 1 - coalesce(YHDP, 0) "
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const auto written = storedTick(m_connection.scalar(QStringLiteral("UPDATE CerDetail SET YHDP = 1 - coalesce(YHDP, 0) "
                                                      "WHERE AutoNum = ? AND RowsCount = ? AND ClassCate = ? RETURNING YHDP"),
                                       {autoNum, rowsCount, code}));
+    tx.commit();
+    return written;
 }
 
 std::optional<bool> ReconciliationStore::toggleStatementItem(const QString& code, int autoNum)
 {
-    return storedTick(m_connection.scalar(
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const auto written = storedTick(m_connection.scalar(
         QStringLiteral("UPDATE DBBankAccount SET YHDP = 1 - coalesce(YHDP, 0) WHERE AutoNum = ? AND CateCode = ? RETURNING YHDP"),
         {autoNum, code}));
+    tx.commit();
+    return written;
 }
 
 int ReconciliationStore::addStatementItem(const QString& code, const QDate& date, const QString& billNumber, Figure debit,
                                           Figure credit)
 {
-    return m_connection
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const auto written = m_connection
         .scalar(QStringLiteral("INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, Debit, Credit) VALUES (?, ?, ?, ?, ?) "
                                "RETURNING AutoNum"),
                 {code, date, billNumber.trimmed(), debit.toDouble(), credit.toDouble()})
         .toInt();
+    tx.commit();
+    return written;
 }
 
 ReconciliationStore::ItemWrite ReconciliationStore::correctStatementItem(const QString& code, int autoNum,

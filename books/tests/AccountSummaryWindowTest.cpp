@@ -3,6 +3,7 @@
 // from the office.
 
 #include "books/BookProcedures.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/summary/FrmCatecollect.h"
 #include "books/tests/LedgerFixture.h"
 
@@ -85,14 +86,14 @@ TEST_P(AccountSummaryWindowTest, StepsFromOpeningToPosting)
     EXPECT_EQ(state(w), QStringLiteral("print 1 post 0 end 0"));
 
     // A refused posting leaves every state as it was.
-    db().execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, '9-9', '1002', 0, 0)"),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, '9-9', '1002', 0, 0)"),
                  {QDate(2024, 3, 16)});
     dialogs->clearShown();
     w.PrintCMD_Click(2);
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("凭证记账，日期错误！ 请参照 <2024-03-16>")});
     EXPECT_EQ(state(w), QStringLiteral("print 1 post 0 end 0"));
 
-    db().execute(QStringLiteral("DELETE FROM ZhongZhang"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ZhongZhang"));
     dialogs->clearShown();
     w.PrintCMD_Click(2);
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("记总账成功!")});
@@ -130,8 +131,8 @@ TEST_P(AccountSummaryWindowTest, PrintsEighteenAccountsAPageThenOffersThePosting
 {
     for (int accounts : {18, 19}) {
         SCOPED_TRACE(accounts);
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         // `accounts` - 1 accounts of their own and their counterpart 9999.
         for (int i = 1; i < accounts; ++i) {
             const QString code = QStringLiteral("3%1").arg(i, 3, 10, QLatin1Char('0'));

@@ -3,6 +3,7 @@
 // without dimensions (13 columns) and with fourteen (27 columns, past Z).
 
 #include "books/BookProcedures.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/balance/FrmYebMain.h"
 #include "books/tests/LedgerFixture.h"
 
@@ -84,7 +85,7 @@ TEST_P(BalancePagesTest, ItemsFollowTheNameAndWideGridsExportWhole)
         const QString field = QStringLiteral("dimP%1").arg(i);
         addDimension(field, QStringLiteral("维%1").arg(i));
         addItem(field, 1, QStringLiteral("项%1").arg(i));
-        db().execute(QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = '6601'").arg(field));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = '6601'").arg(field));
         fields << field;
         names << QStringLiteral("维%1").arg(i);
     }

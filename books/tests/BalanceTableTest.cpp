@@ -3,6 +3,7 @@
 // window's zero and range filters, its period label and grid, and its conditions' dimensions.
 
 #include "books/BookDesk.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/BookProcedures.h"
 #include "books/balance/BalanceRowFilter.h"
 #include "books/balance/BalanceTableRows.h"
@@ -159,7 +160,7 @@ TEST_P(BalanceTableTest, TheSelectionByCodeLevelLeafAndClass)
         {"leaves of any level", "1002", 0, 10, 0, {"1002-01-01", "1002-02"}},
         {"the liabilities class", "", 1, 1, 2, {"2202"}},
     };
-    db().execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code = '1002-01'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code = '1002-01'"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BalanceTableQuery q;
@@ -174,10 +175,10 @@ TEST_P(BalanceTableTest, TheSelectionByCodeLevelLeafAndClass)
 // A partner's sub-account keeps the partner's number as its name: "1122-2" showed "1".
 TEST_P(BalanceTableTest, PartnerSubAccountsShowThePartnersName)
 {
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (7, '北方钢材公司', 'BFGCGS')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (7, '北方钢材公司', 'BFGCGS')"));
     addAccount({QStringLiteral("2202-01"), QStringLiteral("7"), {}});
     addAccount({QStringLiteral("2202-02"), QStringLiteral("8"), {}});
-    db().execute(QStringLiteral("UPDATE Category SET wldw = 1 WHERE Code LIKE '2202%'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET wldw = 1 WHERE Code LIKE '2202%'"));
     BalanceTableQuery q;
     q.code = QStringLiteral("2202");
     q.firstLevel = 2;
@@ -190,7 +191,7 @@ TEST_P(BalanceTableTest, PartnerSubAccountsShowThePartnersName)
 
 TEST_P(BalanceTableTest, DimensionRowsPerItemCombinationAndUnknownFieldsRefused)
 {
-    db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, CKGL = 1 WHERE Code = '6601'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, CKGL = 1 WHERE Code = '6601'"));
     addProject(1, QStringLiteral("一号"), QStringLiteral("6601"));
     addProject(2, QStringLiteral("二号"), QStringLiteral("6601"));
     addItem(QStringLiteral("DBck_ID"), 3, QStringLiteral("东库"));
@@ -218,7 +219,7 @@ TEST_P(BalanceTableTest, DimensionRowsPerItemCombinationAndUnknownFieldsRefused)
 // carrying account's (10021 beside 1002) is an account of its own.
 TEST_P(BalanceTableTest, DimensionRowsRollUpFromSubAccountsThatCarryNoField)
 {
-    db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code IN ('1002', '1002-01', '10021')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code IN ('1002', '1002-01', '10021')"));
     addProject(1, QStringLiteral("一号"), QStringLiteral("1002"));
     line(QDate(2024, 3, 9), 7, QStringLiteral("1002-02"), 30, 0, {{QStringLiteral("xmhs_ID"), 1}});
     line(QDate(2024, 3, 10), 8, QStringLiteral("1002-01"), 5, 0, {{QStringLiteral("xmhs_ID"), 1}});
@@ -357,7 +358,7 @@ TEST_P(BalanceTableTest, TheWindowShowsTheFilteredRowsUnderItsPeriod)
     EXPECT_EQ(w.Grid->rows(), 2);
     EXPECT_TRUE(w.Grid->textMatrix(1, 0).isEmpty()) << "every row filtered out: the header and a blank row";
 
-    db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, CKGL = 1 WHERE Code = '1002-01'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, CKGL = 1 WHERE Code = '1002-01'"));
     c = {};
     c.ledger.code = QStringLiteral("1002-01");
     c.firstMonthText = QStringLiteral("01");
@@ -375,7 +376,7 @@ TEST_P(BalanceTableTest, TheWindowShowsTheFilteredRowsUnderItsPeriod)
 
 TEST_P(BalanceTableTest, ConditionsOfferTheDimensionsOfADetailAccountOnly)
 {
-    db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, CKGL = 1 WHERE Code = '6601'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, CKGL = 1 WHERE Code = '6601'"));
     addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
     FrmYebCX& d = ui::form<FrmYebCX>();
     EXPECT_FALSE(d.FZName->isEnabled());

@@ -5,6 +5,7 @@
 // reconciliation statement read back from the office.
 
 #include "books/CashDesk.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/cash/FrmYHCateSelect.h"
 #include "books/cash/FrmYHDZD.h"
 #include "books/cash/ReconciliationGrids.h"
@@ -63,7 +64,7 @@ TEST_P(BankReconciliationTest, ThePickerOffersTheLeavesOf1002ByCodeWhateverTheir
 {
     setFlags(QStringLiteral("1002-02-01"), false, false);
     setFlags(QStringLiteral("10021"), false, true);   // flagged, but no account below 1002
-    db().execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code = '1002-02'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code = '1002-02'"));
     FrmYHCateSelect& picker = ui::form<FrmYHCateSelect>();
     QStringList offered;
     for (int i = 0; i < picker.cbYHCate->count(); ++i)
@@ -73,7 +74,7 @@ TEST_P(BankReconciliationTest, ThePickerOffersTheLeavesOf1002ByCodeWhateverTheir
     EXPECT_EQ(picker.code(), QStringLiteral("1002-01"));
     ui::unload(picker);
 
-    db().execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code LIKE '1002%'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code LIKE '1002%'"));
     FrmYHCateSelect& none = ui::form<FrmYHCateSelect>();
     none.cmdOK->click();
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("请选择银行科目!")});
@@ -185,8 +186,8 @@ TEST_P(BankReconciliationTest, AVanishedItemSaysSoAndKeepsItsRow)
     const int item = statementItem(QStringLiteral("1002-01"), QDate(2024, 1, 6), QStringLiteral("B1"), 100, 0);
     FrmYHDZD& w = reconciliationOf(QStringLiteral("1002-01"));
     editMode(w);
-    db().execute(QStringLiteral("DELETE FROM DBBankAccount WHERE AutoNum = ?"), {item});
-    db().execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM DBBankAccount WHERE AutoNum = ?"), {item});
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1"));
     w.YHGrid->setRow(1);
     w.YHGrid_DblClick();
     w.QYGrid->setRow(1);
@@ -203,7 +204,7 @@ TEST_P(BankReconciliationTest, AStaleRowNeverTicksAnotherAccountsLine)
     FrmYHDZD& w = reconciliationOf(QStringLiteral("1002-01"));
     editMode(w);
     std::unique_ptr<db::Connection> other = site().connect(accountName());
-    other->execute(QStringLiteral("UPDATE CerDetail SET ClassCate = '1002-02' WHERE AutoNum = 1 AND RowsCount = 1"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE CerDetail SET ClassCate = '1002-02' WHERE AutoNum = 1 AND RowsCount = 1"));
     w.QYGrid->setRow(1);
     w.QYGrid_DblClick();
     EXPECT_EQ(dialogs->texts(), QStringList{"当前记录数据已不存在!,请退出重入"});

@@ -4,6 +4,7 @@
 // template refused before anything is put out.
 
 #include "books/printing/BookPrinter.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/printing/FrmPrintMingXi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -220,7 +221,7 @@ TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
 TEST_P(BookPrintingTest, WindowPreviewsTheDirectoryThenPrintsAPageRange)
 {
     addDimension(QStringLiteral("GRHS"), QStringLiteral("个人"));   // offered only beside a registered one
-    db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '1403'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '1403'"));
     addItem(QStringLiteral("XMHS_ID"), 1, QStringLiteral("乙项目"));
     addItem(QStringLiteral("XMHS_ID"), 2, QStringLiteral("甲项目"));
     for (int i = 0; i < 30; ++i)

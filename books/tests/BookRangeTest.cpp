@@ -3,6 +3,7 @@
 // totals agree to the fen.
 
 #include "books/BookProcedures.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/balance/BalanceTableRows.h"
 #include "books/detail/DetailLedgerGrid.h"
 #include "books/ledger/LedgerEngine.h"
@@ -79,8 +80,8 @@ TEST_P(BookRangeTest, TheLargestAmountsAVoucherHoldsShowInEveryBook)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         voucherOf(c.amount, c.lines, c.total);
         const QString shown = QString::fromLatin1(c.shown);
 
@@ -122,8 +123,8 @@ TEST_P(BookRangeTest, SubFenQuantitiesCloseAlikeInBothBooks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         int number = 1;
         for (double quantity : c.quantities) {
             line(QDate(2024, 3, number), number, QStringLiteral("1002-01"), quantity, 0, {{QStringLiteral("DQuantity"), quantity}});

@@ -1,4 +1,5 @@
 #include "books/tests/CashFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "books/cash/DailyFundsProcedure.h"
 #include "platform/ui/FlexGrid.h"
@@ -9,8 +10,8 @@ void CashBookTest::SetUp()
 {
     LedgerTest::SetUp();
     registerCashBookProcedures();
-    db().execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code = '1002'"));
-    db().execute(QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code IN ('1001', '1002-01', '1002-02')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code = '1002'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code IN ('1001', '1002-01', '1002-02')"));
     setFlags(QStringLiteral("1001"), true, false);
     setFlags(QStringLiteral("1002-01"), false, true);
     setFlags(QStringLiteral("1002-02"), false, true);
@@ -18,7 +19,7 @@ void CashBookTest::SetUp()
 
 void CashBookTest::setFlags(const QString& code, bool cash, bool bank)
 {
-    db().execute(QStringLiteral("UPDATE Category SET XjRjz = ?, yhrjz = ? WHERE Code = ?"), {cash ? 1 : 0, bank ? 1 : 0, code});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XjRjz = ?, yhrjz = ? WHERE Code = ?"), {cash ? 1 : 0, bank ? 1 : 0, code});
 }
 
 QStringList CashBookTest::gridRows(const ui::FlexGrid& grid, int firstColumn)

@@ -4,6 +4,7 @@
 // check of the conditions, and the report's pages.
 
 #include "books/CashDesk.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/cash/DailyFundsProcedure.h"
 #include "books/cash/DailyReportPages.h"
 #include "books/cash/FrmZJRBCx.h"
@@ -94,7 +95,7 @@ TEST_P(DailyFundsReportTest, RowsListCashThenBankEachByCodeXH)
 {
     setFlags(QStringLiteral("1002-01"), true, true);
     setFlags(QStringLiteral("1002"), true, true);   // no leaf: never listed
-    db().execute(QStringLiteral("UPDATE Category SET CodeXH = 'zz' WHERE Code = '1001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET CodeXH = 'zz' WHERE Code = '1001'"));
     FrmZJRBCx& conditions = ui::form<FrmZJRBCx>();
     conditions.RBDate->setDate(QDate(2024, 3, 5));
     FrmZJRBMain& w = ui::form<FrmZJRBMain>();

@@ -3,6 +3,7 @@
 // behind a line, the export, and the condition dialog's level boxes.
 
 #include "books/BookDesk.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/conditions/FrmMingXiCX.h"
 #include "books/detail/DetailLedgerStore.h"
 #include "books/detail/FrmMingXiMain.h"
@@ -44,7 +45,7 @@ protected:
     }
     void bookRight(const QString& cate, int isWL = 0, const QString& user = QStringLiteral("001"))
     {
-        db().execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES (?, ?, 1, ?)"), {user, cate, isWL});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES (?, ?, 1, ?)"), {user, cate, isWL});
     }
     FrmMingXiMain& ledgerOf(const QString& code)
     {
@@ -62,7 +63,7 @@ protected:
     void dimensionChart()
     {
         addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
-        db().execute(QStringLiteral("UPDATE Category SET dimA = 1, CKGL = 1 WHERE Code = '6601'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET dimA = 1, CKGL = 1 WHERE Code = '6601'"));
         addItem(QStringLiteral("dimA"), 1, QStringLiteral("甲一"));
         addItem(QStringLiteral("dimA"), 2, QStringLiteral("甲二"));
         addItem(QStringLiteral("DBck_ID"), 3, QStringLiteral("东库"));
@@ -90,13 +91,13 @@ TEST_P(DetailLedgerWindowTest, BookRightsCompareByCodeLevel)
         {"a partner right opens no sibling", "2241-01", 1, "2241-02", false},
         {"a partner right is no right below", "1122-03", 1, "1122", false},
     };
-    db().execute(QStringLiteral("DELETE FROM CateQX"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQX"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CateQX"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQX"));
         bookRight(QString::fromLatin1(c.right), c.isWL);
         bookRight(QString::fromLatin1(c.account), 0, QStringLiteral("002"));   // another user's
-        db().execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', ?, 0, 0)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', ?, 0, 0)"),
                      {QString::fromLatin1(c.account)});   // a voucher right only
         EXPECT_EQ(DetailLedgerStore(db()).maySee(QStringLiteral("001"), QString::fromLatin1(c.account)), c.sees);
     }

@@ -1,4 +1,5 @@
 #include "books/tests/GeneralBookFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include <QFile>
 
@@ -27,7 +28,7 @@ void writeShortTemplate(const QString& path, const QString& sheet, int rows)
 
 void GeneralBookTest::posting(const QDate& date, const QString& code, double debit, double credit, const QString& summary)
 {
-    db().execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
                  {date, summary, code, debit, credit});
 }
 

@@ -6,6 +6,7 @@
 // whole; the window end to end.
 
 #include "books/printing/FrmPrintZZ.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/printing/GeneralBookPrinter.h"
 #include "books/tests/GeneralBookFixture.h"
 #include "core/TemplateWorkbook.h"
@@ -59,7 +60,7 @@ protected:
         GeneralBookTest::SetUp();
         addAccount({QStringLiteral("1122"), QStringLiteral("应收账款")});
         // CodeXH, not Code, orders the books: 1002 comes last.
-        db().execute(QStringLiteral("UPDATE Category SET CodeXH = '9' WHERE Code = '1002'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET CodeXH = '9' WHERE Code = '1002'"));
     }
     // Two pages each at five rows a page, one at 25; 2202 has no rows.
     void books()

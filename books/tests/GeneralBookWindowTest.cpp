@@ -4,6 +4,7 @@
 // first-level accounts: the message, or nothing, and no office started.
 
 #include "accounts/chart/FrmCateSelect.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/printing/FrmPrintZZ.h"
 #include "books/printing/GeneralBookPrinter.h"
 #include "books/tests/GeneralBookFixture.h"
@@ -106,7 +107,7 @@ TEST_P(GeneralBookWindowTest, FirstLevelAccountsOfARangeAsTyped)
 {
     addAccount({QStringLiteral("1122"), QStringLiteral("应收账款")});
     addAccount({QStringLiteral("1122-01"), QStringLiteral("甲公司")});
-    db().execute(QStringLiteral("UPDATE Category SET CodeXH = '0' WHERE Code = '1122'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET CodeXH = '0' WHERE Code = '1122'"));
     QStringList codes;
     for (const GeneralBookAccount& a :
          GeneralBookPrinter(db(), generalRequest(QStringLiteral("1002-01"), QStringLiteral("1122-01"))).accounts())

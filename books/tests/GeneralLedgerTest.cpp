@@ -3,6 +3,7 @@
 // ZhongZClass, and the general ledger computed from them.
 
 #include "books/BookProcedures.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/general/GeneralLedgerGrid.h"
 #include "books/ledger/GeneralLedgerRows.h"
 #include "books/ledger/LedgerEngine.h"
@@ -13,9 +14,12 @@
 #include "core/StoredAmount.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "vouchers/posting/PostingStore.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -46,7 +50,7 @@ protected:
     }
     void posting(const QDate& date, const QString& code, double debit, double credit, const QString& summary = QStringLiteral("1-1"))
     {
-        db().execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
                      {date, summary, code, debit, credit});
     }
     QStringList postings()
@@ -155,7 +159,7 @@ TEST_P(GeneralLedgerTest, TheTotalsWithinTheKeySpanAreThoseOfAPlainGrouping)
         line(QDate(2024, 1 + k % 12, 1 + k * 5 % 28), serial == 10 ? 0 : serial, codes.at(k % codes.size()), k % 2 ? amount : 0,
              k % 2 ? 0 : amount, {}, k % 13 != 0);
     }
-    db().execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE AutoNum % 17 = 0"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE AutoNum % 17 = 0"));
     const auto plain = [&](const QDate& from, const QDate& to, int first, int last) {
         std::map<QString, std::pair<core::Money, core::Money>> sums;
         for (db::RowSet rs = db().query(QStringLiteral("SELECT d.ClassCate, d.Debit_fs, d.Credit_fs FROM CerGather g "
@@ -210,7 +214,7 @@ TEST_P(GeneralLedgerTest, ALaterPostingRefusesTheRunAndNamesTheLatestDate)
     EXPECT_EQ(marks().first(), QStringLiteral("3/1 0 "));
 
     // A posting of the business date itself refuses nothing.
-    db().execute(QStringLiteral("DELETE FROM ZhongZhang"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ZhongZhang"));
     posting(QDate(2024, 3, 15), QStringLiteral("1002"), 1, 0);
     EXPECT_EQ(AccountSummary(db()).post({gWorkDate, 1, 1}, QStringLiteral("001[张三]")).kind, PostingOutcome::Kind::Posted);
 }
@@ -234,6 +238,37 @@ TEST_P(GeneralLedgerTest, OverlappingRunsOfTwoWorkstationsCarryEachVoucherOnce)
     EXPECT_EQ(postings(), (QStringList{"2024-03-15 1-2 1002 100/0", "2024-03-15 1-2 2202 0/30.5", "2024-03-15 1-2 9999 30.5/100",
                                        "2024-03-15 1-3 1002 0/40", "2024-03-15 1-3 9999 40/0"}));
     EXPECT_EQ(marks().mid(0, 3), (QStringList{"3/1 1 001[张三]", "3/2 1 001[张三]", "3/3 1 002[李四]"}));
+}
+
+// Another workstation un-posts voucher 2 while the run is summed, between the sums and the
+// marks: the un-posting waits for the run's lock and finds the voucher carried, so the ledger
+// never holds the amounts of a voucher that ends unposted and unmarked.
+TEST_P(GeneralLedgerTest, AVoucherUnpostedWhileTheRunIsSummedEndsCarried)
+{
+    marchVouchers();
+    const QString connStr = site().connectionString(accountName());
+    const db::SiteSettings settings = site().settings();
+    const SummaryRun run = m_run;
+    std::future<vouchers::PostingStore::Unposted> unposted;
+    db::ProcedureRegistry::add(AccountSummary::kProcedure, [&](db::Connection& connection, db::ProcParams&) {
+        QVector<QVector<QVariant>> rows;
+        for (const FirstLevelTotal& t : AccountSummary::firstLevelTotals(connection, QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                                                          run.firstCerId, run.lastCerId, 4))
+            rows.push_back({t.code, t.debit.toDouble(), t.credit.toDouble()});
+        unposted = std::async(std::launch::async, [&] {
+            const auto other = db::Connection::open(connStr, settings);
+            return vouchers::PostingStore(*other, run.workDate).unpost(2);
+        });
+        // Unlocked, the un-posting would be done well within this; locked, it waits for the commit.
+        unposted.wait_for(std::chrono::milliseconds(500));
+        return db::RowSet({QStringLiteral("FirtCate"), QStringLiteral("Debit"), QStringLiteral("Credit")}, rows);
+    });
+    EXPECT_EQ(AccountSummary(db()).post(run, QStringLiteral("001[张三]")).kind, PostingOutcome::Kind::Posted);
+    ASSERT_TRUE(unposted.valid());
+    EXPECT_EQ(unposted.get(), vouchers::PostingStore::Unposted::InLedger);
+    EXPECT_EQ(value(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE CerID = 2 AND CerDate >= ?"), {QDate(2024, 3, 1)}).toInt(), 1);
+    EXPECT_EQ(marks().mid(0, 3), (QStringList{"3/1 1 001[张三]", "3/2 1 001[张三]", "3/3 1 001[张三]"}));
+    EXPECT_TRUE(postings().contains(QStringLiteral("2024-03-15 1-3 2202 0/30.5")));
 }
 
 TEST_P(GeneralLedgerTest, AFailingInsertLeavesNoRowAndNoMark)
@@ -357,7 +392,7 @@ TEST_P(GeneralLedgerTest, CreditAccountsRunNegativeAndAccountsWithoutOpeningStar
     EXPECT_FALSE(generalLedger(QStringLiteral("7777"), 1, 3).known);
 
     // Without the period row there is no opening; the account and its postings read as before.
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
     const Ledger noPeriod = generalLedger(QStringLiteral("2202"), 1, 3);
     EXPECT_TRUE(noPeriod.known);
     EXPECT_EQ(noPeriod.direction, credit.direction);

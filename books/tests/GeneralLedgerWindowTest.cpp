@@ -3,6 +3,7 @@
 // button that unloads its conditions after each use, and the finder offered from three accounts.
 
 #include "books/BookDesk.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/BookProcedures.h"
 #include "books/conditions/FrmZhongZhangCX.h"
 #include "books/general/FrmZhongZhangMain.h"
@@ -31,7 +32,7 @@ protected:
         LedgerTest::SetUp();
         registerBookProcedures();
         opening(QStringLiteral("1002"), 500);
-        db().execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, '1-2', '1002', 100, 40)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, '1-2', '1002', 100, 40)"),
                      {QDate(2024, 3, 15)});
     }
     static QStringList column(const ui::FlexGrid& grid, int c)
@@ -94,7 +95,7 @@ TEST_P(GeneralLedgerWindowTest, QueryUnloadsItsConditionsAndMissingBooksOrAccoun
     EXPECT_EQ(w.CateCombo->currentText(), QStringLiteral("2202 应付账款"));
     EXPECT_FALSE(ui::isLoaded<FrmZhongZhangCX>());
 
-    db().execute(QStringLiteral("DELETE FROM Category WHERE Code = '2202'"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Category WHERE Code = '2202'"));
     w.ToolBar_ButtonClick(QStringLiteral("ref"));
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("科目不存在!")});
     EXPECT_EQ(column(*w.Grid, 1), QStringList{QString()});

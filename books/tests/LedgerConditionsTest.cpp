@@ -3,6 +3,7 @@
 // before Or, the opening combinations of the account itself, and the grouped figures.
 
 #include "books/ledger/AuxItemExpansion.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/ledger/LedgerEngine.h"
 #include "books/tests/LedgerFixture.h"
 
@@ -31,7 +32,7 @@ protected:
     }
     void item(const QString& table, int id, int pre)
     {
-        db().execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table),
                      {id, pre ? QVariant(pre) : QVariant(QMetaType(QMetaType::Int)), QStringLiteral("项%1").arg(id)});
     }
     void itemLine(int cerId, int dimA, int warehouse, double debit)
@@ -215,13 +216,13 @@ TEST_P(LedgerConditionsTest, TheServerHashesAGroupedPassByAccountAndItems)
     EXPECT_EQ(columns, (QStringList{"classcate", "xmhs_id", "dbck_id", "cashrun_id", "dima", "fz_region"}));
 
     // 40,000 lines of 400 accounts, each account with one project and one warehouse of its own.
-    db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) "
                                 "SELECT n, n, timestamp '2024-03-01' + (n % 28) * interval '1 day', 1 FROM generate_series(1, 10000) n"));
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, DBck_ID) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, DBck_ID) "
                                 "SELECT a, r, '6601-' || ((a * 4 + r) % 400), 1.25, 0, (a * 4 + r) % 400 % 50, (a * 4 + r) % 400 % 40 "
                                 "FROM generate_series(1, 10000) a, generate_series(1, 4) r"));
-    db().execute(QStringLiteral("ANALYZE CerGather"));
-    db().execute(QStringLiteral("ANALYZE CerDetail"));
+    qm::testing::locked(db()).execute(QStringLiteral("ANALYZE CerGather"));
+    qm::testing::locked(db()).execute(QStringLiteral("ANALYZE CerDetail"));
     GroupedQuery q;
     q.period = LedgerPeriod::months(1, 12);
     q.businessDate = QDate(2024, 12, 31);

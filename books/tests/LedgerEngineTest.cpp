@@ -3,6 +3,7 @@
 // direction rule with half-even rounding, and each documented variant.
 
 #include "books/ledger/LedgerEngine.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/tests/LedgerFixture.h"
 
 #include <gtest/gtest.h>
@@ -67,9 +68,9 @@ TEST_P(LedgerEngineTest, OpeningRowRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CateQCSurplus"));
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         opening(QStringLiteral("1001"), c.surplus, c.quantity);
         opening(QStringLiteral("1001"), 777, 0, QStringLiteral("Default"), QStringLiteral("0"), 2);   // another build month
         if (c.januaryDebit != 0)

@@ -1,4 +1,5 @@
 #include "books/tests/LedgerFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 namespace qm::books::testing {
 
@@ -16,7 +17,7 @@ void LedgerTest::SetUp()
 
 void LedgerTest::setDirection(const QString& code, const QString& direction)
 {
-    db().execute(QStringLiteral("UPDATE Category SET SurDir = ? WHERE Code = ?"), {direction, code});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET SurDir = ? WHERE Code = ?"), {direction, code});
 }
 
 void LedgerTest::line(const QDate& date, int cerId, const QString& code, double debit, double credit, QVariantMap more,
@@ -32,7 +33,7 @@ void LedgerTest::line(const QDate& date, int cerId, const QString& code, double 
 void LedgerTest::opening(const QString& code, double surplus, double quantity, const QString& fzType, const QString& idNumber,
                          int month)
 {
-    db().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus, QuantitySurplus) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus, QuantitySurplus) "
                                 "VALUES (?, ?, ?, ?, ?, ?)"),
                  {code, month, fzType, idNumber, surplus, quantity});
 }

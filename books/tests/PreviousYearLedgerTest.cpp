@@ -4,6 +4,7 @@
 // own book rights, its identifiers and item lists, its toolbar and fixed columns.
 
 #include "books/conditions/frmWNMXZCX.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/detail/DetailLedgerGrid.h"
 #include "books/detail/DetailLedgerStore.h"
 #include "books/detail/frmWNMXZMain.h"
@@ -40,8 +41,8 @@ protected:
         gZTWN = QStringLiteral("旧账");
         gYearTextWN = QStringLiteral("2023年");
         gCompanyNameWN = QStringLiteral("旧公司");
-        wn.execute(QStringLiteral("DELETE FROM JZOption"));
-        wn.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2023, 1, 1)});
+        qm::testing::locked(wn).execute(QStringLiteral("DELETE FROM JZOption"));
+        qm::testing::locked(wn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2023, 1, 1)});
         for (const vouchers::testing::TestAccount& a :
              {vouchers::testing::TestAccount{QStringLiteral("1002"), QStringLiteral("银行存款"), {}, false},
               vouchers::testing::TestAccount{QStringLiteral("1002-01"), QStringLiteral("工商银行"), {QStringLiteral("XMHS_ID")}},
@@ -49,8 +50,8 @@ protected:
               vouchers::testing::TestAccount{QStringLiteral("2202"), QStringLiteral("应付账款")},
               vouchers::testing::TestAccount{QStringLiteral("9999"), QStringLiteral("对方")}})
             addAccount(wn, a);
-        wn.execute(QStringLiteral("UPDATE Category SET SurDir = '贷' WHERE Code = '2202'"));
-        wn.execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002', 1, 0)"));
+        qm::testing::locked(wn).execute(QStringLiteral("UPDATE Category SET SurDir = '贷' WHERE Code = '2202'"));
+        qm::testing::locked(wn).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002', 1, 0)"));
     }
     db::Connection& wn() { return *gConnWN; }
     void wnLine(const QDate& date, int cerId, const QString& code, double debit, double credit, bool posted = true)
@@ -62,7 +63,7 @@ protected:
     }
     void wnOpening(const QString& code, double surplus)
     {
-        wn().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES (?, 1, 'Default', '0', ?)"),
+        qm::testing::locked(wn()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES (?, 1, 'Default', '0', ?)"),
                      {code, surplus});
     }
     // The ledger as the window computes it, for `code` over the dates.
@@ -158,7 +159,7 @@ TEST_P(PreviousYearLedgerTest, AnInnerItemStandsForItsLeavesInThePreviousYearSet
     addItem(wn(), QStringLiteral("dimA"), 5, QStringLiteral("根"));
     for (auto [id, parent] : {std::pair{6, 5}, std::pair{7, 5}, std::pair{8, 7}, std::pair{9, 7}}) {
         addItem(wn(), QStringLiteral("dimA"), id, QStringLiteral("项%1").arg(id));
-        wn().execute(QStringLiteral("UPDATE dimA SET PreItem = ? WHERE ID = ?"), {parent, id});
+        qm::testing::locked(wn()).execute(QStringLiteral("UPDATE dimA SET PreItem = ? WHERE ID = ?"), {parent, id});
     }
     EXPECT_EQ(AuxItemExpansion(wn()).ExpandAuxItemIds(QStringLiteral("dimA"), 5), (QVector<int>{6, 8, 9}));
     EXPECT_EQ(AuxItemExpansion(wn()).ExpandAuxItemIds(QStringLiteral("XMHS_ID"), 5), (QVector<int>{5}));
@@ -189,7 +190,7 @@ TEST_P(PreviousYearLedgerTest, TheWindowReadsThePreviousYearSet)
     dialogs->clearShown();
     w.CateCombo->setCurrentIndex(1);
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("您没有查看此科目的权限!")}) << "the set's own rights decide";
-    wn().execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002-01', 1, 0)"));
+    qm::testing::locked(wn()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002-01', 1, 0)"));
     w.CateCombo_Click();
     EXPECT_EQ(w.cbXMID[0]->itemText(0), QStringLiteral("XMHS_ID"));
     EXPECT_EQ(w.cbValue[0]->itemText(0), QStringLiteral("往年项目"));

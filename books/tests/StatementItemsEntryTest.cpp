@@ -4,6 +4,7 @@
 // office against a reference.
 
 #include "books/cash/ReconciliationGrids.h"
+#include "platform/testing/LockedWrites.h"
 #include "books/cash/ReconciliationStatement.h"
 #include "books/cash/ReconciliationStore.h"
 #include "books/cash/frmYHDZDInput.h"
@@ -121,7 +122,7 @@ TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
     w.TB_ButtonClick(QStringLiteral("Cancel"));
 
     // Vanished meanwhile: the correction says so; the delete too, and the row goes all the same.
-    db().execute(QStringLiteral("DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B2'"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B2'"));
     w.Grid->setRow(2);
     w.TB_ButtonClick(QStringLiteral("Edit"));
     w.TB_ButtonClick(QStringLiteral("Save"));
@@ -161,7 +162,7 @@ TEST_P(StatementItemsEntryTest, AnItemTickedOrGoneMeanwhileIsNeitherCorrectedNor
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM DBBankAccount"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM DBBankAccount"));
         ReconciliationStore(db()).addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 8), QStringLiteral("B1"),
                                                    Figure::fromDouble(120.5), Figure());
         frmYHDZDInput& w = entryOf(QStringLiteral("1002-01"));
@@ -170,7 +171,7 @@ TEST_P(StatementItemsEntryTest, AnItemTickedOrGoneMeanwhileIsNeitherCorrectedNor
         w.TB_ButtonClick(QStringLiteral("Edit"));
         type(w, QStringLiteral("B1a"), QStringLiteral("99"), QStringLiteral("0"));
         std::unique_ptr<db::Connection> other = site().connect(accountName());
-        other->execute(QString::fromLatin1(c.change));
+        qm::testing::locked(*other).execute(QString::fromLatin1(c.change));
         w.TB_ButtonClick(QStringLiteral("Save"));
         EXPECT_EQ(stored(), c.storedAfter);
 

@@ -1,4 +1,5 @@
 #include "brenvio/ClsMain.h"
+#include "platform/testing/LockedWrites.h"
 #include "brenvio/tests/CentralRows.h"
 #include "core/PasswordHash.h"
 #include "platform/db/DbError.h"
@@ -210,7 +211,7 @@ TEST_P(ClsMainTest, GetUserTableReadsNoSecretColumn)
 {
     addUser(central(), QStringLiteral("wang"), QStringLiteral("王"), QStringLiteral("pw"));
     addUser(central(), QStringLiteral("li"), QStringLiteral("李"), QStringLiteral("pw2"), 0);
-    central().execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
+    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
                       {QStringLiteral("u1"), core::PasswordHash::make(QStringLiteral("pw3"))});
 
     struct Row {

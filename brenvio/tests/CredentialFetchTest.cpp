@@ -1,4 +1,5 @@
 #include "brenvio/ClsMain.h"
+#include "platform/testing/LockedWrites.h"
 #include "brenvio/FrmMain.h"
 #include "brenvio/tests/CentralRows.h"
 #include "core/CredentialMessage.h"
@@ -106,7 +107,7 @@ protected:
 TEST_P(CredentialFetchTest, ReplyOpensTheCentralDatabaseAndFillsTheLog)
 {
     addUser(central(), QStringLiteral("wang"), QStringLiteral("王"), QStringLiteral("pw1"));
-    central().execute(QStringLiteral("INSERT INTO UserLogList (ComputerName, IP, LoginUser, SelAccount, DoModules, "
+    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO UserLogList (ComputerName, IP, LoginUser, SelAccount, DoModules, "
                                      "RndNum, LoginTime) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                       {QStringLiteral("ws-01"), QStringLiteral("10.0.0.5"), QStringLiteral("wang"),
                        QStringLiteral("甲公司"), QStringLiteral("凭证录入"), QStringLiteral("77"),

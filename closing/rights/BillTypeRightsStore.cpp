@@ -37,13 +37,15 @@ QVector<GrantEntry> BillTypeRightsStore::candidates(const QString& user) const
 
 void BillTypeRightsStore::setPreferred(const QString& user, const QString& type, bool preferred) const
 {
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     connection().execute(QStringLiteral("UPDATE PJlxQX SET iswl = ? WHERE %1 AND PJlx = ?").arg(table().userFilter()),
                          QVariantList{preferred ? 1 : 0} + table().userValues(user) + QVariantList{type.trimmed()});
+    tx.commit();
 }
 
 void BillTypeRightsStore::saveMakers(const QString& user, const QStringList& types, const QString& makers) const
 {
-    db::Transaction tx(connection());
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     for (const QString& type : types)
         connection().execute(
             QStringLiteral("UPDATE PJlxQX SET RYIDlist = ?, iswl = ? WHERE %1 AND PJlx = ?").arg(table().userFilter()),

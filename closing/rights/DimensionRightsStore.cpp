@@ -77,7 +77,7 @@ QVector<ItemEntry> DimensionRightsStore::items(const QString& dimension) const
 
 void DimensionRightsStore::saveItems(const QString& user, const QString& dimension, const QString& list) const
 {
-    db::Transaction tx(connection());
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     connection().execute(QStringLiteral("UPDATE FzhsQX SET iswl = ?, hsxmlist = ? WHERE %1 AND hslx = ?").arg(table().userFilter()),
                          QVariantList{list.isEmpty() ? 0 : 1, list} + table().userValues(user) + QVariantList{dimension.trimmed()});
     tx.commit();

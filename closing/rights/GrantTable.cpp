@@ -58,7 +58,7 @@ void GrantTable::grant(const QString& user, const QVector<GrantEntry>& entries) 
         marks << QStringLiteral("?");
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT DO NOTHING")
                             .arg(m_kind.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     for (const GrantEntry& entry : entries) {
         QVariantList values{user.trimmed()};
         values << entry.value(0).trimmed();
@@ -80,7 +80,7 @@ void GrantTable::revoke(const QString& user, const QStringList& codes) const
 {
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = ?").arg(m_kind.table, userFilter(), m_kind.codeColumn);
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     for (const QString& code : codes)
         m_connection.execute(sql, userValues(user) << code.trimmed());
     tx.commit();

@@ -3,6 +3,7 @@
 // the window grants.
 
 #include "closing/ClosingWindows.h"
+#include "platform/testing/LockedWrites.h"
 #include "closing/rights/AccountRightsStore.h"
 #include "closing/rights/BillTypeAuditTab.h"
 #include "closing/rights/BillTypeMakeTab.h"
@@ -345,7 +346,7 @@ TEST_P(FrmCateQXTest, AnItemListIsSavedOnlyIntoTheRowItWasLoadedFor)
     addItem(QStringLiteral("bmhs_ID"), 1005, std::nullopt, QStringLiteral("仓储部"));
     addItem(QStringLiteral("DBck_ID"), 1, std::nullopt, QStringLiteral("东库"));
     const auto put = [this](const char* user, const char* dimension, const char* name, const char* list) {
-        db().execute(QStringLiteral("INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) VALUES (?, ?, ?, 1, 1, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) VALUES (?, ?, ?, 1, 1, ?)"),
                      {QString::fromUtf8(user), QString::fromUtf8(dimension), QString::fromUtf8(name), QString::fromUtf8(list)});
     };
     put("001", "bmhs_ID", "部门核算", "005000,");   // a list saved while the codes had six digits
@@ -396,7 +397,7 @@ TEST_P(FrmCateQXTest, TheChosenDimensionsKeepTheirItemIdsAsValues)
     addItem(QStringLiteral("bmhs_ID"), 5, std::nullopt, QStringLiteral("生产部"));
     addItem(QStringLiteral("bmhs_ID"), 7, 5, QStringLiteral("一车间"));
     addItem(QStringLiteral("bmhs_ID"), 1005, std::nullopt, QStringLiteral("仓储部"));
-    db().execute(QStringLiteral("INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) VALUES ('001', 'bmhs_ID', "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) VALUES ('001', 'bmhs_ID', "
                                 "'部门核算', 1, 1, '005000,00050007,')"));
     gQX = {QStringLiteral("部门核算"), QString()};
 

@@ -1,4 +1,5 @@
 #include "closing/period/FrmMonthEnd.h"
+#include "platform/testing/LockedWrites.h"
 #include "closing/tests/PeriodFixture.h"
 #include "core/ProgramEnd.h"
 #include "core/SignInContext.h"
@@ -132,7 +133,7 @@ TEST_P(FrmMonthEndTest, AMonthClosedElsewhereMeanwhileIsNotClosedAgain)
         w.WizardCMD_Click(2);
         ASSERT_EQ(w.step(), 3);
         const std::unique_ptr<db::Connection> other = site().connect(accountName());
-        other->execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 3"));
+        qm::testing::locked(*other).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 3"));
         dialogs->clearShown();
         dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要结账吗?"));
         w.WizardCMD_Click(3);
@@ -168,7 +169,7 @@ TEST_P(FrmMonthEndTest, AVoucherUnpostedMeanwhileKeepsTheMonthOpen)
         w.WizardCMD_Click(2);
         ASSERT_EQ(w.step(), 3);
         const std::unique_ptr<db::Connection> other = site().connect(accountName());
-        other->execute(QString::fromLatin1(c.change));
+        qm::testing::locked(*other).execute(QString::fromLatin1(c.change));
         dialogs->clearShown();
         dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要结账吗?"));
         w.WizardCMD_Click(3);
@@ -201,7 +202,7 @@ TEST_P(FrmMonthEndTest, UnpostingAMonthThatIsNoLongerShownIsRefused)
         FrmMonthEnd& w = load();
         ASSERT_EQ(w.lblJZMonth->text(), QStringLiteral("03"));
         const std::unique_ptr<db::Connection> other = site().connect(accountName());
-        other->execute(QString::fromLatin1(c.change));
+        qm::testing::locked(*other).execute(QString::fromLatin1(c.change));
         dialogs->clearShown();
         dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要把 03 月份进行反记账吗?"));
         w.cmdUnpost_Click();
@@ -247,7 +248,7 @@ TEST_P(FrmMonthEndTest, AFailedUnpostingSaysWhyAndKeepsRunning)
     voucher(QDate(2024, 3, 5), 1, QStringLiteral("1001"), QStringLiteral("3001"), 30);
     markPosted(2024, 3);
     FrmMonthEnd& w = load();
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
     dialogs->answer(ui::Answer::Yes);
     w.cmdUnpost_Click();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("反记账失败! <建账参数错误!>"));

@@ -1,4 +1,5 @@
 #include "closing/period/FrmJianZhangWizard.h"
+#include "platform/testing/LockedWrites.h"
 #include "closing/period/FrmNCJZ.h"
 #include "closing/period/OpeningChecks.h"
 #include "closing/tests/PeriodFixture.h"
@@ -52,7 +53,7 @@ TEST_P(OpeningWizardTest, DirectionAndEquationOfTheOpeningMonth)
     EXPECT_FALSE(off.passed());
     EXPECT_FALSE(off.yearAssets);
 
-    db().execute(QStringLiteral("DELETE FROM CateQCSurplus"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus"));
     balanced();
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
@@ -79,7 +80,7 @@ TEST_P(OpeningWizardTest, ACostBalanceDeepDownFailsTheStep)
 TEST_P(OpeningWizardTest, AfterJanuaryTheStartOfTheYearIsCheckedToo)
 {
     balanced();
-    db().execute(QStringLiteral("UPDATE CateQCSurplus SET DebitSum = 200 WHERE Code = '1001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CateQCSurplus SET DebitSum = 200 WHERE Code = '1001'"));
     for (int month : {0, 4}) {
         SCOPED_TRACE(month);
         const OpeningCheckOutcome outcome = check(month);
@@ -130,7 +131,7 @@ TEST_P(OpeningWizardTest, OpeningInTheChosenMonth)
     setPeriod(std::nullopt, 4, std::nullopt);
     gWorkDate = QDate(2024, 6, 15);
     balanced();
-    db().execute(QStringLiteral("UPDATE CateQCSurplus SET JZMonth = 4"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CateQCSurplus SET JZMonth = 4"));
     FrmJianZhangWizard& w = ui::form<FrmJianZhangWizard>();
     w.JzMonth = 4;
     EXPECT_EQ(w.DtpJzrq->date(), QDate(2024, 4, 1));

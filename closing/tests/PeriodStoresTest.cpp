@@ -1,4 +1,5 @@
 #include "closing/period/MonthEndChecks.h"
+#include "platform/testing/LockedWrites.h"
 #include "closing/period/MonthUnposting.h"
 #include "closing/period/PeriodControl.h"
 #include "closing/tests/PeriodFixture.h"
@@ -18,13 +19,13 @@ protected:
     void refuseUpdates(const QString& table)
     {
         if (engine() == db::Engine::Sqlite) {
-            db().execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                              .arg(table));
             return;
         }
-        db().execute(QStringLiteral("CREATE FUNCTION refuse_update() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_update() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
                                     "END $$ LANGUAGE plpgsql"));
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION refuse_update()")
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION refuse_update()")
                          .arg(table));
     }
 };

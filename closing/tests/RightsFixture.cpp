@@ -1,4 +1,5 @@
 #include "closing/tests/RightsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "platform/db/Engine.h"
 
@@ -19,7 +20,7 @@ void RightsTest::SetUp()
     addBillType(QStringLiteral("1001-2"), QStringLiteral("批发"));
     addBillType(QStringLiteral("2001"), QStringLiteral("采购"), false);
     addBillType(QStringLiteral("2001-1"), QStringLiteral("原料采购"));
-    central().execute(QStringLiteral("DELETE FROM ACCOUNT"));
+    qm::testing::locked(central()).execute(QStringLiteral("DELETE FROM ACCOUNT"));
     addUser(QStringLiteral("001"), QStringLiteral("张三"));
     addUser(QStringLiteral("002"), QStringLiteral("李四"));
     addUser(QStringLiteral("003"), QStringLiteral("王五"));
@@ -31,7 +32,7 @@ void RightsTest::addAccount(const QString& code, const QString& path, bool detai
     QString key;
     for (const QString& part : code.split(QLatin1Char('-')))
         key += part.rightJustified(4, QLatin1Char('0'));
-    db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  {code, key, path.section(QLatin1Char('\\'), -1), path, static_cast<int>(code.count(QLatin1Char('-'))) + 1,
                   detail ? 1 : 0, partner ? 1 : 0});
@@ -42,18 +43,18 @@ void RightsTest::addBillType(const QString& code, const QString& name, bool deta
     QString key;
     for (const QString& part : code.split(QLatin1Char('-')))
         key += part.rightJustified(4, QLatin1Char('0'));
-    db().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES (?, ?, ?, ?, ?, ?)"),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES (?, ?, ?, ?, ?, ?)"),
                  {code, key, name, code + name, detail ? 1 : 0, code.left(1).toInt()});
 }
 
 void RightsTest::addUser(const QString& code, const QString& name, int qx)
 {
-    central().execute(QStringLiteral("INSERT INTO ACCOUNT (AccountID, Name, qx) VALUES (?, ?, ?)"), {code, name, qx});
+    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO ACCOUNT (AccountID, Name, qx) VALUES (?, ?, ?)"), {code, name, qx});
 }
 
 void RightsTest::addItem(const QString& table, int id, std::optional<int> parent, const QString& name)
 {
-    db().execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table),
                  {id, parent ? QVariant(*parent) : QVariant(QMetaType(QMetaType::Int)), name});
 }
 
@@ -70,14 +71,14 @@ int RightsTest::count(const QString& sql, const QVariantList& values)
 void RightsTest::refuseRows(const QString& table, const QString& column, const QString& value)
 {
     if (engine() == db::Engine::Sqlite) {
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                          .arg(table, column, value));
         return;
     }
-    db().execute(QStringLiteral("CREATE FUNCTION refuse_row() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+    qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_row() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
                                 "LANGUAGE plpgsql"));
-    db().execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 FOR EACH ROW WHEN (NEW.%2 = '%3') "
+    qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 FOR EACH ROW WHEN (NEW.%2 = '%3') "
                                 "EXECUTE FUNCTION refuse_row()")
                      .arg(table, column, value));
 }

@@ -2,6 +2,7 @@
 // their view, the item lists of the auxiliary dimensions and the user list.
 
 #include "closing/rights/AccountRightsStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "closing/rights/BillTypeRightsStore.h"
 #include "closing/rights/DimensionRightsStore.h"
 #include "closing/rights/EditRightsStore.h"
@@ -36,7 +37,7 @@ TEST_P(RightsStoresTest, AccountsFollowTheCandidateRuleAndKeepTheNameGranted)
                                                       {"1122", "应收账款", "1"},
                                                       {"6001", "收入", "0"}}));
     vouchers.grant(QStringLiteral("001"), {vouchers.offered().at(2), vouchers.offered().at(0)});
-    db().execute(QStringLiteral("UPDATE Category SET PathName = '应收账款（新）' WHERE Code = '1122'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET PathName = '应收账款（新）' WHERE Code = '1122'"));
     EXPECT_EQ(vouchers.held(QStringLiteral("001")),
               (QVector<GrantEntry>{{"1001", "库存现金", "0"}, {"1122", "应收账款", "1"}}));
     EXPECT_EQ(grantCodes(vouchers.candidates(QStringLiteral("001"))), (QStringList{"1002-1", "6001"}));
@@ -56,7 +57,7 @@ TEST_P(RightsStoresTest, AGrantHeldAlreadyCountsAsDoneAndOneRemovalEndsIt)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQX WHERE Cate = '1001'")), 1);
     vouchers.revoke(QStringLiteral("001"), {QStringLiteral("1001")});
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQX WHERE Cate = '1001'")), 0);
-    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX) VALUES ('001', '6001', 0)")),
+    EXPECT_THROW(qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX) VALUES ('001', '6001', 0)")),
                  db::DbError);
 }
 
@@ -96,7 +97,7 @@ TEST_P(RightsStoresTest, BillTypesMarksAndMakerLists)
 TEST_P(RightsStoresTest, TheMakerViewGivesOneRowPerMakerOfAnAuditRight)
 {
     const auto put = [this](const char* user, const char* type, int lx, const QVariant& list) {
-        db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES (?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES (?, ?, ?, ?)"),
                      {QString::fromUtf8(user), QString::fromUtf8(type), lx, list});
     };
     put("001", "1001-1", 1, QString());
@@ -149,8 +150,8 @@ TEST_P(RightsStoresTest, DocumentEditRightsMatchTheMakerByCode)
     EXPECT_EQ(grantCodes(documents.candidates(QStringLiteral("001"))), (QStringList{"001", "003"}));
     EXPECT_EQ(grantCodes(vouchers.candidates(QStringLiteral("001"))), (QStringList{"001", "002"}));
     const auto mayEdit = [&](const QString& user, const QString& maker) {
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
-        db().execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, LoginUser) "
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, LoginUser) "
                                     "VALUES (1, '1001', 'XS1', ?)"),
                      {maker});
         const core::SqlCondition editable = qm::documents::DocumentRights::editable(QStringLiteral("m"), user);

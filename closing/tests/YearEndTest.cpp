@@ -1,4 +1,5 @@
 #include "closing/period/FrmJianZhangWizard.h"
+#include "platform/testing/LockedWrites.h"
 #include "closing/period/OpeningChecks.h"
 #include "closing/period/PeriodControl.h"
 #include "closing/tests/PeriodFixture.h"
@@ -50,13 +51,13 @@ protected:
         gZTConnStr = site().connectionString(accountName());
         gCentralConnStr = site().connectionString(centralName());
         m_central = site().connect(centralName());
-        centralDb().execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, '009')"), {gZT, accountName()});
-        centralDb().execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, 'gone', '009')"), {previousSet()});
+        qm::testing::locked(centralDb()).execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, '009')"), {gZT, accountName()});
+        qm::testing::locked(centralDb()).execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, 'gone', '009')"), {previousSet()});
         for (const char* r : {"001:mnuNzjzch", "001:mnuNzjzch", "002:mnuYMJZch"}) {
             const QStringList parts = QString::fromLatin1(r).split(u':');
-            centralDb().execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"), {parts[0], gZT, parts[1]});
+            qm::testing::locked(centralDb()).execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"), {parts[0], gZT, parts[1]});
         }
-        centralDb().execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES ('003', ?, 'old')"), {previousSet()});
+        qm::testing::locked(centralDb()).execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES ('003', ?, 'old')"), {previousSet()});
         gSignInLock = db::SignInLock::tryTake(gZTConnStr, gCentralConnStr, db::SignInLock::Mode::Shared);
     }
     void TearDown() override
@@ -101,10 +102,10 @@ protected:
                         {"R4", QDate(2023, 5, 1), 1, "记-9", 1},   // another year: stays
                         {"R5", QDate(2024, 6, 1), 0, "", 0}};      // open: stays
         for (const auto& r : receipts)
-            db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, IsPrint, CerHM, ZF) VALUES (?, ?, ?, ?, ?)"),
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, IsPrint, CerHM, ZF) VALUES (?, ?, ?, ?, ?)"),
                          {QString::fromLatin1(r.number), r.date, r.confirmed, QString::fromUtf8(r.voucher), r.voided});
         for (int ticked : {1, 0})
-            db().execute(QStringLiteral("INSERT INTO DBBankAccount (CateCode, RQ, Debit, YHDP) VALUES ('1002-01', ?, 10, ?)"),
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBBankAccount (CateCode, RQ, Debit, YHDP) VALUES ('1002-01', ?, 10, ?)"),
                          {QDate(2024, 4, 1), ticked});
     }
 
@@ -136,13 +137,13 @@ protected:
     // copy fails once the copy exists.
     void refuseCopyMark()
     {
-        set().execute(engine() == db::Engine::Sqlite
+        qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite
                           ? QStringLiteral("CREATE TRIGGER qm_refuse_mark BEFORE UPDATE ON JZOption BEGIN SELECT RAISE(ABORT, 'refused'); END")
                           : QStringLiteral("CREATE RULE qm_refuse_mark AS ON UPDATE TO JZOption DO INSTEAD SELECT 1/0"));
     }
     void allowCopyMark()
     {
-        set().execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_mark")
+        qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_mark")
                                                      : QStringLiteral("DROP RULE qm_refuse_mark ON JZOption"));
     }
     YearEnd yearEnd() { return YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, gCentralConnStr, site().settings()}); }
@@ -233,8 +234,8 @@ TEST_P(YearEndTest, CopiesTheYearClearsTheSetAndRegistersTheCopy)
 TEST_P(YearEndTest, WithoutAnOlderRegistrationTheCopyIsRegisteredAnew)
 {
     yearData();
-    centralDb().execute(QStringLiteral("DELETE FROM ZT WHERE ZTName = ?"), {previousSet()});
-    centralDb().execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {previousSet()});
+    qm::testing::locked(centralDb()).execute(QStringLiteral("DELETE FROM ZT WHERE ZTName = ?"), {previousSet()});
+    qm::testing::locked(centralDb()).execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {previousSet()});
     runWindow();
 
     EXPECT_EQ(rows(centralDb(), QStringLiteral("SELECT ZTName, ZTDataBase, KJZG FROM ZT ORDER BY ZTName")),
@@ -248,8 +249,8 @@ TEST_P(YearEndTest, CarriesEachAccountsClosingPerItemCombination)
     addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), {QStringLiteral("XMHS_ID")}});
     addAccount({QStringLiteral("1403"), QStringLiteral("原材料"), {QStringLiteral("Quantity")}});
     addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("XMHS_ID"), QStringLiteral("CKGL")}});
-    db().execute(QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code IN ('1122', '1403', '1405')"));
-    db().execute(QStringLiteral("UPDATE Category SET SurDir = '' WHERE Code = '1602'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code IN ('1122', '1403', '1405')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET SurDir = '' WHERE Code = '1602'"));
     addProject(3, QStringLiteral("甲项目"), QStringLiteral("1405"));   // project 7 is linked to no account
     opening(QStringLiteral("1001"), 1000);
     opening(QStringLiteral("2001"), 1000);
@@ -289,7 +290,7 @@ TEST_P(YearEndTest, CarriesEachAccountsClosingPerItemCombination)
 TEST_P(YearEndTest, ADefaultOpeningRowBeyondItsItemsIsRefused)
 {
     addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), {QStringLiteral("XMHS_ID")}});
-    db().execute(QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code = '1122'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code = '1122'"));
     const struct {
         const char* name;
         double defaultRow;
@@ -306,9 +307,9 @@ TEST_P(YearEndTest, ADefaultOpeningRowBeyondItsItemsIsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CateQCSurplus"));
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         opening(QStringLiteral("1122"), c.defaultRow);
         if (c.itemRow)
             opening(QStringLiteral("1122"), *c.itemRow, 1, QStringLiteral("XMHS_ID"), QStringLiteral("7"));
@@ -354,7 +355,7 @@ TEST_P(YearEndTest, AnUnreachableCentralDatabaseStopsTheRunBeforeTheCopy)
     for (const bool reachable : {false, true}) {
         SCOPED_TRACE(reachable ? "rights table missing" : "no database");
         if (reachable)
-            centralDb().execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
+            qm::testing::locked(centralDb()).execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
         const QString central = reachable ? gCentralConnStr : site().connectionString(QStringLiteral("qmt_no_central_here"));
         bool copyStarted = false;
         try {
@@ -366,7 +367,7 @@ TEST_P(YearEndTest, AnUnreachableCentralDatabaseStopsTheRunBeforeTheCopy)
             EXPECT_TRUE(r.message().startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：计算结转余额"))) << r.message().toStdString();
         }
         if (reachable)
-            centralDb().execute(QStringLiteral("ALTER TABLE popedom_gone RENAME TO popedom"));
+            qm::testing::locked(centralDb()).execute(QStringLiteral("ALTER TABLE popedom_gone RENAME TO popedom"));
         EXPECT_FALSE(copyStarted);
         EXPECT_FALSE(m_admin().exists(copyName()));
         EXPECT_EQ(countIn(set(), QStringLiteral("CerGather")), vouchers);
@@ -395,7 +396,7 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.step == YearEnd::Step::Clearing)   // the bank statement's delete fails after the emptied tables
-            set().execute(engine() == db::Engine::Sqlite
+            qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite
                              ? QStringLiteral("CREATE TRIGGER qm_refuse_delete BEFORE DELETE ON DBBankAccount BEGIN SELECT RAISE(ABORT, 'refused'); END")
                              : QStringLiteral("CREATE RULE qm_refuse_delete AS ON DELETE TO DBBankAccount DO INSTEAD SELECT 1/0"));
         if (c.step == YearEnd::Step::Copy)   // the copy exists, its period row refuses the mark
@@ -405,7 +406,7 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
                 throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("refused"));
             // Gone after the run has read it before the copy.
             if (c.step == YearEnd::Step::Registration && s == YearEnd::Step::Registration)
-                centralDb().execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
+                qm::testing::locked(centralDb()).execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
         };
         try {
             YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, gCentralConnStr, site().settings()}).run(2024, failAtCommit);
@@ -419,9 +420,9 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
         EXPECT_EQ(countIn(set(), QStringLiteral("Receipt")), 5);
         EXPECT_EQ(core::PeriodGuard(set()).read().JieZhangM, 12);
         if (c.step == YearEnd::Step::Registration)
-            centralDb().execute(QStringLiteral("ALTER TABLE popedom_gone RENAME TO popedom"));
+            qm::testing::locked(centralDb()).execute(QStringLiteral("ALTER TABLE popedom_gone RENAME TO popedom"));
         if (c.step == YearEnd::Step::Clearing)
-            set().execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_delete")
+            qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_delete")
                                                          : QStringLiteral("DROP RULE qm_refuse_delete ON DBBankAccount"));
         if (c.step == YearEnd::Step::Copy)
             allowCopyMark();
@@ -478,7 +479,7 @@ TEST_P(YearEndTest, ACommitWhoseAnswerIsLostNeverDropsTheCopy)
             if (s != YearEnd::Step::Committed)
                 return;
             if (!c.setReadable)
-                site().connect(accountName())->execute(QStringLiteral("DELETE FROM JZOption"));
+                qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("DELETE FROM JZOption"));
             throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("connection lost"));
         };
         try {
@@ -497,9 +498,9 @@ TEST_P(YearEndTest, ACommitWhoseAnswerIsLostNeverDropsTheCopy)
 
         // Back to the closed year for the next row.
         m_admin().drop(copyName());
-        set().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JieZhangM = 12"), {QDate(2024, 1, 1)});
+        qm::testing::locked(set()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JieZhangM = 12"), {QDate(2024, 1, 1)});
         if (!c.setReadable)
-            set().execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, 12)"),
+            qm::testing::locked(set()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, 12)"),
                           {QDate(2024, 1, 1)});
     }
 }

@@ -1,6 +1,7 @@
 #include "common/lists/ListLayout.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionColumns.h"
 
@@ -44,6 +45,7 @@ std::optional<QVector<ListColumn>> ListLayout::load()
 
 StoreResult ListLayout::save(const QMap<QString, bool>& shown)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<QVector<ListColumn>> layout = load();
     if (!layout)
         return StoreResult::refused(kNoLayout);
@@ -61,6 +63,7 @@ StoreResult ListLayout::save(const QMap<QString, bool>& shown)
     if (sets.isEmpty())
         return StoreResult::done();
     m_connection.execute(QStringLiteral("UPDATE %1 SET ").arg(m_source.optionTable) + sets.join(QStringLiteral(", ")), values);
+    tx.commit();
     return StoreResult::done();
 }
 

@@ -40,14 +40,20 @@ bool SummaryList::exists(int idSum)
 
 bool SummaryList::update(int idSum, const QString& zjm, const QString& summary)
 {
-    return m_connection.execute(QStringLiteral("UPDATE IDSummary SET ZJM = ?, Summary = ? WHERE IDSum = ?"),
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const auto written = m_connection.execute(QStringLiteral("UPDATE IDSummary SET ZJM = ?, Summary = ? WHERE IDSum = ?"),
                                 {zjm, summary, idSum})
            > 0;
+    tx.commit();
+    return written;
 }
 
 bool SummaryList::remove(int idSum)
 {
-    return m_connection.execute(QStringLiteral("DELETE FROM IDSummary WHERE IDSum = ?"), {idSum}) > 0;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const auto written = m_connection.execute(QStringLiteral("DELETE FROM IDSummary WHERE IDSum = ?"), {idSum}) > 0;
+    tx.commit();
+    return written;
 }
 
 QString SummaryList::mnemonic(const QString& name)

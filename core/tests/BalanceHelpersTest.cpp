@@ -1,4 +1,5 @@
 #include "core/BalanceHelpers.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
@@ -69,7 +70,7 @@ protected:
             {QStringLiteral("1122-02"), 1, QStringLiteral("Default"), QStringLiteral("0")},
         };
         for (const QVariantList& r : rows)
-            account().execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JzMonth, fztype, IDNumber) VALUES (?, ?, ?, ?)"), r);
+            qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JzMonth, fztype, IDNumber) VALUES (?, ?, ?, ?)"), r);
     }
 
     int count(const QString& code, int month, const QString& fztype)

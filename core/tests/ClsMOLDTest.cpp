@@ -1,4 +1,5 @@
 #include "core/ClsMOLD.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
@@ -21,7 +22,7 @@ class ClsMOLDTest : public DbTest {
 protected:
     void addTemplate(const QString& name, int cerClass)
     {
-        account().execute(QStringLiteral("INSERT INTO jxcCerMoldName (MoldName, CerClass) VALUES (?, ?)"), {name, cerClass});
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO jxcCerMoldName (MoldName, CerClass) VALUES (?, ?)"), {name, cerClass});
     }
     int rowCount() { return account().scalar(QStringLiteral("SELECT count(*) FROM jxcCerMoldName")).toInt(); }
 };

@@ -1,4 +1,5 @@
 #include "core/ClsZT.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
@@ -42,7 +43,7 @@ protected:
     {
         DbTest::SetUp();
         m_coal = accountName();
-        account().executeScript(QString::fromUtf8(kCoalSet));
+        qm::testing::locked(account()).executeScript(QString::fromUtf8(kCoalSet));
         m_currentSite = std::make_unique<CurrentSite>(site().settings());
         m_savedZT = gZT;
         m_savedUidPwd = gUidPwd;

@@ -1,4 +1,5 @@
 #include "core/CodeCondition.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
@@ -50,9 +51,9 @@ protected:
 // A code with LIKE's wildcards in it, and codes that only look alike, on each engine.
 TEST_P(CodeConditionTest, TheCodeAndItsSubCodesAndNothingThatLooksAlike)
 {
-    account().execute(QStringLiteral("CREATE TEMPORARY TABLE tmpCodes (Code VARCHAR(40))"));
+    qm::testing::locked(account()).execute(QStringLiteral("CREATE TEMPORARY TABLE tmpCodes (Code VARCHAR(40))"));
     for (const char* code : {"1001", "1001-1", "1001-1-2", "10011", "1002", "1_01", "1_01-1", "1x01", "1x01-1", "1%", "1%-1", "19"})
-        account().execute(QStringLiteral("INSERT INTO tmpCodes (Code) VALUES (?)"), {QString::fromLatin1(code)});
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO tmpCodes (Code) VALUES (?)"), {QString::fromLatin1(code)});
 
     struct Case {
         const char* name;

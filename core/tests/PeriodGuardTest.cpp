@@ -2,6 +2,7 @@
 // messages, and the row read on both engines.
 
 #include "core/PeriodGuard.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "platform/testing/DbTest.h"
 #include "schema/Schema.h"
@@ -56,15 +57,15 @@ TEST_P(PeriodGuardDbTest, ReadsTheFirstRowWithItsNulls)
     PeriodGuard guard(c);
     // A new set comes with its row; a set whose row is gone reads as having none.
     EXPECT_TRUE(guard.read().exists);
-    c.execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(c).execute(QStringLiteral("DELETE FROM JZOption"));
     EXPECT_FALSE(guard.read().exists);
-    c.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (NULL, 2, NULL)"));
+    qm::testing::locked(c).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (NULL, 2, NULL)"));
     PeriodRow row = guard.read();
     EXPECT_TRUE(row.exists);
     EXPECT_FALSE(row.opened());
     EXPECT_EQ(row.JianZhangM, 2);
     EXPECT_FALSE(row.JieZhangM);
-    c.execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JieZhangM = 5"), {QDate(2024, 2, 1)});
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JieZhangM = 5"), {QDate(2024, 2, 1)});
     row = guard.read();
     EXPECT_EQ(row.JianZhang, QDate(2024, 2, 1));
     EXPECT_EQ(row.JieZhangM, 5);

@@ -4,6 +4,7 @@
 // data-defined dimensions with their item tables; helpers that add vouchers and documents.
 
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/Connection.h"
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetRecorder.h"
@@ -40,15 +41,15 @@ protected:
         DbTest::TearDown();
     }
 
-    void run(const char* sql, const QVariantList& params = {}) { account().execute(QString::fromUtf8(sql), params); }
+    void run(const char* sql, const QVariantList& params = {}) { qm::testing::locked(account()).execute(QString::fromUtf8(sql), params); }
 
     // A dimension with its item table holding the items 1, 2... named as given.
     void addDimension(const QString& name, const QString& field, const QStringList& items)
     {
-        account().execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Name VARCHAR(50))").arg(field));
+        qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Name VARCHAR(50))").arg(field));
         for (int i = 0; i < items.size(); ++i)
-            account().execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(field), {i + 1, items.at(i)});
-        account().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
+            qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(field), {i + 1, items.at(i)});
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
         qm::schema::DimensionColumns::add(account(), field);
     }
 
@@ -56,7 +57,7 @@ protected:
     void insert(const QString& table, const QVariantMap& values)
     {
         QStringList marks(values.size(), QStringLiteral("?"));
-        account().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                               .arg(table, QStringList(values.keys()).join(u','), marks.join(u',')),
                           values.values());
     }

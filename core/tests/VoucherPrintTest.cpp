@@ -1,4 +1,5 @@
 #include "core/VoucherPrint.h"
+#include "platform/testing/LockedWrites.h"
 #include "core/SheetPaginator.h"
 #include "core/VoucherPrintSource.h"
 #include "platform/office/OfficeSession.h"
@@ -147,7 +148,7 @@ TEST_P(VoucherPrintTest, SixLinesAPageTotalsOnTheLast)
 {
     qm::office::OfficeSession::shared().ensureStarted();
     addBalancedVoucher(1, 12, 7);
-    account().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1, JiZhang = '002[李四]'"));
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1, JiZhang = '002[李四]'"));
     PrintCapture capture;
     SheetRecorder sheets;
     PrintVouchers(account(), 12, kDay, true, 1, 2);

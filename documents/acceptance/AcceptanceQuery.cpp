@@ -2,6 +2,7 @@
 
 #include "core/CodeCondition.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 #include <QDateTime>
 
@@ -55,10 +56,12 @@ db::RowSet AcceptanceQuery::find(const AcceptanceFilter& filter)
 
 void AcceptanceQuery::correct(const BillCorrection& correction)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("UPDATE ChenDuiChild SET ChuPiaoRQ = ?, DaoQiRQ = ?, PiaoHao = ?, ChuPiaoR = ?, "
                                         "FuKuanYH = ?, BeiZhu = ? WHERE ChenDuiCBH = ?"),
                          {acceptanceQueryDay(correction.issued), acceptanceQueryDay(correction.due), correction.piaoHao,
                           correction.chuPiaoR, correction.fuKuanYH, correction.note, correction.bill});
+    tx.commit();
 }
 
 } // namespace qm::documents

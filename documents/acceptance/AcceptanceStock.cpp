@@ -76,9 +76,12 @@ std::optional<QString> AcceptanceStock::voidReceiptOf(const QString& batch)
 
 int AcceptanceStock::deleteBills(const QString& batch)
 {
-    return m_connection.execute(QStringLiteral("DELETE FROM ChenDuiChild WHERE ChenDuiBH = ? AND EXISTS "
-                                               "(SELECT 1 FROM Receipt WHERE ChenDuiBH = ? AND ZF = 1)"),
-                                {batch, batch});
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const int deleted = m_connection.execute(QStringLiteral("DELETE FROM ChenDuiChild WHERE ChenDuiBH = ? AND EXISTS "
+                                                            "(SELECT 1 FROM Receipt WHERE ChenDuiBH = ? AND ZF = 1)"),
+                                             {batch, batch});
+    tx.commit();
+    return deleted;
 }
 
 } // namespace qm::documents

@@ -104,7 +104,7 @@ bool StagedVoucherLines::AddNew()
     if (!hasRecordset() || !isOpen())
         return false;
     db::Connection& db = connection();
-    db::Transaction tx(db);
+    db::Transaction tx(db, db::Transaction::WriteLock);
     const QVariant id = db.scalar(
         QStringLiteral("INSERT INTO pz_gdpzk (单位名称id, DW, 操作员, 凭证日期, ZY, 科目代码, JFJE, DFJE, jfsl, dfsl, dj, "
                        "核算名称1, 核算内容1, 核算名称2, 核算内容2, 核算名称3, 核算内容3, 工序状态, 凭证类别, 分配表号) "
@@ -123,8 +123,10 @@ bool StagedVoucherLines::Delete(const QString& CZY)
     if (!hasRecordset() || !isOpen())
         return false;
     // An empty operator is the empty text, not Null.
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     connection().execute(QStringLiteral("DELETE FROM pz_gdpzk WHERE 操作员 = ?"),
                          {CZY.isNull() ? QStringLiteral("") : CZY});
+    tx.commit();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/StoredAmount.h"
 #include "documents/coal/CoalRows.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ReadStamp.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::documents {
@@ -27,6 +28,12 @@ QString summaryQuery()
                "LEFT JOIN GRHS_ID g ON ") +
            coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c")) +
            QStringLiteral(" WHERE m.WanChenDH = ? ORDER BY m.AutoNum, c.RowCounts");
+}
+
+// Every line of a document: those of its key and those of its number.
+QList<db::StampQuery> lineQueries(const QVariant& autoNum, const QString& number)
+{
+    return {{QStringLiteral("SELECT * FROM jxcCaiGouChild WHERE AutoNum = ? OR BianHao = ?"), {autoNum, number}}};
 }
 
 } // namespace
@@ -60,6 +67,7 @@ void clsCaiGou::refresh()
         BH.clear();
         LoginUser.clear();
         CGChild.Clear();
+        m_linesAsRead = {};
         return;
     }
     const db::RowSet& r = rows();
@@ -85,6 +93,8 @@ void clsCaiGou::refresh()
 
     CGChild.Clear();
     db::Connection& db = core::SharedConnection();
+    // Taken before the lines are read: a change landing in between makes a later write refuse.
+    m_linesAsRead = db::ReadStamp::of(db, lineQueries(r.value(QStringLiteral("AutoNum")), BH));
     db::RowSet line = db.query(
         QStringLiteral("SELECT PingZhong, Frl, HLL, ShuLiang, DanJia, JiangChengJG, JinE, YingKui FROM jxcCaiGouChild "
                        "WHERE BianHao = ? ORDER BY AutoNum, RowCounts"),
@@ -251,8 +261,7 @@ bool clsCaiGou::Modfiy()
     db::Connection& db = core::SharedConnection();
     const QVariant autoNum = rows().value(QStringLiteral("AutoNum"));
     db::Transaction tx(db, db::Transaction::WriteLock);
-    coal::requireUnchanged(db, kHeaderColumns + QStringLiteral(" WHERE AutoNum = ?"), {autoNum},
-                           rows().row(rows().position()));
+    requireAsRead(db, autoNum);
     db.execute(QStringLiteral("UPDATE jxcCaiGouMaster SET WanChenDH = ?, JieMeiKDW = ?, LoginUser = ?, LoginDate = ?, "
                               "JieSuanBH = ?, GouHuoFS = ? WHERE AutoNum = ?"),
                {WCDH, JieSDW->ID, LoginUser, LoginDate.startOfDay(), JieSuanBH, GHFS.ID, autoNum});
@@ -271,14 +280,30 @@ bool clsCaiGou::Modfiy()
     return true;
 }
 
+void clsCaiGou::requireAsRead(db::Connection& connection, const QVariant& autoNum)
+{
+    coal::requireUnchanged(connection, kHeaderColumns + QStringLiteral(" WHERE AutoNum = ?"), {autoNum},
+                           rows().row(rows().position()));
+    if (!(db::ReadStamp::of(connection, lineQueries(autoNum, rows().text(QStringLiteral("BianHao")))) == m_linesAsRead))
+        throw coal::changedMeanwhile();
+}
+
 bool clsCaiGou::Delete()
 {
     if (!hasRecordset() || !isOpen() || BH.isEmpty())
         return false;
     db::Connection& db = core::SharedConnection();
     db::Transaction tx(db, db::Transaction::WriteLock);
-    if (!GetAtIt(BH))
+    // The document as the caller read it, when it is the current one: compared, not re-read.
+    const bool read = onRow() && rows().text(QStringLiteral("BianHao")) == BH;
+    if (read) {
+        const QVariant key = rows().value(QStringLiteral("AutoNum"));
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster WHERE AutoNum = ?"), {key}).toInt() == 0)
+            return false;
+        requireAsRead(db, key);
+    } else if (!GetAtIt(BH)) {
         return false;
+    }
     const QVariant autoNum = rows().value(QStringLiteral("AutoNum"));
     db.execute(QStringLiteral("DELETE FROM jxcCaiGouChild WHERE AutoNum = ? OR BianHao = ?"), {autoNum, BH});
     db.execute(QStringLiteral("DELETE FROM jxcCaiGouMaster WHERE AutoNum = ?"), {autoNum});

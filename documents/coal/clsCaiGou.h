@@ -10,6 +10,7 @@
 #include "documents/coal/CodeListCursor.h"
 #include "documents/coal/clsCaiGouChild.h"
 #include "documents/coal/clsPingZhong.h"
+#include "platform/db/ReadStamp.h"
 
 #include <QDate>
 #include <QString>
@@ -60,7 +61,11 @@ public:
     bool GetAtIt_Date(const QDate& KS, const QDate& JS);
 
     bool AddNew();
+    // The document BH with its lines; false, deleting nothing, when it is gone. When it is the
+    // current document, one changed since it was read (an audit, a settlement, a line) throws
+    // the changed-meanwhile failure.
     bool Delete();
+    // Header and lines written over the current document while it still holds what was read.
     bool Modfiy();
     bool EditJS();
     bool EditMKJS();
@@ -79,6 +84,11 @@ private:
     void writeLines(db::Connection& connection, int autoNum);
     bool editFlags(const QString& assignments, const QVariantList& values);
     void keepRow(db::Connection& connection, const QVariant& autoNum, bool reload);
+    // Under the write lock: the current document's header and lines as they were read.
+    void requireAsRead(db::Connection& connection, const QVariant& autoNum);
+
+    // The lines of the current document as they were read with it.
+    db::ReadStamp m_linesAsRead;
 };
 
 } // namespace qm::documents

@@ -3,6 +3,7 @@
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/StoredAmount.h"
+#include "documents/coal/CoalRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -11,10 +12,10 @@ namespace qm::documents {
 
 namespace {
 
-const QString kReports = QStringLiteral(
+const QString kReportColumns = QStringLiteral(
     "SELECT ID, \"完成报告单号\", \"验票员工号\", CuKuFS, \"验票日期\", JSwldw, JSwldwID, JSPH, JSCerID, JSRen, JSDate, "
-    "ShengHe, ShengHeRen, ShengHeDate, \"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY FROM DBXS_CukuFinish "
-    "WHERE \"完成报告单号\" = ? ORDER BY ID");
+    "ShengHe, ShengHeRen, ShengHeDate, \"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY FROM DBXS_CukuFinish ");
+const QString kReports = kReportColumns + QStringLiteral("WHERE \"完成报告单号\" = ? ORDER BY ID");
 
 const QString kFreightRows = QStringLiteral(
     "SELECT f.\"完成报告单号\", f.\"验票日期\", f.\"完成日期\", f.\"费用\", b.MingCheng AS \"购方\", f.\"运杂或劳务费\", "
@@ -135,8 +136,20 @@ bool clsWangChenDanXS::Delete()
 {
     if (!hasRecordset() || !isOpen())
         return false;
-    if (!GetAtIt(BH))
+    // The report checked, the other reports of its number counted and the report deleted under the
+    // outside database's lock, so that no report of the number comes or goes in between.
+    db::Transaction outside(*m_outside, db::Transaction::WriteLock);
+    // The report the caller read, when it is the current one: compared, not read again, so that
+    // one audited, settled or sent out meanwhile is refused.
+    if (onRow() && rows().text(QStringLiteral("完成报告单号")) == BH) {
+        const QVariant current = rows().value(QStringLiteral("ID"));
+        if (m_outside->scalar(QStringLiteral("SELECT count(*) FROM DBXS_CukuFinish WHERE ID = ?"), {current}).toInt() == 0)
+            return false;
+        coal::requireUnchanged(*m_outside, kReportColumns + QStringLiteral("WHERE ID = ?"), {current},
+                               rows().row(rows().position()));
+    } else if (!GetAtIt(BH)) {
         return false;
+    }
     const QVariant id = rows().value(QStringLiteral("ID"));
     // The account set goes first: a failure of the outside step leaves the report, and a second
     // Delete completes it. The lines belong to the number, so they go with its last report.
@@ -145,15 +158,12 @@ bool clsWangChenDanXS::Delete()
             .toInt() == 0;
     if (lastOfNumber) {
         db::Connection& account = core::SharedConnection();
-        db::Transaction tx(account);
+        db::Transaction tx(account, db::Transaction::WriteLock);
         account.execute(QStringLiteral("DELETE FROM jxcXiaoShouChild WHERE BianHao = ?"), {BH});
         tx.commit();
     }
-    {
-        db::Transaction tx(*m_outside);
-        m_outside->execute(QStringLiteral("DELETE FROM DBXS_CukuFinish WHERE ID = ?"), {id});
-        tx.commit();
-    }
+    m_outside->execute(QStringLiteral("DELETE FROM DBXS_CukuFinish WHERE ID = ?"), {id});
+    outside.commit();
     removeCurrentRow();
     refresh();
     return true;

@@ -336,7 +336,7 @@ void DocumentVoucherStore::applyClaims(const OutsideLink& outside, int autoNum, 
     QVector<std::pair<QString, QString>> categories;
     QString reference;
     {
-        db::Transaction otx(o);
+        db::Transaction otx(o, db::Transaction::WriteLock);
         for (db::RowSet rs = m_set.query(QStringLiteral("SELECT StagedID, CerHM, 凭证类别, 分配表号 FROM WBPZClaim "
                                                         "WHERE Source = ? AND AutoNum = ? AND Applied = 0 ORDER BY StagedID"),
                                          {outside.identity, autoNum});
@@ -352,8 +352,10 @@ void DocumentVoucherStore::applyClaims(const OutsideLink& outside, int autoNum, 
             SourceMarks::mark(o, DocumentSource::Settlement, category, list, {reference, setName, {}, {}});
         otx.commit();
     }
+    db::Transaction tx(m_set, db::Transaction::WriteLock);
     m_set.execute(QStringLiteral("UPDATE WBPZClaim SET Applied = 1 WHERE Source = ? AND AutoNum = ?"),
                   {outside.identity, autoNum});
+    tx.commit();
 }
 
 QSet<int> DocumentVoucherStore::claimedIds(const QString& identity)

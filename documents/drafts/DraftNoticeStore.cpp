@@ -2,6 +2,7 @@
 
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace qm::documents {
 
@@ -18,22 +19,28 @@ QVector<DraftNotice> DraftNoticeStore::notices()
 
 bool DraftNoticeStore::add(const DraftNotice& notice)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.query(QStringLiteral("SELECT HPHM FROM HPErrAsk WHERE HPHM = ?"), {notice.number}).recordCount() > 0)
         return false;
     m_connection.execute(QStringLiteral("INSERT INTO HPErrAsk (HPHM, HPJE, LoginUser, LoginDate) VALUES (?, ?, ?, ?)"),
                          {notice.number, notice.amount.toDouble(), notice.user, notice.date});
+    tx.commit();
     return true;
 }
 
 void DraftNoticeStore::change(const DraftNotice& notice)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("UPDATE HPErrAsk SET HPJE = ?, LoginUser = ?, LoginDate = ? WHERE HPHM = ?"),
                          {notice.amount.toDouble(), notice.user, notice.date, notice.number});
+    tx.commit();
 }
 
 void DraftNoticeStore::remove(const QString& number)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("DELETE FROM HPErrAsk WHERE HPHM = ?"), {number});
+    tx.commit();
 }
 
 std::optional<QDate> DraftNoticeStore::noticeDate(const QString& number)

@@ -184,12 +184,15 @@ QStringList DraftRegisterStore::acceptors(const QString& typed)
 
 int DraftRegisterStore::insert(const DraftEntry& entry, const QString& user, const QDate& workDate)
 {
-    return m_connection
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const int serial = m_connection
         .scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, BeiShuR, DaoQiRQ, "
                                "ChuPiaoYH, JinE, ShouLiYH, ShouLiRQ, HuiDianRQ, KF, JinZhangPZH, cState, LoginUser, "
                                "LoginDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING XH"),
                 entryValues(entry, user, workDate))
         .toInt();
+    tx.commit();
+    return serial;
 }
 
 WriteOutcome DraftRegisterStore::update(int serial, const DraftEntry& entry, const QString& user,
@@ -197,11 +200,13 @@ WriteOutcome DraftRegisterStore::update(int serial, const DraftEntry& entry, con
 {
     QVariantList values = entryValues(entry, user, workDate);
     values << serial << draft_state::kNotDue;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const int written = m_connection.execute(
         QStringLiteral("UPDATE HuiPiao SET HuiPiaoHM = ?, ChengDuiDW = ?, ShouDaoRQ = ?, ChuPiaoRQ = ?, BeiShuR = ?, "
                        "DaoQiRQ = ?, ChuPiaoYH = ?, JinE = ?, ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, KF = ?, "
                        "JinZhangPZH = ?, cState = ?, LoginUser = ?, LoginDate = ? WHERE XH = ? AND cState = ?"),
         values);
+    tx.commit();
     if (written > 0)
         return WriteOutcome::Written;
     return m_connection.query(QStringLiteral("SELECT XH FROM HuiPiao WHERE XH = ?"), {serial}).recordCount() == 0
@@ -224,12 +229,14 @@ WriteOutcome DraftRegisterStore::changeState(int serial, const DraftStateChange&
         values << change.transferee;
     }
     values << change.handler << change.handled << serial << shownState;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const int written = m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, "
                                                             "HuiDianRQ = ?, KF = ?, cState = ?") +
                                                  sides +
                                                  QStringLiteral(", ChengBanR = ?, ChengBanRQ = ? WHERE XH = ? "
                                                                 "AND cState = ?"),
                                              values);
+    tx.commit();
     if (written > 0)
         return WriteOutcome::Written;
     return m_connection.query(QStringLiteral("SELECT XH FROM HuiPiao WHERE XH = ?"), {serial}).recordCount() == 0
@@ -272,8 +279,11 @@ DeleteRefusal DraftRegisterStore::remove(int serial)
 
 TransitOutcome DraftRegisterStore::markInTransit(int serial)
 {
-    if (m_connection.execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ? AND cState = ?"),
-                             {draft_state::kInTransit, serial, draft_state::kNotDue}) > 0)
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const int written = m_connection.execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ? AND cState = ?"),
+                                             {draft_state::kInTransit, serial, draft_state::kNotDue});
+    tx.commit();
+    if (written > 0)
         return {};
     db::RowSet rs = m_connection.query(QStringLiteral("SELECT HuiPiaoHM, cState FROM HuiPiao WHERE XH = ?"), {serial});
     if (rs.eof())

@@ -73,13 +73,19 @@ void ReceiptBookStore::issue(const QVector<ReceiptBookRange>& books, const QStri
 
 bool ReceiptBookStore::remove(int book)
 {
-    return m_connection.execute(QStringLiteral("DELETE FROM ShouJvGL WHERE ID = ? AND NextHM = KaiShiHM"), {book}) == 1;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const bool removed =
+        m_connection.execute(QStringLiteral("DELETE FROM ShouJvGL WHERE ID = ? AND NextHM = KaiShiHM"), {book}) == 1;
+    tx.commit();
+    return removed;
 }
 
 void ReceiptBookStore::markReturned(int book, const QString& user, const QDate& businessDate)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("UPDATE ShouJvGL SET HuiSouflag = 1, huisouuser = ?, huisoudate = ? WHERE ID = ?"),
                          {user, QDateTime(businessDate, QTime()), book});
+    tx.commit();
 }
 
 QVector<BookNumberLine> ReceiptBookStore::numbers(int book, int numberLength)

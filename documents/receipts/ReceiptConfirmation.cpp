@@ -3,6 +3,7 @@
 #include "core/CodeCondition.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 #include <QDateTime>
 
@@ -52,10 +53,13 @@ QVector<ConfirmRow> ReceiptConfirmation::list(const ConfirmFilter& f)
 bool ReceiptConfirmation::setConfirmed(const QString& number, bool confirmed)
 {
     // The conditions stand on the row written, so a change committed meanwhile is seen.
-    return m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = ? WHERE PJHM = ? AND IsPrint = ? AND ")
-                                    + listed({}),
-                                {confirmed ? 1 : 0, number, confirmed ? 0 : 1})
-           == 1;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const bool written = m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = ? WHERE PJHM = ? AND IsPrint = ? AND ")
+                                                  + listed({}),
+                                              {confirmed ? 1 : 0, number, confirmed ? 0 : 1})
+                         == 1;
+    tx.commit();
+    return written;
 }
 
 std::optional<bool> ReceiptConfirmation::listedState(const QString& number)

@@ -127,29 +127,36 @@ void ReceiptStore::remove(const QString& number)
                               .scalar(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = ? AND IsChenDui = 1"),
                                       {number})
                               .toString();
-    if (!batch.isEmpty()) {
-        if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ? AND IsCK <> 0"), {batch})
-                .toInt()
-            > 0)
-            throw ReceiptError(kDeleteReleased);
+    if (!batch.isEmpty()
+        && m_connection.scalar(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ? AND IsCK <> 0"), {batch})
+                   .toInt()
+               > 0)
+        throw ReceiptError(kDeleteReleased);
+    // The receipt goes first and only while still open, so that its bills never go without it.
+    if (m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ?") + kReceiptOpen, {number}) != 1)
+        throw ReceiptError(QStringLiteral("当前收据已打印确认,不允许删除!"));
+    if (!batch.isEmpty())
         m_connection.execute(QStringLiteral("DELETE FROM ChenDuiChild WHERE ChenDuiBH = ? AND IsCK = 0"), {batch});
-    }
-    m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ?") + kReceiptOpen, {number});
     tx.commit();
 }
 
 void ReceiptStore::acknowledge(const QString& number)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = ?") + kReceiptOpen, {number}) != 1)
         throw ReceiptError(QStringLiteral("该收据已经打印,不能再次打印!"));
+    tx.commit();
 }
 
 bool ReceiptStore::voidReceipt(const QString& number)
 {
-    return m_connection.execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ? AND IsPrint = 0 AND ZF = 0 "
-                                               "AND (CerHM IS NULL OR CerHM = '')"),
-                                {number})
-           == 1;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const bool voided = m_connection.execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ? AND IsPrint = 0 "
+                                                            "AND ZF = 0 AND (CerHM IS NULL OR CerHM = '')"),
+                                             {number})
+                        == 1;
+    tx.commit();
+    return voided;
 }
 
 } // namespace qm::documents

@@ -83,10 +83,13 @@ RefundStore::Stored RefundStore::stateOf(const QString& number)
 
 bool RefundStore::remove(const QString& number)
 {
-    return m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ? AND KuanXiangLB = 2 "
-                                               "AND (CerHM IS NULL OR CerHM = '')"),
-                                {number})
-           == 1;
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const bool removed = m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ? AND KuanXiangLB = 2 "
+                                                             "AND (CerHM IS NULL OR CerHM = '')"),
+                                              {number})
+                         == 1;
+    tx.commit();
+    return removed;
 }
 
 } // namespace qm::documents

@@ -81,7 +81,10 @@ core::SqlCondition AuditListStore::listedCondition(const AuditRow& from)
 
 bool AuditListStore::write(const AuditRow& from, const AuditRow& to)
 {
-    return !writeListed({from.autoNum}, from, to).isEmpty();
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const bool written = !writeListed({from.autoNum}, from, to).isEmpty();
+    tx.commit();
+    return written;
 }
 
 QSet<int> AuditListStore::writeListed(const QVariantList& keys, const AuditRow& from, const AuditRow& to)
@@ -156,7 +159,7 @@ AuditPass AuditListStore::pass(const QVector<AuditRow>& rows, const std::functio
     for (int i = 0; i < pass.rows.size(); ++i)
         if (due(pass.rows[i]))
             alike[listedKey(pass.rows[i])].append(i);
-    db::Transaction transaction(m_connection);
+    db::Transaction transaction(m_connection, db::Transaction::WriteLock);
     for (const QVector<int>& group : std::as_const(alike)) {
         for (qsizetype from = 0; from < group.size(); from += kKeysAStatement) {
             const QVector<int> run = group.mid(from, kKeysAStatement);

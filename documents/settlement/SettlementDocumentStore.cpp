@@ -42,6 +42,8 @@ struct SettlementAssignments {
 
 } // namespace
 
+const QString SettlementDocumentStore::kChanged = QStringLiteral("该单据已被其他用户修改，请重新打开。");
+
 SettlementDocumentStore::SettlementDocumentStore(db::Connection& connection, core::DocumentSide side)
     : m_connection(connection), m_side(side), m_master(BillTypeRecord::masterTable(side)),
       m_child(BillTypeRecord::lineTable(side))
@@ -61,6 +63,17 @@ std::optional<SettlementListRow> SettlementDocumentStore::row(int autoNum)
 {
     const QVector<SettlementListRow> rows = read(QStringLiteral("m.AutoNum = ?"), {autoNum});
     return rows.isEmpty() ? std::nullopt : std::optional<SettlementListRow>(rows.first());
+}
+
+QList<db::StampQuery> SettlementDocumentStore::documentQueries(int autoNum) const
+{
+    return {{QStringLiteral("SELECT * FROM %1 WHERE AutoNum = ?").arg(m_master), {autoNum}},
+            {QStringLiteral("SELECT * FROM %1 WHERE AutoNum = ?").arg(m_child), {autoNum}}};
+}
+
+db::ReadStamp SettlementDocumentStore::asRead(int autoNum)
+{
+    return db::ReadStamp::of(m_connection, documentQueries(autoNum));
 }
 
 QVector<SettlementListRow> SettlementDocumentStore::read(const QString& where, const QVariantList& params)
@@ -121,10 +134,12 @@ SettlementDocumentStore::Saved SettlementDocumentStore::add(const SettlementDocu
     return saved;
 }
 
-QString SettlementDocumentStore::edit(int autoNum, const SettlementDocument& document, const SettlementContext& context)
+QString SettlementDocumentStore::edit(int autoNum, const SettlementDocument& document, const SettlementContext& context,
+                                      const db::ReadStamp& read)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const QString number = lockedCheck(autoNum, kEditLocked, context);
+    read.require(m_connection, documentQueries(autoNum), kChanged);
     checkPeriod(document.date, context);
     writeHeader(autoNum, document);
     writeLines(autoNum, document);
@@ -132,10 +147,11 @@ QString SettlementDocumentStore::edit(int autoNum, const SettlementDocument& doc
     return number;
 }
 
-void SettlementDocumentStore::remove(int autoNum, const SettlementContext& context)
+void SettlementDocumentStore::remove(int autoNum, const SettlementContext& context, const db::ReadStamp& read)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     lockedCheck(autoNum, kDeleteLocked, context);
+    read.require(m_connection, documentQueries(autoNum), kChanged);
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_child), {autoNum});
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_master), {autoNum});
     tx.commit();

@@ -2,6 +2,7 @@
 
 #include "core/DocumentPrintSource.h"
 #include "documents/settlement/SettlementDocument.h"
+#include "platform/db/ReadStamp.h"
 #include "platform/error/Refusal.h"
 
 #include <QDate>
@@ -57,6 +58,10 @@ public:
     // The stored header of `autoNum` as a row of the list, whatever the list's conditions;
     // nothing when it is gone.
     std::optional<SettlementListRow> row(int autoNum);
+    // The stored document (header and lines) as the window reads it to show it; an edit or a
+    // delete goes through only while the document still holds it.
+    db::ReadStamp asRead(int autoNum);
+    static const QString kChanged;   // "该单据已被其他用户修改，请重新打开。"
 
     struct Saved {
         int autoNum = 0;
@@ -67,10 +72,12 @@ public:
     Saved add(const SettlementDocument& document, const SettlementContext& context);
     // The document `autoNum` rewritten: the same checks of the month, and the stored row must be
     // unsettled, audited by nobody but its maker, and still one the user's entry list holds (his
-    // own or of a maker whose documents EditDJ lets him edit). Answers its number.
-    QString edit(int autoNum, const SettlementDocument& document, const SettlementContext& context);
-    // Deletes the document `autoNum` and its lines under the same check of the stored row.
-    void remove(int autoNum, const SettlementContext& context);
+    // own or of a maker whose documents EditDJ lets him edit), and hold `read` (kChanged
+    // otherwise). Answers its number.
+    QString edit(int autoNum, const SettlementDocument& document, const SettlementContext& context,
+                 const db::ReadStamp& read);
+    // Deletes the document `autoNum` and its lines under the same checks of the stored row.
+    void remove(int autoNum, const SettlementContext& context, const db::ReadStamp& read);
 
     static constexpr int kMaxKey = 32767;
 
@@ -82,6 +89,7 @@ private:
     // another than its maker, and with "无此权限！" when the entry list no longer holds it for the
     // user. Answers its number.
     QString lockedCheck(int autoNum, const QString& lockedMessage, const SettlementContext& context);
+    QList<db::StampQuery> documentQueries(int autoNum) const;
     void writeHeader(int autoNum, const SettlementDocument& d);
     void writeLines(int autoNum, const SettlementDocument& d);
 

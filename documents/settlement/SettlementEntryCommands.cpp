@@ -81,6 +81,8 @@ void SettlementEntryForm::editShown()
     // meanwhile): the form then stays in browse.
     m_control->setComMB(false);
     m_control->setTPzdrq(false);
+    // The control's read for the edit is the one the save compares with.
+    m_shownAsRead = store().asRead(m_shown->autoNum);
     if (!m_control->EditDanju(true)) {
         m_control->setComMB(true);
         return;
@@ -101,9 +103,9 @@ bool SettlementEntryForm::DanjuSave(const QString& SaveBZ)
         } else {
             if (!m_shown)
                 throw db::DbError(kEntryRowGone, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
-            mLastBianHao = store().edit(m_shown->autoNum, document, context());
+            mLastBianHao = store().edit(m_shown->autoNum, document, context(), m_shownAsRead);
         }
-    } catch (const SettlementRefusal& refusal) {
+    } catch (const error::Refusal& refusal) {
         ui::message(refusal.message(), ui::Icon::Exclamation);
         return false;
     } catch (const std::exception& failure) {
@@ -138,7 +140,7 @@ void SettlementEntryForm::saveEdited()
 {
     if (!DanjuSave(QStringLiteral("Edit")))
         return;
-    m_control->SetDisplayDanJu(m_shown->autoNum);
+    display(m_shown->autoNum);
     setBrowseStateAfterSave();
     m_control->setComMB(true);
 }
@@ -167,8 +169,8 @@ void SettlementEntryForm::deleteShown()
         != ui::Answer::Yes)
         return;
     try {
-        store().remove(m_shown->autoNum, context());
-    } catch (const SettlementRefusal& refusal) {
+        store().remove(m_shown->autoNum, context(), m_shownAsRead);
+    } catch (const error::Refusal& refusal) {
         ui::message(refusal.message(), ui::Icon::Exclamation);
         return;
     } catch (const db::DbError& failure) {

@@ -115,7 +115,14 @@ void SettlementEntryForm::showRow(std::optional<int> row)
     if (!row)
         return;
     m_shown = m_rows[*row];
-    m_control->SetDisplayDanJu(m_shown->autoNum);
+    display(m_shown->autoNum);
+}
+
+// Read before the control reads: a change landing between the two makes a later write refuse.
+void SettlementEntryForm::display(int autoNum)
+{
+    m_shownAsRead = autoNum != 0 ? store().asRead(autoNum) : db::ReadStamp();
+    m_control->SetDisplayDanJu(autoNum);
 }
 
 void SettlementEntryForm::applyNavigation()
@@ -130,7 +137,7 @@ void SettlementEntryForm::RefreshDJ(const QString& Mbbh)
     m_nav.reset(static_cast<int>(m_rows.size()));
     m_shown.reset();
     if (m_rows.isEmpty()) {
-        m_control->SetDisplayDanJu(0);
+        display(0);
     } else {
         showRow(m_nav.standOn(rowOfNumber(mLastBianHao)));
         m_nav.setEnabled(DocumentListNavigator::Jump, true);
@@ -212,7 +219,7 @@ void SettlementEntryForm::jump()
     ui::unload<FrmPJInputJump>();
     if (!chosen)
         return;
-    m_control->SetDisplayDanJu(chosen->autoNum);
+    display(chosen->autoNum);
     int found = rowOfKey(chosen->autoNum);
     if (found < 0) {
         reloadRows();

@@ -97,6 +97,9 @@ private:
     int rowOfNumber(const QString& number) const;
     int rowOfKey(int autoNum) const;
     void showRow(std::optional<int> row);
+    // The control shows the stored document `autoNum`; what it read is what an edit or a delete
+    // expects.
+    void display(int autoNum);
     void jump();
     // The list's state of the stored document: locked when audited by another than its maker.
     static bool locked(const SettlementListRow& row);
@@ -106,6 +109,7 @@ private:
     DocumentListNavigator m_nav;
     QVector<SettlementListRow> m_rows;
     std::optional<SettlementListRow> m_shown;
+    db::ReadStamp m_shownAsRead;
     QString mLastBianHao;
     QAction* m_saveButton = nullptr;
 };

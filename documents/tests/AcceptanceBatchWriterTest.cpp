@@ -1,4 +1,5 @@
 #include "documents/acceptance/AcceptanceBatchWriter.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/AcceptanceFixture.h"
 
 #include "platform/db/Transaction.h"
@@ -29,7 +30,7 @@ protected:
     }
     void addBatchRow(const QString& batch)
     {
-        db().execute(QStringLiteral("INSERT INTO ChenDuiMain (ChenDuiBH, YongHu) VALUES (?, 1)"), {batch});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ChenDuiMain (ChenDuiBH, YongHu) VALUES (?, 1)"), {batch});
     }
 };
 
@@ -52,7 +53,7 @@ TEST_P(AcceptanceBatchWriterTest, BatchNumberIsTheMonthsHighestPlusOne)
 {
     for (const BatchNumberCase& c : kBatchNumberCases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM ChenDuiMain"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ChenDuiMain"));
         for (const QString& b : c.stored)
             addBatchRow(b);
         EXPECT_EQ(nextNumber(c.businessDate), QString::fromLatin1(c.expected));
@@ -157,7 +158,7 @@ TEST_P(AcceptanceBatchWriterTest, IntakeMatchesTheBillsAgainstTheAmountStoredNow
     addReceipt(QStringLiteral("R1"), 1, 5000);
     const core::Money picked = core::Money::fromText(QStringLiteral("5000"));
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    other->execute(QStringLiteral("UPDATE Receipt SET JinE = 6000 WHERE PJHM = 'R1'"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE Receipt SET JinE = 6000 WHERE PJHM = 'R1'"));
     try {
         AcceptanceBatchWriter(db()).takeIn({1, QStringLiteral("u"), QDate(2024, 3, 20)}, QStringLiteral("R1"), picked,
                                            {bill(QStringLiteral("P1"), "3000"), bill(QStringLiteral("P2"), "2000")});

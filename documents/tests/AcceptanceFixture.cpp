@@ -1,4 +1,5 @@
 #include "documents/tests/AcceptanceFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 
@@ -8,12 +9,12 @@ namespace qm::documents::testing {
 
 void AcceptanceTest::addPartner(int id, const QString& name)
 {
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {id, name});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {id, name});
 }
 
 void AcceptanceTest::addReceipt(const QString& number, int payer, double amount, bool isVoid, const QString& batch)
 {
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, JinE, KuanXiangLB, ZF, IsChenDui, ChenDuiBH) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, JinE, KuanXiangLB, ZF, IsChenDui, ChenDuiBH) "
                                 "VALUES (?, ?, ?, ?, 1, ?, ?, ?)"),
                  {number, QDateTime(QDate(2024, 3, 1), QTime()), payer, amount, isVoid ? 1 : 0, batch.isEmpty() ? 0 : 1,
                   batch});

@@ -1,4 +1,5 @@
 #include "common/pickers/frmQI.h"
+#include "platform/testing/LockedWrites.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
@@ -39,7 +40,7 @@ protected:
         office::OfficeSession::shared().ensureStarted();
         gWorkDate = QDate(2024, 3, 20);
         gUserName = QStringLiteral("出纳甲");
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
     }
     void TearDown() override
     {
@@ -170,7 +171,7 @@ TEST_P(AcceptancePrintTest, ReceiptPrintsItsSheetAndItsBillsFourAPage)
 TEST_P(AcceptancePrintTest, NewReceiptWithBillsIsPrintedThenStored)
 {
     gSJHMLen = 7;
-    db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
     frmSJDJ& w = ui::form<frmSJDJ>();
     w.TB->button(QStringLiteral("addnew"))->trigger();
     whenShown<common::frmQI>([](common::frmQI& picker) {

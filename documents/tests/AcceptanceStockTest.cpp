@@ -1,4 +1,5 @@
 #include "documents/acceptance/AcceptanceBatchWriter.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/acceptance/AcceptanceStock.h"
 #include "documents/tests/AcceptanceFixture.h"
 
@@ -43,7 +44,7 @@ protected:
     }
     void voidReceipt(const QString& receipt)
     {
-        db().execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ?"), {receipt});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ?"), {receipt});
     }
 
     QString batchA;

@@ -1,4 +1,5 @@
 #include "common/pickers/frmQI.h"
+#include "platform/testing/LockedWrites.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
@@ -35,7 +36,7 @@ protected:
         DocumentWindowsTest::SetUp();
         gWorkDate = QDate(2024, 3, 20);
         gUserName = QStringLiteral("出纳甲");
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
     }
     void TearDown() override
     {
@@ -45,7 +46,7 @@ protected:
     }
     void addReceipt(const QString& number, int payer, double amount)
     {
-        db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES (?, ?, ?, 1)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES (?, ?, ?, 1)"),
                      {number, payer, amount});
     }
     static void enterBill(AcceptanceBillEditor& e, const char* piaoHao, const char* amount, const char* note = "")
@@ -160,7 +161,7 @@ TEST_P(AcceptanceWindowsTest, ReceiptPickerChoosesWithEnterCancelsWithEscAndRefu
     addReceipt(QStringLiteral("0000120"), 1, 500);
     addReceipt(QStringLiteral("0000'12"), 1, 700.25);
     addReceipt(QStringLiteral("0000130"), 2, 900);
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB, ZF) VALUES ('0000140', 1, 1, 1, 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB, ZF) VALUES ('0000140', 1, 1, 1, 1)"));
 
     FrmCDShouJvSelect& picker = ui::form<FrmCDShouJvSelect>();
     picker.refGrid(QStringLiteral("往来单位"), 1);
@@ -317,9 +318,9 @@ TEST_P(AcceptanceWindowsTest, ReleaseTotalAddsTheKeptAmounts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM ChenDuiChild"));
-        db().execute(QStringLiteral("DELETE FROM ChenDuiMain"));
-        db().execute(QStringLiteral("DELETE FROM Receipt"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ChenDuiChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ChenDuiMain"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
         addReceipt(QStringLiteral("R1"), 1, 1);
         AcceptanceBills bills;
         for (int i = 0; i < c.amounts.size(); ++i)

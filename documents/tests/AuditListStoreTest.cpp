@@ -1,4 +1,5 @@
 #include "documents/settlement/AuditListStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/AuditMarks.h"
 #include "documents/tests/DocumentsFixture.h"
 #include "platform/db/DbError.h"
@@ -27,7 +28,7 @@ protected:
     void auditDoc(bool sales, int key, const char* type, const char* number, const QDate& date, const char* maker,
                   const char* auditor = nullptr, const char* settled = nullptr)
     {
-        db().execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, "
                                     "ShengHeDate, JSPH) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                          .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
                      {key, QString::fromLatin1(type), QString::fromUtf8(number), date, QString::fromUtf8(maker),
@@ -37,7 +38,7 @@ protected:
     }
     void grantAuditOf(const char* type, const char* makers)
     {
-        db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
                      {QString::fromLatin1(type), QString::fromLatin1(makers)});
     }
     QVector<AuditRow> auditList(core::DocumentSide side = core::DocumentSide::Sales)
@@ -129,10 +130,10 @@ TEST_P(AuditListStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChanges
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
         auditDoc(true, 1, "1001", "A1", QDate(2024, 3, 2), "M[甲]", c.auditor);
         const AuditRow listed = auditList().at(0);
-        otherWorkstation()->execute(QString::fromUtf8(c.meanwhile) + QStringLiteral(" WHERE AutoNum = 1"));
+        qm::testing::locked(*otherWorkstation()).execute(QString::fromUtf8(c.meanwhile) + QStringLiteral(" WHERE AutoNum = 1"));
         AuditListStore store(db(), core::DocumentSide::Sales);
         try {
             if (c.audit)
@@ -155,7 +156,7 @@ TEST_P(AuditListStoreTest, BatchAuditWritesTheUnauditedRowsAndSkipsRowsChangedMe
     auditDoc(true, 3, "1001", "A3", QDate(2024, 3, 3), "M[甲]");
     auditDoc(true, 4, "1001", "A4", QDate(2024, 3, 4), "M[甲]");
     const QVector<AuditRow> listed = auditList();
-    otherWorkstation()->execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
     const AuditPass pass = AuditListStore(db(), core::DocumentSide::Sales).auditAll(listed, stamp, today);
     EXPECT_EQ(pass.written, 2);
@@ -173,12 +174,12 @@ TEST_P(AuditListStoreTest, BatchCancelClearsOwnMarksWithTheirDates)
     grantAuditOf("1001", "M,");
     auditDoc(true, 1, "1001", "A1", QDate(2024, 3, 1), "M[甲]", "U[用户]");
     auditDoc(true, 2, "1001", "A2", QDate(2024, 3, 2), "M[甲]");
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 2"));
     auditDoc(true, 3, "1001", "A3", QDate(2024, 3, 3), "M[甲]", "U[用户]");
     auditDoc(true, 4, "1001", "A4", QDate(2024, 3, 4), "M[甲]", "N[乙]");
     const QVector<AuditRow> listed = auditList();
     ASSERT_EQ(numbersOf(listed), (QStringList{"A1", "A2", "A3"})) << "another auditor's row is never listed";
-    otherWorkstation()->execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
     const AuditPass pass = AuditListStore(db(), core::DocumentSide::Sales).cancelAll(listed);
     EXPECT_EQ(pass.written, 1);
@@ -195,12 +196,12 @@ TEST_P(AuditListStoreTest, ABatchThatFailsPartWayWritesNothing)
     for (int key = 1; key <= 3; ++key)
         auditDoc(true, key, "1001", QStringLiteral("A%1").arg(key).toLatin1().constData(), QDate(2024, 3, key), "M[甲]");
     if (engine() == db::Engine::Sqlite) {
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON jxcXiaoShouMaster WHEN NEW.AutoNum = 2 "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON jxcXiaoShouMaster WHEN NEW.AutoNum = 2 "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        db().execute(QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
                                     "END $$ LANGUAGE plpgsql"));
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON jxcXiaoShouMaster FOR EACH ROW "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON jxcXiaoShouMaster FOR EACH ROW "
                                     "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_audit()"));
     }
     const QVector<AuditRow> listed = auditList();

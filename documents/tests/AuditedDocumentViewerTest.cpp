@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/control/yanpiaoMX.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "platform/ui/FlexGrid.h"
@@ -19,20 +20,20 @@ protected:
         DocumentWindowsTest::SetUp();
         addType(QStringLiteral("1001"), QStringLiteral("票检"));
         addType(QStringLiteral("1002"), QStringLiteral("普通"));
-        db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET YPjs = 1 WHERE Code = '1001'"));
-        db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (1, '东库'), (2, '西库'), (3, '南库')"));
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (7, '东方公司')"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET YPjs = 1 WHERE Code = '1001'"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (1, '东库'), (2, '西库'), (3, '南库')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (7, '东方公司')"));
         viewer.show();
     }
     void setTemplate(const QString& assignments, const char* code = "1001")
     {
-        db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET %1 WHERE Code = ?").arg(assignments), {QString::fromLatin1(code)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET %1 WHERE Code = ?").arg(assignments), {QString::fromLatin1(code)});
     }
     // An audited document by "demo", key `key`, number "P-<key>".
     void storeDocument(int key, const char* code = "1001", const QString& assignments = {})
     {
         addDocument(true, key, QString::fromLatin1(code), QStringLiteral("P-%1").arg(key));
-        db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = ' boss[老板] ', "
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = ' boss[老板] ', "
                                     "LoginUser = 'demo[演示]', danjuDate = ? %1 WHERE AutoNum = ?")
                          .arg(assignments.isEmpty() ? QString() : QStringLiteral(", ") + assignments),
                      {QDate(2024, 3, 2), key});
@@ -40,11 +41,11 @@ protected:
     void storeLine(int key, int row, const char* goods, double quantity, double gainLoss, double amount,
                    const QString& assignments = {})
     {
-        db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, yingkui, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, yingkui, "
                                     "jine) VALUES (?, ?, ?, ?, ?, ?)"),
                      {key, row, QString::fromUtf8(goods), quantity, gainLoss, amount});
         if (!assignments.isEmpty())
-            db().execute(QStringLiteral("UPDATE jxcXiaoShouChild SET %1 WHERE AutoNum = ? AND RowCounts = ?").arg(assignments),
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouChild SET %1 WHERE AutoNum = ? AND RowCounts = ?").arg(assignments),
                          {key, row});
     }
     QString boxText(const char* name) const
@@ -87,7 +88,7 @@ TEST_P(AuditedDocumentViewerTest, OnlyAnAuditedDocumentOfATicketTypeIsShown)
         storeLine(9, 1, "旧货", 1, 0, 1);
         viewer.SetDisplayDanJu(9);    // an earlier document stays nowhere
         storeDocument(1, t.code);
-        db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ? WHERE AutoNum = 1"), {t.audited});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ? WHERE AutoNum = 1"), {t.audited});
         storeLine(1, 1, "甲", 2, 0, 10);
         viewer.SetDisplayDanJu(1);
         EXPECT_EQ(grid("MxGrid").rows(), t.shown ? 2 : 1);
@@ -100,8 +101,8 @@ TEST_P(AuditedDocumentViewerTest, OnlyAnAuditedDocumentOfATicketTypeIsShown)
         EXPECT_EQ(dimensionRows(), QStringList{"=@"});
         EXPECT_EQ(boxText("PJ_CKMC"), QString());
         EXPECT_EQ(boxText("TxtFZHS_KJPZ"), QString());
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
     }
 }
 
@@ -127,8 +128,8 @@ TEST_P(AuditedDocumentViewerTest, TotalsAreSummedFirstAndFormattedOnce)
         viewer.SetDisplayDanJu(1);
         EXPECT_EQ(boxText("TxtHjSL"), QString::fromLatin1(t.quantity));
         EXPECT_EQ(boxText("TxtHjJE"), QString::fromLatin1(t.amount));
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
     }
     storeDocument(1);
     storeLine(1, 1, "甲", 0.00004, 0, 1);
@@ -140,8 +141,8 @@ TEST_P(AuditedDocumentViewerTest, ThreeRowsShowTheFirstRowsDimensionsAfterTheHea
 {
     addDimension(QStringLiteral("dimdept"), QStringLiteral("部门"));
     addDimension(QStringLiteral("dimarea"), QStringLiteral("地区"));
-    db().execute(QStringLiteral("INSERT INTO dimdept (ID, Name) VALUES (1, '销售部')"));
-    db().execute(QStringLiteral("INSERT INTO dimarea (ID, Name) VALUES (1, '华东'), (2, '华北')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO dimdept (ID, Name) VALUES (1, '销售部')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO dimarea (ID, Name) VALUES (1, '华东'), (2, '华北')"));
     setTemplate(QStringLiteral("dimdept = 1, dimdept_dir = 1, dimarea = 1, dimarea_dir = 0, WLDW = 1, wldw_dir = 0"));
     storeDocument(1, "1001", QStringLiteral("dimdept = 1"));
     storeLine(1, 2, "乙", 1, 0, 1, QStringLiteral("dimarea = 2"));
@@ -168,7 +169,7 @@ TEST_P(AuditedDocumentViewerTest, TwoDimensionsOfOneNameAndANullPlacement)
     addDimension(QStringLiteral("dimtwo"), QStringLiteral("同名"));
     addDimension(QStringLiteral("dimnull"), QStringLiteral("无位"));
     for (const char* f : {"dimone", "dimtwo", "dimnull"})
-        db().execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (1, '%1项')").arg(QString::fromLatin1(f)));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (1, '%1项')").arg(QString::fromLatin1(f)));
     setTemplate(QStringLiteral("dimone = 1, dimone_dir = 1, dimtwo = 1, dimtwo_dir = 1, dimnull = 1, dimnull_dir = NULL"));
     storeDocument(1, "1001", QStringLiteral("dimone = 1, dimtwo = 1, dimnull = 1"));
     storeLine(1, 1, "甲", 1, 0, 1, QStringLiteral("dimnull = 1"));
@@ -226,7 +227,7 @@ TEST_P(AuditedDocumentViewerTest, RowDimensionsOfATypeWithoutTheMarkAndAWrongKey
 TEST_P(AuditedDocumentViewerTest, AFirstRowWithoutGoodsKeepsWhatTheLastRowShowed)
 {
     addDimension(QStringLiteral("dimarea"), QStringLiteral("地区"));
-    db().execute(QStringLiteral("INSERT INTO dimarea (ID, Name) VALUES (1, '华东'), (2, '华北')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO dimarea (ID, Name) VALUES (1, '华东'), (2, '华北')"));
     setTemplate(QStringLiteral("dimarea = 1, dimarea_dir = 0"));
     storeDocument(1);
     storeLine(1, 1, "", 1, 0, 1, QStringLiteral("dimarea = 1"));

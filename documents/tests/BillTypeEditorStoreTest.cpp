@@ -1,4 +1,5 @@
 #include "documents/billtypes/BillTypeEditorStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/DocumentsFixture.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST_P(BillTypeEditorStoreTest, RefusesInTheEditorsOrder)
          "票据类型编码应为4位1-5打头的数字串！"},
     };
     addType(QStringLiteral("1001-1"), QStringLiteral("零售"));
-    db().execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 2)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 2)"));
     BillTypeEditorStore store(db());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +110,7 @@ TEST_P(BillTypeEditorStoreTest, RefusesInTheEditorsOrder)
 
 TEST_P(BillTypeEditorStoreTest, NumbersSubTypesFromTheCounterSkippingTakenCodes)
 {
-    db().execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 3)"));
     BillTypeEditorStore store(db());
     EXPECT_EQ(store.prepare(QStringLiteral("1001"), EditMode::Add).proposedCode, QStringLiteral("1001-3"));
     EXPECT_EQ(store.prepare(QStringLiteral("1001"), EditMode::Add).caption, QStringLiteral("增加 1001 [销售] 子类别"));
@@ -135,7 +136,7 @@ TEST_P(BillTypeEditorStoreTest, NumbersSubTypesFromTheCounterSkippingTakenCodes)
 
 TEST_P(BillTypeEditorStoreTest, TwelfthChildSortKeyAndTheFallbackBelowTheFirstLevel)
 {
-    db().execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('2001', 12)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('2001', 12)"));
     BillTypeEditorStore store(db());
     BillTypeDraft group = leaf(QStringLiteral("2001"), QStringLiteral("材料"));
     group.detail = false;
@@ -156,7 +157,7 @@ TEST_P(BillTypeEditorStoreTest, TwelfthChildSortKeyAndTheFallbackBelowTheFirstLe
 
 TEST_P(BillTypeEditorStoreTest, RefusesASerialAbove9999)
 {
-    db().execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 10000)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 10000)"));
     BillTypeEditorStore store(db());
     const BillTypeSaveResult r = store.save(leaf(QStringLiteral("1001"), QStringLiteral("零售")));
     EXPECT_EQ(r.message, QStringLiteral("类别 [1001] 的下级类别编号已用完，不能再增加!"));
@@ -230,7 +231,7 @@ TEST_P(BillTypeEditorStoreTest, DimensionPairsBuiltInFirstThenTheRegistry)
     EXPECT_FALSE(r.dimensions[2].on);
     EXPECT_TRUE(r.dimensions[4].on && r.dimensions[4].header);
     // A Null placement reads as the lines, a Null switch as off.
-    db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET BM_dir = NULL, CKGL = NULL WHERE Code = '1001-1'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET BM_dir = NULL, CKGL = NULL WHERE Code = '1001-1'"));
     const BillTypeRecord nulls = store.find(QStringLiteral("1001-1")).value();
     EXPECT_TRUE(nulls.dimensions[4].on && !nulls.dimensions[4].header);
     EXPECT_FALSE(nulls.dimensions[0].on);

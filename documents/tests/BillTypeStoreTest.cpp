@@ -1,4 +1,5 @@
 #include "documents/billtypes/BillTypeColumns.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/billtypes/BillTypeStore.h"
 #include "documents/billtypes/EntryBasisStore.h"
 #include "documents/tests/DocumentsFixture.h"
@@ -19,7 +20,7 @@ protected:
         for (int i = 1; i <= 12; ++i)
             addType(QStringLiteral("1001-%1").arg(i), QStringLiteral("子%1").arg(i), i != 1);
         addType(QStringLiteral("1001-1-1"), QStringLiteral("门市"));
-        db().execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 13), ('1001-1', 2)"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 13), ('1001-1', 2)"));
     }
 
     StoreResult remove(const QString& code, bool yes = true)
@@ -46,7 +47,7 @@ TEST_P(BillTypeStoreTest, DeleteRefusals)
 {
     addType(QStringLiteral("2001"), QStringLiteral("采购"));
     addType(QStringLiteral("2002"), QStringLiteral("订货"));
-    db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET DDlr = 1, DDcode = '2002', DDName = '订货' WHERE Code = '2001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET DDlr = 1, DDcode = '2002', DDName = '订货' WHERE Code = '2001'"));
     addDocument(false, 1, QStringLiteral("1001-3"), QStringLiteral("CG1"));
     struct Case {
         const char* code;
@@ -94,13 +95,13 @@ TEST_P(BillTypeStoreTest, TreeAndListInSortKeyOrder)
 TEST_P(BillTypeStoreTest, ListLayoutForcesItsColumnsAndNamesOnlyRealColumns)
 {
     addDimension(QStringLiteral("BM"), QStringLiteral("部门"));
-    db().execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN Bogus SMALLINT"));
-    db().execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN Bogus_Title VARCHAR(40)"));
-    db().execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN Bogus_Width INTEGER"));
-    db().execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN BM_dir SMALLINT"));
-    db().execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN BM_dir_Title VARCHAR(40)"));
-    db().execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN BM_dir_Width INTEGER"));
-    db().execute(QStringLiteral("UPDATE jxcrowListOption SET Bogus = 1, Bogus_Title = 'x', BM_dir = 1, "
+    qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN Bogus SMALLINT"));
+    qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN Bogus_Title VARCHAR(40)"));
+    qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN Bogus_Width INTEGER"));
+    qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN BM_dir SMALLINT"));
+    qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN BM_dir_Title VARCHAR(40)"));
+    qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN BM_dir_Width INTEGER"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcrowListOption SET Bogus = 1, Bogus_Title = 'x', BM_dir = 1, "
                                 "BM_dir_Title = '部门主记录', BM_dir_Width = 900, ZJM = NULL"));
     common::ListLayout layout(db(), BillTypeColumns::listSource());
     const QVector<common::ListColumn> columns = layout.load().value();
@@ -127,7 +128,7 @@ TEST_P(BillTypeStoreTest, ListLayoutForcesItsColumnsAndNamesOnlyRealColumns)
     ASSERT_EQ(rows.recordCount(), 1);
     EXPECT_TRUE(rows.valueAt(0, 1).isNull());
 
-    db().execute(QStringLiteral("DELETE FROM jxcrowListOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcrowListOption"));
     EXPECT_FALSE(layout.load());
     EXPECT_EQ(layout.save({}).message, QStringLiteral("样式表无记录！"));
 }

@@ -1,4 +1,5 @@
 #include "common/widgets/KeyedTree.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/billtypes/FrmMRpiaoju.h"
 #include "documents/billtypes/FrmPiaojuLX.h"
 #include "documents/billtypes/FrmPiaojuLXChild.h"
@@ -121,11 +122,11 @@ TEST_P(BillTypeWindowsTest, RefreshFallsBackToTheNearestSurvivingNode)
     FrmPiaojuLX& m = open();
     KeyedTree& tree = *m.RowTree;
     clickNode(tree, tree.node("K1001-1"));
-    db().execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = '1001-1'"));   // another workstation
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = '1001-1'"));   // another workstation
     press(m, "ref");
     EXPECT_EQ(tree.selectedNode(), tree.node("K1001"));
     EXPECT_EQ(column(*m.rowList, 0), QStringList{"1001"});
-    db().execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = '1001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = '1001'"));
     press(m, "ref");
     EXPECT_EQ(tree.selectedNode(), tree.node("K1"));
 }

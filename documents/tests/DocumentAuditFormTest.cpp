@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/AuditWindows.h"
 #include "documents/control/DocumentControlBase.h"
 #include "documents/dialogs/FrmPJInputJump.h"
@@ -40,7 +41,7 @@ protected:
         addType(QStringLiteral("2001"), QStringLiteral("采购"));
         addType(QStringLiteral("3001"), QStringLiteral("收款"));
         for (const char* type : {"1001", "2001", "3001"})
-            db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', ?, 1, 'M,demo,')"),
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', ?, 1, 'M,demo,')"),
                          {QString::fromLatin1(type)});
     }
     void TearDown() override
@@ -51,7 +52,7 @@ protected:
 
     void auditFormDoc(bool sales, int key, const char* type, const char* number, const char* auditor = nullptr)
     {
-        db().execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, "
                                     "ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)")
                          .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
                      {key, QString::fromLatin1(type), QString::fromLatin1(number), QDate(2024, 3, key),
@@ -199,7 +200,7 @@ TEST_P(DocumentAuditFormTest, SingleAuditAndCancelWriteTheShownDocument)
 
     // Another workstation audits the shown document: the write is refused and the list keeps its row.
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    other->execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 2"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 2"));
     const AuditRow before = *f.currentRow();
     dialogs.clearShown();
     press(f, "sh");
@@ -216,7 +217,7 @@ TEST_P(DocumentAuditFormTest, AJumpToADocumentSavedAfterLoadingStandsOnIt)
     frmyingSKDJShengHe& f = ui::form<frmyingSKDJShengHe>();
     // Saved after the window loaded, dated before the others: the first row once the list is read again.
     auditFormDoc(true, 3, "1001", "S0-new");
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET danjuDate = '2024-02-01 00:00:00' WHERE AutoNum = 3"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET danjuDate = '2024-02-01 00:00:00' WHERE AutoNum = 3"));
     whenShown<FrmPJInputJump>([](FrmPJInputJump& j) {
         EXPECT_EQ(j.windowTitle(), QStringLiteral("应收单据审核查询跳转"));
         const int index = j.PJ_XZ->findText(QStringLiteral("S0-new"));
@@ -282,7 +283,7 @@ TEST_P(DocumentAuditFormTest, ABatchSaysHowManyDocumentsAnotherUserChangedMeanwh
     auditFormDoc(false, 3, "2001", "P3");
     frmyingFKDJShengHe& f = ui::form<frmyingFKDJShengHe>();
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    other->execute(QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 1, ShengHeRen = 'M[甲]', ShengHeDate = ? "
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 1, ShengHeRen = 'M[甲]', ShengHeDate = ? "
                                   "WHERE AutoNum IN (1, 3)"),
                    {QDate(2024, 3, 1)});
     f.CHKAuto->click();
@@ -291,7 +292,7 @@ TEST_P(DocumentAuditFormTest, ABatchSaysHowManyDocumentsAnotherUserChangedMeanwh
     EXPECT_EQ(marks(false, 1), QStringLiteral("1|M[甲]|2024-03-01"));
     EXPECT_EQ(marks(false, 2), QStringLiteral("1|demo[演示]|") + today());
 
-    other->execute(QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 0, ShengHeRen = NULL, ShengHeDate = ? "
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 0, ShengHeRen = NULL, ShengHeDate = ? "
                                   "WHERE AutoNum = 2"),
                    {QDate(2024, 3, 2)});
     dialogs.clearShown();
@@ -309,12 +310,12 @@ TEST_P(DocumentAuditFormTest, AFailedBatchWritesNothingAndReportsNoCompletion)
     auditFormDoc(true, 2, "1001", "S2", "demo[演示]");
     frmyingSKDJShengHe& f = ui::form<frmyingSKDJShengHe>();
     if (engine() == db::Engine::Sqlite) {
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON jxcXiaoShouMaster WHEN NEW.AutoNum = 2 "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON jxcXiaoShouMaster WHEN NEW.AutoNum = 2 "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        db().execute(QStringLiteral("CREATE FUNCTION refuse_cancel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_cancel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
                                     "END $$ LANGUAGE plpgsql"));
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON jxcXiaoShouMaster FOR EACH ROW "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON jxcXiaoShouMaster FOR EACH ROW "
                                     "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_cancel()"));
     }
     f.CHKAuto->click();

@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/control/DocumentHost.h"
 #include "documents/control/DocumentPickers.h"
 #include "documents/control/yingSK.h"
@@ -52,7 +53,7 @@ protected:
     }
     void setTemplate(const QString& code, const QString& assignments)
     {
-        db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = ?"), {code});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = ?"), {code});
     }
     template <class W>
     static W& part(QWidget& control, const char* name)
@@ -169,13 +170,13 @@ TEST_P(DocumentControlTest, AltLettersAskForTheHostsCommands)
 TEST_P(DocumentControlTest, AStoredDocumentShowsItsLinesAndNoneOfThePreviousOnes)
 {
     setTemplate(QStringLiteral("1001"), QStringLiteral("YHkm = 1, yhkm_dir = 1, xmhs = 1, xmhs_dir = 0"));
-    db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '一号工程'), (4, '二号工程')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '一号工程'), (4, '二号工程')"));
     addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
     addDocument(true, 2, QStringLiteral("1001"), QStringLiteral("XS-2"));
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET YHKM_ID = '100201', YHkm_mc = '旧名', ShengHe = 0, "
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET YHKM_ID = '100201', YHkm_mc = '旧名', ShengHe = 0, "
                                 "ShengHeRen = 'boss[老板]', LoginUser = ' demo[演示] ' WHERE AutoNum = 1"));
     for (const auto& [row, goods, project] : {std::tuple{3, "丙", 4}, std::tuple{1, "甲", 3}, std::tuple{2, "乙", 4}})
-        db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, jine, xmhs) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, jine, xmhs) "
                                     "VALUES (1, ?, ?, 1.5, 2.25, ?)"),
                      {row, QString::fromUtf8(goods), project});
     yingSK c;
@@ -222,7 +223,7 @@ TEST_P(DocumentControlTest, PickersAskOnlyInEditStateAndStoreWhatWasChosen)
 {
     setTemplate(QStringLiteral("1001"), QStringLiteral("DDlr = 1, DDcode = '1002', DDName = '批发单', YHkm = 1, "
                                                       "yhkm_dir = 1, WLDW = 1, wldw_dir = 1"));
-    db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) "
                                 "VALUES ('100201', '100201', '工行', '银行存款\\工行', 1)"));
     const QString bankId = QString::number(number(QStringLiteral("SELECT ID FROM Category WHERE Code = '100201'")));
     ScriptedPickers pickers;
@@ -264,9 +265,9 @@ TEST_P(DocumentControlTest, LinePickersStoreOnTheCurrentLine)
     addDimension(QStringLiteral("dimdept"), QStringLiteral("部门"));
     setTemplate(QStringLiteral("1001"), QStringLiteral("YHkm = 1, yhkm_dir = 0, dimdept = 1, dimdept_dir = 0"));
     addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'demo[演示]', danjuDate = ? WHERE AutoNum = 1"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'demo[演示]', danjuDate = ? WHERE AutoNum = 1"),
                  {QDate(2024, 3, 1)});
-    db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, 1, '甲'), (1, 2, '乙')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, 1, '甲'), (1, 2, '乙')"));
     ScriptedPickers pickers;
     yingSK c;
     c.setPickers(pickers);

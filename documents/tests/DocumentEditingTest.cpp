@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/goods/GoodsQuery.h"
 #include "documents/tests/DocumentFamily.h"
 #include "documents/tests/DocumentWindowsFixture.h"
@@ -33,7 +34,7 @@ protected:
     }
     void setTemplate(const QString& assignments)
     {
-        db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
     }
     std::unique_ptr<DocumentControlBase> newBill(const testing::FamilyKind& kind = testing::familyKind("yingSK"))
     {
@@ -58,7 +59,7 @@ protected:
     void addSoldGood(int id, const QString& name, const QString& barCode, const char* price, const QString& remark)
     {
         addGood(id, QStringLiteral("A%1").arg(id, 4, 10, QLatin1Char('0')), name, 0);
-        db().execute(QStringLiteral("UPDATE jxcPingZhong SET TXCode = ?, xs_price = ?, BeiZhu = ?, GuiGe = '大号', "
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPingZhong SET TXCode = ?, xs_price = ?, BeiZhu = ?, GuiGe = '大号', "
                                     "Unit = '个' WHERE ID = ?"),
                      {barCode, QString::fromLatin1(price).toDouble(), remark, id});
     }
@@ -140,7 +141,7 @@ TEST_P(DocumentEditingTest, TheGoodsCellLooksTheCatalogueUp)
     addSoldGood(2, QStringLiteral("XYZ"), QStringLiteral("7100"), "8", QString());
     addSoldGood(3, QStringLiteral("O'Brien 螺丝"), QStringLiteral("8200"), "1", QString());
     addSoldGood(4, QStringLiteral("采购件"), QStringLiteral("9300"), "1", QString());
-    db().execute(QStringLiteral("UPDATE jxcPingZhong SET danjulx = '2,' WHERE ID = 4"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPingZhong SET danjulx = '2,' WHERE ID = 4"));
     struct Case {
         const char* name;
         const char* typed;
@@ -239,16 +240,16 @@ TEST_P(DocumentEditingTest, EditingAStoredDocumentReadsItAgainUnderTheUsersRight
         for (const Case& t : cases) {
             SCOPED_TRACE(std::string(k.name) + ": " + t.name);
             addDocument(k.sales(), 1, k.code, QStringLiteral("XS-1"));
-            db().execute(QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ?").arg(k.master),
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ?").arg(k.master),
                          {QDate(2024, 3, 2)});
-            db().execute(QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, jine) VALUES (1, 1, '甲', 5)")
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, jine) VALUES (1, 1, '甲', 5)")
                              .arg(k.child));
             auto c = k.make();
             c->setPickers(pickers);
             c->setMbbianhao(k.code);
             c->SetDisplayDanJu(1);
             if (*t.change)
-                db().execute(QStringLiteral("UPDATE %1 SET ").arg(k.master) + QString::fromUtf8(t.change));
+                qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET ").arg(k.master) + QString::fromUtf8(t.change));
             box(*c, "txtRY(2)").setText(QStringLiteral("shown[显示]"));
             dialogs.clearShown();
             EXPECT_EQ(c->EditDanju(true), t.refusal == nullptr);
@@ -256,15 +257,15 @@ TEST_P(DocumentEditingTest, EditingAStoredDocumentReadsItAgainUnderTheUsersRight
             EXPECT_EQ(c->ZhiDanRen(), t.refusal ? QStringLiteral("shown[显示]") : QStringLiteral("demo[演示]"))
                 << "whoever edits becomes the maker; a refusal changes nothing";
             EXPECT_EQ(c->findChild<QToolButton*>(QStringLiteral("FLMove(0)"))->isEnabled(), t.refusal == nullptr);
-            db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
-            db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.master));
         }
     }
 }
 
 TEST_P(DocumentEditingTest, AUserWhoAuditsHisOwnDocumentsFillsTheAuditorBox)
 {
-    db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', '1001', 1, 'demo')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', '1001', 1, 'demo')"));
     auto c = newBill();
     EXPECT_EQ(c->SHR(), QStringLiteral("demo[演示]"));
     EXPECT_EQ(c->ZhiDanRen(), QStringLiteral("demo[演示]"));

@@ -1,4 +1,5 @@
 #include "common/pickers/FrmSupport.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/pickers/FrmSupportYSF.h"
 #include "core/SignInContext.h"
 #include "documents/control/DocumentHost.h"
@@ -55,7 +56,7 @@ protected:
     }
     void setTemplates(const QString& assignments)
     {
-        db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments);
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments);
     }
     std::unique_ptr<DocumentControlBase> bound(const FamilyKind& k)
     {
@@ -75,14 +76,14 @@ protected:
     void storeDocument(const FamilyKind& k, const QString& assignments = {})
     {
         addDocument(k.sales(), 1, k.code, QStringLiteral("D-1"));
-        db().execute(QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ? %2")
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ? %2")
                          .arg(k.master, assignments.isEmpty() ? QString() : QStringLiteral(", ") + assignments),
                      {QDate(2024, 3, 2)});
     }
     void storeLine(const FamilyKind& k, int row, const char* goods, const char* quantity, const char* gainLoss,
                    const char* price, const char* bonus, const char* amount)
     {
-        db().execute(QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, ShuLiang, yingkui, DanJia, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, ShuLiang, yingkui, DanJia, "
                                     "JiangChengJG, jine) VALUES (1, ?, ?, ?, ?, ?, ?, ?)")
                          .arg(k.child),
                      {row, QString::fromUtf8(goods), QString::fromLatin1(quantity).toDouble(),
@@ -93,7 +94,7 @@ protected:
     void addClassGood(int id, const QString& name, const QString& classes, double salesPrice, double purchasePrice)
     {
         addGood(id, QStringLiteral("G%1").arg(id, 4, 10, QLatin1Char('0')), name, 0, true, false, classes);
-        db().execute(QStringLiteral("UPDATE jxcPingZhong SET xs_price = ?, cg_price = ?, GuiGe = '大号' WHERE ID = ?"),
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPingZhong SET xs_price = ?, cg_price = ?, GuiGe = '大号' WHERE ID = ?"),
                      {salesPrice, purchasePrice, id});
     }
     static ui::FlexGrid& grid(QWidget& c, const char* name = "MxGrid")
@@ -179,7 +180,7 @@ TEST_P(DocumentKindsTest, AStoredDocumentShowsItsOwnColumnsAndTotals)
         storeDocument(k);
         storeLine(k, 1, "甲", "10", "1", "10", "0.5", "100");
         storeLine(k, 2, "乙", "5", "0", "10", "0", "50");
-        db().execute(QStringLiteral("UPDATE %1 SET guige = '大', xinghao = 'X', unit = '个', BZ = '注' WHERE RowCounts = 1")
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET guige = '大', xinghao = 'X', unit = '个', BZ = '注' WHERE RowCounts = 1")
                          .arg(k.child));
         auto c = bound(k);
         c->SetDisplayDanJu(1);
@@ -192,21 +193,21 @@ TEST_P(DocumentKindsTest, AStoredDocumentShowsItsOwnColumnsAndTotals)
         for (int col = 0; col < grid(*c).cols(); ++col)
             cells << grid(*c).textMatrix(1, col);
         EXPECT_EQ(cells.join(u'|'), QString::fromUtf8(t.row1));
-        db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
-        db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.master));
     }
 }
 
 TEST_P(DocumentKindsTest, AMissingNameReadsEmptyAndIsRefusedByTheCheck)
 {
     setTemplates(QStringLiteral("CKGL = 1, CKGL_dir = 1, WLDW = 1, wldw_dir = 1, DDlr = 1, DDcode = '1001', DDName = '单据'"));
-    db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (4, '东库')"));
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (7, '东方公司')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (4, '东库')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (7, '东方公司')"));
     for (const FamilyKind& k : familyKinds()) {
         SCOPED_TRACE(k.name);
         storeDocument(k, QStringLiteral("ckid = 4, WLDW = 7, yjcode = '1001', yjbianhao = 'B-1'"));
         storeLine(k, 1, "甲", "1", "0", "2", "0", "2");
-        db().execute(QStringLiteral("DELETE FROM DBck_ID"));   // the warehouse is deleted meanwhile
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM DBck_ID"));   // the warehouse is deleted meanwhile
         auto c = bound(k);
         c->SetDisplayDanJu(1);
         EXPECT_EQ(c->CKID(), 4);
@@ -216,9 +217,9 @@ TEST_P(DocumentKindsTest, AMissingNameReadsEmptyAndIsRefusedByTheCheck)
         dialogs.clearShown();
         EXPECT_FALSE(c->Checkdanju());
         EXPECT_EQ(dialogs.texts(), QStringList{"票据仓库名称不能为空!"});
-        db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
-        db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
-        db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (4, '东库')"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (4, '东库')"));
     }
 }
 
@@ -385,11 +386,11 @@ TEST_P(DocumentKindsTest, EditingMakesTheSelfAuditorBothMakerAndAuditor)
 {
     for (const FamilyKind& k : familyKinds()) {
         SCOPED_TRACE(k.name);
-        db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', ?, 1, 'demo')"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', ?, 1, 'demo')"),
                      {k.code});
         storeDocument(k);
-        db().execute(QStringLiteral("UPDATE %1 SET LoginUser = 'other[别人]'").arg(k.master));
-        db().execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'other', '别人')"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET LoginUser = 'other[别人]'").arg(k.master));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'other', '别人')"));
         storeLine(k, 1, "甲", "1", "0", "2", "0", "2");
         auto c = bound(k);
         c->SetDisplayDanJu(1);
@@ -398,9 +399,9 @@ TEST_P(DocumentKindsTest, EditingMakesTheSelfAuditorBothMakerAndAuditor)
         EXPECT_EQ(c->SHR(), QStringLiteral("demo[演示]"));
         EXPECT_EQ(c->ZhiDanRen(), QStringLiteral("demo[演示]"));
         for (const char* table : {"PJlxQX", "EditDJ"})
-            db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
-        db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
-        db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.master));
     }
 }
 
@@ -428,8 +429,8 @@ TEST_P(DocumentKindsTest, CancelShowsTheStoredDocumentAgain)
         EXPECT_EQ(c->SL(1).plainText(), QStringLiteral("2"));
         EXPECT_EQ(grid(*c).textMatrix(1, 0), QStringLiteral("甲"));
         EXPECT_EQ(box(*c, "TxtHjJE").text(), QStringLiteral("6"));
-        db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
-        db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.master));
     }
 }
 
@@ -441,10 +442,10 @@ TEST_P(DocumentKindsTest, AReceiptTakesTwentyDimensionsASide)
         addDimension(field, QStringLiteral("维度%1").arg(i));
         on << QStringLiteral("%1 = 1, %1_dir = 1").arg(field);
     }
-    db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + on.mid(0, 20).join(QStringLiteral(", "))
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + on.mid(0, 20).join(QStringLiteral(", "))
                  + QStringLiteral(" WHERE Code = '3001'"));
     addType(QStringLiteral("3002"), QStringLiteral("大单"));
-    db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + on.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Code = '3002'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + on.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Code = '3002'"));
     shiSK c;
     c.setPickers(pickers);
     c.setMbbianhao(QStringLiteral("3001"));
@@ -458,7 +459,7 @@ TEST_P(DocumentKindsTest, AReceiptTakesTwentyDimensionsASide)
 TEST_P(DocumentKindsTest, AReceiptsHeaderProjectIsPickedFromEveryProject)
 {
     setTemplates(QStringLiteral("xmhs = 1, xmhs_dir = 1"));
-    db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, 'A项目'), (5, 'B项目')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, 'A项目'), (5, 'B项目')"));
     shiSK c;
     c.setMbbianhao(QStringLiteral("3001"));
     c.show();
@@ -498,7 +499,7 @@ TEST_P(DocumentKindsTest, ABankAccountGoneFromTheChartIsAskedForOnALineAndKeptBy
             setTemplates(QStringLiteral("YHkm = 1, yhkm_dir = ") + QString::fromLatin1(t.placement));
             storeDocument(k, QStringLiteral("YHKM_ID = '100299', YHKM_MC = '旧工行'"));
             storeLine(k, 1, "甲", "1", "0", "2", "0", "2");
-            db().execute(QStringLiteral("UPDATE %1 SET YHKM_ID = '100299', YHKM_MC = '旧工行'").arg(k.child));
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET YHKM_ID = '100299', YHKM_MC = '旧工行'").arg(k.child));
             auto c = bound(k);
             c->SetDisplayDanJu(1);
             if (*t.placement == '1') {
@@ -510,8 +511,8 @@ TEST_P(DocumentKindsTest, ABankAccountGoneFromTheChartIsAskedForOnALineAndKeptBy
             dialogs.clearShown();
             EXPECT_EQ(c->Checkdanju(), t.refusal == nullptr);
             EXPECT_EQ(dialogs.texts(), t.refusal ? QStringList{QString::fromUtf8(t.refusal)} : QStringList());
-            db().execute(QStringLiteral("DELETE FROM %1").arg(k.child));
-            db().execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.master));
         }
     }
 }
@@ -552,7 +553,7 @@ TEST_P(DocumentKindsTest, ThePaymentTemplatePickerListsClassesFourAndFiveWithThe
     addType(QStringLiteral("5001"), QStringLiteral("其他"));
     addType(QStringLiteral("5002"), QStringLiteral("无权"));
     for (const char* code : {"1001", "2001", "3001", "4001", "5001"})
-        db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, 0)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, 0)"),
                      {gUserCode, QString::fromLatin1(code)});
     shiFK c;
     c.show();
@@ -571,7 +572,7 @@ TEST_P(DocumentKindsTest, ThePaymentTemplatePickerListsClassesFourAndFiveWithThe
 TEST_P(DocumentKindsTest, NonStockGoodsPickedOnAHeaderWarehouseAreRefusedAndEditingGoesOn)
 {
     setTemplates(QStringLiteral("CKGL = 1, CKGL_dir = 1"));
-    db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (4, '东库')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (4, '东库')"));
     pickers.goods = [](const GoodsCondition&) -> std::optional<QStringList> {
         return QStringList{"A0001", "散货", "6900", "SH", "大", "X1", "斤", "注", "1", "2", "10", "False"};
     };

@@ -1,4 +1,5 @@
 #include "documents/common/BillTypeRecord.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/control/DocumentLayout.h"
 #include "documents/tests/DocumentsFixture.h"
 
@@ -10,10 +11,10 @@ protected:
     // A sales template whose columns are set by `assignments` ("WLDW = 1, wldw_dir = NULL").
     DocumentLayout layoutWith(const QString& assignments)
     {
-        db().execute(QStringLiteral("DELETE FROM jxcPiaojuLX"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcPiaojuLX"));
         addType(QStringLiteral("1001"), QStringLiteral("销售单"));
         if (!assignments.isEmpty())
-            db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
         const std::optional<BillTypeRecord> type = BillTypeReader(db()).find(QStringLiteral("1001"));
         EXPECT_TRUE(type.has_value());
         return type ? DocumentLayout::of(*type) : DocumentLayout();

@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/control/yingSK.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "documents/tests/ScriptedDocumentPickers.h"
@@ -33,7 +34,7 @@ protected:
     void bind(const QString& assignments = {})
     {
         if (!assignments.isEmpty())
-            db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
         bill.setMbbianhao(QStringLiteral("1001"));
         bill.show();
     }

@@ -1,4 +1,5 @@
 #include "documents/common/DocumentNumber.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/DocumentsFixture.h"
 
 #include "platform/db/Transaction.h"
@@ -73,8 +74,8 @@ TEST_P(DocumentNumberTest, NextNumberFromTheSignsAndTheStoredNumbers)
     int key = 1;
     for (const NumberCase& c : kNumberCases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
-        db().execute(QStringLiteral("DELETE FROM jxcCaiGouMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCaiGouMaster"));
         for (const QString& n : c.stored)
             addDocument(true, key++, QStringLiteral("1001"), n);
         // The same numbers on another type and on the other side count for nothing.
@@ -104,13 +105,13 @@ TEST_P(DocumentNumberTest, RefusesAMissingTypeAPatternWithoutSerialAndAnOverflow
 {
     db::Transaction tx(db(), db::Transaction::WriteLock);
     EXPECT_THROW(DocumentNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1009"), kMarch7), DocumentNumberError);
-    db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign3 = '' WHERE Code = '1001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign3 = '' WHERE Code = '1001'"));
     EXPECT_THROW(DocumentNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7), DocumentNumberError);
-    db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign3 = '00001' WHERE Code = '1001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign3 = '00001' WHERE Code = '1001'"));
     addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS20240332767"));
     EXPECT_THROW(DocumentNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7), DocumentNumberError);
     addDocument(true, 2, QStringLiteral("1001"), QStringLiteral("XS20240332766"));
-    db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster WHERE AutoNum = 1"));
     EXPECT_EQ(DocumentNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7),
               QStringLiteral("XS20240332767"));
 }
@@ -131,7 +132,7 @@ TEST_P(DocumentNumberTest, SimultaneousWritersNeverShareANumber)
             for (int i = 0; i < kPerWriter; ++i) {
                 db::Transaction tx(*conn, db::Transaction::WriteLock);
                 const QString n = DocumentNumber::next(*conn, core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7);
-                conn->execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao) VALUES (?, ?, ?)"),
+                qm::testing::locked(*conn).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao) VALUES (?, ?, ?)"),
                               {nextKey++, QStringLiteral("1001"), n});
                 tx.commit();
             }

@@ -1,4 +1,5 @@
 #include "core/DocumentPrintSource.h"
+#include "platform/testing/LockedWrites.h"
 #include "core/SignInContext.h"
 #include "documents/common/DocumentRights.h"
 #include "documents/dialogs/DocumentJumpList.h"
@@ -40,7 +41,7 @@ protected:
     void document(bool sales, int key, const char* type, const char* number, const QDate& date, const char* maker,
                   const char* auditor = nullptr, const char* settled = nullptr)
     {
-        db().execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, JSPH) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, JSPH) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                          .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
                      {key, QString::fromLatin1(type), QString::fromLatin1(number), date, QString::fromUtf8(maker),
@@ -49,7 +50,7 @@ protected:
     }
     void grantAudit(const char* type, const char* makers)
     {
-        db().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
                      {QString::fromLatin1(type), QString::fromLatin1(makers)});
     }
     QStringList listed(bool audit, core::DocumentSide side = core::DocumentSide::Sales, const char* type = "1001")
@@ -75,7 +76,7 @@ TEST_P(DocumentRightsTest, EntryModeListsTheMonthsEditableDocumentsOfTheTemplate
     document(true, 8, "1001", "S08-auditedbyother", march, "U[用户]", "M[甲]");
     document(true, 9, "1001", "S09-auditedbyself", march, "U[用户]", "U[用户]");
     document(true, 10, "1001", "S10-prefixuser", march, "UX[别人]");
-    db().execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('U', 'M', '甲'), ('U', 'N', '新名')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('U', 'M', '甲'), ('U', 'N', '新名')"));
     EXPECT_EQ(listed(false), (QStringList{"S01-own", "S06-grant", "S07-stalename", "S09-auditedbyself"}));
     EXPECT_TRUE(listed(false, core::DocumentSide::Purchase).isEmpty());
 }
@@ -98,7 +99,7 @@ TEST_P(DocumentRightsTest, AuditModeTakesMakerAndTypeAsOnePair)
     ASSERT_EQ(purchase.size(), 1);
     EXPECT_EQ(purchase[0].billType, QStringLiteral("2001"));
     EXPECT_FALSE(DocumentRights::auditsOwnType(db(), QStringLiteral("U"), QStringLiteral("1002")));
-    db().execute(QStringLiteral("UPDATE PJlxQX SET RYIDlist = 'N,U' WHERE PJlx = '1002'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE PJlxQX SET RYIDlist = 'N,U' WHERE PJlx = '1002'"));
     EXPECT_TRUE(DocumentRights::auditsOwnType(db(), QStringLiteral("U"), QStringLiteral("1002")));
     EXPECT_FALSE(DocumentRights::auditsOwnType(db(), QStringLiteral("U"), QStringLiteral("1001")));
 }
@@ -160,7 +161,7 @@ TEST_P(DocumentRightsTest, PrintRangeCountsTheDocumentsLines)
     int written = 0;
     for (const Case c : {Case{6, "1"}, Case{7, "2"}, Case{12, "2"}, Case{13, "3"}}) {
         for (; written < c.lines; ++written)
-            db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, ?, 'g')"),
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, ?, 'g')"),
                          {written + 1});
         ui::show(p);
         EXPECT_EQ(p.tEnd->text(), QString::fromLatin1(c.lastPage)) << c.lines;

@@ -1,4 +1,5 @@
 #include "documents/tests/DocumentsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "accounts/AccountProcedures.h"
 #include "accounts/common/AccountCode.h"
@@ -28,7 +29,7 @@ void DocumentsTest::addType(const QString& code, const QString& name, bool detai
         path = accounts::AccountCode::childPath(p.text(QStringLiteral("PathName")), name);
     }
     const int type = code.left(1).toInt();
-    db().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Layering, Type, typeName, Detail, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Layering, Type, typeName, Detail, "
                                 "BHSign1, BHSign2, BHSign3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {code, sortKey, name, path, core::CodeLevelCount(code), type, BillTypeRecord::className(type),
                   detail ? 1 : 0, detail ? QStringLiteral("XS") : QString(), detail ? QStringLiteral("YYYYMM") : QString(),
@@ -42,7 +43,7 @@ void DocumentsTest::addDimension(const QString& field, const QString& name)
 
 void DocumentsTest::addDocument(bool sales, int autoNum, const QString& billType, const QString& number)
 {
-    db().execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao) VALUES (?, ?, ?)")
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao) VALUES (?, ?, ?)")
                      .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
                  {autoNum, billType, number.isEmpty() ? QVariant() : QVariant(number)});
 }
@@ -50,7 +51,7 @@ void DocumentsTest::addDocument(bool sales, int autoNum, const QString& billType
 void DocumentsTest::addGood(int id, const QString& code, const QString& name, int preItem, bool detail, bool stopped,
                             const QString& danjulx, const QString& zjm)
 {
-    db().execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
                  {id, code, name, preItem == 0 ? QVariant() : QVariant(preItem), detail ? 1 : 0, stopped ? 1 : 0, danjulx,
                   zjm});

@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/drafts/FrmHPTJ.h"
 #include "documents/tests/DocumentWindowsFixture.h"
@@ -27,7 +28,7 @@ protected:
         DocumentWindowsTest::SetUp();
         gUserName = QStringLiteral("张三");
         gWorkDate = kPrintDay;
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂')"));
         for (const char* amount : {"100", "200.5", "300"}) {
             DraftEntry e;
             e.number = QStringLiteral("HP-") + QString::fromUtf8(amount);

@@ -1,4 +1,5 @@
 #include "documents/drafts/DraftNoticeStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/tests/DocumentsFixture.h"
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         DocumentsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂'), (2, '东方商行')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂'), (2, '东方商行')"));
     }
 
     DraftRegisterStore store() { return DraftRegisterStore(db()); }
@@ -42,7 +43,7 @@ protected:
     int addRaw(const QString& state, const QString& amount, const QDate& received, const QDate& due,
                const QVariant& handled = {}, const QVariant& settled = {})
     {
-        return db().scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, DaoQiRQ, BeiShuR, JinE, "
+        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, DaoQiRQ, BeiShuR, JinE, "
                                           "cState, ChengBanRQ, TianXianJE) VALUES ('R', 'A', ?, ?, 1, ?, ?, ?, ?) "
                                           "RETURNING XH"),
                            {received, due, amount.toDouble(), state, handled, settled})
@@ -56,7 +57,7 @@ protected:
 
     void setState(int serial, const QString& state)
     {
-        db().execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ?"), {state, serial});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ?"), {state, serial});
     }
 };
 
@@ -112,7 +113,7 @@ TEST_P(DraftRegisterStoreTest, DeleteGuardsInOrder)
     const int closed = add(closedEntry);
     const int free = add(entry(QStringLiteral("HP-80")));
     // Voucher lines name their drafts by number (padded as typed) or, without one, by serial.
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, HuiPiaoHM) VALUES (1, 1, ' HP-77 '), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, HuiPiaoHM) VALUES (1, 1, ' HP-77 '), "
                                 "(1, 2, ?), (1, 3, ?)"),
                  {QString::number(bySerial), QString::number(closed)});
 
@@ -130,7 +131,7 @@ TEST_P(DraftRegisterStoreTest, DeleteGuardsInOrder)
     for (const auto& c : cases)
         EXPECT_EQ(store().deleteRefusal(c.serial), c.refusal) << c.name;
 
-    db().execute(QStringLiteral("DELETE FROM CerDetail"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
     EXPECT_EQ(store().deleteRefusal(closed), DeleteRefusal::Closed);
     EXPECT_EQ(store().remove(closed), DeleteRefusal::Closed);
     EXPECT_EQ(store().remove(free), DeleteRefusal::None);
@@ -154,11 +155,11 @@ TEST_P(DraftRegisterStoreTest, DeleteChecksTheDraftAgainUnderTheLock)
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
         const int serial = add(entry(QStringLiteral("HP-90")));
         ASSERT_EQ(store().deleteRefusal(serial), DeleteRefusal::None);
         const QString change = QString::fromUtf8(c.change);
-        other->execute(change, change.contains(u'?') ? QVariantList{serial} : QVariantList{});
+        qm::testing::locked(*other).execute(change, change.contains(u'?') ? QVariantList{serial} : QVariantList{});
         EXPECT_EQ(store().remove(serial), c.refusal);
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM HuiPiao WHERE XH = ?"), {serial}),
                   c.refusal == DeleteRefusal::Missing ? 0 : 1);

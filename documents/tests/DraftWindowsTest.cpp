@@ -1,4 +1,5 @@
 #include "common/pickers/frmQI.h"
+#include "platform/testing/LockedWrites.h"
 #include "core/SignInContext.h"
 #include "documents/drafts/DraftFields.h"
 #include "documents/drafts/DraftGrids.h"
@@ -45,7 +46,7 @@ protected:
         DocumentWindowsTest::SetUp();
         gUserName = QStringLiteral("张三");
         gWorkDate = kWindowDay;
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂'), (2, '东方商行')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂'), (2, '东方商行')"));
     }
 
     int draft(const QString& number, const QString& acceptor = QStringLiteral("工行承兑"),
@@ -59,7 +60,7 @@ protected:
         e.issuingBank = QStringLiteral("工商银行");
         e.amount = core::Money::fromText(QStringLiteral("100"));
         const int serial = DraftRegisterStore(db()).insert(e, gUserName, kWindowDay);
-        db().execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ?"), {state, serial});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ?"), {state, serial});
         return serial;
     }
 
@@ -149,7 +150,7 @@ TEST_P(DraftWindowsTest, RegistrationEditRefusedAfterAnotherUsersChange)
     w.TB_ButtonClick(QStringLiteral("edit"));
     ASSERT_TRUE(w.editing());
     EXPECT_EQ(w.fields->tBSR->text(), QStringLiteral("华北钢厂"));
-    db().execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ?"), {kDiscounted, serial});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ?"), {kDiscounted, serial});
     w.fields->tPJHM->setText(QStringLiteral("HP-9"));
     w.TB_ButtonClick(QStringLiteral("save"));
     EXPECT_EQ(dialogs.texts(), QStringList{"当前汇票状态已改变,不能进行保存!"});
@@ -400,7 +401,7 @@ TEST_P(DraftWindowsTest, ReportPrintListsAndPaymentInTransit)
     EXPECT_EQ(dialogs.texts(), QStringList{"打印项已存在"});
 
     dialogs.clearShown();
-    db().execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE HuiPiaoHM = 'HP-2'"), {kDiscounted});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE HuiPiaoHM = 'HP-2'"), {kDiscounted});
     w.CKWDQ->setChecked(true);
     w.cmdJFZT_Click();
     ASSERT_EQ(dialogs.texts().size(), 2);

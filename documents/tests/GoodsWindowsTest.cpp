@@ -1,4 +1,5 @@
 #include "common/pickers/FrmPiaoJvLXSelect.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/pickers/FrmPingZhongSelect.h"
 #include "common/widgets/KeyedTree.h"
 #include "documents/goods/FrmProdacts.h"
@@ -225,7 +226,7 @@ TEST_P(GoodsWindowsTest, CatalogueAddsAGoodInTheFrame)
 TEST_P(GoodsWindowsTest, ListRowsActOnTheirOwnGoodNeverOnANamesake)
 {
     addGood(8, QStringLiteral("B0001"), QStringLiteral("螺纹钢"), 5, true);
-    db().execute(QStringLiteral("UPDATE jxcPingZhong SET Detail = 0 WHERE ID = 5"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPingZhong SET Detail = 0 WHERE ID = 5"));
     FrmjxcPingZhong& w = ui::form<FrmjxcPingZhong>();
     w.LoadGrid();
     ui::show(w);

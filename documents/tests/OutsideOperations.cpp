@@ -1,6 +1,7 @@
 #include "documents/tests/OutsideOperations.h"
 
 #include "platform/db/ConnectionString.h"
+#include "platform/testing/LockedWrites.h"
 #include "schema/OperationsSchema.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ QString createOutsideOperations(qm::testing::TestSite& site)
     const QString name = site.createDatabase(QStringLiteral("coalops"));
     const auto outside = site.connect(name);
     schema::createOutsideOperationsTables(*outside);
-    outside->executeScript(QString::fromUtf8(kOutsideOperationsRows));
+    qm::testing::locked(*outside).executeScript(QString::fromUtf8(kOutsideOperationsRows));
     return name;
 }
 

@@ -1,4 +1,5 @@
 #include "documents/receipts/ReceiptBookStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/AcceptanceFixture.h"
 
 #include <QDateTime>
@@ -87,7 +88,7 @@ TEST_P(ReceiptBookStoreTest, ReturnAndDeleteAddressOneBook)
     EXPECT_EQ(number(QStringLiteral("SELECT HuiSouflag FROM ShouJvGL WHERE ID = ?"), {thisYear}), 1);
 
     const int nextYear = bookEnding("0000025", 2025);
-    db().execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000002' WHERE ID = ?"), {thisYear});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000002' WHERE ID = ?"), {thisYear});
     EXPECT_FALSE(ReceiptBookStore(db()).remove(thisYear)) << "a book in use stays";
     EXPECT_TRUE(ReceiptBookStore(db()).remove(nextYear));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL")), 1);

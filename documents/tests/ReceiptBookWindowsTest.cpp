@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/receipts/FrmShouJvAdd.h"
 #include "documents/receipts/FrmShouJvSelect.h"
 #include "documents/tests/DocumentWindowsFixture.h"
@@ -55,8 +56,8 @@ TEST_P(ReceiptBookWindowsTest, IssuedBooksReachThePicker)
     EXPECT_EQ(column(*w.Grid, 1), (QStringList{"0000026", "0000051", "0000076"}));
     EXPECT_EQ(column(*w.Grid, 5), (QStringList(3, QStringLiteral("出纳甲"))));
 
-    db().execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000013' WHERE KaiShiHM = '0000051'"));
-    db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2023, '0000001', '0000025', '0000001')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000013' WHERE KaiShiHM = '0000051'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2023, '0000001', '0000025', '0000001')"));
     FrmShouJvSelect& picker = ui::form<FrmShouJvSelect>();
     EXPECT_EQ(column(*picker.Grid, 3), (QStringList{"0000026", "0000013", "0000076"}));
     picker.Grid->setRow(2);
@@ -71,7 +72,7 @@ TEST_P(ReceiptBookWindowsTest, IssuedBooksReachThePicker)
 // button its first meaning back.
 TEST_P(ReceiptBookWindowsTest, ReturnWalksThroughTheUsedUpBook)
 {
-    db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES "
                                 "(2024, '0000001', '0000025', '0000026'), (2024, '0000026', '0000050', '0000026')"));
     FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
     EXPECT_EQ(column(*w.Grid, 1), QStringList{"0000026"});
@@ -94,9 +95,9 @@ TEST_P(ReceiptBookWindowsTest, ReturnWalksThroughTheUsedUpBook)
 // A book's number list keeps a receipt's amount and date beside their text, for printing.
 TEST_P(ReceiptBookWindowsTest, BookNumbersKeepTheAmountAndTheDate)
 {
-    db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES "
                                 "(2024, '0000001', '0000025', '0000026')"));
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, JinE, SDRQ, ZF) VALUES ('0000002', 1234.5, ?, 0)"),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, JinE, SDRQ, ZF) VALUES ('0000002', 1234.5, ?, 0)"),
                  {QDateTime(QDate(2024, 3, 5), QTime())});
     FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
     press(w.TB, "huisou");

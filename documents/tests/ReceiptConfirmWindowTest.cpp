@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/receipts/FrmSJQR.h"
 #include "documents/receipts/FrmSJQuery.h"
 #include "documents/receipts/FrmTuiKuanQR.h"
@@ -27,7 +28,7 @@ protected:
     {
         DocumentWindowsTest::SetUp();
         gWorkDate = QDate(2024, 3, 20);
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
     }
     void TearDown() override
     {
@@ -113,7 +114,7 @@ TEST_P(ReceiptConfirmWindowTest, ChangesMadeMeanwhileWin)
 
     FrmTuiKuanQR& refunds = ui::form<FrmTuiKuanQR>();
     press(refunds.TB, "Query");
-    db().execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = 'TK24030001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = 'TK24030001'"));
     dialogs.answer(ui::Answer::Yes);
     press(refunds.TB, "SKQR");
     EXPECT_EQ(printed("TK24030001"), 0);
@@ -124,12 +125,12 @@ TEST_P(ReceiptConfirmWindowTest, ChangesMadeMeanwhileWin)
     receipts.opNo[1]->setChecked(true);
     press(receipts.TB, "Query");
     ASSERT_EQ(column(*receipts.Grid, 0), (QStringList{"0000101", "0000102"}));
-    db().execute(QStringLiteral("UPDATE Receipt SET IsPrint = 0 WHERE PJHM = '0000102'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 0 WHERE PJHM = '0000102'"));
     dialogs.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
     receipts.Grid->setRow(2);
     press(receipts.TB, "CancelQR");
     ASSERT_EQ(column(*receipts.Grid, 0), QStringList{"0000101"});
-    db().execute(QStringLiteral("UPDATE Receipt SET CerHM = '202403-7', Flag = 1 WHERE PJHM = '0000101'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET CerHM = '202403-7', Flag = 1 WHERE PJHM = '0000101'"));
     press(receipts.TB, "CancelQR");
     EXPECT_EQ(printed("0000101"), 1) << "a vouchered receipt keeps its confirmation";
     EXPECT_EQ(column(*receipts.Grid, 0), QStringList{QString()});

@@ -1,4 +1,5 @@
 #include "documents/receipts/ReceiptConfirmation.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/DocumentsFixture.h"
 #include "documents/tests/ReceiptRows.h"
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         DocumentsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '华%公司', 'HBGS')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '华%公司', 'HBGS')"));
     }
     QStringList listed(ConfirmKind kind, ConfirmFilter filter)
     {
@@ -62,7 +63,7 @@ TEST_P(ReceiptConfirmationTest, ListingFiltersOfBothWindows)
              {"TK24030003", 2, 1, "2024-03-20", "100", 0, 1},
              {"TK24030004", 2, 1, "2024-03-20", "100", 1}})
         insertReceiptRow(db(), r);
-    db().execute(QStringLiteral("UPDATE Receipt SET CerHM = NULL WHERE PJHM = '109'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET CerHM = NULL WHERE PJHM = '109'"));
 
     struct Case {
         const char* name;
@@ -96,7 +97,7 @@ TEST_P(ReceiptConfirmationTest, WriteChangesOnlyARowStillListedAsShown)
     ReceiptConfirmation receipts(db(), ConfirmKind::Receipt);
     ReceiptConfirmation refunds(db(), ConfirmKind::Refund);
 
-    db().execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = '101'"));   // another user's void
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = '101'"));   // another user's void
     EXPECT_FALSE(receipts.setConfirmed(QStringLiteral("101"), true));
     EXPECT_EQ(printed("101"), 0);
     EXPECT_EQ(receipts.listedState(QStringLiteral("101")), std::nullopt);
@@ -105,7 +106,7 @@ TEST_P(ReceiptConfirmationTest, WriteChangesOnlyARowStillListedAsShown)
     EXPECT_FALSE(receipts.setConfirmed(QStringLiteral("102"), true)) << "confirmed twice";
     EXPECT_EQ(receipts.listedState(QStringLiteral("102")), std::optional<bool>(true));
 
-    db().execute(QStringLiteral("UPDATE Receipt SET CerHM = '202403-9', Flag = 1 WHERE PJHM = '103'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET CerHM = '202403-9', Flag = 1 WHERE PJHM = '103'"));
     EXPECT_FALSE(receipts.setConfirmed(QStringLiteral("103"), false)) << "a vouchered receipt keeps its confirmation";
     EXPECT_EQ(printed("103"), 1);
 

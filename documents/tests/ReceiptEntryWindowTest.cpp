@@ -1,4 +1,5 @@
 #include "common/pickers/FrmSummary.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/pickers/FrmSupport.h"
 #include "common/pickers/frmQI.h"
 #include "core/SignInContext.h"
@@ -32,7 +33,7 @@ protected:
         gWorkDate = QDate(2024, 3, 20);
         gUserName = QStringLiteral("出纳甲");
         gSJHMLen = 7;
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS')"));
     }
     void TearDown() override
     {
@@ -102,7 +103,7 @@ TEST_P(ReceiptEntryWindowTest, ModesAndTheTickThatLocksTheAmount)
 // edit keeps its batch. A confirmed receipt is refused.
 TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
 {
-    db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
     const int book = number(QStringLiteral("SELECT ID FROM ShouJvGL"));
     ReceiptRecord r;
     r.number = QStringLiteral("0000101");
@@ -145,14 +146,14 @@ TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
 // account with its cash-flow item, then the summary; a zero amount stops the chain.
 TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
 {
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (2, '北方公司', 'BFGS')"));
-    db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (2, '北方公司', 'BFGS')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) VALUES "
                                 "('1122-1', '11220001', '1', '应收账款\\华东公司', 2, 1, 1, 0), "
                                 "('2202-2', '22020002', '2', '应付账款\\北方公司', 2, 1, 1, 1)"));
-    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
                                 "(1, 2, '支付工资', 1), (2, 1, '销售收到', 0)"));
-    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'hk', '货款'), (2, 'yj', '押金')"));
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'hk', '货款'), (2, 'yj', '押金')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
                                 "IsPrint, ZF, Flag, IsChenDui, MKJS) VALUES "
                                 "('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', '旧', 0, 1, 0, 0, 0, 0, 0)"));
     const auto pickPartner = [this](const char* zjm) {
@@ -215,8 +216,8 @@ TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
 // asked for, kept or cleared.
 TEST_P(ReceiptEntryWindowTest, CashFlowStepAsksKeepsOrClears)
 {
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (2, '北方公司', 'BFGS')"));
-    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (2, '北方公司', 'BFGS')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
                                 "(7, 1, '销售收到', 0)"));
     struct Case {
         const char* name;
@@ -230,12 +231,12 @@ TEST_P(ReceiptEntryWindowTest, CashFlowStepAsksKeepsOrClears)
                           {"not flagged", "2202-2", 0, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM Category WHERE Code = '2202-2'"));
-        db().execute(QStringLiteral("DELETE FROM Receipt"));
-        db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) "
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Category WHERE Code = '2202-2'"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) "
                                     "VALUES (?, '22020002', '2', '应付账款\\北方公司', 2, 1, 1, ?)"),
                      {QString::fromLatin1(c.account), c.flag});
-        db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
                                     "IsPrint, ZF, Flag, IsChenDui, MKJS) VALUES "
                                     "('0000101', '2024-03-20', 1, '1122-1', 100, 2, '2202-2', '旧', 3, 1, 0, 0, 0, 0, 0)"));
         frmSJDJ& w = ui::form<frmSJDJ>();
@@ -262,7 +263,7 @@ TEST_P(ReceiptEntryWindowTest, CashFlowStepAsksKeepsOrClears)
 TEST_P(ReceiptEntryWindowTest, QueryPadsTheNumberAndFindsItsRow)
 {
     for (const char* n : {"0000101", "0000102", "0000103"})
-        db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
                                     "ZF, Flag, IsChenDui, MKJS) VALUES (?, '2024-03-20', 1, '1122-1', 100, 0, '1001', 'x', "
                                     "1, 0, 0, 0, 0, 0)"),
                      {QString::fromLatin1(n)});
@@ -284,7 +285,7 @@ TEST_P(ReceiptEntryWindowTest, QueryPadsTheNumberAndFindsItsRow)
 // receipt is stored, never for the row listed before it.
 TEST_P(ReceiptEntryWindowTest, EnterOnTheNoteOffersTheSaveFirst)
 {
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
                                 "ZF, Flag, IsChenDui, MKJS) VALUES ('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', 'x', "
                                 "1, 0, 0, 0, 0, 0)"));
     frmSJDJ& w = ui::form<frmSJDJ>();

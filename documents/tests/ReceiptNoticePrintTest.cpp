@@ -1,4 +1,5 @@
 #include "common/pickers/frmQI.h"
+#include "platform/testing/LockedWrites.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/receipts/FrmSJQR.h"
@@ -37,7 +38,7 @@ protected:
         office::OfficeSession::shared().ensureStarted();
         gWorkDate = QDate(2024, 3, 20);
         gUserName = QStringLiteral("出纳甲");
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS')"));
     }
     void TearDown() override
     {

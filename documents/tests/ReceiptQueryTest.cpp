@@ -1,4 +1,5 @@
 #include "documents/receipts/ReceiptQuery.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/DocumentsFixture.h"
 #include "documents/tests/ReceiptRows.h"
 
@@ -29,7 +30,7 @@ protected:
 // their names; "%" and "_" typed are plain characters; blanks alone add no condition.
 TEST_P(ReceiptQueryTest, ConditionsTakenLiterally)
 {
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HD'), (2, '北方_公司', 'BF'), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HD'), (2, '北方_公司', 'BF'), "
                                 "(3, '北方煤业', 'BM')"));
     for (const ReceiptRow& r : std::initializer_list<ReceiptRow>{
              {"0001012"},

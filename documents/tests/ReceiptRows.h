@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 
 #include <QDate>
 #include <QString>
@@ -25,7 +26,7 @@ struct ReceiptRow {
 
 inline void insertReceiptRow(db::Connection& db, const ReceiptRow& r)
 {
-    db.execute(QStringLiteral("INSERT INTO Receipt (PJHM, KuanXiangLB, SDDW, SDRQ, JinE, IsPrint, ZF, CerHM, Flag, MKJS, "
+    qm::testing::locked(db).execute(QStringLiteral("INSERT INTO Receipt (PJHM, KuanXiangLB, SDDW, SDRQ, JinE, IsPrint, ZF, CerHM, Flag, MKJS, "
                               "IsChenDui, ZFDW, SDKM, ZFKM, XiFu, BeiZhu, LoginUser) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '1122-1', '1001', '货款', '备注', '出纳甲')"),
                {QString::fromUtf8(r.number), r.kind, r.payer, QDate::fromString(QString::fromLatin1(r.date), Qt::ISODate), QString::fromLatin1(r.amount).toDouble(),

@@ -1,15 +1,21 @@
 #include "documents/acceptance/AcceptanceBatchWriter.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/acceptance/AcceptanceStock.h"
+#include "documents/receipts/ReceiptConfirmation.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/tests/AcceptanceFixture.h"
 
 #include "core/StoredAmount.h"
+#include "platform/db/Transaction.h"
 
 #include <QDateTime>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <thread>
 
 namespace qm::documents {
@@ -27,7 +33,7 @@ protected:
         AcceptanceTest::SetUp();
         addPartner(1, QStringLiteral("华东公司"));
         addPartner(3, QStringLiteral("受让公司"));
-        db().execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
         book = number(QStringLiteral("SELECT ID FROM ShouJvGL"));
     }
     static ReceiptRecord receipt(const QString& number, const char* amount = "300")
@@ -100,7 +106,7 @@ TEST_P(ReceiptStoreTest, SaveStoresReceiptBatchAndBookTogetherOrNothing)
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
 
     // The number is in use already (entered on another workstation from a stale book).
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
     EXPECT_EQ(refusal([&] { save(QStringLiteral("0000102"), {bill(QStringLiteral("P3"), "5")}); }),
               QStringLiteral("此号码 [0000102] 已经存在!"));
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
@@ -169,7 +175,7 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
               core::Money::fromText(QStringLiteral("-20")));
 
-    db().execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'"));   // confirmed meanwhile
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'"));   // confirmed meanwhile
     EXPECT_EQ(refusal([&] { store.edit(changed, {QStringLiteral("u"), QDate(2024, 3, 22)}); }),
               QStringLiteral("当前收据已打印确认,不允许编辑!"));
     EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000101")); }), QStringLiteral("当前收据已打印确认,不允许删除!"));
@@ -178,6 +184,60 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
               QStringLiteral("此号码 [0000999] 已经不存在!"));
     EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000999")); }), QStringLiteral("此收据已经被删除!"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 1);
+}
+
+// A confirmation (打印 or the business side's) or a void waits for the write lock of a delete that
+// has checked the receipt open: the receipt goes with its bills, and the late write finds it gone.
+TEST_P(ReceiptStoreTest, AConfirmationOrVoidWaitsForADeleteThatCheckedTheReceipt)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(db::Connection&)> write;   // true when it wrote
+    };
+    QString no;
+    const Case cases[] = {
+        {"acknowledged", [&](db::Connection& c) {
+             try {
+                 ReceiptStore(c).acknowledge(no);
+                 return true;
+             } catch (const ReceiptError&) {
+                 return false;
+             }
+         }},
+        {"confirmed", [&](db::Connection& c) { return ReceiptConfirmation(c, ConfirmKind::Receipt).setConfirmed(no, true); }},
+        {"voided", [&](db::Connection& c) { return ReceiptStore(c).voidReceipt(no); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ChenDuiChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ChenDuiMain"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
+        no = nextOfBook();
+        save(no, {bill(QStringLiteral("P1"), "300")});
+        std::atomic<int> wrote{-1};
+        std::optional<std::thread> second;
+        {
+            db::Transaction tx(db(), db::Transaction::WriteLock);
+            second.emplace([&] {
+                try {
+                    // A connection belongs to the thread that opens it.
+                    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+                    wrote = c.write(*other) ? 1 : 0;
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << e.what();
+                }
+            });
+            // Give the second writer time to reach the lock; the receipt must still read open.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt WHERE IsPrint = 0 AND ZF = 0")), 1);
+            ReceiptStore(db()).remove(no);
+            tx.commit();
+        }
+        second->join();
+        EXPECT_EQ(wrote.load(), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
+    }
 }
 
 // Bills taken in on another workstation after the entry read the receipt were matched against
@@ -223,13 +283,13 @@ TEST_P(ReceiptStoreTest, VoidRequiresAnOpenUnvoucheredReceipt)
                           {"vouchered", "UPDATE Receipt SET CerHM = '记-0003'", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM Receipt"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
         save(QStringLiteral("0000101"));
-        db().execute(QString::fromUtf8(c.state));
+        qm::testing::locked(db()).execute(QString::fromUtf8(c.state));
         const int before = number(QStringLiteral("SELECT ZF FROM Receipt"));
         EXPECT_EQ(ReceiptStore(db()).voidReceipt(QStringLiteral("0000101")), c.voided);
         EXPECT_EQ(number(QStringLiteral("SELECT ZF FROM Receipt")), c.voided ? 1 : before);
-        db().execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000101'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000101'"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/receipts/FrmSJZF.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 
@@ -18,7 +19,7 @@ protected:
     {
         DocumentWindowsTest::SetUp();
         gSJHMLen = 7;
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS')"));
     }
     void TearDown() override
     {
@@ -27,12 +28,12 @@ protected:
     }
     void addVoidable(const char* number, int payer, const char* state = "")
     {
-        db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
                                     "ZF, Flag, IsChenDui, ChenDuiBH, MKJS, CerHM) VALUES (?, '2024-03-20', ?, '1122-1', 1500.5, 0, "
                                     "'1001', '货款', 1, 0, 0, 0, 1, 'CD24030001', 0, '')"),
                      {QString::fromLatin1(number), payer});
         if (*state)
-            db().execute(QString::fromUtf8(state), {QString::fromLatin1(number)});
+            qm::testing::locked(db()).execute(QString::fromUtf8(state), {QString::fromLatin1(number)});
     }
     static void find(FrmSJZF& w, const char* typed)
     {
@@ -91,7 +92,7 @@ TEST_P(ReceiptVoidWindowTest, ConfirmationMadeMeanwhileWins)
     addVoidable("0000101", 1);
     FrmSJZF& w = ui::form<FrmSJZF>();
     find(w, "101");
-    db().execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1"));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要作废此收据吗?"));
     w.cmdZF->click();
     EXPECT_EQ(voidFlag("0000101"), 0);
@@ -103,7 +104,7 @@ TEST_P(ReceiptVoidWindowTest, ConfirmationMadeMeanwhileWins)
 // A refund's number typed in full finds the refund, which is voided like a receipt.
 TEST_P(ReceiptVoidWindowTest, LookUpFindsRefundsToo)
 {
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, ZF, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, ZF, "
                                 "Flag, IsChenDui, MKJS, CerHM) VALUES ('TK24030001', '2024-03-20', 1, '2202-1', 80, 0, '1002', "
                                 "'', 2, 0, 0, 0, 0, 0, '')"));
     FrmSJZF& w = ui::form<FrmSJZF>();

@@ -1,4 +1,5 @@
 #include "documents/receipts/RefundStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/receipts/clsShouKuan.h"
 #include "documents/tests/DocumentsFixture.h"
 #include "documents/tests/OutsideOperations.h"
@@ -76,7 +77,7 @@ TEST_P(RefundStoreTest, ConcurrentSaversNeverShareANumber)
     const QString connStr = site().connectionString(accountName());
     const db::SiteSettings settings = site().settings();
     for (int savers : {2, 8}) {
-        db().execute(QStringLiteral("DELETE FROM Receipt"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
         std::atomic<int> failed{0};
         std::vector<std::thread> threads;
         for (int i = 0; i < savers; ++i)
@@ -102,7 +103,7 @@ TEST_P(RefundStoreTest, ConcurrentSaversNeverShareANumber)
 // less the cash the outside database received from the partner; unreachable, that counts 0.
 TEST_P(RefundStoreTest, RefundableAmount)
 {
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
     for (const ReceiptRow& r : std::initializer_list<ReceiptRow>{
              {"101", 1, 1, "2024-03-20", "5000.10", 1},
              {"102", 1, 1, "2024-03-20", "700", 0},                  // not confirmed

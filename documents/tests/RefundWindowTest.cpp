@@ -1,4 +1,5 @@
 #include "accounts/chart/FrmCateSelect.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/pickers/FrmSupport.h"
 #include "common/pickers/frmQI.h"
 #include "core/SignInContext.h"
@@ -30,7 +31,7 @@ protected:
         DocumentWindowsTest::SetUp();
         gWorkDate = QDate(2024, 3, 20);
         gUserName = QStringLiteral("出纳甲");
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
     }
     void TearDown() override
     {
@@ -141,9 +142,9 @@ TEST_P(RefundWindowTest, RefundableAmountAndTheSavesRefusals)
 // cancelled pick keeps the account and still runs the step.
 TEST_P(RefundWindowTest, RefundAccountPickerRunsTheCashFlowStep)
 {
-    db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, Type, cashrun_ID) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, Type, cashrun_ID) "
                                 "VALUES ('1002', '1002', '银行存款', '银行存款', 1, 1, 0, 1, 1)"));
-    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
                                 "(7, 1, '销售退回', 1)"));
     FrmTuiKuan& w = ui::form<FrmTuiKuan>();
     press(w.TB, "addnew");
@@ -184,7 +185,7 @@ TEST_P(RefundWindowTest, DeleteRefusesAVoucheredRefund)
     dialogs.answer(ui::Answer::Yes, QStringLiteral("是否删除当前退款？"));
     press(w.TB, "delete");
     EXPECT_EQ(column(*w.Grid, 0), QStringList{"TK24030001"});
-    db().execute(QStringLiteral("UPDATE Receipt SET CerHM = '', Flag = 0"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET CerHM = '', Flag = 0"));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("是否删除当前退款？"));
     press(w.TB, "delete");
     EXPECT_EQ(w.Grid->rows(), 2);

@@ -1,4 +1,5 @@
 #include "documents/settlement/SettlementDocumentStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/SettlementStoreFixture.h"
 
 #include "platform/db/DbError.h"
@@ -35,7 +36,7 @@ protected:
         for (const QString& s : signs)
             values.append(s);
         values.append(billType);
-        db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign1 = ?, BHSign2 = ?, BHSign3 = ?, BHSign4 = ?, "
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign1 = ?, BHSign2 = ?, BHSign3 = ?, BHSign4 = ?, "
                                     "BHSign5 = ?, BHSign6 = ? WHERE Code = ?"),
                      values);
     }
@@ -46,7 +47,7 @@ TEST_P(SettlementDocumentStoreTest, ListsTheMonthsChangeableDocumentsOfTheTempla
 {
     const QDate march(2024, 3, 5);
     addType(QStringLiteral("1002"), QStringLiteral("零售"));
-    db().execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
     int key = 0;
     const auto stored = [&](const QString& number, const QString& maker, const QDate& date = QDate(2024, 3, 5),
                             const QString& type = QStringLiteral("1001")) {
@@ -56,13 +57,13 @@ TEST_P(SettlementDocumentStoreTest, ListsTheMonthsChangeableDocumentsOfTheTempla
     stored(QStringLiteral("A-own"), kStamp);
     stored(QStringLiteral("B-otherMonth"), kStamp, QDate(2024, 4, 1));
     stored(QStringLiteral("C-otherTemplate"), kStamp, march, QStringLiteral("1002"));
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET JSPH = 'J1' WHERE AutoNum = ?"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET JSPH = 'J1' WHERE AutoNum = ?"),
                  {stored(QStringLiteral("D-settled"), kStamp)});
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = ?"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = ?"),
                  {stored(QStringLiteral("E-auditedByAnother"), kStamp)});
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'demo[演示]' WHERE AutoNum = ?"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'demo[演示]' WHERE AutoNum = ?"),
                  {stored(QStringLiteral("F-auditedBySelf"), kStamp)});
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'demo[演示]', JSPH = 'J2' "
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'demo[演示]', JSPH = 'J2' "
                                 "WHERE AutoNum = ?"),
                  {stored(QStringLiteral("G-auditedBySelfSettled"), kStamp)});
     stored(QStringLiteral("H-grantedMaker"), QStringLiteral("lee[李]"));
@@ -88,7 +89,7 @@ TEST_P(SettlementDocumentStoreTest, PurchaseListLeavesEverySettledDocumentOut)
 {
     addStored(kBuyMaster, 1, QStringLiteral("2001"), QStringLiteral("CG-open"), kWorkDate, kStamp);
     addStored(kBuyMaster, 2, QStringLiteral("2001"), QStringLiteral("CG-settled"), kWorkDate, kStamp);
-    db().execute(QStringLiteral("UPDATE jxcCaiGouMaster SET JSPH = 'J1' WHERE AutoNum = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcCaiGouMaster SET JSPH = 'J1' WHERE AutoNum = 2"));
     const QVector<SettlementListRow> rows = store(DocumentSide::Purchase).list(context(QStringLiteral("2001")));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].number, QStringLiteral("CG-open"));
@@ -161,8 +162,8 @@ TEST_P(SettlementDocumentStoreTest, MonthRulesOnAddAndEdit)
     for (const SettlementPeriodCase& c : kSettlementPeriodCases) {
         for (const bool editing : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (editing ? " edit" : " add"));
-            db().execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
-            db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
             const QDate date(2024, c.month, 10);
             addStored(kSalesMaster, 1, QStringLiteral("1001"), QStringLiteral("OLD"), date, kStamp);
             setPeriod(c.openingMonth, c.closedMonth, c.opened);
@@ -170,7 +171,7 @@ TEST_P(SettlementDocumentStoreTest, MonthRulesOnAddAndEdit)
             const SettlementDocument d = document(QStringLiteral("1001"), 2, date);
             const auto save = [&] {
                 if (editing)
-                    sales.edit(1, d, context(QStringLiteral("1001"), date));
+                    sales.edit(1, d, context(QStringLiteral("1001"), date), sales.asRead(1));
                 else
                     sales.add(d, context(QStringLiteral("1001"), date));
             };
@@ -210,7 +211,7 @@ TEST_P(SettlementDocumentStoreTest, AnEditRewritesTheHeaderAndRenumbersTheLines)
     changed.auditor = kStamp;
     changed.totals = SettlementTotals{core::Quantity::fromText(QStringLiteral("4")), QStringLiteral("吨"),
                                       core::Money::fromText(QStringLiteral("20.00"))};
-    EXPECT_EQ(sales.edit(saved.autoNum, changed, context(QStringLiteral("1001"))), saved.number);
+    EXPECT_EQ(sales.edit(saved.autoNum, changed, context(QStringLiteral("1001")), sales.asRead(saved.autoNum)), saved.number);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouChild WHERE AutoNum = ? AND RowCounts IN (1, 2)"),
                      {saved.autoNum}),
               2);
@@ -234,7 +235,7 @@ QString refusalOf(const std::function<void()>& act)
 {
     try {
         act();
-    } catch (const SettlementRefusal& e) {
+    } catch (const error::Refusal& e) {
         return e.message();
     }
     return {};
@@ -253,18 +254,20 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheStoredRowAgain)
 {
     for (const SettlementLockCase& c : kSettlementLockCases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
         SettlementDocumentStore sales = store(DocumentSide::Sales);
         const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
-        db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ?, ShengHeRen = ?, JSPH = ? WHERE AutoNum = ?"),
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ?, ShengHeRen = ?, JSPH = ? WHERE AutoNum = ?"),
                      {c.auditor ? 1 : 0, c.auditor ? QVariant(QString::fromUtf8(c.auditor)) : QVariant(),
                       c.settled ? QVariant(QStringLiteral("J1")) : QVariant(), key});
-        const QString editRefusal =
-            refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001"))); });
+        const QString editRefusal = refusalOf([&] {
+            sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), sales.asRead(key));
+        });
         EXPECT_EQ(editRefusal, c.refused ? QStringLiteral("该单据已审核，不能编辑！") : QString());
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
-        const QString deleteRefusal = refusalOf([&] { sales.remove(key, context(QStringLiteral("1001"))); });
+        const QString deleteRefusal =
+            refusalOf([&] { sales.remove(key, context(QStringLiteral("1001")), sales.asRead(key)); });
         EXPECT_EQ(deleteRefusal, c.refused ? QStringLiteral("该单据已审核，不能删除！") : QString());
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 0);
@@ -292,24 +295,26 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheEditRightAgain)
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
     for (const SettlementRightCase& c : kSettlementRightCases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
-        db().execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
-        db().execute(QStringLiteral("DELETE FROM EditDJ"));
-        db().execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM EditDJ"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
         SettlementDocumentStore sales = store(DocumentSide::Sales);
         const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
-        db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
         ASSERT_EQ(sales.list(context(QStringLiteral("1001"))).size(), 1);
+        const db::ReadStamp read = sales.asRead(key);
         const QString change = QString::fromUtf8(c.change);
         if (!change.isEmpty())
-            other->execute(change, change.contains(u'?') ? QVariantList{key} : QVariantList{});
+            qm::testing::locked(*other).execute(change, change.contains(u'?') ? QVariantList{key} : QVariantList{});
         const QString expected = c.refused ? QStringLiteral("无此权限！") : QString();
-        EXPECT_EQ(refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001"))); }),
+        EXPECT_EQ(refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), read); }),
                   expected);
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
         if (!c.refused)   // the edit made the user the maker; give the document back for the delete
-            db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
-        EXPECT_EQ(refusalOf([&] { sales.remove(key, context(QStringLiteral("1001"))); }), expected);
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
+        const db::ReadStamp reread = c.refused ? read : sales.asRead(key);
+        EXPECT_EQ(refusalOf([&] { sales.remove(key, context(QStringLiteral("1001")), reread); }), expected);
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
     }
 }
@@ -318,20 +323,74 @@ TEST_P(SettlementDocumentStoreTest, ADocumentGoneMeanwhileFailsTheEditAndTheDele
 {
     SettlementDocumentStore purchases = store(DocumentSide::Purchase);
     const int key = purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).autoNum;
-    db().execute(QStringLiteral("DELETE FROM jxcCaiGouMaster"));
-    EXPECT_THROW(purchases.edit(key, document(QStringLiteral("2001")), context(QStringLiteral("2001"))), db::DbError);
+    const db::ReadStamp read = purchases.asRead(key);
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCaiGouMaster"));
+    EXPECT_THROW(purchases.edit(key, document(QStringLiteral("2001")), context(QStringLiteral("2001")), read), db::DbError);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster")), 0);
     EXPECT_EQ(lineCount(kBuyChild, key), 1) << "the lines of a failed edit stay as they were";
-    EXPECT_THROW(purchases.remove(key, context(QStringLiteral("2001"))), db::DbError);
+    EXPECT_THROW(purchases.remove(key, context(QStringLiteral("2001")), read), db::DbError);
     EXPECT_EQ(lineCount(kBuyChild, key), 1);
+}
+
+// Another workstation changes the document between the window's read and its write: the edit or
+// the delete goes through only while header and lines hold what the window read.
+TEST_P(SettlementDocumentStoreTest, EditAndDeleteCompareTheDocumentWithWhatWasRead)
+{
+    struct Case {
+        const char* name;
+        std::function<void(db::Connection& other, int key)> change;
+        bool refused;
+    };
+    const auto sql = [](const char* statement) {
+        return [statement](db::Connection& other, int key) {
+            qm::testing::locked(other).execute(QString::fromUtf8(statement), {key});
+        };
+    };
+    const Case cases[] = {
+        {"Unchanged", [](db::Connection&, int) {}, false},
+        {"HeaderChanged", sql("UPDATE jxcXiaoShouMaster SET danjuDate = '2024-03-21' WHERE AutoNum = ?"), true},
+        {"TotalsChanged", sql("UPDATE jxcXiaoShouMaster SET unit = '箱' WHERE AutoNum = ?"), true},
+        {"LineChanged", sql("UPDATE jxcXiaoShouChild SET ShuLiang = 99 WHERE AutoNum = ? AND RowCounts = 2"), true},
+        {"LineDeleted", sql("DELETE FROM jxcXiaoShouChild WHERE AutoNum = ? AND RowCounts = 3"), true},
+        {"EditSavedByAnother", [this](db::Connection& other, int key) {
+             SettlementDocumentStore theirs(other, DocumentSide::Sales);
+             theirs.edit(key, document(QStringLiteral("1001"), 2), context(QStringLiteral("1001")), theirs.asRead(key));
+         }, true},
+    };
+    auto other = otherWorkstation();
+    for (const bool editing : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (editing ? " edit" : " delete"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+            SettlementDocumentStore sales = store(DocumentSide::Sales);
+            const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
+            const db::ReadStamp read = sales.asRead(key);
+            c.change(*other, key);
+            const db::ReadStamp before = sales.asRead(key);
+            const QString refusal = refusalOf([&] {
+                if (editing)
+                    sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), read);
+                else
+                    sales.remove(key, context(QStringLiteral("1001")), read);
+            });
+            EXPECT_EQ(refusal, c.refused ? SettlementDocumentStore::kChanged : QString());
+            if (c.refused)
+                EXPECT_TRUE(sales.asRead(key) == before) << "a refused write changed nothing";
+            else if (editing)
+                EXPECT_EQ(lineCount(kSalesChild, key), 1);
+            else
+                EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 0);
+        }
+    }
 }
 
 TEST_P(SettlementDocumentStoreTest, AVoucheredDocumentIsDeletedLikeAnyOther)
 {
     SettlementDocumentStore sales = store(DocumentSide::Sales);
     const int key = sales.add(document(QStringLiteral("3001"), 2), context(QStringLiteral("3001"))).autoNum;
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET CerID = '202403-0007' WHERE AutoNum = ?"), {key});
-    sales.remove(key, context(QStringLiteral("3001")));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET CerID = '202403-0007' WHERE AutoNum = ?"), {key});
+    sales.remove(key, context(QStringLiteral("3001")), sales.asRead(key));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 0);
     EXPECT_EQ(lineCount(kSalesChild, key), 0);
 }

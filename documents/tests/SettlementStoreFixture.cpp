@@ -1,4 +1,5 @@
 #include "documents/tests/SettlementStoreFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 namespace qm::documents::testing {
 
@@ -40,8 +41,8 @@ SettlementDocument SettlementStoreTest::document(const QString& billType, int li
 
 void SettlementStoreTest::setPeriod(std::optional<int> opening, std::optional<int> closed, bool opened)
 {
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
-    db().execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
                  {opened ? QVariant(QDate(2024, 1, 1)) : QVariant(), opening ? QVariant(*opening) : QVariant(),
                   closed ? QVariant(*closed) : QVariant()});
 }
@@ -49,7 +50,7 @@ void SettlementStoreTest::setPeriod(std::optional<int> opening, std::optional<in
 void SettlementStoreTest::addStored(const QString& master, int autoNum, const QString& billType, const QString& number,
                                     const QDate& date, const QString& maker)
 {
-    db().execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser) VALUES (?, ?, ?, ?, ?)")
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser) VALUES (?, ?, ?, ?, ?)")
                      .arg(master),
                  {autoNum, billType, number, date, maker});
 }

@@ -1,4 +1,5 @@
 #include "documents/control/StoredDocumentReader.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/DocumentsFixture.h"
 #include "platform/db/Transaction.h"
 
@@ -11,17 +12,17 @@ protected:
     {
         DocumentsTest::SetUp();
         addDimension(QStringLiteral("dimdept"), QStringLiteral("部门"));
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (7, '东方公司')"));
-        db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '一号工程')"));
-        db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (2, '北库')"));
-        db().execute(QStringLiteral("INSERT INTO dimdept (ID, Name) VALUES (4, '销售部')"));
-        db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (7, '东方公司')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '一号工程')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (2, '北库')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO dimdept (ID, Name) VALUES (4, '销售部')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) "
                                     "VALUES ('100201', '100201', '工行', '银行存款\\工行', 1)"));
         addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
     }
     void addLine(int rowCounts, const QString& goods, const QString& extra = {}, const QString& values = {})
     {
-        db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong") + extra
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong") + extra
                          + QStringLiteral(") VALUES (1, ?, ?") + values + u')',
                      {rowCounts, goods.isNull() ? QVariant() : QVariant(goods)});
     }
@@ -50,7 +51,7 @@ TEST_P(StoredDocumentReaderTest, LinesComeInLineOrderWithNullsReadAsEmpty)
 
 TEST_P(StoredDocumentReaderTest, MissingItemsKeepTheirIdsAndShowNoName)
 {
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET WLDW = 7, xmhs = 99, ckid = 98, dimdept = 97, "
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET WLDW = 7, xmhs = 99, ckid = 98, dimdept = 97, "
                                 "YHKM_ID = '100201', YHkm_mc = '旧名' WHERE AutoNum = 1"));
     addLine(1, QStringLiteral("甲"), QStringLiteral(", wldw, xmhs, ckId, dimdept, yhkm_ID, yhkm_mc"),
             QStringLiteral(", 96, 3, 2, 4, '100201', '旧名'"));
@@ -127,7 +128,7 @@ TEST_P(StoredDocumentReaderTest, TheNameIndexMatchesWhatTheCatalogueScanMatches)
     const QStringList indexed = matched();
     {
         db::Transaction withoutIndex(db());   // rolled back: the database keeps its index
-        db().execute(QStringLiteral("DROP INDEX jxcPingZhong_LowerName"));
+        qm::testing::locked(db()).execute(QStringLiteral("DROP INDEX jxcPingZhong_LowerName"));
         EXPECT_EQ(indexed, matched());
     }
     EXPECT_EQ(indexed, (QStringList{QStringLiteral("bolt=BOLT/M31"), QStringLiteral("BoLt=BOLT/M31"),

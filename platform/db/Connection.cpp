@@ -8,6 +8,7 @@
 #include "platform/db/SqlScript.h"
 #include "platform/db/StatementCache.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/WriteStatement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -342,13 +343,36 @@ QVariant firstValue(QSqlQuery& q)
 
 } // namespace
 
+// Writes wait for the write lock so that a check another writer made under it holds until its
+// commit; a writer that skipped it would slip between that check and its write.
+void Connection::admit(const QString& sql)
+{
+    if (const auto made = WriteStatement::temporaryTable(sql)) {
+        m_temporaryTables.insert(*made);
+        return;
+    }
+    if (const auto dropped = WriteStatement::droppedTable(sql)) {
+        m_temporaryTables.remove(*dropped);
+        return;
+    }
+    if (m_lockedAt > 0 || m_unlockedScopes > 0)
+        return;
+    const auto table = WriteStatement::target(sql);
+    if (!table || (!table->isEmpty() && m_temporaryTables.contains(*table)))
+        return;
+    throw DbError(DbError::kUnlockedWrite,
+                  QStringLiteral("写入必须在带写锁的事务中进行: ") + sql.simplified().left(160));
+}
+
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
+    admit(sql);
     return run(sql, !params.isEmpty(), positional(params), affected);
 }
 
 int Connection::execute(const QString& sql, const QVariantMap& params)
 {
+    admit(sql);
     return run(sql, !params.isEmpty(), named(params), affected);
 }
 
@@ -377,6 +401,8 @@ void Connection::executeTogether(const Statements& statements)
         execute(statements.first().first, statements.first().second);
         return;
     }
+    for (const auto& statement : statements)
+        admit(statement.first);
     if (m_engine == Engine::Sqlite) {
         Transaction tx(*this);
         for (const auto& [sql, params] : statements)
@@ -385,7 +411,7 @@ void Connection::executeTogether(const Statements& statements)
         return;
     }
     const auto [sql, params] = oneStatement(statements);
-    execute(sql, params);
+    run(sql, !params.isEmpty(), positional(params), affected);
 }
 
 void Connection::commitWith(const Statements& statements)
@@ -395,6 +421,8 @@ void Connection::commitWith(const Statements& statements)
         commit();
         return;
     }
+    for (const auto& statement : statements)
+        admit(statement.first);
     const auto [sql, params] = oneStatement(statements);
     QSqlQuery q(database());
     // A failed write leaves its transaction aborted and the COMMIT unrun, to the caller's
@@ -409,23 +437,28 @@ void Connection::commitWith(const Statements& statements)
 
 RowSet Connection::query(const QString& sql, const QVariantList& params)
 {
+    admit(sql);
     return run(sql, !params.isEmpty(), positional(params), readAll);
 }
 
 RowSet Connection::query(const QString& sql, const QVariantMap& params)
 {
+    admit(sql);
     return run(sql, !params.isEmpty(), named(params), readAll);
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
+    admit(sql);
     return run(sql, !params.isEmpty(), positional(params), firstValue);
 }
 
 void Connection::executeScript(const QString& script)
 {
-    for (const QString& statement : splitSqlScript(script))
+    for (const QString& statement : splitSqlScript(script)) {
+        admit(statement);
         plain(statement);
+    }
 }
 
 RowSet Connection::call(const QString& procedure, ProcParams& params)
@@ -468,8 +501,16 @@ void Connection::begin(bool writeLock)
     else
         plain(QStringLiteral("SAVEPOINT qm_sp%1").arg(m_depth));
     ++m_depth;
+    if (!writeLock || m_lockedAt > 0)
+        return;
+    // SQLite takes the database's lock at BEGIN IMMEDIATE, or at a step's first write inside a
+    // deferred transaction; the step counts as locked from here.
+    if (m_engine == Engine::Sqlite) {
+        m_lockedAt = m_depth;
+        return;
+    }
     // The lock lasts to the end of the transaction: a step inside a locked write needs no other.
-    if (writeLock && m_engine == Engine::Postgresql && m_lockedAt == 0) {
+    {
         QSqlQuery lock(database());
         if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey))) {
             const DbError e = lockFailure(lock.lastError());

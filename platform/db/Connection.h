@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <QSet>
+
 #include <functional>
 #include <memory>
 
@@ -19,11 +21,15 @@ namespace qm::db {
 
 class DbError;
 class StatementCache;
+class UnlockedWrites;
 struct ProcParam;
 using ProcParams = QVector<ProcParam>;
 
 // One open database connection of the site's engine. Values always travel as bound parameters:
 // positional "?" with a QVariantList, or ":name" with a QVariantMap. Failures throw DbError.
+// Every INSERT, UPDATE or DELETE runs inside a write-locked transaction (Transaction::WriteLock):
+// a write outside one is refused before it reaches the database, unless it touches only the
+// connection's own temporary tables or runs in an UnlockedWrites scope.
 class Connection {
 public:
     static constexpr int kDefaultCommandTimeout = 30;
@@ -83,10 +89,14 @@ public:
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+    // Inside a write-locked transaction (or a step of one).
+    bool writeLocked() const { return m_lockedAt > 0; }
 
     QSqlDatabase database() const;
 
 private:
+    friend class UnlockedWrites;
+
     Connection(Engine engine, QString name, QString connectionString, QString databaseName);
     // Runs a statement and hands the executed query to `read`, whose result it returns.
     template <typename Bind, typename Read> auto run(const QString& sql, bool hasParams, Bind bind, Read read);
@@ -96,6 +106,8 @@ private:
     void endFailedBegin() noexcept;
     QSqlQuery lockAndBegin(const QString& after);
     DbError lockFailure(const QSqlError& error) const;
+    // Refuses a write that needs the write lock and does not hold it; notes temporary tables.
+    void admit(const QString& sql);
     static Statement oneStatement(const Statements& statements);
     // The error to throw for a failed statement; a lost connection says so.
     DbError failure(const QSqlError& error) const;
@@ -107,8 +119,12 @@ private:
     QString m_databaseName;
     int m_commandTimeout = kDefaultCommandTimeout;
     int m_depth = 0;
-    // PostgreSQL: the transaction depth whose step took the write lock; 0 while it is not held.
+    // The transaction depth whose step took the write lock; 0 while it is not held.
     int m_lockedAt = 0;
+    // Open UnlockedWrites scopes.
+    int m_unlockedScopes = 0;
+    // The temporary tables this connection made (lower case): private to it, written without the lock.
+    QSet<QString> m_temporaryTables;
     // PostgreSQL only: the bound statements prepared on this connection.
     std::unique_ptr<StatementCache> m_statements;
 };

@@ -21,6 +21,9 @@ public:
     // A text longer than its column (the SQL state "string data, right truncation"), refused
     // alike on both engines.
     static constexpr int kTextTooLong = 22001;
+    // A write outside the write lock, refused by the connection before it reaches the database:
+    // a fault of the program, never of the user's input.
+    static constexpr int kUnlockedWrite = 50001;
     // The refusal of a text longer than its column; `width` when the engine named it.
     static DbError textTooLong(std::optional<int> width);
 

@@ -309,14 +309,16 @@ void FrmMoldGL::Command1_Click(int index)
                     warn(QStringLiteral("报表模板名不正确！"), this);
                     return;
                 }
-                // A new book holds exactly one sheet, whatever the office starts a workbook with.
-                office::Workbook book = office.addWorkbook();
-                office::Worksheet first = book.worksheet(1);
-                while (book.worksheetCount() > 1)
-                    book.worksheet(2).remove();
-                first.setName(sheet);
-                book.saveAs(path);
-                if (refused(store().registerBook(name, dir, {sheet})))
+                // A new book holds exactly one sheet, whatever the office starts a workbook with;
+                // it is written only once the register has taken its name.
+                if (refused(store().registerBook(name, dir, {sheet}, [&] {
+                        office::Workbook book = office.addWorkbook();
+                        office::Worksheet first = book.worksheet(1);
+                        while (book.worksheetCount() > 1)
+                            book.worksheet(2).remove();
+                        first.setName(sheet);
+                        book.saveAs(path);
+                    })))
                     return;
             }
         } catch (const error::NumberedError&) {
@@ -350,13 +352,13 @@ void FrmMoldGL::addTemplate(QTreeWidgetItem* book)
         warn(paths.refusal(stored), this);
         return;
     }
-    {
-        office::Application office;
-        office::Workbook workbook = office.openWorkbookForEditing(*local);
-        workbook.addWorksheet(name, workbook.worksheet(1));
-        workbook.save();
-    }
-    if (refused(store().addTemplate(book->text(0), dir, name)))
+    // The sheet goes into the book only once the register's check under the lock has passed.
+    office::Application office;
+    if (refused(store().addTemplate(book->text(0), dir, name, [&] {
+            office::Workbook workbook = office.openWorkbookForEditing(*local);
+            workbook.addWorksheet(name, workbook.worksheet(1));
+            workbook.save();
+        })))
         return;
     LoadMoldTree(nodeIndex(book));
 }

@@ -57,22 +57,28 @@ void MoldStore::add(const QString& book, const QString& name, const QString& fol
                          {book.trimmed().toUpper(), name.trimmed().toUpper(), folder.toUpper()});
 }
 
-StoreResult MoldStore::registerBook(const QString& book, const QString& folder, const QStringList& sheets)
+StoreResult MoldStore::registerBook(const QString& book, const QString& folder, const QStringList& sheets,
+                                    const BookWrite& write)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (bookExists(book, folder))
         return StoreResult::refused(QStringLiteral("模板册名重复！"));
+    if (write)
+        write();
     for (auto it = sheets.crbegin(); it != sheets.crend(); ++it)
         add(book, *it, folder);
     tx.commit();
     return StoreResult::done();
 }
 
-StoreResult MoldStore::addTemplate(const QString& book, const QString& folder, const QString& name)
+StoreResult MoldStore::addTemplate(const QString& book, const QString& folder, const QString& name,
+                                   const BookWrite& write)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (templateExists(book, name))
         return StoreResult::refused(QStringLiteral("报表模板已存在，请检查核实。"), ui::Icon::None);
+    if (write)
+        write();
     add(book, name, folder);
     tx.commit();
     return StoreResult::done();
@@ -80,10 +86,12 @@ StoreResult MoldStore::addTemplate(const QString& book, const QString& folder, c
 
 StoreResult MoldStore::removeTemplate(const QString& book, const QString& folder, const QString& name)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("DELETE FROM mold WHERE 模板册名 = ? AND 模板册路径 = ? AND 模板名 = ?"),
                              {book.trimmed().toUpper(), folder.toUpper(), name.trimmed().toUpper()})
         == 0)
         return StoreResult::refused(kReportMissing);
+    tx.commit();
     return StoreResult::done();
 }
 

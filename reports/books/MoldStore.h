@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace qm::db {
 class Connection;
 }
@@ -33,11 +35,19 @@ public:
     // The rows of every book of that file name, whatever its folder, by book and template.
     QVector<MoldRow> ofBookName(const QString& book);
 
+    // The book file's own write (a new book saved, a sheet added), made after the register's check
+    // and before its insert, in the same write-locked transaction: a refused check writes no file,
+    // a failed file write (it throws) registers nothing, and two workstations never write the file
+    // at once.
+    using BookWrite = std::function<void()>;
+
     // A book registered with its sheets (from the last to the first, as the office lists them
     // backwards); refused when the folder holds a book of that name already.
-    common::StoreResult registerBook(const QString& book, const QString& folder, const QStringList& sheets);
+    common::StoreResult registerBook(const QString& book, const QString& folder, const QStringList& sheets,
+                                     const BookWrite& write = {});
     // A template added to a book; refused when a book of that name registers it already.
-    common::StoreResult addTemplate(const QString& book, const QString& folder, const QString& name);
+    common::StoreResult addTemplate(const QString& book, const QString& folder, const QString& name,
+                                    const BookWrite& write = {});
     // Removes the template of the book in that folder only.
     common::StoreResult removeTemplate(const QString& book, const QString& folder, const QString& name);
 

@@ -36,6 +36,8 @@ StoreResult info(const QString& text)
 
 } // namespace
 
+const QString ReportMoldStore::kLockLost = QStringLiteral("报表模板的编辑已被其他用户强行取消，不能保存，请重新编辑。");
+
 QString lockStamp()
 {
     return core::userStamp(gUserCode, gUserName);
@@ -185,12 +187,22 @@ StoreResult ReportMoldStore::CheckOutTemplateBook(const QString& book, const For
     }
     // Asked outside the transaction: no writer waits on a question.
     if (forceRelease
-        && forceRelease(QStringLiteral("报表模板正在被[") + holderName(other) + QStringLiteral("]编辑，强行取消？")))
+        && forceRelease(QStringLiteral("报表模板正在被[") + holderName(other) + QStringLiteral("]编辑，强行取消？"))) {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
         moveLock(book, other, QString());
+        tx.commit();
+    }
     return StoreResult::refused(QString());
 }
 
-StoreResult ReportMoldStore::CheckInTemplateBook(bool store, const QString& oldBook, const QString& newBook)
+bool ReportMoldStore::holdsLock(const QString& book)
+{
+    const std::optional<Stored> row = stored(book);
+    return !row || isMine(row->holder);
+}
+
+StoreResult ReportMoldStore::CheckInTemplateBook(bool store, const QString& oldBook, const QString& newBook,
+                                                 const std::function<StoreResult()>& alongside)
 {
     const QString missing = QStringLiteral("模板册名<") + newBook + QStringLiteral(">不存在，请检查重试。");
     if (isNoBook(newBook))
@@ -204,10 +216,19 @@ StoreResult ReportMoldStore::CheckInTemplateBook(bool store, const QString& oldB
     try {
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
         if (store) {
+            const auto heldByAnother = [this](const std::optional<QString>& holder) {
+                return StoreResult::refused(QStringLiteral("报表模板正在被[") + holderName(holder)
+                                            + QStringLiteral("]编辑，不能保存。"));
+            };
+            // Another user who force-released the lock may have taken it and stored his work since.
+            if (const std::optional<Stored> old = stored(oldBook); old && !isMine(old->holder))
+                return isFree(old->holder) ? StoreResult::refused(kLockLost) : heldByAnother(old->holder);
             const std::optional<Stored> row = stored(newBook);
             if (row && !isFree(row->holder) && !isMine(row->holder))
-                return StoreResult::refused(QStringLiteral("报表模板正在被[") + holderName(row->holder)
-                                            + QStringLiteral("]编辑，不能保存。"));
+                return heldByAnother(row->holder);
+            if (alongside)
+                if (StoreResult written = alongside(); !written)
+                    return written;
             QByteArray bytes;
             try {
                 bytes = WriteTemplateFile(*path);

@@ -38,7 +38,15 @@ public:
 
     // True = the caller may go on; a refusal carries its message (empty: already answered).
     common::StoreResult CheckOutTemplateBook(const QString& book, const ForceRelease& forceRelease);
-    common::StoreResult CheckInTemplateBook(bool store, const QString& oldBook, const QString& newBook);
+    // Storing needs the lock of the old book still held by this user (taken at check-out and not
+    // force-released meanwhile) and the new book not held by another. `alongside` (the report's
+    // definition) is written first in the same write-locked transaction: its refusal, or a refused
+    // check-in, leaves everything as it was.
+    common::StoreResult CheckInTemplateBook(bool store, const QString& oldBook, const QString& newBook,
+                                            const std::function<common::StoreResult()>& alongside = {});
+    // The user may still store the book: it has no stored row, or its lock is his.
+    bool holdsLock(const QString& book);
+    static const QString kLockLost;   // the lock was force-released since the check-out
     // Done when a stored row was found and copied to the local file.
     common::StoreResult FetchTemplateBook(const QString& book);
 

@@ -111,10 +111,12 @@ bool ReportDefStore::reportExists(const QString& group, const QString& name, int
 
 void ReportDefStore::addDefinition(const ReportDefRow& row, const QDate& workDate)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(
         QStringLiteral("INSERT INTO ReportDef (ClassName, ReportName, MoldBook, MoldDescribe, ReportSave, DateFormat, "
                        "ReportDate, ReportQuShu) VALUES (?, ?, ?, ?, ' ', ' ', ?, ?)"),
         {row.group.trimmed(), row.name.trimmed(), row.book.trimmed(), blankIfEmpty(row.description), workDate, row.area});
+    tx.commit();
 }
 
 StoreResult ReportDefStore::addGroup(const QString& group, int area, const QDate& workDate)
@@ -190,6 +192,7 @@ std::optional<RunSettings> ReportDefStore::runSettings(const QString& group, con
 
 StoreResult ReportDefStore::saveRunSettings(const QString& group, const QString& name, int area, const RunSettings& settings)
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(
             QStringLiteral("UPDATE ReportDef SET DateFormat = ?, ReportSave = ?, ReportDate = ? WHERE %1 AND ReportQuShu = ?")
                 .arg(kSameReport),
@@ -197,6 +200,7 @@ StoreResult ReportDefStore::saveRunSettings(const QString& group, const QString&
              name, area})
         == 0)
         return StoreResult::refused(kReportMissing);
+    tx.commit();
     return StoreResult::done();
 }
 

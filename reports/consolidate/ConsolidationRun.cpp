@@ -4,6 +4,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/common/PeriodNames.h"
 #include "reports/common/ReportWorkbooks.h"
+#include "reports/common/SharedFile.h"
 #include "reports/consolidate/UnitFileNames.h"
 #include "reports/fill/TemplateFill.h"
 
@@ -118,6 +119,9 @@ std::optional<QString> ConsolidationRun::run(const QVector<ConsolidationReport>&
                                             const QStringList& units, const ConsolidationRequest& request)
 {
     const QString target = summaryFile(request);
+    const SharedFile shared(target);
+    // Taken before the summary is opened: a save landing in between counts as one made since.
+    const QByteArray read = shared.version();
     // A run of one report keeps the other reports of the group's summary of that date.
     const bool merging = !request.wholeGroup && QFileInfo(target).isFile();
     office::Workbook summary = merging ? m_office.openWorkbook(target) : m_office.addWorkbook();
@@ -126,24 +130,40 @@ std::optional<QString> ConsolidationRun::run(const QVector<ConsolidationReport>&
         for (int i = 1; i <= summary.worksheetCount(); ++i)
             starting << summary.worksheet(i);
     try {
-        bool added = false;
+        QStringList added;
         for (const ConsolidationReport& report : reports) {
             std::optional<office::Workbook> work = consolidate(report, rows, units, request);
             if (!work)
                 continue;
             intoSummary(summary, work->worksheet(report.name));
-            added = true;
+            added << report.name;
             if (request.reportFiles)
                 saveReplacing(*work, reportFile(request, report));
             work->close();
         }
-        if (!added) {
+        if (added.isEmpty()) {
             summary.close();
             return std::nullopt;
         }
         for (office::Worksheet& sheet : starting)
             sheet.remove();
-        saveReplacing(summary, target);
+        const SharedFile::Lock lock = shared.lock();
+        if (!request.wholeGroup && shared.version() != read && QFileInfo(target).isFile()) {
+            // Another workstation saved the summary since this run read it: this run's sheets go
+            // into the summary as it now stands, so that neither run's sheets are lost.
+            office::Workbook current = m_office.openWorkbook(target);
+            try {
+                for (const QString& name : std::as_const(added))
+                    intoSummary(current, *sheetNamed(summary, name));
+                saveReplacing(current, target);
+            } catch (...) {
+                current.close();
+                throw;
+            }
+            current.close();
+        } else {
+            saveReplacing(summary, target);
+        }
         summary.close();
         return target;
     } catch (...) {

@@ -144,9 +144,30 @@ void FrmReport::saveDefinition()
     if (check || check.message == kReportMissing) {
         const bool keep = check && confirmed(QStringLiteral("您要保存最新的更改吗？"), this);
         if (keep) {
-            CheckInTemplateBook(true, oldBook, TextBook->text());
             const int area = frmType >= 1 && frmType <= 3 ? frmType : 3;
-            check = store().saveDefinition(oldName, frmType, {group, newName, TextBook->text(), TextDesc->text(), area});
+            const auto saveDefinition = [&] {
+                check = store().saveDefinition(oldName, frmType, {group, newName, TextBook->text(), TextDesc->text(), area});
+                return check;
+            };
+            // The definition and the book in one locked transaction, the lock freed with them.
+            const common::StoreResult in = books().CheckInTemplateBook(true, oldBook, TextBook->text(), saveDefinition);
+            if (!in && check) {
+                shown(in, this);
+                // The lock taken at the edit's start was force-released: nothing is saved and
+                // the edit ends, its work no longer covered by the lock.
+                if (!books().holdsLock(oldBook)) {
+                    ResetExcel(false);
+                    endEdit();
+                    reloadAt(node);
+                    return;
+                }
+                // The book could not be stored (no file, a path refused): the definition is
+                // saved all the same, the lock kept.
+                saveDefinition();
+            }
+            // A report removed meanwhile ends the edit: its lock goes back unstored.
+            if (!check && check.message == kReportMissing)
+                books().CheckInTemplateBook(false, oldBook, TextBook->text());
         } else {
             CheckInTemplateBook(false, oldBook, TextBook->text());
         }

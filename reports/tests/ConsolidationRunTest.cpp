@@ -174,6 +174,40 @@ TEST_F(ConsolidationRunTest, OneReportIntoAnExistingSummaryAndJanuary)
     EXPECT_EQ(sheetNames(*summary), QStringList{QStringLiteral("资产表")}) << "a whole-group run replaces the file";
 }
 
+// Two workstations consolidate one report each into the group's summary of one date: the one
+// that saves last finds the other's save and puts its sheet into that file, so both stay.
+TEST_F(ConsolidationRunTest, TwoWorkstationsConsolidatingIntoOneSummaryKeepBothSheets)
+{
+    {
+        office::Workbook january = office.addWorkbook();
+        january.worksheet(1).setName(QStringLiteral("资产表"));
+        january.worksheet(1).range(QStringLiteral("B5")).setValue(40);
+        january.saveAs(QDir(reports.path()).filePath(QStringLiteral("月报2008年1月.xls")));
+        january.close();
+    }
+    QVector<ParameterRow> rows = unitBook(QStringLiteral("BJ2008年2月.xls"), {QStringLiteral("利润表"), QStringLiteral("资产表")}, 1);
+    rows += unitBook(QStringLiteral("SH2008年2月.xls"), {QStringLiteral("利润表"), QStringLiteral("资产表")}, 2);
+    const QStringList keys{QStringLiteral("BJ2008年2月"), QStringLiteral("SH2008年2月")};
+    formula::FormulaContext otherContext;
+    bool otherSaved = false;
+    ConsolidationRun first(office, context, ReportPaths(reports.path()));
+    // The other workstation's run lands while the first fills its sheet.
+    first.setProgress([&](int, int) {
+        if (otherSaved)
+            return;
+        otherSaved = true;
+        ConsolidationRun other(office, otherContext, ReportPaths(reports.path()));
+        ASSERT_TRUE(other.run({report(QStringLiteral("资产表"))}, rows, keys, request(QStringLiteral("2008年2月"), false)));
+    });
+    const std::optional<QString> summary =
+        first.run({report(QStringLiteral("利润表"))}, rows, keys, request(QStringLiteral("2008年2月"), false));
+    ASSERT_TRUE(summary);
+    ASSERT_TRUE(otherSaved);
+    EXPECT_EQ(sheetNames(*summary), (QStringList{QStringLiteral("资产表"), QStringLiteral("利润表")}));
+    EXPECT_EQ(shown(*summary, QStringLiteral("利润表"), 4, 2)[3], (QStringList{QStringLiteral("合计"), QStringLiteral("3")}));
+    EXPECT_EQ(shown(*summary, QStringLiteral("资产表"), 4, 2)[3], (QStringList{QStringLiteral("上月"), QStringLiteral("40")}));
+}
+
 // The unit sheets' names without their shared part, as a table.
 TEST(UnitFileNamesTest, TrimUnitSheetNames)
 {

@@ -1,4 +1,5 @@
 #include "reports/units/DeptStore.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "platform/db/Connection.h"
 #include "reports/consolidate/UnitFiles.h"
@@ -77,7 +78,7 @@ TEST_P(DeptStoreTest, AddAnswers)
     // The same name under another parent is a unit of its own.
     EXPECT_TRUE(store->addUnit(UnitRef{kUnitRoot, QStringLiteral("总部")}, QStringLiteral("07,总部"), kWorkDate));
     // The parent removed by another workstation: nothing is added, nothing is said.
-    site().connect(accountName())->execute(QStringLiteral("DELETE FROM DeptDef WHERE DeptName = '天津'"));
+    qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("DELETE FROM DeptDef WHERE DeptName = '天津'"));
     const common::StoreResult gone = store->addUnit(UnitRef{kUnitRoot, QStringLiteral("天津")}, QStringLiteral("01,和平"), kWorkDate);
     EXPECT_FALSE(gone);
     EXPECT_TRUE(gone.message.isEmpty());
@@ -122,7 +123,7 @@ TEST_P(DeptStoreTest, SaveChecksInOrderAndExcludesTheUnitsOwnRow)
     EXPECT_EQ(row->prefix, QStringLiteral("TJS"));
 
     // Renamed by another workstation after the window read it.
-    site().connect(accountName())->execute(QStringLiteral("UPDATE DeptDef SET DeptName = '天津市' WHERE DeptName = '天津'"));
+    qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("UPDATE DeptDef SET DeptName = '天津市' WHERE DeptName = '天津'"));
     EXPECT_EQ(store->saveUnit(tianjin, QStringLiteral("02"), QStringLiteral("TJ")).message,
               QStringLiteral("单位在数据库中不存在，请检查核实。"));
 }

@@ -1,4 +1,5 @@
 #include "reports/units/FrmDept.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "common/widgets/KeyedTree.h"
 #include "platform/db/Connection.h"
@@ -148,7 +149,7 @@ TEST_P(FrmDeptTest, TheTreeStandsWhatEverTheCodesAndKeys)
 TEST_P(FrmDeptTest, ADatabaseFailureIsShown)
 {
     FrmDept& w = open();
-    account().execute(QStringLiteral("DROP TABLE DeptDef"));
+    qm::testing::locked(account()).execute(QStringLiteral("DROP TABLE DeptDef"));
     dialogs.typeText(QStringLiteral("01,北京"));
     press(w, "Add");
     ASSERT_FALSE(dialogs.texts().isEmpty());

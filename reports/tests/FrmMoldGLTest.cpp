@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <stdexcept>
+
 namespace qm::reports {
 namespace {
 
@@ -45,6 +47,34 @@ TEST_P(MoldStoreTest, RegisterAndRemoveByFolder)
     EXPECT_EQ(store.all().size(), 3);
     EXPECT_TRUE(store.templateExists(QStringLiteral("yb.xlt"), QStringLiteral("a"))) << "the other folder keeps its A";
     EXPECT_EQ(store.removeTemplate(QStringLiteral("YB.XLT"), QStringLiteral("/r/a"), QStringLiteral("A")).message, kReportMissing);
+}
+
+// The book file is written between the register's check and its insert, under the lock: a
+// template or a book another workstation registered after the window's own check writes no file,
+// and a failed file write registers nothing.
+TEST_P(MoldStoreTest, TheBookFileIsWrittenOnlyOnceTheRegisterTakesIt)
+{
+    MoldStore store(account());
+    ASSERT_TRUE(store.registerBook(QStringLiteral("yb.xlt"), QStringLiteral("/r/a"), {QStringLiteral("a")}));
+    ASSERT_FALSE(store.templateExists(QStringLiteral("yb.xlt"), QStringLiteral("月")));
+    auto other = otherWorkstation();
+    ASSERT_TRUE(MoldStore(*other).addTemplate(QStringLiteral("yb.xlt"), QStringLiteral("/r/a"), QStringLiteral("月")));
+    ASSERT_TRUE(MoldStore(*other).registerBook(QStringLiteral("new.xlt"), QStringLiteral("/r/a"), {QStringLiteral("x")}));
+    int written = 0;
+    const auto write = [&] { ++written; };
+    EXPECT_FALSE(store.addTemplate(QStringLiteral("yb.xlt"), QStringLiteral("/r/a"), QStringLiteral("月"), write));
+    EXPECT_FALSE(store.registerBook(QStringLiteral("new.xlt"), QStringLiteral("/r/a"), {QStringLiteral("x")}, write));
+    EXPECT_EQ(written, 0);
+
+    const auto fails = [] { throw std::runtime_error("磁盘已满"); };
+    EXPECT_THROW(store.addTemplate(QStringLiteral("yb.xlt"), QStringLiteral("/r/a"), QStringLiteral("季"), fails),
+                 std::runtime_error);
+    EXPECT_THROW(store.registerBook(QStringLiteral("b.xlt"), QStringLiteral("/r/a"), {QStringLiteral("x")}, fails),
+                 std::runtime_error);
+    EXPECT_EQ(store.all().size(), 3);
+    ASSERT_TRUE(store.addTemplate(QStringLiteral("yb.xlt"), QStringLiteral("/r/a"), QStringLiteral("季"), write));
+    EXPECT_EQ(written, 1);
+    EXPECT_TRUE(store.templateExists(QStringLiteral("yb.xlt"), QStringLiteral("季")));
 }
 
 QM_INSTANTIATE_ENGINES(MoldStoreTest);

@@ -1,4 +1,5 @@
 #include "reports/manager/FrmReport.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "common/widgets/KeyedTree.h"
 #include "core/SignInContext.h"
@@ -83,7 +84,7 @@ protected:
             made.addWorksheet(QStringLiteral("利润表"));
             made.saveAs(book);
         }
-        account().execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
                           {book, localBytes(), holder});
         report(QStringLiteral("月报"), QStringLiteral("资产表"), 1, book, QStringLiteral("每月"));
         report(QStringLiteral("月报"), QStringLiteral("利润表"), 1, book);
@@ -181,13 +182,44 @@ TEST_P(FrmReportBooksTest, SaveOfAReportRemovedElsewhereEndsTheEdit)
     w.ToolBar_ButtonClick(QStringLiteral("Edit"));
     changeLocalBook();
     auto other = site().connect(accountName());
-    other->execute(QStringLiteral("DELETE FROM ReportDef WHERE ReportName = '资产表'"));
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM ReportDef WHERE ReportName = '资产表'"));
     w.ToolBar_ButtonClick(QStringLiteral("Save"));
     EXPECT_EQ(lastMessage(), kReportMissing);
     EXPECT_EQ(lock().toString(), QStringLiteral(" "));
     EXPECT_EQ(storedBytes(), original);
     EXPECT_TRUE(w.CashrunTree->isEnabled());
     EXPECT_TRUE(w.ToolBar->button(QStringLiteral("Close"))->isEnabled());
+}
+
+// Another user force-releases the lock during the edit, takes it and stores his copy: Save with
+// Yes says the lock was lost and ends the edit, storing neither the book nor the definition.
+TEST_P(FrmReportBooksTest, SaveAfterTheLockWasTakenAwayStoresNothingAndEndsTheEdit)
+{
+    storedBook(QVariant());
+    FrmReport& w = openAt(QStringLiteral("资产表"));
+    w.ToolBar_ButtonClick(QStringLiteral("Edit"));
+    ASSERT_EQ(lock().toString(), me);
+
+    auto other = site().connect(accountName());
+    const QString them = core::userStamp(QStringLiteral("02"), QStringLiteral("李四"));
+    ReportMoldStore theirs(*other, ReportPaths(folder.filePath(QStringLiteral("reports"))), them);
+    EXPECT_FALSE(theirs.CheckOutTemplateBook(book, [](const QString&) { return true; }));
+    ASSERT_TRUE(theirs.CheckOutTemplateBook(book, {}));
+    changeLocalBook();
+    ASSERT_TRUE(theirs.CheckInTemplateBook(true, book, book));
+    const QByteArray stored = storedBytes();
+
+    QFile::resize(book, 5);   // this workstation's copy, which must not be stored
+    w.ComboSheet->setCurrentText(QStringLiteral("资产负债表"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您要保存最新的更改吗？"));
+    w.ToolBar_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(dialogs.pendingSteps(), 0u);
+    EXPECT_EQ(lastMessage(), ReportMoldStore::kLockLost);
+    EXPECT_EQ(storedBytes(), stored);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '资产负债表'")), 0);
+    EXPECT_TRUE(w.CashrunTree->isEnabled());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(lock().toString(), QStringLiteral(" "));
 }
 
 // Another user's lock: the question, and No leaves the window browsing and the lock as it was.
@@ -220,7 +252,7 @@ TEST_P(FrmReportBooksTest, FillByHandWithoutAnOfficeWindowSaysWhyAndGivesTheLock
     EXPECT_EQ(lock().toString(), QStringLiteral(" "));
 
     // Another's lock stops 填表 before anything opens.
-    account().execute(QStringLiteral("UPDATE ReportMold SET ModiUser = '02[李四]'"));
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = '02[李四]'"));
     clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
     dialogs.answer(ui::Answer::No);
     w.ToolBar_ButtonMenuClick(QStringLiteral("Print"), QStringLiteral("full"));
@@ -306,8 +338,8 @@ TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
 {
     storedBook(QVariant());
     schema::DimensionRegistry(account()).createDimension(QStringLiteral(" 客户 "), QStringLiteral("KHHS_ID"));
-    account().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (7, ' 工程甲 '), (9, '工程乙')"));
-    account().execute(QStringLiteral("INSERT INTO KHHS_ID (ID, Name) VALUES (3, '华东')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (7, ' 工程甲 '), (9, '工程乙')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO KHHS_ID (ID, Name) VALUES (3, '华东')"));
     FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
     w.ToolBar_ButtonClick(QStringLiteral("Print"));
     const auto entries = [](const QComboBox* box) {
@@ -383,7 +415,7 @@ TEST_P(FrmReportBooksTest, ConsolidationPagePickRunAndReturn)
             unit.saveAs(folder.filePath(QStringLiteral("units/") + file));
         }
     }
-    account().execute(QStringLiteral("UPDATE ReportMold SET MoldExcelFile = ? WHERE MoldBook = ?"), {localBytes(), book});
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET MoldExcelFile = ? WHERE MoldBook = ?"), {localBytes(), book});
     const QString bj = folder.filePath(QStringLiteral("units/BJ2024年3月.xls"));
     const QString sh = folder.filePath(QStringLiteral("units/SH2024年3月.xls"));
 
@@ -444,7 +476,7 @@ TEST_P(FrmReportBooksTest, ConsolidationPagePickRunAndReturn)
 TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
 {
     storedBook(QVariant());
-    account().execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES "
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES "
                                      "('01', '北京分部', '北京分部', 'BJ'), ('02', 'SH', 'SH', 'SH')"));
     QDir().mkpath(folder.filePath(QStringLiteral("units")));
     const auto write = [](const QString& path, const QByteArray& bytes) {
@@ -478,7 +510,7 @@ TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("接收完毕！")));
 
     // A unit's name that would lead the copy out of the folder copies nothing.
-    account().execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES ('05', 'x', '../外', 'WW')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES ('05', 'x', '../外', 'WW')"));
     const QString outward = folder.filePath(QStringLiteral("units/WW2024年3月.xls"));
     ASSERT_TRUE(write(outward, "x"));
     dialogs.chooseFile(outward);

@@ -1,4 +1,5 @@
 #include "reports/manager/FrmReport.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "common/widgets/KeyedTree.h"
 #include "platform/db/Connection.h"
@@ -243,7 +244,7 @@ TEST_P(FrmReportTest, AFailingCommandSaysSoAndTheTreeStaysShown)
 {
     threeReports();
     FrmReport& w = open(1, ReportMode::Design);
-    account().execute(QStringLiteral("DROP TABLE ReportDef"));
+    qm::testing::locked(account()).execute(QStringLiteral("DROP TABLE ReportDef"));
     dialogs.typeText(QStringLiteral("年报"));
     w.ToolBar->button(QStringLiteral("Add"))->trigger();
     ASSERT_FALSE(dialogs.texts().isEmpty());

@@ -1,6 +1,7 @@
 #include "reports/generate/MissingAccounts.h"
 
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "reports/tests/ReportsFixture.h"
 
 namespace qm::reports {
@@ -14,7 +15,7 @@ class MissingAccountsTest : public ReportsTest {};
 // their cells, each once, in the order of the sheet; the set's own and patterns do not.
 TEST_P(MissingAccountsTest, TheAccountsTheSetLacksWithTheirCells)
 {
-    account().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, wldw) "
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, wldw) "
                                      "VALUES ('1001', '0001', '库存现金', '库存现金', '借', 0)"));
     const QVector<QStringList> cells{
         {QStringLiteral("库存现金"), QStringLiteral(R"(:QM("1001","月","借","金额"))")},

@@ -1,4 +1,5 @@
 #include "reports/common/ReportDefStore.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -93,7 +94,7 @@ TEST_P(ReportDefStoreTest, CopyTakesBookAndDescriptionFromTheStoredRow)
 
     // The source renamed away by another workstation after the window read it.
     auto other = site().connect(accountName());
-    other->execute(QStringLiteral("UPDATE ReportDef SET ReportName = '资产表2' WHERE ClassName = '月报'"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE ReportDef SET ReportName = '资产表2' WHERE ClassName = '月报'"));
     report(QStringLiteral("年报"), QStringLiteral("现金表"), 1);
     EXPECT_EQ(store->copyReport(QStringLiteral("月报"), QStringLiteral("资产表"), 1, QStringLiteral("年报"), kWorkDate).message,
               QStringLiteral("报表在数据库中不存在，请检查核实。"));
@@ -197,7 +198,7 @@ TEST_P(ReportDefStoreTest, ParameterRowsAreReplacedAsAWholeAndReadByUnitKey)
 TEST_P(ReportDefStoreTest, AFailedReplacementOfParameterRowsKeepsTheOldOnes)
 {
     parameter(QStringLiteral("月报"), QStringLiteral("资产表"), QStringLiteral("旧"), QStringLiteral("旧单位"));
-    account().execute(QStringLiteral("CREATE UNIQUE INDEX ReportDefChild_Sheet ON ReportDefChild (val0)"));
+    qm::testing::locked(account()).execute(QStringLiteral("CREATE UNIQUE INDEX ReportDefChild_Sheet ON ReportDefChild (val0)"));
     const QVector<ParameterRow> rows = {
         {QStringLiteral("资产表"), QStringLiteral("/U/BJ.XLS"), QStringLiteral("BJ"), QString()},
         {QStringLiteral("利润表"), QStringLiteral("/U/BJ.XLS"), QStringLiteral("BJ"), QString()},

@@ -1,4 +1,5 @@
 #include "reports/books/ReportMoldStore.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
@@ -54,7 +55,7 @@ protected:
     }
     void row(const QVariant& holder, const QByteArray& bytes)
     {
-        account().execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
                           {book, bytes.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(bytes), holder});
     }
     std::optional<QString> holder() { return store->stored(book)->holder; }
@@ -70,7 +71,7 @@ TEST_P(ReportMoldStoreTest, RoundTripKeepsEveryByte)
 {
     for (const int size : {0, 1, 8191, 8192, 8193, 3 * 8192}) {
         SCOPED_TRACE(size);
-        account().execute(QStringLiteral("DELETE FROM ReportMold"));
+        qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ReportMold"));
         const QByteArray bytes = bytesOf(size);
         writeLocal(bytes);
         int maximum = 0;
@@ -112,7 +113,7 @@ TEST_P(ReportMoldStoreTest, CheckOutByTheLock)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        account().execute(QStringLiteral("DELETE FROM ReportMold"));
+        qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ReportMold"));
         row(c.before, bytesOf(100));
         writeLocal(bytesOf(20000));
         std::optional<QString> asked;
@@ -161,8 +162,61 @@ TEST_P(ReportMoldStoreTest, CheckInRespectsAnothersLock)
     EXPECT_EQ(holder(), kOther);
 
     // My lock: stored and freed to one blank.
-    account().execute(QStringLiteral("UPDATE ReportMold SET ModiUser = ?"), {kMe});
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = ?"), {kMe});
     EXPECT_TRUE(store->CheckInTemplateBook(true, book, book));
+    EXPECT_EQ(store->stored(book)->bytes, bytesOf(60));
+    EXPECT_EQ(holder(), QStringLiteral(" "));
+}
+
+// Another user force-releases my lock, takes it and stores his work while I still edit: my
+// check-in stores nothing over his, whether he still holds the lock or has checked in.
+TEST_P(ReportMoldStoreTest, ACheckInAfterMyLockWasTakenAwayStoresNothing)
+{
+    for (const bool theyCheckedIn : {true, false}) {
+        SCOPED_TRACE(theyCheckedIn ? "they checked in" : "they still edit");
+        qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ReportMold"));
+        row(QVariant(), bytesOf(100));
+        ASSERT_TRUE(store->CheckOutTemplateBook(book, {}));
+
+        auto other = otherWorkstation();
+        ReportMoldStore theirs(*other, ReportPaths(folder.path()), kOther);
+        EXPECT_FALSE(theirs.CheckOutTemplateBook(book, [](const QString&) { return true; }));
+        ASSERT_TRUE(theirs.CheckOutTemplateBook(book, {}));
+        writeLocal(bytesOf(70));
+        if (theyCheckedIn) {
+            ASSERT_TRUE(theirs.CheckInTemplateBook(true, book, book));
+        }
+
+        writeLocal(bytesOf(80));
+        bool definitionWritten = false;
+        const auto r = store->CheckInTemplateBook(true, book, book, [&] {
+            definitionWritten = true;
+            return common::StoreResult::done();
+        });
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.message, theyCheckedIn ? ReportMoldStore::kLockLost : QStringLiteral("报表模板正在被[张三]编辑，不能保存。"));
+        EXPECT_FALSE(definitionWritten);
+        EXPECT_EQ(store->stored(book)->bytes, theyCheckedIn ? bytesOf(70) : bytesOf(100));
+        EXPECT_EQ(holder(), theyCheckedIn ? QStringLiteral(" ") : kOther);
+        EXPECT_FALSE(store->holdsLock(book));
+    }
+}
+
+// What is written alongside the book goes in its transaction: refused, neither is stored and the
+// lock stays mine; written, both are and the lock is freed.
+TEST_P(ReportMoldStoreTest, TheDefinitionAndTheBookAreStoredTogether)
+{
+    row(kMe, bytesOf(50));
+    writeLocal(bytesOf(60));
+    const auto refused = store->CheckInTemplateBook(true, book, book, [&] {
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook) VALUES ('别的')"));
+        return common::StoreResult::refused(QStringLiteral("报表在数据库中不存在，请检查核实。"));
+    });
+    EXPECT_EQ(refused.message, QStringLiteral("报表在数据库中不存在，请检查核实。"));
+    EXPECT_EQ(store->stored(book)->bytes, bytesOf(50));
+    EXPECT_EQ(holder(), kMe);
+    EXPECT_FALSE(store->stored(QStringLiteral("别的")));
+    EXPECT_TRUE(store->CheckInTemplateBook(true, book, book, [] { return common::StoreResult::done(); }));
     EXPECT_EQ(store->stored(book)->bytes, bytesOf(60));
     EXPECT_EQ(holder(), QStringLiteral(" "));
 }
@@ -195,7 +249,7 @@ TEST_P(ReportMoldStoreTest, FailureInTheMiddleKeepsTheOldCopy)
     EXPECT_EQ(holder(), kMe);
 
     // A check-out failing while it writes the local copy keeps the lock free and the file whole.
-    account().execute(QStringLiteral("UPDATE ReportMold SET ModiUser = NULL, MoldExcelFile = ?"), {bytesOf(4 * 8192)});
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = NULL, MoldExcelFile = ?"), {bytesOf(4 * 8192)});
     EXPECT_FALSE(store->CheckOutTemplateBook(book, {}));
     EXPECT_FALSE(holder());
     EXPECT_EQ(readLocal(), bytesOf(5 * 8192));
@@ -279,7 +333,7 @@ TEST_P(ReportMoldStoreTest, RefusesABookOutsideTheFolder)
     f.close();
     EXPECT_TRUE(store->CheckInTemplateBook(true, outside, outside).message.startsWith(QStringLiteral("模板册路径<")));
     EXPECT_FALSE(store->stored(outside));
-    account().execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile) VALUES (?, ?)"),
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile) VALUES (?, ?)"),
                       {outside, QByteArray("stored")});
     EXPECT_FALSE(store->CheckOutTemplateBook(outside, {}));
     EXPECT_FALSE(store->FetchTemplateBook(outside));

@@ -1,4 +1,5 @@
 #include "accounts/AccountProcedures.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/opening/OpeningTrialBalance.h"
 #include "books/BookProcedures.h"
 #include "books/conditions/frmWNMXZCX.h"
@@ -338,7 +339,7 @@ TEST_P(DemoSiteTest, TheDemoUserCarriesTheMonthIntoTheGeneralLedger)
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
     const QDate today = kToday;
     SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), today);
-    gConn->execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));   // posted, as the posting leaves them
+    qm::testing::locked(*gConn).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));   // posted, as the posting leaves them
     ASSERT_FALSE(shell::PeriodChecks::accountSummary(*gConn, today).refused());
 
     books::FrmCatecollect& summary = ui::form<books::FrmCatecollect>();

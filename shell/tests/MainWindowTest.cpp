@@ -1,4 +1,5 @@
 #include "ModalSteps.h"
+#include "platform/testing/LockedWrites.h"
 #include "ShellFixture.h"
 
 #include "accounts/chart/FrmCategory.h"
@@ -139,9 +140,9 @@ TEST_P(MainWindowTest, AFirstStartOpensOnTheBookkeepingListBar)
 
 TEST_P(MainWindowTest, ListBarPicturesFollowTheRightsAndTheDimensionsJoinGroupTwo)
 {
-    account().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (' 部门核算 ', 'FZ_Dept')"));
-    account().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('客户等级', 'FZ_Grade')"));
-    account().execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('产品分组', 'FZ_Product')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (' 部门核算 ', 'FZ_Dept')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('客户等级', 'FZ_Grade')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('产品分组', 'FZ_Product')"));
     signIn({QStringLiteral("台账表式"), QStringLiteral("凭证录入"), QStringLiteral("部门核算"), QStringLiteral("仓库管理"),
             QStringLiteral("产品分组")});
     MDIMain& m = load();
@@ -171,7 +172,7 @@ TEST_P(MainWindowTest, ListBarPicturesFollowTheRightsAndTheDimensionsJoinGroupTw
     EXPECT_FALSE(m.mnuFZBZ().at(0)->isEnabled());
     EXPECT_TRUE(m.mnuFZBZ().at(1)->isEnabled());
     // The last (empty) rights code grants nothing, not even an empty caption.
-    account().execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('', 'FZ_Empty')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('', 'FZ_Empty')"));
     m.InitialiseForSet(QStringLiteral("CW"));
     EXPECT_EQ(m.mnuFZHS().size(), 6);
     EXPECT_FALSE(m.mnuFZHS().at(5)->isEnabled());
@@ -215,13 +216,13 @@ TEST_P(MainWindowTest, AKeyOpensItsWindowOnlyWithTheRight)
     // A key is compared exactly: another letter case, or a key no entry knows, opens nothing.
     ui::unload<frmOptions>();
     test::deleteUnloaded();
-    central().execute(QStringLiteral("UPDATE DBM_I_List SET pl = 'mnuoption' WHERE MenuGroupID = 10 AND MenuItemID = 2"));
+    qm::testing::locked(central()).execute(QStringLiteral("UPDATE DBM_I_List SET pl = 'mnuoption' WHERE MenuGroupID = 10 AND MenuItemID = 2"));
     m.ctListBarCW_ItemClick(10, 2);
     EXPECT_EQ(gMenuKey, QStringLiteral("mnuoption"));
     EXPECT_FALSE(ui::isLoaded<frmOptions>());
 
     // A right withdrawn after the bars were filled: the picture stays, the click finds no key.
-    central().execute(QStringLiteral("DELETE FROM popedom"));
+    qm::testing::locked(central()).execute(QStringLiteral("DELETE FROM popedom"));
     m.ctListBarCW_ItemClick(10, 2);
     EXPECT_TRUE(gMenuKey.isEmpty());
     EXPECT_EQ(m.ctListBarCW->itemPicture(10, 2).cacheKey(), m.MenuImageList(1).cacheKey());
@@ -302,7 +303,7 @@ TEST_P(MainWindowTest, OptionsStoreTheSetsSettingsAndProveTheOutsideSource)
     gWBObjString = QStringLiteral("Ferrowick.clsCostmer");
     gSJHMLen = 7;
     gSJQRsk = true;
-    account().execute(QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ZZShuiLv = 0.13"));
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ZZShuiLv = 0.13"));
     MDIMain& m = load();
     Q_UNUSED(m);
     frmOptions& o = ui::form<frmOptions>();
@@ -554,9 +555,9 @@ void chooseFirstType(common::FrmSupportDJ& chooser)
 TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
 {
     signIn({QStringLiteral("付款单录入")});
-    account().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
                                      "VALUES ('5001', '5001', '费用', '费用', 1, 5, '其他')"));
-    account().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '5001', 0, 0)"), {kUser});
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '5001', 0, 0)"), {kUser});
     MDIMain& m = load();
     PendingWindows pending;
 
@@ -595,9 +596,9 @@ TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
 TEST_P(MainWindowTest, TheBusinessBarOpensTheReceiptEntryOnItsType)
 {
     signIn({QStringLiteral("收款单录入")});
-    account().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
                                      "VALUES ('3001', '3001', '收款', '收款', 1, 3, '收款')"));
-    account().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '3001', 0, 1)"), {kUser});
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '3001', 0, 1)"), {kUser});
     MDIMain& m = load();
     QString opened;
     test::onModal<documents::frmshiSKinput>([&opened](documents::frmshiSKinput& f) {
@@ -608,7 +609,7 @@ TEST_P(MainWindowTest, TheBusinessBarOpensTheReceiptEntryOnItsType)
     EXPECT_EQ(opened, QStringLiteral("3001"));
     EXPECT_FALSE(ui::isLoaded<documents::frmshiSKinput>());
 
-    account().execute(QStringLiteral("UPDATE PJlxQX SET isWL = 0"));
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE PJlxQX SET isWL = 0"));
     bool picked = false;
     test::onModal<common::FrmSupportYSF>([&picked](common::FrmSupportYSF& p) {
         picked = true;

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/PasswordHash.h"
 #include "platform/db/DbError.h"
@@ -92,7 +93,7 @@ TEST_P(MenuRightsTest, ItemsAreMarkedByTheUsersRightsInTheSet)
     rights.MenuItem(kFinanceItems, QStringLiteral("10"), items);
     EXPECT_EQ(marked(items).mid(5), (QStringList{QStringLiteral("修改密码+"), QStringLiteral("退出系统+"), QStringLiteral("∅")}));
     // A group without a right of the user's leaves them unmarked.
-    central().execute(QStringLiteral("INSERT INTO DBM_I_List (MenuGroupID, MenuItemID, MenuItem, pl) VALUES (1, 9, '退出系统', '')"));
+    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO DBM_I_List (MenuGroupID, MenuItemID, MenuItem, pl) VALUES (1, 9, '退出系统', '')"));
     rights.MenuItem(kFinanceItems, QStringLiteral("1"), items);
     EXPECT_EQ(marked(items).last(2), (QStringList{QStringLiteral("退出系统-"), QStringLiteral("∅")}));
     test::grant(central(), kUser, kSet, {QStringLiteral("会计科目")});
@@ -129,7 +130,7 @@ TEST_P(MenuRightsTest, TheKeyComesOnlyWithTheRight)
     EXPECT_TRUE(rights.holdsKey(kFinanceItems, QStringLiteral("mnuOption")));
     EXPECT_FALSE(rights.holdsKey(kFinanceItems, QStringLiteral("mnuKMQXGLch")));
     // Withdrawn: the next question says so.
-    central().execute(QStringLiteral("DELETE FROM popedom"));
+    qm::testing::locked(central()).execute(QStringLiteral("DELETE FROM popedom"));
     EXPECT_EQ(rights.GetMenuItem(kFinanceItems, 10, 2), QString());
     // A table name the class does not know never reaches a statement.
     EXPECT_THROW(rights.GetMenuItem(QStringLiteral("popedom; DROP TABLE ZT"), 1, 1), db::DbError);
@@ -155,7 +156,7 @@ TEST_P(MenuRightsTest, WithoutItsConnectionItLogsAndGrantsNothing)
 
 TEST_P(MenuRightsTest, ChangePasswordNeedsTheOldOne)
 {
-    central().execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
+    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
                       {kUser, core::PasswordHash::make(QStringLiteral("old"))});
     clsSysLogin rights;
     EXPECT_FALSE(rights.ChangePassword(QStringLiteral("wrong"), QStringLiteral("new")));

@@ -2,6 +2,7 @@
 // on a real database.
 
 #include "ShellFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/JiaMiMod.h"
 #include "core/SiteOptions.h"
@@ -24,24 +25,24 @@ class SetRulesTest : public test::SignedInTest {
 protected:
     void period(const QVariant& opened, const QVariant& openMonth, const QVariant& closedMonth)
     {
-        account().execute(QStringLiteral("DELETE FROM JZOption"));
-        account().execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
+        qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM JZOption"));
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
                           {opened, openMonth, closedMonth});
     }
     void voucher(int autoNum, int cerId, const QDate& date, int postedToLedger)
     {
-        account().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZZFlag) VALUES (?, ?, ?, ?)"),
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZZFlag) VALUES (?, ?, ?, ?)"),
                           {autoNum, cerId, date, postedToLedger});
     }
     void billType(const QString& code, int type)
     {
-        account().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) "
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) "
                                          "VALUES (?, ?, ?, ?, 1, ?)"),
                           {code, code, code, code, type});
     }
     void mayMake(const QString& user, const QString& code, int preferred)
     {
-        account().execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX) VALUES (?, ?, ?, ?, 0)"),
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX) VALUES (?, ?, ?, ?, 0)"),
                           {user, code, code, preferred});
     }
 };
@@ -53,7 +54,7 @@ const QVariant kNull = QVariant(QMetaType(QMetaType::Int));
 TEST_P(SetRulesTest, TheSetListFollowsTheRightsRowsAndLeavesOutTheCurrentSet)
 {
     for (const QString& set : {QStringLiteral("甲公司"), QStringLiteral("乙公司"), QStringLiteral("丙公司")})
-        central().execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, 'zhao')"), {set, set});
+        qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, 'zhao')"), {set, set});
     test::grant(central(), QStringLiteral("Wang"), QStringLiteral("乙公司"), {QStringLiteral("凭证录入"), QStringLiteral("记账")});
     test::grant(central(), QStringLiteral("wang"), QStringLiteral("甲公司"), {QStringLiteral("凭证录入")});
     test::grant(central(), QStringLiteral("li"), QStringLiteral("丙公司"), {QStringLiteral("凭证录入")});
@@ -104,7 +105,7 @@ TEST_P(SetRulesTest, TheBusinessDateLiesWithinTheBookYear)
 
 TEST_P(SetRulesTest, TheCompanyComesFromItsRow)
 {
-    account().execute(QStringLiteral("UPDATE DWXX SET Name = '  甲有限公司 ', ShortName = ' 甲 ', ZZShuiLv = 0.13"));
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE DWXX SET Name = '  甲有限公司 ', ShortName = ' 甲 ', ZZShuiLv = 0.13"));
     const CompanyInfo company = AccountSetStore::company(account());
     EXPECT_EQ(company.name, QStringLiteral("甲有限公司"));
     EXPECT_EQ(company.shortName, QStringLiteral("甲"));
@@ -121,7 +122,7 @@ TEST_P(SetRulesTest, TheCompanyComesFromItsRow)
     EXPECT_EQ(record->vatRate, QStringLiteral("0.17"));
 
     // Without a row there is no company, and writing adds none.
-    account().execute(QStringLiteral("DELETE FROM DWXX"));
+    qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM DWXX"));
     EXPECT_EQ(AccountSetStore::company(account()).name, QStringLiteral("无用户信息!"));
     EXPECT_FALSE(CompanyStore::write(account(), fields, 0.17));
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM DWXX")).toInt(), 0);
@@ -153,7 +154,7 @@ TEST_P(SetRulesTest, AccountSummaryAndMonthEndOpenOnlyInTheOpenMonth)
     EXPECT_EQ(PeriodChecks::monthEnd(account(), QDate(2024, 5, 20)).text, QString());
     voucher(4, 2, QDate(2024, 5, 31), 0);
     EXPECT_EQ(PeriodChecks::monthEnd(account(), QDate(2024, 5, 20)).text, QStringLiteral("本月存在未记总账凭证!"));
-    account().execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM JZOption"));
     EXPECT_EQ(PeriodChecks::monthEnd(account(), QDate(2024, 6, 1)).text, QStringLiteral("未正确建账,不能进行月结!"));
     EXPECT_EQ(summary(6), QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"));
 }

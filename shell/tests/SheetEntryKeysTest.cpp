@@ -2,6 +2,7 @@
 // the entry form of the chosen type's layout, on that type.
 
 #include "ModalSteps.h"
+#include "platform/testing/LockedWrites.h"
 #include "ShellFixture.h"
 
 #include "platform/testing/ScriptedDialogs.h"
@@ -30,7 +31,7 @@ protected:
 
     void addType(const QString& code, const QVariant& jichuBS)
     {
-        account().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) VALUES (?, ?, ?, 1, ?)"),
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) VALUES (?, ?, ?, 1, ?)"),
                           {code, code, QStringLiteral("表") + code, jichuBS});
     }
 

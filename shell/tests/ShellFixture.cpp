@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "accounts/AccountProcedures.h"
 #include "platform/settings/UserSettings.h"
@@ -37,7 +38,7 @@ void clearSignInContext()
 void grant(db::Connection& central, const QString& user, const QString& set, const QStringList& rights)
 {
     for (const QString& r : rights)
-        central.execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"), {user, set, r});
+        qm::testing::locked(central).execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"), {user, set, r});
 }
 
 void deleteUnloaded()

@@ -2,6 +2,7 @@
 // against a site made by the site tool, its credential service and Brenvio on the test's bus.
 
 #include "ModalSteps.h"
+#include "platform/testing/LockedWrites.h"
 #include "ShellFixture.h"
 
 #include "brenvio/testing/Workstation.h"
@@ -67,11 +68,11 @@ public:
         b.grant(QStringLiteral("wang"), kSecond, {});
         b.grant(QStringLiteral("off"), kFirst, {QStringLiteral("凭证录入")});
         auto central = ws.site.connect(ws.central);
-        central->execute(QStringLiteral("UPDATE ACCOUNT SET qx = 0 WHERE AccountID = 'off'"));
+        qm::testing::locked(*central).execute(QStringLiteral("UPDATE ACCOUNT SET qx = 0 WHERE AccountID = 'off'"));
         auto a = ws.site.connect(first);
-        a->execute(QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ShortName = '甲', ZZShuiLv = 0.13"));
-        a->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 3"), {QDate(2024, 3, 15)});
-        ws.site.connect(second)->execute(QStringLiteral("DELETE FROM DWXX"));
+        qm::testing::locked(*a).execute(QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ShortName = '甲', ZZShuiLv = 0.13"));
+        qm::testing::locked(*a).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 3"), {QDate(2024, 3, 15)});
+        qm::testing::locked(*ws.site.connect(second)).execute(QStringLiteral("DELETE FROM DWXX"));
         link = std::make_unique<core::BrenvioLink>();
     }
     ~SignInSite()
@@ -356,7 +357,7 @@ TEST_P(SignInTest, TheSwitchKeepsOnlyTheMainWindowAndThePanel)
     test::onModal<frmSelZhangtao_QH>([this](frmSelZhangtao_QH& d) {
         d.DtpLogin->setDate(QDate(2024, 6, 1));
         d.btnSure_Click();
-        site->ws.site.connect(site->ws.central)->execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {kFirst});
+        qm::testing::locked(*site->ws.site.connect(site->ws.central)).execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {kFirst});
     });
     m.mnuFReset_Click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("用户对当前帐套无操作权限!")});

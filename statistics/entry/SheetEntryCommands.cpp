@@ -116,7 +116,7 @@ bool SheetEntryForm::BaoBiaoSave(const QString& SaveBZ)
                 return false;
             }
             sheet.header.key = m_shown->key;
-            mLastBianHao = store().editSave(sheet, m_setting.saveStrategy());
+            mLastBianHao = store().editSave(sheet, m_setting.saveStrategy(), m_shownAsRead);
         }
     } catch (const std::exception& failure) {
         warn(SheetStore::failureText(failure));
@@ -143,7 +143,7 @@ void SheetEntryForm::saveEdited()
 {
     if (!BaoBiaoSave(QStringLiteral("Edit")))
         return;
-    m_control->SetDisplayBaoBiao(m_shown->key);
+    display(m_shown->key);
     setBrowseStateAfterSave();
     m_control->setComMB(true);
 }
@@ -176,8 +176,8 @@ void SheetEntryForm::deleteShown()
         return;
     try {
         if (stored)
-            store().remove(m_shown->key);
-    } catch (const SheetRefusal& refusal) {
+            store().remove(m_shown->key, m_shownAsRead);
+    } catch (const error::Refusal& refusal) {
         warn(refusal.message());
         return;
     } catch (const db::DbError& failure) {

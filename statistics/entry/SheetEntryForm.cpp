@@ -115,7 +115,14 @@ void SheetEntryForm::showRow(std::optional<int> row)
     if (!row)
         return;
     m_shown = m_rows[*row];
-    m_control->SetDisplayBaoBiao(m_shown->key);
+    display(m_shown->key);
+}
+
+// Read before the control reads: a change landing between the two makes a later write refuse.
+void SheetEntryForm::display(int key)
+{
+    m_shownAsRead = key != 0 ? store().asRead(key) : db::ReadStamp();
+    m_control->SetDisplayBaoBiao(key);
 }
 
 void SheetEntryForm::applyNavigation()
@@ -129,7 +136,7 @@ void SheetEntryForm::RefreshBB(const QString& Mbbh)
     reloadRows(Mbbh);
     m_shown.reset();
     if (m_rows.isEmpty()) {
-        m_control->SetDisplayBaoBiao(0);
+        display(0);
     } else {
         showRow(m_nav.standOn(rowOfNumber(mLastBianHao)));
         m_nav.setEnabled(Nav::Jump, true);
@@ -218,7 +225,7 @@ void SheetEntryForm::jump()
     ui::unload<FrmBBInputJump>();
     if (!chosen)
         return;
-    m_control->SetDisplayBaoBiao(chosen->autoNum);
+    display(chosen->autoNum);
     int found = rowOfKey(chosen->autoNum);
     if (found < 0) {
         reloadRows(m_control->Mbbh());

@@ -99,6 +99,8 @@ private:
     int rowOfNumber(const QString& number) const;
     int rowOfKey(int key) const;
     void showRow(std::optional<int> row);
+    // The control shows the stored sheet `key`; what it read is what an edit or a delete expects.
+    void display(int key);
     void jump();
 
     const SheetEntrySetting& m_setting;
@@ -106,6 +108,7 @@ private:
     documents::DocumentListNavigator m_nav;
     QVector<SheetListRow> m_rows;
     std::optional<SheetListRow> m_shown;
+    db::ReadStamp m_shownAsRead;
     QString mLastBianHao;
     QAction* m_saveButton = nullptr;
 };

@@ -2,16 +2,21 @@
 
 #include "core/MonthRange.h"
 #include "core/PeriodGuard.h"
+#include "core/SqlCondition.h"
 #include "documents/common/DocumentNumber.h"
 #include "documents/common/DocumentRights.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
 #include "platform/error/FailureText.h"
 #include "schema/DimensionRegistry.h"
+#include "statistics/sheet/SheetTemplateReader.h"
 #include "statistics/types/TableTypeRecord.h"
 
+#include <QMap>
+#include <QSet>
 #include <QStringList>
 
 #include <stdexcept>
@@ -20,6 +25,13 @@ namespace qm::statistics {
 
 const QString SheetStore::kEditLocked = QStringLiteral("该报表已审核，不能编辑！");
 const QString SheetStore::kDeleteLocked = QStringLiteral("该报表已审核，不能删除！");
+const QString SheetStore::kChanged = QStringLiteral("该报表已被其他用户修改，请重新打开。");
+const QString SheetStore::kLayoutChanged = QStringLiteral("该报表类型的格式或分组已被其他用户修改，请重新打开。");
+
+QString SheetStore::indicatorGone(const QString& name)
+{
+    return QStringLiteral("指标 [%1] 已被其他用户删除，请重新选择。").arg(name.trimmed());
+}
 
 namespace {
 
@@ -61,6 +73,33 @@ documents::NumberSigns numberSigns(db::Connection& connection, const SheetModel&
     if (!documents::DocumentNumber::pattern(model.header.date, type->signs).hasSerial())
         throw db::DbError(kInvalidCall, QStringLiteral("报表类型 [%1] 的编号缺少序号段!").arg(type->code));
     return type->signs;
+}
+
+// Everything stored of a sheet: what an edit or a delete compares with what the window read.
+QList<db::StampQuery> sheetQueries(int key)
+{
+    return {{QStringLiteral("SELECT * FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key}},
+            {QStringLiteral("SELECT * FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key}}};
+}
+
+QStringList fields(const QVector<GroupingSlot>& groupings)
+{
+    QStringList out;
+    for (const GroupingSlot& slot : groupings)
+        out.append(slot.field.toLower());
+    return out;
+}
+
+// What of a sheet its type's layout kind and groupings decide.
+bool sameLayout(const SheetModel& a, const SheetModel& b)
+{
+    if (!(a.layout() == b.layout()) || a.carriesFlag != b.carriesFlag || a.carriesCategory != b.carriesCategory
+        || fields(a.headerGroupings()) != fields(b.headerGroupings()))
+        return false;
+    const SheetRow& pa = a.part(a.layout().groupedPart()).prototype();
+    const SheetRow& pb = b.part(b.layout().groupedPart()).prototype();
+    return pa.carriesFlag == pb.carriesFlag && pa.carriesCategory == pb.carriesCategory
+           && fields(pa.groupings()) == fields(pb.groupings());
 }
 
 } // namespace
@@ -122,12 +161,19 @@ int SheetStore::rowCount(int key)
     return m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key}).toInt();
 }
 
+db::ReadStamp SheetStore::asRead(int key)
+{
+    return db::ReadStamp::of(m_connection, sheetQueries(key));
+}
+
 SheetStore::Saved SheetStore::addSave(const SheetModel& model, const SaveStrategy& strategy)
 {
     if (!(strategy.layout() == model.layout()))
         throw std::invalid_argument("the save strategy is not the sheet's layout");
     const documents::NumberSigns signs = numberSigns(m_connection, model);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    checkLayout(model);
+    checkNames(model);
     checkPeriod(model.header.date);
     Saved saved;
     try {
@@ -145,12 +191,14 @@ SheetStore::Saved SheetStore::addSave(const SheetModel& model, const SaveStrateg
     return saved;
 }
 
-QString SheetStore::editSave(const SheetModel& model, const SaveStrategy& strategy)
+QString SheetStore::editSave(const SheetModel& model, const SaveStrategy& strategy, const db::ReadStamp& read)
 {
     if (!(strategy.layout() == model.layout()))
         throw std::invalid_argument("the save strategy is not the sheet's layout");
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const QString number = lockedCheck(model.header.key, kEditLocked).number;
+    read.require(m_connection, sheetQueries(model.header.key), kChanged);
+    checkNames(model);
     checkPeriod(model.header.date);
     writeHeader(model.header.key, model, false, number);
     writeRows(model.header.key, model, strategy);
@@ -158,10 +206,12 @@ QString SheetStore::editSave(const SheetModel& model, const SaveStrategy& strate
     return number;
 }
 
-void SheetStore::remove(int key)
+void SheetStore::remove(int key, const db::ReadStamp& read)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    checkPeriod(lockedCheck(key, kDeleteLocked).date);
+    const QDate date = lockedCheck(key, kDeleteLocked).date;
+    read.require(m_connection, sheetQueries(key), kChanged);
+    checkPeriod(date);
     m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
     m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key});
     tx.commit();
@@ -191,6 +241,53 @@ SheetListRow SheetStore::lockedCheck(int key, const QString& lockedMessage)
     if (documents::DocumentRights::auditedByAnother(stored->audited, stored->auditor, stored->maker))
         throw SheetRefusal(lockedMessage);
     return *stored;
+}
+
+void SheetStore::checkLayout(const SheetModel& model)
+{
+    const std::optional<TableTypeRecord> type = TableTypeReader(m_connection).find(model.header.typeCode);
+    if (!type)
+        throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
+    const std::optional<SheetModel> fresh = SheetTemplateReader::emptySheet(*type);
+    if (!fresh || !sameLayout(*fresh, model))
+        throw SheetRefusal(kLayoutChanged);
+}
+
+void SheetStore::checkNames(const SheetModel& model)
+{
+    // Each item once, under the name it first shows.
+    QMap<int, QString> named;
+    const auto name = [&named](int id, const QString& text) {
+        if (id != 0 && !named.contains(id))
+            named.insert(id, text);
+    };
+    if (model.carriesFlag)
+        name(model.flagItemId, model.flagItemName);
+    for (const SheetPart::Kind kind : model.layout().parts()) {
+        const SheetPart& part = model.part(kind);
+        for (int n = 1; n <= part.lastRow(); ++n) {
+            const SheetRow& row = part.row(n);
+            name(row.zhibiaoId, row.name);
+            if (row.carriesFlag)
+                name(row.flagItemId, row.flagItemName);
+        }
+    }
+    // The items still stored, read a few hundred at a time in one round trip each.
+    constexpr int kIdsAStatement = 500;
+    const QList<int> ids = named.keys();
+    QSet<int> standing;
+    for (qsizetype from = 0; from < ids.size(); from += kIdsAStatement) {
+        QVariantList chunk;
+        for (const int id : ids.mid(from, kIdsAStatement))
+            chunk.append(id);
+        const core::SqlCondition in = core::SqlCondition::inList(QStringLiteral("ID"), chunk);
+        const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID FROM sldgZHiBiao WHERE ") + in.sql, in.params);
+        for (int i = 0; i < rs.recordCount(); ++i)
+            standing.insert(rs.valueAt(i, 0).toInt());
+    }
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        if (!standing.contains(it.key()))
+            throw db::StaleRecord(indicatorGone(it.value()));
 }
 
 SheetTotals SheetStore::storedTotals(const SheetModel& model)

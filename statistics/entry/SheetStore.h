@@ -4,12 +4,16 @@
 // the three writes. Each write is one transaction under the write lock: the key and the number are
 // taken there, and the stored header is checked again just before an edit or a delete, so that
 // two workstations never share a key or a number and nobody writes over an audit made meanwhile.
+// An edit or a delete also compares the whole stored sheet with what the window read (asRead), so
+// that a change another workstation saved meanwhile is never written over; a new sheet is stored
+// only in the layout its type still has, and every line names an indicator that still exists.
 // Refusals (a month not open, a sheet audited by another) are SheetRefusal; every other failure is
 // a NumberedError shown as "错误" + number + ":" + description. Nothing is written on either.
 
 #include "statistics/entry/SaveStrategy.h"
 #include "statistics/sheet/SheetModel.h"
 
+#include "platform/db/ReadStamp.h"
 #include "platform/error/Refusal.h"
 
 #include <QDate>
@@ -48,6 +52,10 @@ class SheetStore {
 public:
     static const QString kEditLocked;     // "该报表已审核，不能编辑！"
     static const QString kDeleteLocked;   // "该报表已审核，不能删除！"
+    static const QString kChanged;        // "该报表已被其他用户修改，请重新打开。"
+    static const QString kLayoutChanged;  // the type's layout or groupings changed since the sheet was opened
+    // An indicator or flag a line names was deleted since it was picked: "指标 [name] ...".
+    static QString indicatorGone(const QString& name);
     static constexpr int kMaxKey = 32767;
     // The failure of a write on a sheet that is no longer stored.
     static constexpr int kGone = 3021;
@@ -62,18 +70,23 @@ public:
     std::optional<SheetListRow> header(int key);
     // How many rows the stored sheet `key` has (its printout's lines).
     int rowCount(int key);
+    // The stored sheet (header and lines) as the window reads it to show it; an edit or a delete
+    // goes through only while the sheet still holds it.
+    db::ReadStamp asRead(int key);
 
     struct Saved {
         int key = 0;
         QString number;
     };
     // A new sheet of the model's type and date, under the next key and the next number of its
-    // type and head, audited by its maker.
+    // type and head, audited by its maker; refused with kLayoutChanged when the type's layout or
+    // groupings are no longer the model's.
     Saved addSave(const SheetModel& model, const SaveStrategy& strategy);
     // The sheet of the model's key written anew, its key, number and type kept; answers the number.
-    QString editSave(const SheetModel& model, const SaveStrategy& strategy);
-    // The sheet's rows, then its header; refused like an edit when its month is closed.
-    void remove(int key);
+    // Refused with kChanged when the stored sheet no longer holds `read`.
+    QString editSave(const SheetModel& model, const SaveStrategy& strategy, const db::ReadStamp& read);
+    // The sheet's rows, then its header; refused like an edit when its month is closed or it moved.
+    void remove(int key, const db::ReadStamp& read);
 
     // The header totals of a sheet that quantifies: the totals rule applied to the rows as they
     // will be stored, every value column a row does not open counting 0.
@@ -88,6 +101,10 @@ private:
     // The stored header read again under the lock; refused with `lockedMessage` when someone
     // other than its maker has audited it.
     SheetListRow lockedCheck(int key, const QString& lockedMessage);
+    // Under the lock: the type still lays its sheets out as the model, and every indicator and
+    // flag the model names still exists.
+    void checkLayout(const SheetModel& model);
+    void checkNames(const SheetModel& model);
     void writeHeader(int key, const SheetModel& model, bool add, const QString& number);
     void writeRows(int key, const SheetModel& model, const SaveStrategy& strategy);
 

@@ -149,6 +149,7 @@ void FrmTaiZHangJCBMBChild::setHeads(const std::array<QString, 6>& c)
 
 void FrmTaiZHangJCBMBChild::prepareAdd(const QString& typeCode)
 {
+    m_typeRead = m_store->typeAsRead(typeCode);
     if (const std::optional<TableTypeRecord> type = TableTypeReader(core::SharedConnection()).find(typeCode)) {
         txtID->setText(QStringLiteral("0"));
         setWindowTitle(QStringLiteral("新增 ") + m_nodeText + QStringLiteral("模板的统计指标/标志"));
@@ -167,6 +168,7 @@ void FrmTaiZHangJCBMBChild::prepareEdit(int id)
     const std::optional<TemplateRow> row = m_store->find(id);
     if (!row)
         return;
+    m_typeRead = m_store->typeAsRead(row->typeCode);
     const std::optional<TableTypeRecord> type = TableTypeReader(core::SharedConnection()).find(row->typeCode);
     if (!type)
         return;
@@ -226,6 +228,7 @@ TemplateRowDraft FrmTaiZHangJCBMBChild::draft() const
     d.tied = cbZhiBiao->isChecked();
     d.carriesValues = Values->carriesValues();
     d.values = Values->columns();
+    d.typeRead = m_typeRead;
     return d;
 }
 

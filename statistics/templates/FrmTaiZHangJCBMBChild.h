@@ -71,6 +71,8 @@ private:
     QString m_mode;
     QString m_nodeText;
     QString m_rowNumber;
+    // The type as the editor read it when it opened.
+    db::ReadStamp m_typeRead;
 };
 
 } // namespace qm::statistics

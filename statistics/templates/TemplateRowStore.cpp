@@ -4,6 +4,7 @@
 #include "core/CodeHelpers.h"
 #include "core/NumberText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 #include "statistics/types/TableTypeRecord.h"
 
@@ -135,6 +136,35 @@ TemplateRow TemplateRowStore::rowAt(const db::RowSet& rs)
     return r;
 }
 
+namespace {
+
+QList<db::StampQuery> typeQueries(const QString& typeCode)
+{
+    return {{QStringLiteral("SELECT * FROM sldgJiChuBiaoLX WHERE Code = ?"), {typeCode}}};
+}
+
+} // namespace
+
+db::ReadStamp TemplateRowStore::typeAsRead(const QString& typeCode)
+{
+    return db::ReadStamp::of(m_connection, typeQueries(typeCode.trimmed()));
+}
+
+QString TemplateRowStore::typeGone(const QString& typeCode)
+{
+    return QStringLiteral("此类型<") + typeCode.trimmed() + QStringLiteral(">已经不存在！ 请刷新!");
+}
+
+QString TemplateRowStore::typeChanged(const QString& typeCode)
+{
+    return QStringLiteral("报表类型<") + typeCode.trimmed() + QStringLiteral(">已被其他用户修改，请重新打开。");
+}
+
+QString TemplateRowStore::indicatorGone(const QString& name)
+{
+    return QStringLiteral("指标 [%1] 已被其他用户删除，请重新选择。").arg(name.trimmed());
+}
+
 bool TemplateRowStore::typeExists(const QString& typeCode)
 {
     return core::anyRow(m_connection, QStringLiteral("sldgJiChuBiaoLX"), core::SqlCondition{QStringLiteral("Code = ?"), {typeCode}});
@@ -188,6 +218,17 @@ TemplateSaveResult TemplateRowStore::save(const TemplateRowDraft& d)
     const QString name = d.name.trimmed();
     const int zbId = core::leadingWholeNumber(d.zbId);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // The rows the template row names, as the editor read them: its type (not deleted, nor
+    // replaced by a new type taking its code) and its indicator or flag.
+    try {
+        db::requireRow(m_connection, QStringLiteral("sldgJiChuBiaoLX"), {{QStringLiteral("Code"), typeCode}}, typeGone(typeCode));
+        if (!d.typeRead.isEmpty())
+            d.typeRead.require(m_connection, typeQueries(typeCode), typeChanged(typeCode));
+        if (zbId != 0)
+            db::requireRow(m_connection, QStringLiteral("sldgZHiBiao"), {{QStringLiteral("ID"), zbId}}, indicatorGone(name));
+    } catch (const db::StaleRecord& moved) {
+        return templateRefusal(moved.message());
+    }
     if (d.mode == EditMode::Add) {
         if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = ? AND ZBID = ? AND trim(ZBname) = ?"),
                                 {typeCode, zbId, name})

@@ -8,6 +8,7 @@
 
 #include "common/lists/StoreResult.h"
 #include "common/masters/CodedEditorStore.h"
+#include "platform/db/ReadStamp.h"
 #include "platform/db/RowSet.h"
 #include "statistics/common/ValueColumns.h"
 
@@ -41,6 +42,8 @@ struct TemplateRowDraft {
     bool tied = false;       // cbZhiBiao: the row names an indicator or a flag
     bool carriesValues = false;   // jlLB
     ValueColumns values{ValueColumns::Window::Template};
+    // The type as the editor read it (TemplateRowStore::typeAsRead); empty: only its code counts.
+    db::ReadStamp typeRead;
 };
 
 struct TemplateSaveResult : StoreResult {
@@ -89,6 +92,12 @@ public:
     // The rows of a type in Rowcounts order: what a new sheet's fixed rows come from.
     QVector<TemplateRow> rowsOf(const QString& typeCode);
     bool typeExists(const QString& typeCode);
+    // The type's row as the editor reads it when it opens: a save for a type changed, deleted or
+    // replaced by a new type of the same code meanwhile is refused.
+    db::ReadStamp typeAsRead(const QString& typeCode);
+    static QString typeGone(const QString& typeCode);      // "此类型<code>已经不存在！ 请刷新!"
+    static QString typeChanged(const QString& typeCode);   // "报表类型<code>已被其他用户修改，请重新打开。"
+    static QString indicatorGone(const QString& name);     // "指标 [name] 已被其他用户删除，请重新选择。"
     // The highest row number of a type: what a new row's sort number is proposed after.
     double lastRowNumber(const QString& typeCode);
 

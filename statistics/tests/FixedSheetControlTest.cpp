@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "statistics/entry/SaveStrategy.h"
@@ -65,7 +66,7 @@ protected:
 TEST_P(FixedSheetControlTest, ANewSheetTakesTheTemplateInRowcountsOrder)
 {
     EXPECT_EQ(label(*c, "LblpzBT"), QStringLiteral("工业表F1表"));
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoMB SET BZ = '按月' WHERE Rowcounts = 20"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMB SET BZ = '按月' WHERE Rowcounts = 20"));
     startSheet();
     ASSERT_EQ(c->DetailCount(), 3);
     EXPECT_EQ(c->Zhibiao(1), QStringLiteral("产量"));
@@ -212,8 +213,8 @@ TEST_P(FixedSheetControlTest, RowGroupingsAreAskedAndCheckedOnActiveRowsOnly)
     EXPECT_TRUE(c->CheckBaoBiao());
 
     // Saved and shown again, the template rows keep their groupings and the heading line has none.
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
-    db().execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
     const SheetStore::Saved saved = SheetStore(db()).addSave(c->sheet(), SaveStrategy::forLayout(c->sheet().layout()));
     c->EditBaoBiao(false);
     c->SetDisplayBaoBiao(saved.key);
@@ -271,11 +272,11 @@ TEST_P(FixedSheetControlTest, PastesFillTheTemplateRowsAndNeverAddAny)
 TEST_P(FixedSheetControlTest, AStoredSheetWithoutRowsShowsNoneOfTheSheetBefore)
 {
     addSheet(1, QStringLiteral("S1"), false);
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 1"));
     for (int i = 1; i <= 5; ++i)
         addLine(1, i % 2, i, QStringLiteral("行%1").arg(i), 8, {i, 0, 0, 0});
     addSheet(2, QStringLiteral("S2"), false);
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 2"));
     c->SetDisplayBaoBiao(1);
     EXPECT_EQ(c->DetailCount(), 5);   // every stored row, whichever part it was stored for
     c->SetDisplayBaoBiao(2);

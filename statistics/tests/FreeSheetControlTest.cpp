@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "schema/DimensionRegistry.h"
@@ -40,7 +41,7 @@ protected:
         addItem(QStringLiteral("A0001"), QStringLiteral("原煤产量"), 0, true, false, QStringLiteral("YMCL"));
         addItem(QStringLiteral("A0002"), QStringLiteral("原煤销量"), 0, true, false, QStringLiteral("YMXL"));
         const int flagId = addItem(QStringLiteral("A0004"), QStringLiteral("企业代码"), 0);
-        db().execute(QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
         c = makeControl();
         c->setMbbianhao(QStringLiteral("F1"));
     }
@@ -411,8 +412,8 @@ TEST_P(FreeSheetControlTest, TheCheckLeavesTheRowAtFaultCurrent)
 
 TEST_P(FreeSheetControlTest, ASavedSheetLoadsAsEntered)
 {
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
-    db().execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
     sheetOfRows(2);
     openCell(1, 0);
     enter(QStringLiteral("原煤产量"));
@@ -424,7 +425,7 @@ TEST_P(FreeSheetControlTest, ASavedSheetLoadsAsEntered)
     enter(QStringLiteral("企业代码"));
     openCell(2, 7);
     enter(QStringLiteral("ab12cd"));
-    db().execute(QStringLiteral("INSERT INTO XMD_FZ (ID, Name) VALUES (6, '西门店')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMD_FZ (ID, Name) VALUES (6, '西门店')"));
     pickers.items = {{QStringLiteral("6"), QStringLiteral("西门店"), {}}};
     grid(*c, "CBFZGrid").setRow(1);
     c->CBFZGrid_DblClick();
@@ -461,7 +462,7 @@ TEST_P(FreeSheetControlTest, ASavedSheetLoadsAsEntered)
 TEST_P(FreeSheetControlTest, StoredRowsLoadInTheirOrderWithoutFixedOnes)
 {
     addSheet(1, QStringLiteral("0001"), false);
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 1"));
     addLine(1, 0, 3, QStringLiteral("丙"), 8, {1, 0, 0, 0}, QStringLiteral(", BZ"), {QStringLiteral("三")});
     addLine(1, 0, 1, QStringLiteral("甲"), 8, {2, 0, 0, 0}, QStringLiteral(", XMD_FZ"), {5});
     addLine(1, 1, 2, QStringLiteral("固定"), 8, {9, 0, 0, 0});
@@ -489,7 +490,7 @@ TEST_P(FreeSheetControlTest, APickOpensItsColumnsFromZeroAndReadsEmptyNumbersAsZ
     // A typed indicator with values in its four columns.
     openCell(1, 0);
     enter(QStringLiteral("原煤产量"));
-    db().execute(QStringLiteral("UPDATE sldgZHiBiao SET ValuTYPE = 15"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgZHiBiao SET ValuTYPE = 15"));
     for (int col = 3; col <= 6; ++col) {
         openCell(1, col);
         enter(QStringLiteral("%1").arg(col * 10));

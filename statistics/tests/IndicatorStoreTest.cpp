@@ -1,4 +1,5 @@
 #include "statistics/indicators/IndicatorStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "statistics/sheet/IndicatorLookup.h"
 #include "statistics/tests/StatisticsFixture.h"
 
@@ -192,10 +193,10 @@ TEST_P(IndicatorStoreTest, SavesRecheckTheParentAndTheChildrenUnderTheLock)
     EXPECT_EQ(store.edit(ticked).message, QStringLiteral("项目组 存在子项，不能改变明细属性！"));
     // It makes the parent a detail item meanwhile, or deletes it: the add is refused.
     const int second = addItem(QStringLiteral("B"), QStringLiteral("乙"), 0, false);
-    other->execute(QStringLiteral("UPDATE sldgZHiBiao SET Detail = 1 WHERE ID = ?"), {second});
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE sldgZHiBiao SET Detail = 1 WHERE ID = ?"), {second});
     EXPECT_EQ(store.add(second, QStringLiteral("乙"), named(QStringLiteral("x"))).result.message,
               QStringLiteral("此项目 乙 为明细项！不能增加子项"));
-    other->execute(QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = ?"), {second});
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = ?"), {second});
     EXPECT_EQ(store.add(second, QStringLiteral("乙"), named(QStringLiteral("x"))).result.message, IndicatorStore::kGone);
 }
 
@@ -215,12 +216,12 @@ TEST_P(IndicatorStoreTest, DeleteRefusals)
     EXPECT_TRUE(store.remove(percent, QStringLiteral("百分"), yes).ok);
 
     // In use on a template row, a sheet row or as a sheet's flag.
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBID, ZBname) VALUES ('1', ?, 'x')"), {child});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBID, ZBname) VALUES ('1', ?, 'x')"), {child});
     EXPECT_EQ(store.remove(child, QStringLiteral("括下"), yes).message, QStringLiteral("此项目 [括下] 已经被使用！不能删除"));
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, TJBZ_FZ) VALUES (1, ?)"), {child});
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, TJBZ_FZ) VALUES (1, ?)"), {child});
     EXPECT_FALSE(store.remove(child, QStringLiteral("括下"), yes).ok);
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
 
     // No keeps the row; Yes deletes it; a second delete finds it gone.
     const StoreResult no = store.remove(child, QStringLiteral("括下"), [](const QString& q) {

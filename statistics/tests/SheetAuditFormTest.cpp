@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/AuditMarks.h"
 #include "platform/testing/EnabledStates.h"
 #include "platform/ui/FlexGrid.h"
@@ -43,7 +44,7 @@ protected:
     // A sheet made by "M[甲]" on 2024-03-<key>, audited on 2024-01-05 when it has an auditor.
     void sheet(int key, const char* type, const char* number, const char* auditor = nullptr)
     {
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
                                     "ShengHe, ShengHeRen, ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)"),
                      {key, QString::fromLatin1(type), QString::fromLatin1(number), QDate(2024, 3, key), auditor ? 1 : 0,
                       auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(),
@@ -225,7 +226,7 @@ TEST_P(SheetAuditFormTest, SingleAuditAndCancelWriteTheShownSheet)
     // Another workstation saves the shown sheet (its maker becomes its auditor): the audit is
     // refused with the failure's number and text, the list keeps its row and the sheet its mark.
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    other->execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'M[甲]' WHERE AutoNum = 2"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'M[甲]' WHERE AutoNum = 2"));
     const AuditRow before = *f.currentRow();
     dialogs.clearShown();
     press(f, "sh");
@@ -324,12 +325,12 @@ TEST_P(SheetAuditFormTest, AFailedBatchWritesNothingAndReportsNoCompletion)
     sheet(2, "T1", "S2", "demo[演示]");
     frmjichuBBShengHe& f = open();
     if (engine() == db::Engine::Sqlite) {
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON sldgjichubiaoMaster "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON sldgjichubiaoMaster "
                                     "WHEN NEW.AutoNum = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        db().execute(QStringLiteral("CREATE FUNCTION refuse_cancel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_cancel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
                                     "END $$ LANGUAGE plpgsql"));
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
                                     "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_cancel()"));
     }
     f.CHKAuto->click();

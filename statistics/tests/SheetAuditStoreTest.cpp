@@ -1,4 +1,5 @@
 #include "statistics/audit/SheetAuditStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/tests/AuditMarks.h"
 #include "statistics/tests/StatisticsFixture.h"
 
@@ -8,6 +9,11 @@
 #include "platform/db/Transaction.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace qm::statistics {
 namespace {
@@ -23,7 +29,7 @@ protected:
     {
         StatisticsTest::SetUp();
         for (const auto& [code, detail] : {std::pair{"T1", 1}, std::pair{"T2", 1}, std::pair{"C", 0}})
-            db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) "
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) "
                                         "VALUES (?, ?, ?, ?, 3)"),
                          {QString::fromLatin1(code), QString::fromLatin1(code), QString::fromLatin1(code), detail});
     }
@@ -31,7 +37,7 @@ protected:
     // A sheet made by "M[甲]"; audited on 2024-01-05 when it has an auditor.
     void sheet(int key, const char* type, const char* number, const QDate& date, const char* auditor = nullptr)
     {
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
                                     "ShengHe, ShengHeRen, ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)"),
                      {key, QString::fromLatin1(type), QString::fromUtf8(number), date, auditor ? 1 : 0,
                       auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(),
@@ -124,10 +130,10 @@ TEST_P(SheetAuditStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChange
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
         sheet(1, "T1", "S1", QDate(2024, 3, 2), c.auditor);
         const AuditRow listed = list().at(0);
-        otherWorkstation()->execute(QStringLiteral("UPDATE sldgjichubiaoMaster ") + QString::fromUtf8(c.meanwhile)
+        qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster ") + QString::fromUtf8(c.meanwhile)
                                     + QStringLiteral(" WHERE AutoNum = 1"));
         SheetAuditStore store(db());
         try {
@@ -150,9 +156,9 @@ TEST_P(SheetAuditStoreTest, TheBatchAuditWritesUnauditedSheetsOnlyAndTheBatchCan
     sheet(2, "T1", "S2", QDate(2024, 3, 2), "U[用户]");
     sheet(3, "T1", "S3", QDate(2024, 3, 3));
     sheet(4, "T1", "S4", QDate(2024, 3, 4));
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 4"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 4"));
     const QVector<AuditRow> listed = list();
-    otherWorkstation()->execute(
+    qm::testing::locked(*otherWorkstation()).execute(
         QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
     SheetAuditStore store(db());
@@ -165,7 +171,7 @@ TEST_P(SheetAuditStoreTest, TheBatchAuditWritesUnauditedSheetsOnlyAndTheBatchCan
     EXPECT_EQ(marks(4), QStringLiteral("1|U[用户]|2026-12-17"));
     EXPECT_EQ(audited.rows[2], listed[2]) << "a skipped sheet stays as listed";
 
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 4"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 4"));
     const QVector<AuditRow> again = list();
     ASSERT_EQ(numbersOf(again), (QStringList{"S1", "S2", "S4"}));
     const AuditPass cancelled = store.cancelAll(again);
@@ -182,7 +188,7 @@ TEST_P(SheetAuditStoreTest, ALongBatchSkipsExactlyTheRowsChangedMeanwhile)
 {
     constexpr int kRows = 1203;
     {
-        db::Transaction tx(db());
+        db::Transaction tx(db(), db::Transaction::WriteLock);
         db::RowInserter rows(db(), QStringLiteral("sldgjichubiaoMaster"));
         for (int key = 1; key <= kRows; ++key)
             rows.add({QStringLiteral("AutoNum"), QStringLiteral("code"), QStringLiteral("BianHao"),
@@ -195,7 +201,7 @@ TEST_P(SheetAuditStoreTest, ALongBatchSkipsExactlyTheRowsChangedMeanwhile)
     }
     const QVector<AuditRow> listed = list();
     ASSERT_EQ(listed.size(), kRows);
-    otherWorkstation()->execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' "
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' "
                                                "WHERE AutoNum IN (1, 499, 500, 501, 999, 1203)"));
     const AuditPass pass = SheetAuditStore(db()).auditAll(listed, stamp, today);
     EXPECT_EQ(pass.written, kRows - 6);
@@ -214,18 +220,58 @@ TEST_P(SheetAuditStoreTest, APassThatFailsPartWayWritesNothing)
     for (int key = 1; key <= 3; ++key)
         sheet(key, "T1", QStringLiteral("S%1").arg(key).toLatin1().constData(), QDate(2024, 3, key), "U[用户]");
     if (engine() == db::Engine::Sqlite) {
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster "
                                     "WHEN NEW.AutoNum = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        db().execute(QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
                                     "END $$ LANGUAGE plpgsql"));
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
+        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
                                     "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_audit()"));
     }
     EXPECT_THROW(SheetAuditStore(db()).cancelAll(list()), db::DbError);
     for (int key = 1; key <= 3; ++key)
         EXPECT_EQ(marks(key), QStringLiteral("1|U[用户]|2024-01-05")) << key;
     EXPECT_EQ(db().transactionDepth(), 0);
+}
+
+// An audit, single or in a pass, waits for the write lock: a delete that has read the sheet
+// unaudited under the lock deletes it before the audit can land, and the audit then finds it gone.
+TEST_P(SheetAuditStoreTest, AnAuditWaitsForTheLockOfADeleteThatReadTheSheet)
+{
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "batch" : "single");
+        sheet(1, "T1", "S1", QDate(2024, 3, 2));
+        const QVector<AuditRow> listed = list();
+        ASSERT_EQ(listed.size(), 1);
+        std::atomic<int> written{-1};
+        std::optional<std::thread> auditor;
+        {
+            db::Transaction tx(db(), db::Transaction::WriteLock);
+            ASSERT_EQ(marks(1), QStringLiteral("0|null|null"));
+            auditor.emplace([&] {
+                try {
+                    // A connection belongs to the thread that opens it.
+                    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+                    if (batch) {
+                        written = SheetAuditStore(*other).auditAll(listed, stamp, today).written;
+                    } else {
+                        SheetAuditStore(*other).audit(listed.first(), stamp, today);
+                        written = 1;
+                    }
+                } catch (const db::DbError& e) {
+                    written = e.number() == documents::AuditListStore::kChangedMeanwhile ? 0 : -2;
+                }
+            });
+            // Give the audit time to reach the lock; the sheet must still read unaudited.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_EQ(marks(1), QStringLiteral("0|null|null"));
+            db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster WHERE AutoNum = 1"));
+            tx.commit();
+        }
+        auditor->join();
+        EXPECT_EQ(written.load(), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMaster")), 0);
+    }
 }
 
 QM_INSTANTIATE_ENGINES(SheetAuditStoreTest);

@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/FlexGrid.h"
 #include "statistics/sheet/hhJCTJB.h"
 #include "statistics/tests/SheetControlFixture.h"
@@ -46,8 +47,8 @@ TEST_P(SheetControlDisplayTest, AStoredSheetShowsItsHeaderRowsAndGroupings)
     addLine(7, 0, 1, QStringLiteral("标志"), 15, {0, 0, 0, 0}, QStringLiteral(", DCZC, Tjbzllen, XMD_FZ"),
             {QStringLiteral("abcdefgh"), 6, 5});
     addLine(7, 0, 2, QStringLiteral("标题"), 15, {1, 1, 1, 1});
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoChild SET TJzb = 0 WHERE ZBname = '标志'"));
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoChild SET activelines = 0 WHERE ZBname = '标题'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoChild SET TJzb = 0 WHERE ZBname = '标志'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoChild SET activelines = 0 WHERE ZBname = '标题'"));
     c->SetDisplayBaoBiao(7);
 
     EXPECT_EQ(box(*c, "LblPiaojuH"), QStringLiteral("TJ-7"));
@@ -194,7 +195,7 @@ TEST_P(SheetControlDisplayTest, EditingAsksTheEmptyGroupingsInOrderAndMakesTheEd
             QStringLiteral("BBLB_FZ = 1, BBLB_FZ_dir = 1, TJBZ_FZ = 1, TJBZ_FZ_dir = 1, XBM_FZ = 1, XBM_FZ_dir = 1, "
                            "XXM_FZ = 1, XMD_FZ = 1, Quantity = 0"));
     c->setMbbianhao(QStringLiteral("T2"));
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
                                 "XBM_FZ, unit) VALUES (9, 'TJ-9', 'T2', ?, '001[张三]', 3, '件')"),
                  {QDate(2024, 3, 1)});
     addLine(9, 0, 1, QStringLiteral("自由"), 15, {1, 1, 1, 1}, QStringLiteral(", XXM_FZ"), {4});

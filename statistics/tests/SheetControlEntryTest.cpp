@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "statistics/sheet/bdsJCTJB.h"
@@ -56,7 +57,7 @@ protected:
         addItem(QStringLiteral("A0002"), QStringLiteral("原煤销量"), 0, true, false, QStringLiteral("YMXL"));
         addItem(QStringLiteral("A0003"), QStringLiteral("洗煤"), 0, true, true, QStringLiteral("XM"));
         flagId = addItem(QStringLiteral("A0004"), QStringLiteral("企业代码"), 0);
-        db().execute(QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
     }
     void TearDown() override
     {
@@ -690,12 +691,12 @@ TEST_P(SheetControlEntryTest, TheGridsRightButtonOffersTheMenuInBrowseAndEdit)
 // every stored amount: a row of mask 5 gives 本期金额 beside 同期金额.
 TEST_P(SheetControlEntryTest, AStoredSheetStandsOnItsFirstRowAndTotalsEveryAmount)
 {
-    db().execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET XMD_FZ = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET XMD_FZ = 1"));
     for (const Layout kind : {Layout::Mixed, Layout::Free, Layout::Fixed}) {
         SCOPED_TRACE(nameOf(kind));
         const int key = 10 + static_cast<int>(kind);
         addSheet(key, QStringLiteral("S%1").arg(key), false);
-        db().execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = ? WHERE AutoNum = ?"), {codeOf(kind), key});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = ? WHERE AutoNum = ?"), {codeOf(kind), key});
         const int gdorzy = kind == Layout::Free ? 0 : 1;
         addLine(key, gdorzy, 1, QStringLiteral("甲"), 5, {0, 100, 0, 80}, QStringLiteral(", XMD_FZ"), {5});
         addLine(key, gdorzy, 2, QStringLiteral("乙"), 15, {2, 50, 0, 0});
@@ -720,7 +721,7 @@ TEST_P(SheetControlEntryTest, AStoredSheetStandsOnItsFirstRowAndTotalsEveryAmoun
 // Starting to edit asks the flag before the category; adding a row asks the category first.
 TEST_P(SheetControlEntryTest, AddingARowAsksTheCategoryBeforeTheFlag)
 {
-    db().execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, tjbz_FZ = 1 WHERE Code IN ('T1', 'Z1')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, tjbz_FZ = 1 WHERE Code IN ('T1', 'Z1')"));
     for (const Layout kind : kindsWith(Part::Free)) {
         SCOPED_TRACE(nameOf(kind));
         bind(kind);

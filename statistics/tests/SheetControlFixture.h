@@ -56,6 +56,9 @@ public:
 // registry of three groupings (部门 XBM_FZ, 项目 XXM_FZ, 门店 XMD_FZ) with an item each.
 class SheetControlTest : public StatisticsWindowsTest {
 protected:
+    // The indicator 产值 that the template rows name.
+    static constexpr int kTemplateIndicator = 9005;
+
     void SetUp() override;
 
     // A detail type `code` of layout `jichuBS` that records quantities in 吨, captioned 本期/同期

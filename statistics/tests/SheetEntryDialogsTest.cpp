@@ -1,4 +1,5 @@
 #include "common/widgets/KeyedTree.h"
+#include "platform/testing/LockedWrites.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
@@ -33,13 +34,13 @@ protected:
 
     void type(const QString& code, const QString& codeXH, bool detail, const QVariant& jichuBS = 3)
     {
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
                      {code, codeXH, QStringLiteral(" 名%1 ").arg(code), detail ? 1 : 0, jichuBS, QStringLiteral("B") + code});
     }
     void sheet(int key, const QString& code, const QString& number, const QDate& date, const QString& maker,
                int audited = 0, const QVariant& auditor = {})
     {
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
                                     "ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {key, code, number, date, maker, audited, auditor});
     }
@@ -185,7 +186,7 @@ TEST_P(SheetEntryDialogsTest, EntryModeListsTheMonthsSheetsTheUserMayEdit)
 {
     type(QStringLiteral("T1"), QStringLiteral("0001"), true);
     type(QStringLiteral("T2"), QStringLiteral("0002"), true);
-    db().execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('U', 'G', '旧名')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('U', 'G', '旧名')"));
     sheet(1, QStringLiteral("T1"), QStringLiteral("N-2"), kDialogWorkDate, QStringLiteral("U[用户]"));
     sheet(2, QStringLiteral("T1"), QStringLiteral("N-1"), QDate(2026, 5, 31), QStringLiteral("U[用户]"));
     sheet(3, QStringLiteral("T1"), QStringLiteral("P-1"), QDate(2026, 4, 30), QStringLiteral("U[用户]"));   // another month
@@ -277,7 +278,7 @@ TEST_P(SheetEntryDialogsTest, ThePrintRangeCountsTheSheetsLinesSixAPage)
     int written = 0;
     for (const auto& [lines, lastPage] : {std::pair{6, "1"}, {7, "2"}, {12, "2"}, {13, "3"}}) {
         for (; written < lines; ++written)
-            db().execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts) VALUES (1, ?, ?)"),
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts) VALUES (1, ?, ?)"),
                          {written % 2, written + 1});
         ui::show(p);
         EXPECT_EQ(p.tEnd->text(), QString::fromLatin1(lastPage)) << lines;

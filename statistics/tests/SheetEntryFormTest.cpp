@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/testing/ModalSteps.h"
 #include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
@@ -42,8 +43,8 @@ protected:
     void SetUp() override
     {
         SheetControlTest::SetUp();
-        db().execute(QStringLiteral("DELETE FROM JZOption"));
-        db().execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
         const QString numbering = QStringLiteral("BHSign1 = 'tj', BHSign2 = 'yyyymm', BHSign3 = '-', BHSign4 = '0000'");
         addType(QStringLiteral("T1"), 3, numbering);
         addType(QStringLiteral("T2"), 2, numbering);
@@ -82,7 +83,7 @@ protected:
     void stored(int key, const QString& code, const QString& number, const QString& maker = QStringLiteral("demo[演示]"),
                 const QVariant& auditor = QStringLiteral("demo[演示]"))
     {
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BaobiaoDate, LoginUser, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BaobiaoDate, LoginUser, "
                                     "ShengHe, ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {key, number, code, QDate(2024, 3, 10), maker, auditor.isNull() ? 0 : 1, auditor});
         addLine(key, 0, 1, QStringLiteral("原煤产量"), 8, {5, 0, 0, 0});
@@ -464,14 +465,14 @@ TEST_P(SheetEntryFormTest, EditAndDeleteGuardsReadTheStoredSheet)
     for (const bool edit : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (edit ? " edit" : " delete"));
-            db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
-            db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
-            db().execute(QStringLiteral("UPDATE JZOption SET JieZhangM = NULL"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = NULL"));
             stored(1, QStringLiteral("T3"), QStringLiteral("TJ202403-0001"), c.maker, c.auditor);
             SheetEntryForm& f = open(layouts().back());
             ASSERT_EQ(shownKey(f), 1);
             if (!c.meanwhile.isEmpty())
-                otherConnection()->execute(c.meanwhile);
+                qm::testing::locked(*otherConnection()).execute(c.meanwhile);
             const int sheets = number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMaster"));
             dialogs.clearShown();
             if (edit) {
@@ -515,14 +516,14 @@ TEST_P(SheetEntryFormTest, ASaveFailingPartWayKeepsTheTypingAndTheState)
 {
     for (const LayoutCase& c : {layouts()[0], layouts()[1]}) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET XXM_FZ = 1, XXM_FZ_dir = 0 WHERE code = ?"), {c.code});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET XXM_FZ = 1, XXM_FZ_dir = 0 WHERE code = ?"), {c.code});
         SheetEntryForm& f = open(c);
         pickers.items.assign(2, {QStringLiteral("4"), QStringLiteral("一号项目"), {}});
         f.ToolBar_ButtonClick(QStringLiteral("add"));
         nameFreeRow(f);
         ASSERT_EQ(f.control().C_Zhibiao(1), QStringLiteral("原煤产量"));
         const std::string entering = states(f);
-        otherConnection()->execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild DROP COLUMN XXM_FZ"));
+        qm::testing::locked(*otherConnection()).execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild DROP COLUMN XXM_FZ"));
         dialogs.clearShown();
         f.ToolBar_ButtonClick(QStringLiteral("add_sav"));
         ASSERT_EQ(dialogs.texts().size(), 1);
@@ -535,7 +536,7 @@ TEST_P(SheetEntryFormTest, ASaveFailingPartWayKeepsTheTypingAndTheState)
         EXPECT_EQ(f.lastBianHao(), QString());
         f.ToolBar_ButtonClick(QStringLiteral("can"));
         ui::unload(f);
-        otherConnection()->execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild ADD COLUMN XXM_FZ INTEGER"));
+        qm::testing::locked(*otherConnection()).execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild ADD COLUMN XXM_FZ INTEGER"));
     }
 }
 

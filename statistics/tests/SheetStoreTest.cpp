@@ -1,4 +1,5 @@
 #include "statistics/entry/SheetStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "statistics/sheet/SheetTemplateReader.h"
 #include "statistics/tests/StatisticsFixture.h"
 
@@ -12,6 +13,8 @@
 #include <QSet>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
 
 namespace qm::statistics {
@@ -32,20 +35,33 @@ protected:
         registry.createGrouping(QStringLiteral("部门"), QStringLiteral("XBM_FZ"));
         registry.createGrouping(QStringLiteral("项目"), QStringLiteral("XXM_FZ"));
         setPeriod(QDate(2026, 1, 1), 1, QVariant());
-        addType(QStringLiteral("T1"), 3);
+        addTypeAndIndicator();
     }
+
+    // Type T1, mixed, and the indicator every indicator row names.
+    void addTypeAndIndicator()
+    {
+        addType(QStringLiteral("T1"), 3);
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgZHiBiao (ID, Code, NAME, Detail, Tjzb) VALUES (?, 'Z9', '产量', 1, 1)"),
+            {kIndicator});
+    }
+
+    static constexpr int kIndicator = 9;
 
     void setPeriod(const QVariant& opened, int openingMonth, const QVariant& closedMonth)
     {
-        db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = ?, JieZhangM = ?"),
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = ?, JieZhangM = ?"),
                      {opened, openingMonth, closedMonth});
     }
 
-    // A detail type numbered TJ, the year and month, "-" and a serial of `zeros`.
+    // A detail type numbered TJ, the year and month, "-" and a serial of `zeros`, grouped as
+    // type() binds it.
     void addType(const QString& code, int jichuBS, const QString& zeros = QStringLiteral("0000"), int detail = 1)
     {
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BHSign1, BHSign2, "
-                                    "BHSign3, BHSign4) VALUES (?, ?, ?, ?, ?, 'tj', 'yyyymm', '-', ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BHSign1, BHSign2, "
+                                    "BHSign3, BHSign4, BBLB_FZ, XBM_FZ, XBM_FZ_dir, XXM_FZ) "
+                                    "VALUES (?, ?, ?, ?, ?, 'tj', 'yyyymm', '-', ?, 1, 1, 1, 1)"),
                      {code, code, code, detail, jichuBS, zeros});
     }
 
@@ -67,7 +83,7 @@ protected:
     {
         SheetRow row;
         row.name = name;
-        row.zhibiaoId = 9;
+        row.zhibiaoId = kIndicator;
         row.unit = QStringLiteral("吨");
         row.templateId = templateId;
         row.setValueSetup(true, true, 12, {2, 2, 2, 2}, 0);
@@ -212,24 +228,26 @@ TEST_P(SheetStoreTest, NumbersAndPeriodChecksOnAddAndEdit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
-        db().execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = 'T2'"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = 'T2'"));
         addType(QStringLiteral("T2"), 2, c.zeros);
         int key = 100;
         for (const QString& stored : c.stored)
-            db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES (?, 'T2', ?, ?)"),
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES (?, 'T2', ?, ?)"),
                          {key++, stored, kMaker});
         SheetModel model = sheet(QStringLiteral("T2"), 2, c.date);
         if (c.edit) {
             setPeriod(opened, 1, QVariant());
             model.header.key = add(model).key;
         }
+        const db::ReadStamp read = SheetStore(db()).asRead(model.header.key);
         setPeriod(c.opened, c.openingMonth, c.closedMonth);
         const QString before = snapshot();
         QString outcome;
         try {
-            outcome = c.edit ? SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout())) : add(model).number;
+            outcome = c.edit ? SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read)
+                             : add(model).number;
         } catch (const std::exception& e) {
             outcome = SheetStore::failureText(e);
             EXPECT_EQ(snapshot(), before);
@@ -259,18 +277,20 @@ TEST_P(SheetStoreTest, EachLayoutReplacesItsOwnRowsAndKeepsTheOthers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jichuBS);
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET jichuBS = ? WHERE Code = 'T1'"),
+                                          {c.jichuBS});
         SheetModel model = sheet(QStringLiteral("T1"), c.jichuBS);
         if (c.freeUnnamed)
             model.part(Part::Free).row(1).name = QStringLiteral("  ");
         const int key = add(model).key;
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, MBid, ZBname) VALUES "
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, MBid, ZBname) VALUES "
                                     "(?, 1, 1, 77, '旧模板行'), (?, 0, 1, 0, '旧自由行'), (?, 0, 3, 0, '旧自由行')"),
                      {key, key, key});
         model.header.key = key;
-        SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()));
+        SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), SheetStore(db()).asRead(key));
         EXPECT_EQ(rows(key), c.expected);
     }
 }
@@ -345,16 +365,17 @@ TEST_P(SheetStoreTest, AnUnregisteredGroupingColumnLeavesTheSheetAsItWas)
     for (SheetModel* model : {&headerSide, &rowSide}) {
         for (int n = 1; n <= model->part(Part::Free).lastRow(); ++n)
             model->part(Part::Free).row(n).takeGroupingSetup(model->part(Part::Free).prototype());
-        EXPECT_THROW(add(*model), db::DbError);
+        EXPECT_ANY_THROW(add(*model));
         model->header.key = key;
-        EXPECT_THROW(SheetStore(db()).editSave(*model, SaveStrategy::forLayout(model->layout())), db::DbError);
+        EXPECT_THROW(SheetStore(db()).editSave(*model, SaveStrategy::forLayout(model->layout()), SheetStore(db()).asRead(key)),
+                     db::DbError);
         EXPECT_EQ(snapshot(), before);
     }
 }
 
 TEST_P(SheetStoreTest, TheKeyAfter32767IsRefused)
 {
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES "
                                 "(32767, 'T1', 'TJ202605-0001', ?)"),
                  {kMaker});
     const QString before = snapshot();
@@ -366,43 +387,60 @@ TEST_P(SheetStoreTest, TheKeyAfter32767IsRefused)
     }
     EXPECT_EQ(snapshot(), before);
     // The deleted top key comes again.
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
     EXPECT_EQ(add(sheet(QStringLiteral("T1"), 3)).key, 1);
 }
 
-// Another workstation changes the stored header between the read of the list and the write.
-TEST_P(SheetStoreTest, EditsAndDeletesCheckTheStoredHeaderAgain)
+// Another workstation changes the stored sheet between the window's read and its write: the edit
+// or the delete goes through only while the sheet holds what the window read.
+TEST_P(SheetStoreTest, EditsAndDeletesCompareTheStoredSheetWithWhatWasRead)
 {
     struct Case {
         const char* name;
-        QString change;          // run on the other connection
-        QString expected;        // "" when the write goes through
+        std::function<void(db::Connection& other, SheetModel model)> change;
+        QString expected;        // "" when the write goes through, "locked" for the audit's refusal
     };
     const QString gone = QStringLiteral("错误3021:BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。");
-    const Case cases[] = {
-        {"audited by another", QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = '02[李四]'"),
-         QStringLiteral("locked")},
-        {"audited by its maker under a new name", QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = '01[张三丰]'"),
-         QString()},
-        {"audit cleared", QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL"), QString()},
-        {"deleted", QStringLiteral("DELETE FROM sldgjichubiaoMaster"), gone},
+    const auto sql = [](const char* statement) {
+        return [statement](db::Connection& other, const SheetModel&) {
+            qm::testing::locked(other).execute(QString::fromUtf8(statement));
+        };
     };
+    const Case cases[] = {
+        {"nothing changed", [](db::Connection&, const SheetModel&) {}, QString()},
+        {"audited by another", sql("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = '02[李四]'"),
+         QStringLiteral("locked")},
+        {"audited by its maker under a new name", sql("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = '01[张三丰]'"),
+         SheetStore::kChanged},
+        {"audit cleared", sql("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL"), SheetStore::kChanged},
+        {"a line changed", sql("UPDATE sldgjichubiaoChild SET BQjiner = 11 WHERE gdorzy = 0 AND RowCounts = 1"),
+         SheetStore::kChanged},
+        {"a line deleted", sql("DELETE FROM sldgjichubiaoChild WHERE gdorzy = 0 AND RowCounts = 2"), SheetStore::kChanged},
+        {"another workstation's edit saved", [](db::Connection& other, SheetModel model) {
+             model.part(Part::Free).row(2).remark = QStringLiteral("乙改");
+             SheetStore(other).editSave(model, SaveStrategy::forLayout(model.layout()),
+                                        SheetStore(other).asRead(model.header.key));
+         }, SheetStore::kChanged},
+        {"deleted", sql("DELETE FROM sldgjichubiaoMaster"), gone},
+    };
+    const std::unique_ptr<db::Connection> other = otherWorkstation();
     for (const bool edit : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (edit ? " edit" : " delete"));
-            db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
-            db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
             SheetModel model = sheet(QStringLiteral("T1"), 3);
             model.header.key = add(model).key;
-            otherWorkstation()->execute(c.change);
+            const db::ReadStamp read = SheetStore(db()).asRead(model.header.key);
+            c.change(*other, model);
             const QString before = snapshot();
             QString outcome;
             try {
                 if (edit) {
                     model.part(Part::Free).row(1).name = QStringLiteral("改过");
-                    SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()));
+                    SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read);
                 } else {
-                    SheetStore(db()).remove(model.header.key);
+                    SheetStore(db()).remove(model.header.key, read);
                 }
             } catch (const std::exception& e) {
                 outcome = SheetStore::failureText(e);
@@ -421,6 +459,67 @@ TEST_P(SheetStoreTest, EditsAndDeletesCheckTheStoredHeaderAgain)
             }
         }
     }
+}
+
+// The type's layout or groupings changed, or an indicator a line names was deleted, between the
+// moment the window bound the new sheet and its save: nothing is stored.
+TEST_P(SheetStoreTest, ANewSheetIsStoredOnlyAsItsTypeAndIndicatorsStillStand)
+{
+    struct Case {
+        const char* name;
+        QString change;
+        QString expected;   // "" when the sheet is stored
+    };
+    const Case cases[] = {
+        {"nothing changed", {}, QString()},
+        {"another layout kind", QStringLiteral("UPDATE sldgJiChuBiaoLX SET jichuBS = 2"), SheetStore::kLayoutChanged},
+        {"a row grouping switched off", QStringLiteral("UPDATE sldgJiChuBiaoLX SET XXM_FZ = 0"), SheetStore::kLayoutChanged},
+        {"a header grouping moved to the rows", QStringLiteral("UPDATE sldgJiChuBiaoLX SET XBM_FZ_dir = 0"),
+         SheetStore::kLayoutChanged},
+        {"a grouping switched on", QStringLiteral("UPDATE sldgJiChuBiaoLX SET TJBZ_FZ = 1"), SheetStore::kLayoutChanged},
+        {"the indicator deleted", QStringLiteral("DELETE FROM sldgZHiBiao"), SheetStore::indicatorGone(QStringLiteral("产量"))},
+    };
+    const std::unique_ptr<db::Connection> other = otherWorkstation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetModel model = sheet(QStringLiteral("T1"), 3);
+        if (!c.change.isEmpty())
+            qm::testing::locked(*other).execute(c.change);
+        const QString before = snapshot();
+        QString outcome;
+        try {
+            add(model);
+        } catch (const std::exception& e) {
+            outcome = SheetStore::failureText(e);
+            EXPECT_EQ(snapshot(), before);
+        }
+        EXPECT_EQ(outcome, c.expected);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgZHiBiao"));
+        addTypeAndIndicator();
+    }
+}
+
+// An edit keeps lines naming an indicator only while it stands.
+TEST_P(SheetStoreTest, AnEditNamingAnIndicatorDeletedMeanwhileIsRefused)
+{
+    SheetModel model = sheet(QStringLiteral("T1"), 3);
+    model.header.key = add(model).key;
+    const db::ReadStamp read = SheetStore(db()).asRead(model.header.key);
+    const int picked = addItem(QStringLiteral("Z10"), QStringLiteral("销售额"), 0);
+    model.part(Part::Free).row(2).zhibiaoId = picked;
+    model.part(Part::Free).row(2).name = QStringLiteral("销售额");
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = ?"), {picked});
+    const QString before = snapshot();
+    try {
+        SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read);
+        ADD_FAILURE() << "a line named a deleted indicator";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(SheetStore::failureText(e), SheetStore::indicatorGone(QStringLiteral("销售额")));
+    }
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_P(SheetStoreTest, TheEntryListHoldsTheYearUpToTheBusinessMonthByNumber)
@@ -447,7 +546,7 @@ TEST_P(SheetStoreTest, TheEntryListHoldsTheYearUpToTheBusinessMonthByNumber)
         {9, "T9", "C-5", QDate(2026, 5, 1), 0, nullptr},      // a category
     };
     for (const Stored& s : stored)
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
                                     "ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {s.key, QString::fromLatin1(s.code), QString::fromLatin1(s.number), s.date, kMaker, s.audited,
                       s.auditor ? QVariant(QString::fromUtf8(s.auditor)) : QVariant()});

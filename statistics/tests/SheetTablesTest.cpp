@@ -1,4 +1,5 @@
 #include "statistics/tests/StatisticsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "platform/db/DbError.h"
 #include "schema/Schema.h"
@@ -15,11 +16,11 @@ class SheetTablesTest : public StatisticsTest {};
 TEST_P(SheetTablesTest, ASheetKeepsEveryColumnOfItsHeaderAndLines)
 {
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT MaxAutoNum FROM QbaobiaoMAX")).isNull());
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
                                 "ShengHe, ShengHeRen, ShengHeDate, BQ_SLhj, BQ_JEhj, TQ_SLhj, TQ_JEhj, unit) "
                                 "VALUES (7, 'TJ-0007', 'T1', ?, '01[张三]', 1, '01[张三]', ?, 1.5, 20.25, 0, 0, '吨')"),
                  {QDate(2026, 12, 18), QDate(2026, 12, 18)});
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBID, ZBname, ZBBM, TJzb, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBID, ZBname, ZBBM, TJzb, "
                                 "MBid, valuTYPE, unit, BQshuliang, BQjiner, TQshuliang, TQjiner, BQsldec, BQjedec, "
                                 "TQsldec, TQjedec, DCZC, Tjbzllen, BZ, activelines, Tjbz_FZ_Z) "
                                 "VALUES (7, 1, 1, 5, '产量', 'C1', 1, 3, 12, 'kg', 1.5, 20.25, NULL, NULL, 2, 2, NULL, "
@@ -37,27 +38,27 @@ TEST_P(SheetTablesTest, NumbersAndLinePlacesAreUniqueOnANewAndAnUpgradedSite)
 {
     for (const bool upgraded : {false, true}) {
         SCOPED_TRACE(upgraded ? "upgraded" : "new");
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
         if (upgraded) {
-            db().execute(QStringLiteral("DROP INDEX sldgjichubiaoMaster_number"));
-            db().execute(QStringLiteral("DROP INDEX sldgjichubiaoChild_place"));
-            db().execute(QStringLiteral("DELETE FROM SchemaVersion WHERE Script = '285_statistical_sheet_keys.sql'"));
+            qm::testing::locked(db()).execute(QStringLiteral("DROP INDEX sldgjichubiaoMaster_number"));
+            qm::testing::locked(db()).execute(QStringLiteral("DROP INDEX sldgjichubiaoChild_place"));
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM SchemaVersion WHERE Script = '285_statistical_sheet_keys.sql'"));
             schema::Schema::apply(db(), schema::DatabaseKind::AccountSet);
         }
         const QString sheet = QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao) VALUES (?, ?, ?)");
-        db().execute(sheet, {1, QStringLiteral("T1"), QStringLiteral("TJ-0001")});
-        EXPECT_THROW(db().execute(sheet, {2, QStringLiteral("T1"), QStringLiteral("TJ-0001")}), db::DbError);
-        EXPECT_THROW(db().execute(sheet, {1, QStringLiteral("T2"), QStringLiteral("TJ-0002")}), db::DbError);
-        db().execute(sheet, {3, QStringLiteral("T2"), QStringLiteral("TJ-0001")});   // another type
-        db().execute(sheet, {4, QStringLiteral("T1"), QString()});                   // unnumbered rows stay out
-        db().execute(sheet, {5, QStringLiteral("T1"), QString()});
+        qm::testing::locked(db()).execute(sheet, {1, QStringLiteral("T1"), QStringLiteral("TJ-0001")});
+        EXPECT_THROW(qm::testing::locked(db()).execute(sheet, {2, QStringLiteral("T1"), QStringLiteral("TJ-0001")}), db::DbError);
+        EXPECT_THROW(qm::testing::locked(db()).execute(sheet, {1, QStringLiteral("T2"), QStringLiteral("TJ-0002")}), db::DbError);
+        qm::testing::locked(db()).execute(sheet, {3, QStringLiteral("T2"), QStringLiteral("TJ-0001")});   // another type
+        qm::testing::locked(db()).execute(sheet, {4, QStringLiteral("T1"), QString()});                   // unnumbered rows stay out
+        qm::testing::locked(db()).execute(sheet, {5, QStringLiteral("T1"), QString()});
 
         const QString line = QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts) VALUES (?, ?, ?)");
-        db().execute(line, {1, 1, 1});
-        db().execute(line, {1, 0, 1});
-        db().execute(line, {3, 1, 1});
-        EXPECT_THROW(db().execute(line, {1, 1, 1}), db::DbError);
+        qm::testing::locked(db()).execute(line, {1, 1, 1});
+        qm::testing::locked(db()).execute(line, {1, 0, 1});
+        qm::testing::locked(db()).execute(line, {3, 1, 1});
+        EXPECT_THROW(qm::testing::locked(db()).execute(line, {1, 1, 1}), db::DbError);
         EXPECT_EQ(number(QStringLiteral("SELECT MaxAutoNum FROM QbaobiaoMAX")), 5);
     }
 }

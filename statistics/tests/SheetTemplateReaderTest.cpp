@@ -1,4 +1,5 @@
 #include "statistics/sheet/SheetTemplateReader.h"
+#include "platform/testing/LockedWrites.h"
 #include "statistics/tests/StatisticsFixture.h"
 #include "statistics/types/TableTypeRecord.h"
 
@@ -26,7 +27,7 @@ protected:
                         const QVariant& tjzb, const QVariant& valuType, const QVariantList& decimals,
                         const QVariant& flagLength)
     {
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, BZ, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, BZ, "
                                     "activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
                                     "VALUES (?, ?, ?, 5, 'C1', 'kg', 'note', ?, ?, ?, ?, ?, ?, ?, ?)"),
                      QVariantList{code, rowcounts, name, active, tjzb, valuType} + decimals + QVariantList{flagLength});

@@ -1,4 +1,5 @@
 #include "statistics/tests/StatisticsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "accounts/AccountProcedures.h"
 #include "platform/db/RowSet.h"
@@ -17,8 +18,7 @@ int StatisticsTest::addItem(const QString& code, const QString& name, int preIte
                             const QString& zjm)
 {
     // Indicators use the first two value columns with 2 decimals; groups carry nothing.
-    return db()
-        .scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, "
+    return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, "
                                "Tjzb, ValuTYPE, BQsldec, BQjedec) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID"),
                 {code, name, zjm, preItem == 0 ? QVariant() : QVariant(preItem), detail ? 1 : 0, detail ? 1 : 0,
                  stopped ? 1 : 0, detail ? QStringLiteral("T") + code : QString(), detail ? 1 : 0, detail ? 12 : 0,

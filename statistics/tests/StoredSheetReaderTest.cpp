@@ -1,4 +1,5 @@
 #include "statistics/sheet/StoredSheetReader.h"
+#include "platform/testing/LockedWrites.h"
 #include "statistics/tests/StatisticsFixture.h"
 #include "statistics/types/TableTypeRecord.h"
 
@@ -20,9 +21,9 @@ protected:
         schema::DimensionRegistry registry(db());
         registry.createGrouping(QStringLiteral("部门"), QStringLiteral("XBM_FZ"));
         registry.createGrouping(QStringLiteral("项目"), QStringLiteral("XXM_FZ"));
-        db().execute(QStringLiteral("INSERT INTO XBM_FZ (ID, Name) VALUES (3, '财务部')"));
-        db().execute(QStringLiteral("INSERT INTO XXM_FZ (ID, Name) VALUES (4, '一号项目')"));
-        db().execute(QStringLiteral("INSERT INTO BBLB_FZ (ID, Name) VALUES (2, '月报')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XBM_FZ (ID, Name) VALUES (3, '财务部')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XXM_FZ (ID, Name) VALUES (4, '一号项目')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BBLB_FZ (ID, Name) VALUES (2, '月报')"));
     }
     static TableTypeRecord type(int jichuBS)
     {
@@ -34,16 +35,16 @@ protected:
     }
     void addSheet(const QVariant& unit)
     {
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
                                     "ShengHe, ShengHeRen, BQ_SLhj, BQ_JEhj, TQ_SLhj, TQ_JEhj, unit, XBM_FZ) "
                                     "VALUES (7, 'TJ-7', 'T1', ?, 'maker', 1, 'auditor', 9, 90, 1.25, 0, ?, 3)"),
                      {QDate(2026, 12, 18), unit});
         const QString line = QStringLiteral(
             "INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBID, ZBname, TJzb, valuTYPE, BQshuliang, "
             "BQjiner, BQsldec, BQjedec, activelines, BBLB_FZ, XXM_FZ) VALUES (7, ?, ?, 1, ?, 1, 12, ?, ?, 2, 1, 1, ?, ?)");
-        db().execute(line, {1, 2, QStringLiteral("fixed two"), 1, 10.04, QVariant(), QVariant()});
-        db().execute(line, {1, 1, QStringLiteral("fixed one"), 2, 20, QVariant(), QVariant()});
-        db().execute(line, {0, 1, QStringLiteral("free one"), 1.005, 7.25, 2, 4});
+        qm::testing::locked(db()).execute(line, {1, 2, QStringLiteral("fixed two"), 1, 10.04, QVariant(), QVariant()});
+        qm::testing::locked(db()).execute(line, {1, 1, QStringLiteral("fixed one"), 2, 20, QVariant(), QVariant()});
+        qm::testing::locked(db()).execute(line, {0, 1, QStringLiteral("free one"), 1.005, 7.25, 2, 4});
     }
 };
 

@@ -1,4 +1,5 @@
 #include "common/pickers/FrmTaiZhangLXSelect.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/widgets/KeyedTree.h"
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/tests/StatisticsWindowsFixture.h"
@@ -21,7 +22,7 @@ protected:
         QString sortKey;
         for (const QString& part : code.split(u'-'))
             sortKey += sortKey.isEmpty() ? part : part.rightJustified(4, u'0');
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
                      {code, sortKey, name, detail ? 1 : 0, kind, bbbm});
     }
     FrmTaiZhangLXSelect& picker(const char* type, const QString& code = {})
@@ -90,7 +91,7 @@ TEST_P(TableTypePickerTest, IndicatorTrees)
     put(QStringLiteral("1001"), QStringLiteral("月报"), true, 1);
     // One indicator on two template rows, a row without an indicator.
     for (const auto& [name, id] : {std::pair{"总产值(上)", value}, std::pair{"总产值(下)", value}, std::pair{"说明", 0}})
-        db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZBID, ZB_code) VALUES ('1001', ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZBID, ZB_code) VALUES ('1001', ?, ?, ?)"),
                      {QString::fromUtf8(name), id, id ? QStringLiteral("A0001") : QString()});
 
     FrmTaiZhangLXSelect& two = picker("2", QStringLiteral("1001"));

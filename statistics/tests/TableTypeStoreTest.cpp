@@ -1,4 +1,6 @@
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/RowSet.h"
 #include "schema/DimensionRegistry.h"
 #include "schema/Schema.h"
@@ -6,6 +8,11 @@
 #include "statistics/types/TableTypeStore.h"
 
 #include <gtest/gtest.h>
+
+#include <latch>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace qm::statistics {
 namespace {
@@ -23,7 +30,7 @@ protected:
         QString sortKey;
         for (const QString& part : code.split(u'-'))
             sortKey += sortKey.isEmpty() ? part : part.rightJustified(4, u'0');
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
                      {code, sortKey, name, TableTypeStore(db()).pathUnder(code.section(u'-', 0, -2), name), detail ? 1 : 0, bbbm});
     }
     static TableTypeDraft draft(const QString& parent, const QString& name, const QString& code = {})
@@ -59,7 +66,7 @@ protected:
     }
     void addSheet(db::Connection& connection, const QString& code)
     {
-        connection.execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code) VALUES "
+        qm::testing::locked(connection).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code) VALUES "
                                           "((SELECT COALESCE(MAX(AutoNum), 0) + 1 FROM sldgjichubiaoMaster), ?)"),
                            {code});
     }
@@ -68,7 +75,7 @@ protected:
 TEST_P(TableTypeStoreTest, ChildCodesComeFromTheCounterInsideTheSave)
 {
     put(QStringLiteral("1001"), QStringLiteral("工业"));
-    db().execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 3)"));
     EXPECT_EQ(saved(draft(QStringLiteral("1001"), QStringLiteral("甲"))), QStringLiteral("1001-3"));
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 4);
 
@@ -97,18 +104,42 @@ TEST_P(TableTypeStoreTest, ChildCodesComeFromTheCounterInsideTheSave)
     order.moveLast();
     EXPECT_EQ(order.text(QStringLiteral("Code")), QStringLiteral("1001-10"));
 
-    db().execute(QStringLiteral("UPDATE sldgCodeXH SET NextXH = 10000 WHERE Code = '1001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgCodeXH SET NextXH = 10000 WHERE Code = '1001'"));
     EXPECT_EQ(saved(draft(QStringLiteral("1001"), QStringLiteral("满"))), QStringLiteral("类别 [1001] 的下级类别编号已用完，不能再增加!"));
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 10000);
 }
 
+// Workstations adding below one parent at the same moment through the store: each type takes a
+// code of its own, with no gap.
 TEST_P(TableTypeStoreTest, TwoWorkstationsAddingBelowOneParentGetDistinctCodes)
 {
     put(QStringLiteral("1001"), QStringLiteral("工业"));
-    auto other = site().connect(accountName());
-    EXPECT_EQ(TableTypeStore(*other).save(draft(QStringLiteral("1001"), QStringLiteral("甲"))).code, QStringLiteral("1001-1"));
-    EXPECT_EQ(saved(draft(QStringLiteral("1001"), QStringLiteral("乙"))), QStringLiteral("1001-2"));
-    EXPECT_EQ(TableTypeStore(*other).save(draft(QStringLiteral("1001"), QStringLiteral("丙"))).code, QStringLiteral("1001-3"));
+    const QString connection = site().connectionString(accountName());
+    const db::SiteSettings settings = site().settings();
+    constexpr int kWorkstations = 3;
+    std::latch start(kWorkstations);
+    std::mutex taken;
+    QStringList codes;
+    std::vector<std::thread> workstations;
+    for (int w = 0; w < kWorkstations; ++w)
+        workstations.emplace_back([&, w] {
+            try {
+                auto conn = db::Connection::open(connection, settings);
+                TableTypeStore store(*conn);
+                start.arrive_and_wait();
+                const auto r = store.save(draft(QStringLiteral("1001"), QStringLiteral("表%1").arg(w)));
+                EXPECT_TRUE(r.ok) << r.message.toStdString();
+                const std::lock_guard<std::mutex> guard(taken);
+                codes << r.code;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+    for (std::thread& t : workstations)
+        t.join();
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("1001-1"), QStringLiteral("1001-2"), QStringLiteral("1001-3")}));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgJiChuBiaoLX WHERE Code LIKE '1001-%'")), kWorkstations);
 }
 
 TEST_P(TableTypeStoreTest, PathsTakeTheAncestorsDisplayTextsAndARenameCarriesDown)
@@ -290,7 +321,7 @@ TEST_P(TableTypeStoreTest, SheetsSavedElsewhereFreezeTheStructure)
     EXPECT_TRUE(row->quantity);
     EXPECT_EQ(row->signs[0], QStringLiteral("XSD"));
     // A type deleted elsewhere writes nothing.
-    other->execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001'"));
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001'"));
     EXPECT_EQ(saved(d), TableTypeStore::kGone);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgJiChuBiaoLX")), 0);
 }
@@ -310,7 +341,7 @@ TEST_P(TableTypeStoreTest, DeleteRefusesWhatKeepsATypeAndKeepsTheCounter)
     EXPECT_EQ(store.remove(QStringLiteral("1001"), yes).message, QStringLiteral("此类型<工业>存在下级类型，不能删除！"));
     addSheet(db(), QStringLiteral("1001-1"));
     EXPECT_EQ(store.remove(QStringLiteral("1001-1"), yes).message, QStringLiteral("此类型<表1>已存在报表数据，不能删除！"));
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname) VALUES ('1001-3', '行')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname) VALUES ('1001-3', '行')"));
     EXPECT_EQ(store.remove(QStringLiteral("1001-3"), yes).message, QStringLiteral("此类型<表3>已有报表指标模板，不能删除！"));
     EXPECT_EQ(store.remove(QStringLiteral("1009"), yes).message, QStringLiteral("此类型<1009>已经不存在！ 请刷新!"));
     EXPECT_FALSE(store.remove(QStringLiteral("1001-2"), no).ok);
@@ -319,15 +350,15 @@ TEST_P(TableTypeStoreTest, DeleteRefusesWhatKeepsATypeAndKeepsTheCounter)
     // Deleting 2 of 1 to 3 leaves a gap; deleting the last given steps the counter back.
     ASSERT_TRUE(store.remove(QStringLiteral("1001-2"), yes).ok);
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 4);
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
     ASSERT_TRUE(store.remove(QStringLiteral("1001-3"), yes).ok);
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 3);
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
     ASSERT_TRUE(store.remove(QStringLiteral("1001-1"), yes).ok);
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 0);
     // A first-level delete leaves the counters alone.
     put(QStringLiteral("1002"), QStringLiteral("商业"));
-    db().execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 7)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 7)"));
     ASSERT_TRUE(store.remove(QStringLiteral("1002"), yes).ok);
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 7);
 
@@ -343,8 +374,8 @@ TEST_P(TableTypeStoreTest, DeleteRefusesWhatKeepsATypeAndKeepsTheCounter)
 TEST_P(TableTypeStoreTest, GroupingsRegisteredBeforeAnUpdateGetTheirColumns)
 {
     // A grouping registered before the sheet tables had its columns: the next update adds them.
-    db().execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('旧分组', 'OLD_FZ')"));
-    db().execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('坏', 'bad name')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('旧分组', 'OLD_FZ')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZBZ (Name, Field) VALUES ('坏', 'bad name')"));
     schema::Schema::apply(db(), schema::DatabaseKind::AccountSet);
     for (const char* table : {"sldgJiChuBiaoLX", "sldgjichubiaoMaster", "sldgjichubiaoChild"})
         EXPECT_TRUE(db().columnExists(QString::fromLatin1(table), QStringLiteral("OLD_FZ"))) << table;

@@ -1,4 +1,5 @@
 #include "common/widgets/KeyedTree.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/common/NumberSignBoxes.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
@@ -34,7 +35,7 @@ protected:
         QString sortKey;
         for (const QString& part : code.split(u'-'))
             sortKey += sortKey.isEmpty() ? part : part.rightJustified(4, u'0');
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, jichuBS, BBBM) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, jichuBS, BBBM) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {code, sortKey, name, code, detail ? 1 : 0, kind, bbbm});
     }
@@ -115,8 +116,8 @@ TEST_P(TableTypeWindowsTest, EditorEnablingFollowsTheDetailBoxAndTheLayout)
 TEST_P(TableTypeWindowsTest, EditorLoadsATypeAndLocksOneWithSheets)
 {
     put(QStringLiteral("1001"), QStringLiteral("工业"), false);
-    db().execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 3)"));
-    db().execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET Quantity = 1, Unit = '吨' WHERE Code = '1001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgCodeXH (Code, NextXH) VALUES ('1001', 3)"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET Quantity = 1, Unit = '吨' WHERE Code = '1001'"));
     FrmTaiZHangJCBLXChild& add = editor(QStringLiteral("1001"), "Add");
     EXPECT_EQ(add.windowTitle(), QStringLiteral("增加 1001 [工业] 子类别"));
     EXPECT_EQ(add.txtCate[0]->text(), QStringLiteral("1001-3"));
@@ -125,7 +126,7 @@ TEST_P(TableTypeWindowsTest, EditorLoadsATypeAndLocksOneWithSheets)
     EXPECT_EQ(add.TxtUnit->text(), QStringLiteral("吨"));
 
     put(QStringLiteral("1002"), QStringLiteral("月报"), true, 3, QStringLiteral("B1"));
-    db().execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BHSign1 = 'Y', BHSign2 = 'YYYY', BHSign3 = '0001', "
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BHSign1 = 'Y', BHSign2 = 'YYYY', BHSign3 = '0001', "
                                 "BT1 = '本月', BT31 = '件数', tjbz_FZ = 1, tjbz_FZ_dir = 1, BBLB_FZ = 1 WHERE Code = '1002'"));
     FrmTaiZHangJCBLXChild& e = editor(QStringLiteral("1002"), "Edit");
     EXPECT_EQ(e.windowTitle(), QStringLiteral("编辑 1002 [月报] 类别"));
@@ -139,8 +140,8 @@ TEST_P(TableTypeWindowsTest, EditorLoadsATypeAndLocksOneWithSheets)
     EXPECT_EQ(e.yxdate->date(), QDate::currentDate());
     EXPECT_TRUE(dialogs.texts().isEmpty());
 
-    db().execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET PathName = '月报' WHERE Code = '1002'"));
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code) VALUES (1, '1002')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET PathName = '月报' WHERE Code = '1002'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code) VALUES (1, '1002')"));
     FrmTaiZHangJCBLXChild& locked = editor(QStringLiteral("1002"), "Edit");
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("在类别：[月报]中已存在报表数据，\n   本次只能改变“名称”相关信息！")});
     for (QWidget* w : std::initializer_list<QWidget*>{locked.Detail, locked.BMstrin, locked.FrameBS, locked.Cpro[0], locked.yxdate,
@@ -204,7 +205,7 @@ TEST_P(TableTypeWindowsTest, ListShowsTheTreeAndTheLayoutKindInItsOwnColumn)
     EXPECT_EQ(column(*w.rowList, kind).mid(0, 5), (QStringList{"-", "定长表", "不定长表", "混合表", "-"}));
 
     // With columns before it hidden, the kind stays in the column of jichuBS.
-    db().execute(QStringLiteral("UPDATE sldgRowListOption SET ZJM = 0, BBBM = 0, GBbh = 0, PathName = 1, YXDate = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgRowListOption SET ZJM = 0, BBBM = 0, GBbh = 0, PathName = 1, YXDate = 1"));
     press(w, "ref");
     const int moved = static_cast<int>(header(*w.rowList).indexOf(QStringLiteral("报表样式")));
     EXPECT_EQ(moved, 6);
@@ -219,7 +220,7 @@ TEST_P(TableTypeWindowsTest, ListShowsTheTreeAndTheLayoutKindInItsOwnColumn)
     EXPECT_TRUE(w.button(QStringLiteral("edit"))->isEnabled());
     EXPECT_FALSE(w.button(QStringLiteral("copy"))->isEnabled());
 
-    db().execute(QStringLiteral("DELETE FROM sldgRowListOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgRowListOption"));
     press(w, "ref");
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("样式表无记录！")));
 }

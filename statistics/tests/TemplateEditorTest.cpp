@@ -1,4 +1,5 @@
 #include "core/UCCommand.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/common/ValueColumnGrid.h"
@@ -20,8 +21,12 @@ protected:
     void SetUp() override
     {
         StatisticsWindowsTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM, BT1, BT2, BT11, BT12, BT21, BT22) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM, BT1, BT2, BT11, BT12, BT21, BT22) "
                                     "VALUES ('1001', '1001', '产值', 1, 1, 'B201表', '本月', '上年', '件', '元', '件', '元')"));
+        // The items the picks and the stored rows name.
+        for (const int id : {2, 3, 5, 9})
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (ID, Code, NAME) VALUES (?, ?, ?)"),
+                                              {id, QStringLiteral("A%1").arg(id), QStringLiteral("项%1").arg(id)});
     }
     FrmTaiZHangJCBMBChild& editor(const QString& value, const char* mode, const QString& node = {}, const QString& rowNumber = {})
     {
@@ -33,8 +38,7 @@ protected:
     }
     int addRow(const QString& name, bool active, bool tjzb, int mask, std::array<int, 4> decimals, int length)
     {
-        return db()
-            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZB_code, ZBID, TJbm, activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, "
+        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZB_code, ZBID, TJbm, activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, "
                                    "TQsldec, TQjedec, Tjbzllen, Rowcounts) VALUES ('1001', ?, 'A1', 3, 'T', ?, ?, ?, ?, ?, ?, ?, ?, 4) RETURNING ID"),
                     {name, active ? 1 : 0, tjzb ? 1 : 0, mask, decimals[0], decimals[1], decimals[2], decimals[3], length})
             .toInt();

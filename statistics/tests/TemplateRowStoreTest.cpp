@@ -1,7 +1,15 @@
 #include "statistics/templates/TemplateRowStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "statistics/tests/StatisticsFixture.h"
 
+#include "platform/db/Connection.h"
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <latch>
+#include <thread>
+#include <vector>
 
 namespace qm::statistics {
 namespace {
@@ -20,10 +28,15 @@ protected:
         putType(QStringLiteral("1002-1"), QStringLiteral("销售"), true, 3);
         putType(QStringLiteral("1002-2"), QStringLiteral("自由"), true, 2);
         putType(QStringLiteral("1003"), QStringLiteral("空"), false, 0);
+        // The indicators the drafts name.
+        for (const int id : {7, 8, 9})
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO sldgZHiBiao (ID, Code, NAME, Detail, Tjzb) VALUES (?, ?, ?, 1, 1)"),
+                {id, QStringLiteral("Z%1").arg(id), QStringLiteral("指标%1").arg(id)});
     }
     void putType(const QString& code, const QString& name, bool detail, int kind, const QString& bbbm = {})
     {
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
                      {code, code, name, detail ? 1 : 0, kind, bbbm});
     }
     static TemplateRowDraft plain(const QString& name, const QString& type = QStringLiteral("1001-1"))
@@ -77,8 +90,7 @@ protected:
     }
     int addRow(const QString& type, const QString& name, double rowcounts)
     {
-        return db()
-            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts) VALUES (?, ?, ?) RETURNING ID"), {type, name, rowcounts})
+        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts) VALUES (?, ?, ?) RETURNING ID"), {type, name, rowcounts})
             .toInt();
     }
 };
@@ -137,7 +149,7 @@ TEST_P(TemplateRowStoreTest, NamesStayApartWithinAType)
     // A row stored with a blank after its name (as the indicator picker copied names) is the same
     // name: the indicator cannot come twice into the type.
     addRow(QStringLiteral("1001-1"), QStringLiteral("原煤 "), 3);
-    db().execute(QStringLiteral("UPDATE sldgjichubiaoMB SET ZBID = 7 WHERE ZBname = '原煤 '"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMB SET ZBID = 7 WHERE ZBname = '原煤 '"));
     EXPECT_EQ(saved(indicator(QStringLiteral("原煤"), "1100", 7)), QStringLiteral("操作不成功，指标名称  [ 原煤 ]  已经存在!"));
     // The same name on another indicator is accepted; then neither can be edited while they clash.
     const int other = saved(indicator(QStringLiteral("产值"), "1100", 8)).toInt();
@@ -154,17 +166,76 @@ TEST_P(TemplateRowStoreTest, NamesStayApartWithinAType)
     elsewhere.typeCode = QStringLiteral("1001-2");
     EXPECT_GT(saved(elsewhere).toInt(), 0);
     // An edited row deleted elsewhere writes nothing.
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {other});
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {other});
     EXPECT_EQ(saved(edit), TemplateRowStore::kRowGone);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ID = ?"), {other}), 0);
 }
 
+// Two workstations save one name into one type at the same moment: it is stored once.
 TEST_P(TemplateRowStoreTest, TwoWorkstationsAddingOneNameStoreItOnce)
 {
-    auto other = site().connect(accountName());
-    EXPECT_GT(TemplateRowStore(*other).save(indicator(QStringLiteral("产值"), "1100")).id, 0);
-    EXPECT_EQ(saved(indicator(QStringLiteral("产值"), "1100")), QStringLiteral("操作不成功，指标名称  [ 产值 ]  已经存在!"));
+    const QString connection = site().connectionString(accountName());
+    const db::SiteSettings settings = site().settings();
+    std::atomic<int> stored{0};
+    std::latch start(2);
+    std::vector<std::thread> workstations;
+    for (int w = 0; w < 2; ++w)
+        workstations.emplace_back([&] {
+            try {
+                auto conn = db::Connection::open(connection, settings);
+                TemplateRowStore store(*conn);
+                start.arrive_and_wait();
+                if (store.save(indicator(QStringLiteral("产值"), "1100")).ok)
+                    ++stored;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+    for (std::thread& t : workstations)
+        t.join();
+    EXPECT_EQ(stored.load(), 1);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB")), 1);
+    EXPECT_EQ(saved(indicator(QStringLiteral("产值"), "1100")), QStringLiteral("操作不成功，指标名称  [ 产值 ]  已经存在!"));
+}
+
+// What a template row names changes between the editor's read and its save: the indicator or the
+// type deleted, the type replaced by a new one of its code, or changed; nothing is stored.
+TEST_P(TemplateRowStoreTest, ASaveNamingARowDeletedOrReplacedMeanwhileIsRefused)
+{
+    struct Case {
+        const char* name;
+        QStringList change;
+        QString expected;   // "" when stored
+    };
+    const QString code = QStringLiteral("1001-2");
+    const Case cases[] = {
+        {"unchanged", {}, QString()},
+        {"indicator deleted", {QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = 7")}, TemplateRowStore::indicatorGone(QStringLiteral("产值"))},
+        {"type deleted", {QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001-2'")}, TemplateRowStore::typeGone(code)},
+        {"type replaced under its code",
+         {QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001-2'"),
+          QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) VALUES ('1001-2', '1001-2', '新表', 1, 3)")},
+         TemplateRowStore::typeChanged(code)},
+        {"type made free", {QStringLiteral("UPDATE sldgJiChuBiaoLX SET jichuBS = 2 WHERE Code = '1001-2'")}, TemplateRowStore::typeChanged(code)},
+    };
+    auto other = otherWorkstation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001-2'"));
+        putType(code, QStringLiteral("产量"), true, 3, QStringLiteral("B1"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = 7"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (ID, Code, NAME, Detail, Tjzb) VALUES (7, 'Z7', '指标7', 1, 1)"));
+        TemplateRowStore store(db());
+        TemplateRowDraft d = indicator(QStringLiteral("产值"), "1100");
+        d.typeCode = code;
+        d.typeRead = store.typeAsRead(code);
+        for (const QString& sql : c.change)
+            qm::testing::locked(*other).execute(sql);
+        const TemplateSaveResult r = store.save(d);
+        EXPECT_EQ(r.ok ? QString() : r.message, c.expected);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB")), c.expected.isEmpty() ? 1 : 0);
+    }
 }
 
 TEST_P(TemplateRowStoreTest, TreeHoldsTheCarryingTypesUnderTheirGroupsInFormNumberOrder)
@@ -182,7 +253,7 @@ TEST_P(TemplateRowStoreTest, RenumberingRaisesEachRowToItsPosition)
     };
     const Case cases[] = {{{0, 0, 0}, {1, 2, 3}}, {{1, 1, 2}, {1, 2, 3}}, {{1, 3, 3}, {1, 3, 3}}, {{2, 5, 9}, {2, 5, 9}}};
     for (const Case& c : cases) {
-        db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
         for (std::size_t i = 0; i < c.stored.size(); ++i)
             addRow(QStringLiteral("1001-1"), QStringLiteral("行%1").arg(i), c.stored[i]);
         const int elsewhere = addRow(QStringLiteral("1001-2"), QStringLiteral("别的"), 0);
@@ -218,7 +289,7 @@ TEST_P(TemplateRowStoreTest, ListByNodeAndDelete)
     // Deleted on another workstation while the question was open.
     auto other = site().connect(accountName());
     EXPECT_EQ(store.remove(a, [&](const QString&) {
-                       other->execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {a});
+                       qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {a});
                        return true;
                    }).message,
               QStringLiteral("此模板明细已经不存在！ 请刷新全部模板明细!"));

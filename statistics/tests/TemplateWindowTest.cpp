@@ -1,4 +1,5 @@
 #include "common/widgets/KeyedTree.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/templates/FrmTaiZHangJCBMBChild.h"
@@ -26,13 +27,12 @@ protected:
     }
     void putType(const QString& code, const QString& name, bool detail, int kind, const QString& bbbm = {})
     {
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
                      {code, code, name, detail ? 1 : 0, kind, bbbm});
     }
     int addRow(const QString& name, double rowcounts, bool active = false, int mask = 0)
     {
-        return db()
-            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts, activelines, ValuTYPE) VALUES ('1001-1', ?, ?, ?, ?) "
+        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts, activelines, ValuTYPE) VALUES ('1001-1', ?, ?, ?, ?) "
                                    "RETURNING ID"),
                     {name, rowcounts, active ? 1 : 0, mask})
             .toInt();
@@ -95,7 +95,7 @@ TEST_P(TemplateWindowTest, DeletesRows)
     const int goneRow = static_cast<int>(column(*w.rowList, FrmTaiZhangJCBMB::IdCol).indexOf(QString::number(gone))) + 1;
     ASSERT_GT(goneRow, 0);
     clickCell(*w.rowList, goneRow, 5);
-    db().execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {gone});
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {gone});
     press(w, "del");
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("此模板明细已经不存在！ 请刷新!"));
     EXPECT_EQ(w.rowList->rows(), 3);

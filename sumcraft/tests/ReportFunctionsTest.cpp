@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/testing/EventLogRecorder.h"
@@ -487,7 +488,7 @@ TEST_P(ReportFunctionsTest, TheServerFindsAMonthsVouchersThroughItsIndex)
     if (engine() != db::Engine::Postgresql)
         GTEST_SKIP() << "an index of the server's";
     auto conn = site().connect(accountName());
-    conn->execute(QStringLiteral("SET enable_seqscan = off"));
+    qm::testing::locked(*conn).execute(QStringLiteral("SET enable_seqscan = off"));
     QSqlQuery explain(conn->database());   // EXPLAIN cannot be prepared
     ASSERT_TRUE(explain.exec(QStringLiteral("EXPLAIN SELECT g.AutoNum FROM CerGather g WHERE %1 <= 5")
                                  .arg(db::monthOfDate(engine(), QStringLiteral("g.CerDate")))));

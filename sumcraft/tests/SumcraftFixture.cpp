@@ -1,4 +1,5 @@
 #include "sumcraft/tests/SumcraftFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "platform/db/Connection.h"
 #include "schema/DimensionRegistry.h"
@@ -57,7 +58,7 @@ void SumcraftTest::TearDown()
 
 void SumcraftTest::exec(const QString& sql, const QVariantList& params)
 {
-    account().execute(sql, params);
+    qm::testing::locked(account()).execute(sql, params);
 }
 
 void SumcraftTest::seedLedger()

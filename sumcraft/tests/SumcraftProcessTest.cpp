@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/DbError.h"
 #include "schema/Schema.h"
 #include "sumcraft/client/SumcraftBus.h"
@@ -101,7 +102,7 @@ TEST_P(SumcraftProcessTest, TwoObjectsOnTwoDatabases)
     {
         auto c = site().connect(other);
         schema::Schema::apply(*c, schema::DatabaseKind::AccountSet);
-        c->execute(QStringLiteral("UPDATE DWXX SET Name = ?"), {QStringLiteral(" 乙公司 ")});
+        qm::testing::locked(*c).execute(QStringLiteral("UPDATE DWXX SET Name = ?"), {QStringLiteral(" 乙公司 ")});
     }
     exec(QStringLiteral("UPDATE DWXX SET Name = ?"), {QStringLiteral("甲公司")});
     SumcraftLink first;

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/UnlockedWrites.h"
 #include "platform/office/OfficeError.h"
 #include "schema/Schema.h"
 #include "tools/qmsite/demo/DemoBillTypes.h"
@@ -63,6 +64,8 @@ void SiteBuilder::createAccountSet(const QString& database)
     admin.create(database);
     auto conn = db::Connection::open(admin.connectionStringFor(database), m_site);
     schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
+    // A set just created, not yet registered: no one can sign in to it.
+    const db::UnlockedWrites fresh(*conn, db::UnlockedWrites::Reason::NewDatabase);
     accounts::installStandardDimensions(*conn);
 }
 
@@ -76,6 +79,8 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     // The demo set starts with the first-level accounts of the small-enterprise chart.
     const db::DatabaseAdmin admin(m_server, m_site);
     auto conn = db::Connection::open(admin.connectionStringFor(database), m_site);
+    // The demo set is filled before its user exists, so no one else can be writing it.
+    const db::UnlockedWrites fresh(*conn, db::UnlockedWrites::Reason::NewDatabase);
     const int accounts = accounts::SmallEnterpriseChart::install(*conn);
     conn->execute(QStringLiteral("UPDATE DWXX SET Name = ?, ShortName = ?"),
                   {QStringLiteral("示范商贸有限公司"), QStringLiteral("示范商贸")});
@@ -160,12 +165,14 @@ int SiteBuilder::createDemoOperations(const QString& userName, const QDate& day)
         admin.drop(name);
     admin.create(name);
     auto conn = db::Connection::open(admin.connectionStringFor(name), outside);
+    // Made afresh just above; nothing else knows it yet.
+    const db::UnlockedWrites fresh(*conn, db::UnlockedWrites::Reason::NewDatabase);
     return addDemoOutsideOperations(*conn, userName, day);
 }
 
 int SiteBuilder::grantEveryAccount(db::Connection& set, const QString& user)
 {
-    db::Transaction tx(set);
+    db::Transaction tx(set, db::Transaction::WriteLock);
     for (const int kind : {0, 1})
         set.execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, CateName, LX, iswl) SELECT ?, c.Code, c.PathName, ?, 0 "
                                    "FROM Category c WHERE NOT EXISTS (SELECT 1 FROM CateQX q WHERE "
@@ -202,15 +209,18 @@ void SiteBuilder::addUser(const QString& code, const QString& name, const QStrin
     if (c.isEmpty())
         refuse(QStringLiteral("用户编码不能为空"));
     auto conn = openCentral();
+    db::Transaction tx(*conn, db::Transaction::WriteLock);
     if (!storedUserCode(*conn, c).isEmpty())
         refuse(QStringLiteral("用户 %1 已存在").arg(c));
     conn->execute(QStringLiteral("INSERT INTO ACCOUNT (AccountID, Name, Password, qx) VALUES (?, ?, ?, 1)"),
                   {c, name.trimmed(), core::PasswordHash::make(password)});
+    tx.commit();
 }
 
 int SiteBuilder::grant(const QString& user, const QString& set, QStringList rights)
 {
     auto conn = openCentral();
+    db::Transaction tx(*conn, db::Transaction::WriteLock);
     const QString u = storedUserCode(*conn, user.trimmed());
     if (u.isEmpty())
         refuse(QStringLiteral("用户 %1 不存在").arg(user.trimmed()));
@@ -225,7 +235,6 @@ int SiteBuilder::grant(const QString& user, const QString& set, QStringList righ
         if (rights.isEmpty())
             refuse(QStringLiteral("菜单表中没有可授予的权限，请列出权限"));
     }
-    db::Transaction tx(*conn);
     int added = 0;
     for (const QString& right : std::as_const(rights)) {
         const QString r = right.trimmed();
@@ -247,10 +256,12 @@ void SiteBuilder::registerSet(const QString& name, const QString& database, cons
     if (n.isEmpty() || database.trimmed().isEmpty())
         refuse(QStringLiteral("帐套名称和数据库名不能为空"));
     auto conn = openCentral();
+    db::Transaction tx(*conn, db::Transaction::WriteLock);
     if (setExists(*conn, n))
         refuse(QStringLiteral("帐套 %1 已登记").arg(n));
     conn->execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"),
                   {n, database.trimmed(), supervisor.trimmed()});
+    tx.commit();
 }
 
 } // namespace qm::tools

@@ -208,7 +208,7 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
     if ((result.refusal = draftRefusal(draft)))
         return result;
 
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The header is claimed first, only while the voucher is still unaudited and unposted: from
     // here an audit or posting elsewhere waits for this save.
     const int claimed = m_connection.execute(

@@ -246,6 +246,7 @@ bool ClsPZTJ::AddNew()
 
 bool ClsPZTJ::AddNewZ()
 {
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_kind == Kind::Closed)
         return false;
     const int key = AutoNum.toInt();
@@ -259,6 +260,7 @@ bool ClsPZTJ::AddNewZ()
         return false;
     }
     loadHeader();
+    tx.commit();
     return true;
 }
 

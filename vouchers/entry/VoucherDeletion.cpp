@@ -13,7 +13,7 @@ namespace qm::vouchers {
 namespace {
 
 // Cards whose addition the voucher recorded; `depreciated` picks those with history or without.
-QString additions(bool depreciated)
+QString additionsOf(bool depreciated)
 {
     return QStringLiteral("FROM GDZCDJB c WHERE ") + VoucherStamp::condition(QStringLiteral("c."))
            + QStringLiteral(" AND %1 EXISTS (SELECT 1 FROM GDZCzhejiu z WHERE trim(z.BianHao) = trim(c.BianHao))")
@@ -76,8 +76,10 @@ VoucherDeletion::DepreciationLink VoucherDeletion::depreciationLink()
 {
     // A depreciation voucher waits only for later runs on its own cards: another category's
     // voucher of the same month or a later one stands apart from it.
-    if (isDepreciationVoucher())
-        return {true, DepreciationUndo(m_connection, m_stamp).laterRuns()};
+    if (isDepreciationVoucher()) {
+        DepreciationUndo undo(m_connection, m_stamp);
+        return {true, undo.laterRuns(), undo.disposedCards()};
+    }
     // Those beyond the first month that has any: a month's depreciation may be vouchered by
     // category, and its vouchers do not lie after one another.
     const QVector<VoucherMonth> months = depreciationVoucherMonths();
@@ -87,25 +89,46 @@ VoucherDeletion::DepreciationLink VoucherDeletion::depreciationLink()
                             return a.first() < b.first();
                         })->first();
     return {false, static_cast<int>(std::count_if(months.begin(), months.end(),
-                                                  [&](const VoucherMonth& m) { return m.first() != first; }))};
+                                                  [&](const VoucherMonth& m) { return m.first() != first; })),
+            {}};
 }
 
 VoucherDeletion::AssetAdditions VoucherDeletion::assetAdditions()
 {
     AssetAdditions a;
-    a.releasable = m_connection.scalar(QStringLiteral("SELECT count(*) ") + additions(false), m_stamp.params()).toInt();
-    a.depreciated = m_connection.scalar(QStringLiteral("SELECT count(*) ") + additions(true), m_stamp.params()).toInt();
+    a.releasable = m_connection.scalar(QStringLiteral("SELECT count(*) ") + additionsOf(false), m_stamp.params()).toInt();
+    a.depreciated = m_connection.scalar(QStringLiteral("SELECT count(*) ") + additionsOf(true), m_stamp.params()).toInt();
     return a;
 }
 
-VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, bool releaseAdditions)
+QString VoucherDeletion::disposedMessage(const QStringList& cards)
+{
+    return QStringLiteral("本凭证的折旧涉及已减少的固定资产 [") + cards.join(QStringLiteral("], ["))
+           + QStringLiteral("]，不能删除！\n     请先取消其减少，再删除凭证。");
+}
+
+QString VoucherDeletion::depreciatedAdditionsMessage()
+{
+    return QStringLiteral("本凭证与已折旧的固定资产增加业务凭证相关，不能删除！\n     请先取消折旧信息，再删除凭证。");
+}
+
+QString VoucherDeletion::additionsMovedMessage()
+{
+    return QStringLiteral("本凭证相关的固定资产增加信息已被其他用户修改，请重新打开。");
+}
+
+VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, const AssetAdditions& confirmed)
 {
     // Under the lock of the depreciation run and the asset vouchers, so that what the checks saw
     // holds until the commit.
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    m_later = depreciationLink().later;
+    const DepreciationLink link = depreciationLink();
+    m_later = link.later;
+    m_disposed = link.disposed;
     if (m_later > 0)
         return Outcome::LaterDepreciation;
+    if (!m_disposed.isEmpty())
+        return Outcome::DisposedCards;
     // The header goes first and only while the voucher is still unaudited and unposted, so an
     // audit elsewhere since the list was read stops the delete.
     if (m_connection.execute(QStringLiteral("DELETE FROM CerGather WHERE AutoNum = ? AND ShenHeFlag = 0 "
@@ -118,12 +141,20 @@ VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, bool re
                             > 0;
         return exists ? Outcome::Audited : Outcome::Gone;
     }
+    // Counted again here: a run since the question may have depreciated a card to be released,
+    // which would then keep the stamp of a voucher that no longer exists. A refusal rolls the
+    // header back.
+    const AssetAdditions additions = assetAdditions();
+    if (additions.releasable == 0 && additions.depreciated > 0)
+        return Outcome::DepreciatedAdditions;
+    if (additions != confirmed)
+        return Outcome::AdditionsMoved;
     if (undoDepreciation)
         DepreciationUndo(m_connection, m_stamp).run();
-    if (releaseAdditions)
+    if (additions.releasable > 0)
         m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = NULL, PingZhengRQ = NULL, "
                                             "JiZhangYuan = NULL WHERE BianHao IN (SELECT c.BianHao ")
-                                 + additions(false) + u')',
+                                 + additionsOf(false) + u')',
                              m_stamp.params());
     // The assets whose disposal it booked return to the register, their disposals to be
     // vouchered again.

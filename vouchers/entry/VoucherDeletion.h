@@ -3,6 +3,7 @@
 #include "vouchers/common/VoucherStamp.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QVector>
 
 namespace qm::db {
@@ -45,6 +46,7 @@ public:
     struct DepreciationLink {
         bool depreciation = false;
         int later = 0;
+        QStringList disposed;   // of a depreciation voucher: its cards disposed of since
     };
     DepreciationLink depreciationLink();
 
@@ -53,15 +55,27 @@ public:
     struct AssetAdditions {
         int releasable = 0;
         int depreciated = 0;
+
+        bool operator==(const AssetAdditions&) const = default;
     };
     AssetAdditions assetAdditions();
 
-    enum class Outcome { Deleted, Audited, Gone, LaterDepreciation };
-    // Deletes the voucher, unless it was audited, posted or deleted meanwhile, or later
-    // depreciation was written meanwhile (laterFound() tells how much); then nothing changes.
-    // DbError leaves everything rolled back.
-    Outcome execute(bool undoDepreciation, bool releaseAdditions);
+    static QString disposedMessage(const QStringList& cards);
+    static QString depreciatedAdditionsMessage();   // the additions are all depreciated
+    static QString additionsMovedMessage();         // they changed since the question
+
+    enum class Outcome { Deleted, Audited, Gone, LaterDepreciation, DisposedCards, DepreciatedAdditions, AdditionsMoved };
+    // Deletes the voucher, releasing the asset additions `confirmed` (those the user agreed to
+    // release, as counted then), unless under the lock: it was audited, posted or deleted
+    // meanwhile; later depreciation was written (laterFound() tells how much); a card of its
+    // depreciation has a disposal (disposedFound() names them); or its additions are all
+    // depreciated or are no longer those confirmed. Then nothing changes. DbError leaves
+    // everything rolled back.
+    Outcome execute(bool undoDepreciation, const AssetAdditions& confirmed);
+    // A voucher that recorded no asset additions.
+    Outcome execute(bool undoDepreciation) { return execute(undoDepreciation, AssetAdditions()); }
     int laterFound() const { return m_later; }
+    const QStringList& disposedFound() const { return m_disposed; }
 
 private:
     bool hasDepreciationLine(const QString& voucherCondition, const QVariantList& params);
@@ -73,6 +87,7 @@ private:
     VoucherMonth m_month;
     VoucherStamp m_stamp;
     int m_later = 0;
+    QStringList m_disposed;
 };
 
 } // namespace qm::vouchers

@@ -217,6 +217,10 @@ void frmCerInput::deleteVoucher()
             exclaim(laterDepreciationMessage(link.later), this);
             return;
         }
+        if (!link.disposed.isEmpty()) {
+            exclaim(VoucherDeletion::disposedMessage(link.disposed), this);
+            return;
+        }
         if (link.depreciation) {
             if (!askYesNo(QStringLiteral("该凭证与固定资产折旧相关，\n是否删除对应固定资产折旧信息，重新生成？"), this))
                 return;
@@ -242,18 +246,25 @@ bool frmCerInput::DeleteCurrentVoucher(bool undoDepreciation)
             if (!askYesNo(QStringLiteral("本凭证与固定资产增加业务凭证相关，\n确认取消相应固定资产增加信息？"), this))
                 return false;
         } else if (additions.depreciated > 0) {
-            exclaim(QStringLiteral("本凭证与已折旧的固定资产增加业务凭证相关，不能删除！\n"
-                                   "     请先取消折旧信息，再删除凭证。"),
-                    this);
+            exclaim(VoucherDeletion::depreciatedAdditionsMessage(), this);
             return false;
         }
-        switch (deletion.execute(undoDepreciation, additions.releasable > 0)) {
+        // The refusals after the question come from another workstation's work since.
+        switch (deletion.execute(undoDepreciation, additions)) {
         case VoucherDeletion::Outcome::Deleted: break;
         case VoucherDeletion::Outcome::Audited: exclaim(QStringLiteral("该凭证已审核，不能删除！"), this); return false;
         case VoucherDeletion::Outcome::Gone: return false;
         case VoucherDeletion::Outcome::LaterDepreciation:
-            // written at another workstation since the question
             exclaim(laterDepreciationMessage(deletion.laterFound()), this);
+            return false;
+        case VoucherDeletion::Outcome::DisposedCards:
+            exclaim(VoucherDeletion::disposedMessage(deletion.disposedFound()), this);
+            return false;
+        case VoucherDeletion::Outcome::DepreciatedAdditions:
+            exclaim(VoucherDeletion::depreciatedAdditionsMessage(), this);
+            return false;
+        case VoucherDeletion::Outcome::AdditionsMoved:
+            exclaim(VoucherDeletion::additionsMovedMessage(), this);
             return false;
         }
     } catch (const db::DbError& e) {

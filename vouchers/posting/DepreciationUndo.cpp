@@ -71,6 +71,20 @@ int DepreciationUndo::laterRuns()
     return static_cast<int>(later.size());
 }
 
+QStringList DepreciationUndo::disposedCards()
+{
+    const CardRows rows = voucherRows();
+    QStringList out;
+    if (rows.isEmpty())
+        return out;
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT DISTINCT trim(BianHao) AS BianHao FROM GDZCjianshao "
+                                                           "ORDER BY 1"));
+         !rs.eof(); rs.moveNext())
+        if (rows.contains(rs.text(QStringLiteral("BianHao"))))
+            out << rs.text(QStringLiteral("BianHao"));
+    return out;
+}
+
 void DepreciationUndo::run()
 {
     const CardRows rows = voucherRows();

@@ -3,6 +3,7 @@
 #include "vouchers/common/VoucherStamp.h"
 
 #include <QMap>
+#include <QStringList>
 #include <QVector>
 
 namespace qm::db {
@@ -12,10 +13,10 @@ class Connection;
 namespace qm::vouchers {
 
 // Undoes what a depreciation voucher settled: its history rows (stamped with its number and a
-// date of its month, whatever months they were run in) go, and each of their cards, disposed of
-// since or not, returns to where the earliest of its removed runs found it, with the workload of
-// those months unlocked, so that the months can be run and vouchered again. Runs inside the
-// caller's transaction.
+// date of its month, whatever months they were run in) go, and each of their cards returns to
+// where the earliest of its removed runs found it, with the workload of those months unlocked, so
+// that the months can be run and vouchered again. A card disposed of since must first have its
+// disposal taken back (disposedCards). Runs inside the caller's write-locked transaction.
 class DepreciationUndo {
 public:
     DepreciationUndo(db::Connection& connection, const VoucherStamp& stamp);
@@ -23,6 +24,10 @@ public:
     // The distinct dates of depreciation run on the voucher's cards after its rows and not on it;
     // the undo would leave those runs standing on values it took back, so it must wait for them.
     int laterRuns();
+    // The voucher's cards disposed of since (a disposal row): the run leaves disposed cards
+    // alone, so a card set back would never be depreciated for those months again, and its
+    // disposal may already have booked the depreciation taken back. Trimmed, in order.
+    QStringList disposedCards();
     void run();
 
 private:

@@ -131,7 +131,7 @@ std::optional<QString> PostingStore::post(int first, int last, const QString& st
 
 PostingStore::Unposted PostingStore::unpost(int cerID)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT AutoNum, JiZZFlag FROM CerGather WHERE CerDate >= ? "
                                                             "AND CerDate < ? AND CerID = ?"),
                                              {m_month.first(), m_month.end(), cerID});

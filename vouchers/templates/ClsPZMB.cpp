@@ -140,6 +140,7 @@ bool ClsPZMB::AddNew()
 
 bool ClsPZMB::Modfiy()
 {
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     if (!hasRecordset() || !isOpen())
         return false;
     if (!onRow())
@@ -154,11 +155,13 @@ bool ClsPZMB::Modfiy()
                                         "FZHSValue2 = ?, FZHS3 = ?, FZHSValue3 = ? WHERE AutoNum = ? AND XH = ?"),
                          values);
     replaceCurrentRow(row);
+    tx.commit();
     return true;
 }
 
 bool ClsPZMB::Delete()
 {
+    db::Transaction tx(connection(), db::Transaction::WriteLock);
     if (!hasRecordset() || !isOpen())
         return false;
     if (!GetAtIt_XH(AutoNum, iXH))
@@ -166,6 +169,7 @@ bool ClsPZMB::Delete()
     connection().execute(QStringLiteral("DELETE FROM jxcCerMold WHERE AutoNum = ? AND XH = ?"), {AutoNum, iXH});
     removeCurrentRow();
     refresh();
+    tx.commit();
     return true;
 }
 

@@ -92,9 +92,12 @@ bool TemplateStore::createTemplate(const QString& number, const QString& descrip
 
 bool TemplateStore::describe(const QString& number, const QString& description)
 {
-    return m_connection.execute(QStringLiteral("UPDATE CerTempFather SET TempAsk = ? WHERE TempID = ?"),
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const auto written = m_connection.execute(QStringLiteral("UPDATE CerTempFather SET TempAsk = ? WHERE TempID = ?"),
                                 {description, number})
            > 0;
+    tx.commit();
+    return written;
 }
 
 TemplateStore::Renumbered TemplateStore::renumber(const QString& number, const QString& newNumber,
@@ -114,7 +117,7 @@ TemplateStore::Renumbered TemplateStore::renumber(const QString& number, const Q
 
 void TemplateStore::deleteTemplate(const QString& number)
 {
-    db::Transaction tx(m_connection);
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
     m_connection.execute(QStringLiteral("DELETE FROM CerTempChild WHERE TempID = ?"), {number});
     m_connection.execute(QStringLiteral("DELETE FROM CerTempFather WHERE TempID = ?"), {number});
     tx.commit();
@@ -149,11 +152,14 @@ bool TemplateStore::insertLine(const QString& number, const TemplateLine& line)
 
 bool TemplateStore::rewriteLine(const QString& number, const TemplateLine& line)
 {
-    return m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Summary = ?, ClassCode = ?, DirLock = ?, Dir = ?, "
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const auto written = m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Summary = ?, ClassCode = ?, DirLock = ?, Dir = ?, "
                                                "Money = ?, IsQuantity = ?, Quantity = ?, DJ = ? "
                                                "WHERE TempID = ? AND RowID = ?"),
                                 templateLineValues(number, line))
            > 0;
+    tx.commit();
+    return written;
 }
 
 template <class Rewrite>

@@ -2,6 +2,7 @@
 // follow in their fixed order, answered from a script over the chart's real picker lists.
 
 #include "vouchers/sheet/AccountTaker.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/tests/VoucherFixture.h"
 
 #include "core/SignInContext.h"
@@ -23,7 +24,7 @@ protected:
         addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), {QStringLiteral("wldw")}, false});
         addPartner(7, QStringLiteral("新名公司"));
         addAccount({QStringLiteral("1122-0007"), QStringLiteral("7"), {QStringLiteral("wldw")}});
-        db().execute(QStringLiteral("UPDATE Category SET PathName = ? WHERE Code = '1122-0007'"),
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET PathName = ? WHERE Code = '1122-0007'"),
                      {QStringLiteral("应收账款\\旧名公司")});
         line = FLRecord::fresh(21);
     }

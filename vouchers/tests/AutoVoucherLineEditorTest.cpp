@@ -2,6 +2,7 @@
 // boxes and dimension rows; a formula taken from the wizard; a line added and changed.
 
 #include "vouchers/autovouchers/AutoVoucherStore.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/autovouchers/FrmCerAuto.h"
 #include "vouchers/autovouchers/FrmCerAutoRow.h"
 #include "common/pickers/FrmSummary.h"
@@ -101,7 +102,7 @@ TEST_P(AutoVoucherLineEditorTest, AddingAndChangingALine)
 // the summary box; Esc leaves the box as it was. The list is unloaded after each pick.
 TEST_P(AutoVoucherLineEditorTest, SummaryPickedFromTheStandardSummaries)
 {
-    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'jz', ' 结转成本 '), (2, 'ft', '分摊费用')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'jz', ' 结转成本 '), (2, 'ft', '分摊费用')"));
     FrmCerAutoRow& e = ui::form<FrmCerAutoRow>();
     e.Text1[1]->setText(QStringLiteral("手写"));
     const auto answer = [](Qt::Key key) {

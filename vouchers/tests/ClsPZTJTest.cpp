@@ -1,6 +1,7 @@
 // The voucher data access class on both engines: reading, stepping, appending and numbering.
 
 #include "vouchers/entry/ClsPZTJ.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
@@ -30,10 +31,10 @@ TEST_P(ClsPZTJTest, FirstFreeNumberOfAMonth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         int key = 0;
         for (const auto& [cerID, date] : c.vouchers)
-            db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (?, ?, ?)"),
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (?, ?, ?)"),
                          {++key, cerID, date});
         ClsPZTJ data(db());
         QDate date(2024, 3, 15);
@@ -69,8 +70,8 @@ TEST_P(ClsPZTJTest, LinesAreReadSteppedAndAppended)
 {
     addVoucher(3, 1, QDate(2024, 3, 1),
                {{QStringLiteral("1001"), QStringLiteral("一"), 10, 0}, {QStringLiteral("5001"), QStringLiteral("二"), 0, 10}});
-    db().execute(QStringLiteral("UPDATE CerDetail SET RowsCount = 5 WHERE RowsCount = 2"));
-    db().execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary) VALUES (3, 2, '1001', '三')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET RowsCount = 5 WHERE RowsCount = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary) VALUES (3, 2, '1001', '三')"));
 
     ClsPZTJ data(db());
     ASSERT_TRUE(data.GetAtIt(3));
@@ -158,7 +159,7 @@ TEST_P(ClsPZTJTest, AccountsByPatternAndPartner)
 {
     addPartner(7, QStringLiteral("华东公司"));
     for (const char* code : {"1122-01", "2202-01"})
-        db().execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES (?, ?, '7', ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES (?, ?, '7', ?)"),
                      {QString::fromLatin1(code), QString::fromLatin1(code), QStringLiteral("%1\\华东公司").arg(QLatin1String(code))});
     ClsPZTJ data(db());
     ASSERT_TRUE(data.GetAtIt_WLDW(7));

@@ -1,4 +1,5 @@
 #include "vouchers/tests/DeskFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "accounts/AccountProcedures.h"
 #include "platform/testing/WindowCleanup.h"
@@ -22,21 +23,21 @@ void DeskTest::SetUp()
 
 void DeskTest::removePeriod()
 {
-    db().execute(QStringLiteral("DELETE FROM JZOption"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
 }
 
 void DeskTest::setPeriod(std::optional<QDate> opened, int openingMonth, std::optional<int> lastClosed)
 {
     removePeriod();
-    db().execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
                  {opened ? QVariant(*opened) : QVariant(QMetaType(QMetaType::QDate)), openingMonth,
                   lastClosed ? QVariant(*lastClosed) : QVariant(QMetaType(QMetaType::Int))});
 }
 
 void DeskTest::grantAll()
 {
-    db().execute(QStringLiteral("DELETE FROM CateQX WHERE AccountID = '001'"));
-    db().execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) SELECT '001', Code, 0, 0 FROM Category"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQX WHERE AccountID = '001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) SELECT '001', Code, 0, 0 FROM Category"));
 }
 
 void DeskTest::addSimpleVoucher(int autoNum, int cerId, const QDate& date, double amount, const QVariantMap& header)
@@ -50,7 +51,7 @@ void DeskTest::addSimpleVoucher(int autoNum, int cerId, const QDate& date, doubl
 void DeskTest::addCheckRow(int cerId, bool posted, bool allPassed, const QString& month)
 {
     const int ok = allPassed ? 1 : 0;
-    db().execute(QStringLiteral("INSERT INTO CerCheck (CerMonth, CerID, fenlusl, Mingxi, JianDaiph, JianDaizero, JiZhang) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerCheck (CerMonth, CerID, fenlusl, Mingxi, JianDaiph, JianDaizero, JiZhang) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  {month, cerId, ok, ok, ok, ok, posted ? 1 : 0});
 }

@@ -2,6 +2,7 @@
 // item into a formula's dimension values.
 
 #include "vouchers/autovouchers/DimensionCombinations.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/formula/FormulaTools.h"
 #include "vouchers/tests/DeskFixture.h"
 
@@ -18,7 +19,7 @@ protected:
     DimensionCombinations combos() { return DimensionCombinations(db()); }
     void addTreeItem(const QString& field, int id, const QVariant& parent, const QString& name)
     {
-        db().execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(db::quoteIdentifier(db().engine(), field)),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(db::quoteIdentifier(db().engine(), field)),
                      {id, parent, name});
     }
     static QStringList texts(const QVector<Combination>& list)
@@ -53,7 +54,7 @@ TEST_P(DimensionCombinationsTest, ProjectsTimesItemsInOrder)
                            QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,A=1>"), QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,B=2>"),
                            QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,C=3>"), QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,B=4>")}));
 
-    db().execute(QStringLiteral("UPDATE %1 SET Name = ' ' WHERE ID = 3").arg(db::quoteIdentifier(db().engine(), QStringLiteral("dimA"))));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET Name = ' ' WHERE ID = 3").arg(db::quoteIdentifier(db().engine(), QStringLiteral("dimA"))));
     EXPECT_EQ(DimensionCombinations::combinations(combos().accountDimensions(QStringLiteral("1405"))).size(), 4)
         << "a blank leaf ends its dimension's list";
     EXPECT_TRUE(combos().accountDimensions(QStringLiteral("1002")).isEmpty()) << "no leaf account";
@@ -85,7 +86,7 @@ TEST_P(DimensionCombinationsTest, RefusesWhatAFormulaCannotCarry)
     } catch (const error::Refusal& r) {
         EXPECT_EQ(r.message(), QStringLiteral("辅助核算项目 A,1 名称含有逗号、引号或>，不能自动组合!"));
     }
-    db().execute(QStringLiteral("UPDATE %1 SET Name = 'A'").arg(db::quoteIdentifier(db().engine(), QStringLiteral("dimA"))));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET Name = 'A'").arg(db::quoteIdentifier(db().engine(), QStringLiteral("dimA"))));
     addTreeItem(QStringLiteral("dimA"), 5, 6, QStringLiteral("环一"));
     addTreeItem(QStringLiteral("dimA"), 6, 5, QStringLiteral("环二"));
     EXPECT_THROW(combos().accountDimensions(QStringLiteral("1405")), error::Refusal) << "a PreItem loop";

@@ -3,6 +3,7 @@
 // rights, deleting, and the navigation over the month's list.
 
 #include "vouchers/entry/frmCerInput.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/sheet/PingZheng.h"
 #include "vouchers/tests/DeskFixture.h"
 
@@ -208,7 +209,7 @@ TEST_P(EntryWindowTest, DraftLineTakesItsDetailsFromTheRegister)
 {
     addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
     grantAll();
-    db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, BeiShuR, ShouDaoRQ, DaoQiRQ, ChuPiaoYH, "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, BeiShuR, ShouDaoRQ, DaoQiRQ, ChuPiaoYH, "
                                 "ShouLiYH, ShouLiRQ, cState) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {QStringLiteral("HP001"), QStringLiteral("承兑银行"), 7, QDate(2024, 2, 1).startOfDay(),
                   QDate(2024, 8, 1).startOfDay(), QStringLiteral("出票银行"), QStringLiteral("受理银行"),
@@ -262,7 +263,7 @@ TEST_P(EntryWindowTest, DraftLineTakesItsDetailsFromTheRegister)
     EXPECT_EQ(value(QStringLiteral("SELECT cState FROM HuiPiao")).toString(), QStringLiteral("已到期"));
 
     // Two drafts with one number: the line can't tell which, and the checks say what is missing.
-    db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW) VALUES ('HP001', '另一家')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW) VALUES ('HP001', '另一家')"));
     w.cer->SetDisplayCer(w.CerList().current().autoNum);
     EXPECT_EQ(w.cer->HPXH(1), QString());
     EXPECT_FALSE(w.cer->CheckCer());
@@ -287,7 +288,7 @@ TEST_P(EntryWindowTest, EmptyMonthOffersNeitherEditingNorDeletingNorCopying)
 
 TEST_P(EntryWindowTest, ListThatCannotBeReadLeavesAnEmptyWindow)
 {
-    db().execute(QStringLiteral("ALTER TABLE CerGather RENAME TO CerGatherGone"));
+    qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE CerGather RENAME TO CerGatherGone"));
     frmCerInput& w = open();
     ASSERT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(dialogs->messages().front().icon, ui::Icon::Critical);
@@ -327,7 +328,7 @@ TEST_P(EntryWindowTest, RefusedOrFailedSaveKeepsTheTypedVoucherInEditMode)
 
     // A database failure: reported with its number, nothing written, the voucher still there.
     setPeriod(QDate(2024, 1, 1), 1, std::nullopt);
-    db().execute(QStringLiteral("CREATE UNIQUE INDEX CerDetail_OneSummary ON CerDetail (Summary)"));
+    qm::testing::locked(db()).execute(QStringLiteral("CREATE UNIQUE INDEX CerDetail_OneSummary ON CerDetail (Summary)"));
     w.button(QStringLiteral("add_sav"))->trigger();
     EXPECT_TRUE(dialogs->texts().last().startsWith(QStringLiteral("错误"))) << dialogs->texts().last().toStdString();
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Adding);
@@ -335,7 +336,7 @@ TEST_P(EntryWindowTest, RefusedOrFailedSaveKeepsTheTypedVoucherInEditMode)
     EXPECT_EQ(w.cer->Credit(2), qm::testing::yuan(80));
     EXPECT_EQ(count(QStringLiteral("CerGather")), 0);
 
-    db().execute(QStringLiteral("DROP INDEX CerDetail_OneSummary"));
+    qm::testing::locked(db()).execute(QStringLiteral("DROP INDEX CerDetail_OneSummary"));
     w.button(QStringLiteral("add_sav"))->trigger();
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing);
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
@@ -350,10 +351,10 @@ TEST_P(EntryWindowTest, EditingNeedsTheMakersCodeOrAnEditRight)
     w.button(QStringLiteral("edi"))->trigger();
     w.button(QStringLiteral("del"))->trigger();
     EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("您无权编辑此凭证!"), QStringLiteral("您无权删除此凭证!")}));
-    db().execute(QStringLiteral("INSERT INTO EditPZ (AccountID, EditID, EditName) VALUES ('002', '001', '张三')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditPZ (AccountID, EditID, EditName) VALUES ('002', '001', '张三')"));
     w.button(QStringLiteral("edi"))->trigger();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("您无权编辑此凭证!"));   // the swapped pair grants nothing
-    db().execute(QStringLiteral("INSERT INTO EditPZ (AccountID, EditID, EditName) VALUES ('001', '002', '张三丰')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditPZ (AccountID, EditID, EditName) VALUES ('001', '002', '张三丰')"));
     w.button(QStringLiteral("edi"))->trigger();
     ASSERT_EQ(w.mode(), frmCerInput::Mode::Editing);
     w.button(QStringLiteral("edi_sav"))->trigger();
@@ -373,7 +374,7 @@ TEST_P(EntryWindowTest, EditOfAVoucherAuditedMeanwhileIsRefusedAndStaysOpen)
     addSimpleVoucher(1, 1, QDate(2024, 3, 2));
     frmCerInput& w = open();
     w.button(QStringLiteral("edi"))->trigger();
-    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1"));
     w.button(QStringLiteral("edi_sav"))->trigger();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("该凭证已审核，不能编辑！"));
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Editing);
@@ -387,14 +388,14 @@ TEST_P(EntryWindowTest, VouchersPostedElsewhereLeaveTheListAndAreNotEdited)
         addSimpleVoucher(n, n, QDate(2024, 3, n));
     frmCerInput& w = open();
     w.SetCerID(2, false);
-    db().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 2"));
     w.button(QStringLiteral("edi"))->trigger();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("该凭证已记账，不能编辑！"));
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing);
     ASSERT_EQ(w.CerList().rows().size(), 2);
     EXPECT_EQ(number(w), QStringLiteral("3"));   // the number gone: the last listed voucher
 
-    db().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 3"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 3"));
     // The user leaves for another program and comes back.
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(&w, &deactivate);
@@ -439,9 +440,9 @@ TEST_P(EntryWindowTest, DeletingShowsTheNextVoucherAndReleasesTheNumber)
 TEST_P(EntryWindowTest, DepreciationVoucherDeletionAsksBeforeUndoingTheMonth)
 {
     addAccount({QStringLiteral("5602"), QStringLiteral("管理费用"), {}});
-    db().execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602')"));
     addVoucher(1, 1, QDate(2024, 3, 31), {{"5602", "折旧", 10, 0}, {"1001", "折旧", 0, 10}});
-    db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, PingZhengHao) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, PingZhengHao) "
                                 "VALUES ('A1', ?, 10, 10, 90, ?, 1)"),
                  {QDate(2024, 3, 31), QDate(2024, 3, 31)});
     frmCerInput& w = open();
@@ -449,6 +450,15 @@ TEST_P(EntryWindowTest, DepreciationVoucherDeletionAsksBeforeUndoingTheMonth)
     w.button(QStringLiteral("del"))->trigger();
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
     EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 1);
+    // Its card disposed of since: refused before the question, naming the card.
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ) VALUES ('A1', ?)"), {QDate(2024, 3, 31)});
+    dialogs->clearShown();
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 1 号凭证吗?"));
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("您真的要删除 1 号凭证吗?"),
+                                             QStringLiteral("本凭证的折旧涉及已减少的固定资产 [A1]，不能删除！\n     请先取消其减少，再删除凭证。")}));
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCjianshao"));
     dialogs->answer(ui::Answer::Yes).answer(ui::Answer::Yes);
     w.button(QStringLiteral("del"))->trigger();
     EXPECT_EQ(count(QStringLiteral("CerGather")), 0);
@@ -460,14 +470,14 @@ TEST_P(EntryWindowTest, DepreciationVoucherDeletionAsksBeforeUndoingTheMonth)
 TEST_P(EntryWindowTest, AssetVouchersAreDeletedAsTheirStampsAllow)
 {
     addAccount({QStringLiteral("5602"), QStringLiteral("管理费用"), {}});
-    db().execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602')"));
     addVoucher(1, 1, QDate(2024, 3, 31), {{"5602", "折旧", 10, 0}, {"1001", "折旧", 0, 10}});
     addSimpleVoucher(2, 2, QDate(2024, 3, 31));
-    db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, PingZhengHao) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, PingZhengHao) "
                                 "VALUES ('A1', ?, 10, 10, 90, ?, 1), ('A1', ?, 10, 20, 80, NULL, NULL)"),
                  {QDate(2024, 3, 15), QDate(2024, 3, 31), QDate(2024, 4, 30)});
-    db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, GDZCSUB) VALUES ('X1', 1)"));
-    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, JiZhangYuan) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, GDZCSUB) VALUES ('X1', 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, JiZhangYuan) "
                                 "VALUES ('X1', ?, 2, ?, '张三')"),
                  {QDate(2024, 3, 2), QDate(2024, 3, 31)});
     frmCerInput& w = open();

@@ -2,6 +2,7 @@
 // type carries, and the values of a dimension) and its window offscreen.
 
 #include "common/pickers/FrmPiaoJvLXSelect.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/pickers/FrmTaiZhangLXSelect.h"
 #include "common/pickers/FrmPingZhongSelect.h"
 #include "common/widgets/KeyedTree.h"
@@ -52,20 +53,20 @@ protected:
 
     void addTreeItem(const QString& table, int id, const QVariant& parent, const QString& name)
     {
-        db().execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table), {id, parent, name});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table), {id, parent, name});
     }
     void addBillType(const QString& code, int billClass, const QStringList& switches = {})
     {
-        db().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES (?, ?, ?, ?, 1, ?)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES (?, ?, ?, ?, 1, ?)"),
                      {code, code, code, code, billClass});
         for (const QString& s : switches)
-            db().execute(QStringLiteral("UPDATE jxcPiaojuLX SET %1 = 1 WHERE Code = ?").arg(s), {code});
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET %1 = 1 WHERE Code = ?").arg(s), {code});
     }
     void addTableType(const QString& code, int layout, const QStringList& switches = {})
     {
-        db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, Name, Detail, jichuBS) VALUES (?, ?, 1, ?)"), {code, code, layout});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, Name, Detail, jichuBS) VALUES (?, ?, 1, ?)"), {code, code, layout});
         for (const QString& s : switches)
-            db().execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET %1 = 1 WHERE Code = ?").arg(s), {code});
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET %1 = 1 WHERE Code = ?").arg(s), {code});
     }
 };
 
@@ -160,9 +161,9 @@ TEST_P(WizardPaneTest, BillTypesAndTableTypes)
               (QStringList{QStringLiteral("无"), QStringLiteral("报表类别"), QStringLiteral("统计标志")}));
 
     // The statistical flags offer the indicator-and-flag tree, where the functions look them up.
-    db().execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, PreItem) VALUES ('F1', '标志', NULL)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, PreItem) VALUES ('F1', '标志', NULL)"));
     const int flag = db().scalar(QStringLiteral("SELECT ID FROM sldgZHiBiao WHERE Code = 'F1'")).toInt();
-    db().execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, PreItem) VALUES ('F2', '男', ?)"), {flag});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, PreItem) VALUES ('F2', '男', ?)"), {flag});
     QStringList flags;
     for (const WizardValue& v : store().values(WizardPane::Statistical, {QStringLiteral("统计标志"), QStringLiteral("tjbz_FZ")}, {}))
         flags << v.text;
@@ -280,7 +281,7 @@ TEST_P(WizardWindowTest, TableKindsAndBillClasses)
 {
     FrmCerAutoWizard& w = wizard();
     w.forTab->setCurrentIndex(3);
-    db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, Name, Detail, jichuBS) VALUES ('T2', '自由表', 1, 2), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, Name, Detail, jichuBS) VALUES ('T2', '自由表', 1, 2), "
                                 "('T3', '混合表', 1, 3)"));
     w.TxtTZCS[3]->setText(QStringLiteral("Z01 产量"));
     w.TxtTZCS[0]->setText(QStringLiteral("T2 自由表"));
@@ -303,7 +304,7 @@ TEST_P(WizardWindowTest, TableKindsAndBillClasses)
     EXPECT_FALSE(w.ZSOptDir[5]->isEnabled());
 
     w.forTab->setCurrentIndex(2);
-    db().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES "
                                 "('S1', 'S1', '销售', '销售', 1, 1), ('P5', 'P5', '其他', '其他', 1, 5), ('X0', 'X0', '无类', '无类', 1, 0)"));
     const struct {
         const char* code;
@@ -341,7 +342,7 @@ TEST_P(WizardWindowTest, EnteringAFormulaFromThePane)
     addProject(3, QStringLiteral("甲项目"), QStringLiteral("1001"));
     addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
     addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("XMHS_ID")}});
-    db().execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '1001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '1001'"));
     FrmCerAutoWizard& w = wizard();
     w.forTab->setCurrentIndex(0);
     w.Cmdformula[0]->click();
@@ -434,9 +435,9 @@ void wizardPickerAnswer(const char* key)
 // directions), a chosen good its code and name; a cancelled pick leaves the box as it was.
 TEST_P(WizardWindowTest, BillTypeAndGoodsPickersFillTheDocumentPane)
 {
-    db().execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, Layering) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, Layering) VALUES "
                                 "('1001', '1001', '销售', '销售', 0, 1, 1), ('1001-1', '10010001', '零售', '销售\\零售', 1, 1, 2)"));
-    db().execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
                                 "VALUES (1, 'A', '钢材', NULL, 0, 0, '', 'gc', 1), (2, 'A0001', '螺纹钢', 1, 1, 0, '', 'lwg', 1)"));
     FrmCerAutoWizard& w = wizard();
     w.forTab->setCurrentIndex(2);
@@ -458,9 +459,9 @@ TEST_P(WizardWindowTest, BillTypeAndGoodsPickersFillTheDocumentPane)
 // kinds from its layout; the indicator then comes from that type's template rows.
 TEST_P(WizardWindowTest, TableTypeAndIndicatorPickersFillTheStatisticalPane)
 {
-    db().execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES "
                                 "('1001', '1001', '工业', 0, 0, ''), ('1001-1', '10010001', '产值', 1, 1, 'B201表')"));
-    db().execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZBID, ZB_code) VALUES ('1001-1', '总产值', 7, 'A0001')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZBID, ZB_code) VALUES ('1001-1', '总产值', 7, 'A0001')"));
     FrmCerAutoWizard& w = wizard();
     w.forTab->setCurrentIndex(3);
     wizardPickerAnswer<common::FrmTaiZhangLXSelect>("1001-1");

@@ -2,6 +2,7 @@
 // lines, and the choice handed back for a line of the business month only.
 
 #include "vouchers/query/FrmCICerWhere.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/query/frmCICerQuery.h"
 #include "vouchers/tests/VoucherQueryFixture.h"
 
@@ -41,7 +42,7 @@ protected:
 
 TEST_P(LineSearchWindowTest, FoundLinesFillTheGridAndTheChosenLineGoesBack)
 {
-    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE CerDate = ?"), {kLi, QDate(2024, 3, 3)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE CerDate = ?"), {kLi, QDate(2024, 3, 3)});
     conditions([](FrmCICerWhere& d) {
         d.tZaiYou->setText(QStringLiteral("办公用品"));
         d.cmdOK->click();

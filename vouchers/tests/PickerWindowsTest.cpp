@@ -2,6 +2,7 @@
 // the bank bill number dialog and the standard-summary list.
 
 #include "common/pickers/FrmSummary.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/sheet/FrmCerYHZ.h"
 #include "vouchers/tests/VoucherFixture.h"
@@ -67,7 +68,7 @@ TEST_P(PickerWindowsTest, BankBillNumberDialogTakesThirtyCharactersAndClosesOnly
 
 TEST_P(PickerWindowsTest, SummaryListChoosesByTypeAheadAndStaysLoaded)
 {
-    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', ' 收款 '), (2, 'fk', '付款'), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', ' 收款 '), (2, 'fk', '付款'), "
                                 "(3, NULL, '转账')"));
     whenShown<common::FrmSummary>([](common::FrmSummary& list) {
         EXPECT_TRUE(list.button(QStringLiteral("xz"))->isEnabled());

@@ -2,6 +2,7 @@
 // properties, item names, dimension slots, drafts, and keys beyond 32767.
 
 #include "vouchers/tests/SheetFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/SignInContext.h"
 
@@ -109,7 +110,7 @@ TEST_P(PingZhengShowTest, LinesCarryTheirAccountsItemsAndSlots)
 
 TEST_P(PingZhengShowTest, DraftReferenceByItsSerial)
 {
-    db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW) VALUES ('AB-9', '承兑')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW) VALUES ('AB-9', '承兑')"));
     const QString serial = db().scalar(QStringLiteral("SELECT XH FROM HuiPiao")).toString();
     addVoucher(3, 2, QDate(2024, 3, 9), {{QStringLiteral("1121"), QStringLiteral("收票"), 5, 0, {{QStringLiteral("HuiPiaoHM"), serial}}}});
     sheet->SetDisplayCer(3);
@@ -141,7 +142,7 @@ TEST_P(PingZhengShowTest, KeyWithoutVoucherLeavesTheHeaderAndHoldsNoLines)
 TEST_P(PingZhengShowTest, FailedReadLeavesTheSheetAsItWas)
 {
     sheet->SetDisplayCer(40000);
-    db().execute(QStringLiteral("DROP TABLE dimC"));
+    qm::testing::locked(db()).execute(QStringLiteral("DROP TABLE dimC"));
     EXPECT_ANY_THROW(sheet->SetDisplayCer(40000));
     EXPECT_EQ(sheet->DetailCount(), 2);
     EXPECT_EQ(grid().rows(), 3);

@@ -2,6 +2,7 @@
 // count, no warehouse and messages without the voucher's number.
 
 #include "vouchers/sheet/PingZheng_WN.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/tests/SheetFixture.h"
 
 #include "core/SignInContext.h"
@@ -37,7 +38,7 @@ protected:
                    {{QStringLiteral("1405"), QStringLiteral("结转"), 80, 0,
                      {{QStringLiteral("DBck_ID"), 4}, {QStringLiteral("dimA"), 1}}},
                     {QStringLiteral("5001"), QStringLiteral("结转"), 0, 70}});
-        wn.execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1405', 0, 0), "
+        qm::testing::locked(wn).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1405', 0, 0), "
                                   "('001', '5001', 0, 0)"));
         gWorkDate = QDate(2023, 12, 1);
     }
@@ -65,7 +66,7 @@ TEST_P(PingZhengWNTest, ChecksReadThatSetsRightsAndSpeakWithoutTheNumber)
     sheet->SetDisplayCer(33000);
     EXPECT_FALSE(sheet->CheckCer());
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("借贷不平!")});
-    gConnWN->execute(QStringLiteral("DELETE FROM CateQX"));
+    qm::testing::locked(*gConnWN).execute(QStringLiteral("DELETE FROM CateQX"));
     EXPECT_FALSE(sheet->CheckCer());
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("当前用户没有[ 1405] 的操作权限"));
 }

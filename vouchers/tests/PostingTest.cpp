@@ -3,6 +3,7 @@
 // the general ledger, and the posting window driven offscreen.
 
 #include "vouchers/posting/Frmjizhang.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/posting/PostingStore.h"
 #include "vouchers/tests/DeskFixture.h"
 
@@ -91,7 +92,7 @@ TEST_P(PostingTest, OpeningChecksOfferPostingOnlyInTheMonthToClose)
 TEST_P(PostingTest, ListingScansForMissingNumbers)
 {
     auditedVouchers(4, 1);
-    db().execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 3"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 3"));
     const PostingListing l = store().listing();
     EXPECT_EQ(l.missing, QVector<int>{3});
     QVector<int> listed;
@@ -105,8 +106,8 @@ TEST_P(PostingTest, ListingScansForMissingNumbers)
 TEST_P(PostingTest, RangeRulesReadTheListedRows)
 {
     auditedVouchers(8, 4);
-    db().execute(QStringLiteral("UPDATE CerCheck SET JianDaiph = 0 WHERE CerID = 6"));
-    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0 WHERE CerID = 8"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerCheck SET JianDaiph = 0 WHERE CerID = 6"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0 WHERE CerID = 8"));
     const QVector<PostingRow> rows = store().rows(false);
     EXPECT_EQ(PostingStore::refusal(rows, 5, 5), std::nullopt);
     EXPECT_EQ(PostingStore::refusal(rows, 5, 7).value_or(QString()), QStringLiteral("第 6 号凭证未通过审核规则!"));
@@ -127,7 +128,7 @@ TEST_P(PostingTest, PostingMarksTheRunInBothTablesWithThePoster)
     EXPECT_EQ(value(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = 20")).toInt(), 0);
 
     // A voucher un-audited since the listing was read leaves the run incomplete: nothing is posted.
-    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0 WHERE CerID = 8 AND AutoNum = 8"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0 WHERE CerID = 8 AND AutoNum = 8"));
     EXPECT_TRUE(store().post(8, 8, QStringLiteral("x")).has_value());
     EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 00"));
 }
@@ -135,8 +136,8 @@ TEST_P(PostingTest, PostingMarksTheRunInBothTablesWithThePoster)
 TEST_P(PostingTest, UnpostingWorksBackwardsAndStopsAtTheGeneralLedger)
 {
     auditedVouchers(10, 10);
-    db().execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE CerID = 8"));
-    db().execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 9"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE CerID = 8"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 9"));
     EXPECT_EQ(store().unpost(10), PostingStore::Unposted::Done);
     EXPECT_EQ(store().unpost(9), PostingStore::Unposted::NoAuditRow);
     EXPECT_EQ(store().unpost(8), PostingStore::Unposted::InLedger);
@@ -187,7 +188,7 @@ TEST_P(PostingTest, WindowPostsTheClickedRangeAndUnpostsADoubleClickedRun)
     w.JZCMD[0]->click();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("您未选定记账范围！"));
 
-    db().execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE CerID = 5"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE CerID = 5"));
     w.JZGrid->setRow(4);
     dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要进行反记账 [ 4 ] - [ 8 ] 号凭证吗?"));
     w.JZGrid_DblClick();
@@ -211,7 +212,7 @@ TEST_P(PostingTest, WindowReportsMissingNumbersAndAnEmptyMonth)
     w.Form_Activate();
     EXPECT_EQ(dialogs->texts().size(), 1) << "told once per opening, not at every activation";
     auditedVouchers(4);
-    db().execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 3"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 3"));
     w.Form_Activate();
     EXPECT_FALSE(w.JZCMD[0]->isEnabled());
     EXPECT_FALSE(w.Check1->isEnabled());

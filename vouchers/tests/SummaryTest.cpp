@@ -3,6 +3,7 @@
 // maintenance mode.
 
 #include "common/pickers/FrmSummary.h"
+#include "platform/testing/LockedWrites.h"
 #include "common/pickers/SummaryList.h"
 #include "vouchers/tests/DeskFixture.h"
 
@@ -39,7 +40,7 @@ protected:
     }
     void addSummaries()
     {
-        db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'abc', '甲'), (2, 'xaby', '乙'), "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'abc', '甲'), (2, 'xaby', '乙'), "
                                     "(3, 'q', '丙'), (12, 'r', '丁')"));
     }
     QString rowText(common::FrmSummary& w, int r)
@@ -115,7 +116,7 @@ TEST_P(SummaryTest, AddingTakesTheMnemonicAndRefusesAnExactlyEqualName)
 
 TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
 {
-    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', '收款'), (2, 'fk', '付款')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', '收款'), (2, 'fk', '付款')"));
     common::FrmSummary& w = open(true);
     EXPECT_FALSE(w.button(QStringLiteral("add"))->isEnabled());
     EXPECT_FALSE(w.button(QStringLiteral("edi"))->isEnabled());
@@ -130,7 +131,7 @@ TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
     EXPECT_EQ(rowText(w, 2), QStringLiteral("2|FK2|收款"));
     EXPECT_EQ(value(QStringLiteral("SELECT Summary FROM IDSummary WHERE IDSum = 2")).toString(), QStringLiteral("收款"));
 
-    db().execute(QStringLiteral("DELETE FROM IDSummary WHERE IDSum = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM IDSummary WHERE IDSum = 1"));
     w.Grid->setRow(1);
     w.button(QStringLiteral("edi"))->trigger();
     save(w, QStringLiteral("新"));
@@ -140,7 +141,7 @@ TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("当前记录,已不存在!"));
     EXPECT_EQ(w.Grid->rows(), 3);
 
-    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', '收款')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', '收款')"));
     w.Grid->setRow(2);
     dialogs->answer(ui::Answer::Yes);
     w.button(QStringLiteral("del"))->trigger();
@@ -156,7 +157,7 @@ TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
 
     // The highest number is free again; gaps below it are not filled.
     EXPECT_EQ(common::SummaryList(db()).add(QStringLiteral("a"), QStringLiteral("甲")), 1);
-    db().execute(QStringLiteral("INSERT INTO IDSummary (IDSum, Summary) VALUES (5, '戊')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, Summary) VALUES (5, '戊')"));
     EXPECT_EQ(common::SummaryList(db()).add(QString(), QStringLiteral("己")), 6);
 }
 
@@ -168,8 +169,8 @@ TEST_P(SummaryTest, AFailingDeleteIsShownAndTheWindowStays)
     common::FrmSummary& w = open(true);
     w.Grid->setRow(1);
     w.Grid_Click();
-    db().execute(QStringLiteral("DROP VIEW QIDSumMax"));
-    db().execute(QStringLiteral("DROP TABLE IDSummary"));
+    qm::testing::locked(db()).execute(QStringLiteral("DROP VIEW QIDSumMax"));
+    qm::testing::locked(db()).execute(QStringLiteral("DROP TABLE IDSummary"));
     dialogs->answer(ui::Answer::Yes);
     EXPECT_NO_THROW(w.button(QStringLiteral("del"))->trigger());
     ASSERT_FALSE(dialogs->messages().empty());

@@ -2,6 +2,7 @@
 // conditions, the navigation keys, a new query, and what the twin never offers.
 
 #include "vouchers/VoucherDesk.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/common/FrmCerInputPrint.h"
 #include "vouchers/query/FrmPzCXMain.h"
 #include "vouchers/query/Frmpzcx.h"
@@ -77,7 +78,7 @@ TEST_P(VoucherBrowserTest, DisplayRecordShowsTheOneVoucherOfItsMonth)
     EXPECT_EQ(keys(w), QStringLiteral("1100"));
 
     // A voucher numbered 0 is shown when asked for.
-    db().execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate = ?"), {QDate(2024, 3, 6)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate = ?"), {QDate(2024, 3, 6)});
     w.DisplayRecord(QDate(2024, 3, 1), 0);
     EXPECT_EQ(w.list().current().autoNum, keyOfVoucher(QDate(2024, 3, 1), 0));
     EXPECT_EQ(shown(w), QStringLiteral("0"));
@@ -146,9 +147,9 @@ TEST_P(VoucherBrowserTest, RefRecordListsTheConditionsAndTheKeysStepThroughThem)
 TEST_P(VoucherBrowserTest, UnauditedVouchersPrintByMaker)
 {
     qm::office::OfficeSession::shared().ensureStarted();
-    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE CerDate IN (?, ?)"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE CerDate IN (?, ?)"),
                  {kLi, QDate(2024, 3, 1), QDate(2024, 3, 4)});
-    db().execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"), {kWang, QDate(2024, 3, 5)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"), {kWang, QDate(2024, 3, 5)});
     unpostedMarch();
     FrmPzCXMain& w = ui::form<FrmPzCXMain>();
     w.RefRecord();

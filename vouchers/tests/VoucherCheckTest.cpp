@@ -2,6 +2,7 @@
 // their order, and the rights read from CateQX on both engines.
 
 #include "vouchers/common/VoucherCheck.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/common/VoucherRights.h"
 #include "vouchers/tests/VoucherFixture.h"
 
@@ -248,7 +249,7 @@ TEST_P(VoucherRightsTest, GrantsCoverTheAccountOrThePartnerAccountsBelow)
     grant(QStringLiteral("5001"));
     grant(QStringLiteral("2202-01"));
     grant(QStringLiteral("6001"), 0, QStringLiteral("002"));
-    db().execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '6001', 1, 0)"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '6001', 1, 0)"));
     VoucherRights rights(db(), QStringLiteral("001"));
     const struct {
         const char* code;

@@ -3,6 +3,7 @@
 // and audit results released, and everything in one transaction.
 
 #include "vouchers/entry/VoucherDeletion.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
         addAccount({QStringLiteral("1602"), QStringLiteral("累计折旧"), {}});
         addAccount({QStringLiteral("5602"), QStringLiteral("管理费用"), {}});
         addAccount({QStringLiteral("5603"), QStringLiteral("制造费用"), {}});
-        db().execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602'), ('A2', '5603')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602'), ('A2', '5603')"));
     }
 
     void depreciationVoucher(int autoNum, int cerID, const QDate& date, double amount = 100)
@@ -31,7 +32,7 @@ protected:
     void card(const QString& bianHao, double cost, double accumulated, const QDate& lastDepreciation, int periods,
               const QDate& inUse, int method = 1)
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiJiZJ, JingZhi, ZheJiuRQ, RZYiTiZJQJS, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiJiZJ, JingZhi, ZheJiuRQ, RZYiTiZJQJS, "
                                     "ZheJiuFF, RZkaishiSYRQ) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                      {bianHao, bianHao, accumulated, cost - accumulated, lastDepreciation, periods, method, inUse});
     }
@@ -40,7 +41,7 @@ protected:
     void history(const QString& bianHao, const QDate& date, double amount, double accumulated, double net, int voucher,
                  const QDate& stamped = {})
     {
-        db().execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, "
                                     "PingZhengHao) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {bianHao, date, amount, accumulated, net,
                       voucher ? QVariant(stamped.isValid() ? stamped : date) : QVariant(QMetaType(QMetaType::QDate)),
@@ -74,14 +75,10 @@ TEST_P(VoucherDeletionTest, DeletingTheMonthsDepreciationVoucherPutsTheCardsBack
     // First depreciated this month: back to its start of use.
     card(QStringLiteral("F1"), 500, 10.25, may, 1, QDate(2024, 4, 20));
     history(QStringLiteral("F1"), may, 10.25, 10.25, 489.75, 2);
-    // Disposed of after the run: its depreciation is undone all the same.
-    card(QStringLiteral("D1"), 300, 60, may, 3, QDate(2024, 1, 5));
-    history(QStringLiteral("D1"), may, 20, 60, 240, 2);
-    db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ) VALUES ('D1', ?)"), {QDate(2024, 5, 20)});
     // Depreciated for periods before it was entered: only this month's row tells its past.
     card(QStringLiteral("P1"), 1000, 250, may, 5, QDate(2023, 12, 1), 2);
     history(QStringLiteral("P1"), may, 50, 250, 750, 2);
-    db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES "
                                 "('P1', ?, 8, 1), ('P1', ?, 9, 1)"),
                  {QDate(2024, 4, 30), QDate(2024, 5, 31)});
 
@@ -89,11 +86,10 @@ TEST_P(VoucherDeletionTest, DeletingTheMonthsDepreciationVoucherPutsTheCardsBack
     EXPECT_EQ(d.depreciationVouchersFrom(), 1);   // lines on two expense accounts count once
     EXPECT_TRUE(d.isDepreciationVoucher());
     EXPECT_EQ(d.depreciationLink().later, 0);
-    ASSERT_EQ(d.execute(true, false), VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(d.execute(true), VoucherDeletion::Outcome::Deleted);
 
     EXPECT_EQ(cardState(QStringLiteral("A1")), QStringLiteral("100/1100/1/2024-04-30"));
     EXPECT_EQ(cardState(QStringLiteral("F1")), QStringLiteral("0/500/0/2024-04-20"));
-    EXPECT_EQ(cardState(QStringLiteral("D1")), QStringLiteral("40/260/2/2024-04-30"));
     EXPECT_EQ(cardState(QStringLiteral("P1")), QStringLiteral("200/800/4/2024-04-30"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 2")).toInt(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 3")).toInt(), 1);
@@ -122,13 +118,13 @@ TEST_P(VoucherDeletionTest, TwoDepreciationVouchersOfAMonthAreUndoneApart)
         EXPECT_TRUE(link.depreciation) << cerID;
         EXPECT_EQ(link.later, 0) << cerID;
     }
-    ASSERT_EQ(deletion(2, 2, may).execute(true, false), VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(deletion(2, 2, may).execute(true), VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(cardState(QStringLiteral("A1")), QStringLiteral("100/1100/1/2024-04-30"));
     EXPECT_EQ(cardState(QStringLiteral("B1")), QStringLiteral("200/1000/2/2024-05-31"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 3")).toInt(), 1);
 
     EXPECT_EQ(deletion(3, 3, may).depreciationLink().later, 0);
-    ASSERT_EQ(deletion(3, 3, may).execute(true, false), VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(deletion(3, 3, may).execute(true), VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(cardState(QStringLiteral("B1")), QStringLiteral("100/1100/1/2024-04-30"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCzhejiu")).toInt(), 2);
 }
@@ -156,10 +152,10 @@ TEST_P(VoucherDeletionTest, DepreciationVoucherIsRecognisedByTheStampOfItsMonth)
         {"no line on an expense account", may31, may31, 2, may31, false, false},
     };
     for (const Case& c : cases) {
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
-        db().execute(QStringLiteral("DELETE FROM GDZCDJB"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB"));
         if (c.expenseLine)
             depreciationVoucher(2, 2, c.voucherDate);
         else
@@ -168,7 +164,7 @@ TEST_P(VoucherDeletionTest, DepreciationVoucherIsRecognisedByTheStampOfItsMonth)
         history(QStringLiteral("A1"), c.runDate, 50, 50, 950, c.stampNumber, c.stampDate);
         VoucherDeletion d = deletion(2, 2, c.voucherDate);
         EXPECT_EQ(d.isDepreciationVoucher(), c.recognised) << c.what;
-        ASSERT_EQ(d.execute(c.recognised, false), VoucherDeletion::Outcome::Deleted) << c.what;
+        ASSERT_EQ(d.execute(c.recognised), VoucherDeletion::Outcome::Deleted) << c.what;
         EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), c.recognised ? 0 : 1) << c.what;
         EXPECT_EQ(cardState(QStringLiteral("A1")),
                   c.recognised ? QStringLiteral("0/1000/0/2024-02-01")
@@ -193,10 +189,10 @@ TEST_P(VoucherDeletionTest, VoucherOfTwoMonthsTakesBackBothRuns)
     history(QStringLiteral("W1"), april, 30.1, 60.2, 839.8, 2, may);
     history(QStringLiteral("W1"), may, 30.1, 90.3, 809.7, 2);
     for (int month : {3, 4, 5})
-        db().execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('W1', ?, 7, 1)"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('W1', ?, 7, 1)"),
                      {QDate(2024, month, 20)});
 
-    ASSERT_EQ(deletion(2, 2, may).execute(true, false), VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(deletion(2, 2, may).execute(true), VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(cardState(QStringLiteral("T1")), QStringLiteral("0/1200/0/2024-03-10"));
     EXPECT_EQ(cardState(QStringLiteral("W1")), QStringLiteral("30.1/869.9/1/2024-03-31"));
     EXPECT_EQ(value(QStringLiteral("SELECT RiQi FROM GDZCgzl WHERE Lock = 1")).toDate(), QDate(2024, 3, 20));
@@ -222,13 +218,13 @@ TEST_P(VoucherDeletionTest, LaterRunOnTheVouchersCardsRefusesTheDelete)
     EXPECT_TRUE(link.depreciation);
     EXPECT_EQ(link.later, 1);
     VoucherDeletion d = deletion(2, 2, may);
-    EXPECT_EQ(d.execute(true, false), VoucherDeletion::Outcome::LaterDepreciation);
+    EXPECT_EQ(d.execute(true), VoucherDeletion::Outcome::LaterDepreciation);
     EXPECT_EQ(d.laterFound(), 1);
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
     EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 5);
     EXPECT_EQ(cardState(QStringLiteral("A1")), QStringLiteral("100/900/2/2024-06-30"));
 
-    db().execute(QStringLiteral("DELETE FROM GDZCzhejiu WHERE ZheJiuRQ = ?"), {june});
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCzhejiu WHERE ZheJiuRQ = ?"), {june});
     EXPECT_EQ(deletion(2, 2, may).depreciationLink().later, 0);
 }
 
@@ -244,17 +240,88 @@ TEST_P(VoucherDeletionTest, RunWrittenElsewhereSinceTheQuestionStopsTheDelete)
     ASSERT_EQ(d.depreciationLink().later, 0);
 
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    other->execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
                                   "VALUES ('A1', ?, 50, 100, 900)"),
                    {QDate(2024, 6, 30)});
-    other->execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 100, JingZhi = 900, RZYiTiZJQJS = 2, ZheJiuRQ = ?"),
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 100, JingZhi = 900, RZYiTiZJQJS = 2, ZheJiuRQ = ?"),
                    {QDate(2024, 6, 30)});
 
-    EXPECT_EQ(d.execute(true, false), VoucherDeletion::Outcome::LaterDepreciation);
+    EXPECT_EQ(d.execute(true), VoucherDeletion::Outcome::LaterDepreciation);
     EXPECT_EQ(d.laterFound(), 1);
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
     EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 2);
     EXPECT_EQ(cardState(QStringLiteral("A1")), QStringLiteral("100/900/2/2024-06-30"));
+}
+
+// A card disposed of since the run would be set back where the run, which leaves disposed cards
+// alone, can never reach it again: the delete is refused, naming it, also when the disposal is
+// recorded at another workstation after the question.
+TEST_P(VoucherDeletionTest, ACardDisposedOfSinceTheRunRefusesTheDelete)
+{
+    const QDate may(2024, 5, 31);
+    depreciationVoucher(2, 2, may);
+    card(QStringLiteral("A1"), 1200, 100, may, 1, QDate(2024, 3, 10));
+    history(QStringLiteral("A1"), may, 100, 100, 1100, 2);
+    card(QStringLiteral("D1"), 300, 60, may, 3, QDate(2024, 1, 5));
+    history(QStringLiteral("D1"), may, 20, 60, 240, 2);
+    VoucherDeletion d = deletion(2, 2, may);
+    const VoucherDeletion::DepreciationLink link = d.depreciationLink();
+    ASSERT_TRUE(link.depreciation);
+    EXPECT_TRUE(link.disposed.isEmpty());
+
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ) VALUES ('D1 ', ?)"),
+                                        {QDate(2024, 5, 20)});
+    EXPECT_EQ(d.execute(true), VoucherDeletion::Outcome::DisposedCards);
+    EXPECT_EQ(d.disposedFound(), QStringList{QStringLiteral("D1")});
+    EXPECT_EQ(VoucherDeletion::disposedMessage(d.disposedFound()),
+              QStringLiteral("本凭证的折旧涉及已减少的固定资产 [D1]，不能删除！\n     请先取消其减少，再删除凭证。"));
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+    EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 2);
+    EXPECT_EQ(cardState(QStringLiteral("D1")), QStringLiteral("60/240/3/2024-05-31"));
+    EXPECT_EQ(deletion(2, 2, may).depreciationLink().disposed, QStringList{QStringLiteral("D1")});
+
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCjianshao"));
+    EXPECT_EQ(deletion(2, 2, may).execute(true), VoucherDeletion::Outcome::Deleted);
+}
+
+// The additions are counted again under the lock: a card depreciated at another workstation since
+// the clerk agreed to release it would keep the stamp of a deleted voucher.
+TEST_P(VoucherDeletionTest, AdditionsChangedSinceTheQuestionStopTheDelete)
+{
+    const struct {
+        const char* what;
+        const char* change;
+        VoucherDeletion::Outcome outcome;
+    } cases[] = {
+        {"the only card depreciated", "INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES ('B1', ?, 1, 1, 99)",
+         VoucherDeletion::Outcome::DepreciatedAdditions},
+        {"one of two cards depreciated", "INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES ('C1', ?, 1, 1, 99)",
+         VoucherDeletion::Outcome::AdditionsMoved},
+        {"a card released elsewhere", "UPDATE GDZCDJB SET PingZhengHao = NULL, PingZhengRQ = NULL WHERE BianHao = 'C1'",
+         VoucherDeletion::Outcome::AdditionsMoved},
+    };
+    const auto other = otherWorkstation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qm::testing::locked(db()).executeScript(QStringLiteral("DELETE FROM CerDetail; DELETE FROM CerGather; DELETE FROM GDZCzhejiu; "
+                                                               "DELETE FROM GDZCDJB;"));
+        addSimpleVoucher(5, 3, QDate(2024, 5, 8));
+        const bool single = c.outcome == VoucherDeletion::Outcome::DepreciatedAdditions;
+        for (const char* no : {"B1", "C1"})
+            if (!single || no[0] == 'B')
+                card(QString::fromLatin1(no), 100, 0, QDate(), 0, QDate(2024, 5, 8));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ?"), {QDate(2024, 5, 8)});
+        VoucherDeletion d = deletion(5, 3, QDate(2024, 5, 8));
+        const VoucherDeletion::AssetAdditions asked = d.assetAdditions();
+        ASSERT_EQ(asked.releasable, single ? 1 : 2);
+        const QString change = QString::fromUtf8(c.change);
+        qm::testing::locked(*other).execute(change, change.contains(u'?') ? QVariantList{QDate(2024, 5, 31)} : QVariantList());
+        const int stamped = value(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao = 3")).toInt();
+        EXPECT_EQ(d.execute(false, asked), c.outcome);
+        EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao = 3")).toInt(), stamped);
+    }
 }
 
 // The disposals a voucher booked lose its stamp and their assets return to the register; a
@@ -265,18 +332,18 @@ TEST_P(VoucherDeletionTest, DisposalVoucherReleasesItsDisposals)
     addSimpleVoucher(4, 4, may);
     for (const char* no : {"X1", "X2", "X3", "X4"}) {
         card(QString::fromLatin1(no), 500, 100, QDate(2024, 4, 30), 2, QDate(2024, 2, 1));
-        db().execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, "
                                     "JiZhangYuan) VALUES (?, ?, ?, ?, '张三')"),
                      {QString::fromLatin1(no), QDate(2024, 5, 3), 4, may});
     }
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1"));
-    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X2'"), {QDate(2024, 5, 31)});
-    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5 WHERE BianHao = 'X3'"));
-    db().execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X4'"), {QDate(2024, 4, 12)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X2'"), {QDate(2024, 5, 31)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5 WHERE BianHao = 'X3'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X4'"), {QDate(2024, 4, 12)});
 
     VoucherDeletion d = deletion(4, 4, may);
     EXPECT_FALSE(d.depreciationLink().depreciation);
-    ASSERT_EQ(d.execute(false, false), VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(d.execute(false), VoucherDeletion::Outcome::Deleted);
     const db::RowSet rs = db().query(QStringLiteral("SELECT j.BianHao, j.PingZhengHao, j.PingZhengRQ, j.JiZhangYuan, "
                                                     "c.GDZCSUB FROM GDZCjianshao j JOIN GDZCDJB c ON c.BianHao = j.BianHao "
                                                     "ORDER BY j.BianHao"));
@@ -303,7 +370,7 @@ TEST_P(VoucherDeletionTest, LaterDepreciationIsCountedByVoucherNumberAndMonth)
     EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationVouchersFrom(), 2);
     EXPECT_FALSE(deletion(1, 1, QDate(2024, 5, 2)).isDepreciationVoucher());
     EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationLink().later, 1);
-    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).execute(false, false), VoucherDeletion::Outcome::LaterDepreciation);
+    EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).execute(false), VoucherDeletion::Outcome::LaterDepreciation);
     EXPECT_EQ(deletion(3, 1, QDate(2024, 6, 30)).depreciationVouchersFrom(), 1);
 }
 
@@ -326,7 +393,7 @@ TEST_P(VoucherDeletionTest, OrdinaryVoucherCountsTheMonthsCategoryVouchersOnce)
     history(QStringLiteral("A1"), june, 100, 300, 900, 1);
     history(QStringLiteral("A2"), june, 100, 300, 900, 2);
     EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationLink().later, 2);
-    ASSERT_EQ(deletion(1, 1, QDate(2024, 5, 2)).execute(false, false), VoucherDeletion::Outcome::LaterDepreciation);
+    ASSERT_EQ(deletion(1, 1, QDate(2024, 5, 2)).execute(false), VoucherDeletion::Outcome::LaterDepreciation);
     EXPECT_EQ(count(QStringLiteral("CerGather")), 5);
 }
 
@@ -335,15 +402,15 @@ TEST_P(VoucherDeletionTest, AssetAdditionsOfTheVoucherAreReleasedUnlessDepreciat
     addSimpleVoucher(5, 3, QDate(2024, 5, 8));
     for (const char* no : {"B1", "C1", "E1"})
         card(QString::fromLatin1(no), 100, 0, QDate(), 0, QDate(2024, 5, 8));
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ?, JiZhangYuan = '001[张三]'"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ?, JiZhangYuan = '001[张三]'"),
                  {QDate(2024, 5, 8)});
-    db().execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengRQ = ? WHERE BianHao = 'E1'"), {QDate(2024, 4, 8)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengRQ = ? WHERE BianHao = 'E1'"), {QDate(2024, 4, 8)});
     history(QStringLiteral("C1"), QDate(2024, 5, 31), 1, 1, 99, 9);
     VoucherDeletion d = deletion(5, 3, QDate(2024, 5, 8));
     const VoucherDeletion::AssetAdditions a = d.assetAdditions();
     EXPECT_EQ(a.releasable, 1);
     EXPECT_EQ(a.depreciated, 1);
-    ASSERT_EQ(d.execute(false, true), VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(d.execute(false, a), VoucherDeletion::Outcome::Deleted);
     EXPECT_TRUE(value(QStringLiteral("SELECT PingZhengHao FROM GDZCDJB WHERE BianHao = 'B1'")).isNull());
     EXPECT_TRUE(value(QStringLiteral("SELECT JiZhangYuan FROM GDZCDJB WHERE BianHao = 'B1'")).isNull());
     EXPECT_EQ(value(QStringLiteral("SELECT PingZhengHao FROM GDZCDJB WHERE BianHao = 'C1'")).toInt(), 3);
@@ -353,11 +420,11 @@ TEST_P(VoucherDeletionTest, AssetAdditionsOfTheVoucherAreReleasedUnlessDepreciat
 TEST_P(VoucherDeletionTest, ReceiptsAndAuditResultsOfTheVoucherAreReleased)
 {
     addSimpleVoucher(7, 12, QDate(2024, 5, 9));
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-12'), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-12'), "
                                 "('R2', 1, '202404-12'), ('R3', 1, '202405-1')"));
     addCheckRow(12, false, true, QStringLiteral("2024.5"));
     addCheckRow(12, false, true, QStringLiteral("2024.4"));
-    ASSERT_EQ(deletion(7, 12, QDate(2024, 5, 9)).execute(false, false), VoucherDeletion::Outcome::Deleted);
+    ASSERT_EQ(deletion(7, 12, QDate(2024, 5, 9)).execute(false), VoucherDeletion::Outcome::Deleted);
     const db::RowSet r = db().query(QStringLiteral("SELECT PJHM, Flag, CerHM FROM Receipt ORDER BY PJHM"));
     EXPECT_EQ(r.integer(QStringLiteral("Flag")), 0);
     EXPECT_EQ(r.text(QStringLiteral("CerHM")), QString());
@@ -369,9 +436,9 @@ TEST_P(VoucherDeletionTest, ReceiptsAndAuditResultsOfTheVoucherAreReleased)
 TEST_P(VoucherDeletionTest, VoucherAuditedOrDeletedMeanwhileIsLeftAlone)
 {
     addSimpleVoucher(7, 12, QDate(2024, 5, 9), 10, {{QStringLiteral("ShenHeFlag"), 1}});
-    db().execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-12')"));
-    EXPECT_EQ(deletion(7, 12, QDate(2024, 5, 9)).execute(false, false), VoucherDeletion::Outcome::Audited);
-    EXPECT_EQ(deletion(8, 13, QDate(2024, 5, 9)).execute(false, false), VoucherDeletion::Outcome::Gone);
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-12')"));
+    EXPECT_EQ(deletion(7, 12, QDate(2024, 5, 9)).execute(false), VoucherDeletion::Outcome::Audited);
+    EXPECT_EQ(deletion(8, 13, QDate(2024, 5, 9)).execute(false), VoucherDeletion::Outcome::Gone);
     EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT Flag FROM Receipt")).toInt(), 1);
 }

@@ -1,4 +1,5 @@
 #include "vouchers/tests/VoucherFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "accounts/chart/AccountPickerSource.h"
 #include "common/pickers/ItemPickerQuery.h"
@@ -39,44 +40,44 @@ void VoucherTest::addAccount(db::Connection& db, const TestAccount& a)
     if (cut > 0)
         path = db.scalar(QStringLiteral("SELECT PathName FROM Category WHERE Code = ?"), {a.code.left(cut)}).toString()
                + u'\\' + a.name;
-    db.execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, Unit) "
+    qm::testing::locked(db).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, Unit) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                {a.code, a.code, a.name, path, a.code.count(u'-') + 1, a.code.left(1).toInt(), a.detail ? 1 : 0, a.unit});
     for (const QString& column : a.switches)
-        db.execute(QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = ?").arg(db::quoteIdentifier(db.engine(), column)),
+        qm::testing::locked(db).execute(QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = ?").arg(db::quoteIdentifier(db.engine(), column)),
                    {a.code});
 }
 
 void VoucherTest::addDimension(db::Connection& db, const QString& field, const QString& name)
 {
-    db.execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
+    qm::testing::locked(db).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
     schema::DimensionColumns::add(db, field);
-    db.execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, Name VARCHAR(200), "
+    qm::testing::locked(db).execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, Name VARCHAR(200), "
                               "BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)")
                    .arg(db::quoteIdentifier(db.engine(), field)));
 }
 
 void VoucherTest::addItem(db::Connection& db, const QString& table, int id, const QString& name)
 {
-    db.execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(db::quoteIdentifier(db.engine(), table)),
+    qm::testing::locked(db).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(db::quoteIdentifier(db.engine(), table)),
                {id, name});
 }
 
 void VoucherTest::addProject(int id, const QString& name, const QString& onAccount)
 {
     addItem(QStringLiteral("XMHS_ID"), id, name);
-    db().execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (?, ?)"), {id, onAccount});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (?, ?)"), {id, onAccount});
 }
 
 void VoucherTest::addCashFlow(int id, const QString& name)
 {
-    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES (?, 1, ?)"),
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES (?, 1, ?)"),
                  {id, name});
 }
 
 void VoucherTest::addPartner(int id, const QString& name)
 {
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {id, name});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {id, name});
 }
 
 void VoucherTest::addStockChart()
@@ -99,7 +100,7 @@ void VoucherTest::addStockChart()
 
 void VoucherTest::grant(const QString& cate, int iswl, const QString& user)
 {
-    db().execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES (?, ?, 0, ?)"), {user, cate, iswl});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES (?, ?, 0, ?)"), {user, cate, iswl});
 }
 
 void VoucherTest::addVoucher(db::Connection& db, int autoNum, int cerId, const QDate& date,
@@ -120,7 +121,7 @@ void VoucherTest::addVoucher(db::Connection& db, int autoNum, int cerId, const Q
             marks << QStringLiteral("?");
             params << it.value();
         }
-        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')),
+        qm::testing::locked(db).execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')),
                    params);
     };
     insert(QStringLiteral("CerGather"), h);

@@ -1,4 +1,5 @@
 #include "vouchers/tests/VoucherQueryFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "vouchers/common/VoucherMonth.h"
 
@@ -19,9 +20,9 @@ int VoucherQueryTest::write(const Written& w, const std::vector<VoucherLineDraft
     const WriteResult r = VoucherWriter(db()).add(d);
     EXPECT_TRUE(r.written()) << r.refusal.value_or(QString()).toStdString();
     if (w.audited)
-        db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE AutoNum = ?"), {kLi, r.autoNum});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE AutoNum = ?"), {kLi, r.autoNum});
     if (w.posted)
-        db().execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1, JiZhang = ? WHERE AutoNum = ?"), {kLi, r.autoNum});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1, JiZhang = ? WHERE AutoNum = ?"), {kLi, r.autoNum});
     return r.autoNum;
 }
 

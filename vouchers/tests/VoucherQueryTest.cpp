@@ -2,6 +2,7 @@
 // the typed conditions the dialogs hand over, and what the stores list for them.
 
 #include "vouchers/common/VoucherCursor.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/query/FrmCICerWhere.h"
 #include "vouchers/query/Frmpzcx.h"
 #include "vouchers/query/LineSearchStore.h"
@@ -38,7 +39,7 @@ VoucherSelection with(VoucherSelection s, Change change)
 
 TEST_P(VoucherQueryTest, BrowseSelectionsListTheirVouchersByDateThenNumber)
 {
-    db().execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate >= '2024-03-06'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate >= '2024-03-06'"));
     struct Case {
         const char* name;
         VoucherSelection selection;
@@ -69,7 +70,7 @@ TEST_P(VoucherQueryTest, BrowseSelectionsListTheirVouchersByDateThenNumber)
 
 TEST_P(VoucherQueryTest, OneVoucherOfAMonthWhateverItsNumber)
 {
-    db().execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate = ?"), {QDate(2024, 3, 6)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate = ?"), {QDate(2024, 3, 6)});
     VoucherQueryStore store(db());
     EXPECT_EQ(keysOf(store.voucherOfMonth(QDate(2024, 2, 27), 2)), QStringList{"2-2"});
     EXPECT_EQ(keysOf(store.voucherOfMonth(QDate(2024, 3, 31), 0)), QStringList{"3-0"});
@@ -85,15 +86,15 @@ TEST_P(VoucherQueryTest, ConditionListsHoldEveryStampOnce)
 
 TEST_P(VoucherQueryTest, UnauditedVouchersGroupByTheirTrimmedMaker)
 {
-    db().execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ' 001[张三] ' WHERE CerDate = ?"), {QDate(2024, 3, 5)});
-    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1 WHERE CerDate = ?"), {QDate(2024, 3, 2)});
-    db().execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"), {kWang, QDate(2024, 3, 4)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ' 001[张三] ' WHERE CerDate = ?"), {QDate(2024, 3, 5)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1 WHERE CerDate = ?"), {QDate(2024, 3, 2)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"), {kWang, QDate(2024, 3, 4)});
     VoucherCursor list;
     list.setRows(VoucherQueryStore(db()).select(monthOf(3)));
     const QVector<UnauditedMaker> makers = VoucherQueryStore::unauditedMakers(list);
     EXPECT_EQ(makers, (QVector<UnauditedMaker>{{kZhang, 4, QStringLiteral("1 ,3 ,5 ,6")}, {kWang, 1, QStringLiteral("4")}}));
 
-    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1"));
     list.setRows(VoucherQueryStore(db()).select(monthOf(3)));
     EXPECT_TRUE(VoucherQueryStore::unauditedMakers(list).isEmpty());
 }
@@ -184,8 +185,8 @@ TEST_P(VoucherQueryTest, LineSearchConditionsCombine)
     // The same month of another year: not the month searched.
     addSimpleVoucher(100, 3, QDate(2025, 3, 3), 70);
     // A voucher numbered 0 is listed like any other.
-    db().execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate = ?"), {QDate(2024, 3, 6)});
-    db().execute(QStringLiteral("UPDATE CerDetail SET Summary = ? WHERE AutoNum IN (SELECT AutoNum FROM CerGather "
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate = ?"), {QDate(2024, 3, 6)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET Summary = ? WHERE AutoNum IN (SELECT AutoNum FROM CerGather "
                                 "WHERE CerID = 5 AND CerDate < ?)"),
                  {QStringLiteral("备份到C:\\temp目录"), QDate(2024, 4, 1)});
     struct Case {
@@ -224,9 +225,9 @@ TEST_P(VoucherQueryTest, LineSearchConditionsCombine)
 
 TEST_P(VoucherQueryTest, FoundLinesShowStampsOnlyWhenTheirFlagIsSet)
 {
-    db().execute(QStringLiteral("UPDATE CerGather SET ShenHe = ' 002[李四] ', JiZhang = '009[某]' WHERE CerDate = ?"),
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHe = ' 002[李四] ', JiZhang = '009[某]' WHERE CerDate = ?"),
                  {QDate(2024, 3, 1)});
-    db().execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, JiZhangFlag = 1, ShenHe = ?, JiZhang = ? "
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, JiZhangFlag = 1, ShenHe = ?, JiZhang = ? "
                                 "WHERE CerDate = ?"),
                  {kLi, kLi, QDate(2024, 3, 2)});
     const QVector<FoundLine> lines = LineSearchStore(db()).find(searching([](auto& c) { c.numbers = std::pair{1, 2}; }));

@@ -3,6 +3,7 @@
 // reconciliation marks and take the editor as maker, refusals, and whole rollback on a failure.
 
 #include "vouchers/common/VoucherWriter.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/StoredAmount.h"
@@ -126,8 +127,8 @@ TEST_P(VoucherWriterPeriodTest, PeriodControlDecidesWithTheVoucherMessages)
     };
     for (const PeriodCase& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         setPeriod(c.opened, c.openingMonth, c.lastClosed);
         const WriteResult r = add(draft(c.date));
         if (c.refusal)
@@ -329,7 +330,7 @@ TEST_P(VoucherWriterTest, EditIsRefusedForVouchersAuditedPostedOrDeletedMeanwhil
 TEST_P(VoucherWriterTest, EditRecordsTheInquiryOnTheDraftOfADraftLine)
 {
     addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
-    db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, cState) VALUES ('HP-1', '已到期')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, cState) VALUES ('HP-1', '已到期')"));
     const int xh = value(QStringLiteral("SELECT XH FROM HuiPiao")).toInt();
     addSimpleVoucher(1, 1, QDate(2024, 3, 3));
     VoucherDraft d = draft(QDate(2024, 3, 3));
@@ -360,7 +361,7 @@ TEST_P(VoucherWriterTest, EditTouchesOnlyDraftsNewToTheVoucher)
 {
     addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
     for (const char* number : {"HP-1", "HP-2"})
-        db().execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ShouLiYH, cState) VALUES (?, '建行', '已贴现')"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ShouLiYH, cState) VALUES (?, '建行', '已贴现')"),
                      {QString::fromLatin1(number)});
     const QString first = value(QStringLiteral("SELECT XH FROM HuiPiao WHERE HuiPiaoHM = 'HP-1'")).toString();
     const QString second = value(QStringLiteral("SELECT XH FROM HuiPiao WHERE HuiPiaoHM = 'HP-2'")).toString();

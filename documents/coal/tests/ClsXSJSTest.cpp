@@ -1,4 +1,5 @@
 #include "documents/coal/ClsXSJS.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/tests/SalesFixture.h"
 
 namespace qm::documents {

@@ -1,4 +1,5 @@
 #include "documents/coal/ClsXSPZ.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/tests/SalesFixture.h"
 
 namespace qm::documents {
@@ -14,7 +15,7 @@ class VoucherSourceTest : public testing::SalesTest {};
 // name is there; a settlement without documents clears only the line figures.
 TEST_P(VoucherSourceTest, SalesLinesOfASettlement)
 {
-    db().executeScript(QStringLiteral(
+    qm::testing::locked(db()).executeScript(QStringLiteral(
         "UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = '甲', ShengHeDate = '2026-06-08', ClearDanBaoUser = NULL "
         "WHERE AutoNum = 7;"
         "UPDATE jxcXiaoShouMaster SET ClearDanBaoUser = '' WHERE AutoNum = 8;"
@@ -52,7 +53,7 @@ TEST_P(VoucherSourceTest, SalesLinesOfASettlement)
 // reward price stay.
 TEST_P(VoucherSourceTest, PurchaseLinesOfASettlement)
 {
-    db().executeScript(QStringLiteral(
+    qm::testing::locked(db()).executeScript(QStringLiteral(
         "INSERT INTO jxcCaiGouMaster (AutoNum, BianHao, WanChenDH, JieMeiKDW, GouHuoFS, JieSuanBH, LoginUser, IsJieSuan, "
         "MeiKuanJS, MKJS_CerID, CerID) VALUES (1, '26060001', 'WC1', 2, 2, 'JS1', '李四', 1, 1, 'MK1', 'PZ1'),"
         "(2, '26060002', 'WC1', 7, 5, 'JS1', '李四', 0, 0, NULL, NULL);"

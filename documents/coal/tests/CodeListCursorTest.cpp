@@ -1,4 +1,5 @@
 #include "documents/coal/CodeListCursor.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/clsPingZhong.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
@@ -12,7 +13,7 @@ protected:
     void SetUp() override
     {
         CoalTest::SetUp();
-        db().executeScript(QStringLiteral(
+        qm::testing::locked(db()).executeScript(QStringLiteral(
             "INSERT INTO jxcJieSuanFS (ZJM, MingCheng) VALUES ('xj', ' 现金 '), ('zp', '支票');"
             "INSERT INTO XHFS_ID (ID, NAME) VALUES (1, ' 汽运 '), (2, '铁运'), (3, '铁运');"
             "INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '采购入库', 1), (2, '销售出库', 2);"
@@ -84,7 +85,7 @@ TEST_P(CodeListTest, MovesOffTheEnds)
     EXPECT_EQ(methods.MingCheng, QStringLiteral("采购入库"));
 
     clsJSFS empty;
-    db().execute(QStringLiteral("DELETE FROM jxcJieSuanFS"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcJieSuanFS"));
     EXPECT_FALSE(empty.GetAtIt(0));
     EXPECT_EQ(empty.ID, 0);
 }
@@ -123,7 +124,7 @@ TEST_P(CodeListTest, RenameOfAChangedEntryIsRefused)
 {
     clsJSFS settlement;
     ASSERT_TRUE(settlement.GetAtIt(2));
-    db().execute(QStringLiteral("UPDATE jxcJieSuanFS SET MingCheng = '转账' WHERE ID = 2"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcJieSuanFS SET MingCheng = '转账' WHERE ID = 2"));
     settlement.MingCheng = QStringLiteral("支票2");
     EXPECT_THROW(settlement.Modfiy(), db::DbError);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MingCheng FROM jxcJieSuanFS WHERE ID = 2")).toString(), QStringLiteral("转账"));

@@ -1,4 +1,5 @@
 #include "documents/coal/ClsXSJS.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/CodeListCursor.h"
 #include "documents/coal/clsCaiGou.h"
 #include "documents/coal/clsPingZhong.h"
@@ -71,7 +72,7 @@ protected:
     void SetUp() override
     {
         SalesTest::SetUp();
-        db().executeScript(QStringLiteral(
+        qm::testing::locked(db()).executeScript(QStringLiteral(
             "INSERT INTO jxcJieSuanFS (ZJM, MingCheng) VALUES ('a', '现金'), ('b', '支票');"
             "INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '入库', 1), (2, '出库', 2);"
             "INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (1, '26060001'), (2, '26060002')"));

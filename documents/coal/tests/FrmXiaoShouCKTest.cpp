@@ -1,4 +1,5 @@
 #include "core/ClsZT.h"
+#include "platform/testing/LockedWrites.h"
 #include "core/Money.h"
 #include "core/SignInContext.h"
 #include "documents/coal/FrmXiaoShouCK.h"
@@ -34,7 +35,7 @@ protected:
         m_outsideName = site().createDatabase(QStringLiteral("outside"));
         m_outside = site().connect(m_outsideName);
         schema::createOutsideOperationsTables(*m_outside);
-        m_outside->executeScript(QStringLiteral(
+        qm::testing::locked(*m_outside).executeScript(QStringLiteral(
             "INSERT INTO DBXS_CukuFinish (\"完成报告单号\", \"验票员工号\", CuKuFS, JSwldw, JSwldwID, JSPH, JSCerID, ShengHe, "
             "\"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
             "('R1', 'E1', '销售出库', '华北电厂', 1, 'P1', NULL, 0, 0, '', 2, 5),"
@@ -141,7 +142,7 @@ TEST_P(XiaoShouCKTest, AddListsOpenDocumentsAndTicking)
 // neither cut to six significant ones ("1.23457e+06") nor read back from its text.
 TEST_P(XiaoShouCKTest, DocumentTotalsShowWholeAndKeepTheirValues)
 {
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET SLhj = 1234567.125, JEhj = 1234567.89 WHERE AutoNum = 6"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET SLhj = 1234567.125, JEhj = 1234567.89 WHERE AutoNum = 6"));
     auto w = window();
     click(*w, QStringLiteral("Addnew"));
     ASSERT_EQ(w->DJGrid->rows(), 3);
@@ -182,7 +183,7 @@ TEST_P(XiaoShouCKTest, AddSaveChecks)
     EXPECT_EQ(reports(), 4);
     EXPECT_TRUE(visible(*w, save)) << "stays in edit mode";
 
-    m_outside->execute(QStringLiteral("INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, \"已经生成出库\") VALUES ('0', 0, 0)"));
+    qm::testing::locked(*m_outside).execute(QStringLiteral("INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, \"已经生成出库\") VALUES ('0', 0, 0)"));
     messages.shown.clear();
     click(*w, save);
     EXPECT_TRUE(messages.texts().isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/coal/tests/CoalFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 namespace qm::documents::testing {
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         CoalTest::SetUp();
-        db().executeScript(QStringLiteral(
+        qm::testing::locked(db()).executeScript(QStringLiteral(
             "INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Type, YPjs) VALUES "
             "('A', 'A', '销售单', '销售单', 1, 1), ('B', 'B', '零售单', '零售单', 1, 0);"
             "INSERT INTO IDWldw (ID, Name) VALUES (1, '华北电厂'), (2, '东方煤业');"

@@ -1,4 +1,5 @@
 #include "documents/coal/StagedVoucherLines.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
 #include "schema/OperationsSchema.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         CoalTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (3, '华北电厂')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (3, '华北电厂')"));
         m_outside = site().createDatabase(QStringLiteral("outside"));
         schema::createOutsideOperationsTables(*site().connect(m_outside));
     }
@@ -102,7 +103,7 @@ TEST_P(StagedLinesTest, RoundTrip)
 TEST_P(StagedLinesTest, DeleteByOperator)
 {
     forBoth([](StagedVoucherLines& pz, db::Connection& where) {
-        where.execute(QStringLiteral("INSERT INTO pz_gdpzk (操作员) VALUES ('张三'), ('张三'), (''), ('李四')"));
+        qm::testing::locked(where).execute(QStringLiteral("INSERT INTO pz_gdpzk (操作员) VALUES ('张三'), ('张三'), (''), ('李四')"));
         EXPECT_FALSE(pz.Delete(QStringLiteral("张三"))) << "before a query";
         ASSERT_TRUE(pz.GetAtIt_CZY(QStringLiteral("李四")));
         ASSERT_TRUE(pz.Delete(QStringLiteral("张三")));

@@ -1,4 +1,5 @@
 #include "documents/coal/clsCaiGou.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         CoalTest::SetUp();
-        db().executeScript(QStringLiteral(
+        qm::testing::locked(db()).executeScript(QStringLiteral(
             "INSERT INTO IDWldw (ID, Name) VALUES (1, '华北电厂'), (2, '东方煤业');"
             "INSERT INTO XHFS_ID (ID, NAME) VALUES (1, '汽运'), (2, '铁运');"
             "INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤'), (2, '精煤');"
@@ -23,13 +24,13 @@ protected:
     }
     void addHeader(int autoNum, const QString& number, const QString& report, int partner = 1)
     {
-        db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao, WanChenDH, JieMeiKDW, GouHuoFS, LoginUser) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao, WanChenDH, JieMeiKDW, GouHuoFS, LoginUser) "
                                     "VALUES (?, ?, ?, ?, 2, '张三')"),
                      {autoNum, number, report, partner});
     }
     void addLine(int autoNum, int row, const QString& number, const QVariant& variety, double quantity)
     {
-        db().execute(QStringLiteral("INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, PingZhong, ShuLiang, DanJia, JinE) "
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, PingZhong, ShuLiang, DanJia, JinE) "
                                     "VALUES (?, ?, ?, ?, ?, 10, ?)"),
                      {autoNum, row, number, variety, quantity, quantity * 10});
     }
@@ -57,10 +58,10 @@ TEST_P(CaiGouTest, Numbers)
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), june), QStringLiteral("260610000"));
     addHeader(4, QStringLiteral("260610000"), {});
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), june), QStringLiteral("260610001"));
-    db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, code, BianHao) VALUES (5, 'CG', '260620000')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, code, BianHao) VALUES (5, 'CG', '260620000')"));
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), june), QStringLiteral("260610001"));
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), QDate(2027, 1, 3)), QStringLiteral("27010001"));
-    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (9, '26060041')")),
+    EXPECT_THROW(qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (9, '26060041')")),
                  db::DbError);
 }
 
@@ -147,7 +148,7 @@ TEST_P(CaiGouTest, ModifyAndDelete)
               QStringLiteral("WC2"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild")), 0);
 
-    db().execute(QStringLiteral("UPDATE jxcCaiGouMaster SET JieSuanBH = 'JS9' WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcCaiGouMaster SET JieSuanBH = 'JS9' WHERE AutoNum = 1"));
     cg.JieS = true;
     EXPECT_THROW(cg.EditJS(), db::DbError);
     EXPECT_EQ(count(QStringLiteral("SELECT IsJieSuan FROM jxcCaiGouMaster")), 0);
@@ -165,6 +166,38 @@ TEST_P(CaiGouTest, ModifyAndDelete)
     EXPECT_EQ(cg.ShengHR, QStringLiteral("王五")) << "the rest still shows the deleted document";
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster")), 0);
     EXPECT_FALSE(cg.Delete());
+}
+
+// Another workstation changes the document between the read and the write: an audit of the
+// header or a changed line stops the edit and the delete; nothing is written.
+TEST_P(CaiGouTest, AChangeMadeSinceTheReadStopsTheEditAndTheDelete)
+{
+    struct Case {
+        const char* name;
+        const char* change;
+    };
+    const Case cases[] = {
+        {"audited", "UPDATE jxcCaiGouMaster SET ShengHe = 1, ShengHeRen = '王五' WHERE AutoNum = 1"},
+        {"a line changed", "UPDATE jxcCaiGouChild SET ShuLiang = 9 WHERE AutoNum = 1"},
+        {"a line added", "INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, ShuLiang) VALUES (1, 2, '26060001', 3)"},
+    };
+    auto other = otherWorkstation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCaiGouChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCaiGouMaster"));
+        addHeader(1, QStringLiteral("26060001"), QStringLiteral("WC1"));
+        addLine(1, 1, QStringLiteral("26060001"), QStringLiteral("1"), 5);
+        clsCaiGou cg;
+        ASSERT_TRUE(cg.GetAtIt(QStringLiteral("26060001")));
+        qm::testing::locked(*other).execute(QString::fromUtf8(c.change));
+        const int lines = count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild"));
+        cg.WCDH = QStringLiteral("WC2");
+        EXPECT_THROW(cg.Modfiy(), db::DbError);
+        EXPECT_THROW(cg.Delete(), db::DbError);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster WHERE WanChenDH = 'WC1'")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild")), lines);
+    }
 }
 
 // Header queries and their conditions; the line summary of a report walks with its own copy.

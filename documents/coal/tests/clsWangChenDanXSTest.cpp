@@ -1,4 +1,5 @@
 #include "documents/coal/clsWangChenDanXS.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
 #include "schema/OperationsSchema.h"
@@ -21,7 +22,7 @@ protected:
         m_outsideName = site().createDatabase(QStringLiteral("outside"));
         m_outside = site().connect(m_outsideName);
         schema::createOutsideOperationsTables(*m_outside);
-        m_outside->executeScript(QStringLiteral(
+        qm::testing::locked(*m_outside).executeScript(QStringLiteral(
             "INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"验票员工号\", CuKuFS, \"验票日期\", JSwldw, JSwldwID, JSPH, "
             "JSCerID, JSRen, JSDate, ShengHe, ShengHeRen, ShengHeDate, \"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
             "(1, 'R1', 'E01', '销售出库', '2026-06-05', '华北电厂', 3, 'JS1', 'PZ9', '王', '2026-06-06', 1, '李', '2026-06-07', "
@@ -37,8 +38,8 @@ protected:
             "INSERT INTO DBReceiveMoney (\"收款号\", \"测算号\") VALUES ('SK1', 'CS1'), ('SK2', 'CS2');"
             "INSERT INTO DBCesuan (\"收款号\", \"发站ID\") VALUES ('CS1', 1), ('CS2', 99)"));
         // Dates as the programs write them.
-        m_outside->execute(QStringLiteral("UPDATE DBInputFinish SET \"验票日期\" = ?"), {QDate(2026, 6, 5).startOfDay()});
-        db().execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES "
+        qm::testing::locked(*m_outside).execute(QStringLiteral("UPDATE DBInputFinish SET \"验票日期\" = ?"), {QDate(2026, 6, 5).startOfDay()});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES "
                                     "(1, 1, 'R1'), (1, 2, 'R1'), (2, 1, 'R2'), (3, 1, 'OTHER')"));
     }
     void TearDown() override
@@ -166,23 +167,47 @@ TEST_P(WangChenDanTest, DeleteAndSharedNumbers)
     EXPECT_TRUE(wc.Delete()) << "a report without sales lines";
 }
 
+// Another workstation changes the outside reports between the read and the delete: a report
+// audited meanwhile is refused with nothing deleted; a second report of the number added
+// meanwhile keeps the number's lines.
+TEST_P(WangChenDanTest, DeleteComparesTheReportAndCountsItsNumberUnderTheLock)
+{
+    auto other = site().connect(m_outsideName);
+    {
+        clsWangChenDanXS wc(opener());
+        ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
+        qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 1, ShengHeRen = '李' WHERE ID = 3"));
+        EXPECT_THROW(wc.Delete(), db::DbError);
+        EXPECT_EQ(reports(), 4);
+        EXPECT_EQ(lines(QStringLiteral("R2")), 1);
+    }
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 0, ShengHeRen = NULL WHERE ID = 3"));
+    clsWangChenDanXS wc(opener());
+    ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
+    qm::testing::locked(*other).execute(
+        QStringLiteral("INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"单据支数\") VALUES (5, 'R2', 1)"));
+    ASSERT_TRUE(wc.Delete());
+    EXPECT_EQ(lines(QStringLiteral("R2")), 1) << "the report added meanwhile still lists them";
+    EXPECT_EQ(reports(), 4);
+}
+
 // The outside step fails: the lines are gone, the report stays, and a second Delete completes it.
 TEST_P(WangChenDanTest, OutsideFailureThenRetry)
 {
     if (engine() == db::Engine::Sqlite) {
-        m_outside->execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish "
+        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish "
                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        m_outside->execute(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
                                           "LANGUAGE plpgsql"));
-        m_outside->execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish FOR EACH ROW EXECUTE FUNCTION refuse()"));
+        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish FOR EACH ROW EXECUTE FUNCTION refuse()"));
     }
     clsWangChenDanXS wc(opener());
     ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
     EXPECT_THROW(wc.Delete(), db::DbError);
     EXPECT_EQ(lines(QStringLiteral("R2")), 0);
     EXPECT_EQ(reports(), 4);
-    m_outside->execute(QStringLiteral("DROP TRIGGER Refuse") +
+    qm::testing::locked(*m_outside).execute(QStringLiteral("DROP TRIGGER Refuse") +
                        (engine() == db::Engine::Sqlite ? QString() : QStringLiteral(" ON DBXS_CukuFinish")));
     ASSERT_TRUE(wc.Delete());
     EXPECT_EQ(reports(), 3);

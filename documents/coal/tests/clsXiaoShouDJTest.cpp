@@ -1,4 +1,5 @@
 #include "core/StoredAmount.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/clsXiaoShouDJ.h"
 #include "documents/coal/clsXiaoShouDJChild.h"
 #include "documents/coal/tests/SalesFixture.h"
@@ -59,7 +60,7 @@ TEST_P(XiaoShouDJTest, OpenDocumentsAndTheFilterCallback)
     EXPECT_TRUE(dj.Eof());
     EXPECT_EQ(dj.DjBh, QStringLiteral("XS6"));
 
-    db().execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET YPflag = 1"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET YPflag = 1"));
     EXPECT_FALSE(dj.GetAtIt({}));
     EXPECT_EQ(enabled, 2);
     EXPECT_EQ(dj.DJID, 0);
@@ -146,7 +147,7 @@ TEST_P(XiaoShouDJTest, DocumentsOfACompletionReport)
 {
     const QString outside = site().createDatabase(QStringLiteral("outside"));
     schema::createOutsideOperationsTables(*site().connect(outside));
-    site().connect(outside)->executeScript(QStringLiteral(
+    qm::testing::locked(*site().connect(outside)).executeScript(QStringLiteral(
         "INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, ShengHeRen, \"已经生成出库\") VALUES "
         "('R1', 1, '审核人', 0), ('R2', 0, NULL, 1);"
         "INSERT INTO DBXS_CuKuFinishChild VALUES ('R1', 'XS6', 'A', '2026-06-03', '张三'), ('R1', 'XS6', 'A', '2026-06-03', '张三'), "
@@ -177,7 +178,7 @@ TEST_P(XiaoShouDJTest, DocumentsOfACompletionReport)
 TEST_P(XiaoShouDJTest, LinesOfTickedDocuments)
 {
     schema::DimensionRegistry(db()).createDimension(QStringLiteral("工程"), QStringLiteral("GCHS"));
-    db().executeScript(QStringLiteral(
+    qm::testing::locked(db()).executeScript(QStringLiteral(
         "INSERT INTO GCHS (ID, Name) VALUES (3, '一号井');"
         "UPDATE jxcXiaoShouMaster SET GCHS = 3, WLDW = 2 WHERE AutoNum = 6;"
         "UPDATE jxcPiaojuLX SET GCHS = 1, GCHS_dir = 1 WHERE Code = 'A'"));

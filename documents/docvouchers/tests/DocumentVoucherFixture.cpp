@@ -1,4 +1,5 @@
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/OutsideSource.h"
 #include "schema/OperationsSchema.h"
@@ -11,7 +12,7 @@ namespace qm::documents::testing {
 void DocumentVoucherTest::SetUp()
 {
     DbTest::SetUp();
-    db().execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
     addAccount(QStringLiteral("1001"), QStringLiteral("库存现金"), QStringLiteral("库存现金"),
                {{QStringLiteral("Detail"), 1}, {QStringLiteral("cashrun_ID"), 1}});
     addAccount(QStringLiteral("1122"), QStringLiteral("应收账款"), QStringLiteral("应收账款"), {{QStringLiteral("wldw"), 1}});
@@ -24,15 +25,15 @@ void DocumentVoucherTest::SetUp()
                {{QStringLiteral("Detail"), 1}, {QStringLiteral("Quantity"), 1}, {QStringLiteral("CKGL"), 1}});
     addAccount(QStringLiteral("6001"), QStringLiteral("主营业务收入"), QStringLiteral("主营业务收入"),
                {{QStringLiteral("Detail"), 1}, {QStringLiteral("xmhs_ID"), 1}});
-    db().execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华东公司'), (2, '北方公司'), (3, '无户公司')"));
-    db().execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华东公司'), (2, '北方公司'), (3, '无户公司')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES "
                                 "(7, 1, '销售商品收到的现金')"));
-    db().execute(QStringLiteral("INSERT INTO XMHS_ID (ID, PreItem, Name) VALUES (1, 0, '一号楼'), (2, 0, '工程'), "
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, PreItem, Name) VALUES (1, 0, '一号楼'), (2, 0, '工程'), "
                                 "(3, 2, '二号楼')"));
-    db().execute(QStringLiteral("INSERT INTO DBck_ID (ID, PreItem, Name) VALUES (1, 0, '原料库')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, PreItem, Name) VALUES (1, 0, '原料库')"));
     schema::DimensionRegistry(db()).createDimension(QStringLiteral("部门核算"), QStringLiteral("BMHS_ID"));
-    db().execute(QStringLiteral("INSERT INTO BMHS_ID (ID, PreItem, Name) VALUES (4, 0, '销售部')"));
-    db().execute(QStringLiteral("UPDATE Category SET BMHS_ID = 1 WHERE Code = '6001'"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, PreItem, Name) VALUES (4, 0, '销售部')"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET BMHS_ID = 1 WHERE Code = '6001'"));
 
     m_outside = site().connect(site().createDatabase(QStringLiteral("outside")));
     schema::createOutsideOperationsTables(*m_outside);
@@ -64,9 +65,10 @@ int DocumentVoucherTest::stage(db::Connection& on, const QVariantMap& columns)
         names << it.key();
         values << it.value();
     }
-    on.execute(QStringLiteral("INSERT INTO pz_gdpzk (%1) VALUES (%2)")
-                   .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(u',')),
-               values);
+    qm::testing::locked(on).execute(QStringLiteral("INSERT INTO pz_gdpzk (%1) VALUES (%2)")
+                                        .arg(names.join(QStringLiteral(", ")),
+                                             QStringList(names.size(), QStringLiteral("?")).join(u',')),
+                                    values);
     return row.value(QStringLiteral("ID")).toInt();
 }
 
@@ -79,7 +81,7 @@ void DocumentVoucherTest::addAccount(const QString& code, const QString& name, c
         names << it.key();
         values << it.value();
     }
-    db().execute(QStringLiteral("INSERT INTO Category (%1) VALUES (%2)")
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (%1) VALUES (%2)")
                      .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(u',')),
                  values);
 }
@@ -99,7 +101,7 @@ void DocumentVoucherTest::addReceipt(const QString& number, const QVariantMap& c
         names << it.key();
         values << it.value();
     }
-    db().execute(QStringLiteral("INSERT INTO Receipt (%1) VALUES (%2)")
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (%1) VALUES (%2)")
                      .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(u',')),
                  values);
 }

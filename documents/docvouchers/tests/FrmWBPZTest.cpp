@@ -1,4 +1,5 @@
 #include "documents/docvouchers/FrmWBPZ.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 
 #include "core/OutsideSource.h"
@@ -199,7 +200,7 @@ TEST_P(FrmWBPZTest, GeneratedVoucherOpensInVoucherEntryAndTheWindowCloses)
 
 TEST_P(FrmWBPZTest, OutsideMarksThatFailAreToldAndDoneWhenTheSourceIsListedAgain)
 {
-    outside().execute(QStringLiteral("DROP TABLE DBInputFinish"));
+    qm::testing::locked(outside()).execute(QStringLiteral("DROP TABLE DBInputFinish"));
     stage(outside(), {{QStringLiteral("科目代码"), QStringLiteral("1001")}, {QStringLiteral("JFJE"), 10.0},
                       {QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")}, {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
     stageLine(outside(), u"1405", 0, 10);
@@ -220,7 +221,7 @@ TEST_P(FrmWBPZTest, OutsideMarksThatFailAreToldAndDoneWhenTheSourceIsListedAgain
     EXPECT_EQ(shown.last(), QStringLiteral("已转入 3 月份 第 1 号凭证!"));
     EXPECT_EQ(number(outside(), QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 工序状态 = 0")), 3);
 
-    outside().execute(QStringLiteral("CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, "
+    qm::testing::locked(outside()).execute(QStringLiteral("CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, "
                                      "结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))"));
     FrmWBPZ& again = open();
     again.pzOpt[0]->click();

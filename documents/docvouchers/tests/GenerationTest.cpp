@@ -1,4 +1,5 @@
 #include "core/OutsideSource.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/docvouchers/SourceMarks.h"
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 #include "platform/db/DbError.h"
@@ -43,7 +44,7 @@ protected:
     int waiting(db::Connection& on) { return number(on, QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 工序状态 = 0")); }
     void addVoucher(int autoNum, int cerID, const QDate& date)
     {
-        db().execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (?, ?, ?, 0, '')"),
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (?, ?, ?, 0, '')"),
                      {autoNum, cerID, date});
     }
 };
@@ -97,7 +98,7 @@ TEST_P(GenerationTest, RefusedVouchersLeaveEverythingAsItWas)
 {
     for (const RefusalCase& c : kRefusalCases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM pz_gdpzk"));
         for (const auto& [debit, credit] : c.lines)
             stageLine(db(), u"1001", debit, credit);
         ProposedVoucher v = inventory();
@@ -150,10 +151,10 @@ TEST_P(GenerationTest, RowChangedAtTheFifthOfEightLinesLeavesNothing)
                                                  {QStringLiteral("分配表号"), QStringLiteral("C001,")}});
         ids << stageLine(db(), u"1405", 0, 10);
     }
-    db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (1, 'C001')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (1, 'C001')"));
     ProposedVoucher v = inventory();
     // Another program takes the fifth row after the list was made.
-    db().execute(QStringLiteral("UPDATE pz_gdpzk SET 工序状态 = 1 WHERE ID = ?"), {ids.at(4)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE pz_gdpzk SET 工序状态 = 1 WHERE ID = ?"), {ids.at(4)});
     const GenerationResult r = generate(v);
     ASSERT_FALSE(r.written());
     EXPECT_EQ(*r.refusal, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
@@ -166,8 +167,8 @@ TEST_P(GenerationTest, RowChangedAtTheFifthOfEightLinesLeavesNothing)
 TEST_P(GenerationTest, DocumentsAreMarkedOnceByCategoryOfTheRowsInTheVoucher)
 {
     for (const auto& [n, b] : {std::pair{1, "C001"}, {2, "C002"}, {3, "C003"}, {4, "C009"}})
-        db().execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (?, ?)"), {n, QString::fromLatin1(b)});
-    db().execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, BianHao) VALUES (1, 'X001')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (?, ?)"), {n, QString::fromLatin1(b)});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, BianHao) VALUES (1, 'X001')"));
     const auto kind = [](const char* category, const char* list) {
         return QVariantMap{{QStringLiteral("凭证类别"), QString::fromLatin1(category)},
                            {QStringLiteral("分配表号"), QString::fromLatin1(list)}};
@@ -217,9 +218,9 @@ TEST_P(GenerationTest, TwoGenerationsOfTheSameRowsOneWins)
 
 TEST_P(GenerationTest, SettlementMarksTheOutsideRowsAndDocuments)
 {
-    outside().execute(QStringLiteral("INSERT INTO DBInputFinish (完成报告单号, 运杂或劳务费, 结算凭证, 支付凭证) VALUES ('W01', 0, NULL, NULL), ('W02', 0, NULL, NULL), "
+    qm::testing::locked(outside()).execute(QStringLiteral("INSERT INTO DBInputFinish (完成报告单号, 运杂或劳务费, 结算凭证, 支付凭证) VALUES ('W01', 0, NULL, NULL), ('W02', 0, NULL, NULL), "
                                      "('W03', 0, NULL, NULL), ('W01', 1, NULL, NULL)"));
-    outside().execute(QStringLiteral("INSERT INTO GDByp (FPBH, gxzt, jspzh, cwpzh) VALUES ('F1,', 4, NULL, NULL), ('F2', 5, 'S-1', NULL), "
+    qm::testing::locked(outside()).execute(QStringLiteral("INSERT INTO GDByp (FPBH, gxzt, jspzh, cwpzh) VALUES ('F1,', 4, NULL, NULL), ('F2', 5, 'S-1', NULL), "
                                      "('F3', 5, '', NULL)"));
     const auto kind = [](const char* category, const char* list) {
         return QVariantMap{{QStringLiteral("凭证类别"), QString::fromLatin1(category)},
@@ -250,7 +251,7 @@ TEST_P(GenerationTest, SettlementMarksTheOutsideRowsAndDocuments)
 
 TEST_P(GenerationTest, FailedOutsideMarksAreReplayedAndClaimedRowsNotListedTwice)
 {
-    outside().execute(QStringLiteral("DROP TABLE DBInputFinish"));
+    qm::testing::locked(outside()).execute(QStringLiteral("DROP TABLE DBInputFinish"));
     const auto kind = QVariantMap{{QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")},
                                   {QStringLiteral("分配表号"), QStringLiteral("W01,")}};
     stageLine(outside(), u"1001", 10, 0, kind);
@@ -265,9 +266,9 @@ TEST_P(GenerationTest, FailedOutsideMarksAreReplayedAndClaimedRowsNotListedTwice
 
     DocumentVoucherStore store(db());
     EXPECT_THROW(store.replayClaims(link(), context().setName), db::DbError);
-    outside().execute(QStringLiteral("CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, "
+    qm::testing::locked(outside()).execute(QStringLiteral("CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, "
                                      "结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))"));
-    outside().execute(QStringLiteral("INSERT INTO DBInputFinish VALUES ('W01', 1, NULL, NULL)"));
+    qm::testing::locked(outside()).execute(QStringLiteral("INSERT INTO DBInputFinish VALUES ('W01', 1, NULL, NULL)"));
     EXPECT_EQ(store.replayClaims(link(), context().setName), 1);
     EXPECT_EQ(waiting(outside()), 0);
     EXPECT_EQ(text(outside(), QStringLiteral("SELECT 支付凭证 FROM DBInputFinish")), QStringLiteral("示范账套-202403-1"));
@@ -297,7 +298,7 @@ QString otherSpelling(const QString& text, const QTemporaryDir& scratch)
 // same rows again.
 TEST_P(GenerationTest, OneSourceSpelledTwoWaysIsClaimedOnce)
 {
-    outside().execute(QStringLiteral("DROP TABLE DBInputFinish"));   // the outside marks will wait
+    qm::testing::locked(outside()).execute(QStringLiteral("DROP TABLE DBInputFinish"));   // the outside marks will wait
     stageLine(outside(), u"1001", 10, 0, {{QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")},
                                           {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
     stageLine(outside(), u"1405", 0, 10);
@@ -338,7 +339,7 @@ TEST_P(GenerationTest, DeletingAVoucherReleasesItsClaims)
     ASSERT_TRUE(done.written());
     ASSERT_FALSE(done.outsidePending);
 
-    outside().execute(QStringLiteral("DROP TABLE DBInputFinish"));
+    qm::testing::locked(outside()).execute(QStringLiteral("DROP TABLE DBInputFinish"));
     stageLine(outside(), u"1001", 10, 0, {{QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")},
                                           {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
     stageLine(outside(), u"1405", 0, 10);
@@ -348,7 +349,7 @@ TEST_P(GenerationTest, DeletingAVoucherReleasesItsClaims)
     ASSERT_TRUE(waitingMarks.outsidePending);
 
     for (const GenerationResult& r : {waitingMarks, done})
-        EXPECT_EQ(vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false, false),
+        EXPECT_EQ(vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false),
                   vouchers::VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM WBPZClaim")), 0);
     EXPECT_EQ(DocumentVoucherStore(db()).replayClaims(link(), context().setName), 0);

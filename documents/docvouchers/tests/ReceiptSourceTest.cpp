@@ -1,4 +1,5 @@
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
+#include "platform/testing/LockedWrites.h"
 #include "vouchers/entry/VoucherDeletion.h"
 
 #include <QDate>
@@ -68,7 +69,7 @@ TEST_P(ReceiptSourceTest, VoucheredReceiptsAreMarkedAndReleasedByDeletingTheVouc
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 1 AND CerHM = '202403-1'")), 2);
     EXPECT_TRUE(receipts().lines().isEmpty());
 
-    vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false, false);
+    vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 0 AND CerHM = ''")), 2);
     EXPECT_EQ(receipts().lines().size(), 4);
 }
@@ -97,11 +98,11 @@ TEST_P(ReceiptSourceTest, AReceiptChangedAfterListingStopsTheVoucher)
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
     for (const ReceiptChangeCase& c : kReceiptChangeCases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM Receipt"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
         addReceipt(QStringLiteral("0000001"), {});
         addReceipt(QStringLiteral("0000002"), {{QStringLiteral("JinE"), 50.0}});
         ProposedVoucher v = receipts();
-        other->execute(QStringLiteral("UPDATE Receipt SET ") + QString::fromUtf8(c.change)
+        qm::testing::locked(*other).execute(QStringLiteral("UPDATE Receipt SET ") + QString::fromUtf8(c.change)
                        + QStringLiteral(" WHERE PJHM = '0000001'"));
         const GenerationResult r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
         ASSERT_FALSE(r.written());

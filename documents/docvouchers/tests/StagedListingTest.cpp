@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "platform/testing/LockedWrites.h"
 #include "documents/coal/StagedVoucherLines.h"
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 #include "platform/db/DbError.h"
@@ -93,7 +94,7 @@ TEST_P(StagedListingTest, StagedLinesResolveAsTheirCasesSay)
 {
     for (const ResolutionCase& c : kResolutionCases) {
         SCOPED_TRACE(c.name);
-        db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM pz_gdpzk"));
         stage(db(), c.staged);
         const ProposedVoucher v = DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user());
         ASSERT_EQ(v.lines().size(), 1);
@@ -122,7 +123,7 @@ TEST_P(StagedListingTest, StagedLinesResolveAsTheirCasesSay)
 // each does alone.
 TEST_P(StagedListingTest, OneListingOfEveryCaseResolvesEachLineAsAlone)
 {
-    db().execute(QStringLiteral("UPDATE Category SET Name = 'none' WHERE Code = '1122-1'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Name = 'none' WHERE Code = '1122-1'"));
     addAccount(QStringLiteral("1122-"), QStringLiteral("1"), QStringLiteral("应收账款\\华东"), {{QStringLiteral("Detail"), 1}});
     std::vector<QVariantMap> rows;
     for (const ResolutionCase& c : kResolutionCases)
@@ -136,11 +137,11 @@ TEST_P(StagedListingTest, OneListingOfEveryCaseResolvesEachLineAsAlone)
     };
     QStringList alone;
     for (const QVariantMap& row : rows) {
-        db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM pz_gdpzk"));
         stage(db(), row);
         alone << text(DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user()).lines().front());
     }
-    db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM pz_gdpzk"));
     for (const QVariantMap& row : rows)
         stage(db(), row);
     QStringList together;
@@ -194,7 +195,7 @@ TEST_P(StagedListingTest, AMissingAmountStopsTheListing)
     };
     for (const auto& [name, row] : rows) {
         SCOPED_TRACE(name);
-        db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM pz_gdpzk"));
         stage(db(), row);
         try {
             DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user());
@@ -204,7 +205,7 @@ TEST_P(StagedListingTest, AMissingAmountStopsTheListing)
         }
     }
     // Quantities of an account without them are not read.
-    db().execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM pz_gdpzk"));
     stage(db(), {{QStringLiteral("科目代码"), QStringLiteral("1001")}, {QStringLiteral("DJ"), QVariant()}});
     EXPECT_EQ(DocumentVoucherStore(db()).listStaged(DocumentSource::Inventory, db(), user()).lines().size(), 1);
 }

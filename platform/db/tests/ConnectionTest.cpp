@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/SqlDialect.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        account().execute(resolveDdl(engine(), QStringLiteral(
+        qm::testing::locked(account()).execute(resolveDdl(engine(), QStringLiteral(
             "CREATE TABLE Sample (ID {{AUTOID}}, Code VARCHAR(40), Name VARCHAR(200), "
             "Amount DOUBLE PRECISION, Flag SMALLINT, Made TIMESTAMP)")));
     }
@@ -33,7 +34,7 @@ TEST_P(ConnectionTest, TextParametersSurviveQuotesWildcardsAndChinese)
                                QStringLiteral("应收账款\\华东公司"), QStringLiteral("?:name $1"),
                                QStringLiteral("")};
     for (const QString& t : texts)
-        account().execute(QStringLiteral("INSERT INTO Sample (Code, Name) VALUES (?, ?)"), {t, t});
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Name) VALUES (?, ?)"), {t, t});
     for (const QString& t : texts) {
         RowSet rs = account().query(QStringLiteral("SELECT Name FROM Sample WHERE Code = ?"), {t});
         ASSERT_EQ(rs.recordCount(), 1) << t.toStdString();
@@ -50,12 +51,12 @@ TEST_P(ConnectionTest, TextWithANulCharacterIsRefusedAlike)
 {
     const QString text = QStringLiteral("摘要") + QChar(0) + QStringLiteral("尾");
     try {
-        account().execute(QStringLiteral("INSERT INTO Sample (Code, Name) VALUES (?, ?)"), {QStringLiteral("N"), text});
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Name) VALUES (?, ?)"), {QStringLiteral("N"), text});
         ADD_FAILURE() << "stored";
     } catch (const DbError& e) {
         EXPECT_EQ(e.description(), QStringLiteral("文本中含有空字符（NUL），不能保存。请删除该字符后重试。"));
     }
-    EXPECT_THROW(account().execute(QStringLiteral("UPDATE Sample SET Name = :n"), QVariantMap{{QStringLiteral("n"), text}}),
+    EXPECT_THROW(qm::testing::locked(account()).execute(QStringLiteral("UPDATE Sample SET Name = :n"), QVariantMap{{QStringLiteral("n"), text}}),
                  DbError);
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample")).toInt(), 0);
 }
@@ -72,7 +73,7 @@ TEST_P(ConnectionTest, ALostConnectionIsNamedAsSuch)
         std::optional<Transaction> save;
         if (duringASave) {
             save.emplace(*conn, Transaction::WriteLock);
-            conn->execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("S")});
+            qm::testing::locked(*conn).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("S")});
         }
         if (engine() == Engine::Postgresql) {
             const QVariant backend = conn->scalar(QStringLiteral("SELECT pg_backend_pid()"));
@@ -83,7 +84,7 @@ TEST_P(ConnectionTest, ALostConnectionIsNamedAsSuch)
         for (int attempt = 1; attempt <= 2; ++attempt) {
             SCOPED_TRACE(attempt);
             try {
-                conn->execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("L")});
+                qm::testing::locked(*conn).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("L")});
                 if (save)
                     save->commit();
                 ADD_FAILURE() << "written";
@@ -99,12 +100,12 @@ TEST_P(ConnectionTest, ALostConnectionIsNamedAsSuch)
 TEST_P(ConnectionTest, DatesAmountsAndFlagsRoundTripAlike)
 {
     const QDateTime made(QDate(2024, 2, 29), QTime(23, 59, 58));
-    account().execute(QStringLiteral("INSERT INTO Sample (Code, Amount, Flag, Made) VALUES (:c, :a, :f, :m)"),
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Amount, Flag, Made) VALUES (:c, :a, :f, :m)"),
                       QVariantMap{{QStringLiteral("c"), QStringLiteral("A")}, {QStringLiteral("a"), 1234567.89},
                                   {QStringLiteral("f"), true}, {QStringLiteral("m"), made}});
-    account().execute(QStringLiteral("INSERT INTO Sample (Code, Amount, Flag, Made) VALUES (?, ?, ?, ?)"),
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Amount, Flag, Made) VALUES (?, ?, ?, ?)"),
                       {QStringLiteral("B"), -0.01, false, QDate(2024, 1, 1)});
-    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("C")});
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("C")});
 
     RowSet rs = account().query(QStringLiteral("SELECT Code, Amount, Flag, Made FROM Sample ORDER BY Code"));
     ASSERT_EQ(rs.recordCount(), 3);
@@ -131,7 +132,7 @@ TEST_P(ConnectionTest, DatesAmountsAndFlagsRoundTripAlike)
 
 TEST_P(ConnectionTest, RowSetFieldsAreFoundIgnoringCaseAndUnknownOnesFail)
 {
-    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES ('X')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES ('X')"));
     RowSet rs = account().query(QStringLiteral("SELECT Code AS CateCode FROM Sample"));
     EXPECT_EQ(rs.text(QStringLiteral("catecode")), QStringLiteral("X"));
     EXPECT_EQ(rs.text(QStringLiteral("CATECODE")), QStringLiteral("X"));
@@ -192,7 +193,7 @@ TEST_P(ConnectionTest, ProceduresAreCalledByNameWithInAndOutParameters)
             c.scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {paramValue(p, QStringLiteral("code"))});
         return c.query(QStringLiteral("SELECT Code FROM Sample WHERE Code = ?"), {paramValue(p, QStringLiteral("Code"))});
     });
-    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES ('K'), ('K'), ('L')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES ('K'), ('K'), ('L')"));
     ProcParams params{{QStringLiteral("@Code"), QStringLiteral("K")}, {QStringLiteral("@Total"), {}, true}};
     const RowSet rs = account().call(QStringLiteral("countcode"), params);
     EXPECT_EQ(rs.recordCount(), 2);
@@ -209,7 +210,7 @@ TEST_P(ConnectionTest, ProceduresAreCalledByNameWithInAndOutParameters)
 
 TEST_P(ConnectionTest, ScriptsSplitOutsideQuotesAndFunctionBodies)
 {
-    account().executeScript(QStringLiteral(
+    qm::testing::locked(account()).executeScript(QStringLiteral(
         "-- comment; with a semicolon\n"
         "INSERT INTO Sample (Code, Name) VALUES ('S1', 'a;b');\n"
         "INSERT INTO Sample (Code, Name) VALUES ('S2', 'it''s; fine');;\n"));
@@ -226,7 +227,7 @@ TEST_P(ConnectionTest, ScriptsSplitOutsideQuotesAndFunctionBodies)
 TEST_P(ConnectionTest, StatementsRunAgainAnswerForTheirNewValues)
 {
     for (int i = 0; i < 40; ++i)
-        EXPECT_EQ(account().execute(QStringLiteral("INSERT INTO Sample (Code, Amount) VALUES (?, ?)"),
+        EXPECT_EQ(qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Amount) VALUES (?, ?)"),
                                     {QStringLiteral("C%1").arg(i % 4), i}),
                   1);
     for (int i = 0; i < 4; ++i) {
@@ -235,7 +236,7 @@ TEST_P(ConnectionTest, StatementsRunAgainAnswerForTheirNewValues)
         EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {code.first()}).toInt(), 10);
         EXPECT_EQ(account().query(QStringLiteral("SELECT Amount FROM Sample WHERE Code = :c ORDER BY Amount"), code).recordCount(), 10);
         EXPECT_EQ(account().scalar(QStringLiteral("SELECT Amount FROM Sample WHERE Code = ? ORDER BY Amount"), {code.first()}).toInt(), i);
-        EXPECT_EQ(account().execute(QStringLiteral("UPDATE Sample SET Flag = :f WHERE Code = :c"),
+        EXPECT_EQ(qm::testing::locked(account()).execute(QStringLiteral("UPDATE Sample SET Flag = :f WHERE Code = :c"),
                                     QVariantMap{{QStringLiteral("c"), code.first()}, {QStringLiteral("f"), i}}),
                   10);
     }
@@ -265,10 +266,10 @@ TEST_P(ConnectionTest, StatementsRunAgainAnswerForTheirNewValues)
 TEST_P(ConnectionTest, StatementsRunBeforeASchemaChangeReadTheChangedTable)
 {
     const QString all = QStringLiteral("SELECT * FROM Sample WHERE Code = ?");
-    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
     const auto columns = [&] { return account().query(all, {QStringLiteral("A")}).fieldNames().size(); };
     qsizetype expected = columns();
-    account().execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN Here INTEGER"));
+    qm::testing::locked(account()).execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN Here INTEGER"));
     EXPECT_EQ(columns(), ++expected);
     if (engine() == Engine::Postgresql) {
         site().connect(accountName())->execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN There INTEGER"));
@@ -276,7 +277,7 @@ TEST_P(ConnectionTest, StatementsRunBeforeASchemaChangeReadTheChangedTable)
     }
     {
         Transaction change(account());
-        account().execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN Undone INTEGER"));
+        qm::testing::locked(account()).execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN Undone INTEGER"));
         EXPECT_EQ(columns(), expected + 1);
     }
     EXPECT_EQ(columns(), expected);
@@ -284,8 +285,8 @@ TEST_P(ConnectionTest, StatementsRunBeforeASchemaChangeReadTheChangedTable)
 
 TEST_P(ConnectionTest, WritesSentTogetherTakeEffectAllOrNone)
 {
-    account().execute(QStringLiteral("CREATE TABLE Other (Num INTEGER NOT NULL UNIQUE)"));
-    account().execute(QStringLiteral("INSERT INTO Sample (Code, Flag) VALUES ('A', 0), ('B', 0)"));
+    qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Other (Num INTEGER NOT NULL UNIQUE)"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Flag) VALUES ('A', 0), ('B', 0)"));
     const auto state = [this] {
         QStringList out;
         for (RowSet rs = account().query(QStringLiteral("SELECT Code, Flag FROM Sample ORDER BY Code")); !rs.eof(); rs.moveNext())
@@ -294,15 +295,20 @@ TEST_P(ConnectionTest, WritesSentTogetherTakeEffectAllOrNone)
             out << QString::number(rs.integer(QStringLiteral("Num")));
         return out.join(u' ');
     };
-    account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ? WHERE Code = ?"), {1, QStringLiteral("B")}},
+    const auto together = [this](const Statements& statements) {
+        Transaction tx(account(), Transaction::WriteLock);
+        account().executeTogether(statements);
+        tx.commit();
+    };
+    together({{QStringLiteral("UPDATE Sample SET Flag = ? WHERE Code = ?"), {1, QStringLiteral("B")}},
                                {QStringLiteral("INSERT INTO Other (Num) VALUES (?), (?)"), {1, 2}},
                                {QStringLiteral("DELETE FROM Sample WHERE Code LIKE ?"), {QStringLiteral("A%")}}});
     EXPECT_EQ(state(), QStringLiteral("B:1 1 2"));
-    account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ?"), {7}}});
-    account().executeTogether({});
+    together({{QStringLiteral("UPDATE Sample SET Flag = ?"), {7}}});
+    together({});
     EXPECT_EQ(state(), QStringLiteral("B:7 1 2"));
     // The last one fails: the first ones are undone with it.
-    EXPECT_THROW(account().executeTogether({{QStringLiteral("UPDATE Sample SET Flag = ?"), {9}},
+    EXPECT_THROW(together({{QStringLiteral("UPDATE Sample SET Flag = ?"), {9}},
                                             {QStringLiteral("INSERT INTO Other (Num) VALUES (?)"), {2}}}),
                  DbError);
     EXPECT_EQ(account().transactionDepth(), 0);
@@ -325,7 +331,7 @@ TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
     } else {   // a page cache that holds a year's lines
         EXPECT_EQ(account().scalar(QStringLiteral("PRAGMA cache_size")).toInt(), -65536);
     }
-    account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
     const auto countOfA = [this] {
         return account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {QStringLiteral("A")}).toInt();
     };
@@ -347,7 +353,7 @@ TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
     EXPECT_EQ(countOfA(), 1);
     {
         Transaction tx(account());
-        account().execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
         EXPECT_THROW(account().withoutSession([&] { ran = false; }), DbError);
         EXPECT_TRUE(ran);
         tx.commit();

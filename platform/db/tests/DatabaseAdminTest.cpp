@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
 #include "platform/testing/DbTest.h"
@@ -12,8 +13,8 @@ class DatabaseAdminTest : public DbTest {};
 
 TEST_P(DatabaseAdminTest, CopiesAWholeDatabaseToANewName)
 {
-    account().execute(QStringLiteral("CREATE TABLE Kept (Code VARCHAR(10), Name VARCHAR(50))"));
-    account().execute(QStringLiteral("INSERT INTO Kept VALUES (?, ?)"), {QStringLiteral("1001"), QStringLiteral("现金")});
+    qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Kept (Code VARCHAR(10), Name VARCHAR(50))"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Kept VALUES (?, ?)"), {QStringLiteral("1001"), QStringLiteral("现金")});
 
     const DatabaseAdmin admin(site().serverConnectionString(), site().settings());
     const QString copyName = site().uniqueName(QStringLiteral("copy"));
@@ -29,7 +30,7 @@ TEST_P(DatabaseAdminTest, CopiesAWholeDatabaseToANewName)
               QStringLiteral("现金"));
 
     // The copy is independent of its source.
-    copy->execute(QStringLiteral("DELETE FROM Kept"));
+    qm::testing::locked(*copy).execute(QStringLiteral("DELETE FROM Kept"));
     auto source = site().connect(accountName());
     EXPECT_EQ(source->scalar(QStringLiteral("SELECT count(*) FROM Kept")).toInt(), 1);
 

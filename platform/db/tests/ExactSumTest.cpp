@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/testing/DbTest.h"
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        account().execute(QStringLiteral("CREATE TABLE Figures (Grp INTEGER, Amount DOUBLE PRECISION)"));
+        qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Figures (Grp INTEGER, Amount DOUBLE PRECISION)"));
     }
 
     qint64 sumOf(int places, const QString& where = QStringLiteral("1 = 1"))
@@ -38,7 +39,7 @@ std::int64_t centsOf(std::int64_t n)
 TEST_P(ExactSumTest, ManyLargeAmountsSumToTheFen)
 {
     constexpr int kLines = 400000;
-    account().execute(QStringLiteral(
+    qm::testing::locked(account()).execute(QStringLiteral(
         "WITH RECURSIVE s(n) AS (SELECT CAST(1 AS BIGINT) UNION ALL SELECT n + 1 FROM s WHERE n < %1) "
         "INSERT INTO Figures (Grp, Amount) SELECT n % 7, "
         "CAST((n * 2654435761 + n * n * 97) % 1000000000 AS DOUBLE PRECISION) / 100 FROM s").arg(kLines));
@@ -86,8 +87,8 @@ TEST_P(ExactSumTest, EachValueIsRoundedHalfToEvenBeforeTheSum)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        account().execute(QStringLiteral("DELETE FROM Figures"));
-        account().execute(QStringLiteral("INSERT INTO Figures (Grp, Amount) VALUES (1, ?)"), {c.value});
+        qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM Figures"));
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Figures (Grp, Amount) VALUES (1, ?)"), {c.value});
         EXPECT_EQ(sumOf(c.places), c.units);
     }
 }
@@ -96,9 +97,9 @@ TEST_P(ExactSumTest, NoRowsAndNullsSumToNull)
 {
     const QString sql = QStringLiteral("SELECT %1 AS s FROM Figures").arg(sumOfUnits(engine(), QStringLiteral("Amount"), 2));
     EXPECT_TRUE(account().query(sql).isNull(QStringLiteral("s")));
-    account().execute(QStringLiteral("INSERT INTO Figures (Grp, Amount) VALUES (1, NULL)"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Figures (Grp, Amount) VALUES (1, NULL)"));
     EXPECT_TRUE(account().query(sql).isNull(QStringLiteral("s")));
-    account().execute(QStringLiteral("INSERT INTO Figures (Grp, Amount) VALUES (1, 0.1), (1, 0.2), (1, -0.3)"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Figures (Grp, Amount) VALUES (1, 0.1), (1, 0.2), (1, -0.3)"));
     const RowSet rs = account().query(sql);
     EXPECT_FALSE(rs.isNull(QStringLiteral("s")));
     EXPECT_EQ(rs.wholeNumber(QStringLiteral("s")), 0);

@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/GroupedUnitSums.h"
 #include "platform/testing/DbTest.h"
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        account().execute(QStringLiteral("CREATE TABLE Lines (Code VARCHAR(20), Item INTEGER, Day DATE, Amount DOUBLE PRECISION, "
+        qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Lines (Code VARCHAR(20), Item INTEGER, Day DATE, Amount DOUBLE PRECISION, "
                                          "Quantity DOUBLE PRECISION)"));
     }
 
@@ -50,7 +51,7 @@ protected:
 
     void insert(const QString& code, const QVariant& item, const QDate& day, const QVariant& amount, const QVariant& quantity)
     {
-        account().execute(QStringLiteral("INSERT INTO Lines (Code, Item, Day, Amount, Quantity) VALUES (?, ?, ?, ?, ?)"),
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Lines (Code, Item, Day, Amount, Quantity) VALUES (?, ?, ?, ?, ?)"),
                           {code.isNull() ? QVariant() : QVariant(code), item, day, amount, quantity});
     }
 };

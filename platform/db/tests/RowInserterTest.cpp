@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        account().execute(QStringLiteral("CREATE TABLE Lines (Id INTEGER PRIMARY KEY, Name VARCHAR(20), "
+        qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Lines (Id INTEGER PRIMARY KEY, Name VARCHAR(20), "
                                          "Amount DOUBLE PRECISION DEFAULT 7, Extra INTEGER)"));
     }
 
@@ -37,6 +38,7 @@ protected:
 // named stays Null, and a long run is cut into statements the engines accept.
 TEST_P(RowInserterTest, RowsKeepTheirOwnColumnsAndOrder)
 {
+    Transaction locked(account(), Transaction::WriteLock);
     RowInserter in(account(), QStringLiteral("Lines"));
     in.add({QStringLiteral("Id"), QStringLiteral("Name")}, {1, QStringLiteral("a")});
     in.add({QStringLiteral("Id"), QStringLiteral("Name")}, {2, QStringLiteral("b")});
@@ -57,6 +59,7 @@ TEST_P(RowInserterTest, RowsKeepTheirOwnColumnsAndOrder)
 
 TEST_P(RowInserterTest, AFailingRowFailsItsStatement)
 {
+    Transaction locked(account(), Transaction::WriteLock);
     RowInserter in(account(), QStringLiteral("Lines"));
     EXPECT_THROW(in.add({QStringLiteral("Id")}, {1, 2}), DbError);
     in.add({QStringLiteral("Id")}, {1});
@@ -68,7 +71,8 @@ TEST_P(RowInserterTest, AFailingRowFailsItsStatement)
 // PostgreSQL), alone when no row follows, and when it fails, none of the rows is written.
 TEST_P(RowInserterTest, ALeadingWriteGoesFirstWithItsOwnValues)
 {
-    account().execute(QStringLiteral("CREATE TABLE Heads (Id INTEGER PRIMARY KEY, Name VARCHAR(20))"));
+    Transaction locked(account(), Transaction::WriteLock);
+    qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Heads (Id INTEGER PRIMARY KEY, Name VARCHAR(20))"));
     const auto heads = [this] {
         QStringList out;
         for (RowSet rs = account().query(QStringLiteral("SELECT Id, Name FROM Heads ORDER BY Id")); !rs.eof(); rs.moveNext())

@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/DbError.h"
 #include "platform/db/TextWidths.h"
 #include "platform/testing/DbTest.h"
@@ -27,7 +28,7 @@ TEST_P(SchemaTest, ScriptsRunOnceInOrderAndOnlyOnTheirEngine)
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT Name FROM Item")).toString(), QStringLiteral("库存现金; 含分号"));
 
     // The database numbers the key itself; the view sees it.
-    account().execute(QStringLiteral("INSERT INTO Item (Code) VALUES ('1002')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Item (Code) VALUES ('1002')"));
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT MaxID FROM ItemMax")).toInt(), 2);
     const QStringList applied = Schema::applied(account());
     const QString ownScript = QStringLiteral("030_only.%1.sql").arg(engineName(engine()));
@@ -68,7 +69,7 @@ TEST_P(SchemaTest, TextsLongerThanTheirColumnAreRefusedAlikeOnBothEngines)
     const QString tooLong = fits + u'本';
     const auto refused = [this](const QString& sql, const QVariantList& params) {
         try {
-            account().execute(sql, params);
+            qm::testing::locked(account()).execute(sql, params);
         } catch (const DbError& e) {
             return e.number() == DbError::kTextTooLong ? e.description() : QStringLiteral("other: ") + e.description();
         }

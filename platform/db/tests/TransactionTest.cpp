@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        account().execute(QStringLiteral("CREATE TABLE Numbered (Num INTEGER NOT NULL UNIQUE, Who VARCHAR(20))"));
+        qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Numbered (Num INTEGER NOT NULL UNIQUE, Who VARCHAR(20))"));
     }
 
     int count() { return account().scalar(QStringLiteral("SELECT count(*) FROM Numbered")).toInt(); }
@@ -34,9 +35,9 @@ TEST_P(TransactionTest, AFailingMultiRowWriteLeavesNothingBehind)
 {
     try {
         Transaction tx(account());
-        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
-        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (2)"));
-        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)")); // duplicate
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (2)"));
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)")); // duplicate
         tx.commit();
         FAIL() << "the duplicate was accepted";
     } catch (const DbError&) {
@@ -46,7 +47,7 @@ TEST_P(TransactionTest, AFailingMultiRowWriteLeavesNothingBehind)
 
     // The connection is usable again afterwards.
     Transaction tx(account());
-    account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
     tx.commit();
     EXPECT_EQ(count(), 1);
 }
@@ -54,15 +55,15 @@ TEST_P(TransactionTest, AFailingMultiRowWriteLeavesNothingBehind)
 TEST_P(TransactionTest, ANestedStepRollsBackAloneInsideTheOuterWrite)
 {
     Transaction outer(account());
-    account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
     try {
         Transaction inner(account());
-        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (2)"));
-        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (2)"));
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (2)"));
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (2)"));
         inner.commit();
     } catch (const DbError&) {
     }
-    account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (3)"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (3)"));
     outer.commit();
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT sum(Num) FROM Numbered")).toInt(), 4);
 }
@@ -91,7 +92,7 @@ TEST_P(TransactionTest, TwoConnectionsAllocatingUnderTheWriteLockNeverShareANumb
                     tx.emplace(*conn, Transaction::WriteLock, largest, QVariantList{0}, read);
                     next = read.integer(QStringLiteral("Next"));
                 }
-                conn->execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (?, ?)"), {next, who});
+                qm::testing::locked(*conn).execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (?, ?)"), {next, who});
                 tx->commit();
             }
         } catch (const std::exception& e) {
@@ -114,7 +115,7 @@ TEST_P(TransactionTest, TwoConnectionsAllocatingUnderTheWriteLockNeverShareANumb
 // transaction once the scope is left, and a lock held elsewhere refuses as a plain write would.
 TEST_P(TransactionTest, AFirstReadTakesItsValuesAndItsFailuresLikeAnyRead)
 {
-    account().execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (1, 'it''s'), (2, NULL)"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (1, 'it''s'), (2, NULL)"));
     {
         RowSet read;
         Transaction tx(account(), Transaction::WriteLock,
@@ -126,7 +127,7 @@ TEST_P(TransactionTest, AFirstReadTakesItsValuesAndItsFailuresLikeAnyRead)
         EXPECT_EQ(read.text(QStringLiteral("echo")), QStringLiteral("a \\ 'b'"));
         EXPECT_EQ(read.text(QStringLiteral("literal")), QStringLiteral("x?y"));
         EXPECT_EQ(read.integer(QStringLiteral("top")), 2);
-        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (3)"));
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (3)"));
         tx.commit();
     }
     EXPECT_EQ(count(), 3);
@@ -149,7 +150,7 @@ TEST_P(TransactionTest, AFirstReadTakesItsValuesAndItsFailuresLikeAnyRead)
     auto other = site().connect(accountName());
     account().setCommandTimeout(1);
     Transaction holding(*other, Transaction::WriteLock);
-    other->execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (4)"));
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (4)"));
     try {
         RowSet read;
         Transaction tx(account(), Transaction::WriteLock, QStringLiteral("SELECT count(*) FROM Numbered WHERE Num > ?"), {0}, read);
@@ -174,7 +175,7 @@ TEST_P(TransactionTest, TheLastWritesGoWithTheCommit)
     const QString insert = QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (?, ?)");
     {
         Transaction tx(account(), Transaction::WriteLock);
-        account().execute(insert, {1, QStringLiteral("first")});
+        qm::testing::locked(account()).execute(insert, {1, QStringLiteral("first")});
         tx.commitWith({{insert, {2, QStringLiteral("it's")}}, {insert, {3, QString()}}});
     }
     EXPECT_EQ(account().transactionDepth(), 0);
@@ -183,7 +184,7 @@ TEST_P(TransactionTest, TheLastWritesGoWithTheCommit)
 
     try {
         Transaction tx(account(), Transaction::WriteLock);
-        account().execute(insert, {4, QStringLiteral("lost")});
+        qm::testing::locked(account()).execute(insert, {4, QStringLiteral("lost")});
         tx.commitWith({{insert, {5, QStringLiteral("lost")}}, {insert, {1, QStringLiteral("duplicate")}}});
         ADD_FAILURE() << "a duplicate was committed";
     } catch (const DbError&) {
@@ -192,7 +193,7 @@ TEST_P(TransactionTest, TheLastWritesGoWithTheCommit)
     EXPECT_EQ(seen(), 3);
 
     {
-        Transaction outer(account());
+        Transaction outer(account(), Transaction::WriteLock);
         {
             Transaction step(account());
             step.commitWith({{insert, {6, QStringLiteral("step")}}});
@@ -214,10 +215,10 @@ TEST_P(TransactionTest, AWriteLockHeldElsewherePastTheTimeoutAsksToTryAgain)
     account().setCommandTimeout(1);
     {
         Transaction holding(*other, Transaction::WriteLock);
-        other->execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (1, 'other')"));
+        qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (1, 'other')"));
         try {
             Transaction tx(account(), Transaction::WriteLock);
-            account().execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (2, 'me')"));
+            qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (2, 'me')"));
             tx.commit();
             ADD_FAILURE() << "written while another workstation held the write lock";
         } catch (const DbError& e) {
@@ -226,7 +227,7 @@ TEST_P(TransactionTest, AWriteLockHeldElsewherePastTheTimeoutAsksToTryAgain)
         if (engine() == Engine::Sqlite) {
             // A single statement outside a transaction waits for the same lock.
             try {
-                account().execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (3, 'me')"));
+                qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (3, 'me')"));
                 ADD_FAILURE() << "written while another workstation held the write lock";
             } catch (const DbError& e) {
                 EXPECT_EQ(e.description(), busy);
@@ -236,7 +237,7 @@ TEST_P(TransactionTest, AWriteLockHeldElsewherePastTheTimeoutAsksToTryAgain)
         holding.commit();
     }
     Transaction again(account(), Transaction::WriteLock);
-    account().execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (2, 'me')"));
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (2, 'me')"));
     again.commit();
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Numbered WHERE Who = 'me'")).toInt(), 1);
     EXPECT_EQ(count(), 2);
@@ -244,10 +245,10 @@ TEST_P(TransactionTest, AWriteLockHeldElsewherePastTheTimeoutAsksToTryAgain)
 
 TEST_P(TransactionTest, EmptiedTablesComeBackWhenTheWriteIsRolledBackAndStayEmptyWhenCommitted)
 {
-    account().execute(QStringLiteral("CREATE TABLE Other (Num INTEGER)"));
-    account().execute(QStringLiteral("CREATE TABLE Kept (Num INTEGER)"));
+    qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Other (Num INTEGER)"));
+    qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Kept (Num INTEGER)"));
     for (const char* table : {"Numbered", "Other", "Kept"})
-        account().execute(QStringLiteral("INSERT INTO %1 (Num) VALUES (1), (2)").arg(QLatin1String(table)));
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO %1 (Num) VALUES (1), (2)").arg(QLatin1String(table)));
     const auto counts = [this] {
         return QList<int>{count(), account().scalar(QStringLiteral("SELECT count(*) FROM Other")).toInt(),
                           account().scalar(QStringLiteral("SELECT count(*) FROM Kept")).toInt()};
@@ -256,13 +257,13 @@ TEST_P(TransactionTest, EmptiedTablesComeBackWhenTheWriteIsRolledBackAndStayEmpt
     {
         Transaction tx(account(), Transaction::WriteLock);
         for (const QString& statement : emptyTables(account().engine(), emptied))
-            account().execute(statement);
+            qm::testing::locked(account()).execute(statement);
         EXPECT_EQ(counts(), (QList<int>{0, 0, 2}));
     }
     EXPECT_EQ(counts(), (QList<int>{2, 2, 2}));
     Transaction tx(account(), Transaction::WriteLock);
     for (const QString& statement : emptyTables(account().engine(), emptied))
-        account().execute(statement);
+        qm::testing::locked(account()).execute(statement);
     tx.commit();
     EXPECT_EQ(counts(), (QList<int>{0, 0, 2}));
     EXPECT_TRUE(emptyTables(account().engine(), {}).isEmpty());
@@ -305,7 +306,7 @@ TEST_P(TransactionTest, TheWriteLockIsHeldToTheEndOfTheWriteWhateverItsStepsDo)
             step.commit();
         }
         EXPECT_TRUE(heldElsewhere());
-        account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (1)"));
         outer.commit();
     }
     EXPECT_FALSE(heldElsewhere());

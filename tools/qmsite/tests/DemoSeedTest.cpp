@@ -1,4 +1,5 @@
 #include "accounts/chart/SmallEnterpriseChart.h"
+#include "platform/testing/LockedWrites.h"
 #include "accounts/opening/OpeningTrialBalance.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
@@ -50,7 +51,7 @@ TEST_P(DemoDimensionsTest, CoalKindsAreAListOfTheirOwn)
     addDemoDimensions(db());
     EXPECT_FALSE(qm::schema::DimensionRegistry(db()).itemTable(QStringLiteral("GRHS_ID"))) << "no dimension of that name";
     EXPECT_FALSE(db().columnExists(QStringLiteral("Category"), QStringLiteral("GRHS_ID")));
-    db().execute(QStringLiteral("INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤')"));
     EXPECT_EQ(text(QStringLiteral("SELECT NAME FROM GRHS_ID WHERE ID = 1")), QStringLiteral("原煤"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GRHS_ID")), 1) << "the demo seeds no coal kinds";
 }

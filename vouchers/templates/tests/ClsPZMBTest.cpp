@@ -2,6 +2,7 @@
 // class without a connection, on both engines.
 
 #include "vouchers/templates/ClsPZMB.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/SignInContext.h"
 #include "platform/testing/EventLogRecorder.h"
@@ -16,7 +17,7 @@ class ClsPZMBTest : public testing::DeskTest {
 protected:
     void addRow(int autoNum, int xh)
     {
-        db().execute(QStringLiteral("INSERT INTO jxcCerMold (AutoNum, XH, Show) VALUES (?, ?, 'x')"), {autoNum, xh});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCerMold (AutoNum, XH, Show) VALUES (?, ?, 'x')"), {autoNum, xh});
     }
 };
 

@@ -2,6 +2,7 @@
 // skipped for a zero amount, and runs appended to the voucher written last, on both engines.
 
 #include "vouchers/templates/TemplateVoucher.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "core/SignInContext.h"
 #include "vouchers/common/VoucherCheck.h"
@@ -215,12 +216,12 @@ TEST_P(TemplateVoucherTest, AppendingIsRefusedForAVoucherThatMayNoLongerChange)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        db().execute(QStringLiteral("DELETE FROM CerDetail"));
-        db().execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
         ASSERT_TRUE(first.written());
         if (!row.sql.isEmpty())
-            db().execute(row.sql);
+            qm::testing::locked(db()).execute(row.sql);
         const std::vector<FilledLine> run =
             row.sql.isEmpty() ? std::vector<FilledLine>{filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("10.00"))}
                               : balanced(QStringLiteral("10.00"));

@@ -1,11 +1,12 @@
-#include "assets/common/KeyedUpdate.h"
+#include "platform/db/KeyedUpdate.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/RowInserter.h"
+#include "platform/db/Transaction.h"
 
 #include <QStringList>
 
-namespace qm::assets {
+namespace qm::db {
 
 namespace {
 
@@ -52,7 +53,7 @@ int KeyedUpdate::runWhere(const QString& condition, const QVariantList& params)
         keyNames << keyName(i);
     m_connection.execute(QStringLiteral("CREATE INDEX ") + kScratch + QStringLiteral("_key ON ") + kScratch + QStringLiteral(" (")
                          + keyNames.join(QStringLiteral(", ")) + u')');
-    db::RowInserter inserter(m_connection, kScratch);
+    RowInserter inserter(m_connection, kScratch);
     for (const QVariantList& row : m_rows)
         inserter.add(columns, row);
     inserter.flush();
@@ -77,4 +78,4 @@ int KeyedUpdate::runWhere(const QString& condition, const QVariantList& params)
     return changed;
 }
 
-} // namespace qm::assets
+} // namespace qm::db

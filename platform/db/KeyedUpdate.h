@@ -11,10 +11,8 @@
 #include <QVector>
 
 namespace qm::db {
-class Connection;
-}
 
-namespace qm::assets {
+class Connection;
 
 class KeyedUpdate {
 public:
@@ -43,4 +41,4 @@ private:
     QVector<QVariantList> m_rows;
 };
 
-} // namespace qm::assets
+} // namespace qm::db

@@ -1,0 +1,49 @@
+#pragma once
+
+// A record spread over several rows (a document's header and its lines) as a window read it,
+// reduced to a fingerprint: taken when the window shows the record and compared again under the
+// write lock just before the write, so that a header or a line another workstation changed,
+// added or deleted meanwhile is refused rather than silently written over.
+//
+//     const db::ReadStamp read = db::ReadStamp::of(conn, {{"SELECT * FROM H WHERE K = ?", {key}},
+//                                                         {"SELECT * FROM L WHERE K = ?", {key}}});
+//     ... later, in a write-locked transaction:
+//     read.require(conn, queries, message);
+//
+// The queries are written in the program; their values are bound. The order of the rows a query
+// answers does not count.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace qm::db {
+
+class Connection;
+
+struct StampQuery {
+    QString sql;
+    QVariantList params;
+};
+
+class ReadStamp {
+public:
+    ReadStamp() = default;
+
+    // The rows the queries answer now.
+    static ReadStamp of(Connection& connection, const QList<StampQuery>& queries);
+
+    // Under the write lock: the queries still answer what was read; db::StaleRecord with
+    // `message` otherwise. An empty stamp (nothing was read) is never met.
+    void require(Connection& connection, const QList<StampQuery>& queries, const QString& message) const;
+
+    bool isEmpty() const { return m_digest.isEmpty(); }
+    bool operator==(const ReadStamp&) const = default;
+
+private:
+    explicit ReadStamp(QByteArray digest) : m_digest(std::move(digest)) {}
+    QByteArray m_digest;
+};
+
+} // namespace qm::db
