@@ -1,8 +1,9 @@
 #include "sumcraft/HeldReads.h"
 
 #include "core/CodeCondition.h"
-#include "core/StoredAmount.h"
+#include "core/Money.h"
 #include "platform/db/Connection.h"
+#include "platform/db/GroupedUnitSums.h"
 #include "platform/db/SqlDialect.h"
 
 namespace qm::sumcraft {
@@ -141,26 +142,30 @@ QVector<HeldReads::LineGroup> HeldReads::fromEveryAccount(const EveryAccount& al
 QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns, const std::optional<QString>& code)
 {
     const db::Engine engine = m_connection.engine();
-    QStringList keys{db::monthOfDate(engine, QStringLiteral("g.CerDate")),
-                     QStringLiteral("CASE WHEN g.JiZhangFlag = 1 THEN 1 ELSE 0 END")};
-    for (const QString& c : columns)
-        keys << QStringLiteral("d.") + db::quoteIdentifier(engine, c);
+    // One grouped pass of the engine's faster way: the months are twelve known values, the
+    // posting a truth value.
+    db::GroupedUnitSums pass;
     if (!code)
-        keys.prepend(QStringLiteral("d.ClassCate"));
-    const QStringList sums{core::exactSum<core::Money>(engine, QStringLiteral("d.Debit_fs")),
-                           core::exactSum<core::Money>(engine, QStringLiteral("d.Credit_fs")),
-                           core::exactSum<core::Quantity>(engine, QStringLiteral("d.DQuantity")),
-                           core::exactSum<core::Quantity>(engine, QStringLiteral("d.CQuantity"))};
+        pass.keys << db::GroupedUnitSums::Key{QStringLiteral("d.ClassCate"), QStringLiteral("code")};
+    pass.keys << db::GroupedUnitSums::Key{db::monthOfDate(engine, QStringLiteral("g.CerDate")), QStringLiteral("month"),
+                                          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}
+              << db::GroupedUnitSums::Key{QStringLiteral("g.JiZhangFlag = 1"), QStringLiteral("posted")};
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        pass.keys << db::GroupedUnitSums::Key{QStringLiteral("d.") + db::quoteIdentifier(engine, columns.at(c)),
+                                              QStringLiteral("i%1").arg(c)};
+    pass.sums << db::GroupedUnitSums::Sum{QStringLiteral("d.Debit_fs"), core::Money::kPlaces, QStringLiteral("s0")}
+              << db::GroupedUnitSums::Sum{QStringLiteral("d.Credit_fs"), core::Money::kPlaces, QStringLiteral("s1")}
+              << db::GroupedUnitSums::Sum{QStringLiteral("d.DQuantity"), core::Quantity::kPlaces, QStringLiteral("s2")}
+              << db::GroupedUnitSums::Sum{QStringLiteral("d.CQuantity"), core::Quantity::kPlaces, QStringLiteral("s3")};
     core::SqlCondition where =
         code ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), *code))
              : core::SqlCondition::always();
     // A line without an item in a column passes no filter on it.
     for (const QString& c : columns)
         where &= {QStringLiteral("d.") + db::quoteIdentifier(engine, c) + QStringLiteral(" IS NOT NULL"), {}};
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1, %2 FROM CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum "
-                                                            "WHERE %3 GROUP BY %1")
-                                                 .arg(keys.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), where.sql),
-                                             where.params);
+    pass.source = QStringLiteral("CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE ") + where.sql;
+    pass.params = where.params;
+    const db::RowSet rs = pass.read(m_connection);
     const int first = code ? 0 : 1;
     QVector<CodedGroup> groups;
     groups.reserve(rs.recordCount());
@@ -172,7 +177,7 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
             continue;
         CodedGroup g{code ? *code : db::RowSet::toText(row.at(0)), {}};
         g.group.month = int(*month);
-        g.group.posted = db::RowSet::toWholeNumber(row.at(first + 1)) == 1;
+        g.group.posted = row.at(first + 1).toBool();
         for (int c = 0; c < columns.size(); ++c)
             g.group.items << wholeNumber(row.at(first + 2 + c));
         for (int s = 0; s < LineGroup::kSums; ++s)
