@@ -3,6 +3,7 @@
 #include "platform/office/OfficeConnection.h"
 #include "platform/office/OfficeHandles.h"
 #include "platform/office/OfficeSession.h"
+#include "platform/office/PageStyles.h"
 
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
@@ -10,6 +11,7 @@
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/io/IOException.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableColumns.hpp>
@@ -150,8 +152,12 @@ Workbook Application::open(const QString& path, bool readOnly)
 Workbook Application::addWorkbook()
 {
     const Reference<css::sheet::XSpreadsheetDocument> document = guarded(QStringLiteral("新建工作簿"), [&] {
-        return Reference<css::sheet::XSpreadsheetDocument>(
+        const Reference<css::sheet::XSpreadsheetDocument> made(
             load(d->session, rtl::OUString("private:factory/scalc"), false), UNO_QUERY_THROW);
+        detail::clearHeadersAndFooters(made);
+        // As new as before: nothing the user made is unsaved.
+        Reference<css::util::XModifiable>(made, UNO_QUERY_THROW)->setModified(false);
+        return made;
     });
     return d->adopt(document, QStringLiteral("新建工作簿"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/office/OfficeHandles.h"
 #include "platform/office/OfficeSession.h"
+#include "platform/office/PageStyles.h"
 #include "platform/office/SheetOutput.h"
 #include "platform/office/Workbook.h"
 
@@ -146,6 +147,8 @@ Worksheet Worksheet::copyBefore(const Worksheet& before) const
         const sal_Int32 at = target->importSheet(d->book->open(), toOU(sourceName), targetByIndex->getCount());
         const Reference<css::container::XNamed> imported(targetByIndex->getByIndex(at), UNO_QUERY_THROW);
         target->moveByName(imported->getName(), static_cast<sal_Int16>(position));
+        detail::carryPageStyle(d->book->open(), d->open(), before.d->book->open(),
+                               Reference<css::sheet::XSpreadsheet>(imported, UNO_QUERY_THROW));
         return Worksheet(detail::sheetData(before.d->book, Any(imported)));
     });
 }

@@ -172,3 +172,36 @@ TEST_F(OutputTest, AGridFillsATemplateRowByRow)
     EXPECT_TRUE(text.contains(QStringLiteral("840")));
 }
 
+
+// A sheet copied into a new book prints on the page style it had (a page wide, its own footer),
+// also once the book is saved in Excel's format; a sheet without one, or one the program writes
+// into a new book, prints without the office's English header and footer.
+TEST_F(OutputTest, CopiedSheetsKeepTheirPageStyleAndNewBooksPrintNoEnglishFooter)
+{
+    Workbook source = app().openWorkbook(QStringLiteral(QM_OFFICE_TEST_DATA "/PageStyle.fods"));
+    Workbook book = app().addWorkbook();
+    EXPECT_TRUE(book.saved()) << "a new book has nothing unsaved";
+    book.worksheet(1).range(QStringLiteral("A1")).setValue(QStringLiteral("程序写的"));
+    for (const QString& name : {QStringLiteral("宽表"), QStringLiteral("默认")})
+        source.worksheet(name).copyBefore(book.worksheet(1)).setName(name + QStringLiteral("副本"));
+    source.close();
+    const QString xls = tempPath(QStringLiteral("copied.xls"));
+    book.saveCopyAs(xls);
+    Workbook saved = app().openWorkbook(xls);
+    for (const Workbook& b : {book, saved}) {
+        const QString wide = tempPath(QStringLiteral("wide.pdf"));
+        b.worksheet(QStringLiteral("宽表副本")).exportPdf(wide);
+        const QString text = pdfText(wide);
+        EXPECT_EQ(text.count(u'\f'), 1) << "one page: " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("丁列")) && QString(text).remove(u' ').contains(QStringLiteral("第1页")))
+            << text.toStdString();
+        const QString whole = tempPath(QStringLiteral("whole.pdf"));
+        b.exportPdf(whole);
+        const QString all = pdfText(whole);
+        EXPECT_TRUE(all.contains(QStringLiteral("默认页")) && all.contains(QStringLiteral("程序写的"))) << all.toStdString();
+        for (const char* english : {"Page", "Sheet"})
+            EXPECT_FALSE(all.contains(QLatin1String(english))) << all.toStdString();
+    }
+    saved.close();
+    book.close();
+}

@@ -1,0 +1,96 @@
+#include "platform/office/PageStyles.h"
+
+#include <com/sun/star/beans/PropertyAttribute.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertySetInfo.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+
+namespace qm::office::detail {
+
+using namespace uno;
+
+namespace {
+
+const rtl::OUString kPageStyle("PageStyle");
+const rtl::OUString kDefault("Default");
+
+Reference<css::container::XNameContainer> pageStylesOf(const Reference<css::sheet::XSpreadsheetDocument>& document)
+{
+    const Reference<css::style::XStyleFamiliesSupplier> families(document, UNO_QUERY_THROW);
+    return Reference<css::container::XNameContainer>(families->getStyleFamilies()->getByName("PageStyles"), UNO_QUERY_THROW);
+}
+
+rtl::OUString pageStyleName(const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    rtl::OUString name;
+    Reference<css::beans::XPropertySet>(sheet, UNO_QUERY_THROW)->getPropertyValue(kPageStyle) >>= name;
+    return name;
+}
+
+// Every property `to` can take from `from`; one the office refuses (a property of the style's
+// own identity, a value that depends on the document) is left as it is.
+void copyProperties(const Reference<css::beans::XPropertySet>& from, const Reference<css::beans::XPropertySet>& to)
+{
+    const Reference<css::beans::XPropertySetInfo> target = to->getPropertySetInfo();
+    for (const css::beans::Property& p : from->getPropertySetInfo()->getProperties()) {
+        if ((p.Attributes & css::beans::PropertyAttribute::READONLY) || !target->hasPropertyByName(p.Name))
+            continue;
+        try {
+            to->setPropertyValue(p.Name, from->getPropertyValue(p.Name));
+        } catch (const css::uno::Exception&) {
+        }
+    }
+}
+
+// A name for the carried style that the target does not use for another style.
+rtl::OUString freeName(const Reference<css::container::XNameContainer>& styles, const rtl::OUString& wanted)
+{
+    if (!styles->hasByName(wanted))
+        return wanted;
+    for (int n = 2;; ++n) {
+        const rtl::OUString candidate = wanted + "_" + rtl::OUString::number(n);
+        if (!styles->hasByName(candidate))
+            return candidate;
+    }
+}
+
+} // namespace
+
+void carryPageStyle(const Reference<css::sheet::XSpreadsheetDocument>& from, const Reference<css::sheet::XSpreadsheet>& source,
+                    const Reference<css::sheet::XSpreadsheetDocument>& to, const Reference<css::sheet::XSpreadsheet>& copy)
+{
+    const rtl::OUString name = pageStyleName(source);
+    const Reference<css::container::XNameContainer> sourceStyles = pageStylesOf(from);
+    // A sheet on the office's default page has no style of its own: the copy takes the target's
+    // default, which a book the program made prints without header and footer.
+    if (name.isEmpty() || name == kDefault || !sourceStyles->hasByName(name)) {
+        Reference<css::beans::XPropertySet>(copy, UNO_QUERY_THROW)->setPropertyValue(kPageStyle, Any(kDefault));
+        return;
+    }
+    const Reference<css::beans::XPropertySet> style(sourceStyles->getByName(name), UNO_QUERY_THROW);
+    // Each copy gets a style of its own: one of the same name in the target (the new document's
+    // own default, or another book's style of that name) need not be this sheet's.
+    const Reference<css::container::XNameContainer> targetStyles = pageStylesOf(to);
+    const rtl::OUString carried = freeName(targetStyles, name);
+    const Reference<css::beans::XPropertySet> made(
+        Reference<css::lang::XMultiServiceFactory>(to, UNO_QUERY_THROW)->createInstance("com.sun.star.style.PageStyle"),
+        UNO_QUERY_THROW);
+    targetStyles->insertByName(carried, Any(made));
+    copyProperties(style, made);
+    Reference<css::beans::XPropertySet>(copy, UNO_QUERY_THROW)->setPropertyValue(kPageStyle, Any(carried));
+}
+
+void clearHeadersAndFooters(const Reference<css::sheet::XSpreadsheetDocument>& document)
+{
+    const Reference<css::container::XNameContainer> styles = pageStylesOf(document);
+    for (const rtl::OUString& name : styles->getElementNames()) {
+        const Reference<css::beans::XPropertySet> style(styles->getByName(name), UNO_QUERY_THROW);
+        style->setPropertyValue("HeaderIsOn", Any(false));
+        style->setPropertyValue("FooterIsOn", Any(false));
+    }
+}
+
+} // namespace qm::office::detail
