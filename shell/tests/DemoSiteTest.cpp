@@ -159,7 +159,7 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
     qm::testing::TestSite site(GetParam());
     const QString central = makeDemo(site);
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines.last(), QStringLiteral("template book 月报 in the report folder"));
+    EXPECT_EQ(lines.last(), QStringLiteral("template books 月报 and 台账 in the report folder"));
 
     auto c = site.connect(central);
     const db::RowSet user = c->query(QStringLiteral("SELECT AccountID, Password, qx FROM ACCOUNT"));

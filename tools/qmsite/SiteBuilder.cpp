@@ -17,6 +17,7 @@
 #include "tools/qmsite/demo/DemoDocumentVouchers.h"
 #include "tools/qmsite/demo/DemoGoods.h"
 #include "tools/qmsite/demo/DemoIndicators.h"
+#include "tools/qmsite/demo/DemoSheets.h"
 #include "tools/qmsite/demo/DemoTableTypes.h"
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
@@ -104,15 +105,17 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     const int goods = addDemoGoods(*conn);
     addDemoIndicators(*conn);
     addDemoTableTypes(*conn);
+    addDemoSheets(*conn, stamp, today);
     addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
     addDemoTemplate(*conn);
     addDemoAutoTransfer(*conn, user);
     addDemoAssets(*conn);
     addDemoReports(*conn, today);
     // The template book is written by the office suite; a site without one gets the rest.
-    QString templateBook = QStringLiteral("template book 月报 in the report folder");
+    QString templateBook = QStringLiteral("template books 月报 and 台账 in the report folder");
     try {
         addDemoTemplateBook(*conn, stamp, core::SiteOptions::load().reportFolder, today);
+        addDemoLedgerBook(*conn, stamp, core::SiteOptions::load().reportFolder, today);
         addDemoUnitBooks(core::SiteOptions::load().reportFolder, today);
     } catch (const office::OfficeError& e) {
         if (e.number() != office::OfficeError::kCannotStart)

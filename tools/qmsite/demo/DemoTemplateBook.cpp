@@ -10,44 +10,89 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QVector>
 
+#include <optional>
 #include <stdexcept>
 
 namespace qm::tools {
 
-int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
-                        const QDate& workDate)
-{
-    if (connection.scalar(QStringLiteral("SELECT count(*) FROM ReportMold")).toInt() > 0)
-        return 0;
-    const QString source = office::TemplateLocator().folder() + QStringLiteral("/Report/demo/月报.fods");
-    const QString book = QDir(reportFolder).filePath(QStringLiteral("月报/月报.xlt"));
-    QDir().mkpath(QFileInfo(book).path());
+
+namespace {
+
+constexpr int kLedgerArea = 3;   // the statistical ledger's reports
+
+struct DemoBook {
+    QString path;
     QStringList sheets;
+};
+
+// The shipped book `name` (data/Report/demo) saved as the Excel template <name>/<name>.xlt of the
+// report folder and stored in the account set as the demo user checked it in; with `months`, the
+// group's saved reports of those months beside it, named as generation names them. Nothing when
+// the book is stored already.
+std::optional<DemoBook> checkInDemoBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
+                                        const QString& name, const QVector<QDate>& months)
+{
+    const QString source = office::TemplateLocator().folder() + QStringLiteral("/Report/demo/") + name + QStringLiteral(".fods");
+    DemoBook made{QDir(reportFolder).filePath(name + u'/' + name + QStringLiteral(".xlt")), {}};
+    if (connection.scalar(QStringLiteral("SELECT count(*) FROM ReportMold WHERE MoldBook = ?"), {made.path}).toInt() > 0)
+        return std::nullopt;
+    QDir().mkpath(QFileInfo(made.path).path());
     {
         office::Application office;
         office::Workbook workbook = office.openWorkbook(source);
         for (int i = 1; i <= workbook.worksheetCount(); ++i)
-            sheets << workbook.worksheet(i).name();
-        workbook.saveAs(book);
-        // The group's saved reports of this month and the month before, named as generation
-        // names them, for the report window's view page to find.
-        for (const QDate& month : {workDate, workDate.addMonths(-1)})
-            workbook.saveAs(QDir(QFileInfo(book).path()).filePath(QStringLiteral("月报") + reports::periodTexts(month).at(1) +
-                                                                  QStringLiteral(".XLS")));
+            made.sheets << workbook.worksheet(i).name();
+        workbook.saveAs(made.path);
+        for (const QDate& month : months)
+            workbook.saveAs(QDir(QFileInfo(made.path).path()).filePath(name + reports::periodTexts(month).at(1) + QStringLiteral(".XLS")));
     }
     reports::ReportMoldStore books(connection, reports::ReportPaths(reportFolder), userStamp);
-    if (const common::StoreResult stored = books.CheckInTemplateBook(true, book, book); !stored)
+    if (const common::StoreResult stored = books.CheckInTemplateBook(true, made.path, made.path); !stored)
         throw std::runtime_error(stored.message.toStdString());
+    return made;
+}
+
+} // namespace
+
+int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
+                        const QDate& workDate)
+{
+    const std::optional<DemoBook> book =
+        checkInDemoBook(connection, userStamp, reportFolder, QStringLiteral("月报"), {workDate, workDate.addMonths(-1)});
+    if (!book)
+        return 0;
     reports::ReportDefStore definitions(connection);
-    for (const QString& sheet : std::as_const(sheets)) {
+    for (const QString& sheet : book->sheets) {
         // 利润 transcribes the units' reports: a consolidation of the statistical ledger's area.
         const bool units = sheet == QStringLiteral("利润");
-        definitions.addDefinition({units ? QStringLiteral("下级汇总") : QStringLiteral("月报"), sheet, book,
+        definitions.addDefinition({units ? QStringLiteral("下级汇总") : QStringLiteral("月报"), sheet, book->path,
                                    QStringLiteral("演示模板册"), units ? 3 : 1},
                                   workDate);
     }
-    return static_cast<int>(sheets.size());
+    return static_cast<int>(book->sheets.size());
+}
+
+int addDemoLedgerBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
+                      const QDate& workDate)
+{
+    const std::optional<DemoBook> book = checkInDemoBook(connection, userStamp, reportFolder, QStringLiteral("台账"), {});
+    if (!book)
+        return 0;
+    const QString group = QStringLiteral("统计报表");
+    reports::ReportDefStore definitions(connection);
+    for (const QString& sheet : book->sheets) {
+        const reports::ReportDefRow row{group, sheet, book->path, QStringLiteral("演示台账模板册"), kLedgerArea};
+        // The demo's reports of that name, without a book until now, get this one.
+        if (definitions.find(group, sheet, kLedgerArea)) {
+            if (const common::StoreResult saved = definitions.saveDefinition(sheet, kLedgerArea, row); !saved)
+                throw std::runtime_error(saved.message.toStdString());
+        } else {
+            definitions.addDefinition(row, workDate);
+        }
+    }
+    return static_cast<int>(book->sheets.size());
 }
 
 int addDemoUnitBooks(const QString& reportFolder, const QDate& workDate)

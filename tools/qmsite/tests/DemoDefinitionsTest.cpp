@@ -1,13 +1,21 @@
-// The demo set's voucher template and automatic transfer, run as a new user runs them on a fresh
-// demo site: the vouchers they make pass the audit as they stand, on both engines.
+// The demo set's voucher template, automatic transfer and statistical reports, run as a new user
+// runs them on a fresh demo site: the vouchers they make pass the audit as they stand, and the
+// reports sum the demo's sheets, on both engines.
 
 #include "accounts/AccountProcedures.h"
 #include "core/SignInContext.h"
+#include "core/SiteOptions.h"
 #include "core/UserStamp.h"
+#include "platform/office/Application.h"
+#include "platform/office/Range.h"
 #include "platform/testing/DbTest.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestSite.h"
 #include "platform/ui/FlexGrid.h"
+#include "reports/common/PeriodNames.h"
+#include "reports/common/PeriodTexts.h"
+#include "reports/common/ReportDefStore.h"
+#include "reports/generate/ReportRun.h"
 #include "sumcraft/tests/SumcraftFixture.h"
 #include "tools/qmsite/SiteBuilder.h"
 #include "vouchers/audit/AuditStore.h"
@@ -15,6 +23,7 @@
 #include "vouchers/autovouchers/AutoVoucherEngine.h"
 #include "vouchers/common/VoucherMonth.h"
 #include "vouchers/common/VoucherPickers.h"
+#include "vouchers/formula/FormulaContext.h"
 #include "vouchers/sheet/PingZheng.h"
 #include "vouchers/templates/FillInCalculation.h"
 #include "vouchers/templates/TemplateGrid.h"
@@ -153,6 +162,41 @@ TEST_P(DemoDefinitionsTest, TheDemoAutomaticTransferPassesItsAudit)
                   .toDouble(),
               10000.0);
     EXPECT_EQ(auditFailure(autoNum, made.cerID), QString());
+}
+
+// 台账生成 of the statistical ledger's group 统计报表, as the report window's generate page runs
+// it: the demo's ledger book gives a book of both reports, each summing the demo's audited sheets
+// of the month. Before, the reports had no book ("模板册名<请选择模板册名>不存在").
+TEST_P(DemoDefinitionsTest, TheDemoLedgersReportsSumItsSheets)
+{
+    sumcraft::test::ServerEnvironment server(m_site->settings());
+    QVector<reports::RunReport> list;
+    for (const reports::ReportDefRow& r : reports::ReportDefStore(*gConn).list({3, QStringLiteral("统计报表")}))
+        list.push_back({r.name, r.book});
+    ASSERT_EQ(list.size(), 2);
+    formula::FormulaContext context;
+    context.date = gWorkDate;
+    context.user = gUserName;
+    context.connectionString = setConnectionString();
+    qm::testing::ScriptedDialogs dialogs;
+    office::Application office;
+    reports::ReportRun run(office, context, reports::ReportPaths(core::SiteOptions::load().reportFolder));
+    const QString dateText = reports::periodTexts(gWorkDate).at(1);
+    std::optional<office::Workbook> book = run.run(list, {dateText, {}, false});
+    ASSERT_TRUE(book) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    const auto figures = [&](const QString& report, const QString& range) {
+        return book->worksheet(reports::PeriodNames::sheetName(report, dateText)).range(range).formulas();
+    };
+    // 本月数, 本年累计数 (the demo's year has no earlier sheets), 上年同期数.
+    EXPECT_EQ(figures(QStringLiteral("产值月报"), QStringLiteral("B4:D5")),
+              (QVector<QStringList>{{QStringLiteral("211.75"), QStringLiteral("211.75"), QStringLiteral("200.4")},
+                                    {QStringLiteral("530"), QStringLiteral("530"), QStringLiteral("525")}}));
+    EXPECT_EQ(figures(QStringLiteral("能源消耗月报"), QStringLiteral("B4:D6")),
+              (QVector<QStringList>{{QStringLiteral("21800"), QStringLiteral("21800"), QStringLiteral("21450")},
+                                    {QStringLiteral("15260"), QStringLiteral("15260"), QStringLiteral("15015")},
+                                    {QStringLiteral("1400.5"), QStringLiteral("1400.5"), QStringLiteral("1415.5")}}));
+    book->close();
 }
 
 QM_INSTANTIATE_ENGINES(DemoDefinitionsTest);
