@@ -1,10 +1,8 @@
 #include "assets/register/AssetCardDialog.h"
 
-#include "assets/register/AssetCardStore.h"
-#include "assets/register/AssetCardView.h"
+#include "assets/register/AssetCardFields.h"
 #include "core/SignInContext.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QComboBox>
@@ -36,7 +34,7 @@ AssetCardDialog::AssetCardDialog(const Design& design) : m_openingTab(design.ope
     m_top->addStretch();
     m_top->addWidget(Command1[2]);
     m_top->addWidget(Command1[0]);
-    Card = new AssetCardView(this, design.readOnlyCard);
+    Card = new AssetCardFields(this, AssetCardFields::Use::Viewing, design.readOnlyCard);
 }
 
 AssetCardDialog::~AssetCardDialog() = default;
@@ -60,12 +58,10 @@ void AssetCardDialog::LoadAssetCard(const QString& number)
 {
     if (number.trimmed().isEmpty())
         return;
-    const std::optional<LoadedAssetCard> loaded = AssetCardStore(*gConn).load(number);
+    const std::optional<LoadedAssetCard> loaded = AssetCardFields::load(number, this);
     if (!loaded) {
         m_loaded.reset();
         Command1[2]->setEnabled(false);
-        ui::message(number + QStringLiteral(" 编号不存在！请检查"), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, {}, this);
         return;
     }
     Card->show(*loaded);

@@ -17,7 +17,7 @@ class QTabWidget;
 
 namespace qm::assets {
 
-class AssetCardView;
+class AssetCardFields;
 
 class AssetCardDialog : public QDialog {
     Q_OBJECT
@@ -41,7 +41,7 @@ public:
     QComboBox* GDZCCombo;
     QPushButton* Command1[3];
     QTabWidget* SSTab = nullptr;
-    AssetCardView* Card;
+    AssetCardFields* Card;
 
 protected:
     // The window's own boxes for a card just loaded and shown on the card's pages.

@@ -26,6 +26,7 @@ class QTabWidget;
 namespace qm::assets {
 
 class AllocationFrames;
+class AssetCardFields;
 struct AssetCardEntry;
 
 class FrmGDZCbzdjAdd : public QDialog {
@@ -60,37 +61,38 @@ public:
     QComboBox* GDZCCombo;
     QPushButton* Command1[4];
     QTabWidget* SSTab;
-    QGroupBox* Frame1;
-    QLineEdit* Text1[14];
-    QPushButton* UCCommand1[5];
-    QDateEdit* DTPgjrq;
-    QDateEdit* DTPdjrq;
-    QLineEdit* DengJiYuan;
+    AssetCardFields* Card;
     QComboBox* SYCombo;
     AllocationFrames* Allocation;
-    QGroupBox* Frame3[2];
-    QLineEdit* Text2[12];   // 1 to 3 are the allocation's
-    QDateEdit* DTPkssyrq;
-    QComboBox* ZJCombo;
-    QLabel* Label2_12;
-    QLabel* Label2_17;
-    QCheckBox* Chkpjnxf;
-    QRadioButton* Optzjxx[2];
-    QLabel* Label2_9;
-    QLabel* Label2_13;
+    // The card's boxes under their own names, as the fields built them.
+    QGroupBox* const& Frame1;
+    QLineEdit* const (&Text1)[14];
+    QPushButton* const (&UCCommand1)[5];
+    QDateEdit* const& DTPgjrq;
+    QDateEdit* const& DTPdjrq;
+    QLineEdit* const& DengJiYuan;
+    QGroupBox* const (&Frame3)[2];
+    QLineEdit* const (&Text2)[12];   // 0 and 4 to 11
+    QDateEdit* const& DTPkssyrq;
+    QComboBox* const& ZJCombo;
+    QLabel* const& Label2_12;
+    QLabel* const& Label2_17;
+    QCheckBox* const& Chkpjnxf;
+    QRadioButton* const (&Optzjxx)[2];
+    QLabel* const& Label2_9;
+    QLabel* const& Label2_13;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* basicPage();
+    void connectFields();
     QWidget* depreciationPage();
-    QWidget* entryPage();
     void enterIn(int index);
-    void setDate(QDateEdit& box, const QDate& date);
     void dateEdited(QDateEdit& box, const QDate& before);
     void setAmountText(int index, const QString& text);
     void showPreview(const std::optional<PreviewFigures>& figures, bool bareWhenNone);
+    void rememberDates();
     void showNextNumber();
     void fillFromCard(const LoadedAssetCard& loaded);
 

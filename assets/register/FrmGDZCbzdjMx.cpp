@@ -1,8 +1,7 @@
 #include "assets/register/FrmGDZCbzdjMx.h"
 
 #include "assets/common/DepreciationPreview.h"
-#include "assets/register/AssetCardStore.h"
-#include "assets/register/AssetCardView.h"
+#include "assets/register/AssetCardFields.h"
 #include "assets/register/AssetDisposalStore.h"
 #include "assets/register/AssetHistoryStore.h"
 #include "assets/register/AssetShareListsView.h"
@@ -88,7 +87,7 @@ FrmGDZCbzdjMx::FrmGDZCbzdjMx()
     top->addWidget(Command1[1]);
     top->addWidget(Command1[0]);
 
-    Card = new AssetCardView(this, false);
+    Card = new AssetCardFields(this, AssetCardFields::Use::Viewing);
     QWidget* basic = Card->basicPage();
     Labelzjpzh = ui::named(new QLabel(QStringLiteral("增加凭证号："), basic), QStringLiteral("Labelzjpzh"));
     Labeljspzh = ui::named(new QLabel(QStringLiteral("减少凭证号："), basic), QStringLiteral("Labeljspzh"));
@@ -154,12 +153,9 @@ void FrmGDZCbzdjMx::LoadAssetCard(const QString& number)
 {
     if (number.trimmed().isEmpty())
         return;
-    const std::optional<LoadedAssetCard> loaded = AssetCardStore(*gConn).load(number);
-    if (!loaded) {
-        ui::message(number + QStringLiteral(" 编号不存在！请检查"), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, {}, this);
+    const std::optional<LoadedAssetCard> loaded = AssetCardFields::load(number, this);
+    if (!loaded)
         return;
-    }
     const AssetCard& c = loaded->card;
     Card->show(*loaded);
     Labelzjpzh->setText(QStringLiteral("增加凭证号：") + (c.voucherNumber ? QString::number(*c.voucherNumber) : QString()));
@@ -180,8 +176,7 @@ void FrmGDZCbzdjMx::showPreview(const AssetCard& c)
         {c.cost, c.residual, c.net, static_cast<double>(c.expectedPeriods), static_cast<double>(c.periodsDone), c.method,
          c.basis == 1 ? 1 : 2},
         PreviewGuard::Detail);
-    Card->Label2_9->setText(figures ? QStringLiteral("预计每期折旧：") + figures->amountText() : QString());
-    Card->Label2_13->setText(figures ? QStringLiteral("折旧率：") + figures->rateText() : QString());
+    Card->showEstimate(figures);
 }
 
 void FrmGDZCbzdjMx::showDisposal(const QString& number)

@@ -25,7 +25,7 @@ class FlexGrid;
 
 namespace qm::assets {
 
-class AssetCardView;
+class AssetCardFields;
 class AssetShareListsView;
 
 class FrmGDZCbzdjMx : public QDialog {
@@ -49,7 +49,7 @@ public:
     QComboBox* GDZCCombo;
     QPushButton* Command1[2];
     QTabWidget* SSTab;
-    AssetCardView* Card;
+    AssetCardFields* Card;
     AssetShareListsView* Allocation;
     QLabel* Labelzjpzh;
     QLabel* Labeljspzh;

@@ -2,7 +2,7 @@
 
 #include "assets/common/SaveFailure.h"
 #include "assets/register/AssetCardStore.h"
-#include "assets/register/AssetCardView.h"
+#include "assets/register/AssetCardFields.h"
 #include "assets/register/AssetShareListsView.h"
 #include "assets/register/AssetDisposalStore.h"
 #include "assets/register/CodePickers.h"

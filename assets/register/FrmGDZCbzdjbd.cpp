@@ -3,7 +3,7 @@
 #include "assets/common/SaveFailure.h"
 #include "assets/register/AllocationFrames.h"
 #include "assets/register/AssetCardStore.h"
-#include "assets/register/AssetCardView.h"
+#include "assets/register/AssetCardFields.h"
 #include "assets/register/ValidateAssetCard.h"
 #include "assets/register/AssetChangeStore.h"
 #include "assets/register/CodePickers.h"

@@ -173,6 +173,33 @@ TEST_P(AssetCardFormTest, TheMethodShowsItsOwnBoxesAndEstimate)
     EXPECT_EQ(w.Text2[6]->text(), QStringLiteral("9000"));
 }
 
+// The net value is the cost less the depreciation, or none while either is no amount: never the
+// value of amounts no longer typed.
+TEST_P(AssetCardFormTest, TheNetValueFollowsBothAmounts)
+{
+    FrmGDZCbzdjAdd& w = editor();
+    w.Text2[4]->setText(QStringLiteral("12000"));
+    w.Text2[5]->setText(QStringLiteral("3000"));
+    ASSERT_EQ(w.Text2[6]->text(), QStringLiteral("9000"));
+    const struct {
+        const char* name;
+        const char* cost;
+        const char* accumulated;
+        const char* net;
+    } cases[] = {
+        {"cost no amount", "12000abc", "3000", ""},
+        {"cost typed again", "12000", "3000", "9000"},
+        {"depreciation no amount", "12000", "3x", ""},
+        {"cost too long", "12345678901234567", "3000", ""},
+        {"depreciation typed again", "12000", "2000", "10000"},
+    };
+    for (const auto& c : cases) {
+        w.Text2[4]->setText(QString::fromUtf8(c.cost));
+        w.Text2[5]->setText(QString::fromUtf8(c.accumulated));
+        EXPECT_EQ(w.Text2[6]->text(), QString::fromUtf8(c.net)) << c.name;
+    }
+}
+
 TEST_P(AssetCardFormTest, AddThenEditWithSeveralDepartments)
 {
     FrmGDZCbzdjAdd& w = editor();

@@ -1,6 +1,6 @@
 #include "assets/register/AssetCardStore.h"
 #include "platform/testing/LockedWrites.h"
-#include "assets/register/AssetCardView.h"
+#include "assets/register/AssetCardFields.h"
 #include "assets/register/FrmGDZCbzdjMx.h"
 #include "assets/tests/AssetsFixture.h"
 #include "platform/testing/ScriptedDialogs.h"
