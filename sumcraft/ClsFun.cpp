@@ -70,6 +70,15 @@ void ClsFun::ReleaseReads()
         m_reads->release();
 }
 
+void ClsFun::ReadVouchers(const QList<int>& AutoNums)
+{
+    untrapped([&] {
+        if (m_reads)
+            m_reads->addVouchers(AutoNums);
+        return 0;
+    });
+}
+
 template <class T, class Body> T ClsFun::trapped(const QString& tag, T failure, Body&& body)
 {
     m_lastError.clear();

@@ -70,6 +70,9 @@ public:
     // client that asks a batch ahead and writes nothing meanwhile. OpenCon lets go of them.
     void HoldReads();
     void ReleaseReads();
+    // The held reads take in the lines of vouchers the client wrote since (their AutoNums), so
+    // that a client may go on asking after writing; nothing while not held.
+    void ReadVouchers(const QList<int>& AutoNums);
     // The last trapped failure's log line; empty when the last call succeeded.
     QString LastError() const { return m_lastError; }
 

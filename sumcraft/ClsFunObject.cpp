@@ -201,6 +201,14 @@ void ClsFunObject::ReleaseReads()
     });
 }
 
+void ClsFunObject::ReadVouchers(const QList<int>& AutoNums)
+{
+    serve([&] {
+        m_fun.ReadVouchers(AutoNums);
+        return 0;
+    });
+}
+
 void ClsFunObject::Release()
 {
     if (fromOwner())

@@ -61,6 +61,7 @@ public:
                           QList<bool>& Answered);
     void HoldReads();
     void ReleaseReads();
+    void ReadVouchers(const QList<int>& AutoNums);
     void Release();
 
 private:

@@ -6,6 +6,8 @@
 #include "platform/db/GroupedUnitSums.h"
 #include "platform/db/SqlDialect.h"
 
+#include <QSet>
+
 namespace qm::sumcraft {
 
 namespace {
@@ -63,8 +65,8 @@ db::RowSet HeldReads::query(const QString& sql, const QVariantList& params)
 const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, const QStringList& columns)
 {
     const QString columnsKey = columns.join(QChar(0x1f));
-    const QString key = code + QChar(0x1e) + columnsKey;
-    if (const auto it = m_groups.constFind(key); it != m_groups.cend())
+    QHash<QString, QVector<LineGroup>>& held = m_groups[columnsKey];
+    if (const auto it = held.constFind(code); it != held.cend())
         return *it;
     auto every = m_everyAccount.find(columnsKey);
     if (every == m_everyAccount.end() && (m_manyAccounts || m_singleReads.value(columnsKey) >= kSingleAccountReads)) {
@@ -81,7 +83,31 @@ const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, 
         for (CodedGroup& g : readGroups(columns, code))
             groups.push_back(std::move(g.group));
     }
-    return *m_groups.insert(key, std::move(groups));
+    return *held.insert(code, std::move(groups));
+}
+
+void HeldReads::addVouchers(const QList<int>& autoNums)
+{
+    if (!m_held || autoNums.isEmpty())
+        return;
+    m_rows.clear();
+    QSet<QString> columnSets(m_groups.keyBegin(), m_groups.keyEnd());
+    for (auto it = m_everyAccount.keyBegin(); it != m_everyAccount.keyEnd(); ++it)
+        columnSets.insert(*it);
+    for (const QString& columnsKey : std::as_const(columnSets)) {
+        const QStringList columns = columnsKey.split(QChar(0x1f), Qt::SkipEmptyParts);
+        const auto every = m_everyAccount.find(columnsKey);
+        const auto held = m_groups.find(columnsKey);
+        for (CodedGroup& g : readGroups(columns, std::nullopt, autoNums)) {
+            // Each account held that the line's account is, or is below, adds it up too.
+            if (held != m_groups.end())
+                for (auto account = held->begin(); account != held->end(); ++account)
+                    if (g.code == account.key() || isBelow(g.code, account.key()))
+                        account->push_back(g.group);
+            if (every != m_everyAccount.end())
+                (*every)[g.code].push_back(std::move(g));
+        }
+    }
 }
 
 db::RowSet HeldReads::codeRows(const QString& table, const QStringList& columns, const QString& code, bool andBelow,
@@ -139,7 +165,8 @@ QVector<HeldReads::LineGroup> HeldReads::fromEveryAccount(const EveryAccount& al
     return groups;
 }
 
-QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns, const std::optional<QString>& code)
+QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns, const std::optional<QString>& code,
+                                                     const QList<int>& vouchers)
 {
     const db::Engine engine = m_connection.engine();
     // One grouped pass of the engine's faster way: the months are twelve known values, the
@@ -160,6 +187,8 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
     core::SqlCondition where =
         code ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), *code))
              : core::SqlCondition::always();
+    if (!vouchers.isEmpty())
+        where &= core::SqlCondition::inList(QStringLiteral("g.AutoNum"), QVariantList(vouchers.cbegin(), vouchers.cend()));
     // A line without an item in a column passes no filter on it.
     for (const QString& c : columns)
         where &= {QStringLiteral("d.") + db::quoteIdentifier(engine, c) + QStringLiteral(" IS NOT NULL"), {}};

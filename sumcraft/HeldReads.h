@@ -3,6 +3,7 @@
 #include "platform/db/RowSet.h"
 
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,10 @@ public:
     db::RowSet codeRows(const QString& table, const QStringList& columns, const QString& code, bool andBelow,
                         const QVector<Equal>& equal = {});
 
+    // The lines of vouchers the client wrote since they were read (AutoNums), taken into every
+    // grouped read held; statements are read anew. Nothing while not held.
+    void addVouchers(const QList<int>& autoNums);
+
     // Accounts read one by one before every account's lines are read at once; a batch that
     // names more accounts than that has them read at once from its first.
     static constexpr int kSingleAccountReads = 4;
@@ -73,14 +78,17 @@ private:
     // Every account's groups by one set of columns, by the account's code.
     using EveryAccount = QMap<QString, QVector<CodedGroup>>;
 
-    QVector<CodedGroup> readGroups(const QStringList& columns, const std::optional<QString>& code);
+    // The groups of an account's lines (of every account's, by code, without one), of the
+    // vouchers named only when some are.
+    QVector<CodedGroup> readGroups(const QStringList& columns, const std::optional<QString>& code,
+                                   const QList<int>& vouchers = {});
     QVector<LineGroup> fromEveryAccount(const EveryAccount& all, const QString& code) const;
 
     db::Connection& m_connection;
     bool m_held = false;
     bool m_manyAccounts = false;
     QHash<QString, db::RowSet> m_rows;
-    QHash<QString, QVector<LineGroup>> m_groups;     // by code and columns
+    QHash<QString, QHash<QString, QVector<LineGroup>>> m_groups;  // by columns, by code
     QHash<QString, int> m_singleReads;               // by columns
     QHash<QString, EveryAccount> m_everyAccount;     // by columns
     QHash<QString, QMap<QString, QVector<QVector<QVariant>>>> m_tables;  // by table and columns, by code

@@ -270,4 +270,9 @@ void SumcraftLink::HoldReads()
     answer(m_fun->HoldReads());
 }
 
+void SumcraftLink::ReadVouchers(const QList<int>& AutoNums)
+{
+    answer(m_fun->ReadVouchers(AutoNums));
+}
+
 } // namespace qm::sumcraft

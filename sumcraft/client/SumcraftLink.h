@@ -83,6 +83,8 @@ public:
     QVector<std::optional<double>> Answers(const QVector<FunCall>& calls);
     // The server holds its reads from now until the object ends (see ClsFun::HoldReads).
     void HoldReads();
+    // The held reads take in the lines of these vouchers, written since (see ClsFun::ReadVouchers).
+    void ReadVouchers(const QList<int>& AutoNums);
 
     // The calls answered with a value so far, the batched ones included.
     qint64 callsMade() const { return m_calls; }

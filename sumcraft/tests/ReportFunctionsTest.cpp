@@ -381,6 +381,74 @@ TEST_P(ReportFunctionsTest, GroupedAnswersAreTheOneByOneAnswers)
     }
 }
 
+// Vouchers written while reads are held, taken in by ReadVouchers as each is written: the answers
+// are then those of a fresh object on the books as they now stand, whether the accounts were read
+// alone or all at once; a voucher stays unseen until it is named.
+TEST_P(ReportFunctionsTest, HeldReadsTakeInTheVouchersNamed)
+{
+    QVector<sumcraft::FunCall> calls;
+    for (const sumcraft::FunCall& c : everyKindOfCall())
+        if (c.args.size() == 6 && QList<int>{0, 4, 5, 6, 13}.contains(c.args.at(0).toInt()))
+            calls << c;
+    const auto fresh = [&] {
+        ClsFun fun;
+        fun.OpenCon(conString());
+        QVector<std::optional<double>> out;
+        for (const sumcraft::FunCall& c : calls)
+            out << oneByOne(fun, c);
+        return out;
+    };
+    const QVector<std::optional<double>> unchanged = fresh();
+    ClsFun alone;
+    alone.OpenCon(conString());
+    alone.HoldReads();
+    for (const char* code : {"1001", "1002"})
+        alone.Answers({sumcraft::FunCall::account("JF", 5, QString::fromLatin1(code), kAmount, {}, {}, true)});
+    ClsFun every;
+    every.OpenCon(conString());
+    every.HoldReads();
+    every.Answers(calls);
+    const auto expectAnswers = [&](const QVector<std::optional<double>>& expected) {
+        for (ClsFun* held : {&alone, &every}) {
+            SCOPED_TRACE(held == &alone ? "some accounts read alone" : "every account read at once");
+            const QVector<std::optional<double>> got = held->Answers(calls);
+            ASSERT_EQ(got.size(), expected.size());
+            for (qsizetype i = 0; i < got.size(); ++i)
+                EXPECT_EQ(got.at(i), expected.at(i)) << calls.at(i).key().replace(QChar(0x1f), u'|').toStdString();
+        }
+    };
+
+    const QString voucher = QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (?, ?, ?, ?)");
+    const QString line = QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, DQuantity, "
+                                        "CQuantity, xmhs_ID, DBck_ID, FZ_Dept) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QVariant none;
+    exec(voucher, {7, 3, QDate(2026, 5, 20), 0});
+    exec(line, {7, 1, "1001", 25.5, 0, 2, none, 1, 1, 1});
+    exec(line, {7, 2, "1002-01", 0, 12.25, none, none, 2, none, none});
+    exec(line, {7, 3, "2202", 0, 13.25, none, 1, none, 2, none});
+    alone.ReadVouchers({7});
+    every.ReadVouchers({7});
+    const QVector<std::optional<double>> withSeven = fresh();
+    ASSERT_NE(withSeven, unchanged) << "the voucher moves some answer";
+    {
+        SCOPED_TRACE("voucher 7 named");
+        expectAnswers(withSeven);
+    }
+    exec(voucher, {8, 1, QDate(2026, 6, 2), 1});
+    exec(line, {8, 1, "1001", 1, 0, none, none, none, none, none});
+    exec(line, {8, 2, "2202", 0, 1, none, none, none, none, none});
+    {
+        SCOPED_TRACE("voucher 8 written, not named");
+        expectAnswers(withSeven);
+    }
+    alone.ReadVouchers({8});
+    every.ReadVouchers({8});
+    {
+        SCOPED_TRACE("voucher 8 named");
+        expectAnswers(fresh());
+    }
+}
+
 // Accounts that reach a trillion yuan and beyond, as the books take them: every member answers
 // to the fen.
 TEST_P(ReportFunctionsTest, ATrillionYuan)

@@ -9,6 +9,7 @@
 #include "vouchers/autovouchers/DimensionCombinations.h"
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/formula/Formula.h"
+#include "vouchers/formula/FormulaContext.h"
 #include "vouchers/formula/FormulaTools.h"
 
 #include <optional>
@@ -56,14 +57,7 @@ struct LineValues {
 
 class LineEvaluator {
 public:
-    LineEvaluator(bool includeUnposted, const QDate& date, const QString& connectionString)
-    {
-        m_context.date = date;
-        m_context.user = gUserName;
-        m_context.postedOnly = !includeUnposted;
-        if (!connectionString.isEmpty())
-            m_context.connectionString = connectionString;
-    }
+    explicit LineEvaluator(formula::FormulaContext& context) : m_context(context) {}
     // The report numbers of every line asked of Sumcraft at once, before the lines are evaluated
     // one by one.
     void prefetch(const QVector<ExpandedLine>& lines)
@@ -100,7 +94,7 @@ public:
     }
 
 private:
-    formula::FormulaContext m_context;
+    formula::FormulaContext& m_context;
     std::optional<QString> m_failed;
     std::optional<formula::FormulaError> m_cause;
 };
@@ -128,6 +122,24 @@ VoucherLineDraft draftLine(const ExpandedLine& e, const LineValues& v, const QSt
 }
 
 } // namespace
+
+AutoVoucherEngine::AutoVoucherEngine(db::Connection& connection, AutoVoucherKind kind) : m_connection(connection), m_kind(kind) {}
+
+AutoVoucherEngine::~AutoVoucherEngine() = default;
+
+formula::FormulaContext& AutoVoucherEngine::contextFor(const QDate& date, bool includeUnposted, const QString& connectionString)
+{
+    const QString set = connectionString.isEmpty() ? gZTConnStr : connectionString;
+    if (!m_context || m_context->date != date || m_context->postedOnly == includeUnposted || m_context->connectionString != set
+        || m_context->user != gUserName) {
+        m_context = std::make_unique<formula::FormulaContext>();
+        m_context->date = date;
+        m_context->user = gUserName;
+        m_context->postedOnly = !includeUnposted;
+        m_context->connectionString = set;
+    }
+    return *m_context;
+}
 
 QVector<ExpandedLine> AutoVoucherEngine::expanded(const QString& number)
 {
@@ -170,6 +182,7 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::create(const QString& number, cons
     } catch (const error::Refusal& r) {
         return Outcome{false, r.message(), date, 0};
     } catch (const error::NumberedError& e) {
+        m_context.reset();
         return Outcome{false, QStringLiteral("错误%1:%2").arg(e.number()).arg(e.description()), date, 0};
     }
 }
@@ -184,8 +197,9 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
     }
     const QVector<ExpandedLine> lines = expanded(number);
 
-    // Each definition takes a context of its own, so that it sees the vouchers written before it.
-    LineEvaluator evaluator(includeUnposted, date, connectionString);
+    // The definitions of a run share a context, which takes in each voucher written: a later
+    // definition sees the earlier ones' vouchers without reading the books again.
+    LineEvaluator evaluator(contextFor(date, includeUnposted, connectionString));
     evaluator.prefetch(lines);
     QVector<LineValues> values;
     for (const ExpandedLine& e : lines) {
@@ -198,6 +212,8 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
         values.append(v);
     }
     if (const std::optional<QString> failure = evaluator.failure()) {
+        // The next definition reaches Sumcraft anew.
+        m_context.reset();
         outcome.message = *failure;
         return outcome;
     }
@@ -226,6 +242,12 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
     if (!written.written()) {
         outcome.message = *written.refusal;
         return outcome;
+    }
+    try {
+        m_context->takeVouchers({written.autoNum});
+    } catch (const error::NumberedError&) {
+        // the voucher stands; the next definition reads the books anew
+        m_context.reset();
     }
     outcome.written = true;
     outcome.date = written.cerDate;

@@ -7,8 +7,14 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <memory>
+
 namespace qm::db {
 class Connection;
+}
+
+namespace qm::formula {
+class FormulaContext;
 }
 
 namespace qm::vouchers {
@@ -41,7 +47,12 @@ public:
         int cerID = 0;
     };
 
-    AutoVoucherEngine(db::Connection& connection, AutoVoucherKind kind) : m_connection(connection), m_kind(kind) {}
+    // The definitions one engine creates one after another form a run: they share one Sumcraft
+    // object and its held reads, each seeing the vouchers written before it.
+    AutoVoucherEngine(db::Connection& connection, AutoVoucherKind kind);
+    ~AutoVoucherEngine();
+    AutoVoucherEngine(const AutoVoucherEngine&) = delete;
+    AutoVoucherEngine& operator=(const AutoVoucherEngine&) = delete;
 
     // `includeUnposted`: the formulas count unposted vouchers too. The account set's connection
     // string reaches Sumcraft; empty means the signed-in set's.
@@ -53,8 +64,12 @@ public:
 private:
     Outcome run(const QString& number, const QDate& date, bool includeUnposted, const QString& connectionString);
 
+    // The run's context, made anew when a definition asks for another date, posting choice or set.
+    formula::FormulaContext& contextFor(const QDate& date, bool includeUnposted, const QString& connectionString);
+
     db::Connection& m_connection;
     AutoVoucherKind m_kind;
+    std::unique_ptr<formula::FormulaContext> m_context;
 };
 
 } // namespace qm::vouchers

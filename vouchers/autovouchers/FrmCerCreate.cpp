@@ -215,6 +215,7 @@ void FrmCerCreate::run()
     bool allWritten = true;
     {
         core::WaitCursor wait;
+        AutoVoucherEngine engine(*gConn, gAutoCerKind);
         for (int r = 1; hasDefinitions() && r < Grid->rows(); ++r) {
             if (!marked(r))
                 continue;
@@ -226,7 +227,7 @@ void FrmCerCreate::run()
             ran = true;
             // Every definition is attempted; a date one of them adopts is the next one's date.
             const AutoVoucherEngine::Outcome outcome =
-                AutoVoucherEngine(*gConn, gAutoCerKind).create(Grid->textMatrix(r, 1), CerDate->date(), chJZ->isChecked());
+                engine.create(Grid->textMatrix(r, 1), CerDate->date(), chJZ->isChecked());
             ui::message(outcome.message, outcome.written ? ui::Icon::Question : ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
                         {}, this);
             if (outcome.written) {

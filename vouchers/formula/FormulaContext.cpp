@@ -126,6 +126,15 @@ QString FormulaContext::rememberedText(const QString& key, const std::function<Q
     return value;
 }
 
+void FormulaContext::takeVouchers(const QList<int>& autoNums)
+{
+    m_numbers.clear();
+    if (m_link && !autoNums.isEmpty()) {
+        Waiting waiting(m_sumcraftNanoseconds);
+        m_link->ReadVouchers(autoNums);
+    }
+}
+
 void FormulaContext::prefetch(const std::function<void()>& evaluate)
 {
     m_asked.emplace();

@@ -31,8 +31,8 @@ struct DimensionFilter {
 // dimension filter, the readers of template lines and report cells, and one Sumcraft object on
 // the account set. The object is made at the first report function and holds its reads for the
 // context's life, and the answers of identical calls are reused: a context sees the books as they
-// stood at its first call, so each automatic-voucher definition takes a fresh one to see the
-// vouchers written before it.
+// stood at its first call, and the vouchers its user wrote since once it is told of them
+// (takeVouchers).
 class FormulaContext {
 public:
     using LineReader = std::function<std::optional<double>(const LineReference&)>;
@@ -70,6 +70,10 @@ public:
     // once instead of at each call. A call that failed is not remembered: the evaluation makes it
     // again and meets its failure as it would have. Nothing that evaluate returns or throws counts.
     void prefetch(const std::function<void()>& evaluate);
+
+    // Vouchers written since the first call (their AutoNums) count from now on: the answers
+    // remembered are forgotten and Sumcraft takes their lines into the reads it holds.
+    void takeVouchers(const QList<int>& autoNums);
 
     // The time spent waiting on Sumcraft so far.
     qint64 sumcraftNanoseconds() const { return m_sumcraftNanoseconds; }

@@ -165,6 +165,21 @@ TEST_P(AutoVoucherEngineTest, UnpostedVouchersCountWhenAsked)
     EXPECT_EQ(writtenLines(2), (QStringList{QStringLiteral("1 1001 53/0  "), QStringLiteral("2 2202 0/53  ")}));
 }
 
+// The definitions one engine runs share Sumcraft's held reads: a later one sees the voucher an
+// earlier one wrote on an account both read.
+TEST_P(AutoVoucherEngineTest, ALaterDefinitionOfARunSeesTheEarlierVouchers)
+{
+    define(QStringLiteral("1"), {{"1001", "借", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}, {"2202", "贷", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}});
+    define(QStringLiteral("2"), {{"1002", "借", "QJ(\"1001\", 6, 6, \"借\", \"金额\")"}, {"2202", "贷", "QJ(\"1001\", 6, 6, \"借\", \"金额\")"}});
+    AutoVoucherEngine run(account(), AutoVoucherKind::PeriodEnd);
+    for (const char* number : {"1", "2"}) {
+        const AutoVoucherEngine::Outcome made = run.create(QString::fromLatin1(number), QDate(2026, 6, 25), true, conString());
+        ASSERT_TRUE(made.written) << made.message.toStdString();
+    }
+    EXPECT_EQ(writtenLines(1), (QStringList{QStringLiteral("1 1001 53/0  "), QStringLiteral("2 2202 0/53  ")}));
+    EXPECT_EQ(writtenLines(2), (QStringList{QStringLiteral("1 1002 53/0  "), QStringLiteral("2 2202 0/53  ")}));
+}
+
 TEST_P(AutoVoucherEngineTest, AMarkedLineGivesALineForEachCombination)
 {
     exec(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, Detail, XMHS_ID, FZ_Dept) "
