@@ -12,6 +12,13 @@ core::GridCell journalDate(const QDate& date)
     return core::dateCell(date, ledgerDateText(date));
 }
 
+// A line's amount in the balances' form, to the fen as the balance after it is rounded.
+core::GridCell lineAmount(const std::optional<Figure>& value)
+{
+    return core::numberCell(value ? std::optional(value->to<2>(core::HalfRounding::ToEven)) : std::nullopt,
+                            core::NumberForm::Fixed);
+}
+
 } // namespace
 
 void JournalGrid::buildHeader(ui::FlexGrid& grid)
@@ -43,8 +50,8 @@ core::GridCells JournalGrid::cells(const LedgerRow& row, const QString& directio
                 core::idCell(row.cerId > 0 ? std::optional(row.cerId) : std::nullopt),
                 row.summary,
                 unit,
-                core::numberCell(row.movement.debit, core::NumberForm::Plain),
-                core::numberCell(row.movement.credit, core::NumberForm::Plain),
+                lineAmount(row.movement.debit),
+                lineAmount(row.movement.credit),
                 direction,
                 balance};
     case LedgerRowKind::MonthTotal:

@@ -189,8 +189,10 @@ void frmYHDZDInput::editCurrent()
     }
     dtpRQ->setDate(core::cellDate(Grid->cellValue(row, ReconciliationGrids::BankDate)));
     tYHPH->setText(Grid->textMatrix(row, ReconciliationGrids::BankBill));
-    mDebit->setText(Grid->textMatrix(row, ReconciliationGrids::BankDebit));
-    mCredit->setText(Grid->textMatrix(row, ReconciliationGrids::BankCredit));
+    // The amounts as plain numbers, from the values the row keeps rather than its grouped text.
+    const StatementItem item = ReconciliationGrids::bankItem(*Grid, row);
+    mDebit->setText(item.debit.plainText());
+    mCredit->setText(item.credit.plainText());
     dtpRQ->setEnabled(false);
     enterState(true);
     m_mode = EntryMode::Edit;

@@ -5,6 +5,7 @@
 #include "documents/control/DocumentControlBase.h"
 
 #include "core/FixedProduct.h"
+#include "documents/control/LineNumberCells.h"
 #include "documents/control/DocumentPickers.h"
 #include "documents/goods/GoodsQuery.h"
 #include "platform/ui/CellEditor.h"
@@ -19,13 +20,13 @@ namespace qm::documents {
 
 namespace {
 
-// A typed number as a cell shows it: the value the line took, with exactly its places and kept
+// A typed number as a cell shows it: the value the line took, in its column's one form and kept
 // beside the text, so that the cell shows what is stored (a half to even, as a pasted number); a
 // text that is no number (an emptied cell among them) stays as it is and keeps none.
 template <class T>
 core::GridCell typedNumberCell(const QString& t, T taken)
 {
-    return T::parse(t) ? core::numberCell(taken, core::NumberForm::Fixed) : core::GridCell(t);
+    return T::parse(t) ? lineNumberCell(taken) : core::GridCell(t);
 }
 
 } // namespace
@@ -91,7 +92,7 @@ void DocumentControlBase::commitNumber(int row, LineField field, const QString& 
     }
     // The amount is the product the cell shows, so that the line saved is the line seen.
     line.JinE = core::productOf<core::Money>(line.DJ + line.JCJG, line.SL + line.YK);
-    setCell(row, LineField::JinE, core::numberCell(line.JinE, core::NumberForm::Fixed));
+    setCell(row, LineField::JinE, lineNumberCell(line.JinE));
     refreshTotals(TotalsForm::Cells);
 }
 
@@ -187,12 +188,12 @@ void DocumentControlBase::writeGoodsCells(int row)
     setCell(row, LineField::GuiGe, line.GuiGe);
     setCell(row, LineField::XingHao, line.XingHao);
     setCell(row, LineField::JLdw, line.JLdw);
-    setCell(row, LineField::DJ, core::numberCell(line.DJ, core::NumberForm::Plain));
+    setCell(row, LineField::DJ, lineNumberCell(line.DJ));
     setCell(row, LineField::BeiZhu, line.BeiZhu);
     ButtonCMD->hide();
 }
 
-// Every cell of a row from its line, numbers in plain form.
+// Every cell of a row from its line.
 void DocumentControlBase::writeRowCells(int row)
 {
     const DocumentLine& l = m_lines.at(row);
@@ -200,12 +201,11 @@ void DocumentControlBase::writeRowCells(int row)
     setCell(row, LineField::GuiGe, l.GuiGe);
     setCell(row, LineField::XingHao, l.XingHao);
     setCell(row, LineField::JLdw, l.JLdw);
-    const auto number = [](auto value) { return core::numberCell(value, core::NumberForm::Plain); };
-    setCell(row, LineField::SL, number(l.SL));
-    setCell(row, LineField::YK, number(l.YK));
-    setCell(row, LineField::DJ, number(l.DJ));
-    setCell(row, LineField::JCJG, number(l.JCJG));
-    setCell(row, LineField::JinE, number(l.JinE));
+    setCell(row, LineField::SL, lineNumberCell(l.SL));
+    setCell(row, LineField::YK, lineNumberCell(l.YK));
+    setCell(row, LineField::DJ, lineNumberCell(l.DJ));
+    setCell(row, LineField::JCJG, lineNumberCell(l.JCJG));
+    setCell(row, LineField::JinE, lineNumberCell(l.JinE));
     setCell(row, LineField::BeiZhu, l.BeiZhu);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/SignInContext.h"
 #include "documents/control/DocumentPickers.h"
+#include "documents/control/LineNumberCells.h"
 #include "documents/control/StoredDocumentReader.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/CellEditor.h"
@@ -201,13 +202,12 @@ void DocumentControlBase::showLine(int row, const StoredLine& s)
     }
     m_hjSl += line.SL + line.YK;
     m_hjJe += line.JinE;
-    const auto number = [](auto value) { return core::numberCell(value, core::NumberForm::Plain); };
-    core::GridCells cells = {line.PingZhong, line.GuiGe, line.XingHao, line.JLdw, number(line.SL)};
+    core::GridCells cells = {line.PingZhong, line.GuiGe, line.XingHao, line.JLdw, lineNumberCell(line.SL)};
     if (m_kind.hasGainLoss())
-        cells << number(line.YK) << number(line.DJ) << number(line.JCJG);
+        cells << lineNumberCell(line.YK) << lineNumberCell(line.DJ) << lineNumberCell(line.JCJG);
     else
-        cells << number(line.DJ);
-    cells << number(line.JinE) << line.BeiZhu;
+        cells << lineNumberCell(line.DJ);
+    cells << lineNumberCell(line.JinE) << line.BeiZhu;
     MxGrid->setRows(row + 1);
     core::setRowCells(*MxGrid, row, cells);
     m_lines.append(std::move(line));

@@ -2,6 +2,7 @@
 // records are kept in step.
 
 #include "documents/control/DocumentControlBase.h"
+#include "documents/control/LineNumberCells.h"
 
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/ClipboardText.h"
@@ -208,21 +209,20 @@ void DocumentControlBase::takePastedCell(int row, int col)
         return;
     }
     core::GridCell shown;
-    const auto fixed = core::NumberForm::Fixed;
     switch (field) {
     case LineField::SL:
     case LineField::YK:
         (field == LineField::SL ? line.SL : line.YK) = pastedNumber<core::Quantity>(t);
-        shown = core::numberCell(field == LineField::SL ? line.SL : line.YK, fixed);
+        shown = lineNumberCell(field == LineField::SL ? line.SL : line.YK);
         break;
     case LineField::DJ:
     case LineField::JCJG:
         (field == LineField::DJ ? line.DJ : line.JCJG) = pastedNumber<core::UnitPrice>(t);
-        shown = core::numberCell(field == LineField::DJ ? line.DJ : line.JCJG, fixed);
+        shown = lineNumberCell(field == LineField::DJ ? line.DJ : line.JCJG);
         break;
     default:
         line.JinE = pastedNumber<core::Money>(t);
-        shown = core::numberCell(line.JinE, fixed);
+        shown = lineNumberCell(line.JinE);
         break;
     }
     // An empty pasted cell stays empty: it holds nothing, as an emptied typed cell.

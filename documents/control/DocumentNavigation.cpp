@@ -6,6 +6,7 @@
 #include "core/ColumnLimit.h"
 #include "documents/common/BillTypeRecord.h"
 #include "documents/control/DocumentPickers.h"
+#include "documents/control/LineNumberCells.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
@@ -202,8 +203,8 @@ void DocumentControlBase::ButtonCMD_Click()
         setCell(row, LineField::GuiGe, line.GuiGe);
         setCell(row, LineField::XingHao, line.XingHao);
         setCell(row, LineField::JLdw, line.JLdw);
-        setCell(row, LineField::SL, core::numberCell(line.SL, core::NumberForm::Plain));
-        setCell(row, LineField::DJ, core::numberCell(line.DJ, core::NumberForm::Plain));
+        setCell(row, LineField::SL, lineNumberCell(line.SL));
+        setCell(row, LineField::DJ, lineNumberCell(line.DJ));
         if (chosen)
             refreshTotals(TotalsForm::Cells);
     }

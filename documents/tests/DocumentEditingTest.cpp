@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "core/tests/ColumnForms.h"
 #include "platform/testing/LockedWrites.h"
 #include "documents/goods/GoodsQuery.h"
 #include "documents/tests/DocumentFamily.h"
@@ -275,6 +276,48 @@ TEST_P(DocumentEditingTest, AUserWhoAuditsHisOwnDocumentsFillsTheAuditorBox)
 }
 
 } // namespace
+
+// Each number column of the line grid shows its numbers in one form, on the lines loaded and on
+// the line typed: a price column showed "3850" loaded beside "3900.0000000" typed, an amount "7700"
+// beside "7800.00".
+TEST_P(DocumentEditingTest, EveryNumberColumnShowsItsNumbersInOneForm)
+{
+    using core::NumberForm;
+    using qm::testing::FormedColumn;
+    for (const testing::FamilyKind& k : testing::familyKinds()) {
+        SCOPED_TRACE(k.name);
+        addDocument(k.sales(), 1, k.code, QStringLiteral("XS-1"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ?").arg(k.master),
+                                          {QDate(2024, 3, 2)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, ShuLiang, yingkui, DanJia, JiangChengJG, jine) "
+                           "VALUES (1, 1, '甲', 2, 0, 3850, 0, 7700), (1, 2, '乙', 1.5, -0.5, 0.5, 1.25, 1.25)")
+                .arg(k.child));
+        auto c = k.make();
+        c->setPickers(pickers);
+        c->setMbbianhao(k.code);
+        c->show();
+        c->SetDisplayDanJu(1);
+        ASSERT_TRUE(c->EditDanju(true));
+        c->AddFL(false);
+        const auto col = [&](LineField f) { return k.kind.columnOf(f); };
+        typeInto(*c, 3, col(LineField::SL), QStringLiteral("2"));
+        typeInto(*c, 3, col(LineField::DJ), QStringLiteral("3900"));
+        EXPECT_EQ(grid(*c).textMatrix(3, col(LineField::DJ)), QStringLiteral("3900"));
+        EXPECT_EQ(grid(*c).textMatrix(3, col(LineField::JinE)), QStringLiteral("7800.00"));
+        const ui::FlexGrid& g = grid(*c);
+        EXPECT_TRUE(qm::testing::showsOneForm<3>(g, {"quantity", col(LineField::SL), NumberForm::Fixed}));
+        EXPECT_TRUE(qm::testing::showsOneForm<7>(g, {"price", col(LineField::DJ), NumberForm::Plain}));
+        EXPECT_TRUE(qm::testing::showsOneForm<2>(g, {"amount", col(LineField::JinE), NumberForm::Fixed}));
+        if (k.kind.hasGainLoss()) {
+            EXPECT_TRUE(qm::testing::showsOneForm<3>(g, {"gain or loss", col(LineField::YK), NumberForm::Fixed}));
+            EXPECT_TRUE(qm::testing::showsOneForm<7>(g, {"bonus price", col(LineField::JCJG), NumberForm::Plain}));
+        }
+        c->CancelEdit();
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.child));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.master));
+    }
+}
 
 QM_INSTANTIATE_ENGINES(DocumentEditingTest);
 
