@@ -6,9 +6,9 @@
 // window loads; the commands act on the record shown, and a jump to a record the list lacks reads
 // the list again.
 
+#include "documents/common/DocumentListNavigator.h"
 #include "documents/dialogs/DocumentJumpList.h"
 #include "documents/settlement/AuditListStore.h"
-#include "documents/settlement/DocumentListNavigator.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,84 +1,61 @@
 #include "documents/settlement/SettlementEntryForm.h"
 
 #include "core/DataConnection.h"
-#include "core/DisableCloseButton.h"
+#include "core/DocumentPrint.h"
 #include "core/SignInContext.h"
 #include "documents/common/BillTypeRecord.h"
-#include "documents/common/DocumentRights.h"
-#include "documents/control/DocumentControlBase.h"
 #include "documents/control/DocumentKind.h"
 #include "documents/dialogs/FrmPJInputJump.h"
-#include "documents/settlement/EntryFormFrame.h"
-#include "platform/ui/KeyedToolBar.h"
+#include "documents/dialogs/FrmPJInputPrint.h"
+#include "documents/settlement/SettlementDocument.h"
 #include "platform/ui/WindowRegistry.h"
-
-#include <QAction>
-#include <QEvent>
-#include <QPushButton>
 
 namespace qm::documents {
 
-SettlementEntryForm::SettlementEntryForm(const SettlementEntrySettings& settings)
-    : m_settings(settings)
+template class EntryListForm<SettlementListRow, DocumentControlBase>;
+
+namespace {
+
+EntryFormKind formKind(const SettlementEntrySettings& settings)
 {
-    setObjectName(QString::fromLatin1(settings.className));
-    setWindowTitle(settings.caption);
-    buildToolBar();
-    m_control = settings.makeControl(this);
-    m_control->setObjectName(QStringLiteral("DanJu"));
-    m_control->setHost(this);
-    connect(m_control, &DocumentControlBase::CommandRequest, this,
-            [this](QString& key) { control_CommandRequest(key); });
-    EntryFormFrame::layOut(this, ToolBar, m_control, Label1, MoveCMD, [this](int i) { MoveCMD_Click(i); });
-    for (QPushButton* b : MoveCMD)
-        b->setToolTip(b->text());
-    resize(1000, 680);
+    return {settings.className,
+            settings.caption,
+            QStringLiteral("单据"),
+            BillTypeRecord::masterTable(settings.kind.side),
+            BillTypeRecord::lineTable(settings.kind.side),
+            QStringLiteral("DanJu"),
+            QSize(1000, 680),
+            false,
+            true};
+}
+
+} // namespace
+
+SettlementEntryForm::SettlementEntryForm(const SettlementEntrySettings& settings)
+    : EntryListForm(formKind(settings), settings.makeControl), m_settings(settings)
+{
+    control().setHost(this);
 }
 
 SettlementEntryForm::~SettlementEntryForm() = default;
 
-void SettlementEntryForm::buildToolBar()
-{
-    ToolBar = EntryFormFrame::toolBar(this, [this](const QString& key) { ToolBar_ButtonClick(key); });
-    m_saveButton = ToolBar->button(QStringLiteral("sav"));
-    button("mb")->setVisible(false);
-}
-
-void SettlementEntryForm::Form_Load()
+void SettlementEntryForm::leaveAuditMode()
 {
     gDJAuditMode = false;
-    m_control->setAuditMode(false);
-    core::DisableCloseButton(this);
+    EntryListForm::leaveAuditMode();
 }
 
-void SettlementEntryForm::Form_Activate()
+void SettlementEntryForm::SetDanJuID(const QString& BianhaoID, bool AutoADD)
 {
-    core::DisableCloseButton(this);
-    gMasterTable = BillTypeRecord::masterTable(m_settings.kind.side);
-    gChildTable = BillTypeRecord::lineTable(m_settings.kind.side);
-}
-
-void SettlementEntryForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-    QDialog::changeEvent(event);
-}
-
-void SettlementEntryForm::showEvent(QShowEvent* event)
-{
-    Form_Activate();
-    QDialog::showEvent(event);
-}
-
-QAction* SettlementEntryForm::button(const char* key) const
-{
-    return ToolBar->button(QString::fromLatin1(key));
+    qsizetype digits = 0;
+    while (digits < BianhaoID.size() && BianhaoID[digits].isDigit())
+        ++digits;
+    openAt(AutoADD, BianhaoID.left(digits).toLongLong() == 0, rowOfNumber(BianhaoID.trimmed()));
 }
 
 SettlementContext SettlementEntryForm::context() const
 {
-    return {m_control->Mbbh(), gWorkDate, gUserCode};
+    return {control().Mbbh(), gWorkDate, gUserCode};
 }
 
 SettlementDocumentStore SettlementEntryForm::store() const
@@ -86,180 +63,80 @@ SettlementDocumentStore SettlementEntryForm::store() const
     return SettlementDocumentStore(core::SharedConnection(), m_settings.kind.side);
 }
 
-void SettlementEntryForm::reloadRows()
+QVector<SettlementListRow> SettlementEntryForm::readList(const QString& code)
 {
-    m_rows = store().list(context());
-    m_nav.reset(static_cast<int>(m_rows.size()));
+    return store().list({code, gWorkDate, gUserCode});
 }
 
-int SettlementEntryForm::rowOfNumber(const QString& number) const
+QString SettlementEntryForm::storeNew()
 {
-    if (number.isEmpty())
-        return -1;
-    for (int i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].number == number)
-            return i;
-    return -1;
+    return store().add(SettlementDocument::fromControl(control()), context()).number;
 }
 
-int SettlementEntryForm::rowOfKey(int autoNum) const
+QString SettlementEntryForm::storeEdit(int key, const db::ReadStamp& read)
 {
-    for (int i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].autoNum == autoNum)
-            return i;
-    return -1;
+    return store().edit(key, SettlementDocument::fromControl(control()), context(), read);
 }
 
-void SettlementEntryForm::showRow(std::optional<int> row)
+void SettlementEntryForm::setDateBox(bool enabled)
 {
-    if (!row)
-        return;
-    m_shown = m_rows[*row];
-    display(m_shown->autoNum);
+    control().setTPzdrq(enabled);
 }
 
-// Read before the control reads: a change landing between the two makes a later write refuse.
-void SettlementEntryForm::display(int autoNum)
+void SettlementEntryForm::showInControl(int key)
 {
-    m_shownAsRead = autoNum != 0 ? store().asRead(autoNum) : db::ReadStamp();
-    m_control->SetDisplayDanJu(autoNum);
+    control().SetDisplayDanJu(key);
 }
 
-void SettlementEntryForm::applyNavigation()
+bool SettlementEntryForm::startNew(const QDate& date)
 {
-    for (int i = 0; i < DocumentListNavigator::kButtons; ++i)
-        MoveCMD[i]->setEnabled(m_nav.enabled(static_cast<DocumentListNavigator::Button>(i)));
+    control().AddNewDanju(date);
+    return true;
 }
 
-void SettlementEntryForm::RefreshDJ(const QString& Mbbh)
+bool SettlementEntryForm::setEditing(bool on)
 {
-    m_rows = store().list({Mbbh, gWorkDate, gUserCode});
-    m_nav.reset(static_cast<int>(m_rows.size()));
-    m_shown.reset();
-    if (m_rows.isEmpty()) {
-        display(0);
-    } else {
-        showRow(m_nav.standOn(rowOfNumber(mLastBianHao)));
-        m_nav.setEnabled(DocumentListNavigator::Jump, true);
-    }
-    applyNavigation();
-    setListButtons();
-    m_saveButton->setObjectName(QStringLiteral("sav"));
-    for (QAction* a : {m_saveButton, button("can"), button("adh"), button("deh")})
-        setShown(a, false);
+    return control().EditDanju(on);
 }
 
-void SettlementEntryForm::setListButtons()
+bool SettlementEntryForm::checkEntry()
 {
-    button("del")->setEnabled(!m_rows.isEmpty());
-    button("edi")->setEnabled(!m_rows.isEmpty());
+    return control().Checkdanju();
 }
 
-void SettlementEntryForm::setShown(QAction* action, bool on)
-{
-    action->setVisible(on);
-    action->setEnabled(on);
-}
-
-void SettlementEntryForm::setEntryState(const char* saveKey)
-{
-    button("pri")->setVisible(false);
-    button("Query")->setEnabled(false);
-    for (const char* key : {"add", "del", "edi"})
-        setShown(button(key), false);
-    m_saveButton->setObjectName(QString::fromLatin1(saveKey));
-    for (QAction* a : {m_saveButton, button("can"), button("adh"), button("deh")})
-        setShown(a, true);
-    button("mb")->setEnabled(false);
-    button("clo")->setEnabled(false);
-    m_nav.setAllEnabled(false);
-    applyNavigation();
-}
-
-void SettlementEntryForm::setBrowseStateAfterSave()
-{
-    setShown(button("pri"), true);
-    setShown(button("add"), true);
-    button("del")->setVisible(true);
-    button("edi")->setVisible(true);
-    setListButtons();
-    m_saveButton->setObjectName(QStringLiteral("sav"));
-    for (QAction* a : {m_saveButton, button("can"), button("adh"), button("deh")})
-        setShown(a, false);
-    button("mb")->setEnabled(false);
-    button("Query")->setEnabled(true);
-    button("clo")->setEnabled(true);
-    m_nav.setAllEnabled(true);
-    applyNavigation();
-}
-
-void SettlementEntryForm::MoveCMD_Click(int Index)
-{
-    if (m_rows.isEmpty())
-        return;
-    if (Index == DocumentListNavigator::Jump)
-        jump();
-    else if (Index >= DocumentListNavigator::First && Index <= DocumentListNavigator::Last)
-        showRow(m_nav.move(static_cast<DocumentListNavigator::Button>(Index)));
-    applyNavigation();
-    if (isVisible())
-        m_control->setFocus();
-}
-
-// The chosen document is shown and becomes the one every command acts on. One the list lacks
-// (saved elsewhere since the list was read) has the list read again, so that the list stands on it.
-void SettlementEntryForm::jump()
+std::optional<int> SettlementEntryForm::chooseJump()
 {
     FrmPJInputJump& dialog = ui::form<FrmPJInputJump>();
     dialog.setWindowTitle(m_settings.jumpCaption);
     dialog.Biaoname = m_settings.kind.side;
-    dialog.Mbbh = m_control->Mbbh();
+    dialog.Mbbh = control().Mbbh();
     ui::showModal(dialog);
     const std::optional<core::DocumentKey> chosen = dialog.SelFlag ? dialog.result() : std::nullopt;
     ui::unload<FrmPJInputJump>();
     if (!chosen)
-        return;
-    display(chosen->autoNum);
-    int found = rowOfKey(chosen->autoNum);
-    if (found < 0) {
-        reloadRows();
-        m_nav.setEnabled(DocumentListNavigator::Jump, true);
-        setListButtons();
-        found = rowOfKey(chosen->autoNum);
-    }
-    m_nav.jumpTo(found);
-    m_shown = found >= 0 ? std::optional<SettlementListRow>(m_rows[found]) : store().row(chosen->autoNum);
+        return std::nullopt;
+    return chosen->autoNum;
 }
 
-void SettlementEntryForm::SetDanJuID(const QString& BianhaoID, bool AutoADD)
+void SettlementEntryForm::printShown()
 {
-    if (AutoADD) {
-        ToolBar_ButtonClick(QStringLiteral("add"));
+    if (listed().isEmpty() || !shown()) {
+        warn(QStringLiteral("当前无可打印的单据！"));
         return;
     }
-    qsizetype digits = 0;
-    while (digits < BianhaoID.size() && BianhaoID[digits].isDigit())
-        ++digits;
-    if (BianhaoID.left(digits).toLongLong() == 0) {
-        MoveCMD_Click(DocumentListNavigator::Last);
-        return;
-    }
-    if (m_rows.isEmpty())
-        return;
-    showRow(m_nav.standOn(rowOfNumber(BianhaoID.trimmed())));
-    applyNavigation();
-}
-
-void SettlementEntryForm::control_CommandRequest(QString& FUNC_str)
-{
-    const QAction* target = ToolBar->button(FUNC_str);
-    if (target && target->isVisible() && target->isEnabled())
-        ui::runGuarded(this, [this, key = FUNC_str] { ToolBar_ButtonClick(key); });
-}
-
-bool SettlementEntryForm::locked(const SettlementListRow& row)
-{
-    return DocumentRights::auditedByAnother(row.audited, row.auditor, row.maker);
+    const core::DocumentToPrint document{{m_settings.kind.side, shown()->autoNum, shown()->billType},
+                                         shown()->number, shown()->date, gDocTitle};
+    FrmPJInputPrint& range = ui::form<FrmPJInputPrint>();
+    range.BT = QStringLiteral("票据打印范围");
+    range.Document = document.key;
+    ui::showModal(range);
+    const bool chosen = range.SelOK;
+    const bool allPages = range.allPages();
+    const int first = range.firstPage();
+    const int last = range.lastPage();
+    ui::unload<FrmPJInputPrint>();
+    if (chosen)
+        core::PrintDocuments(document, allPages, first, last);
 }
 
 } // namespace qm::documents

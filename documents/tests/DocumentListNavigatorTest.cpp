@@ -1,4 +1,4 @@
-#include "documents/settlement/DocumentListNavigator.h"
+#include "documents/common/DocumentListNavigator.h"
 
 #include <gtest/gtest.h>
 
