@@ -2,7 +2,6 @@
 
 #include "assets/common/AssetCodes.h"
 #include "core/SignInContext.h"
-#include "platform/db/Connection.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -67,18 +66,24 @@ core::SqlCondition TreeChoice::condition(const QString& qualifier) const
     return {prefix + columnName(column) + QStringLiteral(" = ?"), {value}};
 }
 
-void ClassificationTree::build(QTreeWidget& tree, db::Connection& connection, TreeVariant variant)
+TreeCodes TreeCodes::read(db::Connection& connection)
+{
+    AssetCodes codes(connection);
+    return {codes.entries(AssetCodes::List::Categories), codes.entries(AssetCodes::List::Projects),
+            codes.entries(AssetCodes::List::IncreaseMethods)};
+}
+
+void ClassificationTree::build(QTreeWidget& tree, const TreeCodes& codes, TreeVariant variant)
 {
     tree.hide();
     tree.clear();
     auto* root = new QTreeWidgetItem(&tree, {QStringLiteral("分类")});
     root->setData(0, kKeyRole, QStringLiteral("分类"));
     node(root, kAllRecords, kAllRecords);
-    AssetCodes codes(connection);
-    addBranch(root, QStringLiteral("类别"), AssetColumn::LeiBieID, codes.entries(AssetCodes::List::Categories));
-    addBranch(root, QStringLiteral("项目"), AssetColumn::XiangMu, codes.entries(AssetCodes::List::Projects));
+    addBranch(root, QStringLiteral("类别"), AssetColumn::LeiBieID, codes.categories);
+    addBranch(root, QStringLiteral("项目"), AssetColumn::XiangMu, codes.projects);
     if (variant != TreeVariant::Depreciation)
-        addBranch(root, QStringLiteral("增加方式"), AssetColumn::ZhenJiaFS, codes.entries(AssetCodes::List::IncreaseMethods));
+        addBranch(root, QStringLiteral("增加方式"), AssetColumn::ZhenJiaFS, codes.increaseMethods);
     addBranch(root, QStringLiteral("使用情况"), AssetColumn::ShiYongQK, listed(gSYZT, 0));
     addBranch(root, QStringLiteral("折旧方式"), AssetColumn::ZheJiuFF,
               listed(gZJFF, variant == TreeVariant::Depreciation ? 1 : 0));

@@ -5,6 +5,7 @@
 // row's ID (or the list code), so two rows of one name both have their node. A branch keeps the
 // card column it classifies by, a value node the value.
 
+#include "assets/common/AssetCodes.h"
 #include "core/SqlCondition.h"
 
 #include <QString>
@@ -43,12 +44,21 @@ struct TreeChoice {
     core::SqlCondition condition(const QString& qualifier = {}) const;
 };
 
+// The code lists a tree shows beside the fixed name lists, as the code tables hold them.
+struct TreeCodes {
+    AssetCodes::Entries categories;
+    AssetCodes::Entries projects;
+    AssetCodes::Entries increaseMethods;
+
+    static TreeCodes read(db::Connection& connection);
+};
+
 class ClassificationTree {
 public:
     static const QString kAllRecords;   // "全部记录"
 
-    // Rebuilds `tree` from the code tables and the fixed name lists, every node expanded.
-    static void build(QTreeWidget& tree, db::Connection& connection, TreeVariant variant);
+    // Rebuilds `tree` from the code lists and the fixed name lists, every node expanded.
+    static void build(QTreeWidget& tree, const TreeCodes& codes, TreeVariant variant);
     static TreeChoice choice(const QTreeWidgetItem* item);
     static TreeChoice selected(const QTreeWidget& tree);
     // The node's key: "分类", "全部记录", a branch's text, or the branch's text, "#" and the tag.

@@ -2,6 +2,7 @@
 
 #include "assets/common/AssetCondition.h"
 #include "assets/common/AssetRecordLists.h"
+#include "assets/common/AssetRecordStore.h"
 #include "assets/common/ClassificationTree.h"
 #include "assets/common/FirstOpenDate.h"
 #include "assets/common/PrintGdzcSheet.h"
@@ -170,7 +171,7 @@ void FrmGDZCzhejiu::buildTabs()
 
 void FrmGDZCzhejiu::Form_Load()
 {
-    ClassificationTree::build(*FenleiTree, *gConn, TreeVariant::Depreciation);
+    ClassificationTree::build(*FenleiTree, TreeCodes::read(*gConn), TreeVariant::Depreciation);
     MSGrid->setFormatString(AssetRecordLists::format(RecordKind::Depreciation));
     logGrid->setFormatString(kLogFormat);
     zjGrid->setFormatString(kZjFormat);
@@ -289,8 +290,9 @@ void FrmGDZCzhejiu::Command1_Click(int index)
             ui::message(refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }
-        AssetRecordLists::fill(*MSGrid, *gConn, RecordKind::Depreciation, choice, condition(), Option1[0]->isChecked(),
-                               ProgressBar1);
+        AssetRecordLists::show(*MSGrid, RecordKind::Depreciation,
+                               AssetRecordStore(*gConn).load(RecordKind::Depreciation, choice, condition()),
+                               Option1[0]->isChecked(), ProgressBar1);
         break;
     }
     case 1:

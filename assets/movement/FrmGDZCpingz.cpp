@@ -1,6 +1,7 @@
 #include "assets/movement/FrmGDZCpingz.h"
 
 #include "assets/common/AssetRecordLists.h"
+#include "assets/common/AssetRecordStore.h"
 #include "assets/common/AssetVoucherWriter.h"
 #include "assets/common/LongWorkProgress.h"
 #include "assets/common/ClassificationTree.h"
@@ -166,7 +167,7 @@ void FrmGDZCpingz::Form_Load()
     for (const char16_t* entry : {u"登记日期", u"减少日期", u"变动日期"})
         Combo1->addItem(QString::fromUtf16(entry));
     Combo1->setCurrentIndex(0);
-    ClassificationTree::build(*FenleiTree, *gConn, TreeVariant::Movement);
+    ClassificationTree::build(*FenleiTree, TreeCodes::read(*gConn), TreeVariant::Movement);
     pzGrid->setFormatString(kPzFormat);
     pzGrid->setRows(1);
     MSGrid->setFormatString(AssetRecordLists::format(RecordKind::Increases));
@@ -225,7 +226,7 @@ void FrmGDZCpingz::fill(const AssetCondition& condition)
     const RecordKind record = k == QLatin1String("sub") ? RecordKind::Decreases
                               : k == QLatin1String("bd") ? RecordKind::Changes
                                                          : RecordKind::Increases;
-    AssetRecordLists::fill(*MSGrid, *gConn, record, choice, condition, true, ProgressBar1);
+    AssetRecordLists::show(*MSGrid, record, AssetRecordStore(*gConn).load(record, choice, condition), true, ProgressBar1);
 }
 
 void FrmGDZCpingz::Command1_Click()

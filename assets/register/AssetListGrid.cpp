@@ -1,7 +1,6 @@
 #include "assets/register/AssetListGrid.h"
 
 #include "core/DateText.h"
-#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace qm::assets {
@@ -10,6 +9,8 @@ namespace {
 
 using core::GridCell;
 using core::NumberForm;
+using Table = common::RecordTable<AssetListRow>;
+using Sum = Table::Sum;
 
 GridCell date(const QDate& d)
 {
@@ -21,78 +22,86 @@ GridCell money(const std::optional<core::Money>& value)
     return value ? core::nonZeroCell(*value, NumberForm::Fixed) : GridCell();
 }
 
+// A text column at its designed width.
+Table::Column text(const char16_t* heading, QString AssetListRow::*field)
+{
+    return {QString::fromUtf16(heading), [field](const AssetListRow& r) { return GridCell(r.*field); }, Sum::None, false};
+}
+
+Table::Column day(const char16_t* heading, QDate AssetListRow::*field)
+{
+    return {QString::fromUtf16(heading), [field](const AssetListRow& r) { return date(r.*field); }};
+}
+
+Table::Column amount(const char16_t* heading, std::optional<core::Money> AssetListRow::*field)
+{
+    return {QString::fromUtf16(heading), [field](const AssetListRow& r) { return money(r.*field); }, Sum::Amount};
+}
+
 } // namespace
 
 const QString AssetListGrid::kTotal = QStringLiteral("合计");
 
+const common::RecordTable<AssetListRow>& AssetListGrid::table()
+{
+    static const Table kTable(
+        {
+            {QStringLiteral("编  号    "), [](const AssetListRow& r) { return GridCell(r.number); }},
+            text(u"<类  别    ", &AssetListRow::category),
+            text(u"<名     称          ", &AssetListRow::name),
+            text(u"<规    格        ", &AssetListRow::spec),
+            text(u"<生产厂家        ", &AssetListRow::maker),
+            text(u"计量单位", &AssetListRow::unit),
+            {QStringLiteral("数量 "),
+             [](const AssetListRow& r) {
+                 return r.quantity ? core::numberCell(*r.quantity, NumberForm::Plain) : GridCell();
+             },
+             Sum::Quantity},
+            text(u"<用  途  ", &AssetListRow::use),
+            text(u"项  目    ", &AssetListRow::project),
+            day(u"购建日期  ", &AssetListRow::purchased),
+            text(u"<存放地点    ", &AssetListRow::location),
+            text(u"增加方式  ", &AssetListRow::increaseMethod),
+            text(u"登记员  ", &AssetListRow::registrar),
+            day(u"登记日期  ", &AssetListRow::registered),
+            text(u"使用情况  ", &AssetListRow::useState),
+            text(u"折旧方法  ", &AssetListRow::method),
+            amount(u"原    值  ", &AssetListRow::cost),
+            amount(u"累计折旧  ", &AssetListRow::accumulated),
+            {QStringLiteral("已折期数"),
+             [](const AssetListRow& r) {
+                 return r.periodsDone && *r.periodsDone != 0 ? GridCell(QString::number(*r.periodsDone), *r.periodsDone)
+                                                             : GridCell();
+             }},
+            amount(u"净    值   ", &AssetListRow::net),
+            amount(u"净残值  ", &AssetListRow::residual),
+            day(u"开始使用日期  ", &AssetListRow::startedUse),
+            day(u"折旧日期  ", &AssetListRow::depreciatedTo),
+            text(u"<备  注    ", &AssetListRow::remark),
+            day(u"凭证日期  ", &AssetListRow::voucherDate),
+            text(u"记帐员  ", &AssetListRow::bookkeeper),
+            {QStringLiteral("凭证号"), [](const AssetListRow& r) { return core::idCell(r.voucherNumber); }},
+        },
+        kTotal);
+    return kTable;
+}
+
 QString AssetListGrid::format()
 {
-    return QStringLiteral("编  号    |<类  别    |<名     称          |<规    格        |<生产厂家        |")
-           + QStringLiteral("计量单位|数量 |<用  途  |项  目    |购建日期  |<存放地点    |")
-           + QStringLiteral("增加方式  |登记员  |登记日期  |使用情况  |折旧方法  |原    值  |")
-           + QStringLiteral("累计折旧  |已折期数|净    值   |净残值  |开始使用日期  |折旧日期  |<备  注    |凭证日期  |记帐员  |凭证号");
+    return table().format();
 }
 
 void AssetListGrid::reset(ui::FlexGrid& grid)
 {
-    grid.setRows(1);
-    grid.setFixedRows(1);
-    grid.setCols(ColumnCount);
-    grid.setFormatString(format());
-}
-
-core::GridCells AssetListGrid::cells(const AssetListRow& r)
-{
-    GridCell periods;
-    if (r.periodsDone && *r.periodsDone != 0)
-        periods = {QString::number(*r.periodsDone), *r.periodsDone};
-    return {r.number, r.category, r.name, r.spec, r.maker, r.unit,
-            r.quantity ? core::numberCell(*r.quantity, NumberForm::Plain) : GridCell(),
-            r.use, r.project, date(r.purchased), r.location, r.increaseMethod, r.registrar, date(r.registered),
-            r.useState, r.method, money(r.cost), money(r.accumulated), periods, money(r.net), money(r.residual),
-            date(r.startedUse), date(r.depreciatedTo), r.remark, date(r.voucherDate), r.bookkeeper,
-            core::idCell(r.voucherNumber)};
-}
-
-core::GridCells AssetListGrid::totals(const QVector<AssetListRow>& rows)
-{
-    core::Quantity quantity;
-    core::Money cost, accumulated, net, residual;
-    for (const AssetListRow& r : rows) {
-        quantity += r.quantity.value_or(core::Quantity());
-        cost += r.cost.value_or(core::Money());
-        accumulated += r.accumulated.value_or(core::Money());
-        net += r.net.value_or(core::Money());
-        residual += r.residual.value_or(core::Money());
-    }
-    core::GridCells out(ColumnCount);
-    out[Number] = kTotal;
-    out[Quantity] = core::numberCell(quantity, NumberForm::Plain);
-    out[Cost] = core::numberCell(cost, NumberForm::Fixed);
-    out[Accumulated] = core::numberCell(accumulated, NumberForm::Fixed);
-    out[Net] = core::numberCell(net, NumberForm::Fixed);
-    out[Residual] = core::numberCell(residual, NumberForm::Fixed);
-    return out;
+    table().reset(grid);
 }
 
 void AssetListGrid::fill(ui::FlexGrid& grid, const QVector<AssetListRow>& rows, const std::function<void(int)>& progress)
 {
-    grid.setRedraw(false);
-    for (int i = 0; i < rows.size(); ++i) {
-        grid.setRows(grid.rows() + 1);
-        core::setRowCells(grid, grid.rows() - 1, cells(rows.at(i)));
+    table().append(grid, rows, true, [&progress](int done, int) {
         if (progress)
-            progress(i + 1);
-    }
-    if (rows.size() >= 2) {
-        grid.setRows(grid.rows() + 1);
-        core::setRowCells(grid, grid.rows() - 1, totals(rows));
-    }
-    // Numbers, amounts and dates show whole, the totals' sums included; the texts keep the
-    // designed widths.
-    ui::widenToFit(grid, {Number, Quantity, Purchased, Registered, Cost, Accumulated, Periods, Net, Residual,
-                          StartedUse, DepreciatedTo, VoucherDate, VoucherNumber});
-    grid.setRedraw(true);
+            progress(done);
+    });
 }
 
 bool AssetListGrid::isCardRow(const ui::FlexGrid& grid, int row)

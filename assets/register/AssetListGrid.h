@@ -5,7 +5,7 @@
 // 净残值 taken exactly. Amounts keep their values beside their texts for print and export.
 
 #include "assets/register/AssetListStore.h"
-#include "core/GridCells.h"
+#include "common/lists/RecordTable.h"
 
 #include <functional>
 
@@ -24,11 +24,12 @@ public:
     };
     static const QString kTotal;   // "合计"
 
+    // The list's columns: numbers, amounts and dates shown whole, the texts at their designed
+    // widths.
+    static const common::RecordTable<AssetListRow>& table();
     static QString format();
     // The grid cut back to its heading row.
     static void reset(ui::FlexGrid& grid);
-    static core::GridCells cells(const AssetListRow& row);
-    static core::GridCells totals(const QVector<AssetListRow>& rows);
     // Appends the rows and, for two or more, the totals; `progress` hears each row added.
     static void fill(ui::FlexGrid& grid, const QVector<AssetListRow>& rows,
                      const std::function<void(int)>& progress = {});

@@ -88,7 +88,7 @@ void FrmGDZCbzdj::Form_Load()
 
 void FrmGDZCbzdj::LoadFilterTree()
 {
-    ClassificationTree::build(*FenleiTree, *gConn, TreeVariant::Register);
+    ClassificationTree::build(*FenleiTree, TreeCodes::read(*gConn), TreeVariant::Register);
 }
 
 void FrmGDZCbzdj::FenleiTree_Click()

@@ -85,12 +85,12 @@ protected:
 TEST_P(AssetListTest, TreeVariantsKeepEveryRowByItsId)
 {
     QTreeWidget tree;
-    ClassificationTree::build(tree, db(), TreeVariant::Register);
+    ClassificationTree::build(tree, TreeCodes::read(db()), TreeVariant::Register);
     EXPECT_EQ(children(tree, QStringLiteral("分类")),
               (QStringList{QStringLiteral("全部记录"), QStringLiteral("使用情况"), QStringLiteral("折旧方式")}));
 
     addCategories();
-    ClassificationTree::build(tree, db(), TreeVariant::Register);
+    ClassificationTree::build(tree, TreeCodes::read(db()), TreeVariant::Register);
     EXPECT_EQ(children(tree, QStringLiteral("分类")),
               (QStringList{QStringLiteral("全部记录"), QStringLiteral("类别"), QStringLiteral("项目"), QStringLiteral("增加方式"),
                            QStringLiteral("使用情况"), QStringLiteral("折旧方式")}));
@@ -104,12 +104,12 @@ TEST_P(AssetListTest, TreeVariantsKeepEveryRowByItsId)
     EXPECT_EQ(ClassificationTree::choice(ClassificationTree::find(tree, QStringLiteral("全部记录"))).kind, TreeChoice::All);
     EXPECT_EQ(ClassificationTree::choice(nullptr).kind, TreeChoice::None);
 
-    ClassificationTree::build(tree, db(), TreeVariant::Depreciation);
+    ClassificationTree::build(tree, TreeCodes::read(db()), TreeVariant::Depreciation);
     EXPECT_EQ(ClassificationTree::find(tree, QStringLiteral("增加方式")), nullptr);
     EXPECT_EQ(children(tree, QStringLiteral("折旧方式")),
               (QStringList{QStringLiteral("平均年限法"), QStringLiteral("工作量法"), QStringLiteral("双倍余额递减法"),
                            QStringLiteral("年数总和法")}));
-    ClassificationTree::build(tree, db(), TreeVariant::Movement);
+    ClassificationTree::build(tree, TreeCodes::read(db()), TreeVariant::Movement);
     EXPECT_NE(ClassificationTree::find(tree, QStringLiteral("增加方式")), nullptr);
     EXPECT_EQ(children(tree, QStringLiteral("折旧方式")).first(), QStringLiteral("不计提折旧"));
 }

@@ -29,7 +29,7 @@ protected:
     TreeChoice all() const { return {TreeChoice::All}; }
     ui::FlexGrid& fill(RecordKind kind, const TreeChoice& choice, const AssetCondition& condition = {}, bool totals = true)
     {
-        AssetRecordLists::fill(grid, db(), kind, choice, condition, totals, &bar);
+        AssetRecordLists::show(grid, kind, AssetRecordStore(db()).load(kind, choice, condition), totals, &bar);
         return grid;
     }
     QStringList column(int col) const
@@ -133,6 +133,19 @@ TEST_P(AssetRecordListsTest, ProgressShowsAboveAHundredRows)
         EXPECT_EQ(bar.maximum(), n == 100 ? 100 : 101);
         EXPECT_FALSE(bar.isVisible());
     }
+}
+
+// The voucher windows list the newest card first as the asset list does: by number, not by text.
+TEST_P(AssetRecordListsTest, TheNewestCardLeadsByNumberNotByText)
+{
+    const QString first = addCard(1, QStringLiteral("100"));
+    for (const char* table : {"GDZCDJB", "GDZCsybm", "GDZChskm"})
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET BianHao = '99999999' WHERE BianHao = ?").arg(QString::fromLatin1(table)), {first});
+    const QString next = addCard(2, QStringLiteral("200"));
+    ASSERT_EQ(next, QStringLiteral("100000000"));
+    fill(RecordKind::Increases, all());
+    EXPECT_EQ(column(0), (QStringList{next, QStringLiteral("99999999"), QStringLiteral("合计")}));
+    EXPECT_EQ(grid.textMatrix(3, 16), QStringLiteral("300.00"));
 }
 
 QM_INSTANTIATE_ENGINES(AssetRecordListsTest);
