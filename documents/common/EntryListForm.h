@@ -4,6 +4,7 @@
 // row its store reads, `Control` the control that shows and enters one record. The form lists
 // the records of the control's template that the user may change, walks them with five buttons,
 // and adds, edits, saves, cancels and deletes them from its toolbar.
+//
 // Every command acts on the record shown, whose key the form keeps; the list only positions the
 // navigation. What the form read when it showed a record is what an edit or a delete expects:
 // a change saved elsewhere since makes the write refuse. The family supplies its store calls and
