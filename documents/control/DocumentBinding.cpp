@@ -41,21 +41,6 @@ void lookUnused(QLineEdit* box)
 
 } // namespace
 
-QString DocumentControlBase::Mbbh() const
-{
-    return tMbBh->text();
-}
-
-void DocumentControlBase::setMbbianhao(const QString& MBH)
-{
-    tMbBh->setText(MBH);   // textChanged binds when the text changes
-}
-
-void DocumentControlBase::setComMB(bool enabled)
-{
-    UComMB->setEnabled(enabled);
-}
-
 void DocumentControlBase::setTPzdrq(bool enabled)
 {
     DTPzdrq->setEnabled(enabled);
@@ -76,16 +61,13 @@ void DocumentControlBase::bindTemplate()
         else
             ui::message(DocumentLayout::capacityRefusal(code, m_kind.slotCount), ui::Icon::Exclamation);
     }
-    LblPiaojuH->clear();
-    if (m_audit) {
-        LblpzBT->setText(tMbMc->text() + QStringLiteral("(审核)"));
-        UComMB->hide();
-        DTPzdrq->setEnabled(false);
-        return;
-    }
+    finishBinding(code, tMbMc->text());
+}
+
+void DocumentControlBase::refreshHost(const QString& code)
+{
     if (m_host)
         m_host->RefreshDJ(code);
-    LblpzBT->setText(tMbMc->text());
 }
 
 void DocumentControlBase::applyLayout(const DocumentLayout& layout)
@@ -142,7 +124,7 @@ void DocumentControlBase::layBank(const DocumentLayout& l)
     lookInUse(TxtFZHS_YH, t.pzyhkm);
     lookInUse(TxtFZHS_Yhmc, t.pzyhkm);
     if (m_yhkm)
-        addDimensionRow(*PJHSGrid, QStringLiteral("银行科目"), QStringLiteral("Category"));
+        addGroupingRow(*PJHSGrid, QStringLiteral("银行科目"), QStringLiteral("Category"));
     m_yhkmId.clear();
     m_yhkmmc.clear();
     t.pzyhkm_ID.clear();
@@ -158,7 +140,7 @@ void DocumentControlBase::layProject(const DocumentLayout& l)
     m_xmhs = l.project == Placement::Header;
     t.PZxmhs = l.project == Placement::Lines;
     if (m_xmhs)
-        addDimensionRow(*PJHSGrid, QStringLiteral("项目核算"), QStringLiteral("XMHS_ID"));
+        addGroupingRow(*PJHSGrid, QStringLiteral("项目核算"), QStringLiteral("XMHS_ID"));
     lookInUse(TxtFZHS_XM, t.PZxmhs);
     m_item = 0;
     m_xmhsmc.clear();
@@ -175,11 +157,11 @@ void DocumentControlBase::layDimensions(const DocumentLayout& l)
     m_cCount = static_cast<int>(l.lineDimensions.size());
     for (int i = 0; i < m_pCount; ++i) {
         m_header[i + 1] = {true, l.headerDimensions[i].table, l.headerDimensions[i].name, 0, {}};
-        addDimensionRow(*PJHSGrid, l.headerDimensions[i].name, l.headerDimensions[i].table);
+        addGroupingRow(*PJHSGrid, l.headerDimensions[i].name, l.headerDimensions[i].table);
     }
     for (int j = 0; j < m_cCount; ++j) {
         t.dims[j + 1] = {true, l.lineDimensions[j].table, l.lineDimensions[j].name, 0, {}};
-        addDimensionRow(*FZHSGrid, l.lineDimensions[j].name, l.lineDimensions[j].table);
+        addGroupingRow(*FZHSGrid, l.lineDimensions[j].name, l.lineDimensions[j].table);
     }
 }
 

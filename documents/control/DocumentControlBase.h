@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/widgets/EntryControl.h"
 #include "core/GridCells.h"
 #include "core/Money.h"
 #include "documents/control/DocumentKind.h"
@@ -9,24 +10,17 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
-#include <QWidget>
 
 #include <array>
 #include <memory>
 
 class QAction;
-class QDateEdit;
 class QGridLayout;
 class QHBoxLayout;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-
-namespace qm::db {
-class Connection;
-}
 
 namespace qm::ui {
 class CellEditor;
@@ -46,20 +40,14 @@ struct StoredLine;
 // drives entry and reads the document back through the members below; the control writes no
 // table. The kinds of document (sales and purchase bills, receipts, payments) differ only by
 // their DocumentKind.
-class DocumentControlBase : public QWidget {
+class DocumentControlBase : public common::EntryControl {
     Q_OBJECT
 public:
     ~DocumentControlBase() override;
 
     // The host of entry mode, asked to list a template's documents after each binding (not owned).
     void setHost(DocumentHost* host) { m_host = host; }
-    // Audit mode: the title carries "(审核)", the template button is hidden, the date locked and
-    // the host is never asked to refresh. Each host sets its own.
-    void setAuditMode(bool audit) { m_audit = audit; }
-    bool auditMode() const { return m_audit; }
     void setPickers(DocumentPickers& pickers) { m_pickers = &pickers; }
-    // The account set's connection; the shared one by default.
-    void setConnection(db::Connection& connection) { m_connection = &connection; }
     const DocumentKind& kind() const { return m_kind; }
 
     // The public members. Line numbers count from 1 (0 is the template row); a line outside
@@ -73,7 +61,6 @@ public:
     bool EditDanju(bool Ena);
     // Whether the document may be saved; otherwise one box tells the first reason.
     bool Checkdanju();
-    void CancelEdit();
     // Adds an empty line: at the current line (true) or after the last one.
     void AddFL(bool isDZY = true);
     // Deletes the current line, asking first when `isTS`.
@@ -102,8 +89,6 @@ public:
     int C_FZHSID(int RowID, int Index) const { return m_lines.dim(RowID, Index).id; }
     QDate DanjuDate() const;
     void setDanjuDate(const QDate& New_DanjuRQ);
-    QString ZhiDanRen() const;
-    QString SHR() const;
     int DetailCount() const { return m_lines.count(); }
     QString PingZhong(int RowID) const { return m_lines.at(RowID).PingZhong; }
     QString GuiGe(int RowID) const { return m_lines.at(RowID).GuiGe; }
@@ -127,24 +112,14 @@ public:
     bool pzyhkm() const { return m_lines.templateRow().pzyhkm; }
     QString pzyhkm_ID(int RowID) const { return m_lines.at(RowID).pzyhkm_ID; }
     QString pzYHkm_mc(int RowID) const { return m_lines.at(RowID).pzYHkm_mc; }
-    QString Mbbh() const;
-    void setMbbianhao(const QString& MBH);
-    void setComMB(bool enabled);
     void setTPzdrq(bool enabled);
-    // The first row from 1 whose cell in column `Col` holds exactly `Finstr`; 0 when none.
-    static int GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col);
-    // A dimension grid cleared to its heading row and one empty row; a dimension's row added to it,
-    // into the empty row first. The audited-document viewer shares them.
+    // A dimension grid cleared to its heading row and one empty row, its columns the given shares
+    // of its width. The audited-document viewer shares it.
     static void initDimensionGrid(ui::FlexGrid& grid, const QStringList& headings, const std::array<double, 3>& widths);
-    static void addDimensionRow(ui::FlexGrid& grid, const QString& name, const QString& table);
-
-    // The control's font, kept with the host's window under "Font".
-    void readProperties(const QVariantMap& stored);
-    void writeProperties(QVariantMap& stored) const;
 
     // Event handlers, under the names the control's routines have always had.
     void UComMB_Click();
-    void FunctionKey(int& KeyCode, int Shift);
+    void FunctionKey(int& KeyCode, int Shift) { raiseCommandKey(KeyCode, Shift); }
     void PJ_CKMC_DblClick();
     void PJ_wldw_DblClick();
     void PJHSGrid_DblClick();
@@ -164,14 +139,10 @@ public:
     void Text1_KeyDown(int& KeyCode, int Shift);
     void Text1_KeyPress(int& KeyAscii);
     // 0 moves the current line up, 1 down.
-    void FLMove_Click(int Index);
+    void FLMove_Click(int Index) override;
     void copy_Click();
     void cut_Click();
     void paste_Click();
-
-signals:
-    // Alt with a command letter: the key of the host's toolbar command.
-    void CommandRequest(QString& FUNC_str);
 
 protected:
     DocumentControlBase(const DocumentKind& kind, QWidget* parent);
@@ -185,12 +156,12 @@ private:
     ui::FlexGrid* buildLineGrid();
     QHBoxLayout* buildTotals();
     QGridLayout* buildLinePanel();
-    QHBoxLayout* buildPeople();
     void connectEvents();
     void UserControl_Initialize();
 
     // Binding (DocumentBinding.cpp).
-    void bindTemplate();
+    void bindTemplate() override;
+    void refreshHost(const QString& code) override;
     void applyLayout(const DocumentLayout& layout);
     void layBasis(const DocumentLayout& l);
     void layQuantity(const DocumentLayout& l);
@@ -205,6 +176,7 @@ private:
     void showLine(int row, const StoredLine& stored);
     void showLineBoxes(int row);
     void setGridName(ui::FlexGrid& grid, const QString& name, const QString& item);
+    void stopEntry() override;
 
     // Cell editing (DocumentCellCommit.cpp).
     void limitEditorToColumn(LineField field);
@@ -234,7 +206,6 @@ private:
     void askHeaderPickers();
     void askLinePickers(bool withWarehouse);
     bool askGridRow(ui::FlexGrid& grid, const QString& name, void (DocumentControlBase::*picker)());
-    QString userStamp() const;
 
     // Lines (DocumentLineOperations.cpp).
     void exchangeLines(int a, int b);
@@ -242,7 +213,6 @@ private:
 
     const LineDimension& headerSlot(int index) const;
     DocumentPickers& pickers() const;
-    db::Connection& connection() const;
     DocumentLine* currentLine();
 
     const DocumentKind& m_kind;
@@ -250,8 +220,6 @@ private:
     QVector<LineDimension> m_header;   // header dimension slots, 0 unused
     DocumentHost* m_host = nullptr;
     DocumentPickers* m_pickers = nullptr;
-    db::Connection* m_connection = nullptr;
-    bool m_audit = false;
     bool EditFlag = false;
     QString m_boundCode;
     int m_autoNum = 0;         // the stored document shown; 0 for none
@@ -278,13 +246,7 @@ private:
     int m_pCount = 0;
     int m_cCount = 0;
 
-    QLabel* LblpzBT = nullptr;
-    QLineEdit* tMbBh = nullptr;
     QLineEdit* tMbMc = nullptr;
-    QToolButton* UComMB = nullptr;
-    QLineEdit* LblPiaojuH = nullptr;
-    QDateEdit* DTPzdrq = nullptr;
-    std::array<QLineEdit*, 3> txtRY{};
     QLineEdit* TxtHjSL = nullptr;
     QLineEdit* TxtHjJE = nullptr;
     QLineEdit* PJ_wldw = nullptr;
@@ -307,7 +269,6 @@ private:
     ui::FlexGrid* FZHSGrid = nullptr;
     QLineEdit* Text1 = nullptr;
     QToolButton* ButtonCMD = nullptr;
-    std::array<QToolButton*, 2> FLMove{};
     std::unique_ptr<ui::CellEditor> m_editor;
 };
 

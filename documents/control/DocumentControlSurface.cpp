@@ -6,13 +6,10 @@
 #include "core/SignInContext.h"
 #include "documents/control/DocumentPickers.h"
 #include "platform/ui/CellEditor.h"
-#include "platform/ui/CommandKeys.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/VirtualKey.h"
 
 #include <QDateEdit>
 #include <QFont>
@@ -23,7 +20,6 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,38 +28,8 @@
 
 namespace qm::documents {
 
-namespace {
-
-template <class W>
-W* docPart(QWidget* parent, const QString& name)
-{
-    return ui::named(new W(parent), name);
-}
-
-QLabel* docLabel(QWidget* parent, const QString& name, const QString& caption)
-{
-    QLabel* l = docPart<QLabel>(parent, name);
-    l->setText(caption);
-    return l;
-}
-
-// Every box of the surface is read-only: the user types only into the line grid's editor.
-QLineEdit* docBox(QWidget* parent, const QString& name)
-{
-    QLineEdit* box = docPart<QLineEdit>(parent, name);
-    box->setReadOnly(true);
-    return box;
-}
-
-QString docIndexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-} // namespace
-
 DocumentControlBase::DocumentControlBase(const DocumentKind& kind, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_lines(kind.slotCount), m_header(kind.slotCount + 1)
+    : EntryControl(parent), m_kind(kind), m_lines(kind.slotCount), m_header(kind.slotCount + 1)
 {
     buildSurface();
     connectEvents();
@@ -82,76 +48,69 @@ void DocumentControlBase::buildSurface()
     sheet->addWidget(buildLineGrid(), 1);
     sheet->addLayout(buildTotals());
     sheet->addLayout(buildLinePanel());
-    sheet->addLayout(buildPeople());
+    sheet->addWidget(buildPeople());
     resize(ui::twips(13245), ui::twips(8400));
     sheet->activate();
 }
 
 QGridLayout* DocumentControlBase::buildHead()
 {
-    LblpzBT = docLabel(this, QStringLiteral("LblpzBT"), m_kind.title);
-    LblpzBT->setFont(ui::documentedFont(QStringLiteral("黑体"), 18));
-    tMbBh = docBox(this, QStringLiteral("tMbBh"));
-    tMbBh->setText(QStringLiteral("未选模板..."));
-    tMbMc = docBox(this, QStringLiteral("tMbMc"));
-    UComMB = docPart<QToolButton>(this, QStringLiteral("UComMB"));
-    UComMB->setText(QStringLiteral("…"));
-    LblPiaojuH = docBox(this, QStringLiteral("LblPiaojuH"));
-    DTPzdrq = docPart<QDateEdit>(this, QStringLiteral("DTPzdrq"));
-    DTPzdrq->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    DTPzdrq->setCalendarPopup(true);
+    makeTitle(this, m_kind.title);
+    makeTemplateBox(this);
+    tMbMc = entryBox(this, QStringLiteral("tMbMc"));
+    makeNumberAndDate(this);
 
     auto* head = new QGridLayout;
     head->addWidget(LblpzBT, 0, 0, 1, 6, Qt::AlignCenter);
-    head->addWidget(docLabel(this, QStringLiteral("lblMbBh"), QStringLiteral("模板编号:")), 1, 0);
+    head->addWidget(entryLabel(this, QStringLiteral("lblMbBh"), QStringLiteral("模板编号:")), 1, 0);
     head->addWidget(tMbBh, 1, 1);
     head->addWidget(UComMB, 1, 2);
-    head->addWidget(docLabel(this, QStringLiteral("lblMbMc"), QStringLiteral("模板名称:")), 1, 3);
+    head->addWidget(entryLabel(this, QStringLiteral("lblMbMc"), QStringLiteral("模板名称:")), 1, 3);
     head->addWidget(tMbMc, 1, 4, 1, 2);
-    head->addWidget(docLabel(this, QStringLiteral("lblBH"), QStringLiteral("编    号:")), 2, 0);
+    head->addWidget(entryLabel(this, QStringLiteral("lblBH"), QStringLiteral("编    号:")), 2, 0);
     head->addWidget(LblPiaojuH, 2, 1, 1, 2);
-    head->addWidget(docLabel(this, QStringLiteral("lblRQ"), QStringLiteral("制单日期:")), 2, 3);
+    head->addWidget(entryLabel(this, QStringLiteral("lblRQ"), QStringLiteral("制单日期:")), 2, 3);
     head->addWidget(DTPzdrq, 2, 4);
     return head;
 }
 
 QGridLayout* DocumentControlBase::buildHeaderBand()
 {
-    PJ_wldw = docBox(this, QStringLiteral("PJ_wldw"));
-    PJ_CKMC = docBox(this, QStringLiteral("PJ_CKMC"));
-    TxtFZHS_YJLB = docBox(this, QStringLiteral("TxtFZHS_YJLB"));
-    TxtFZHS_YJBH = docBox(this, QStringLiteral("TxtFZHS_YJBH"));
-    TxtFZHS_SL = docBox(this, QStringLiteral("TxtFZHS_SL"));
-    TxtFZHS_JE = docBox(this, QStringLiteral("TxtFZHS_JE"));
-    lblFZHS_unit = docLabel(this, QStringLiteral("lblFZHS_unit"), QString());
-    lblFZHS[1] = docLabel(this, docIndexed("lblFZHS", 1), QStringLiteral("仓库名称："));
-    lblFZHS[5] = docLabel(this, docIndexed("lblFZHS", 5), QStringLiteral("仓库名称："));
-    PJHSGrid = docPart<ui::FlexGrid>(this, QStringLiteral("PJHSGrid"));
+    PJ_wldw = entryBox(this, QStringLiteral("PJ_wldw"));
+    PJ_CKMC = entryBox(this, QStringLiteral("PJ_CKMC"));
+    TxtFZHS_YJLB = entryBox(this, QStringLiteral("TxtFZHS_YJLB"));
+    TxtFZHS_YJBH = entryBox(this, QStringLiteral("TxtFZHS_YJBH"));
+    TxtFZHS_SL = entryBox(this, QStringLiteral("TxtFZHS_SL"));
+    TxtFZHS_JE = entryBox(this, QStringLiteral("TxtFZHS_JE"));
+    lblFZHS_unit = entryLabel(this, QStringLiteral("lblFZHS_unit"), QString());
+    lblFZHS[1] = entryLabel(this, indexedName("lblFZHS", 1), QStringLiteral("仓库名称："));
+    lblFZHS[5] = entryLabel(this, indexedName("lblFZHS", 5), QStringLiteral("仓库名称："));
+    PJHSGrid = entryPart<ui::FlexGrid>(this, QStringLiteral("PJHSGrid"));
     auto* band = new QGridLayout;
-    band->addWidget(docLabel(this, QStringLiteral("lblWL"), QStringLiteral("往来单位：")), 0, 0);
+    band->addWidget(entryLabel(this, QStringLiteral("lblWL"), QStringLiteral("往来单位：")), 0, 0);
     band->addWidget(PJ_wldw, 0, 1);
     band->addWidget(lblFZHS[1], 0, 2);
     band->addWidget(PJ_CKMC, 0, 3);
-    band->addWidget(docLabel(this, QStringLiteral("lblYJLB"), QStringLiteral("依据类型：")), 1, 0);
+    band->addWidget(entryLabel(this, QStringLiteral("lblYJLB"), QStringLiteral("依据类型：")), 1, 0);
     band->addWidget(TxtFZHS_YJLB, 1, 1);
-    band->addWidget(docLabel(this, QStringLiteral("lblYJBH"), QStringLiteral("依据编号：")), 1, 2);
+    band->addWidget(entryLabel(this, QStringLiteral("lblYJBH"), QStringLiteral("依据编号：")), 1, 2);
     band->addWidget(TxtFZHS_YJBH, 1, 3);
-    band->addWidget(docLabel(this, QStringLiteral("lblSL"), QStringLiteral("主品数量：")), 2, 0);
+    band->addWidget(entryLabel(this, QStringLiteral("lblSL"), QStringLiteral("主品数量：")), 2, 0);
     band->addWidget(TxtFZHS_SL, 2, 1);
-    band->addWidget(docLabel(this, QStringLiteral("lblJE"), QStringLiteral("主品金额：")), 2, 2);
+    band->addWidget(entryLabel(this, QStringLiteral("lblJE"), QStringLiteral("主品金额：")), 2, 2);
     band->addWidget(TxtFZHS_JE, 2, 3);
     band->addWidget(lblFZHS_unit, 2, 4);
-    band->addWidget(docLabel(this, QStringLiteral("lblPJHS"), QStringLiteral("票据附记")), 0, 5);
+    band->addWidget(entryLabel(this, QStringLiteral("lblPJHS"), QStringLiteral("票据附记")), 0, 5);
     band->addWidget(PJHSGrid, 1, 5, 2, 1);
     return band;
 }
 
 ui::FlexGrid* DocumentControlBase::buildLineGrid()
 {
-    MxGrid = docPart<ui::FlexGrid>(this, QStringLiteral("MxGrid"));
-    Text1 = docPart<QLineEdit>(MxGrid, QStringLiteral("Text1"));
+    MxGrid = entryPart<ui::FlexGrid>(this, QStringLiteral("MxGrid"));
+    Text1 = entryPart<QLineEdit>(MxGrid, QStringLiteral("Text1"));
     Text1->hide();
-    ButtonCMD = docPart<QToolButton>(MxGrid, QStringLiteral("ButtonCMD"));
+    ButtonCMD = entryPart<QToolButton>(MxGrid, QStringLiteral("ButtonCMD"));
     ButtonCMD->setText(QStringLiteral("…"));
     // A small button at the cell's right end, so that a click on the goods cell reaches the cell.
     ButtonCMD->setFixedSize(ui::twips(255), ui::twips(240));
@@ -163,19 +122,16 @@ ui::FlexGrid* DocumentControlBase::buildLineGrid()
 
 QHBoxLayout* DocumentControlBase::buildTotals()
 {
-    lblH = docLabel(this, QStringLiteral("lblH"), QStringLiteral("行号"));
-    for (int i = 0; i < 2; ++i) {
-        FLMove[i] = docPart<QToolButton>(this, docIndexed("FLMove", i));
-        FLMove[i]->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
-    }
+    lblH = entryLabel(this, QStringLiteral("lblH"), QStringLiteral("行号"));
+    makeMoveButtons(this);
 
-    TxtHjSL = docBox(this, QStringLiteral("TxtHjSL"));
-    TxtHjJE = docBox(this, QStringLiteral("TxtHjJE"));
+    TxtHjSL = entryBox(this, QStringLiteral("TxtHjSL"));
+    TxtHjJE = entryBox(this, QStringLiteral("TxtHjJE"));
     auto* totals = new QHBoxLayout;
-    totals->addWidget(docLabel(this, QStringLiteral("lblHJ"), QStringLiteral("合     计")));
-    totals->addWidget(docLabel(this, QStringLiteral("lblHjSL"), QStringLiteral("数量")));
+    totals->addWidget(entryLabel(this, QStringLiteral("lblHJ"), QStringLiteral("合     计")));
+    totals->addWidget(entryLabel(this, QStringLiteral("lblHjSL"), QStringLiteral("数量")));
     totals->addWidget(TxtHjSL);
-    totals->addWidget(docLabel(this, QStringLiteral("lblHjJE"), QStringLiteral("金额")));
+    totals->addWidget(entryLabel(this, QStringLiteral("lblHjJE"), QStringLiteral("金额")));
     totals->addWidget(TxtHjJE);
     totals->addStretch();
     totals->addWidget(lblH);
@@ -186,42 +142,29 @@ QHBoxLayout* DocumentControlBase::buildTotals()
 
 QGridLayout* DocumentControlBase::buildLinePanel()
 {
-    TxtFZHS_CKMC = docBox(this, QStringLiteral("TxtFZHS_CKMC"));
-    TxtFZHS_WL = docBox(this, QStringLiteral("TxtFZHS_WL"));
-    TxtFZHS_XM = docBox(this, QStringLiteral("TxtFZHS_XM"));
-    TxtFZHS_YH = docBox(this, QStringLiteral("TxtFZHS_YH"));
-    TxtFZHS_Yhmc = docBox(this, QStringLiteral("TxtFZHS_Yhmc"));
-    TxtFZHS_KJPZ = docBox(this, QStringLiteral("TxtFZHS_KJPZ"));
-    FZHSGrid = docPart<ui::FlexGrid>(this, QStringLiteral("FZHSGrid"));
+    TxtFZHS_CKMC = entryBox(this, QStringLiteral("TxtFZHS_CKMC"));
+    TxtFZHS_WL = entryBox(this, QStringLiteral("TxtFZHS_WL"));
+    TxtFZHS_XM = entryBox(this, QStringLiteral("TxtFZHS_XM"));
+    TxtFZHS_YH = entryBox(this, QStringLiteral("TxtFZHS_YH"));
+    TxtFZHS_Yhmc = entryBox(this, QStringLiteral("TxtFZHS_Yhmc"));
+    TxtFZHS_KJPZ = entryBox(this, QStringLiteral("TxtFZHS_KJPZ"));
+    FZHSGrid = entryPart<ui::FlexGrid>(this, QStringLiteral("FZHSGrid"));
     auto* panel = new QGridLayout;
     panel->addWidget(lblFZHS[5], 0, 0);
     panel->addWidget(TxtFZHS_CKMC, 0, 1);
-    panel->addWidget(docLabel(this, QStringLiteral("lblFZWL"), QStringLiteral("往来单位：")), 1, 0);
+    panel->addWidget(entryLabel(this, QStringLiteral("lblFZWL"), QStringLiteral("往来单位：")), 1, 0);
     panel->addWidget(TxtFZHS_WL, 1, 1);
-    panel->addWidget(docLabel(this, QStringLiteral("lblFZXM"), QStringLiteral("项目名称：")), 2, 0);
+    panel->addWidget(entryLabel(this, QStringLiteral("lblFZXM"), QStringLiteral("项目名称：")), 2, 0);
     panel->addWidget(TxtFZHS_XM, 2, 1);
-    panel->addWidget(docLabel(this, QStringLiteral("lblFZYH"), QStringLiteral("银行科目：")), 0, 2);
+    panel->addWidget(entryLabel(this, QStringLiteral("lblFZYH"), QStringLiteral("银行科目：")), 0, 2);
     panel->addWidget(TxtFZHS_YH, 0, 3);
-    panel->addWidget(docLabel(this, QStringLiteral("lblFZYhmc"), QStringLiteral("银行名称：")), 1, 2);
+    panel->addWidget(entryLabel(this, QStringLiteral("lblFZYhmc"), QStringLiteral("银行名称：")), 1, 2);
     panel->addWidget(TxtFZHS_Yhmc, 1, 3);
-    panel->addWidget(docLabel(this, QStringLiteral("lblKJPZ"), QStringLiteral("凭证编号：")), 2, 2);
+    panel->addWidget(entryLabel(this, QStringLiteral("lblKJPZ"), QStringLiteral("凭证编号：")), 2, 2);
     panel->addWidget(TxtFZHS_KJPZ, 2, 3);
-    panel->addWidget(docLabel(this, QStringLiteral("lblFZHS"), QStringLiteral("明细附记")), 0, 4);
+    panel->addWidget(entryLabel(this, QStringLiteral("lblFZHS"), QStringLiteral("明细附记")), 0, 4);
     panel->addWidget(FZHSGrid, 1, 4, 2, 1);
     return panel;
-}
-
-QHBoxLayout* DocumentControlBase::buildPeople()
-{
-    for (int i = 1; i <= 2; ++i)
-        txtRY[i] = docBox(this, docIndexed("txtRY", i));
-    auto* people = new QHBoxLayout;
-    people->addWidget(docLabel(this, QStringLiteral("lblSH"), QStringLiteral("审核：")));
-    people->addWidget(txtRY[1]);
-    people->addStretch();
-    people->addWidget(docLabel(this, QStringLiteral("lblZD"), QStringLiteral("制单：")));
-    people->addWidget(txtRY[2]);
-    return people;
 }
 
 void DocumentControlBase::UserControl_Initialize()
@@ -252,8 +195,7 @@ void DocumentControlBase::UserControl_Initialize()
         box->clear();
     TxtHjSL->setText(QStringLiteral("0.00"));
     TxtHjJE->setText(QStringLiteral("0.00"));
-    FLMove[0]->setEnabled(false);
-    FLMove[1]->setEnabled(false);
+    enableMoves(false);
     DTPzdrq->setDate(gWorkDate.isValid() ? gWorkDate : QDate::currentDate());
     MxGrid->setRow(1);
     EditFlag = false;
@@ -261,7 +203,6 @@ void DocumentControlBase::UserControl_Initialize()
 
 void DocumentControlBase::connectEvents()
 {
-    connect(tMbBh, &QLineEdit::textChanged, this, ui::guarded(this, [this] { bindTemplate(); }));
     connect(UComMB, &QToolButton::clicked, this, ui::guarded(this, [this] { UComMB_Click(); }));
     connect(PJHSGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { PJHSGrid_DblClick(); }));
     connect(FZHSGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { FZHSGrid_DblClick(); }));
@@ -273,8 +214,6 @@ void DocumentControlBase::connectEvents()
     connect(MxGrid, &ui::FlexGrid::mouseDown, this,
             ui::guarded(this, [this](int button, int shift, int x, int y) { MxGrid_MouseDown(button, shift, x, y); }));
     connect(ButtonCMD, &QToolButton::clicked, this, ui::guarded(this, [this] { ButtonCMD_Click(); }));
-    for (int i = 0; i < 2; ++i)
-        connect(FLMove[i], &QToolButton::clicked, this, ui::guarded(this, [this, i] { FLMove_Click(i); }));
     // In the menu's order.
     addGridCommand(QStringLiteral("paste"), QStringLiteral("粘贴"), QKeySequence(Qt::CTRL | Qt::Key_V),
                    &DocumentControlBase::paste_Click);
@@ -307,23 +246,9 @@ bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
     }
-    if (event->type() == QEvent::KeyPress && watched == Text1) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        int code = ui::virtualKey(*key);
-        // A command key may have the host unload the window that holds the control.
-        const QPointer<DocumentControlBase> self(this);
-        if (code != 0) {
-            ui::runGuarded(this, [&] { Text1_KeyDown(code, ui::FlexGrid::shiftMask(key->modifiers())); });
-            if (!self || code == 0)
-                return true;
-        }
-        // Ctrl+A, C, V and X type nothing: the box carries them out.
-        if (int ascii = ui::keyAscii(*key); ascii != 0 && key->text().size() == 1) {
-            Text1_KeyPress(ascii);
-            return ascii == 0;
-        }
-        return false;
-    }
+    if (event->type() == QEvent::KeyPress && watched == Text1)
+        return forwardEditorKey(*static_cast<QKeyEvent*>(event), [this](int& code, int shift) { Text1_KeyDown(code, shift); },
+                                [this](int& ascii) { Text1_KeyPress(ascii); });
     if (event->type() == QEvent::MouseButtonPress && watched == Text1
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         Text1->setEnabled(false);
@@ -336,62 +261,10 @@ bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DocumentControlBase::FunctionKey(int& KeyCode, int Shift)
-{
-    QString key = ui::commandForAltKey(KeyCode, Shift, LblPiaojuH->text() == u"?");
-    if (key.isEmpty())
-        return;
-    KeyCode = 0;
-    emit CommandRequest(key);
-}
-
-void DocumentControlBase::readProperties(const QVariantMap& stored)
-{
-    const QVariant font = stored.value(QStringLiteral("Font"));
-    if (font.canConvert<QFont>())
-        setFont(font.value<QFont>());
-}
-
-void DocumentControlBase::writeProperties(QVariantMap& stored) const
-{
-    stored.insert(QStringLiteral("Font"), font());
-}
-
-int DocumentControlBase::GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col)
-{
-    for (int r = 1; r < GridName.rows(); ++r)
-        if (GridName.textMatrix(r, Col) == Finstr)
-            return r;
-    return 0;
-}
-
 void DocumentControlBase::initDimensionGrid(ui::FlexGrid& grid, const QStringList& headings,
                                             const std::array<double, 3>& widths)
 {
-    grid.clear();
-    grid.setCols(3);
-    grid.setRows(2);
-    grid.setFixedRows(1);
-    grid.setFixedCols(0);
-    grid.setColAlignment(0, Qt::AlignCenter);
-    grid.setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid.setColAlignment(2, Qt::AlignCenter);
-    for (int c = 0; c < 3; ++c) {
-        grid.setTextMatrix(0, c, headings.value(c));
-        grid.setFixedAlignment(c, Qt::AlignCenter);
-        grid.setColWidth(c, static_cast<int>(grid.width() * widths[c]));
-    }
-}
-
-void DocumentControlBase::addDimensionRow(ui::FlexGrid& grid, const QString& name, const QString& table)
-{
-    if (grid.rows() == 2 && grid.textMatrix(1, 0).isEmpty()) {
-        grid.setTextMatrix(1, 0, name);
-        grid.setTextMatrix(1, 1, QString());
-        grid.setTextMatrix(1, 2, table);
-        return;
-    }
-    grid.addItem(name + u'\t' + u'\t' + table);
+    initGroupingGrid(grid, headings, widths, 0);
 }
 
 } // namespace qm::documents

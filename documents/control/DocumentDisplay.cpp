@@ -32,15 +32,6 @@ const StoredItem* storedItemOf(const QVector<StoredItem>& items, const QString& 
 
 } // namespace
 
-db::Connection& DocumentControlBase::connection() const
-{
-    if (m_connection)
-        return *m_connection;
-    if (!gConn)
-        throw std::logic_error("no account set is open");
-    return *gConn;
-}
-
 DocumentPickers& DocumentControlBase::pickers() const
 {
     return m_pickers ? *m_pickers : defaultDocumentPickers();
@@ -67,16 +58,6 @@ QDate DocumentControlBase::DanjuDate() const
 void DocumentControlBase::setDanjuDate(const QDate& New_DanjuRQ)
 {
     DTPzdrq->setDate(New_DanjuRQ);
-}
-
-QString DocumentControlBase::ZhiDanRen() const
-{
-    return txtRY[2]->text();
-}
-
-QString DocumentControlBase::SHR() const
-{
-    return txtRY[1]->text();
 }
 
 DocumentLine* DocumentControlBase::currentLine()
@@ -236,18 +217,12 @@ void DocumentControlBase::setGridName(ui::FlexGrid& grid, const QString& name, c
         grid.setTextMatrix(r, 1, item);
 }
 
-void DocumentControlBase::CancelEdit()
+void DocumentControlBase::stopEntry()
 {
     EditFlag = false;
     Text1->clear();
     m_editor->hide();
     ButtonCMD->hide();
-    const QString code = tMbBh->text();
-    tMbBh->setText(QString());
-    tMbBh->setText(code);
-    FLMove[0]->setEnabled(false);
-    FLMove[1]->setEnabled(false);
-    DTPzdrq->setEnabled(false);
 }
 
 } // namespace qm::documents

@@ -26,11 +26,6 @@ const QString kNewNumber = QStringLiteral("?");
 
 } // namespace
 
-QString DocumentControlBase::userStamp() const
-{
-    return gUserCode + u'[' + gUserName + u']';
-}
-
 void DocumentControlBase::AddNewDanju(const QDate& DanjuDate)
 {
     DTPzdrq->setDate(DanjuDate);
@@ -99,8 +94,7 @@ bool DocumentControlBase::EditDanju(bool Ena)
         MxGrid_LeaveCell();
         EditFlag = false;
         m_editor->hide();
-        FLMove[0]->setEnabled(false);
-        FLMove[1]->setEnabled(false);
+        enableMoves(false);
         DTPzdrq->setEnabled(false);
         return true;
     }
@@ -137,8 +131,7 @@ bool DocumentControlBase::mayEditStored()
 void DocumentControlBase::startEditing()
 {
     EditFlag = true;
-    FLMove[0]->setEnabled(true);
-    FLMove[1]->setEnabled(true);
+    enableMoves(true);
     if (DocumentRights::auditsOwnType(connection(), gUserCode, tMbBh->text()))
         txtRY[1]->setText(userStamp());
     txtRY[2]->setText(userStamp());
@@ -197,12 +190,7 @@ void DocumentControlBase::askLinePickers(bool withWarehouse)
 // Opens a dimension grid's picker on the row named `name` when its item is empty.
 bool DocumentControlBase::askGridRow(ui::FlexGrid& grid, const QString& name, void (DocumentControlBase::*picker)())
 {
-    const int r = GridFin(grid, name, 0);
-    if (r == 0 || grid.rows() <= 1 || !grid.textMatrix(r, 1).isEmpty())
-        return false;
-    grid.setRow(r);
-    (this->*picker)();
-    return true;
+    return askGroupingRow(grid, name, 0, [this, picker] { (this->*picker)(); });
 }
 
 bool DocumentControlBase::Checkdanju()

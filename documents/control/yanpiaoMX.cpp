@@ -371,7 +371,7 @@ void yanpiaoMX::showDimensions(const StoredHeader& header, const StoredLine* lin
         for (int s = kFirstRegistered; s < typeSlots.size(); ++s) {
             if (place(s) != level)
                 continue;
-            DocumentControlBase::addDimensionRow(*FZHSGrid, typeSlots[s].caption, typeSlots[s].tag);
+            DocumentControlBase::addGroupingRow(*FZHSGrid, typeSlots[s].caption, typeSlots[s].tag);
             shown << s;
         }
         for (int s : shown) {

@@ -23,15 +23,6 @@
 
 namespace qm::statistics {
 
-db::Connection& SheetControlBase::connection() const
-{
-    if (m_connection)
-        return *m_connection;
-    if (!gConn)
-        throw std::logic_error("no account set is open");
-    return *gConn;
-}
-
 void SheetControlBase::bindTemplate()
 {
     const QString code = tMbBh->text();
@@ -48,7 +39,7 @@ void SheetControlBase::bindTemplate()
         type = TableTypeReader(connection()).find(code);
     std::optional<SheetModel> bound;
     if (type) {
-        bound = SheetTemplateReader::emptySheet(*type, m_audit ? SheetLayout::fromJichuBS(type->jichuBS) : m_policy);
+        bound = SheetTemplateReader::emptySheet(*type, auditMode() ? SheetLayout::fromJichuBS(type->jichuBS) : m_policy);
         if (!bound)
             ui::message(SheetTemplateReader::kTooManyGroupings, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
                         {}, this);
@@ -63,16 +54,13 @@ void SheetControlBase::bindTemplate()
         m_type.reset();
         clearRows();
     }
-    LblPiaojuH->clear();
-    if (m_audit) {
-        LblpzBT->setText(tMBMC->text() + QStringLiteral("(审核)"));
-        UComMB->hide();
-        DTPzdrq->setEnabled(false);
-        return;
-    }
+    finishBinding(code, tMBMC->text(), m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("表") : QString());
+}
+
+void SheetControlBase::refreshHost(const QString& code)
+{
     if (m_host)
         m_host->RefreshBB(code);
-    LblpzBT->setText(tMBMC->text() + (m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("表") : QString()));
 }
 
 void SheetControlBase::showType(const TableTypeRecord& type)
@@ -109,8 +97,7 @@ void SheetControlBase::InitSheetGrids()
         totalLabels[i]->setText(gridOf(labelled)->textMatrix(0, 3 + i));
     for (QLineEdit* box : {TxtFZBZ_SL, TxtFZBZ_JE, txtRY[1], txtRY[2], LblPiaojuH})
         box->clear();
-    FLMove[0]->setEnabled(false);
-    FLMove[1]->setEnabled(false);
+    enableMoves(false);
     DTPzdrq->setDate(gWorkDate.isValid() ? gWorkDate : QDate::currentDate());
     m_fixedEditor->hide();
     m_freeEditor->hide();
@@ -168,39 +155,16 @@ void SheetControlBase::layGroupings()
 {
     const SheetModel& m = model();
     for (const SheetGroupingLine& line : SheetGroupingLines::of(m))
-        addGroupingLine(*BBFZGrid, line.name, line.table);
+        addGroupingRow(*BBFZGrid, line.name, line.table);
     for (const SheetGroupingLine& line : SheetGroupingLines::of(m.part(groupedPart()).prototype()))
-        addGroupingLine(*CBFZGrid, line.name, line.table);
+        addGroupingRow(*CBFZGrid, line.name, line.table);
 }
 
-void SheetControlBase::initGroupingGrid(ui::FlexGrid& grid, const std::array<QString, 3>& headings, double contentShare)
+// The name column stays in view; the table column is hidden.
+void SheetControlBase::initGroupingGrid(ui::FlexGrid& grid, const QStringList& headings, double contentShare)
 {
-    grid.clear();
-    grid.setCols(3);
-    grid.setRows(2);
-    grid.setFixedRows(1);
-    grid.setFixedCols(1);
-    grid.setColAlignment(0, Qt::AlignCenter);
-    grid.setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid.setColAlignment(2, Qt::AlignCenter);
-    const std::array<double, 3> shares = {0.2, contentShare, 0};
-    for (int c = 0; c < 3; ++c) {
-        grid.setTextMatrix(0, c, headings[c]);
-        grid.setFixedAlignment(c, Qt::AlignCenter);
-        grid.setColWidth(c, static_cast<int>(grid.width() * shares[c] + 0.5));
-    }
+    EntryControl::initGroupingGrid(grid, headings, {0.2, contentShare, 0}, 1);
     grid.setRow(1);
-}
-
-void SheetControlBase::addGroupingLine(ui::FlexGrid& grid, const QString& name, const QString& table)
-{
-    if (grid.rows() == 2 && grid.textMatrix(1, 0).isEmpty()) {
-        grid.setTextMatrix(1, 0, name);
-        grid.setTextMatrix(1, 1, QString());
-        grid.setTextMatrix(1, 2, table);
-        return;
-    }
-    grid.addItem(name + u'\t' + u'\t' + table);
 }
 
 } // namespace qm::statistics

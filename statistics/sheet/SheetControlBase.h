@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/widgets/EntryControl.h"
 #include "core/Decimal.h"
 #include "statistics/sheet/SheetLayout.h"
 #include "statistics/sheet/SheetModel.h"
@@ -7,14 +8,11 @@
 
 #include <QDate>
 #include <QString>
-#include <QVariantMap>
-#include <QWidget>
 
 #include <array>
 #include <memory>
 #include <optional>
 
-class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -22,10 +20,6 @@ class QMenu;
 class QValidator;
 class QSplitter;
 class QToolButton;
-
-namespace qm::db {
-class Connection;
-}
 
 namespace qm::ui {
 class CellEditor;
@@ -57,20 +51,14 @@ class SheetPickers;
 // (Mbbianhao), shows stored sheets, drives entry and reads the sheet back through the members
 // below; the control writes no table. The controls of the family differ by the layout they take
 // for the types they bind; in audit mode every type is shown in its own layout.
-class SheetControlBase : public QWidget {
+class SheetControlBase : public common::EntryControl {
     Q_OBJECT
 public:
     ~SheetControlBase() override;
 
     // The host of entry mode, asked to list the bound type's sheets after each binding (not owned).
     void setHost(SheetHost* host) { m_host = host; }
-    // Audit mode: the title carries "(审核)", the template button is hidden, the date locked, the
-    // host never asked, and each type bound in its own layout. Each host sets its own.
-    void setAuditMode(bool audit) { m_audit = audit; }
-    bool auditMode() const { return m_audit; }
     void setPickers(SheetPickers& pickers) { m_pickers = &pickers; }
-    // The account set's connection; the shared one by default.
-    void setConnection(db::Connection& connection) { m_connection = &connection; }
     // The layout the control takes for the types it binds outside audit mode.
     const SheetLayout& policy() const { return m_policy; }
     // The sheet shown; throws std::out_of_range before the first table type is bound.
@@ -85,8 +73,6 @@ public:
     // for a layout that takes them is refused with a message before anything changes: false.
     bool AddNewbaobiao(const QDate& BaoBiaoDate);
     void EditBaoBiao(bool Ena);
-    // Leaves edit mode and binds the current type again (twice: through the empty code).
-    void CancelEdit();
     // In edit mode: adds an empty row to the part whose rows the user adds, at the current row
     // (true) or after the last; deletes its current row, asking first when `isTS`.
     void AddFL(bool isDZY = true);
@@ -109,8 +95,6 @@ public:
     int B_FZBZID(int Index) const;
     QDate BaoBiaoDate() const;
     void setBaoBiaoDate(const QDate& New_BaoBiaoRQ);
-    QString ZhiDanRen() const;
-    QString SHR() const;
     int D_DetailCount() const { return sheet().part(SheetPart::Kind::Fixed).lastRow(); }
     int C_DetailCount() const { return sheet().part(SheetPart::Kind::Free).lastRow(); }
     QM_SHEET_ROW_MEMBER(bool, rowEditFlag, r.active())
@@ -149,21 +133,12 @@ public:
     bool C_FZBZ(int RowID, int Index) const { return rowGroupingUsed(SheetPart::Kind::Free, RowID, Index); }
     QString C_FZBZLX(int RowID, int Index) const { return rowGroupingField(SheetPart::Kind::Free, RowID, Index); }
     int C_FZBZID(int RowID, int Index) const { return rowGroupingItem(SheetPart::Kind::Free, RowID, Index); }
-    QString Mbbh() const;
-    void setMbbianhao(const QString& MBH);
-    void setComMB(bool enabled);
     void setDTPBBrq(bool enabled);
-    // The first row from 1 whose cell in column `Col` holds exactly `Finstr`; 0 when none.
-    static int GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col);
-
-    // The control's font, kept with the host's window under "Font".
-    void readProperties(const QVariantMap& stored);
-    void writeProperties(QVariantMap& stored) const;
 
     // Event handlers, under the names the control's routines have always had.
     void BBFZGrid_DblClick();
     void CBFZGrid_DblClick();
-    void KeyToToolCommand(int& KeyCode, int Shift);
+    void KeyToToolCommand(int& KeyCode, int Shift) { raiseCommandKey(KeyCode, Shift); }
     // Each part's grid and editor: GdMxGrid with Text1, ZYMxGrid with Text2.
     void Grid_Click(SheetPart::Kind part);
     void Grid_EnterCell(SheetPart::Kind part);
@@ -173,7 +148,7 @@ public:
     void Text_KeyPress(SheetPart::Kind part, int& KeyAscii);
     void ButtonCMD_Click();
     // 0 moves the current row up, 1 down.
-    void FLMove_Click(int Index);
+    void FLMove_Click(int Index) override;
     // The menu's paste, copy and cut of a part (Gpaste... for the fixed grid, Dpaste... for the free).
     void paste_Click(SheetPart::Kind part);
     void copy_Click(SheetPart::Kind part);
@@ -182,10 +157,6 @@ public:
     // Column widths of a row grid `width` wide: what the margin leaves, shared out by the columns'
     // parts and rounded to whole units, halves to even.
     static std::array<int, 9> columnWidths(int width, int margin);
-
-signals:
-    // Alt with a command letter: the key of the host's toolbar command.
-    void CommandRequest(QString& FUNC_str);
 
 protected:
     SheetControlBase(SheetLayout policy, QWidget* parent);
@@ -202,7 +173,6 @@ private:
     QWidget* buildHeaderBand();
     QWidget* buildTotals();
     QWidget* buildBottomFrame();
-    QWidget* buildPeople();
     void buildRowGrid(SheetPart::Kind kind);
     void buildGridMenu();
     void popUpGridMenu(const QPoint& at);
@@ -210,7 +180,8 @@ private:
     void connectPart(SheetPart::Kind kind);
 
     // Binding (SheetBinding.cpp).
-    void bindTemplate();
+    void bindTemplate() override;
+    void refreshHost(const QString& code) override;
     void showType(const TableTypeRecord& type);
     void InitSheetGrids();
     void initRowGrid(SheetPart::Kind kind);
@@ -218,8 +189,7 @@ private:
     void fitColumns(ui::FlexGrid& grid);
     void layQuantity();
     void layGroupings();
-    static void initGroupingGrid(ui::FlexGrid& grid, const std::array<QString, 3>& headings, double contentShare);
-    static void addGroupingLine(ui::FlexGrid& grid, const QString& name, const QString& table);
+    static void initGroupingGrid(ui::FlexGrid& grid, const QStringList& headings, double contentShare);
 
     // Display (SheetDisplay.cpp).
     void showSheet();
@@ -232,12 +202,12 @@ private:
     void clearRows();
 
     // Entry (SheetEntry.cpp).
+    void stopEntry() override;
     void initGroupingLines();
     // The pickers of the groupings still empty; `flagFirst` asks the flag before the category.
     void askHeaderGroupings(bool flagFirst);
     void askRowGroupings(bool flagFirst);
     bool askLine(ui::FlexGrid& grid, const QString& table, void (SheetControlBase::*picker)());
-    QString userStamp() const;
 
     // Clipboard (SheetClipboard.cpp): the message of a value beyond its column's range, and of a
     // refused paste.
@@ -268,27 +238,19 @@ private:
     int groupedRow() const;
     ui::FlexGrid* gridOf(SheetPart::Kind kind) const;
     SheetPickers& pickers() const;
-    db::Connection& connection() const;
 
     SheetLayout m_policy;
     std::optional<SheetModel> m_model;
     std::optional<TableTypeRecord> m_type;
     SheetHost* m_host = nullptr;
     SheetPickers* m_pickers = nullptr;
-    db::Connection* m_connection = nullptr;
-    bool m_audit = false;
     bool m_gridCommandKeys = true;
 
-    QLabel* LblpzBT = nullptr;
     QLineEdit* tMBMC = nullptr;
-    QLineEdit* tMbBh = nullptr;
-    QToolButton* UComMB = nullptr;
     QLineEdit* tBH = nullptr;
     QLineEdit* Tzdjg = nullptr;
     QLineEdit* Twh = nullptr;
     QLineEdit* tYXQ = nullptr;
-    QLineEdit* LblPiaojuH = nullptr;
-    QDateEdit* DTPzdrq = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* lblH = nullptr;
     ui::FlexGrid* BBFZGrid = nullptr;
@@ -299,13 +261,11 @@ private:
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QToolButton* ButtonCMD = nullptr;
-    std::array<QToolButton*, 2> FLMove{};
     std::array<QLabel*, 4> totalLabels{};       // Label3, Label4, Label6, Label7
     std::array<QLineEdit*, 4> totalBoxes{};     // TxtHjSL_BQ, TxtHjJE_BQ, TxtHjSL_TQ, TxtHjJE_TQ
     QLineEdit* TxtFZBZ_SL = nullptr;
     QLineEdit* TxtFZBZ_JE = nullptr;
     QLabel* lblFZBZ_unit = nullptr;
-    std::array<QLineEdit*, 3> txtRY{};
     QMenu* mnuGrid = nullptr;
     QValidator* m_valueFilter = nullptr;
     std::unique_ptr<ui::CellEditor> m_fixedEditor;

@@ -6,14 +6,10 @@
 #include "core/SignInContext.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/ClipboardText.h"
-#include "platform/ui/CommandKeys.h"
-#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/VirtualKey.h"
 #include "statistics/sheet/SheetPickers.h"
 
 #include <QAction>
@@ -29,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSplitter>
@@ -42,39 +37,13 @@ namespace qm::statistics {
 
 namespace {
 
-template <class W>
-W* sheetPart(QWidget* parent, const QString& name)
-{
-    return ui::named(new W(parent), name);
-}
-
-QLabel* sheetLabel(QWidget* parent, const QString& name, const QString& caption)
-{
-    QLabel* l = sheetPart<QLabel>(parent, name);
-    l->setText(caption);
-    return l;
-}
-
-// Every box of the surface is read-only: the user types only into the grids' editors.
-QLineEdit* sheetBox(QWidget* parent, const QString& name)
-{
-    QLineEdit* box = sheetPart<QLineEdit>(parent, name);
-    box->setReadOnly(true);
-    return box;
-}
-
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 // A caption written top to bottom, as the bottom frame's.
-QLabel* verticalCaption(QWidget* parent, const QString& name, const QString& caption)
+QString vertical(const QString& caption)
 {
     QStringList chars;
     for (const QChar c : caption)
         chars << QString(c);
-    return sheetLabel(parent, name, chars.join(u'\n'));
+    return chars.join(u'\n');
 }
 
 // The parts of a row grid's width its columns take: name, code, unit, four values, flag, remark.
@@ -82,7 +51,7 @@ constexpr std::array<double, 9> kColumnShares = {0.15, 0.06, 0.06, 0.1, 0.1, 0.1
 
 } // namespace
 
-SheetControlBase::SheetControlBase(SheetLayout policy, QWidget* parent) : QWidget(parent), m_policy(policy)
+SheetControlBase::SheetControlBase(SheetLayout policy, QWidget* parent) : EntryControl(parent), m_policy(policy)
 {
     buildSurface();
     connectEvents();
@@ -97,7 +66,7 @@ void SheetControlBase::buildSurface()
 {
     auto* sheet = new QVBoxLayout(this);
     sheet->addWidget(buildHeaderBand());
-    Gridlin = sheetPart<QSplitter>(this, QStringLiteral("Gridlin"));
+    Gridlin = entryPart<QSplitter>(this, QStringLiteral("Gridlin"));
     Gridlin->setOrientation(Qt::Vertical);
     Gridlin->setChildrenCollapsible(false);
     buildRowGrid(SheetPart::Kind::Fixed);
@@ -113,39 +82,34 @@ void SheetControlBase::buildSurface()
 QWidget* SheetControlBase::buildHeaderBand()
 {
     auto* band = new QWidget(this);
-    BBFZGrid = sheetPart<ui::FlexGrid>(band, QStringLiteral("BBFZGrid"));
+    BBFZGrid = entryPart<ui::FlexGrid>(band, QStringLiteral("BBFZGrid"));
     BBFZGrid->setFixedSize(ui::twips(5295), ui::twips(1215));
 
-    tMBMC = sheetBox(band, QStringLiteral("tMBMC"));
-    LblpzBT = sheetLabel(band, QStringLiteral("LblpzBT"),
-                         m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("定长统计表") : QStringLiteral("混合统计表"));
-    QFont title = ui::documentedFont(QStringLiteral("黑体"), 18);
+    tMBMC = entryBox(band, QStringLiteral("tMBMC"));
+    makeTitle(band, m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("定长统计表") : QStringLiteral("混合统计表"));
+    QFont title = LblpzBT->font();
     title.setUnderline(true);
     LblpzBT->setFont(title);
     LblpzBT->setStyleSheet(QStringLiteral("color: darkgreen"));
     LblpzBT->setAlignment(Qt::AlignCenter);
-    LblPiaojuH = sheetBox(band, QStringLiteral("LblPiaojuH"));
-    DTPzdrq = ui::dateBox(band, QStringLiteral("DTPzdrq"));
-    Label8 = sheetLabel(band, QStringLiteral("Label8"), QStringLiteral("行号"));
+    makeNumberAndDate(band);
+    Label8 = entryLabel(band, QStringLiteral("Label8"), QStringLiteral("行号"));
     auto* centre = new QGridLayout;
     centre->addWidget(tMBMC, 0, 0, 1, 4);
     centre->addWidget(LblpzBT, 1, 0, 1, 4);
-    centre->addWidget(sheetLabel(band, QStringLiteral("lblBH"), QStringLiteral("编    号:")), 2, 0);
+    centre->addWidget(entryLabel(band, QStringLiteral("lblBH"), QStringLiteral("编    号:")), 2, 0);
     centre->addWidget(LblPiaojuH, 2, 1);
-    centre->addWidget(sheetLabel(band, QStringLiteral("lblRQ"), QStringLiteral("制单日期:")), 2, 2);
+    centre->addWidget(entryLabel(band, QStringLiteral("lblRQ"), QStringLiteral("制单日期:")), 2, 2);
     centre->addWidget(DTPzdrq, 2, 3);
     centre->addWidget(Label8, 3, 3, Qt::AlignRight);
 
-    tMbBh = sheetBox(band, QStringLiteral("tMbBh"));
-    tMbBh->setText(QStringLiteral("未选模板..."));
-    UComMB = sheetPart<QToolButton>(band, QStringLiteral("UComMB"));
-    UComMB->setText(QStringLiteral("…"));
-    tBH = sheetBox(band, QStringLiteral("tBH"));
-    Tzdjg = sheetBox(band, QStringLiteral("Tzdjg"));
-    Twh = sheetBox(band, QStringLiteral("Twh"));
-    tYXQ = sheetBox(band, QStringLiteral("tYXQ"));
+    makeTemplateBox(band);
+    tBH = entryBox(band, QStringLiteral("tBH"));
+    Tzdjg = entryBox(band, QStringLiteral("Tzdjg"));
+    Twh = entryBox(band, QStringLiteral("Twh"));
+    tYXQ = entryBox(band, QStringLiteral("tYXQ"));
     auto* right = new QGridLayout;
-    right->addWidget(sheetLabel(band, QStringLiteral("lblMbBh"), QStringLiteral("模板编号:")), 0, 0);
+    right->addWidget(entryLabel(band, QStringLiteral("lblMbBh"), QStringLiteral("模板编号:")), 0, 0);
     right->addWidget(tMbBh, 0, 1);
     right->addWidget(UComMB, 0, 2);
     const std::array<std::pair<QString, QLineEdit*>, 4> lines = {{{QStringLiteral("表    号:"), tBH},
@@ -153,7 +117,7 @@ QWidget* SheetControlBase::buildHeaderBand()
                                                                    {QStringLiteral("文    号:"), Twh},
                                                                    {QStringLiteral("有效期至:"), tYXQ}}};
     for (int i = 0; i < 4; ++i) {
-        right->addWidget(sheetLabel(band, indexed("lblType", i), lines[i].first), i + 1, 0);
+        right->addWidget(entryLabel(band, indexedName("lblType", i), lines[i].first), i + 1, 0);
         right->addWidget(lines[i].second, i + 1, 1, 1, 2);
     }
 
@@ -170,14 +134,14 @@ void SheetControlBase::buildRowGrid(SheetPart::Kind kind)
     const bool fixed = kind == SheetPart::Kind::Fixed;
     // A sheet of template rows alone calls its grid by the plain name.
     const bool alone = m_policy.kind() == SheetLayout::Kind::Fixed;
-    auto* grid = sheetPart<ui::FlexGrid>(
+    auto* grid = entryPart<ui::FlexGrid>(
         Gridlin, fixed ? (alone ? QStringLiteral("MxGrid") : QStringLiteral("GdMxGrid")) : QStringLiteral("ZYMxGrid"));
     grid->setMinimumHeight(ui::twips(200));
     grid->setCols(9);
     grid->setRows(1);
     grid->setFixedRows(1);
     grid->setFixedCols(0);
-    auto* editor = sheetPart<QLineEdit>(grid, fixed ? QStringLiteral("Text1") : QStringLiteral("Text2"));
+    auto* editor = entryPart<QLineEdit>(grid, fixed ? QStringLiteral("Text1") : QStringLiteral("Text2"));
     editor->setMaxLength(50);
     editor->hide();
     Gridlin->addWidget(grid);
@@ -190,7 +154,7 @@ void SheetControlBase::buildRowGrid(SheetPart::Kind kind)
     }
     ZYMxGrid = grid;
     Text2 = editor;
-    ButtonCMD = sheetPart<QToolButton>(grid, QStringLiteral("ButtonCMD"));
+    ButtonCMD = entryPart<QToolButton>(grid, QStringLiteral("ButtonCMD"));
     ButtonCMD->setText(QStringLiteral("…"));
     ButtonCMD->setFixedSize(ui::twips(255), ui::twips(240));
     ButtonCMD->setFocusPolicy(Qt::NoFocus);
@@ -203,73 +167,54 @@ QWidget* SheetControlBase::buildTotals()
     auto* line = new QWidget(this);
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(sheetLabel(line, QStringLiteral("lblHJ"), QStringLiteral("数值行合计")));
+    row->addWidget(entryLabel(line, QStringLiteral("lblHJ"), QStringLiteral("数值行合计")));
     const std::array<const char*, 4> labels = {"Label3", "Label4", "Label6", "Label7"};
     const std::array<const char*, 4> boxes = {"TxtHjSL_BQ", "TxtHjJE_BQ", "TxtHjSL_TQ", "TxtHjJE_TQ"};
     const std::array<QString, 4> captions = {QStringLiteral("本期数量"), QStringLiteral("本期金额"),
                                              QStringLiteral("同期数量"), QStringLiteral("同期金额")};
     for (int i = 0; i < 4; ++i) {
-        totalLabels[i] = sheetLabel(line, QLatin1String(labels[i]), captions[i]);
-        totalBoxes[i] = sheetBox(line, QLatin1String(boxes[i]));
+        totalLabels[i] = entryLabel(line, QLatin1String(labels[i]), captions[i]);
+        totalBoxes[i] = entryBox(line, QLatin1String(boxes[i]));
         totalBoxes[i]->setAlignment(Qt::AlignRight);
         row->addWidget(totalLabels[i]);
         row->addWidget(totalBoxes[i]);
     }
     row->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        FLMove[i] = sheetPart<QToolButton>(line, indexed("FLMove", i));
-        FLMove[i]->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
-        FLMove[i]->setEnabled(false);
-        row->addWidget(FLMove[i]);
-    }
+    makeMoveButtons(line);
+    row->addWidget(FLMove[0]);
+    row->addWidget(FLMove[1]);
     return line;
 }
 
 QWidget* SheetControlBase::buildBottomFrame()
 {
-    auto* frame = sheetPart<QFrame>(this, QStringLiteral("Frame1"));
+    auto* frame = entryPart<QFrame>(this, QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::Box);
     frame->setFixedHeight(ui::twips(1485));
-    lblH = sheetLabel(frame, QStringLiteral("lblH"), QStringLiteral("行号"));
-    CBFZGrid = sheetPart<ui::FlexGrid>(
+    lblH = entryLabel(frame, QStringLiteral("lblH"), QStringLiteral("行号"));
+    CBFZGrid = entryPart<ui::FlexGrid>(
         frame, m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("DBFZGrid") : QStringLiteral("CBFZGrid"));
     CBFZGrid->setFixedWidth(ui::twips(7080));
-    TxtFZBZ_SL = sheetBox(frame, QStringLiteral("TxtFZBZ_SL"));
-    TxtFZBZ_JE = sheetBox(frame, QStringLiteral("TxtFZBZ_JE"));
-    lblFZBZ_unit = sheetLabel(frame, QStringLiteral("lblFZBZ_unit"), QStringLiteral("计量单位"));
+    TxtFZBZ_SL = entryBox(frame, QStringLiteral("TxtFZBZ_SL"));
+    TxtFZBZ_JE = entryBox(frame, QStringLiteral("TxtFZBZ_JE"));
+    lblFZBZ_unit = entryLabel(frame, QStringLiteral("lblFZBZ_unit"), QStringLiteral("计量单位"));
     auto* quantity = new QGridLayout;
-    quantity->addWidget(sheetLabel(frame, QStringLiteral("lblFZBZ_SL"), QStringLiteral("非零数量合计：")), 0, 0);
+    quantity->addWidget(entryLabel(frame, QStringLiteral("lblFZBZ_SL"), QStringLiteral("非零数量合计：")), 0, 0);
     quantity->addWidget(TxtFZBZ_SL, 0, 1);
     quantity->addWidget(lblFZBZ_unit, 0, 2);
-    quantity->addWidget(sheetLabel(frame, QStringLiteral("lblFZBZ_JE"), QStringLiteral("非零数量金额：")), 1, 0);
+    quantity->addWidget(entryLabel(frame, QStringLiteral("lblFZBZ_JE"), QStringLiteral("非零数量金额：")), 1, 0);
     quantity->addWidget(TxtFZBZ_JE, 1, 1);
     auto* row = new QHBoxLayout(frame);
     row->addWidget(lblH);
-    row->addWidget(verticalCaption(frame, QStringLiteral("lblMXFJ"), QStringLiteral("明细附记")));
+    row->addWidget(entryLabel(frame, QStringLiteral("lblMXFJ"), vertical(QStringLiteral("明细附记"))));
     row->addWidget(CBFZGrid);
-    row->addWidget(verticalCaption(frame, QStringLiteral("lblBBFJ"), QStringLiteral("报表附记")));
+    row->addWidget(entryLabel(frame, QStringLiteral("lblBBFJ"), vertical(QStringLiteral("报表附记"))));
     row->addLayout(quantity, 1);
     return frame;
 }
 
-QWidget* SheetControlBase::buildPeople()
-{
-    auto* line = new QWidget(this);
-    for (int i = 1; i <= 2; ++i)
-        txtRY[i] = sheetBox(line, indexed("txtRY", i));
-    auto* people = new QHBoxLayout(line);
-    people->setContentsMargins(0, 0, 0, 0);
-    people->addWidget(sheetLabel(line, QStringLiteral("lblSH"), QStringLiteral("审核：")));
-    people->addWidget(txtRY[1]);
-    people->addStretch();
-    people->addWidget(sheetLabel(line, QStringLiteral("lblZD"), QStringLiteral("制单：")));
-    people->addWidget(txtRY[2]);
-    return line;
-}
-
 void SheetControlBase::connectEvents()
 {
-    connect(tMbBh, &QLineEdit::textChanged, this, ui::guarded(this, [this] { bindTemplate(); }));
     // The sheet being entered is dated as its picker shows, whoever set the picker.
     connect(DTPzdrq, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         if (m_model && m_model->editing())
@@ -278,8 +223,6 @@ void SheetControlBase::connectEvents()
     connect(BBFZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &SheetControlBase::BBFZGrid_DblClick));
     connect(CBFZGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, &SheetControlBase::CBFZGrid_DblClick));
     connect(ButtonCMD, &QToolButton::clicked, this, ui::guarded(this, &SheetControlBase::ButtonCMD_Click));
-    for (int i = 0; i < 2; ++i)
-        connect(FLMove[i], &QToolButton::clicked, this, ui::guarded(this, [this, i] { FLMove_Click(i); }));
     connectPart(SheetPart::Kind::Fixed);
     connectPart(SheetPart::Kind::Free);
     buildGridMenu();
@@ -323,7 +266,7 @@ void SheetControlBase::popUpGridMenu(const QPoint& at)
 // the sheet has two, the common keys on the items of a sheet of one part.
 void SheetControlBase::buildGridMenu()
 {
-    mnuGrid = sheetPart<QMenu>(this, QStringLiteral("mnuGrid"));
+    mnuGrid = entryPart<QMenu>(this, QStringLiteral("mnuGrid"));
     mnuGrid->setTitle(QStringLiteral("报表内容导入"));
     struct Command {
         const char* name;
@@ -395,20 +338,8 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
             ui::runGuarded(this, [&] { paste_Click(kind); });
             return true;
         }
-        int code = ui::virtualKey(*key);
-        // A command key may have the host unload the window that holds the control.
-        const QPointer<SheetControlBase> self(this);
-        if (code != 0) {
-            ui::runGuarded(this, [&] { Text_KeyDown(kind, code, ui::FlexGrid::shiftMask(key->modifiers())); });
-            if (!self || code == 0)
-                return true;
-        }
-        int ascii = ui::keyAscii(*key);
-        if (ascii != 0) {
-            Text_KeyPress(kind, ascii);
-            return ascii == 0;
-        }
-        return false;
+        return forwardEditorKey(*key, [this, kind](int& code, int shift) { Text_KeyDown(kind, code, shift); },
+                                [this, kind](int& ascii) { Text_KeyPress(kind, ascii); });
     }
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         // The editor's own menu gives way to the sheet's.
@@ -441,35 +372,6 @@ void SheetControlBase::setDesignTitle(const QString& title)
     LblpzBT->setText(title);
 }
 
-void SheetControlBase::KeyToToolCommand(int& KeyCode, int Shift)
-{
-    QString key = ui::commandForAltKey(KeyCode, Shift, LblPiaojuH->text() == u"?");
-    if (key.isEmpty())
-        return;
-    KeyCode = 0;
-    emit CommandRequest(key);
-}
-
-void SheetControlBase::readProperties(const QVariantMap& stored)
-{
-    const QVariant font = stored.value(QStringLiteral("Font"));
-    if (font.canConvert<QFont>())
-        setFont(font.value<QFont>());
-}
-
-void SheetControlBase::writeProperties(QVariantMap& stored) const
-{
-    stored.insert(QStringLiteral("Font"), font());
-}
-
-int SheetControlBase::GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col)
-{
-    for (int r = 1; r < GridName.rows(); ++r)
-        if (GridName.textMatrix(r, Col) == Finstr)
-            return r;
-    return 0;
-}
-
 std::array<int, 9> SheetControlBase::columnWidths(int width, int margin)
 {
     std::array<int, 9> widths{};
@@ -487,31 +389,6 @@ QDate SheetControlBase::BaoBiaoDate() const
 void SheetControlBase::setBaoBiaoDate(const QDate& New_BaoBiaoRQ)
 {
     DTPzdrq->setDate(New_BaoBiaoRQ);
-}
-
-QString SheetControlBase::ZhiDanRen() const
-{
-    return txtRY[2]->text();
-}
-
-QString SheetControlBase::SHR() const
-{
-    return txtRY[1]->text();
-}
-
-QString SheetControlBase::Mbbh() const
-{
-    return tMbBh->text();
-}
-
-void SheetControlBase::setMbbianhao(const QString& MBH)
-{
-    tMbBh->setText(MBH);   // textChanged binds when the text changes
-}
-
-void SheetControlBase::setComMB(bool enabled)
-{
-    UComMB->setEnabled(enabled);
 }
 
 void SheetControlBase::setDTPBBrq(bool enabled)

@@ -24,11 +24,6 @@ const QString kWarning = QStringLiteral("警告");
 
 } // namespace
 
-QString SheetControlBase::userStamp() const
-{
-    return gUserCode + u'[' + gUserName + u']';
-}
-
 bool SheetControlBase::AddNewbaobiao(const QDate& BaoBiaoDate)
 {
     // Everything is checked before anything changes: a refused sheet leaves the one shown whole, so
@@ -75,15 +70,13 @@ void SheetControlBase::EditBaoBiao(bool Ena)
         m.setStoredTotals(held);
         m_fixedEditor->hide();
         m_freeEditor->hide();
-        FLMove[0]->setEnabled(false);
-        FLMove[1]->setEnabled(false);
+        enableMoves(false);
         DTPzdrq->setEnabled(false);
         return;
     }
     m.setEditing(true);
     // Only rows the user names move.
-    FLMove[0]->setEnabled(namedPart().has_value());
-    FLMove[1]->setEnabled(namedPart().has_value());
+    enableMoves(namedPart().has_value());
     m.header.maker = userStamp();
     txtRY[2]->setText(m.header.maker);
     if (!m.quantity) {
@@ -105,7 +98,7 @@ void SheetControlBase::EditBaoBiao(bool Ena)
     askRowGroupings(true);
 }
 
-void SheetControlBase::CancelEdit()
+void SheetControlBase::stopEntry()
 {
     if (m_model)
         m_model->setEditing(false);
@@ -113,12 +106,6 @@ void SheetControlBase::CancelEdit()
         editor->clear();
     m_fixedEditor->hide();
     m_freeEditor->hide();
-    const QString code = tMbBh->text();
-    tMbBh->setText(QString());
-    tMbBh->setText(code);
-    FLMove[0]->setEnabled(false);
-    FLMove[1]->setEnabled(false);
-    DTPzdrq->setEnabled(false);
 }
 
 // Empties the chosen items the grouping grids show.
@@ -160,12 +147,7 @@ void SheetControlBase::askRowGroupings(bool flagFirst)
 // Opens a grouping grid's picker on the line of `table` when it shows no item.
 bool SheetControlBase::askLine(ui::FlexGrid& grid, const QString& table, void (SheetControlBase::*picker)())
 {
-    const int r = GridFin(grid, table, 2);
-    if (r == 0 || !grid.textMatrix(r, 1).isEmpty())
-        return false;
-    grid.setRow(r);
-    (this->*picker)();
-    return true;
+    return askGroupingRow(grid, table, 2, [this, picker] { (this->*picker)(); });
 }
 
 void SheetControlBase::BBFZGrid_DblClick()
