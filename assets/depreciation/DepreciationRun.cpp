@@ -23,6 +23,119 @@ core::Money requiredAmount(const db::RowSet& rs, const QString& field, const QSt
     return core::storedAmount(rs, field);
 }
 
+// The cards due in the month: depreciated to before it, with periods left and not disposed of.
+db::RowSet dueCards(db::Connection& connection, const core::MonthRange& month)
+{
+    return connection.query(QStringLiteral(
+        "SELECT BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, "
+        "YuJiSYQJS, ZheJiuFFXG, GDZCSUB FROM GDZCDJB "
+        "WHERE ZheJiuRQ < ? AND RZYiTiZJQJS < YuJiSYQJS "
+        "AND NOT EXISTS (SELECT 1 FROM GDZCjianshao j WHERE j.BianHao = GDZCDJB.BianHao) ORDER BY BianHao DESC"),
+        {month.first()});
+}
+
+// The assets that already have a depreciation row of the month.
+QSet<QString> depreciatedIn(db::Connection& connection, const core::MonthRange& month)
+{
+    QSet<QString> done;
+    for (db::RowSet r = connection.query(QStringLiteral("SELECT BianHao FROM GDZCzhejiu WHERE ZheJiuRQ >= ?"), {month.first()});
+         !r.eof(); r.moveNext())
+        done.insert(r.text(QStringLiteral("BianHao")).trimmed());
+    return done;
+}
+
+// The month's workload of each asset: its row of the run's month saved last.
+QHash<QString, QVariant> workloadsOf(db::Connection& connection, const core::MonthRange& month)
+{
+    QHash<QString, QVariant> workload;
+    for (db::RowSet r = connection.query(
+             QStringLiteral("SELECT BianHao, GongZuoLiang FROM GDZCgzl WHERE RiQi >= ? AND RiQi < ? ORDER BY RiQi"),
+             {month.first(), month.end()});
+         !r.eof(); r.moveNext())
+        workload.insert(r.text(QStringLiteral("BianHao")).trimmed(), r.value(QStringLiteral("GongZuoLiang")));
+    return workload;
+}
+
+DepreciationCard cardOf(const db::RowSet& r, const QString& number)
+{
+    DepreciationCard card;
+    card.method = r.integer(QStringLiteral("ZheJiuFF"));
+    card.basis = r.integer(QStringLiteral("ZheJiuFS"));
+    card.cost = requiredAmount(r, QStringLiteral("YuanZhi"), number);
+    card.residual = requiredAmount(r, QStringLiteral("YuJiJCZ"), number);
+    card.accumulated = requiredAmount(r, QStringLiteral("LeiJiZJ"), number);
+    card.expectedPeriods = r.number(QStringLiteral("YuJiSYQJS"));
+    card.periodsDone = r.number(QStringLiteral("RZYiTiZJQJS"));
+    card.totalWorkload = core::storedAmount<core::Quantity>(r, QStringLiteral("ZheJiuFFXG"));
+    return card;
+}
+
+// A workload card's work of the month; none saved is none done, a row without a number refused.
+core::Quantity monthWorkload(const DepreciationCard& card, const QHash<QString, QVariant>& workload, const QString& key)
+{
+    if (card.method != 2)
+        return {};
+    const auto it = workload.constFind(key);
+    if (it == workload.constEnd())
+        return {};
+    if (it->isNull())
+        throw error::Refusal(key + QStringLiteral(" 的本月工作量为空。"));
+    return core::storedAmount<core::Quantity>(*it);
+}
+
+// What a stored run writes: a history row per card (a run of rows at a time), each card moved
+// one period on only from the state read under the lock, and the workloads it used locked.
+class RunWrites {
+public:
+    RunWrites(db::Connection& connection, const QDate& runDate, const QString& user)
+        : m_connection(connection), m_runDate(runDate), m_user(user), m_history(connection, QStringLiteral("GDZCzhejiu")),
+          m_cards(connection, QStringLiteral("GDZCDJB"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}},
+                  {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}},
+                  {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("LeiJiZJ"), QStringLiteral("DOUBLE PRECISION")},
+                   {QStringLiteral("JingZhi"), QStringLiteral("DOUBLE PRECISION")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}})
+    {
+    }
+
+    // The card's row written and the shown row given the card's new accumulated and net values.
+    void add(const db::RowSet& r, const DepreciationCard& card, DepreciatedRow& row)
+    {
+        static const QStringList kHistoryColumns{QStringLiteral("BianHao"), QStringLiteral("ZheJiuRQ"), QStringLiteral("ZheJiuJE"),
+                                                 QStringLiteral("LJZJ"), QStringLiteral("JZ"), QStringLiteral("CaoZuoYuan")};
+        const QString number = r.text(QStringLiteral("BianHao"));
+        const core::Money accumulated = card.accumulated + row.amount;
+        const core::Money net = card.cost - accumulated;
+        const bool disposed = r.integer(QStringLiteral("GDZCSUB")) == 1;
+        m_history.add(kHistoryColumns, {number, m_runDate, row.amount.toDouble(), accumulated.toDouble(), net.toDouble(), m_user});
+        m_cards.add({number}, {r.value(QStringLiteral("ZheJiuRQ")), r.value(QStringLiteral("RZYiTiZJQJS"))},
+                    {disposed ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(m_runDate), accumulated.toDouble(), net.toDouble(),
+                     r.integer(QStringLiteral("RZYiTiZJQJS")) + 1});
+        if (card.method == 2)
+            m_workloadCards << number;
+        row.accumulated = accumulated;
+        row.net = net;
+    }
+
+    void finish(const core::MonthRange& month)
+    {
+        if (m_cards.run() != m_cards.added())
+            throw error::Refusal(QStringLiteral("资产卡片已被其他用户修改，请重新计提折旧。"));
+        m_history.flush();
+        db::KeyedUpdate workloads(m_connection, QStringLiteral("GDZCgzl"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}}, {},
+                                  {{QStringLiteral("Lock"), QStringLiteral("SMALLINT")}});
+        for (const QString& number : std::as_const(m_workloadCards))
+            workloads.add({number}, {}, {1});
+        workloads.runWhere(QStringLiteral("RiQi >= ? AND RiQi < ?"), {month.first(), month.end()});
+    }
+
+private:
+    db::Connection& m_connection;
+    QDate m_runDate;
+    QString m_user;
+    db::RowInserter m_history;
+    db::KeyedUpdate m_cards;
+    QStringList m_workloadCards;
+};
+
 } // namespace
 
 QString DepreciationRun::noneDueMessage()
@@ -45,47 +158,16 @@ QString DepreciationResult::summary() const
 DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const Progress& progress)
 {
     const core::MonthRange month = core::MonthRange::monthOf(runDate);
-    const QDate monthStart = month.first();
-    const QDate nextMonth = month.end();
     DepreciationResult result;
     // A stored run takes the lock before it reads, so that two workstations never both work a card.
     db::Transaction transaction(m_connection, store ? db::Transaction::WriteLock : db::Transaction::Normal);
-
-    const db::RowSet cardRows = m_connection.query(QStringLiteral(
-        "SELECT BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, "
-        "YuJiSYQJS, ZheJiuFFXG, GDZCSUB FROM GDZCDJB "
-        "WHERE ZheJiuRQ < ? AND RZYiTiZJQJS < YuJiSYQJS "
-        "AND NOT EXISTS (SELECT 1 FROM GDZCjianshao j WHERE j.BianHao = GDZCDJB.BianHao) ORDER BY BianHao DESC"),
-        {monthStart});
+    const db::RowSet cardRows = dueCards(m_connection, month);
     result.due = cardRows.recordCount();
     if (result.due == 0)
         return result;
-
-    QSet<QString> doneThisMonth;
-    {
-        const db::RowSet rs = m_connection.query(QStringLiteral("SELECT BianHao FROM GDZCzhejiu WHERE ZheJiuRQ >= ?"), {monthStart});
-        for (db::RowSet r = rs; !r.eof(); r.moveNext())
-            doneThisMonth.insert(r.text(QStringLiteral("BianHao")).trimmed());
-    }
-    // The month's workload of each asset: its row of the run's month saved last.
-    QHash<QString, QVariant> workload;
-    {
-        const db::RowSet rs = m_connection.query(
-            QStringLiteral("SELECT BianHao, GongZuoLiang FROM GDZCgzl WHERE RiQi >= ? AND RiQi < ? ORDER BY RiQi"),
-            {monthStart, nextMonth});
-        for (db::RowSet r = rs; !r.eof(); r.moveNext())
-            workload.insert(r.text(QStringLiteral("BianHao")).trimmed(), r.value(QStringLiteral("GongZuoLiang")));
-    }
-
-    // The month's depreciation rows go to the database a run of rows at a time.
-    db::RowInserter history(m_connection, QStringLiteral("GDZCzhejiu"));
-    db::KeyedUpdate cards(m_connection, QStringLiteral("GDZCDJB"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}},
-                      {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}},
-                      {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("LeiJiZJ"), QStringLiteral("DOUBLE PRECISION")},
-                       {QStringLiteral("JingZhi"), QStringLiteral("DOUBLE PRECISION")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}});
-    QStringList workloadCards;
-    const QStringList historyColumns{QStringLiteral("BianHao"), QStringLiteral("ZheJiuRQ"), QStringLiteral("ZheJiuJE"),
-                                     QStringLiteral("LJZJ"), QStringLiteral("JZ"), QStringLiteral("CaoZuoYuan")};
+    const QSet<QString> doneThisMonth = depreciatedIn(m_connection, month);
+    const QHash<QString, QVariant> workload = workloadsOf(m_connection, month);
+    RunWrites writes(m_connection, runDate, m_user);
     int cardsWorked = 0;
     for (db::RowSet r = cardRows; !r.eof(); r.moveNext()) {
         if (progress)
@@ -96,57 +178,20 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const 
             result.log.push_back({key, alreadyDoneReason()});
             continue;
         }
-        DepreciationCard card;
-        card.method = r.integer(QStringLiteral("ZheJiuFF"));
-        card.basis = r.integer(QStringLiteral("ZheJiuFS"));
-        card.cost = requiredAmount(r, QStringLiteral("YuanZhi"), number);
-        card.residual = requiredAmount(r, QStringLiteral("YuJiJCZ"), number);
-        card.accumulated = requiredAmount(r, QStringLiteral("LeiJiZJ"), number);
-        card.expectedPeriods = r.number(QStringLiteral("YuJiSYQJS"));
-        card.periodsDone = r.number(QStringLiteral("RZYiTiZJQJS"));
-        card.totalWorkload = core::storedAmount<core::Quantity>(r, QStringLiteral("ZheJiuFFXG"));
-        core::Quantity worked;
-        if (card.method == 2) {
-            const auto it = workload.constFind(key);
-            if (it != workload.constEnd()) {
-                if (it->isNull())
-                    throw error::Refusal(key + QStringLiteral(" 的本月工作量为空。"));
-                worked = core::storedAmount<core::Quantity>(*it);
-            }
-        }
-        const DepreciationAmount computed = DepreciationFormula::compute(card, worked);
+        const DepreciationCard card = cardOf(r, number);
+        const DepreciationAmount computed = DepreciationFormula::compute(card, monthWorkload(card, workload, key));
         if (!computed.amount) {
             result.log.push_back({key, QStringLiteral("本月折旧额计算为 ") + computed.unroundedText});
             continue;
         }
-        const core::Money amount = *computed.amount;
-        DepreciatedRow row{key, r.text(QStringLiteral("Name")), r.text(QStringLiteral("GuiGe")), amount, card.cost,
+        DepreciatedRow row{key, r.text(QStringLiteral("Name")), r.text(QStringLiteral("GuiGe")), *computed.amount, card.cost,
                            card.accumulated, core::storedAmount(r, QStringLiteral("JingZhi")), card.residual};
-        if (store) {
-            const core::Money accumulated = card.accumulated + amount;
-            const core::Money net = card.cost - accumulated;
-            const bool disposed = r.integer(QStringLiteral("GDZCSUB")) == 1;
-            history.add(historyColumns, {number, runDate, amount.toDouble(), accumulated.toDouble(), net.toDouble(), m_user});
-            cards.add({number}, {r.value(QStringLiteral("ZheJiuRQ")), r.value(QStringLiteral("RZYiTiZJQJS"))},
-                      {disposed ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(runDate), accumulated.toDouble(), net.toDouble(),
-                       r.integer(QStringLiteral("RZYiTiZJQJS")) + 1});
-            if (card.method == 2)
-                workloadCards << number;
-            row.accumulated = accumulated;
-            row.net = net;
-        }
+        if (store)
+            writes.add(r, card, row);
         result.rows.push_back(row);
     }
     if (store) {
-        // Each card moves only from the state read under the lock.
-        if (cards.run() != cards.added())
-            throw error::Refusal(QStringLiteral("资产卡片已被其他用户修改，请重新计提折旧。"));
-        history.flush();
-        db::KeyedUpdate workloads(m_connection, QStringLiteral("GDZCgzl"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}}, {},
-                              {{QStringLiteral("Lock"), QStringLiteral("SMALLINT")}});
-        for (const QString& number : std::as_const(workloadCards))
-            workloads.add({number}, {}, {1});
-        workloads.runWhere(QStringLiteral("RiQi >= ? AND RiQi < ?"), {monthStart, nextMonth});
+        writes.finish(month);
         transaction.commit();
     }
     return result;

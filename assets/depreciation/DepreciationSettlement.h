@@ -33,6 +33,11 @@ public:
     void settle(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written, const Progress& progress = {});
 
 private:
+    struct Moves;
+    Moves stampRows(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written, const Progress& progress);
+    void moveLaterRows(const Moves& moves);
+    void moveCards(const Moves& moves);
+
     db::Connection& m_connection;
     QString m_user;
 };

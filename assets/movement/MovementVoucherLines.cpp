@@ -7,6 +7,51 @@
 
 namespace qm::assets {
 
+namespace {
+
+QStringList stillVouchered(const db::RowSet& rs, const LiveVouchers& existing)
+{
+    QStringList vouchered;
+    for (db::RowSet r = rs; !r.eof(); r.moveNext())
+        if (const std::optional<int> cerID = existing.liveVoucher(r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))))
+            vouchered << LiveVouchers::stillVouchered(r.text(QStringLiteral("BianHao")).trimmed(), *cerID);
+    return vouchered;
+}
+
+void addLine(MovementLines& out, MovementLine line, core::Money amount)
+{
+    (line.isDebit ? line.debit : line.credit) = amount;
+    out.lines.push_back(line);
+}
+
+// A disposal's three lines: the cost out of the asset account, the accumulated depreciation and
+// the net value into the disposal method's account; an account without a name is told.
+void addDecreaseLines(const db::RowSet& r, const QString& number, const QString& summary, AssetCodes& codes, MovementLines& out)
+{
+    struct Part {
+        const char* column;
+        const char* amount;
+        const char16_t* fault;
+        bool debit;
+    };
+    static const Part kParts[] = {
+        {"GuDingZCKM", "YuanZhi", u"] 原始记录的固定资产科目不正确, 请检查。", false},
+        {"LeiJiZJKM", "LeiJiZJ", u"] 原始记录的累计折旧科目不正确, 请检查。", true},
+        {"JingZhiKM", "JingZhi", u"] 基础设置:固定资产变动方式中减少方式对应的会计科目不正确, 请检查。", true},
+    };
+    for (const Part& p : kParts) {
+        const QString code = r.text(QString::fromLatin1(p.column)).trimmed();
+        const QString name = codes.name(QStringLiteral("kemu"), code);
+        if (name.isEmpty()) {
+            out.messages << u'[' + number + QString::fromUtf16(p.fault);
+            out.accountsSound = false;
+        }
+        addLine(out, {number, summary, code, name, {}, {}, p.debit}, core::storedAmount(r, QString::fromLatin1(p.amount)));
+    }
+}
+
+} // namespace
+
 std::vector<vouchers::VoucherLineDraft> MovementLines::drafts() const
 {
     std::vector<vouchers::VoucherLineDraft> out;
@@ -52,11 +97,7 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
     const db::RowSet rs = m_connection.query(sql, filter.params);
 
     // Records whose voucher still exists are not vouchered again.
-    QStringList vouchered;
-    const LiveVouchers existing(m_connection);
-    for (db::RowSet r = rs; !r.eof(); r.moveNext())
-        if (const std::optional<int> cerID = existing.liveVoucher(r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))))
-            vouchered << LiveVouchers::stillVouchered(r.text(QStringLiteral("BianHao")).trimmed(), *cerID);
+    const QStringList vouchered = stillVouchered(rs, LiveVouchers(m_connection));
     if (!vouchered.isEmpty()) {
         out.refusal = vouchered.join(u'\n');
         return out;
@@ -64,11 +105,7 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
 
     AssetCodes codes(m_connection);
     const auto add = [&out](const QString& number, const QString& summary, const QString& code, const QString& name,
-                            core::Money amount, bool debit) {
-        MovementLine l{number, summary, code, name, {}, {}, debit};
-        (debit ? l.debit : l.credit) = amount;
-        out.lines.push_back(l);
-    };
+                            core::Money amount, bool debit) { addLine(out, {number, summary, code, name, {}, {}, debit}, amount); };
     const int count = rs.recordCount();
     for (db::RowSet r = rs; !r.eof(); r.moveNext()) {
         const QString number = r.text(QStringLiteral("BianHao")).trimmed();
@@ -80,26 +117,7 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
             add(number, summary, r.text(QStringLiteral("GuDingZCKM")).trimmed(), r.text(QStringLiteral("GZKMname")).trimmed(), cost, true);
             add(number, summary, r.text(QStringLiteral("zjkemu")).trimmed(), r.text(QStringLiteral("zjkmmc")).trimmed(), cost, false);
         } else {
-            struct Part {
-                const char* column;
-                const char* amount;
-                const char16_t* fault;
-                bool debit;
-            };
-            const Part parts[] = {
-                {"GuDingZCKM", "YuanZhi", u"] 原始记录的固定资产科目不正确, 请检查。", false},
-                {"LeiJiZJKM", "LeiJiZJ", u"] 原始记录的累计折旧科目不正确, 请检查。", true},
-                {"JingZhiKM", "JingZhi", u"] 基础设置:固定资产变动方式中减少方式对应的会计科目不正确, 请检查。", true},
-            };
-            for (const Part& p : parts) {
-                const QString code = r.text(QString::fromLatin1(p.column)).trimmed();
-                const QString name = codes.name(QStringLiteral("kemu"), code);
-                if (name.isEmpty()) {
-                    out.messages << u'[' + number + QString::fromUtf16(p.fault);
-                    out.accountsSound = false;
-                }
-                add(number, summary, code, name, core::storedAmount(r, QString::fromLatin1(p.amount)), p.debit);
-            }
+            addDecreaseLines(r, number, summary, codes, out);
         }
         out.total += cost;
         if (progress)
