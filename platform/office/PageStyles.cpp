@@ -1,12 +1,16 @@
 #include "platform/office/PageStyles.h"
 
 #include <com/sun/star/beans/PropertyAttribute.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySetInfo.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+
+#include <set>
+#include <vector>
 
 namespace qm::office::detail {
 
@@ -31,15 +35,36 @@ rtl::OUString pageStyleName(const Reference<css::sheet::XSpreadsheet>& sheet)
 }
 
 // Every property `to` can take from `from`; one the office refuses (a property of the style's
-// own identity, a value that depends on the document) is left as it is.
+// own identity, a value that depends on the document) is left as it is. The values travel in one
+// call each way where the office takes them so: a style has some two hundred properties, and a
+// call each is most of a sheet's copy.
 void copyProperties(const Reference<css::beans::XPropertySet>& from, const Reference<css::beans::XPropertySet>& to)
 {
-    const Reference<css::beans::XPropertySetInfo> target = to->getPropertySetInfo();
-    for (const css::beans::Property& p : from->getPropertySetInfo()->getProperties()) {
-        if ((p.Attributes & css::beans::PropertyAttribute::READONLY) || !target->hasPropertyByName(p.Name))
-            continue;
+    std::set<rtl::OUString> writable;
+    for (const css::beans::Property& p : to->getPropertySetInfo()->getProperties())
+        if (!(p.Attributes & css::beans::PropertyAttribute::READONLY))
+            writable.insert(p.Name);
+    std::vector<rtl::OUString> names;
+    for (const css::beans::Property& p : from->getPropertySetInfo()->getProperties())
+        if (!(p.Attributes & css::beans::PropertyAttribute::READONLY) && writable.count(p.Name))
+            names.push_back(p.Name);
+    const Sequence<rtl::OUString> asked(names.data(), static_cast<sal_Int32>(names.size()));
+    const Reference<css::beans::XMultiPropertySet> source(from, UNO_QUERY);
+    const Reference<css::beans::XMultiPropertySet> target(to, UNO_QUERY);
+    Sequence<Any> values;
+    if (source.is())
+        values = source->getPropertyValues(asked);
+    if (target.is() && values.getLength() == asked.getLength()) {
         try {
-            to->setPropertyValue(p.Name, from->getPropertyValue(p.Name));
+            target->setPropertyValues(asked, values);
+            return;
+        } catch (const css::uno::Exception&) {
+            // one refused: each is set alone below
+        }
+    }
+    for (sal_Int32 i = 0; i < asked.getLength(); ++i) {
+        try {
+            to->setPropertyValue(asked[i], values.getLength() == asked.getLength() ? values[i] : from->getPropertyValue(asked[i]));
         } catch (const css::uno::Exception&) {
         }
     }

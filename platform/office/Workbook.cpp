@@ -96,6 +96,17 @@ Worksheet Workbook::worksheet(const QString& name) const
     });
 }
 
+QStringList Workbook::worksheetNames() const
+{
+    return guarded(QStringLiteral("读取工作表名"), [&] {
+        const Reference<css::container::XNameAccess> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
+        QStringList names;
+        for (const rtl::OUString& name : sheets->getElementNames())
+            names << toQ(name);
+        return names;
+    });
+}
+
 bool Workbook::saved() const
 {
     return guarded(QStringLiteral("读取保存状态"), [&] {

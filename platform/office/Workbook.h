@@ -3,6 +3,7 @@
 #include "platform/office/Worksheet.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +22,8 @@ public:
     int worksheetCount() const;
     Worksheet worksheet(int index) const;           // counted from 1; kSubscriptOutOfRange outside
     Worksheet worksheet(const QString& name) const; // kSubscriptOutOfRange for a name it lacks
+    // Every sheet's name in the sheets' order, asked of the office at once.
+    QStringList worksheetNames() const;
 
     // False once something changed since the workbook was opened or saved.
     bool saved() const;

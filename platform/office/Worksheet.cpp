@@ -128,7 +128,7 @@ Range Worksheet::usedRange() const
     return Range(d, CellBlock{used.StartRow + 1, used.StartColumn + 1, used.EndRow + 1, used.EndColumn + 1});
 }
 
-Worksheet Worksheet::copyBefore(const Worksheet& before) const
+Worksheet Worksheet::copyBefore(const Worksheet& before, PageStyle style) const
 {
     const QString sourceName = name();
     const int position = before.index() - 1;
@@ -147,8 +147,9 @@ Worksheet Worksheet::copyBefore(const Worksheet& before) const
         const sal_Int32 at = target->importSheet(d->book->open(), toOU(sourceName), targetByIndex->getCount());
         const Reference<css::container::XNamed> imported(targetByIndex->getByIndex(at), UNO_QUERY_THROW);
         target->moveByName(imported->getName(), static_cast<sal_Int16>(position));
-        detail::carryPageStyle(d->book->open(), d->open(), before.d->book->open(),
-                               Reference<css::sheet::XSpreadsheet>(imported, UNO_QUERY_THROW));
+        if (style == PageStyle::Carried)
+            detail::carryPageStyle(d->book->open(), d->open(), before.d->book->open(),
+                                   Reference<css::sheet::XSpreadsheet>(imported, UNO_QUERY_THROW));
         return Worksheet(detail::sheetData(before.d->book, Any(imported)));
     });
 }

@@ -35,8 +35,11 @@ public:
     Range usedRange() const;
 
     // Copies the sheet in front of `before`, a sheet of this workbook or of another one, and
-    // returns the copy; in its own workbook the copy is named "name (2)", as Excel does.
-    Worksheet copyBefore(const Worksheet& before) const;
+    // returns the copy; in its own workbook the copy is named "name (2)", as Excel does. Into
+    // another workbook the copy takes its page style along, unless it is only to be read (its
+    // cells, for the formulas of other sheets) and left with the target's default page.
+    enum class PageStyle { Carried, Left };
+    Worksheet copyBefore(const Worksheet& before, PageStyle style = PageStyle::Carried) const;
     // Copies the sheet behind the last sheet of its workbook, named as copyBefore names it.
     Worksheet copyToEnd() const;
     // Moves the sheet in front of `before`, or behind the last sheet.

@@ -20,7 +20,8 @@ void addEarlier(OpenedBooks& opened, office::Workbook& book, const QString& file
     if (QFileInfo(file).isFile()) {
         const std::optional<office::Worksheet> found = sheetNamed(opened.open(file), sheet);
         if (found) {
-            found->copyBefore(first).setName(name);
+            // Read by the formulas and removed once the sheet is filled: its page is not printed.
+            found->copyBefore(first, office::Worksheet::PageStyle::Left).setName(name);
             return;
         }
     }
@@ -31,10 +32,10 @@ void addEarlier(OpenedBooks& opened, office::Workbook& book, const QString& file
 
 std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name)
 {
-    for (int i = 1; i <= book.worksheetCount(); ++i)
-        if (office::Worksheet sheet = book.worksheet(i); sheet.name() == name)
-            return sheet;
-    return std::nullopt;
+    const qsizetype at = book.worksheetNames().indexOf(name);
+    if (at < 0)
+        return std::nullopt;
+    return book.worksheet(int(at) + 1);
 }
 
 OpenedBooks::~OpenedBooks()

@@ -243,11 +243,13 @@ bool TemplateFill::fill(office::Worksheet& sheet)
     const bool byColumns = std::any_of(cells.begin(), cells.end(), [](const QStringList& row) {
         return std::any_of(row.begin(), row.end(), [](const QString& t) { return isMarked(t, kColumnMarker); });
     });
+    // A sheet without unit blocks stands as it was read.
+    const bool unchanged = !byColumns && unitCellCount(cells) == 0;
     if (byColumns)
         expandColumns(sheet, cells);
     else
         expandRows(sheet, cells);
-    finalPass(sheet);
+    finalPass(sheet, unchanged ? &cells : nullptr);
 
     if (!m_errors.isEmpty())
         ui::message(QStringLiteral("以下公式计算出错：\n") + m_errors.join(u'\n'), ui::Icon::Exclamation, ui::Buttons::Ok,
@@ -344,20 +346,17 @@ void TemplateFill::fillBlock(office::Worksheet& sheet, const Block& block, int u
     flush(sheet);
 }
 
-void TemplateFill::finalPass(office::Worksheet& sheet)
+void TemplateFill::finalPass(office::Worksheet& sheet, const QVector<QStringList>* known)
 {
-    int rows = 0;
-    int columns = 0;
-    const QVector<QStringList> cells = [&] {
+    const QVector<QStringList> cells = known ? *known : [&] {
         const PhaseTimer timer(m_times, FillTimes::TemplateRead);
         const office::Range used = sheet.usedRange();
-        rows = used.row() + used.rowCount() - 1;
-        columns = used.column() + used.columnCount() - 1;
-        return sheet.range(1, 1, rows, columns).formulas();
+        return sheet.range(1, 1, used.row() + used.rowCount() - 1, used.column() + used.columnCount() - 1).formulas();
     }();
+    const int rows = static_cast<int>(cells.size());
     for (int r = 0; r < rows; ++r) {
         progress(r + 1, rows);
-        for (int c = 0; c < columns; ++c)
+        for (int c = 0; c < cells[r].size(); ++c)
             if (cells[r][c].startsWith(u':'))
                 enter(r + 1, c + 1, cells[r][c].mid(1), QString());
     }

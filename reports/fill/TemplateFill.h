@@ -57,7 +57,8 @@ private:
     void expandColumns(office::Worksheet& sheet, const QVector<QStringList>& cells);
     void expandRows(office::Worksheet& sheet, QVector<QStringList> cells);
     void fillBlock(office::Worksheet& sheet, const Block& block, int unit, const QString& marker, bool byColumns);
-    void finalPass(office::Worksheet& sheet);
+    // The remaining colon formulas of the sheet, read anew unless `known` holds its cells.
+    void finalPass(office::Worksheet& sheet, const QVector<QStringList>* known);
     // Takes a colon formula's text as the cell's formula, to be entered by flush; 下级单位 names
     // `unit`, a quoted sheet name, or every unit sheet when it is empty.
     void enter(int row, int column, const QString& text, const QString& unit);

@@ -163,6 +163,9 @@ TEST_F(WorkbookTest, ATemplateBookIsEditedInPlace)
     EXPECT_EQ(gone.index(), 3);
     edit.worksheet(QStringLiteral("首页")).moveToEnd();
     EXPECT_EQ(edit.worksheet(edit.worksheetCount()).name(), QStringLiteral("首页"));
+    EXPECT_EQ(edit.worksheetNames(), (QStringList{QStringLiteral("资产负债表"), QStringLiteral("草稿"), QStringLiteral("利润表"),
+                                                  QStringLiteral("首页")}))
+        << "in the sheets' order as they were moved";
     gone.remove();
     EXPECT_OFFICE_ERROR(gone.name(), OfficeError::kSubscriptOutOfRange);
     edit.save();
