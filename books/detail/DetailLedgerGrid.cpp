@@ -91,12 +91,10 @@ core::GridCells DetailLedgerGrid::rowCells(const LedgerRow& row, const QString& 
         break;
     }
     const Movement& m = row.movement;
-    // The totals of a period without lines write every total as an amount and the quantity
-    // balance as a plain number.
-    auto quantity = [&row](const std::optional<Figure>& v) { return row.emptyPeriod ? amountCell(v) : quantityCell(v); };
-    return {date, {}, row.summary, unit, amountCell(m.debit), quantity(m.debitQuantity), amountCell(m.credit),
-            quantity(m.creditQuantity), dir, balance,
-            row.emptyPeriod ? core::numberCell(row.quantityBalance, NumberForm::Plain) : quantityCell(row.quantityBalance)};
+    // The totals of a period without lines too show their quantities as the quantity columns do
+    // (they showed them as amounts, "1,000.00" under "1000.00", and the quantity balance "0").
+    return {date, {}, row.summary, unit, amountCell(m.debit), quantityCell(m.debitQuantity), amountCell(m.credit),
+            quantityCell(m.creditQuantity), dir, balance, quantityCell(row.quantityBalance)};
 }
 
 void DetailLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger, bool quantities, int fixedColumns, bool unnumberedAmounts)
