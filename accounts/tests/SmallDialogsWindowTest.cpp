@@ -2,6 +2,7 @@
 #include "platform/testing/LockedWrites.h"
 #include "accounts/chart/frmFind_Cate.h"
 #include "common/pickers/frmQI.h"
+#include "platform/testing/UncutTexts.h"
 #include "common/pickers/frmQuantityInput.h"
 #include "common/pickers/QuantityInput.h"
 #include "accounts/tests/WindowsFixture.h"
@@ -28,7 +29,7 @@ protected:
     void addAccounts()
     {
         addSampleChart();
-        addPartner(9, QStringLiteral("北方公司"), QStringLiteral("BFGS"));
+        addPartner(9, QStringLiteral("北方钢铁集团有限责任公司"), QStringLiteral("BFGS"));
     }
     static QAction* tool(frmFind_Cate& f, const char* key) { return f.Toolbar1->findChild<QAction*>(QString::fromLatin1(key)); }
 };
@@ -136,6 +137,7 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
     // The headings say what the columns hold, in words, not the query's column names.
     EXPECT_EQ((QStringList{q.dgMain->textMatrix(0, 0), q.dgMain->textMatrix(0, 1), q.dgMain->textMatrix(0, 2)}),
               (QStringList{"编码", "名称", "助记码"}));
+    EXPECT_EQ(qm::testing::cutTexts(*q.dgMain, {0, 1, 2}), QStringList()) << "names and headings show whole";
     whenShown<common::frmQI>([this](common::frmQI& shown) {
         QTest::keyClicks(shown.txtFind, "hd");
         EXPECT_EQ(shown.dgMain->row(), 2);
@@ -150,7 +152,7 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
     ui::showModal(q);
     EXPECT_TRUE(q.SelOK);
     EXPECT_EQ(q.ID(), 9);
-    EXPECT_EQ(q.MingCheng(), QStringLiteral("北方公司"));
+    EXPECT_EQ(q.MingCheng(), QStringLiteral("北方钢铁集团有限责任公司"));
 
     // A partner without sub-accounts: nothing to receive on; Esc in the list cancels.
     q.refGrid(QStringLiteral("收款科目"), 9);
@@ -163,6 +165,8 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
     EXPECT_FALSE(q.SelOK);
 
     q.refGrid(QStringLiteral("收款科目"), 7);
+    EXPECT_EQ(q.dgMain->colWidth(0), 0) << "an account has no ID: its empty column is hidden";
+    EXPECT_EQ(qm::testing::cutTexts(*q.dgMain, {1, 2}), QStringList());
     whenShown<common::frmQI>([](common::frmQI& shown) { QTest::keyClick(shown.dgMain, Qt::Key_Return); });
     ui::showModal(q);
     EXPECT_TRUE(q.SelOK);

@@ -116,6 +116,9 @@ void ListPicker::showList(const PickerList& list)
     if (list.ids.size() == list.rows.size())
         for (int r = 0; r < list.ids.size(); ++r)
             Grid->setCell(r + 1, 0, list.rows[r].value(0), list.ids[r]);
+    // A column whose share of the grid is narrower than its heading or its values widens to them.
+    for (int c = 0; c < Grid->cols(); ++c)
+        Grid->fitColWidth(c);
     if (!list.rows.isEmpty()) {
         Grid->setFixedRows(1);
         Grid->setCol(0);

@@ -106,6 +106,14 @@ void frmQI::showRows()
     for (int r = 0; r < rows.recordCount(); ++r)
         for (int c = 0; c < 3 && c < rows.fieldCount(); ++c)
             dgMain->setTextMatrix(r + 1, c, db::RowSet::toText(rows.valueAt(r, c)));
+    // An account kind has no ID: its empty first column is hidden. The names and codes show whole
+    // ("北方钢…" was cut).
+    for (int c = 0; c < titles.size(); ++c) {
+        if (titles[c].isEmpty())
+            dgMain->setColWidth(c, 0);
+        else
+            dgMain->fitColWidth(c);
+    }
     if (rows.recordCount() > 0) {
         dgMain->setFixedRows(1);
         dgMain->setRow(m_list.current() + 1);

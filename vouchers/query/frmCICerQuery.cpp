@@ -85,6 +85,7 @@ void frmCICerQuery::resetGrid()
         Grid->setFixedAlignment(c, Qt::AlignCenter);
         Grid->setTextMatrix(0, c, QString::fromUtf16(kQueryColumns[c].heading));
         Grid->setColWidth(c, ui::twips(kQueryColumns[c].width));
+        Grid->fitColWidth(c);   // a heading wider than its designed column shows whole
     }
     Grid->setRowHeight(0, ui::twips(500));
     Grid->setRow(0);
@@ -110,6 +111,12 @@ void frmCICerQuery::query()
     if (!m_lines.isEmpty()) {
         Grid->removeItem(1);
         Grid->setRow(1);
+    }
+    // The system's own values (dates, numbers, amounts, users) show whole; the summary, the user's
+    // own text, keeps its designed width.
+    for (int c = 0; c < Grid->cols(); ++c) {
+        if (c != 2)
+            Grid->fitColWidth(c);
     }
     Grid->setRedraw(true);
 }

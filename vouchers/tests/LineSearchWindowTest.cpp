@@ -3,6 +3,7 @@
 
 #include "vouchers/query/FrmCICerWhere.h"
 #include "platform/testing/LockedWrites.h"
+#include "platform/testing/UncutTexts.h"
 #include "vouchers/query/frmCICerQuery.h"
 #include "vouchers/tests/VoucherQueryFixture.h"
 
@@ -61,6 +62,7 @@ TEST_P(LineSearchWindowTest, FoundLinesFillTheGridAndTheChosenLineGoesBack)
     EXPECT_EQ(q.Grid->cellAs<core::Money>(1, 3), core::Money::fromUnits(1000));
     EXPECT_FALSE(q.Grid->cellValue(1, 4).isValid());
     EXPECT_EQ(q.Grid->row(), 1);
+    EXPECT_EQ(qm::testing::cutTexts(*q.Grid, {0, 1, 3, 4, 5, 6, 7}), QStringList()) << "the system's own texts show whole";
 
     // Cancelled, a new search keeps the rows and the current row.
     q.Grid->setRow(2);
