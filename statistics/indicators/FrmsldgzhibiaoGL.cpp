@@ -5,6 +5,7 @@
 #include "common/widgets/KeyedTree.h"
 #include "common/widgets/PickerDialog.h"
 #include "common/widgets/TreePictures.h"
+#include "core/ColumnLimit.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
@@ -136,6 +137,7 @@ QWidget* FrmsldgzhibiaoGL::buildPanel()
         }
         box->setObjectName(QStringLiteral("TxtPro(%1)").arg(i));
         box->installEventFilter(this);
+        Lblpro[i]->setBuddy(box);   // a refused paste names the field by its caption
         grid->addWidget(Lblpro[i], i, 0);
         grid->addWidget(box, i, 1);
     }
@@ -151,6 +153,9 @@ QWidget* FrmsldgzhibiaoGL::buildPanel()
 void FrmsldgzhibiaoGL::Form_Load()
 {
     m_store = std::make_unique<IndicatorStore>(core::SharedConnection());
+    core::limitToColumns(core::SharedConnection(), QStringLiteral("sldgZHiBiao"),
+                         {{TxtPro[CodeBox], "Code"}, {TxtPro[NameBox], "NAME"}, {TxtPro[MnemonicBox], "ZJM"},
+                          {TxtPro[TjbmBox], "TJBM"}, {TxtPro[UnitBox], "Unit"}});
     buildListHeader();
     m_canChange = false;
     applyState();

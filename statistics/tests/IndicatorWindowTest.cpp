@@ -7,6 +7,8 @@
 #include "statistics/tests/StatisticsWindowsFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -195,6 +197,30 @@ TEST_P(IndicatorWindowTest, AddGroupIndicatorAndFlagWithTheKeyboard)
     w.TxtPro[3]->setText(QStringLiteral("E03"));
     w.Command1_Click(0);
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("名称有重复！"));
+    w.ToolBar_ButtonClick(QStringLiteral("qx"));
+}
+
+// The boxes take their columns' widths: a name of 300 characters or a unit of 25 was taken by the
+// box and refused by the database at the save, naming no field.
+TEST_P(IndicatorWindowTest, BoxesTakeTheWidthsOfTheirColumns)
+{
+    FrmsldgzhibiaoGL& w = open();
+    ui::show(w);
+    w.ToolBar_ButtonClick(QStringLiteral("Add"));
+    const struct {
+        const char* name;
+        int box;
+        int width;
+    } boxes[] = {{"code", 0, 20}, {"name", 1, 200}, {"mnemonic", 2, 1000}, {"statistics code", 3, 40}, {"unit", 4, 20}};
+    for (const auto& b : boxes)
+        EXPECT_EQ(w.TxtPro[b.box]->maxLength(), b.width) << b.name;
+    QApplication::clipboard()->setText(QString(300, u'长'));
+    w.TxtPro[1]->setFocus();
+    QTest::keyClick(w.TxtPro[1], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(w.TxtPro[1]->text().isEmpty());
+    EXPECT_EQ(dialogs.texts(), QStringList{"“名称”最多可输入 200 个字，要粘贴的文字有 300 个字，未粘贴。"});
+    QTest::keyClicks(w.TxtPro[4], QString(25, u't'));
+    EXPECT_EQ(w.TxtPro[4]->text(), QString(20, u't')) << "typing stops at the width";
     w.ToolBar_ButtonClick(QStringLiteral("qx"));
 }
 
