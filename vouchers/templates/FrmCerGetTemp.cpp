@@ -6,6 +6,7 @@
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "core/UserStamp.h"
+#include "core/WholeNumberBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DateBox.h"
@@ -306,6 +307,10 @@ void FrmCerGetTemp::calculate()
 
 void FrmCerGetTemp::generate()
 {
+    // The attachments are a whole number, as the voucher holds them: "1e10" was taken as the
+    // largest int.
+    if (!core::wholeNumberOfBox(*TxtFJS, QStringLiteral("附件数"), 0, 32767, 0))
+        return;
     try {
         if (HBCerID == 0 || !ChkHBPZ->isChecked())
             generateNew();

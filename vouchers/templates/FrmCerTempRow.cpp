@@ -2,6 +2,7 @@
 
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
+#include "core/WholeNumberBox.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "platform/db/Connection.h"
@@ -206,14 +207,8 @@ void FrmCerTempRow::Command1_Click(int Index)
         return;
     }
     // A row number is a whole number of its column: "1e999" raised an overflow.
-    const QString rowText = Text1[0]->text().trimmed();
-    if (!rowText.isEmpty() && !core::wholeNumberIn(rowText, kLowestRow, kHighestRow)) {
-        ui::message(core::wholeNumberRefusal(QStringLiteral("序号"), kLowestRow, kHighestRow), ui::Icon::Exclamation,
-                    ui::Buttons::Ok, ui::Answer::Ok, {}, this);
-        Text1[0]->setFocus();
-        Text1[0]->selectAll();
+    if (!core::wholeNumberOfBox(*Text1[0], QStringLiteral("序号"), kLowestRow, kHighestRow, 0))
         return;
-    }
     if (!DialBy) {
         SaveFalg = true;
         hide();

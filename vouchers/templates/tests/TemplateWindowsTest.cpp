@@ -194,6 +194,23 @@ TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
     EXPECT_FALSE(w.ChkHZPZ->isChecked());
 }
 
+// The attachments are a whole number: "1e10" was taken as the largest int and written.
+TEST_P(TemplateWindowsTest, AttachmentsThatAreNoWholeNumberAreRefusedBeforeTheRun)
+{
+    FrmCerGetTemp& w = fillIn();
+    typeInto(w, 1, 5, QStringLiteral("5"));
+    typeInto(w, 4, 5, QStringLiteral("5"));
+    w.cmdTC_Click(1);
+    ASSERT_EQ(buttons(w), QStringLiteral("generate on, calculate off"));
+    for (const char* text : {"1e10", "40000", "2.5", "-1"}) {
+        dialogs->clearShown();
+        w.TxtFJS->setText(QString::fromLatin1(text));
+        w.cmdTC_Click(0);
+        EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("附件数必须是 0 到 32767 之间的整数。")}) << text;
+    }
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 0);
+}
+
 // Amounts that all come to 0 are no amounts: the run warns, and the grid shows the formulas again.
 TEST_P(TemplateWindowsTest, AmountsThatAllComeToZeroAreNoAmounts)
 {
