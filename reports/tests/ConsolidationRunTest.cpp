@@ -3,6 +3,7 @@
 
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
+#include "platform/office/testing/PrintCapture.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "vouchers/formula/FormulaContext.h"
 
@@ -206,6 +207,42 @@ TEST_F(ConsolidationRunTest, TwoWorkstationsConsolidatingIntoOneSummaryKeepBothS
     EXPECT_EQ(sheetNames(*summary), (QStringList{QStringLiteral("资产表"), QStringLiteral("利润表")}));
     EXPECT_EQ(shown(*summary, QStringLiteral("利润表"), 4, 2)[3], (QStringList{QStringLiteral("合计"), QStringLiteral("3")}));
     EXPECT_EQ(shown(*summary, QStringLiteral("资产表"), 4, 2)[3], (QStringList{QStringLiteral("上月"), QStringLiteral("40")}));
+}
+
+// The demo's consolidation 利润 of the units BJ and SH: the summary's sheet, four columns wide,
+// prints on one page with the template's Chinese footer, as the summary file and the report file
+// that hold it, never on the office's English default page (two pages, "Page 1").
+TEST_F(ConsolidationRunTest, TheDemoSummaryPrintsOnePageWithTheTemplatesFooter)
+{
+    const QString demo = QStringLiteral(QM_TEST_SOURCE_DIR "/../../data/Report/demo/");
+    const auto saveAs = [&](const QString& source, const QString& target) {
+        office::Workbook b = office.openWorkbook(demo + source);
+        b.saveAs(target);
+        b.close();
+    };
+    saveAs(QStringLiteral("月报.fods"), book);
+    QVector<ParameterRow> rows;
+    QStringList keys;
+    for (const QString& unit : {QStringLiteral("BJ"), QStringLiteral("SH")}) {
+        const QString file = units.filePath(unit + QStringLiteral("2008年2月.xls"));
+        saveAs(unit + QStringLiteral(".fods"), file);
+        rows.push_back({QStringLiteral("利润表"), file.toUpper(), unit + QStringLiteral("2008年2月"), QString()});
+        keys << unit + QStringLiteral("2008年2月");
+    }
+    const std::optional<QString> summary =
+        run({report(QStringLiteral("利润"))}, rows, keys, request(QStringLiteral("2008年2月"), true, true));
+    ASSERT_TRUE(summary) << dialogs.texts().join(u'|').toStdString();
+    for (const QString& file : {*summary, QDir(reports.path()).filePath(QStringLiteral("月报利润2008年2月.xls"))}) {
+        office::Workbook b = office.openWorkbook(file);
+        const QString pdf = QDir(units.path()).filePath(QStringLiteral("利润.pdf"));
+        b.worksheet(QStringLiteral("利润")).exportPdf(pdf);
+        b.close();
+        const QString text = qm::testing::PrintCapture::pdfText(pdf);
+        EXPECT_EQ(text.count(u'\f'), 1) << "one page: " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("上月营业利润"))) << text.toStdString();
+        EXPECT_TRUE(QString(text).remove(u' ').contains(QStringLiteral("第1页"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("Page"))) << text.toStdString();
+    }
 }
 
 // The unit sheets' names without their shared part, as a table.
