@@ -243,6 +243,15 @@ TEST_F(ConsolidationRunTest, TheDemoSummaryPrintsOnePageWithTheTemplatesFooter)
         EXPECT_TRUE(QString(text).remove(u' ').contains(QStringLiteral("第1页"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String("Page"))) << text.toStdString();
     }
+    // The units' sheets in the report file print as the units sent them, without the office's
+    // English header and footer.
+    office::Workbook own = office.openWorkbook(QDir(reports.path()).filePath(QStringLiteral("月报利润2008年2月.xls")));
+    const QString pdf = QDir(units.path()).filePath(QStringLiteral("月报利润.pdf"));
+    own.exportPdf(pdf);
+    own.close();
+    const QString all = qm::testing::PrintCapture::pdfText(pdf);
+    EXPECT_TRUE(all.contains(QStringLiteral("主营业务收入"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QLatin1String("Page"))) << all.toStdString();
 }
 
 // The unit sheets' names without their shared part, as a table.
