@@ -14,4 +14,12 @@ bool confirmed(const QString& question, QWidget* parent)
     return ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, parent) == ui::Answer::Yes;
 }
 
+bool shown(const common::StoreResult& result, QWidget* parent)
+{
+    if (!result && !result.message.isEmpty())
+        ui::message(result.message, result.icon, ui::Buttons::Ok, ui::Answer::Ok,
+                    result.icon == ui::Icon::Information ? QStringLiteral("提示") : QString(), parent);
+    return result.ok;
+}
+
 } // namespace qm::reports

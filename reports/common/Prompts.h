@@ -1,7 +1,9 @@
 #pragma once
 
-// The report windows' two kinds of message: a warning (exclamation, OK) and a question
-// (question icon, Yes and No, No the default).
+// The report windows' messages: a warning (exclamation, OK), a question (question icon, Yes and
+// No, No the default) and a store's refusal.
+
+#include "common/lists/StoreResult.h"
 
 #include <QString>
 
@@ -11,5 +13,8 @@ namespace qm::reports {
 
 void warn(const QString& text, QWidget* parent);
 bool confirmed(const QString& question, QWidget* parent);
+// A store's refusal shown with its message and icon as it gives them (an empty message was
+// answered already); true when the store went on.
+bool shown(const common::StoreResult& result, QWidget* parent);
 
 } // namespace qm::reports

@@ -1,33 +1,28 @@
 #include "reports/manager/FrmReport.h"
 
-#include "common/widgets/KeyedTree.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
+#include "platform/error/NumberedError.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/WindowRegistry.h"
-#include "platform/error/NumberedError.h"
-#include "platform/office/Application.h"
 #include "reports/books/ReportMoldStore.h"
-#include "reports/common/PeriodTexts.h"
+#include "reports/manager/ConsolidationPage.h"
+#include "reports/manager/DefinitionCommands.h"
+#include "reports/manager/DefinitionPage.h"
+#include "reports/manager/GeneratePage.h"
 #include "reports/units/FrmDept.h"
 #include "reports/viewer/ReportViewPage.h"
-#include "vouchers/wizard/FrmCerAutoWizard.h"
 
-#include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -74,9 +69,12 @@ constexpr std::array<ToolbarState, 5> kToolbarStates{{
     {"Print", {false, false, false, false, false, false, false, true, false}},
 }};
 
+enum Tab { ListTab = 0, DefinitionTab = 1, ConsolidationTab = 2, ViewTab = 3 };
+
 } // namespace
 
 FrmReport::FrmReport()
+    : CashrunGrid(ui::named(new ui::FlexGrid, QStringLiteral("CashrunGrid"))), m_excel(this), m_list(CashrunGrid)
 {
     setObjectName(QStringLiteral("FrmReport"));
     setWindowTitle(QStringLiteral("报表管理"));
@@ -84,8 +82,8 @@ FrmReport::FrmReport()
     resize(900, 600);
 
     buildToolBar();
-    CashrunTree = ui::named(new common::KeyedTree, QStringLiteral("CashrunTree"));
-    CashrunTree->setHeaderHidden(true);
+    CashrunTree = new ReportTree;
+    m_commands = std::make_unique<DefinitionCommands>(*CashrunTree, *this, [this](int index) { LoadReportTree(index); }, this);
     SSTab1 = ui::named(new QTabWidget, QStringLiteral("SSTab1"));
     SSTab1->addTab(buildListPage(), QStringLiteral("报表模板/待汇总报表列表"));
     SSTab1->addTab(buildDefinitionPage(), QStringLiteral("报表生成"));
@@ -110,10 +108,6 @@ FrmReport::FrmReport()
     connect(CashrunTree, &common::KeyedTree::keyboardMove, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { CashrunTree_NodeClick(node); }));
     connect(CashrunGrid, &ui::FlexGrid::click, this, ui::guarded(this, &FrmReport::CashrunGrid_Click));
-    connect(Check2, &QCheckBox::clicked, this, ui::guarded(this, &FrmReport::Check2_Click));
-    connect(Command1, &QPushButton::clicked, this, ui::guarded(this, &FrmReport::Command1_Click));
-    connect(cmdSelectBook, &QPushButton::clicked, this, ui::guarded(this, &FrmReport::cmdSelectBook_Click));
-    connect(cmdEditMold, &QPushButton::clicked, this, ui::guarded(this, &FrmReport::cmdEditMold_Click));
 }
 
 FrmReport::~FrmReport() = default;
@@ -143,7 +137,6 @@ void FrmReport::buildToolBar()
 
 QWidget* FrmReport::buildListPage()
 {
-    CashrunGrid = ui::named(new ui::FlexGrid, QStringLiteral("CashrunGrid"));
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(CashrunGrid);
@@ -152,36 +145,12 @@ QWidget* FrmReport::buildListPage()
 
 QWidget* FrmReport::buildDefinitionPage()
 {
-    lbReportName = ui::named(new QLabel, QStringLiteral("lbReportName"));
-    Frame1 = ui::named(new QGroupBox, QStringLiteral("Frame1"));
-    ComboSheet = ui::named(new QComboBox, QStringLiteral("ComboSheet"));
-    ComboSheet->setEditable(true);
-    TextBook = ui::named(new QLineEdit, QStringLiteral("TextBook"));
-    cmdSelectBook = ui::named(new QPushButton(QStringLiteral("选择")), QStringLiteral("cmdSelectBook"));
-    TextDesc = ui::named(new QLineEdit, QStringLiteral("TextDesc"));
-    cmdEditMold = ui::named(new QPushButton(QStringLiteral("编辑模板")), QStringLiteral("cmdEditMold"));
-    Command1 = ui::named(new QPushButton(QStringLiteral("公式编辑器")), QStringLiteral("Command1"));
-    auto* book = new QHBoxLayout;
-    book->addWidget(TextBook, 1);
-    book->addWidget(cmdSelectBook);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdEditMold);
-    buttons->addWidget(Command1);
-    auto* form = new QFormLayout(Frame1);
-    form->addRow(QStringLiteral("报表名"), ComboSheet);
-    form->addRow(QStringLiteral("模板册"), book);
-    form->addRow(QStringLiteral("说  明"), TextDesc);
-    form->addRow(buttons);
-
-    Frame2 = ui::named(new QGroupBox, QStringLiteral("Frame2"));
-    buildGenerateControls(new QFormLayout(Frame2));
+    definitionPage = new DefinitionPage(*this);
+    Frame2 = new GeneratePage(*this);
     Frame2->hide();
-
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(lbReportName);
-    layout->addWidget(Frame1);
+    layout->addWidget(definitionPage);
     layout->addWidget(Frame2);
     layout->addStretch();
     return page;
@@ -189,8 +158,7 @@ QWidget* FrmReport::buildDefinitionPage()
 
 QWidget* FrmReport::buildConsolidationPage()
 {
-    Frame3 = ui::named(new QGroupBox(QStringLiteral("报表汇总")), QStringLiteral("Frame3"));
-    buildConsolidationControls(new QFormLayout(Frame3));
+    Frame3 = new ConsolidationPage(*this);
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Frame3);
@@ -204,7 +172,7 @@ QWidget* FrmReport::buildViewPage()
     // The filter follows the tree's selected node, the root proposing none.
     Picture4 = new ReportViewPage([this]() -> std::optional<QString> {
         const QTreeWidgetItem* node = CashrunTree->selectedNode();
-        if (!node || node == m_root)
+        if (!node || node == CashrunTree->root())
             return std::nullopt;
         return node->text(0);
     });
@@ -239,6 +207,21 @@ ReportDefStore& FrmReport::store()
     return *m_store;
 }
 
+ReportMoldStore& FrmReport::books()
+{
+    if (!m_books) {
+        m_books = std::make_unique<ReportMoldStore>(*gConn, ReportPaths::site(), lockStamp());
+        m_books->setProgress([this](int value, int maximum) {
+            ProgressBar1->setVisible(maximum > 0);
+            if (maximum > 0) {
+                ProgressBar1->setMaximum(maximum);
+                ProgressBar1->setValue(value);
+            }
+        });
+    }
+    return *m_books;
+}
+
 void FrmReport::ReportRef(int ReportType)
 {
     const ModeLayout& mode = modeLayout(ReportType);
@@ -248,7 +231,7 @@ void FrmReport::ReportRef(int ReportType)
         if (QAction* a = ToolBar->button(k) ? ToolBar->button(k) : ToolBar->separatorAction(k))
             a->setVisible(false);
     }
-    CashrunGrid->setRows(1);
+    m_list.clear();
     if (!QFileInfo::exists(gXlaPath))
         ui::message(QStringLiteral("EXCEL宏文件<") + gXlaPath + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::None,
                     ui::Buttons::Ok, ui::Answer::Ok, {}, this);
@@ -259,11 +242,11 @@ void FrmReport::ReportRef(int ReportType)
 
 void FrmReport::showListPage()
 {
-    SSTab1->setTabEnabled(0, true);
-    SSTab1->setTabEnabled(1, false);
-    SSTab1->setTabEnabled(2, false);
-    SSTab1->setTabEnabled(3, true);
-    SSTab1->setCurrentIndex(0);
+    SSTab1->setTabEnabled(ListTab, true);
+    SSTab1->setTabEnabled(DefinitionTab, false);
+    SSTab1->setTabEnabled(ConsolidationTab, false);
+    SSTab1->setTabEnabled(ViewTab, true);
+    SSTab1->setCurrentIndex(ListTab);
 }
 
 void FrmReport::SetToolbarState(const QString& state)
@@ -278,35 +261,46 @@ void FrmReport::SetToolbarState(const QString& state)
     }
 }
 
-void FrmReport::Check2_Click()
-{
-    CmdSelectName->setEnabled(Check2->isChecked());
-}
-
-void FrmReport::DateText(const QDate& date)
-{
-    ComboDate->clear();
-    ComboDate->addItems(periodTexts(date));
-}
-
-void FrmReport::DateText1(const QDate& date)
-{
-    ComboDate1->clear();
-    ComboDate1->addItems(periodTexts(date));
-    CmdTotal->setEnabled(false);
-}
-
 void FrmReport::DateTextView(const QDate& date)
 {
     Picture4->DateTextView(date);
 }
 
-void FrmReport::Command1_Click()
+void FrmReport::ToolBar_ButtonClick(const QString& key)
 {
-    vouchers::FrmCerAutoWizard::frmType = frmType;
-    auto& wizard = ui::form<vouchers::FrmCerAutoWizard>();
-    ui::showModal(wizard);
-    ui::unload<vouchers::FrmCerAutoWizard>();
+    try {
+        runCommand(key);
+    } catch (const error::NumberedError& e) {
+        ui::message(QStringLiteral("同组中存在相同表名或其他系统问题,请检查核实。") + e.description(), ui::Icon::None,
+                    ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    }
+}
+
+void FrmReport::runCommand(const QString& key)
+{
+    if (key == u"Add")
+        m_commands->addDefinition();
+    else if (key == u"Del")
+        m_commands->deleteDefinition();
+    else if (key == u"Rename")
+        m_commands->renameGroup();
+    else if (key == u"Copy")
+        m_commands->copyReport();
+    else if (key == u"Edit")
+        definitionPage->editDefinition();
+    else if (key == u"Save")
+        definitionPage->saveDefinition();
+    else if (key == u"Print")
+        Frame2->open();
+    else if (key == u"Total")
+        Frame3->open();
+    else if (key == u"Look") {
+        if (SSTab1->currentIndex() != ViewTab)
+            SSTab1->setCurrentIndex(ViewTab);
+    } else if (key == u"Close") {
+        m_excel.ResetExcel(false);
+        ui::unload(*this);
+    }
 }
 
 void FrmReport::ToolBar_ButtonMenuClick(const QString& buttonKey, const QString& itemKey)
@@ -319,20 +313,153 @@ void FrmReport::ToolBar_ButtonMenuClick(const QString& buttonKey, const QString&
     }
     try {
         if (itemKey == u"yvlan")
-            openGeneratePage();
+            Frame2->open();
         else if (itemKey == u"totalprint")
-            openConsolidationPage();
+            Frame3->open();
         else if (itemKey == u"full")
-            fillByHand();
+            definitionPage->fillByHand();
     } catch (const error::NumberedError& e) {
         ui::message(QString::number(e.number()) + u':' + e.description() + QStringLiteral("\n\r"), ui::Icon::None,
                     ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     }
 }
 
-void FrmReport::refreshFileFilter()
+void FrmReport::LoadReportTree(int& index)
 {
+    m_list.clear();
+    CashrunTree->rebuild([this] { return store().allReports(); }, frmType);
+    index = std::clamp(index, 1, CashrunTree->nodeCount());
+    QTreeWidgetItem* node = CashrunTree->nodeAt(index);
+    CashrunTree->select(node);
+    ui::runGuarded(this, [&] { CashrunTree_NodeClick(node); });
+}
+
+void FrmReport::CashrunTree_NodeClick(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    ReportListQuery query{frmType, std::nullopt};
+    const bool report = CashrunTree->isReportNode(node);
+    if (node == CashrunTree->root()) {
+        SetToolbarState(QStringLiteral("Root"));
+    } else {
+        SetToolbarState(QStringLiteral("Branch"));
+        if (report)
+            SetToolbarState(QStringLiteral("Leaf"));
+        query.group = report ? node->parent()->text(0) : node->text(0);
+    }
+    strSQL = query;
+    InitReportGrid(query);
+    if (report)
+        m_list.selectReport(*query.group, node->text(0));
     Picture4->RefreshFileFilter();
+}
+
+void FrmReport::InitReportGrid(const ReportListQuery& query)
+{
+    m_list.showReports(store().list(query));
+}
+
+void FrmReport::CashrunGrid_Click()
+{
+    // While a page is open the tree is off: its report stays selected.
+    if (!CashrunTree->isEnabled() || CashrunGrid->rows() < 2)
+        return;
+    const int r = CashrunGrid->row();
+    const std::optional<ReportDefRow> report = m_list.reportAt(r);
+    if (r > 0 && (!report || report->group.trimmed().isEmpty()))
+        return;  // a parameter row
+    QTreeWidgetItem* node = report ? CashrunTree->node(ReportTree::reportKey(report->group, report->name)) : nullptr;
+    if (!node) {
+        disableReportCommands();
+        return;
+    }
+    CashrunTree->select(node);
+    SetToolbarState(QStringLiteral("Leaf"));
+}
+
+void FrmReport::disableReportCommands()
+{
+    // No report of this row in the tree (the heading row): no report command applies. Look only
+    // switches pages, so it stays as it is.
+    for (const char* key : {"Copy", "Edit", "Print", "Total"})
+        if (QAction* button = ToolBar->button(QString::fromLatin1(key)))
+            button->setEnabled(false);
+}
+
+std::optional<ReportName> FrmReport::selectedReport() const
+{
+    return CashrunTree->selectedReport();
+}
+
+void FrmReport::enterPage(ReportPage page)
+{
+    const bool edit = page == ReportPage::Edit;
+    const int tab = page == ReportPage::Consolidation ? ConsolidationTab : DefinitionTab;
+    SetToolbarState(edit ? QStringLiteral("Edit") : QStringLiteral("Print"));
+    CashrunTree->setEnabled(false);
+    if (page != ReportPage::Consolidation) {
+        definitionPage->Frame1->setEnabled(edit);
+        Frame2->setVisible(!edit);
+    }
+    SSTab1->setTabEnabled(tab, true);
+    SSTab1->setCurrentIndex(tab);
+    for (const int other : {ListTab, DefinitionTab, ConsolidationTab})
+        if (other != tab)
+            SSTab1->setTabEnabled(other, false);
+}
+
+void FrmReport::closePage()
+{
+    Frame2->hide();
+    definitionPage->Frame1->setEnabled(true);
+    SetToolbarState(QStringLiteral("Leaf"));
+    CashrunTree->setEnabled(true);
+    SSTab1->setTabEnabled(ListTab, true);
+    SSTab1->setCurrentIndex(ListTab);
+    SSTab1->setTabEnabled(DefinitionTab, false);
+    SSTab1->setTabEnabled(ConsolidationTab, false);
+    refreshList();
+}
+
+void FrmReport::showList()
+{
+    SSTab1->setTabEnabled(ListTab, true);
+    SSTab1->setCurrentIndex(ListTab);
+}
+
+void FrmReport::refreshList()
+{
+    if (QTreeWidgetItem* node = CashrunTree->selectedNode())
+        CashrunTree_NodeClick(node);
+}
+
+void FrmReport::reloadTree()
+{
+    int index = CashrunTree->nodeIndex(CashrunTree->selectedNode());
+    LoadReportTree(index);
+}
+
+void FrmReport::showDefinition(const ReportDefRow& row)
+{
+    definitionPage->showDefinition(row);
+}
+
+ReportPageHost::Progress FrmReport::runProgress()
+{
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    SSTab1->setEnabled(false);
+    return [this](int value, int maximum) {
+        ProgressBar1->setMaximum(std::max(maximum, 1));
+        ProgressBar1->setValue(std::min(value, std::max(maximum, 1)));
+    };
+}
+
+void FrmReport::handBackPage()
+{
+    ProgressBar1->hide();
+    SSTab1->setEnabled(true);
 }
 
 } // namespace qm::reports

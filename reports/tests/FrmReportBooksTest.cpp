@@ -14,6 +14,9 @@
 #include "reports/books/ReportMoldStore.h"
 #include "schema/DimensionRegistry.h"
 #include "reports/tests/WindowFixture.h"
+#include "reports/manager/ConsolidationPage.h"
+#include "reports/manager/DefinitionPage.h"
+#include "reports/manager/GeneratePage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -106,7 +109,7 @@ protected:
         FrmReport::frmType = 1;
         w.ReportRef(static_cast<int>(mode));
         w.show();
-        clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), report)));
+        clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), report)));
         return w;
     }
     static QStringList enabledButtons(const FrmReport& w)
@@ -150,13 +153,13 @@ TEST_P(FrmReportBooksTest, EditAndSaveWithYesAndNo)
         EXPECT_FALSE(w.CashrunTree->isEnabled());
         EXPECT_TRUE(ui::closeCommandRemoved(w));
         EXPECT_EQ(w.SSTab1->currentIndex(), 1);
-        EXPECT_EQ(w.TextBook->text(), book);
-        EXPECT_EQ(w.ComboSheet->currentText(), QStringLiteral("资产表"));
-        EXPECT_EQ(w.TextDesc->text(), QStringLiteral("每月"));
+        EXPECT_EQ(w.definitionPage->TextBook->text(), book);
+        EXPECT_EQ(w.definitionPage->ComboSheet->currentText(), QStringLiteral("资产表"));
+        EXPECT_EQ(w.definitionPage->TextDesc->text(), QStringLiteral("每月"));
 
         changeLocalBook();
-        w.ComboSheet->setCurrentText(QStringLiteral("资产负债表"));
-        w.TextDesc->clear();
+        w.definitionPage->ComboSheet->setCurrentText(QStringLiteral("资产负债表"));
+        w.definitionPage->TextDesc->clear();
         dialogs.answer(answer, QStringLiteral("您要保存最新的更改吗？"));
         w.ToolBar_ButtonClick(QStringLiteral("Save"));
         EXPECT_EQ(dialogs.pendingSteps(), 0u);
@@ -210,7 +213,7 @@ TEST_P(FrmReportBooksTest, SaveAfterTheLockWasTakenAwayStoresNothingAndEndsTheEd
     const QByteArray stored = storedBytes();
 
     QFile::resize(book, 5);   // this workstation's copy, which must not be stored
-    w.ComboSheet->setCurrentText(QStringLiteral("资产负债表"));
+    w.definitionPage->ComboSheet->setCurrentText(QStringLiteral("资产负债表"));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您要保存最新的更改吗？"));
     w.ToolBar_ButtonClick(QStringLiteral("Save"));
     EXPECT_EQ(dialogs.pendingSteps(), 0u);
@@ -253,7 +256,7 @@ TEST_P(FrmReportBooksTest, FillByHandWithoutAnOfficeWindowSaysWhyAndGivesTheLock
 
     // Another's lock stops 填表 before anything opens.
     qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = '02[李四]'"));
-    clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
+    clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
     dialogs.answer(ui::Answer::No);
     w.ToolBar_ButtonMenuClick(QStringLiteral("Print"), QStringLiteral("full"));
     EXPECT_EQ(lock().toString(), QStringLiteral("02[李四]"));
@@ -266,13 +269,13 @@ TEST_P(FrmReportBooksTest, ResetAsksAboutUnsavedChanges)
     storedBook(QVariant());
     FrmReport& w = openAt(QStringLiteral("资产表"));
     for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
-        w.ResetExcel(true);
-        w.xlBook = w.xlApp->openWorkbookForEditing(book);
-        w.xlBook->worksheet(1).range(QStringLiteral("C3")).setValue(answer == ui::Answer::Yes ? 2.0 : 1.0);
+        w.excel().ResetExcel(true);
+        w.excel().xlBook = w.excel().xlApp->openWorkbookForEditing(book);
+        w.excel().xlBook->worksheet(1).range(QStringLiteral("C3")).setValue(answer == ui::Answer::Yes ? 2.0 : 1.0);
         dialogs.answer(answer, QStringLiteral("是否保存对<月报.xlt>的更改？"));
-        w.ResetExcel(false);
+        w.excel().ResetExcel(false);
         EXPECT_EQ(dialogs.pendingSteps(), 0u);
-        EXPECT_FALSE(w.xlApp);
+        EXPECT_FALSE(w.excel().xlApp);
     }
     office::Application office;
     EXPECT_EQ(office.openWorkbook(book).worksheet(1).range(QStringLiteral("C3")).value(), QVariant(2.0));
@@ -291,45 +294,45 @@ TEST_P(FrmReportBooksTest, GeneratePageRunAndReturn)
     EXPECT_EQ(enabledButtons(w), QStringList{QStringLiteral("Close")});
     EXPECT_FALSE(w.CashrunTree->isEnabled());
     EXPECT_EQ(w.SSTab1->currentIndex(), 1);
-    EXPECT_EQ(w.dtDateBegin->date(), kWorkDate);
-    EXPECT_EQ(w.ComFZHS->itemText(0), QStringLiteral("无"));
-    EXPECT_EQ(w.ComFZHSName->count(), 1);
+    EXPECT_EQ(w.Frame2->dateBox->date(), kWorkDate);
+    EXPECT_EQ(w.Frame2->ComFZHS->itemText(0), QStringLiteral("无"));
+    EXPECT_EQ(w.Frame2->ComFZHSName->count(), 1);
 
-    w.ComboDate->setCurrentIndex(1);
-    w.ComboDate_Click();
+    w.Frame2->dateTextBox->setCurrentIndex(1);
+    w.Frame2->dateTextChosen();
     const QString saveName = QFileInfo(book).path() + QStringLiteral("/月报2024年3月.XLS");
-    EXPECT_EQ(w.SaveName->text(), saveName);
-    w.Check1->setChecked(true);
-    w.Check2->setChecked(true);
-    w.cmdPreview_Click();
-    ASSERT_TRUE(w.xlBook);
-    ASSERT_EQ(w.xlBook->worksheetCount(), 2);
-    EXPECT_EQ(w.xlBook->worksheet(1).name(), QStringLiteral("资产表2024年3月"));
-    EXPECT_EQ(w.xlBook->worksheet(2).name(), QStringLiteral("利润表2024年3月"));
+    EXPECT_EQ(w.Frame2->saveBox->text(), saveName);
+    w.Frame2->Check1->setChecked(true);
+    w.Frame2->Check2->setChecked(true);
+    w.Frame2->cmdPreview_Click();
+    ASSERT_TRUE(w.excel().xlBook);
+    ASSERT_EQ(w.excel().xlBook->worksheetCount(), 2);
+    EXPECT_EQ(w.excel().xlBook->worksheet(1).name(), QStringLiteral("资产表2024年3月"));
+    EXPECT_EQ(w.excel().xlBook->worksheet(2).name(), QStringLiteral("利润表2024年3月"));
     EXPECT_TRUE(QFile::exists(saveName));
     EXPECT_EQ(previews.shown, 1) << "the book's preview in the preview window";
     EXPECT_TRUE(w.SSTab1->isEnabled());
 
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您需要保存当前设置吗?"));
-    w.CmdPrintRet_Click();
+    w.Frame2->leave();
     EXPECT_EQ(dialogs.pendingSteps(), 0u);
-    EXPECT_FALSE(w.xlApp);
+    EXPECT_FALSE(w.excel().xlApp);
     EXPECT_TRUE(w.CashrunTree->isEnabled());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '资产表' AND DateFormat = '2024年3月' "
                                    "AND ReportSave = ?"),
                     {saveName}),
               1);
 
-    clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("利润表"))));
+    clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("利润表"))));
     w.ToolBar_ButtonClick(QStringLiteral("Print"));
-    w.ComboDate->setCurrentText(QString());
-    w.SaveName->clear();
+    w.Frame2->dateTextBox->setCurrentText(QString());
+    w.Frame2->saveBox->clear();
     dialogs.answer(ui::Answer::Yes);
-    w.CmdPrintRet_Click();
+    w.Frame2->leave();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '利润表' AND DateFormat = ' ' "
                                    "AND ReportSave = ' '")),
               1);
-    EXPECT_EQ(w.SaveName->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.Frame2->saveBox->text(), QStringLiteral(" "));
 }
 
 // The dimension lists: the fixed two and every registered one, each with its item table; an
@@ -348,29 +351,29 @@ TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
             out << box->itemText(i) + u'=' + box->itemData(i).toString();
         return out;
     };
-    EXPECT_EQ(entries(w.ComFZHS), (QStringList{QStringLiteral("无=无"), QStringLiteral("项目核算=xmhs_ID"),
+    EXPECT_EQ(entries(w.Frame2->ComFZHS), (QStringList{QStringLiteral("无=无"), QStringLiteral("项目核算=xmhs_ID"),
                                                QStringLiteral("仓库核算=DBCK_ID"), QStringLiteral("客户=KHHS_ID")}));
-    EXPECT_EQ(entries(w.ComFZHSName), QStringList{QStringLiteral("无=0")});
+    EXPECT_EQ(entries(w.Frame2->ComFZHSName), QStringList{QStringLiteral("无=0")});
 
     const QString folderPart = QFileInfo(book).path() + u'/';
-    w.ComFZHS->setCurrentIndex(1);
-    w.ComFZHS_Click();
-    EXPECT_EQ(entries(w.ComFZHSName),
+    w.Frame2->ComFZHS->setCurrentIndex(1);
+    w.Frame2->ComFZHS_Click();
+    EXPECT_EQ(entries(w.Frame2->ComFZHSName),
               (QStringList{QStringLiteral("无=0"), QStringLiteral("工程甲=7"), QStringLiteral("工程乙=9")}));
-    w.ComFZHSName->setCurrentIndex(1);
-    w.ComFZHSName_Click();
-    EXPECT_EQ(w.SaveName->text(), folderPart + QStringLiteral("工程甲") + w.ComboDate->currentText() + QStringLiteral(".XLS"));
-    w.ComFZHSName->setCurrentIndex(0);
-    w.ComFZHSName_Click();
-    EXPECT_TRUE(w.SaveName->text().contains(QStringLiteral("工程甲"))) << "无 leaves the name";
+    w.Frame2->ComFZHSName->setCurrentIndex(1);
+    w.Frame2->ComFZHSName_Click();
+    EXPECT_EQ(w.Frame2->saveBox->text(), folderPart + QStringLiteral("工程甲") + w.Frame2->dateTextBox->currentText() + QStringLiteral(".XLS"));
+    w.Frame2->ComFZHSName->setCurrentIndex(0);
+    w.Frame2->ComFZHSName_Click();
+    EXPECT_TRUE(w.Frame2->saveBox->text().contains(QStringLiteral("工程甲"))) << "无 leaves the name";
 
-    w.ComFZHS->setCurrentIndex(3);
-    w.ComFZHS_Click();
-    EXPECT_EQ(entries(w.ComFZHSName), (QStringList{QStringLiteral("无=0"), QStringLiteral("华东=3")}));
-    w.dtDateBegin->setDate(w.dtDateBegin->date().addMonths(1));
-    EXPECT_EQ(w.SaveName->text().toStdString(),
-              (folderPart + QStringLiteral("月报") + w.ComboDate->currentText() + QStringLiteral(".XLS")).toStdString());
-    EXPECT_EQ(w.ComboDate->currentIndex(), 0) << "no date text was chosen: the year text";
+    w.Frame2->ComFZHS->setCurrentIndex(3);
+    w.Frame2->ComFZHS_Click();
+    EXPECT_EQ(entries(w.Frame2->ComFZHSName), (QStringList{QStringLiteral("无=0"), QStringLiteral("华东=3")}));
+    w.Frame2->dateBox->setDate(w.Frame2->dateBox->date().addMonths(1));
+    EXPECT_EQ(w.Frame2->saveBox->text().toStdString(),
+              (folderPart + QStringLiteral("月报") + w.Frame2->dateTextBox->currentText() + QStringLiteral(".XLS")).toStdString());
+    EXPECT_EQ(w.Frame2->dateTextBox->currentIndex(), 0) << "no date text was chosen: the year text";
 }
 
 // A report whose sheet is missing from its book ends the run: nothing shown or saved, the page
@@ -381,13 +384,13 @@ TEST_P(FrmReportBooksTest, AMissingSheetEndsTheRunAndHandsThePageBack)
     report(QStringLiteral("月报"), QStringLiteral("现金表"), 1, book);
     FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
     w.ToolBar_ButtonClick(QStringLiteral("Print"));
-    w.Check1->setChecked(true);
-    w.Check2->setChecked(true);
-    w.cmdPreview_Click();
+    w.Frame2->Check1->setChecked(true);
+    w.Frame2->Check2->setChecked(true);
+    w.Frame2->cmdPreview_Click();
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("模板表名<现金表>不存在，请进行编辑检查。")));
-    EXPECT_FALSE(w.xlBook);
-    EXPECT_FALSE(w.xlApp);
-    EXPECT_FALSE(QFile::exists(w.SaveName->text()));
+    EXPECT_FALSE(w.excel().xlBook);
+    EXPECT_FALSE(w.excel().xlApp);
+    EXPECT_FALSE(QFile::exists(w.Frame2->saveBox->text()));
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_TRUE(w.SSTab1->isEnabled());
     EXPECT_TRUE(w.ProgressBar1->isHidden());
@@ -423,49 +426,49 @@ TEST_P(FrmReportBooksTest, ConsolidationPagePickRunAndReturn)
     w.ToolBar_ButtonClick(QStringLiteral("Total"));
     EXPECT_EQ(w.SSTab1->currentIndex(), 2);
     EXPECT_FALSE(w.CashrunTree->isEnabled());
-    EXPECT_FALSE(w.CmdTotal->isEnabled());
-    w.ComboDate1->setCurrentIndex(1);
-    w.ComboDate1_Click();
-    EXPECT_EQ(w.SaveName1->text(), QFileInfo(book).path() + QStringLiteral("/月报资产表2024年3月.XLS"));
+    EXPECT_FALSE(w.Frame3->CmdTotal->isEnabled());
+    w.Frame3->dateTextBox->setCurrentIndex(1);
+    w.Frame3->dateTextChosen();
+    EXPECT_EQ(w.Frame3->saveBox->text(), QFileInfo(book).path() + QStringLiteral("/月报资产表2024年3月.XLS"));
 
     dialogs.chooseFiles({bj});
-    w.CmdSelectFile1_Click();
+    w.Frame3->CmdSelectFile1_Click();
     EXPECT_EQ(w.CashrunGrid->rows(), 3) << "one book alone adds no rows";
-    EXPECT_FALSE(w.CmdTotal->isEnabled());
+    EXPECT_FALSE(w.Frame3->CmdTotal->isEnabled());
     dialogs.chooseFiles({bj, sh});
-    w.CmdSelectFile1_Click();
+    w.Frame3->CmdSelectFile1_Click();
     EXPECT_EQ(column(*w.CashrunGrid, 2).mid(2), (QStringList{QStringLiteral("BJ2024年3月"), QStringLiteral("SH2024年3月")}));
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
-    EXPECT_TRUE(w.CmdTotal->isEnabled());
-    w.dtDateBegin1->setDate(kWorkDate.addMonths(1));
-    EXPECT_FALSE(w.CmdTotal->isEnabled()) << "a new date asks for the units again";
-    w.dtDateBegin1->setDate(kWorkDate);
+    EXPECT_TRUE(w.Frame3->CmdTotal->isEnabled());
+    w.Frame3->dateBox->setDate(kWorkDate.addMonths(1));
+    EXPECT_FALSE(w.Frame3->CmdTotal->isEnabled()) << "a new date asks for the units again";
+    w.Frame3->dateBox->setDate(kWorkDate);
     dialogs.chooseFiles({bj, sh});
-    w.CmdSelectFile1_Click();
-    ASSERT_TRUE(w.CmdTotal->isEnabled());
+    w.Frame3->CmdSelectFile1_Click();
+    ASSERT_TRUE(w.Frame3->CmdTotal->isEnabled());
 
-    w.CmdTotal_Click();
+    w.Frame3->CmdTotal_Click();
     EXPECT_EQ(lastMessage().toStdString(), "报表已生成，点击<确定>显示已生成的报表。");
     const QString summary = QFileInfo(book).path() + QStringLiteral("/月报2024年3月.xls");
     ASSERT_TRUE(QFile::exists(summary));
-    ASSERT_TRUE(w.xlBook);
-    EXPECT_EQ(w.xlBook->worksheet(1).range(1, 1, 4, 2).formulas(),
+    ASSERT_TRUE(w.excel().xlBook);
+    EXPECT_EQ(w.excel().xlBook->worksheet(1).range(1, 1, 4, 2).formulas(),
               (QVector<QStringList>{{QStringLiteral("BJ"), QStringLiteral("1")}, {QStringLiteral("SH"), QStringLiteral("2")},
                                     {QString(), QString()}, {QStringLiteral("3"), QString()}}));
     EXPECT_EQ(previews.shown, 1) << "the summary's preview";
     EXPECT_TRUE(w.SSTab1->isEnabled());
 
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您需要保存当前设置吗？"));
-    w.CmdTotalRet_Click();
+    w.Frame3->leave();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDefChild")), 2);
     EXPECT_EQ(w.CashrunGrid->rows(), 3) << "the group's reports alone";
     EXPECT_TRUE(w.CashrunTree->isEnabled());
 
     w.ToolBar_ButtonClick(QStringLiteral("Total"));
-    EXPECT_TRUE(w.CmdTotal->isEnabled()) << "the stored unit books loaded";
-    w.ComboDate1->setCurrentText(QString());
+    EXPECT_TRUE(w.Frame3->CmdTotal->isEnabled()) << "the stored unit books loaded";
+    w.Frame3->dateTextBox->setCurrentText(QString());
     dialogs.answer(ui::Answer::Yes);
-    w.CmdTotalRet_Click();
+    w.Frame3->leave();
     EXPECT_EQ(lastMessage(), QStringLiteral("日期格式不正确, 所选报表信息没有保存!"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ReportName = '资产表' AND DateFormat = ' '")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDefChild")), 2);
@@ -487,13 +490,13 @@ TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
     ASSERT_TRUE(write(sent, "new"));
     FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Consolidate);
     w.ToolBar_ButtonClick(QStringLiteral("Total"));
-    w.ComboDate1->setCurrentIndex(1);
-    w.ComboDate1_Click();
+    w.Frame3->dateTextBox->setCurrentIndex(1);
+    w.Frame3->dateTextChosen();
     const QString target = QFileInfo(book).path() + QStringLiteral("/北京分部2024年3月.xls");
     ASSERT_TRUE(write(target, "old"));
 
     dialogs.chooseFile(sent).answer(ui::Answer::Yes);
-    w.CmdGetFile_Click();
+    w.Frame3->CmdGetFile_Click();
     QFile received(target);
     ASSERT_TRUE(received.open(QIODevice::ReadOnly));
     EXPECT_EQ(received.readAll(), QByteArray("new"));
@@ -503,7 +506,7 @@ TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
     const QString own = QFileInfo(book).path() + QStringLiteral("/SH2024年3月.xls");
     ASSERT_TRUE(write(own, "mine"));
     dialogs.chooseFile(own).answer(ui::Answer::Yes);
-    w.CmdGetFile_Click();
+    w.Frame3->CmdGetFile_Click();
     QFile kept(own);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("mine"));
@@ -514,14 +517,14 @@ TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
     const QString outward = folder.filePath(QStringLiteral("units/WW2024年3月.xls"));
     ASSERT_TRUE(write(outward, "x"));
     dialogs.chooseFile(outward);
-    w.CmdGetFile_Click();
+    w.Frame3->CmdGetFile_Click();
     EXPECT_EQ(lastMessage(), QStringLiteral("单位名称<../外>不能用作文件名。"));
     EXPECT_FALSE(QFile::exists(QFileInfo(book).path() + QStringLiteral("/../外2024年3月.xls")));
 
     const QString stranger = folder.filePath(QStringLiteral("units/TJ2024年3月.xls"));
     ASSERT_TRUE(write(stranger, "x"));
     dialogs.chooseFile(stranger).answer(ui::Answer::No);
-    w.CmdGetFile_Click();
+    w.Frame3->CmdGetFile_Click();
     EXPECT_EQ(lastMessage(), QStringLiteral("在单位库中未找到相应的报表前缀, 您要编辑进行单位库维护么？"));
     EXPECT_EQ(dialogs.pendingSteps(), 0u);
 }

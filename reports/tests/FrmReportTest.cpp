@@ -7,6 +7,9 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "reports/ReportWindows.h"
 #include "reports/tests/WindowFixture.h"
+#include "reports/manager/ConsolidationPage.h"
+#include "reports/manager/DefinitionPage.h"
+#include "reports/manager/GeneratePage.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include <QAction>
@@ -119,11 +122,11 @@ TEST_P(FrmReportTest, TheSaveBoxSwitchesItsNameButton)
     FrmReport& w = open(1, ReportMode::Generate);
     w.SSTab1->setTabEnabled(1, true);
     w.Frame2->show();
-    EXPECT_FALSE(w.CmdSelectName->isEnabled());
-    w.Check2->click();
-    EXPECT_TRUE(w.CmdSelectName->isEnabled());
-    w.Check2->click();
-    EXPECT_FALSE(w.CmdSelectName->isEnabled());
+    EXPECT_FALSE(w.Frame2->chooseButton->isEnabled());
+    w.Frame2->Check2->click();
+    EXPECT_TRUE(w.Frame2->chooseButton->isEnabled());
+    w.Frame2->Check2->click();
+    EXPECT_FALSE(w.Frame2->chooseButton->isEnabled());
 }
 
 TEST_P(FrmReportTest, ThePagesDateTexts)
@@ -133,13 +136,13 @@ TEST_P(FrmReportTest, ThePagesDateTexts)
     EXPECT_EQ(w.ComboView->currentText(), QStringLiteral("详细信息"));
     EXPECT_EQ(w.ComboArrange->currentText(), QStringLiteral("自然排列"));
     w.SSTab1->setTabEnabled(2, true);
-    w.CmdTotal->setEnabled(true);
-    w.DateText1(QDate(2008, 11, 15));
-    EXPECT_EQ(w.ComboDate1->itemText(2), QStringLiteral("2008年11月15日"));
-    EXPECT_FALSE(w.CmdTotal->isEnabled());
-    w.DateText(QDate(2008, 2, 3));
-    EXPECT_EQ(w.ComboDate->count(), 3);
-    EXPECT_EQ(w.ComboDate->itemText(0), QStringLiteral("2008年"));
+    w.Frame3->CmdTotal->setEnabled(true);
+    w.Frame3->DateText(QDate(2008, 11, 15));
+    EXPECT_EQ(w.Frame3->dateTextBox->itemText(2), QStringLiteral("2008年11月15日"));
+    EXPECT_FALSE(w.Frame3->CmdTotal->isEnabled());
+    w.Frame2->DateText(QDate(2008, 2, 3));
+    EXPECT_EQ(w.Frame2->dateTextBox->count(), 3);
+    EXPECT_EQ(w.Frame2->dateTextBox->itemText(0), QStringLiteral("2008年"));
 }
 
 TEST_P(FrmReportTest, TreeShowsEveryGroupAndTheAreasReports)
@@ -157,12 +160,12 @@ TEST_P(FrmReportTest, TreeShowsEveryGroupAndTheAreasReports)
     EXPECT_EQ(column(*w.CashrunGrid, 0).size(), 4) << "the root lists every report of the area";
 
     // A group with reports only in another area: no children, an empty list, state Branch.
-    clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::groupKey(QStringLiteral("季报"))));
+    clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::groupKey(QStringLiteral("季报"))));
     EXPECT_TRUE(column(*w.CashrunGrid, 0).isEmpty());
     EXPECT_EQ(enabled(w), (QStringList{QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("Rename"), QStringLiteral("Close")}));
 
     // A report node: its group's list with its own row current.
-    clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
+    clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
     EXPECT_EQ(column(*w.CashrunGrid, 0), (QStringList{QStringLiteral("利润表"), QStringLiteral("资产表")}));
     EXPECT_EQ(w.CashrunGrid->row(), 2);
     EXPECT_EQ(w.CashrunGrid->textMatrix(2, 1), QStringLiteral("D:\\模板\\月报.xlt"));
@@ -186,7 +189,7 @@ TEST_P(FrmReportTest, AListClickSelectsTheReportWithoutRefilling)
     ASSERT_EQ(w.CashrunGrid->rows(), 3);
 
     clickCell(*w.CashrunGrid, 2, 1);  // 月报/资产表 in the root's list
-    EXPECT_EQ(w.CashrunTree->selectedNode(), w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
+    EXPECT_EQ(w.CashrunTree->selectedNode(), w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
     EXPECT_EQ(w.CashrunGrid->rows(), 3) << "the list still shows every report of the area";
     EXPECT_EQ(FrmReport::strSQL, (ReportListQuery{1, std::nullopt}));
     EXPECT_TRUE(w.ToolBar->button(QStringLiteral("Print"))->isEnabled());
@@ -208,18 +211,18 @@ TEST_P(FrmReportTest, AddRenameCopyAndDeleteThroughTheToolbar)
     dialogs.typeText(QStringLiteral(" 年报 "), QStringLiteral("请输入新增的报表类别"));
     press("Add");
     EXPECT_EQ(w.CashrunTree->selectedNode(), w.CashrunTree->topLevelItem(0));
-    ASSERT_NE(w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("年报"), kNewReport)), nullptr);
+    ASSERT_NE(w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("年报"), kNewReport)), nullptr);
 
-    select(FrmReport::groupKey(QStringLiteral("年报")));
+    select(ReportTree::groupKey(QStringLiteral("年报")));
     press("Add");
     EXPECT_EQ(lastMessage(), QStringLiteral("新报表已存在,请先处理."));
 
-    select(FrmReport::groupKey(QStringLiteral("月报")));
+    select(ReportTree::groupKey(QStringLiteral("月报")));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要更改报表类别吗？")).typeText(QStringLiteral("月度"));
     press("Rename");
     EXPECT_EQ(w.CashrunTree->selectedNode()->text(0), QStringLiteral("月度"));
 
-    select(FrmReport::reportKey(QStringLiteral("月度"), QStringLiteral("资产表")));
+    select(ReportTree::reportKey(QStringLiteral("月度"), QStringLiteral("资产表")));
     dialogs.typeText(QStringLiteral("年报"), QStringLiteral("请输入新的报表组"));
     press("Copy");
     const std::optional<ReportDefRow> copy = ReportDefStore(account()).find(QStringLiteral("年报"), QStringLiteral("资产表"), 1);
@@ -228,14 +231,14 @@ TEST_P(FrmReportTest, AddRenameCopyAndDeleteThroughTheToolbar)
 
     // The report is gone in this area only; the tree then selects the previous sibling.
     report(QStringLiteral("年报"), QStringLiteral("资产表"), 3);
-    select(FrmReport::reportKey(QStringLiteral("年报"), QStringLiteral("资产表")));
+    select(ReportTree::reportKey(QStringLiteral("年报"), QStringLiteral("资产表")));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要删除 < 资产表 > 及其设置 吗？"));
     press("Del");
-    EXPECT_EQ(w.CashrunTree->selectedNode(), w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("年报"), kNewReport)));
+    EXPECT_EQ(w.CashrunTree->selectedNode(), w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("年报"), kNewReport)));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '年报' AND ReportName = '资产表'")), 1);
 
     // A group whose reports all lie in other areas keeps them.
-    select(FrmReport::groupKey(QStringLiteral("季报")));
+    select(ReportTree::groupKey(QStringLiteral("季报")));
     press("Del");
     EXPECT_EQ(lastMessage(), QStringLiteral("此项目存在隐藏的子名称，不能删除。"));
 }
@@ -262,33 +265,33 @@ TEST_P(FrmReportTest, UnitListOfTheParameterRows)
     report(QStringLiteral("月报"), QStringLiteral("资产表"), 3);
     FrmReport& w = open(3, ReportMode::Consolidate);
     w.SSTab1->setTabEnabled(2, true);  // as on the consolidation page
-    clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
-    w.SaveReportParams(true);
-    EXPECT_FALSE(w.CmdTotal->isEnabled()) << "no parameter rows";
+    clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
+    w.Frame3->SaveReportParams(true);
+    EXPECT_FALSE(w.Frame3->CmdTotal->isEnabled()) << "no parameter rows";
 
     parameter(QStringLiteral("月报"), QStringLiteral("资产表"), QStringLiteral("资产表"), QStringLiteral("天津2024年3月"));
     parameter(QStringLiteral("月报"), QStringLiteral("资产表"), QStringLiteral("利润表"), QStringLiteral("天津2024年3月"));
-    w.SaveReportParams(true);
-    EXPECT_FALSE(w.CmdTotal->isEnabled()) << "two sheets of one unit";
-    EXPECT_EQ(FrmReport::unitNames.keys, QStringList{QStringLiteral("天津2024年3月")});
+    w.Frame3->SaveReportParams(true);
+    EXPECT_FALSE(w.Frame3->CmdTotal->isEnabled()) << "two sheets of one unit";
+    EXPECT_EQ(ConsolidationPage::unitNames.keys, QStringList{QStringLiteral("天津2024年3月")});
 
     unit(QStringLiteral("02"), QStringLiteral("报表单位"), QStringLiteral("天津"));
     unit(QStringLiteral("01"), QStringLiteral("报表单位"), QStringLiteral("北京"));
     parameter(QStringLiteral("月报"), QStringLiteral("资产表"), QStringLiteral("资产表"), QStringLiteral("外地2024年3月"));
     parameter(QStringLiteral("月报"), QStringLiteral("资产表"), QStringLiteral("资产表"), QStringLiteral("北京2024年3月"));
-    w.CashrunGrid->setRows(2);
-    w.SaveReportParams(true);
-    EXPECT_TRUE(w.CmdTotal->isEnabled());
-    EXPECT_EQ(FrmReport::unitNames.keys, (QStringList{QStringLiteral("外地2024年3月"), QStringLiteral("北京2024年3月"),
+    w.list().setParameters({});
+    w.Frame3->SaveReportParams(true);
+    EXPECT_TRUE(w.Frame3->CmdTotal->isEnabled());
+    EXPECT_EQ(ConsolidationPage::unitNames.keys, (QStringList{QStringLiteral("外地2024年3月"), QStringLiteral("北京2024年3月"),
                                                       QStringLiteral("天津2024年3月")}));
 
     // Leaving with saving needs a date text.
-    w.ComboDate1->setEditText(QStringLiteral(" "));
-    w.SaveReportParams(false);
+    w.Frame3->dateTextBox->setEditText(QStringLiteral(" "));
+    w.Frame3->SaveReportParams(false);
     EXPECT_EQ(lastMessage(), QStringLiteral("日期格式不正确, 所选报表信息没有保存!"));
-    w.ComboDate1->setEditText(QStringLiteral("2024年3月"));
-    w.CashrunGrid->setRows(4);  // the report row and two parameter rows left
-    w.SaveReportParams(false);
+    w.Frame3->dateTextBox->setEditText(QStringLiteral("2024年3月"));
+    w.list().setParameters(w.list().parameters().mid(0, 2));  // the report row and two parameter rows left
+    w.Frame3->SaveReportParams(false);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDefChild")), 2);
 }
 
@@ -301,7 +304,7 @@ TEST_P(FrmReportTest, TheFormulaEditorOpensForTheArea)
         ui::hide(wizard);
     });
     FrmReport& w = open(2, ReportMode::Design);
-    w.Command1_Click();
+    w.definitionPage->Command1_Click();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(ui::isLoaded<vouchers::FrmCerAutoWizard>());
 }
@@ -313,7 +316,7 @@ TEST_P(FrmReportTest, AnOpeningWithoutAnAreaKeepsThePreviousOne)
     openReportWindow(3, ReportMode::Generate);
     whenShown<FrmReport>([](FrmReport& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("报表汇总(下级)"));
-        EXPECT_NE(w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))), nullptr);
+        EXPECT_NE(w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))), nullptr);
         w.ToolBar->button(QStringLiteral("Close"))->trigger();
     });
     openReportWindow(std::nullopt, ReportMode::Consolidate);

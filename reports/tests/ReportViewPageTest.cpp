@@ -353,8 +353,8 @@ TEST_P(ReportViewTest, FilterListFollowsTheNodeAndTheDateText)
         ReportViewPage& page = *w.Picture4;
         EXPECT_EQ(page.ComboDateView->currentText(), QString()) << "no date text is chosen at first";
         QTreeWidgetItem* node = QByteArray(c.key) == "root"    ? w.CashrunTree->topLevelItem(0)
-                                : QByteArray(c.key) == "group" ? w.CashrunTree->node(FrmReport::groupKey(QStringLiteral("月报")))
-                                                               : w.CashrunTree->node(FrmReport::reportKey(QStringLiteral("月报"), QStringLiteral("资产表")));
+                                : QByteArray(c.key) == "group" ? w.CashrunTree->node(ReportTree::groupKey(QStringLiteral("月报")))
+                                                               : w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表")));
         page.ComboFileView->setEditText(QStringLiteral("typed*"));
         page.ComboDateView->setEditText(QString::fromUtf16(c.dateText));
         clickNode(*w.CashrunTree, node);
@@ -370,7 +370,7 @@ TEST_P(ReportViewTest, ANodeClickRebuildsTheFiltersOverATypedOne)
     ReportViewPage& page = *w.Picture4;
     page.ComboFileView->setEditText(QStringLiteral("*.txt"));
     EXPECT_EQ(page.File1->pattern(), QStringLiteral("*.txt"));
-    clickNode(*w.CashrunTree, w.CashrunTree->node(FrmReport::groupKey(QStringLiteral("月报"))));
+    clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::groupKey(QStringLiteral("月报"))));
     EXPECT_EQ(page.ComboFileView->currentText(), QStringLiteral("*月报*.XLS"));
     EXPECT_EQ(page.File1->pattern(), QStringLiteral("*月报*.XLS"));
 }

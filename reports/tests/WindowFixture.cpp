@@ -4,6 +4,7 @@
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "reports/manager/FrmReport.h"
+#include "reports/manager/ConsolidationPage.h"
 
 #include <QCoreApplication>
 #include <QTreeWidget>
@@ -27,7 +28,7 @@ void ReportWindowTest::TearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrmReport::frmType = 0;
     FrmReport::strSQL = {};
-    FrmReport::unitNames = {};
+    ConsolidationPage::unitNames = {};
     gConn.reset();
     gWorkDate = {};
     gUserName.clear();

@@ -1,0 +1,46 @@
+#pragma once
+
+// The office of the report window: every task that needs one starts it anew and ends it here,
+// asking about a shown workbook with unsaved changes as the office would. A finished workbook is
+// shown in an office window where one can be shown, else in its preview; a book to edit is shown
+// in an office window only.
+
+#include "platform/office/Workbook.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace qm::office {
+class Application;
+class OfficeError;
+}
+
+namespace qm::reports {
+
+class ReportOffice {
+public:
+    explicit ReportOffice(QWidget* parent);
+    ~ReportOffice();
+    ReportOffice(const ReportOffice&) = delete;
+    ReportOffice& operator=(const ReportOffice&) = delete;
+
+    // Ends the office there is (asking about a changed book) and, with `start`, starts a new one.
+    void ResetExcel(bool start);
+    // Shows the finished workbook xlBook.
+    void showFinishedBook();
+    // Shows a book to edit on one of its sheets; false after the reason was said (no office
+    // window can be shown) or `failure` was called.
+    using Failure = std::function<void(const office::OfficeError&)>;
+    bool showBook(const QString& local, const QString& sheet, const Failure& failure);
+
+    std::unique_ptr<office::Application> xlApp;
+    std::optional<office::Workbook> xlBook;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace qm::reports
