@@ -33,8 +33,16 @@ namespace qm::reports {
 
 namespace {
 
-constexpr RunPageKind kConsolidation{"Frame3", u"报表汇总", "dtDateBegin1", "ComboDate1", "SaveName1", "CmdSelectName1",
-                                     u"保存目录", u"您需要保存当前设置吗？"};
+constexpr RunPageKind kConsolidation{
+    .frame = "Frame3",
+    .title = u"报表汇总",
+    .dateBox = "dtDateBegin1",
+    .dateTexts = "ComboDate1",
+    .saveBox = "SaveName1",
+    .chooseButton = "CmdSelectName1",
+    .saveLabel = u"保存目录",
+    .leaveQuestion = u"您需要保存当前设置吗？",
+};
 
 const char16_t* const kUsage[] = {
     u"使用说明：",
@@ -151,7 +159,8 @@ void ConsolidationPage::CmdGetFile_Click()
         warn(QStringLiteral("无法写入文件 %1（%2）").arg(QDir::toNativeSeparators(target), error), this);
         return;
     }
-    ui::message(QStringLiteral("源 文 件： ") + source + QStringLiteral("\n目标文件： ") + target + QStringLiteral("\n\n接收完毕！"),
+    ui::message(QStringLiteral("源 文 件： ") + source + QStringLiteral("\n目标文件： ") + target
+                    + QStringLiteral("\n\n接收完毕！"),
                 ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
 }
 
@@ -230,10 +239,9 @@ void ConsolidationPage::CmdTotal_Click()
         setContext(context, true);
         ConsolidationRun run(office, context, host().books().paths(), this);
         run.setProgress(progress);
-        const std::optional<QString> summary =
-            run.run(reports(), host().list().parameters(), unitNames.keys,
-                    {report().group, dateTextBox->currentText(), folderOfPath(saveBox->text()), Check11->isChecked(),
-                     Check22->isChecked()});
+        const std::optional<QString> summary = run.run(reports(), host().list().parameters(), unitNames.keys,
+                                                       {report().group, dateTextBox->currentText(), folderOfPath(saveBox->text()),
+                                                        Check11->isChecked(), Check22->isChecked()});
         if (!summary)
             return std::nullopt;
         host().handBackPage();

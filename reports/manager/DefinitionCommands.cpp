@@ -18,8 +18,7 @@ QString asked(const QString& prompt, QWidget* parent)
 
 } // namespace
 
-DefinitionCommands::DefinitionCommands(ReportTree& tree, ReportPageHost& host, std::function<void(int)> loadTree,
-                                       QWidget* parent)
+DefinitionCommands::DefinitionCommands(ReportTree& tree, ReportPageHost& host, std::function<void(int)> loadTree, QWidget* parent)
     : m_tree(tree), m_host(host), m_loadTree(std::move(loadTree)), m_parent(parent)
 {
 }

@@ -151,8 +151,9 @@ bool DefinitionPage::storeWithBook(const ReportName& report, common::StoreResult
 {
     const int area = m_host.area() >= 1 && m_host.area() <= 3 ? m_host.area() : 3;
     const auto saveDefinition = [&] {
-        saved = m_host.store().saveDefinition(report.name, m_host.area(),
-                                              {report.group, ComboSheet->currentText().trimmed(), TextBook->text(), TextDesc->text(), area});
+        saved = m_host.store().saveDefinition(
+            report.name, m_host.area(),
+            {report.group, ComboSheet->currentText().trimmed(), TextBook->text(), TextDesc->text(), area});
         return saved;
     };
     // The definition and the book in one locked transaction, the lock freed with them.

@@ -83,7 +83,8 @@ FrmReport::FrmReport()
 
     buildToolBar();
     CashrunTree = new ReportTree;
-    m_commands = std::make_unique<DefinitionCommands>(*CashrunTree, *this, [this](int index) { LoadReportTree(index); }, this);
+    m_commands = std::make_unique<DefinitionCommands>(
+        *CashrunTree, *this, [this](int index) { LoadReportTree(index); }, this);
     SSTab1 = ui::named(new QTabWidget, QStringLiteral("SSTab1"));
     SSTab1->addTab(buildListPage(), QStringLiteral("报表模板/待汇总报表列表"));
     SSTab1->addTab(buildDefinitionPage(), QStringLiteral("报表生成"));
@@ -368,7 +369,7 @@ void FrmReport::CashrunGrid_Click()
     const int r = CashrunGrid->row();
     const std::optional<ReportDefRow> report = m_list.reportAt(r);
     if (r > 0 && (!report || report->group.trimmed().isEmpty()))
-        return;  // a parameter row
+        return;   // a parameter row
     QTreeWidgetItem* node = report ? CashrunTree->node(ReportTree::reportKey(report->group, report->name)) : nullptr;
     if (!node) {
         disableReportCommands();

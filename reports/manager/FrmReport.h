@@ -26,7 +26,7 @@ class QTreeWidgetItem;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::reports {
 

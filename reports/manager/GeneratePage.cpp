@@ -23,8 +23,16 @@ namespace {
 
 const QString kNone = QStringLiteral("无");
 
-constexpr RunPageKind kGenerate{"Frame2", u"", "dtDateBegin", "ComboDate", "SaveName", "CmdSelectName", u"保存文件",
-                                u"您需要保存当前设置吗?"};
+constexpr RunPageKind kGenerate{
+    .frame = "Frame2",
+    .title = u"",
+    .dateBox = "dtDateBegin",
+    .dateTexts = "ComboDate",
+    .saveBox = "SaveName",
+    .chooseButton = "CmdSelectName",
+    .saveLabel = u"保存文件",
+    .leaveQuestion = u"您需要保存当前设置吗?",
+};
 
 } // namespace
 

@@ -18,7 +18,9 @@ constexpr std::array<Column, 4> kColumns{{{u"报表名", 1500}, {u"模板册路�
 
 } // namespace
 
-ReportList::ReportList(ui::FlexGrid* grid) : m_grid(grid) {}
+ReportList::ReportList(ui::FlexGrid* grid) : m_grid(grid)
+{
+}
 
 void ReportList::clear()
 {

@@ -13,7 +13,7 @@
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::reports {
 

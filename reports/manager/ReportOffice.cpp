@@ -9,7 +9,9 @@
 
 namespace qm::reports {
 
-ReportOffice::ReportOffice(QWidget* parent) : m_parent(parent) {}
+ReportOffice::ReportOffice(QWidget* parent) : m_parent(parent)
+{
+}
 
 ReportOffice::~ReportOffice() = default;
 

@@ -16,7 +16,7 @@ class QWidget;
 namespace qm::office {
 class Application;
 class OfficeError;
-}
+} // namespace qm::office
 
 namespace qm::reports {
 

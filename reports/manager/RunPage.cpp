@@ -77,9 +77,8 @@ bool RunPage::open()
         return false;
     }
     m_definition = *row;
-    saveBox->setText(settings->saveName.isEmpty()
-                         ? PeriodNames::fileName(folderOfPath(row->book), namePart(), settings->dateText)
-                         : settings->saveName);
+    saveBox->setText(settings->saveName.isEmpty() ? PeriodNames::fileName(folderOfPath(row->book), namePart(), settings->dateText)
+                                                  : settings->saveName);
     showStoredDate(*settings);
     dateTextChosen();
     fillPage();
@@ -179,15 +178,14 @@ void RunPage::endFailedRun(const error::NumberedError& failure)
     excel.xlBook.reset();
     excel.ResetExcel(false);
     m_host.handBackPage();
-    ui::message(ui::errorText(failure.number(), failure.description()), ui::Icon::Exclamation, ui::Buttons::Ok,
-                ui::Answer::Ok, {}, this);
+    ui::message(ui::errorText(failure.number(), failure.description()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                {}, this);
 }
 
 void RunPage::leave()
 {
     m_host.excel().ResetExcel(false);
-    if (ui::message(QString::fromUtf16(m_kind.leaveQuestion), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes, {},
-                    this)
+    if (ui::message(QString::fromUtf16(m_kind.leaveQuestion), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes, {}, this)
         == ui::Answer::Yes) {
         if (!storeSettings())
             return;

@@ -12,11 +12,11 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/PdfPreview.h"
 #include "reports/books/ReportMoldStore.h"
-#include "schema/DimensionRegistry.h"
-#include "reports/tests/WindowFixture.h"
 #include "reports/manager/ConsolidationPage.h"
 #include "reports/manager/DefinitionPage.h"
 #include "reports/manager/GeneratePage.h"
+#include "reports/tests/WindowFixture.h"
+#include "schema/DimensionRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -351,8 +351,9 @@ TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
             out << box->itemText(i) + u'=' + box->itemData(i).toString();
         return out;
     };
-    EXPECT_EQ(entries(w.Frame2->ComFZHS), (QStringList{QStringLiteral("无=无"), QStringLiteral("项目核算=xmhs_ID"),
-                                               QStringLiteral("仓库核算=DBCK_ID"), QStringLiteral("客户=KHHS_ID")}));
+    EXPECT_EQ(entries(w.Frame2->ComFZHS),
+              (QStringList{QStringLiteral("无=无"), QStringLiteral("项目核算=xmhs_ID"), QStringLiteral("仓库核算=DBCK_ID"),
+                           QStringLiteral("客户=KHHS_ID")}));
     EXPECT_EQ(entries(w.Frame2->ComFZHSName), QStringList{QStringLiteral("无=0")});
 
     const QString folderPart = QFileInfo(book).path() + u'/';
@@ -362,7 +363,8 @@ TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
               (QStringList{QStringLiteral("无=0"), QStringLiteral("工程甲=7"), QStringLiteral("工程乙=9")}));
     w.Frame2->ComFZHSName->setCurrentIndex(1);
     w.Frame2->ComFZHSName_Click();
-    EXPECT_EQ(w.Frame2->saveBox->text(), folderPart + QStringLiteral("工程甲") + w.Frame2->dateTextBox->currentText() + QStringLiteral(".XLS"));
+    EXPECT_EQ(w.Frame2->saveBox->text(),
+              folderPart + QStringLiteral("工程甲") + w.Frame2->dateTextBox->currentText() + QStringLiteral(".XLS"));
     w.Frame2->ComFZHSName->setCurrentIndex(0);
     w.Frame2->ComFZHSName_Click();
     EXPECT_TRUE(w.Frame2->saveBox->text().contains(QStringLiteral("工程甲"))) << "无 leaves the name";
@@ -371,8 +373,9 @@ TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
     w.Frame2->ComFZHS_Click();
     EXPECT_EQ(entries(w.Frame2->ComFZHSName), (QStringList{QStringLiteral("无=0"), QStringLiteral("华东=3")}));
     w.Frame2->dateBox->setDate(w.Frame2->dateBox->date().addMonths(1));
-    EXPECT_EQ(w.Frame2->saveBox->text().toStdString(),
-              (folderPart + QStringLiteral("月报") + w.Frame2->dateTextBox->currentText() + QStringLiteral(".XLS")).toStdString());
+    EXPECT_EQ(
+        w.Frame2->saveBox->text().toStdString(),
+        (folderPart + QStringLiteral("月报") + w.Frame2->dateTextBox->currentText() + QStringLiteral(".XLS")).toStdString());
     EXPECT_EQ(w.Frame2->dateTextBox->currentIndex(), 0) << "no date text was chosen: the year text";
 }
 
@@ -453,8 +456,10 @@ TEST_P(FrmReportBooksTest, ConsolidationPagePickRunAndReturn)
     ASSERT_TRUE(QFile::exists(summary));
     ASSERT_TRUE(w.excel().xlBook);
     EXPECT_EQ(w.excel().xlBook->worksheet(1).range(1, 1, 4, 2).formulas(),
-              (QVector<QStringList>{{QStringLiteral("BJ"), QStringLiteral("1")}, {QStringLiteral("SH"), QStringLiteral("2")},
-                                    {QString(), QString()}, {QStringLiteral("3"), QString()}}));
+              (QVector<QStringList>{{QStringLiteral("BJ"), QStringLiteral("1")},
+                                    {QStringLiteral("SH"), QStringLiteral("2")},
+                                    {QString(), QString()},
+                                    {QStringLiteral("3"), QString()}}));
     EXPECT_EQ(previews.shown, 1) << "the summary's preview";
     EXPECT_TRUE(w.SSTab1->isEnabled());
 
@@ -527,6 +532,104 @@ TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
     w.Frame3->CmdGetFile_Click();
     EXPECT_EQ(lastMessage(), QStringLiteral("在单位库中未找到相应的报表前缀, 您要编辑进行单位库维护么？"));
     EXPECT_EQ(dialogs.pendingSteps(), 0u);
+}
+
+// What both run pages share, each page in its mode with its command and its tab.
+struct RunPageCase {
+    const char* name;
+    ReportMode mode;
+    const char* command;
+    int tab;
+};
+constexpr RunPageCase kRunPages[] = {{"generate", ReportMode::Generate, "Print", 1},
+                                     {"consolidation", ReportMode::Consolidate, "Total", 2}};
+
+RunPage& runPage(FrmReport& w, const RunPageCase& c)
+{
+    return c.mode == ReportMode::Generate ? static_cast<RunPage&>(*w.Frame2) : *w.Frame3;
+}
+
+// A run page opens only when the report's template book is there: without it the page says so
+// and the window stays on the list, the tree and the report's commands on.
+TEST_P(FrmReportBooksTest, ARunPageWithoutItsBookStaysClosed)
+{
+    report(QStringLiteral("月报"), QStringLiteral("资产表"), 1, folder.filePath(QStringLiteral("reports/月报/没有.xlt")));
+    for (const RunPageCase& c : kRunPages) {
+        SCOPED_TRACE(c.name);
+        FrmReport& w = openAt(QStringLiteral("资产表"), c.mode);
+        w.ToolBar_ButtonClick(QString::fromLatin1(c.command));
+        EXPECT_EQ(lastMessage(), QStringLiteral("模板册名不存在，请进行编辑检查。"));
+        EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+        EXPECT_FALSE(w.SSTab1->isTabEnabled(1));
+        EXPECT_FALSE(w.SSTab1->isTabEnabled(2));
+        EXPECT_TRUE(w.CashrunTree->isEnabled());
+        EXPECT_TRUE(w.ToolBar->button(QString::fromLatin1(c.command))->isEnabled());
+        ASSERT_TRUE(ui::unload(w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The return stores the settings of the report the page was opened for; when another
+// workstation removed it meanwhile, the return says so and the page stays open.
+TEST_P(FrmReportBooksTest, AReturnWhoseReportWasRemovedStaysOnThePage)
+{
+    storedBook(QVariant());
+    auto other = site().connect(accountName());
+    for (const RunPageCase& c : kRunPages) {
+        SCOPED_TRACE(c.name);
+        FrmReport& w = openAt(QStringLiteral("利润表"), c.mode);
+        w.ToolBar_ButtonClick(QString::fromLatin1(c.command));
+        ASSERT_EQ(w.SSTab1->currentIndex(), c.tab);
+        qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM ReportDef WHERE ReportName = '利润表'"));
+        dialogs.answer(ui::Answer::Yes);
+        runPage(w, c).leave();
+        EXPECT_EQ(lastMessage(), kReportMissing);
+        EXPECT_EQ(w.SSTab1->currentIndex(), c.tab);
+        EXPECT_FALSE(w.CashrunTree->isEnabled());
+        EXPECT_EQ(enabledButtons(w), QStringList{QStringLiteral("Close")});
+        report(QStringLiteral("月报"), QStringLiteral("利润表"), 1, book);
+        ASSERT_TRUE(ui::unload(w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// While the consolidation page shows the list, a click on another report's row leaves the
+// page's report selected and the toolbar as the page set it; the return comes back to it.
+TEST_P(FrmReportBooksTest, AListClickOnAnOpenPageKeepsItsReport)
+{
+    storedBook(QVariant());
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Consolidate);
+    w.ToolBar_ButtonClick(QStringLiteral("Total"));
+    dialogs.chooseFiles({folder.filePath(QStringLiteral("units/BJ2024年3月.xls"))});
+    w.Frame3->CmdSelectFile1_Click();
+    ASSERT_EQ(w.SSTab1->currentIndex(), 0);
+    ASSERT_EQ(column(*w.CashrunGrid, 0), (QStringList{QStringLiteral("利润表"), QStringLiteral("资产表")}));
+
+    clickCell(*w.CashrunGrid, 1, 0);
+    const QTreeWidgetItem* own = w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表")));
+    EXPECT_EQ(w.CashrunTree->selectedNode(), own);
+    EXPECT_EQ(enabledButtons(w), QStringList{QStringLiteral("Close")});
+
+    dialogs.answer(ui::Answer::No);
+    w.Frame3->leave();
+    EXPECT_EQ(w.CashrunTree->selectedNode(), own);
+    EXPECT_EQ(w.CashrunGrid->row(), 2);
+}
+
+// A run over the whole group shows the group's reports in the list; after the return the list
+// has the page's report current again, as its tree node.
+TEST_P(FrmReportBooksTest, TheReturnAfterAGroupRunShowsTheReportsRow)
+{
+    storedBook(QVariant());
+    report(QStringLiteral("月报"), QStringLiteral("现金表"), 1, book);
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    w.Frame2->Check1->setChecked(true);
+    w.Frame2->cmdPreview_Click();
+    dialogs.answer(ui::Answer::No);
+    w.Frame2->leave();
+    EXPECT_EQ(w.CashrunGrid->textMatrix(w.CashrunGrid->row(), 0), QStringLiteral("资产表"));
+    EXPECT_EQ(w.CashrunGrid->rowSel(), w.CashrunGrid->row());
 }
 
 QM_INSTANTIATE_ENGINES(FrmReportBooksTest);

@@ -6,10 +6,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "reports/ReportWindows.h"
-#include "reports/tests/WindowFixture.h"
 #include "reports/manager/ConsolidationPage.h"
 #include "reports/manager/DefinitionPage.h"
 #include "reports/manager/GeneratePage.h"
+#include "reports/tests/WindowFixture.h"
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include <QAction>
@@ -189,7 +189,8 @@ TEST_P(FrmReportTest, AListClickSelectsTheReportWithoutRefilling)
     ASSERT_EQ(w.CashrunGrid->rows(), 3);
 
     clickCell(*w.CashrunGrid, 2, 1);  // 月报/资产表 in the root's list
-    EXPECT_EQ(w.CashrunTree->selectedNode(), w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
+    EXPECT_EQ(w.CashrunTree->selectedNode(),
+              w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
     EXPECT_EQ(w.CashrunGrid->rows(), 3) << "the list still shows every report of the area";
     EXPECT_EQ(FrmReport::strSQL, (ReportListQuery{1, std::nullopt}));
     EXPECT_TRUE(w.ToolBar->button(QStringLiteral("Print"))->isEnabled());
@@ -282,15 +283,15 @@ TEST_P(FrmReportTest, UnitListOfTheParameterRows)
     w.list().setParameters({});
     w.Frame3->SaveReportParams(true);
     EXPECT_TRUE(w.Frame3->CmdTotal->isEnabled());
-    EXPECT_EQ(ConsolidationPage::unitNames.keys, (QStringList{QStringLiteral("外地2024年3月"), QStringLiteral("北京2024年3月"),
-                                                      QStringLiteral("天津2024年3月")}));
+    EXPECT_EQ(ConsolidationPage::unitNames.keys,
+              (QStringList{QStringLiteral("外地2024年3月"), QStringLiteral("北京2024年3月"), QStringLiteral("天津2024年3月")}));
 
     // Leaving with saving needs a date text.
     w.Frame3->dateTextBox->setEditText(QStringLiteral(" "));
     w.Frame3->SaveReportParams(false);
     EXPECT_EQ(lastMessage(), QStringLiteral("日期格式不正确, 所选报表信息没有保存!"));
     w.Frame3->dateTextBox->setEditText(QStringLiteral("2024年3月"));
-    w.list().setParameters(w.list().parameters().mid(0, 2));  // the report row and two parameter rows left
+    w.list().setParameters(w.list().parameters().mid(0, 2));   // the report row and two parameter rows left
     w.Frame3->SaveReportParams(false);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDefChild")), 2);
 }

@@ -352,9 +352,10 @@ TEST_P(ReportViewTest, FilterListFollowsTheNodeAndTheDateText)
         FrmReport& w = open();
         ReportViewPage& page = *w.Picture4;
         EXPECT_EQ(page.ComboDateView->currentText(), QString()) << "no date text is chosen at first";
-        QTreeWidgetItem* node = QByteArray(c.key) == "root"    ? w.CashrunTree->topLevelItem(0)
-                                : QByteArray(c.key) == "group" ? w.CashrunTree->node(ReportTree::groupKey(QStringLiteral("月报")))
-                                                               : w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表")));
+        QTreeWidgetItem* node = QByteArray(c.key) == "root" ? w.CashrunTree->topLevelItem(0)
+            : QByteArray(c.key) == "group"
+            ? w.CashrunTree->node(ReportTree::groupKey(QStringLiteral("月报")))
+            : w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表")));
         page.ComboFileView->setEditText(QStringLiteral("typed*"));
         page.ComboDateView->setEditText(QString::fromUtf16(c.dateText));
         clickNode(*w.CashrunTree, node);

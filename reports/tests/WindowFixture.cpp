@@ -3,8 +3,8 @@
 #include "core/SignInContext.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
-#include "reports/manager/FrmReport.h"
 #include "reports/manager/ConsolidationPage.h"
+#include "reports/manager/FrmReport.h"
 
 #include <QCoreApplication>
 #include <QTreeWidget>
