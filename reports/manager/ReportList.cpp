@@ -4,6 +4,7 @@
 #include "platform/ui/Twips.h"
 #include "reports/manager/PaintPause.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qm::reports {
