@@ -364,7 +364,7 @@ DepreciationAllocation::Outcome DepreciationAllocation::allocate(const TreeChoic
     const Shares shares = readShares(m_connection);
     const QStringList refused = refusals(selected, shares, LiveVouchers(m_connection));
     if (!refused.isEmpty()) {
-        outcome.refusal = refused.join(u'\n');
+        outcome.result = common::StoreResult::refused(refused.join(u'\n'), ui::Icon::None);
         return outcome;
     }
     Allocation& a = outcome.allocation;

@@ -8,6 +8,7 @@
 
 #include "assets/common/AssetCondition.h"
 #include "assets/common/ClassificationTree.h"
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "vouchers/common/VoucherDraft.h"
 
@@ -97,7 +98,7 @@ public:
     // shares cannot be booked and every row whose voucher still exists. No row: an empty
     // allocation.
     struct Outcome {
-        std::optional<QString> refusal;
+        common::StoreResult result;
         Allocation allocation;
     };
     // `progress` hears of each selected row split.

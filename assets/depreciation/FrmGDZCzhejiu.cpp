@@ -368,8 +368,8 @@ void FrmGDZCzhejiu::AllocateDepreciation()
         LongWorkProgress progress(ProgressBar1);
         outcome = DepreciationAllocation(*gConn, gZJFF).allocate(choice, condition(), progress.callback());
     }
-    if (outcome.refusal) {
-        ui::message(*outcome.refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    if (!outcome.result) {
+        ui::message(outcome.result.message, outcome.result.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     jsGrid->setRows(1);

@@ -348,9 +348,9 @@ void FrmGDZCpingz::BuildAssetVoucherLines()
         LongWorkProgress progress(ProgressBar1);
         built = MovementVoucherLines(*gConn).build(movement, choice, m_condition, progress.callback());
     }
-    if (built.refusal) {
+    if (!built.result) {
         // Records whose voucher still exists would be booked twice.
-        ui::message(*built.refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        ui::message(built.result.message, built.result.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     m_lines = std::move(built);

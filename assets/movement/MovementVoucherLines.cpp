@@ -99,7 +99,7 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
     // Records whose voucher still exists are not vouchered again.
     const QStringList vouchered = stillVouchered(rs, LiveVouchers(m_connection));
     if (!vouchered.isEmpty()) {
-        out.refusal = vouchered.join(u'\n');
+        out.result = common::StoreResult::refused(vouchered.join(u'\n'), ui::Icon::None);
         return out;
     }
 

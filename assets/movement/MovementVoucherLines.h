@@ -9,6 +9,7 @@
 
 #include "assets/common/AssetCondition.h"
 #include "assets/common/ClassificationTree.h"
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "vouchers/common/VoucherDraft.h"
 
@@ -17,7 +18,6 @@
 #include <QVariant>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace qm::db {
@@ -56,7 +56,7 @@ struct MovementLines {
     bool found = false;
     bool accountsSound = true;   // no account check failed
     // A record whose voucher still exists: nothing may be built.
-    std::optional<QString> refusal;
+    common::StoreResult result;   // refused: records whose voucher still exists, each named
 
     bool printable() const { return found && accountsSound; }
     std::vector<vouchers::VoucherLineDraft> drafts() const;

@@ -151,7 +151,7 @@ TEST_P(DepreciationVoucherTest, SharesAreRoundedOnceAndNoResidueIsPlaced)
     row(QStringLiteral("00000002"), 0.25);
 
     const DepreciationAllocation::Outcome o = allocate();
-    ASSERT_FALSE(o.refusal) << o.refusal->toStdString();
+    ASSERT_TRUE(o.result) << o.result.message.toStdString();
     const Allocation& a = o.allocation;
     ASSERT_EQ(a.rows.size(), 2u);
     EXPECT_EQ(a.rows[0].allocated.fixedText(), QStringLiteral("100.00")) << "30.00, 30.00, 20.00 and 20.00";
@@ -252,11 +252,11 @@ TEST_P(DepreciationVoucherTest, SharesThatCannotBeBookedRefuseTheAllocation)
     account(QStringLiteral("00000007"), QStringLiteral("6602"), 100, QStringLiteral("NOSUCH_ID,"), QStringLiteral("3,"));
     row(QStringLiteral("00000007"), 15);
     const DepreciationAllocation::Outcome o = allocate();
-    ASSERT_TRUE(o.refusal);
+    ASSERT_FALSE(o.result);
     QStringList expected;
     for (int i = 2; i <= 7; ++i)
         expected << DepreciationAllocation::faultyShares(QStringLiteral("0000000%1").arg(i));
-    EXPECT_EQ(*o.refusal, expected.join(u'\n'));
+    EXPECT_EQ(o.result.message, expected.join(u'\n'));
     EXPECT_EQ(DepreciationAllocation::faultyShares(QStringLiteral("00000002")),
               QStringLiteral("[00000002] 原始记录的使用部门或折旧费用科目不正确, 请检查。"));
 }
@@ -471,13 +471,13 @@ TEST_P(DepreciationVoucherTest, AVoucheredRowIsVoucheredAgainOnlyOnceItsVoucherI
     AssetCondition again = unvouchered();
     again.voucher = AssetCondition::Voucher::MadeOpen;
     DepreciationAllocation::Outcome o = allocate(again);
-    ASSERT_TRUE(o.refusal);
-    EXPECT_EQ(*o.refusal, QStringLiteral("[00000001] 已生成 1 号凭证，请先删除该凭证。"));
+    ASSERT_FALSE(o.result);
+    EXPECT_EQ(o.result.message, QStringLiteral("[00000001] 已生成 1 号凭证，请先删除该凭证。"));
 
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
     o = allocate(again);
-    ASSERT_FALSE(o.refusal);
+    ASSERT_TRUE(o.result);
     ASSERT_EQ(o.allocation.rows.size(), 1u);
     const vouchers::WriteResult w = voucher(o.allocation);
     ASSERT_TRUE(w.written());

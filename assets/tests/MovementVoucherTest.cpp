@@ -239,12 +239,12 @@ TEST_P(MovementVoucherTest, AStampedRecordIsVoucheredAgainOnlyOnceItsVoucherIsGo
     ASSERT_TRUE(write(MovementKind::Increases, build(MovementKind::Increases)).written());
     const AssetCondition again = state(AssetCondition::Voucher::MadeOpen);
     MovementLines l = build(MovementKind::Increases, again);
-    ASSERT_TRUE(l.refusal);
-    EXPECT_EQ(*l.refusal, QStringLiteral("[00000001] 已生成 1 号凭证，请先删除该凭证。"));
+    ASSERT_FALSE(l.result);
+    EXPECT_EQ(l.result.message, QStringLiteral("[00000001] 已生成 1 号凭证，请先删除该凭证。"));
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
     l = build(MovementKind::Increases, again);
-    ASSERT_FALSE(l.refusal);
+    ASSERT_TRUE(l.result);
     ASSERT_TRUE(write(MovementKind::Increases, l).written());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 1);
 }
