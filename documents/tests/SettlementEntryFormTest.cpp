@@ -6,6 +6,7 @@
 #include "documents/dialogs/FrmPJInputJump.h"
 #include "documents/settlement/SettlementEntryForm.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "documents/tests/EntryFormStates.h"
 #include "documents/tests/ScriptedDocumentPickers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -78,20 +79,7 @@ protected:
         typeInto(f, 1, LineField::JinE, amount);
     }
 
-    // The toolbar as "key:VE" (visible, enabled; "-" for off; a hidden button reads disabled) in
-    // toolbar order, then the five navigation buttons as 1 and 0.
-    static std::string states(const SettlementEntryForm& f)
-    {
-        std::string out;
-        for (QAction* a : f.ToolBar->actions()) {
-            if (a->isSeparator())
-                continue;
-            out += a->objectName().toStdString() + ':' + (a->isVisible() ? 'V' : '-') + (a->isEnabled() ? 'E' : '-') + ' ';
-        }
-        for (const QPushButton* b : f.MoveCMD)
-            out += b->isEnabled() ? '1' : '0';
-        return out;
-    }
+    static std::string states(const SettlementEntryForm& f) { return testing::entryFormStates(f); }
 
     static QAction* action(const SettlementEntryForm& f, const char* key) { return f.ToolBar->button(QString::fromLatin1(key)); }
 

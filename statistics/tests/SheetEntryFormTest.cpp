@@ -1,4 +1,5 @@
 #include "core/SignInContext.h"
+#include "documents/tests/EntryFormStates.h"
 #include "platform/testing/LockedWrites.h"
 #include "platform/testing/ModalSteps.h"
 #include "platform/ui/ClipboardText.h"
@@ -113,20 +114,7 @@ protected:
         }
     }
 
-    // The toolbar as "key:VE" (visible, enabled; "-" for off) in toolbar order, then the five
-    // navigation buttons as 1 and 0.
-    static std::string states(const SheetEntryForm& f)
-    {
-        std::string out;
-        for (QAction* a : f.ToolBar->actions()) {
-            if (a->isSeparator())
-                continue;
-            out += a->objectName().toStdString() + ':' + (a->isVisible() ? 'V' : '-') + (a->isEnabled() ? 'E' : '-') + ' ';
-        }
-        for (const QPushButton* b : f.MoveCMD)
-            out += b->isEnabled() ? '1' : '0';
-        return out;
-    }
+    static std::string states(const SheetEntryForm& f) { return documents::testing::entryFormStates(f); }
 
     static int shownKey(const SheetEntryForm& f) { return f.shown() ? f.shown()->key : 0; }
 
