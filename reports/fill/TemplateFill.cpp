@@ -234,9 +234,7 @@ bool TemplateFill::fill(office::Worksheet& sheet)
                     ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
         return false;
     }
-    m_unitSheets.clear();
-    for (int i = 4; i <= sheets; ++i)
-        m_unitSheets << m_book.worksheet(i).name();
+    m_unitSheets = m_book.worksheetNames().mid(3);
 
     // The sheet's report functions are asked of Sumcraft at once, before the first is entered.
     askAhead(cells);
