@@ -54,6 +54,7 @@ void DocumentControlBase::bindTemplate()
     initDimensionGrid(*FZHSGrid, {QStringLiteral("明细核算名称"), QStringLiteral("明细核算内容"), QStringLiteral("明细核算表")},
                       {m_kind.lineGridWidths[0], m_kind.lineGridWidths[1], 0});
     m_lines.cutToTemplate();
+    paintLines();
     if (std::optional<BillTypeRecord> type = BillTypeReader(connection()).find(code)) {
         const DocumentLayout layout = DocumentLayout::of(*type);
         if (layout.fits(m_kind.slotCount))

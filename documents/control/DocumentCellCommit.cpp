@@ -1,12 +1,11 @@
 // Taking the cell editor's text into the line when its cell is left: the goods looked up in the
-// catalogue, texts kept, numbers rounded as stored, and the line's amount kept equal to what its
-// cell shows.
+// catalogue, the other fields through the lines' commit; and the line grid written from the lines,
+// which it only shows.
 
 #include "documents/control/DocumentControlBase.h"
 
-#include "core/FixedProduct.h"
-#include "documents/control/LineNumberCells.h"
 #include "documents/control/DocumentPickers.h"
+#include "documents/control/LineNumberCells.h"
 #include "documents/goods/GoodsQuery.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/ColumnFit.h"
@@ -17,19 +16,6 @@
 #include <QToolButton>
 
 namespace qm::documents {
-
-namespace {
-
-// A typed number as a cell shows it: the value the line took, in its column's one form and kept
-// beside the text, so that the cell shows what is stored (a half to even, as a pasted number); a
-// text that is no number (an emptied cell among them) stays as it is and keeps none.
-template <class T>
-core::GridCell typedNumberCell(const QString& t, T taken)
-{
-    return T::parse(t) ? lineNumberCell(taken) : core::GridCell(t);
-}
-
-} // namespace
 
 void DocumentControlBase::MxGrid_LeaveCell()
 {
@@ -49,50 +35,12 @@ void DocumentControlBase::commitCell(int row, int col, const QString& t)
         commitGoods(row, t);
         return;
     }
-    if (QString* text = textOf(m_lines.at(row), field)) {
-        *text = t;
-        setCell(row, field, t);
+    m_lines.commit(row, field, t, DocumentLines::Entry::Typed);
+    showCell(row, field);
+    if (DocumentLines::textOf(m_lines.at(row), field))
         return;
-    }
-    commitNumber(row, field, t);
-}
-
-QString* DocumentControlBase::textOf(DocumentLine& line, LineField field)
-{
-    switch (field) {
-    case LineField::PingZhong: return &line.PingZhong;
-    case LineField::GuiGe: return &line.GuiGe;
-    case LineField::XingHao: return &line.XingHao;
-    case LineField::JLdw: return &line.JLdw;
-    case LineField::BeiZhu: return &line.BeiZhu;
-    default: return nullptr;
-    }
-}
-
-void DocumentControlBase::commitNumber(int row, LineField field, const QString& t)
-{
-    DocumentLine& line = m_lines.at(row);
-    const auto stored = core::HalfRounding::ToEven;
-    switch (field) {
-    case LineField::SL:
-    case LineField::YK:
-        (field == LineField::SL ? line.SL : line.YK) = core::Quantity::fromText(t, stored);
-        setCell(row, field, typedNumberCell(t, field == LineField::SL ? line.SL : line.YK));
-        break;
-    case LineField::DJ:
-    case LineField::JCJG:
-        (field == LineField::DJ ? line.DJ : line.JCJG) = core::UnitPrice::fromText(t, stored);
-        setCell(row, field, typedNumberCell(t, field == LineField::DJ ? line.DJ : line.JCJG));
-        break;
-    default:
-        line.JinE = core::Money::fromText(t, stored);
-        setCell(row, field, typedNumberCell(t, line.JinE));
-        refreshTotals(TotalsForm::Cells);
-        return;
-    }
-    // The amount is the product the cell shows, so that the line saved is the line seen.
-    line.JinE = core::productOf<core::Money>(line.DJ + line.JCJG, line.SL + line.YK);
-    setCell(row, LineField::JinE, lineNumberCell(line.JinE));
+    if (field != LineField::JinE)
+        showCell(row, LineField::JinE);
     refreshTotals(TotalsForm::Cells);
 }
 
@@ -196,43 +144,41 @@ void DocumentControlBase::writeGoodsCells(int row)
 // Every cell of a row from its line.
 void DocumentControlBase::writeRowCells(int row)
 {
-    const DocumentLine& l = m_lines.at(row);
-    setCell(row, LineField::PingZhong, l.PingZhong);
-    setCell(row, LineField::GuiGe, l.GuiGe);
-    setCell(row, LineField::XingHao, l.XingHao);
-    setCell(row, LineField::JLdw, l.JLdw);
-    setCell(row, LineField::SL, lineNumberCell(l.SL));
-    setCell(row, LineField::YK, lineNumberCell(l.YK));
-    setCell(row, LineField::DJ, lineNumberCell(l.DJ));
-    setCell(row, LineField::JCJG, lineNumberCell(l.JCJG));
-    setCell(row, LineField::JinE, lineNumberCell(l.JinE));
-    setCell(row, LineField::BeiZhu, l.BeiZhu);
+    m_lines.showValues(row);
+    for (const DocumentColumn& column : m_kind.columns)
+        showCell(row, column.field);
 }
 
 void DocumentControlBase::setCell(int row, LineField field, const core::GridCell& cell)
 {
+    m_lines.at(row).cell(field) = cell;
+    showCell(row, field);
+}
+
+void DocumentControlBase::showCell(int row, LineField field)
+{
     const int col = m_kind.columnOf(field);
     if (col < 0)
         return;
+    const core::GridCell& cell = m_lines.at(row).cell(field);
     core::setGridCell(*MxGrid, row, col, cell);
     // A number the control writes (a price to 7 places) shows whole, however narrow its column.
     if (m_kind.columns[col].numeric)
         ui::widenToFit(*MxGrid, col, cell.text);
 }
 
+// The grid shows every line as its cells are kept, a row a line.
+void DocumentControlBase::paintLines()
+{
+    MxGrid->setRows(m_lines.count() + 1);
+    for (int n = 1; n <= m_lines.count(); ++n)
+        for (int c = 0; c < static_cast<int>(m_kind.columns.size()); ++c)
+            core::setGridCell(*MxGrid, n, c, m_lines.at(n).cell(m_kind.fieldAt(c)));
+}
+
 void DocumentControlBase::refreshTotals(TotalsForm form)
 {
-    core::Quantity quantity;
-    core::Money amount;
-    core::Money mainAmount;
-    for (int n = 1; n <= m_lines.count(); ++n) {
-        const DocumentLine& l = m_lines.at(n);
-        quantity += l.SL + l.YK;
-        amount += l.JinE;
-        // A line without price and quantity (a charge) is no main goods.
-        if (!((l.DJ + l.JCJG).isZero() && (l.SL + l.YK).isZero()))
-            mainAmount += l.JinE;
-    }
+    const auto [quantity, amount, mainAmount] = m_lines.totals();
     switch (form) {
     case TotalsForm::Keep:
         break;

@@ -181,16 +181,17 @@ private:
     // Cell editing (DocumentCellCommit.cpp).
     void limitEditorToColumn(LineField field);
     void commitCell(int row, int col, const QString& t);
-    // The line's text member behind `field`; nothing for a number field.
-    static QString* textOf(DocumentLine& line, LineField field);
     void commitGoods(int row, const QString& t);
     void takeGoods(DocumentLine& line, const QStringList& cells, bool refreshOnly);
     static void clearGoods(DocumentLine& line);
-    void commitNumber(int row, LineField field, const QString& t);
     void writeGoodsCells(int row);
     void writeRowCells(int row);
-    // Writes a line cell: its text, and for a number the value the line holds beside it.
+    // Sets what a line's cell shows and shows it: its text, and for a number the value the line
+    // holds beside it.
     void setCell(int row, LineField field, const core::GridCell& cell);
+    // The grid written from the lines: one cell, every row.
+    void showCell(int row, LineField field);
+    void paintLines();
     // Sums the lines into the totals boxes (in the given forms) and HJ_sl and HJ_je.
     enum class TotalsForm { Keep, Plain, Cells, FourPlaces };
     void refreshTotals(TotalsForm form);
@@ -209,7 +210,6 @@ private:
 
     // Lines (DocumentLineOperations.cpp).
     void exchangeLines(int a, int b);
-    void takePastedCell(int row, int col);
 
     const LineDimension& headerSlot(int index) const;
     DocumentPickers& pickers() const;

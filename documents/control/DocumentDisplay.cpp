@@ -4,7 +4,6 @@
 
 #include "core/SignInContext.h"
 #include "documents/control/DocumentPickers.h"
-#include "documents/control/LineNumberCells.h"
 #include "documents/control/StoredDocumentReader.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/CellEditor.h"
@@ -68,7 +67,8 @@ DocumentLine* DocumentControlBase::currentLine()
 
 void DocumentControlBase::SetDisplayDanJu(int iAutoNum)
 {
-    MxGrid->setRows(1);
+    m_lines.cutToTemplate();
+    paintLines();
     m_autoNum = 0;
     StoredDocumentReader reader(connection(), m_kind.side);
     const std::optional<StoredHeader> header = reader.header(iAutoNum);
@@ -77,11 +77,11 @@ void DocumentControlBase::SetDisplayDanJu(int iAutoNum)
     m_autoNum = header->autoNum;
     showHeader(*header);
     const QVector<StoredLine> lines = reader.lines(header->autoNum);
-    m_lines.cutToTemplate();
     m_hjSl = {};
     m_hjJe = {};
     for (int k = 0; k < lines.size(); ++k)
         showLine(k + 1, lines[k]);
+    paintLines();
     TxtHjSL->setText(m_hjSl.plainText());
     TxtHjJE->setText(m_hjJe.plainText());
     if (lines.isEmpty()) {
@@ -183,15 +183,8 @@ void DocumentControlBase::showLine(int row, const StoredLine& s)
     }
     m_hjSl += line.SL + line.YK;
     m_hjJe += line.JinE;
-    core::GridCells cells = {line.PingZhong, line.GuiGe, line.XingHao, line.JLdw, lineNumberCell(line.SL)};
-    if (m_kind.hasGainLoss())
-        cells << lineNumberCell(line.YK) << lineNumberCell(line.DJ) << lineNumberCell(line.JCJG);
-    else
-        cells << lineNumberCell(line.DJ);
-    cells << lineNumberCell(line.JinE) << line.BeiZhu;
-    MxGrid->setRows(row + 1);
-    core::setRowCells(*MxGrid, row, cells);
     m_lines.append(std::move(line));
+    m_lines.showValues(row);
 }
 
 // The line boxes and the line dimension grid show line `row`.

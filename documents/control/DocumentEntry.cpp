@@ -72,9 +72,7 @@ void DocumentControlBase::AddNewDanju(const QDate& DanjuDate)
     }
     m_autoNum = 0;
     m_lines.resetLines(1);
-    MxGrid->setRows(2);
-    for (int c = 0; c < MxGrid->cols(); ++c)
-        MxGrid->setTextMatrix(1, c, QString());
+    paintLines();
     for (QLineEdit* box : {TxtFZHS_WL, TxtFZHS_YH, TxtFZHS_Yhmc, TxtFZHS_XM, TxtFZHS_CKMC})
         box->clear();
     for (int k = 1; k <= m_cCount; ++k)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/GridCells.h"
 #include "core/Money.h"
+#include "documents/control/DocumentKind.h"
 
 #include <QString>
 #include <QVector>
+
+#include <array>
 
 namespace qm::documents {
 
@@ -45,8 +49,14 @@ struct DocumentLine {
     int PZItem = 0;
     QString PZxmhsmc;
     QVector<LineDimension> dims;   // slots + 1 entries
+    // What the line grid shows of each field (a number as typed, with its stored places, or in
+    // its plain form), kept with the line so that the grid is only ever written from the lines.
+    std::array<core::GridCell, 10> cells;
 
     explicit DocumentLine(int slotCount = 0) : dims(slotCount + 1) {}
+
+    core::GridCell& cell(LineField field) { return cells.at(static_cast<std::size_t>(field)); }
+    const core::GridCell& cell(LineField field) const { return cells.at(static_cast<std::size_t>(field)); }
 
     // Takes the template row's line flags and dimension definitions (not their chosen items).
     void takeTemplate(const DocumentLine& templateRow);

@@ -1,8 +1,7 @@
-// Whole lines added, deleted and moved, and blocks of cells copied, cut and pasted; rows and
-// records are kept in step.
+// Whole lines added, deleted and moved, and blocks of cells copied, cut and pasted: the lines
+// change, and the grid shows them again.
 
 #include "documents/control/DocumentControlBase.h"
-#include "documents/control/LineNumberCells.h"
 
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/ClipboardText.h"
@@ -20,14 +19,6 @@ namespace {
 
 const QString kBrowseRefusal = QStringLiteral("当前记录处于浏览状态!");
 
-// A pasted number: 0 when the text begins with none, else the number it begins with, thousands
-// separators allowed ("1,234.5" is 1234.5, "12kg" is 12).
-template <class T>
-T pastedNumber(const QString& text)
-{
-    return T::fromText(QString(text).remove(u','), core::HalfRounding::ToEven);
-}
-
 } // namespace
 
 void DocumentControlBase::AddFL(bool isDZY)
@@ -37,27 +28,25 @@ void DocumentControlBase::AddFL(bool isDZY)
         return;
     }
     MxGrid_LeaveCell();
-    if (MxGrid->rows() <= 1 || m_lines.count() == 0) {
+    if (m_lines.count() == 0) {
         m_lines.resetLines(1);
-        MxGrid->setRows(2);
-        for (int c = 0; c < MxGrid->cols(); ++c)
-            MxGrid->setTextMatrix(1, c, QString());
+        paintLines();
         MxGrid->setRow(1);
         MxGrid->setCol(0);
     } else {
         const int at = std::clamp(MxGrid->row(), 1, m_lines.count());
         const int last = m_lines.count() + 1;
-        MxGrid->setRows(last + 1);
         if (isDZY) {
+            // The lines below move down and show their values afresh.
             m_lines.insert(at, m_lines.emptyLine());
-            for (int r = at; r <= last; ++r)
-                writeRowCells(r);
-            for (int c = 0; c < MxGrid->cols(); ++c)
-                MxGrid->setTextMatrix(at, c, QString());
+            for (int r = at + 1; r <= last; ++r)
+                m_lines.showValues(r);
+            paintLines();
             MxGrid->setTopRow(last > 6 ? last - 5 : 1);
             MxGrid->setRow(at);
         } else {
             m_lines.append(m_lines.emptyLine());
+            paintLines();
             MxGrid->setRow(last);
         }
         MxGrid->setCol(0);
@@ -86,14 +75,14 @@ void DocumentControlBase::DelFL(bool isTS)
                        ui::Answer::No)
                != ui::Answer::Yes)
         return;
-    if (MxGrid->rows() <= 2) {
+    if (m_lines.count() <= 1) {
         ui::message(QStringLiteral("最后一条分录不允许删除!"), ui::Icon::Exclamation);
         return;
     }
     if (row < 1 || row > m_lines.count())
         return;
     m_lines.remove(row);
-    MxGrid->removeItem(row);
+    paintLines();
     refreshTotals(TotalsForm::FourPlaces);
     if (row > 1) {
         MxGrid->setRow(row - 1);
@@ -153,7 +142,7 @@ void DocumentControlBase::copy_Click()
 // document shown for browsing or audit is never changed on screen without being stored.
 void DocumentControlBase::cut_Click()
 {
-    if (MxGrid->rows() <= 1 || !EditFlag)
+    if (m_lines.count() == 0 || !EditFlag)
         return;
     copy_Click();
     m_editor->hide();
@@ -164,12 +153,15 @@ void DocumentControlBase::cut_Click()
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
             commitCell(r, c, QString());
+    // The cells cut show nothing, whatever their lines hold now.
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            MxGrid->setTextMatrix(r, c, QString());
+            setCell(r, m_kind.fieldAt(c), {});
     refreshTotals(TotalsForm::Cells);
 }
 
+// A block pasted goes into the lines as typed, cell by cell from the current cell: no goods
+// lookup and no amount arithmetic; lines are added to take every row, and the block is selected.
 void DocumentControlBase::paste_Click()
 {
     const QString text = ui::clipboardText();
@@ -179,54 +171,22 @@ void DocumentControlBase::paste_Click()
     m_editor->hide();
     const ui::ClipSize size = ui::clipSize(text);
     const int left = MxGrid->col();
-    const int bottom = top + size.rows - 1;
     const int right = std::min(left + size.cols - 1, m_kind.lastColumn());
-    while (m_lines.count() < bottom)
-        m_lines.append(m_lines.emptyLine());
-    if (MxGrid->rows() < bottom + 1)
-        MxGrid->setRows(bottom + 1);
+    QVector<LineField> fields;
+    for (int c = left; c <= right; ++c)
+        fields << m_kind.fieldAt(c);
+    m_lines.paste(top, fields, ui::clipRows(text));
+    paintLines();
+    const int bottom = top + size.rows - 1;
+    for (int r = top; r <= bottom; ++r)
+        for (const LineField field : fields)
+            showCell(r, field);
     MxGrid->setRowSel(bottom);
     MxGrid->setColSel(right);
-    MxGrid->setClip(text);
-    for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c)
-            takePastedCell(r, c);
     MxGrid_EnterCell();
     MxGrid_RowColChange();
     refreshTotals(TotalsForm::Plain);
-    Text1->setText(MxGrid->text());
-}
-
-// A pasted cell goes into its line as typed: no goods lookup and no amount arithmetic. A number
-// is stored rounded as a typed one is, and its cell shows what is stored.
-void DocumentControlBase::takePastedCell(int row, int col)
-{
-    DocumentLine& line = m_lines.at(row);
-    const QString t = MxGrid->textMatrix(row, col);
-    const LineField field = m_kind.fieldAt(col);
-    if (QString* text = textOf(line, field)) {
-        *text = t;
-        return;
-    }
-    core::GridCell shown;
-    switch (field) {
-    case LineField::SL:
-    case LineField::YK:
-        (field == LineField::SL ? line.SL : line.YK) = pastedNumber<core::Quantity>(t);
-        shown = lineNumberCell(field == LineField::SL ? line.SL : line.YK);
-        break;
-    case LineField::DJ:
-    case LineField::JCJG:
-        (field == LineField::DJ ? line.DJ : line.JCJG) = pastedNumber<core::UnitPrice>(t);
-        shown = lineNumberCell(field == LineField::DJ ? line.DJ : line.JCJG);
-        break;
-    default:
-        line.JinE = pastedNumber<core::Money>(t);
-        shown = lineNumberCell(line.JinE);
-        break;
-    }
-    // An empty pasted cell stays empty: it holds nothing, as an emptied typed cell.
-    setCell(row, field, t.trimmed().isEmpty() ? core::GridCell() : shown);
+    Text1->setText(m_lines.at(top).cell(m_kind.fieldAt(left)).text);
 }
 
 } // namespace qm::documents

@@ -1,5 +1,8 @@
 #include "documents/control/DocumentLines.h"
 
+#include "core/FixedProduct.h"
+#include "documents/control/LineNumberCells.h"
+
 #include <stdexcept>
 
 namespace qm::documents {
@@ -81,6 +84,114 @@ void DocumentLines::resetLines(int n)
         line.takeTemplate(m_rows[0]);
         m_rows.push_back(std::move(line));
     }
+}
+
+namespace {
+
+// A typed number as its cell shows it: the value the line took (a half to even, as a pasted
+// number) in its column's one form; a text that is no number (an emptied cell among them) stays
+// as it is and keeps none.
+template <class T>
+core::GridCell typedCell(const QString& t, T taken)
+{
+    return T::parse(t) ? lineNumberCell(taken) : core::GridCell(t);
+}
+
+// A number read as the entry brought it: a pasted one may carry thousands separators ("1,234.5"
+// is 1234.5); either is its leading number ("12kg" is 12), 0 when it begins with none.
+template <class T>
+T enteredNumber(const QString& t, DocumentLines::Entry entry)
+{
+    const QString text = entry == DocumentLines::Entry::Pasted ? QString(t).remove(u',') : t;
+    return T::fromText(text, core::HalfRounding::ToEven);
+}
+
+// The number member behind a number field, and its cell as the entry shows it.
+template <class T>
+void takeNumber(T& member, core::GridCell& cell, const QString& t, DocumentLines::Entry entry)
+{
+    member = enteredNumber<T>(t, entry);
+    if (entry == DocumentLines::Entry::Typed)
+        cell = typedCell(t, member);
+    else   // an empty pasted cell stays empty: it holds nothing, as an emptied typed cell
+        cell = t.trimmed().isEmpty() ? core::GridCell() : lineNumberCell(member);
+}
+
+} // namespace
+
+QString* DocumentLines::textOf(DocumentLine& line, LineField field)
+{
+    switch (field) {
+    case LineField::PingZhong: return &line.PingZhong;
+    case LineField::GuiGe: return &line.GuiGe;
+    case LineField::XingHao: return &line.XingHao;
+    case LineField::JLdw: return &line.JLdw;
+    case LineField::BeiZhu: return &line.BeiZhu;
+    default: return nullptr;
+    }
+}
+
+void DocumentLines::commit(int row, LineField field, const QString& text, Entry entry)
+{
+    DocumentLine& line = at(row);
+    if (QString* member = textOf(line, field)) {
+        *member = text;
+        line.cell(field) = text;
+        return;
+    }
+    core::GridCell& cell = line.cell(field);
+    switch (field) {
+    case LineField::SL: takeNumber(line.SL, cell, text, entry); break;
+    case LineField::YK: takeNumber(line.YK, cell, text, entry); break;
+    case LineField::DJ: takeNumber(line.DJ, cell, text, entry); break;
+    case LineField::JCJG: takeNumber(line.JCJG, cell, text, entry); break;
+    default: takeNumber(line.JinE, cell, text, entry); return;
+    }
+    if (entry == Entry::Pasted)
+        return;
+    line.JinE = core::productOf<core::Money>(line.DJ + line.JCJG, line.SL + line.YK);
+    line.cell(LineField::JinE) = lineNumberCell(line.JinE);
+}
+
+void DocumentLines::paste(int top, const QVector<LineField>& fields, const QVector<QStringList>& block)
+{
+    if (top < 1)
+        throw std::out_of_range("document line out of range");
+    while (count() < top + block.size() - 1)
+        append(emptyLine());
+    for (int i = 0; i < block.size(); ++i)
+        for (int j = 0; j < block[i].size() && j < fields.size(); ++j)
+            commit(top + i, fields[j], block[i][j], Entry::Pasted);
+}
+
+void DocumentLines::showValues(int row)
+{
+    DocumentLine& l = at(row);
+    const auto number = [](auto value) { return lineNumberCell(value); };
+    l.cell(LineField::PingZhong) = l.PingZhong;
+    l.cell(LineField::GuiGe) = l.GuiGe;
+    l.cell(LineField::XingHao) = l.XingHao;
+    l.cell(LineField::JLdw) = l.JLdw;
+    l.cell(LineField::SL) = number(l.SL);
+    l.cell(LineField::YK) = number(l.YK);
+    l.cell(LineField::DJ) = number(l.DJ);
+    l.cell(LineField::JCJG) = number(l.JCJG);
+    l.cell(LineField::JinE) = number(l.JinE);
+    l.cell(LineField::BeiZhu) = l.BeiZhu;
+}
+
+DocumentLines::Totals DocumentLines::totals() const
+{
+    Totals t;
+    for (int n = 1; n <= count(); ++n) {
+        const DocumentLine& l = at(n);
+        t.quantity += l.SL + l.YK;
+        t.amount += l.JinE;
+        // A line without price and quantity (a charge) is no main goods.
+        if (!((l.DJ + l.JCJG).isZero() && (l.SL + l.YK).isZero()))
+            t.mainAmount += l.JinE;
+    }
+    return t;
 }
 
 } // namespace qm::documents

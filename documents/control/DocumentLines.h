@@ -8,10 +8,20 @@
 
 namespace qm::documents {
 
-// The line records of a document control: element 0 is the template row, element n belongs to
-// grid row n. A line number outside them throws std::out_of_range.
+// The lines of a document control, the one place they are kept, as a sheet's rows are kept in its
+// SheetModel: element 0 is the template row, element n is line n, which row n of the line grid
+// only shows. Each line keeps what its cells show beside its values; typed and pasted cells come
+// in through the commit. A line number outside them throws std::out_of_range.
 class DocumentLines {
 public:
+    // How a committed cell came: typed into the editor, or pasted.
+    enum class Entry { Typed, Pasted };
+    struct Totals {
+        core::Quantity quantity;   // quantity and gain or loss of every line
+        core::Money amount;
+        core::Money mainAmount;    // the amount of the lines with a price or a quantity
+    };
+
     explicit DocumentLines(int slotCount);
 
     int slotCount() const { return m_slots; }
@@ -37,6 +47,23 @@ public:
     void remove(int row);
     // Exchanges two lines whole.
     void exchange(int a, int b);
+
+    // Takes a text into a text or number field of line `row`; the goods field takes it as a text
+    // (looking goods up is the control's). A text is kept as it stands. A number is read as typed
+    // (the leading number, grouping commas dropped when pasted, halves to even at its places) and
+    // its cell shows what is stored, in its column's form; a typed text that is no number
+    // shows as typed, an empty pasted one shows nothing. A typed quantity, gain or loss, price or
+    // bonus price makes the amount their product, so that the line saved is the line seen.
+    void commit(int row, LineField field, const QString& text, Entry entry);
+    // Lays a block of pasted cells into the lines from line `top`, each row's cells into `fields`
+    // from the left, every cell through the commit; lines are added to take every row. A cell a
+    // short row does not reach keeps what it held.
+    void paste(int top, const QVector<LineField>& fields, const QVector<QStringList>& block);
+    // Every cell of a line shown from its values, numbers in their columns' forms.
+    void showValues(int row);
+    Totals totals() const;
+    // The line's text member behind `field`; nothing for a number field.
+    static QString* textOf(DocumentLine& line, LineField field);
 
 private:
     int m_slots;

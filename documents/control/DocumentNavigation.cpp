@@ -67,10 +67,10 @@ void DocumentControlBase::MxGrid_Click()
         Text1->setText(line.JLdw);
         break;
     case LineField::BeiZhu:
-        Text1->setText(MxGrid->text());
+        Text1->setText(line.BeiZhu);
         break;
     default:
-        Text1->setText(MxGrid->text().remove(u','));
+        Text1->setText(QString(line.cell(field).text).remove(u','));
         break;
     }
     limitEditorToColumn(field);
@@ -132,7 +132,7 @@ void DocumentControlBase::showWarehouseBox(int row)
 
 void DocumentControlBase::MxGrid_RowColChange()
 {
-    lblH->setText(QStringLiteral("%1/%2").arg(MxGrid->row()).arg(MxGrid->rows() - 1));
+    lblH->setText(QStringLiteral("%1/%2").arg(MxGrid->row()).arg(m_lines.count()));
 }
 
 void DocumentControlBase::MxGrid_Scroll()
@@ -231,7 +231,7 @@ void DocumentControlBase::Text1_KeyDown(int& KeyCode, int Shift)
 {
     const int row = MxGrid->row();
     const int col = MxGrid->col();
-    const int lastRow = MxGrid->rows() - 1;
+    const int lastRow = m_lines.count();
     const int lastCol = m_kind.lastColumn();
     switch (KeyCode) {
     case kKeyEnter:

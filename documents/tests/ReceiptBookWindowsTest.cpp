@@ -1,3 +1,4 @@
+#include "core/Money.h"
 #include "core/SignInContext.h"
 #include "platform/testing/LockedWrites.h"
 #include "documents/receipts/FrmShouJvAdd.h"

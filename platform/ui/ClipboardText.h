@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace qm::ui {
 
@@ -17,6 +19,8 @@ struct ClipSize {
     int cols = 0;
 };
 ClipSize clipSize(const QString& text);
+// The rows of a block of clipboard text, each split into its cells.
+QVector<QStringList> clipRows(const QString& text);
 
 void setClipboardText(const QString& text);
 void clearClipboard();

@@ -16,24 +16,6 @@
 
 namespace qm::statistics {
 
-namespace {
-
-// The rows of a clipboard text, each split into its cells; a last row without an end counts.
-QVector<QStringList> clipRows(const QString& text)
-{
-    QString normalized = text;
-    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
-    QStringList lines = normalized.split(u'\r');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    QVector<QStringList> rows;
-    for (const QString& line : lines)
-        rows.append(line.split(u'\t'));
-    return rows;
-}
-
-} // namespace
-
 void SheetControlBase::copy_Click(SheetPart::Kind kind)
 {
     ui::setClipboardText(gridOf(kind)->clip());
@@ -74,7 +56,7 @@ void SheetControlBase::paste_Click(SheetPart::Kind kind)
         return;
     cellEditorOf(kind).hide();
     PasteIndicatorLookup lookup(connection());
-    const QVector<PasteFault> faults = model().paste(kind, top, left, clipRows(text), &lookup);
+    const QVector<PasteFault> faults = model().paste(kind, top, left, ui::clipRows(text), &lookup);
     // The grid keeps the focus, so that entry goes on from the keyboard whether the paste went in
     // or not.
     if (!faults.isEmpty()) {
