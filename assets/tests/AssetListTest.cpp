@@ -5,10 +5,13 @@
 #include "assets/register/AssetListPrint.h"
 #include "assets/register/AssetListStore.h"
 #include "assets/register/FrmGDZCbzdj.h"
+#include "assets/register/FrmGDZCbzdjAdd.h"
 #include "assets/register/FrmGDZCfind.h"
 #include "assets/tests/AssetsFixture.h"
 #include "platform/error/Refusal.h"
 #include "platform/testing/LockedWrites.h"
+#include "platform/testing/ModalSteps.h"
+#include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
@@ -174,6 +177,26 @@ TEST_P(AssetListTest, EveryCardKeyRefusesTheHeadingAndTheTotalsRow)
                                QStringLiteral("请选择一条有效记录。")}))
             << row;
     }
+}
+
+// The list shows what its own editor added as soon as the editor is closed, without a new choice
+// in the tree.
+TEST_P(AssetListTest, TheListShowsTheCardsItsEditorAdded)
+{
+    addCategories();
+    addCard(1, QStringLiteral("100"));
+    FrmGDZCbzdj& w = listed(ClassificationTree::kAllRecords);
+    ASSERT_EQ(column(*w.MSGrid, AssetListGrid::Number), QStringList{QStringLiteral("00000001")});
+    qm::testing::ModalWatchdog watchdog;
+    qm::testing::ModalSteps steps;
+    QString added;
+    steps.whenShown<FrmGDZCbzdjAdd>([&](FrmGDZCbzdjAdd& editor) {
+        added = AssetCardStore(db()).add(sampleCard(), QStringLiteral("演示"));
+        editor.Command1_Click(0);
+    });
+    w.ToolBar_ButtonClick(QStringLiteral("add"));
+    ASSERT_EQ(steps.missed(), 0);
+    EXPECT_EQ(column(*w.MSGrid, AssetListGrid::Number), (QStringList{added, QStringLiteral("00000001"), AssetListGrid::kTotal}));
 }
 
 // Numbers past eight digits still list the newest card first.
