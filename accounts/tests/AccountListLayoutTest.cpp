@@ -1,7 +1,8 @@
 #include "accounts/chart/AccountListLayout.h"
-#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
+using namespace qm;
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
 using qm::accounts::testing::collect;

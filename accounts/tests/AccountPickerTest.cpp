@@ -1,8 +1,9 @@
-#include "common/widgets/TreePickerSearch.h"
-#include "platform/testing/LockedWrites.h"
 #include "accounts/chart/AccountPickerSource.h"
 #include "accounts/tests/AccountsFixture.h"
+#include "common/widgets/TreePickerSearch.h"
+#include "platform/testing/LockedWrites.h"
 
+using namespace qm;
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
 using qm::accounts::testing::collect;

@@ -1,9 +1,10 @@
 #include "accounts/chart/ChartStore.h"
-#include "platform/testing/LockedWrites.h"
 #include "accounts/tests/AccountsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include "platform/db/DbError.h"
 
+using namespace qm;
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
 using qm::accounts::testing::collect;

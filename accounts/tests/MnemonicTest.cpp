@@ -4,6 +4,7 @@
 
 #include "platform/db/ProcedureRegistry.h"
 
+using namespace qm;
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
 

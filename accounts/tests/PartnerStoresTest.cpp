@@ -1,10 +1,11 @@
 #include "accounts/partners/PartnerRegister.h"
-#include "platform/testing/LockedWrites.h"
 #include "accounts/partners/PartnerSubAccounts.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/testing/LockedWrites.h"
 
+using namespace qm;
 using namespace qm::accounts;
 using qm::accounts::testing::AccountsTest;
 using qm::accounts::testing::collect;

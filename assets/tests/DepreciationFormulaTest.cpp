@@ -2,6 +2,8 @@
 
 #include "platform/testing/QStringPrint.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace qm::assets {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 

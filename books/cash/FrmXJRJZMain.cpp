@@ -15,6 +15,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/VoucherDesk.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include <tuple>

@@ -4,7 +4,7 @@
 // column's caption, width in twips and alignment given by the book, the captions centred; and the
 // widening of the columns whose texts the grid would cut.
 
-#include <QtGlobal>
+#include <Qt>
 
 #include <initializer_list>
 #include <span>

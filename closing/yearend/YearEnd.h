@@ -10,6 +10,7 @@
 // or cannot be read, keeps the copy and its registration (YearEndUnconfirmed).
 // The caller holds the set's sign-in lock alone while it runs.
 
+#include "platform/db/RowSet.h"
 #include "platform/db/SiteSettings.h"
 #include "platform/db/Statement.h"
 #include "platform/error/Refusal.h"

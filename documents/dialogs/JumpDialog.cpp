@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -22,7 +22,10 @@
 #include "platform/ui/KeyedToolBar.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

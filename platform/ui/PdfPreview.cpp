@@ -13,6 +13,7 @@
 #include <QPdfView>
 #include <QPrinter>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 

@@ -13,7 +13,10 @@
 #include "vouchers/wizard/FrmCerAutoWizard.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
 

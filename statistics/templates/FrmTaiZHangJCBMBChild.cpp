@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace qm::statistics {

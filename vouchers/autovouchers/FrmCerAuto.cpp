@@ -17,12 +17,14 @@
 #include "vouchers/autovouchers/frmCerAutoName.h"
 #include "vouchers/common/ControlArray.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace qm::vouchers {

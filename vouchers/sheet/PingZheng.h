@@ -164,11 +164,7 @@ private:
     // What the cell editor's keys ask of the sheet (CellKeys::Sheet).
     void openCell() override { PZgrid_Click(); }
     void commitCell() override { PZgrid_LeaveCell(); }
-    void keepEditor() override
-    {
-        placeEditor();
-        Text1->selectAll();
-    }
+    void keepEditor() override;
     bool cellOpen() const override { return m_cellOpen; }
     void appendLine() override { AddFL(false); }
     void dropLastLine() override { DelFL(false); }

@@ -83,6 +83,12 @@ void PingZheng::placeEditor()
     m_cellOpen = true;
 }
 
+void PingZheng::keepEditor()
+{
+    placeEditor();
+    Text1->selectAll();
+}
+
 void PingZheng::PZgrid_Scroll()
 {
     if (!m_cellOpen)

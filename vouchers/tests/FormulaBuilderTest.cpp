@@ -6,6 +6,8 @@
 #include "vouchers/wizard/FormulaBuilder.h"
 #include "vouchers/wizard/FormulaEdit.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -13,6 +13,7 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>

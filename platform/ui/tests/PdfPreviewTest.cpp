@@ -2,6 +2,7 @@
 
 #include "platform/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPageSize>
