@@ -7,6 +7,7 @@
 // The generate page shows the report's definition here, not to be edited.
 
 #include "reports/common/ReportDefStore.h"
+#include "reports/manager/ReportTree.h"
 
 #include <QWidget>
 
