@@ -39,6 +39,8 @@ protected:
 TEST_P(SmallDialogsWindowTest, QuantityDialogFiltersAndReturnsTheLeadingNumbers)
 {
     whenShown<common::frmQuantityInput>([](common::frmQuantityInput& d) {
+        // The boxes react to gaining the focus, which only an active window hands out.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("数量核算"));
         EXPECT_EQ(d.txtJE->text(), QStringLiteral("150"));
         EXPECT_TRUE(d.txtJE->isReadOnly());
@@ -56,6 +58,7 @@ TEST_P(SmallDialogsWindowTest, QuantityDialogFiltersAndReturnsTheLeadingNumbers)
 
     // A zero price emptied by a click reads 0 again; a quantity keeps its value selected.
     whenShown<common::frmQuantityInput>([](common::frmQuantityInput& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         d.txtDJ->setFocus();
         EXPECT_TRUE(d.txtDJ->text().isEmpty());
         d.CmdOK->click();
