@@ -15,7 +15,6 @@
 #include "documents/receipts/ReceiptPicks.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/ColumnFit.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -262,7 +261,12 @@ void frmSJDJ::LoadReceiptList()
                            text(kListUser), date(kListLoginDate)});
     }
     djSJ->setRow(1);
-    ui::widenToFit(*djSJ, {1, 5, 11});   // the dates and the amount
+    // Every heading and the system's values (dates, amount, accounts, the cashier) show whole; the
+    // remark keeps its designed width.
+    for (int c = 0; c < columns; ++c) {
+        if (c != 9)
+            djSJ->fitColWidth(c);
+    }
     djSJ->setRedraw(true);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/testing/LockedWrites.h"
 #include "common/pickers/FrmSupport.h"
 #include "common/pickers/frmQI.h"
+#include "platform/testing/UncutTexts.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
@@ -120,6 +121,8 @@ TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
     frmSJDJ& w = ui::form<frmSJDJ>();
     EXPECT_EQ(column(*w.djSJ, 4), QStringList{"是"});
     EXPECT_EQ(column(*w.djSJ, 5), QStringList{"￥40.00"});
+    EXPECT_EQ(qm::testing::cutTexts(*w.djSJ, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11}), QStringList())
+        << "the headings and the system's values show whole";
     press(w.TB, "edit");
     EXPECT_EQ(w.mode(), QStringLiteral("EDIT"));
     EXPECT_TRUE(w.chChenDui->isChecked());

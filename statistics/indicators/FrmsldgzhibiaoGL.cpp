@@ -186,6 +186,7 @@ void FrmsldgzhibiaoGL::buildListHeader()
     for (int c = 0; c < kListColumns; ++c) {
         Grid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].head));
         Grid->setColWidth(c, std::max(ui::twips(kMinColumnTwips), static_cast<int>(width * kColumns[c].share + 0.5)));
+        Grid->fitColWidth(c);   // a share narrower than its heading ("统计指…") widens to it
         const Qt::Alignment align = kColumns[c].left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
         Grid->setColAlignment(c, align);
         // The held code and name columns keep their own alignment below the centred header.
