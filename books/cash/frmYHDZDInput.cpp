@@ -5,6 +5,7 @@
 #include "books/cash/ReconciliationStatement.h"
 #include "books/cash/ReconciliationStore.h"
 #include "common/widgets/AmountBox.h"
+#include "core/ColumnLimit.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
 #include "core/Money.h"
@@ -116,6 +117,7 @@ QWidget* frmYHDZDInput::buildEditPage()
 void frmYHDZDInput::Form_Load()
 {
     core::DisableCloseButton(this);
+    core::limitToColumn(*tYHPH, *gConn, QStringLiteral("DBBankAccount"), QStringLiteral("YHPiaoHao"));
     enterState(false);
     BuildInputGridHeader();
     dtpRQ->setDate(gWorkDate);

@@ -59,6 +59,7 @@ TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
 {
     frmYHDZDInput& w = entryOf(QStringLiteral("1002-01"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("企业未达账录入 [1002-01]"));
+    EXPECT_EQ(w.tYHPH->maxLength(), 30) << "the bill number takes its column's width";
     EXPECT_EQ(w.ST->currentIndex(), 1);
     EXPECT_FALSE(w.ST->isTabEnabled(0));
     w.TB_ButtonClick(QStringLiteral("Edit"));

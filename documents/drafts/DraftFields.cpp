@@ -1,6 +1,7 @@
 #include "documents/drafts/DraftFields.h"
 
 #include "common/widgets/AmountBox.h"
+#include "core/ColumnLimit.h"
 #include "core/DateText.h"
 #include "core/UCCommand.h"
 #include "documents/drafts/DraftGrids.h"
@@ -127,6 +128,15 @@ void DraftFields::setBanks(const QStringList& banks)
     cbSLYH->addItems(banks);
     cbSLYH->setCurrentIndex(-1);
     cbSLYH->setEditText(QString());
+}
+
+void DraftFields::limitToColumns(db::Connection& connection)
+{
+    core::limitToColumns(connection, QStringLiteral("HuiPiao"),
+                         {{tPJHM, "HuiPiaoHM"},
+                          {tCDDW, "ChengDuiDW"},
+                          {tCPYH, "ChuPiaoYH"},
+                          {cbSLYH->lineEdit(), "ShouLiYH", u"受理银行"}});
 }
 
 void DraftFields::fillFrom(const ui::FlexGrid& grid, int row)

@@ -34,6 +34,8 @@ public:
     void setDates(const QDate& day);
     // The 受理银行 list, afresh.
     void setBanks(const QStringList& banks);
+    // The text boxes take the widths of the draft's columns.
+    void limitToColumns(db::Connection& connection);
     // The registration data and the inquiry of grid row `row`; the endorser's ID is what stands
     // before the first "-" of its cell.
     void fillFrom(const ui::FlexGrid& grid, int row);

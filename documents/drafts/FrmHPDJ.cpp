@@ -103,6 +103,7 @@ void FrmHPDJ::Form_Load()
     loadFrame();
     fields->setDates(gWorkDate);
     DraftRegisterStore store(*gConn);
+    fields->limitToColumns(*gConn);
     fields->setBanks(store.banks());
     setUpGrid();
     DraftGrids::fillRegister(*Grid, store.registerRows({std::nullopt, TextMatch::Prefix, TextMatch::Prefix,

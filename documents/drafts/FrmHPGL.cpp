@@ -106,6 +106,7 @@ void FrmHPGL::Form_Load()
     loadFrame();
     fields->setDates(gWorkDate);
     DraftRegisterStore store(*gConn);
+    fields->limitToColumns(*gConn);
     fields->setBanks(store.banks());
     setUpGrid();
     DraftGrids::fillRegister(*Grid, store.registerRows({}));

@@ -92,6 +92,10 @@ TEST_P(DraftWindowsTest, RegistrationModesAndChecks)
 {
     FrmHPDJ& w = ui::form<FrmHPDJ>();
     w.show();
+    // The number, the acceptor and the banks take their columns' widths.
+    EXPECT_EQ((QList<int>{w.fields->tPJHM->maxLength(), w.fields->tCDDW->maxLength(), w.fields->tCPYH->maxLength(),
+                          w.fields->cbSLYH->lineEdit()->maxLength()}),
+              (QList<int>{50, 200, 200, 200}));
     EXPECT_EQ(enabledKeys(*w.TB), (QStringList{"addnew", "delete", "edit", "print", "query", "close"}));
     EXPECT_EQ(tabState(*w.St), QStringLiteral("-B shown 1"));
     w.TB_ButtonClick(QStringLiteral("edit"));

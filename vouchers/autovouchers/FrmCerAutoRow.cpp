@@ -3,6 +3,7 @@
 #include "accounts/chart/FrmCateSelect.h"
 #include "common/pickers/FrmSupport.h"
 #include "common/widgets/KeyedTree.h"
+#include "core/ColumnLimit.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
 #include "core/SignInContext.h"
@@ -87,7 +88,9 @@ FrmCerAutoRow::FrmCerAutoRow()
     const int pickerOf[] = {-1, 4, 3, 0, 1, 2};
     const int rowOf[] = {0, 1, 2, 5, 6, 7};
     for (std::size_t i = 0; i < Text1.size(); ++i) {
-        form->addWidget(new QLabel(labels[int(i)], this), rowOf[i], 0);
+        auto* caption = new QLabel(labels[int(i)], this);
+        caption->setBuddy(Text1[i]);   // a refused paste names the field by its caption
+        form->addWidget(caption, rowOf[i], 0);
         form->addWidget(Text1[i], rowOf[i], 1);
         if (pickerOf[i] >= 0)
             form->addWidget(UCCommand1[std::size_t(pickerOf[i])], rowOf[i], 2);
@@ -114,6 +117,8 @@ FrmCerAutoRow::FrmCerAutoRow()
 void FrmCerAutoRow::Form_Load()
 {
     core::DisableCloseButton(this);
+    core::limitToColumns(*gConn, QStringLiteral("AutoCerChild"),
+                         {{Text1[1], "Summary"}, {Text1[3], "Money"}, {Text1[4], "Quantity"}, {Text1[5], "DJ"}});
     SaveFalg = false;
     ResetDimensionGrid();
     for (QLineEdit* t : Text1)

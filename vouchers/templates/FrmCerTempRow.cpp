@@ -1,10 +1,11 @@
 #include "vouchers/templates/FrmCerTempRow.h"
 
+#include "core/ColumnLimit.h"
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
-#include "core/WholeNumberBox.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
+#include "core/WholeNumberBox.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -59,6 +60,7 @@ FrmCerTempRow::FrmCerTempRow(QWidget* parent) : QDialog(parent)
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         Text1[i]->setMinimumWidth(ui::twips(3600));
+        Label1[i]->setBuddy(Text1[i]);   // a refused paste names the field by its caption
         grid->addWidget(Label1[i], rows[i], 0);
         grid->addWidget(Text1[i], rows[i], 1);
     }
@@ -96,6 +98,8 @@ FrmCerTempRow::FrmCerTempRow(QWidget* parent) : QDialog(parent)
 void FrmCerTempRow::Form_Load()
 {
     core::DisableCloseButton(this);
+    core::limitToColumns(*gConn, QStringLiteral("CerTempChild"),
+                         {{Text1[1], "Summary"}, {Text1[3], "Money"}, {Text1[4], "Quantity"}});
     SaveFalg = false;
     for (QLineEdit* t : Text1)
         t->clear();

@@ -51,6 +51,10 @@ TEST_P(AutoVoucherLineEditorTest, AddingAndChangingALine)
     QTimer::singleShot(0, [] {
         FrmCerAutoRow& e = ui::form<FrmCerAutoRow>();
         EXPECT_EQ(e.Text1[0]->text(), QStringLiteral("0"));
+        // The summary and the formulas take their columns' widths.
+        EXPECT_EQ((QList<int>{e.Text1[1]->maxLength(), e.Text1[3]->maxLength(), e.Text1[4]->maxLength(),
+                              e.Text1[5]->maxLength()}),
+                  (QList<int>{200, 4000, 4000, 4000}));
         EXPECT_TRUE(e.chToMXList->isEnabled());
         e.setAccount(QStringLiteral("1405"));
         EXPECT_TRUE(e.OptDir[1]->isChecked()) << "credit entries only";

@@ -363,6 +363,9 @@ TEST_P(TemplateWindowsTest, TheLineEditorFollowsTheAccountAndStoresTheLine)
     editor.AddFalg = true;
     editor.DialBy = true;
     editor.Text1[0]->setText(QStringLiteral("4"));
+    // The summary and the formulas take their columns' widths.
+    EXPECT_EQ((QList<int>{editor.Text1[1]->maxLength(), editor.Text1[3]->maxLength(), editor.Text1[4]->maxLength()}),
+              (QList<int>{200, 2000, 2000}));
 
     pickers.account(QStringLiteral("2001")).account(QStringLiteral("1405")).account(QStringLiteral("5001"));
     editor.UCCommand1_Click(3);
