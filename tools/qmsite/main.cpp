@@ -75,6 +75,36 @@ void useDemoOperations(const db::SiteSettings& site)
     settings::saveSetting(kProgramSettings, set, QStringLiteral("DataPath/Server"), file);
 }
 
+// The demo site, unless one exists: the central database and one account set with its data.
+void createDemo(tools::SiteBuilder& builder, const db::SiteSettings& site, QTextStream& out)
+{
+    if (builder.centralExists()) {
+        useDemoOperations(site);
+        out << "The site exists already (" << db::engineName(site.engine) << ", " << site.dataFolder << ").\n";
+        return;
+    }
+    giveOwnScramblerKey();
+    const QString password = demoPassword();
+    out << "Created a demo site on " << db::engineName(site.engine) << " in " << site.dataFolder << ":\n";
+    for (const QString& line : builder.createDemo(password))
+        out << "  " << line << '\n';
+    useDemoOperations(site);
+    // Shown once: the site keeps only its hash.
+    out << "Sign in as user " << tools::SiteBuilder::kDemoUser << " with the password " << password << '\n';
+}
+
+// A server named on the command line replaces the setting; otherwise it is set only when this
+// user has none, so a server chosen in Brenvio's own options stays.
+void setWorkstationServer(const QStringList& named, QTextStream& out)
+{
+    const QString current = settings::getSetting(brenvio::kApplicationTitle, brenvio::kLinkSection, brenvio::kServerKey);
+    if (!named.isEmpty() || current.isEmpty())
+        settings::saveSetting(brenvio::kApplicationTitle, brenvio::kLinkSection, brenvio::kServerKey,
+                              named.value(0, QStringLiteral("127.0.0.1")));
+    out << "Brenvio reaches the database server "
+        << settings::getSetting(brenvio::kApplicationTitle, brenvio::kLinkSection, brenvio::kServerKey) << ".\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,19 +149,7 @@ int main(int argc, char** argv)
         const QStringList args = cli.positionalArguments();
         const QString command = args.value(0);
         if (command == u"demo") {
-            if (builder.centralExists()) {
-                useDemoOperations(site);
-                out << "The site exists already (" << db::engineName(site.engine) << ", " << site.dataFolder << ").\n";
-                return 0;
-            }
-            giveOwnScramblerKey();
-            const QString password = demoPassword();
-            out << "Created a demo site on " << db::engineName(site.engine) << " in " << site.dataFolder << ":\n";
-            for (const QString& line : builder.createDemo(password))
-                out << "  " << line << '\n';
-            useDemoOperations(site);
-            // Shown once: the site keeps only its hash.
-            out << "Sign in as user " << tools::SiteBuilder::kDemoUser << " with the password " << password << '\n';
+            createDemo(builder, site, out);
         } else if (command == u"central") {
             if (!builder.centralExists())
                 giveOwnScramblerKey();
@@ -150,15 +168,7 @@ int main(int argc, char** argv)
             const int added = builder.grant(args.at(1), args.at(2), args.mid(3));
             out << "Granted " << added << " rights.\n";
         } else if (command == u"workstation" && args.size() <= 2) {
-            // A server named on the command line replaces the setting; otherwise it is set only
-            // when this user has none, so a server chosen in Brenvio's own options stays.
-            const QString current = settings::getSetting(brenvio::kApplicationTitle, brenvio::kLinkSection,
-                                                         brenvio::kServerKey);
-            if (args.size() == 2 || current.isEmpty())
-                settings::saveSetting(brenvio::kApplicationTitle, brenvio::kLinkSection, brenvio::kServerKey,
-                                      args.value(1, QStringLiteral("127.0.0.1")));
-            out << "Brenvio reaches the database server "
-                << settings::getSetting(brenvio::kApplicationTitle, brenvio::kLinkSection, brenvio::kServerKey) << ".\n";
+            setWorkstationServer(args.mid(1), out);
         } else {
             cli.showHelp(2);
         }
