@@ -12,10 +12,10 @@ namespace qm::sumcraft::FunQueries {
 
 std::optional<qint16> openingMonth(HeldReads& reads)
 {
-    const db::RowSet rs = reads.query(QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM FROM JZOption"));
-    if (rs.eof())
+    const std::optional<QVariant> month = reads.openingMonth();
+    if (!month)
         return std::nullopt;
-    return int16Of(rs.value(QStringLiteral("JianZhangM")));
+    return int16Of(*month);
 }
 
 Measure measured(const QVariant& value, bool amount)

@@ -43,6 +43,7 @@ void HeldReads::release()
     m_held = false;
     m_manyAccounts = false;
     m_rows.clear();
+    m_openingMonth.reset();
     m_groups.clear();
     m_singleReads.clear();
     m_everyAccount.clear();
@@ -60,6 +61,17 @@ db::RowSet HeldReads::query(const QString& sql, const QVariantList& params)
     db::RowSet rows = *it;
     rows.moveFirst();
     return rows;
+}
+
+std::optional<QVariant> HeldReads::openingMonth()
+{
+    if (m_openingMonth)
+        return *m_openingMonth;
+    const db::RowSet rs = query(QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM FROM JZOption"));
+    const std::optional<QVariant> month = rs.eof() ? std::nullopt : std::optional<QVariant>(rs.value(QStringLiteral("JianZhangM")));
+    if (m_held)
+        m_openingMonth = month;
+    return month;
 }
 
 const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, const QStringList& columns)
@@ -91,6 +103,7 @@ void HeldReads::addVouchers(const QList<int>& autoNums)
     if (!m_held || autoNums.isEmpty())
         return;
     m_rows.clear();
+    m_openingMonth.reset();
     QSet<QString> columnSets(m_groups.keyBegin(), m_groups.keyEnd());
     for (auto it = m_everyAccount.keyBegin(); it != m_everyAccount.keyEnd(); ++it)
         columnSets.insert(*it);
@@ -169,13 +182,13 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
                                                      const QList<int>& vouchers)
 {
     const db::Engine engine = m_connection.engine();
-    // One grouped pass of the engine's faster way: the months are twelve known values, the
-    // posting a truth value.
+    // One grouped pass of the engine's faster way (hashed on SQLite), the posting a truth value.
+    // The months are not summed apart on PostgreSQL: twelve filters of five sums cost a year of
+    // lines more than its grouping does.
     db::GroupedUnitSums pass;
     if (!code)
         pass.keys << db::GroupedUnitSums::Key{QStringLiteral("d.ClassCate"), QStringLiteral("code")};
-    pass.keys << db::GroupedUnitSums::Key{db::monthOfDate(engine, QStringLiteral("g.CerDate")), QStringLiteral("month"),
-                                          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}
+    pass.keys << db::GroupedUnitSums::Key{db::monthOfDate(engine, QStringLiteral("g.CerDate")), QStringLiteral("month")}
               << db::GroupedUnitSums::Key{QStringLiteral("g.JiZhangFlag = 1"), QStringLiteral("posted")};
     for (qsizetype c = 0; c < columns.size(); ++c)
         pass.keys << db::GroupedUnitSums::Key{QStringLiteral("d.") + db::quoteIdentifier(engine, columns.at(c)),

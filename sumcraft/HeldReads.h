@@ -34,6 +34,9 @@ public:
     bool held() const { return m_held; }
 
     db::RowSet query(const QString& sql, const QVariantList& params = {});
+    // The books' opening month as the control row holds it (JZOption's JianZhangM), nothing
+    // without a row: asked by every account function, and while held read once.
+    std::optional<QVariant> openingMonth();
 
     // Voucher lines added up: their month (of the voucher's date), whether the voucher is posted,
     // the values of the item columns asked (lines without one are left out; none when not a
@@ -88,6 +91,7 @@ private:
     bool m_held = false;
     bool m_manyAccounts = false;
     QHash<QString, db::RowSet> m_rows;
+    std::optional<std::optional<QVariant>> m_openingMonth;
     QHash<QString, QHash<QString, QVector<LineGroup>>> m_groups;  // by columns, by code
     QHash<QString, int> m_singleReads;               // by columns
     QHash<QString, EveryAccount> m_everyAccount;     // by columns
