@@ -1,5 +1,6 @@
 #include "common/widgets/EntryControl.h"
 
+#include "common/widgets/EntryHost.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/CommandKeys.h"
@@ -136,7 +137,8 @@ void EntryControl::finishBinding(const QString& code, const QString& name, const
         DTPzdrq->setEnabled(false);
         return;
     }
-    refreshHost(code);
+    if (m_host)
+        m_host->listRecords(code);
     LblpzBT->setText(name + suffix);
 }
 

@@ -33,11 +33,16 @@ class FlexGrid;
 
 namespace qm::common {
 
+class EntryHost;
+
 class EntryControl : public QWidget {
     Q_OBJECT
 public:
     ~EntryControl() override;
 
+    // The host of entry mode, asked to list the bound template's records after each binding (not
+    // owned).
+    void setHost(EntryHost* host) { m_host = host; }
     // Audit mode: the title carries "(审核)", the template button is hidden, the date locked and
     // the host is never asked to refresh. Each host sets its own.
     void setAuditMode(bool audit) { m_audit = audit; }
@@ -98,8 +103,6 @@ protected:
 
     // Lays the control out for the template whose code the box holds.
     virtual void bindTemplate() = 0;
-    // Asks the host of entry mode to list the template's records.
-    virtual void refreshHost(const QString& code) = 0;
     // Stops editing and empties and hides the editors.
     virtual void stopEntry() = 0;
     // The end of every binding: no number; in audit mode the title `name(审核)`, no template button
@@ -129,6 +132,7 @@ protected:
     std::array<QToolButton*, 2> FLMove{};
 
 private:
+    EntryHost* m_host = nullptr;
     db::Connection* m_connection = nullptr;
     bool m_audit = false;
 };

@@ -5,7 +5,6 @@
 
 #include "core/SignInContext.h"
 #include "documents/common/BillTypeRecord.h"
-#include "documents/control/DocumentHost.h"
 #include "documents/control/DocumentPickers.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
@@ -63,12 +62,6 @@ void DocumentControlBase::bindTemplate()
             ui::message(DocumentLayout::capacityRefusal(code, m_kind.slotCount), ui::Icon::Exclamation);
     }
     finishBinding(code, tMbMc->text());
-}
-
-void DocumentControlBase::refreshHost(const QString& code)
-{
-    if (m_host)
-        m_host->RefreshDJ(code);
 }
 
 void DocumentControlBase::applyLayout(const DocumentLayout& layout)

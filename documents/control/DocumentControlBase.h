@@ -29,7 +29,6 @@ class FlexGrid;
 
 namespace qm::documents {
 
-class DocumentHost;
 class DocumentPickers;
 struct StoredHeader;
 struct StoredLine;
@@ -45,8 +44,6 @@ class DocumentControlBase : public common::EntryControl {
 public:
     ~DocumentControlBase() override;
 
-    // The host of entry mode, asked to list a template's documents after each binding (not owned).
-    void setHost(DocumentHost* host) { m_host = host; }
     void setPickers(DocumentPickers& pickers) { m_pickers = &pickers; }
     const DocumentKind& kind() const { return m_kind; }
 
@@ -161,7 +158,6 @@ private:
 
     // Binding (DocumentBinding.cpp).
     void bindTemplate() override;
-    void refreshHost(const QString& code) override;
     void applyLayout(const DocumentLayout& layout);
     void layBasis(const DocumentLayout& l);
     void layQuantity(const DocumentLayout& l);
@@ -218,7 +214,6 @@ private:
     const DocumentKind& m_kind;
     DocumentLines m_lines;
     QVector<LineDimension> m_header;   // header dimension slots, 0 unused
-    DocumentHost* m_host = nullptr;
     DocumentPickers* m_pickers = nullptr;
     bool EditFlag = false;
     QString m_boundCode;

@@ -11,7 +11,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "statistics/sheet/SheetGroupingLines.h"
-#include "statistics/sheet/SheetHost.h"
 #include "statistics/sheet/SheetTemplateReader.h"
 
 #include <QDateEdit>
@@ -55,12 +54,6 @@ void SheetControlBase::bindTemplate()
         clearRows();
     }
     finishBinding(code, tMBMC->text(), m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("表") : QString());
-}
-
-void SheetControlBase::refreshHost(const QString& code)
-{
-    if (m_host)
-        m_host->RefreshBB(code);
 }
 
 void SheetControlBase::showType(const TableTypeRecord& type)

@@ -28,7 +28,6 @@ class FlexGrid;
 
 namespace qm::statistics {
 
-class SheetHost;
 class SheetPickers;
 
 // The row members of the two parts, D_ for the fixed part and C_ for the free part, from one line.
@@ -56,8 +55,6 @@ class SheetControlBase : public common::EntryControl {
 public:
     ~SheetControlBase() override;
 
-    // The host of entry mode, asked to list the bound type's sheets after each binding (not owned).
-    void setHost(SheetHost* host) { m_host = host; }
     void setPickers(SheetPickers& pickers) { m_pickers = &pickers; }
     // The layout the control takes for the types it binds outside audit mode.
     const SheetLayout& policy() const { return m_policy; }
@@ -181,7 +178,6 @@ private:
 
     // Binding (SheetBinding.cpp).
     void bindTemplate() override;
-    void refreshHost(const QString& code) override;
     void showType(const TableTypeRecord& type);
     void InitSheetGrids();
     void initRowGrid(SheetPart::Kind kind);
@@ -242,7 +238,6 @@ private:
     SheetLayout m_policy;
     std::optional<SheetModel> m_model;
     std::optional<TableTypeRecord> m_type;
-    SheetHost* m_host = nullptr;
     SheetPickers* m_pickers = nullptr;
     bool m_gridCommandKeys = true;
 

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "common/widgets/EntryHost.h"
+
 #include <QString>
 
 namespace qm::statistics {
 
 // The form that hosts a sheet control in entry mode: after each binding it lists the sheets of
 // the bound table type and shows one of them through the control's SetDisplayBaoBiao.
-class SheetHost {
+class SheetHost : public common::EntryHost {
 public:
-    virtual ~SheetHost() = default;
     virtual void RefreshBB(const QString& Mbbh) = 0;
-
-protected:
-    SheetHost() = default;
-    SheetHost(const SheetHost&) = default;
-    SheetHost& operator=(const SheetHost&) = default;
+    void listRecords(const QString& templateCode) final { RefreshBB(templateCode); }
 };
 
 } // namespace qm::statistics
