@@ -507,14 +507,15 @@ void FrmXiaoShouCK::addNew()
         for (; !d.Eof(); d.MoveNext()) {
             const int row = DJGrid->rows();
             DJGrid->setRows(row + 1);
-            // Totals in the plain number form (12.5, not 12.500), kept as the values they show.
+            // Totals kept as the values they show, each column in one form: quantities to their
+            // three places, amounts "#,##0.00" (the plain form showed "12.5" over "0").
             const core::GridCells cells{kUnticked,
                                         d.DjBh,
                                         d.DJLB,
                                         d.DJRQ,
-                                        core::numberCell(d.SLhj, core::NumberForm::Plain),
+                                        core::numberCell(d.SLhj, core::NumberForm::Fixed),
                                         d.unit,
-                                        core::numberCell(d.JEHJ, core::NumberForm::Plain),
+                                        core::amountCell(d.JEHJ),
                                         d.ZDRen,
                                         d.SHren,
                                         core::idCell(d.DJID)};

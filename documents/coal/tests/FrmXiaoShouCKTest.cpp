@@ -2,6 +2,7 @@
 #include "platform/testing/LockedWrites.h"
 #include "core/Money.h"
 #include "core/SignInContext.h"
+#include "core/tests/ColumnForms.h"
 #include "documents/coal/FrmXiaoShouCK.h"
 #include "documents/coal/FrmXiaoShouFind.h"
 #include "documents/coal/tests/SalesFixture.h"
@@ -113,8 +114,10 @@ TEST_P(XiaoShouCKTest, AddListsOpenDocumentsAndTicking)
     EXPECT_EQ(w->DJGrid->textMatrix(1, 1), QStringLiteral("XS1"));
     EXPECT_EQ(w->DJGrid->textMatrix(2, 1), QStringLiteral("XS6"));
     EXPECT_EQ(w->DJGrid->textMatrix(2, 9), QStringLiteral("6"));
-    EXPECT_EQ(w->DJGrid->textMatrix(2, 4), QStringLiteral("12.5"));
-    EXPECT_EQ(w->DJGrid->textMatrix(1, 4), QStringLiteral("0"));
+    EXPECT_EQ(w->DJGrid->textMatrix(2, 4), QStringLiteral("12.500"));
+    EXPECT_EQ(w->DJGrid->textMatrix(1, 4), QStringLiteral("0.000"));
+    EXPECT_TRUE(qm::testing::showsOneForm<3>(*w->DJGrid, {"quantity total", 4, core::NumberForm::Fixed}));
+    EXPECT_TRUE(qm::testing::showsOneForm<2>(*w->DJGrid, {"amount total", 6, core::NumberForm::Grouped}));
     EXPECT_EQ(w->DJGrid->textMatrix(1, 0), QStringLiteral("×"));
 
     w->Check2->setChecked(true);
@@ -147,7 +150,7 @@ TEST_P(XiaoShouCKTest, DocumentTotalsShowWholeAndKeepTheirValues)
     click(*w, QStringLiteral("Addnew"));
     ASSERT_EQ(w->DJGrid->rows(), 3);
     EXPECT_EQ(w->DJGrid->textMatrix(2, 4), QStringLiteral("1234567.125"));
-    EXPECT_EQ(w->DJGrid->textMatrix(2, 6), QStringLiteral("1234567.89"));
+    EXPECT_EQ(w->DJGrid->textMatrix(2, 6), QStringLiteral("1,234,567.89"));
     EXPECT_EQ(w->DJGrid->cellAs<core::Quantity>(2, 4), core::Quantity::fromText(QStringLiteral("1234567.125")));
     EXPECT_EQ(w->DJGrid->cellAs<core::Money>(2, 6), core::Money::fromText(QStringLiteral("1234567.89")));
     EXPECT_EQ(w->DJGrid->cellAs<int>(2, 9), 6);
