@@ -115,7 +115,7 @@ bool ClsMOLD::Modfiy()
     if (!hasRecordset() || !isOpen())
         return false;
     if (!onRow())
-        throw db::DbError(3021, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
+        throw db::DbError(db::DbError::kNoCurrentRecord, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
     const int cls = cerClass();
     const QVariant key = rows().value(QStringLiteral("AutoNum"));
     db::Transaction tx(connection(), db::Transaction::WriteLock);

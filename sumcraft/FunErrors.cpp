@@ -9,7 +9,7 @@ db::DbError notOpen()
 
 db::DbError noCurrentRow()
 {
-    return db::DbError(3021, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除，所要求的操作需要一个当前记录。"));
+    return db::DbError(db::DbError::kNoCurrentRecord, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除，所要求的操作需要一个当前记录。"));
 }
 
 db::DbError nullValue()
@@ -44,7 +44,7 @@ db::DbError loopedTree(const QString& table)
 
 db::DbError missingSwitchRow(const QString& code)
 {
-    return db::DbError(3021, QStringLiteral("类型不存在：") + code);
+    return db::DbError(db::DbError::kNoCurrentRecord, QStringLiteral("类型不存在：") + code);
 }
 
 } // namespace qm::sumcraft::FunErrors

@@ -1,13 +1,14 @@
 #include "documents/coal/CoalRows.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/RowSet.h"
 
 namespace qm::documents::coal {
 
 namespace {
 constexpr int kChangedMeanwhile = -2147217864;
-constexpr int kNoCurrentRow = 3021;
+constexpr int kNoCurrentRow = db::DbError::kNoCurrentRecord;
 constexpr int kUnknownVariety = 5;
 } // namespace
 

@@ -28,7 +28,7 @@
 namespace qm::documents {
 
 // A command on a record that is no longer stored fails as on a current record that is gone.
-inline constexpr int kEntryRecordGone = 3021;
+inline constexpr int kEntryRecordGone = db::DbError::kNoCurrentRecord;
 
 inline db::DbError entryRecordGone()
 {

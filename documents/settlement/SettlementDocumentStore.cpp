@@ -20,7 +20,7 @@ namespace {
 // A value beyond what a key can hold, as the system has always reported it.
 constexpr int kSettlementOverflow = 6;
 // The stored row is gone: the failure of a move to a current row that no longer exists.
-constexpr int kSettlementNoRow = 3021;
+constexpr int kSettlementNoRow = db::DbError::kNoCurrentRecord;
 
 const QString kDateRefusal = QStringLiteral("单据日期与业务日期不符，请重新选择日期!");
 const QString kEditLocked = QStringLiteral("该单据已审核，不能编辑！");

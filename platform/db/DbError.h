@@ -24,6 +24,9 @@ public:
     // A write outside the write lock, refused by the connection before it reaches the database:
     // a fault of the program, never of the user's input.
     static constexpr int kUnlockedWrite = 50001;
+    // A read or write of a record that is not there (deleted, or a cursor past its last row): the
+    // number the windows have always shown for it, whatever text goes with it.
+    static constexpr int kNoCurrentRecord = 3021;
     // The refusal of a text longer than its column; `width` when the engine named it.
     static DbError textTooLong(std::optional<int> width);
 

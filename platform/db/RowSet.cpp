@@ -31,7 +31,7 @@ int RowSet::fieldIndex(const QString& name) const
 QVariant RowSet::valueAt(int row, int column) const
 {
     if (row < 0 || row >= recordCount())
-        throw DbError(3021, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除。"));
+        throw DbError(DbError::kNoCurrentRecord, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除。"));
     return m_rows.at(row).at(column);
 }
 

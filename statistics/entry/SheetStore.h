@@ -13,6 +13,7 @@
 #include "statistics/entry/SaveStrategy.h"
 #include "statistics/sheet/SheetModel.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/ReadStamp.h"
 #include "platform/error/Refusal.h"
 
@@ -58,7 +59,7 @@ public:
     static QString indicatorGone(const QString& name);
     static constexpr int kMaxKey = 32767;
     // The failure of a write on a sheet that is no longer stored.
-    static constexpr int kGone = 3021;
+    static constexpr int kGone = db::DbError::kNoCurrentRecord;
     static QString goneText();
 
     explicit SheetStore(db::Connection& connection) : m_connection(connection) {}

@@ -144,7 +144,7 @@ bool ClsPZMB::Modfiy()
     if (!hasRecordset() || !isOpen())
         return false;
     if (!onRow())
-        throw db::DbError(3021, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
+        throw db::DbError(db::DbError::kNoCurrentRecord, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
     const QVariant autoNum = rows().value(QStringLiteral("AutoNum"));
     const QVariant xh = rows().value(QStringLiteral("XH"));
     const QVector<QVariant> row = rowOfVariables(autoNum, xh);
