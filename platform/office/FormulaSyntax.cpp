@@ -102,6 +102,63 @@ std::optional<QString> shiftedReference(QStringView reference, int rows, int col
            + QString::number(row);
 }
 
+// The end of the number at `i` (digits, a point, an exponent), or -1 when a name goes on from it.
+qsizetype numberEnd(const QString& formula, qsizetype i)
+{
+    const auto isDigit = [&](qsizetype k) { return k < formula.size() && formula[k].unicode() < 128 && formula[k].isDigit(); };
+    while (isDigit(i) || (i < formula.size() && formula[i] == u'.'))
+        ++i;
+    if (i < formula.size() && (formula[i] == u'E' || formula[i] == u'e')) {
+        ++i;
+        if (i < formula.size() && (formula[i] == u'+' || formula[i] == u'-'))
+            ++i;
+        while (isDigit(i))
+            ++i;
+    }
+    if (i < formula.size() && isNameChar(formula[i]))
+        return -1;
+    return i;
+}
+
+// A sheet's name before a reference, quoted (doubled quotes inside) or bare, with its '!'. Where
+// there is none, the name is empty and `end` is where it was looked for.
+struct SheetPrefix {
+    QString name;
+    qsizetype end = 0;
+};
+
+std::optional<SheetPrefix> sheetPrefix(const QString& formula, qsizetype at)
+{
+    SheetPrefix out;
+    if (formula[at] != u'\'') {
+        qsizetype end = at;
+        while (end < formula.size() && isNameChar(formula[end]))
+            ++end;
+        const bool named = end < formula.size() && formula[end] == u'!' && end > at;
+        if (named)
+            out.name = formula.mid(at, end - at);
+        out.end = named ? end + 1 : at;
+        return out;
+    }
+    for (++at;; ++at) {
+        if (at >= formula.size())
+            return std::nullopt;
+        if (formula[at] != u'\'') {
+            out.name += formula[at];
+            continue;
+        }
+        if (at + 1 >= formula.size() || formula[at + 1] != u'\'')
+            break;
+        out.name += u'\'';
+        ++at;
+    }
+    ++at;
+    if (at >= formula.size() || formula[at] != u'!')
+        return std::nullopt;
+    out.end = at + 1;
+    return out;
+}
+
 } // namespace
 
 FormulaSyntax::FormulaSyntax(const Reference<css::lang::XMultiServiceFactory>& document)
@@ -129,19 +186,11 @@ std::optional<QString> FormulaSyntax::plainApiText(const QString& formula, int r
     while (i < formula.size()) {
         const QChar c = formula[i];
         if (c.unicode() < 128 && (c.isDigit() || c == u'.')) {
-            const qsizetype start = i;
-            while (i < formula.size() && formula[i].unicode() < 128 && (formula[i].isDigit() || formula[i] == u'.'))
-                ++i;
-            if (i < formula.size() && (formula[i] == u'E' || formula[i] == u'e')) {
-                ++i;
-                if (i < formula.size() && (formula[i] == u'+' || formula[i] == u'-'))
-                    ++i;
-                while (i < formula.size() && formula[i].isDigit() && formula[i].unicode() < 128)
-                    ++i;
-            }
-            if (i < formula.size() && isNameChar(formula[i]))
+            const qsizetype end = numberEnd(formula, i);
+            if (end < 0)
                 return std::nullopt;
-            out += QStringView(formula).mid(start, i - start);
+            out += QStringView(formula).mid(i, end - i);
+            i = end;
             afterReference = false;
             continue;
         }
@@ -163,42 +212,15 @@ std::optional<QString> FormulaSyntax::plainApiText(const QString& formula, int r
             afterReference = false;
             continue;
         }
-        // A sheet's name, quoted or bare, and its '!'.
-        QString sheet;
-        qsizetype at = i;
-        if (c == u'\'') {
-            ++at;
-            while (true) {
-                if (at >= formula.size())
-                    return std::nullopt;
-                if (formula[at] == u'\'') {
-                    if (at + 1 < formula.size() && formula[at + 1] == u'\'') {
-                        sheet += u'\'';
-                        at += 2;
-                        continue;
-                    }
-                    ++at;
-                    break;
-                }
-                sheet += formula[at++];
-            }
-            if (at >= formula.size() || formula[at] != u'!')
-                return std::nullopt;
-            ++at;
-        } else {
-            qsizetype end = at;
-            while (end < formula.size() && isNameChar(formula[end]))
-                ++end;
-            if (end < formula.size() && formula[end] == u'!' && end > at) {
-                sheet = formula.mid(at, end - at);
-                at = end + 1;
-            }
-        }
+        const std::optional<SheetPrefix> sheet = sheetPrefix(formula, i);
+        if (!sheet)
+            return std::nullopt;
+        const qsizetype at = sheet->end;
         const qsizetype end = referenceEnd(formula, at);
         if (end < 0)
             return std::nullopt;
         if (at != i)
-            out += QStringLiteral("$'") + QString(sheet).replace(u'\'', QStringLiteral("''")) + QStringLiteral("'.");
+            out += QStringLiteral("$'") + QString(sheet->name).replace(u'\'', QStringLiteral("''")) + QStringLiteral("'.");
         const std::optional<QString> moved = shiftedReference(QStringView(formula).mid(at, end - at), rowShift, columnShift);
         if (!moved)
             return std::nullopt;
