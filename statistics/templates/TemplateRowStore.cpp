@@ -214,10 +214,20 @@ TemplateSaveResult TemplateRowStore::save(const TemplateRowDraft& d)
         static_cast<StoreResult&>(out) = r;
         return out;
     }
-    const QString typeCode = d.typeCode.trimmed();
-    const QString name = d.name.trimmed();
     const int zbId = core::leadingWholeNumber(d.zbId);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (TemplateSaveResult refused = checkStored(d, zbId); !refused)
+        return refused;
+    TemplateSaveResult result;
+    result.id = write(d, assignments(d, zbId));
+    tx.commit();
+    return result;
+}
+
+TemplateSaveResult TemplateRowStore::checkStored(const TemplateRowDraft& d, int zbId)
+{
+    const QString typeCode = d.typeCode.trimmed();
+    const QString name = d.name.trimmed();
     // The rows the template row names, as the editor read them: its type (not deleted, nor
     // replaced by a new type taking its code) and its indicator or flag.
     try {
@@ -242,14 +252,18 @@ TemplateSaveResult TemplateRowStore::save(const TemplateRowDraft& d)
                 .toInt() > 0)
             return templateRefusal(QStringLiteral("操作不成功，指标名称  [ ") + d.name + QStringLiteral(" ]  与已有指标重名!"));
     }
+    return {};
+}
 
+common::Assignments TemplateRowStore::assignments(const TemplateRowDraft& d, int zbId)
+{
     // An indicator row, a flag row, or a row without values.
     ValueSettings v = d.values.save(d.carriesValues);
     const bool flag = d.carriesValues && d.values.kind() == ValueColumns::Kind::Flag;
     common::Assignments a = {
         {QStringLiteral("ZBID"), zbId},
         {QStringLiteral("ZB_code"), d.zbCode},
-        {QStringLiteral("ZBname"), name},
+        {QStringLiteral("ZBname"), d.name.trimmed()},
         {QStringLiteral("TJbm"), d.tjbm},
         {QStringLiteral("unit"), d.unit},
         {QStringLiteral("BZ"), d.bz},
@@ -262,33 +276,32 @@ TemplateSaveResult TemplateRowStore::save(const TemplateRowDraft& d)
     const char* decimals[] = {"BQsldec", "BQjedec", "TQsldec", "TQjedec"};
     for (int k = 0; k < 4; ++k)
         a.append({QString::fromLatin1(decimals[k]), v.tjzb ? v.decimals[k].value_or(-1) : -1});
+    return a;
+}
 
+int TemplateRowStore::write(const TemplateRowDraft& d, const common::Assignments& a)
+{
     QStringList columns;
     QVariantList values;
     for (const auto& [column, value] : a) {
         columns << column;
         values << value;
     }
-    TemplateSaveResult result;
     if (d.mode == EditMode::Add) {
         columns.prepend(QStringLiteral("code"));
         values.prepend(d.typeCode);
-        result.id = m_connection
-                        .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (%1) VALUES (%2) RETURNING ID")
-                                    .arg(columns.join(QStringLiteral(", ")),
-                                         QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                values)
-                        .toInt();
-    } else {
-        QStringList sets;
-        for (const QString& c : columns)
-            sets << c + QStringLiteral(" = ?");
-        values << d.id;
-        m_connection.execute(QStringLiteral("UPDATE sldgjichubiaoMB SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))), values);
-        result.id = d.id;
+        return m_connection
+            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (%1) VALUES (%2) RETURNING ID")
+                        .arg(columns.join(QStringLiteral(", ")), QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                    values)
+            .toInt();
     }
-    tx.commit();
-    return result;
+    QStringList sets;
+    for (const QString& c : columns)
+        sets << c + QStringLiteral(" = ?");
+    values << d.id;
+    m_connection.execute(QStringLiteral("UPDATE sldgjichubiaoMB SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))), values);
+    return d.id;
 }
 
 QVector<double> TemplateRowStore::raisedNumbers(const QVector<double>& stored)

@@ -117,6 +117,11 @@ public:
 
 private:
     static TemplateRow rowAt(const db::RowSet& rs);
+    // The save's steps, inside its transaction: the rows it names still there and no name taken;
+    // the columns it writes; the insert or update, giving the row's ID.
+    TemplateSaveResult checkStored(const TemplateRowDraft& draft, int zbId);
+    static common::Assignments assignments(const TemplateRowDraft& draft, int zbId);
+    int write(const TemplateRowDraft& draft, const common::Assignments& columns);
 
     db::Connection& m_connection;
 };
