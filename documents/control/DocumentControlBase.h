@@ -97,6 +97,7 @@ public:
     core::UnitPrice JCJG(int RowID) const { return m_lines.at(RowID).JCJG; }
     core::Money JinE(int RowID) const { return m_lines.at(RowID).JinE; }
     QString BeiZhu(int RowID) const { return m_lines.at(RowID).BeiZhu; }
+    const LineGoods& goods(int RowID) const { return m_lines.at(RowID); }
     bool KC() const { return m_kc; }
     int CKID() const { return m_ckId; }
     // A line's stock flag counts only for goods of the catalogue.

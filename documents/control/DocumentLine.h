@@ -3,6 +3,7 @@
 #include "core/GridCells.h"
 #include "core/Money.h"
 #include "documents/control/DocumentKind.h"
+#include "documents/control/LineGoods.h"
 
 #include <QString>
 #include <QVector>
@@ -22,20 +23,10 @@ struct LineDimension {
 
 // One line of a settlement document; line 0 of a document's lines is the template row, which
 // holds what the template puts on each line.
-struct DocumentLine {
-    QString PingZhong;
+struct DocumentLine : LineGoods {
     QString BZ_pingzhong;   // the catalogue's name; empty when the goods is not in the catalogue
     QString BZ_txm;
     QString BZ_zjm;
-    QString GuiGe;
-    QString XingHao;
-    QString JLdw;
-    core::Quantity SL;
-    core::Quantity YK;
-    core::UnitPrice DJ;
-    core::UnitPrice JCJG;
-    core::Money JinE;
-    QString BeiZhu;
     bool PZKC = false;
     int PZCKID = 0;
     QString PZCKMC;

@@ -9,16 +9,7 @@ namespace {
 SettlementLine settlementLineOf(const DocumentControlBase& c, int r)
 {
     SettlementLine l;
-    l.PingZhong = c.PingZhong(r);
-    l.GuiGe = c.GuiGe(r);
-    l.XingHao = c.XingHao(r);
-    l.JLdw = c.JLdw(r);
-    l.SL = c.SL(r);
-    l.YK = c.YK(r);
-    l.DJ = c.DJ(r);
-    l.JCJG = c.JCJG(r);
-    l.JinE = c.JinE(r);
-    l.BeiZhu = c.BeiZhu(r);
+    static_cast<LineGoods&>(l) = c.goods(r);
     l.stock = c.PZKC(r);
     if (l.stock)
         l.ckId = c.PZCKID(r);

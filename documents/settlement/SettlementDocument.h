@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "documents/control/LineGoods.h"
 
 #include <QDate>
 #include <QString>
@@ -24,17 +25,7 @@ struct SettlementBank {
 };
 
 // One line as it is written: what the template does not put on the lines stays unset.
-struct SettlementLine {
-    QString PingZhong;
-    QString GuiGe;
-    QString XingHao;
-    QString JLdw;
-    core::Quantity SL;
-    core::Quantity YK;
-    core::UnitPrice DJ;
-    core::UnitPrice JCJG;
-    core::Money JinE;
-    QString BeiZhu;
+struct SettlementLine : LineGoods {
     bool stock = false;
     int ckId = 0;                      // with stock only
     std::optional<int> wldw;
