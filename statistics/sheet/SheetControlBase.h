@@ -219,6 +219,9 @@ private:
     // The part whose rows the row commands, the picker and the start of editing act on: the named
     // part, or the template's rows of a sheet that has no other.
     std::optional<SheetPart::Kind> rowsPart() const;
+    // The rows part for a command that adds or deletes a row, with the editor's text stored; while
+    // browsing, or without such a part, nothing, after the message that says so.
+    std::optional<SheetPart::Kind> rowsPartForEdit();
     // The grid's current row when it is a row of the part; 0 otherwise.
     int currentRow(SheetPart::Kind kind) const;
     void moveTo(SheetPart::Kind kind, int row, int col);

@@ -21,16 +21,24 @@ const QString kBrowsing = QStringLiteral("当前记录处于浏览状态!");
 
 } // namespace
 
-// Adds an empty row: at the current row, which moves down (true), or after the last one; then
-// asks the empty groupings of the sheet and of the new row.
-void SheetControlBase::AddFL(bool isDZY)
+std::optional<SheetPart::Kind> SheetControlBase::rowsPartForEdit()
 {
     const std::optional<SheetPart::Kind> kind = rowsPart();
     if (!editing() || !kind) {
         ui::message(kBrowsing, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
-        return;
+        return std::nullopt;
     }
     Grid_LeaveCell(*kind);
+    return kind;
+}
+
+// Adds an empty row: at the current row, which moves down (true), or after the last one; then
+// asks the empty groupings of the sheet and of the new row.
+void SheetControlBase::AddFL(bool isDZY)
+{
+    const std::optional<SheetPart::Kind> kind = rowsPartForEdit();
+    if (!kind)
+        return;
     ui::FlexGrid& grid = *gridOf(*kind);
     SheetPart& part = model().part(*kind);
     const int at = currentRow(*kind);
@@ -56,12 +64,9 @@ void SheetControlBase::AddFL(bool isDZY)
 // Deletes the current row, after the question when `isTS`; the only row stays.
 void SheetControlBase::DelFL(bool isTS)
 {
-    const std::optional<SheetPart::Kind> kind = rowsPart();
-    if (!editing() || !kind) {
-        ui::message(kBrowsing, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    const std::optional<SheetPart::Kind> kind = rowsPartForEdit();
+    if (!kind)
         return;
-    }
-    Grid_LeaveCell(*kind);
     ui::FlexGrid& grid = *gridOf(*kind);
     SheetPart& part = model().part(*kind);
     const int r = grid.row();
