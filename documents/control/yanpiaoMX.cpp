@@ -2,7 +2,6 @@
 
 #include "core/GridCells.h"
 #include "core/Money.h"
-#include "core/SignInContext.h"
 #include "documents/common/BillTypeRecord.h"
 #include "documents/control/DocumentControlBase.h"
 #include "documents/control/StoredDocumentReader.h"
@@ -15,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-
-#include <stdexcept>
 
 namespace qm::documents {
 
@@ -56,7 +53,7 @@ QString orZero(const QString& text)
 
 } // namespace
 
-yanpiaoMX::yanpiaoMX(QWidget* parent) : QWidget(parent)
+yanpiaoMX::yanpiaoMX(QWidget* parent) : EntryControl(parent)
 {
     build();
     InitFZHSGrid();
@@ -89,7 +86,7 @@ void yanpiaoMX::build()
     placeFields();
     buildHiddenParts();
     for (QLineEdit* box : {TxtFZHS_CKMC, TxtFZHS_YH, TxtFZHS_Yhmc, TxtFZHS_KJPZ, TxtFZHS_XM, TxtFZHS_SL, TxtFZHS_JE,
-                           TxtFZHS_WL, PJ_CKMC, txtRY1, txtRY2, LblPiaojuH})
+                           TxtFZHS_WL, PJ_CKMC, txtRY[1], txtRY[2], LblPiaojuH})
         box->clear();
     TxtHjSL->setText(QStringLiteral("0.00"));
     TxtHjJE->setText(QStringLiteral("0.00"));
@@ -125,7 +122,7 @@ void yanpiaoMX::buildMoveButtons()
         move->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
         move->setGeometry(ui::twips(14640), ui::twips(i == 0 ? 0 : 1005), ui::twips(270), ui::twips(600));
         move->setEnabled(false);
-        (i == 0 ? FLMove0 : FLMove1) = move;
+        FLMove[i] = move;
     }
 }
 
@@ -174,12 +171,6 @@ void yanpiaoMX::placeFields()
         {nullptr, "tMbMc", 390, 4560, 2445, &yanpiaoMX::tMbMc},
         {nullptr, "LblPiaojuH", 3000, 4515, 2805, &yanpiaoMX::LblPiaojuH},
     };
-    static const Placed people[] = {
-        {u"审核：", "Lblry(1)", 8265, 4560, 0, nullptr},
-        {nullptr, "txtRY(1)", 8865, 4515, 1530, &yanpiaoMX::txtRY1},
-        {u"制单：", "Lblry(2)", 11835, 4560, 0, nullptr},
-        {nullptr, "txtRY(2)", 12435, 4515, 1530, &yanpiaoMX::txtRY2},
-    };
     const auto place = [this](const auto& rows) {
         for (const Placed& p : rows) {
             const QString name = QString::fromLatin1(p.name);
@@ -203,7 +194,10 @@ void yanpiaoMX::placeFields()
     lblH = new QLabel(QStringLiteral("行号"), this);
     lblH->setObjectName(QStringLiteral("lblH"));
     lblH->move(ui::twips(6000), ui::twips(4515));
-    place(people);
+    label(QStringLiteral("审核："), 8265, 4560, QStringLiteral("Lblry(1)"));
+    txtRY[1] = lockedBox(QStringLiteral("txtRY(1)"), 8865, 4515, 1530);
+    label(QStringLiteral("制单："), 11835, 4560, QStringLiteral("Lblry(2)"));
+    txtRY[2] = lockedBox(QStringLiteral("txtRY(2)"), 12435, 4515, 1530);
 }
 
 // Kept for the family's names, never shown.
@@ -218,20 +212,6 @@ void yanpiaoMX::buildHiddenParts()
         hidden->hide();
 }
 
-db::Connection& yanpiaoMX::connection() const
-{
-    if (m_connection)
-        return *m_connection;
-    if (!gConn)
-        throw std::logic_error("no account set is open");
-    return *gConn;
-}
-
-int yanpiaoMX::GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col)
-{
-    return DocumentControlBase::GridFin(GridName, Finstr, Col);
-}
-
 void yanpiaoMX::InitFZHSGrid()
 {
     DocumentControlBase::initDimensionGrid(*FZHSGrid, {QStringLiteral("明细核算名称"), QStringLiteral("明细核算内容"),
@@ -239,15 +219,12 @@ void yanpiaoMX::InitFZHSGrid()
                                            {0.1, 0.4, 0});
 }
 
-void yanpiaoMX::CancelEdit()
+void yanpiaoMX::stopEntry()
 {
     EditMode = false;
     Text1->clear();
     Text1->hide();
     ButtonCMD->hide();
-    FLMove0->setEnabled(false);
-    FLMove1->setEnabled(false);
-    DTPzdrq->setEnabled(false);
 }
 
 void yanpiaoMX::setTPzdrq(bool enabled)
@@ -257,7 +234,7 @@ void yanpiaoMX::setTPzdrq(bool enabled)
 
 void yanpiaoMX::clearShownFields()
 {
-    for (QLineEdit* box : {TxtHjSL, TxtHjJE, tMbMc, LblPiaojuH, txtRY1, txtRY2, TxtFZHS_SL, TxtFZHS_JE, TxtFZHS_YH,
+    for (QLineEdit* box : {TxtHjSL, TxtHjJE, tMbMc, LblPiaojuH, txtRY[1], txtRY[2], TxtFZHS_SL, TxtFZHS_JE, TxtFZHS_YH,
                            TxtFZHS_Yhmc, TxtFZHS_XM, TxtFZHS_WL, TxtFZHS_CKMC})
         box->clear();
     lblH->clear();
@@ -333,8 +310,8 @@ void yanpiaoMX::showDimensions(const StoredHeader& header, const StoredLine* lin
     LblPiaojuH->setText(header.number);
     DTPzdrq->setDate(header.date);
     tMbMc->setText(type.recordCount() ? type.text(QStringLiteral("Name")).trimmed() : QString());
-    txtRY1->setText(header.auditor);
-    txtRY2->setText(header.maker);
+    txtRY[1]->setText(header.auditor);
+    txtRY[2]->setText(header.maker);
     const bool quantity = type.recordCount() && type.flag(QStringLiteral("Quantity"));
     TxtFZHS_SL->setText(quantity ? header.quantity.plainText() : QString());
     TxtFZHS_JE->setText(quantity ? header.amount.plainText() : QString());

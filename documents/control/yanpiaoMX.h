@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "common/widgets/EntryControl.h"
 
-#include <optional>
-
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
-namespace qm::db {
-class Connection;
-}
 namespace qm::ui {
 class FlexGrid;
 }
@@ -23,8 +17,10 @@ struct StoredLine;
 
 // The read-only view of one audited sales-side document of a bill type that goes by ticket
 // inspection: its rows, their totals, the header's fields and the dimensions of the current row.
-// Its caller is the coal outbound form. It never writes the database.
-class yanpiaoMX : public QWidget {
+// Its caller is the coal outbound form. It never writes the database. It stands on the entry
+// controls' frame for their parts and plumbing, but binds no template, moves no row and handles
+// no key (CommandRequest is never raised).
+class yanpiaoMX : public common::EntryControl {
     Q_OBJECT
 public:
     explicit yanpiaoMX(QWidget* parent = nullptr);
@@ -32,18 +28,12 @@ public:
     // Public members in their interface order.
     void SetDisplayDanJu(int iAutoNum);
     void DisplayDanJuFZHS(int iAutoNum, int iRowCount);
-    void CancelEdit();
     void setTPzdrq(bool enabled);
-    static int GridFin(const ui::FlexGrid& GridName, const QString& Finstr, int Col);
-
-    // A connection other than the shared one (tests, a previous-year set).
-    void setConnection(db::Connection* connection) { m_connection = connection; }
-
-signals:
-    // Declared for the family's hosts; the viewer handles no key and never raises it.
-    void CommandRequest(QString& FUNC_str);
+    void FLMove_Click(int) override {}
 
 private:
+    void bindTemplate() override {}
+    void stopEntry() override;
     void build();
     void buildLineGrid();
     void buildMoveButtons();
@@ -54,11 +44,9 @@ private:
     void clearShownFields();
     // The header's fields and dimensions, then the row's: what both public loads show.
     void showDimensions(const StoredHeader& header, const StoredLine* line);
-    db::Connection& connection() const;
     QLineEdit* lockedBox(const QString& name, int left, int top, int width);
     void label(const QString& text, int left, int top, const QString& name = {});
 
-    db::Connection* m_connection = nullptr;
     bool EditMode = false;
     int DanjuAutoNum = 0;
 
@@ -76,17 +64,10 @@ private:
     QLineEdit* TxtFZHS_SL = nullptr;
     QLineEdit* TxtFZHS_JE = nullptr;
     QLineEdit* tMbMc = nullptr;
-    QLineEdit* tMbBh = nullptr;
-    QLineEdit* LblPiaojuH = nullptr;
-    QLineEdit* txtRY1 = nullptr;
-    QLineEdit* txtRY2 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* lblH = nullptr;
     QLabel* lblFZHS_unit = nullptr;
-    QToolButton* FLMove0 = nullptr;
-    QToolButton* FLMove1 = nullptr;
     QToolButton* ButtonCMD = nullptr;
-    QDateEdit* DTPzdrq = nullptr;
 };
 
 } // namespace qm::documents
