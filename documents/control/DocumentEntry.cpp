@@ -4,10 +4,9 @@
 #include "documents/control/DocumentControlBase.h"
 
 #include "core/SignInContext.h"
-#include "documents/common/BillTypeRecord.h"
 #include "documents/common/DocumentRights.h"
 #include "documents/control/DocumentCheck.h"
-#include "documents/dialogs/DocumentJumpList.h"
+#include "documents/control/StoredDocumentReader.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
@@ -102,26 +101,18 @@ bool DocumentControlBase::EditDanju(bool Ena)
     return true;
 }
 
-// The document shown, read again under the condition by which the jump dialog lists a template's
-// documents for entry: another user may have audited, settled or deleted it meanwhile. An audit
-// locks it by the entry forms' one rule.
+// The document shown, read again: another user may have audited, settled or deleted it meanwhile.
 bool DocumentControlBase::mayEditStored()
 {
-    const QString master = BillTypeRecord::masterTable(m_kind.side);
-    const db::RowSet rs = connection().query(
-        QStringLiteral("SELECT ShengHe, ShengHeRen, LoginUser FROM %1 WHERE AutoNum = ?").arg(master), {m_autoNum});
-    if (rs.recordCount() > 0
-        && DocumentRights::auditedByAnother(rs.integer(QStringLiteral("ShengHe")) != 0,
-                                            rs.text(QStringLiteral("ShengHeRen")).trimmed(),
-                                            rs.text(QStringLiteral("LoginUser")).trimmed())) {
+    switch (StoredDocumentReader(connection(), m_kind.side).editState(m_autoNum, tMbBh->text(), gWorkDate, gUserCode)) {
+    case StoredEditState::AuditedByAnother:
         ui::message(QStringLiteral("该单据已审核，不能编辑！"), ui::Icon::Exclamation);
         return false;
-    }
-    if (rs.recordCount() == 0
-        || !DocumentJumpList::entryLists(connection(), {m_kind.side, false, tMbBh->text(), gWorkDate, gUserCode},
-                                         m_autoNum)) {
+    case StoredEditState::NotListed:
         ui::message(QStringLiteral("无此权限！"), ui::Icon::Exclamation);
         return false;
+    case StoredEditState::Free:
+        break;
     }
     return true;
 }

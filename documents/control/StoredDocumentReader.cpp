@@ -2,6 +2,8 @@
 
 #include "core/StoredAmount.h"
 #include "documents/common/BillTypeRecord.h"
+#include "documents/common/DocumentRights.h"
+#include "documents/dialogs/DocumentJumpList.h"
 #include "platform/db/Connection.h"
 #include "schema/DimensionRegistry.h"
 
@@ -147,6 +149,22 @@ QVector<StoredLine> StoredDocumentReader::lines(int autoNum)
         out.push_back(std::move(l));
     }
     return out;
+}
+
+StoredEditState StoredDocumentReader::editState(int autoNum, const QString& billType, const QDate& workDate,
+                                                const QString& userCode)
+{
+    const QString master = BillTypeRecord::masterTable(m_side);
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT ShengHe, ShengHeRen, LoginUser FROM %1 WHERE AutoNum = ?").arg(master), {autoNum});
+    if (rs.recordCount() > 0
+        && DocumentRights::auditedByAnother(rs.integer(QStringLiteral("ShengHe")) != 0,
+                                            rs.text(QStringLiteral("ShengHeRen")).trimmed(),
+                                            rs.text(QStringLiteral("LoginUser")).trimmed()))
+        return StoredEditState::AuditedByAnother;
+    if (rs.recordCount() == 0 || !DocumentJumpList::entryLists(m_connection, {m_side, false, billType, workDate, userCode}, autoNum))
+        return StoredEditState::NotListed;
+    return StoredEditState::Free;
 }
 
 } // namespace qm::documents

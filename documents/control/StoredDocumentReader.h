@@ -85,12 +85,20 @@ struct StoredLine {
 // goes by ticket inspection (YPjs).
 enum class StoredDocumentFilter { Any, Audited, AuditedTicket };
 
+// Whether a stored document may be taken into editing: free, audited by another user (an audit
+// locks it by the entry forms' one rule), or gone or off the list the jump dialog offers for entry
+// (settled, made over, or the user's edit right taken away).
+enum class StoredEditState { Free, AuditedByAnother, NotListed };
+
 class StoredDocumentReader {
 public:
     StoredDocumentReader(db::Connection& connection, core::DocumentSide side);
 
     std::optional<StoredHeader> header(int autoNum, StoredDocumentFilter filter = StoredDocumentFilter::Any);
     QVector<StoredLine> lines(int autoNum);
+    // The document read again as the entry list of template `billType` in the month of
+    // `workDate` would list it for `userCode`.
+    StoredEditState editState(int autoNum, const QString& billType, const QDate& workDate, const QString& userCode);
 
 private:
     db::Connection& m_connection;
