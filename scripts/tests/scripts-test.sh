@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The run script's own parts: a new site records the engine it is made on, and the programs'
-# target builds no test or benchmark; the money check finds what it is meant to find. Argument:
-# the build folder.
+# target builds no test or benchmark; the money and function length checks find what they are
+# meant to find. Argument: the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
@@ -48,6 +48,42 @@ clean|    sql += QStringLiteral(" AND sum(abs(Surplus)) > 0");
 clean|    // double debit = 0; in a comment
 clean|    cells << core::Fixed<2>::quotient(m_balance, m_quantity).toDouble();
 ROWS
+rm -rf "$work/tree"
+
+# The function length check: each sample, the only source of a tree, is flagged or passes as its
+# row says. `lines N` prints N statements; a function of N lines has N - 3 of them.
+lines() { for ((k = 0; k < $1; ++k)); do echo '    step();'; done; }
+sample() {
+  case $1 in
+    81) printf 'void f()\n{\n'; lines 78; echo '}' ;;
+    80) printf 'void f()\n{\n'; lines 77; echo '}' ;;
+    constructor) printf 'A::A() : m{1}, n(2)\n{\n'; lines 78; echo '}' ;;
+    member) printf 'class A {\npublic:\n    void f() {\n'; lines 79; printf '    }\n};\n' ;;
+    braces) printf 'void f()\n{\n    s = "}"; c = \x27}\x27; // }\n'; lines 77; echo '}' ;;
+    table) printf 'const Row rows[] = {\n'; lines 90; echo '};' ;;
+    lambda) printf 'void f()\n{\n    run([] {\n'; lines 76; printf '    });\n}\n' ;;
+  esac
+}
+mkdir -p "$work/tree/core/tests"
+while read -r expected name; do
+  sample "$name" >"$work/tree/core/Sample.cpp"
+  got=clean
+  "$root/scripts/check-function-length.py" "$work/tree" >/dev/null 2>&1 || got=flagged
+  check "function length check: $name" "$got" "$expected"
+done <<'ROWS'
+flagged 81
+clean 80
+flagged constructor
+flagged member
+flagged braces
+clean table
+flagged lambda
+ROWS
+sample 81 >"$work/tree/core/tests/SampleTest.cpp"
+sample 80 >"$work/tree/core/Sample.cpp"
+got=clean
+"$root/scripts/check-function-length.py" "$work/tree" >/dev/null 2>&1 || got=flagged
+check "function length check: a test's body" "$got" clean
 rm -rf "$work/tree"
 
 tests=$(ninja -C "$build" -t inputs qm_programs | grep -E '(^|/)(tests|bench)/' || true)
