@@ -31,8 +31,9 @@ void pickOutboundMethodInto(QLineEdit* box)
     picker.GridInitialze(QStringLiteral("DBCRK_FS"), QStringLiteral("出库"), QStringLiteral("DBCRK_FS"));
     ui::showModal(picker);
     common::FrmSupport& chosen = ui::form<common::FrmSupport>();
-    if (chosen.button(QStringLiteral("xz"))->isEnabled()) {
-        box->setProperty("tag", chosen.Grid->textMatrix(chosen.Grid->row(), 0));
+    // The method's ID is the one its row keeps, not its cell's text read back.
+    if (const std::optional<int> id = chosen.currentId(); id && chosen.button(QStringLiteral("xz"))->isEnabled()) {
+        box->setProperty("tag", QString::number(*id));
         box->setText(chosen.Grid->textMatrix(chosen.Grid->row(), 1));
     }
     ui::unload<common::FrmSupport>();
