@@ -53,7 +53,10 @@ void SheetControlBase::bindTemplate()
         m_type.reset();
         clearRows();
     }
-    finishBinding(code, tMBMC->text(), m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("表") : QString());
+    // The fixed form's title names the form once: "月报" reads "月报表", "月报表" stays as it is.
+    const QString name = tMBMC->text();
+    const bool addForm = m_policy.kind() == SheetLayout::Kind::Fixed && !name.endsWith(u'表');
+    finishBinding(code, name, addForm ? QStringLiteral("表") : QString());
 }
 
 void SheetControlBase::showType(const TableTypeRecord& type)

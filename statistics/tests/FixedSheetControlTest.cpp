@@ -89,6 +89,21 @@ TEST_P(FixedSheetControlTest, ANewSheetTakesTheTemplateInRowcountsOrder)
     EXPECT_TRUE(part<QWidget>(*c, QStringLiteral("ButtonCMD")).isHidden());
 }
 
+// The title names the form once, whether or not the type's name ends in it.
+TEST_P(FixedSheetControlTest, TheTitleNamesTheFormOnce)
+{
+    const struct {
+        const char* name;
+        const char* title;
+    } cases[] = {{"工业产值月报", "工业产值月报表"}, {"工业产值月报表", "工业产值月报表"}, {"表", "表"}};
+    for (const auto& k : cases) {
+        const QString code = QStringLiteral("N%1").arg(QString::fromUtf8(k.name).size());
+        addType(code, 1, QStringLiteral("Name = '%1'").arg(QString::fromUtf8(k.name)));
+        c->setMbbianhao(code);
+        EXPECT_EQ(label(*c, "LblpzBT"), QString::fromUtf8(k.title)) << k.name;
+    }
+}
+
 TEST_P(FixedSheetControlTest, MasksOpenTheirColumns)
 {
     struct Case {
