@@ -146,7 +146,10 @@ Workbook Application::open(const QString& path, bool readOnly)
                     [&] { Reference<css::util::XCloseable>(component, UNO_QUERY_THROW)->close(true); });
         throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("不是电子表格文件：%1").arg(shown));
     }
-    return d->adopt(document, QStringLiteral("打开 %1").arg(shown));
+    Workbook book = d->adopt(document, QStringLiteral("打开 %1").arg(shown));
+    if (readOnly)
+        book.setTitle(QFileInfo(path).fileName());
+    return book;
 }
 
 Workbook Application::addWorkbook()

@@ -9,6 +9,7 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/io/IOException.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
@@ -172,6 +173,18 @@ QString Workbook::path() const
         return storable->hasLocation() && !storable->isReadonly() ? QUrl(toQ(storable->getLocation())).toLocalFile()
                                                                   : QString();
     });
+}
+
+QString Workbook::title() const
+{
+    return guarded(QStringLiteral("读取工作簿标题"),
+                   [&] { return toQ(Reference<css::frame::XTitle>(d->open(), UNO_QUERY_THROW)->getTitle()); });
+}
+
+void Workbook::setTitle(const QString& title)
+{
+    guarded(QStringLiteral("设置工作簿标题"),
+            [&] { Reference<css::frame::XTitle>(d->open(), UNO_QUERY_THROW)->setTitle(toOU(title)); });
 }
 
 void Workbook::save()

@@ -45,6 +45,10 @@ public:
     // The workbook's own file: the one it was opened for editing from or saved as; empty for a
     // workbook opened read-only or never saved.
     QString path() const;
+    // The name the office's window shows: a workbook opened read-only shows its file's name, not
+    // that of the untitled copy it works on.
+    QString title() const;
+    void setTitle(const QString& title);
     // Stores the workbook into its own file in the format it has there; a workbook opened
     // read-only or never saved has none (kApplicationDefined).
     void save();

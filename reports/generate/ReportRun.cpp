@@ -91,6 +91,8 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
         save(book, settings.saveName);
     }
     last->activate();
+    // The office's window names the report, not an untitled book.
+    book.setTitle(last->name());
     return book;
 }
 

@@ -65,6 +65,7 @@ TEST_F(ReportRunTest, ReportsInReverseOrderOverEarlierRuns)
     std::optional<office::Workbook> december = run(both, QStringLiteral("2007年12月"));
     ASSERT_TRUE(december);
     EXPECT_EQ(sheetNames(*december), (QStringList{QStringLiteral("利润表2007年12月"), QStringLiteral("资产表2007年12月")}));
+    EXPECT_EQ(december->title(), QStringLiteral("利润表2007年12月")) << "the office's window names the report shown";
     december->close();
     {
         office::Workbook saved = office.openWorkbookForEditing(saveName(QStringLiteral("2007年12月")));

@@ -154,6 +154,8 @@ TEST_F(WorkbookTest, ATemplateBookIsEditedInPlace)
     EXPECT_EQ(edit.path(), QFileInfo(path).absoluteFilePath()) << "a copy leaves the workbook's own file";
     EXPECT_EQ(app().openWorkbook(tempPath(QStringLiteral("copy.xls"))).worksheet(1).name(), QStringLiteral("资产负债表"));
     EXPECT_TRUE(openSample().path().isEmpty()) << "a read-only workbook has no file of its own";
+    EXPECT_EQ(app().openWorkbook(tempPath(QStringLiteral("copy.xls"))).title(), QStringLiteral("copy.xls"))
+        << "a read-only workbook shows its file's name, not the untitled copy's";
     Worksheet added = edit.addWorksheet(QStringLiteral("利润表"));
     EXPECT_EQ(added.index(), 2);
     added.range(QStringLiteral("B2")).setValue(12.5);
