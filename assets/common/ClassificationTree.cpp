@@ -117,7 +117,10 @@ TreeChoice ClassificationTree::choice(const QTreeWidgetItem* item)
 
 TreeChoice ClassificationTree::selected(const QTreeWidget& tree)
 {
-    return choice(tree.currentItem());
+    // The node the user selected: the view makes its first node current when it takes the focus,
+    // and a refresh must not read that as the root chosen.
+    const QTreeWidgetItem* current = tree.currentItem();
+    return choice(current && current->isSelected() ? current : nullptr);
 }
 
 QString ClassificationTree::key(const QTreeWidgetItem& item)

@@ -60,6 +60,7 @@ public:
     // Rebuilds `tree` from the code lists and the fixed name lists, every node expanded.
     static void build(QTreeWidget& tree, const TreeCodes& codes, TreeVariant variant);
     static TreeChoice choice(const QTreeWidgetItem* item);
+    // What the node the user selected chooses; None while no node is selected.
     static TreeChoice selected(const QTreeWidget& tree);
     // The node's key: "分类", "全部记录", a branch's text, or the branch's text, "#" and the tag.
     static QString key(const QTreeWidgetItem& item);

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QProgressBar>
@@ -78,6 +79,21 @@ TEST_P(DepreciationWindowTest, PreviewTotalsThenOneRunAMonth)
     w.ToolBar_ButtonClick(QStringLiteral("zhejiu"));
     EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("已处理 1条记录, 没有符合条件的计提折旧记录。"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu")), 3);
+}
+
+// The tree makes its root current when it takes the focus; the user chose nothing, so the run's
+// refresh says that no node is chosen, not that a branch was.
+TEST_P(DepreciationWindowTest, TheRootTheTreeMadeCurrentIsNoChoice)
+{
+    FrmGDZCzhejiu& w = ui::form<FrmGDZCzhejiu>();
+    w.FenleiTree->selectionModel()->setCurrentIndex(w.FenleiTree->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(w.FenleiTree->currentItem()->text(0), QStringLiteral("分类"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("每月只能计提一次"));
+    w.ToolBar_ButtonClick(QStringLiteral("zhejiu"));
+    EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("未选择任何分类,请进行选择."));
+    w.FenleiTree->setCurrentItem(w.FenleiTree->currentItem());
+    w.Command1_Click(0);
+    EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("未正确选择分类,请选择子类.")) << "the root clicked";
 }
 
 TEST_P(DepreciationWindowTest, TheDateRangeNarrowsTheListToItsDays)
