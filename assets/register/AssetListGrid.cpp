@@ -22,10 +22,16 @@ GridCell money(const std::optional<core::Money>& value)
     return value ? core::nonZeroCell(*value, NumberForm::Fixed) : GridCell();
 }
 
-// A text column at its designed width.
+// A text the clerk typed, at its column's designed width.
 Table::Column text(const char16_t* heading, QString AssetListRow::*field)
 {
     return {QString::fromUtf16(heading), [field](const AssetListRow& r) { return GridCell(r.*field); }, Sum::None, false};
+}
+
+// A name the system gives (a code's name, a user's), widened to show it whole.
+Table::Column name(const char16_t* heading, QString AssetListRow::*field)
+{
+    return {QString::fromUtf16(heading), [field](const AssetListRow& r) { return GridCell(r.*field); }};
 }
 
 Table::Column day(const char16_t* heading, QDate AssetListRow::*field)
@@ -47,7 +53,7 @@ const common::RecordTable<AssetListRow>& AssetListGrid::table()
     static const Table kTable(
         {
             {QStringLiteral("编  号    "), [](const AssetListRow& r) { return GridCell(r.number); }},
-            text(u"<类  别    ", &AssetListRow::category),
+            name(u"<类  别    ", &AssetListRow::category),
             text(u"<名     称          ", &AssetListRow::name),
             text(u"<规    格        ", &AssetListRow::spec),
             text(u"<生产厂家        ", &AssetListRow::maker),
@@ -58,14 +64,14 @@ const common::RecordTable<AssetListRow>& AssetListGrid::table()
              },
              Sum::Quantity},
             text(u"<用  途  ", &AssetListRow::use),
-            text(u"项  目    ", &AssetListRow::project),
+            name(u"项  目    ", &AssetListRow::project),
             day(u"购建日期  ", &AssetListRow::purchased),
             text(u"<存放地点    ", &AssetListRow::location),
-            text(u"增加方式  ", &AssetListRow::increaseMethod),
-            text(u"登记员  ", &AssetListRow::registrar),
+            name(u"增加方式  ", &AssetListRow::increaseMethod),
+            name(u"登记员  ", &AssetListRow::registrar),
             day(u"登记日期  ", &AssetListRow::registered),
-            text(u"使用情况  ", &AssetListRow::useState),
-            text(u"折旧方法  ", &AssetListRow::method),
+            name(u"使用情况  ", &AssetListRow::useState),
+            name(u"折旧方法  ", &AssetListRow::method),
             amount(u"原    值  ", &AssetListRow::cost),
             amount(u"累计折旧  ", &AssetListRow::accumulated),
             {QStringLiteral("已折期数"),
@@ -79,7 +85,7 @@ const common::RecordTable<AssetListRow>& AssetListGrid::table()
             day(u"折旧日期  ", &AssetListRow::depreciatedTo),
             text(u"<备  注    ", &AssetListRow::remark),
             day(u"凭证日期  ", &AssetListRow::voucherDate),
-            text(u"记帐员  ", &AssetListRow::bookkeeper),
+            name(u"记帐员  ", &AssetListRow::bookkeeper),
             {QStringLiteral("凭证号"), [](const AssetListRow& r) { return core::idCell(r.voucherNumber); }},
         },
         kTotal);

@@ -13,6 +13,7 @@
 #include "platform/testing/ModalSteps.h"
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/UncutTexts.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -212,6 +213,24 @@ TEST_P(AssetListTest, TheNewestCardLeadsByNumberNotByText)
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].number, next);
     EXPECT_EQ(rows[1].number, QStringLiteral("99999999"));
+}
+
+// What the system writes into the list shows whole: amounts, numbers, dates and the names of
+// codes and users; what the clerk typed keeps its column's width.
+TEST_P(AssetListTest, TheSystemsOwnTextsShowWhole)
+{
+    addCategories();
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCbddm SET Name = '在建工程完工转入' WHERE ID = 11"));
+    const QString number = addCard(3, QStringLiteral("1234567890.12"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET ZheJiuFF = 4, DengJiYuan = '演示用户', JiZhangYuan = '演示用户', "
+                                                     "LeiJiZJ = 1234567.89, RZYiTiZJQJS = 120, PingZhengHao = 12345, "
+                                                     "PingZhengRQ = ? WHERE BianHao = ?"),
+                                      {QDate(2024, 12, 31), number});
+    addCard(2, QStringLiteral("987654321.99"));
+    const FrmGDZCbzdj& w = listed(ClassificationTree::kAllRecords);
+    ASSERT_EQ(w.MSGrid->rows(), 4);
+    EXPECT_EQ(qm::testing::cutTexts(*w.MSGrid, {0, 1, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26}),
+              QStringList());
 }
 
 TEST_P(AssetListTest, DisposalAndChangeNeedAVoucherAndNoVoucheredDisposal)
