@@ -10,6 +10,8 @@
 #include "platform/office/Worksheet.h"
 #include "platform/ui/HandlerGuard.h"
 
+#include <algorithm>
+
 namespace qm::assets {
 
 const QString AssetCardPrint::kSheet = QStringLiteral("固定资产卡片");
@@ -43,15 +45,18 @@ int fillTemplateRows(office::Worksheet& sheet, int templateRow, const QVector<QV
     if (count > 0) {
         sheet.rows(QStringLiteral("%1:%2").arg(templateRow + 1).arg(templateRow + count)).insert();
         const QStringList names = sheet.range(templateRow, 1, templateRow, last).texts().value(0);
+        int lined = 1;   // the lines end with the row's last field, not with the sheet's widest row
         for (int i = 0; i < count; ++i) {
             for (int c = 0; c < names.size(); ++c) {
                 const int k = GdzcSheet::fieldOf(names.at(c));
-                if (k >= 0)
-                    sheet.cells(templateRow + 1 + i, c + 1)
-                        .setValue(k < rows.at(i).size() ? core::printedContent(rows.at(i).at(k)) : QVariant(QString()));
+                if (k < 0)
+                    continue;
+                lined = std::max(lined, c + 1);
+                sheet.cells(templateRow + 1 + i, c + 1)
+                    .setValue(k < rows.at(i).size() ? core::printedContent(rows.at(i).at(k)) : QVariant(QString()));
             }
         }
-        sheet.range(templateRow + 1, 1, templateRow + count, last).setBorders(office::LineStyle::Continuous);
+        sheet.range(templateRow + 1, 1, templateRow + count, lined).setBorders(office::LineStyle::Continuous);
     }
     sheet.rows(QString::number(templateRow)).remove();
     return count;
