@@ -181,6 +181,35 @@ TEST_P(AccountPickerWindowTest, MnemonicModeTypingAndF3)
     EXPECT_TRUE(canChoose(p));
 }
 
+// The typed search text edits as a text box does: Backspace takes back its last character,
+// Ctrl+A selects it so that the next key replaces it, no chord types a letter, and the tree keeps
+// the keys the search does not take.
+TEST_P(AccountPickerWindowTest, TheTypedSearchEditsAsATextBox)
+{
+    FrmCateSelect& p = picker();
+    clickNode(*p.CateTree, node(p, "K1"));
+    type(p, "YX");
+    EXPECT_EQ(p.Text1->text(), QStringLiteral("YX"));
+    EXPECT_EQ(selectedKey(p), QStringLiteral("K1002")) << "nothing begins with YX: the selection stays";
+    QTest::keyClick(p.CateTree, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(p.Text1->text(), QStringLiteral("YX"));
+    QTest::keyClick(p.CateTree, Qt::Key_Backspace);
+    EXPECT_EQ(p.Text1->text(), QStringLiteral("Y"));
+    EXPECT_EQ(selectedKey(p), QStringLiteral("K1002"));
+
+    QTest::keyClick(p.CateTree, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(p.Text1->selectedText(), QStringLiteral("Y"));
+    type(p, "HD");
+    EXPECT_EQ(p.Text1->text(), QStringLiteral("HD")) << "typed over the selection";
+    QTest::keyClick(p.CateTree, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(p.CateTree, Qt::Key_Backspace);
+    EXPECT_TRUE(p.Text1->text().isEmpty());
+    QTest::keyClick(p.CateTree, Qt::Key_Backspace);
+    EXPECT_TRUE(p.Text1->text().isEmpty()) << "nothing left to take back";
+    QTest::keyClick(p.CateTree, Qt::Key_Home);
+    EXPECT_EQ(selectedKey(p), QStringLiteral("K0")) << "a key the search does not take keeps its effect on the tree";
+}
+
 TEST_P(AccountPickerWindowTest, TheChooseButtonFollowsKeyboardMoves)
 {
     FrmCateSelect& p = picker();

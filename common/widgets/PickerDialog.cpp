@@ -37,6 +37,10 @@ PickerDialog::PickerDialog(QWidget* parent) : QDialog(parent)
 int PickerDialog::virtualKey(const QKeyEvent& event)
 {
     const int key = event.key();
+    // A chord with Ctrl or Alt types no letter or digit into a picker's search.
+    const bool chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (chord && ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)))
+        return 0;
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return event.modifiers().testFlag(Qt::KeypadModifier) ? 96 + (key - Qt::Key_0) : key;
     if (key >= Qt::Key_A && key <= Qt::Key_Z)

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,7 +171,8 @@ bool TreePicker::listKeyDown(int virtualKey)
 {
     int key = virtualKey;
     CateTree_KeyDown(key, 0);
-    return key == 0;
+    // A key without a code of its own (Home, a chord) keeps its effect on the tree.
+    return virtualKey != 0 && key == 0;
 }
 
 void TreePicker::CateTree_KeyDown(int& KeyCode, int)
@@ -183,12 +186,38 @@ void TreePicker::CateTree_KeyDown(int& KeyCode, int)
         KeyCode = 0;
         return;
     }
-    QString typed = Text1->text();
+    if (KeyCode == kBackspace) {
+        eraseTyped();
+        KeyCode = 0;
+        return;
+    }
+    // Typed over a selected search text, a key replaces it.
+    QString typed = Text1->hasSelectedText() ? QString() : Text1->text();
     if (!TreePickerSearch::append(mode(), KeyCode, typed))
         return;
     Text1->setText(typed);
     typedSearch();
     KeyCode = 0;
+}
+
+void TreePicker::eraseTyped()
+{
+    QString typed = Text1->hasSelectedText() ? QString() : Text1->text();
+    typed.chop(1);
+    Text1->setText(typed);
+    // An emptied search keeps the selection where the text had taken it.
+    if (!typed.isEmpty())
+        typedSearch();
+}
+
+bool TreePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CateTree && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        Text1->selectAll();
+        return true;
+    }
+    return PickerDialog::eventFilter(watched, event);
 }
 
 void TreePicker::enter()

@@ -68,6 +68,8 @@ protected:
     void setCodePrefix(const QString& key) { m_codePrefix = key; }
 
     bool listKeyDown(int virtualKey) override;
+    // Ctrl+A in the tree selects the typed search text, as in a text box: the next key replaces it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void listEscape() override;
     void listDoubleClick() override;
     void reject() override;
@@ -76,6 +78,8 @@ private:
     void build();
     void clickNode(QTreeWidgetItem* node);
     void typedSearch();
+    // Backspace: the typed text loses its last character, or all of it while it is selected.
+    void eraseTyped();
     void enter();
     void findNext();
     TreePickerSearch::Mode mode() const;
