@@ -3,6 +3,7 @@
 #include "assets/common/AssetCodes.h"
 #include "core/SignInContext.h"
 
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -89,6 +90,11 @@ void ClassificationTree::build(QTreeWidget& tree, const TreeCodes& codes, TreeVa
               listed(gZJFF, variant == TreeVariant::Depreciation ? 1 : 0));
     tree.expandAll();
     tree.show();
+    // A tree of a designed width widens to show its longest name whole, room for a scroll bar kept.
+    const int names = static_cast<const QAbstractItemView&>(tree).sizeHintForColumn(0);
+    const int needed = names + 2 * tree.frameWidth() + tree.verticalScrollBar()->sizeHint().width();
+    if (tree.maximumWidth() < needed)
+        tree.setFixedWidth(needed);
 }
 
 TreeChoice ClassificationTree::choice(const QTreeWidgetItem* item)

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace qm::assets {
 namespace {
@@ -227,10 +228,18 @@ TEST_P(AssetListTest, TheSystemsOwnTextsShowWhole)
                                                      "PingZhengRQ = ? WHERE BianHao = ?"),
                                       {QDate(2024, 12, 31), number});
     addCard(2, QStringLiteral("987654321.99"));
-    const FrmGDZCbzdj& w = listed(ClassificationTree::kAllRecords);
+    FrmGDZCbzdj& w = listed(ClassificationTree::kAllRecords);
     ASSERT_EQ(w.MSGrid->rows(), 4);
     EXPECT_EQ(qm::testing::cutTexts(*w.MSGrid, {0, 1, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26}),
               QStringList());
+    // The tree's names too, "双倍余额递减法" and "在建工程完工转入" among them.
+    w.show();
+    const QTreeWidget& tree = *w.FenleiTree;
+    QStringList cut;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it; ++it)
+        if (tree.visualItemRect(*it).width() < tree.sizeHintForIndex(tree.indexFromItem(*it)).width())
+            cut << (*it)->text(0);
+    EXPECT_EQ(cut, QStringList());
 }
 
 TEST_P(AssetListTest, DisposalAndChangeNeedAVoucherAndNoVoucheredDisposal)
