@@ -67,9 +67,15 @@ int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, co
     for (const QString& sheet : book->sheets) {
         // 利润 transcribes the units' reports: a consolidation of the statistical ledger's area.
         const bool units = sheet == QStringLiteral("利润");
-        definitions.addDefinition({units ? QStringLiteral("下级汇总") : QStringLiteral("月报"), sheet, book->path,
-                                   QStringLiteral("演示模板册"), units ? 3 : 1},
-                                  workDate);
+        const QString group = units ? QStringLiteral("下级汇总") : QStringLiteral("月报");
+        definitions.addDefinition({group, sheet, book->path, QStringLiteral("演示模板册"), units ? 3 : 1}, workDate);
+        // The month's date text names this month's file and finds last month's saved beside it,
+        // so that a first run shows 上月数.
+        if (units)
+            continue;
+        const reports::RunSettings month{QString(), reports::periodTexts(workDate).at(1), workDate};
+        if (const common::StoreResult stored = definitions.saveRunSettings(group, sheet, 1, month); !stored)
+            throw std::runtime_error(stored.message.toStdString());
     }
     return static_cast<int>(book->sheets.size());
 }

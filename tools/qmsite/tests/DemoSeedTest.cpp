@@ -151,6 +151,8 @@ TEST_P(DemoReportsTest, TheTemplateBookIsStoredWithItsReports)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '月报' AND ReportQuShu = 1 AND MoldBook = ?"),
                     {book}),
               2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '月报' AND DateFormat = '2024年3月'")), 2)
+        << "the month's date text, which finds last month's saved report";
     for (const char16_t* saved : {u"月报/月报2024年3月.XLS", u"月报/月报2024年2月.XLS"})
         EXPECT_TRUE(QFileInfo(folder.filePath(QString::fromUtf16(saved))).size() > 0) << "the demo's saved reports";
     EXPECT_EQ(addDemoTemplateBook(db(), QStringLiteral("demo[演示用户]"), folder.path(), QDate(2024, 3, 15)), 0);
