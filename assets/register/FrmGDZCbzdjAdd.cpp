@@ -264,6 +264,8 @@ void FrmGDZCbzdjAdd::Text2_Change(int index)
         if (cost) {
             setAmountText(4, cost->fixedText());
             Text2[8]->setText(residualAtRate());
+        } else {
+            Text2[8]->clear();
         }
         showNet(false);
         break;

@@ -174,8 +174,9 @@ TEST_P(AssetCardFormTest, TheMethodShowsItsOwnBoxesAndEstimate)
     EXPECT_EQ(w.Text2[6]->text(), QStringLiteral("9000"));
 }
 
-// The net value is the cost less the depreciation, or none while either is no amount: never the
-// value of amounts no longer typed.
+// The net value is the cost less the depreciation, or none while either is no amount, and the
+// residual at the category's rate none while the cost is no amount: never the value of amounts
+// no longer typed.
 TEST_P(AssetCardFormTest, TheNetValueFollowsBothAmounts)
 {
     FrmGDZCbzdjAdd& w = editor();
@@ -187,17 +188,19 @@ TEST_P(AssetCardFormTest, TheNetValueFollowsBothAmounts)
         const char* cost;
         const char* accumulated;
         const char* net;
+        bool residualShown;
     } cases[] = {
-        {"cost no amount", "12000abc", "3000", ""},
-        {"cost typed again", "12000", "3000", "9000"},
-        {"depreciation no amount", "12000", "3x", ""},
-        {"cost too long", "12345678901234567", "3000", ""},
-        {"depreciation typed again", "12000", "2000", "10000"},
+        {"cost no amount", "12000abc", "3000", "", false},
+        {"cost typed again", "12000", "3000", "9000", true},
+        {"depreciation no amount", "12000", "3x", "", true},
+        {"cost too long", "12345678901234567", "3000", "", false},
+        {"depreciation typed again", "12000", "2000", "10000", true},
     };
     for (const auto& c : cases) {
         w.Text2[4]->setText(QString::fromUtf8(c.cost));
         w.Text2[5]->setText(QString::fromUtf8(c.accumulated));
         EXPECT_EQ(w.Text2[6]->text(), QString::fromUtf8(c.net)) << c.name;
+        EXPECT_EQ(!w.Text2[8]->text().isEmpty(), c.residualShown) << c.name;
     }
 }
 
