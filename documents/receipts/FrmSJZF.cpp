@@ -9,6 +9,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -49,7 +50,7 @@ FrmSJZF::FrmSJZF()
     top->setObjectName(QStringLiteral("Frame1"));
     txtPJHM = new QLineEdit(top);
     txtPJHM->setObjectName(QStringLiteral("txtPJHM"));
-    txtPJHM->setMaxLength(20);
+    ui::TextLimit::apply(*txtPJHM, 20);
     txtPJHM->installEventFilter(this);
     dtpSJRQ = ui::dateBox(top, QStringLiteral("dtpSJRQ"));
     dtpSJRQ->setReadOnly(true);

@@ -1,6 +1,7 @@
 #include "documents/receipts/FrmTuiKuan.h"
 
 #include "common/pickers/frmQI.h"
+#include "common/widgets/AmountBox.h"
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
@@ -8,7 +9,6 @@
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
-#include "common/widgets/AmountBox.h"
 #include "documents/receipts/ReceiptNotices.h"
 #include "documents/receipts/ReceiptPicks.h"
 #include "documents/receipts/RefundStore.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -127,7 +128,7 @@ QWidget* FrmTuiKuan::buildEntryPage()
     txtFKKM->setEnabled(false);
     umcFKKM = newRefundPicker(frame, "umcFKKM");
     txtBZ = newRefundBox(frame, "txtBZ");
-    txtBZ->setMaxLength(50);
+    ui::TextLimit::apply(*txtBZ, 50);
     ucmBZ = newRefundPicker(frame, "ucmBZ");
     Txjll = newRefundBox(frame, "Txjll");
     Txjll->setVisible(false);

@@ -1,6 +1,7 @@
 #include "documents/receipts/frmSJDJ.h"
 
 #include "common/pickers/frmQI.h"
+#include "common/widgets/AmountBox.h"
 #include "core/AmountInCapitals.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
@@ -9,10 +10,9 @@
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
-#include "common/widgets/AmountBox.h"
 #include "documents/receipts/FrmShouJvSelect.h"
-#include "documents/receipts/ReceiptPrintout.h"
 #include "documents/receipts/ReceiptPicks.h"
+#include "documents/receipts/ReceiptPrintout.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DateBox.h"
@@ -20,6 +20,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -150,8 +151,8 @@ QWidget* frmSJDJ::buildReceiptPage()
         QLineEdit* box = buildPickedLine(page, l);
         line(QString::fromUtf16(l.label), box, this->*l.picker);
     }
-    txtXF->setMaxLength(50);
-    txtBZ->setMaxLength(50);
+    ui::TextLimit::apply(*txtXF, 50);
+    ui::TextLimit::apply(*txtBZ, 50);
     for (QWidget* field : std::initializer_list<QWidget*>{dtpSJRQ, txtSDDW, txtZFDW, txtXF, txtBZ})
         field->installEventFilter(this);
     grid->addLayout(buildTicks(page), row++, 1);

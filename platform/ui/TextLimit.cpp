@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,22 @@ namespace qm::ui {
 namespace {
 
 constexpr int kNoLimit = 32767;
+
+// The label left of the box in a grid of captions and boxes.
+QLabel* gridCaption(const QWidget& parent, const QLineEdit& box)
+{
+    for (QGridLayout* grid : parent.findChildren<QGridLayout*>()) {
+        const int index = grid->indexOf(&box);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        for (int c = column - 1; c >= 0; --c)
+            if (QLayoutItem* item = grid->itemAtPosition(row, c); item && item->widget())
+                return qobject_cast<QLabel*>(item->widget());
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -64,6 +81,8 @@ QString TextLimit::fieldName() const
         for (QLabel* label : parent->findChildren<QLabel*>())
             if (label->buddy() == &m_box)
                 return quoted(label->text());
+        if (QLabel* label = gridCaption(*parent, m_box); label && !label->text().isEmpty())
+            return quoted(label->text());
     }
     return QStringLiteral("该栏");
 }

@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextLimit.h"
 #include "vouchers/common/ControlArray.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ frmCerAutoName::frmCerAutoName()
         Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        Text1[i]->setMaxLength(lengths[i]);
+        ui::TextLimit::apply(*Text1[i], lengths[i]);
         form->addWidget(Label1[i], int(i), 0);
         form->addWidget(Text1[i], int(i), 1);
     }

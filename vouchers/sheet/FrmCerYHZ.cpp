@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ FrmCerYHZ::FrmCerYHZ(QWidget* parent)
     txtPJHM = new QLineEdit(this);
     txtPJHM->setObjectName(QStringLiteral("txtPJHM"));
     txtPJHM->setGeometry(place(1395, 210, 3270, 345));
-    txtPJHM->setMaxLength(kMaxLength);
+    ui::TextLimit::apply(*txtPJHM, kMaxLength, QStringLiteral("票据号码"));
 
     Label1 = new QLabel(QStringLiteral("票据号码:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

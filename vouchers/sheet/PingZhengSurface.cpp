@@ -8,6 +8,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VirtualKey.h"
 
@@ -245,7 +246,7 @@ QWidget* PingZheng::buildPanel()
         rows->addWidget(lblFZHS[f.label], f.row, f.column, Qt::AlignRight | Qt::AlignVCenter);
         rows->addWidget(box, f.row, f.column + 1, 1, f.span);
     }
-    TxtFZHS[5]->setMaxLength(50);   // HuiPiaoHM
+    ui::TextLimit::apply(*TxtFZHS[5], 50);   // HuiPiaoHM
     unit = label(Shape2, QStringLiteral("unit"), QStringLiteral("计量单位"));
     rows->addWidget(unit, 0, 2);
     // The documented widths of the columns' boxes share the width.

@@ -2,6 +2,7 @@
 
 #include "core/DisableCloseButton.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
 #include "vouchers/common/ControlArray.h"
 
@@ -27,7 +28,7 @@ FrmCerTempName::FrmCerTempName(QWidget* parent) : QDialog(parent)
         Label1[i] = new QLabel(labels[i], this);
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        Text1[i]->setMaxLength(limits[i]);
+        ui::TextLimit::apply(*Text1[i], limits[i]);
         Text1[i]->setMinimumWidth(ui::twips(3000));
         grid->addWidget(Label1[i], i, 0);
         grid->addWidget(Text1[i], i, 1);
