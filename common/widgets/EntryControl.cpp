@@ -210,6 +210,7 @@ void EntryControl::initGroupingGrid(ui::FlexGrid& grid, const QStringList& headi
         grid.setTextMatrix(0, c, headings.value(c));
         grid.setFixedAlignment(c, Qt::AlignCenter);
         grid.setColWidth(c, static_cast<int>(grid.width() * shares[c] + 0.5));
+        grid.fitColWidth(c);
     }
 }
 
@@ -219,9 +220,10 @@ void EntryControl::addGroupingRow(ui::FlexGrid& grid, const QString& name, const
         grid.setTextMatrix(1, 0, name);
         grid.setTextMatrix(1, 1, QString());
         grid.setTextMatrix(1, 2, table);
-        return;
+    } else {
+        grid.addItem(name + u'\t' + u'\t' + table);
     }
-    grid.addItem(name + u'\t' + u'\t' + table);
+    grid.fitColWidth(0);
 }
 
 bool EntryControl::askGroupingRow(ui::FlexGrid& grid, const QString& key, int keyColumn, const std::function<void()>& picker)
