@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScreen>
 
 #include <cstdlib>
 #include <memory>
@@ -128,6 +129,10 @@ MDIMain* Main(const StartUpSetup& setup)
     QObject::connect(main, &MDIMain::programEnded, [] { ReleaseProgramHolds(); });
     main->MDIForm_Load();
     ui::unload(splash);
+    // Maximised where a window manager does it; where none does, the window still covers the
+    // screen's work area instead of keeping its built size.
+    if (const QScreen* screen = main->screen())
+        main->setGeometry(screen->availableGeometry());
     main->showMaximized();
 
     frmTip& tip = ui::form<frmTip>();
