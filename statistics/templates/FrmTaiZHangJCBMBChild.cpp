@@ -1,5 +1,6 @@
 #include "statistics/templates/FrmTaiZHangJCBMBChild.h"
 
+#include "core/ColumnLimit.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
@@ -104,6 +105,9 @@ FrmTaiZHangJCBMBChild::FrmTaiZHangJCBMBChild()
     setDesignSize(11400, 6800);
 
     m_store = std::make_unique<TemplateRowStore>(core::SharedConnection());
+    core::limitToColumns(core::SharedConnection(), QStringLiteral("sldgjichubiaoMB"),
+                         {{txtCate[2], "ZB_code", u"指标编码"}, {txtCate[3], "ZBname"}, {txtCate[4], "TJbm"},
+                          {txtCate[5], "unit"}, {txtCate[6], "BZ"}});
     txtCate[0]->setEnabled(false);
     txtCate[8]->setEnabled(false);
     Values->clearKind();
