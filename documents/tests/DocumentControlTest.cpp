@@ -1,5 +1,6 @@
 #include "core/SignInContext.h"
 #include "platform/testing/LockedWrites.h"
+#include "platform/testing/UncutTexts.h"
 #include "documents/control/DocumentHost.h"
 #include "documents/control/DocumentPickers.h"
 #include "documents/control/yingSK.h"
@@ -191,6 +192,9 @@ TEST_P(DocumentControlTest, AStoredDocumentShowsItsLinesAndNoneOfThePreviousOnes
     EXPECT_EQ(text(c, "TxtHjJE"), QStringLiteral("6.75"));
     EXPECT_EQ(c.yhkmmc(), QStringLiteral("旧名"));
     EXPECT_EQ(part<ui::FlexGrid>(c, "PJHSGrid").textMatrix(1, 1), QStringLiteral("旧名"));
+    for (const char* grid : {"PJHSGrid", "FZHSGrid"})
+        EXPECT_EQ(qm::testing::cutTexts(part<ui::FlexGrid>(c, grid), {0}), QStringList())
+            << grid << ": the headings and the dimensions' names show whole";
     EXPECT_EQ(c.SHR(), QString()) << "not audited: no auditor, whatever ShengHeRen holds";
     EXPECT_EQ(c.ZhiDanRen(), QStringLiteral("demo[演示]"));
 

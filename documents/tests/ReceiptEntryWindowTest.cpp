@@ -9,6 +9,7 @@
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/receipts/frmSJDJ.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 
@@ -99,6 +100,23 @@ TEST_P(ReceiptEntryWindowTest, ModesAndTheTickThatLocksTheAmount)
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("收款单位不能为空!")});
     press(w.TB, "cancel");
     EXPECT_EQ(enabledKeys(w.TB), (QStringList{"addnew", "delete", "edit", "print", "query", "close"}));
+}
+
+// The two notes hold 50 characters: a longer paste is refused naming the note, as the save would
+// have been refused naming no field.
+TEST_P(ReceiptEntryWindowTest, TheNotesRefuseALongerPasteNamingTheField)
+{
+    frmSJDJ& w = ui::form<frmSJDJ>();
+    press(w.TB, "addnew");
+    ui::setClipboardText(QString(60, u'货'));
+    for (const auto& [box, field] : {std::pair{w.txtXF, "系付"}, std::pair{w.txtBZ, "备注"}}) {
+        dialogs.clearShown();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(box->text().isEmpty()) << field;
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("“%1”最多可输入 50 个字，要粘贴的文字有 60 个字，未粘贴。")
+                                                   .arg(QString::fromUtf8(field))});
+    }
+    press(w.TB, "cancel");
 }
 
 // A stored receipt with bills opens with its bills shown and its tick and amount locked; the

@@ -7,6 +7,7 @@
 #include "documents/receipts/FrmTuiKuan.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "documents/tests/ReceiptRows.h"
+#include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 
@@ -86,6 +87,14 @@ TEST_P(RefundWindowTest, StartStateAndEntry)
     EXPECT_EQ(enabledKeys(w.TB), (QStringList{"addnew", "delete", "edit", "close"}));
     EXPECT_EQ(dialogs.texts().size(), 1);
     EXPECT_FALSE(ui::hasUnsavedWork(w));
+
+    // The note holds 50 characters: a longer paste is refused naming it.
+    press(w.TB, "addnew");
+    ui::setClipboardText(QString(60, u'退'));
+    QTest::keyClick(w.txtBZ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(w.txtBZ->text().isEmpty());
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("“备注”最多可输入 50 个字，要粘贴的文字有 60 个字，未粘贴。"));
+    press(w.TB, "cancel");
 }
 
 // 关闭 is enabled while a refund is typed; it asks before the typing is dropped, and a No keeps

@@ -1,5 +1,6 @@
 #include "core/UCCommand.h"
 #include "platform/testing/LockedWrites.h"
+#include "platform/ui/ClipboardText.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 #include "statistics/common/ValueColumnGrid.h"
@@ -116,6 +117,25 @@ TEST_P(TemplateEditorTest, PreparesAddAndEdit)
     EXPECT_TRUE(f.txtCate[3]->isEnabled());
     QTest::keyClick(f.txtCate[7], Qt::Key_Left);
     EXPECT_EQ(f.txtCate[7]->cursorPosition(), 1);
+}
+
+// The row's boxes take their columns' widths: a longer unit or remark was taken by the box and
+// refused by the database at the save, naming no field.
+TEST_P(TemplateEditorTest, BoxesTakeTheWidthsOfTheirColumns)
+{
+    FrmTaiZHangJCBMBChild& e = editor(QStringLiteral("1001"), "Add", QStringLiteral("产值(B201表)"), QStringLiteral("5"));
+    ui::show(e);
+    const struct {
+        int box;
+        int width;
+    } boxes[] = {{2, 20}, {3, 200}, {4, 40}, {5, 20}, {6, 400}};
+    for (const auto& b : boxes)
+        EXPECT_EQ(e.txtCate[b.box]->maxLength(), b.width) << b.box;
+    ui::setClipboardText(QString(25, u'吨'));
+    e.txtCate[5]->setFocus();
+    QTest::keyClick(e.txtCate[5], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(e.txtCate[5]->text().isEmpty());
+    EXPECT_EQ(dialogs.texts(), QStringList{"“单位”最多可输入 20 个字，要粘贴的文字有 25 个字，未粘贴。"});
 }
 
 TEST_P(TemplateEditorTest, MarkedIndicatorsBecomeRowsOfOneSortNumber)
