@@ -33,6 +33,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qm::documents {
 
 using common::KeyedTree;
@@ -72,7 +74,12 @@ FrmjxcPingZhong::FrmjxcPingZhong()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ToolBar);
     layout->addWidget(split, 1);
-    resize(ui::twips(14000), ui::twips(8400));
+    // Tall enough for the panel too: it is hidden while the list is browsed, so the layout would
+    // size the window without it.
+    FGrid->show();
+    const int panelHeight = minimumSizeHint().height();
+    FGrid->hide();
+    resize(ui::twips(14000), std::max(ui::twips(8400), panelHeight));
     setBrowseControls({GridTree, Grid, CateFwCMD, OptCateFW[0], OptCateFW[1]});
     setEditFrame(FGrid, TxtPro[CodeBox]);
 }
@@ -104,7 +111,8 @@ QWidget* FrmjxcPingZhong::buildFrame()
     piaojulx_name = new QListWidget(FGrid);
     piaojulx_name->setObjectName(QStringLiteral("piaojulx_name"));
     piaojulx_name->setSelectionMode(QAbstractItemView::MultiSelection);
-    piaojulx_name->setMaximumHeight(ui::twips(1200));
+    // A few classes at a time, never squeezed to a sliver by the boxes above.
+    piaojulx_name->setFixedHeight(ui::twips(1200));
     connect(piaojulx_name, &QListWidget::itemSelectionChanged, this,
             ui::guarded(this, &FrmjxcPingZhong::piaojulx_name_Click));
     allselect = new QCheckBox(QStringLiteral("全选/未选"), FGrid);

@@ -177,6 +177,9 @@ TEST_P(GoodsWindowsTest, CatalogueAddsAGoodInTheFrame)
     EXPECT_EQ(column(*w.Grid, 0), (QStringList{"A0001", "A00010001"}));
     w.ToolBar_ButtonClick(QStringLiteral("Add"));
     EXPECT_TRUE(w.FGrid->isVisible());
+    EXPECT_GE(w.piaojulx_name->viewport()->height(), 3 * w.piaojulx_name->sizeHintForRow(0))
+        << "the bill classes show, not a sliver of the first";
+    EXPECT_GE(w.FGrid->height(), w.FGrid->minimumSizeHint().height()) << "the panel has the room its boxes need";
     EXPECT_EQ(w.TxtPro[0]->text(), QStringLiteral("A00010002"));
     EXPECT_TRUE(w.button(QStringLiteral("close"))->isEnabled());
     w.jlLB->setChecked(true);
