@@ -69,8 +69,8 @@ int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, co
         const bool units = sheet == QStringLiteral("利润");
         const QString group = units ? QStringLiteral("下级汇总") : QStringLiteral("月报");
         definitions.addDefinition({group, sheet, book->path, QStringLiteral("演示模板册"), units ? 3 : 1}, workDate);
-        // The month's date text names this month's file and finds last month's saved beside it,
-        // so that a first run shows 上月数.
+        // The month's date text, proposed to the first run, names the saved report by its month
+        // as the next month's run looks for it (上月数).
         if (units)
             continue;
         const reports::RunSettings month{QString(), reports::periodTexts(workDate).at(1), workDate};
