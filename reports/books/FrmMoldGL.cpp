@@ -298,9 +298,7 @@ void FrmMoldGL::Command1_Click(int index)
             office::Application office;
             if (QFileInfo(path).isFile()) {
                 office::Workbook book = office.openWorkbook(path);
-                QStringList sheets;
-                for (int i = 1; i <= book.worksheetCount(); ++i)
-                    sheets << book.worksheet(i).name();
+                const QStringList sheets = book.worksheetNames();
                 if (refused(store().registerBook(name, dir, sheets)))
                     return;
             } else {

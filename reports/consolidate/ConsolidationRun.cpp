@@ -69,24 +69,23 @@ std::optional<office::Workbook> ConsolidationRun::consolidate(const Consolidatio
             copied.setName(unit);
             keep << unit;
         }
-        for (int i = work.worksheetCount(); i >= 1; --i)
-            if (office::Worksheet other = work.worksheet(i); !keep.contains(other.name()))
-                other.remove();
+        const QStringList present = work.worksheetNames();
+        for (qsizetype i = present.size() - 1; i >= 0; --i)
+            if (!keep.contains(present.at(i)))
+                work.worksheet(int(i) + 1).remove();
 
         const PeriodNames names(request.dateText, summaryFile(request));
         addEarlierPeriods(m_office, work, names, report.name, report.name);
         sheet.moveBefore(work.worksheet(1));
 
         // New names by way of names no sheet has, so that no rename meets a name still in use.
-        QStringList unitNames;
-        for (int i = 4; i <= work.worksheetCount(); ++i)
-            unitNames << work.worksheet(i).name();
+        const QStringList unitNames = work.worksheetNames().mid(3);
         const QStringList trimmed = TrimUnitSheetNames(unitNames);
         if (trimmed != unitNames) {
-            for (int i = 4; i <= work.worksheetCount(); ++i)
-                work.worksheet(i).setName(QStringLiteral("#%1").arg(i));
-            for (int i = 4; i <= work.worksheetCount(); ++i)
-                work.worksheet(i).setName(trimmed.at(i - 4));
+            for (qsizetype i = 0; i < unitNames.size(); ++i)
+                work.worksheet(int(i) + 4).setName(QStringLiteral("#%1").arg(i + 4));
+            for (qsizetype i = 0; i < unitNames.size(); ++i)
+                work.worksheet(int(i) + 4).setName(trimmed.at(i));
         }
 
         sheet.activate();

@@ -210,8 +210,8 @@ QVector<ParameterRow> ConsolidationPage::sheetsOf(const QString& file)
         excel.ResetExcel(true);
         office::Workbook book = excel.xlApp->openWorkbook(local);
         const QString key = QFileInfo(path).fileName().remove(QStringLiteral(".XLS"));
-        for (int i = 1; i <= book.worksheetCount(); ++i)
-            rows.push_back({book.worksheet(i).name(), path, key, QString()});
+        for (const QString& sheet : book.worksheetNames())
+            rows.push_back({sheet, path, key, QString()});
         book.close();
     } catch (...) {
         excel.ResetExcel(false);

@@ -200,9 +200,7 @@ void DefinitionPage::cmdSelectBook_Click()
     try {
         excel.ResetExcel(true);
         office::Workbook book = excel.xlApp->openWorkbook(path);
-        QStringList sheets;
-        for (int i = 1; i <= book.worksheetCount(); ++i)
-            sheets << book.worksheet(i).name();
+        const QStringList sheets = book.worksheetNames();
         book.close();
         TextBook->setText(path);
         ComboSheet->clear();

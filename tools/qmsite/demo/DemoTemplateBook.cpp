@@ -42,8 +42,7 @@ std::optional<DemoBook> checkInDemoBook(db::Connection& connection, const QStrin
     {
         office::Application office;
         office::Workbook workbook = office.openWorkbook(source);
-        for (int i = 1; i <= workbook.worksheetCount(); ++i)
-            made.sheets << workbook.worksheet(i).name();
+        made.sheets = workbook.worksheetNames();
         workbook.saveAs(made.path);
         for (const QDate& month : months)
             workbook.saveAs(QDir(QFileInfo(made.path).path()).filePath(name + reports::periodTexts(month).at(1) + QStringLiteral(".XLS")));
