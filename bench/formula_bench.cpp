@@ -1,7 +1,7 @@
 // The formula engine on a year of books (SumcraftBooks): one context evaluates 1,000 formulas of
-// the account functions (QM, QC, QJ, LJ over the 300 accounts and the twelve months) through a
-// Sumcraft on the session bus, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server).
-// Run it under a session bus (dbus-run-session).
+// the account functions (QM, QC, QJ, LJ over the 300 accounts and the twelve months) as one list,
+// their report numbers asked of a Sumcraft on the session bus at once, on each engine (PostgreSQL
+// when QUILLMARK_TEST_PG gives a server). Run it under a session bus (dbus-run-session).
 
 #include "bench/SumcraftBooks.h"
 #include "vouchers/formula/Formula.h"
@@ -50,13 +50,13 @@ void evaluateFormulas(benchmark::State& state, bench::Books* books)
         formula::FormulaContext context;
         context.date = QDate(2026, 12, 31);
         context.connectionString = books->site.connectionString(books->database);
-        for (const QString& f : formulas) {
-            const formula::Value v = formula::Formula::evaluateNumber(f, formula::Dialect::Language, context);
-            if (v.isError()) {
-                state.SkipWithError((f + QStringLiteral(": ") + v.asError().detail).toStdString().c_str());
+        const QVector<formula::Value> values = formula::Formula::evaluateNumbers(formulas, formula::Dialect::Language, context);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            if (values.at(i).isError()) {
+                state.SkipWithError((formulas.at(i) + QStringLiteral(": ") + values.at(i).asError().detail).toStdString().c_str());
                 return;
             }
-            benchmark::DoNotOptimize(v.asNumber());
+            benchmark::DoNotOptimize(values.at(i).asNumber());
         }
     }
     state.counters["formulas"] = benchmark::Counter(double(kFormulas), benchmark::Counter::kIsIterationInvariantRate);

@@ -82,6 +82,19 @@ Value Formula::evaluateNumber(const QString& formula, Dialect dialect, FormulaCo
     return Value::error(ErrorCode::Value, QStringLiteral("the formula gives no number"));
 }
 
+QVector<Value> Formula::evaluateNumbers(const QStringList& formulas, Dialect dialect, FormulaContext& context)
+{
+    context.prefetch([&] {
+        for (const QString& f : formulas)
+            evaluateNumber(f, dialect, context);
+    });
+    QVector<Value> values;
+    values.reserve(formulas.size());
+    for (const QString& f : formulas)
+        values << evaluateNumber(f, dialect, context);
+    return values;
+}
+
 QString Formula::literal(const Value& value)
 {
     if (value.isText())

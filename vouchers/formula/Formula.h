@@ -4,6 +4,9 @@
 #include "vouchers/formula/FormulaParser.h"
 #include "vouchers/formula/FormulaValue.h"
 
+#include <QStringList>
+#include <QVector>
+
 #include <optional>
 
 namespace qm::formula {
@@ -22,6 +25,9 @@ public:
     // The same where a number is wanted (template lines, automatic-voucher lines): any other
     // value is an error.
     static Value evaluateNumber(const QString& formula, Dialect dialect, FormulaContext& context);
+    // evaluateNumber of each formula, in order, with every report number they call for asked of
+    // Sumcraft at once before the first is evaluated (FormulaContext::prefetch).
+    static QVector<Value> evaluateNumbers(const QStringList& formulas, Dialect dialect, FormulaContext& context);
     // Why a syntax tree is not of the dialect; nothing when it is.
     static std::optional<FormulaError> dialectFault(const FormulaNode& root, Dialect dialect);
 

@@ -190,6 +190,13 @@ TEST_P(ReportFormulaTest, AskingAheadAnswersAsAskingOneByOne)
     for (const QString& f : formulas)
         EXPECT_EQ(shown(Formula::evaluate(f, Dialect::Language, *ahead)), shown(Formula::evaluate(f, Dialect::Language, *oneByOne)))
             << f.toStdString();
+    // A list evaluated as one gives each formula what it gives alone.
+    auto listed = context(QDate(2026, 5, 20));
+    const QVector<Value> values = Formula::evaluateNumbers(formulas, Dialect::Language, *listed);
+    ASSERT_EQ(values.size(), formulas.size());
+    for (qsizetype i = 0; i < formulas.size(); ++i)
+        EXPECT_EQ(shown(values.at(i)), shown(Formula::evaluateNumber(formulas.at(i), Dialect::Language, *oneByOne)))
+            << formulas.at(i).toStdString();
 
     // A context with no database asks nothing ahead and fails as before.
     auto nowhere = context(QDate(2026, 5, 20));
