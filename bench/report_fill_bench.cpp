@@ -1,8 +1,9 @@
 // Report generation on a year of books (SumcraftBooks): a template book of 20 sheets of 500 colon
 // formulas each (QM, LJ, QJ with and without a dimension, cell arithmetic, references to the
 // month before's sheet) generated as one group for December, the month before's workbook saved
-// by a first run, and one sheet generated alone; the report functions through a Sumcraft on the
-// session bus, the sheets in the headless office, on each engine (PostgreSQL when
+// by a first run, and one sheet generated alone, the template and earlier books held open from run
+// to run as the report window holds them; the report functions through a Sumcraft on the session
+// bus, the sheets in the headless office, on each engine (PostgreSQL when
 // QUILLMARK_TEST_PG gives a server). Run it under a session bus (dbus-run-session).
 
 #include "bench/SumcraftBooks.h"
@@ -10,6 +11,7 @@
 #include "platform/office/Range.h"
 #include "platform/ui/Messages.h"
 #include "reports/common/ReportPaths.h"
+#include "reports/common/ReportWorkbooks.h"
 #include "reports/generate/ReportRun.h"
 #include "sumcraft/client/SumcraftLink.h"
 #include "vouchers/formula/FormulaContext.h"
@@ -100,6 +102,9 @@ struct Setup {
     bench::Books* books;
     QString folder;
     QString book;
+    // The books the runs read, held from run to run as the report window holds them.
+    std::unique_ptr<office::Application> heldOffice = std::make_unique<office::Application>();
+    std::unique_ptr<reports::OpenedBooks> held = std::make_unique<reports::OpenedBooks>(*heldOffice);
 };
 
 void useSumcraftOf(const bench::Books& books)
@@ -126,6 +131,7 @@ qint64 generate(const Setup& s, office::Application& office, int sheets, const Q
     reports::ReportRun run(office, context, reports::ReportPaths(s.folder));
     reports::FillTimes times;
     run.setTimes(&times);
+    run.setOpenedBooks(s.held.get());
     const QString saveName = QDir(s.folder).filePath(QStringLiteral("月报") + dateText + QStringLiteral(".XLS"));
     QElapsedTimer clock;
     clock.start();

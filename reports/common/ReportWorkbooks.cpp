@@ -40,26 +40,39 @@ std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const 
 
 OpenedBooks::~OpenedBooks()
 {
-    for (auto& [path, book] : m_books) {
-        try {
-            if (book.isOpen())
-                book.close();
-        } catch (const office::OfficeError&) {
-            // an office that went takes its documents with it
-        }
+    for (auto& [path, opened] : m_books)
+        close(opened.book);
+}
+
+void OpenedBooks::close(office::Workbook& book)
+{
+    try {
+        if (book.isOpen())
+            book.close();
+    } catch (const office::OfficeError&) {
+        // an office that went takes its documents with it
     }
+}
+
+OpenedBooks::Stamp OpenedBooks::stampOf(const QString& path)
+{
+    const QFileInfo file(path);
+    return {file.size(), file.lastModified(), file.metadataChangeTime()};
 }
 
 office::Workbook OpenedBooks::open(const QString& path)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
+    const Stamp stamp = stampOf(key);
     auto it = m_books.find(key);
-    if (it == m_books.end() || !it->second.isOpen()) {
-        if (it != m_books.end())
-            m_books.erase(it);
-        it = m_books.emplace(key, m_office.openWorkbook(path)).first;
+    if (it != m_books.end() && (!it->second.book.isOpen() || !(it->second.stamp == stamp))) {
+        close(it->second.book);
+        m_books.erase(it);
+        it = m_books.end();
     }
-    return it->second;
+    if (it == m_books.end())
+        it = m_books.emplace(key, Opened{m_office.openWorkbook(path), stamp}).first;
+    return it->second.book;
 }
 
 void addEarlierPeriods(OpenedBooks& opened, office::Workbook& book, const PeriodNames& names, const QString& yearSheet,

@@ -6,6 +6,7 @@
 
 #include "platform/office/Workbook.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <map>
@@ -22,8 +23,9 @@ class PeriodNames;
 // The sheet of exactly that name, letter case included.
 std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name);
 
-// Workbooks a run reads from, each opened once for the whole run (a book of templates, an
-// earlier period's workbook, serves every report that names it) and closed at its end.
+// Workbooks runs read from, each opened once while it is held (a book of templates, an earlier
+// period's workbook, serves every report that names it) and closed at the end. Held over several
+// runs, a workbook whose file changed since it was opened (saved by a run, edited) opens anew.
 class OpenedBooks {
 public:
     explicit OpenedBooks(office::Application& office) : m_office(office) {}
@@ -34,8 +36,22 @@ public:
     office::Workbook open(const QString& path);
 
 private:
+    // What tells a file's new content from the one opened.
+    struct Stamp {
+        qint64 size = 0;
+        QDateTime modified;
+        QDateTime changed;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp stampOf(const QString& path);
+    static void close(office::Workbook& book);
+
+    struct Opened {
+        office::Workbook book;
+        Stamp stamp;
+    };
     office::Application& m_office;
-    std::map<QString, office::Workbook> m_books;
+    std::map<QString, Opened> m_books;
 };
 
 // Puts "上年" and then "上月" in front of the book's first sheet: the sheet `yearSheet` of the

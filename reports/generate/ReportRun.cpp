@@ -39,8 +39,9 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
         starting << book.worksheet(i);
     const PeriodNames names(settings.dateText, settings.saveName);
     // Every report of a book of templates, and every earlier period's workbook, is read from
-    // one opening for the run.
-    OpenedBooks opened(m_office);
+    // one opening for the run at least.
+    std::optional<OpenedBooks> own;
+    OpenedBooks& opened = m_books ? *m_books : own.emplace(m_office);
     TemplateFill fill(book, m_context, m_parent);
     fill.setProgress(m_progress);
     fill.setTimes(m_times);

@@ -7,6 +7,7 @@
 
 #include "platform/office/Workbook.h"
 #include "reports/common/ReportPaths.h"
+#include "reports/common/ReportWorkbooks.h"
 #include "reports/fill/FillTimes.h"
 
 #include <QString>
@@ -51,6 +52,10 @@ public:
     // The account set whose chart the formulas' accounts are checked against before each sheet
     // fills; none checks nothing.
     void setAccounts(db::Connection* accounts) { m_accounts = accounts; }
+    // Reads the template books and the earlier periods' workbooks through `books`, which a caller
+    // holds over several runs so that a book unchanged since is not opened again; none: the run
+    // opens them once for itself.
+    void setOpenedBooks(OpenedBooks* books) { m_books = books; }
 
     // The finished workbook, its last filled sheet active; nothing when the run ended early or
     // no report reached the workbook (the page is then handed back).
@@ -70,6 +75,7 @@ private:
     Progress m_progress;
     FillTimes* m_times = nullptr;
     db::Connection* m_accounts = nullptr;
+    OpenedBooks* m_books = nullptr;
 };
 
 } // namespace qm::reports

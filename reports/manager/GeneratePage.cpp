@@ -8,6 +8,7 @@
 #include "reports/generate/DimensionItems.h"
 #include "reports/generate/ReportRun.h"
 #include "reports/manager/ReportList.h"
+#include "reports/manager/ReportOffice.h"
 #include "vouchers/formula/FormulaContext.h"
 
 #include <QCheckBox>
@@ -128,6 +129,7 @@ void GeneratePage::cmdPreview_Click()
         ReportRun run(office, context, host().books().paths(), this);
         run.setAccounts(&core::SharedConnection());
         run.setProgress(progress);
+        run.setOpenedBooks(&host().excel().heldBooks());
         return run.run(chosen, {dateTextBox->currentText(), saveBox->text(), Check2->isChecked()});
     });
 }

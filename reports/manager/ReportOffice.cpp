@@ -4,6 +4,7 @@
 #include "platform/office/OfficeError.h"
 #include "platform/office/OfficeSession.h"
 #include "reports/common/Prompts.h"
+#include "reports/common/ReportWorkbooks.h"
 
 #include <QFileInfo>
 
@@ -32,8 +33,21 @@ void ReportOffice::ResetExcel(bool start)
         xlBook.reset();
         xlApp.reset();
     }
-    if (start)
+    if (start) {
         xlApp = std::make_unique<office::Application>();
+    } else {
+        m_heldBooks.reset();
+        m_booksOffice.reset();
+    }
+}
+
+OpenedBooks& ReportOffice::heldBooks()
+{
+    if (!m_heldBooks) {
+        m_booksOffice = std::make_unique<office::Application>();
+        m_heldBooks = std::make_unique<OpenedBooks>(*m_booksOffice);
+    }
+    return *m_heldBooks;
 }
 
 void ReportOffice::showFinishedBook()

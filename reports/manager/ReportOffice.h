@@ -20,6 +20,8 @@ class OfficeError;
 
 namespace qm::reports {
 
+class OpenedBooks;
+
 class ReportOffice {
 public:
     explicit ReportOffice(QWidget* parent);
@@ -35,12 +37,17 @@ public:
     // window can be shown) or `failure` was called.
     using Failure = std::function<void(const office::OfficeError&)>;
     bool showBook(const QString& local, const QString& sheet, const Failure& failure);
+    // The template books and earlier periods' workbooks the runs read, held from one run to the
+    // next (hidden, read-only) and let go when the office ends without a new start.
+    OpenedBooks& heldBooks();
 
     std::unique_ptr<office::Application> xlApp;
     std::optional<office::Workbook> xlBook;
 
 private:
     QWidget* m_parent;
+    std::unique_ptr<office::Application> m_booksOffice;
+    std::unique_ptr<OpenedBooks> m_heldBooks;
 };
 
 } // namespace qm::reports

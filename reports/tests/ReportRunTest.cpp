@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace qm::reports {
@@ -32,11 +34,13 @@ protected:
         made.close();
     }
     // As the page does, a run starts after the workbook of the one before is closed.
-    std::optional<office::Workbook> run(const QVector<RunReport>& reports, const QString& dateText, bool save = true)
+    std::optional<office::Workbook> run(const QVector<RunReport>& reports, const QString& dateText, bool save = true,
+                                        OpenedBooks* held = nullptr)
     {
         if (finished && finished->isOpen())
             finished->close();
         ReportRun r(office, context, ReportPaths(folder.path()), nullptr);
+        r.setOpenedBooks(held);
         finished = r.run(reports, {dateText, saveName(dateText), save});
         return finished;
     }
@@ -113,6 +117,35 @@ TEST_F(ReportRunTest, AnUnfinishedSheetIsMarkedAndTheRunGoesOn)
     ASSERT_TRUE(march);
     EXPECT_EQ(march->worksheet(QStringLiteral("上月坏表2008年3月")).usedRange().formulas(), QVector<QStringList>{{QString()}})
         << "the unfinished February sheet is no earlier period";
+}
+
+// Books held over runs are read as their files stand: a template edited and an earlier period's
+// workbook saved after the runs that opened them count in the next run.
+TEST_F(ReportRunTest, HeldBooksFollowTheirFiles)
+{
+    OpenedBooks held(office);
+    const QVector<RunReport> assets{{QStringLiteral("资产表"), book}};
+    ASSERT_TRUE(run(assets, QStringLiteral("2007年12月"), true, &held));
+    std::optional<office::Workbook> january = run(assets, QStringLiteral("2008年1月"), false, &held);
+    ASSERT_TRUE(january);
+    EXPECT_EQ(january->worksheet(1).range(QStringLiteral("B1")).value(), QVariant(0.0));
+    january->close();
+    for (const auto& [path, sheet, value] :
+         {std::tuple{saveName(QStringLiteral("2007年12月")), QStringLiteral("资产表2007年12月"), QVariant(21)},
+          std::tuple{book, QStringLiteral("资产表"), QVariant(QStringLiteral(":上月!B1*3"))}}) {
+        office::Workbook edited = office.openWorkbookForEditing(path);
+        edited.worksheet(sheet).range(QStringLiteral("B1")).setValue(value);
+        edited.save();
+        edited.close();
+    }
+
+    january = run(assets, QStringLiteral("2008年1月"), false, &held);
+    ASSERT_TRUE(january);
+    EXPECT_EQ(january->worksheet(1).range(QStringLiteral("B1")).value(), QVariant(63.0));
+    january = run(assets, QStringLiteral("2008年1月"), false, &held);
+    ASSERT_TRUE(january);
+    EXPECT_EQ(january->worksheet(1).range(QStringLiteral("B1")).value(), QVariant(63.0)) << "read again from the held books";
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
 }
 
 // An existing file is replaced only on Yes, by a complete new one.
