@@ -7,6 +7,7 @@
 #include "sumcraft/AccountBalances.h"
 #include "sumcraft/AccountMovements.h"
 #include "sumcraft/CodeLookups.h"
+#include "sumcraft/FilterLists.h"
 #include "sumcraft/FunErrors.h"
 #include "sumcraft/HeldReads.h"
 #include "sumcraft/ItemResolver.h"
@@ -298,15 +299,37 @@ std::optional<double> ClsFun::answer(const FunCall& call)
     return std::nullopt;
 }
 
+QStringList ClsFun::itemColumns(const QSet<QString>& nameLists)
+{
+    QStringList columns;
+    for (const QString& list : nameLists)
+        for (int i = 1; i <= FilterLists::CountListItems(list); ++i) {
+            const QString name = FilterLists::GetListItem(list, i).trimmed();
+            try {
+                if (const std::optional<QString> column = name.isEmpty() ? std::nullopt : itemResolver().AuxColumnOf(name))
+                    if (!columns.contains(*column))
+                        columns << *column;
+            } catch (...) {
+                // the function that names it meets the failure
+            }
+        }
+    return columns;
+}
+
 QVector<std::optional<double>> ClsFun::Answers(const QVector<FunCall>& calls)
 {
     m_lastError.clear();
     QSet<QString> accounts;
+    QSet<QString> names;
     for (const FunCall& call : calls)
-        if (call.args.size() == 6)
+        if (call.args.size() == 6) {
             accounts.insert(call.args.at(1).toString());
-    if (m_connection && accounts.size() >= HeldReads::kSingleAccountReads)
+            names.insert(call.args.at(3).toString());
+        }
+    if (m_connection && accounts.size() >= HeldReads::kSingleAccountReads) {
         reads().expectManyAccounts();
+        reads().expectItemColumns(itemColumns(names));
+    }
     QVector<std::optional<double>> values;
     values.reserve(calls.size());
     for (const FunCall& call : calls)

@@ -2,6 +2,7 @@
 
 #include "sumcraft/client/FunCall.h"
 
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -82,6 +83,8 @@ private:
     db::Connection& connection();
     ItemResolver& itemResolver();
     HeldReads& reads();
+    // The item columns the dimension names of the lists stand for, those that resolve.
+    QStringList itemColumns(const QSet<QString>& nameLists);
     template <class T, class Body> T trapped(const QString& tag, T failure, Body&& body);
     template <class Body> auto untrapped(Body&& body) -> decltype(body());
     QString lookup(const QString& table, const QString& column, const QString& code);

@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace qm::sumcraft {
 
 namespace {
@@ -47,7 +49,15 @@ void HeldReads::release()
     m_groups.clear();
     m_singleReads.clear();
     m_everyAccount.clear();
+    m_sharedColumns.clear();
+    m_shared.reset();
     m_tables.clear();
+}
+
+void HeldReads::expectItemColumns(const QStringList& columns)
+{
+    if (m_held && m_everyAccount.isEmpty() && !m_shared && !columns.isEmpty() && columns.size() <= kSharedItemColumns)
+        m_sharedColumns = columns;
 }
 
 db::RowSet HeldReads::query(const QString& sql, const QVariantList& params)
@@ -81,12 +91,8 @@ const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, 
     if (const auto it = held.constFind(code); it != held.cend())
         return *it;
     auto every = m_everyAccount.find(columnsKey);
-    if (every == m_everyAccount.end() && (m_manyAccounts || m_singleReads.value(columnsKey) >= kSingleAccountReads)) {
-        EveryAccount all;
-        for (CodedGroup& g : readGroups(columns, std::nullopt))
-            all[g.code].push_back(std::move(g));
-        every = m_everyAccount.insert(columnsKey, std::move(all));
-    }
+    if (every == m_everyAccount.end() && (m_manyAccounts || m_singleReads.value(columnsKey) >= kSingleAccountReads))
+        every = m_everyAccount.insert(columnsKey, everyAccount(columns));
     QVector<LineGroup> groups;
     if (every != m_everyAccount.end()) {
         groups = fromEveryAccount(*every, code);
@@ -98,12 +104,50 @@ const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, 
     return *held.insert(code, std::move(groups));
 }
 
+HeldReads::EveryAccount HeldReads::everyAccount(const QStringList& columns)
+{
+    EveryAccount all;
+    const bool shared = !m_sharedColumns.isEmpty() && std::all_of(columns.cbegin(), columns.cend(), [&](const QString& c) {
+        return m_sharedColumns.contains(c);
+    });
+    if (!shared) {
+        for (CodedGroup& g : readGroups(columns, std::nullopt))
+            all[g.code].push_back(std::move(g));
+        return all;
+    }
+    if (!m_shared) {
+        EveryAccount read;
+        for (CodedGroup& g : readGroups(m_sharedColumns, std::nullopt, {}, true))
+            read[g.code].push_back(std::move(g));
+        m_shared = std::move(read);
+    }
+    // A group without an item in one of the columns passes no filter on them: left out, as
+    // their own read leaves its lines out.
+    QVector<qsizetype> at;
+    for (const QString& c : columns)
+        at << m_sharedColumns.indexOf(c);
+    for (auto it = m_shared->cbegin(); it != m_shared->cend(); ++it)
+        for (const CodedGroup& g : *it) {
+            CodedGroup narrowed{g.code, g.group};
+            narrowed.group.items.clear();
+            for (const qsizetype i : at)
+                narrowed.group.items << g.group.items.at(i);
+            if (std::all_of(narrowed.group.items.cbegin(), narrowed.group.items.cend(),
+                            [](const std::optional<qint64>& item) { return item.has_value(); }))
+                all[it.key()].push_back(std::move(narrowed));
+        }
+    return all;
+}
+
 void HeldReads::addVouchers(const QList<int>& autoNums)
 {
     if (!m_held || autoNums.isEmpty())
         return;
     m_rows.clear();
     m_openingMonth.reset();
+    // The sets read so far take the vouchers in below; a set not yet read is read anew.
+    m_sharedColumns.clear();
+    m_shared.reset();
     QSet<QString> columnSets(m_groups.keyBegin(), m_groups.keyEnd());
     for (auto it = m_everyAccount.keyBegin(); it != m_everyAccount.keyEnd(); ++it)
         columnSets.insert(*it);
@@ -179,7 +223,7 @@ QVector<HeldReads::LineGroup> HeldReads::fromEveryAccount(const EveryAccount& al
 }
 
 QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns, const std::optional<QString>& code,
-                                                     const QList<int>& vouchers)
+                                                     const QList<int>& vouchers, bool itemless)
 {
     const db::Engine engine = m_connection.engine();
     // One grouped pass of the engine's faster way (hashed on SQLite), the posting a truth value.
@@ -204,7 +248,8 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
         where &= core::SqlCondition::inList(QStringLiteral("g.AutoNum"), QVariantList(vouchers.cbegin(), vouchers.cend()));
     // A line without an item in a column passes no filter on it.
     for (const QString& c : columns)
-        where &= {QStringLiteral("d.") + db::quoteIdentifier(engine, c) + QStringLiteral(" IS NOT NULL"), {}};
+        if (!itemless)
+            where &= {QStringLiteral("d.") + db::quoteIdentifier(engine, c) + QStringLiteral(" IS NOT NULL"), {}};
     pass.source = QStringLiteral("CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE ") + where.sql;
     pass.params = where.params;
     const db::RowSet rs = pass.read(m_connection);

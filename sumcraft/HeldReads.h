@@ -72,6 +72,11 @@ public:
     // names more accounts than that has them read at once from its first.
     static constexpr int kSingleAccountReads = 4;
     void expectManyAccounts() { m_manyAccounts = m_held; }
+    // The item columns a batch's account functions filter on, told before every account's lines
+    // are first read at once: one read by them, lines without an item kept, then serves every
+    // set of them and the functions without a filter alike, instead of a read for each set.
+    static constexpr qsizetype kSharedItemColumns = 2;  // at most: beyond, the groups near the lines
+    void expectItemColumns(const QStringList& columns);
 
 private:
     struct CodedGroup {
@@ -82,9 +87,11 @@ private:
     using EveryAccount = QMap<QString, QVector<CodedGroup>>;
 
     // The groups of an account's lines (of every account's, by code, without one), of the
-    // vouchers named only when some are.
+    // vouchers named only when some are; `itemless` keeps the lines without an item in a column.
     QVector<CodedGroup> readGroups(const QStringList& columns, const std::optional<QString>& code,
-                                   const QList<int>& vouchers = {});
+                                   const QList<int>& vouchers = {}, bool itemless = false);
+    // Every account's groups by `columns`: narrowed from the shared read when it covers them.
+    EveryAccount everyAccount(const QStringList& columns);
     QVector<LineGroup> fromEveryAccount(const EveryAccount& all, const QString& code) const;
 
     db::Connection& m_connection;
@@ -95,6 +102,8 @@ private:
     QHash<QString, QHash<QString, QVector<LineGroup>>> m_groups;  // by columns, by code
     QHash<QString, int> m_singleReads;               // by columns
     QHash<QString, EveryAccount> m_everyAccount;     // by columns
+    QStringList m_sharedColumns;
+    std::optional<EveryAccount> m_shared;            // by m_sharedColumns, lines without an item kept
     QHash<QString, QMap<QString, QVector<QVector<QVariant>>>> m_tables;  // by table and columns, by code
 };
 

@@ -322,7 +322,8 @@ QVector<sumcraft::FunCall> everyKindOfCall()
 }
 
 // The answers of reads held for a batch, from one grouped read of an account (or of every
-// account once many were asked), are those of the calls made one by one, failures included.
+// account once many were asked, by the dimensions the batch names), are those of the calls made
+// one by one, failures included.
 TEST_P(ReportFunctionsTest, GroupedAnswersAreTheOneByOneAnswers)
 {
     const QVector<sumcraft::FunCall> calls = everyKindOfCall();
@@ -373,6 +374,24 @@ TEST_P(ReportFunctionsTest, GroupedAnswersAreTheOneByOneAnswers)
         compare(oneAtATime);
     }
     {
+        SCOPED_TRACE("held, every account read at once with the one dimension named");
+        QVector<qsizetype> indexes;
+        QVector<sumcraft::FunCall> some;
+        for (qsizetype i = 0; i < calls.size(); ++i)
+            if (const QString names = calls.at(i).args.value(3).toString();
+                calls.at(i).args.size() == 6 && (names.isEmpty() || names == QStringLiteral("项目核算"))) {
+                indexes << i;
+                some << calls.at(i);
+            }
+        ClsFun held;
+        held.OpenCon(conString());
+        held.HoldReads();
+        const QVector<std::optional<double>> got = held.Answers(some);
+        ASSERT_EQ(got.size(), some.size());
+        for (qsizetype k = 0; k < some.size(); ++k)
+            EXPECT_EQ(got.at(k), expected.at(indexes.at(k))) << some.at(k).key().replace(QChar(0x1f), u'|').toStdString();
+    }
+    {
         SCOPED_TRACE("over the bus, in one message");
         SumcraftLink link;
         link.OpenCon(conString());
@@ -383,7 +402,8 @@ TEST_P(ReportFunctionsTest, GroupedAnswersAreTheOneByOneAnswers)
 
 // Vouchers written while reads are held, taken in by ReadVouchers as each is written: the answers
 // are then those of a fresh object on the books as they now stand, whether the accounts were read
-// alone or all at once; a voucher stays unseen until it is named.
+// alone or all at once (by the dimensions named, or by each); a voucher stays unseen until it is
+// named.
 TEST_P(ReportFunctionsTest, HeldReadsTakeInTheVouchersNamed)
 {
     QVector<sumcraft::FunCall> calls;
@@ -408,9 +428,20 @@ TEST_P(ReportFunctionsTest, HeldReadsTakeInTheVouchersNamed)
     every.OpenCon(conString());
     every.HoldReads();
     every.Answers(calls);
+    // Read at once by the one dimension its first batch names.
+    ClsFun shared;
+    shared.OpenCon(conString());
+    shared.HoldReads();
+    QVector<sumcraft::FunCall> projects;
+    for (const sumcraft::FunCall& c : calls)
+        if (const QString names = c.args.at(3).toString(); names.isEmpty() || names == QStringLiteral("项目核算"))
+            projects << c;
+    shared.Answers(projects);
     const auto expectAnswers = [&](const QVector<std::optional<double>>& expected) {
-        for (ClsFun* held : {&alone, &every}) {
-            SCOPED_TRACE(held == &alone ? "some accounts read alone" : "every account read at once");
+        for (ClsFun* held : {&alone, &every, &shared}) {
+            SCOPED_TRACE(held == &alone ? "some accounts read alone"
+                         : held == &every ? "every account read at once"
+                                          : "every account read at once by one dimension");
             const QVector<std::optional<double>> got = held->Answers(calls);
             ASSERT_EQ(got.size(), expected.size());
             for (qsizetype i = 0; i < got.size(); ++i)
@@ -426,8 +457,8 @@ TEST_P(ReportFunctionsTest, HeldReadsTakeInTheVouchersNamed)
     exec(line, {7, 1, "1001", 25.5, 0, 2, none, 1, 1, 1});
     exec(line, {7, 2, "1002-01", 0, 12.25, none, none, 2, none, none});
     exec(line, {7, 3, "2202", 0, 13.25, none, 1, none, 2, none});
-    alone.ReadVouchers({7});
-    every.ReadVouchers({7});
+    for (ClsFun* held : {&alone, &every, &shared})
+        held->ReadVouchers({7});
     const QVector<std::optional<double>> withSeven = fresh();
     ASSERT_NE(withSeven, unchanged) << "the voucher moves some answer";
     {
@@ -441,8 +472,8 @@ TEST_P(ReportFunctionsTest, HeldReadsTakeInTheVouchersNamed)
         SCOPED_TRACE("voucher 8 written, not named");
         expectAnswers(withSeven);
     }
-    alone.ReadVouchers({8});
-    every.ReadVouchers({8});
+    for (ClsFun* held : {&alone, &every, &shared})
+        held->ReadVouchers({8});
     {
         SCOPED_TRACE("voucher 8 named");
         expectAnswers(fresh());
