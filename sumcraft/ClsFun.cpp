@@ -122,6 +122,8 @@ void ClsFun::OpenCon(const QString& ConString)
             return 0;
         m_connection = db::Connection::open(ConString);
         m_connection->setCommandTimeout(kCommandTimeoutSeconds);
+        // Held reads group every account's lines of the year at once.
+        m_connection->setWorkMemory(kWorkMemoryMegabytes);
         return 0;
     });
 }

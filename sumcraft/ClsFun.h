@@ -78,6 +78,7 @@ public:
     QString LastError() const { return m_lastError; }
 
     static constexpr int kCommandTimeoutSeconds = 30;
+    static constexpr int kWorkMemoryMegabytes = 64;
 
 private:
     db::Connection& connection();

@@ -202,6 +202,13 @@ void Connection::setCommandTimeout(int seconds)
         plain(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
 }
 
+void Connection::setWorkMemory(int megabytes)
+{
+    m_workMemory = megabytes;
+    if (m_engine == Engine::Postgresql)
+        plain(QStringLiteral("SET work_mem = '%1MB'").arg(megabytes));
+}
+
 void Connection::withoutSession(const std::function<void()>& whileClosed)
 {
     if (m_depth > 0)
@@ -225,6 +232,8 @@ void Connection::withoutSession(const std::function<void()>& whileClosed)
         throw DbError::fromSql(connection.lastError());
     if (m_commandTimeout != kDefaultCommandTimeout)
         setCommandTimeout(m_commandTimeout);
+    if (m_workMemory > 0)
+        setWorkMemory(m_workMemory);
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -49,6 +49,10 @@ public:
 
     void setCommandTimeout(int seconds);
     int commandTimeout() const { return m_commandTimeout; }
+    // The memory one sort or hash of a statement may take before it goes to disk (PostgreSQL's
+    // work_mem), for a connection that groups many rows at once: a hash of some ten thousand
+    // groups fits where the server's default would sort every row on disk. SQLite has no limit.
+    void setWorkMemory(int megabytes);
 
     // Ends the server session, runs `whileClosed` (a server copies a database only while nobody is
     // connected to it) and opens a session again with the connection's settings; what
@@ -118,6 +122,7 @@ private:
     QString m_connectionString;
     QString m_databaseName;
     int m_commandTimeout = kDefaultCommandTimeout;
+    int m_workMemory = 0;  // megabytes; 0: the server's
     int m_depth = 0;
     // The transaction depth whose step took the write lock; 0 while it is not held.
     int m_lockedAt = 0;

@@ -337,6 +337,10 @@ TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
     };
     EXPECT_EQ(countOfA(), 1);
     account().setCommandTimeout(7);
+    account().setWorkMemory(48);
+    if (server) {
+        EXPECT_EQ(setting("work_mem"), QStringLiteral("48MB"));
+    }
     bool ran = false;
     account().withoutSession([&] {
         ran = true;
@@ -346,6 +350,7 @@ TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
     EXPECT_EQ(countOfA(), 1);
     if (server) {
         EXPECT_EQ(setting("statement_timeout"), QStringLiteral("7s"));
+        EXPECT_EQ(setting("work_mem"), QStringLiteral("48MB"));
         EXPECT_EQ(setting("plan_cache_mode"), QStringLiteral("force_custom_plan"));
         EXPECT_EQ(setting("jit"), QStringLiteral("off"));
     }
