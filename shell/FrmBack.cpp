@@ -57,6 +57,7 @@ FrmBack::FrmBack(QWidget* parent) : QWidget(parent)
 {
     buildWindow();
     core::DisableCloseButton(this);
+    ui::setBackgroundWindow(*this);
 }
 
 QToolButton* FrmBack::makeButton(const QString& name, const QString& caption, const QString& tip)

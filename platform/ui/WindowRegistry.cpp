@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 namespace qm::ui {
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kMdiChild = "mdiChild";
 constexpr const char* kUnsavedWork = "unsavedWork";
+constexpr const char* kBackground = "backgroundWindow";
 
 bool userDiscards(QWidget& window)
 {
@@ -66,9 +68,8 @@ void keepInsideArea(const QMdiArea* area, QMdiSubWindow& frame)
         frame.move(place);
 }
 
-// A frame takes its window at the window's own size; Qt would size it by the layout's hint alone
-// and place it without regard to a size set later. In a work area that is up, the frame lies
-// wholly inside it, cut to it when larger.
+// A frame takes its window at the window's own size; Qt would size it by the layout's hint alone.
+// In a work area that is up, the frame is cut to the area when larger.
 void fitIntoArea(QMdiArea& area, QMdiSubWindow& frame, const QSize& own)
 {
     const QWidget& window = *frame.widget();
@@ -78,16 +79,44 @@ void fitIntoArea(QMdiArea& area, QMdiSubWindow& frame, const QSize& own)
         decoration = QSize(2 * border, frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame) + border);
     }
     QSize size = own + decoration;
-    QPoint place = frame.pos();
-    if (area.isVisible()) {
-        const QSize room = area.viewport()->size();
-        size = size.boundedTo(room);
-        place = QPoint(std::clamp(place.x(), 0, room.width() - size.width()),
-                       std::clamp(place.y(), 0, room.height() - size.height()));
-    }
+    if (area.isVisible())
+        size = size.boundedTo(area.viewport()->size());
     frame.resize(size);
-    if (frame.testAttribute(Qt::WA_Moved))
-        frame.move(place);
+}
+
+// Qt's own placement looks for the least covered room, so that a new window beside the background
+// panel went to the far corner. New windows cascade from the top-left instead, one title bar down
+// and across from each other, taking the first step that no other shown window holds.
+QPoint cascadePlace(const QMdiArea& area, const QMdiSubWindow& frame)
+{
+    QList<QPoint> taken;
+    for (const QMdiSubWindow* other : area.subWindowList())
+        if (other != &frame && other->isVisible() && !(other->widget() && isBackgroundWindow(*other->widget())))
+            taken.append(other->pos());
+    const int step = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+    const QSize room = area.viewport()->size();
+    const QPoint last(std::max(0, room.width() - frame.width()), std::max(0, room.height() - frame.height()));
+    QPoint place(0, 0);
+    for (int k = 1; taken.contains(place); ++k) {
+        const QPoint next(std::min(k * step, last.x()), std::min(k * step, last.y()));
+        if (next == place)
+            break;  // no room left to step into
+        place = next;
+    }
+    return place;
+}
+
+// A window that set its own place keeps it; the others cascade. Either way the frame lies wholly
+// inside the area. An area not yet up places its frames itself when it shows.
+void placeInArea(const QMdiArea* area, QMdiSubWindow& frame, const std::optional<QPoint>& own)
+{
+    if (!area || !area->isVisible()) {
+        if (own)
+            frame.move(*own);
+        return;
+    }
+    frame.move(own ? *own : cascadePlace(*area, frame));
+    keepInsideArea(area, frame);
 }
 
 } // namespace
@@ -105,6 +134,16 @@ void setUnsavedWork(QWidget& window, bool unsaved)
 bool hasUnsavedWork(const QWidget& window)
 {
     return window.property(kUnsavedWork).toBool();
+}
+
+void setBackgroundWindow(QWidget& window)
+{
+    window.setProperty(kBackground, true);
+}
+
+bool isBackgroundWindow(const QWidget& window)
+{
+    return window.property(kBackground).toBool();
 }
 
 WindowRegistry& WindowRegistry::instance()
@@ -184,10 +223,13 @@ void WindowRegistry::show(QWidget& window)
         QMdiSubWindow* frame = frameOf(window);
         if (!frame) {
             const QSize own = ownSize(window);
+            const std::optional<QPoint> ownPlace =
+                window.testAttribute(Qt::WA_Moved) ? std::optional(window.pos()) : std::nullopt;
             frame = m_area->addSubWindow(&window);
             if (closeCommandRemoved(window))
                 removeCloseCommand(*frame);
             fitIntoArea(*m_area, *frame, own);
+            placeInArea(m_area, *frame, ownPlace);
         }
         const bool placed = frame->isVisible();
         window.show();

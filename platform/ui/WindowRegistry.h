@@ -91,6 +91,11 @@ void setMdiChild(QWidget& window, bool mdiChild);
 void setUnsavedWork(QWidget& window, bool unsaved);
 bool hasUnsavedWork(const QWidget& window);
 
+// A working window that stays behind the others (the navigation panel) says so once: new working
+// windows are placed as if it were not there.
+void setBackgroundWindow(QWidget& window);
+bool isBackgroundWindow(const QWidget& window);
+
 template <class W>
 W& WindowRegistry::form()
 {

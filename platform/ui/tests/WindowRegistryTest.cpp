@@ -48,6 +48,18 @@ public:
     QString Text;
 };
 
+// Stays behind the working windows, as the navigation panel does.
+class FrmBackdrop : public QWidget {
+public:
+    FrmBackdrop() { setBackgroundWindow(*this); }
+};
+
+// Says where it opens.
+class FrmPlaced : public QWidget {
+public:
+    FrmPlaced() { move(150, 90); }
+};
+
 class FrmPicker : public QDialog {
 public:
     FrmPicker() { setObjectName("FrmPicker"); }
@@ -151,6 +163,60 @@ TEST_F(WindowRegistryTest, WorkingWindowsAreSubWindowsOfTheMainWindow)
     EXPECT_FALSE(frame->isVisible());
     show(w);
     EXPECT_TRUE(frame->isVisible());
+}
+
+QMdiSubWindow* shownAt(QWidget& window, QSize size)
+{
+    window.resize(size);
+    show(window);
+    return qobject_cast<QMdiSubWindow*>(window.parentWidget());
+}
+
+// Qt's least-overlap placement put the first window beside the background panel, in the far
+// corner with its bottom edge on the area's.
+TEST_F(WindowRegistryTest, NewWorkingWindowsCascadeFromTheTopLeftPastTheBackground)
+{
+    main->resize(1200, 800);
+    QCoreApplication::processEvents();
+    const QRect room = main->area->viewport()->rect();
+    ASSERT_GT(room.width(), 1000);
+    QMdiSubWindow* back = shownAt(form<FrmBackdrop>(), {700, 450});
+    ASSERT_EQ(back->pos(), QPoint(0, 0));
+
+    struct Case {
+        const char* name;
+        QSize size;
+    };
+    // Small windows, and windows nearly as large as the area, whose steps soon meet its edge.
+    const Case cases[] = {{"small", {400, 250}}, {"area-sized", room.size() - QSize(60, 80)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMdiSubWindow* first = shownAt(form<FrmWork>(), c.size);
+        QMdiSubWindow* second = shownAt(form<FrmOther>(), c.size);
+        EXPECT_EQ(first->pos(), QPoint(0, 0));
+        EXPECT_GT(second->x(), first->x());
+        EXPECT_GT(second->y(), first->y());
+        EXPECT_LT(second->x(), room.width() / 4);
+        for (const QMdiSubWindow* frame : {first, second})
+            EXPECT_TRUE(room.contains(frame->geometry()))
+                << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
+        // A closed window's place is free again for the next new one.
+        ASSERT_TRUE(unload<FrmWork>());
+        flush();
+        EXPECT_EQ(shownAt(form<FrmWork>(), c.size)->pos(), QPoint(0, 0));
+        ASSERT_TRUE(unload<FrmWork>());
+        ASSERT_TRUE(unload<FrmOther>());
+        flush();
+    }
+    EXPECT_EQ(back->pos(), QPoint(0, 0));
+}
+
+TEST_F(WindowRegistryTest, AWorkingWindowThatSaysWhereItOpensOpensThere)
+{
+    main->resize(1200, 800);
+    QCoreApplication::processEvents();
+    shownAt(form<FrmWork>(), {400, 250});
+    EXPECT_EQ(shownAt(form<FrmPlaced>(), {400, 250})->pos(), QPoint(150, 90));
 }
 
 TEST_F(WindowRegistryTest, ClosingASubWindowUnloadsItsWindow)
