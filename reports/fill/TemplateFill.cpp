@@ -126,18 +126,35 @@ void TemplateFill::evaluating(const std::function<void()>& work)
     }
 }
 
-void TemplateFill::askAhead(const QVector<QStringList>& cells)
+void TemplateFill::askAhead(const QVector<QStringList>& cells, Ask ask)
 {
     evaluating([&] {
-        m_context.prefetch([&] {
+        const auto evaluate = [&] {
             for (const QStringList& row : cells)
                 for (const QString& text : row)
                     if (text.startsWith(u':') && !isUnitCell(text)) {
                         const bool marked = isMarked(text, kRowMarker) || isMarked(text, kColumnMarker);
                         formula::Formula::partiallyEvaluated(text.mid(marked ? 4 : 1), m_context);
                     }
-        });
+        };
+        if (ask == Ask::Waiting)
+            m_context.prefetch(evaluate);
+        else
+            m_context.prefetchAhead(evaluate);
     });
+}
+
+QVector<QStringList> TemplateFill::usedCells(const office::Worksheet& sheet) const
+{
+    const PhaseTimer timer(m_times, FillTimes::TemplateRead);
+    const office::Range used = sheet.usedRange();
+    return sheet.range(1, 1, used.row() + used.rowCount() - 1, used.column() + used.columnCount() - 1).formulas();
+}
+
+void TemplateFill::askAheadOf(const office::Worksheet& sheet)
+{
+    m_askedAhead = usedCells(sheet);
+    askAhead(m_askedAhead, Ask::Sent);
 }
 
 void TemplateFill::progress(int value, int maximum) const
@@ -221,11 +238,8 @@ bool TemplateFill::fill(office::Worksheet& sheet)
                     ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
         return false;
     }
-    const QVector<QStringList> cells = [&] {
-        const PhaseTimer timer(m_times, FillTimes::TemplateRead);
-        const office::Range used = sheet.usedRange();
-        return sheet.range(1, 1, used.row() + used.rowCount() - 1, used.column() + used.columnCount() - 1).formulas();
-    }();
+    const QVector<QStringList> cells = usedCells(sheet);
+    const QVector<QStringList> askedAhead = std::exchange(m_askedAhead, {});
     if (const std::optional<Fault> fault = grammarFault(cells)) {
         ui::message(QStringLiteral("模板<%1>第%2行第%3列的下级单位块不完整，不能生成。")
                         .arg(sheet.name())
@@ -237,7 +251,8 @@ bool TemplateFill::fill(office::Worksheet& sheet)
     m_unitSheets = m_book.worksheetNames().mid(3);
 
     // The sheet's report functions are asked of Sumcraft at once, before the first is entered.
-    askAhead(cells);
+    if (cells != askedAhead)
+        askAhead(cells, Ask::Waiting);
     const bool byColumns = std::any_of(cells.begin(), cells.end(), [](const QStringList& row) {
         return std::any_of(row.begin(), row.end(), [](const QString& t) { return isMarked(t, kColumnMarker); });
     });

@@ -38,6 +38,10 @@ public:
 
     // Fills the sheet; true when it completed. Its failures are told to the user here.
     bool FillReport(office::Worksheet sheet);
+    // Asks the report functions of a sheet about to be filled (its template, say) ahead without
+    // waiting for the answers, which the fill takes in when it needs them: the work between
+    // overlaps Sumcraft's reads. A fill of the same cells asks nothing again.
+    void askAheadOf(const office::Worksheet& sheet);
 
     // Where a template leaves the grammar: the cell (row, column from 1) of the first fault.
     struct Fault {
@@ -67,8 +71,12 @@ private:
     void progress(int value, int maximum) const;
     // Runs formula work, its time kept apart from the waits on Sumcraft within it.
     void evaluating(const std::function<void()>& work);
-    // Asks every report function of the cells' colon formulas ahead.
-    void askAhead(const QVector<QStringList>& cells);
+    // Asks every report function of the cells' colon formulas ahead, waiting for the answers or
+    // taking them in at the next call that needs them.
+    enum class Ask { Waiting, Sent };
+    void askAhead(const QVector<QStringList>& cells, Ask ask);
+    // The formulas of the sheet's used cells.
+    QVector<QStringList> usedCells(const office::Worksheet& sheet) const;
     QString unitsNamed(QString text, const QString& unit) const;
 
     office::Workbook m_book;
@@ -85,6 +93,7 @@ private:
     };
     QVector<Entered> m_entered;
     QString m_lastText;
+    QVector<QStringList> m_askedAhead;  // the cells asked ahead of the next fill
     QStringList m_errors;
 };
 

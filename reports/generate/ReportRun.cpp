@@ -62,6 +62,10 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
             book.close();
             return std::nullopt;
         }
+        // Sumcraft reads for the sheet's functions while the office copies it and its earlier periods.
+        reading.reset();
+        fill.askAheadOf(*source);
+        reading.emplace(m_times, FillTimes::TemplateRead);
         const QString sheetName = PeriodNames::sheetName(report.name, settings.dateText);
         source->copyBefore(book.worksheet(1)).setName(sheetName);
         addEarlierPeriods(opened, book, names, PeriodNames::sheetName(report.name, names.earlierYearDateText()),

@@ -243,6 +243,11 @@ double SumcraftLink::number(const FunCall& call)
 
 QVector<std::optional<double>> SumcraftLink::Answers(const QVector<FunCall>& calls)
 {
+    return answersOf(sendAnswers(calls), calls.size());
+}
+
+QDBusPendingCall SumcraftLink::sendAnswers(const QVector<FunCall>& calls)
+{
     QStringList members;
     QList<int> counts;
     QVariantList arguments;
@@ -251,17 +256,22 @@ QVector<std::optional<double>> SumcraftLink::Answers(const QVector<FunCall>& cal
         counts << int(c.args.size());
         arguments << c.args;
     }
-    QDBusPendingReply<QList<double>, QList<bool>> reply = m_fun->Answers(members, counts, arguments);
+    m_calls += calls.size();
+    return m_fun->Answers(members, counts, arguments);
+}
+
+QVector<std::optional<double>> SumcraftLink::answersOf(QDBusPendingCall sent, qsizetype callCount)
+{
+    QDBusPendingReply<QList<double>, QList<bool>> reply = sent;
     reply.waitForFinished();
     if (reply.isError())
         throw SumcraftBus::toDbError(reply.reply());
     const QList<double> values = reply.argumentAt<0>();
     const QList<bool> answered = reply.argumentAt<1>();
-    QVector<std::optional<double>> out(calls.size());
-    for (qsizetype i = 0; i < calls.size() && i < values.size() && i < answered.size(); ++i)
+    QVector<std::optional<double>> out(callCount);
+    for (qsizetype i = 0; i < callCount && i < values.size() && i < answered.size(); ++i)
         if (answered.at(i))
             out[i] = values.at(i);
-    m_calls += calls.size();
     return out;
 }
 

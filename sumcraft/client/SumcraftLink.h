@@ -81,6 +81,10 @@ public:
     // nothing when it failed. The server logs no failure of these: a client meets one by making
     // the call again.
     QVector<std::optional<double>> Answers(const QVector<FunCall>& calls);
+    // The same message sent without waiting: its answers are taken with answersOf, meanwhile
+    // the client works on while the server reads.
+    QDBusPendingCall sendAnswers(const QVector<FunCall>& calls);
+    QVector<std::optional<double>> answersOf(QDBusPendingCall sent, qsizetype callCount);
     // The server holds its reads from now until the object ends (see ClsFun::HoldReads).
     void HoldReads();
     // The held reads take in the lines of these vouchers, written since (see ClsFun::ReadVouchers).

@@ -81,15 +81,8 @@ double FormulaContext::answer(const sumcraft::FunCall& call)
 
 void FormulaContext::ask(const QVector<sumcraft::FunCall>& calls)
 {
-    QVector<sumcraft::FunCall> asking;
-    QSet<QString> keys;
-    for (const sumcraft::FunCall& c : calls) {
-        const QString key = c.key();
-        if (!m_numbers.contains(key) && !keys.contains(key)) {
-            keys.insert(key);
-            asking << c;
-        }
-    }
+    takeAnswersAhead();
+    const QVector<sumcraft::FunCall> asking = unanswered(calls);
     if (asking.isEmpty())
         return;
     Waiting waiting(m_sumcraftNanoseconds);
@@ -99,8 +92,40 @@ void FormulaContext::ask(const QVector<sumcraft::FunCall>& calls)
             m_numbers.insert(asking.at(i).key(), *answers.at(i));
 }
 
+QVector<sumcraft::FunCall> FormulaContext::unanswered(const QVector<sumcraft::FunCall>& calls) const
+{
+    QVector<sumcraft::FunCall> asking;
+    QSet<QString> keys;
+    for (const sumcraft::FunCall& c : calls) {
+        const QString key = c.key();
+        if (!m_numbers.contains(key) && !keys.contains(key)) {
+            keys.insert(key);
+            asking << c;
+        }
+    }
+    return asking;
+}
+
+void FormulaContext::takeAnswersAhead()
+{
+    if (!m_ahead)
+        return;
+    const Ahead ahead = std::move(*m_ahead);
+    m_ahead.reset();
+    Waiting waiting(m_sumcraftNanoseconds);
+    try {
+        const QVector<std::optional<double>> answers = m_link->answersOf(ahead.sent, ahead.calls.size());
+        for (qsizetype i = 0; i < ahead.calls.size(); ++i)
+            if (answers.at(i))
+                m_numbers.insert(ahead.calls.at(i).key(), *answers.at(i));
+    } catch (...) {
+        // the calls are made again where they are needed and meet the failure there
+    }
+}
+
 double FormulaContext::alone(const sumcraft::FunCall& call)
 {
+    takeAnswersAhead();
     Waiting waiting(m_sumcraftNanoseconds);
     sumcraft::SumcraftLink& l = link();
     const double value = l.number(call);
@@ -128,6 +153,7 @@ QString FormulaContext::rememberedText(const QString& key, const std::function<Q
 
 void FormulaContext::takeVouchers(const QList<int>& autoNums)
 {
+    takeAnswersAhead();
     m_numbers.clear();
     if (m_link && !autoNums.isEmpty()) {
         Waiting waiting(m_sumcraftNanoseconds);
@@ -135,7 +161,7 @@ void FormulaContext::takeVouchers(const QList<int>& autoNums)
     }
 }
 
-void FormulaContext::prefetch(const std::function<void()>& evaluate)
+QVector<sumcraft::FunCall> FormulaContext::gathered(const std::function<void()>& evaluate)
 {
     m_asked.emplace();
     try {
@@ -145,8 +171,28 @@ void FormulaContext::prefetch(const std::function<void()>& evaluate)
     }
     const QVector<sumcraft::FunCall> asked = std::move(*m_asked);
     m_asked.reset();
+    return asked;
+}
+
+void FormulaContext::prefetch(const std::function<void()>& evaluate)
+{
+    const QVector<sumcraft::FunCall> asked = gathered(evaluate);
     try {
         ask(asked);
+    } catch (...) {
+        // the evaluation proper meets the same failure and reports it
+    }
+}
+
+void FormulaContext::prefetchAhead(const std::function<void()>& evaluate)
+{
+    takeAnswersAhead();
+    const QVector<sumcraft::FunCall> asking = unanswered(gathered(evaluate));
+    if (asking.isEmpty())
+        return;
+    Waiting waiting(m_sumcraftNanoseconds);
+    try {
+        m_ahead = Ahead{asking, link().sendAnswers(asking)};
     } catch (...) {
         // the evaluation proper meets the same failure and reports it
     }

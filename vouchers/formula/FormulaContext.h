@@ -4,6 +4,7 @@
 #include "vouchers/formula/FormulaNode.h"
 #include "vouchers/formula/FormulaValue.h"
 
+#include <QDBusPendingCall>
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -70,6 +71,9 @@ public:
     // once instead of at each call. A call that failed is not remembered: the evaluation makes it
     // again and meets its failure as it would have. Nothing that evaluate returns or throws counts.
     void prefetch(const std::function<void()>& evaluate);
+    // The same ask sent without waiting for the answers: they are taken in at the next call that
+    // needs Sumcraft, so that the client's other work meanwhile overlaps the server's reads.
+    void prefetchAhead(const std::function<void()>& evaluate);
 
     // Vouchers written since the first call (their AutoNums) count from now on: the answers
     // remembered are forgotten and Sumcraft takes their lines into the reads it holds.
@@ -83,11 +87,22 @@ private:
     void ask(const QVector<sumcraft::FunCall>& calls);
     // The call made alone, through its member.
     double alone(const sumcraft::FunCall& call);
+    // The calls `evaluate` asks for, their answers read as 0.
+    QVector<sumcraft::FunCall> gathered(const std::function<void()>& evaluate);
+    // The calls not remembered yet, each once.
+    QVector<sumcraft::FunCall> unanswered(const QVector<sumcraft::FunCall>& calls) const;
+    // Remembers the answers of an ask sent ahead, waiting for them; nothing when none was sent.
+    void takeAnswersAhead();
 
     std::unique_ptr<sumcraft::SumcraftLink> m_link;
     QHash<QString, double> m_numbers;
     QHash<QString, QString> m_texts;
     std::optional<QVector<sumcraft::FunCall>> m_asked;  // while prefetching
+    struct Ahead {
+        QVector<sumcraft::FunCall> calls;
+        QDBusPendingCall sent;
+    };
+    std::optional<Ahead> m_ahead;
     qint64 m_sumcraftNanoseconds = 0;
 };
 

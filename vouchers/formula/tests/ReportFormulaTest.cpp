@@ -190,6 +190,16 @@ TEST_P(ReportFormulaTest, AskingAheadAnswersAsAskingOneByOne)
     for (const QString& f : formulas)
         EXPECT_EQ(shown(Formula::evaluate(f, Dialect::Language, *ahead)), shown(Formula::evaluate(f, Dialect::Language, *oneByOne)))
             << f.toStdString();
+    // Asked ahead without waiting, the answers are taken in at the first call that needs them,
+    // other calls (a name, made while the answers are on their way) going on in order.
+    auto sent = context(QDate(2026, 5, 20));
+    sent->prefetchAhead([&] {
+        for (const QString& f : formulas)
+            Formula::evaluate(f, Dialect::Language, *sent);
+    });
+    for (auto f = formulas.crbegin(); f != formulas.crend(); ++f)
+        EXPECT_EQ(shown(Formula::evaluate(*f, Dialect::Language, *sent)), shown(Formula::evaluate(*f, Dialect::Language, *oneByOne)))
+            << f->toStdString();
     // A list evaluated as one gives each formula what it gives alone.
     auto listed = context(QDate(2026, 5, 20));
     const QVector<Value> values = Formula::evaluateNumbers(formulas, Dialect::Language, *listed);
@@ -202,6 +212,8 @@ TEST_P(ReportFormulaTest, AskingAheadAnswersAsAskingOneByOne)
     auto nowhere = context(QDate(2026, 5, 20));
     nowhere->connectionString.clear();
     nowhere->prefetch([&] { Formula::evaluate(formulas.first(), Dialect::Language, *nowhere); });
+    EXPECT_TRUE(Formula::evaluate(formulas.first(), Dialect::Language, *nowhere).isError());
+    nowhere->prefetchAhead([&] { Formula::evaluate(formulas.first(), Dialect::Language, *nowhere); });
     EXPECT_TRUE(Formula::evaluate(formulas.first(), Dialect::Language, *nowhere).isError());
 }
 
