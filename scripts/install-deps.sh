@@ -8,8 +8,8 @@ desktop=0
 [ "${1:-}" = --desktop ] && desktop=1
 
 PACKAGES=(
-  # toolchain
-  g++ cmake ninja-build ccache pkg-config git
+  # toolchain, and Python for the source checks the suite runs
+  g++ cmake ninja-build ccache pkg-config git python3
   # Qt 6, its SQL drivers, its PDF view (print previews) and its Chinese translations (qtbase_zh_CN.qm)
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev qt6-pdf-dev qt6-translations-l10n
   # databases: embedded SQLite (also linked for SQL functions) and the PostgreSQL server
