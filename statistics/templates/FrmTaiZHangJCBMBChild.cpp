@@ -155,6 +155,7 @@ void FrmTaiZHangJCBMBChild::setHeads(const std::array<QString, 6>& c)
 void FrmTaiZHangJCBMBChild::prepareAdd(const QString& typeCode)
 {
     m_typeRead = m_store->typeAsRead(typeCode);
+    m_rowRead = {};
     if (const std::optional<TableTypeRecord> type = TableTypeReader(core::SharedConnection()).find(typeCode)) {
         txtID->setText(QStringLiteral("0"));
         setWindowTitle(QStringLiteral("新增 ") + m_nodeText + QStringLiteral("模板的统计指标/标志"));
@@ -174,6 +175,7 @@ void FrmTaiZHangJCBMBChild::prepareEdit(int id)
     if (!row)
         return;
     m_typeRead = m_store->typeAsRead(row->typeCode);
+    m_rowRead = m_store->rowAsRead(id);
     const std::optional<TableTypeRecord> type = TableTypeReader(core::SharedConnection()).find(row->typeCode);
     if (!type)
         return;
@@ -234,6 +236,7 @@ TemplateRowDraft FrmTaiZHangJCBMBChild::draft() const
     d.carriesValues = Values->carriesValues();
     d.values = Values->columns();
     d.typeRead = m_typeRead;
+    d.rowRead = m_rowRead;
     return d;
 }
 

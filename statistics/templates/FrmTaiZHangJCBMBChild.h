@@ -73,6 +73,7 @@ private:
     QString m_rowNumber;
     // The type as the editor read it when it opened.
     db::ReadStamp m_typeRead;
+    db::ReadStamp m_rowRead;
 };
 
 } // namespace qm::statistics

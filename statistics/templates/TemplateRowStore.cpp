@@ -31,6 +31,7 @@ const QString kTemplateListColumns = QStringLiteral(
 } // namespace
 
 const QString TemplateRowStore::kRowGone = QStringLiteral("此模板明细已经不存在！ 请刷新!");
+const QString TemplateRowStore::kRowChanged = QStringLiteral("该模板明细已被其他用户修改，请重新打开。");
 
 QVector<TemplateTypeNode> TemplateRowStore::typeTree()
 {
@@ -143,11 +144,21 @@ QList<db::StampQuery> typeQueries(const QString& typeCode)
     return {{QStringLiteral("SELECT * FROM sldgJiChuBiaoLX WHERE Code = ?"), {typeCode}}};
 }
 
+QList<db::StampQuery> rowQueries(int id)
+{
+    return {{QStringLiteral("SELECT * FROM sldgjichubiaoMB WHERE ID = ?"), {id}}};
+}
+
 } // namespace
 
 db::ReadStamp TemplateRowStore::typeAsRead(const QString& typeCode)
 {
     return db::ReadStamp::of(m_connection, typeQueries(typeCode.trimmed()));
+}
+
+db::ReadStamp TemplateRowStore::rowAsRead(int id)
+{
+    return db::ReadStamp::of(m_connection, rowQueries(id));
 }
 
 QString TemplateRowStore::typeGone(const QString& typeCode)
@@ -247,6 +258,12 @@ TemplateSaveResult TemplateRowStore::checkStored(const TemplateRowDraft& d, int 
     } else {
         if (!find(d.id))
             return templateRefusal(kRowGone, ui::Icon::Question);
+        try {
+            if (!d.rowRead.isEmpty())
+                d.rowRead.require(m_connection, rowQueries(d.id), kRowChanged);
+        } catch (const db::StaleRecord& moved) {
+            return templateRefusal(moved.message());
+        }
         if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ID <> ? AND code = ? AND trim(ZBname) = ?"),
                                 {d.id, typeCode, name})
                 .toInt() > 0)

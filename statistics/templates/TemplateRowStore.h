@@ -44,6 +44,8 @@ struct TemplateRowDraft {
     ValueColumns values{ValueColumns::Window::Template};
     // The type as the editor read it (TemplateRowStore::typeAsRead); empty: only its code counts.
     db::ReadStamp typeRead;
+    // The edited row as the editor read it (TemplateRowStore::rowAsRead); empty: only its ID counts.
+    db::ReadStamp rowRead;
 };
 
 struct TemplateSaveResult : StoreResult {
@@ -96,7 +98,9 @@ public:
     // replaced by a new type of the same code meanwhile is refused.
     db::ReadStamp typeAsRead(const QString& typeCode);
     static QString typeGone(const QString& typeCode);      // "此类型<code>已经不存在！ 请刷新!"
-    static QString typeChanged(const QString& typeCode);   // "报表类型<code>已被其他用户修改，请重新打开。"
+    static QString typeChanged(const QString& typeCode);
+    db::ReadStamp rowAsRead(int id);
+    static const QString kRowChanged;   // "该模板明细已被其他用户修改，请重新打开。"   // "报表类型<code>已被其他用户修改，请重新打开。"
     static QString indicatorGone(const QString& name);     // "指标 [name] 已被其他用户删除，请重新选择。"
     // The highest row number of a type: what a new row's sort number is proposed after.
     double lastRowNumber(const QString& typeCode);

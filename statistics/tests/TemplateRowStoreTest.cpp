@@ -165,6 +165,17 @@ TEST_P(TemplateRowStoreTest, NamesStayApartWithinAType)
     TemplateRowDraft elsewhere = indicator(QStringLiteral("产值"), "1100");
     elsewhere.typeCode = QStringLiteral("1001-2");
     EXPECT_GT(saved(elsewhere).toInt(), 0);
+    // An edited row another workstation changed between the editor's read and its save keeps
+    // the other's change.
+    TemplateRowStore store(db());
+    edit.rowRead = store.rowAsRead(other);
+    edit.bz = QStringLiteral("本站");
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE sldgjichubiaoMB SET BZ = '他站' WHERE ID = ?"), {other});
+    EXPECT_EQ(saved(edit), TemplateRowStore::kRowChanged);
+    EXPECT_EQ(text(QStringLiteral("SELECT BZ FROM sldgjichubiaoMB WHERE ID = ?"), {other}), QStringLiteral("他站"));
+    edit.rowRead = store.rowAsRead(other);
+    EXPECT_EQ(saved(edit), QString::number(other)) << "read again, the edit is stored";
+    edit.rowRead = {};
     // An edited row deleted elsewhere writes nothing.
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {other});
     EXPECT_EQ(saved(edit), TemplateRowStore::kRowGone);
