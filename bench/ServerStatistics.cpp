@@ -7,8 +7,16 @@ namespace qm::bench {
 
 void analyzeOnServer(db::Connection& c)
 {
-    if (c.engine() == db::Engine::Postgresql)
+    if (c.engine() != db::Engine::Postgresql)
+        return;
+    if (c.transactionDepth() > 0) {
         qm::testing::locked(c).execute(QStringLiteral("ANALYZE"));
+        return;
+    }
+    // Vacuumed and written out as well: the server's own vacuum of the fresh tables, and its
+    // checkpoint, would otherwise run beside the first figures, of either engine.
+    c.execute(QStringLiteral("VACUUM (ANALYZE)"));
+    c.execute(QStringLiteral("CHECKPOINT"));
 }
 
 } // namespace qm::bench

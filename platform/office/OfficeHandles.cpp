@@ -17,6 +17,16 @@ const Reference<css::sheet::XSpreadsheetDocument>& WorkbookData::open() const
     return document;
 }
 
+const Sheets& WorkbookData::sheets()
+{
+    if (!m_sheets) {
+        const Reference<css::sheet::XSpreadsheets2> all(open()->getSheets(), UNO_QUERY_THROW);
+        m_sheets = Sheets{all, Reference<css::container::XIndexAccess>(all, UNO_QUERY_THROW),
+                          Reference<css::container::XNameAccess>(all, UNO_QUERY_THROW)};
+    }
+    return *m_sheets;
+}
+
 FormulaSyntax& WorkbookData::formulaSyntax()
 {
     if (!formulas) {
@@ -31,6 +41,7 @@ void WorkbookData::close()
 {
     const Reference<css::sheet::XSpreadsheetDocument> closing = std::exchange(document, {});
     formulas.reset();
+    m_sheets.reset();
     if (!closing.is())
         return;
     try {

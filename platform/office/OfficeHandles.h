@@ -6,16 +6,27 @@
 #include "platform/office/FormulaSyntax.h"
 #include "platform/office/Uno.h"
 
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/sheet/XSpreadsheets2.hpp>
 
 #include <memory>
+#include <optional>
 
 namespace qm::office {
 
 class OfficeSession;
 
 namespace detail {
+
+// A document's collection of sheets, by each interface the layer uses it through.
+struct Sheets {
+    uno::Reference<css::sheet::XSpreadsheets2> sheets;
+    uno::Reference<css::container::XIndexAccess> byIndex;
+    uno::Reference<css::container::XNameAccess> byName;
+};
 
 // One open document. Every handle into it shares this, so closing the workbook makes every
 // sheet and range of it refuse further work instead of reaching a dead document.
@@ -27,9 +38,15 @@ struct WorkbookData {
     std::unique_ptr<FormulaSyntax> formulas;
 
     const uno::Reference<css::sheet::XSpreadsheetDocument>& open() const;
+    // The document's sheets, asked of the office once: each ask is a round trip, and a sheet
+    // operation asks for them once or twice.
+    const Sheets& sheets();
     FormulaSyntax& formulaSyntax();
     // Closes the document unsaved; a document the office has already dropped is forgotten.
     void close();
+
+private:
+    std::optional<Sheets> m_sheets;
 };
 
 struct SheetData {

@@ -9,6 +9,8 @@
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 
+#include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -34,26 +36,45 @@ rtl::OUString pageStyleName(const Reference<css::sheet::XSpreadsheet>& sheet)
     return name;
 }
 
+// The properties a page style can take from another: every one that is not read-only on both.
+// Every page style of the office has the same ones, so they are asked for once; each answer is a
+// list of some two hundred properties.
+Sequence<rtl::OUString> copyableProperties(const Reference<css::beans::XPropertySet>& from,
+                                           const Reference<css::beans::XPropertySet>& to)
+{
+    static std::mutex guard;
+    static std::optional<Sequence<rtl::OUString>> known;
+    const std::lock_guard lock(guard);
+    if (!known) {
+        std::set<rtl::OUString> writable;
+        for (const css::beans::Property& p : to->getPropertySetInfo()->getProperties())
+            if (!(p.Attributes & css::beans::PropertyAttribute::READONLY))
+                writable.insert(p.Name);
+        std::vector<rtl::OUString> names;
+        for (const css::beans::Property& p : from->getPropertySetInfo()->getProperties())
+            if (!(p.Attributes & css::beans::PropertyAttribute::READONLY) && writable.count(p.Name))
+                names.push_back(p.Name);
+        known = Sequence<rtl::OUString>(names.data(), static_cast<sal_Int32>(names.size()));
+    }
+    return *known;
+}
+
 // Every property `to` can take from `from`; one the office refuses (a property of the style's
 // own identity, a value that depends on the document) is left as it is. The values travel in one
-// call each way where the office takes them so: a style has some two hundred properties, and a
-// call each is most of a sheet's copy.
+// call each way where the office takes them so: a call each is most of a sheet's copy.
 void copyProperties(const Reference<css::beans::XPropertySet>& from, const Reference<css::beans::XPropertySet>& to)
 {
-    std::set<rtl::OUString> writable;
-    for (const css::beans::Property& p : to->getPropertySetInfo()->getProperties())
-        if (!(p.Attributes & css::beans::PropertyAttribute::READONLY))
-            writable.insert(p.Name);
-    std::vector<rtl::OUString> names;
-    for (const css::beans::Property& p : from->getPropertySetInfo()->getProperties())
-        if (!(p.Attributes & css::beans::PropertyAttribute::READONLY) && writable.count(p.Name))
-            names.push_back(p.Name);
-    const Sequence<rtl::OUString> asked(names.data(), static_cast<sal_Int32>(names.size()));
+    const Sequence<rtl::OUString> asked = copyableProperties(from, to);
     const Reference<css::beans::XMultiPropertySet> source(from, UNO_QUERY);
     const Reference<css::beans::XMultiPropertySet> target(to, UNO_QUERY);
     Sequence<Any> values;
-    if (source.is())
-        values = source->getPropertyValues(asked);
+    if (source.is()) {
+        try {
+            values = source->getPropertyValues(asked);
+        } catch (const css::uno::Exception&) {
+            // one unknown to this style: each is read alone below
+        }
+    }
     if (target.is() && values.getLength() == asked.getLength()) {
         try {
             target->setPropertyValues(asked, values);

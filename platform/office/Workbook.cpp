@@ -5,6 +5,7 @@
 #include "platform/office/SheetOutput.h"
 
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XModel.hpp>
@@ -70,14 +71,14 @@ Workbook::Workbook(std::shared_ptr<detail::WorkbookData> data) : d(std::move(dat
 int Workbook::worksheetCount() const
 {
     return guarded(QStringLiteral("读取工作表数"), [&] {
-        return Reference<css::container::XIndexAccess>(d->open()->getSheets(), UNO_QUERY_THROW)->getCount();
+        return d->sheets().byIndex->getCount();
     });
 }
 
 Worksheet Workbook::worksheet(int index) const
 {
     return guarded(QStringLiteral("取工作表"), [&] {
-        const Reference<css::container::XIndexAccess> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
+        const Reference<css::container::XIndexAccess>& sheets = d->sheets().byIndex;
         if (index < 1 || index > sheets->getCount())
             throw OfficeError(OfficeError::kSubscriptOutOfRange, QStringLiteral("没有第 %1 个工作表。").arg(index));
         return Worksheet(detail::sheetData(d, sheets->getByIndex(index - 1)));
@@ -88,7 +89,7 @@ Worksheet Workbook::worksheet(const QString& name) const
 {
     return guarded(QStringLiteral("取工作表 %1").arg(name), [&] {
         // Sheet names match without regard to letter case, as they always did in Excel.
-        const Reference<css::container::XNameAccess> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
+        const Reference<css::container::XNameAccess>& sheets = d->sheets().byName;
         for (const rtl::OUString& candidate : sheets->getElementNames()) {
             if (toQ(candidate).compare(name, Qt::CaseInsensitive) == 0)
                 return Worksheet(detail::sheetData(d, sheets->getByName(candidate)));
@@ -100,7 +101,7 @@ Worksheet Workbook::worksheet(const QString& name) const
 QStringList Workbook::worksheetNames() const
 {
     return guarded(QStringLiteral("读取工作表名"), [&] {
-        const Reference<css::container::XNameAccess> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
+        const Reference<css::container::XNameAccess>& sheets = d->sheets().byName;
         QStringList names;
         for (const rtl::OUString& name : sheets->getElementNames())
             names << toQ(name);
@@ -203,6 +204,17 @@ void Workbook::close(bool saveChanges)
     d->close();
 }
 
+void Workbook::removeWorksheet(const QString& name)
+{
+    guarded(QStringLiteral("删除工作表 %1").arg(name), [&] {
+        try {
+            d->sheets().sheets->removeByName(toOU(name));
+        } catch (const css::container::NoSuchElementException&) {
+            throw OfficeError(OfficeError::kSubscriptOutOfRange, QStringLiteral("工作表不存在：%1").arg(name));
+        }
+    });
+}
+
 Worksheet Workbook::addWorksheet(const QString& name)
 {
     return addWorksheet(name, worksheetCount() + 1);
@@ -216,9 +228,9 @@ Worksheet Workbook::addWorksheet(const QString& name, const Worksheet& before)
 Worksheet Workbook::addWorksheet(const QString& name, int position)
 {
     return guarded(QStringLiteral("插入工作表 %1").arg(name), [&] {
-        const Reference<css::sheet::XSpreadsheets> sheets(d->open()->getSheets(), UNO_QUERY_THROW);
-        sheets->insertNewByName(toOU(name), static_cast<sal_Int16>(position - 1));
-        return Worksheet(detail::sheetData(d, sheets->getByName(toOU(name))));
+        const detail::Sheets& sheets = d->sheets();
+        sheets.sheets->insertNewByName(toOU(name), static_cast<sal_Int16>(position - 1));
+        return Worksheet(detail::sheetData(d, sheets.byName->getByName(toOU(name))));
     });
 }
 

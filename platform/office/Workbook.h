@@ -32,6 +32,8 @@ public:
     void calculate();
 
     // A new empty sheet, in front of `before` or behind the last sheet.
+    // Removes the sheet of exactly that name; kSubscriptOutOfRange when there is none.
+    void removeWorksheet(const QString& name);
     Worksheet addWorksheet(const QString& name);
     Worksheet addWorksheet(const QString& name, const Worksheet& before);
 

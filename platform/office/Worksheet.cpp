@@ -133,19 +133,18 @@ Worksheet Worksheet::copyBefore(const Worksheet& before, PageStyle style) const
     const QString sourceName = name();
     const int position = before.index() - 1;
     return guarded(QStringLiteral("复制工作表 %1").arg(sourceName), [&] {
-        const Reference<css::sheet::XSpreadsheets2> target(before.d->book->open()->getSheets(), UNO_QUERY_THROW);
-        const Reference<css::container::XIndexAccess> targetByIndex(target, UNO_QUERY_THROW);
+        const detail::Sheets& sheets = before.d->book->sheets();
+        const Reference<css::sheet::XSpreadsheets2>& target = sheets.sheets;
         if (before.d->book == d->book) {
-            const rtl::OUString copiedName =
-                copyName(Reference<css::container::XNameAccess>(target, UNO_QUERY_THROW), sourceName);
+            const rtl::OUString copiedName = copyName(sheets.byName, sourceName);
             target->copyByName(toOU(sourceName), copiedName, static_cast<sal_Int16>(position));
-            return Worksheet(detail::sheetData(before.d->book, target->getByName(copiedName)));
+            return Worksheet(detail::sheetData(before.d->book, sheets.byName->getByName(copiedName)));
         }
         // Imported behind the last sheet and then moved: an import in front of other sheets
         // leaves the document's view with stale sheet positions, and the office dies at a later
         // repaint.
-        const sal_Int32 at = target->importSheet(d->book->open(), toOU(sourceName), targetByIndex->getCount());
-        const Reference<css::container::XNamed> imported(targetByIndex->getByIndex(at), UNO_QUERY_THROW);
+        const sal_Int32 at = target->importSheet(d->book->open(), toOU(sourceName), sheets.byIndex->getCount());
+        const Reference<css::container::XNamed> imported(sheets.byIndex->getByIndex(at), UNO_QUERY_THROW);
         target->moveByName(imported->getName(), static_cast<sal_Int16>(position));
         if (style == PageStyle::Carried)
             detail::carryPageStyle(d->book->open(), d->open(), before.d->book->open(),
@@ -158,11 +157,11 @@ Worksheet Worksheet::copyToEnd() const
 {
     const QString sourceName = name();
     return guarded(QStringLiteral("复制工作表 %1").arg(sourceName), [&] {
-        const Reference<css::sheet::XSpreadsheets2> sheets(d->book->open()->getSheets(), UNO_QUERY_THROW);
-        const sal_Int32 count = Reference<css::container::XIndexAccess>(sheets, UNO_QUERY_THROW)->getCount();
-        const rtl::OUString copiedName = copyName(Reference<css::container::XNameAccess>(sheets, UNO_QUERY_THROW), sourceName);
-        sheets->copyByName(toOU(sourceName), copiedName, static_cast<sal_Int16>(count));
-        return Worksheet(detail::sheetData(d->book, sheets->getByName(copiedName)));
+        const detail::Sheets& sheets = d->book->sheets();
+        const sal_Int32 count = sheets.byIndex->getCount();
+        const rtl::OUString copiedName = copyName(sheets.byName, sourceName);
+        sheets.sheets->copyByName(toOU(sourceName), copiedName, static_cast<sal_Int16>(count));
+        return Worksheet(detail::sheetData(d->book, sheets.byName->getByName(copiedName)));
     });
 }
 
@@ -171,8 +170,7 @@ void Worksheet::moveBefore(const Worksheet& before)
     const QString sheetName = name();
     const int position = before.index() - 1;
     guarded(QStringLiteral("移动工作表 %1").arg(sheetName), [&] {
-        Reference<css::sheet::XSpreadsheets>(d->book->open()->getSheets(), UNO_QUERY_THROW)
-            ->moveByName(toOU(sheetName), static_cast<sal_Int16>(position));
+        d->book->sheets().sheets->moveByName(toOU(sheetName), static_cast<sal_Int16>(position));
     });
 }
 
@@ -180,9 +178,8 @@ void Worksheet::moveToEnd()
 {
     const QString sheetName = name();
     guarded(QStringLiteral("移动工作表 %1").arg(sheetName), [&] {
-        const Reference<css::sheet::XSpreadsheets> sheets(d->book->open()->getSheets(), UNO_QUERY_THROW);
-        const sal_Int32 count = Reference<css::container::XIndexAccess>(sheets, UNO_QUERY_THROW)->getCount();
-        sheets->moveByName(toOU(sheetName), static_cast<sal_Int16>(count));
+        const detail::Sheets& sheets = d->book->sheets();
+        sheets.sheets->moveByName(toOU(sheetName), static_cast<sal_Int16>(sheets.byIndex->getCount()));
     });
 }
 
@@ -190,7 +187,7 @@ void Worksheet::remove()
 {
     const QString sheetName = name();
     guarded(QStringLiteral("删除工作表 %1").arg(sheetName), [&] {
-        Reference<css::sheet::XSpreadsheets>(d->book->open()->getSheets(), UNO_QUERY_THROW)->removeByName(toOU(sheetName));
+        d->book->sheets().sheets->removeByName(toOU(sheetName));
     });
     d->sheet.clear();
 }

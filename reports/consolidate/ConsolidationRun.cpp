@@ -89,7 +89,7 @@ std::optional<office::Workbook> ConsolidationRun::consolidate(const Consolidatio
         }
 
         sheet.activate();
-        TemplateFill fill(work, m_context, m_parent);
+        TemplateFill fill(m_context, m_parent);
         fill.setProgress(m_progress);
         if (!fill.FillReport(sheet)) {
             work.close();

@@ -107,8 +107,7 @@ QString errorFormula(formula::ErrorCode code)
 
 } // namespace
 
-TemplateFill::TemplateFill(office::Workbook book, formula::FormulaContext& context, QWidget* parent)
-    : m_book(std::move(book)), m_context(context), m_parent(parent)
+TemplateFill::TemplateFill(formula::FormulaContext& context, QWidget* parent) : m_context(context), m_parent(parent)
 {
 }
 
@@ -151,10 +150,10 @@ QVector<QStringList> TemplateFill::usedCells(const office::Worksheet& sheet) con
     return sheet.range(1, 1, used.row() + used.rowCount() - 1, used.column() + used.columnCount() - 1).formulas();
 }
 
-void TemplateFill::askAheadOf(const office::Worksheet& sheet)
+void TemplateFill::askAheadOf(const office::Worksheet& source)
 {
-    m_askedAhead = usedCells(sheet);
-    askAhead(m_askedAhead, Ask::Sent);
+    m_askedAhead = usedCells(source);
+    askAhead(*m_askedAhead, Ask::Sent);
 }
 
 void TemplateFill::progress(int value, int maximum) const
@@ -221,8 +220,9 @@ bool TemplateFill::FillReport(office::Worksheet sheet)
     m_lastText.clear();
     m_errors.clear();
     m_entered.clear();
+    const std::optional<QVector<QStringList>> askedAhead = std::exchange(m_askedAhead, std::nullopt);
     try {
-        return fill(sheet);
+        return fill(sheet, askedAhead);
     } catch (const error::NumberedError& e) {
         ui::message(QString::number(e.number()) + u':' + e.description() + QStringLiteral("\n\r") + m_lastText,
                     ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
@@ -230,16 +230,16 @@ bool TemplateFill::FillReport(office::Worksheet sheet)
     }
 }
 
-bool TemplateFill::fill(office::Worksheet& sheet)
+bool TemplateFill::fill(office::Worksheet& sheet, const std::optional<QVector<QStringList>>& askedAhead)
 {
-    const int sheets = m_book.worksheetCount();
-    if (sheets < 4) {
+    office::Workbook book = sheet.workbook();
+    const QStringList sheets = book.worksheetNames();
+    if (sheets.size() < 4) {
         ui::message(QStringLiteral("文件名、SHEET名字与汇总表不匹配，不能进行数据处理，请检查。"), ui::Icon::None,
                     ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
         return false;
     }
-    const QVector<QStringList> cells = usedCells(sheet);
-    const QVector<QStringList> askedAhead = std::exchange(m_askedAhead, {});
+    const QVector<QStringList> cells = askedAhead ? *askedAhead : usedCells(sheet);
     if (const std::optional<Fault> fault = grammarFault(cells)) {
         ui::message(QStringLiteral("模板<%1>第%2行第%3列的下级单位块不完整，不能生成。")
                         .arg(sheet.name())
@@ -248,10 +248,10 @@ bool TemplateFill::fill(office::Worksheet& sheet)
                     ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
         return false;
     }
-    m_unitSheets = m_book.worksheetNames().mid(3);
+    m_unitSheets = sheets.mid(3);
 
     // The sheet's report functions are asked of Sumcraft at once, before the first is entered.
-    if (cells != askedAhead)
+    if (!askedAhead)
         askAhead(cells, Ask::Waiting);
     const bool byColumns = std::any_of(cells.begin(), cells.end(), [](const QStringList& row) {
         return std::any_of(row.begin(), row.end(), [](const QString& t) { return isMarked(t, kColumnMarker); });
@@ -270,8 +270,8 @@ bool TemplateFill::fill(office::Worksheet& sheet)
     const PhaseTimer timer(m_times, FillTimes::OfficeWrites);
     const office::Range filled = sheet.usedRange();
     sheet.range(1, 1, filled.row() + filled.rowCount() - 1, filled.column() + filled.columnCount() - 1).freezeToValues();
-    m_book.worksheet(QStringLiteral("上月")).remove();
-    m_book.worksheet(QStringLiteral("上年")).remove();
+    book.removeWorksheet(QStringLiteral("上月"));
+    book.removeWorksheet(QStringLiteral("上年"));
     return true;
 }
 

@@ -28,7 +28,9 @@ namespace qm::reports {
 class TemplateFill {
 public:
     // `context` serves every sheet of a run: its date, user, posted-only choice and dimension.
-    TemplateFill(office::Workbook book, formula::FormulaContext& context, QWidget* parent = nullptr);
+    // Each sheet is filled within its own workbook, which holds the unit sheets and the earlier
+    // periods.
+    explicit TemplateFill(formula::FormulaContext& context, QWidget* parent = nullptr);
 
     // Sees the fill's progress: the row (or column) done of the maximum.
     using Progress = std::function<void(int value, int maximum)>;
@@ -38,10 +40,11 @@ public:
 
     // Fills the sheet; true when it completed. Its failures are told to the user here.
     bool FillReport(office::Worksheet sheet);
-    // Asks the report functions of a sheet about to be filled (its template, say) ahead without
-    // waiting for the answers, which the fill takes in when it needs them: the work between
-    // overlaps Sumcraft's reads. A fill of the same cells asks nothing again.
-    void askAheadOf(const office::Worksheet& sheet);
+    // Asks the report functions of the template of the next sheet to fill ahead without waiting
+    // for the answers, which the fill takes in when it needs them: the work between (copying the
+    // template in) overlaps Sumcraft's reads. The next fill takes the template's cells read here
+    // for those of its sheet, which must be a copy of it.
+    void askAheadOf(const office::Worksheet& source);
 
     // Where a template leaves the grammar: the cell (row, column from 1) of the first fault.
     struct Fault {
@@ -57,7 +60,7 @@ private:
         int firstColumn = 0;
         int lastColumn = 0;
     };
-    bool fill(office::Worksheet& sheet);
+    bool fill(office::Worksheet& sheet, const std::optional<QVector<QStringList>>& askedAhead);
     void expandColumns(office::Worksheet& sheet, const QVector<QStringList>& cells);
     void expandRows(office::Worksheet& sheet, QVector<QStringList> cells);
     void fillBlock(office::Worksheet& sheet, const Block& block, int unit, const QString& marker, bool byColumns);
@@ -79,7 +82,6 @@ private:
     QVector<QStringList> usedCells(const office::Worksheet& sheet) const;
     QString unitsNamed(QString text, const QString& unit) const;
 
-    office::Workbook m_book;
     formula::FormulaContext& m_context;
     QWidget* m_parent;
     Progress m_progress;
@@ -93,7 +95,7 @@ private:
     };
     QVector<Entered> m_entered;
     QString m_lastText;
-    QVector<QStringList> m_askedAhead;  // the cells asked ahead of the next fill
+    std::optional<QVector<QStringList>> m_askedAhead;  // the cells of the next sheet, asked ahead
     QStringList m_errors;
 };
 

@@ -30,50 +30,68 @@ ReportRun::ReportRun(office::Application& office, formula::FormulaContext& conte
 {
 }
 
+std::optional<office::Worksheet> ReportRun::templateOf(OpenedBooks& opened, const RunReport& report, bool& stop)
+{
+    if (m_times)
+        m_times->beginSheet(report.name);
+    const PhaseTimer reading(m_times, FillTimes::TemplateRead);
+    const std::optional<QString> local = m_paths.resolve(report.book);
+    if (!local || !QFileInfo(*local).isFile()) {
+        ui::message(QStringLiteral("模板册名<") + report.book + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::None,
+                    ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+        return std::nullopt;
+    }
+    std::optional<office::Worksheet> source = sheetNamed(opened.open(*local), report.name);
+    if (!source) {
+        warn(QStringLiteral("模板表名<") + report.name + QStringLiteral(">不存在，请进行编辑检查。"), m_parent);
+        stop = true;
+    }
+    return source;
+}
+
 std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports, const RunRequest& settings)
 {
-    office::Workbook book = m_office.addWorkbook();
-    // The new workbook's own sheets, however many the office starts with, go at the end.
-    QVector<office::Worksheet> starting;
-    for (int i = 1; i <= book.worksheetCount(); ++i)
-        starting << book.worksheet(i);
     const PeriodNames names(settings.dateText, settings.saveName);
     // Every report of a book of templates, and every earlier period's workbook, is read from
     // one opening for the run at least.
     std::optional<OpenedBooks> own;
     OpenedBooks& opened = m_books ? *m_books : own.emplace(m_office);
-    TemplateFill fill(book, m_context, m_parent);
+    TemplateFill fill(m_context, m_parent);
     fill.setProgress(m_progress);
     fill.setTimes(m_times);
+    // The next report's template sheet, its functions sent to Sumcraft at once: Sumcraft reads
+    // for them while the office makes the workbook (for the first) and copies the sheets in.
+    qsizetype next = 0;
+    bool stop = false;
+    const auto nextSource = [&]() -> std::optional<office::Worksheet> {
+        std::optional<office::Worksheet> source;
+        while (!source && !stop && next < reports.size())
+            source = templateOf(opened, reports.at(next++), stop);
+        if (source)
+            fill.askAheadOf(*source);
+        return source;
+    };
+    std::optional<office::Worksheet> source = nextSource();
+    if (!source)
+        return std::nullopt;
+    office::Workbook book = m_office.addWorkbook();
+    // The new workbook's own sheets, however many the office starts with, go at the end.
+    QVector<office::Worksheet> starting;
+    for (int i = 1; i <= book.worksheetCount(); ++i)
+        starting << book.worksheet(i);
     std::optional<office::Worksheet> last;
-    for (const RunReport& report : reports) {
-        if (m_times)
-            m_times->beginSheet(report.name);
-        std::optional<PhaseTimer> reading(std::in_place, m_times, FillTimes::TemplateRead);
-        const std::optional<QString> local = m_paths.resolve(report.book);
-        if (!local || !QFileInfo(*local).isFile()) {
-            ui::message(QStringLiteral("模板册名<") + report.book + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::None,
-                        ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
-            continue;
+    for (; source; source = nextSource()) {
+        const QString& report = reports.at(next - 1).name;
+        const QString sheetName = PeriodNames::sheetName(report, settings.dateText);
+        {
+            const PhaseTimer reading(m_times, FillTimes::TemplateRead);
+            source->copyBefore(book.worksheet(1)).setName(sheetName);
+            addEarlierPeriods(opened, book, names, PeriodNames::sheetName(report, names.earlierYearDateText()),
+                              PeriodNames::sheetName(report, names.earlierMonthDateText()));
         }
-        const std::optional<office::Worksheet> source = sheetNamed(opened.open(*local), report.name);
-        if (!source) {
-            warn(QStringLiteral("模板表名<") + report.name + QStringLiteral(">不存在，请进行编辑检查。"), m_parent);
-            book.close();
-            return std::nullopt;
-        }
-        // Sumcraft reads for the sheet's functions while the office copies it and its earlier periods.
-        reading.reset();
-        fill.askAheadOf(*source);
-        reading.emplace(m_times, FillTimes::TemplateRead);
-        const QString sheetName = PeriodNames::sheetName(report.name, settings.dateText);
-        source->copyBefore(book.worksheet(1)).setName(sheetName);
-        addEarlierPeriods(opened, book, names, PeriodNames::sheetName(report.name, names.earlierYearDateText()),
-                          PeriodNames::sheetName(report.name, names.earlierMonthDateText()));
         office::Worksheet sheet = book.worksheet(sheetName);
         sheet.activate();
-        warnOfMissingAccounts(sheet, report.name);
-        reading.reset();
+        warnOfMissingAccounts(sheet, report);
         if (!fill.FillReport(sheet)) {
             // An unfinished sheet keeps its earlier periods, named after it so that the next
             // report has its own; it is marked so that a later run never takes its formulas
@@ -85,7 +103,7 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
         }
         last = sheet;
     }
-    if (!last) {
+    if (stop || !last) {
         book.close();
         return std::nullopt;
     }

@@ -47,7 +47,7 @@ TEST_P(TemplateFillSumcraftTest, ReportFunctionsLandInTheCells)
     for (const char16_t* name : {u"上月", u"上年", u"本单位"})
         book.addWorksheet(QString::fromUtf16(name));
 
-    TemplateFill fill(book, context);
+    TemplateFill fill(context);
     ASSERT_TRUE(fill.FillReport(sheet));
     EXPECT_EQ(sheet.range(QStringLiteral("A1:E1")).formulas(),
               (QVector<QStringList>{{QStringLiteral("42"), QStringLiteral("42"), QStringLiteral("126"), QStringLiteral("#VALUE!"),

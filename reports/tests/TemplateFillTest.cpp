@@ -43,7 +43,7 @@ protected:
     }
     bool fill(office::Workbook& b)
     {
-        TemplateFill filler(b, context);
+        TemplateFill filler(context);
         return filler.FillReport(b.worksheet(QStringLiteral("报表")));
     }
 

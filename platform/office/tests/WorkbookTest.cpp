@@ -180,6 +180,9 @@ TEST_F(WorkbookTest, ATemplateBookIsEditedInPlace)
     EXPECT_EQ(back.worksheet(3).name(), QStringLiteral("首页"));
     EXPECT_EQ(back.worksheet(1).range(QStringLiteral("A1")).value(), QVariant(QStringLiteral(":QM(\"1001\")")));
     EXPECT_EQ(back.worksheet(2).range(QStringLiteral("B2")).value(), QVariant(12.5));
+    back.removeWorksheet(QStringLiteral("利润表"));
+    EXPECT_OFFICE_ERROR(back.removeWorksheet(QStringLiteral("利润表")), OfficeError::kSubscriptOutOfRange);
+    EXPECT_EQ(back.worksheetNames(), (QStringList{QStringLiteral("资产负债表"), QStringLiteral("首页")}));
     back.close();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
