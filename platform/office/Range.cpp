@@ -5,6 +5,7 @@
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Worksheet.h"
 
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/sheet/CellDeleteMode.hpp>
@@ -22,12 +23,14 @@
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/table/TableBorder2.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 
 #include <algorithm>
+#include <vector>
 
 namespace qm::office {
 
@@ -359,11 +362,29 @@ void Range::setBorders(LineStyle style, Edges edges)
             line.LineWidth = kThinLine;
         }
         const Reference<css::beans::XPropertySet> cells(unoRange(*d, m_block), UNO_QUERY_THROW);
-        const std::pair<Edge, const char*> names[] = {{Edge::Left, "LeftBorder"}, {Edge::Right, "RightBorder"},
-                                                      {Edge::Top, "TopBorder"}, {Edge::Bottom, "BottomBorder"}};
-        for (const auto& [edge, name] : names)
+        // Each cell border property set on a range has the office lay out every row's text anew
+        // for its height, which over a long range of Chinese text is most of a printout's time;
+        // the range's table border, every line of it at once, does not.
+        if (edges == kAllEdges) {
+            css::table::TableBorder2 table;
+            table.TopLine = table.BottomLine = table.LeftLine = table.RightLine = table.HorizontalLine =
+                table.VerticalLine = line;
+            table.IsTopLineValid = table.IsBottomLineValid = table.IsLeftLineValid = table.IsRightLineValid =
+                table.IsHorizontalLineValid = table.IsVerticalLineValid = true;
+            cells->setPropertyValue(rtl::OUString("TableBorder2"), Any(table));
+            return;
+        }
+        // Some edges of each cell: set together, in the names' order, the layout done once.
+        std::vector<rtl::OUString> names;
+        const std::pair<Edge, const char*> sorted[] = {{Edge::Bottom, "BottomBorder"}, {Edge::Left, "LeftBorder"},
+                                                       {Edge::Right, "RightBorder"}, {Edge::Top, "TopBorder"}};
+        for (const auto& [edge, name] : sorted)
             if (edges.testFlag(edge))
-                cells->setPropertyValue(rtl::OUString::createFromAscii(name), Any(line));
+                names.push_back(rtl::OUString::createFromAscii(name));
+        const std::vector<Any> values(names.size(), Any(line));
+        Reference<css::beans::XMultiPropertySet>(cells, UNO_QUERY_THROW)
+            ->setPropertyValues(Sequence<rtl::OUString>(names.data(), static_cast<sal_Int32>(names.size())),
+                                Sequence<Any>(values.data(), static_cast<sal_Int32>(values.size())));
     });
 }
 
