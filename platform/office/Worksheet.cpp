@@ -128,6 +128,12 @@ Range Worksheet::usedRange() const
     return Range(d, CellBlock{used.StartRow + 1, used.StartColumn + 1, used.EndRow + 1, used.EndColumn + 1});
 }
 
+QVector<QStringList> Worksheet::usedFormulas() const
+{
+    const CellBlock used = usedRange().block();
+    return range(1, 1, used.lastRow, used.lastColumn).formulas();
+}
+
 Worksheet Worksheet::copyBefore(const Worksheet& before, PageStyle style) const
 {
     const QString sourceName = name();

@@ -33,6 +33,8 @@ public:
     Range columns(const QString& reference) const;  // "C", "C:E"
     // The block from the first to the last cell holding a value, a formula or a format.
     Range usedRange() const;
+    // The formulas (texts and values as written) from A1 to the used block's last cell.
+    QVector<QStringList> usedFormulas() const;
 
     // Copies the sheet in front of `before`, a sheet of this workbook or of another one, and
     // returns the copy; in its own workbook the copy is named "name (2)", as Excel does. Into

@@ -18,7 +18,7 @@ void addEarlier(OpenedBooks& opened, office::Workbook& book, const QString& file
 {
     const office::Worksheet first = book.worksheet(1);
     if (QFileInfo(file).isFile()) {
-        const std::optional<office::Worksheet> found = sheetNamed(opened.open(file), sheet);
+        const std::optional<office::Worksheet> found = opened.sheet(file, sheet);
         if (found) {
             // Read by the formulas and removed once the sheet is filled: its page is not printed.
             found->copyBefore(first, office::Worksheet::PageStyle::Left).setName(name);
@@ -60,7 +60,7 @@ OpenedBooks::Stamp OpenedBooks::stampOf(const QString& path)
     return {file.size(), file.lastModified(), file.metadataChangeTime()};
 }
 
-office::Workbook OpenedBooks::open(const QString& path)
+OpenedBooks::Opened& OpenedBooks::opened(const QString& path)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
     const Stamp stamp = stampOf(key);
@@ -71,8 +71,37 @@ office::Workbook OpenedBooks::open(const QString& path)
         it = m_books.end();
     }
     if (it == m_books.end())
-        it = m_books.emplace(key, Opened{m_office.openWorkbook(path), stamp}).first;
-    return it->second.book;
+        it = m_books.emplace(key, Opened{m_office.openWorkbook(path), stamp, std::nullopt, {}}).first;
+    return it->second;
+}
+
+office::Workbook OpenedBooks::open(const QString& path)
+{
+    return opened(path).book;
+}
+
+std::optional<office::Worksheet> OpenedBooks::sheet(const QString& path, const QString& name)
+{
+    Opened& book = opened(path);
+    if (!book.names)
+        book.names = book.book.worksheetNames();
+    const qsizetype at = book.names->indexOf(name);
+    if (at < 0)
+        return std::nullopt;
+    return book.book.worksheet(int(at) + 1);
+}
+
+QVector<QStringList> OpenedBooks::usedFormulas(const QString& path, const QString& name)
+{
+    {
+        const Opened& book = opened(path);
+        if (const auto it = book.formulas.find(name); it != book.formulas.end())
+            return it->second;
+    }
+    const std::optional<office::Worksheet> found = sheet(path, name);
+    QVector<QStringList> formulas = found ? found->usedFormulas() : QVector<QStringList>();
+    opened(path).formulas.emplace(name, formulas);
+    return formulas;
 }
 
 void addEarlierPeriods(OpenedBooks& opened, office::Workbook& book, const PeriodNames& names, const QString& yearSheet,

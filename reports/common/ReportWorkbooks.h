@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <map>
 #include <optional>
@@ -34,6 +36,12 @@ public:
     OpenedBooks& operator=(const OpenedBooks&) = delete;
 
     office::Workbook open(const QString& path);
+    // The sheet of exactly that name of the workbook at `path`, the book's sheet names read once
+    // for its opening; nothing when it has none.
+    std::optional<office::Worksheet> sheet(const QString& path, const QString& name);
+    // The formulas of the used cells of that sheet (Worksheet::usedFormulas; none without the
+    // sheet), read once for the book's opening: a book of templates is only read from.
+    QVector<QStringList> usedFormulas(const QString& path, const QString& name);
 
 private:
     // What tells a file's new content from the one opened.
@@ -49,7 +57,10 @@ private:
     struct Opened {
         office::Workbook book;
         Stamp stamp;
+        std::optional<QStringList> names;
+        std::map<QString, QVector<QStringList>> formulas;  // by sheet name
     };
+    Opened& opened(const QString& path);
     office::Application& m_office;
     std::map<QString, Opened> m_books;
 };

@@ -146,14 +146,13 @@ void TemplateFill::askAhead(const QVector<QStringList>& cells, Ask ask)
 QVector<QStringList> TemplateFill::usedCells(const office::Worksheet& sheet) const
 {
     const PhaseTimer timer(m_times, FillTimes::TemplateRead);
-    const office::Range used = sheet.usedRange();
-    return sheet.range(1, 1, used.row() + used.rowCount() - 1, used.column() + used.columnCount() - 1).formulas();
+    return sheet.usedFormulas();
 }
 
-void TemplateFill::askAheadOf(const office::Worksheet& source)
+void TemplateFill::askAheadOf(const QVector<QStringList>& templateCells)
 {
-    m_askedAhead = usedCells(source);
-    askAhead(*m_askedAhead, Ask::Sent);
+    m_askedAhead = templateCells;
+    askAhead(templateCells, Ask::Sent);
 }
 
 void TemplateFill::progress(int value, int maximum) const
@@ -361,11 +360,7 @@ void TemplateFill::fillBlock(office::Worksheet& sheet, const Block& block, int u
 
 void TemplateFill::finalPass(office::Worksheet& sheet, const QVector<QStringList>* known)
 {
-    const QVector<QStringList> cells = known ? *known : [&] {
-        const PhaseTimer timer(m_times, FillTimes::TemplateRead);
-        const office::Range used = sheet.usedRange();
-        return sheet.range(1, 1, used.row() + used.rowCount() - 1, used.column() + used.columnCount() - 1).formulas();
-    }();
+    const QVector<QStringList> cells = known ? *known : usedCells(sheet);
     const int rows = static_cast<int>(cells.size());
     for (int r = 0; r < rows; ++r) {
         progress(r + 1, rows);

@@ -42,9 +42,9 @@ public:
     bool FillReport(office::Worksheet sheet);
     // Asks the report functions of the template of the next sheet to fill ahead without waiting
     // for the answers, which the fill takes in when it needs them: the work between (copying the
-    // template in) overlaps Sumcraft's reads. The next fill takes the template's cells read here
-    // for those of its sheet, which must be a copy of it.
-    void askAheadOf(const office::Worksheet& source);
+    // template in) overlaps Sumcraft's reads. `templateCells` are the template's used cells
+    // (Worksheet::usedFormulas), which the next fill takes for those of its sheet, a copy of it.
+    void askAheadOf(const QVector<QStringList>& templateCells);
 
     // Where a template leaves the grammar: the cell (row, column from 1) of the first fault.
     struct Fault {

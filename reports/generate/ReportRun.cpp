@@ -30,7 +30,7 @@ ReportRun::ReportRun(office::Application& office, formula::FormulaContext& conte
 {
 }
 
-std::optional<office::Worksheet> ReportRun::templateOf(OpenedBooks& opened, const RunReport& report, bool& stop)
+std::optional<ReportRun::Template> ReportRun::templateOf(OpenedBooks& opened, const RunReport& report, bool& stop)
 {
     if (m_times)
         m_times->beginSheet(report.name);
@@ -41,12 +41,14 @@ std::optional<office::Worksheet> ReportRun::templateOf(OpenedBooks& opened, cons
                     ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
         return std::nullopt;
     }
-    std::optional<office::Worksheet> source = sheetNamed(opened.open(*local), report.name);
-    if (!source) {
+    std::optional<Template> found;
+    if (const std::optional<office::Worksheet> source = opened.sheet(*local, report.name))
+        found = Template{*source, opened.usedFormulas(*local, report.name)};
+    else {
         warn(QStringLiteral("模板表名<") + report.name + QStringLiteral(">不存在，请进行编辑检查。"), m_parent);
         stop = true;
     }
-    return source;
+    return found;
 }
 
 std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports, const RunRequest& settings)
@@ -63,15 +65,15 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
     // for them while the office makes the workbook (for the first) and copies the sheets in.
     qsizetype next = 0;
     bool stop = false;
-    const auto nextSource = [&]() -> std::optional<office::Worksheet> {
-        std::optional<office::Worksheet> source;
+    const auto nextSource = [&]() -> std::optional<Template> {
+        std::optional<Template> source;
         while (!source && !stop && next < reports.size())
             source = templateOf(opened, reports.at(next++), stop);
         if (source)
-            fill.askAheadOf(*source);
+            fill.askAheadOf(source->cells);
         return source;
     };
-    std::optional<office::Worksheet> source = nextSource();
+    std::optional<Template> source = nextSource();
     if (!source)
         return std::nullopt;
     office::Workbook book = m_office.addWorkbook();
@@ -85,7 +87,7 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
         const QString sheetName = PeriodNames::sheetName(report, settings.dateText);
         {
             const PhaseTimer reading(m_times, FillTimes::TemplateRead);
-            source->copyBefore(book.worksheet(1)).setName(sheetName);
+            source->sheet.copyBefore(book.worksheet(1)).setName(sheetName);
             addEarlierPeriods(opened, book, names, PeriodNames::sheetName(report, names.earlierYearDateText()),
                               PeriodNames::sheetName(report, names.earlierMonthDateText()));
         }

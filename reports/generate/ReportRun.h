@@ -62,9 +62,13 @@ public:
     std::optional<office::Workbook> run(const QVector<RunReport>& reports, const RunRequest& settings);
 
 private:
-    // The report's sheet in its template book; nothing, the user told why, when the book or the
-    // sheet is missing, and `stop` set for a missing sheet, which ends the run.
-    std::optional<office::Worksheet> templateOf(OpenedBooks& opened, const RunReport& report, bool& stop);
+    // The report's sheet in its template book, and its used cells; nothing, the user told why,
+    // when the book or the sheet is missing, and `stop` set for a missing sheet, which ends the run.
+    struct Template {
+        office::Worksheet sheet;
+        QVector<QStringList> cells;
+    };
+    std::optional<Template> templateOf(OpenedBooks& opened, const RunReport& report, bool& stop);
     // Saves under the save name, asking before an existing file is replaced; the old file is
     // replaced only by a complete new one.
     void save(office::Workbook& book, const QString& saveName);
