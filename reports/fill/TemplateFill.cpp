@@ -267,8 +267,10 @@ bool TemplateFill::fill(office::Worksheet& sheet, const std::optional<QVector<QS
         ui::message(QStringLiteral("以下公式计算出错：\n") + m_errors.join(u'\n'), ui::Icon::Exclamation, ui::Buttons::Ok,
                     ui::Answer::Ok, {}, m_parent);
     const PhaseTimer timer(m_times, FillTimes::OfficeWrites);
-    const office::Range filled = sheet.usedRange();
-    sheet.range(1, 1, filled.row() + filled.rowCount() - 1, filled.column() + filled.columnCount() - 1).freezeToValues();
+    const office::CellBlock filled = unchanged && !cells.isEmpty()
+                                         ? office::CellBlock{1, 1, int(cells.size()), int(cells.first().size())}
+                                         : sheet.usedRange().block();
+    sheet.range(1, 1, filled.lastRow, filled.lastColumn).freezeToValues();
     book.removeWorksheet(QStringLiteral("上月"));
     book.removeWorksheet(QStringLiteral("上年"));
     return true;
