@@ -5,6 +5,7 @@
 #include "vouchers/formula/FunctionRegistry.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qm::formula {
 
@@ -62,36 +63,53 @@ std::optional<FormulaError> Formula::dialectFault(const FormulaNode& root, Diale
     return dialect == Dialect::Template ? templateFault(root) : std::nullopt;
 }
 
-Value Formula::evaluate(const QString& formula, Dialect dialect, FormulaContext& context)
+namespace {
+
+Value evaluated(const ParsedFormula& parsed, Dialect dialect, FormulaContext& context)
 {
-    const ParsedFormula parsed = FormulaParser::parse(formula);
     if (parsed.empty)
         return Value::number(0.0);
     if (!parsed.root)
         return invalid(parsed.fault);
-    if (const auto fault = dialectFault(*parsed.root, dialect))
+    if (const auto fault = Formula::dialectFault(*parsed.root, dialect))
         return Value::error(fault->code, fault->detail);
     return FormulaEvaluator(context).evaluate(*parsed.root);
 }
 
-Value Formula::evaluateNumber(const QString& formula, Dialect dialect, FormulaContext& context)
+Value number(const Value& v)
 {
-    const Value v = evaluate(formula, dialect, context);
     if (v.isNumber() || v.isError())
         return v;
     return Value::error(ErrorCode::Value, QStringLiteral("the formula gives no number"));
 }
 
+} // namespace
+
+Value Formula::evaluate(const QString& formula, Dialect dialect, FormulaContext& context)
+{
+    return evaluated(FormulaParser::parse(formula), dialect, context);
+}
+
+Value Formula::evaluateNumber(const QString& formula, Dialect dialect, FormulaContext& context)
+{
+    return number(evaluate(formula, dialect, context));
+}
+
 QVector<Value> Formula::evaluateNumbers(const QStringList& formulas, Dialect dialect, FormulaContext& context)
 {
+    // Each formula is read once, for the asking and the answering evaluation both.
+    std::vector<ParsedFormula> parsed;
+    parsed.reserve(formulas.size());
+    for (const QString& f : formulas)
+        parsed.push_back(FormulaParser::parse(f));
     context.prefetch([&] {
-        for (const QString& f : formulas)
-            evaluateNumber(f, dialect, context);
+        for (const ParsedFormula& p : parsed)
+            evaluated(p, dialect, context);
     });
     QVector<Value> values;
     values.reserve(formulas.size());
-    for (const QString& f : formulas)
-        values << evaluateNumber(f, dialect, context);
+    for (const ParsedFormula& p : parsed)
+        values << number(evaluated(p, dialect, context));
     return values;
 }
 
