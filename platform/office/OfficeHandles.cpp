@@ -1,5 +1,7 @@
 #include "platform/office/OfficeHandles.h"
 
+#include "platform/office/PageStyles.h"
+
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/util/CloseVetoException.hpp>
@@ -27,6 +29,13 @@ const Sheets& WorkbookData::sheets()
     return *m_sheets;
 }
 
+const Reference<css::container::XNameContainer>& WorkbookData::pageStyles()
+{
+    if (!m_pageStyles.is())
+        m_pageStyles = pageStylesOf(open());
+    return m_pageStyles;
+}
+
 FormulaSyntax& WorkbookData::formulaSyntax()
 {
     if (!formulas) {
@@ -42,6 +51,7 @@ void WorkbookData::close()
     const Reference<css::sheet::XSpreadsheetDocument> closing = std::exchange(document, {});
     formulas.reset();
     m_sheets.reset();
+    m_pageStyles.clear();
     if (!closing.is())
         return;
     try {

@@ -8,6 +8,7 @@
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheets2.hpp>
@@ -41,12 +42,15 @@ struct WorkbookData {
     // The document's sheets, asked of the office once: each ask is a round trip, and a sheet
     // operation asks for them once or twice.
     const Sheets& sheets();
+    // Its page styles by name, asked of the office once.
+    const uno::Reference<css::container::XNameContainer>& pageStyles();
     FormulaSyntax& formulaSyntax();
     // Closes the document unsaved; a document the office has already dropped is forgotten.
     void close();
 
 private:
     std::optional<Sheets> m_sheets;
+    uno::Reference<css::container::XNameContainer> m_pageStyles;
 };
 
 struct SheetData {

@@ -1,5 +1,7 @@
 #include "platform/office/PageStyles.h"
 
+#include "platform/office/OfficeHandles.h"
+
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -22,12 +24,6 @@ namespace {
 
 const rtl::OUString kPageStyle("PageStyle");
 const rtl::OUString kDefault("Default");
-
-Reference<css::container::XNameContainer> pageStylesOf(const Reference<css::sheet::XSpreadsheetDocument>& document)
-{
-    const Reference<css::style::XStyleFamiliesSupplier> families(document, UNO_QUERY_THROW);
-    return Reference<css::container::XNameContainer>(families->getStyleFamilies()->getByName("PageStyles"), UNO_QUERY_THROW);
-}
 
 rtl::OUString pageStyleName(const Reference<css::sheet::XSpreadsheet>& sheet)
 {
@@ -105,11 +101,17 @@ rtl::OUString freeName(const Reference<css::container::XNameContainer>& styles, 
 
 } // namespace
 
-void carryPageStyle(const Reference<css::sheet::XSpreadsheetDocument>& from, const Reference<css::sheet::XSpreadsheet>& source,
-                    const Reference<css::sheet::XSpreadsheetDocument>& to, const Reference<css::sheet::XSpreadsheet>& copy)
+Reference<css::container::XNameContainer> pageStylesOf(const Reference<css::sheet::XSpreadsheetDocument>& document)
+{
+    const Reference<css::style::XStyleFamiliesSupplier> families(document, UNO_QUERY_THROW);
+    return Reference<css::container::XNameContainer>(families->getStyleFamilies()->getByName("PageStyles"), UNO_QUERY_THROW);
+}
+
+void carryPageStyle(WorkbookData& from, const Reference<css::sheet::XSpreadsheet>& source, WorkbookData& to,
+                    const Reference<css::sheet::XSpreadsheet>& copy)
 {
     const rtl::OUString name = pageStyleName(source);
-    const Reference<css::container::XNameContainer> sourceStyles = pageStylesOf(from);
+    const Reference<css::container::XNameContainer>& sourceStyles = from.pageStyles();
     // A sheet on the office's default page has no style of its own: the copy takes the target's
     // default, which a book the program made prints without header and footer.
     if (name.isEmpty() || name == kDefault || !sourceStyles->hasByName(name)) {
@@ -119,10 +121,10 @@ void carryPageStyle(const Reference<css::sheet::XSpreadsheetDocument>& from, con
     const Reference<css::beans::XPropertySet> style(sourceStyles->getByName(name), UNO_QUERY_THROW);
     // Each copy gets a style of its own: one of the same name in the target (the new document's
     // own default, or another book's style of that name) need not be this sheet's.
-    const Reference<css::container::XNameContainer> targetStyles = pageStylesOf(to);
+    const Reference<css::container::XNameContainer>& targetStyles = to.pageStyles();
     const rtl::OUString carried = freeName(targetStyles, name);
     const Reference<css::beans::XPropertySet> made(
-        Reference<css::lang::XMultiServiceFactory>(to, UNO_QUERY_THROW)->createInstance("com.sun.star.style.PageStyle"),
+        Reference<css::lang::XMultiServiceFactory>(to.open(), UNO_QUERY_THROW)->createInstance("com.sun.star.style.PageStyle"),
         UNO_QUERY_THROW);
     targetStyles->insertByName(carried, Any(made));
     copyProperties(style, made);

@@ -153,7 +153,7 @@ Worksheet Worksheet::copyBefore(const Worksheet& before, PageStyle style) const
         const Reference<css::container::XNamed> imported(sheets.byIndex->getByIndex(at), UNO_QUERY_THROW);
         target->moveByName(imported->getName(), static_cast<sal_Int16>(position));
         if (style == PageStyle::Carried)
-            detail::carryPageStyle(d->book->open(), d->open(), before.d->book->open(),
+            detail::carryPageStyle(*d->book, d->open(), *before.d->book,
                                    Reference<css::sheet::XSpreadsheet>(imported, UNO_QUERY_THROW));
         return Worksheet(detail::sheetData(before.d->book, Any(imported)));
     });
