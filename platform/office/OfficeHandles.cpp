@@ -78,6 +78,22 @@ const Reference<css::sheet::XSpreadsheet>& SheetData::open() const
     return sheet;
 }
 
+const Reference<css::container::XNamed>& SheetData::named()
+{
+    const Reference<css::sheet::XSpreadsheet>& openSheet = open();
+    if (!m_named.is())
+        m_named.set(openSheet, UNO_QUERY_THROW);
+    return m_named;
+}
+
+const Reference<css::sheet::XCellRangeAddressable>& SheetData::addressable()
+{
+    const Reference<css::sheet::XSpreadsheet>& openSheet = open();
+    if (!m_addressable.is())
+        m_addressable.set(openSheet, UNO_QUERY_THROW);
+    return m_addressable;
+}
+
 std::shared_ptr<SheetData> sheetData(const std::shared_ptr<WorkbookData>& book, const Any& sheet)
 {
     auto data = std::make_shared<SheetData>();

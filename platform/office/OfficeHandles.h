@@ -9,6 +9,8 @@
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheets2.hpp>
@@ -58,6 +60,13 @@ struct SheetData {
     uno::Reference<css::sheet::XSpreadsheet> sheet;
 
     const uno::Reference<css::sheet::XSpreadsheet>& open() const;
+    // The sheet as named and as placed, each asked of the office once.
+    const uno::Reference<css::container::XNamed>& named();
+    const uno::Reference<css::sheet::XCellRangeAddressable>& addressable();
+
+private:
+    uno::Reference<css::container::XNamed> m_named;
+    uno::Reference<css::sheet::XCellRangeAddressable> m_addressable;
 };
 
 // A sheet of `book`, as the office's collections hand it out.

@@ -40,14 +40,14 @@ Worksheet::Worksheet(std::shared_ptr<detail::SheetData> data) : d(std::move(data
 QString Worksheet::name() const
 {
     return guarded(QStringLiteral("读取工作表名"), [&] {
-        return toQ(Reference<css::container::XNamed>(d->open(), UNO_QUERY_THROW)->getName());
+        return toQ(d->named()->getName());
     });
 }
 
 void Worksheet::setName(const QString& name)
 {
     const bool renamed = guarded(QStringLiteral("将工作表命名为 %1").arg(name), [&] {
-        const Reference<css::container::XNamed> named(d->open(), UNO_QUERY_THROW);
+        const Reference<css::container::XNamed>& named = d->named();
         named->setName(toOU(name));
         return toQ(named->getName()) == name;
     });
@@ -60,7 +60,7 @@ void Worksheet::setName(const QString& name)
 int Worksheet::index() const
 {
     return guarded(QStringLiteral("读取工作表位置"), [&] {
-        return Reference<css::sheet::XCellRangeAddressable>(d->open(), UNO_QUERY_THROW)->getRangeAddress().Sheet + 1;
+        return d->addressable()->getRangeAddress().Sheet + 1;
     });
 }
 
