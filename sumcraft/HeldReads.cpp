@@ -3,10 +3,12 @@
 #include "core/CodeCondition.h"
 #include "core/Money.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionThread.h"
 #include "platform/db/GroupedUnitSums.h"
 #include "platform/db/SqlDialect.h"
 
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 
@@ -40,9 +42,19 @@ bool isBelow(const QString& key, const QString& code)
 
 } // namespace
 
+HeldReads::Parts HeldReads::machineParts()
+{
+    return {std::min(kMostParts, QThread::idealThreadCount()), kVouchersPerPart};
+}
+
+HeldReads::HeldReads(db::Connection& connection, Parts parts) : m_connection(connection), m_parts(parts) {}
+
+HeldReads::~HeldReads() = default;
+
 void HeldReads::release()
 {
     m_held = false;
+    m_partConnections.clear();
     m_manyAccounts = false;
     m_rows.clear();
     m_openingMonth.reset();
@@ -222,8 +234,8 @@ QVector<HeldReads::LineGroup> HeldReads::fromEveryAccount(const EveryAccount& al
     return groups;
 }
 
-QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns, const std::optional<QString>& code,
-                                                     const QList<int>& vouchers, bool itemless)
+db::GroupedUnitSums HeldReads::pass(const QStringList& columns, const std::optional<QString>& code,
+                                    const core::SqlCondition& where) const
 {
     const db::Engine engine = m_connection.engine();
     // One grouped pass of the engine's faster way (hashed on SQLite), the posting a truth value.
@@ -241,6 +253,59 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
               << db::GroupedUnitSums::Sum{QStringLiteral("d.Credit_fs"), core::Money::kPlaces, QStringLiteral("s1")}
               << db::GroupedUnitSums::Sum{QStringLiteral("d.DQuantity"), core::Quantity::kPlaces, QStringLiteral("s2")}
               << db::GroupedUnitSums::Sum{QStringLiteral("d.CQuantity"), core::Quantity::kPlaces, QStringLiteral("s3")};
+    pass.source = QStringLiteral("CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE ") + where.sql;
+    pass.params = where.params;
+    return pass;
+}
+
+QVector<qint64> HeldReads::partBounds()
+{
+    // Parts on other connections would not see what a transaction of this one wrote.
+    if (!m_held || m_parts.most < 2 || m_connection.transactionDepth() > 0)
+        return {};
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT min(AutoNum), max(AutoNum) FROM CerGather"));
+    if (rs.eof() || rs.valueAt(0, 0).isNull())
+        return {};
+    const qint64 first = db::RowSet::toWholeNumber(rs.valueAt(0, 0));
+    const qint64 span = db::RowSet::toWholeNumber(rs.valueAt(0, 1)) - first + 1;
+    const qint64 count = std::min<qint64>(m_parts.most, span / std::max<qint64>(1, m_parts.vouchersEach));
+    QVector<qint64> bounds;
+    for (qint64 i = 1; i < count; ++i)
+        bounds << first + span * i / count;
+    return bounds;
+}
+
+// Each part is a range of vouchers, the first and the last open-ended: every voucher is in one
+// part and read whole. On SQLite the parts do not share a snapshot (the library here exports
+// none): each reads the books as they stand when it starts, as the functions read one by one do
+// each at its own moment; a voucher is written whole under the write lock, so no part sees half
+// of one.
+db::RowSet HeldReads::readEveryLine(const QStringList& columns, const core::SqlCondition& where)
+{
+    const QVector<qint64> bounds = partBounds();
+    if (bounds.isEmpty())
+        return pass(columns, std::nullopt, where).read(m_connection);
+    QVector<db::GroupedUnitSums> parts;
+    for (qsizetype i = 0; i <= bounds.size(); ++i) {
+        core::SqlCondition part = where;
+        if (i > 0)
+            part &= {QStringLiteral("g.AutoNum >= ?"), {bounds.at(i - 1)}};
+        if (i < bounds.size())
+            part &= {QStringLiteral("g.AutoNum < ?"), {bounds.at(i)}};
+        parts << pass(columns, std::nullopt, part);
+    }
+    while (m_partConnections.size() < static_cast<size_t>(bounds.size()))
+        m_partConnections.push_back(std::make_unique<db::ConnectionThread>(m_connection));
+    QVector<db::ConnectionThread*> others;
+    for (const auto& c : m_partConnections)
+        others << c.get();
+    return db::GroupedUnitSums::readParts(parts, m_connection, others);
+}
+
+QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns, const std::optional<QString>& code,
+                                                     const QList<int>& vouchers, bool itemless)
+{
+    const db::Engine engine = m_connection.engine();
     core::SqlCondition where =
         code ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), *code))
              : core::SqlCondition::always();
@@ -250,9 +315,7 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
     for (const QString& c : columns)
         if (!itemless)
             where &= {QStringLiteral("d.") + db::quoteIdentifier(engine, c) + QStringLiteral(" IS NOT NULL"), {}};
-    pass.source = QStringLiteral("CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE ") + where.sql;
-    pass.params = where.params;
-    const db::RowSet rs = pass.read(m_connection);
+    const db::RowSet rs = !code && vouchers.isEmpty() ? readEveryLine(columns, where) : pass(columns, code, where).read(m_connection);
     const int first = code ? 0 : 1;
     QVector<CodedGroup> groups;
     groups.reserve(rs.recordCount());

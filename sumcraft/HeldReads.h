@@ -11,10 +11,18 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
+
+namespace qm::core {
+struct SqlCondition;
+}
 
 namespace qm::db {
 class Connection;
+class ConnectionThread;
+class GroupedUnitSums;
 }
 
 namespace qm::sumcraft {
@@ -26,7 +34,22 @@ namespace qm::sumcraft {
 // read. Released, every read goes to the database again.
 class HeldReads {
 public:
-    explicit HeldReads(db::Connection& connection) : m_connection(connection) {}
+    // Every account's lines are read in parts of vouchers at once, each on a connection of its
+    // own: at most `most` parts, each of `vouchersEach` vouchers at least. One part reads alone.
+    struct Parts {
+        int most = 1;
+        qint64 vouchersEach = 1;
+    };
+    // A part for each thread the machine runs at once, up to kMostParts; parts of fewer vouchers
+    // than kVouchersPerPart cost more in opening their connections than they save.
+    static constexpr int kMostParts = 4;
+    static constexpr qint64 kVouchersPerPart = 2'500;
+    static Parts machineParts();
+
+    explicit HeldReads(db::Connection& connection, Parts parts = machineParts());
+    ~HeldReads();
+    HeldReads(const HeldReads&) = delete;
+    HeldReads& operator=(const HeldReads&) = delete;
 
     db::Connection& connection() { return m_connection; }
     void hold() { m_held = true; }
@@ -90,11 +113,20 @@ private:
     // vouchers named only when some are; `itemless` keeps the lines without an item in a column.
     QVector<CodedGroup> readGroups(const QStringList& columns, const std::optional<QString>& code,
                                    const QList<int>& vouchers = {}, bool itemless = false);
+    db::GroupedUnitSums pass(const QStringList& columns, const std::optional<QString>& code,
+                             const core::SqlCondition& where) const;
+    // Every line `where` takes, in parts of vouchers read at once while held.
+    db::RowSet readEveryLine(const QStringList& columns, const core::SqlCondition& where);
+    // The first voucher of each part but the first; none for one part.
+    QVector<qint64> partBounds();
     // Every account's groups by `columns`: narrowed from the shared read when it covers them.
     EveryAccount everyAccount(const QStringList& columns);
     QVector<LineGroup> fromEveryAccount(const EveryAccount& all, const QString& code) const;
 
     db::Connection& m_connection;
+    Parts m_parts;
+    // The parts' connections but the first, which is m_connection: open while held.
+    std::vector<std::unique_ptr<db::ConnectionThread>> m_partConnections;
     bool m_held = false;
     bool m_manyAccounts = false;
     QHash<QString, db::RowSet> m_rows;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -124,8 +125,8 @@ RowSet readAll(QSqlQuery& q)
 
 } // namespace
 
-Connection::Connection(Engine engine, QString name, QString connectionString, QString databaseName)
-    : m_engine(engine), m_qtName(std::move(name)), m_connectionString(std::move(connectionString)),
+Connection::Connection(SiteSettings site, QString name, QString connectionString, QString databaseName)
+    : m_engine(site.engine), m_site(std::move(site)), m_qtName(std::move(name)), m_connectionString(std::move(connectionString)),
       m_databaseName(std::move(databaseName))
 {
 }
@@ -134,7 +135,7 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
 {
     const ConnectionString cs = ConnectionString::parse(connectionString);
     const QString qtName = nextQtName();
-    std::unique_ptr<Connection> conn(new Connection(site.engine, qtName, connectionString, cs.database));
+    std::unique_ptr<Connection> conn(new Connection(site, qtName, connectionString, cs.database));
     {
         QSqlDatabase db;
         if (site.engine == Engine::Sqlite) {
@@ -551,6 +552,41 @@ RowSet Connection::beginWith(bool writeLock, const QString& sql, const QVariantL
         endFailedBegin();
         throw;
     }
+}
+
+void Connection::beginSnapshot(const QString& imported)
+{
+    if (m_depth > 0)
+        throw DbError(DbError::kGenericFailure, QStringLiteral("a snapshot is read by an outermost transaction"));
+    if (m_engine == Engine::Sqlite) {
+        if (!imported.isEmpty())
+            throw DbError(DbError::kGenericFailure, QStringLiteral("SQLite shares no snapshot between connections"));
+        plain(QStringLiteral("BEGIN"));
+        m_depth = 1;
+        return;
+    }
+    // The server names snapshots in hexadecimal digits and dashes; the name is written into the
+    // statement, which takes no parameter.
+    static const QRegularExpression snapshotName(QStringLiteral("^[0-9A-Fa-f-]+$"));
+    if (!imported.isEmpty() && !snapshotName.match(imported).hasMatch())
+        throw DbError(DbError::kGenericFailure, QStringLiteral("not a snapshot: ") + imported.left(40));
+    plain(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+    m_depth = 1;
+    if (imported.isEmpty())
+        return;
+    try {
+        plain(QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(imported));
+    } catch (const DbError&) {
+        endFailedBegin();
+        throw;
+    }
+}
+
+QString Connection::exportSnapshot()
+{
+    if (m_engine != Engine::Postgresql || m_depth != 1)
+        throw DbError(DbError::kGenericFailure, QStringLiteral("a snapshot is exported by a server's snapshot transaction"));
+    return scalar(QStringLiteral("SELECT pg_export_snapshot()")).toString();
 }
 
 // The lock and BEGIN of an outermost write on the server in one query string, then `after`

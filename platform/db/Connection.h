@@ -44,6 +44,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     Engine engine() const { return m_engine; }
+    const SiteSettings& site() const { return m_site; }
     const QString& connectionString() const { return m_connectionString; }
     const QString& databaseName() const { return m_databaseName; }
 
@@ -53,6 +54,7 @@ public:
     // work_mem), for a connection that groups many rows at once: a hash of some ten thousand
     // groups fits where the server's default would sort every row on disk. SQLite has no limit.
     void setWorkMemory(int megabytes);
+    int workMemory() const { return m_workMemory; }
 
     // Ends the server session, runs `whileClosed` (a server copies a database only while nobody is
     // connected to it) and opens a session again with the connection's settings; what
@@ -90,6 +92,13 @@ public:
     // begin() and a first query, which a server takes in the round trip of a locked write's lock
     // and BEGIN (its values written into the statement by the driver, as for a prepared one).
     RowSet beginWith(bool writeLock, const QString& sql, const QVariantList& params);
+    // An outermost transaction that reads one snapshot of the database to its end: on a server
+    // REPEATABLE READ and read only, on the snapshot another session exported when one is named;
+    // SQLite's read transaction, which takes its snapshot at its first read and imports none.
+    void beginSnapshot(const QString& imported = {});
+    // The snapshot of this connection's snapshot transaction, for other sessions to read (a
+    // server's; SQLite shares none): valid while the transaction is open.
+    QString exportSnapshot();
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
@@ -101,7 +110,7 @@ public:
 private:
     friend class UnlockedWrites;
 
-    Connection(Engine engine, QString name, QString connectionString, QString databaseName);
+    Connection(SiteSettings site, QString name, QString connectionString, QString databaseName);
     // Runs a statement and hands the executed query to `read`, whose result it returns.
     template <typename Bind, typename Read> auto run(const QString& sql, bool hasParams, Bind bind, Read read);
     template <typename Bind, typename Read> auto runPrepared(const QString& sql, Bind bind, Read read);
@@ -118,6 +127,7 @@ private:
     bool lostWith(const QSqlError& error) const;
 
     Engine m_engine;
+    SiteSettings m_site;
     QString m_qtName;
     QString m_connectionString;
     QString m_databaseName;

@@ -1,8 +1,12 @@
 #include "platform/db/GroupedUnitSums.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionThread.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/Transaction.h"
+
+#include <QHash>
 
 #include <sqlite3.h>
 
@@ -12,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -389,6 +394,84 @@ RowSet GroupedUnitSums::readHashed(Connection& connection) const
         rows << row;
     }
     return RowSet(fields, rows);
+}
+
+RowSet GroupedUnitSums::readParts(const QVector<GroupedUnitSums>& parts, Connection& own, const QVector<ConnectionThread*>& others)
+{
+    if (parts.isEmpty() || others.size() < parts.size() - 1)
+        throw DbError(DbError::kGenericFailure, QStringLiteral("a pass in parts takes a connection for each part"));
+    if (parts.size() == 1)
+        return parts.first().read(own);
+    std::optional<Transaction> snapshot;
+    QString exported;
+    if (own.engine() == Engine::Postgresql) {
+        snapshot.emplace(own, Transaction::Snapshot);
+        exported = own.exportSnapshot();
+    }
+    std::vector<std::future<RowSet>> pending;
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        pending.push_back(others.at(i - 1)->run([&part = parts.at(i), exported](Connection& connection) {
+            if (exported.isEmpty())
+                return part.read(connection);
+            Transaction onTheSnapshot(connection, exported);
+            RowSet rows = part.read(connection);
+            onTheSnapshot.commit();
+            return rows;
+        }));
+    // The exported snapshot lasts while its transaction does: ended once every part has read.
+    QVector<RowSet> read;
+    std::exception_ptr failure;
+    try {
+        read << parts.first().read(own);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (std::future<RowSet>& part : pending) {
+        try {
+            read << part.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (snapshot)
+        snapshot->commit();
+    return parts.first().addedUp(read);
+}
+
+RowSet GroupedUnitSums::addedUp(const QVector<RowSet>& parts) const
+{
+    QStringList fields;
+    for (const Key& k : keys)
+        fields << k.name;
+    for (const Sum& s : sums)
+        fields << s.name;
+    const int keyCount = static_cast<int>(keys.size());
+    QVector<QVector<QVariant>> rows;
+    QHash<QString, qsizetype> byKey;
+    for (const RowSet& part : parts)
+        for (int r = 0; r < part.recordCount(); ++r) {
+            const QVector<QVariant>& row = part.row(r);
+            QString key;
+            for (int k = 0; k < keyCount; ++k) {
+                const QVariant& v = row.at(k);
+                key += QString::number(v.typeId()) + u':' + (v.isNull() ? QStringLiteral("\x01") : v.toString()) + QChar(0x1f);
+            }
+            const auto found = byKey.constFind(key);
+            if (found == byKey.cend()) {
+                byKey.insert(key, rows.size());
+                rows << row;
+                continue;
+            }
+            QVector<QVariant>& total = rows[*found];
+            for (int s = keyCount; s < row.size(); ++s)
+                if (!row.at(s).isNull())
+                    total[s] = QVariant::fromValue<qlonglong>((total.at(s).isNull() ? 0 : RowSet::toWholeNumber(total.at(s)))
+                                                              + RowSet::toWholeNumber(row.at(s)));
+        }
+    return RowSet(std::move(fields), std::move(rows));
 }
 
 void GroupedUnitSums::installInto(sqlite3* db)

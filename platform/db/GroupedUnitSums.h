@@ -24,6 +24,7 @@ struct sqlite3;
 namespace qm::db {
 
 class Connection;
+class ConnectionThread;
 
 class GroupedUnitSums {
 public:
@@ -53,6 +54,17 @@ public:
     // The rows through GROUP BY of the keys of unknown values, the sums taken value by value of
     // the first key of known values (the plain GROUP BY without one); on either engine.
     RowSet readSplit(Connection& connection) const;
+    // The rows of passes that each read a part of the same rows, all at once: the first part on
+    // `own` in the calling thread, each other on a connection of `others` in its thread, and the
+    // groups the parts share added together. When no row of the source is in two parts, these
+    // are the rows one pass over them all gives. On a server every part reads the snapshot the
+    // first exports, so `own` must be in no transaction; SQLite's parts each read the database as
+    // it stands when they start. A part's failure is the read's, thrown once every part ended.
+    static RowSet readParts(const QVector<GroupedUnitSums>& parts, Connection& own,
+                            const QVector<ConnectionThread*>& others);
+    // This pass's rows from its parts' rows: a group in several parts has their sums added (a
+    // null adds nothing; nulls alone stay null).
+    RowSet addedUp(const QVector<RowSet>& parts) const;
     // The statement read() runs, with its parameters.
     std::pair<QString, QVariantList> statement(Engine engine) const;
 

@@ -8,7 +8,15 @@ namespace qm::db {
 
 Transaction::Transaction(Connection& connection, Mode mode) : m_connection(connection)
 {
-    m_connection.begin(mode == WriteLock);
+    if (mode == Snapshot)
+        m_connection.beginSnapshot();
+    else
+        m_connection.begin(mode == WriteLock);
+}
+
+Transaction::Transaction(Connection& connection, const QString& snapshot) : m_connection(connection)
+{
+    m_connection.beginSnapshot(snapshot);
 }
 
 Transaction::Transaction(Connection& connection, Mode mode, const QString& sql, const QVariantList& params, RowSet& rows)

@@ -2,6 +2,8 @@
 
 #include "platform/db/Statement.h"
 
+#include <QString>
+
 namespace qm::db {
 
 class Connection;
@@ -13,9 +15,13 @@ class RowSet;
 // number so that two workstations never get the same one.
 class Transaction {
 public:
-    enum Mode { Normal, WriteLock };
+    // Snapshot: reads one snapshot of the database to its end (Connection::beginSnapshot); not
+    // inside another transaction.
+    enum Mode { Normal, WriteLock, Snapshot };
 
     explicit Transaction(Connection& connection, Mode mode = Normal);
+    // A Snapshot transaction on the snapshot another connection exported (a server's).
+    Transaction(Connection& connection, const QString& snapshot);
     // Opens it with a first query, its rows into `rows`: a locked write on a server reads them in
     // the round trip that takes the lock.
     Transaction(Connection& connection, Mode mode, const QString& sql, const QVariantList& params, RowSet& rows);

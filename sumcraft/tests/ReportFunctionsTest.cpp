@@ -480,6 +480,59 @@ TEST_P(ReportFunctionsTest, HeldReadsTakeInTheVouchersNamed)
     }
 }
 
+// Every account's lines read in parts of vouchers at once, each on a connection of its own: the
+// groups of one read, for each account (several parts hold lines of some), with and without item
+// columns, lines without an item and null quantities among them.
+TEST_P(ReportFunctionsTest, HeldReadsInPartsGiveTheGroupsOfOneRead)
+{
+    const QString voucher = QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (?, ?, ?, ?)");
+    const QString line = QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, DQuantity, "
+                                        "CQuantity, xmhs_ID, DBck_ID, FZ_Dept) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QVariant none;
+    for (int v = 4; v <= 12; ++v) {
+        exec(voucher, {v, v, QDate(2026, 4 + v % 3, v), v % 2});
+        exec(line, {v, 1, "1001", v * 1.25, 0, v % 3 ? QVariant(v * 0.5) : none, none, v % 2 ? QVariant(1) : none, 1, none});
+        exec(line, {v, 2, v % 2 ? "1002-01" : "1002-02", 0, v * 0.75, none, v % 4 ? QVariant(v) : none, 2, none, 1});
+        exec(line, {v, 3, "2202", 0, v * 0.5, none, none, none, v % 3 ? QVariant(2) : none, none});
+    }
+    const auto groupsOf = [](const QVector<sumcraft::HeldReads::LineGroup>& groups) {
+        QStringList out;
+        for (const sumcraft::HeldReads::LineGroup& g : groups) {
+            QStringList cells{QString::number(g.month), QString::number(g.posted)};
+            for (const std::optional<qint64>& item : g.items)
+                cells << (item ? QString::number(*item) : QStringLiteral("none"));
+            for (const qint64 units : g.units)
+                cells << QString::number(units);
+            out << cells.join(u'|');
+        }
+        out.sort();
+        return out;
+    };
+    const QStringList codes{"1001", "1002", "1002-01", "1002-02", "2202", "9999"};
+    const QList<QStringList> columnSets{{}, {"xmhs_ID"}, {"xmhs_ID", "DBck_ID"}};
+    for (const bool sharedRead : {false, true}) {
+        SCOPED_TRACE(sharedRead ? "one read by both item columns" : "a read by each set of columns");
+        sumcraft::HeldReads one(account(), {1, 1});
+        sumcraft::HeldReads inParts(account(), {3, 1});
+        for (sumcraft::HeldReads* reads : {&one, &inParts}) {
+            reads->hold();
+            reads->expectManyAccounts();
+            if (sharedRead)
+                reads->expectItemColumns({"xmhs_ID", "DBck_ID"});
+        }
+        for (const QStringList& columns : columnSets)
+            for (const QString& code : codes) {
+                SCOPED_TRACE((code + u' ' + columns.join(u',')).toStdString());
+                const QStringList expected = groupsOf(one.lineGroups(code, columns));
+                EXPECT_EQ(groupsOf(inParts.lineGroups(code, columns)), expected);
+                if (columns.isEmpty()) {
+                    EXPECT_EQ(expected.isEmpty(), code == QStringLiteral("9999"));
+                }
+            }
+        inParts.release();
+    }
+}
+
 // Accounts that reach a trillion yuan and beyond, as the books take them: every member answers
 // to the fen.
 TEST_P(ReportFunctionsTest, ATrillionYuan)
