@@ -133,6 +133,11 @@ Connection::Connection(SiteSettings site, QString name, QString connectionString
 
 std::unique_ptr<Connection> Connection::open(const QString& connectionString, const SiteSettings& site)
 {
+    // SQLite counts the memory it holds under one lock of the process, taken at every allocation:
+    // connections reading at once in threads of their own would wait on each other. Only before
+    // the library's first use; later it keeps counting.
+    static const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(uncounted);
     const ConnectionString cs = ConnectionString::parse(connectionString);
     const QString qtName = nextQtName();
     std::unique_ptr<Connection> conn(new Connection(site, qtName, connectionString, cs.database));

@@ -6,7 +6,6 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 
-#include <QHash>
 
 #include <sqlite3.h>
 
@@ -441,6 +440,40 @@ RowSet GroupedUnitSums::readParts(const QVector<GroupedUnitSums>& parts, Connect
     return parts.first().addedUp(read);
 }
 
+namespace {
+
+// A key value as bytes that tell it from every other: its kind (whole numbers and truth values
+// are one, as a column comes back as either), then the value.
+void appendKey(std::string& out, const QVariant& v)
+{
+    int type = v.isNull() ? QMetaType::UnknownType : v.typeId();
+    if (type == QMetaType::Bool || type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::ULongLong)
+        type = QMetaType::LongLong;
+    appendBytes(out, &type, sizeof type);
+    switch (type) {
+    case QMetaType::UnknownType:
+        break;
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        appendBytes(out, &d, sizeof d);
+        break;
+    }
+    case QMetaType::LongLong: {
+        const qlonglong n = v.toLongLong();
+        appendBytes(out, &n, sizeof n);
+        break;
+    }
+    default: {
+        const QString text = v.toString();
+        const qsizetype size = text.size();
+        appendBytes(out, &size, sizeof size);
+        appendBytes(out, text.utf16(), static_cast<size_t>(size) * sizeof(char16_t));
+    }
+    }
+}
+
+} // namespace
+
 RowSet GroupedUnitSums::addedUp(const QVector<RowSet>& parts) const
 {
     QStringList fields;
@@ -450,22 +483,22 @@ RowSet GroupedUnitSums::addedUp(const QVector<RowSet>& parts) const
         fields << s.name;
     const int keyCount = static_cast<int>(keys.size());
     QVector<QVector<QVariant>> rows;
-    QHash<QString, qsizetype> byKey;
+    rows.reserve(parts.isEmpty() ? 0 : parts.first().recordCount() * 2);
+    std::unordered_map<std::string, qsizetype> byKey;
+    byKey.reserve(static_cast<size_t>(rows.capacity()));
+    std::string key;
     for (const RowSet& part : parts)
         for (int r = 0; r < part.recordCount(); ++r) {
             const QVector<QVariant>& row = part.row(r);
-            QString key;
-            for (int k = 0; k < keyCount; ++k) {
-                const QVariant& v = row.at(k);
-                key += QString::number(v.typeId()) + u':' + (v.isNull() ? QStringLiteral("\x01") : v.toString()) + QChar(0x1f);
-            }
-            const auto found = byKey.constFind(key);
-            if (found == byKey.cend()) {
-                byKey.insert(key, rows.size());
+            key.clear();
+            for (int k = 0; k < keyCount; ++k)
+                appendKey(key, row.at(k));
+            const auto [found, added] = byKey.try_emplace(key, rows.size());
+            if (added) {
                 rows << row;
                 continue;
             }
-            QVector<QVariant>& total = rows[*found];
+            QVector<QVariant>& total = rows[found->second];
             for (int s = keyCount; s < row.size(); ++s)
                 if (!row.at(s).isNull())
                     total[s] = QVariant::fromValue<qlonglong>((total.at(s).isNull() ? 0 : RowSet::toWholeNumber(total.at(s)))
