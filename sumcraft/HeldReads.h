@@ -35,13 +35,17 @@ namespace qm::sumcraft {
 class HeldReads {
 public:
     // Every account's lines are read in parts of vouchers at once, each on a connection of its
-    // own: at most `most` parts, each of `vouchersEach` vouchers at least. One part reads alone.
+    // own (opened at the first such read, closed on release): at most `most` parts, each of
+    // `vouchersEach` vouchers at least. One part reads alone.
     struct Parts {
         int most = 1;
         qint64 vouchersEach = 1;
     };
-    // A part for each thread the machine runs at once, up to kMostParts; parts of fewer vouchers
-    // than kVouchersPerPart cost more in opening their connections than they save.
+    // A part for each thread the machine runs at once, up to kMostParts. Smaller parts than
+    // kVouchersPerPart cost more in opening their connections and adding up than they save: a
+    // year of 2,500 vouchers read in four parts took 29 ms against 21 ms at once on SQLite (34 ms
+    // either way on a server), one of 25,000 vouchers 70-80 ms against 90-130 ms (95-110 ms
+    // against 150-190 ms).
     static constexpr int kMostParts = 4;
     static constexpr qint64 kVouchersPerPart = 2'500;
     static Parts machineParts();
