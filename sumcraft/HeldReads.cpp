@@ -3,6 +3,7 @@
 #include "core/CodeCondition.h"
 #include "core/Money.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ConnectionThread.h"
 #include "platform/db/GroupedUnitSums.h"
 #include "platform/db/SqlDialect.h"
@@ -55,6 +56,7 @@ void HeldReads::release()
 {
     m_held = false;
     m_partConnections.clear();
+    m_partsRefused = false;
     m_manyAccounts = false;
     m_rows.clear();
     m_openingMonth.reset();
@@ -261,7 +263,7 @@ db::GroupedUnitSums HeldReads::pass(const QStringList& columns, const std::optio
 QVector<qint64> HeldReads::partBounds()
 {
     // Parts on other connections would not see what a transaction of this one wrote.
-    if (!m_held || m_parts.most < 2 || m_connection.transactionDepth() > 0)
+    if (!m_held || m_partsRefused || m_parts.most < 2 || m_connection.transactionDepth() > 0)
         return {};
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT min(AutoNum), max(AutoNum) FROM CerGather"));
     if (rs.eof() || rs.valueAt(0, 0).isNull())
@@ -299,7 +301,16 @@ db::RowSet HeldReads::readEveryLine(const QStringList& columns, const core::SqlC
     QVector<db::ConnectionThread*> others;
     for (const auto& c : m_partConnections)
         others << c.get();
-    return db::GroupedUnitSums::readParts(parts, m_connection, others);
+    try {
+        return db::GroupedUnitSums::readParts(parts, m_connection, others);
+    } catch (const db::DbError&) {
+        // A part that failed (a server out of sessions for the parts' connections, say) leaves
+        // the read to this connection alone, for the rest of the hold: a failure of the books
+        // themselves meets the caller there.
+        m_partConnections.clear();
+        m_partsRefused = true;
+        return pass(columns, std::nullopt, where).read(m_connection);
+    }
 }
 
 QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns, const std::optional<QString>& code,

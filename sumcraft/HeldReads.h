@@ -131,6 +131,7 @@ private:
     Parts m_parts;
     // The parts' connections but the first, which is m_connection: open while held.
     std::vector<std::unique_ptr<db::ConnectionThread>> m_partConnections;
+    bool m_partsRefused = false;  // a part failed: one connection reads until released
     bool m_held = false;
     bool m_manyAccounts = false;
     QHash<QString, db::RowSet> m_rows;

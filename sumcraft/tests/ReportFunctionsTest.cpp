@@ -10,6 +10,7 @@
 #include "sumcraft/tests/SumcraftFixture.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -530,6 +531,37 @@ TEST_P(ReportFunctionsTest, HeldReadsInPartsGiveTheGroupsOfOneRead)
                 }
             }
         inParts.release();
+    }
+}
+
+// A part whose connection cannot be opened (a server out of sessions, say) leaves the read to the
+// held connection, with the same groups. The test refuses the parts their connections by moving
+// the books' file away, which only SQLite's open connection outlives.
+TEST_P(ReportFunctionsTest, HeldReadsInPartsFallBackToOneConnection)
+{
+    if (account().engine() != db::Engine::Sqlite)
+        GTEST_SKIP() << "a server's books cannot be moved away from under a session";
+    for (int v = 4; v <= 9; ++v) {
+        exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (?, ?, ?, 1)"),
+             {v, v, QDate(2026, 5, v)});
+        exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES (?, 1, '1001', ?, 0)"),
+             {v, v * 1.25});
+    }
+    sumcraft::HeldReads one(account(), {1, 1});
+    sumcraft::HeldReads inParts(account(), {3, 1});
+    for (sumcraft::HeldReads* reads : {&one, &inParts}) {
+        reads->hold();
+        reads->expectManyAccounts();
+    }
+    const QVector<sumcraft::HeldReads::LineGroup> expected = one.lineGroups(QStringLiteral("1001"), {});
+    const QString file = db::sqliteFilePath(account().site(), account().databaseName());
+    ASSERT_TRUE(QFile::rename(file, file + QStringLiteral(".away")));
+    const QVector<sumcraft::HeldReads::LineGroup> read = inParts.lineGroups(QStringLiteral("1001"), {});
+    ASSERT_TRUE(QFile::rename(file + QStringLiteral(".away"), file));
+    ASSERT_EQ(read.size(), expected.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read.at(i).month, expected.at(i).month);
+        EXPECT_EQ(read.at(i).units, expected.at(i).units);
     }
 }
 
