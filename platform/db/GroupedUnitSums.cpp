@@ -6,7 +6,6 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 
-
 #include <sqlite3.h>
 
 #include <algorithm>

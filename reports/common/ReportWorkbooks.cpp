@@ -32,7 +32,12 @@ void addEarlier(OpenedBooks& opened, office::Workbook& book, const QString& file
 
 std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name)
 {
-    const qsizetype at = book.worksheetNames().indexOf(name);
+    return sheetNamed(book, book.worksheetNames(), name);
+}
+
+std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QStringList& names, const QString& name)
+{
+    const qsizetype at = names.indexOf(name);
     if (at < 0)
         return std::nullopt;
     return book.worksheet(int(at) + 1);
@@ -85,10 +90,7 @@ std::optional<office::Worksheet> OpenedBooks::sheet(const QString& path, const Q
     Opened& book = opened(path);
     if (!book.names)
         book.names = book.book.worksheetNames();
-    const qsizetype at = book.names->indexOf(name);
-    if (at < 0)
-        return std::nullopt;
-    return book.book.worksheet(int(at) + 1);
+    return sheetNamed(book.book, *book.names, name);
 }
 
 QVector<QStringList> OpenedBooks::usedFormulas(const QString& path, const QString& name)

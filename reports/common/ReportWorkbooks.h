@@ -24,6 +24,8 @@ class PeriodNames;
 
 // The sheet of exactly that name, letter case included.
 std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QString& name);
+// The same among the book's sheet `names`, as Workbook::worksheetNames() gave them.
+std::optional<office::Worksheet> sheetNamed(const office::Workbook& book, const QStringList& names, const QString& name);
 
 // Workbooks runs read from, each opened once while it is held (a book of templates, an earlier
 // period's workbook, serves every report that names it) and closed at the end. Held over several
