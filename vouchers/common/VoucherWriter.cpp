@@ -65,19 +65,6 @@ const WriterMessages& WriterMessages::entry()
     return m;
 }
 
-VoucherWriter::FreeNumber VoucherWriter::firstFreeNumber(const QVector<std::pair<int, QDate>>& numbered)
-{
-    FreeNumber free;
-    for (const auto& [cerID, date] : numbered) {
-        if (cerID != free.cerID) {
-            free.adoptedDate = date;
-            break;
-        }
-        ++free.cerID;
-    }
-    return free;
-}
-
 std::optional<QString> VoucherWriter::draftRefusal(const VoucherDraft& draft) const
 {
     if (draft.lines.empty())
@@ -162,17 +149,22 @@ VoucherWriter::FreeNumber VoucherWriter::freeNumberOfMonth(const VoucherMonth& m
 
 VoucherWriter::FreeNumber VoucherWriter::freeNumberOfMonth(const VoucherMonth& month, const Numbering& numbering)
 {
-    // Distinct numbers from 1 whose count equals the largest have no gap: the walk is needed only
-    // when a voucher was deleted.
+    // Distinct numbers from 1 whose count equals the largest have no gap: the search is needed
+    // only when a voucher was deleted.
     if (numbering.numbered == numbering.largest)
         return {numbering.largest + 1, std::nullopt};
-    QVector<std::pair<int, QDate>> numbered;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerDate >= ? "
-                                                           "AND CerDate < ? AND CerID > 0 ORDER BY CerID"),
-                                            {month.first(), month.end()});
-         !rs.eof(); rs.moveNext())
-        numbered.push_back({rs.integer(QStringLiteral("CerID")), rs.date(QStringLiteral("CerDate"))});
-    return firstFreeNumber(numbered);
+    // The first voucher, in the order of the numbers, that does not hold its place's number: that
+    // place is the free number, and the voucher's date is the one a voucher filling it takes. The
+    // server finds it, so that a month of thousands of vouchers is not read row by row under the
+    // write lock.
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT Place, CerDate FROM (SELECT CerID, CerDate, row_number() OVER (ORDER BY CerID) AS Place "
+                       "FROM CerGather WHERE CerDate >= ? AND CerDate < ? AND CerID > 0) w WHERE CerID <> Place "
+                       "ORDER BY Place LIMIT 1"),
+        {month.first(), month.end()});
+    if (rs.eof())
+        return {numbering.numbered + 1, std::nullopt};
+    return {rs.integer(QStringLiteral("Place")), rs.date(QStringLiteral("CerDate"))};
 }
 
 WriteResult VoucherWriter::add(const VoucherDraft& draft)

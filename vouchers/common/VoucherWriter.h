@@ -98,14 +98,12 @@ public:
     // of its month; add() asks the same again under the lock.
     std::optional<QString> dateRefusal(const QDate& date);
 
-    // The numbering walk over the month's numbered vouchers (ascending numbers): the first free
-    // number, and the date of the voucher after the gap when it fills one.
+    // The first free number of `month` as stored, and the date of the voucher after the gap when
+    // it fills one.
     struct FreeNumber {
         int cerID = 1;
         std::optional<QDate> adoptedDate;
     };
-    static FreeNumber firstFreeNumber(const QVector<std::pair<int, QDate>>& numbered);
-    // The walk over the numbered vouchers of `month` as stored.
     FreeNumber freeNumberOfMonth(const VoucherMonth& month);
 
 private:

@@ -25,6 +25,8 @@ TEST_P(ClsPZTJTest, FirstFreeNumberOfAMonth)
         {"a gap takes the date after it",
          {{1, QDate(2024, 3, 2)}, {2, QDate(2024, 3, 5)}, {4, QDate(2024, 3, 20)}}, 3, QDate(2024, 3, 20)},
         {"no gap", {{1, QDate(2024, 3, 2)}, {2, QDate(2024, 3, 5)}, {3, QDate(2024, 3, 9)}}, 4, QDate(2024, 3, 15)},
+        {"a gap at the first number", {{2, QDate(2024, 3, 9)}, {3, QDate(2024, 3, 12)}}, 1, QDate(2024, 3, 9)},
+        {"the first of two gaps", {{1, QDate(2024, 3, 2)}, {3, QDate(2024, 3, 5)}, {5, QDate(2024, 3, 9)}}, 2, QDate(2024, 3, 5)},
         {"an empty month", {}, 1, QDate(2024, 3, 15)},
         {"voucher 0 is no number", {{0, QDate(2024, 3, 2)}}, 1, QDate(2024, 3, 15)},
         {"another month's numbers don't count", {{1, QDate(2024, 2, 2)}, {1, QDate(2025, 3, 2)}}, 1, QDate(2024, 3, 15)},

@@ -392,21 +392,6 @@ TEST_P(VoucherWriterTest, EditTouchesOnlyDraftsNewToTheVoucher)
     EXPECT_EQ(value(QStringLiteral("SELECT ShouLiYH FROM HuiPiao WHERE HuiPiaoHM = 'HP-2'")).toString(), QStringLiteral("工行"));
 }
 
-TEST(VoucherNumbering, FirstFreeNumberWalk)
-{
-    const QDate d4(2024, 3, 9);
-    using Walk = QVector<std::pair<int, QDate>>;
-    EXPECT_EQ(VoucherWriter::firstFreeNumber({}).cerID, 1);
-    EXPECT_FALSE(VoucherWriter::firstFreeNumber({}).adoptedDate);
-    const auto gap = VoucherWriter::firstFreeNumber(Walk{{1, {}}, {2, {}}, {4, d4}, {5, {}}});
-    EXPECT_EQ(gap.cerID, 3);
-    EXPECT_EQ(gap.adoptedDate, d4);
-    const auto full = VoucherWriter::firstFreeNumber(Walk{{1, {}}, {2, {}}, {3, {}}});
-    EXPECT_EQ(full.cerID, 4);
-    EXPECT_FALSE(full.adoptedDate);
-    EXPECT_EQ(VoucherWriter::firstFreeNumber(Walk{{2, d4}}).adoptedDate, d4);
-}
-
 QM_INSTANTIATE_ENGINES(VoucherWriterTest);
 QM_INSTANTIATE_ENGINES(VoucherWriterPeriodTest);
 
