@@ -287,13 +287,17 @@ db::RowSet HeldReads::readEveryLine(const QStringList& columns, const core::SqlC
     const QVector<qint64> bounds = partBounds();
     if (bounds.isEmpty())
         return pass(columns, std::nullopt, where).read(m_connection);
+    // The lines are bounded as their vouchers are: a server takes a range on one side of a join
+    // for the other's only when it is written there too, and would scan every line for each part.
     QVector<db::GroupedUnitSums> parts;
     for (qsizetype i = 0; i <= bounds.size(); ++i) {
         core::SqlCondition part = where;
-        if (i > 0)
-            part &= {QStringLiteral("g.AutoNum >= ?"), {bounds.at(i - 1)}};
-        if (i < bounds.size())
-            part &= {QStringLiteral("g.AutoNum < ?"), {bounds.at(i)}};
+        for (const QString& table : {QStringLiteral("g"), QStringLiteral("d")}) {
+            if (i > 0)
+                part &= {table + QStringLiteral(".AutoNum >= ?"), {bounds.at(i - 1)}};
+            if (i < bounds.size())
+                part &= {table + QStringLiteral(".AutoNum < ?"), {bounds.at(i)}};
+        }
         parts << pass(columns, std::nullopt, part);
     }
     while (m_partConnections.size() < static_cast<size_t>(bounds.size()))
