@@ -12,6 +12,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
+#include <unordered_map>
 
 namespace qm::sumcraft {
 
@@ -40,6 +42,48 @@ bool isBelow(const QString& key, const QString& code)
 {
     return key.size() > code.size() && key.startsWith(code) && key.at(code.size()) == u'-';
 }
+
+// Groups of one month, posting and items added into one group: the functions only add groups
+// up, and an account's groups narrowed to fewer items, or gathered from its sub-accounts, are
+// then as few as the months and items they hold, instead of as many as the read's rows. Groups
+// of more items than kSharedItemColumns are kept apart.
+class MergedGroups {
+public:
+    void add(const HeldReads::LineGroup& g)
+    {
+        if (g.items.size() > HeldReads::kSharedItemColumns) {
+            m_groups << g;
+            return;
+        }
+        Key key{g.month * 2 + (g.posted ? 1 : 0), {}};
+        key.items.fill(kNone);
+        for (qsizetype i = 0; i < g.items.size(); ++i)
+            key.items[size_t(i)] = g.items.at(i).value_or(kNone);
+        const auto at = m_at.find(key);
+        if (at == m_at.end()) {
+            m_at.emplace(key, m_groups.size());
+            m_groups << g;
+            return;
+        }
+        HeldReads::LineGroup& into = m_groups[at->second];
+        for (int s = 0; s < HeldReads::LineGroup::kSums; ++s)
+            into.units[s] += g.units[s];
+    }
+    QVector<HeldReads::LineGroup> take() { return std::move(m_groups); }
+
+private:
+    static constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+    struct Key {
+        qint64 monthPosted;
+        std::array<qint64, HeldReads::kSharedItemColumns> items;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return qHashRange(k.items.cbegin(), k.items.cend(), qHash(k.monthPosted)); }
+    };
+    std::unordered_map<Key, qsizetype, KeyHash> m_at;
+    QVector<HeldReads::LineGroup> m_groups;
+};
 
 } // namespace
 
@@ -126,13 +170,13 @@ HeldReads::EveryAccount HeldReads::everyAccount(const QStringList& columns)
     });
     if (!shared) {
         for (CodedGroup& g : readGroups(columns, std::nullopt))
-            all[g.code].push_back(std::move(g));
+            all[g.code].push_back(std::move(g.group));
         return all;
     }
     if (!m_shared) {
         EveryAccount read;
         for (CodedGroup& g : readGroups(m_sharedColumns, std::nullopt, {}, true))
-            read[g.code].push_back(std::move(g));
+            read[g.code].push_back(std::move(g.group));
         m_shared = std::move(read);
     }
     // A group without an item in one of the columns passes no filter on them: left out, as
@@ -140,16 +184,17 @@ HeldReads::EveryAccount HeldReads::everyAccount(const QStringList& columns)
     QVector<qsizetype> at;
     for (const QString& c : columns)
         at << m_sharedColumns.indexOf(c);
-    for (auto it = m_shared->cbegin(); it != m_shared->cend(); ++it)
-        for (const CodedGroup& g : *it) {
-            CodedGroup narrowed{g.code, g.group};
-            narrowed.group.items.clear();
+    for (auto it = m_shared->cbegin(); it != m_shared->cend(); ++it) {
+        MergedGroups narrowed;
+        for (const LineGroup& g : *it) {
+            LineGroup n{g.month, g.posted, {}, g.units};
             for (const qsizetype i : at)
-                narrowed.group.items << g.group.items.at(i);
-            if (std::all_of(narrowed.group.items.cbegin(), narrowed.group.items.cend(),
-                            [](const std::optional<qint64>& item) { return item.has_value(); }))
-                all[it.key()].push_back(std::move(narrowed));
+                n.items << g.items.at(i);
+            if (std::all_of(n.items.cbegin(), n.items.cend(), [](const std::optional<qint64>& item) { return item.has_value(); }))
+                narrowed.add(n);
         }
+        all.insert(all.cend(), it.key(), narrowed.take());
+    }
     return all;
 }
 
@@ -176,7 +221,7 @@ void HeldReads::addVouchers(const QList<int>& autoNums)
                     if (g.code == account.key() || isBelow(g.code, account.key()))
                         account->push_back(g.group);
             if (every != m_everyAccount.end())
-                (*every)[g.code].push_back(std::move(g));
+                (*every)[g.code].push_back(std::move(g.group));
         }
     }
 }
@@ -228,12 +273,12 @@ QVector<HeldReads::LineGroup> HeldReads::fromEveryAccount(const EveryAccount& al
 {
     // The codes an account's lines carry sort together behind its own: the code itself, then
     // its sub-accounts among other codes that begin alike.
-    QVector<LineGroup> groups;
+    MergedGroups groups;
     for (auto it = all.lowerBound(code); it != all.cend() && it.key().startsWith(code); ++it)
         if (it.key() == code || isBelow(it.key(), code))
-            for (const CodedGroup& g : *it)
-                groups.push_back(g.group);
-    return groups;
+            for (const LineGroup& g : *it)
+                groups.add(g);
+    return groups.take();
 }
 
 db::GroupedUnitSums HeldReads::pass(const QStringList& columns, const std::optional<QString>& code,

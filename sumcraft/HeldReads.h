@@ -111,7 +111,7 @@ private:
         LineGroup group;
     };
     // Every account's groups by one set of columns, by the account's code.
-    using EveryAccount = QMap<QString, QVector<CodedGroup>>;
+    using EveryAccount = QMap<QString, QVector<LineGroup>>;
 
     // The groups of an account's lines (of every account's, by code, without one), of the
     // vouchers named only when some are; `itemless` keeps the lines without an item in a column.
