@@ -83,6 +83,17 @@ std::int64_t multiplied(std::int64_t units, int times, int places)
 
 std::int64_t unitsOfDouble(double value, int places, HalfRounding half)
 {
+    // A value within a millionth of a whole number of units, of fewer than 10^12 units, is that
+    // number: its 15 significant digits round to it whatever the half rule, as nothing of it lies
+    // near a half. Every amount the program writes reads back so, and is taken without its digits.
+    if (places >= 0 && places <= kWorkingPlaces * 2) {
+        const double scaled = value * static_cast<double>(scaleOf(places));
+        if (std::abs(scaled) < 1e12) {
+            const double whole = std::nearbyint(scaled);
+            if (std::abs(scaled - whole) < 1e-6)
+                return static_cast<std::int64_t>(whole);
+        }
+    }
     const std::optional<std::int64_t> units
         = std::isfinite(value) ? unitsOf(DecimalDigits::of(value), places, half) : std::nullopt;
     if (!units)

@@ -24,10 +24,27 @@ FunCall FunCall::openingMonth()
 
 QString FunCall::key() const
 {
-    QStringList parts{member};
-    for (const QVariant& a : args)
-        parts << a.toString();
-    return parts.join(QChar(0x1f));
+    // Each argument as QVariant::toString() writes it, built here without its conversions: a
+    // report's run keys every call several times.
+    QString key = member;
+    key.reserve(member.size() + 16 * args.size());
+    for (const QVariant& a : args) {
+        key += QChar(0x1f);
+        switch (a.typeId()) {
+        case QMetaType::QString:
+            key += *static_cast<const QString*>(a.constData());
+            break;
+        case QMetaType::Short:
+            key += QString::number(*static_cast<const qint16*>(a.constData()));
+            break;
+        case QMetaType::Bool:
+            key += *static_cast<const bool*>(a.constData()) ? QLatin1String("true") : QLatin1String("false");
+            break;
+        default:
+            key += a.toString();
+        }
+    }
+    return key;
 }
 
 bool FunCall::trapped() const

@@ -697,8 +697,27 @@ TEST_P(ReportFunctionsTest, EmptyControlAndCompanyTables)
     EXPECT_TRUE(log.lines.isEmpty());
 }
 
+// A call's key is its member and arguments as they read, apart: two calls answer alike exactly
+// when their keys are one.
+TEST(FunCallKey, TheMemberAndArgumentsAsTheyRead)
+{
+    const struct {
+        sumcraft::FunCall call;
+        const char* key;
+    } cases[] = {
+        {sumcraft::FunCall::account("JF", 5, "1001", "金额", "", "", true), "JF|5|1001|金额|||true"},
+        {sumcraft::FunCall::account("MD", 0, "2202-01", "数量", "项目核算", "项目7", false), "MD|0|2202-01|数量|项目核算|项目7|false"},
+        {sumcraft::FunCall::period("GF", 2026, -1, "1002", "金额", "", "", "", false), "GF|2026|-1|1002|金额||||false"},
+        {sumcraft::FunCall::openingMonth(), "JianZhangMonth"},
+        {sumcraft::FunCall{"X", {1.5, 7, QVariant()}}, "X|1.5|7|"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.call.key().replace(QChar(0x1f), u'|'), QString::fromUtf8(c.key));
+}
+
 QM_INSTANTIATE_ENGINES(ReportFunctionsTest);
 
 } // namespace
 
 } // namespace qm
+
