@@ -327,11 +327,11 @@ QVector<qint64> HeldReads::partBounds()
 // none): each reads the books as they stand when it starts, as the functions read one by one do
 // each at its own moment; a voucher is written whole under the write lock, so no part sees half
 // of one.
-db::RowSet HeldReads::readEveryLine(const QStringList& columns, const core::SqlCondition& where)
+QVector<db::RowSet> HeldReads::readEveryLine(const QStringList& columns, const core::SqlCondition& where)
 {
     const QVector<qint64> bounds = partBounds();
     if (bounds.isEmpty())
-        return pass(columns, std::nullopt, where).read(m_connection);
+        return {pass(columns, std::nullopt, where).read(m_connection)};
     // The lines are bounded as their vouchers are: a server takes a range on one side of a join
     // for the other's only when it is written there too, and would scan every line for each part.
     QVector<db::GroupedUnitSums> parts;
@@ -358,7 +358,7 @@ db::RowSet HeldReads::readEveryLine(const QStringList& columns, const core::SqlC
         // themselves meets the caller there.
         m_partConnections.clear();
         m_partsRefused = true;
-        return pass(columns, std::nullopt, where).read(m_connection);
+        return {pass(columns, std::nullopt, where).read(m_connection)};
     }
 }
 
@@ -375,25 +375,32 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
     for (const QString& c : columns)
         if (!itemless)
             where &= {QStringLiteral("d.") + db::quoteIdentifier(engine, c) + QStringLiteral(" IS NOT NULL"), {}};
-    const db::RowSet rs = !code && vouchers.isEmpty() ? readEveryLine(columns, where) : pass(columns, code, where).read(m_connection);
+    // The parts of every account's read are taken as they are: a group that several parts hold
+    // is added up where the groups are gathered.
+    const QVector<db::RowSet> read = !code && vouchers.isEmpty() ? readEveryLine(columns, where)
+                                                                 : QVector<db::RowSet>{pass(columns, code, where).read(m_connection)};
     const int first = code ? 0 : 1;
     QVector<CodedGroup> groups;
-    groups.reserve(rs.recordCount());
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        const QVector<QVariant>& row = rs.row(r);
-        // A line of no month, or of no account, meets no function's condition.
-        const std::optional<qint64> month = wholeNumber(row.at(first));
-        if (!month || (!code && row.at(0).isNull()))
-            continue;
-        CodedGroup g{code ? *code : db::RowSet::toText(row.at(0)), {}};
-        g.group.month = int(*month);
-        g.group.posted = row.at(first + 1).toBool();
-        for (int c = 0; c < columns.size(); ++c)
-            g.group.items << wholeNumber(row.at(first + 2 + c));
-        for (int s = 0; s < LineGroup::kSums; ++s)
-            g.group.units[s] = db::RowSet::toWholeNumber(row.at(first + 2 + columns.size() + s));
-        groups.push_back(std::move(g));
-    }
+    qsizetype rows = 0;
+    for (const db::RowSet& rs : read)
+        rows += rs.recordCount();
+    groups.reserve(rows);
+    for (const db::RowSet& rs : read)
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            const QVector<QVariant>& row = rs.row(r);
+            // A line of no month, or of no account, meets no function's condition.
+            const std::optional<qint64> month = wholeNumber(row.at(first));
+            if (!month || (!code && row.at(0).isNull()))
+                continue;
+            CodedGroup g{code ? *code : db::RowSet::toText(row.at(0)), {}};
+            g.group.month = int(*month);
+            g.group.posted = row.at(first + 1).toBool();
+            for (int c = 0; c < columns.size(); ++c)
+                g.group.items << wholeNumber(row.at(first + 2 + c));
+            for (int s = 0; s < LineGroup::kSums; ++s)
+                g.group.units[s] = db::RowSet::toWholeNumber(row.at(first + 2 + columns.size() + s));
+            groups.push_back(std::move(g));
+        }
     return groups;
 }
 

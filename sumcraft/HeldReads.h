@@ -119,8 +119,9 @@ private:
                                    const QList<int>& vouchers = {}, bool itemless = false);
     db::GroupedUnitSums pass(const QStringList& columns, const std::optional<QString>& code,
                              const core::SqlCondition& where) const;
-    // Every line `where` takes, in parts of vouchers read at once while held.
-    db::RowSet readEveryLine(const QStringList& columns, const core::SqlCondition& where);
+    // The groups of every line `where` takes, in parts of vouchers read at once while held: a
+    // group can be in more than one part.
+    QVector<db::RowSet> readEveryLine(const QStringList& columns, const core::SqlCondition& where);
     // The first voucher of each part but the first; none for one part.
     QVector<qint64> partBounds();
     // Every account's groups by `columns`: narrowed from the shared read when it covers them.

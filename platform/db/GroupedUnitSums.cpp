@@ -394,12 +394,13 @@ RowSet GroupedUnitSums::readHashed(Connection& connection) const
     return RowSet(fields, rows);
 }
 
-RowSet GroupedUnitSums::readParts(const QVector<GroupedUnitSums>& parts, Connection& own, const QVector<ConnectionThread*>& others)
+QVector<RowSet> GroupedUnitSums::readParts(const QVector<GroupedUnitSums>& parts, Connection& own,
+                                           const QVector<ConnectionThread*>& others)
 {
     if (parts.isEmpty() || others.size() < parts.size() - 1)
         throw DbError(DbError::kGenericFailure, QStringLiteral("a pass in parts takes a connection for each part"));
     if (parts.size() == 1)
-        return parts.first().read(own);
+        return {parts.first().read(own)};
     std::optional<Transaction> snapshot;
     QString exported;
     if (own.engine() == Engine::Postgresql) {
@@ -436,7 +437,7 @@ RowSet GroupedUnitSums::readParts(const QVector<GroupedUnitSums>& parts, Connect
         std::rethrow_exception(failure);
     if (snapshot)
         snapshot->commit();
-    return parts.first().addedUp(read);
+    return read;
 }
 
 namespace {

@@ -54,14 +54,15 @@ public:
     // The rows through GROUP BY of the keys of unknown values, the sums taken value by value of
     // the first key of known values (the plain GROUP BY without one); on either engine.
     RowSet readSplit(Connection& connection) const;
-    // The rows of passes that each read a part of the same rows, all at once: the first part on
-    // `own` in the calling thread, each other on a connection of `others` in its thread, and the
-    // groups the parts share added together. When no row of the source is in two parts, these
-    // are the rows one pass over them all gives. On a server every part reads the snapshot the
-    // first exports, so `own` must be in no transaction; SQLite's parts each read the database as
-    // it stands when they start. A part's failure is the read's, thrown once every part ended.
-    static RowSet readParts(const QVector<GroupedUnitSums>& parts, Connection& own,
-                            const QVector<ConnectionThread*>& others);
+    // The rows of passes that each read a part of the same rows, all at once, part by part: the
+    // first part on `own` in the calling thread, each other on a connection of `others` in its
+    // thread. A group can be in several parts; addedUp() gives the rows of one pass over them all
+    // when no row of the source is in two parts, and a caller that adds groups up itself takes
+    // them as they are. On a server every part reads the snapshot the first exports, so `own`
+    // must be in no transaction; SQLite's parts each read the database as it stands when they
+    // start. A part's failure is the read's, thrown once every part ended.
+    static QVector<RowSet> readParts(const QVector<GroupedUnitSums>& parts, Connection& own,
+                                     const QVector<ConnectionThread*>& others);
     // This pass's rows from its parts' rows: a group in several parts has their sums added (a
     // null adds nothing; nulls alone stay null).
     RowSet addedUp(const QVector<RowSet>& parts) const;

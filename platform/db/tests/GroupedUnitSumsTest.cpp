@@ -200,8 +200,8 @@ TEST_P(GroupedUnitSumsTest, PartsReadAtOnceAddUpToOnePass)
         const QStringList expected = rowsOf(whole.read(account()));
         ASSERT_TRUE(expected.contains(QStringLiteral("6602|2|0|null|null|null")));
         const QVector<GroupedUnitSums> parts = threeParts(whole);
-        EXPECT_EQ(rowsOf(GroupedUnitSums::readParts(parts, account(), others(2))), expected);
-        EXPECT_EQ(rowsOf(GroupedUnitSums::readParts({whole}, account(), {})), expected);
+        EXPECT_EQ(rowsOf(whole.addedUp(GroupedUnitSums::readParts(parts, account(), others(2)))), expected);
+        EXPECT_EQ(rowsOf(whole.addedUp(GroupedUnitSums::readParts({whole}, account(), {}))), expected);
         EXPECT_EQ(account().transactionDepth(), 0);
     }
 }
@@ -231,7 +231,7 @@ TEST_P(GroupedUnitSumsTest, APartsFailureIsTheReadsFailure)
             EXPECT_EQ(QString::number(e.number()) + u' ' + e.description(), alone);
         }
         EXPECT_EQ(account().transactionDepth(), 0);
-        EXPECT_EQ(rowsOf(GroupedUnitSums::readParts(threeParts(whole), account(), others(2))), rowsOf(whole.read(account())));
+        EXPECT_EQ(rowsOf(whole.addedUp(GroupedUnitSums::readParts(threeParts(whole), account(), others(2)))), rowsOf(whole.read(account())));
     }
 }
 
@@ -264,7 +264,7 @@ TEST_P(GroupedUnitSumsTest, EveryPartReadsTheFirstPartsSnapshot)
         return RowSet();
     });
     const QVector<GroupedUnitSums> parts = {partOf(whole, {}, QDate(2024, 6, 1)), partOf(whole, QDate(2024, 6, 1), {})};
-    EXPECT_EQ(rowsOf(GroupedUnitSums::readParts(parts, account(), {later})), before);
+    EXPECT_EQ(rowsOf(whole.addedUp(GroupedUnitSums::readParts(parts, account(), {later}))), before);
     ASSERT_NO_THROW(written.get());
     EXPECT_NE(rowsOf(whole.read(account())), before);
 }
