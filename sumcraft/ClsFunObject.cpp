@@ -164,17 +164,11 @@ QString ClsFunObject::LastError()
     return serve([&] { return m_fun.LastError(); });
 }
 
-QList<double> ClsFunObject::Answers(const QStringList& Members, const QList<int>& ArgumentCounts,
-                                   const QVariantList& Arguments, QList<bool>& Answered)
+QList<double> ClsFunObject::Answers(const QList<int>& Members, const QList<int>& ArgumentCounts, const QByteArray& Kinds,
+                                   const QList<int>& Arguments, const QStringList& Texts, QList<bool>& Answered)
 {
     return serve([&] {
-        QVector<FunCall> calls;
-        qsizetype at = 0;
-        for (qsizetype i = 0; i < Members.size(); ++i) {
-            const int count = i < ArgumentCounts.size() ? std::max(0, ArgumentCounts.at(i)) : 0;
-            calls.push_back({Members.at(i), Arguments.mid(at, count)});
-            at += count;
-        }
+        const QVector<FunCall> calls = FunBatch{Members, ArgumentCounts, Kinds, Arguments, Texts}.calls();
         QList<double> values;
         Answered.clear();
         for (const std::optional<double>& v : m_fun.Answers(calls)) {

@@ -57,8 +57,8 @@ public:
     double MD(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
               const QString& FZHSValue, bool PzFw);
     QString LastError();
-    QList<double> Answers(const QStringList& Members, const QList<int>& ArgumentCounts, const QVariantList& Arguments,
-                          QList<bool>& Answered);
+    QList<double> Answers(const QList<int>& Members, const QList<int>& ArgumentCounts, const QByteArray& Kinds,
+                          const QList<int>& Arguments, const QStringList& Texts, QList<bool>& Answered);
     void HoldReads();
     void ReleaseReads();
     void ReadVouchers(const QList<int>& AutoNums);

@@ -1,6 +1,11 @@
 #include "sumcraft/client/FunCall.h"
 
+#include "platform/db/DbError.h"
+
+#include <QHash>
 #include <QStringList>
+
+#include <limits>
 
 namespace qm::sumcraft {
 
@@ -69,6 +74,95 @@ QVector<FunCall> FunCall::sameAccount() const
         }
     }
     return calls;
+}
+
+namespace {
+
+[[noreturn]] void refuseBatch(const QString& why)
+{
+    throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("Sumcraft 的成批调用有误: ") + why);
+}
+
+} // namespace
+
+FunBatch FunBatch::of(const QVector<FunCall>& calls)
+{
+    FunBatch batch;
+    QHash<QString, int> textAt;
+    const auto text = [&](const QString& t) {
+        const auto it = textAt.constFind(t);
+        if (it != textAt.cend())
+            return *it;
+        batch.texts << t;
+        return *textAt.insert(t, int(batch.texts.size() - 1));
+    };
+    batch.members.reserve(calls.size());
+    batch.counts.reserve(calls.size());
+    for (const FunCall& c : calls) {
+        batch.members << text(c.member);
+        batch.counts << int(c.args.size());
+        for (const QVariant& a : c.args) {
+            switch (a.typeId()) {
+            case QMetaType::Short:
+                batch.kinds += 'n';
+                batch.values << *static_cast<const qint16*>(a.constData());
+                break;
+            case QMetaType::Bool:
+                batch.kinds += 'b';
+                batch.values << (*static_cast<const bool*>(a.constData()) ? 1 : 0);
+                break;
+            case QMetaType::QString:
+                batch.kinds += 's';
+                batch.values << text(*static_cast<const QString*>(a.constData()));
+                break;
+            default:
+                refuseBatch(QStringLiteral("%1 的参数类型 %2").arg(c.member, QString::fromLatin1(a.typeName())));
+            }
+        }
+    }
+    return batch;
+}
+
+QVector<FunCall> FunBatch::calls() const
+{
+    if (members.size() != counts.size() || kinds.size() != values.size())
+        refuseBatch(QStringLiteral("各部分长短不一"));
+    const auto textOf = [this](int at) {
+        if (at < 0 || at >= texts.size())
+            refuseBatch(QStringLiteral("文本序号 %1 越界").arg(at));
+        return texts.at(at);
+    };
+    QVector<FunCall> out;
+    out.reserve(members.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        if (counts.at(i) < 0 || counts.at(i) > kinds.size() - next)
+            refuseBatch(QStringLiteral("参数个数 %1 越界").arg(counts.at(i)));
+        FunCall call{textOf(members.at(i)), {}};
+        call.args.reserve(counts.at(i));
+        for (const qsizetype end = next + counts.at(i); next < end; ++next) {
+            const int v = values.at(next);
+            switch (kinds.at(next)) {
+            case 'n':
+                if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
+                    refuseBatch(QStringLiteral("数值 %1 越界").arg(v));
+                call.args << QVariant::fromValue(qint16(v));
+                break;
+            case 'b':
+                call.args << QVariant(v != 0);
+                break;
+            case 's':
+                call.args << textOf(v);
+                break;
+            default:
+                refuseBatch(QStringLiteral("参数种类 %1").arg(QChar::fromLatin1(kinds.at(next))));
+            }
+        }
+        out << std::move(call);
+    }
+    if (next != kinds.size())
+        refuseBatch(QStringLiteral("参数多于调用"));
+    return out;
 }
 
 } // namespace qm::sumcraft

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
 
@@ -31,6 +34,23 @@ struct FunCall {
     // sides of the balance (months 0 to 12) and of the movement (1 to 12), which the server adds
     // up from the same grouped read while its reads are held; none for the other members.
     QVector<FunCall> sameAccount() const;
+};
+
+// Many calls as one message carries them (ClsFun's Answers), in arrays of plain values rather
+// than one variant an argument: call i is member texts[members[i]] with the next counts[i]
+// arguments; each argument's kind is 'n' (16-bit), 'b' (a truth value, 0 or 1) or 's' (a text,
+// the index of one of the distinct texts), and its value is in values.
+struct FunBatch {
+    QList<int> members;
+    QList<int> counts;
+    QByteArray kinds;
+    QList<int> values;
+    QStringList texts;
+
+    // Throws DbError for an argument of another type.
+    static FunBatch of(const QVector<FunCall>& calls);
+    // The calls again; throws DbError for a batch whose parts do not fit together.
+    QVector<FunCall> calls() const;
 };
 
 } // namespace qm::sumcraft

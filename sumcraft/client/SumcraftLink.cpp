@@ -248,16 +248,9 @@ QVector<std::optional<double>> SumcraftLink::Answers(const QVector<FunCall>& cal
 
 QDBusPendingCall SumcraftLink::sendAnswers(const QVector<FunCall>& calls)
 {
-    QStringList members;
-    QList<int> counts;
-    QVariantList arguments;
-    for (const FunCall& c : calls) {
-        members << c.member;
-        counts << int(c.args.size());
-        arguments << c.args;
-    }
+    const FunBatch batch = FunBatch::of(calls);
     m_calls += calls.size();
-    return m_fun->Answers(members, counts, arguments);
+    return m_fun->Answers(batch.members, batch.counts, batch.kinds, batch.values, batch.texts);
 }
 
 QVector<std::optional<double>> SumcraftLink::answersOf(QDBusPendingCall sent, qsizetype callCount)

@@ -715,6 +715,48 @@ TEST(FunCallKey, TheMemberAndArgumentsAsTheyRead)
         EXPECT_EQ(c.call.key().replace(QChar(0x1f), u'|'), QString::fromUtf8(c.key));
 }
 
+// Calls travel as arrays of plain values and come back as they were; a batch whose parts do not
+// fit together, as a client of the bus may send, is refused instead of read past its end.
+TEST(FunBatchTest, CallsComeBackAsTheyWentAndAMalformedBatchIsRefused)
+{
+    const QVector<sumcraft::FunCall> calls{
+        sumcraft::FunCall::account("JF", 5, "1001", "金额", "", "", true),
+        sumcraft::FunCall::account("MD", -1, "1001", "数量", "项目核算", "项目7", false),
+        sumcraft::FunCall::period("GF", 2026, 12, "1002", "金额", "", "", "", true),
+        sumcraft::FunCall::openingMonth(),
+    };
+    const sumcraft::FunBatch batch = sumcraft::FunBatch::of(calls);
+    EXPECT_EQ(batch.texts.count(QStringLiteral("1001")), 1) << "each text once";
+    const QVector<sumcraft::FunCall> back = batch.calls();
+    ASSERT_EQ(back.size(), calls.size());
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(back.at(i).key(), calls.at(i).key());
+        EXPECT_EQ(back.at(i).args, calls.at(i).args);
+    }
+    EXPECT_THROW(sumcraft::FunBatch::of({sumcraft::FunCall{"JF", {1.5}}}), db::DbError);
+
+    const struct {
+        const char* name;
+        std::function<void(sumcraft::FunBatch&)> spoil;
+    } spoilt[] = {
+        {"a member beyond the texts", [](sumcraft::FunBatch& b) { b.members[0] = int(b.texts.size()); }},
+        {"a text argument beyond the texts", [](sumcraft::FunBatch& b) { b.values[1] = -1; }},
+        {"more arguments counted than sent", [](sumcraft::FunBatch& b) { b.counts.last() = 1; }},
+        {"a negative count", [](sumcraft::FunBatch& b) { b.counts[0] = -1; }},
+        {"arguments left over", [](sumcraft::FunBatch& b) { b.counts[0] -= 1; }},
+        {"a kind without a value", [](sumcraft::FunBatch& b) { b.kinds += 'n'; }},
+        {"an unknown kind", [](sumcraft::FunBatch& b) { b.kinds[0] = 'd'; }},
+        {"a month beyond 16 bits", [](sumcraft::FunBatch& b) { b.values[0] = 70000; }},
+        {"a member without its count", [](sumcraft::FunBatch& b) { b.counts.removeLast(); }},
+    };
+    for (const auto& s : spoilt) {
+        SCOPED_TRACE(s.name);
+        sumcraft::FunBatch b = batch;
+        s.spoil(b);
+        EXPECT_THROW(b.calls(), db::DbError);
+    }
+}
+
 QM_INSTANTIATE_ENGINES(ReportFunctionsTest);
 
 } // namespace
