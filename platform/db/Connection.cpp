@@ -25,6 +25,10 @@
 
 #include <sqlite3.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qm::db {
 
 namespace {
@@ -123,6 +127,20 @@ RowSet readAll(QSqlQuery& q)
     return RowSet(std::move(fields), std::move(rows));
 }
 
+// A read of many rows allocates large blocks (a result's rows, an aggregate's groups), which
+// glibc maps afresh and unmaps at free until a first large free has raised its thresholds: the
+// first such read of a process paid for its pages, later ones reused the heap. The thresholds
+// start where glibc's own raising stops (blocks to 32 MB from the heap, the heap's top kept up to
+// twice that), so that the first read costs what the later ones do.
+bool heapTuned()
+{
+#ifdef __GLIBC__
+    return mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 Connection::Connection(SiteSettings site, QString name, QString connectionString, QString databaseName)
@@ -138,6 +156,8 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
     // the library's first use; later it keeps counting.
     static const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     Q_UNUSED(uncounted);
+    static const bool tuned = heapTuned();
+    Q_UNUSED(tuned);
     const ConnectionString cs = ConnectionString::parse(connectionString);
     const QString qtName = nextQtName();
     std::unique_ptr<Connection> conn(new Connection(site, qtName, connectionString, cs.database));
