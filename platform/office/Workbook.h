@@ -31,9 +31,9 @@ public:
     void setSaved(bool saved);
     void calculate();
 
-    // A new empty sheet, in front of `before` or behind the last sheet.
     // Removes the sheet of exactly that name; kSubscriptOutOfRange when there is none.
     void removeWorksheet(const QString& name);
+    // A new empty sheet, in front of `before` or behind the last sheet.
     Worksheet addWorksheet(const QString& name);
     Worksheet addWorksheet(const QString& name, const Worksheet& before);
 
