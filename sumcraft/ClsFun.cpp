@@ -301,6 +301,11 @@ std::optional<double> ClsFun::answer(const FunCall& call)
     return std::nullopt;
 }
 
+QString ClsFun::LastError()
+{
+    return m_lastError;
+}
+
 QStringList ClsFun::itemColumns(const QSet<QString>& nameLists)
 {
     QStringList columns;

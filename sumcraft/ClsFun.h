@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sumcraft/client/ClsFunMembers.h"
 #include "sumcraft/client/FunCall.h"
 
 #include <QSet>
@@ -33,36 +34,9 @@ public:
     ClsFun(const ClsFun&) = delete;
     ClsFun& operator=(const ClsFun&) = delete;
 
-    void OpenCon(const QString& ConString);
-    QString CateName(const QString& CateCode);
-    QString PZName(const QString& CateCode);
-    QString Unit(const QString& CateCode);
-    QString PZGg(const QString& CateCode);
-    QString PZXh(const QString& CateCode);
-    QString tzZBName(const QString& CateCode);
-    QString tzZBTJBm(const QString& CateCode);
-    QString tzUnit(const QString& CateCode);
-    QString tzBBTJBZz(qint16 Year, const QString& BaobiaoCode, const QString& TJBZ);
-    QString jxcPiaojuLXName(const QString& CateCode);
-    QString sldgBaobiaoLXName(const QString& CateCode);
-    qint16 JianZhangMonth();
-    QString DW();
-    double JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
-              const QString& FZHSValue = {}, bool PzFw = true);
-    double GF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-              const QString& FZHSName = {}, const QString& FZHSValue = {}, bool PzFw = true);
-    double DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
-              const QString& FZHSValue = {}, bool PzFw = true);
-    double XF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-              const QString& FZHSName = {}, const QString& FZHSValue = {}, bool PzFw = true);
-    double GDB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
-               const QString& FZBZName = {}, const QString& FZBZValue = {}, bool ZBFw = true);
-    double ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
-               const QString& FZBZName = {}, const QString& FZBZValue = {}, bool ZBFw = true);
-    double MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
-              const QString& FZHSValue = {}, bool PzFw = true);
-    double MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
-              const QString& FZHSValue = {}, bool PzFw = true);
+    // The functions, in their order on the bus (client/Sumcraft.ClsFun.xml), OpenCon to LastError
+    // (the last trapped failure's log line; empty when the last call succeeded).
+    QM_CLSFUN_MEMBERS(QM_CLSFUN_DECLARE)
     // Many numeric members at once (JF, DF, MJ, MD, GF, XF, GDB, ZYB, JianZhangMonth): each
     // call's value, or nothing when it failed or names no such member. Nothing is logged and
     // LastError stays empty: a caller meets a failure by making that call again.
@@ -74,8 +48,6 @@ public:
     // The held reads take in the lines of vouchers the client wrote since (their AutoNums), so
     // that a client may go on asking after writing; nothing while not held.
     void ReadVouchers(const QList<int>& AutoNums);
-    // The last trapped failure's log line; empty when the last call succeeded.
-    QString LastError() const { return m_lastError; }
 
     static constexpr int kCommandTimeoutSeconds = 30;
     static constexpr int kWorkMemoryMegabytes = 64;

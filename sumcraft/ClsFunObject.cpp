@@ -28,141 +28,25 @@ bool ClsFunObject::fromOwner()
 
 template <class Body> auto ClsFunObject::serve(Body&& body) -> decltype(body())
 {
+    using Result = decltype(body());
     if (!fromOwner())
-        return {};
+        return Result();
     try {
         return body();
     } catch (const db::DbError& e) {
         sendErrorReply(SumcraftBus::databaseErrorName(), SumcraftBus::errorMessage(e));
-        return {};
+        return Result();
     }
 }
 
-void ClsFunObject::OpenCon(const QString& ConString)
-{
-    serve([&] {
-        m_fun.OpenCon(ConString);
-        return 0;
-    });
-}
-
-QString ClsFunObject::CateName(const QString& CateCode)
-{
-    return serve([&] { return m_fun.CateName(CateCode); });
-}
-
-QString ClsFunObject::PZName(const QString& CateCode)
-{
-    return serve([&] { return m_fun.PZName(CateCode); });
-}
-
-QString ClsFunObject::Unit(const QString& CateCode)
-{
-    return serve([&] { return m_fun.Unit(CateCode); });
-}
-
-QString ClsFunObject::PZGg(const QString& CateCode)
-{
-    return serve([&] { return m_fun.PZGg(CateCode); });
-}
-
-QString ClsFunObject::PZXh(const QString& CateCode)
-{
-    return serve([&] { return m_fun.PZXh(CateCode); });
-}
-
-QString ClsFunObject::tzZBName(const QString& CateCode)
-{
-    return serve([&] { return m_fun.tzZBName(CateCode); });
-}
-
-QString ClsFunObject::tzZBTJBm(const QString& CateCode)
-{
-    return serve([&] { return m_fun.tzZBTJBm(CateCode); });
-}
-
-QString ClsFunObject::tzUnit(const QString& CateCode)
-{
-    return serve([&] { return m_fun.tzUnit(CateCode); });
-}
-
-QString ClsFunObject::tzBBTJBZz(short Year, const QString& BaobiaoCode, const QString& TJBZ)
-{
-    return serve([&] { return m_fun.tzBBTJBZz(Year, BaobiaoCode, TJBZ); });
-}
-
-QString ClsFunObject::jxcPiaojuLXName(const QString& CateCode)
-{
-    return serve([&] { return m_fun.jxcPiaojuLXName(CateCode); });
-}
-
-QString ClsFunObject::sldgBaobiaoLXName(const QString& CateCode)
-{
-    return serve([&] { return m_fun.sldgBaobiaoLXName(CateCode); });
-}
-
-short ClsFunObject::JianZhangMonth()
-{
-    return serve([&] { return m_fun.JianZhangMonth(); });
-}
-
-QString ClsFunObject::DW()
-{
-    return serve([&] { return m_fun.DW(); });
-}
-
-double ClsFunObject::JF(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                        const QString& FZHSValue, bool PzFw)
-{
-    return serve([&] { return m_fun.JF(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
-}
-
-double ClsFunObject::GF(short Year, short Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-                        const QString& FZHSName, const QString& FZHSValue, bool PzFw)
-{
-    return serve([&] { return m_fun.GF(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw); });
-}
-
-double ClsFunObject::DF(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                        const QString& FZHSValue, bool PzFw)
-{
-    return serve([&] { return m_fun.DF(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
-}
-
-double ClsFunObject::XF(short Year, short Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-                        const QString& FZHSName, const QString& FZHSValue, bool PzFw)
-{
-    return serve([&] { return m_fun.XF(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw); });
-}
-
-double ClsFunObject::GDB(short Year, short Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
-                         const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
-{
-    return serve([&] { return m_fun.GDB(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw); });
-}
-
-double ClsFunObject::ZYB(short Year, short Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
-                         const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
-{
-    return serve([&] { return m_fun.ZYB(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw); });
-}
-
-double ClsFunObject::MJ(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                        const QString& FZHSValue, bool PzFw)
-{
-    return serve([&] { return m_fun.MJ(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
-}
-
-double ClsFunObject::MD(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                        const QString& FZHSValue, bool PzFw)
-{
-    return serve([&] { return m_fun.MD(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
-}
-
-QString ClsFunObject::LastError()
-{
-    return serve([&] { return m_fun.LastError(); });
-}
+// Each function for the object's owner, its failure an error reply.
+#define QM_CLSFUN_SERVE(result, name, parameters, defaulted, arguments) \
+    result ClsFunObject::name parameters \
+    { \
+        return serve([&] { return m_fun.name arguments; }); \
+    }
+QM_CLSFUN_MEMBERS(QM_CLSFUN_SERVE)
+#undef QM_CLSFUN_SERVE
 
 QList<double> ClsFunObject::Answers(const QList<int>& Members, const QList<int>& ArgumentCounts, const QByteArray& Kinds,
                                    const QList<int>& Arguments, const QStringList& Texts, QList<bool>& Answered)
@@ -181,26 +65,17 @@ QList<double> ClsFunObject::Answers(const QList<int>& Members, const QList<int>&
 
 void ClsFunObject::HoldReads()
 {
-    serve([&] {
-        m_fun.HoldReads();
-        return 0;
-    });
+    serve([&] { m_fun.HoldReads(); });
 }
 
 void ClsFunObject::ReleaseReads()
 {
-    serve([&] {
-        m_fun.ReleaseReads();
-        return 0;
-    });
+    serve([&] { m_fun.ReleaseReads(); });
 }
 
 void ClsFunObject::ReadVouchers(const QList<int>& AutoNums)
 {
-    serve([&] {
-        m_fun.ReadVouchers(AutoNums);
-        return 0;
-    });
+    serve([&] { m_fun.ReadVouchers(AutoNums); });
 }
 
 void ClsFunObject::Release()

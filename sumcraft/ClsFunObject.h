@@ -26,37 +26,8 @@ signals:
     void released();
 
 public:
-    void OpenCon(const QString& ConString);
-    QString CateName(const QString& CateCode);
-    QString PZName(const QString& CateCode);
-    QString Unit(const QString& CateCode);
-    QString PZGg(const QString& CateCode);
-    QString PZXh(const QString& CateCode);
-    QString tzZBName(const QString& CateCode);
-    QString tzZBTJBm(const QString& CateCode);
-    QString tzUnit(const QString& CateCode);
-    QString tzBBTJBZz(short Year, const QString& BaobiaoCode, const QString& TJBZ);
-    QString jxcPiaojuLXName(const QString& CateCode);
-    QString sldgBaobiaoLXName(const QString& CateCode);
-    short JianZhangMonth();
-    QString DW();
-    double JF(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-              const QString& FZHSValue, bool PzFw);
-    double GF(short Year, short Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-              const QString& FZHSName, const QString& FZHSValue, bool PzFw);
-    double DF(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-              const QString& FZHSValue, bool PzFw);
-    double XF(short Year, short Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-              const QString& FZHSName, const QString& FZHSValue, bool PzFw);
-    double GDB(short Year, short Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
-               const QString& FZBZName, const QString& FZBZValue, bool ZBFw);
-    double ZYB(short Year, short Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
-               const QString& FZBZName, const QString& FZBZValue, bool ZBFw);
-    double MJ(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-              const QString& FZHSValue, bool PzFw);
-    double MD(short Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-              const QString& FZHSValue, bool PzFw);
-    QString LastError();
+    // The functions, each forwarded to ClsFun.
+    QM_CLSFUN_MEMBERS(QM_CLSFUN_DECLARE)
     QList<double> Answers(const QList<int>& Members, const QList<int>& ArgumentCounts, const QByteArray& Kinds,
                           const QList<int>& Arguments, const QStringList& Texts, QList<bool>& Answered);
     void HoldReads();

@@ -96,128 +96,14 @@ void SumcraftLink::answer(QDBusPendingReply<> reply)
         throw SumcraftBus::toDbError(reply.reply());
 }
 
-void SumcraftLink::OpenCon(const QString& ConString)
-{
-    answer(m_fun->OpenCon(ConString));
-}
-
-QString SumcraftLink::CateName(const QString& CateCode)
-{
-    return answer(m_fun->CateName(CateCode));
-}
-
-QString SumcraftLink::PZName(const QString& CateCode)
-{
-    return answer(m_fun->PZName(CateCode));
-}
-
-QString SumcraftLink::Unit(const QString& CateCode)
-{
-    return answer(m_fun->Unit(CateCode));
-}
-
-QString SumcraftLink::PZGg(const QString& CateCode)
-{
-    return answer(m_fun->PZGg(CateCode));
-}
-
-QString SumcraftLink::PZXh(const QString& CateCode)
-{
-    return answer(m_fun->PZXh(CateCode));
-}
-
-QString SumcraftLink::tzZBName(const QString& CateCode)
-{
-    return answer(m_fun->tzZBName(CateCode));
-}
-
-QString SumcraftLink::tzZBTJBm(const QString& CateCode)
-{
-    return answer(m_fun->tzZBTJBm(CateCode));
-}
-
-QString SumcraftLink::tzUnit(const QString& CateCode)
-{
-    return answer(m_fun->tzUnit(CateCode));
-}
-
-QString SumcraftLink::tzBBTJBZz(qint16 Year, const QString& BaobiaoCode, const QString& TJBZ)
-{
-    return answer(m_fun->tzBBTJBZz(Year, BaobiaoCode, TJBZ));
-}
-
-QString SumcraftLink::jxcPiaojuLXName(const QString& CateCode)
-{
-    return answer(m_fun->jxcPiaojuLXName(CateCode));
-}
-
-QString SumcraftLink::sldgBaobiaoLXName(const QString& CateCode)
-{
-    return answer(m_fun->sldgBaobiaoLXName(CateCode));
-}
-
-qint16 SumcraftLink::JianZhangMonth()
-{
-    return answer(m_fun->JianZhangMonth());
-}
-
-QString SumcraftLink::DW()
-{
-    return answer(m_fun->DW());
-}
-
-double SumcraftLink::JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                        const QString& FZHSValue, bool PzFw)
-{
-    return answer(m_fun->JF(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
-}
-
-double SumcraftLink::GF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-                        const QString& FZHSName, const QString& FZHSValue, bool PzFw)
-{
-    return answer(m_fun->GF(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
-}
-
-double SumcraftLink::DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                        const QString& FZHSValue, bool PzFw)
-{
-    return answer(m_fun->DF(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
-}
-
-double SumcraftLink::XF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-                        const QString& FZHSName, const QString& FZHSValue, bool PzFw)
-{
-    return answer(m_fun->XF(Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw));
-}
-
-double SumcraftLink::GDB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX,
-                         const QString& tjZBMC, const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
-{
-    return answer(m_fun->GDB(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
-}
-
-double SumcraftLink::ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX,
-                         const QString& tjZBMC, const QString& FZBZName, const QString& FZBZValue, bool ZBFw)
-{
-    return answer(m_fun->ZYB(Year, Month, CateCode, SZLX, tjZBMC, FZBZName, FZBZValue, ZBFw));
-}
-
-double SumcraftLink::MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                        const QString& FZHSValue, bool PzFw)
-{
-    return answer(m_fun->MJ(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
-}
-
-double SumcraftLink::MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                        const QString& FZHSValue, bool PzFw)
-{
-    return answer(m_fun->MD(Month, CateCode, RMB, FZHSName, FZHSValue, PzFw));
-}
-
-QString SumcraftLink::LastError()
-{
-    return answer(m_fun->LastError());
-}
+// Each function through its typed call.
+#define QM_CLSFUN_CALL(result, name, parameters, defaulted, arguments) \
+    result SumcraftLink::name parameters \
+    { \
+        return answer(m_fun->name arguments); \
+    }
+QM_CLSFUN_MEMBERS(QM_CLSFUN_CALL)
+#undef QM_CLSFUN_CALL
 
 double SumcraftLink::number(const FunCall& call)
 {

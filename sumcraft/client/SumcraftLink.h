@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sumcraft/client/ClsFunMembers.h"
 #include "sumcraft/client/FunCall.h"
 
 #include <QDBusPendingReply>
@@ -29,40 +30,10 @@ public:
     SumcraftLink(const SumcraftLink&) = delete;
     SumcraftLink& operator=(const SumcraftLink&) = delete;
 
-    void OpenCon(const QString& ConString);
-    QString CateName(const QString& CateCode);
-    QString PZName(const QString& CateCode);
-    QString Unit(const QString& CateCode);
-    QString PZGg(const QString& CateCode);
-    QString PZXh(const QString& CateCode);
-    QString tzZBName(const QString& CateCode);
-    QString tzZBTJBm(const QString& CateCode);
-    QString tzUnit(const QString& CateCode);
-    QString tzBBTJBZz(qint16 Year, const QString& BaobiaoCode, const QString& TJBZ);
-    QString jxcPiaojuLXName(const QString& CateCode);
-    QString sldgBaobiaoLXName(const QString& CateCode);
-    qint16 JianZhangMonth();
-    QString DW();
-    double JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
-              const QString& FZHSValue = {}, bool PzFw = true);
-    double GF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-              const QString& FZHSName = {}, const QString& FZHSValue = {}, bool PzFw = true);
-    double DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
-              const QString& FZHSValue = {}, bool PzFw = true);
-    double XF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
-              const QString& FZHSName = {}, const QString& FZHSValue = {}, bool PzFw = true);
-    double GDB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
-               const QString& FZBZName = {}, const QString& FZBZValue = {}, bool ZBFw = true);
-    double ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
-               const QString& FZBZName = {}, const QString& FZBZValue = {}, bool ZBFw = true);
-    double MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
-              const QString& FZHSValue = {}, bool PzFw = true);
-    double MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName = {},
-              const QString& FZHSValue = {}, bool PzFw = true);
-    // The object's last trapped failure, as its log line reads; empty when the last call
-    // succeeded. Every other call clears it, so that a 0 or an empty text can be told from a
-    // failure.
-    QString LastError();
+    // The members, in their order on the bus (Sumcraft.ClsFun.xml), OpenCon to LastError: the
+    // object's last trapped failure, as its log line reads; empty when the last call succeeded.
+    // Every other call clears it, so that a 0 or an empty text can be told from a failure.
+    QM_CLSFUN_MEMBERS(QM_CLSFUN_DECLARE)
 
     // Calls made between the two are sent without waiting for their answers, which then read 0,
     // an empty text or no failure; endBatch waits for every answer and hands the replies back in
