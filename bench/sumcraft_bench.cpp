@@ -1,11 +1,16 @@
 // The report functions on a year of books (SumcraftBooks): JF and MJ of a first-level account,
 // without and with a dimension filter, in the server's own process and over the session bus
-// through SumcraftLink, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server). Run it
-// under a session bus (dbus-run-session).
+// through SumcraftLink, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server); the
+// dimension filter of a list of 100,000 items; a batch of the most calls a message may carry,
+// from a client that holds no reads. Run it under a session bus (dbus-run-session).
 
 #include "bench/SumcraftBooks.h"
 #include "platform/db/SiteSettings.h"
+#include "platform/db/Connection.h"
+#include "sumcraft/AuxFilter.h"
+#include "sumcraft/CallBounds.h"
 #include "sumcraft/ClsFun.h"
+#include "sumcraft/ItemResolver.h"
 #include "sumcraft/client/SumcraftLink.h"
 
 #include <QCoreApplication>
@@ -61,6 +66,41 @@ void overTheBus(benchmark::State& state, Books* books, bool balance, bool filter
     runFunctions(state, link, balance, filtered);
 }
 
+constexpr int kListItems = 100'000;
+
+// A filter list of kListItems names in pairs of dimensions, and their items.
+void auxFilterBuild(benchmark::State& state, Books* books)
+{
+    db::SiteSettings::setCurrent(books->site.settings());
+    const std::unique_ptr<db::Connection> connection = db::Connection::open(books->site.connectionString(books->database));
+    sumcraft::ItemResolver resolver(*connection);
+    const QString names = QStringList(kListItems / 2, QStringLiteral("项目核算,部门核算")).join(u',');
+    const QString values = QStringList(kListItems / 2, QStringLiteral("项目7,部门7")).join(u',');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sumcraft::AuxFilter::build(resolver, names, values).terms().size());
+}
+
+// The most calls one message may carry, over the months, sides and a few accounts, from a link
+// that holds no reads: the server reads afresh for each batch.
+void unheldBatch(benchmark::State& state, Books* books)
+{
+    qputenv("QUILLMARK_SUMCRAFT_SERVICE", QStringLiteral("Sumcraft.Bench.p%1.%2")
+                                              .arg(QCoreApplication::applicationPid())
+                                              .arg(db::engineName(books->site.engine()))
+                                              .toUtf8());
+    qputenv("QUILLMARK_ENGINE", db::engineName(books->site.engine()).toUtf8());
+    qputenv("QUILLMARK_DATA", books->site.settings().dataFolder.toUtf8());
+    sumcraft::SumcraftLink link;
+    link.OpenCon(books->site.connectionString(books->database));
+    QVector<sumcraft::FunCall> calls;
+    calls.reserve(sumcraft::CallBounds::kMostCalls);
+    for (int i = 0; calls.size() < sumcraft::CallBounds::kMostCalls; ++i)
+        calls << sumcraft::FunCall::account(i % 2 ? QStringLiteral("JF") : QStringLiteral("MJ"), 1 + i % 12, firstCode(i / 24 % 12),
+                                            QStringLiteral("金额"), {}, {}, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(link.Answers(calls).size());
+}
+
 } // namespace
 } // namespace qm
 
@@ -85,9 +125,20 @@ int main(int argc, char** argv)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
             }
+        benchmark::RegisterBenchmark(("auxFilter/build/" + e).c_str(), qm::auxFilterBuild, books)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("overTheBus/unheldBatch/" + e).c_str(), qm::unheldBatch, books)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
-        return QStringLiteral("a year of %1 vouchers").arg(qm::bench::bookVouchers());
+    qm::bench::runBenchmarks(&argc, argv, [](const QString& work, const QString&) {
+        const QString year = QStringLiteral("a year of %1 vouchers").arg(qm::bench::bookVouchers());
+        if (work == QStringLiteral("auxFilter/build"))
+            return QStringLiteral("%1 items").arg(qm::kListItems);
+        if (work == QStringLiteral("overTheBus/unheldBatch"))
+            return QStringLiteral("%1 calls on %2").arg(qm::sumcraft::CallBounds::kMostCalls).arg(year);
+        return year;
     });
     return 0;
 }

@@ -29,15 +29,16 @@ qsizetype auxFieldPosition(const QStringList& fields, const QString& field)
 AuxFilter AuxFilter::build(ItemResolver& resolver, const QString& names, const QString& values)
 {
     AuxFilter filter;
-    const int count = FilterLists::CountListItems(names);
-    for (int i = 1; i <= count; ++i) {
-        const QString name = FilterLists::GetListItem(names, i).trimmed();
+    const QStringList nameItems = FilterLists::ListItems(names);
+    const QStringList valueItems = FilterLists::ListItems(values);
+    for (qsizetype i = 0; i < nameItems.size(); ++i) {
+        const QString name = nameItems.at(i).trimmed();
         if (name.isEmpty())
             continue;
         const std::optional<QString> column = resolver.AuxColumnOf(name);
         if (!column)
             continue;
-        filter.m_terms.push_back({*column, resolver.ResolveAuxIds(*column, FilterLists::GetListItem(values, i))});
+        filter.m_terms.push_back({*column, resolver.ResolveAuxIds(*column, valueItems.value(i))});
     }
     return filter;
 }

@@ -13,6 +13,7 @@
 #include "sumcraft/ItemResolver.h"
 #include "sumcraft/PeriodTotals.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 namespace qm::sumcraft {
@@ -310,8 +311,8 @@ QStringList ClsFun::itemColumns(const QSet<QString>& nameLists)
 {
     QStringList columns;
     for (const QString& list : nameLists)
-        for (int i = 1; i <= FilterLists::CountListItems(list); ++i) {
-            const QString name = FilterLists::GetListItem(list, i).trimmed();
+        for (const QString& item : FilterLists::ListItems(list)) {
+            const QString name = item.trimmed();
             try {
                 if (const std::optional<QString> column = name.isEmpty() ? std::nullopt : itemResolver().AuxColumnOf(name))
                     if (!columns.contains(*column))
@@ -326,6 +327,14 @@ QStringList ClsFun::itemColumns(const QSet<QString>& nameLists)
 QVector<std::optional<double>> ClsFun::Answers(const QVector<FunCall>& calls)
 {
     m_lastError.clear();
+    // Read one by one, a batch of calls would cost a read or more each: held, it costs a few.
+    const bool holdForTheBatch = !m_held && calls.size() > kUnheldCalls;
+    if (holdForTheBatch)
+        HoldReads();
+    const auto release = qScopeGuard([&] {
+        if (holdForTheBatch)
+            ReleaseReads();
+    });
     QSet<QString> accounts;
     QSet<QString> names;
     for (const FunCall& call : calls)

@@ -39,8 +39,10 @@ public:
     QM_CLSFUN_MEMBERS(QM_CLSFUN_DECLARE)
     // Many numeric members at once (JF, DF, MJ, MD, GF, XF, GDB, ZYB, JianZhangMonth): each
     // call's value, or nothing when it failed or names no such member. Nothing is logged and
-    // LastError stays empty: a caller meets a failure by making that call again.
+    // LastError stays empty: a caller meets a failure by making that call again. A batch of more
+    // than kUnheldCalls calls is answered with the reads held for it, whether held or not before.
     QVector<std::optional<double>> Answers(const QVector<FunCall>& calls);
+    static constexpr qsizetype kUnheldCalls = 8;
     // While held, the functions' reads are taken once and answered from memory (HeldReads): for a
     // client that asks a batch ahead and writes nothing meanwhile. OpenCon lets go of them.
     void HoldReads();

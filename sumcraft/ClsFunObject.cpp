@@ -1,6 +1,7 @@
 #include "sumcraft/ClsFunObject.h"
 
 #include "platform/db/DbError.h"
+#include "sumcraft/CallBounds.h"
 #include "sumcraft/client/SumcraftBus.h"
 
 #include "SumcraftClsFunAdaptor.h"
@@ -39,11 +40,14 @@ template <class Body> auto ClsFunObject::serve(Body&& body) -> decltype(body())
     }
 }
 
-// Each function for the object's owner, its failure an error reply.
+// Each function for the object's owner, its failure and texts beyond the bounds an error reply.
 #define QM_CLSFUN_SERVE(result, name, parameters, defaulted, arguments) \
     result ClsFunObject::name parameters \
     { \
-        return serve([&] { return m_fun.name arguments; }); \
+        return serve([&] { \
+            CallBounds::checkArguments arguments; \
+            return m_fun.name arguments; \
+        }); \
     }
 QM_CLSFUN_MEMBERS(QM_CLSFUN_SERVE)
 #undef QM_CLSFUN_SERVE
@@ -52,6 +56,7 @@ QList<double> ClsFunObject::Answers(const QList<int>& Members, const QList<int>&
                                    const QList<int>& Arguments, const QStringList& Texts, QList<bool>& Answered)
 {
     return serve([&] {
+        CallBounds::checkBatch(Members, Kinds, Texts);
         const QVector<FunCall> calls = FunBatch{Members, ArgumentCounts, Kinds, Arguments, Texts}.calls();
         QList<double> values;
         Answered.clear();

@@ -188,9 +188,10 @@ core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const
 {
     const db::Engine engine = m_reads.connection().engine();
     core::SqlCondition all;
-    const int count = FilterLists::CountListItems(names);
-    for (int i = 1; i <= count; ++i) {
-        const QString name = FilterLists::GetListItem(names, i).trimmed();
+    const QStringList nameItems = FilterLists::ListItems(names);
+    const QStringList valueItems = FilterLists::ListItems(values);
+    for (qsizetype i = 0; i < nameItems.size(); ++i) {
+        const QString name = nameItems.at(i).trimmed();
         if (name.isEmpty())
             continue;
         const std::optional<BuiltInFilter> f = filterOf(name);
@@ -204,7 +205,7 @@ core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const
         if (type.eof())
             throw FunErrors::missingSwitchRow(CateCode);
         const bool onHeader = type.flag(QStringLiteral("OnSwitch")) && type.flag(QStringLiteral("OnHeader"));
-        const QString value = FilterLists::GetListItem(values, i);
+        const QString value = valueItems.value(i);
         const QVariantList ids = f->accountCodes ? m_resolver.ResolveAccountCodes(value) : m_resolver.ResolveAuxIds(f->itemTable, value);
         all &= core::SqlCondition::inList((onHeader ? QStringLiteral("m.") : QStringLiteral("c.")) + db::quoteIdentifier(engine, f->column), ids);
     }

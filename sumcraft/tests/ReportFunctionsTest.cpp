@@ -4,6 +4,7 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/testing/EventLogRecorder.h"
 #include "sumcraft/ClsFun.h"
+#include "sumcraft/FilterLists.h"
 #include "sumcraft/HeldReads.h"
 #include "sumcraft/ItemResolver.h"
 #include "sumcraft/client/SumcraftLink.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace qm {
@@ -393,12 +395,35 @@ TEST_P(ReportFunctionsTest, GroupedAnswersAreTheOneByOneAnswers)
             EXPECT_EQ(got.at(k), expected.at(indexes.at(k))) << some.at(k).key().replace(QChar(0x1f), u'|').toStdString();
     }
     {
+        SCOPED_TRACE("not held, the reads held for the batch");
+        ClsFun unheld;
+        unheld.OpenCon(conString());
+        compare(unheld.Answers(calls));
+    }
+    {
         SCOPED_TRACE("over the bus, in one message");
         SumcraftLink link;
         link.OpenCon(conString());
         link.HoldReads();
         compare(link.Answers(calls));
     }
+}
+
+// An object that holds nothing answers a batch with its reads held for that batch alone: a change
+// landing between two batches is seen by the second, and by the calls made one by one after it.
+TEST_P(ReportFunctionsTest, AnUnheldBatchHoldsItsReadsForItselfOnly)
+{
+    ClsFun fun;
+    fun.OpenCon(conString());
+    QVector<sumcraft::FunCall> batch;
+    for (int month = 1; month <= 12; ++month)
+        batch << sumcraft::FunCall::account("JF", month, "1001", kAmount, "仓库核算", "一号库", true);
+    ASSERT_GT(batch.size(), ClsFun::kUnheldCalls);
+    EXPECT_EQ(fun.Answers(batch).at(4), 11);
+    exec(QStringLiteral("UPDATE CerDetail SET Debit_fs = Debit_fs + 100 WHERE AutoNum = 3 AND RowsCount IN (1, 2)"));
+    EXPECT_EQ(fun.Answers(batch).at(4), 111);
+    exec(QStringLiteral("UPDATE CerDetail SET Debit_fs = Debit_fs + 1 WHERE AutoNum = 3 AND RowsCount = 1"));
+    EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "仓库核算", "一号库"), 112);
 }
 
 // Vouchers written while reads are held, taken in by ReadVouchers as each is written: the answers
@@ -755,6 +780,27 @@ TEST(FunBatchTest, CallsComeBackAsTheyWentAndAMalformedBatchIsRefused)
         s.spoil(b);
         EXPECT_THROW(b.calls(), db::DbError);
     }
+}
+
+// The comma lists of the filters: items by position from 1, their blanks kept, an empty last
+// item after a trailing comma; nothing below 1 or beyond the last.
+TEST(FilterListsTest, ItemsByPosition)
+{
+    using namespace sumcraft::FilterLists;
+    const struct {
+        const char* text;
+        int n;
+        const char* item;
+    } items[] = {
+        {"a,b,c", 2, "b"}, {"a,b,c", 3, "c"}, {"a,b,c", 4, ""}, {"a, b", 2, " b"}, {"a,b,c", 0, ""},
+        {"a,b,c", -1, ""}, {"a,b,c", std::numeric_limits<int>::min(), ""}, {"", 1, ""}, {"a,b,", 3, ""}, {"a", 1, "a"},
+    };
+    for (const auto& i : items)
+        EXPECT_EQ(GetListItem(QString::fromUtf8(i.text), i.n), QString::fromUtf8(i.item)) << i.text << " " << i.n;
+    EXPECT_EQ(CountListItems(QString()), 0);
+    EXPECT_EQ(CountListItems(QStringLiteral("a,b,")), 3);
+    EXPECT_EQ(ListItems(QString()), QStringList());
+    EXPECT_EQ(ListItems(QStringLiteral("a, b,")), (QStringList{"a", " b", ""}));
 }
 
 QM_INSTANTIATE_ENGINES(ReportFunctionsTest);

@@ -2,6 +2,8 @@
 #include "platform/testing/LockedWrites.h"
 #include "platform/db/DbError.h"
 #include "schema/Schema.h"
+#include "sumcraft/CallBounds.h"
+#include "sumcraft/client/FunCall.h"
 #include "sumcraft/client/SumcraftBus.h"
 #include "sumcraft/client/SumcraftLink.h"
 #include "sumcraft/frmAbout.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace qm {
@@ -161,6 +164,65 @@ TEST_P(SumcraftProcessTest, ObjectsAnswerTheirOwnClientOnly)
     const QDBusMessage reply = QDBusConnection::sessionBus().call(release, QDBus::Block, kServerWaitMs);
     EXPECT_EQ(reply.errorName(), QDBusError::errorString(QDBusError::AccessDenied));
     EXPECT_TRUE(objectServed(path));
+}
+
+// A message beyond the bounds, whichever member it calls, gets an error reply that says why,
+// and the object answers its client on; at the bounds it is answered.
+TEST_P(SumcraftProcessTest, MessagesBeyondTheBoundsAreRefused)
+{
+    using sumcraft::CallBounds;
+    using sumcraft::FunCall;
+    SumcraftLink link;
+    link.OpenCon(conString());
+    const QString amount = QStringLiteral("金额");
+    const double plain = link.JF(5, "1001", amount);
+    const QString longest(CallBounds::kMostTextLength, u'x');
+    const QString mostItems(CallBounds::kMostListItems - 1, u',');
+    const QString megabyte(1 << 20, u',');
+    const FunCall jf = FunCall::account("JF", 5, "1001", amount, {}, {}, true);
+    // An Answers message as a client may send it, its parts as given.
+    const auto rawAnswers = [&](int calls, const QByteArray& kinds) {
+        QDBusMessage msg = QDBusMessage::createMethodCall(sumcraft::SumcraftBus::serviceName(), link.path(),
+                                                          sumcraft::SumcraftBus::objectInterface(), QStringLiteral("Answers"));
+        msg << QVariant::fromValue(QList<int>(calls, 0)) << QVariant::fromValue(QList<int>(calls, int(kinds.size() / calls)))
+            << kinds << QVariant::fromValue(QList<int>(kinds.size(), 0)) << QStringList{QStringLiteral("JF")};
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(msg, QDBus::Block, kServerWaitMs);
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            throw sumcraft::SumcraftBus::toDbError(reply);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        const char* why;
+    } refused[] = {
+        {"a code one character beyond", [&] { link.CateName(longest + u'x'); }, "文本长 32768 字"},
+        {"a 1 MB item list", [&] { link.JF(3, "1001", amount, megabyte, "x"); }, "文本长 1048576 字"},
+        {"one name beyond in a trapped member", [&] { link.MJ(3, "1001", amount, mostItems + u',', {}); }, "逗号列表有 101 项"},
+        {"one item beyond in an untrapped member", [&] { link.GDB(2026, 4, "1", amount, "x", "y", mostItems + u','); },
+         "逗号列表有 101 项"},
+        {"a connection string beyond", [&] { link.OpenCon(longest + u'x'); }, "文本长"},
+        {"a batch one call beyond", [&] { link.Answers(QVector<FunCall>(CallBounds::kMostCalls + 1, jf)); }, "调用 100001 个"},
+        {"a batch with a 1 MB item list",
+         [&] { link.Answers({jf, FunCall::account("JF", 3, "1001", amount, megabyte, {}, true)}); }, "成批调用有误: 文本长"},
+        {"a batch of more arguments than its calls take", [&] { rawAnswers(2, QByteArray(17, 'n')); }, "参数 17 个"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        try {
+            r.call();
+            ADD_FAILURE() << "answered";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(r.why))) << e.description().left(200).toStdString();
+        }
+        EXPECT_DOUBLE_EQ(link.JF(5, "1001", amount), plain);
+    }
+    EXPECT_NO_THROW(link.CateName(longest));
+    EXPECT_DOUBLE_EQ(link.JF(5, "1001", amount, mostItems, mostItems), 0) << "no name recognised: the failure result";
+    EXPECT_FALSE(link.LastError().isEmpty());
+    const QVector<std::optional<double>> answers = link.Answers(QVector<FunCall>(CallBounds::kMostCalls, jf));
+    ASSERT_EQ(answers.size(), CallBounds::kMostCalls);
+    EXPECT_EQ(answers.front(), plain);
+    EXPECT_EQ(answers.back(), plain);
 }
 
 QM_INSTANTIATE_ENGINES(SumcraftProcessTest);
