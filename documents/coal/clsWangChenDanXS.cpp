@@ -2,6 +2,7 @@
 
 #include "core/DataConnection.h"
 #include "core/DateText.h"
+#include "core/OutsideSource.h"
 #include "core/StoredAmount.h"
 #include "documents/coal/CoalRows.h"
 #include "platform/db/Connection.h"
@@ -136,16 +137,21 @@ bool clsWangChenDanXS::Delete()
 {
     if (!hasRecordset() || !isOpen())
         return false;
+    db::Connection& account = core::SharedConnection();
+    // One database has one write lock: an outside source set to the account set's own database
+    // is written through the account set's connection, in one transaction with the lines, as a
+    // second connection would wait for the lock this one holds.
+    db::Connection& outside = sameDatabase(account) ? account : *m_outside;
     // The report checked, the other reports of its number counted and the report deleted under the
     // outside database's lock, so that no report of the number comes or goes in between.
-    db::Transaction outside(*m_outside, db::Transaction::WriteLock);
+    db::Transaction outsideLock(outside, db::Transaction::WriteLock);
     // The report the caller read, when it is the current one: compared, not read again, so that
     // one audited, settled or sent out meanwhile is refused.
     if (onRow() && rows().text(QStringLiteral("完成报告单号")) == BH) {
         const QVariant current = rows().value(QStringLiteral("ID"));
-        if (m_outside->scalar(QStringLiteral("SELECT count(*) FROM DBXS_CukuFinish WHERE ID = ?"), {current}).toInt() == 0)
+        if (outside.scalar(QStringLiteral("SELECT count(*) FROM DBXS_CukuFinish WHERE ID = ?"), {current}).toInt() == 0)
             return false;
-        coal::requireUnchanged(*m_outside, kReportColumns + QStringLiteral("WHERE ID = ?"), {current},
+        coal::requireUnchanged(outside, kReportColumns + QStringLiteral("WHERE ID = ?"), {current},
                                rows().row(rows().position()));
     } else if (!GetAtIt(BH)) {
         return false;
@@ -154,19 +160,24 @@ bool clsWangChenDanXS::Delete()
     // The account set goes first: a failure of the outside step leaves the report, and a second
     // Delete completes it. The lines belong to the number, so they go with its last report.
     const bool lastOfNumber =
-        m_outside->scalar(QStringLiteral("SELECT count(*) FROM DBXS_CukuFinish WHERE \"完成报告单号\" = ? AND ID <> ?"), {BH, id})
+        outside.scalar(QStringLiteral("SELECT count(*) FROM DBXS_CukuFinish WHERE \"完成报告单号\" = ? AND ID <> ?"), {BH, id})
             .toInt() == 0;
     if (lastOfNumber) {
-        db::Connection& account = core::SharedConnection();
         db::Transaction tx(account, db::Transaction::WriteLock);
         account.execute(QStringLiteral("DELETE FROM jxcXiaoShouChild WHERE BianHao = ?"), {BH});
         tx.commit();
     }
-    m_outside->execute(QStringLiteral("DELETE FROM DBXS_CukuFinish WHERE ID = ?"), {id});
-    outside.commit();
+    outside.execute(QStringLiteral("DELETE FROM DBXS_CukuFinish WHERE ID = ?"), {id});
+    outsideLock.commit();
     removeCurrentRow();
     refresh();
     return true;
+}
+
+bool clsWangChenDanXS::sameDatabase(db::Connection& account)
+{
+    return m_outside->engine() == account.engine()
+        && core::OutsideSource::identity(*m_outside) == core::OutsideSource::identity(account);
 }
 
 } // namespace qm::documents

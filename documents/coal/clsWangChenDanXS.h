@@ -89,6 +89,8 @@ protected:
 
 private:
     bool lookup(const QString& sql, const QVariantList& params);
+    // Whether the outside source is the account set's own database.
+    bool sameDatabase(db::Connection& account);
 
     std::unique_ptr<db::Connection> m_outside;
     bool m_reports = false;   // the open rows are reports (not a lookup's)

@@ -2,8 +2,13 @@
 #include "platform/testing/LockedWrites.h"
 #include "documents/coal/tests/CoalFixture.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/SqlScript.h"
 #include "schema/OperationsSchema.h"
 #include "platform/testing/EventLogRecorder.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 namespace qm::documents {
 namespace {
@@ -19,9 +24,9 @@ protected:
     void SetUp() override
     {
         CoalTest::SetUp();
-        m_outsideName = site().createDatabase(QStringLiteral("outside"));
+        m_outsideName = outsideDatabase();
         m_outside = site().connect(m_outsideName);
-        schema::createOutsideOperationsTables(*m_outside);
+        createOutsideTables();
         qm::testing::locked(*m_outside).executeScript(QStringLiteral(
             "INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"验票员工号\", CuKuFS, \"验票日期\", JSwldw, JSwldwID, JSPH, "
             "JSCerID, JSRen, JSDate, ShengHe, ShengHeRen, ShengHeDate, \"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
@@ -47,6 +52,8 @@ protected:
         m_outside.reset();
         CoalTest::TearDown();
     }
+    virtual QString outsideDatabase() { return site().createDatabase(QStringLiteral("outside")); }
+    virtual void createOutsideTables() { schema::createOutsideOperationsTables(*m_outside); }
     core::OutsideOpener opener()
     {
         return [this] { return site().connect(m_outsideName); };
@@ -56,6 +63,23 @@ protected:
         return count(QStringLiteral("SELECT count(*) FROM jxcXiaoShouChild WHERE BianHao = ?"), {number});
     }
     int reports() { return m_outside->scalar(QStringLiteral("SELECT count(*) FROM DBXS_CukuFinish")).toInt(); }
+    // A trigger that makes every delete of a report fail, and its removal.
+    void refuseReportDeletes()
+    {
+        if (engine() == db::Engine::Sqlite) {
+            qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish "
+                                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        } else {
+            qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                                              "LANGUAGE plpgsql"));
+            qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish FOR EACH ROW EXECUTE FUNCTION refuse()"));
+        }
+    }
+    void allowReportDeletes()
+    {
+        qm::testing::locked(*m_outside).execute(QStringLiteral("DROP TRIGGER Refuse") +
+                           (engine() == db::Engine::Sqlite ? QString() : QStringLiteral(" ON DBXS_CukuFinish")));
+    }
 
     QString m_outsideName;
     std::unique_ptr<db::Connection> m_outside;
@@ -194,21 +218,13 @@ TEST_P(WangChenDanTest, DeleteComparesTheReportAndCountsItsNumberUnderTheLock)
 // The outside step fails: the lines are gone, the report stays, and a second Delete completes it.
 TEST_P(WangChenDanTest, OutsideFailureThenRetry)
 {
-    if (engine() == db::Engine::Sqlite) {
-        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish "
-                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    } else {
-        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
-                                          "LANGUAGE plpgsql"));
-        qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish FOR EACH ROW EXECUTE FUNCTION refuse()"));
-    }
+    refuseReportDeletes();
     clsWangChenDanXS wc(opener());
     ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
     EXPECT_THROW(wc.Delete(), db::DbError);
     EXPECT_EQ(lines(QStringLiteral("R2")), 0);
     EXPECT_EQ(reports(), 4);
-    qm::testing::locked(*m_outside).execute(QStringLiteral("DROP TRIGGER Refuse") +
-                       (engine() == db::Engine::Sqlite ? QString() : QStringLiteral(" ON DBXS_CukuFinish")));
+    allowReportDeletes();
     ASSERT_TRUE(wc.Delete());
     EXPECT_EQ(reports(), 3);
 }
@@ -228,6 +244,59 @@ TEST_P(WangChenDanTest, OutsideUnreachable)
 }
 
 QM_INSTANTIATE_ENGINES(WangChenDanTest);
+
+// The outside source set to the account set's own database, which has one write lock.
+class WangChenDanInTheAccountSetTest : public WangChenDanTest {
+protected:
+    QString outsideDatabase() override { return accountName(); }
+    // The account set has tables of its own under some of the outside names: the others are made
+    // beside them.
+    void createOutsideTables() override
+    {
+        QFile file(QStringLiteral(":/operations/outside_operations.sql"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression table(QStringLiteral("^\\s*CREATE TABLE (\\w+)"));
+        for (const QString& statement :
+             db::splitSqlScript(db::resolveDdl(m_outside->engine(), QString::fromUtf8(file.readAll())))) {
+            const QRegularExpressionMatch created = table.match(statement);
+            if (!created.hasMatch() || !m_outside->tableExists(created.captured(1)))
+                m_outside->executeScript(statement);
+        }
+    }
+};
+
+// Delete takes that lock once: the report and its number's lines go together, a report another
+// workstation audited between the read and the delete is refused, and a failing report delete
+// keeps the lines too.
+TEST_P(WangChenDanInTheAccountSetTest, DeleteWritesUnderTheOneLock)
+{
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES (4, 1, 'R3')"));
+    auto other = site().connect(accountName());
+    clsWangChenDanXS wc(opener());
+    ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
+    ASSERT_TRUE(wc.Delete());
+    EXPECT_EQ(lines(QStringLiteral("R2")), 0);
+    EXPECT_EQ(reports(), 3);
+
+    ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R3")));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 1 WHERE ID = 4"));
+    EXPECT_THROW(wc.Delete(), db::DbError);
+    EXPECT_EQ(lines(QStringLiteral("R3")), 1);
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 0 WHERE ID = 4"));
+
+    refuseReportDeletes();
+    ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R3")));
+    EXPECT_THROW(wc.Delete(), db::DbError);
+    EXPECT_EQ(lines(QStringLiteral("R3")), 1) << "one transaction: the lines stay with the report";
+    EXPECT_EQ(reports(), 3);
+    allowReportDeletes();
+    ASSERT_TRUE(wc.Delete());
+    EXPECT_EQ(lines(QStringLiteral("R3")), 0);
+    EXPECT_EQ(reports(), 2);
+    EXPECT_EQ(lines(QStringLiteral("OTHER")), 1);
+}
+
+QM_INSTANTIATE_ENGINES(WangChenDanInTheAccountSetTest);
 
 } // namespace
 } // namespace qm::documents
