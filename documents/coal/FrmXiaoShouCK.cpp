@@ -337,6 +337,8 @@ void FrmXiaoShouCK::ClearHeader()
     fraMaster->setEnabled(true);
     for (QLineEdit* box : {tWCDH, tMF, tXHFS, tFSFY, tJSPH, tDJZS})
         box->clear();
+    m_shownFee = {};
+    m_shownFeeText.clear();
     ComDJGL->setEnabled(false);
     DJgl->hide();
     CKDB->setChecked(false);
@@ -555,6 +557,8 @@ void FrmXiaoShouCK::edit()
     tXHFS->setText(r.CKFS->MingCheng);
     tXHFS->setProperty("tag", QString::number(r.CKFS->ID));
     tFSFY->setText(r.FSFY.text());
+    m_shownFee = r.FSFY;
+    m_shownFeeText = tFSFY->text();
     tJSPH->setText(r.JSPH);
     tDJZS->setText(QString::number(r.DJZS));
     SetListMode(false);
@@ -585,7 +589,7 @@ bool FrmXiaoShouCK::fillReport(const QString& inspector)
     r.JieSuanDW->GetAtIt(shortKey(tMF->property("tag").toString()));
     r.BH = tWCDH->text();
     r.CKFS->GetAtIt(shortKey(tXHFS->property("tag").toString()));
-    r.FSFY = core::Money::fromDouble(leadingNumber(tFSFY->text()));
+    r.FSFY = !m_shownFeeText.isEmpty() && tFSFY->text() == m_shownFeeText ? m_shownFee : core::Money::fromText(tFSFY->text());
     r.JSPH = tJSPH->text();
     r.验票员工号 = inspector;
     r.YPDate = core::dateText(gWorkDate);

@@ -4,6 +4,7 @@
 // sales documents it covers and saves; the list shows the reports a search found, which can be
 // edited, audited and deleted. Reports are read and written only through clsWangChenDanXS.
 
+#include "core/Money.h"
 #include "core/OutsideOperations.h"
 
 #include <QDialog>
@@ -168,6 +169,10 @@ private:
     std::unique_ptr<ClsXSPZ> m_voucher;
     std::unique_ptr<core::ClsZT> m_counterpart;
     bool m_editMode = false;
+    // The fee of the report being edited and the text it was shown as: saved unchanged, the fee
+    // itself goes back, not its grouped text read as a number.
+    core::Money m_shownFee;
+    QString m_shownFeeText;
     QAction* m_save = nullptr;   // its key says which save it runs
 };
 
