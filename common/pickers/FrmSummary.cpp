@@ -4,7 +4,6 @@
 #include "core/ColumnLimit.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
-#include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -148,8 +147,8 @@ void FrmSummary::Form_Load()
     Grid->setColAlignment(0, Qt::AlignCenter);
     core::limitToColumns(core::SharedConnection(), QStringLiteral("IDSummary"),
                          {{Text1[1], "Summary"}, {Text1[2], "ZJM"}});
-    for (const QStringList& row : summaries().rows())
-        Grid->addItem(row.join(u'\t'));
+    for (const SummaryRow& row : summaries().rows())
+        addRow(row.number, row.zjm, row.summary);
     if (Grid->rows() > 1) {
         Grid->setFixedRows(1);
         Grid->setRow(1);
@@ -338,22 +337,33 @@ void FrmSummary::saveNew(const QString& name)
         return;
     }
     Text1[0]->setText(QString::number(*number));
-    Grid->addItem(QStringList{QString::number(*number), Text1[2]->text(), name}.join(u'\t'));
+    addRow(*number, Text1[2]->text(), name);
     if (Grid->fixedRows() == 0)
         Grid->setFixedRows(1);
 }
 
 void FrmSummary::saveEdit(const QString& name)
 {
-    const int number = static_cast<int>(core::leadingNumber(Text1[0]->text()));
-    if (!summaries().update(number, Text1[2]->text(), name)) {
+    const int r = Grid->row();
+    const std::optional<int> number = numberAt(r);
+    if (!number || !summaries().update(*number, Text1[2]->text(), name)) {
         summaryInform(QStringLiteral("当前编辑的记录,已不存在! 请退出本模块重入!"), this);
         return;
     }
-    const int r = Grid->row();
-    Grid->setTextMatrix(r, 0, Text1[0]->text());
     Grid->setTextMatrix(r, 1, Text1[2]->text());
     Grid->setTextMatrix(r, 2, name);
+}
+
+void FrmSummary::addRow(int number, const QString& zjm, const QString& summary)
+{
+    const int r = Grid->rows();
+    Grid->addItem(QStringList{QString(), zjm, summary}.join(u'\t'));
+    Grid->setCell(r, 0, QString::number(number), number);
+}
+
+std::optional<int> FrmSummary::numberAt(int row) const
+{
+    return Grid->cellAs<int>(row, 0);
 }
 
 bool FrmSummary::blankRowOnly() const
@@ -372,8 +382,8 @@ void FrmSummary::deleteCurrent()
                     ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    const int number = static_cast<int>(core::leadingNumber(Grid->textMatrix(r, 0)));
-    if (!summaries().remove(number)) {
+    const std::optional<int> number = numberAt(r);
+    if (!number || !summaries().remove(*number)) {
         summaryInform(QStringLiteral("当前记录,已不存在!"), this);
         return;
     }

@@ -6,12 +6,12 @@
 
 namespace qm::common {
 
-QVector<QStringList> SummaryList::rows()
+QVector<SummaryRow> SummaryList::rows()
 {
-    QVector<QStringList> out;
+    QVector<SummaryRow> out;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT IDSum, ZJM, Summary FROM IDSummary ORDER BY IDSum"));
          !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(QStringLiteral("IDSum")), rs.text(QStringLiteral("ZJM")).trimmed().toUpper(),
+        out.push_back({rs.integer(QStringLiteral("IDSum")), rs.text(QStringLiteral("ZJM")).trimmed().toUpper(),
                        rs.text(QStringLiteral("Summary")).trimmed()});
     return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 #include <QVector>
 
 #include <optional>
@@ -11,14 +11,21 @@ class Connection;
 
 namespace qm::common {
 
-// The standard summaries (IDSummary): the rows as the summary list shows them (the number, the
-// mnemonic trimmed and in upper case, the summary trimmed), and their upkeep. A new summary takes
+// A summary as the summary list shows it: the mnemonic trimmed and in upper case, the summary
+// trimmed.
+struct SummaryRow {
+    int number = 0;
+    QString zjm;
+    QString summary;
+};
+
+// The standard summaries (IDSummary): their rows and their upkeep. A new summary takes
 // the largest number plus 1 under the write lock; names compare exactly as given.
 class SummaryList {
 public:
     explicit SummaryList(db::Connection& connection) : m_connection(connection) {}
 
-    QVector<QStringList> rows();
+    QVector<SummaryRow> rows();
     // The number the next summary would take.
     int nextNumber();
     // Adds a summary; its number, or nothing when a summary of that name exists.

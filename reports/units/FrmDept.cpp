@@ -212,22 +212,33 @@ void FrmDept::FillUnitGrid(const std::optional<UnitRef>& unit)
         CashrunGrid->setColAlignment(c, column.alignment | Qt::AlignVCenter);
     }
     CashrunGrid->setRedraw(true);
-    for (const UnitRow& row : store().list(unit)) {
+    m_gridUnits = store().list(unit);
+    for (qsizetype i = 0; i < m_gridUnits.size(); ++i) {
+        const UnitRow& row = m_gridUnits.at(i);
         const int r = CashrunGrid->rows();
         CashrunGrid->setRows(r + 1);
         const QStringList cells{row.name, row.prefix, row.dateFormat, row.path, row.code};
         for (int c = 0; c < 5; ++c)
             CashrunGrid->setTextMatrix(r, c, cells[c]);
+        CashrunGrid->setCell(r, 0, row.name, int(i));
     }
     CashrunGrid->setRow(0);
 }
 
+UnitRow* FrmDept::gridUnit(int row)
+{
+    if (row < 1 || row >= CashrunGrid->rows())
+        return nullptr;
+    const std::optional<int> at = CashrunGrid->cellAs<int>(row, 0);
+    return at && *at >= 0 && *at < m_gridUnits.size() ? &m_gridUnits[*at] : nullptr;
+}
+
 void FrmDept::CashrunGrid_Click()
 {
-    const int r = CashrunGrid->row();
-    if (CashrunGrid->rows() < 2 || r < 1)
+    const UnitRow* unit = gridUnit(CashrunGrid->row());
+    if (!unit)
         return;
-    if (QTreeWidgetItem* node = UnitTree::nodeOf(*CashrunTree, CashrunGrid->textMatrix(r, 3), CashrunGrid->textMatrix(r, 0))) {
+    if (QTreeWidgetItem* node = UnitTree::nodeOf(*CashrunTree, unit->path, unit->name)) {
         CashrunTree->select(node);
         stateOfNode(node);
     }
@@ -335,9 +346,9 @@ void FrmDept::editUnit()
     const UnitRef unit = UnitTree::unitOf(node);
     lbDeptName->setText(node->parent()->text(0) + u'-' + unit.name);
     for (int r = 1; r < CashrunGrid->rows(); ++r)
-        if (CashrunGrid->textMatrix(r, 3) == unit.path && CashrunGrid->textMatrix(r, 0) == unit.name) {
-            TextBook->setText(CashrunGrid->textMatrix(r, 1));
-            TextCode->setText(CashrunGrid->textMatrix(r, 4));
+        if (const UnitRow* row = gridUnit(r); row && row->path == unit.path && row->name == unit.name) {
+            TextBook->setText(row->prefix);
+            TextCode->setText(row->code);
             break;
         }
     SetUnitToolbarState(QStringLiteral("Edit"));
@@ -369,9 +380,11 @@ void FrmDept::saveUnit()
         return;
     }
     for (int r = 1; r < CashrunGrid->rows(); ++r)
-        if (CashrunGrid->textMatrix(r, 3) == unit.path && CashrunGrid->textMatrix(r, 0) == unit.name) {
-            CashrunGrid->setTextMatrix(r, 1, TextBook->text());
-            CashrunGrid->setTextMatrix(r, 4, TextCode->text());
+        if (UnitRow* row = gridUnit(r); row && row->path == unit.path && row->name == unit.name) {
+            row->prefix = TextBook->text();
+            row->code = TextCode->text();
+            CashrunGrid->setTextMatrix(r, 1, row->prefix);
+            CashrunGrid->setTextMatrix(r, 4, row->code);
         }
     endEditing();
     setChangeMark(false);

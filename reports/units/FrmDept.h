@@ -62,6 +62,8 @@ private:
     void stateOfNode(const QTreeWidgetItem* node);
     void endEditing();
     int positionOf(const QTreeWidgetItem* node) const;
+    // The unit a grid row shows; none on the header row.
+    UnitRow* gridUnit(int row);
 
     void addUnit();
     void deleteUnit();
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<DeptStore> m_store;
     QTreeWidgetItem* m_root = nullptr;
     QVector<QTreeWidgetItem*> m_nodes;  // in the order of adding: positions count from 1
+    QVector<UnitRow> m_gridUnits;       // the units the grid shows, each row keeping its index
 };
 
 } // namespace qm::reports
