@@ -6,35 +6,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/error/FailureText.h"
-#include "platform/ui/Messages.h"
-
-#include <QApplication>
-#include <QCursor>
 
 namespace qm::assets {
 
 const QString AssetVoucherWriter::kMovementWarning = QStringLiteral("生成凭证后，固定资产记录关键信息不可修改和删除，请慎重！");
 const QString AssetVoucherWriter::kDepreciationWarning = QStringLiteral("生成凭证后，固定资产及折旧信息不可修改和删除！");
-
-namespace {
-
-// The hourglass while the voucher is written, the default pointer again before any message.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { release(); }
-    void release()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
-
-} // namespace
 
 const vouchers::WriterMessages& AssetVoucherWriter::messages()
 {
@@ -54,25 +30,9 @@ QString AssetVoucherWriter::question() const
     return m_warning + QStringLiteral("\n\n") + QString(15, u' ') + QStringLiteral("是否继续？");
 }
 
-vouchers::WriteResult AssetVoucherWriter::write(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp)
+QString AssetVoucherWriter::writtenText(const vouchers::WriteResult& written)
 {
-    vouchers::WriteResult result;
-    result.refusal = QString();
-    if (lines.empty())
-        return result;
-    if (ui::message(question(), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No, {}, m_parent) != ui::Answer::Yes)
-        return result;
-
-    BusyPointer busy;
-    result = writeQuietly(std::move(lines), stamp);
-    busy.release();
-    if (!result.written()) {
-        ui::message(*result.refusal, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
-        return result;
-    }
-    ui::message(QStringLiteral("成功生成 < %1 > 号凭证!").arg(result.cerID), ui::Icon::Question, ui::Buttons::Ok,
-                ui::Answer::Ok, {}, m_parent);
-    return result;
+    return QStringLiteral("成功生成 < %1 > 号凭证!").arg(written.cerID);
 }
 
 vouchers::WriteResult AssetVoucherWriter::writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp)

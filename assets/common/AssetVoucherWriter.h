@@ -4,7 +4,8 @@
 // asked for once, dated with the business date and made by the signed-in user, written by the one
 // voucher writer together with the caller's stamps on its records, in one write-locked
 // transaction. A refusal, a stamp that finds its record moved or a database failure leaves
-// neither the voucher nor any stamp; each is told to the user here.
+// neither the voucher nor any stamp; each comes back in the result, which the window tells
+// (AssetVoucherCommand).
 
 #include "vouchers/common/VoucherDraft.h"
 #include "vouchers/common/VoucherWriter.h"
@@ -13,8 +14,6 @@
 
 #include <functional>
 #include <vector>
-
-class QWidget;
 
 namespace qm::db {
 class Connection;
@@ -32,8 +31,8 @@ public:
     // error::Refusal when a record moved since it was read, DbError when a statement fails.
     using Stamp = std::function<void(const vouchers::WriteResult&)>;
 
-    AssetVoucherWriter(db::Connection& connection, QString warning, QWidget* parent = nullptr)
-        : m_connection(connection), m_warning(std::move(warning)), m_parent(parent)
+    AssetVoucherWriter(db::Connection& connection, QString warning)
+        : m_connection(connection), m_warning(std::move(warning))
     {
     }
 
@@ -41,17 +40,16 @@ public:
     // The question before writing: the window's first line, two line breaks, then "是否继续？".
     QString question() const;
 
-    // No line: nothing asked, nothing written. Otherwise asks, then writes: the result names the
-    // voucher written, or holds the refusal (empty when the user declined).
-    vouchers::WriteResult write(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp);
-    // The same without a question or a message: a refusal or failure comes back as the result's
-    // refusal.
+    // What the window says once the voucher is written: "成功生成 < n > 号凭证!".
+    static QString writtenText(const vouchers::WriteResult& written);
+
+    // Writes the voucher: the result names the voucher written, or a refusal or failure comes
+    // back as the result's refusal.
     vouchers::WriteResult writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp);
 
 private:
     db::Connection& m_connection;
     QString m_warning;
-    QWidget* m_parent;
 };
 
 } // namespace qm::assets

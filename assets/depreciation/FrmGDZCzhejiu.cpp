@@ -6,7 +6,7 @@
 #include "assets/common/ClassificationTree.h"
 #include "assets/common/FirstOpenDate.h"
 #include "assets/common/PrintGdzcSheet.h"
-#include "assets/common/AssetVoucherWriter.h"
+#include "assets/common/AssetVoucherCommand.h"
 #include "assets/common/LongWorkProgress.h"
 #include "assets/common/VoucherStates.h"
 #include "assets/common/VoucherWindowFrame.h"
@@ -460,10 +460,10 @@ void FrmGDZCzhejiu::writeVoucher()
     vouchers::WriteResult written;
     {
         LongWorkProgress progress(ProgressBar1);
-        written = AssetVoucherWriter(*gConn, AssetVoucherWriter::kDepreciationWarning, this)
-                      .write(m_allocation.drafts(), [this, &progress](const vouchers::WriteResult& result) {
-                          DepreciationSettlement(*gConn, gUserName).settle(m_allocation.rows, result, progress.callback());
-                      });
+        AssetVoucherWriter writer(*gConn, AssetVoucherWriter::kDepreciationWarning);
+        written = AssetVoucherCommand::run(writer, m_allocation.drafts(), [this, &progress](const vouchers::WriteResult& result) {
+            DepreciationSettlement(*gConn, gUserName).settle(m_allocation.rows, result, progress.callback());
+        }, this);
     }
     if (!written.written())
         return;

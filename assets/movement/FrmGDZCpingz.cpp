@@ -2,7 +2,7 @@
 
 #include "assets/common/AssetRecordLists.h"
 #include "assets/common/AssetRecordStore.h"
-#include "assets/common/AssetVoucherWriter.h"
+#include "assets/common/AssetVoucherCommand.h"
 #include "assets/common/LongWorkProgress.h"
 #include "assets/common/ClassificationTree.h"
 #include "assets/common/FirstOpenDate.h"
@@ -431,11 +431,11 @@ void FrmGDZCpingz::writeVoucher()
 {
     const std::vector<MovementRecord> records = m_lines.records;
     const MovementKind kindWritten = m_linesKind;
+    AssetVoucherWriter writer(*gConn, AssetVoucherWriter::kMovementWarning);
     const vouchers::WriteResult written =
-        AssetVoucherWriter(*gConn, AssetVoucherWriter::kMovementWarning, this)
-            .write(m_lines.drafts(), [&records, kindWritten](const vouchers::WriteResult& result) {
-                MovementStamps(*gConn, gUserName).stamp(kindWritten, records, result);
-            });
+        AssetVoucherCommand::run(writer, m_lines.drafts(), [&records, kindWritten](const vouchers::WriteResult& result) {
+            MovementStamps(*gConn, gUserName).stamp(kindWritten, records, result);
+        }, this);
     if (!written.written())
         return;
     ui::showModal(ui::form<vouchers::frmCerInput>());

@@ -1,4 +1,4 @@
-#include "assets/common/AssetVoucherWriter.h"
+#include "assets/common/AssetVoucherCommand.h"
 #include "platform/testing/LockedWrites.h"
 #include "assets/depreciation/DepreciationAllocation.h"
 #include "assets/depreciation/DepreciationRun.h"
@@ -119,10 +119,16 @@ protected:
     vouchers::WriteResult voucher(const Allocation& a)
     {
         dialogs.answer(ui::Answer::Yes, QStringLiteral("是否继续？"));
-        return AssetVoucherWriter(db(), AssetVoucherWriter::kDepreciationWarning)
-            .write(a.drafts(), [&](const vouchers::WriteResult& written) {
-                DepreciationSettlement(db(), gUserName).settle(a.rows, written);
-            });
+        AssetVoucherWriter writer(db(), AssetVoucherWriter::kDepreciationWarning);
+        return AssetVoucherCommand::run(writer, a.drafts(), [&](const vouchers::WriteResult& written) {
+            DepreciationSettlement(db(), gUserName).settle(a.rows, written);
+        }, nullptr);
+    }
+    // The window's command over lines of its own, without a stamp.
+    vouchers::WriteResult command(std::vector<vouchers::VoucherLineDraft> lines)
+    {
+        AssetVoucherWriter writer(db(), AssetVoucherWriter::kDepreciationWarning);
+        return AssetVoucherCommand::run(writer, std::move(lines), {}, nullptr);
     }
     void addVoucher(int autoNum, int cerID, const QDate& date)
     {
@@ -376,7 +382,7 @@ TEST_P(DepreciationVoucherTest, DecliningOrAFailingLineLeavesNoVoucherAndNoStamp
     row(QStringLiteral("00000002"), 15);
     const Allocation a = allocate().allocation;
     dialogs.answer(ui::Answer::No, QStringLiteral("生成凭证后，固定资产及折旧信息不可修改和删除！\n\n               是否继续？"));
-    EXPECT_FALSE(AssetVoucherWriter(db(), AssetVoucherWriter::kDepreciationWarning).write(a.drafts(), {}).written());
+    EXPECT_FALSE(command(a.drafts()).written());
     EXPECT_EQ(dialogs.messages().size(), 1u) << "declining shows nothing more";
 
     const vouchers::WriteResult w = voucher(a);
@@ -391,10 +397,10 @@ TEST_P(DepreciationVoucherTest, DecliningOrAFailingLineLeavesNoVoucherAndNoStamp
     std::vector<vouchers::VoucherLineDraft> lines = a.drafts();
     lines.pop_back();
     dialogs.answer(ui::Answer::Yes);
-    EXPECT_FALSE(AssetVoucherWriter(db(), AssetVoucherWriter::kDepreciationWarning).write(lines, {}).written());
+    EXPECT_FALSE(command(lines).written());
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("借贷不平!"));
     // No line: nothing asked.
-    EXPECT_FALSE(AssetVoucherWriter(db(), AssetVoucherWriter::kDepreciationWarning).write({}, {}).written());
+    EXPECT_FALSE(command({}).written());
 }
 
 TEST_P(DepreciationVoucherTest, ARowVoucheredMeanwhileRollsTheVoucherBack)
