@@ -4,6 +4,11 @@
 
 namespace qm::reports {
 
+void tell(const QString& text, QWidget* parent)
+{
+    ui::message(text, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+}
+
 void warn(const QString& text, QWidget* parent)
 {
     ui::message(text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
@@ -20,6 +25,11 @@ bool shown(const common::StoreResult& result, QWidget* parent)
         ui::message(result.message, result.icon, ui::Buttons::Ok, ui::Answer::Ok,
                     result.icon == ui::Icon::Information ? QStringLiteral("提示") : QString(), parent);
     return result.ok;
+}
+
+QString missingBookText(const QString& book)
+{
+    return QStringLiteral("模板册名<") + book + QStringLiteral(">不存在，请进行编辑检查。");
 }
 
 } // namespace qm::reports

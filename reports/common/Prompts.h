@@ -1,7 +1,7 @@
 #pragma once
 
-// The report windows' messages: a warning (exclamation, OK), a question (question icon, Yes and
-// No, No the default) and a store's refusal.
+// The report windows' messages: a notice (no icon, OK), a warning (exclamation, OK), a question
+// (question icon, Yes and No, No the default) and a store's refusal.
 
 #include "common/lists/StoreResult.h"
 
@@ -11,10 +11,14 @@ class QWidget;
 
 namespace qm::reports {
 
+void tell(const QString& text, QWidget* parent);
 void warn(const QString& text, QWidget* parent);
 bool confirmed(const QString& question, QWidget* parent);
 // A store's refusal shown with its message and icon as it gives them (an empty message was
 // answered already); true when the store went on.
 bool shown(const common::StoreResult& result, QWidget* parent);
+
+// What a run tells of a report whose template book (or a unit's book) is not there.
+QString missingBookText(const QString& book);
 
 } // namespace qm::reports

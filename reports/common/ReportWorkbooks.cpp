@@ -4,11 +4,7 @@
 #include "platform/office/OfficeError.h"
 #include "reports/common/PeriodNames.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
 
 namespace qm::reports {
 
@@ -121,26 +117,6 @@ void addEarlierPeriods(office::Application& office, office::Workbook& book, cons
 {
     OpenedBooks opened(office);
     addEarlierPeriods(opened, book, names, yearSheet, monthSheet);
-}
-
-void saveReplacing(const office::Workbook& book, const QString& path)
-{
-    const QFileInfo target(path);
-    const QString temporary = target.dir().filePath(QStringLiteral(".~") + target.completeBaseName() + u'.' + target.suffix());
-    try {
-        book.saveCopyAs(temporary);
-    } catch (...) {
-        QFile::remove(temporary);
-        throw;
-    }
-    std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(path).toStdString(), failed);
-    if (failed) {
-        QFile::remove(temporary);
-        throw office::OfficeError(office::OfficeError::kPermissionDenied,
-                                  QStringLiteral("无法写入文件 %1（%2）").arg(QDir::toNativeSeparators(path),
-                                                                          QString::fromStdString(failed.message())));
-    }
 }
 
 } // namespace qm::reports

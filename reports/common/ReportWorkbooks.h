@@ -2,7 +2,7 @@
 
 // What the generate and consolidation runs do alike with their workbooks: find a sheet by its
 // exact name, put the report's sheets of the year and the month before in front as "上年" and
-// "上月", and save a finished workbook over a file that may exist.
+// "上月".
 
 #include "platform/office/Workbook.h"
 
@@ -75,10 +75,5 @@ void addEarlierPeriods(OpenedBooks& opened, office::Workbook& book, const Period
                        const QString& monthSheet);
 void addEarlierPeriods(office::Application& office, office::Workbook& book, const PeriodNames& names,
                        const QString& yearSheet, const QString& monthSheet);
-
-// Writes a complete copy under a temporary name in the target's folder and renames it over the
-// target, so that a save that fails leaves the old file as it was; OfficeError
-// (kPermissionDenied) when the copy can't be written or renamed.
-void saveReplacing(const office::Workbook& book, const QString& path);
 
 } // namespace qm::reports

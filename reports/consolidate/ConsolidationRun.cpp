@@ -1,9 +1,10 @@
 #include "reports/consolidate/ConsolidationRun.h"
 
 #include "platform/office/Application.h"
-#include "platform/ui/Messages.h"
 #include "reports/common/PeriodNames.h"
+#include "reports/common/Prompts.h"
 #include "reports/common/ReportWorkbooks.h"
+#include "reports/common/WorkbookSave.h"
 #include "reports/common/SharedFile.h"
 #include "reports/consolidate/UnitFileNames.h"
 #include "reports/fill/TemplateFill.h"
@@ -50,8 +51,8 @@ std::optional<office::Workbook> ConsolidationRun::consolidate(const Consolidatio
 {
     const std::optional<QString> local = m_paths.resolve(report.book);
     if (!local || !QFileInfo(*local).isFile()) {
-        ui::message(QStringLiteral("模板册名<") + report.book + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::None,
-                    ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+        if (m_notice)
+            m_notice(missingBookText(report.book));
         return std::nullopt;
     }
     office::Workbook work = m_office.openWorkbook(*local);
@@ -137,7 +138,7 @@ std::optional<QString> ConsolidationRun::run(const QVector<ConsolidationReport>&
             intoSummary(summary, work->worksheet(report.name));
             added << report.name;
             if (request.reportFiles)
-                saveReplacing(*work, reportFile(request, report));
+                WorkbookSave(reportFile(request, report)).save(*work);
             work->close();
         }
         if (added.isEmpty()) {
@@ -154,14 +155,14 @@ std::optional<QString> ConsolidationRun::run(const QVector<ConsolidationReport>&
             try {
                 for (const QString& name : std::as_const(added))
                     intoSummary(current, *sheetNamed(summary, name));
-                saveReplacing(current, target);
+                WorkbookSave(target).save(current);
             } catch (...) {
                 current.close();
                 throw;
             }
             current.close();
         } else {
-            saveReplacing(summary, target);
+            WorkbookSave(target).save(summary);
         }
         summary.close();
         return target;

@@ -50,6 +50,10 @@ public:
 
     using Progress = std::function<void(int value, int maximum)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // What the run has to tell while it goes on (a report whose template book is missing, which
+    // the run leaves out), for the window to show; none: nothing is told.
+    using Notice = std::function<void(const QString& text)>;
+    void setNotice(Notice notice) { m_notice = std::move(notice); }
 
     // The summary file: the save folder, the group, the date text and ".xls".
     static QString summaryFile(const ConsolidationRequest& request);
@@ -77,6 +81,7 @@ private:
     ReportPaths m_paths;
     QWidget* m_parent;
     Progress m_progress;
+    Notice m_notice;
 };
 
 } // namespace qm::reports

@@ -1,12 +1,10 @@
 #include "reports/consolidate/UnitFiles.h"
 
 #include "platform/db/Connection.h"
+#include "reports/common/SharedFile.h"
+#include "reports/common/WorkbookSave.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
 
 namespace qm::reports {
 
@@ -23,30 +21,15 @@ QString receivedName(const QString& fileName, const QString& prefix, const QStri
     return unitName + fileName.mid(prefix.size());
 }
 
-bool receiveUnitFile(const QString& source, const QString& target, QString* error)
+void receiveUnitFile(const QString& source, const QString& target, std::chrono::milliseconds wait)
 {
     const QFileInfo from(source);
     const QFileInfo to(target);
     if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
-        return true;
-    const QString temporary = to.dir().filePath(QStringLiteral(".~") + to.fileName());
-    QFile::remove(temporary);
-    QFile copy(source);
-    if (!copy.copy(temporary)) {
-        if (error)
-            *error = copy.errorString();
-        QFile::remove(temporary);
-        return false;
-    }
-    std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(target).toStdString(), failed);
-    if (failed) {
-        if (error)
-            *error = QString::fromStdString(failed.message());
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+        return;
+    const SharedFile shared(target);
+    const SharedFile::Lock lock = shared.lock(wait);
+    WorkbookSave(target).copyFrom(source);
 }
 
 } // namespace qm::reports

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace qm::db {
 class Connection;
 }
@@ -17,9 +19,11 @@ QString UnitNameByPrefix(db::Connection& connection, const QString& prefix);
 // The received copy's name: the unit's name in place of the prefix that begins `fileName`.
 QString receivedName(const QString& fileName, const QString& prefix, const QString& unitName);
 
-// Copies `source` over `target`: a complete copy is written beside the target first and renamed
-// over it, so that a failed copy leaves the old target. When both name the same file nothing is
-// touched. False with `error` set when the copy failed.
-bool receiveUnitFile(const QString& source, const QString& target, QString* error);
+// Copies `source` over `target` as a complete copy (WorkbookSave), under the target's lock
+// (SharedFile), so that two workstations receiving the same file take turns. When both name the
+// same file nothing is touched. error::Refusal with the lock's busy text when another
+// workstation holds the target longer than `wait`, or with the failure when the copy fails.
+void receiveUnitFile(const QString& source, const QString& target,
+                     std::chrono::milliseconds wait = std::chrono::seconds(30));
 
 } // namespace qm::reports

@@ -7,6 +7,7 @@
 #include "reports/common/PeriodNames.h"
 #include "reports/common/Prompts.h"
 #include "reports/common/ReportWorkbooks.h"
+#include "reports/common/WorkbookSave.h"
 #include "reports/fill/TemplateFill.h"
 #include "reports/generate/MissingAccounts.h"
 
@@ -37,8 +38,8 @@ std::optional<ReportRun::Template> ReportRun::templateOf(OpenedBooks& opened, co
     const PhaseTimer reading(m_times, FillTimes::TemplateRead);
     const std::optional<QString> local = m_paths.resolve(report.book);
     if (!local || !QFileInfo(*local).isFile()) {
-        ui::message(QStringLiteral("模板册名<") + report.book + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::None,
-                    ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+        if (m_notice)
+            m_notice(missingBookText(report.book));
         return std::nullopt;
     }
     std::optional<Template> found;
@@ -138,7 +139,7 @@ void ReportRun::save(office::Workbook& book, const QString& saveName)
     const bool exists = QFileInfo::exists(saveName);
     if (exists && !confirmed(QStringLiteral("报表文件") + saveName + QStringLiteral("已存在，覆盖吗？"), m_parent))
         return;
-    saveReplacing(book, saveName);
+    WorkbookSave(saveName).save(book);
     book.setSaved(true);
 }
 

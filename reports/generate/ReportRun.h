@@ -47,6 +47,10 @@ public:
 
     using Progress = std::function<void(int value, int maximum)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // What the run has to tell while it goes on (a report whose template book is missing, which
+    // the run leaves out), for the window to show; none: nothing is told.
+    using Notice = std::function<void(const QString& text)>;
+    void setNotice(Notice notice) { m_notice = std::move(notice); }
     // Keeps where the run's time goes in `times`, a sheet for each report (none: not kept).
     void setTimes(FillTimes* times) { m_times = times; }
     // The account set whose chart the formulas' accounts are checked against before each sheet
@@ -80,6 +84,7 @@ private:
     ReportPaths m_paths;
     QWidget* m_parent;
     Progress m_progress;
+    Notice m_notice;
     FillTimes* m_times = nullptr;
     db::Connection* m_accounts = nullptr;
     OpenedBooks* m_books = nullptr;

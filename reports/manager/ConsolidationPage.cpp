@@ -1,6 +1,7 @@
 #include "reports/manager/ConsolidationPage.h"
 
 #include "core/SignInContext.h"
+#include "platform/error/Refusal.h"
 #include "platform/office/Application.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -154,9 +155,10 @@ void ConsolidationPage::CmdGetFile_Click()
         return;
     }
     const QString target = QDir(receivingFolder()).filePath(targetName);
-    QString error;
-    if (!receiveUnitFile(source, target, &error)) {
-        warn(QStringLiteral("无法写入文件 %1（%2）").arg(QDir::toNativeSeparators(target), error), this);
+    try {
+        receiveUnitFile(source, target);
+    } catch (const error::Refusal& e) {
+        warn(e.message(), this);
         return;
     }
     ui::message(QStringLiteral("源 文 件： ") + source + QStringLiteral("\n目标文件： ") + target
@@ -200,8 +202,7 @@ QVector<ParameterRow> ConsolidationPage::sheetsOf(const QString& file)
     const QString path = file.toUpper();
     const QString local = ReportPaths::located(path);
     if (!QFileInfo(local).isFile()) {
-        ui::message(QStringLiteral("模板册名<") + path + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::None,
-                    ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        tell(missingBookText(path), this);
         return {};
     }
     ReportOffice& excel = host().excel();
@@ -239,6 +240,7 @@ void ConsolidationPage::CmdTotal_Click()
         setContext(context, true);
         ConsolidationRun run(office, context, host().books().paths(), this);
         run.setProgress(progress);
+        run.setNotice([this](const QString& text) { tell(text, this); });
         const std::optional<QString> summary = run.run(reports(), host().list().parameters(), unitNames.keys,
                                                        {report().group, dateTextBox->currentText(), folderOfPath(saveBox->text()),
                                                         Check11->isChecked(), Check22->isChecked()});

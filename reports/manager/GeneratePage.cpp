@@ -6,6 +6,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "reports/books/ReportMoldStore.h"
 #include "reports/generate/DimensionItems.h"
+#include "reports/common/Prompts.h"
 #include "reports/generate/ReportRun.h"
 #include "reports/manager/ReportList.h"
 #include "reports/manager/ReportOffice.h"
@@ -129,6 +130,7 @@ void GeneratePage::cmdPreview_Click()
         ReportRun run(office, context, host().books().paths(), this);
         run.setAccounts(&core::SharedConnection());
         run.setProgress(progress);
+        run.setNotice([this](const QString& text) { tell(text, this); });
         run.setOpenedBooks(&host().excel().heldBooks());
         return run.run(chosen, {dateTextBox->currentText(), saveBox->text(), Check2->isChecked()});
     });

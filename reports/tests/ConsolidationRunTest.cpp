@@ -1,4 +1,5 @@
 #include "reports/consolidate/ConsolidationRun.h"
+#include "reports/common/Prompts.h"
 #include "reports/consolidate/UnitFileNames.h"
 
 #include "platform/office/Application.h"
@@ -70,6 +71,7 @@ protected:
                                const QStringList& unitKeys, const ConsolidationRequest& r)
     {
         ConsolidationRun c(office, context, ReportPaths(reports.path()));
+        c.setNotice([](const QString& text) { tell(text, nullptr); });
         return c.run(list, rows, unitKeys, r);
     }
     ConsolidationReport report(const QString& name) const { return {name, book, QStringLiteral("月报")}; }

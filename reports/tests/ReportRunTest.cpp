@@ -3,6 +3,7 @@
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "reports/common/Prompts.h"
 #include "vouchers/formula/FormulaContext.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@ protected:
         if (finished && finished->isOpen())
             finished->close();
         ReportRun r(office, context, ReportPaths(folder.path()), nullptr);
+        r.setNotice([](const QString& text) { tell(text, nullptr); });
         r.setOpenedBooks(held);
         finished = r.run(reports, {dateText, saveName(dateText), save});
         return finished;
