@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Finds amounts handled as raw doubles in the C++ of every area of the system (core, the areas, the
-# separate programs and the site tools; an area still to come is scanned once its folder is
-# there): an amount is added, compared and tested for zero only as core::Money (or Quantity,
-# UnitPrice). Prints each suspect line with the rule it breaks and exits 1 when there is any.
+# Finds amounts handled as raw doubles in the C++ of every area of the system (platform, the parts
+# the areas share in common, core, the areas, the separate programs and the site tools; an area
+# still to come is scanned once its folder is there): an amount is added, compared and tested for
+# zero only as core::Money (or Quantity, UnitPrice). Prints each suspect line with the rule it
+# breaks and exits 1 when there is any.
 #
 # Usage: check-money.sh [source root] (default: this checkout)
 #
@@ -45,7 +46,7 @@ rules=(
   "rounded|\\b(?:std::)?(?:abs|fabs|round|lround|llround|floor|ceil|trunc|qRound|qFuzzyCompare|qFuzzyIsNull)\\s*\\(\\s*[\\w.:>-]*$name"
 )
 
-areas=(core accounts vouchers books shell closing documents sumcraft statistics assets reports brenvio renovix tools)
+areas=(platform common core accounts vouchers books shell closing documents sumcraft statistics assets reports brenvio renovix tools)
 present=()
 for area in "${areas[@]}"; do
   [ -d "$area" ] && present+=("$area")
