@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "reports/common/PeriodNames.h"
 #include "reports/common/PeriodTexts.h"
+#include "reports/common/Prompts.h"
 #include "reports/common/ReportDefStore.h"
 #include "reports/generate/ReportRun.h"
 #include "sumcraft/tests/SumcraftFixture.h"
@@ -181,6 +182,7 @@ TEST_P(DemoDefinitionsTest, TheDemoLedgersReportsSumItsSheets)
     qm::testing::ScriptedDialogs dialogs;
     office::Application office;
     reports::ReportRun run(office, context, reports::ReportPaths(core::SiteOptions::load().reportFolder));
+    run.setNotice([](const QString& text) { reports::tell(text, nullptr); });
     const QString dateText = reports::periodTexts(gWorkDate).at(1);
     std::optional<office::Workbook> book = run.run(list, {dateText, {}, false});
     ASSERT_TRUE(book) << dialogs.texts().join(u'|').toStdString();
