@@ -52,18 +52,25 @@ void inProcess(benchmark::State& state, Books* books, bool balance, bool filtere
     runFunctions(state, fun, balance, filtered);
 }
 
-void overTheBus(benchmark::State& state, Books* books, bool balance, bool filtered)
+// A link to a server of this engine's own, opened on its books: the server started for the
+// engine reads its site from the environment.
+std::unique_ptr<sumcraft::SumcraftLink> openedLink(Books* books)
 {
-    // The server started for this engine reads its site from the environment.
     qputenv("QUILLMARK_SUMCRAFT_SERVICE", QStringLiteral("Sumcraft.Bench.p%1.%2")
                                               .arg(QCoreApplication::applicationPid())
                                               .arg(db::engineName(books->site.engine()))
                                               .toUtf8());
     qputenv("QUILLMARK_ENGINE", db::engineName(books->site.engine()).toUtf8());
     qputenv("QUILLMARK_DATA", books->site.settings().dataFolder.toUtf8());
-    sumcraft::SumcraftLink link;
-    link.OpenCon(books->site.connectionString(books->database));
-    runFunctions(state, link, balance, filtered);
+    auto link = std::make_unique<sumcraft::SumcraftLink>();
+    link->OpenCon(books->site.connectionString(books->database));
+    return link;
+}
+
+void overTheBus(benchmark::State& state, Books* books, bool balance, bool filtered)
+{
+    const std::unique_ptr<sumcraft::SumcraftLink> link = openedLink(books);
+    runFunctions(state, *link, balance, filtered);
 }
 
 constexpr int kListItems = 100'000;
@@ -84,21 +91,14 @@ void auxFilterBuild(benchmark::State& state, Books* books)
 // that holds no reads: the server reads afresh for each batch.
 void unheldBatch(benchmark::State& state, Books* books)
 {
-    qputenv("QUILLMARK_SUMCRAFT_SERVICE", QStringLiteral("Sumcraft.Bench.p%1.%2")
-                                              .arg(QCoreApplication::applicationPid())
-                                              .arg(db::engineName(books->site.engine()))
-                                              .toUtf8());
-    qputenv("QUILLMARK_ENGINE", db::engineName(books->site.engine()).toUtf8());
-    qputenv("QUILLMARK_DATA", books->site.settings().dataFolder.toUtf8());
-    sumcraft::SumcraftLink link;
-    link.OpenCon(books->site.connectionString(books->database));
+    const std::unique_ptr<sumcraft::SumcraftLink> link = openedLink(books);
     QVector<sumcraft::FunCall> calls;
     calls.reserve(sumcraft::CallBounds::kMostCalls);
     for (int i = 0; calls.size() < sumcraft::CallBounds::kMostCalls; ++i)
         calls << sumcraft::FunCall::account(i % 2 ? QStringLiteral("JF") : QStringLiteral("MJ"), 1 + i % 12, firstCode(i / 24 % 12),
                                             QStringLiteral("金额"), {}, {}, true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(link.Answers(calls).size());
+        benchmark::DoNotOptimize(link->Answers(calls).size());
 }
 
 } // namespace
