@@ -6,6 +6,7 @@
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
 #include "platform/ui/ActivationWatch.h"
+#include "platform/ui/FirstPaint.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
@@ -21,7 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <utility>
+#include <algorithm>
 
 namespace qm::vouchers {
 
@@ -55,6 +56,7 @@ Frmjizhang::Frmjizhang(QWidget* parent)
     setWindowTitle(QStringLiteral("记帐"));
     resize(ui::twips(11000), ui::twips(6000));
     buildControls();
+    m_firstPaint = ui::FirstPaint::watch(*this);
     ui::ActivationWatch::install(*this, [this] { ui::runGuarded(this, [this] { Form_Activate(); }); });
 }
 
@@ -168,7 +170,6 @@ void Frmjizhang::fill(const QVector<PostingRow>& rows)
 
 void Frmjizhang::Form_Load()
 {
-    m_toldNothingToPost = false;
     core::DisableCloseButton(this);
     resetGrid();
     try {
@@ -197,26 +198,19 @@ void Frmjizhang::Form_Activate()
         fill(listing.rows);
         if (listing.firstUnposted)
             TxtCerStart->setText(QString::number(*listing.firstUnposted));
-        proposeEnd();
     } catch (const std::exception& e) {
         JZGrid->setRedraw(true);
         unexpected(e, this);
         return;
     }
     JZGrid->setRedraw(true);
-    // Told once per opening: the listing is rebuilt at every activation, and nothing to post
-    // stays so until vouchers come.
-    if (TxtCerStart->text().isEmpty() && !std::exchange(m_toldNothingToPost, true))
-        ui::message(QStringLiteral("本月已无可记账凭证！"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
-}
-
-// The last listed voucher is proposed as the end of the run; a click on a row chooses another.
-void Frmjizhang::proposeEnd()
-{
-    if (TxtCerStart->text().isEmpty() || m_listed.isEmpty())
-        return;
-    if (m_listed.last().CerID >= numberOf(*TxtCerStart))
-        TxtCerEnd->setText(QString::number(m_listed.last().CerID));
+    // At the first activation the window is still coming up: the message waits until it is drawn.
+    // Closing the message activates the window again, which ActivationWatch does not count.
+    if (TxtCerStart->text().isEmpty())
+        m_firstPaint->then([this] {
+            ui::message(QStringLiteral("本月已无可记账凭证！"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {},
+                        this);
+        });
 }
 
 void Frmjizhang::rebuildFiltered()
@@ -232,7 +226,6 @@ void Frmjizhang::rebuildFiltered()
                 break;
             }
         }
-        proposeEnd();
     } catch (const std::exception& e) {
         unexpected(e, this);
     }
@@ -286,7 +279,6 @@ void Frmjizhang::post()
         return;
     }
     rebuildFiltered();
-    inform(QStringLiteral("记账完成，共记账 %1 张凭证。").arg(last - first + 1), this);
 }
 
 void Frmjizhang::JZGrid_DblClick()

@@ -12,13 +12,14 @@ class QLineEdit;
 class QPushButton;
 
 namespace qm::ui {
+class FirstPaint;
 class FlexGrid;
 }
 
 namespace qm::vouchers {
 
 // "记帐": posts a run of the working month's checked and audited vouchers, from the first
-// unposted one to the last listed one or the one the user clicks, and un-posts from a double-clicked posted voucher to
+// unposted one to the one the user clicks, and un-posts from a double-clicked posted voucher to
 // the end of its posted run. The listing is rebuilt whenever the window becomes active.
 class Frmjizhang : public QWidget {
     Q_OBJECT
@@ -53,12 +54,11 @@ private:
     void fill(const QVector<PostingRow>& rows);
     void addMessage(const QString& line);
     void rebuildFiltered();
-    void proposeEnd();
     void post();
     void unpostRun(int row);
 
     QVector<PostingRow> m_listed;
-    bool m_toldNothingToPost = false;
+    ui::FirstPaint* m_firstPaint = nullptr;
 };
 
 } // namespace qm::vouchers

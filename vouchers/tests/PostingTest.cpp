@@ -13,13 +13,16 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -170,20 +173,27 @@ TEST_P(PostingTest, WindowPostsTheClickedRangeAndUnpostsADoubleClickedRun)
     EXPECT_EQ(w.JZGrid->rows(), 9);
     EXPECT_EQ(w.JZGrid->textMatrix(3, 3), QStringLiteral("已记账"));
     EXPECT_EQ(w.JZGrid->textMatrix(5, 4), QStringLiteral("正确"));
-    EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("8")) << "the last listed voucher is proposed as the end";
+    EXPECT_EQ(w.TxtCerEnd->text(), QString()) << "only a click picks the end";
+    w.JZCMD[0]->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("您未选定记账范围！")});
     w.JZGrid->setRow(3);
     w.JZGrid_Click();
-    EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.TxtCerEnd->text(), QString()) << "a posted voucher below the start";
     w.JZGrid->setRow(7);
     w.JZGrid_Click();
     EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("7"));
+    dialogs->clearShown();
     w.JZCMD[0]->click();
     EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 00"));
-    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("记账完成，共记账 3 张凭证。"));
+    EXPECT_EQ(w.JZGrid->textMatrix(7, 3), QStringLiteral("已记账"));
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << "no message follows a successful run";
     EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("8"));
-    EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.TxtCerEnd->text(), QString());
+    w.JZGrid->setRow(8);
+    w.JZGrid_Click();
     w.JZCMD[0]->click();
-    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("记账完成，共记账 1 张凭证。"));
+    EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 11"));
+    EXPECT_TRUE(dialogs->texts().isEmpty());
     EXPECT_EQ(w.TxtCerStart->text(), QString());
     EXPECT_EQ(w.TxtCerEnd->text(), QString());
     w.JZCMD[0]->click();
@@ -211,7 +221,7 @@ TEST_P(PostingTest, WindowReportsMissingNumbersAndAnEmptyMonth)
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("本月已无可记账凭证！")});
     EXPECT_EQ(w.JZGrid->rows(), 2);
     w.Form_Activate();
-    EXPECT_EQ(dialogs->texts().size(), 1) << "told once per opening, not at every activation";
+    EXPECT_EQ(dialogs->texts().size(), 2) << "told at every activation";
     auditedVouchers(4);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerCheck WHERE CerID = 3"));
     w.Form_Activate();
@@ -238,35 +248,78 @@ TEST_P(PostingTest, ActivationInsideTheMainWindowRebuildsTheListing)
     ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }
 
-// Every voucher posted: the message comes once, though dismissing a message box and coming back
-// from another window both activate the window again (it came back after every OK).
-TEST_P(PostingTest, NothingToPostIsToldOncePerOpening)
+// Real message boxes, each closed a moment after it came up, as the user closes them; questions
+// are answered Yes. Each notes whether the posting window had been drawn when its box came.
+class ClosedBoxes final : public ui::MessageHandler {
+public:
+    explicit ClosedBoxes(QWidget& window) : m_previous(ui::setMessageHandler(this)) { window.installEventFilter(&m_paints); }
+    ~ClosedBoxes() override { ui::setMessageHandler(m_previous); }
+    ui::Answer show(const ui::MessageRequest& request, QWidget* parent) override
+    {
+        texts << request.text;
+        drawnFirst << (m_paints.count > 0);
+        QDialog box(parent ? parent->window() : nullptr);
+        box.setModal(true);
+        QTimer::singleShot(20, &box, &QDialog::accept);
+        box.exec();
+        return request.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    }
+    QStringList texts;
+    QList<bool> drawnFirst;
+
+private:
+    struct Paints : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } m_paints;
+    ui::MessageHandler* m_previous;
+};
+
+// Every voucher posted: the listing's message comes at each activation and after an un-posting,
+// not again when closing its box gives the window back the activation. The first comes over the
+// drawn window.
+TEST_P(PostingTest, NothingToPostIsToldAtEachActivationOverTheDrawnWindow)
 {
     setPeriod(QDate(2024, 1, 1), 1, 2);
     auditedVouchers(2, 2);
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE CerID = 2"));
     QMainWindow main;
     auto* area = new QMdiArea(&main);
     main.setCentralWidget(area);
+    main.resize(1000, 700);
     main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     ui::WindowRegistry::instance().setMainWindow(&main, area);
     auto* other = area->addSubWindow(new QWidget);
     other->show();
     Frmjizhang& w = ui::form<Frmjizhang>();
+    ClosedBoxes boxes(w);
+    const QString nothing = QStringLiteral("本月已无可记账凭证！");
     ui::show(w);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("本月已无可记账凭证！")});
-    for (int i = 0; i < 3; ++i) {
-        area->setActiveSubWindow(other);
-        QCoreApplication::processEvents();
-        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.parentWidget()));
-        QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(dialogs->texts().size(), 1);
-    ui::unload(w);
-    Frmjizhang& again = ui::form<Frmjizhang>();
-    ui::show(again);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs->texts().size(), 2) << "a new opening tells it again";
+    EXPECT_TRUE(boxes.texts.isEmpty()) << "not before the window is drawn";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    QTest::qWait(150);
+    EXPECT_EQ(boxes.texts, QStringList{nothing}) << "closing the box is no activation";
+    EXPECT_EQ(boxes.drawnFirst, QList<bool>{true});
+
+    area->setActiveSubWindow(other);
+    QTest::qWait(20);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.parentWidget()));
+    QTest::qWait(150);
+    EXPECT_EQ(boxes.texts, (QStringList{nothing, nothing})) << "coming back from another window";
+
+    w.JZGrid->setRow(2);
+    w.JZGrid_DblClick();
+    QTest::qWait(150);
+    EXPECT_EQ(boxes.texts.mid(2), (QStringList{QStringLiteral("您真的要进行反记账 [ 2 ] - [ 2 ] 号凭证吗?"),
+                                               QStringLiteral("该凭证已记总账,在此不能进行反记账,请到月结中进行反记账!"), nothing}))
+        << "after the un-posting, once";
+    EXPECT_EQ(postedFlags(), QStringLiteral("11 11"));
     qm::testing::unloadEveryWindow();
     ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }
