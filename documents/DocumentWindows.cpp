@@ -4,7 +4,6 @@
 #include "documents/drafts/FrmHPDJ.h"
 #include "documents/drafts/FrmHPGL.h"
 #include "documents/drafts/FrmHPTJ.h"
-#include "documents/drafts/frmHpErr.h"
 #include "documents/goods/FrmjxcPingZhong.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -37,11 +36,6 @@ void showDraftManagement()
 void showDraftReports()
 {
     ui::showModal(ui::form<FrmHPTJ>());
-}
-
-void showDraftNotices()
-{
-    ui::showModal(ui::form<frmHpErr>());
 }
 
 } // namespace qm::documents

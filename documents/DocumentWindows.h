@@ -9,11 +9,9 @@ namespace qm::documents {
 void showBillTypes();
 // The goods catalogue, loaded afresh (LoadGrid) and brought to the front.
 void showGoodsCatalogue();
-// The draft windows, each shown modally: registration, management, the reports, and the
-// problem-draft notices.
+// The draft windows, each shown modally: registration, management and the reports.
 void showDraftRegistration();
 void showDraftManagement();
 void showDraftReports();
-void showDraftNotices();
 
 } // namespace qm::documents

@@ -147,7 +147,8 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuHPDJch"), [](MDIMain&) { documents::showDraftRegistration(); }},
         {QStringLiteral("mnuHPGLch"), [](MDIMain&) { documents::showDraftManagement(); }},
         {QStringLiteral("mnuHPTJch"), [](MDIMain&) { documents::showDraftReports(); }},
-        {QStringLiteral("mnuErrHpch"), [](MDIMain&) { documents::showDraftNotices(); }},
+        // The problem-draft notices are reached from no menu: their key opens nothing.
+        {QStringLiteral("mnuErrHpch"), [](MDIMain&) {}},
         {QStringLiteral("mnuCDRKch"), [](MDIMain&) { documents::openAcceptanceIntake(); }},
         {QStringLiteral("mnuCDCKch"), [](MDIMain&) { documents::openAcceptanceRelease(); }},
         {QStringLiteral("mnuCDQuerych"), [](MDIMain&) { documents::openAcceptanceQuery(); }},

@@ -268,12 +268,12 @@ QAction* MDIMain::toolButton(const QString& area, const QString& key) const
 
 void MDIMain::MDIForm_Load()
 {
-    // A first start (no area saved yet) opens on the bookkeeping area; later starts open on the
-    // statistical one as they always did. Every start shows the area's list bar and toolbar: a
-    // user signing in again (or in a second copy of the program) found neither and no way to
-    // begin.
-    const bool firstStart = appSetting(kMainSection, QStringLiteral("DefXT")).isEmpty();
-    InitialiseForSet(firstStart ? QStringLiteral("CW") : QStringLiteral("TZ"));
+    // Every start is in the statistical-ledger area, whatever area was left at exit (that one is
+    // the account-set switch's). The view items start ticked, so running each once puts the list
+    // bar, the toolbar and the status bar away: F12 and the 显示 menu bring them back.
+    InitialiseForSet(QStringLiteral("TZ"));
+    mnuVMenu_Click();
+    mnuVTool_Click();
     mnuVStatus_Click();
     ui::show(ui::form<FrmBack>());
 }

@@ -9,6 +9,7 @@
 #include "accounts/partners/frmWLDW.h"
 #include "closing/rights/FrmCateQX.h"
 #include "documents/control/DocumentControlBase.h"
+#include "documents/drafts/frmHpErr.h"
 #include "documents/settlement/SettlementEntryForm.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/settings/UserSettings.h"
@@ -86,22 +87,23 @@ TEST_P(MainWindowTest, ItStartsInTheStatisticalAreaWithOnlyTheBackgroundPanel)
     EXPECT_TRUE(m.mnuSLdg->isChecked());
     EXPECT_FALSE(m.mnuJCCW->isChecked());
     EXPECT_FALSE(m.mnuYWJS->isChecked());
-    // A later start shows the area's list bar and toolbar too: signed in again, a user finds where
-    // to begin.
-    for (const QString& area : {QStringLiteral("CW"), QStringLiteral("YW")}) {
+    for (const QString& area : {QStringLiteral("CW"), QStringLiteral("YW"), QStringLiteral("TZ")}) {
         EXPECT_TRUE(m.listBar(area)->isHidden()) << area.toStdString();
         EXPECT_TRUE(m.toolbar(area)->isHidden()) << area.toStdString();
     }
-    EXPECT_FALSE(m.ctListBarTZ->isHidden());
-    EXPECT_FALSE(m.ToolbarTZ->isHidden());
     EXPECT_TRUE(m.statusBar()->isHidden());
-    EXPECT_TRUE(m.mnuVMenu->isChecked() && m.mnuVTool->isChecked());
-    EXPECT_FALSE(m.mnuVStatus->isChecked());
+    EXPECT_FALSE(m.mnuVMenu->isChecked() || m.mnuVTool->isChecked() || m.mnuVStatus->isChecked());
     EXPECT_EQ(ui::WindowRegistry::instance().loadedWindows(), QList<QWidget*>{ui::WindowRegistry::instance().loaded<FrmBack>()});
 
+    // F12 brings back the starting area's list bar, 工具栏 its toolbar.
+    m.mnuVMenu->trigger();
+    EXPECT_TRUE(m.mnuVMenu->isChecked());
+    EXPECT_FALSE(m.ctListBarTZ->isHidden());
+    EXPECT_TRUE(m.ctListBarCW->isHidden());
+    m.mnuVTool_Click();
+    EXPECT_FALSE(m.ToolbarTZ->isHidden());
     m.mnuVTool_Click();
     EXPECT_TRUE(m.ToolbarTZ->isHidden());
-    EXPECT_TRUE(m.ctListBarCW->isHidden());
     m.mnuVStatus_Click();
     EXPECT_FALSE(m.statusBar()->isHidden());
     EXPECT_EQ(m.statusPanel(1), QStringLiteral("帐套：甲公司"));
@@ -122,20 +124,16 @@ TEST_P(MainWindowTest, ItStartsInTheStatisticalAreaWithOnlyTheBackgroundPanel)
     EXPECT_TRUE(m.ctListBarCW->isHidden());
 }
 
-// A new user met a main window with no list bar, set on the statistical area, which has nothing
-// built yet.
-TEST_P(MainWindowTest, AFirstStartOpensOnTheBookkeepingListBar)
+// A first start, with no area saved yet, is no different.
+TEST_P(MainWindowTest, AFirstStartToo)
 {
     signIn({QStringLiteral("凭证录入")});
     MDIMain& m = load();
-    EXPECT_EQ(gDefXT, QStringLiteral("CW"));
-    EXPECT_TRUE(m.mnuJCCW->isChecked());
-    EXPECT_FALSE(m.ctListBarCW->isHidden());
-    EXPECT_FALSE(m.ToolbarCW->isHidden());
-    for (const QString& area : {QStringLiteral("YW"), QStringLiteral("TZ")})
+    EXPECT_EQ(gDefXT, QStringLiteral("TZ"));
+    EXPECT_TRUE(m.mnuSLdg->isChecked());
+    for (const QString& area : {QStringLiteral("CW"), QStringLiteral("YW"), QStringLiteral("TZ")})
         EXPECT_TRUE(m.listBar(area)->isHidden()) << area.toStdString();
-    EXPECT_EQ(m.ctListBarCW->openGroup(), 1);
-    EXPECT_TRUE(m.mnuVMenu->isChecked());
+    EXPECT_FALSE(m.mnuVMenu->isChecked());
 }
 
 TEST_P(MainWindowTest, ListBarPicturesFollowTheRightsAndTheDimensionsJoinGroupTwo)
@@ -220,6 +218,16 @@ TEST_P(MainWindowTest, AKeyOpensItsWindowOnlyWithTheRight)
     m.ctListBarCW_ItemClick(10, 2);
     EXPECT_EQ(gMenuKey, QStringLiteral("mnuoption"));
     EXPECT_FALSE(ui::isLoaded<frmOptions>());
+
+    // "mnuErrHpch" is a key of the bar, and it opens nothing.
+    qm::testing::locked(central()).execute(QStringLiteral("UPDATE DBM_I_List SET pl = 'mnuErrHpch' WHERE MenuGroupID = 10 AND MenuItemID = 2"));
+    {
+        ScriptedDialogs dialogs;
+        m.ctListBarCW_ItemClick(10, 2);
+        EXPECT_EQ(gMenuKey, QStringLiteral("mnuErrHpch"));
+        EXPECT_TRUE(dialogs.texts().isEmpty());
+        EXPECT_FALSE(ui::isLoaded<documents::frmHpErr>());
+    }
 
     // A right withdrawn after the bars were filled: the picture stays, the click finds no key.
     qm::testing::locked(central()).execute(QStringLiteral("DELETE FROM popedom"));

@@ -344,7 +344,7 @@ TEST_P(SignInTest, TheSwitchKeepsOnlyTheMainWindowAndThePanel)
     EXPECT_EQ(gDefXT, QStringLiteral("CW"));
     EXPECT_FALSE(m.ctListBarCW->isHidden());
     EXPECT_FALSE(m.ToolbarCW->isHidden());
-    EXPECT_TRUE(m.mnuVMenu->isChecked());
+    EXPECT_FALSE(m.mnuVMenu->isChecked() || m.mnuVTool->isChecked()) << "shown, though unticked since the start";
     EXPECT_TRUE(m.toolButton(QStringLiteral("CW"), QStringLiteral("cate"))->isEnabled());
     EXPECT_TRUE(m.mnuOption->isEnabled());
     EXPECT_EQ(m.ctListBarCW->itemPicture(1, 1).cacheKey(), m.MenuImageList(1).cacheKey());
