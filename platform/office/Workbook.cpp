@@ -4,10 +4,13 @@
 #include "platform/office/OfficeSession.h"
 #include "platform/office/SheetOutput.h"
 
+#include <com/sun/star/awt/XTopWindow.hpp>
+#include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
@@ -165,6 +168,23 @@ void Workbook::printPreview() const
         for (int i = 1; i <= worksheetCount(); ++i)
             watcher(worksheet(i));
     detail::previewAsPdf([this](const QString& path) { exportPdf(path); });
+}
+
+void Workbook::bringToFront()
+{
+    guarded(QStringLiteral("显示工作簿"), [&] {
+        const Reference<css::frame::XFrame> frame =
+            Reference<css::frame::XModel>(d->open(), UNO_QUERY_THROW)->getCurrentController()->getFrame();
+        frame->activate();
+        if (!d->shown)
+            return;
+        // Shown is not in front: the office's window came up behind the program's.
+        const Reference<css::awt::XWindow> window = frame->getContainerWindow();
+        window->setVisible(true);
+        if (const Reference<css::awt::XTopWindow> top(window, UNO_QUERY); top.is())
+            top->toFront();
+        window->setFocus();
+    });
 }
 
 QString Workbook::path() const

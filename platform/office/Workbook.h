@@ -58,6 +58,10 @@ public:
     // The print preview of every sheet: the active sheet's preview in an office window when one
     // can be shown, otherwise all the pages as one PDF file opened with the desktop's viewer.
     void printPreview() const;
+    // Makes the workbook's window the office's active one; where it is shown in an office window,
+    // that window comes in front of the desktop's other windows, the program's among them, with
+    // the focus, so that the user works in it while the program waits.
+    void bringToFront();
     // Closes the workbook; with saveChanges it is first stored into its own file, which a
     // workbook opened read-only or never saved doesn't have.
     void close(bool saveChanges = false);

@@ -72,6 +72,8 @@ bool ReportOffice::showBook(const QString& local, const QString& sheet, const Fa
         xlBook = xlApp->openWorkbookForEditing(local);
         office::Worksheet shownSheet = xlBook->worksheet(sheet);
         shownSheet.activate();
+        // The user works in the office's window while the program waits for an answer.
+        xlBook->bringToFront();
         return true;
     } catch (const office::OfficeError& e) {
         failure(e);

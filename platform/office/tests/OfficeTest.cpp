@@ -7,6 +7,10 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/XCell.hpp>
 
@@ -80,6 +84,13 @@ int openDocumentCount()
     for (; documents->hasMoreElements(); documents->nextElement())
         ++count;
     return count;
+}
+
+bool isActiveWindow(const Workbook& book)
+{
+    const Reference<css::frame::XFrame> frame =
+        Reference<css::frame::XModel>(book.data()->open(), UNO_QUERY_THROW)->getCurrentController()->getFrame();
+    return OfficeSession::shared().connection().desktop()->getActiveFrame() == frame;
 }
 
 } // namespace qm::office::testing

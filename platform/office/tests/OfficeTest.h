@@ -39,6 +39,8 @@ QString pdfText(const QString& path);
 int backgroundColor(const Range& cell);
 int borderWidth(const Range& cell, Edge edge);
 int openDocumentCount();
+// Whether the workbook's window is the one the office has active.
+bool isActiveWindow(const Workbook& book);
 
 #define EXPECT_OFFICE_ERROR(statement, expectedNumber)                                     \
     do {                                                                                   \

@@ -9,6 +9,7 @@
 
 using namespace qm::office;
 using qm::office::testing::OfficeTest;
+using qm::office::testing::isActiveWindow;
 using qm::office::testing::openDocumentCount;
 
 namespace {
@@ -234,4 +235,19 @@ TEST_F(WorkbookTest, EndingTheApplicationClosesItsWorkbooks)
         EXPECT_EQ(e.number(), OfficeError::kSubscriptOutOfRange);
     }
     EXPECT_EQ(openDocumentCount(), documents);
+}
+
+// A book the user is to work in while the program waits comes to the front: the office's active
+// window, and in front of the desktop's other windows where it is shown.
+TEST_F(WorkbookTest, ABookBroughtToTheFrontIsTheOfficesActiveWindow)
+{
+    Workbook first = openSample();
+    Workbook second = openSample();
+    first.bringToFront();
+    EXPECT_TRUE(isActiveWindow(first));
+    EXPECT_FALSE(isActiveWindow(second));
+    second.bringToFront();
+    EXPECT_TRUE(isActiveWindow(second));
+    first.close();
+    EXPECT_OFFICE_ERROR(first.bringToFront(), OfficeError::kApplicationDefined);
 }
