@@ -16,15 +16,17 @@ if [ "${QUILLMARK_RUN_STAGE:-}" != launch ]; then
   # A new site's settings name its engine and a credential port that needs no privileges; qmsite
   # adds the site's own scrambler key when it creates the site.
   "$root/scripts/new-site.sh" "$QUILLMARK_SITE"
-  server=()
-  [ -n "${QUILLMARK_SERVER:-}" ] && server=(--server "$QUILLMARK_SERVER")
-  "$bin/qmsite" demo "${server[@]}"
-  "$bin/qmsite" workstation ${QUILLMARK_SERVER:+"$QUILLMARK_SERVER"} >/dev/null
-  # Brenvio serves Quillmark on the session bus; without a session the rest runs in one of its own.
+  # Brenvio serves Quillmark on the session bus, and Sumcraft fills the demo's reports there;
+  # without a session the rest runs in one of its own.
   if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     QUILLMARK_RUN_STAGE=launch exec dbus-run-session -- "$0" "$@"
   fi
 fi
+
+server=()
+[ -n "${QUILLMARK_SERVER:-}" ] && server=(--server "$QUILLMARK_SERVER")
+"$bin/qmsite" demo "${server[@]}"
+"$bin/qmsite" workstation ${QUILLMARK_SERVER:+"$QUILLMARK_SERVER"} >/dev/null
 
 # The credential service of the site, on this machine only; when its port is taken, one is
 # running already.

@@ -23,6 +23,7 @@
 #include "tools/qmsite/demo/DemoPartners.h"
 #include "core/SiteOptions.h"
 #include "tools/qmsite/demo/DemoReports.h"
+#include "tools/qmsite/demo/DemoMonthReports.h"
 #include "tools/qmsite/demo/DemoTemplateBook.h"
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "tools/qmsite/demo/DemoYear.h"
@@ -140,6 +141,22 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
                 .arg(accountRights),
             QStringLiteral("outside operations database %1 (%2 staged lines)").arg(demoOperationsFile(m_site)).arg(staged),
             templateBook};
+}
+
+QString SiteBuilder::createDemoReports(const QDate& today)
+{
+    const QString database = QString::fromLatin1(kDemoSetDatabase);
+    const db::DatabaseAdmin admin(m_server, m_site);
+    try {
+        auto conn = db::Connection::open(admin.connectionStringFor(database), m_site);
+        const QString file = generateDemoLastMonthReports(*conn, admin.connectionStringFor(database), QStringLiteral("演示用户"),
+                                                          core::SiteOptions::load().reportFolder, today);
+        return file.isEmpty() ? QStringLiteral("no monthly reports of an earlier month to generate")
+                              : QStringLiteral("monthly reports of the month before generated into %1").arg(file);
+    } catch (const std::exception& e) {
+        // The office suite or the session bus with Sumcraft is missing: the site works without them.
+        return QStringLiteral("no monthly reports of the month before: ") + QString::fromStdString(e.what());
+    }
 }
 
 namespace {

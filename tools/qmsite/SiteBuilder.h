@@ -40,6 +40,10 @@ public:
     // given; its year is that of `today`, closed up to the month before. Returns what it created,
     // one line each.
     QStringList createDemo(const QString& demoPassword, const QDate& today = QDate::currentDate());
+    // The demo set's monthly reports of the month before `today`, generated and saved as 报表生成
+    // saves them, once createDemo has made the set (generateDemoLastMonthReports). Returns what it
+    // made, or why it made nothing, in one line.
+    QString createDemoReports(const QDate& today = QDate::currentDate());
     // The file of the demo's outside operations database on `site`, made by createDemo with a
     // freight settlement staged for the demo user, so that vouchers from documents can be tried.
     static QString demoOperationsFile(const db::SiteSettings& site);

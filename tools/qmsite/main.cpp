@@ -88,6 +88,7 @@ void createDemo(tools::SiteBuilder& builder, const db::SiteSettings& site, QText
     out << "Created a demo site on " << db::engineName(site.engine) << " in " << site.dataFolder << ":\n";
     for (const QString& line : builder.createDemo(password))
         out << "  " << line << '\n';
+    out << "  " << builder.createDemoReports() << '\n';
     useDemoOperations(site);
     // Shown once: the site keeps only its hash.
     out << "Sign in as user " << tools::SiteBuilder::kDemoUser << " with the password " << password << '\n';

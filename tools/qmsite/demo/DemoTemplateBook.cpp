@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QVector>
 
 #include <optional>
 #include <stdexcept>
@@ -28,11 +27,10 @@ struct DemoBook {
 };
 
 // The shipped book `name` (data/Report/demo) saved as the Excel template <name>/<name>.xlt of the
-// report folder and stored in the account set as the demo user checked it in; with `months`, the
-// group's saved reports of those months beside it, named as generation names them. Nothing when
-// the book is stored already.
+// report folder and stored in the account set as the demo user checked it in. Nothing when the
+// book is stored already.
 std::optional<DemoBook> checkInDemoBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
-                                        const QString& name, const QVector<QDate>& months)
+                                        const QString& name)
 {
     const QString source = office::TemplateLocator().folder() + QStringLiteral("/Report/demo/") + name + QStringLiteral(".fods");
     DemoBook made{QDir(reportFolder).filePath(name + u'/' + name + QStringLiteral(".xlt")), {}};
@@ -44,8 +42,6 @@ std::optional<DemoBook> checkInDemoBook(db::Connection& connection, const QStrin
         office::Workbook workbook = office.openWorkbook(source);
         made.sheets = workbook.worksheetNames();
         workbook.saveAs(made.path);
-        for (const QDate& month : months)
-            workbook.saveAs(QDir(QFileInfo(made.path).path()).filePath(name + reports::periodTexts(month).at(1) + QStringLiteral(".XLS")));
     }
     reports::ReportMoldStore books(connection, reports::ReportPaths(reportFolder), userStamp);
     if (const common::StoreResult stored = books.CheckInTemplateBook(true, made.path, made.path); !stored)
@@ -58,8 +54,7 @@ std::optional<DemoBook> checkInDemoBook(db::Connection& connection, const QStrin
 int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
                         const QDate& workDate)
 {
-    const std::optional<DemoBook> book =
-        checkInDemoBook(connection, userStamp, reportFolder, QStringLiteral("月报"), {workDate, workDate.addMonths(-1)});
+    const std::optional<DemoBook> book = checkInDemoBook(connection, userStamp, reportFolder, QStringLiteral("月报"));
     if (!book)
         return 0;
     reports::ReportDefStore definitions(connection);
@@ -82,7 +77,7 @@ int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, co
 int addDemoLedgerBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
                       const QDate& workDate)
 {
-    const std::optional<DemoBook> book = checkInDemoBook(connection, userStamp, reportFolder, QStringLiteral("台账"), {});
+    const std::optional<DemoBook> book = checkInDemoBook(connection, userStamp, reportFolder, QStringLiteral("台账"));
     if (!book)
         return 0;
     const QString group = QStringLiteral("统计报表");

@@ -12,9 +12,8 @@ namespace qm::tools {
 // The demo set's template book: the shipped book (data/Report/demo) saved as an Excel template
 // in the site's report folder, stored in the account set as the demo user checked it in, and the
 // finance group 月报 with one report for each of its sheets but 利润, the statistical ledger's
-// consolidation of the units (group 下级汇总); beside the book, the group's saved reports of the
-// work date's month and the month before (月报2024年3月.XLS). Returns the number of reports
-// added; a second run adds nothing.
+// consolidation of the units (group 下级汇总). Each report's run settings propose the work date's
+// month. Returns the number of reports added; a second run adds nothing.
 int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
                         const QDate& workDate);
 

@@ -3,6 +3,8 @@
 // reports sum the demo's sheets, on both engines.
 
 #include "accounts/AccountProcedures.h"
+#include "books/balance/BalanceTableRows.h"
+#include "core/Money.h"
 #include "core/SignInContext.h"
 #include "core/SiteOptions.h"
 #include "core/UserStamp.h"
@@ -16,9 +18,11 @@
 #include "reports/common/PeriodTexts.h"
 #include "reports/common/Prompts.h"
 #include "reports/common/ReportDefStore.h"
+#include "reports/common/ReportFiles.h"
 #include "reports/generate/ReportRun.h"
 #include "sumcraft/tests/SumcraftFixture.h"
 #include "tools/qmsite/SiteBuilder.h"
+#include "tools/qmsite/demo/DemoMonthReports.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
 #include "vouchers/autovouchers/AutoVoucherEngine.h"
@@ -30,6 +34,9 @@
 #include "vouchers/templates/TemplateGrid.h"
 #include "vouchers/templates/TemplateStore.h"
 #include "vouchers/templates/TemplateVoucher.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +205,73 @@ TEST_P(DemoDefinitionsTest, TheDemoLedgersReportsSumItsSheets)
               (QVector<QStringList>{{QStringLiteral("21800"), QStringLiteral("21800"), QStringLiteral("21450")},
                                     {QStringLiteral("15260"), QStringLiteral("15260"), QStringLiteral("15015")},
                                     {QStringLiteral("1400.5"), QStringLiteral("1400.5"), QStringLiteral("1415.5")}}));
+    book->close();
+}
+
+// Last month's monthly reports, generated when the demo is made: 资产负债表 holds that month's
+// closing balances and 利润表 its revenue as the balance table gives them, and the work month's
+// first run shows those balances as 上月数 (it showed 0, the template having been saved as
+// last month's report).
+TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
+{
+    sumcraft::test::ServerEnvironment server(m_site->settings());
+    const QString folder = core::SiteOptions::load().reportFolder;
+    const QDate month = gWorkDate.addMonths(-1);
+    // The other engine's run left its file in the report folder both share.
+    QFile::remove(QDir(folder).filePath(QStringLiteral("月报/月报") + reports::periodTexts(month).at(1) + QStringLiteral(".XLS")));
+    const QString file = tools::generateDemoLastMonthReports(*gConn, setConnectionString(), gUserName, folder, gWorkDate);
+    if (gWorkDate.month() == 1) {
+        EXPECT_TRUE(file.isEmpty()) << "no month before the books' first";
+        return;
+    }
+    ASSERT_FALSE(file.isEmpty());
+    const auto balanceTable = [&](const QString& code, int column) {
+        books::BalanceTableQuery query;
+        query.includeUnposted = true;
+        query.code = code;
+        query.firstMonth = query.lastMonth = month.month();
+        query.lastLevel = 1;
+        query.businessDate = gWorkDate;
+        const QVector<QStringList> rows = books::BalanceTableRows::of(*gConn, query);
+        return rows.isEmpty() ? core::Money() : core::Money::fromText(QString(rows.constFirst().at(column)).remove(u','));
+    };
+    const auto cell = [](const office::Worksheet& sheet, const QString& at) {
+        return core::Money::fromDouble(sheet.range(at).value().toDouble());
+    };
+    const QString monthText = reports::periodTexts(month).at(1);
+    office::Application office;
+    {
+        office::Workbook saved = office.openWorkbook(file);
+        const office::Worksheet balances = saved.worksheet(reports::PeriodNames::sheetName(QStringLiteral("资产负债表"), monthText));
+        core::Money total;
+        for (const auto& [code, row] : {std::pair{"1001", 4}, std::pair{"1002", 5}, std::pair{"1122", 6}}) {
+            EXPECT_EQ(cell(balances, QStringLiteral("B%1").arg(row)), balanceTable(QString::fromLatin1(code), 9)) << code;
+            total += balanceTable(QString::fromLatin1(code), 9);
+        }
+        EXPECT_NE(total, core::Money()) << "real figures";
+        const office::Worksheet profit = saved.worksheet(reports::PeriodNames::sheetName(QStringLiteral("利润表"), monthText));
+        EXPECT_EQ(cell(profit, QStringLiteral("B4")), balanceTable(QStringLiteral("5001"), 7));
+        saved.close();
+    }
+    EXPECT_TRUE(tools::generateDemoLastMonthReports(*gConn, setConnectionString(), gUserName, folder, gWorkDate).isEmpty())
+        << "made once";
+
+    QVector<reports::RunReport> list;
+    for (const reports::ReportDefRow& r : reports::ReportDefStore(*gConn).list({1, QStringLiteral("月报")}))
+        list.push_back({r.name, r.book});
+    formula::FormulaContext context;
+    context.date = gWorkDate;
+    context.user = gUserName;
+    context.connectionString = setConnectionString();
+    qm::testing::ScriptedDialogs dialogs;
+    reports::ReportRun run(office, context, reports::ReportPaths(folder));
+    const QString dateText = reports::periodTexts(gWorkDate).at(1);
+    const QString saveName = reports::PeriodNames::fileName(reports::folderOfPath(list.constFirst().book), QStringLiteral("月报"), dateText);
+    std::optional<office::Workbook> book = run.run(list, {dateText, saveName, false});
+    ASSERT_TRUE(book) << dialogs.texts().join(u'|').toStdString();
+    const office::Worksheet first = book->worksheet(reports::PeriodNames::sheetName(QStringLiteral("资产负债表"), dateText));
+    for (const auto& [code, row] : {std::pair{"1001", 4}, std::pair{"1002", 5}, std::pair{"1122", 6}})
+        EXPECT_EQ(cell(first, QStringLiteral("C%1").arg(row)), balanceTable(QString::fromLatin1(code), 9)) << "上月数 " << code;
     book->close();
 }
 

@@ -14,7 +14,6 @@
 #include "tools/qmsite/demo/DemoTemplateBook.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace qm::tools;
@@ -153,8 +152,8 @@ TEST_P(DemoReportsTest, TheTemplateBookIsStoredWithItsReports)
               2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '月报' AND DateFormat = '2024年3月'")), 2)
         << "the month's date text, which finds last month's saved report";
-    for (const char16_t* saved : {u"月报/月报2024年3月.XLS", u"月报/月报2024年2月.XLS"})
-        EXPECT_TRUE(QFileInfo(folder.filePath(QString::fromUtf16(saved))).size() > 0) << "the demo's saved reports";
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("月报"))).entryList(QDir::Files), QStringList{QStringLiteral("月报.xlt")})
+        << "no template saved as a month's report";
     EXPECT_EQ(addDemoTemplateBook(db(), QStringLiteral("demo[演示用户]"), folder.path(), QDate(2024, 3, 15)), 0);
 }
 
