@@ -3,13 +3,35 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 
 namespace qm::ui {
+
+namespace {
+
+const QRegularExpression& dateForm()
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
+    return form;
+}
+
+// Counts the user's edits in progress.
+class UserEdit {
+public:
+    explicit UserEdit(int& depth) : m_depth(depth) { ++m_depth; }
+    ~UserEdit() { --m_depth; }
+    UserEdit(const UserEdit&) = delete;
+    UserEdit& operator=(const UserEdit&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace
 
 QDateEdit* dateBox(QWidget* parent, const QString& name)
 {
@@ -28,8 +50,7 @@ QString DateBox::refusal(const QString& typed)
 
 bool DateBox::namesNoDay(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
-    const QRegularExpressionMatch m = form.match(text);
+    const QRegularExpressionMatch m = dateForm().match(text);
     if (!m.hasMatch())
         return false;
     const int month = m.captured(2).toInt();
@@ -39,16 +60,33 @@ bool DateBox::namesNoDay(const QString& text)
 
 QValidator::State DateBox::validate(QString& input, int& pos) const
 {
-    // Before the box's own validation, which would make the text into another date.
-    if (m_typing && namesNoDay(input)) {
-        m_refused = input;
-        return QValidator::Invalid;
+    // Not yet a date, and not to be made into another one (the box's own validation would take
+    // 02-29 for 02-28): what is typed stands until it is finished.
+    if (namesNoDay(input)) {
+        if (m_typedNoDay.isEmpty())
+            m_typedOver = dateTime();
+        m_typedNoDay = input;
+        return QValidator::Intermediate;
     }
+    m_typedNoDay.clear();
     return QDateEdit::validate(input, pos);
 }
 
+QString DateBox::textFromDateTime(const QDateTime& dateTime) const
+{
+    if (m_userEdit > 0 && !m_typedNoDay.isEmpty() && dateTime == m_typedOver && lineEdit()->text() == m_typedNoDay)
+        return m_typedNoDay;
+    return QDateEdit::textFromDateTime(dateTime);
+}
+
+void DateBox::fixup(QString& input) const
+{
+    if (!namesNoDay(input))
+        QDateEdit::fixup(input);
+}
+
 // Days are typed a digit at a time, and the box takes a first digit that no day of the month
-// can follow ("3" in February) as the whole day: the two digits typed are checked here.
+// can follow ("3" in February) as the whole day: the two digits typed are put in the text here.
 bool DateBox::typedNoDay(const QKeyEvent& event)
 {
     const QString text = event.text();
@@ -59,36 +97,122 @@ bool DateBox::typedNoDay(const QKeyEvent& event)
     }
     if (m_dayDigits.isEmpty()) {
         m_dayDigits = text;
+        m_textBefore = lineEdit()->text();
         m_dateBefore = date();
         return false;
     }
     const QString typed = std::exchange(m_dayDigits, QString()) + text;
-    const int day = typed.toInt();
-    if (day < 1 || day > 31 || QDate(m_dateBefore.year(), m_dateBefore.month(), day).isValid())
+    const QRegularExpressionMatch before = dateForm().match(m_textBefore);
+    const QString whole = before.captured(1) + u'-' + before.captured(2) + u'-' + typed;
+    if (!before.hasMatch() || !namesNoDay(whole))
         return false;
-    m_refused = m_dateBefore.toString(QStringLiteral("yyyy-MM-")) + typed;
+    // The first digit was taken for a whole day: the box goes back to its date, showing what
+    // was typed.
     setDate(m_dateBefore);
-    setSelectedSection(DaySection);
+    lineEdit()->setText(whole);
+    lineEdit()->setCursorPosition(int(whole.size()));
     return true;
+}
+
+bool DateBox::stepSection(bool next)
+{
+    const int to = currentSectionIndex() + (next ? 1 : -1);
+    if (to < 0 || to >= sectionCount())
+        return false;
+    // Selecting the section moves the cursor with a selection, which the box does not take for
+    // a finished edit.
+    setSelectedSection(sectionAt(to));
+    return true;
+}
+
+bool DateBox::focusNextPrevChild(bool next)
+{
+    const UserEdit editing(m_userEdit);
+    if (namesNoDay(text()) && stepSection(next))
+        return true;
+    return QDateEdit::focusNextPrevChild(next);
+}
+
+void DateBox::mousePressEvent(QMouseEvent* event)
+{
+    const UserEdit editing(m_userEdit);
+    QDateEdit::mousePressEvent(event);
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
-    m_refused.clear();
-    if (!typedNoDay(*event)) {
-        m_typing = true;
-        QDateEdit::keyPressEvent(event);
-        m_typing = false;
-    }
-    if (m_refused.isEmpty())
+    const UserEdit editing(m_userEdit);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = event->text();
+    if (enter && namesNoDay(text())) {
+        // Refused where Enter would have taken it, and not passed on to the window's default button.
+        event->accept();
+        m_dayDigits.clear();
+        refuseLater();
         return;
-    const QString refused = std::exchange(m_refused, QString());
-    // After the key is done with: the box keeps the date it held.
-    QTimer::singleShot(0, this, [self = QPointer<DateBox>(this), refused] {
-        if (!self)
-            return;
-        message(refusal(refused), Icon::Exclamation, Buttons::Ok, Answer::Ok, {}, self->window());
-        self->setFocus();
+    }
+    const bool printable = typed.size() == 1 && typed.at(0).isPrint();
+    const bool digit = printable && typed.at(0).isDigit();
+    if (printable && !digit && (std::exchange(m_movedOn, false) || (namesNoDay(text()) && stepSection(true)))) {
+        // A separator moves on to the next section, as it does over a date; after a digit that
+        // moved on already, it is the separator of the section just left.
+        event->accept();
+        return;
+    }
+    // A date typed over the whole text goes in section by section from the first: the box
+    // would refuse the first digit as a whole text.
+    if (digit && !text().isEmpty() && lineEdit()->selectedText() == text())
+        setSelectedSection(sectionAt(0));
+    const int section = currentSectionIndex();
+    if (!typedNoDay(*event))
+        QDateEdit::keyPressEvent(event);
+    m_movedOn = digit && currentSectionIndex() != section;
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event)
+{
+    const UserEdit editing(m_userEdit);
+    if (!namesNoDay(text())) {
+        QDateEdit::focusOutEvent(event);
+        return;
+    }
+    // The box's own handling would put its old date back: what was typed stays, to be put right.
+    m_dayDigits.clear();
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        refuseLater();
+}
+
+void DateBox::keepTyped()
+{
+    // A focus that comes as from the mouse: any other makes the box show its date again.
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    lineEdit()->selectAll();
+}
+
+bool DateBox::taken()
+{
+    m_refusalDue = false;
+    if (!namesNoDay(text()))
+        return true;
+    message(refusal(text()), Icon::Exclamation, Buttons::Ok, Answer::Ok, {}, window());
+    keepTyped();
+    return false;
+}
+
+bool DateBox::taken(QDateEdit& box)
+{
+    auto* own = dynamic_cast<DateBox*>(&box);
+    return !own || own->taken();
+}
+
+void DateBox::refuseLater()
+{
+    // After the key or the focus change is done with, unless the window asked first.
+    m_refusalDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_refusalDue)
+            taken();
     });
 }
 

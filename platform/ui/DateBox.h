@@ -12,6 +12,10 @@ namespace qm::ui {
 // it, instead of being silently made into another date by the box.
 QDateEdit* dateBox(QWidget* parent, const QString& name);
 
+// What is typed is judged when it is finished: on leaving the box and on Enter. On the way a text
+// may name a day its month lacks (the old day 29 stands while the month is typed over with 02):
+// the box keeps such a text as typed, its date unchanged, and neither refuses nor shifts it. A
+// finished text that names no day is refused then; the box keeps the focus and what was typed.
 class DateBox : public QDateEdit {
 public:
     explicit DateBox(QWidget* parent = nullptr);
@@ -19,19 +23,44 @@ public:
     // The message for a typed date that does not exist.
     static QString refusal(const QString& typed);
 
+    // Judges what the box holds as leaving it would, for a window that reads the date without the
+    // box being left (a toolbar click): true when its text is its date; otherwise the refusal,
+    // the focus kept in the box, false.
+    bool taken();
+    // taken() of a box that is a DateBox; true for any other.
+    static bool taken(QDateEdit& box);
+
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    QString textFromDateTime(const QDateTime& dateTime) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // Whether `text` is a whole date in the box's form whose day does not exist in its month.
     static bool namesNoDay(const QString& text);
     bool typedNoDay(const QKeyEvent& event);
+    // Moves on to the next or previous section without the box putting its date back over a
+    // text that names no day; false at the last (first) section.
+    bool stepSection(bool next);
+    void refuseLater();
+    void keepTyped();
 
-    bool m_typing = false;
     QString m_dayDigits;
+    QString m_textBefore;
     QDate m_dateBefore;
-    mutable QString m_refused;
+    bool m_refusalDue = false;
+    // A text naming no day, shown for the date the box held when it was typed: the box puts
+    // its date back into the text whenever the cursor changes sections.
+    mutable QString m_typedNoDay;
+    mutable QDateTime m_typedOver;
+    // Within the user's keys, clicks and focus changes: a date set by the program is shown.
+    int m_userEdit = 0;
+    // The last digit filled its section and the box moved on to the next.
+    bool m_movedOn = false;
 };
 
 } // namespace qm::ui

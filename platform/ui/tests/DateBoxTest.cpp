@@ -1,5 +1,7 @@
 // A date box refuses a typed date that does not exist, saying so, instead of making it into
-// another date: "2026-02-30" became 2026-02-03 without a word.
+// another date: "2026-02-30" became 2026-02-03 without a word. It judges the date the user
+// finished typing, not the texts on the way: typing 2026-02-15 over 2026-12-29 passed through
+// 2026-02-29 and was refused.
 
 #include "platform/ui/DateBox.h"
 
@@ -7,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -15,12 +18,95 @@
 namespace qm::ui {
 namespace {
 
-TEST(DateBox, ADayThatDoesNotExistIsRefusedWithAMessage)
-{
+class DateBoxTest : public ::testing::Test {
+protected:
+    DateBoxTest()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        box = dateBox(&window, QStringLiteral("dtpDQRQ"));
+        next = new QLineEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(next);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The box holding `before`, its whole text selected and typed over.
+    void typeOver(const QDate& before, const QString& typed)
+    {
+        messages.shown.clear();
+        box->setDate(before);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, typed);
+    }
+    QString shownText() const { return box->findChild<QLineEdit*>()->text(); }
+
     testing::MessageRecorder messages;
     QWidget window;
-    QDateEdit* box = dateBox(&window, QStringLiteral("dtpDQRQ"));
-    window.show();
+    QDateEdit* box = nullptr;
+    QLineEdit* next = nullptr;
+};
+
+TEST_F(DateBoxTest, AWholeDateTypedOverAnyDayIsTakenWhenItExists)
+{
+    const QDate holding[] = {QDate(2026, 12, 28), QDate(2026, 12, 29), QDate(2026, 12, 30), QDate(2026, 12, 31),
+                             QDate(2026, 1, 31), QDate(2024, 2, 29), QDate(2026, 4, 30)};
+    const struct {
+        const char* name;
+        const char* typed;
+        QDate taken;
+    } cases[] = {
+        {"the 15th of February", "2026-02-15", QDate(2026, 2, 15)},
+        {"the last day of February", "2026-02-28", QDate(2026, 2, 28)},
+        {"the 29th of February of a leap year", "2024-02-29", QDate(2024, 2, 29)},
+        {"the 30th of April", "2026-04-30", QDate(2026, 4, 30)},
+        {"the 31st of March", "2026-03-31", QDate(2026, 3, 31)},
+        {"the 1st of March", "2026-03-01", QDate(2026, 3, 1)},
+        {"the 15th of March", "2026-03-15", QDate(2026, 3, 15)},
+    };
+    for (const QDate& before : holding) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(before.toString(Qt::ISODate).toStdString() + ", " + c.name);
+            typeOver(before, QString::fromLatin1(c.typed));
+            QTest::keyClick(box, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box->date(), c.taken);
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+            EXPECT_TRUE(next->hasFocus());
+        }
+    }
+}
+
+TEST_F(DateBoxTest, AFinishedDateThatDoesNotExistIsRefusedAndKeptAsTyped)
+{
+    const struct {
+        const char* name;
+        QDate before;
+        const char* typed;
+        Qt::Key finish;
+    } cases[] = {
+        {"30 February, left by Tab", QDate(2026, 12, 29), "2026-02-30", Qt::Key_Tab},
+        {"29 February of a common year, on Enter", QDate(2026, 12, 28), "2026-02-29", Qt::Key_Return},
+        {"31 April, left by Tab", QDate(2026, 3, 31), "2026-04-31", Qt::Key_Tab},
+        {"31 June over the 30th, on Enter", QDate(2026, 4, 30), "2026-06-31", Qt::Key_Return},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeOver(c.before, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, c.finish);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.texts(), QStringList{DateBox::refusal(QString::fromLatin1(c.typed))});
+        EXPECT_EQ(shownText(), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(box->hasFocus());
+    }
+}
+
+// The day typed alone: two digits that no day of the month makes are not taken for another day,
+// and a month typed after them that has the day makes the date.
+TEST_F(DateBoxTest, ADayTypedIntoItsSectionIsJudgedWithTheWholeDate)
+{
     const struct {
         const char* name;
         QDate before;
@@ -37,14 +123,43 @@ TEST(DateBox, ADayThatDoesNotExistIsRefusedWithAMessage)
         SCOPED_TRACE(c.name);
         messages.shown.clear();
         box->setDate(c.before);
-        box->setFocus();
+        box->setFocus(Qt::TabFocusReason);
         box->setSelectedSection(QDateTimeEdit::DaySection);
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
         QCoreApplication::processEvents();
         QTest::keyClick(box, Qt::Key_Tab);
+        QCoreApplication::processEvents();
         EXPECT_EQ(box->date(), c.after);
         EXPECT_EQ(messages.texts(), c.says ? QStringList{QString::fromUtf8(c.says)} : QStringList());
     }
+
+    messages.shown.clear();
+    box->setDate(QDate(2026, 2, 1));
+    box->setFocus(Qt::TabFocusReason);
+    box->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(box, QStringLiteral("31"));
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClicks(box, QStringLiteral("03"));
+    EXPECT_EQ(box->date(), QDate(2026, 3, 31));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// A window that reads the date without the box being left asks the box first.
+TEST_F(DateBoxTest, TakenJudgesWhatTheBoxHolds)
+{
+    typeOver(QDate(2026, 12, 29), QStringLiteral("2026-02-30"));
+    next->setFocus(Qt::MouseFocusReason);
+    messages.shown.clear();
+    EXPECT_FALSE(DateBox::taken(*box));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("日期 2026-02-30 不存在，请重新输入。")});
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(shownText(), QStringLiteral("2026-02-30"));
+    QCoreApplication::processEvents();   // the refusal of the focus change is not shown twice
+    EXPECT_EQ(messages.texts().size(), 1);
+    box->setDate(QDate(2026, 2, 28));
+    EXPECT_TRUE(DateBox::taken(*box));
 }
 
 } // namespace
