@@ -260,8 +260,7 @@ void frmCerInput::cer_CommandRequest(QString& FUNC_str)
 
 bool frmCerInput::CerSave(const QString& SaveBZ)
 {
-    cer->DropEmptyTrailingLines();
-    if (!cer->CheckCer())
+    if (!cer->DropEmptyTrailingLines() || !cer->CheckCer())
         return false;
     const bool adding = SaveBZ == u"ADD";
     try {

@@ -120,6 +120,9 @@ void CellKeys::enterPressed(int r, int c)
         proposeBalance(r);
         break;
     case kDebitColumn:
+        // A refused amount keeps the editor in its cell, before anything moves or is appended.
+        if (!m_sheet.commitCell())
+            return;
         if (typedAbove0(m_editor.text())) {
             m_grid.setCol(kSummaryColumn);
             nextLine(r, r == m_grid.rows() - 1);
@@ -128,6 +131,8 @@ void CellKeys::enterPressed(int r, int c)
         }
         break;
     case kCreditColumn:
+        if (!m_sheet.commitCell())
+            return;
         m_grid.setCol(kSummaryColumn);
         if (r < m_grid.rows() - 1)
             nextLine(r, false);
@@ -195,7 +200,8 @@ void CellKeys::proposeBalance(int r)
 void CellKeys::exchangeAmounts(int r, int c)
 {
     // The amount being typed is committed first, so that it is the one that changes sides.
-    m_sheet.commitCell();
+    if (!m_sheet.commitCell())
+        return;
     const core::GridCell debit{m_grid.textMatrix(r, kDebitColumn).trimmed(), m_grid.cellValue(r, kDebitColumn)};
     const core::GridCell credit{m_grid.textMatrix(r, kCreditColumn).trimmed(), m_grid.cellValue(r, kCreditColumn)};
     core::setGridCell(m_grid, r, kDebitColumn, credit);

@@ -26,7 +26,9 @@ public:
     public:
         virtual ~Sheet() = default;
         virtual void openCell() = 0;        // the editor over the current cell
-        virtual void commitCell() = 0;      // the cell being left keeps what was typed
+        // The cell being left keeps what was typed; false when it refused it, the editor kept
+        // over the cell with the text selected.
+        virtual bool commitCell() = 0;
         virtual void keepEditor() = 0;      // the editor stays over its cell, its text selected
         virtual bool cellOpen() const = 0;
         virtual void appendLine() = 0;

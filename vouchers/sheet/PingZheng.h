@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDateEdit;
 class QFrame;
@@ -54,8 +55,9 @@ public:
     void DelFL(bool isTS = true);
     bool CheckCer();
     // Drops the lines at the end that have neither account nor amount (Enter after the last
-    // amount opens one), down to one line, before a save.
-    void DropEmptyTrailingLines();
+    // amount opens one), down to one line, before a save. False when the open cell refused what
+    // was typed into it: the editor stays over it and nothing is dropped.
+    bool DropEmptyTrailingLines();
     int DetailCount() const;
     QString CateCode(int Index) const;
     QString Summary(int Index) const;
@@ -157,13 +159,19 @@ private:
     void commitSummary(int n);
     void commitAccount(int n);
     void commitAmount(int n, int col);
+    // After a cell refused what was typed: the editor over that cell again, the text selected.
+    bool reopenRefused();
     void showPanel(FLRecord& line);
     // The draft number typed into the panel's draft box, taken into the current line.
     void commitDraftNumber();
 
     // What the cell editor's keys ask of the sheet (CellKeys::Sheet).
     void openCell() override { PZgrid_Click(); }
-    void commitCell() override { PZgrid_LeaveCell(); }
+    bool commitCell() override
+    {
+        PZgrid_LeaveCell();
+        return !reopenRefused();
+    }
     void keepEditor() override;
     bool cellOpen() const override { return m_cellOpen; }
     void appendLine() override { AddFL(false); }
@@ -178,6 +186,13 @@ private:
     bool EditFlag = false;
     // The cell editor holds a cell open, also while the cell is scrolled out of view.
     bool m_cellOpen = false;
+    // An amount cell that refused what was typed, left by a move that must come back to it.
+    struct RefusedCell {
+        int row = 0;
+        int col = 0;
+        QString typed;
+    };
+    std::optional<RefusedCell> m_refused;
 
     QLabel* LblpzBT = nullptr;
     QLabel* Lblbc = nullptr;

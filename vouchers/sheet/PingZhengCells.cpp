@@ -45,10 +45,28 @@ void PingZheng::closeEditor()
 {
     m_editor->hide();
     m_cellOpen = false;
+    m_refused.reset();
+}
+
+bool PingZheng::reopenRefused()
+{
+    if (!m_refused)
+        return false;
+    const RefusedCell cell = *std::exchange(m_refused, std::nullopt);
+    if (cell.row < 1 || cell.row > m_lines.count())
+        return false;
+    // The editor is closed: coming back commits nothing.
+    PZGrid->setRow(cell.row);
+    PZGrid->setCol(cell.col);
+    Text1->setText(cell.typed);
+    keepEditor();
+    return true;
 }
 
 void PingZheng::PZgrid_Click()
 {
+    if (reopenRefused())
+        return;
     const int r = PZGrid->row();
     const int c = PZGrid->col();
     if (r < 1 || r > m_lines.count() || !Text1->isEnabled() || !EditFlag)
@@ -146,10 +164,12 @@ void PingZheng::commitAmount(int n, int col)
         side = core::Money::fromText(typed, core::HalfRounding::ToEven);
         updateTotals();
     } catch (const core::MoneyError& e) {
-        // Nothing that no amount holds reaches the line or its totals: the cell keeps its amount.
+        // Nothing that no amount holds reaches the line or its totals: the cell keeps its amount,
+        // and the editor comes back to it with what was typed, to be put right.
         side = before;
         core::setGridCell(*PZGrid, n, col, sheetAmountCell(before));
         updateTotals();
+        m_refused = RefusedCell{n, col, typed};
         ui::showFailure(e);
         return;
     }

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/CellEditor.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "vouchers/common/VoucherCheck.h"
@@ -34,6 +35,8 @@ void PingZheng::AddFL(bool isDZY)
         return;
     }
     PZgrid_LeaveCell();
+    if (reopenRefused())
+        return;
     if (PZGrid->rows() <= 1) {
         m_lines.startNew();
         PZGrid->setRows(3);
@@ -65,6 +68,8 @@ void PingZheng::DelFL(bool isTS)
         return;
     }
     PZgrid_LeaveCell();
+    if (reopenRefused())
+        return;
     const int r = PZGrid->row();
     if (isTS
         && ui::message(QStringLiteral("您真的要删除 第<%1>行 分录吗？").arg(r), ui::Icon::Question, ui::Buttons::YesNo,
@@ -91,6 +96,8 @@ void PingZheng::FLMove_Click(int Index)
 {
     // What was typed into the open cell goes with its line.
     PZgrid_LeaveCell();
+    if (reopenRefused())
+        return;
     m_editor->hide();
     const int r = PZGrid->row();
     const int n = PZGrid->rows() - 1;
@@ -120,9 +127,11 @@ void PingZheng::FLMove_Click(int Index)
     PZGrid->setFocus();
 }
 
-void PingZheng::DropEmptyTrailingLines()
+bool PingZheng::DropEmptyTrailingLines()
 {
     PZgrid_LeaveCell();
+    if (reopenRefused())
+        return false;
     auto empty = [](const FLRecord& r) { return r.CateCode.isEmpty() && r.Debit.isZero() && r.Credit.isZero(); };
     bool dropped = false;
     for (int n = m_lines.count(); n > 1 && empty(m_lines.line(n)); --n) {
@@ -131,15 +140,21 @@ void PingZheng::DropEmptyTrailingLines()
         dropped = true;
     }
     if (!dropped)
-        return;
+        return true;
     m_editor->hide();
     PZGrid->setRow(std::min(PZGrid->row(), m_lines.count()));
     updateTotals();
+    return true;
 }
 
 bool PingZheng::CheckCer()
 {
     PZgrid_LeaveCell();
+    if (reopenRefused())
+        return false;
+    // A date typed and not yet taken (the toolbar's save leaves the box where it is).
+    if (EditFlag && !ui::DateBox::taken(*DTPzdrq))
+        return false;
     commitDraftNumber();
     VoucherRights rights(connection(), gUserCode);
     VoucherCheckInput input;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qm::vouchers {
 namespace {
 
@@ -441,6 +443,70 @@ TEST_P(PingZhengKeysTest, TypedAmountsAreRoundedOrRefused)
     EXPECT_TRUE(dialogs->texts()[0].startsWith(QStringLiteral("金额超出范围："))) << dialogs->texts()[0].toStdString();
     EXPECT_TRUE(sheet->Debit(2).isZero());
     EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("9000000000000.00"));
+}
+
+// An amount that no amount holds stays in its cell, selected, whatever key or click would have
+// left it: the key moves nothing and appends nothing, so the next keys land in that cell. The
+// editor used to move on with the cell emptied, and what came next was typed into other cells.
+TEST_P(PingZhengKeysTest, ARefusedAmountKeepsTheEditorInItsCell)
+{
+    const QString tooLarge = QStringLiteral("12345678901234567");
+    const QString refusal = QStringLiteral("金额不是有效数值或超出范围：") + tooLarge;
+    startVoucher();
+    editor().setText(QStringLiteral("收货款"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("1001"));
+    key(Qt::Key_Tab);
+    type(tooLarge);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(dialogs->texts(), QStringList{refusal});
+    EXPECT_EQ(grid().row(), 1);
+    EXPECT_EQ(grid().col(), 2);
+    EXPECT_TRUE(editorShown());
+    EXPECT_EQ(editor().selectedText(), tooLarge);
+    EXPECT_TRUE(sheet->Debit(1).isZero());
+    EXPECT_EQ(row(1)[2], QString());
+    type(QStringLiteral("100"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(100));
+    EXPECT_EQ(grid().row(), 2);
+    EXPECT_EQ(grid().col(), 0);
+
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } moves[] = {
+        {"Enter", [this] { key(Qt::Key_Return); }},
+        {"Down on the last line", [this] { key(Qt::Key_Down); }},
+        {"Up", [this] { key(Qt::Key_Up); }},
+        {"Left", [this] { key(Qt::Key_Left); }},
+        {"Shift+Tab", [this] { key(Qt::Key_Tab, Qt::ShiftModifier); }},
+        {"Space", [this] { key(Qt::Key_Space); }},
+        {"a click on another cell", [this] { openCell(1, 0); }},
+        {"adding a line", [this] { sheet->AddFL(false); }},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        dialogs->clearShown();
+        openCell(2, 3);
+        editor().setText(tooLarge);
+        m.leave();
+        EXPECT_EQ(dialogs->texts(), QStringList{refusal});
+        EXPECT_EQ(grid().row(), 2);
+        EXPECT_EQ(grid().col(), 3);
+        EXPECT_TRUE(editorShown());
+        EXPECT_EQ(editor().selectedText(), tooLarge);
+        EXPECT_EQ(sheet->DetailCount(), 2);
+        EXPECT_TRUE(sheet->Credit(2).isZero());
+        EXPECT_EQ(row(2)[3], QString());
+    }
+
+    // Nor does a save get past it: the checks stop with the editor still there.
+    dialogs->clearShown();
+    EXPECT_FALSE(sheet->DropEmptyTrailingLines());
+    EXPECT_FALSE(sheet->CheckCer());
+    EXPECT_EQ(dialogs->texts(), (QStringList{refusal, refusal}));
+    EXPECT_EQ(editor().selectedText(), tooLarge);
 }
 
 TEST_P(PingZhengKeysTest, TotalsAgreeWithTheStoredLines)
