@@ -196,6 +196,45 @@ int leadingWholeNumber(const QString& text)
     return static_cast<int>(std::clamp(value, lowest, highest));
 }
 
+namespace {
+
+// Digits as a whole number within lowest..highest; more digits than a qint64 holds are beyond.
+std::optional<qint64> digitsIn(bool negative, QByteArray digits, qint64 lowest, qint64 highest)
+{
+    while (digits.startsWith('0'))
+        digits.remove(0, 1);
+    if (digits.size() > 18)
+        return std::nullopt;
+    const qint64 magnitude = digits.isEmpty() ? 0 : digits.toLongLong();
+    const qint64 value = negative ? -magnitude : magnitude;
+    if (value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<qint64> leadingWholeNumberIn(const QString& text, qint64 lowest, qint64 highest)
+{
+    const DecimalDigits d = leadingDecimal(text);
+    if (d.pointPos <= 0)
+        return digitsIn(false, {}, lowest, highest);
+    if (d.pointPos > 18)
+        return std::nullopt;
+    QByteArray whole = d.digits.left(d.pointPos);
+    whole.append(QByteArray(d.pointPos - whole.size(), '0'));
+    return digitsIn(d.negative, whole, lowest, highest);
+}
+
+std::optional<qint64> leadingDigitsIn(const QString& text, qint64 lowest, qint64 highest)
+{
+    static const QRegularExpression form(QStringLiteral("^([+-]?)([0-9]+)"));
+    const QRegularExpressionMatch m = form.match(withoutBlanks(text));
+    if (!m.hasMatch())
+        return digitsIn(false, {}, lowest, highest);
+    return digitsIn(m.captured(1) == u"-", m.captured(2).toLatin1(), lowest, highest);
+}
+
 std::optional<qint64> wholeNumberIn(const QString& text, qint64 lowest, qint64 highest)
 {
     static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]{1,18}$"));

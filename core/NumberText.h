@@ -25,6 +25,14 @@ std::optional<DecimalDigits> wholeDecimal(const QString& text);
 // included).
 int leadingWholeNumber(const QString& text);
 
+// The whole part of leadingNumber(text) ("1e10" is 10000000000, "2.9" is 2), read exactly however
+// large; nothing when it lies outside lowest..highest (the range of what holds it).
+std::optional<qint64> leadingWholeNumberIn(const QString& text, qint64 lowest, qint64 highest);
+// The number of the text's leading digits, an optional sign before them, blanks skipped as
+// leadingNumber skips them: "1e10" and "1.5" read 1, a text without digits 0; nothing when it
+// lies outside lowest..highest.
+std::optional<qint64> leadingDigitsIn(const QString& text, qint64 lowest, qint64 highest);
+
 // A whole number typed into a whole-number field: the text, blanks around it aside, as an optional
 // sign and digits only; nothing for a point, an exponent ("1e10"), any other character, or a value
 // outside lowest..highest (the range of the column it is stored in).

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
+#include "core/WholeNumberBox.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/NamedWidget.h"
@@ -23,6 +24,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <tuple>
 
 namespace qm::books {
@@ -183,7 +185,7 @@ void BookConditionDialog::reject()
 
 void BookConditionDialog::ZWCMD_Click(int Index)
 {
-    if (Index == 0 && !mayConfirm())
+    if (Index == 0 && !(levelsTaken() && mayConfirm()))
         return;
     SCancel = Index == 1;
     ui::WindowRegistry::instance().hide(*this);
@@ -192,6 +194,17 @@ void BookConditionDialog::ZWCMD_Click(int Index)
 int BookConditionDialog::monthOf(const QComboBox& list)
 {
     return core::leadingWholeNumber(list.currentText().right(2));
+}
+
+bool BookConditionDialog::levelsTaken()
+{
+    // A level is compared with the accounts' Layering, a SMALLINT.
+    const auto taken = [](QLineEdit* box) {
+        return !box || box->text().trimmed().isEmpty()
+               || core::numberOfBox(*box, core::BoxReading::LeadingNumber, QStringLiteral("级次"),
+                                    std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+    };
+    return (chMXKM && chMXKM->isChecked() ? true : taken(tJC)) && taken(tJC1);
 }
 
 int BookConditionDialog::levelOf(const QLineEdit& box, int fallback)

@@ -78,6 +78,9 @@ public:
     // A level box as a reader takes it: its leading whole number held within 1 to 10; an empty
     // box, or one without a number, gives `fallback`.
     static int levelOf(const QLineEdit& box, int fallback);
+    // Whether the level boxes the readers take hold numbers that a level holds ("1e10" does not);
+    // the first that does not is refused, naming it.
+    bool levelsTaken();
 
 public slots:
     void reject() override;

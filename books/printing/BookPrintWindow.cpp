@@ -5,6 +5,7 @@
 #include "core/SheetPaginator.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
+#include "core/WholeNumberBox.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace qm::books {
 
@@ -188,6 +191,10 @@ bool BookPrintWindow::checked()
         ui::message(QStringLiteral("每页行数不能小于5，请更正。"));
         return false;
     }
+    // The first page number is added to the run's page counter, which counts in 16 bits.
+    if (!core::numberOfBox(*TxtQSYH, core::BoxReading::LeadingNumber, QStringLiteral("起始打印页号"),
+                           std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
+        return false;
     const QString first = TxtCate[0]->text();
     const QString last = TxtCate[1]->text();
     const auto fails = [](const RunCheck& c) {

@@ -78,7 +78,15 @@ TEST_P(BookPrintWindowTest, PrintChecksInTheirOrder)
     const Case cases[] = {
         {"four rows a page", [&] { w.txtYeHang->setText(QStringLiteral("4")); }, "每页行数不能小于5，请更正。"},
         {"an empty box", [&] { w.txtYeHang->setText({}); }, "每页行数不能小于5，请更正。"},
-        {"no code range", [&] { w.txtYeHang->setText(QStringLiteral("5")); }, "请指定科目范围!"},
+        // Read as its leading number, the first page number that the 16-bit page counter cannot
+        // take is refused: the pages were numbered 2147483647, then -2147483648.
+        {"a first page number beyond the page counter",
+         [&] {
+             w.txtYeHang->setText(QStringLiteral("5"));
+             w.TxtQSYH->setText(QStringLiteral("1e10"));
+         },
+         "起始打印页号必须是 -32768 到 32767 之间的整数。"},
+        {"no code range", [&] { w.TxtQSYH->setText(QStringLiteral("32767")); }, "请指定科目范围!"},
         {"first code after the last",
          [&] {
              w.TxtCate[0]->setText(QStringLiteral("2202"));

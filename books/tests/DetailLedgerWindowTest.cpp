@@ -274,6 +274,19 @@ TEST_P(DetailLedgerWindowTest, ConditionDialogReadsItsLevelBoxes)
         EXPECT_TRUE(d.tJC->isEnabled());
     }
     EXPECT_TRUE(d.SCancel);
+
+    // A level beyond what Layering holds is refused on OK, naming the box, instead of being held
+    // at the deepest level; the box not read under 明细科目 is not judged.
+    d.chMXKM->setChecked(false);
+    d.tJC->setText(QStringLiteral("1e10"));
+    d.tJC1->setText(QStringLiteral("3"));
+    d.ZWCMD[0]->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("级次必须是 -32768 到 32767 之间的整数。")});
+    EXPECT_TRUE(d.SCancel);
+    EXPECT_EQ(d.tJC->selectedText(), QStringLiteral("1e10"));
+    d.chMXKM->setChecked(true);
+    d.ZWCMD[0]->click();
+    EXPECT_FALSE(d.SCancel);
 }
 
 QM_INSTANTIATE_ENGINES(DetailLedgerWindowTest);

@@ -85,6 +85,41 @@ TEST(LeadingWholeNumber, DropsTheFractionAndStaysWithinAnInt)
     }
 }
 
+// A box read by its number's whole part or by its leading digits gives the exact number, or
+// nothing beyond the range of what holds it: never a number wrapped round or held at the end.
+TEST(LeadingWholeNumberIn, ReadsExactlyOrRefusesBeyondTheRange)
+{
+    constexpr qint64 lo = -32768;
+    constexpr qint64 hi = 32767;
+    const struct {
+        const char* name;
+        QString text;
+        std::optional<qint64> whole;   // leadingWholeNumberIn
+        std::optional<qint64> digits;  // leadingDigitsIn
+    } cases[] = {
+        {"whole", "12", 12, 12},
+        {"blanks skipped", " 1 2x", 12, 12},
+        {"fraction", "2.9", 2, 2},
+        {"negative", "-3.9", -3, -3},
+        {"exponent", "1e3", 1000, 1},
+        {"exponent beyond", "1e10", std::nullopt, 1},
+        {"no number", "abc", 0, 0},
+        {"empty", "", 0, 0},
+        {"highest", "32767", hi, hi},
+        {"just beyond", "32768", std::nullopt, std::nullopt},
+        {"lowest", "-32768", lo, lo},
+        {"below", "-32769", std::nullopt, std::nullopt},
+        {"leading zeros", "000000000000000000000007", 7, 7},
+        {"beyond any integer", QString(30, u'9'), std::nullopt, std::nullopt},
+        {"beyond a double", "1e400", std::nullopt, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(leadingWholeNumberIn(c.text, lo, hi), c.whole);
+        EXPECT_EQ(leadingDigitsIn(c.text, lo, hi), c.digits);
+    }
+}
+
 struct FormatCase {
     const char* name;
     double value;

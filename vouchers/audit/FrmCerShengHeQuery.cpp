@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
+#include "core/WholeNumberBox.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/MonthItems.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <limits>
 
 namespace qm::vouchers {
 
@@ -135,17 +138,32 @@ void FrmCerShengHeQuery::OptSH_Click(int Index)
 
 void FrmCerShengHeQuery::Command1_Click(int Index)
 {
-    if (Index == 0)
-        accept_();
-    else
+    if (Index == 0) {
+        if (!accept_())
+            return;
+    } else {
         Enterflag = false;
+    }
     hide();
 }
 
-void FrmCerShengHeQuery::accept_()
+bool FrmCerShengHeQuery::accept_()
 {
     if (TxtCerend->text().isEmpty() && !TxtCerStart->text().isEmpty())
         TxtCerend->setText(TxtCerStart->text());
+    std::optional<std::pair<int, int>> numbers;
+    if (OptSH[0]->isChecked() && !TxtCerStart->text().isEmpty() && !TxtCerend->text().isEmpty()) {
+        // Voucher numbers are compared with CerID, an INTEGER column.
+        const auto number = [](QLineEdit* box) {
+            return core::numberOfBox(*box, core::BoxReading::LeadingDigits, QStringLiteral("凭证号"),
+                                     std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        };
+        const std::optional<qint64> first = number(TxtCerStart);
+        const std::optional<qint64> last = first ? number(TxtCerend) : std::nullopt;
+        if (!last)
+            return false;
+        numbers = std::pair{int(*first), int(*last)};
+    }
     const VoucherMonth chosen = monthOfItem(YFCombo->currentText());
     CerYear = chosen.year;
     CerMonth = chosen.month;
@@ -155,8 +173,7 @@ void FrmCerShengHeQuery::accept_()
     c.month = CerMonth;
     if (OptSH[0]->isChecked()) {
         c.mode = AuditCondition::Mode::Month;
-        if (!TxtCerStart->text().isEmpty() && !TxtCerend->text().isEmpty())
-            c.numbers = std::pair{core::leadingWholeNumber(TxtCerStart->text()), core::leadingWholeNumber(TxtCerend->text())};
+        c.numbers = numbers;
     } else {
         c.mode = AuditCondition::Mode::DateRange;
         c.from = DtpStart->date();
@@ -175,6 +192,7 @@ void FrmCerShengHeQuery::accept_()
     }
     TJ = c;
     Enterflag = true;
+    return true;
 }
 
 void FrmCerShengHeQuery::reject()

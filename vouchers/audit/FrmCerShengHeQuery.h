@@ -56,7 +56,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void accept_();
+    // False when a voucher number box was refused: the dialog stays, its values as they were.
+    bool accept_();
 };
 
 } // namespace qm::vouchers

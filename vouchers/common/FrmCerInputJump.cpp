@@ -2,6 +2,7 @@
 
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
+#include "core/WholeNumberBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
@@ -105,6 +106,9 @@ void FrmCerInputJump::step(int by)
 
 void FrmCerInputJump::Command1_Click(int Index)
 {
+    // The callers take the number in 16 bits: a larger one is refused, not cut down to another.
+    if (Index == 0 && !core::numberOfBox(*Text1, core::BoxReading::LeadingDigits, QStringLiteral("凭证号"), 0, kLargestNumber))
+        return;
     SelFlag = Index == 0;
     hide();
 }

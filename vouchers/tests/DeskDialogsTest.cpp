@@ -81,6 +81,31 @@ TEST_P(DeskDialogsTest, SelectionHandsOverATypedCondition)
     EXPECT_EQ(q.TJ, kept);
 }
 
+// The number boxes are read by their leading digits ("1e10" is voucher 1); a number that CerID
+// cannot hold is refused, naming the box, where it used to be held at the largest int.
+TEST_P(DeskDialogsTest, SelectionNumbersAreLeadingDigitsWithinWhatCerIDHolds)
+{
+    gYearText = QStringLiteral("2015年");
+    gWorkDate = QDate(2015, 3, 9);
+    FrmCerShengHeQuery& q = ui::form<FrmCerShengHeQuery>();
+    q.show();
+    q.TxtCerStart->setText(QStringLiteral("1e10"));
+    q.Command1[0]->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    EXPECT_EQ(q.TJ.numbers, (std::pair{1, 1}));
+
+    q.show();
+    q.YFCombo->setCurrentIndex(5);
+    q.TxtCerStart->setText(QStringLiteral("3"));
+    q.TxtCerend->setText(QStringLiteral("99999999999"));
+    q.Command1[0]->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("凭证号必须是 -2147483648 到 2147483647 之间的整数。")});
+    EXPECT_TRUE(q.isVisible());
+    EXPECT_EQ(q.CerMonth, 3);
+    EXPECT_EQ(q.TJ.numbers, (std::pair{1, 1}));
+    q.Command1[1]->click();
+}
+
 TEST_P(DeskDialogsTest, JumpBoxTakesDigitsOnly)
 {
     FrmCerInputJump& j = ui::form<FrmCerInputJump>();
@@ -92,8 +117,13 @@ TEST_P(DeskDialogsTest, JumpBoxTakesDigitsOnly)
     EXPECT_EQ(j.Text1->text(), QStringLiteral("123"));
     QTest::keyClick(j.Text1, Qt::Key_Backspace);
     EXPECT_EQ(j.number(), 12);
+    // A number beyond what the callers hold is refused, naming the box, and the dialog stays.
     j.Text1->setText(QStringLiteral("99999"));
-    EXPECT_EQ(j.number(), 32767);
+    j.Command1[0]->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("凭证号必须是 0 到 32767 之间的整数。")});
+    EXPECT_FALSE(j.SelFlag);
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(j.Text1->selectedText(), QStringLiteral("99999"));
     j.Text1->clear();
     EXPECT_EQ(j.number(), 0);
     j.Command1[0]->click();
