@@ -69,6 +69,16 @@ PdfPreview::PdfPreview(QWidget* parent)
         resize(screen->availableSize() * 0.85);
 }
 
+PdfPreview::~PdfPreview()
+{
+    // The view renders the pages in a thread of its own: it lets go of the document and goes,
+    // its renderer with it, before the document is closed and goes.
+    m_view->setDocument(nullptr);
+    delete m_view;
+    m_document->close();
+    delete m_document;
+}
+
 void PdfPreview::buildLayout()
 {
     m_view->setObjectName(QStringLiteral("View"));

@@ -41,6 +41,7 @@ class PdfPreview : public QDialog {
     Q_OBJECT
 public:
     explicit PdfPreview(QWidget* parent = nullptr);
+    ~PdfPreview() override;
 
     // False when the file can't be read as a PDF; the window then shows nothing.
     bool load(const QString& pdfFile);

@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfDocument>
+#include <QPdfPageRenderer>
+#include <QPdfView>
+#include <QPointer>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -54,6 +58,26 @@ TEST(PdfPreview, ShowsEveryPageOfThePrintout)
     EXPECT_EQ(preview.pageCount(), 3);
     EXPECT_EQ(preview.pageText(), QStringLiteral("第 1 页，共 3 页"));
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("打印预览"));
+}
+
+// What the preview made goes with it, the view and its page renderer (a thread of its own) before
+// the document they render, so that nothing is left rendering a document that is gone.
+TEST(PdfPreview, TakesItsViewRendererAndDocumentWithIt)
+{
+    QTemporaryDir dir;
+    auto* preview = new PdfPreview;
+    ASSERT_TRUE(preview->load(writePdf(dir, 2)));
+    const QPointer<QPdfView> view = preview->findChild<QPdfView*>();
+    const QPointer<QPdfDocument> document = preview->findChild<QPdfDocument*>();
+    ASSERT_TRUE(view && document);
+    const QPointer<QPdfPageRenderer> renderer = view->findChild<QPdfPageRenderer*>();
+    bool viewGoneFirst = false;
+    QObject::connect(document, &QObject::destroyed, [&] { viewGoneFirst = view.isNull() && renderer.isNull(); });
+    delete preview;
+    EXPECT_TRUE(view.isNull());
+    EXPECT_TRUE(renderer.isNull());
+    EXPECT_TRUE(document.isNull());
+    EXPECT_TRUE(viewGoneFirst);
 }
 
 // A file that is no PDF (an export that went wrong) is reported, not shown as an empty window.
