@@ -1,8 +1,10 @@
+#include "assets/common/AssetRecordLists.h"
 #include "assets/common/PrintGdzcSheet.h"
 #include "core/SignInContext.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/Range.h"
+#include "platform/office/TextFit.h"
 #include "platform/office/Worksheet.h"
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetCsv.h"
@@ -71,6 +73,51 @@ TEST_F(GdzcSheetTest, NothingWhileTheHeaderRowIsCurrent)
     PrintGdzcSheet(QStringLiteral("工作量明细表"), grid);
     ASSERT_EQ(capture.previewed().size(), 1);
     EXPECT_TRUE(capture.previewed().front().contains(QStringLiteral("叉车")));
+}
+
+// The cut cells of a filled sheet, each with its text, for a failure to show.
+QStringList cutTexts(const office::Worksheet& sheet, office::TextFit::Shrinking shrinking)
+{
+    QStringList cut;
+    for (const office::CellBlock& b : office::TextFit::cutCells(sheet.usedRange(), shrinking))
+        cut << sheet.cells(b.firstRow, b.firstColumn).texts().front().front();
+    return cut;
+}
+
+// The depreciation list of the demo's assets holds its texts whole: the categories, projects,
+// increase methods, states and methods the demo names fit their columns at the list's type size
+// (they were cut to "生产线改" and "在建工程"), the header's user stays within the table, and a
+// text longer than any column shrinks to its cell.
+TEST(GdzcSheetFit, TheDepreciationListHoldsItsTextsWhole)
+{
+    office::OfficeSession::shared().ensureStarted();
+    ui::FlexGrid grid;
+    grid.setFormatString(AssetRecordLists::format(RecordKind::Depreciation));
+    grid.setRows(1);
+    grid.addItem(QStringLiteral("00000001\t房屋及建筑物\t办公楼\t2024-05-31\t4750.00\t1200000.00\t1204750.00\t1195250.00\t"
+                                "60000.00\t栋\t1\t经营管理用\t办公楼维修\t2024-01-01\t本部\t在建工程转入\t经营性租出\t"
+                                "双倍余额递减法\t2024-05-31\t演示用户\t12"));
+    grid.addItem(QStringLiteral("00000002\t机器设备\t数控车床\t2024-05-31\t3562.50\t360000.00\t3562.50\t356437.50\t"
+                                "18000.00\t台\t1\t\t生产线改造\t2024-01-01\t一号车间\t购入\t使用中\t年数总和法"));
+    const GdzcSheetHeader header{QDate(2024, 5, 31), QStringLiteral("示范商贸有限公司"), QStringLiteral("演示用户")};
+    office::Application excel;
+    const auto noneCut = [](office::Worksheet& sheet, int, int) {
+        EXPECT_EQ(cutTexts(sheet, office::TextFit::Shrinking::Cuts), QStringList());
+        return true;
+    };
+    core::ListSheetPrinter(excel).fillPages(GdzcSheet::listSheet(QStringLiteral("资产折旧明细表"), grid, header), noneCut);
+
+    const QString longName = QStringLiteral("华东区域仓储物流中心自动化立体仓库改造工程");
+    grid.setTextMatrix(2, 12, longName);
+    const GdzcSheetHeader longHeader{header.riqi, longName + longName, longName};
+    QString printed;
+    core::ListSheetPrinter(excel).fillPages(
+        GdzcSheet::listSheet(QStringLiteral("资产折旧明细表"), grid, longHeader), [&](office::Worksheet& sheet, int, int) {
+            EXPECT_EQ(cutTexts(sheet, office::TextFit::Shrinking::Fits), QStringList());
+            printed = qm::testing::sheetCsv(sheet);
+            return true;
+        });
+    EXPECT_EQ(printed.count(longName), 4) << "held whole, shrunk to its cell: " << printed.toStdString();
 }
 
 } // namespace
