@@ -18,6 +18,7 @@
 #include "core/PeriodGuard.h"
 #include "documents/common/DocumentRights.h"
 #include "documents/docvouchers/DocumentVoucherStore.h"
+#include "documents/docvouchers/FrmWBPZ.h"
 #include "documents/receipts/clsShouKuan.h"
 #include "core/OutsideSource.h"
 #include "core/PasswordHash.h"
@@ -32,8 +33,11 @@
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
+#include "platform/settings/UserSettings.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/PerSetSettings.h"
 #include "shell/PeriodChecks.h"
+#include "shell/ShellSettings.h"
 #include "tools/qmsite/SiteBuilder.h"
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "vouchers/audit/AuditStore.h"
@@ -48,7 +52,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QLineEdit>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -445,6 +451,59 @@ TEST_P(DemoSiteTest, TheDemoOutsideSourceStagesASettlementThatResolves)
         EXPECT_FALSE(line.marked) << line.code.toStdString();
     EXPECT_EQ(voucher.lines().at(0).debit, core::Money::fromText(QStringLiteral("800")));
     EXPECT_EQ(voucher.lines().at(1).credit, core::Money::fromText(QStringLiteral("800")));
+}
+
+// The document-voucher window on a demo site made after another one in another data folder: the
+// outside source that the earlier demo left in the user's settings names its own operations
+// database, gone with it. The new demo takes the setting over, and the demo user, signed in,
+// finds each kind's staged lines and receipts in the window; an outside source of the user's own
+// stays as it is.
+TEST_P(DemoSiteTest, TheDocumentVoucherWindowListsTheDemosLinesForTheDemoUser)
+{
+    qm::testing::TestSite site(GetParam());
+    const QString set = QString::fromUtf8(tools::SiteBuilder::kDemoSetName);
+    const auto source = [&set] { return shell::appSetting(set, QStringLiteral("DataPath/Server")); };
+    shell::saveAppSetting(set, QStringLiteral("DataType"), QStringLiteral("0"));
+    shell::saveAppSetting(set, QStringLiteral("DataPath/Server"), QStringLiteral("/gone/QM_DEMO_OPS.db"));
+    makeDemo(site);
+    ASSERT_TRUE(tools::SiteBuilder::useDemoOperations(site.settings()));
+    EXPECT_EQ(source(), tools::SiteBuilder::demoOperationsFile(site.settings()));
+
+    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), QString::fromLatin1(tools::SiteBuilder::kDemoUser),
+                      QStringLiteral("演示用户"), kToday);
+    gZT = set;
+    shell::PerSetSettings::load(gZT);
+    documents::FrmWBPZ& w = ui::form<documents::FrmWBPZ>();
+    ui::show(w);
+    EXPECT_TRUE(w.outsideOpen());
+    const struct {
+        int option;
+        int lines;
+        const char16_t* firstSummary;
+    } kinds[] = {{0, 2, u"现结运费 WC0001"}, {1, 4, u"货款[0000001]<华东商贸有限公司>"}, {2, 3, u"销售钢材 XS0001"}};
+    for (const auto& kind : kinds) {
+        w.pzOpt[kind.option]->click();
+        EXPECT_EQ(w.Grid->rows() - 1, kind.lines) << kind.option;
+        EXPECT_EQ(w.Grid->textMatrix(1, 0), QString::fromUtf16(kind.firstSummary)) << kind.option;
+    }
+    EXPECT_TRUE(signedIn.dialogs.texts().isEmpty()) << signedIn.dialogs.texts().join(u'|').toStdString();
+    qm::testing::unloadEveryWindow();
+    gWBConnStr.clear();
+    gZT.clear();
+
+    QTemporaryDir own;
+    const QString ownFile = own.filePath(QStringLiteral("operations.db"));
+    QFile made(ownFile);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    shell::saveAppSetting(set, QStringLiteral("DataPath/Server"), ownFile);
+    EXPECT_FALSE(tools::SiteBuilder::useDemoOperations(site.settings()));
+    EXPECT_EQ(source(), ownFile);
+    shell::saveAppSetting(set, QStringLiteral("DataType"), QStringLiteral("1"));
+    shell::saveAppSetting(set, QStringLiteral("DataPath/Server"), QStringLiteral("db.example"));
+    EXPECT_FALSE(tools::SiteBuilder::useDemoOperations(site.settings()));
+    EXPECT_EQ(source(), QStringLiteral("db.example"));
+    settings::deleteSetting(shell::kApplicationTitle, set, {});
 }
 
 // The refund window reckons with the money received from the outside operations database that

@@ -11,6 +11,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/UnlockedWrites.h"
 #include "platform/office/OfficeError.h"
+#include "platform/settings/UserSettings.h"
 #include "schema/Schema.h"
 #include "tools/qmsite/demo/DemoBillTypes.h"
 #include "tools/qmsite/demo/DemoDimensions.h"
@@ -32,6 +33,7 @@
 #include "tools/qmsite/demo/DemoTemplate.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 namespace qm::tools {
 
@@ -174,6 +176,25 @@ db::SiteSettings demoOperationsSite(const db::SiteSettings& site)
 QString SiteBuilder::demoOperationsFile(const db::SiteSettings& site)
 {
     return db::sqliteFilePath(demoOperationsSite(site), QString::fromLatin1(kDemoOperationsDatabase));
+}
+
+bool SiteBuilder::useDemoOperations(const db::SiteSettings& site)
+{
+    static const QString kProgramSettings = QStringLiteral("Tessaloon");
+    const QString set = QString::fromUtf8(kDemoSetName);
+    const QFileInfo file(demoOperationsFile(site));
+    if (!file.exists())
+        return false;
+    const bool fileSource =
+        settings::getSetting(kProgramSettings, set, QStringLiteral("DataType"), QStringLiteral("0")) == u"0";
+    const QString named = settings::getSetting(kProgramSettings, set, QStringLiteral("DataPath/Server"));
+    const QFileInfo current(named);
+    // A server, or a file of the user's own that is there, is the user's choice and stays.
+    if (!named.isEmpty() && (!fileSource || (current.exists() && current.fileName() != file.fileName())))
+        return false;
+    settings::saveSetting(kProgramSettings, set, QStringLiteral("DataType"), QStringLiteral("0"));
+    settings::saveSetting(kProgramSettings, set, QStringLiteral("DataPath/Server"), file.filePath());
+    return true;
 }
 
 int SiteBuilder::createDemoOperations(const QString& userName, const QDate& day) const

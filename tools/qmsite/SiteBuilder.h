@@ -47,6 +47,11 @@ public:
     // The file of the demo's outside operations database on `site`, made by createDemo with a
     // freight settlement staged for the demo user, so that vouchers from documents can be tried.
     static QString demoOperationsFile(const db::SiteSettings& site);
+    // Points the demo set's outside data source (the program's per-set setting, "选项" →
+    // "外部数据连接设置") at that file when it is there and the set has no source of the user's
+    // own: none set, a file no longer there, or the operations database of another demo site (a
+    // site made before in another data folder). Answers whether the setting now names the file.
+    static bool useDemoOperations(const db::SiteSettings& site);
 
     // Users and rights in the central database. Codes and names are stored trimmed; a password
     // only as its salted hash. Each fails with a DbError that says why.

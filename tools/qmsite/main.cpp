@@ -10,7 +10,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -62,24 +61,11 @@ void giveOwnScramblerKey()
                           QStringLiteral("the site's settings file %1 can't be written").arg(core::SiteOptions::file()));
 }
 
-// The demo set's outside data source is the demo's operations database, for a user who has set
-// none for the set (in the program's own per-set settings, "选项" → "外部数据连接设置").
-void useDemoOperations(const db::SiteSettings& site)
-{
-    static const QString kProgramSettings = QStringLiteral("Tessaloon");
-    const QString set = QString::fromUtf8(tools::SiteBuilder::kDemoSetName);
-    const QString file = tools::SiteBuilder::demoOperationsFile(site);
-    if (!QFileInfo::exists(file) || !settings::getSetting(kProgramSettings, set, QStringLiteral("DataPath/Server")).isEmpty())
-        return;
-    settings::saveSetting(kProgramSettings, set, QStringLiteral("DataType"), QStringLiteral("0"));
-    settings::saveSetting(kProgramSettings, set, QStringLiteral("DataPath/Server"), file);
-}
-
 // The demo site, unless one exists: the central database and one account set with its data.
 void createDemo(tools::SiteBuilder& builder, const db::SiteSettings& site, QTextStream& out)
 {
     if (builder.centralExists()) {
-        useDemoOperations(site);
+        tools::SiteBuilder::useDemoOperations(site);
         out << "The site exists already (" << db::engineName(site.engine) << ", " << site.dataFolder << ").\n";
         return;
     }
@@ -89,7 +75,7 @@ void createDemo(tools::SiteBuilder& builder, const db::SiteSettings& site, QText
     for (const QString& line : builder.createDemo(password))
         out << "  " << line << '\n';
     out << "  " << builder.createDemoReports() << '\n';
-    useDemoOperations(site);
+    tools::SiteBuilder::useDemoOperations(site);
     // Shown once: the site keeps only its hash.
     out << "Sign in as user " << tools::SiteBuilder::kDemoUser << " with the password " << password << '\n';
 }
