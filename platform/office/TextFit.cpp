@@ -16,6 +16,8 @@
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 
+#include <iterator>
+
 namespace qm::office {
 
 using namespace uno;
@@ -25,9 +27,8 @@ namespace {
 // What decides a text's width beside the text itself.
 Sequence<rtl::OUString> fontProperties()
 {
-    static const char* const names[] = {"CharFontName",      "CharHeight",      "CharWeight",
-                                        "CharPosture",       "CharFontNameAsian", "CharHeightAsian",
-                                        "CharWeightAsian",   "CharPostureAsian"};
+    static const char* const names[] = {"CharFontName",      "CharHeight",      "CharWeight",      "CharPosture",
+                                        "CharFontNameAsian", "CharHeightAsian", "CharWeightAsian", "CharPostureAsian"};
     Sequence<rtl::OUString> sequence(static_cast<sal_Int32>(std::size(names)));
     for (sal_Int32 i = 0; i < sequence.getLength(); ++i)
         sequence.getArray()[i] = rtl::OUString::createFromAscii(names[i]);
