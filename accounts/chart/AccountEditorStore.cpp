@@ -257,7 +257,8 @@ SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& na
         return SaveResult{r, {}};
 
     common::CodedEditorStore rows(m_connection, chartTable());
-    rows.update(code, assignments(effective, name, path, dimensions()));
+    if (const common::StoreResult r = rows.update(code, assignments(effective, name, path, dimensions()), draft.read); !r)
+        return SaveResult{r, {}};
     if (path != row->pathName)
         rows.renamePaths(code, row->pathName, path);
     return SaveResult{common::StoreResult::done(), code};

@@ -59,6 +59,7 @@ struct AccountDraft {
     QString cateCode;            // the parent (add), the account (edit), empty for a first-level add
     AccountSettings settings;    // settings.code is read for a first-level add only
     EditorParts parts;
+    db::ReadStamp read;          // an edit: the account as the editor read it (CodedEditorStore::asRead)
 };
 
 // The code the account was saved under, or the refusal.

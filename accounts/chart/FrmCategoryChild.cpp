@@ -229,7 +229,7 @@ void FrmCategoryChild::showSettings(const AccountSettings& s, bool withDetail)
 
 void FrmCategoryChild::SetCateCode(const QString& CateCode, const QString& OperFlag)
 {
-    beginSetCateCode(CateCode, OperFlag);
+    beginSetCateCode(CateCode, OperFlag, ChartStore::table().table);
     Detail_Click();
 
     const EditorPreparation prep = m_store->prepare(CateCode, m_mode);
@@ -278,6 +278,7 @@ AccountDraft FrmCategoryChild::draft() const
     AccountDraft d;
     d.mode = m_mode;
     d.cateCode = sCateCode;
+    d.read = m_read;
     AccountSettings& s = d.settings;
     s.code = txtCate[0]->text().trimmed();
     s.name = txtCate[1]->text();

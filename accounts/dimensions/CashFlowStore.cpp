@@ -2,6 +2,7 @@
 
 #include "accounts/dimensions/ItemTableStore.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::accounts {
@@ -104,22 +105,30 @@ QString CashFlowStore::addName(int itemId, int id, const QString& name, bool out
     return {};
 }
 
-QString CashFlowStore::editItem(int id, const QString& name)
+QString CashFlowStore::editItem(const Item& read, const QString& name)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (m_connection.execute(QStringLiteral("UPDATE cashItemName SET cashItemName = ? WHERE cashItemID = ?"), {name, id}) == 0)
+    const std::optional<Item> now = item(read.id);
+    if (!now)
         return kEditGone;
+    if (*now != read)
+        return db::StaleRecord::defaultMessage();
+    m_connection.execute(QStringLiteral("UPDATE cashItemName SET cashItemName = ? WHERE cashItemID = ?"), {name, read.id});
     tx.commit();
     return {};
 }
 
-QString CashFlowStore::editName(int itemId, int id, const QString& name, bool outflow)
+QString CashFlowStore::editName(const Name& read, const QString& name, bool outflow)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (m_connection.execute(QStringLiteral("UPDATE cashrunoffName SET cashRunoffName = ?, direction = ? "
-                                            "WHERE cashItemID = ? AND cashRunoffID = ?"),
-                             {name, outflow ? 1 : 0, itemId, id}) == 0)
+    const std::optional<Name> now = this->name(read.itemId, read.id);
+    if (!now)
         return kEditGone;
+    if (*now != read)
+        return db::StaleRecord::defaultMessage();
+    m_connection.execute(QStringLiteral("UPDATE cashrunoffName SET cashRunoffName = ?, direction = ? "
+                                        "WHERE cashItemID = ? AND cashRunoffID = ?"),
+                         {name, outflow ? 1 : 0, read.itemId, read.id});
     tx.commit();
     return {};
 }

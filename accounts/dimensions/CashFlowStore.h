@@ -20,6 +20,8 @@ public:
         int id = 0;
         QString name;    // as stored
         int lock = 0;
+
+        bool operator==(const Item&) const = default;
     };
     struct Name {
         int itemId = 0;
@@ -27,6 +29,8 @@ public:
         QString name;    // as stored
         bool outflow = false;
         int lock = 0;
+
+        bool operator==(const Name&) const = default;
     };
 
     explicit CashFlowStore(db::Connection& connection) : m_connection(connection) {}
@@ -46,8 +50,10 @@ public:
     // The writes answer their refusal message, empty when they wrote.
     QString addItem(int id, const QString& name);
     QString addName(int itemId, int id, const QString& name, bool outflow);
-    QString editItem(int id, const QString& name);
-    QString editName(int itemId, int id, const QString& name, bool outflow);
+    // An edit of a row that no longer holds what the window read as `read` is refused with
+    // db::StaleRecord's text.
+    QString editItem(const Item& read, const QString& name);
+    QString editName(const Name& read, const QString& name, bool outflow);
 
     // The refusals of a deletion, in the order they are told; empty when it may go on.
     QString refuseDeleteItem(int id, const QString& text);

@@ -247,8 +247,8 @@ void FrmCashrun::editClicked()
                              : askDialog(QStringLiteral("编辑现金流量名称"), nameRow->id, nameRow->name.trimmed(), nameRow->outflow);
     if (!answer)
         return;
-    const QString refusal = item ? m_store->editItem(ref.itemId, answer->name)
-                                 : m_store->editName(ref.itemId, ref.nameId, answer->name, answer->outflow);
+    // What the dialog was opened on is what the save compares.
+    const QString refusal = item ? m_store->editItem(*itemRow, answer->name) : m_store->editName(*nameRow, answer->name, answer->outflow);
     if (!refusal.isEmpty()) {
         warn(refusal);
         return;

@@ -84,7 +84,16 @@ void FrmFZHSGL::addClicked()
 
 QString FrmFZHSGL::refuseEdit(int id, const QString& text)
 {
-    return m_store->refuseEdit(id, text);
+    if (const QString refusal = m_store->refuseEdit(id, text); !refusal.isEmpty())
+        return refusal;
+    const std::optional<ItemTableStore::Item> read = m_store->item(id);
+    if (!read)
+        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经不存在，请退出重试！");
+    // The boxes show the item as it stands now, which is what the save compares.
+    m_loaded = *read;
+    TxtPro[1]->setText(read->name);
+    TxtPro[2]->setText(read->remark);
+    return {};
 }
 
 bool FrmFZHSGL::saveClicked(Pending mark)
@@ -96,19 +105,22 @@ bool FrmFZHSGL::saveClicked(Pending mark)
     }
     const int id = TxtPro[0]->text().toInt();
     QTreeWidgetItem* node = selectedNode();
+    // A refusal keeps the frame open with what was typed.
     if (mark == Pending::Add) {
         const QString refusal = m_store->add(id, idOf(node), name, TxtPro[2]->text());
-        if (refusal.isEmpty())
-            addNode(id, name, ItemPicture, common::KeyedTree::key(node));
-        else
+        if (!refusal.isEmpty()) {
             warn(refusal);
-    } else {
-        const QString refusal = m_store->edit(id, name, TxtPro[2]->text());
-        if (refusal.isEmpty())
-            node->setText(0, name);
-        else
-            warn(refusal);
+            return false;
+        }
+        addNode(id, name, ItemPicture, common::KeyedTree::key(node));
+        return true;
     }
+    const QString refusal = m_store->edit(m_loaded, name, TxtPro[2]->text());
+    if (!refusal.isEmpty()) {
+        warn(refusal);
+        return false;
+    }
+    node->setText(0, name);
     return true;
 }
 
@@ -124,10 +136,15 @@ void FrmFZHSGL::deleteClicked()
         warn(refusal);
     if (!refusals.isEmpty())
         return;
-    if (!confirm(QStringLiteral("您真的要删除 [") + text + QStringLiteral("] 吗？")))
+    const std::optional<ItemTableStore::Item> read = m_store->item(id);
+    if (!read || !confirm(QStringLiteral("您真的要删除 [") + text + QStringLiteral("] 吗？")))
         return;
-    m_store->remove(id);
-    removeSelected();
+    // Asked again under the lock: the item may have moved while the question was open.
+    const QStringList stale = m_store->remove(*read, text);
+    for (const QString& refusal : stale)
+        warn(refusal);
+    if (stale.isEmpty())
+        removeSelected();
 }
 
 void FrmFZHSGL::printClicked()

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "accounts/dimensions/ItemTableStore.h"
 #include "common/masters/KeyedTreeEditor.h"
 
 #include <memory>
 
 namespace qm::accounts {
-
-class ItemTableStore;
 
 // The item-table editor: the items of one auxiliary item table (a dimension, the warehouses, the
 // report categories or a grouping) as a tree under the root "K0", added, edited and deleted
@@ -36,6 +35,8 @@ private:
     enum Picture { RootPicture = 1, ItemPicture };
 
     std::unique_ptr<ItemTableStore> m_store;
+    // The item the boxes show for an edit as it was read when the edit began: what the save compares.
+    ItemTableStore::Item m_loaded;
 };
 
 } // namespace qm::accounts

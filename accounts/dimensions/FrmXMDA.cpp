@@ -202,8 +202,20 @@ void FrmXMDA::addClicked()
 
 void FrmXMDA::editClicked()
 {
-    if (XMGrid->row() >= 1)
-        beginEdit(Pending::Edit);
+    if (XMGrid->row() < 1)
+        return;
+    const std::optional<ProjectStore::Project> read = m_store->project(projectIdAt(XMGrid->row()));
+    if (!read) {
+        warn(ProjectStore::kGone);
+        Form_Load();
+        return;
+    }
+    // The boxes show the project as it stands now, which is what the save compares.
+    m_loaded = *read;
+    TxtXM[0]->setText(QString::number(read->id));
+    TxtXM[1]->setText(read->name);
+    TxtXM[2]->setText(read->zjm);
+    beginEdit(Pending::Edit);
 }
 
 void FrmXMDA::appendProject(int id, const QString& name, const QString& zjm)
@@ -260,7 +272,7 @@ bool FrmXMDA::saveClicked(Pending mark)
         ui::message(name + QStringLiteral("名称重复！"));
         return false;
     }
-    const QString refusal = m_store->edit(id, name, zjm);
+    const QString refusal = m_store->edit(m_loaded, name, zjm);
     if (refusal == ProjectStore::kGone) {
         warn(refusal);
         Form_Load();

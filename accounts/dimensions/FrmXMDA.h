@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/dimensions/ProjectStore.h"
 #include "common/masters/MasterDataEditor.h"
 
 #include <memory>
@@ -20,8 +21,6 @@ class KeyedTree;
 }
 
 namespace qm::accounts {
-
-class ProjectStore;
 
 // The project window (项目核算): the projects in the grid of tab 1, kept through the property
 // frame, and on tab 0 the tree of projects with the accounts each is opened on, attached from the
@@ -72,6 +71,7 @@ private:
     void setTabButtons(bool attach, bool detach);
 
     std::unique_ptr<ProjectStore> m_store;
+    ProjectStore::Project m_loaded;   // the project being edited as it was read, what the save compares
 };
 
 } // namespace qm::accounts

@@ -2,6 +2,7 @@
 
 #include "common/masters/EntryLock.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionRegistry.h"
@@ -36,14 +37,25 @@ void ItemTableStore::addChildren(QVector<Item>& out, int parent)
     const QVariantList params = parent == 0 ? QVariantList() : QVariantList{parent};
     QVector<Item> level;
     for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT ID, Name FROM %1 WHERE %2 ORDER BY ID").arg(m_table, where), params);
+             QStringLiteral("SELECT ID, Name, BeiZhu FROM %1 WHERE %2 ORDER BY ID").arg(m_table, where), params);
          !rs.eof(); rs.moveNext())
-        level.push_back({rs.integer(QStringLiteral("ID")), parent, rs.text(QStringLiteral("Name")).trimmed()});
+        level.push_back({rs.integer(QStringLiteral("ID")), parent, rs.text(QStringLiteral("Name")).trimmed(),
+                         rs.text(QStringLiteral("BeiZhu"))});
     for (const Item& item : level) {
         out.push_back(item);
         if (item.id != parent)   // a row that names itself as parent would never end
             addChildren(out, item.id);
     }
+}
+
+std::optional<ItemTableStore::Item> ItemTableStore::item(int id)
+{
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT ID, PreItem, Name, BeiZhu FROM %1 WHERE ID = ?").arg(m_table), {id});
+    if (rs.eof())
+        return std::nullopt;
+    return Item{rs.integer(QStringLiteral("ID")), rs.integer(QStringLiteral("PreItem")),
+                rs.text(QStringLiteral("Name")).trimmed(), rs.text(QStringLiteral("BeiZhu"))};
 }
 
 std::optional<QString> ItemTableStore::remark(int id)
@@ -123,27 +135,47 @@ QString ItemTableStore::add(int id, int parent, const QString& name, const QStri
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (lockOf(id))
         return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！");
+    // The parent as it stands now: gone or made a detail item since the window offered it, the
+    // new item would hang from nothing or below a leaf.
+    if (parent != 0) {
+        const std::optional<Item> above = item(parent);
+        if (const QString refusal = refuseChild(parent, above ? above->name : QString()); !refusal.isEmpty())
+            return refusal;
+    }
     m_connection.execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name, BeiZhu, Lock) VALUES (?, ?, ?, ?, 0)").arg(m_table),
                          {id, parent == 0 ? QVariant() : QVariant(parent), name, remark});
     tx.commit();
     return {};
 }
 
-QString ItemTableStore::edit(int id, const QString& name, const QString& remark)
+QString ItemTableStore::edit(const Item& read, const QString& name, const QString& remark)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (m_connection.execute(QStringLiteral("UPDATE %1 SET Name = ?, BeiZhu = ? WHERE ID = ?").arg(m_table),
-                             {name, remark, id}) == 0)
-        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经不存在，请退出重试！");
+    const std::optional<Item> now = item(read.id);
+    if (!now)
+        return QStringLiteral("此编号") + QString::number(read.id) + QStringLiteral(" 已经不存在，请退出重试！");
+    if (*now != read)
+        return db::StaleRecord::defaultMessage();
+    m_connection.execute(QStringLiteral("UPDATE %1 SET Name = ?, BeiZhu = ? WHERE ID = ?").arg(m_table), {name, remark, read.id});
     tx.commit();
     return {};
 }
 
-void ItemTableStore::remove(int id)
+QStringList ItemTableStore::remove(const Item& read, const QString& text)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(m_table), {id});
+    // A child added or a voucher line written while the question was open would be left naming
+    // a missing item: the checks are made again where nothing can come between them and the delete.
+    const std::optional<Item> now = item(read.id);
+    if (!now)
+        return {QStringLiteral("此项目已经不存在，请退出重新进入！")};
+    if (*now != read)
+        return {db::StaleRecord::defaultMessage()};
+    if (const QStringList refusals = refuseDelete(read.id, text); !refusals.isEmpty())
+        return refusals;
+    m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(m_table), {read.id});
     tx.commit();
+    return {};
 }
 
 void ItemTableStore::refreshProjectLock(int id)

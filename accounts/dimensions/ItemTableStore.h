@@ -14,14 +14,17 @@ namespace qm::accounts {
 
 // The data work of the item-table editor over one auxiliary item table (ID, PreItem, Name,
 // BeiZhu, Lock): the tree, new numbers, the refusals of each action with their messages, and the
-// writes. Each action re-reads the row it acts on, so items changed by another user are reported
-// instead of acted on.
+// writes. Each write re-reads under the write lock the rows it acts on and compares the item with
+// what the window read, so items changed by another user are reported instead of acted on.
 class ItemTableStore {
 public:
     struct Item {
         int id = 0;
         int parent = 0;   // 0: top level
         QString name;     // trimmed
+        QString remark;   // BeiZhu
+
+        bool operator==(const Item&) const = default;
     };
 
     // `table` must be a registered item table or the projects table; `probeUse` asks deletions to
@@ -33,6 +36,8 @@ public:
 
     // Items reached from the top level, depth first, siblings in the order of their IDs.
     QVector<Item> tree();
+    // The item of `id` as stored; none when the row is gone.
+    std::optional<Item> item(int id);
     // The remark of an item; none when the row is gone.
     std::optional<QString> remark(int id);
     // The table's largest ID plus 1, or 1 when it is empty.
@@ -48,10 +53,13 @@ public:
     // Every refusal of a deletion, in the order they are told.
     QStringList refuseDelete(int id, const QString& text);
 
-    // The writes; each answers its refusal message, empty when it wrote.
+    // The writes; each answers its refusal message, empty when it wrote. An add is refused when
+    // its parent went or became a detail item meanwhile; an edit and a delete when the item no
+    // longer holds what the window read as `read` (db::StaleRecord's text), a delete also for
+    // each refusal of refuseDelete, asked again under the lock.
     QString add(int id, int parent, const QString& name, const QString& remark);
-    QString edit(int id, const QString& name, const QString& remark);
-    void remove(int id);
+    QString edit(const Item& read, const QString& name, const QString& remark);
+    QStringList remove(const Item& read, const QString& text);
 
     // The projects table only: sets a project's Lock from whether a voucher line carries it.
     void refreshProjectLock(int id);

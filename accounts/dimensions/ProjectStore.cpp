@@ -2,6 +2,7 @@
 
 #include "accounts/chart/AccountEditorStore.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::accounts {
@@ -72,13 +73,25 @@ QString ProjectStore::add(int id, const QString& name, const QString& zjm)
     return {};
 }
 
-QString ProjectStore::edit(int id, const QString& name, const QString& zjm)
+std::optional<ProjectStore::Project> ProjectStore::project(int id)
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name, ZJM FROM XMHS_ID WHERE ID = ?"), {id});
+    if (rs.eof())
+        return std::nullopt;
+    return Project{rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed(), rs.text(QStringLiteral("ZJM")).trimmed()};
+}
+
+QString ProjectStore::edit(const Project& read, const QString& name, const QString& zjm)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE Name = ? AND ID <> ?"), {name, id}))
-        return name + QStringLiteral("名称重复！");
-    if (m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Name = ?, ZJM = ? WHERE ID = ?"), {name, zjm, id}) == 0)
+    const std::optional<Project> now = project(read.id);
+    if (!now)
         return kGone;
+    if (*now != read)
+        return db::StaleRecord::defaultMessage();
+    if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE Name = ? AND ID <> ?"), {name, read.id}))
+        return name + QStringLiteral("名称重复！");
+    m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Name = ?, ZJM = ? WHERE ID = ?"), {name, zjm, read.id});
     tx.commit();
     return {};
 }

@@ -18,6 +18,8 @@ public:
         int id = 0;
         QString name;   // trimmed
         QString zjm;    // trimmed
+
+        bool operator==(const Project&) const = default;
     };
     struct Account {
         QString code;   // trimmed
@@ -44,7 +46,10 @@ public:
     // The writes answer their refusal message, empty when they wrote.
     QString add(int id, const QString& name, const QString& zjm);
     // Finds the project by its ID; another project of the same name refuses.
-    QString edit(int id, const QString& name, const QString& zjm);
+    // The project of `id` as stored; none when it is gone.
+    std::optional<Project> project(int id);
+    // Refused with db::StaleRecord's text when the project no longer holds what the window read.
+    QString edit(const Project& read, const QString& name, const QString& zjm);
 
     // Deletion: none when the project is gone (the window reloads), else its refusals in order.
     enum class DeleteCheck { Gone, Refused, Free };

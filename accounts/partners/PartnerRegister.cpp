@@ -2,6 +2,7 @@
 
 #include "common/text/Mnemonic.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
@@ -98,8 +99,9 @@ common::StoreResult PartnerRegister::add(const Partner& partner)
     return common::StoreResult::done();
 }
 
-common::StoreResult PartnerRegister::edit(const Partner& partner)
+common::StoreResult PartnerRegister::edit(const Partner& read, const Partner& edited)
 {
+    const Partner partner{read.id, edited.name, edited.zjm};
     const QString name = partner.name.trimmed();
     if (name.isEmpty())
         return common::StoreResult::refused(QStringLiteral("单位名称不能为空!"));
@@ -108,6 +110,8 @@ common::StoreResult PartnerRegister::edit(const Partner& partner)
     if (!old)
         return common::StoreResult::refused(QStringLiteral("此 ") + partner.name
                                     + QStringLiteral(" 单位已经不存在，请退出以便刷新数据!"));
+    if (*old != read)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     if (exists(QStringLiteral("Name = ? AND ID <> ?"), {name, partner.id}))
         return common::StoreResult::refused(takenMessage(QString::number(partner.id), partner.name));
     m_connection.execute(QStringLiteral("UPDATE IDWldw SET Name = ?, Zjm = ? WHERE ID = ?"),

@@ -19,6 +19,8 @@ struct Partner {
     int id = 0;
     QString name;
     QString zjm;
+
+    bool operator==(const Partner&) const = default;
 };
 
 // The partner register: list, next code, add, edit (with the paths of the partner's
@@ -41,7 +43,8 @@ public:
     common::StoreResult add(const Partner& partner);
     // Writes the name and mnemonic; a new name carries into the paths of the partner's
     // sub-accounts in the same transaction.
-    common::StoreResult edit(const Partner& partner);
+    // Refused with db::StaleRecord's text when the partner no longer holds what the window read.
+    common::StoreResult edit(const Partner& read, const Partner& partner);
     // The usage probes before a delete, in their fixed order; the first hit refuses.
     common::StoreResult checkRemovable(int id);
     common::StoreResult remove(int id);

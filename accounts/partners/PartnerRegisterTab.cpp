@@ -153,8 +153,19 @@ void PartnerRegisterTab::proposeCode()
 
 bool PartnerRegisterTab::startEdit()
 {
-    if (partnerRowCurrent())
+    if (partnerRowCurrent()) {
+        const std::optional<Partner> read = PartnerRegister(*gConn).partner(Text1[0]->text().toInt());
+        if (!read) {
+            ui::message(QStringLiteral("此 ") + Text1[1]->text() + QStringLiteral(" 单位已经不存在，请退出以便刷新数据!"),
+                        ui::Icon::Exclamation);
+            return false;
+        }
+        // The boxes show the partner as it stands now, which is what the save compares.
+        m_loaded = *read;
+        Text1[1]->setText(read->name);
+        Text1[2]->setText(read->zjm);
         return true;
+    }
     ui::message(QStringLiteral("您未选择要编辑的往来单位名称!"), ui::Icon::Exclamation);
     return false;
 }
@@ -172,10 +183,10 @@ bool PartnerRegisterTab::save(bool adding)
         appendPartner({partner.id, partner.name.trimmed(), partner.zjm.trimmed().toUpper()});
         return true;
     }
-    const common::StoreResult edited = reg.edit(partner);
+    const common::StoreResult edited = reg.edit(m_loaded, partner);
     if (!edited) {
         ui::message(edited.message, ui::Icon::Exclamation);
-        // A partner gone meanwhile ends the edit; a taken name keeps it.
+        // A partner gone meanwhile ends the edit; a taken name or a change meanwhile keeps it.
         return !reg.partner(partner.id).has_value();
     }
     const int row = WldwList->row();

@@ -37,6 +37,7 @@ protected:
         d.mode = EditMode::Edit;
         d.cateCode = code;
         d.settings = store.find(code).value().settings;
+        d.read = qm::common::CodedEditorStore::asRead(db(), QStringLiteral("Category"), code);
         return d;
     }
 

@@ -72,9 +72,9 @@ TEST_P(CashFlowStoreTest, RefusalsOfDeletionsEditsAndAdds)
         {"a locked name", store.refuseDeleteName(1, 2, QStringLiteral("锁定名称")), QStringLiteral("此现金流量名称 锁定名称 已经被锁定！")},
         {"a name under another item", store.refuseDeleteName(3, 1, QStringLiteral("销售收款")), CashFlowStore::kGone},
         {"a name under a vanished item", store.addName(9, 7, QStringLiteral("孤儿"), false), CashFlowStore::kGone},
-        {"editing a vanished item", store.editItem(9, QStringLiteral("无")), CashFlowStore::kEditGone},
-        {"editing a vanished name", store.editName(1, 9, QStringLiteral("无"), true), CashFlowStore::kEditGone},
-        {"editing a locked name", store.editName(1, 2, QStringLiteral("改名"), true), QString()},
+        {"editing a vanished item", store.editItem({9, QStringLiteral("无"), 0}, QStringLiteral("无")), CashFlowStore::kEditGone},
+        {"editing a vanished name", store.editName({1, 9, QStringLiteral("无"), true, 0}, QStringLiteral("无"), true), CashFlowStore::kEditGone},
+        {"editing a locked name", store.editName(*store.name(1, 2), QStringLiteral("改名"), true), QString()},
         {"a name number beyond 16 bits", store.addName(1, 32768, QStringLiteral("太大"), false),
          QStringLiteral("编号已经超过 32767，不能再增加！")},
     };

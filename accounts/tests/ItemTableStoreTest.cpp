@@ -36,11 +36,11 @@ TEST_P(ItemTableStoreTest, NumbersTreeAndWrites)
     EXPECT_EQ(store.remark(1), QStringLiteral("说明"));
 
     EXPECT_EQ(store.nextId(), 10);
-    store.remove(9);
+    EXPECT_EQ(store.remove(*store.item(9), QStringLiteral("孤儿")), QStringList());
     EXPECT_EQ(store.nextId(), 4) << "the largest number is handed out again";
 
-    EXPECT_EQ(store.edit(3, QStringLiteral("华北区"), QStringLiteral("北方")), QString());
-    EXPECT_EQ(store.edit(42, QStringLiteral("无"), {}), QStringLiteral("此编号42 已经不存在，请退出重试！"));
+    EXPECT_EQ(store.edit(*store.item(3), QStringLiteral("华北区"), QStringLiteral("北方")), QString());
+    EXPECT_EQ(store.edit({42, 0, QStringLiteral("无"), {}}, QStringLiteral("无"), {}), QStringLiteral("此编号42 已经不存在，请退出重试！"));
 
     EXPECT_THROW(ItemTableStore(db(), QStringLiteral("Category"), true), qm::db::DbError);
 }

@@ -61,19 +61,19 @@ TEST_P(PartnerStoresTest, EditRenamesThePathsOfEverySubAccountTogether)
     ASSERT_TRUE(subs.attach(QStringLiteral("2202"), 1).result);
     PartnerRegister reg(db());
 
-    EXPECT_TRUE(reg.edit({1, QStringLiteral("华东公司"), QStringLiteral("hd")}));
+    EXPECT_TRUE(reg.edit(*reg.partner(1), {1, QStringLiteral("华东公司"), QStringLiteral("hd")}));
     EXPECT_EQ(path(QStringLiteral("1122-1")), QStringLiteral("应收账款\\华东公司"));
     EXPECT_EQ(text(QStringLiteral("SELECT Zjm FROM IDWldw WHERE ID = 1")), QStringLiteral("hd")) << "kept as typed on edit";
 
-    EXPECT_TRUE(reg.edit({1, QStringLiteral("华东集团有限公司"), QStringLiteral("HDJT")}));
+    EXPECT_TRUE(reg.edit(*reg.partner(1), {1, QStringLiteral("华东集团有限公司"), QStringLiteral("HDJT")}));
     EXPECT_EQ(path(QStringLiteral("1122-1")), QStringLiteral("应收账款\\华东集团有限公司"));
     EXPECT_EQ(path(QStringLiteral("2202-1")), QStringLiteral("应付账款\\华东集团有限公司"));
 
-    const common::StoreResult clash = reg.edit({1, QStringLiteral("北方公司"), {}});
+    const common::StoreResult clash = reg.edit(*reg.partner(1), {1, QStringLiteral("北方公司"), {}});
     EXPECT_EQ(clash.message, QStringLiteral("此代码 <1> 或 名称 <北方公司> 已经存在!"));
     EXPECT_EQ(reg.partner(1)->name, QStringLiteral("华东集团有限公司"));
-    EXPECT_EQ(reg.edit({9, QStringLiteral("无名"), {}}).message, QStringLiteral("此 无名 单位已经不存在，请退出以便刷新数据!"));
-    EXPECT_FALSE(reg.edit({5, QString(), {}})) << "an empty name is refused on edit too";
+    EXPECT_EQ(reg.edit({9, QStringLiteral("无名"), {}}, {9, QStringLiteral("无名"), {}}).message, QStringLiteral("此 无名 单位已经不存在，请退出以便刷新数据!"));
+    EXPECT_FALSE(reg.edit({5, QString(), {}}, {5, QString(), {}})) << "an empty name is refused on edit too";
 }
 
 TEST_P(PartnerStoresTest, DeleteProbesSubAccountsDraftsReceiptsAndDocuments)

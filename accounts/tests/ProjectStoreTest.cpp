@@ -35,10 +35,10 @@ TEST_P(ProjectStoreTest, NumbersNamesAndTheEditFindsTheProjectByItsId)
 
     // Another workstation renamed project 12 since the load: the edit still reaches it by its ID.
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE XMHS_ID SET Name = '别处改名' WHERE ID = 12"));
-    EXPECT_EQ(store.edit(12, QStringLiteral("二号楼北区"), QStringLiteral("EHLBQ")), QString());
-    EXPECT_EQ(store.edit(12, QStringLiteral("一号楼"), {}), QStringLiteral("一号楼名称重复！"));
-    EXPECT_EQ(store.edit(1, QStringLiteral("一号楼"), QStringLiteral("YH")), QString()) << "its own name is no duplicate";
-    EXPECT_EQ(store.edit(40, QStringLiteral("无"), {}), ProjectStore::kGone);
+    EXPECT_EQ(store.edit(*store.project(12), QStringLiteral("二号楼北区"), QStringLiteral("EHLBQ")), QString());
+    EXPECT_EQ(store.edit(*store.project(12), QStringLiteral("一号楼"), {}), QStringLiteral("一号楼名称重复！"));
+    EXPECT_EQ(store.edit(*store.project(1), QStringLiteral("一号楼"), QStringLiteral("YH")), QString()) << "its own name is no duplicate";
+    EXPECT_EQ(store.edit({40, QStringLiteral("无"), {}}, QStringLiteral("无"), {}), ProjectStore::kGone);
     EXPECT_EQ(collect(store.projects(), &ProjectStore::Project::name), (QStringList{"一号楼", "二号楼北区"}));
     EXPECT_EQ(store.mnemonic(QStringLiteral("二号楼")), QStringLiteral("EHL"));
     EXPECT_EQ(collect(store.projectAccounts(), &ProjectStore::Account::code), (QStringList{"5001", "5001-1"}));

@@ -58,6 +58,8 @@ struct AssetCard {
 
     QVector<DepartmentShare> departments;
     QVector<AccountShare> accounts;
+
+    bool operator==(const AssetCard&) const = default;
 };
 
 // A card as read for a window, with what decides whether its book entry may still change.

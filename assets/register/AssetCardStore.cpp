@@ -5,6 +5,7 @@
 #include "core/StoredAmount.h"
 #include "assets/register/AssetShareRows.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 #include "platform/error/Refusal.h"
 
@@ -182,22 +183,15 @@ void AssetCardStore::save(const AssetCard& card, const LoadedAssetCard& loaded, 
 {
     const QString number = loaded.card.number;
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
-    const db::RowSet now = m_connection.query(
-        QStringLiteral("SELECT LeiJiZJ, RZYiTiZJQJS, ZheJiuRQ, PingZhengHao FROM GDZCDJB WHERE BianHao = ?"), {number});
-    if (now.eof())
+    const std::optional<LoadedAssetCard> now = load(number);
+    if (!now)
         throw error::Refusal(number + QStringLiteral(" 编号记录不存在,请检查！"));
+    // Every column is written back, so any change since the load (another clerk's edit, an asset
+    // change, the monthly depreciation, an increase voucher) would be undone without a word.
+    if (now->card != loaded.card || now->hasIncreaseVoucher != loaded.hasIncreaseVoucher
+        || now->hasDepreciation != loaded.hasDepreciation)
+        throw db::StaleRecord(changedMessage(number));
     const bool writeEntry = !loaded.entryFixed();
-    if (writeEntry) {
-        // The monthly depreciation or an increase voucher may have reached the card since it was
-        // loaded; writing the loaded entry back would undo them.
-        const AssetCard& was = loaded.card;
-        const bool moved = moneyOf(now, QStringLiteral("LeiJiZJ")) != was.accumulated
-            || now.integer(QStringLiteral("RZYiTiZJQJS")) != was.periodsDone
-            || optionalDate(now, QStringLiteral("ZheJiuRQ")) != was.depreciatedTo
-            || !now.isNull(QStringLiteral("PingZhengHao")) || hasDepreciation(number);
-        if (moved)
-            throw error::Refusal(changedMessage(number));
-    }
     AssetShareRows::replace(m_connection, number, card.departments, card.accounts);
     QVariantList values = basicValues(card, registrar);
     QString assignments = kBasicColumns;

@@ -28,11 +28,12 @@ public:
     // The card's own number is not used.
     QString add(const AssetCard& card, const QString& registrar);
 
-    // Stores the card over the one loaded as `loaded`. Its shares are replaced. The book entry
-    // and depreciation settings are written only while the loaded card had neither an increase
-    // voucher nor a depreciation row, and then only when the running columns still hold what was
-    // loaded; otherwise the save is refused and nothing is written. The disposal flag, the
-    // start-of-use date and the voucher columns keep their stored values.
+    // Stores the card over the one loaded as `loaded`, only while the stored card with its shares,
+    // voucher and depreciation rows is still the one loaded; otherwise the save is refused
+    // (db::StaleRecord, changedMessage) and nothing is written. Its shares are replaced. The book
+    // entry and depreciation settings are written only while the loaded card had neither an
+    // increase voucher nor a depreciation row. The disposal flag, the start-of-use date and the
+    // voucher columns keep their stored values.
     void save(const AssetCard& card, const LoadedAssetCard& loaded, const QString& registrar);
 
     // The message of a save refused because the card moved since it was loaded.

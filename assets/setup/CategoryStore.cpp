@@ -133,13 +133,18 @@ QString CategoryStore::parentGoneMessage()
     return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
 }
 
-QString CategoryStore::edit(int id, const QString& name, const QString& rateText, const QString& method)
+QString CategoryStore::edit(const AssetCategory& read, const QString& name, const QString& rateText, const QString& method)
 {
     if (const QString refusal = refuseRate(rateText); !refusal.isEmpty())
         return refusal;
-    return m_table.update(id, {{QStringLiteral("NAME"), name.trimmed()},
-                               {QStringLiteral("LookZJFF"), method},
-                               {QStringLiteral("JCZL"), storedRate(rateText)}});
+    return m_table.update(read.id,
+                          {{QStringLiteral("NAME"), name.trimmed()},
+                           {QStringLiteral("LookZJFF"), method},
+                           {QStringLiteral("JCZL"), storedRate(rateText)}},
+                          [&]() -> QString {
+                              const std::optional<AssetCategory> now = this->read(read.id);
+                              return now && *now != read ? db::StaleRecord::defaultMessage() : QString();
+                          });
 }
 
 QString CategoryStore::remove(int id, const QString& text)

@@ -22,6 +22,8 @@ struct AssetCategory {
     QString method;             // the default method's name; empty for none
     std::optional<double> rate; // the default salvage rate in percent
     bool locked = false;
+
+    bool operator==(const AssetCategory&) const = default;
 };
 
 class CategoryStore {
@@ -43,7 +45,9 @@ public:
     // The writes, each answering its refusal, empty when it wrote. The rate is the typed
     // percentage (0 for none), refused outside 0–100; the name is stored trimmed.
     QString add(int id, int parent, const QString& name, const QString& rateText, const QString& method);
-    QString edit(int id, const QString& name, const QString& rateText, const QString& method);
+    // An edit over a category that no longer holds what the window read as `read` is refused
+    // with db::StaleRecord's text.
+    QString edit(const AssetCategory& read, const QString& name, const QString& rateText, const QString& method);
     QString remove(int id, const QString& text);
 
     // The refusal of a category added under a parent deleted meanwhile.

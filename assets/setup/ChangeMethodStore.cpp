@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordWrite.h"
 
 namespace qm::assets {
 
@@ -74,11 +75,16 @@ QString ChangeMethodStore::add(int id, const QString& kind, const QString& name,
                                {QStringLiteral("LeiBie"), kind}});
 }
 
-QString ChangeMethodStore::edit(int id, const QString& name, const QString& account, const QString& summary)
+QString ChangeMethodStore::edit(const ChangeMethod& read, const QString& name, const QString& account, const QString& summary)
 {
-    return m_table.update(id, {{QStringLiteral("Name"), name.trimmed()},
-                               {QStringLiteral("dyCate"), orNone(account)},
-                               {QStringLiteral("CerZY"), orNone(summary)}});
+    return m_table.update(read.id,
+                          {{QStringLiteral("Name"), name.trimmed()},
+                           {QStringLiteral("dyCate"), orNone(account)},
+                           {QStringLiteral("CerZY"), orNone(summary)}},
+                          [&]() -> QString {
+                              const std::optional<ChangeMethod> now = this->read(read.id);
+                              return now && *now != read ? db::StaleRecord::defaultMessage() : QString();
+                          });
 }
 
 QString ChangeMethodStore::remove(int id, const QString& text)

@@ -22,6 +22,8 @@ struct ChangeMethod {
     QString account;   // dyCate; empty for none
     QString summary;   // CerZY; empty for none
     bool locked = false;
+
+    bool operator==(const ChangeMethod&) const = default;
 };
 
 class ChangeMethodStore {
@@ -42,7 +44,9 @@ public:
     // The writes, each answering its refusal, empty when it wrote. The name is stored trimmed; an
     // empty account or summary is stored as none.
     QString add(int id, const QString& kind, const QString& name, const QString& account, const QString& summary);
-    QString edit(int id, const QString& name, const QString& account, const QString& summary);
+    // An edit over an entry that no longer holds what the window read as `read` is refused with
+    // db::StaleRecord's text.
+    QString edit(const ChangeMethod& read, const QString& name, const QString& account, const QString& summary);
     QString remove(int id, const QString& text);
 
 private:

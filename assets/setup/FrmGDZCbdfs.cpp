@@ -169,6 +169,16 @@ void FrmGDZCbdfs::editClicked()
         warn(refusal);
         return;
     }
+    const std::optional<ChangeMethod> read = m_store->read(id);
+    if (!read) {
+        warn(QStringLiteral("此项目已经不存在，请退出以便刷新数据！"));
+        return;
+    }
+    // The boxes show the entry as it stands now, which is what the save compares.
+    m_loaded = *read;
+    TxtPro[1]->setText(read->name);
+    TxtPro[2]->setText(read->account);
+    TxtPro[3]->setText(read->summary);
     enterEditing(Pending::Edit);
 }
 
@@ -218,9 +228,10 @@ bool FrmGDZCbdfs::saveClicked(Pending mark)
         m_summaries << summary;
         return true;
     }
-    if (const QString refusal = m_store->edit(id, name, account, summary); !refusal.isEmpty()) {
+    if (const QString refusal = m_store->edit(m_loaded, name, account, summary); !refusal.isEmpty()) {
+        // The boxes keep what was typed.
         warn(refusal);
-        return true;
+        return false;
     }
     const int row = List1->currentRow();
     List1->item(row)->setText(name);

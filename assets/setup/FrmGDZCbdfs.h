@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/setup/ChangeMethodStore.h"
 #include "common/masters/MasterDataEditor.h"
 
 #include <QStringList>
@@ -13,7 +14,6 @@ class QPushButton;
 
 namespace qm::assets {
 
-class ChangeMethodStore;
 
 // The change methods (固定资产变动方式): the increase, decrease and change methods and the
 // projects of GDZCbddm, one kind shown at a time, each entry with the account and the summary of
@@ -53,6 +53,7 @@ private:
     int selectedId() const;
 
     std::unique_ptr<ChangeMethodStore> m_store;
+    ChangeMethod m_loaded;     // the entry being edited as it was read, what the save compares
     QString m_kind;
     QStringList m_accounts;    // parallel to List1
     QStringList m_summaries;

@@ -4,6 +4,7 @@
 #include "common/widgets/KeyedTree.h"
 #include "common/widgets/TreePictures.h"
 #include "core/ColumnLimit.h"
+#include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "platform/ui/KeyedToolBar.h"
 
@@ -87,7 +88,17 @@ void FrmGDZClb::addClicked()
 
 QString FrmGDZClb::refuseEdit(int id, const QString& text)
 {
-    return m_store->refuseEdit(id, text);
+    if (const QString refusal = m_store->refuseEdit(id, text); !refusal.isEmpty())
+        return refusal;
+    const std::optional<AssetCategory> read = m_store->read(id);
+    if (!read)
+        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+    // The boxes show the category as it stands now, which is what the save compares.
+    m_loaded = *read;
+    TxtPro[1]->setText(read->name);
+    TxtPro[2]->setText(read->rate ? core::plainNumberText(*read->rate) : QString());
+    ZJCombo->setCurrentIndex(ZJCombo->findText(read->method, Qt::MatchExactly));
+    return {};
 }
 
 bool FrmGDZClb::saveClicked(Pending mark)
@@ -101,10 +112,11 @@ bool FrmGDZClb::saveClicked(Pending mark)
     const QString name = TxtPro[1]->text().trimmed();
     QTreeWidgetItem* node = selectedNode();
     const QString refusal = mark == Pending::Add ? m_store->add(id, idOf(node), name, TxtPro[2]->text(), method)
-                                                 : m_store->edit(id, name, TxtPro[2]->text(), method);
+                                                 : m_store->edit(m_loaded, name, TxtPro[2]->text(), method);
     if (!refusal.isEmpty()) {
+        // The boxes keep what was typed.
         warn(refusal);
-        return true;
+        return false;
     }
     const std::optional<AssetCategory> saved = m_store->read(id);
     const QString defaults = saved ? CategoryStore::defaultsText(saved->method, saved->rate) : QString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/setup/CategoryStore.h"
 #include "common/masters/KeyedTreeEditor.h"
 
 #include <memory>
@@ -7,8 +8,6 @@
 class QComboBox;
 
 namespace qm::assets {
-
-class CategoryStore;
 
 // The asset categories (固定资产类别): the tree of GDZClbb under the root "K0", each category with
 // its default depreciation method and salvage rate, added, edited and deleted through the
@@ -39,6 +38,7 @@ private:
     void addCategory(int id, const QString& text, const QString& defaults, const QString& parentKey);
 
     std::unique_ptr<CategoryStore> m_store;
+    AssetCategory m_loaded;   // the category being edited as it was read, what the save compares
 };
 
 } // namespace qm::assets

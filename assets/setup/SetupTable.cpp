@@ -81,9 +81,12 @@ QString SetupTable::insert(int id, const common::Assignments& row, const std::fu
     return {};
 }
 
-QString SetupTable::update(int id, const common::Assignments& row)
+QString SetupTable::update(int id, const common::Assignments& row, const std::function<QString()>& refuse)
 {
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
+    if (refuse)
+        if (const QString refusal = refuse(); !refusal.isEmpty())
+            return refusal;
     QStringList sets;
     QVariantList values;
     for (const auto& [column, value] : row) {

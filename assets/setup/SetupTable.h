@@ -44,8 +44,9 @@ public:
     // "此编号" + id + " 已经存在，请取消重试！" when the number was taken meanwhile, or the refusal
     // of `refuse` under the lock (empty: none), else inserts.
     QString insert(int id, const common::Assignments& row, const std::function<QString()>& refuse = {});
-    // "此编号" + id + " 已经不存在，请退出重试！" when the row is gone, else updates.
-    QString update(int id, const common::Assignments& row);
+    // "此编号" + id + " 已经不存在，请退出重试！" when the row is gone, the refusal of `refuse`
+    // under the lock (empty: none; an entry changed since the window read it), else updates.
+    QString update(int id, const common::Assignments& row, const std::function<QString()>& refuse = {});
     // Under the lock: the first refusal of `refuse` (empty: none), or the refusal of an entry in
     // use ("项目 [" + text + "] 已经被使用！"), else deletes.
     QString remove(int id, const QString& text, const std::function<QString()>& refuse);

@@ -46,9 +46,9 @@ TEST_P(SetupStoresTest, CategoriesNumberedOverTheWholeTable)
     EXPECT_EQ(store.read(13)->parent, 3);
     EXPECT_EQ(CategoryStore::defaultsText(QString(), std::nullopt), QStringLiteral("-"));
 
-    EXPECT_EQ(store.edit(2, QStringLiteral("机器设备 "), QStringLiteral("3"), QStringLiteral("双倍余额递减法")), QString());
+    EXPECT_EQ(store.edit(*store.read(2), QStringLiteral("机器设备 "), QStringLiteral("3"), QStringLiteral("双倍余额递减法")), QString());
     EXPECT_EQ(store.read(2)->name, QStringLiteral("机器设备"));
-    EXPECT_EQ(store.edit(42, QStringLiteral("无"), {}, QStringLiteral("平均年限法")),
+    EXPECT_EQ(store.edit({42, 0, QStringLiteral("无"), {}, {}, false}, QStringLiteral("无"), {}, QStringLiteral("平均年限法")),
               QStringLiteral("此编号42 已经不存在，请退出重试！"));
 }
 
@@ -124,10 +124,10 @@ TEST_P(SetupStoresTest, ChangeMethodsShareOneNumberRange)
     EXPECT_TRUE(value(QStringLiteral("SELECT dyCate FROM GDZCbddm WHERE ID = 1")).isNull()) << "no account chosen";
     EXPECT_TRUE(value(QStringLiteral("SELECT CerZY FROM GDZCbddm WHERE ID = 1")).isNull());
 
-    EXPECT_EQ(store.edit(6, QStringLiteral("二号工程"), QStringLiteral("1602"), QString()), QString());
+    EXPECT_EQ(store.edit(*store.read(6), QStringLiteral("二号工程"), QStringLiteral("1602"), QString()), QString());
     EXPECT_EQ(store.read(6)->account, QStringLiteral("1602"));
     EXPECT_TRUE(value(QStringLiteral("SELECT CerZY FROM GDZCbddm WHERE ID = 6")).isNull());
-    EXPECT_EQ(store.edit(60, QStringLiteral("无"), {}, {}), QStringLiteral("此编号60 已经不存在，请退出重试！"));
+    EXPECT_EQ(store.edit({60, QStringLiteral("无"), {}, {}, false}, QStringLiteral("无"), {}, {}), QStringLiteral("此编号60 已经不存在，请退出重试！"));
 
     EXPECT_THROW(store.list(QStringLiteral("other")), db::DbError);
     EXPECT_THROW(store.add(7, QStringLiteral("Zengjia"), QStringLiteral("错"), {}, {}), db::DbError);
@@ -167,8 +167,9 @@ TEST_P(SetupStoresTest, ADeleteSeesAUseMadeMeanwhile)
     auto other = site().connect(accountName());
     qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '车床', 1)"));
     EXPECT_EQ(store.remove(1, QStringLiteral("设备")), QStringLiteral("项目 [设备] 已经被使用！"));
+    const AssetCategory read = *store.read(1);
     qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM GDZClbb WHERE ID = 1"));
-    EXPECT_EQ(store.edit(1, QStringLiteral("设备"), {}, QStringLiteral("平均年限法")),
+    EXPECT_EQ(store.edit(read, QStringLiteral("设备"), {}, QStringLiteral("平均年限法")),
               QStringLiteral("此编号1 已经不存在，请退出重试！"));
 }
 

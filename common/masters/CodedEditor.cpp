@@ -157,10 +157,11 @@ void CodedEditor::openBoxes(const CodeTreeTable& table)
     FLCombo->setCurrentIndex(-1);
 }
 
-void CodedEditor::beginSetCateCode(const QString& CateCode, const QString& OperFlag)
+void CodedEditor::beginSetCateCode(const QString& CateCode, const QString& OperFlag, const QString& table)
 {
     sCateCode = CateCode;
     m_mode = OperFlag == u"Edit" ? EditMode::Edit : EditMode::Add;
+    m_read = m_mode == EditMode::Edit ? CodedEditorStore::asRead(core::SharedConnection(), table, CateCode) : db::ReadStamp();
     for (QLineEdit* box : {txtCate[0], txtCate[1], txtCate[2], TxtUnit})
         box->clear();
     FLCombo->setCurrentIndex(-1);

@@ -90,12 +90,14 @@ protected:
     QString rowTag(int index) const;
     // When the editor loads: the boxes held to the widths of `table`'s columns and the class list.
     void openBoxes(const CodeTreeTable& table);
-    // SetCateCode's start: the code and mode kept, the boxes and the class list emptied.
-    void beginSetCateCode(const QString& CateCode, const QString& OperFlag);
+    // SetCateCode's start: the code and mode kept, the boxes and the class list emptied; for an
+    // edit, the row of `table` as it stands (m_read), what the save compares.
+    void beginSetCateCode(const QString& CateCode, const QString& OperFlag, const QString& table);
     // The code box open to typing or not, and the longest code it takes (0: any length).
     void openCodeBox(bool editable, int maxLength);
 
     EditMode m_mode = EditMode::Add;
+    db::ReadStamp m_read;
 
     // What a save writes, from what the boxes hold; a refusal carries its message.
     virtual CodedSaveResult save() = 0;

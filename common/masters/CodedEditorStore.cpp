@@ -5,6 +5,7 @@
 #include "core/CodeCondition.h"
 #include "core/CodeHelpers.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/SqlDialect.h"
 
 #include <algorithm>
@@ -82,8 +83,27 @@ void CodedEditorStore::insert(const Assignments& row)
                          values);
 }
 
-void CodedEditorStore::update(const QString& code, const Assignments& row)
+namespace {
+
+QList<db::StampQuery> rowQuery(const QString& table, const QString& code)
 {
+    return {{QStringLiteral("SELECT * FROM %1 WHERE Code = ?").arg(table), {code.trimmed()}}};
+}
+
+} // namespace
+
+db::ReadStamp CodedEditorStore::asRead(db::Connection& connection, const QString& table, const QString& code)
+{
+    return db::ReadStamp::of(connection, rowQuery(table, code));
+}
+
+StoreResult CodedEditorStore::update(const QString& code, const Assignments& row, const db::ReadStamp& read)
+{
+    try {
+        read.require(m_connection, rowQuery(m_kind.table, code), db::StaleRecord::defaultMessage());
+    } catch (const db::StaleRecord& moved) {
+        return StoreResult::refused(moved.message());
+    }
     QStringList sets;
     QVariantList values;
     for (const auto& [column, value] : row) {
@@ -93,6 +113,7 @@ void CodedEditorStore::update(const QString& code, const Assignments& row)
     values << code;
     m_connection.execute(QStringLiteral("UPDATE %1 SET %2 WHERE Code = ?").arg(m_kind.table, sets.join(QStringLiteral(", "))),
                          values);
+    return StoreResult::done();
 }
 
 void CodedEditorStore::renamePaths(const QString& code, const QString& oldPath, const QString& newPath)

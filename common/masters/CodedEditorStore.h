@@ -7,6 +7,7 @@
 // "\"), Layering and ZJM.
 
 #include "common/lists/StoreResult.h"
+#include "platform/db/ReadStamp.h"
 
 #include <QPair>
 #include <QString>
@@ -66,8 +67,12 @@ public:
 
     // The mnemonic of a name, from the database procedure that every mnemonic comes from.
     QString mnemonic(const QString& name);
+    // The row of `code` in `table` as an editor reads it when it opens on it.
+    static db::ReadStamp asRead(db::Connection& connection, const QString& table, const QString& code);
     void insert(const Assignments& row);
-    void update(const QString& code, const Assignments& row);
+    // Writes the row only while it still holds what the editor read as `read`; refused with
+    // db::StaleRecord's text, nothing written, when another workstation changed it meanwhile.
+    StoreResult update(const QString& code, const Assignments& row, const db::ReadStamp& read);
     // A rename carries down: every path below `code` begins with its parent's path.
     void renamePaths(const QString& code, const QString& oldPath, const QString& newPath);
 

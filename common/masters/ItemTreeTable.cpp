@@ -1,6 +1,8 @@
 #include "common/masters/ItemTreeTable.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ReadStamp.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 #include <QStringList>
@@ -22,10 +24,12 @@ StoreResult ItemTreeTable::refuseBlankName(const QString& name)
     return StoreResult::done();
 }
 
-StoreResult ItemTreeTable::refuseEdit(bool stored, int id, const QString& name, bool detail)
+StoreResult ItemTreeTable::refuseEdit(bool stored, bool asRead, int id, const QString& name, bool detail)
 {
     if (!stored)
         return StoreResult::refused(QStringLiteral("项目") + name + QStringLiteral(" 已经不存在，请退出重试！"));
+    if (!asRead)
+        return StoreResult::refused(db::StaleRecord::defaultMessage());
     if (detail
         && m_connection.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PreItem = ?").arg(m_table), {id}).toInt() > 0)
         return StoreResult::refused(QStringLiteral("项目") + name + QStringLiteral(" 存在子项，不能改变明细属性！"));
@@ -49,11 +53,19 @@ StoreResult ItemTreeTable::remove(int id, const QString& shownName, const Check&
 {
     if (StoreResult r = check(); !r)
         return r;
+    // The row as the user saw it when asked: one changed meanwhile is not deleted unseen.
+    const QList<db::StampQuery> row{{QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(m_table), {id}}};
+    const db::ReadStamp asked = db::ReadStamp::of(m_connection, row);
     if (!confirm(QStringLiteral("您真的要删除 [") + shownName + QStringLiteral("] 吗？")))
         return StoreResult{false, {}, ui::Icon::None};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (StoreResult r = check(); !r)
         return r;
+    try {
+        asked.require(m_connection, row, db::StaleRecord::defaultMessage());
+    } catch (const db::StaleRecord& moved) {
+        return StoreResult::refused(moved.message());
+    }
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(m_table), {id});
     tx.commit();
     return StoreResult::done();

@@ -43,15 +43,17 @@ public:
 
     // "名称不能为空！" for a blank name.
     static StoreResult refuseBlankName(const QString& name);
-    // Under the write lock: the item is gone, or it is to become a detail item while it has
-    // children (stopped ones too: the window's tree may be older than they are).
-    StoreResult refuseEdit(bool stored, int id, const QString& name, bool detail);
+    // Under the write lock: the item is gone, it no longer holds what the window read (`asRead`
+    // false: another workstation changed it; db::StaleRecord's text), or it is to become a detail
+    // item while it has children (stopped ones too: the window's tree may be older than they are).
+    StoreResult refuseEdit(bool stored, bool asRead, int id, const QString& name, bool detail);
     // "a = ?, b = ?" for "a, b", and "?, ?" for two.
     static QString assignments(const QString& columns);
     static QString placeholders(int count);
 
     // Runs `check`, asks `confirm` ("您真的要删除 [" + shownName + "] 吗？"), then under the write
-    // lock runs `check` again and deletes the row. A No gives a refusal without a message.
+    // lock runs `check` again and deletes the row, refused with db::StaleRecord's text when the
+    // row changed while the question was open. A No gives a refusal without a message.
     StoreResult remove(int id, const QString& shownName, const Check& check, const Confirm& confirm);
 
 private:

@@ -235,7 +235,8 @@ BillTypeSaveResult BillTypeEditorStore::edit(const BillTypeDraft& draft, const Q
     if (!inUse(code))
         a += settings(draft, code);
     common::CodedEditorStore rows(m_connection, billTypeTable());
-    rows.update(code, a);
+    if (const StoreResult r = rows.update(code, a, draft.read); !r)
+        return BillTypeSaveResult{r, {}};
     if (path != row->pathName)
         rows.renamePaths(code, row->pathName, path);
     return BillTypeSaveResult{StoreResult::done(), code};

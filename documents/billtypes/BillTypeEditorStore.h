@@ -31,6 +31,7 @@ struct DimensionChoice {
 struct BillTypeDraft {
     EditMode mode = EditMode::Add;
     QString cateCode;            // the parent (add), the type (edit), empty for a first-level add
+    db::ReadStamp read;          // an edit: the type as the editor read it (CodedEditorStore::asRead)
     QString code;                // typed, for a first-level add only
     QString name;
     QString zjm;

@@ -264,7 +264,7 @@ void FrmPiaojuLXChild::showRecord(const BillTypeRecord& r)
 
 void FrmPiaojuLXChild::SetCateCode(const QString& CateCode, const QString& OperFlag)
 {
-    beginSetCateCode(CateCode, OperFlag);
+    beginSetCateCode(CateCode, OperFlag, BillTypeStore::table().table);
     Detail_Click();
 
     const BillTypePreparation prep = m_store->prepare(CateCode, m_mode);
@@ -304,6 +304,7 @@ BillTypeDraft FrmPiaojuLXChild::draft() const
     BillTypeDraft d;
     d.mode = m_mode;
     d.cateCode = sCateCode;
+    d.read = m_read;
     d.code = txtCate[0]->text().trimmed();
     d.name = txtCate[1]->text();
     d.zjm = txtCate[2]->text();

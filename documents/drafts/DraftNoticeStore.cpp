@@ -2,19 +2,37 @@
 
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::documents {
 
-QVector<DraftNotice> DraftNoticeStore::notices()
+namespace {
+
+const QString kNoticeColumns = QStringLiteral("SELECT HPHM, HPJE, LoginUser, LoginDate FROM HPErrAsk");
+
+QVector<DraftNotice> noticesOf(db::RowSet rs)
 {
     QVector<DraftNotice> out;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT HPHM, HPJE, LoginUser, LoginDate FROM HPErrAsk "
-                                                           "ORDER BY HPHM"));
-         !rs.eof(); rs.moveNext())
+    for (; !rs.eof(); rs.moveNext())
         out << DraftNotice{rs.text(QStringLiteral("HPHM")), core::storedAmount(rs, QStringLiteral("HPJE")),
                            rs.text(QStringLiteral("LoginUser")), rs.date(QStringLiteral("LoginDate"))};
     return out;
+}
+
+// Under the write lock: the notice still holds what the window read.
+void requireAsRead(db::Connection& connection, const DraftNotice& read)
+{
+    const QVector<DraftNotice> now = noticesOf(connection.query(kNoticeColumns + QStringLiteral(" WHERE HPHM = ?"), {read.number}));
+    if (now.size() != 1 || now.constFirst() != read)
+        throw db::StaleRecord();
+}
+
+} // namespace
+
+QVector<DraftNotice> DraftNoticeStore::notices()
+{
+    return noticesOf(m_connection.query(kNoticeColumns + QStringLiteral(" ORDER BY HPHM")));
 }
 
 bool DraftNoticeStore::add(const DraftNotice& notice)
@@ -28,18 +46,20 @@ bool DraftNoticeStore::add(const DraftNotice& notice)
     return true;
 }
 
-void DraftNoticeStore::change(const DraftNotice& notice)
+void DraftNoticeStore::change(const DraftNotice& read, const DraftNotice& notice)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    requireAsRead(m_connection, read);
     m_connection.execute(QStringLiteral("UPDATE HPErrAsk SET HPJE = ?, LoginUser = ?, LoginDate = ? WHERE HPHM = ?"),
-                         {notice.amount.toDouble(), notice.user, notice.date, notice.number});
+                         {notice.amount.toDouble(), notice.user, notice.date, read.number});
     tx.commit();
 }
 
-void DraftNoticeStore::remove(const QString& number)
+void DraftNoticeStore::remove(const DraftNotice& read)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    m_connection.execute(QStringLiteral("DELETE FROM HPErrAsk WHERE HPHM = ?"), {number});
+    requireAsRead(m_connection, read);
+    m_connection.execute(QStringLiteral("DELETE FROM HPErrAsk WHERE HPHM = ?"), {read.number});
     tx.commit();
 }
 

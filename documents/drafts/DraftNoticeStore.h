@@ -22,6 +22,8 @@ struct DraftNotice {
     core::Money amount;
     QString user;
     QDate date;
+
+    bool operator==(const DraftNotice&) const = default;
 };
 
 class DraftNoticeStore {
@@ -32,9 +34,11 @@ public:
     QVector<DraftNotice> notices();
     // False, writing nothing, when the number is listed already.
     bool add(const DraftNotice& notice);
-    // The amount and the stamp of a listed number.
-    void change(const DraftNotice& notice);
-    void remove(const QString& number);
+    // The amount and the stamp of the notice the window read as `read`; throws db::StaleRecord,
+    // writing nothing, when the stored notice no longer holds what was read.
+    void change(const DraftNotice& read, const DraftNotice& notice);
+    // Deletes the notice read as `read`, refused the same way when it moved meanwhile.
+    void remove(const DraftNotice& read);
     // The date of the notice on `number` (trimmed); none when it is not listed.
     std::optional<QDate> noticeDate(const QString& number);
 

@@ -104,8 +104,10 @@ void frmHpErr::editCurrent()
 {
     if (!currentChecked(QStringLiteral("请选择你要编辑的记录!")))
         return;
-    tPJHM->setText(current()->number);
-    tJE->setText(current()->amount.plainText());
+    // What the list showed is what the save compares.
+    m_loaded = *current();
+    tPJHM->setText(m_loaded.number);
+    tJE->setText(m_loaded.amount.plainText());
     tPJHM->setEnabled(false);
     enter(EditBrowseFrame::Pending::Edit);
 }
@@ -116,7 +118,7 @@ void frmHpErr::removeCurrent()
         return;
     if (ui::message(QStringLiteral("您真的要删除?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) ==
         ui::Answer::Yes) {
-        DraftNoticeStore(*gConn).remove(current()->number);
+        DraftNoticeStore(*gConn).remove(*current());
         readList();
     }
 }
@@ -147,7 +149,7 @@ void frmHpErr::save()
             return;
         }
     } else {
-        store.change(notice);
+        store.change(m_loaded, notice);
     }
     readList();
     browse();

@@ -11,6 +11,7 @@
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "documents/goods/GoodsCatalogueStore.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -355,6 +356,7 @@ void FrmjxcPingZhong::editClicked()
         return;
     }
     m_editId = item->id;
+    m_loaded = *item;
     enterEdit(Pending::Edit);
     openFrame(item->name);
     showItem(*item);
@@ -420,10 +422,10 @@ bool FrmjxcPingZhong::saveClicked(Pending mark)
         return true;
     }
     item.id = m_editId;
-    const StoreResult r = m_store->edit(item);
+    const StoreResult r = m_store->edit(m_loaded, item);
     if (!r) {
         warn(r.message);
-        return r.message != GoodsCatalogueStore::kDuplicate;
+        return r.message != GoodsCatalogueStore::kDuplicate && r.message != db::StaleRecord::defaultMessage();
     }
     if (QTreeWidgetItem* node = GridTree->node(QStringLiteral("K%1").arg(item.id)))
         node->setText(0, item.name);

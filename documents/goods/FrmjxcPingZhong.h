@@ -2,6 +2,7 @@
 
 #include "common/lists/ListLayout.h"
 #include "common/masters/CatalogueEditor.h"
+#include "documents/goods/GoodsCatalogueStore.h"
 
 #include <QVector>
 
@@ -13,9 +14,6 @@ class QLineEdit;
 class QListWidget;
 
 namespace qm::documents {
-
-class GoodsCatalogueStore;
-struct GoodsItem;
 
 // The goods catalogue (进销存品种管理): the groups and goods as a tree (stopped goods below the
 // top level left out), the goods of the selected node as a list (live or stopped ones), and the
@@ -74,6 +72,7 @@ private:
     QVector<common::ListColumn> m_columns;
     QStringList m_fields;
     int m_editId = 0;          // the good open in the frame (edit), or the parent (add)
+    GoodsItem m_loaded;        // the good open in the frame as it was read, what the save compares
     QString m_shownParent;     // the parent as the window named it when adding began
 };
 

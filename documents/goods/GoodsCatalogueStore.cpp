@@ -224,18 +224,18 @@ GoodsAddResult GoodsCatalogueStore::add(int parentId, const QString& shownParent
     return {StoreResult::done(), id, code.code};
 }
 
-StoreResult GoodsCatalogueStore::edit(const GoodsItem& item)
+StoreResult GoodsCatalogueStore::edit(const GoodsItem& read, const GoodsItem& item)
 {
     if (StoreResult blank = refuseBlankName(item.name); !blank)
         return blank;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const std::optional<GoodsItem> stored = find(item.id);
-    if (StoreResult refusal = refuseEdit(stored.has_value(), item.id, item.name, item.detail); !refusal)
+    const std::optional<GoodsItem> stored = find(read.id);
+    if (StoreResult refusal = refuseEdit(stored.has_value(), stored == read, read.id, item.name, item.detail); !refusal)
         return refusal;
-    if (nameTaken(item.name, item.id))
+    if (nameTaken(item.name, read.id))
         return StoreResult::refused(kDuplicate);
     QVariantList values = goodsValues(item);
-    values << stored->parentId << item.id;
+    values << stored->parentId << read.id;
     m_connection.execute(QStringLiteral("UPDATE jxcPingZhong SET %1, PreItem = ? WHERE ID = ?")
                              .arg(assignments(kGoodsValueColumns)),
                          values);

@@ -44,6 +44,8 @@ struct GoodsItem {
     bool kc = false;
     bool stopped = false;
     int parentId = 0;   // 0 at the top
+
+    bool operator==(const GoodsItem&) const = default;
 };
 
 using GoodsCode = common::ItemCode;
@@ -69,8 +71,10 @@ public:
     GoodsCode proposeCode(int parentId, const QString& shownName);
     // Stores a new good below `parentId`, with the code taken again under the lock.
     GoodsAddResult add(int parentId, const QString& shownParent, const GoodsItem& item);
-    // Writes every column but the code; the good stays below its parent (PreItem 0 at the top).
-    StoreResult edit(const GoodsItem& item);
+    // Writes every column but the code over the good the window read as `read`, refused with
+    // db::StaleRecord's text when the stored good no longer holds what was read; the good stays
+    // below its parent (PreItem 0 at the top).
+    StoreResult edit(const GoodsItem& read, const GoodsItem& item);
     StoreResult remove(int id, const QString& shownName, const Confirm& confirm);
 
     // The DanjuLX text of a selection of classes, and back: the classes a text names, in order,

@@ -3,6 +3,7 @@
 #include "core/StoredAmount.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>
@@ -87,9 +88,36 @@ ReceiptStore::Refused ReceiptStore::stateOf(const QString& number)
     return any.toInt() > 0 ? Refused::Confirmed : Refused::Missing;
 }
 
-void ReceiptStore::edit(const ReceiptRecord& r, const ReceiptStamp& stamp)
+std::optional<ReceiptRecord> ReceiptStore::read(const QString& number)
+{
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, BeiZhu, XJLL, MKJS FROM Receipt WHERE PJHM = ?"),
+        {number});
+    if (rs.eof())
+        return std::nullopt;
+    ReceiptRecord r;
+    r.number = rs.text(QStringLiteral("PJHM"));
+    r.date = db::RowSet::toDateTime(rs.value(QStringLiteral("SDRQ"))).date();
+    r.payer = rs.integer(QStringLiteral("SDDW"));
+    r.payerAccount = rs.text(QStringLiteral("SDKM"));
+    r.amount = core::storedAmount(rs, QStringLiteral("JinE"));
+    r.transferPartner = rs.integer(QStringLiteral("ZFDW"));
+    r.transferAccount = rs.text(QStringLiteral("ZFKM"));
+    r.xiFu = rs.text(QStringLiteral("XiFu"));
+    r.note = rs.text(QStringLiteral("BeiZhu"));
+    r.cashFlow = rs.integer(QStringLiteral("XJLL"));
+    r.noVoucher = rs.integer(QStringLiteral("MKJS")) != 0;
+    return r;
+}
+
+void ReceiptStore::edit(const ReceiptRecord& read, const ReceiptRecord& edited, const ReceiptStamp& stamp)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Every column is written back: another workstation's correction since the read would be undone.
+    if (const std::optional<ReceiptRecord> now = this->read(read.number); now && *now != read)
+        throw ReceiptError(db::StaleRecord::defaultMessage());
+    ReceiptRecord r = edited;
+    r.number = read.number;
     // Bills taken in since the window read the receipt were matched against its stored amount,
     // which must stay as it is.
     const db::RowSet billed = m_connection.query(

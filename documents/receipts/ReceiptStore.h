@@ -12,6 +12,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace qm::db {
 class Connection;
 }
@@ -36,6 +38,8 @@ struct ReceiptRecord {
     QString note;
     int cashFlow = 0;          // XJLL
     bool noVoucher = false;    // MKJS
+
+    bool operator==(const ReceiptRecord&) const = default;
 };
 
 // Who registers or edits, and when.
@@ -65,9 +69,13 @@ public:
     // that checks the number again; all or nothing. Returns the batch number, empty without bills.
     QString registerReceipt(const ReceiptRecord& receipt, int book, int numberLength, const AcceptanceBills& bills,
                             const ReceiptStamp& stamp);
-    // Corrects a receipt not yet confirmed, void or vouchered; its batch stays as it is, and so
-    // does the amount of a receipt with bills (kAmountHasBills), checked under the write lock.
-    void edit(const ReceiptRecord& receipt, const ReceiptStamp& stamp);
+    // The stored receipt of `number` as the entry window edits it; none when it is gone.
+    std::optional<ReceiptRecord> read(const QString& number);
+    // Corrects the receipt the window read as `read`, not yet confirmed, void or vouchered; its
+    // batch stays as it is, and so does the amount of a receipt with bills (kAmountHasBills),
+    // checked under the write lock. A receipt that no longer holds what was read is refused with
+    // db::StaleRecord's text.
+    void edit(const ReceiptRecord& read, const ReceiptRecord& receipt, const ReceiptStamp& stamp);
     // Deletes a receipt not yet confirmed, void or vouchered, with the bills of its batch while
     // all of them are in stock; the batch row stays.
     void remove(const QString& number);

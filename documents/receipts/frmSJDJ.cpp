@@ -410,18 +410,26 @@ void frmSJDJ::editCurrent()
     }
     const auto text = [&](int f) { return db::RowSet::toText(m_rows.valueAt(r, f)); };
     const auto id = [&](int f) { return static_cast<int>(db::RowSet::toNumber(m_rows.valueAt(r, f))); };
-    txtPJHM->setText(text(kListNumber));
-    dtpSJRQ->setDate(db::RowSet::toDateTime(m_rows.valueAt(r, kListDate)).date());
+    // The boxes show the receipt as stored now, which is what the save compares; the list may be older.
+    const std::optional<ReceiptRecord> read = ReceiptStore(core::SharedConnection()).read(text(kListNumber));
+    if (!read) {
+        ui::message(QStringLiteral("此号码 [") + text(kListNumber) + QStringLiteral("] 已经不存在!"), ui::Icon::Exclamation,
+                    ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("提示"), this);
+        return;
+    }
+    m_loaded = *read;
+    txtPJHM->setText(read->number);
+    dtpSJRQ->setDate(read->date);
     txtSDDW->setText(text(kListPayerName));
-    m_payer = id(kListPayer);
-    txtSKKM->setText(text(kListPayerAccount));
-    m_transfer = id(kListTransfer);
+    m_payer = read->payer;
+    txtSKKM->setText(read->payerAccount);
+    m_transfer = read->transferPartner;
     txtZFDW->setText(m_transfer == 0 ? QString() : text(kListTransferName));
-    txtFKKM->setText(text(kListTransferAccount));
-    m_cashFlow = id(kListCashFlow);
-    txtXF->setText(text(kListXiFu));
-    txtBZ->setText(text(kListNote));
-    CKPZ->setChecked(id(kListNoVoucher) != 0);
+    txtFKKM->setText(read->transferAccount);
+    m_cashFlow = read->cashFlow;
+    txtXF->setText(read->xiFu);
+    txtBZ->setText(read->note);
+    CKPZ->setChecked(read->noVoucher);
     // A stored batch is shown as it stands; the edit never touches it, its tick or its amount.
     const QString batch = text(kListBatch);
     m_storedBatch = id(kListHasBills) != 0 && !batch.isEmpty();
@@ -443,7 +451,7 @@ void frmSJDJ::editCurrent()
     chChenDui->setChecked(m_storedBatch);
     chChenDui->setEnabled(false);   // bills come to a stored receipt through 承兑入库 only
     txtRMB->setReadOnly(m_storedBatch);
-    txtRMB->setText(core::storedAmount(m_rows.valueAt(r, kListAmount)).plainText());
+    txtRMB->setText(read->amount.plainText());
     St->setTabEnabled(2, m_storedBatch);
 }
 
@@ -477,7 +485,7 @@ void frmSJDJ::save()
         saveNew();
         return;
     }
-    ReceiptStore(core::SharedConnection()).edit(record(), {gUserName, gWorkDate});
+    ReceiptStore(core::SharedConnection()).edit(m_loaded, record(), {gUserName, gWorkDate});
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);

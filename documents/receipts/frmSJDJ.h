@@ -6,6 +6,7 @@
 
 #include "core/Money.h"
 #include "documents/common/EditBrowseWindow.h"
+#include "documents/receipts/ReceiptStore.h"
 #include "platform/db/RowSet.h"
 
 #include <QEvent>
@@ -20,7 +21,6 @@ namespace qm::documents {
 
 class AcceptanceBillEditor;
 struct ReceiptPickedLine;
-struct ReceiptRecord;
 
 class frmSJDJ : public EditBrowseWindow {
     Q_OBJECT
@@ -99,6 +99,7 @@ private:
     int m_cashFlow = 0;
     int m_book = 0;
     bool m_storedBatch = false;
+    ReceiptRecord m_loaded;   // the receipt being edited as it was read, what the save compares
 };
 
 } // namespace qm::documents

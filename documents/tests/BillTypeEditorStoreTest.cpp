@@ -38,6 +38,7 @@ protected:
         BillTypeDraft d;
         d.mode = EditMode::Edit;
         d.cateCode = code;
+        d.read = common::CodedEditorStore::asRead(db(), QStringLiteral("jxcPiaojuLX"), code);
         d.name = r.name;
         d.zjm = r.zjm;
         d.type = r.type;

@@ -105,16 +105,16 @@ TEST_P(GoodsCatalogueStoreTest, NamesAreUniqueAcrossTheCatalogueAndGoodsAreFound
     // An edit is checked against every other row, never against itself.
     GoodsItem screw = store.find(3).value();
     screw.name = QStringLiteral("停用件");
-    EXPECT_EQ(store.edit(screw).message, GoodsCatalogueStore::kDuplicate);
+    EXPECT_EQ(store.edit(store.find(3).value(), screw).message, GoodsCatalogueStore::kDuplicate);
     screw.name = QStringLiteral("螺丝");
     screw.guige = QStringLiteral("M6");
-    EXPECT_TRUE(store.edit(screw).ok);
+    EXPECT_TRUE(store.edit(store.find(3).value(), screw).ok);
     EXPECT_EQ(text(QStringLiteral("SELECT guige FROM jxcPingZhong WHERE ID = 3")), QStringLiteral("M6"));
     EXPECT_EQ(text(QStringLiteral("SELECT Code FROM jxcPingZhong WHERE ID = 3")), QStringLiteral("A0001"));
     // A stopped good without a tree node is edited by its ID.
     GoodsItem stopped = store.find(4).value();
     stopped.stopped = false;
-    EXPECT_TRUE(store.edit(stopped).ok);
+    EXPECT_TRUE(store.edit(store.find(4).value(), stopped).ok);
     EXPECT_EQ(number(QStringLiteral("SELECT delflag FROM jxcPingZhong WHERE ID = 4")), 0);
 }
 
@@ -125,14 +125,14 @@ TEST_P(GoodsCatalogueStoreTest, PreItemNullAfterAnAddAndZeroAfterAnEdit)
     ASSERT_TRUE(top.result.ok);
     EXPECT_EQ(top.code, QStringLiteral("A"));
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT PreItem FROM jxcPingZhong WHERE ID = ?"), {top.id}).isNull());
-    ASSERT_TRUE(store.edit(store.find(top.id).value()).ok);
+    ASSERT_TRUE(store.edit(store.find(top.id).value(), store.find(top.id).value()).ok);
     EXPECT_EQ(number(QStringLiteral("SELECT PreItem FROM jxcPingZhong WHERE ID = ?"), {top.id}), 0);
     EXPECT_EQ(propose(0), QStringLiteral("B"));
     // A group with goods below it cannot become a single good.
     ASSERT_TRUE(store.add(top.id, QStringLiteral("原料"), named(QStringLiteral("钢"))).result.ok);
     GoodsItem group = store.find(top.id).value();
     group.detail = true;
-    EXPECT_EQ(store.edit(group).message, QStringLiteral("项目原料 存在子项，不能改变明细属性！"));
+    EXPECT_EQ(store.edit(store.find(top.id).value(), group).message, QStringLiteral("项目原料 存在子项，不能改变明细属性！"));
 }
 
 TEST_P(GoodsCatalogueStoreTest, DeleteRefusesItemsWithGoodsBelowThemStoppedOnesToo)

@@ -171,16 +171,16 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
     save(QStringLiteral("0000101"));
     ReceiptStore store(db());
     ReceiptRecord changed = receipt(QStringLiteral("0000101"), "-20");
-    store.edit(changed, {QStringLiteral("出纳乙"), QDate(2024, 3, 22)});
+    store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("出纳乙"), QDate(2024, 3, 22)});
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
               core::Money::fromText(QStringLiteral("-20")));
 
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'"));   // confirmed meanwhile
-    EXPECT_EQ(refusal([&] { store.edit(changed, {QStringLiteral("u"), QDate(2024, 3, 22)}); }),
+    EXPECT_EQ(refusal([&] { store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("u"), QDate(2024, 3, 22)}); }),
               QStringLiteral("当前收据已打印确认,不允许编辑!"));
     EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000101")); }), QStringLiteral("当前收据已打印确认,不允许删除!"));
     EXPECT_EQ(refusal([&] { store.acknowledge(QStringLiteral("0000101")); }), QStringLiteral("该收据已经打印,不能再次打印!"));
-    EXPECT_EQ(refusal([&] { store.edit(receipt(QStringLiteral("0000999")), {QStringLiteral("u"), QDate()}); }),
+    EXPECT_EQ(refusal([&] { store.edit(receipt(QStringLiteral("0000999")), receipt(QStringLiteral("0000999")), {QStringLiteral("u"), QDate()}); }),
               QStringLiteral("此号码 [0000999] 已经不存在!"));
     EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000999")); }), QStringLiteral("此收据已经被删除!"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 1);
@@ -246,6 +246,7 @@ TEST_P(ReceiptStoreTest, AReceiptGivenBillsMeanwhileKeepsItsAmount)
 {
     save(QStringLiteral("0000101"));
     const ReceiptRecord shown = receipt(QStringLiteral("0000101"));
+    const ReceiptRecord read = ReceiptStore(db()).read(shown.number).value();
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
     const QString batch =
         AcceptanceBatchWriter(*other).takeIn({1, QStringLiteral("出纳乙"), QDate(2024, 3, 21)}, shown.number,
@@ -254,14 +255,14 @@ TEST_P(ReceiptStoreTest, AReceiptGivenBillsMeanwhileKeepsItsAmount)
     ReceiptRecord changed = shown;
     changed.amount = core::Money::fromText(QStringLiteral("360"));
     changed.xiFu = QStringLiteral("预收款");
-    EXPECT_EQ(refusal([&] { ReceiptStore(db()).edit(changed, stamp); }),
+    EXPECT_EQ(refusal([&] { ReceiptStore(db()).edit(read, changed, stamp); }),
               QStringLiteral("该收据已有承兑汇票,不允许修改金额!"));
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
               core::Money::fromText(QStringLiteral("300")));
     EXPECT_EQ(text(QStringLiteral("SELECT XiFu FROM Receipt WHERE PJHM = '0000101'")), QStringLiteral("货款"));
 
     changed.amount = shown.amount;
-    EXPECT_EQ(refusal([&] { ReceiptStore(db()).edit(changed, stamp); }), QString());
+    EXPECT_EQ(refusal([&] { ReceiptStore(db()).edit(read, changed, stamp); }), QString());
     EXPECT_EQ(text(QStringLiteral("SELECT XiFu FROM Receipt WHERE PJHM = '0000101'")), QStringLiteral("预收款"));
     EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1")), batch);
 }

@@ -114,7 +114,7 @@ TEST_P(DeptStoreTest, SaveChecksInOrderAndExcludesTheUnitsOwnRow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(store->saveUnit(tianjin, QString::fromUtf8(c.code), QString::fromUtf8(c.prefix)).message,
+        EXPECT_EQ(store->saveUnit(*store->find(tianjin), QString::fromUtf8(c.code), QString::fromUtf8(c.prefix)).message,
                   QString::fromUtf8(c.message));
     }
     const std::optional<UnitRow> row = stored(kUnitRoot, QStringLiteral("天津"));
@@ -123,8 +123,9 @@ TEST_P(DeptStoreTest, SaveChecksInOrderAndExcludesTheUnitsOwnRow)
     EXPECT_EQ(row->prefix, QStringLiteral("TJS"));
 
     // Renamed by another workstation after the window read it.
+    const UnitRow read = *row;
     qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("UPDATE DeptDef SET DeptName = '天津市' WHERE DeptName = '天津'"));
-    EXPECT_EQ(store->saveUnit(tianjin, QStringLiteral("02"), QStringLiteral("TJ")).message,
+    EXPECT_EQ(store->saveUnit(read, QStringLiteral("02"), QStringLiteral("TJ")).message,
               QStringLiteral("单位在数据库中不存在，请检查核实。"));
 }
 

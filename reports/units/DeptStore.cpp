@@ -2,6 +2,7 @@
 
 #include "core/SqlCondition.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::reports {
@@ -122,18 +123,24 @@ StoreResult DeptStore::renameUnit(const UnitRef& unit, const QString& newName)
         return StoreResult::refused(QStringLiteral("此项目存在子名称，不能改名!"));
     if (any(kUnit, {unit.path, name}))
         return StoreResult::refused(QStringLiteral("单位名称已存在"));
-    m_connection.execute(QStringLiteral("UPDATE DeptDef SET DeptName = ? WHERE %1").arg(kUnit), {name, unit.path, unit.name});
+    // Keyed by its name: a unit renamed or deleted meanwhile is no longer found, and says so.
+    if (m_connection.execute(QStringLiteral("UPDATE DeptDef SET DeptName = ? WHERE %1").arg(kUnit), {name, unit.path, unit.name}) == 0)
+        return StoreResult::refused(QStringLiteral("单位在数据库中不存在，请检查核实。"));
     tx.commit();
     return StoreResult::done();
 }
 
-StoreResult DeptStore::saveUnit(const UnitRef& unit, const QString& code, const QString& prefix)
+StoreResult DeptStore::saveUnit(const UnitRow& read, const QString& code, const QString& prefix)
 {
     const QString c = code.trimmed();
     const QString p = prefix.trimmed();
+    const UnitRef unit{read.path, read.name};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (!find(unit))
+    const std::optional<UnitRow> now = find(unit);
+    if (!now)
         return StoreResult::refused(QStringLiteral("单位在数据库中不存在，请检查核实。"));
+    if (*now != read)
+        return StoreResult::refused(db::StaleRecord::defaultMessage());
     if (c.isEmpty() || p.isEmpty())
         return StoreResult::refused(QStringLiteral("单位代码或报表前缀为空，请检查核实。"));
     const QString others = QStringLiteral(" AND NOT (%1)").arg(kUnit);

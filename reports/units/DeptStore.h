@@ -31,6 +31,8 @@ struct UnitRow {
 
     // The key of its node, which is the path of the units under it.
     QString key() const { return path + name; }
+
+    bool operator==(const UnitRow&) const = default;
 };
 
 // A unit as the window finds it: the key of the node it lies under, and its name.
@@ -65,9 +67,11 @@ public:
     // message when the parent is gone or the answer has no level code.
     common::StoreResult addUnit(const std::optional<UnitRef>& parent, const QString& answer, const QDate& workDate);
     common::StoreResult deleteUnit(const UnitRef& unit);
+    // Refused when the unit is gone or was renamed meanwhile.
     common::StoreResult renameUnit(const UnitRef& unit, const QString& newName);
-    // The unit's report prefix and code, each unique among the other units.
-    common::StoreResult saveUnit(const UnitRef& unit, const QString& code, const QString& prefix);
+    // The unit's report prefix and code, each unique among the other units, written over the unit
+    // the window read as `read`: refused with db::StaleRecord's text when it moved meanwhile.
+    common::StoreResult saveUnit(const UnitRow& read, const QString& code, const QString& prefix);
 
 private:
     bool any(const QString& condition, const QVariantList& params);

@@ -344,13 +344,16 @@ void FrmDept::editUnit()
     if (!node || node == m_root)
         return;
     const UnitRef unit = UnitTree::unitOf(node);
+    const std::optional<UnitRow> read = store().find(unit);
+    if (!read) {
+        warnUnit(QStringLiteral("单位在数据库中不存在，请检查核实。"), this);
+        return;
+    }
+    // The boxes show the unit as it stands now, which is what the save compares.
+    m_loaded = *read;
     lbDeptName->setText(node->parent()->text(0) + u'-' + unit.name);
-    for (int r = 1; r < CashrunGrid->rows(); ++r)
-        if (const UnitRow* row = gridUnit(r); row && row->path == unit.path && row->name == unit.name) {
-            TextBook->setText(row->prefix);
-            TextCode->setText(row->code);
-            break;
-        }
+    TextBook->setText(read->prefix);
+    TextCode->setText(read->code);
     SetUnitToolbarState(QStringLiteral("Edit"));
     CashrunTree->setEnabled(false);
     CashrunGrid->setEnabled(false);
@@ -374,7 +377,7 @@ void FrmDept::saveUnit()
     const UnitRef unit = UnitTree::unitOf(node);
     TextCode->setText(TextCode->text().trimmed());
     TextBook->setText(TextBook->text().trimmed());
-    const common::StoreResult result = store().saveUnit(unit, TextCode->text(), TextBook->text());
+    const common::StoreResult result = store().saveUnit(m_loaded, TextCode->text(), TextBook->text());
     if (!result) {
         warnUnit(result.message, this);
         return;

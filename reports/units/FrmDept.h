@@ -74,6 +74,7 @@ private:
 
     DeptStore& store();
     std::unique_ptr<DeptStore> m_store;
+    UnitRow m_loaded;   // the unit being edited as it was read, what the save compares
     QTreeWidgetItem* m_root = nullptr;
     QVector<QTreeWidgetItem*> m_nodes;  // in the order of adding: positions count from 1
     QVector<UnitRow> m_gridUnits;       // the units the grid shows, each row keeping its index

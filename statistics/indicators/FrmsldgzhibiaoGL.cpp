@@ -313,6 +313,7 @@ void FrmsldgzhibiaoGL::editClicked()
     if (QTreeWidgetItem* node = GridTree->node(item->key()))
         GridTree->select(node);
     m_editId = item->id;
+    m_loaded = *item;
     m_refreshParent = false;
     enterEdit(Pending::Edit);
     openPanel();
@@ -382,10 +383,11 @@ bool FrmsldgzhibiaoGL::saveClicked(Pending mark)
         return true;
     }
     item.id = m_editId;
-    const StoreResult r = m_store->edit(item);
+    const StoreResult r = m_store->edit(m_loaded, item);
     if (!r) {
+        // The panel stays open with what was typed: the refusal may be read before cancelling.
         warn(r.message);
-        return true;
+        return false;
     }
     if (QTreeWidgetItem* node = GridTree->node(item.key()))
         node->setText(0, item.name);

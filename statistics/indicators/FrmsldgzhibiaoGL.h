@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/masters/CatalogueEditor.h"
+#include "statistics/indicators/IndicatorRow.h"
 
 #include <QVector>
 
@@ -14,7 +15,6 @@ namespace qm::statistics {
 
 class IndicatorStore;
 class ValueColumnGrid;
-struct IndicatorRow;
 
 // The indicator management window (统计台账指标管理): the live indicators, flags and groups as a
 // tree, the items below the selected node as a list (live or stopped ones), and the panel beside
@@ -73,6 +73,7 @@ private:
 
     std::unique_ptr<IndicatorStore> m_store;
     int m_editId = 0;            // the item open in the panel (edit), or the parent (add)
+    IndicatorRow m_loaded;       // the item open in the panel as it was read, what the save compares
     bool m_refreshParent = false;
 };
 

@@ -31,6 +31,8 @@ struct IndicatorRow {
     bool stopped = false;         // delflag
     ValueSettings values;
 
+    bool operator==(const IndicatorRow&) const = default;
+
     bool isTop() const { return preItem.value_or(0) == 0; }
     bool isIndicator() const { return detail && values.tjzb; }
     // The tree key of the item: "K" and its ID.

@@ -174,15 +174,16 @@ IndicatorAddResult IndicatorStore::add(int parentId, const QString& shownParent,
     return {StoreResult::done(), id, code.code};
 }
 
-StoreResult IndicatorStore::edit(const IndicatorRow& item)
+StoreResult IndicatorStore::edit(const IndicatorRow& read, const IndicatorRow& item)
 {
     if (StoreResult blank = refuseBlankName(item.name); !blank)
         return blank;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (StoreResult refusal = refuseEdit(find(item.id).has_value(), item.id, item.name, item.detail); !refusal)
+    const std::optional<IndicatorRow> stored = find(read.id);
+    if (StoreResult refusal = refuseEdit(stored.has_value(), stored == read, read.id, item.name, item.detail); !refusal)
         return refusal;
     QVariantList values = writtenValues(item);
-    values << item.id;
+    values << read.id;
     m_connection.execute(QStringLiteral("UPDATE sldgZHiBiao SET %1, PreItem = coalesce(PreItem, 0) WHERE ID = ?")
                              .arg(assignments(kWrittenColumns)),
                          values);

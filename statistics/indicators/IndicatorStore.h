@@ -47,8 +47,9 @@ public:
 
     // Stores a new item below `parentId` (0: the top) with the code taken under the lock.
     IndicatorAddResult add(int parentId, const QString& shownParent, const IndicatorRow& item);
-    // Writes every column but the code; the last edit wins.
-    StoreResult edit(const IndicatorRow& item);
+    // Writes every column but the code over the item the window read as `read`, refused with
+    // db::StaleRecord's text when the stored item no longer holds what was read.
+    StoreResult edit(const IndicatorRow& read, const IndicatorRow& item);
     // Deletes an item without descendants that nothing refers to, after `confirm`; a No gives a
     // refusal without a message.
     StoreResult remove(int id, const QString& shownName, const Confirm& confirm);

@@ -350,11 +350,18 @@ StoreResult TemplateRowStore::remove(int id, const Confirm& confirm)
 {
     if (!find(id))
         return StoreResult::refused(kRowGone, ui::Icon::Question);
+    // The row as the user saw it when asked: one edited meanwhile is not deleted unseen.
+    const db::ReadStamp asked = rowAsRead(id);
     if (!confirm(QStringLiteral("您真的要删除除编号为 %1 的模板明细吗？").arg(id)))
         return StoreResult{false, {}, ui::Icon::None};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (!find(id))
         return StoreResult::refused(QStringLiteral("此模板明细已经不存在！ 请刷新全部模板明细!"), ui::Icon::Question);
+    try {
+        asked.require(m_connection, rowQueries(id), kRowChanged);
+    } catch (const db::StaleRecord& moved) {
+        return StoreResult::refused(moved.message());
+    }
     m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {id});
     tx.commit();
     return StoreResult::done();

@@ -117,6 +117,8 @@ public:
     static QVector<double> raisedNumbers(const QVector<double>& stored);
     StoreResult renumber(const QString& typeCode);
 
+    // Deletes the row after `confirm`, refused (kRowChanged) when it was changed while the question
+    // was open; a No gives a refusal without a message.
     StoreResult remove(int id, const Confirm& confirm);
 
 private:

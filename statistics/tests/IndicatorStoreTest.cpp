@@ -152,7 +152,7 @@ TEST_P(IndicatorStoreTest, AddEditAndPreItem)
     EXPECT_EQ(top.code, QStringLiteral("A"));
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT PreItem FROM sldgZHiBiao WHERE ID = ?"), {top.id}).isNull());
     EXPECT_EQ(number(QStringLiteral("SELECT BQsldec FROM sldgZHiBiao WHERE ID = ?"), {top.id}), -1);
-    ASSERT_TRUE(store.edit(store.find(top.id).value()).ok);
+    ASSERT_TRUE(store.edit(store.find(top.id).value(), store.find(top.id).value()).ok);
     EXPECT_EQ(number(QStringLiteral("SELECT PreItem FROM sldgZHiBiao WHERE ID = ?"), {top.id}), 0);
 
     IndicatorRow flag = named(QStringLiteral("等级"));
@@ -170,13 +170,13 @@ TEST_P(IndicatorStoreTest, AddEditAndPreItem)
     IndicatorRow renamed = stored;
     renamed.name = QStringLiteral("产品");
     renamed.stopped = true;
-    ASSERT_TRUE(store.edit(renamed).ok);
+    ASSERT_TRUE(store.edit(stored, renamed).ok);
     EXPECT_EQ(store.find(added.id)->name, QStringLiteral("产品"));
     EXPECT_TRUE(store.find(added.id)->stopped);
 
     IndicatorRow gone = named(QStringLiteral("无"));
     gone.id = 999;
-    EXPECT_EQ(store.edit(gone).message,
+    EXPECT_EQ(store.edit(gone, gone).message,
               QStringLiteral("项目无 已经不存在，请退出重试！"));
 }
 
@@ -190,7 +190,7 @@ TEST_P(IndicatorStoreTest, SavesRecheckTheParentAndTheChildrenUnderTheLock)
     ASSERT_TRUE(IndicatorStore(*other).add(group, QStringLiteral("组"), named(QStringLiteral("新"))).result.ok);
     IndicatorRow ticked = *seen;
     ticked.detail = true;
-    EXPECT_EQ(store.edit(ticked).message, QStringLiteral("项目组 存在子项，不能改变明细属性！"));
+    EXPECT_EQ(store.edit(*seen, ticked).message, QStringLiteral("项目组 存在子项，不能改变明细属性！"));
     // It makes the parent a detail item meanwhile, or deletes it: the add is refused.
     const int second = addItem(QStringLiteral("B"), QStringLiteral("乙"), 0, false);
     qm::testing::locked(*other).execute(QStringLiteral("UPDATE sldgZHiBiao SET Detail = 1 WHERE ID = ?"), {second});

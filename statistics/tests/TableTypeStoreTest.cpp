@@ -50,9 +50,13 @@ protected:
         d.signs = {QStringLiteral("xsd"), QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("0001"), {}, {}};
         return d;
     }
+    // An edit not given what the editor read is saved as if the editor had just opened on the type.
     QString saved(const TableTypeDraft& d)
     {
-        const TableTypeSaveResult r = TableTypeStore(db()).save(d);
+        TableTypeDraft opened = d;
+        if (opened.mode == EditMode::Edit && opened.read.isEmpty())
+            opened.read = common::CodedEditorStore::asRead(db(), QStringLiteral("sldgJiChuBiaoLX"), d.cateCode);
+        const TableTypeSaveResult r = TableTypeStore(db()).save(opened);
         return r.ok ? r.code : r.message;
     }
     int nextXH(const QString& parent)
@@ -301,6 +305,7 @@ TEST_P(TableTypeStoreTest, SheetsSavedElsewhereFreezeTheStructure)
     d.quantity = true;
     d.unit = QStringLiteral("吨");
     ASSERT_EQ(saved(d), QStringLiteral("1001"));
+    d.read = common::CodedEditorStore::asRead(db(), QStringLiteral("sldgJiChuBiaoLX"), QStringLiteral("1001"));
     // Another workstation stores a sheet while the editor is open.
     auto other = site().connect(accountName());
     addSheet(*other, QStringLiteral("1001"));

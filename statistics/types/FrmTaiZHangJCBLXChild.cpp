@@ -331,7 +331,7 @@ void FrmTaiZHangJCBLXChild::lockInUse(const TableTypeRecord& r)
 
 void FrmTaiZHangJCBLXChild::SetCateCode(const QString& CateCode, const QString& OperFlag)
 {
-    beginSetCateCode(CateCode, OperFlag);
+    beginSetCateCode(CateCode, OperFlag, QStringLiteral("sldgJiChuBiaoLX"));
     for (int i = 3; i <= 7; ++i)
         txtCate[i]->clear();
     // A new type is valid from today on until the user says otherwise.
@@ -372,6 +372,7 @@ TableTypeDraft FrmTaiZHangJCBLXChild::draft() const
     TableTypeDraft d;
     d.mode = m_mode;
     d.cateCode = sCateCode;
+    d.read = m_read;
     d.code = txtCate[0]->text().trimmed();
     d.name = txtCate[1]->text();
     d.zjm = txtCate[2]->text();

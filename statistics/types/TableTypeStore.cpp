@@ -209,7 +209,8 @@ TableTypeSaveResult TableTypeStore::edit(const TableTypeDraft& draft, const QStr
         result.note = QStringLiteral("[") + draft.name + QStringLiteral("] 已存在报表，只能改变“名称”属性！");
     else
         a += structure(draft);
-    common::CodedEditorStore(m_connection, typeTable()).update(code, a);
+    if (const StoreResult r = common::CodedEditorStore(m_connection, typeTable()).update(code, a, draft.read); !r)
+        return refusal(r.message);
     if (row->displayText() != TableTypeRecord::displayText(name, draft.bbbm) || row->pathName != path)
         rebuildPathsBelow(code);
     return result;

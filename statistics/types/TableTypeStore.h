@@ -37,6 +37,7 @@ struct GroupingChoice {
 struct TableTypeDraft {
     EditMode mode = EditMode::Add;
     QString cateCode;        // the parent (add; empty for a first level) or the type (edit)
+    db::ReadStamp read;      // an edit: the type as the editor read it (CodedEditorStore::asRead)
     QString code;            // the code box: typed for a first-level add, shown otherwise
     QString name;
     QString zjm;

@@ -61,7 +61,7 @@ int addDemoReports(db::Connection& connection, const QDate& workDate)
         const reports::UnitAnswer typed = reports::UnitAnswer::parse(QString::fromUtf16(u.answer));
         const reports::UnitRef unit{parent ? parent->key() : reports::kUnitRoot, typed.name};
         const std::optional<reports::UnitRow> row = unitStore.find(unit);
-        if (row && unitStore.saveUnit(unit, row->code, QString::fromUtf16(u.prefix)))
+        if (row && unitStore.saveUnit(*row, row->code, QString::fromUtf16(u.prefix)))
             ++added;
     }
     return added;

@@ -1,0 +1,368 @@
+// Every edit and delete of a record a window loaded, with another workstation's change landing
+// between the window's read and its write: the write is refused with its message and the other
+// change stands. One table over the areas, on each engine.
+
+#include "accounts/dimensions/CashFlowStore.h"
+#include "accounts/dimensions/ItemTableStore.h"
+#include "accounts/dimensions/ProjectStore.h"
+#include "accounts/partners/PartnerRegister.h"
+#include "assets/register/AssetCardStore.h"
+#include "assets/setup/CategoryStore.h"
+#include "assets/setup/ChangeMethodStore.h"
+#include "documents/billtypes/BillTypeEditorStore.h"
+#include "documents/drafts/DraftNoticeStore.h"
+#include "documents/goods/GoodsCatalogueStore.h"
+#include "documents/receipts/ReceiptStore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
+#include "platform/error/Refusal.h"
+#include "platform/testing/DbTest.h"
+#include "platform/testing/LockedWrites.h"
+#include "reports/units/DeptStore.h"
+#include "statistics/indicators/IndicatorStore.h"
+#include "statistics/templates/TemplateRowStore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace qm;
+
+namespace {
+
+using Meanwhile = std::function<void()>;
+
+struct StaleCase {
+    const char* name;
+    // The rows the case starts from, written as the test's own.
+    std::vector<const char*> setup;
+    // On A's connection: reads as the window does, runs `meanwhile` where the other workstation's
+    // change lands (after the read, or while a delete's question is open), then writes; answers
+    // the refusal's text, empty when it wrote.
+    std::function<QString(db::Connection& a, const Meanwhile& meanwhile)> edit;
+    const char* other;       // B's change
+    const char* stands;      // a query answering B's value afterwards
+    QVariant expected;
+    QString refusal;
+};
+
+// The text of a refusal thrown by `write`, empty when it went through.
+QString refusalOf(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const error::Refusal& refused) {
+        return refused.message();
+    }
+    return {};
+}
+
+QString joined(const QStringList& refusals)
+{
+    return refusals.join(u'\n');
+}
+
+const QString kMoved = db::StaleRecord::defaultMessage();
+
+QString assetCardSave(db::Connection& a, const Meanwhile& meanwhile, void (*edit)(assets::AssetCard&))
+{
+    assets::AssetCardStore store(a);
+    const assets::LoadedAssetCard loaded = store.load(QStringLiteral("1")).value();
+    meanwhile();
+    assets::AssetCard card = loaded.card;
+    edit(card);
+    return refusalOf([&] { store.save(card, loaded, QStringLiteral("甲")); });
+}
+
+const char* const kCard = "INSERT INTO GDZCDJB (BianHao, LeiBieID, Name, YuanZhi, JingZhi, CunFangDD, BeiZhu, GDZCSUB) "
+                          "VALUES ('00000001', 1, '车床', 12000, 12000, '一号库', '', 0)";
+const char* const kGood = "INSERT INTO jxcPingZhong (ID, Code, Name, cg_price, beizhu, Detail, kc, delflag) "
+                          "VALUES (1, 'A', '螺丝', 2, '', 1, 1, 0)";
+const char* const kIndicator = "INSERT INTO sldgZHiBiao (Code, NAME, Unit, BeiZhu, Detail, delflag) "
+                               "VALUES ('A', '产量', '吨', '', 1, 0)";
+const char* const kReceipt = "INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, IsChenDui, JinE, ZFDW, XJLL, ZFKM, XiFu, BeiZhu, "
+                             "IsPrint, Flag, MKJS, KuanXiangLB, ZF) VALUES ('0000101', '2024-03-20', 1, '1122', 0, 1200, "
+                             "0, 0, '1001', '货款', '', 0, 0, 0, 1, 0)";
+const char* const kRegion = "INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (1, NULL, '华东', '', 0)";
+const char* const kCategory = "INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, JCZL) VALUES (1, '设备', NULL, 0, '平均年限法', 5)";
+const char* const kChangeMethod = "INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, Lock, LeiBie) "
+                                  "VALUES (1, '购入', '1002', '购入资产', 0, 'zengjia')";
+const char* const kPartner = "INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (1, '华东公司', 'HDGS', 0)";
+const char* const kProject = "INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '一号楼', 'YHL')";
+const char* const kBillType = "INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Layering, Detail, Type, ZJM, BHSign1, "
+                              "BHSign2, BHSign3, BHSign4, BHSign5, BHSign6) VALUES ('1001', '1001', '销售单', '销售单', 1, 1, 1, "
+                              "'XSD', 'xs', 'YYYYMM', '-', 'DD', '-', '0001')";
+const char* const kUnit = "INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES ('01', '报表单位', '天津', 'TJ')";
+const char* const kNotice = "INSERT INTO HPErrAsk (HPHM, HPJE, LoginUser, LoginDate) VALUES ('HP-1', 100, '乙', '2024-03-20')";
+const char* const kCashItem = "INSERT INTO cashItemName (cashItemID, cashItemName, Lock) VALUES (1, '经营活动', 0)";
+const char* const kCashName = "INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction, Lock) "
+                              "VALUES (1, 1, '销售收款', 0, 0)";
+const char* const kTemplateType = "INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) "
+                                  "VALUES ('1001', '1001', '产量表', 1, 1)";
+const char* const kTemplateRow = "INSERT INTO sldgjichubiaoMB (ID, code, ZBname, Rowcounts) VALUES (1, '1001', '产量', 1)";
+
+int indicatorId(db::Connection& a)
+{
+    return a.scalar(QStringLiteral("SELECT ID FROM sldgZHiBiao WHERE Code = 'A'")).toInt();
+}
+
+// Built on first use: some messages are statics of the areas' libraries.
+const std::vector<StaleCase>& staleCases()
+{
+    static const std::vector<StaleCase> cases = {
+    {"asset card: a remark over a new name and cost", {kCard},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         return assetCardSave(a, meanwhile, [](assets::AssetCard& c) { c.remark = QStringLiteral("甲的备注"); });
+     },
+     "UPDATE GDZCDJB SET Name = '铣床', YuanZhi = 15000 WHERE BianHao = '00000001'",
+     "SELECT Name FROM GDZCDJB WHERE BianHao = '00000001'", QStringLiteral("铣床"),
+     assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
+    {"asset card: a rename over an asset change's location", {kCard},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         return assetCardSave(a, meanwhile, [](assets::AssetCard& c) { c.name = QStringLiteral("新车床"); });
+     },
+     "UPDATE GDZCDJB SET CunFangDD = '二号库' WHERE BianHao = '00000001'",
+     "SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000001'", QStringLiteral("二号库"),
+     assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
+    {"goods: a remark over a price and a stop", {kGood},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::GoodsCatalogueStore store(a);
+         const documents::GoodsItem read = store.find(1).value();
+         meanwhile();
+         documents::GoodsItem item = read;
+         item.beizhu = QStringLiteral("甲的备注");
+         return store.edit(read, item).message;
+     },
+     "UPDATE jxcPingZhong SET cg_price = 3, delflag = 1 WHERE ID = 1", "SELECT delflag FROM jxcPingZhong WHERE ID = 1", 1,
+     kMoved},
+    {"goods: a delete of a good renamed while asked", {kGood},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         return documents::GoodsCatalogueStore(a)
+             .remove(1, QStringLiteral("螺丝"), [&](const QString&) {
+                 meanwhile();
+                 return true;
+             })
+             .message;
+     },
+     "UPDATE jxcPingZhong SET Name = '螺钉' WHERE ID = 1", "SELECT Name FROM jxcPingZhong WHERE ID = 1",
+     QStringLiteral("螺钉"), kMoved},
+    {"indicator: a remark over a stop and an emptied unit", {kIndicator},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         statistics::IndicatorStore store(a);
+         const statistics::IndicatorRow read = store.find(indicatorId(a)).value();
+         meanwhile();
+         statistics::IndicatorRow item = read;
+         item.beiZhu = QStringLiteral("甲的备注");
+         return store.edit(read, item).message;
+     },
+     "UPDATE sldgZHiBiao SET delflag = 1, Unit = '千克' WHERE Code = 'A'", "SELECT Unit FROM sldgZHiBiao WHERE Code = 'A'",
+     QStringLiteral("千克"), kMoved},
+    {"indicator: a delete of one renamed while asked", {kIndicator},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         return statistics::IndicatorStore(a)
+             .remove(indicatorId(a), QStringLiteral("产量"), [&](const QString&) {
+                 meanwhile();
+                 return true;
+             })
+             .message;
+     },
+     "UPDATE sldgZHiBiao SET NAME = '产值' WHERE Code = 'A'", "SELECT NAME FROM sldgZHiBiao WHERE Code = 'A'",
+     QStringLiteral("产值"), kMoved},
+    {"receipt: a note over a new amount", {kReceipt},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::ReceiptStore store(a);
+         const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
+         meanwhile();
+         documents::ReceiptRecord receipt = read;
+         receipt.note = QStringLiteral("甲的备注");
+         return refusalOf([&] { store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}); });
+     },
+     "UPDATE Receipt SET JinE = 1500 WHERE PJHM = '0000101'", "SELECT JinE FROM Receipt WHERE PJHM = '0000101'", 1500,
+     kMoved},
+    {"dimension item: a remark over a new name", {kRegion},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+         const accounts::ItemTableStore::Item read = store.item(1).value();
+         meanwhile();
+         return store.edit(read, read.name, QStringLiteral("甲的说明"));
+     },
+     "UPDATE DBck_ID SET Name = '华南' WHERE ID = 1", "SELECT Name FROM DBck_ID WHERE ID = 1", QStringLiteral("华南"),
+     kMoved},
+    {"dimension item: a delete while a child is added", {kRegion},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+         const accounts::ItemTableStore::Item read = store.item(1).value();
+         if (!store.refuseDelete(1, read.name).isEmpty())
+             return QStringLiteral("refused before the question");
+         meanwhile();   // the question is open
+         return joined(store.remove(read, read.name));
+     },
+     "INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (2, 1, '上海', '', 0)",
+     "SELECT count(*) FROM DBck_ID WHERE ID = 1", 1, QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!")},
+    {"dimension item: a delete while a voucher line names it", {kRegion},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+         const accounts::ItemTableStore::Item read = store.item(1).value();
+         meanwhile();
+         return joined(store.remove(read, read.name));
+     },
+     "INSERT INTO CerDetail (AutoNum, RowsCount, DBck_ID) VALUES (1, 1, 1)", "SELECT count(*) FROM DBck_ID WHERE ID = 1",
+     1, QStringLiteral("此项 [华东] 已经在凭证中使用,不能执行删除操作!")},
+    {"dimension item: an add below a parent deleted meanwhile", {kRegion},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+         if (!store.refuseChild(1, QStringLiteral("华东")).isEmpty())
+             return QStringLiteral("refused before the add");
+         meanwhile();
+         return store.add(2, 1, QStringLiteral("上海"), {});
+     },
+     "DELETE FROM DBck_ID WHERE ID = 1", "SELECT count(*) FROM DBck_ID", 0,
+     QStringLiteral("此项已经不存在，请退出以便刷新数据！")},
+    {"asset category: a rename over a new salvage rate", {kCategory},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         assets::CategoryStore store(a);
+         const assets::AssetCategory read = store.read(1).value();
+         meanwhile();
+         return store.edit(read, QStringLiteral("机器设备"), QStringLiteral("5"), read.method);
+     },
+     "UPDATE GDZClbb SET JCZL = 3 WHERE ID = 1", "SELECT JCZL FROM GDZClbb WHERE ID = 1", 3, kMoved},
+    {"change method: a new summary over a new account", {kChangeMethod},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         assets::ChangeMethodStore store(a);
+         const assets::ChangeMethod read = store.read(1).value();
+         meanwhile();
+         return store.edit(read, read.name, read.account, QStringLiteral("甲的摘要"));
+     },
+     "UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 1", "SELECT dyCate FROM GDZCbddm WHERE ID = 1", QStringLiteral("1001"),
+     kMoved},
+    {"partner: a new mnemonic over a new name", {kPartner},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         accounts::PartnerRegister reg(a);
+         const accounts::Partner read = reg.partner(1).value();
+         meanwhile();
+         return reg.edit(read, {read.id, read.name, QStringLiteral("HD")}).message;
+     },
+     "UPDATE IDWldw SET Name = '华东集团' WHERE ID = 1", "SELECT Name FROM IDWldw WHERE ID = 1", QStringLiteral("华东集团"),
+     kMoved},
+    {"project: a new mnemonic over a new name", {kProject},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         accounts::ProjectStore store(a);
+         const accounts::ProjectStore::Project read = store.project(1).value();
+         meanwhile();
+         return store.edit(read, read.name, QStringLiteral("YH"));
+     },
+     "UPDATE XMHS_ID SET Name = '二号楼' WHERE ID = 1", "SELECT Name FROM XMHS_ID WHERE ID = 1", QStringLiteral("二号楼"),
+     kMoved},
+    {"bill type: a new mnemonic over a new name", {kBillType},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::BillTypeEditorStore store(a);
+         const documents::BillTypeRecord r = store.find(QStringLiteral("1001")).value();
+         documents::BillTypeDraft d;
+         d.mode = common::EditMode::Edit;
+         d.cateCode = QStringLiteral("1001");
+         d.read = common::CodedEditorStore::asRead(a, QStringLiteral("jxcPiaojuLX"), d.cateCode);
+         d.name = r.name;
+         d.zjm = QStringLiteral("XS");
+         d.type = r.type;
+         d.detail = r.detail;
+         d.quantity = r.quantity;
+         d.unit = r.unit;
+         for (int i = 0; i < documents::BillTypeRecord::kSigns; ++i)
+             d.signs[i] = r.signs[i];
+         meanwhile();
+         return store.save(d).message;
+     },
+     "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
+     "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'", QStringLiteral("零售单"), kMoved},
+    {"report unit: a new code over a new prefix", {kUnit},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         reports::DeptStore store(a);
+         const reports::UnitRow read = store.find({reports::kUnitRoot, QStringLiteral("天津")}).value();
+         meanwhile();
+         return store.saveUnit(read, QStringLiteral("02"), read.prefix).message;
+     },
+     "UPDATE DeptDef SET ReportHead = 'TJS' WHERE DeptName = '天津'", "SELECT ReportHead FROM DeptDef WHERE DeptName = '天津'",
+     QStringLiteral("TJS"), kMoved},
+    {"report unit: a rename of one renamed meanwhile", {kUnit},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         reports::DeptStore store(a);
+         meanwhile();
+         return store.renameUnit({reports::kUnitRoot, QStringLiteral("天津")}, QStringLiteral("天津市")).message;
+     },
+     "UPDATE DeptDef SET DeptName = '津门' WHERE DeptName = '天津'", "SELECT DeptName FROM DeptDef", QStringLiteral("津门"),
+     QStringLiteral("单位在数据库中不存在，请检查核实。")},
+    {"draft notice: an amount over a new amount", {kNotice},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::DraftNoticeStore store(a);
+         const documents::DraftNotice read = store.notices().value(0);
+         meanwhile();
+         return refusalOf([&] {
+             store.change(read, {read.number, core::Money::fromText(QStringLiteral("120")), QStringLiteral("甲"), read.date});
+         });
+     },
+     "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'", "SELECT HPJE FROM HPErrAsk", 150, kMoved},
+    {"draft notice: a delete of one changed meanwhile", {kNotice},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::DraftNoticeStore store(a);
+         const documents::DraftNotice read = store.notices().value(0);
+         meanwhile();
+         return refusalOf([&] { store.remove(read); });
+     },
+     "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'", "SELECT count(*) FROM HPErrAsk", 1, kMoved},
+    {"cash-flow item: a rename over a rename", {kCashItem},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         accounts::CashFlowStore store(a);
+         const accounts::CashFlowStore::Item read = store.item(1).value();
+         meanwhile();
+         return store.editItem(read, QStringLiteral("经营"));
+     },
+     "UPDATE cashItemName SET cashItemName = '经营活动现金' WHERE cashItemID = 1", "SELECT cashItemName FROM cashItemName",
+     QStringLiteral("经营活动现金"), kMoved},
+    {"cash-flow name: a rename over a new direction", {kCashItem, kCashName},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         accounts::CashFlowStore store(a);
+         const accounts::CashFlowStore::Name read = store.name(1, 1).value();
+         meanwhile();
+         return store.editName(read, QStringLiteral("销售"), read.outflow);
+     },
+     "UPDATE cashrunoffName SET direction = 1 WHERE cashRunoffID = 1", "SELECT direction FROM cashrunoffName", 1, kMoved},
+    {"template row: a delete of a row edited while asked", {kTemplateType, kTemplateRow},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         return statistics::TemplateRowStore(a).remove(1, [&](const QString&) {
+                 meanwhile();
+                 return true;
+             }).message;
+     },
+     "UPDATE sldgjichubiaoMB SET ZBname = '产值' WHERE ID = 1", "SELECT ZBname FROM sldgjichubiaoMB WHERE ID = 1",
+     QStringLiteral("产值"), statistics::TemplateRowStore::kRowChanged},
+};
+    return cases;
+}
+
+// What the cases write, emptied before each.
+const char* const kTables[] = {"GDZCDJB", "GDZCsybm", "GDZChskm", "jxcPingZhong", "sldgZHiBiao", "Receipt", "DBck_ID",
+                               "CerDetail", "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb", "GDZCbddm", "IDWldw", "XMHS_ID", "jxcPiaojuLX", "DeptDef", "HPErrAsk", "cashrunoffName", "cashItemName"};
+
+class StaleRecordEditsTest : public qm::testing::DbTest {};
+
+TEST_P(StaleRecordEditsTest, EveryEditRefusesARecordMovedSinceItsRead)
+{
+    for (const StaleCase& c : staleCases()) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : kTables)
+            qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        for (const char* sql : c.setup)
+            qm::testing::locked(account()).execute(QString::fromUtf8(sql));
+        const auto other = otherWorkstation();
+        const QString refusal = c.edit(account(), [&] { qm::testing::locked(*other).execute(QString::fromUtf8(c.other)); });
+        EXPECT_EQ(refusal, c.refusal);
+        const QVariant stands = account().scalar(QString::fromUtf8(c.stands));
+        EXPECT_EQ(db::RowSet::toText(stands), db::RowSet::toText(c.expected));
+        EXPECT_FALSE(account().writeLocked()) << "the refused write kept its lock";
+    }
+}
+
+QM_INSTANTIATE_ENGINES(StaleRecordEditsTest);
+
+} // namespace
