@@ -3,32 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
-#include <QSqlDriver>
-
-#include <sqlite3.h>
-
 namespace qm::brenvio {
-
-namespace {
-
-sqlite3* sqliteHandle(db::Connection& connection)
-{
-    const QVariant handle = connection.database().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("not a SQLite connection"));
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
-// A read of a secret column yields null; everything else the read-only guard judges.
-int authorize(void*, int action, const char* table, const char* column, const char*, const char*)
-{
-    if (action == SQLITE_READ && table && column
-        && SecretColumns::contains(QString::fromUtf8(table), QString::fromUtf8(column)))
-        return SQLITE_IGNORE;
-    return SQLITE_OK;
-}
-
-} // namespace
 
 const QList<SecretColumn>& SecretColumns::all()
 {
@@ -47,14 +22,14 @@ bool SecretColumns::contains(const QString& table, const QString& column)
     return false;
 }
 
-SqliteSecretsHidden::SqliteSecretsHidden(db::Connection& connection) : m_handle(sqliteHandle(connection))
+SqliteSecretsHidden::SqliteSecretsHidden(db::Connection& connection) : m_connection(connection)
 {
-    sqlite3_set_authorizer(static_cast<sqlite3*>(m_handle), &authorize, nullptr);
+    m_connection.hideColumns(&SecretColumns::contains);
 }
 
 SqliteSecretsHidden::~SqliteSecretsHidden()
 {
-    sqlite3_set_authorizer(static_cast<sqlite3*>(m_handle), nullptr, nullptr);
+    m_connection.hideColumns({});
 }
 
 void nullSecretsInTransactionToBeRolledBack(db::Connection& connection)

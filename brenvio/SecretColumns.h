@@ -33,7 +33,7 @@ public:
     SqliteSecretsHidden& operator=(const SqliteSecretsHidden&) = delete;
 
 private:
-    void* m_handle;
+    db::Connection& m_connection;
 };
 
 // PostgreSQL has no such hook: the secret columns are set to null inside the caller's

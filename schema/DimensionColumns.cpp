@@ -56,7 +56,7 @@ void DimensionColumns::add(db::Connection& connection, const QString& field, con
 {
     if (!isValidField(field))
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("辅助核算字段名无效: ") + field);
-    db::Transaction tx(connection);
+    db::Transaction tx(connection, db::Transaction::WriteLock);
     for (const DimensionColumn& c : tables) {
         const QString column = c.pattern.arg(field);
         if (!connection.tableExists(c.table) || connection.columnExists(c.table, column))

@@ -37,8 +37,12 @@ QString readScript(const QString& path)
 
 void ensureVersionTable(db::Connection& conn)
 {
+    if (conn.tableExists(QStringLiteral("SchemaVersion")))
+        return;
+    db::Transaction tx(conn, db::Transaction::WriteLock);
     conn.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS SchemaVersion (Script VARCHAR(200) PRIMARY KEY, "
                                 "Applied TIMESTAMP NOT NULL)"));
+    tx.commit();
 }
 
 // A carrier table that a script brings after groupings were registered takes their columns as the
@@ -103,9 +107,9 @@ void Schema::applyFolder(db::Connection& conn, const QString& scriptFolder)
         tx.commit();
     }
     addGroupingColumns(conn);
-    LineItemStatistics::ensure(conn);
     // New tables take their width guards (SQLite; PostgreSQL refuses long texts by itself).
     db::Transaction tx(conn, db::Transaction::WriteLock);
+    LineItemStatistics::ensure(conn);
     db::TextWidths::guard(conn);
     tx.commit();
 }

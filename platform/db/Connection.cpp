@@ -6,10 +6,12 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlFunctionRegistry.h"
 #include "platform/db/SqlScript.h"
+#include "platform/db/SqliteWriteGuard.h"
 #include "platform/db/StatementCache.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/WriteStatement.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -94,6 +96,30 @@ bool changesSchema(const QString& sql)
         || head.startsWith(QLatin1String("DROP"));
 }
 
+sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw DbError(DbError::kGenericFailure, QStringLiteral("the SQLite driver gives no database handle"));
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The engine refused a write outside the write lock: the server's read-only transaction, or
+// SQLite's authorizer.
+bool unlockedWriteRefused(Engine engine, const QSqlError& error)
+{
+    return engine == Engine::Sqlite ? SqliteWriteGuard::refused(error) : error.nativeErrorCode() == QLatin1String("25006");
+}
+
+DbError unlockedWrite(const QString& sql)
+{
+    const auto table = WriteStatement::target(sql);
+    const QString text = sql.simplified().left(160);
+    if (table && !table->isEmpty())
+        return DbError(DbError::kUnlockedWrite, QStringLiteral("写入表 %1 必须在带写锁的事务中进行: %2").arg(*table, text));
+    return DbError(DbError::kUnlockedWrite, QStringLiteral("写入必须在带写锁的事务中进行: ") + text);
+}
+
 // PostgreSQL refuses a prepared statement whose columns another session's schema change altered,
 // and one its session no longer knows.
 bool stalePrepared(const QSqlError& error)
@@ -104,10 +130,13 @@ bool stalePrepared(const QSqlError& error)
 // A server session starts with the default command timeout, and plans each execution for its
 // values as a statement prepared anew would be: given when connecting, they cost no round trip.
 // No plan is compiled to machine code: for the books' passes over a year of lines compiling costs
-// more than it saves (a tenth of a second on the grouped year of the month-end checks).
+// more than it saves (a tenth of a second on the grouped year of the month-end checks). Every
+// transaction is read-only unless it begins read-write: the server refuses a write outside the
+// write lock whatever its text, and still lets the session write its temporary tables' rows.
 QString sessionOptions()
 {
-    return QStringLiteral("connect_timeout=15;options='-c statement_timeout=%1 -c plan_cache_mode=force_custom_plan -c jit=off'")
+    return QStringLiteral("connect_timeout=15;options='-c statement_timeout=%1 -c plan_cache_mode=force_custom_plan -c jit=off "
+                          "-c default_transaction_read_only=on'")
         .arg(Connection::kDefaultCommandTimeout * 1000);
 }
 
@@ -193,6 +222,7 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
         // Codes compare exactly on both engines.
         conn->plain(QStringLiteral("PRAGMA case_sensitive_like=ON"));
         SqlFunctionRegistry::installInto(conn->database());
+        conn->m_writeGuard = std::make_unique<SqliteWriteGuard>(sqliteHandle(conn->database()), *conn);
         conn->setCommandTimeout(kDefaultCommandTimeout);
     } else {
         conn->m_statements = std::make_unique<StatementCache>();
@@ -203,6 +233,7 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
 Connection::~Connection()
 {
     m_statements.reset();
+    m_writeGuard.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_qtName, false);
         if (db.isOpen()) {
@@ -217,6 +248,12 @@ Connection::~Connection()
 QSqlDatabase Connection::database() const
 {
     return QSqlDatabase::database(m_qtName, false);
+}
+
+void Connection::hideColumns(std::function<bool(const QString& table, const QString& column)> hidden)
+{
+    if (m_writeGuard)
+        m_writeGuard->hide(std::move(hidden));
 }
 
 void Connection::setCommandTimeout(int seconds)
@@ -260,15 +297,19 @@ void Connection::withoutSession(const std::function<void()>& whileClosed)
         setCommandTimeout(m_commandTimeout);
     if (m_workMemory > 0)
         setWorkMemory(m_workMemory);
+    if (m_unlockedScopes > 0)
+        plain(QStringLiteral("SET default_transaction_read_only = off"));
     if (failure)
         std::rethrow_exception(failure);
 }
 
-DbError Connection::failure(const QSqlError& error) const
+DbError Connection::failure(const QSqlError& error, const QString& sql) const
 {
     const DbError e = DbError::fromSql(error);
     if (lostWith(error))
         return DbError(e.number(), QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。"));
+    if (unlockedWriteRefused(m_engine, error))
+        return unlockedWrite(sql);
     if (m_engine == Engine::Sqlite && sqliteBusy(error))
         return busy(e);
     return e;
@@ -296,7 +337,7 @@ void Connection::plain(const QString& sql)
         m_statements->clear();
     QSqlQuery q(database());
     if (!q.exec(sql))
-        throw failure(q.lastError());
+        throw failure(q.lastError(), sql);
 }
 
 template <typename Bind, typename Read>
@@ -309,13 +350,22 @@ auto Connection::run(const QString& sql, bool hasParams, Bind bind, Read read)
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (hasParams ? !q.prepare(sql) : !q.exec(sql))
-        throw failure(q.lastError());
+        throw failure(q.lastError(), sql);
     if (hasParams) {
         bind(q);
         if (!q.exec())
-            throw failure(q.lastError());
+            throw failure(q.lastError(), sql);
     }
-    return read(q);
+    auto result = read(q);
+    // A server runs a text of several statements at once and reports each one's result in turn:
+    // a later statement's failure is the text's failure, never a success of its first.
+    if (m_statements) {
+        while (q.nextResult()) {
+        }
+        if (q.lastError().isValid())
+            throw failure(q.lastError(), sql);
+    }
+    return result;
 }
 
 // A statement kept prepared is let go when it fails; a stale one is prepared again, unless a
@@ -327,7 +377,7 @@ auto Connection::runPrepared(const QString& sql, Bind bind, Read read)
         QSqlError error;
         QSqlQuery* q = m_statements->prepared(database(), sql, error);
         if (!q)
-            throw failure(error);
+            throw failure(error, sql);
         bind(*q);
         if (q->exec()) {
             auto result = read(*q);
@@ -340,7 +390,7 @@ auto Connection::runPrepared(const QString& sql, Bind bind, Read read)
         else
             m_statements->forget(sql);
         if (attempt > 0 || m_depth > 0 || !stalePrepared(error))
-            throw failure(error);
+            throw failure(error, sql);
     }
 }
 
@@ -378,36 +428,13 @@ QVariant firstValue(QSqlQuery& q)
 
 } // namespace
 
-// Writes wait for the write lock so that a check another writer made under it holds until its
-// commit; a writer that skipped it would slip between that check and its write.
-void Connection::admit(const QString& sql)
-{
-    if (const auto made = WriteStatement::temporaryTable(sql)) {
-        m_temporaryTables.insert(*made);
-        return;
-    }
-    if (const auto dropped = WriteStatement::droppedTable(sql)) {
-        m_temporaryTables.remove(*dropped);
-        return;
-    }
-    if (m_lockedAt > 0 || m_unlockedScopes > 0)
-        return;
-    const auto table = WriteStatement::target(sql);
-    if (!table || (!table->isEmpty() && m_temporaryTables.contains(*table)))
-        return;
-    throw DbError(DbError::kUnlockedWrite,
-                  QStringLiteral("写入必须在带写锁的事务中进行: ") + sql.simplified().left(160));
-}
-
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
-    admit(sql);
     return run(sql, !params.isEmpty(), positional(params), affected);
 }
 
 int Connection::execute(const QString& sql, const QVariantMap& params)
 {
-    admit(sql);
     return run(sql, !params.isEmpty(), named(params), affected);
 }
 
@@ -436,8 +463,6 @@ void Connection::executeTogether(const Statements& statements)
         execute(statements.first().first, statements.first().second);
         return;
     }
-    for (const auto& statement : statements)
-        admit(statement.first);
     if (m_engine == Engine::Sqlite) {
         Transaction tx(*this);
         for (const auto& [sql, params] : statements)
@@ -456,44 +481,38 @@ void Connection::commitWith(const Statements& statements)
         commit();
         return;
     }
-    for (const auto& statement : statements)
-        admit(statement.first);
     const auto [sql, params] = oneStatement(statements);
     QSqlQuery q(database());
     // A failed write leaves its transaction aborted and the COMMIT unrun, to the caller's
     // rollback; a failed COMMIT is told as a failed commit() would be.
     if (!q.exec(withValues(sql, params) + QStringLiteral("; COMMIT")))
-        throw failure(q.lastError());
+        throw failure(q.lastError(), sql);
     if (!q.nextResult())
         throw failure(q.lastError());
     m_depth = 0;
     m_lockedAt = 0;
+    m_readWrite = false;
 }
 
 RowSet Connection::query(const QString& sql, const QVariantList& params)
 {
-    admit(sql);
     return run(sql, !params.isEmpty(), positional(params), readAll);
 }
 
 RowSet Connection::query(const QString& sql, const QVariantMap& params)
 {
-    admit(sql);
     return run(sql, !params.isEmpty(), named(params), readAll);
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
-    admit(sql);
     return run(sql, !params.isEmpty(), positional(params), firstValue);
 }
 
 void Connection::executeScript(const QString& script)
 {
-    for (const QString& statement : splitSqlScript(script)) {
-        admit(statement);
+    for (const QString& statement : splitSqlScript(script))
         plain(statement);
-    }
 }
 
 RowSet Connection::call(const QString& procedure, ProcParams& params)
@@ -531,42 +550,29 @@ void Connection::begin(bool writeLock)
         lockAndBegin(QString());
         return;
     }
-    if (m_depth == 0)
+    if (m_depth == 0) {
         plain(writeLock && m_engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    else
+        // In the reviewed scope the session's transactions begin read-write.
+        m_readWrite = m_unlockedScopes > 0;
+    } else {
+        if (writeLock && m_lockedAt == 0 && m_engine == Engine::Postgresql)
+            lockForStep();
         plain(QStringLiteral("SAVEPOINT qm_sp%1").arg(m_depth));
+    }
     ++m_depth;
-    if (!writeLock || m_lockedAt > 0)
-        return;
     // SQLite takes the database's lock at BEGIN IMMEDIATE, or at a step's first write inside a
     // deferred transaction; the step counts as locked from here.
-    if (m_engine == Engine::Sqlite) {
+    if (writeLock && m_lockedAt == 0)
         m_lockedAt = m_depth;
-        return;
-    }
-    // The lock lasts to the end of the transaction: a step inside a locked write needs no other.
-    {
-        QSqlQuery lock(database());
-        if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey))) {
-            const DbError e = lockFailure(lock.lastError());
-            endFailedBegin();
-            throw e;
-        }
-        m_lockedAt = m_depth;
-    }
 }
 
 RowSet Connection::beginWith(bool writeLock, const QString& sql, const QVariantList& params)
 {
     if (m_depth == 0 && writeLock && m_engine == Engine::Postgresql) {
         QSqlQuery q = lockAndBegin(withValues(sql, params));
-        // The BEGIN's result, then the query's.
-        bool read = true;
-        for (int result = 0; result < 2 && read; ++result)
-            read = q.nextResult();
-        if (read)
+        if (q.nextResult())
             return readAll(q);
-        const DbError e = failure(q.lastError());
+        const DbError e = failure(q.lastError(), sql);
         endFailedBegin();
         throw e;
     }
@@ -597,6 +603,7 @@ void Connection::beginSnapshot(const QString& imported)
         throw DbError(DbError::kGenericFailure, QStringLiteral("not a snapshot: ") + imported.left(40));
     plain(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
     m_depth = 1;
+    m_readWrite = false;
     if (imported.isEmpty())
         return;
     try {
@@ -614,22 +621,71 @@ QString Connection::exportSnapshot()
     return scalar(QStringLiteral("SELECT pg_export_snapshot()")).toString();
 }
 
-// The lock and BEGIN of an outermost write on the server in one query string, then `after`
-// if any: the statements before a BEGIN of one string join the transaction it opens, so the lock
-// is held to its end. The lock comes first, as the driver reports the first statement's failure
-// itself; when it fails the server runs nothing after it and no transaction is left open.
+// The read-write BEGIN and the lock of an outermost write on the server in one query string,
+// then `after` if any, whose result is the query's next. BEGIN comes first: a transaction turns
+// read-write only before its first query. When the lock fails the server runs nothing after it,
+// and the transaction it left open ends here.
 QSqlQuery Connection::lockAndBegin(const QString& after)
 {
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    QString sql = QStringLiteral("SELECT pg_advisory_xact_lock(%1); BEGIN").arg(kWriteLockKey);
+    QString sql = QStringLiteral("BEGIN READ WRITE; SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey);
     if (!after.isEmpty())
         sql += QStringLiteral("; ") + after;
     if (!q.exec(sql))
-        throw lockFailure(q.lastError());
+        throw failure(q.lastError());
     m_depth = 1;
+    m_readWrite = true;
+    if (!q.nextResult()) {
+        const DbError e = lockFailure(q.lastError());
+        endFailedBegin();
+        throw e;
+    }
     m_lockedAt = 1;
     return q;
+}
+
+// A locked step inside an unlocked transaction on the server: the transaction turns read-write,
+// which it does only at its outermost level and before its first query, and takes the lock, held
+// to its end as SQLite holds its own (a rolled-back step does not make it read-only again).
+void Connection::lockForStep()
+{
+    if (!m_readWrite) {
+        if (m_depth > 1)
+            throw DbError(DbError::kUnlockedWrite,
+                          QStringLiteral("带写锁的步骤不能在未加写锁的内层事务中开始，请在外层事务开始时取得写锁。"));
+        try {
+            plain(QStringLiteral("SET TRANSACTION READ WRITE"));
+        } catch (const DbError&) {
+            throw DbError(DbError::kUnlockedWrite,
+                          QStringLiteral("带写锁的步骤不能在已读过数据的只读事务中开始，请在事务开始时取得写锁。"));
+        }
+        m_readWrite = true;
+    }
+    QSqlQuery lock(database());
+    if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey)))
+        throw lockFailure(lock.lastError());
+    m_lockedAt = m_depth;
+}
+
+void Connection::openUnlockedScope()
+{
+    if (m_depth > 0)
+        throw DbError(DbError::kGenericFailure, QStringLiteral("the reviewed scope of unlocked writes opens outside any transaction"));
+    if (m_engine == Engine::Postgresql && m_unlockedScopes == 0)
+        plain(QStringLiteral("SET default_transaction_read_only = off"));
+    ++m_unlockedScopes;
+}
+
+void Connection::closeUnlockedScope() noexcept
+{
+    if (--m_unlockedScopes > 0 || m_engine != Engine::Postgresql)
+        return;
+    try {
+        plain(QStringLiteral("SET default_transaction_read_only = on"));
+    } catch (const DbError& e) {
+        qWarning() << "the session stays read-write:" << e.what();
+    }
 }
 
 // Another workstation held the lock past the command timeout: the user is asked to try again.
@@ -690,6 +746,8 @@ void Connection::commit()
     else
         plain(QStringLiteral("RELEASE SAVEPOINT qm_sp%1").arg(m_depth - 1));
     --m_depth;
+    if (m_depth == 0)
+        m_readWrite = false;
     // A released step hands its lock to the step around it.
     m_lockedAt = std::min(m_lockedAt, m_depth);
 }
@@ -703,6 +761,7 @@ void Connection::rollback()
     if (m_lockedAt > m_depth)
         m_lockedAt = 0;
     if (m_depth == 0) {
+        m_readWrite = false;
         plain(QStringLiteral("ROLLBACK"));
     } else {
         plain(QStringLiteral("ROLLBACK TO SAVEPOINT qm_sp%1").arg(m_depth));

@@ -12,14 +12,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <QSet>
-
 #include <functional>
 #include <memory>
 
 namespace qm::db {
 
 class DbError;
+class SqliteWriteGuard;
 class StatementCache;
 class UnlockedWrites;
 struct ProcParam;
@@ -27,9 +26,11 @@ using ProcParams = QVector<ProcParam>;
 
 // One open database connection of the site's engine. Values always travel as bound parameters:
 // positional "?" with a QVariantList, or ":name" with a QVariantMap. Failures throw DbError.
-// Every INSERT, UPDATE or DELETE runs inside a write-locked transaction (Transaction::WriteLock):
-// a write outside one is refused before it reaches the database, unless it touches only the
-// connection's own temporary tables or runs in an UnlockedWrites scope.
+// Every write runs inside a write-locked transaction (Transaction::WriteLock): outside one the
+// engine itself refuses any change of a table's rows or of the schema, whatever the statement's
+// text (a server session is read-only but in a locked transaction; SQLite's authorizer denies
+// the change), and the refusal is thrown as DbError::kUnlockedWrite. Rows of the connection's own
+// temporary tables are written freely; the UnlockedWrites scope is the one reviewed exception.
 class Connection {
 public:
     static constexpr int kDefaultCommandTimeout = 30;
@@ -104,8 +105,13 @@ public:
     int transactionDepth() const { return m_depth; }
     // Inside a write-locked transaction (or a step of one).
     bool writeLocked() const { return m_lockedAt > 0; }
+    // Under the write lock or in an UnlockedWrites scope: what the engine lets the connection write.
+    bool writesAllowed() const { return m_lockedAt > 0 || m_unlockedScopes > 0; }
 
     QSqlDatabase database() const;
+    // SQLite: the statements compiled from here read the columns `hidden` names as null, however
+    // the text reaches them; an empty function shows them again. A server has no such hook.
+    void hideColumns(std::function<bool(const QString& table, const QString& column)> hidden);
 
 private:
     friend class UnlockedWrites;
@@ -119,11 +125,15 @@ private:
     void endFailedBegin() noexcept;
     QSqlQuery lockAndBegin(const QString& after);
     DbError lockFailure(const QSqlError& error) const;
-    // Refuses a write that needs the write lock and does not hold it; notes temporary tables.
-    void admit(const QString& sql);
+    // The lock of a server's locked step inside an unlocked transaction.
+    void lockForStep();
+    // The reviewed scope's primitives (UnlockedWrites).
+    void openUnlockedScope();
+    void closeUnlockedScope() noexcept;
     static Statement oneStatement(const Statements& statements);
-    // The error to throw for a failed statement; a lost connection says so.
-    DbError failure(const QSqlError& error) const;
+    // The error to throw for a failed statement `sql`; a lost connection and a write the engine
+    // refused outside the lock say so.
+    DbError failure(const QSqlError& error, const QString& sql = QString()) const;
     bool lostWith(const QSqlError& error) const;
 
     Engine m_engine;
@@ -138,8 +148,10 @@ private:
     int m_lockedAt = 0;
     // Open UnlockedWrites scopes.
     int m_unlockedScopes = 0;
-    // The temporary tables this connection made (lower case): private to it, written without the lock.
-    QSet<QString> m_temporaryTables;
+    // PostgreSQL only: the open transaction began (or was made) read-write.
+    bool m_readWrite = false;
+    // SQLite only: the authorizer that refuses unlocked writes.
+    std::unique_ptr<SqliteWriteGuard> m_writeGuard;
     // PostgreSQL only: the bound statements prepared on this connection.
     std::unique_ptr<StatementCache> m_statements;
 };

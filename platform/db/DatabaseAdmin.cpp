@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/UnlockedWrites.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,8 @@ QString DatabaseAdmin::connectionStringFor(const QString& database) const
 void DatabaseAdmin::runOnServer(const QString& sql) const
 {
     auto conn = Connection::open(connectionStringFor(kMaintenanceDb), m_site);
+    // The server runs these outside any transaction, hence outside the write lock.
+    const UnlockedWrites catalog(*conn, UnlockedWrites::Reason::ServerDatabases);
     conn->execute(sql);
 }
 
@@ -121,6 +124,8 @@ void DatabaseAdmin::copy(const QString& from, const QString& to) const
         throw alreadyExists(to);
     if (m_site.engine == Engine::Sqlite) {
         auto conn = Connection::open(connectionStringFor(from), m_site);
+        // The copy is a file of its own, written as SQLite writes an attached one.
+        const UnlockedWrites catalog(*conn, UnlockedWrites::Reason::ServerDatabases);
         conn->execute(QStringLiteral("VACUUM INTO ?"), {sqliteFilePath(m_site, to)});
         return;
     }

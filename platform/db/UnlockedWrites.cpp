@@ -6,12 +6,12 @@ namespace qm::db {
 
 UnlockedWrites::UnlockedWrites(Connection& connection, Reason reason) : m_connection(connection), m_reason(reason)
 {
-    ++m_connection.m_unlockedScopes;
+    m_connection.openUnlockedScope();
 }
 
 UnlockedWrites::~UnlockedWrites()
 {
-    --m_connection.m_unlockedScopes;
+    m_connection.closeUnlockedScope();
 }
 
 } // namespace qm::db

@@ -1,7 +1,9 @@
 #pragma once
 
 // The one reviewed way to write without the write lock. Each reason names writes that no other
-// workstation's locked check can depend on; a writer that fits none of them takes the lock.
+// workstation's locked check can depend on; a writer that fits none of them takes the lock. While
+// a scope is open the engine lets the connection write (a server session's transactions begin
+// read-write); it opens outside any transaction and ends with its block.
 
 namespace qm::db {
 
@@ -13,13 +15,10 @@ public:
         // A database being created or filled before anyone can sign in to it: the site tool's
         // central database and account sets, their schema, seed rows and demo data.
         NewDatabase,
-        // The sign-in lock's own rows, written by the sign-in before the user has a session.
-        SignInLock,
-        // A database outside the site (an outside data source, an exported copy): no workstation
-        // of the site writes it under the site's lock.
-        OutsideDatabase,
-        // A program's own row of settings or state, written by that program alone.
-        OwnSettings,
+        // The engine's own list of databases: a database created, copied or dropped whole, from
+        // the server's maintenance database (which runs these outside any transaction) or, on
+        // SQLite, into a file of its own. They write no row of the site.
+        ServerDatabases,
     };
 
     UnlockedWrites(Connection& connection, Reason reason);

@@ -12,7 +12,7 @@ constexpr auto kName = R"(((?:"[^"]+"|[A-Za-z_][\w$]*)(?:\.(?:"[^"]+"|[A-Za-z_][
 QString plainName(QString name)
 {
     name.remove(u'"');
-    // A temporary table is named without its schema; "pg_temp.x" and "temp.x" are the same table.
+    // The table's own name, without its schema.
     const qsizetype dot = name.lastIndexOf(u'.');
     return (dot >= 0 ? name.mid(dot + 1) : name).toLower();
 }
@@ -44,23 +44,6 @@ std::optional<QString> WriteStatement::target(const QString& sql)
     if (with.match(sql).hasMatch())
         return QString();
     return std::nullopt;
-}
-
-std::optional<QString> WriteStatement::temporaryTable(const QString& sql)
-{
-    static const QRegularExpression create(
-        kLead + QStringLiteral(R"(CREATE\s+(?:LOCAL\s+|GLOBAL\s+)?TEMP(?:ORARY)?\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?)")
-            + QLatin1String(kName),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return captured(create, sql);
-}
-
-std::optional<QString> WriteStatement::droppedTable(const QString& sql)
-{
-    static const QRegularExpression drop(kLead + QStringLiteral(R"(DROP\s+TABLE\s+(?:IF\s+EXISTS\s+)?)") + QLatin1String(kName),
-                                         QRegularExpression::CaseInsensitiveOption
-                                             | QRegularExpression::DotMatchesEverythingOption);
-    return captured(drop, sql);
 }
 
 } // namespace qm::db

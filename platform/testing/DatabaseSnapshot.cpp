@@ -114,7 +114,7 @@ bool DatabaseSnapshot::restore(db::Connection& connection)
             return false;
     }
     {
-        db::Transaction tx(connection);
+        db::Transaction tx(connection, db::Transaction::WriteLock);
         // Rows go back as they were taken: foreign keys and triggers stay out of it.
         connection.execute(QStringLiteral("SET LOCAL session_replication_role = replica"));
         restoreRows(connection, touchedTables(connection));
@@ -182,7 +182,7 @@ bool DatabaseSnapshot::dropAdded(db::Connection& connection, const QSet<QString>
         droppedColumns = true;
     }
     try {
-        db::Transaction tx(connection);
+        db::Transaction tx(connection, db::Transaction::WriteLock);
         for (const QString& s : std::as_const(statements))
             connection.execute(s);
         tx.commit();

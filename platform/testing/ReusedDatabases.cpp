@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/UnlockedWrites.h"
 #include "platform/testing/DatabaseSnapshot.h"
 #include "platform/testing/SchemaTemplates.h"
 #include "platform/testing/TestSite.h"
@@ -35,8 +36,9 @@ Pool& pool()
 void discard(TestSite& site, Reused& r)
 {
     try {
-        site.connect(QStringLiteral("postgres"))
-            ->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db::quoteDatabaseName(r.name)));
+        auto server = site.connect(QStringLiteral("postgres"));
+        const db::UnlockedWrites catalog(*server, db::UnlockedWrites::Reason::ServerDatabases);
+        server->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db::quoteDatabaseName(r.name)));
         site.forget(r.name);
     } catch (const db::DbError& e) {
         qWarning() << "could not drop test database" << r.name << e.what();

@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/UnlockedWrites.h"
 
 #include <map>
 #include <memory>
@@ -52,6 +53,7 @@ QString SchemaTemplates::copyInto(TestSite& site, schema::DatabaseKind kind, con
         db::DatabaseAdmin(site.serverConnectionString(), site.settings()).copy(from, name);
     } else {
         auto conn = t.site->connect(from);
+        const db::UnlockedWrites copy(*conn, db::UnlockedWrites::Reason::ServerDatabases);
         conn->execute(QStringLiteral("VACUUM INTO ?"), {db::sqliteFilePath(site.settings(), name)});
     }
     site.track(name);

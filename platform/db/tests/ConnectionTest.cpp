@@ -272,7 +272,7 @@ TEST_P(ConnectionTest, StatementsRunBeforeASchemaChangeReadTheChangedTable)
     qm::testing::locked(account()).execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN Here INTEGER"));
     EXPECT_EQ(columns(), ++expected);
     if (engine() == Engine::Postgresql) {
-        site().connect(accountName())->execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN There INTEGER"));
+        qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN There INTEGER"));
         EXPECT_EQ(columns(), ++expected);
     }
     {

@@ -9,6 +9,7 @@
 #include "platform/testing/LockedWrites.h"
 
 #include <QDate>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <functional>
@@ -29,7 +30,7 @@ struct StatementCase {
 
 } // namespace
 
-// What the connection takes for a write, and which table it names.
+// Which table a write names, for the message of a write refused outside the lock.
 TEST(WriteStatementTest, TellsWritesAndTheirTables)
 {
     const QString unknown;
@@ -49,11 +50,6 @@ TEST(WriteStatementTest, TellsWritesAndTheirTables)
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriteStatement::target(QString::fromUtf8(c.sql)), c.target) << c.name;
-    EXPECT_EQ(WriteStatement::temporaryTable(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"Work\" (a INTEGER)")),
-              QStringLiteral("work"));
-    EXPECT_EQ(WriteStatement::temporaryTable(QStringLiteral("create temporary table w (a integer)")), QStringLiteral("w"));
-    EXPECT_EQ(WriteStatement::temporaryTable(QStringLiteral("CREATE TABLE w (a INTEGER)")), std::nullopt);
-    EXPECT_EQ(WriteStatement::droppedTable(QStringLiteral("DROP TABLE IF EXISTS w")), QStringLiteral("w"));
 }
 
 namespace {
@@ -63,7 +59,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        account().execute(QStringLiteral("CREATE TABLE Numbered (Num INTEGER NOT NULL UNIQUE, Who VARCHAR(20), Amount DOUBLE PRECISION)"));
+        locked(account()).execute(QStringLiteral("CREATE TABLE Numbered (Num INTEGER NOT NULL UNIQUE, Who VARCHAR(20), Amount DOUBLE PRECISION)"));
         locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num, Who, Amount) VALUES (1, 'a', 12.5), (2, NULL, 0)"));
     }
 
@@ -80,13 +76,14 @@ void expectRefused(const std::function<void()>& write)
         write();
         ADD_FAILURE() << "an unlocked write went through";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.number(), DbError::kUnlockedWrite);
+        EXPECT_EQ(e.number(), DbError::kUnlockedWrite) << e.what();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("必须在带写锁的事务中进行"))) << e.what();
     }
 }
 
 } // namespace
 
-// Every way of writing is refused outside the write lock, before anything reaches the database.
+// Every way of writing is refused outside the write lock, the rows as they were.
 TEST_P(WriteRulesTest, AWriteOutsideTheWriteLockIsRefused)
 {
     const QString insert = QStringLiteral("INSERT INTO Numbered (Num) VALUES (?)");
@@ -143,16 +140,35 @@ TEST_P(WriteRulesTest, LockedWritesTemporaryTablesAndTheReviewedScopeGoThrough)
     }
     EXPECT_EQ(count(), 9);
 
-    account().execute(QStringLiteral("CREATE TEMPORARY TABLE Scratch (a INTEGER)"));
+    // A temporary table is made under the lock, as any schema change; its rows are the
+    // connection's own, written outside the lock as well, in a transaction or not.
+    locked(account()).execute(QStringLiteral("CREATE TEMPORARY TABLE Scratch (a INTEGER)"));
     account().execute(QStringLiteral("INSERT INTO Scratch VALUES (1)"));
     account().execute(QStringLiteral("UPDATE scratch SET a = 2"));
-    account().execute(QStringLiteral("DROP TABLE Scratch"));
+    {
+        Transaction plain(account());
+        account().execute(QStringLiteral("INSERT INTO Scratch VALUES (?)"), {3});
+        account().execute(QStringLiteral("DELETE FROM Scratch WHERE a = 2"));
+        plain.commit();
+    }
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT a FROM Scratch")).toInt(), 3);
+    expectRefused([&] { account().execute(QStringLiteral("DROP TABLE Scratch")); });
+    locked(account()).execute(QStringLiteral("DROP TABLE Scratch"));
     {
         UnlockedWrites reviewed(account(), UnlockedWrites::Reason::NewDatabase);
         account().execute(insert, {10});
+        account().execute(QStringLiteral("CREATE TABLE Reviewed (a INTEGER)"));
+        Transaction plain(account());
+        account().execute(QStringLiteral("INSERT INTO Reviewed VALUES (1)"));
+        plain.commit();
+        // The scope opens outside any transaction: a transaction begun before it stays as it began.
+        Transaction open(account());
+        EXPECT_THROW(UnlockedWrites(account(), UnlockedWrites::Reason::NewDatabase), DbError);
     }
     expectRefused([&] { account().execute(insert, {11}); });
+    expectRefused([&] { account().execute(QStringLiteral("DROP TABLE Reviewed")); });
     EXPECT_EQ(count(), 10);
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Reviewed")).toInt(), 1);
 }
 
 // A record written back as a window showed it: refused, nothing changed, when another workstation
@@ -235,3 +251,159 @@ TEST_P(WriteRulesTest, ACheckUnderTheLockHoldsUntilTheCommit)
 }
 
 QM_INSTANTIATE_ENGINES(WriteRulesTest);
+
+namespace {
+
+enum class On { Both, Sqlite, Postgresql };
+enum class Call { Execute, Query, Scalar };
+
+struct SlipCase {
+    const char* name;
+    On on;
+    const char* sql;
+    Call call = Call::Execute;
+};
+
+// Texts that write in forms a reading of the statement's words would miss; the engine sees each
+// as the write it is.
+const SlipCase kSlips[] = {
+    {"a comment between DELETE and FROM", On::Both, "DELETE /* all */ FROM Numbered"},
+    {"a comment between INSERT and INTO", On::Both, "INSERT/**/INTO Numbered (Num) VALUES (30)"},
+    {"a comment after UPDATE", On::Both, "UPDATE/*c*/Numbered SET Who = 'x'"},
+    {"a line comment inside the statement", On::Both, "DELETE -- x\nFROM Numbered"},
+    {"an unquoted non-ASCII table", On::Both, "INSERT INTO 数目 (Num) VALUES (1)"},
+    {"a new table", On::Both, "CREATE TABLE Other (a INTEGER)"},
+    {"a new column", On::Both, "ALTER TABLE Numbered ADD COLUMN Extra INTEGER"},
+    {"a dropped table", On::Both, "DROP TABLE Numbered"},
+    {"a new index", On::Both, "CREATE INDEX numbered_who ON Numbered (Who)"},
+    {"a new temporary table", On::Both, "CREATE TEMPORARY TABLE Scratch (a INTEGER)"},
+    {"a bracketed name", On::Sqlite, "DELETE FROM [Numbered]"},
+    {"a backquoted name", On::Sqlite, "UPDATE `Numbered` SET Who = 'x'"},
+    {"a name in single quotes", On::Sqlite, "INSERT INTO 'Numbered' (Num) VALUES (31)"},
+    {"an attached database", On::Sqlite, "INSERT INTO other.t VALUES (1)"},
+    {"a pragma that writes the file", On::Sqlite, "PRAGMA user_version = 7"},
+    {"a second statement through execute", On::Postgresql, "SELECT 1; DELETE FROM Numbered"},
+    {"a second statement through query", On::Postgresql, "SELECT 1; DELETE FROM Numbered", Call::Query},
+    {"a second statement through scalar", On::Postgresql, "SELECT 1; DELETE FROM Numbered", Call::Scalar},
+    {"a data-modifying WITH", On::Postgresql, "WITH d AS (DELETE FROM Numbered RETURNING Num) SELECT count(*) FROM d",
+     Call::Query},
+    {"MERGE", On::Postgresql, "MERGE INTO Numbered n USING (SELECT 1 AS Num) s ON n.Num = s.Num WHEN MATCHED THEN DELETE"},
+    {"TRUNCATE", On::Postgresql, "TRUNCATE Numbered"},
+    {"EXPLAIN ANALYZE of a write", On::Postgresql, "EXPLAIN ANALYZE DELETE FROM Numbered", Call::Query},
+    {"COPY FROM", On::Postgresql, "COPY Numbered (Num) FROM PROGRAM 'echo 32'"},
+    {"a function that writes", On::Postgresql, "SELECT pg_temp.qm_clear()", Call::Scalar},
+};
+
+class EngineGuardTest : public WriteRulesTest {
+protected:
+    void SetUp() override
+    {
+        WriteRulesTest::SetUp();
+        locked(account()).execute(QStringLiteral("CREATE TABLE 数目 (Num INTEGER)"));
+        if (engine() == Engine::Sqlite) {
+            ASSERT_TRUE(m_folder.isValid());
+            account().execute(QStringLiteral("ATTACH DATABASE ? AS other"), {m_folder.filePath(QStringLiteral("other.db"))});
+            locked(account()).execute(QStringLiteral("CREATE TABLE other.t (a INTEGER)"));
+        } else {
+            locked(account()).execute(QStringLiteral(
+                "CREATE FUNCTION pg_temp.qm_clear() RETURNS integer LANGUAGE sql AS 'DELETE FROM Numbered; SELECT 1'"));
+        }
+    }
+
+    bool runsHere(const SlipCase& c) const
+    {
+        return c.on == On::Both || (c.on == On::Sqlite) == (engine() == Engine::Sqlite);
+    }
+
+    void run(const SlipCase& c)
+    {
+        const QString sql = QString::fromUtf8(c.sql);
+        if (c.call == Call::Query)
+            account().query(sql);
+        else if (c.call == Call::Scalar)
+            account().scalar(sql);
+        else
+            account().execute(sql);
+    }
+
+    // What any of the writes would change.
+    QString state()
+    {
+        const RowSet rows = account().query(QStringLiteral("SELECT Num, Who FROM Numbered ORDER BY Num"));
+        QStringList out;
+        for (int i = 0; i < rows.recordCount(); ++i)
+            out << rows.row(i).at(0).toString() + u'=' + rows.row(i).at(1).toString();
+        out << account().scalar(QStringLiteral("SELECT count(*) FROM 数目")).toString();
+        out << QString::number(account().tableExists(QStringLiteral("Other")))
+            << QString::number(account().columnExists(QStringLiteral("Numbered"), QStringLiteral("Extra")));
+        if (engine() == Engine::Sqlite)
+            out << account().scalar(QStringLiteral("SELECT count(*) FROM other.t")).toString()
+                << account().scalar(QStringLiteral("PRAGMA user_version")).toString();
+        return out.join(u' ');
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+// Outside the lock the engine refuses each form, and the connection says it was an unlocked
+// write; under the lock each goes through (rolled back here, to leave the next one its rows).
+TEST_P(EngineGuardTest, EveryFormOfWriteIsRefusedOutsideTheLockAndRunsUnderIt)
+{
+    const QString before = state();
+    for (const SlipCase& c : kSlips) {
+        if (!runsHere(c))
+            continue;
+        SCOPED_TRACE(c.name);
+        expectRefused([&] { run(c); });
+        EXPECT_EQ(account().transactionDepth(), 0);
+        EXPECT_EQ(state(), before);
+        {
+            Transaction tx(account(), Transaction::WriteLock);
+            EXPECT_NO_THROW(run(c));
+        }
+        EXPECT_EQ(state(), before);
+    }
+}
+
+// A temporary table of a real table's name hides nothing: the real one, named with its schema,
+// stays refused; and a temporary table that failed to be made leaves no way around the lock.
+TEST_P(EngineGuardTest, ATemporaryTwinOpensNoWayToTheRealTable)
+{
+    const QString schema = engine() == Engine::Sqlite ? QStringLiteral("main") : QStringLiteral("public");
+    EXPECT_THROW(account().execute(QStringLiteral("CREATE TEMPORARY TABLE Numbered AS SELECT * FROM NoSuchTable")), DbError);
+    {
+        Transaction tx(account(), Transaction::WriteLock);
+        EXPECT_THROW(account().execute(QStringLiteral("CREATE TEMPORARY TABLE Numbered AS SELECT * FROM NoSuchTable")), DbError);
+    }
+    expectRefused([&] { account().execute(QStringLiteral("DELETE FROM Numbered")); });
+    locked(account()).execute(QStringLiteral("CREATE TEMPORARY TABLE Numbered (Num INTEGER)"));
+    account().execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (40)"));
+    expectRefused([&] { account().execute(QStringLiteral("DELETE FROM %1.Numbered").arg(schema)); });
+    expectRefused([&] { account().execute(QStringLiteral("UPDATE %1.Numbered SET Who = 'x'").arg(schema)); });
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM %1.Numbered").arg(schema)).toInt(), 2);
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Numbered")).toInt(), 1);
+}
+
+// Reads stay free outside the lock: queries, a plain WITH, a snapshot, the schema's own reads.
+TEST_P(EngineGuardTest, ReadsRunOutsideTheLock)
+{
+    EXPECT_EQ(account().scalar(QStringLiteral("WITH w AS (SELECT Num FROM Numbered) SELECT count(*) FROM w")).toInt(), 2);
+    EXPECT_EQ(account().query(QStringLiteral("SELECT Num FROM Numbered WHERE Who = 'INSERT INTO x'")).recordCount(), 0);
+    {
+        Transaction snapshot(account(), Transaction::Snapshot);
+        EXPECT_EQ(count(), 2);
+        expectRefused([&] { account().execute(QStringLiteral("UPDATE Numbered SET Who = 'x'")); });
+    }
+    {
+        Transaction plain(account());
+        EXPECT_TRUE(account().tableExists(QStringLiteral("Numbered")));
+        EXPECT_TRUE(account().columnExists(QStringLiteral("Numbered"), QStringLiteral("Who")));
+        plain.commit();
+    }
+}
+
+QM_INSTANTIATE_ENGINES(EngineGuardTest);
+
