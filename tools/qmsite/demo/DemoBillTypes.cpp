@@ -30,7 +30,7 @@ int addDemoBillTypes(db::Connection& connection, const QString& user)
 {
     if (connection.scalar(QStringLiteral("SELECT count(*) FROM jxcPiaojuLX")).toInt() > 0)
         return 0;
-    db::Transaction tx(connection);
+    db::Transaction tx(connection, db::Transaction::WriteLock);
     BillTypeEditorStore store(connection);
     int leaves = 0;
     for (const DemoBillType& t : kDemoBillTypes) {

@@ -34,7 +34,7 @@ void addItems(db::Connection& connection, const QString& table, std::initializer
 void addDemoDimensions(db::Connection& connection)
 {
     accounts::installStandardDimensions(connection);
-    db::Transaction tx(connection);
+    db::Transaction tx(connection, db::Transaction::WriteLock);
     addItems(connection, QStringLiteral("BMHS_ID"),
              {{1, 0, u"办公室"}, {2, 0, u"财务部"}, {3, 0, u"销售部"}, {4, 3, u"销售一组"}, {5, 3, u"销售二组"}});
     addItems(connection, QStringLiteral("DBck_ID"), {{1, 0, u"原料库"}, {2, 0, u"成品库"}});

@@ -50,7 +50,7 @@ int stage(db::Connection& connection, const DemoStagedLine (&lines)[N], const De
 
 int addDemoDocumentVouchers(db::Connection& connection, const QString& userName, const QDate& date)
 {
-    db::Transaction tx(connection);
+    db::Transaction tx(connection, db::Transaction::WriteLock);
     const DemoStagedLine lines[] = {
         {u"华东商贸有限公司", "1122", "11300", "0", nullptr, nullptr},
         {nullptr, "5001", "0", "10000", u"项目核算", u"一号楼工程"},
@@ -87,7 +87,7 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
 int addDemoOutsideOperations(db::Connection& outside, const QString& userName, const QDate& date)
 {
     schema::createOutsideOperationsTables(outside);
-    db::Transaction tx(outside);
+    db::Transaction tx(outside, db::Transaction::WriteLock);
     const DemoStagedLine lines[] = {
         {nullptr, "5601", "800", "0", nullptr, nullptr},
         {u"南方物流公司", "2202", "0", "800", nullptr, nullptr},

@@ -16,7 +16,7 @@ int addDemoPartners(db::Connection& connection)
 {
     static const char* const kPartners[] = {"华东商贸有限公司", "北方钢材公司", "南方物流公司", "西部建材厂"};
     static const char* const kControlAccounts[] = {"1122", "2202"};
-    db::Transaction t(connection);
+    db::Transaction t(connection, db::Transaction::WriteLock);
     PartnerRegister reg(connection);
     int added = 0;
     for (const char* name : kPartners) {

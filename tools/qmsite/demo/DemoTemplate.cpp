@@ -11,7 +11,7 @@ int addDemoTemplate(db::Connection& connection)
 {
     const QString number = QStringLiteral("01");
     const QString summary = QStringLiteral("从银行提取备用金");
-    db::Transaction tx(connection);
+    db::Transaction tx(connection, db::Transaction::WriteLock);
     vouchers::TemplateStore store(connection);
     if (!store.createTemplate(number, summary))
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("演示模板已存在: ") + number);

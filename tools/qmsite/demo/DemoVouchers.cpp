@@ -82,7 +82,7 @@ int writeDemoVouchers(db::Connection& connection, const QString& maker, const QD
 
 void addDemoDraft(db::Connection& connection, const QString& maker, const QDate& received)
 {
-    db::Transaction tx(connection);
+    db::Transaction tx(connection, db::Transaction::WriteLock);
     connection.execute(QStringLiteral("UPDATE Category SET HPGL = 1 WHERE Code = '1121'"));
     const QVariant endorsee = connection.scalar(QStringLiteral("SELECT min(ID) FROM IDWldw"));
     connection.execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, BeiShuR, "
