@@ -21,8 +21,8 @@ public:
     // A text longer than its column (the SQL state "string data, right truncation"), refused
     // alike on both engines.
     static constexpr int kTextTooLong = 22001;
-    // A write outside the write lock, refused by the connection before it reaches the database:
-    // a fault of the program, never of the user's input.
+    // A write outside the write lock, refused by the engine (a read-only server transaction,
+    // SQLite's authorizer): a fault of the program, never of the user's input.
     static constexpr int kUnlockedWrite = 50001;
     // A read or write of a record that is not there (deleted, or a cursor past its last row): the
     // number the windows have always shown for it, whatever text goes with it.
