@@ -260,7 +260,7 @@ protected:
              db::splitSqlScript(db::resolveDdl(m_outside->engine(), QString::fromUtf8(file.readAll())))) {
             const QRegularExpressionMatch created = table.match(statement);
             if (!created.hasMatch() || !m_outside->tableExists(created.captured(1)))
-                m_outside->executeScript(statement);
+                qm::testing::locked(*m_outside).executeScript(statement);
         }
     }
 };
