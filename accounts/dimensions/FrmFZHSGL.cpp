@@ -105,16 +105,15 @@ bool FrmFZHSGL::saveClicked(Pending mark)
     }
     const int id = TxtPro[0]->text().toInt();
     QTreeWidgetItem* node = selectedNode();
-    // A refusal keeps the frame open with what was typed.
     if (mark == Pending::Add) {
         const QString refusal = m_store->add(id, idOf(node), name, TxtPro[2]->text());
-        if (!refusal.isEmpty()) {
+        if (refusal.isEmpty())
+            addNode(id, name, ItemPicture, common::KeyedTree::key(node));
+        else
             warn(refusal);
-            return false;
-        }
-        addNode(id, name, ItemPicture, common::KeyedTree::key(node));
         return true;
     }
+    // A refused edit keeps the frame open with what was typed.
     const QString refusal = m_store->edit(m_loaded, name, TxtPro[2]->text());
     if (!refusal.isEmpty()) {
         warn(refusal);

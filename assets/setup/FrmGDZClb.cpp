@@ -114,9 +114,9 @@ bool FrmGDZClb::saveClicked(Pending mark)
     const QString refusal = mark == Pending::Add ? m_store->add(id, idOf(node), name, TxtPro[2]->text(), method)
                                                  : m_store->edit(m_loaded, name, TxtPro[2]->text(), method);
     if (!refusal.isEmpty()) {
-        // The boxes keep what was typed.
         warn(refusal);
-        return false;
+        // An edit refused because the category moved keeps what was typed.
+        return mark == Pending::Add;
     }
     const std::optional<AssetCategory> saved = m_store->read(id);
     const QString defaults = saved ? CategoryStore::defaultsText(saved->method, saved->rate) : QString();
