@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace qm::common {
@@ -209,7 +210,7 @@ void EntryControl::initGroupingGrid(ui::FlexGrid& grid, const QStringList& headi
     for (int c = 0; c < 3; ++c) {
         grid.setTextMatrix(0, c, headings.value(c));
         grid.setFixedAlignment(c, Qt::AlignCenter);
-        grid.setColWidth(c, static_cast<int>(grid.width() * shares[c] + 0.5));
+        grid.setColWidth(c, static_cast<int>(std::lround(grid.width() * shares[c])));
         grid.fitColWidth(c);
     }
 }
