@@ -10,6 +10,8 @@ desktop=0
 PACKAGES=(
   # toolchain, and Python for the source checks the suite runs
   g++ cmake ninja-build ccache pkg-config git python3
+  # the format the suite checks (qm_format) and the checks of scripts/tidy.sh
+  clang-format clang-tidy
   # Qt 6, its SQL drivers, its PDF view (print previews) and its Chinese translations (qtbase_zh_CN.qm)
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev qt6-pdf-dev qt6-translations-l10n
   # databases: embedded SQLite (also linked for SQL functions) and the PostgreSQL server
