@@ -130,7 +130,10 @@ int main(int argc, char** argv)
         const QString setDatabase = conn.databaseName();
         closing::YearEndSetup setup{QStringLiteral("基准"), QStringLiteral("001"), y.site->connectionString(setDatabase),
                                     y.site->connectionString(central), y.site->settings()};
-        const closing::YearEndTimes times = closing::YearEnd(conn, setup).run(2024);
+        const closing::YearEndOutcome outcome = closing::YearEnd(conn, setup).run(2024);
+        if (!outcome.result)
+            throw std::runtime_error(outcome.result.message.toStdString());
+        const closing::YearEndTimes& times = outcome.times;
         y.site->track(setDatabase + QStringLiteral("2024"));
         table["year-end: carry"][y.engine] = times.carry;
         table["year-end: copy"][y.engine] = times.copy;

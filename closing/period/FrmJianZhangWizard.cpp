@@ -8,7 +8,6 @@
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 #include "platform/error/NumberedError.h"
-#include "platform/error/Refusal.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -240,11 +239,12 @@ void FrmJianZhangWizard::JzCMD2_Click()
 {
     setOpeningButtons(false);
     try {
-        PeriodControl(*gConn).openBooks(DtpJzrq->date(), TxtJzMonth2->text());
-    } catch (const error::Refusal& r) {
-        setOpeningButtons(true);
-        ui::message(r.message(), ui::Icon::Exclamation);
-        return;
+        const common::StoreResult opened = PeriodControl(*gConn).openBooks(DtpJzrq->date(), TxtJzMonth2->text());
+        if (!opened) {
+            setOpeningButtons(true);
+            ui::message(opened.message, opened.icon);
+            return;
+        }
     } catch (const error::NumberedError& e) {
         setOpeningButtons(true);
         ui::message(QStringLiteral("%1:%2").arg(e.number()).arg(e.description()));

@@ -9,7 +9,6 @@
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
 #include "platform/error/NumberedError.h"
-#include "platform/error/Refusal.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -235,15 +234,10 @@ void FrmMonthEnd::CloseMonth()
     // The row is compared once more inside the write: another workstation may close or reopen a
     // month between this read and it.
     const bool expected = row.JieZhangM ? month - 1 == *row.JieZhangM : row.JianZhangM == month;
-    bool closed = false;
-    try {
-        closed = expected && PeriodControl(*gConn).closeMonth(month);
-    } catch (const error::Refusal& r) {
-        ui::message(r.message(), ui::Icon::Exclamation);
-        return;
-    }
+    const common::StoreResult closed =
+        expected ? PeriodControl(*gConn).closeMonth(month) : common::StoreResult::refused(PeriodControl::kWrongMonth);
     if (!closed) {
-        ui::message(PeriodControl::kWrongMonth, ui::Icon::Exclamation);
+        ui::message(closed.message, closed.icon);
         return;
     }
     ui::message(QStringLiteral("成功完成 %1 月份的结账工作!").arg(month), ui::Icon::Question);
@@ -261,13 +255,14 @@ void FrmMonthEnd::cmdUnpost_Click()
                     ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("询问"))
         == ui::Answer::No)
         return;
+    common::StoreResult unposted;
     try {
-        MonthUnposting(*gConn).run({gWorkDate.year(), shownMonth()});
+        unposted = MonthUnposting(*gConn).run({gWorkDate.year(), shownMonth()});
     } catch (const error::NumberedError& e) {
-        ui::message(QStringLiteral("反记账失败! <%1>").arg(e.description()), ui::Icon::Exclamation);
-        return;
-    } catch (const error::Refusal& r) {
-        ui::message(QStringLiteral("反记账失败! <%1>").arg(r.message()), ui::Icon::Exclamation);
+        unposted = common::StoreResult::refused(e.description());
+    }
+    if (!unposted) {
+        ui::message(QStringLiteral("反记账失败! <%1>").arg(unposted.message), unposted.icon);
         return;
     }
     ui::message(QStringLiteral("反记账成功! 将退出程序!  请重新登录系统......"), ui::Icon::Question);

@@ -2,11 +2,10 @@
 
 #include "closing/period/MonthEndChecks.h"
 #include "core/PeriodGuard.h"
-#include "platform/db/DatabaseAdmin.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
-#include "platform/error/Refusal.h"
 
 namespace qm::closing {
 
@@ -23,12 +22,12 @@ QVariant nullMonth()
 
 } // namespace
 
-void PeriodControl::openBooks(const QDate& openingDate, const QString& monthText)
+common::StoreResult PeriodControl::openBooks(const QDate& openingDate, const QString& monthText)
 {
     // A year carried forward lives on in its copy; opening it again here would carry it twice.
     const QString copy = previousYearCopy(m_connection.databaseName(), openingDate.year());
     if (db::DatabaseAdmin(m_connection.connectionString()).exists(copy))
-        throw error::Refusal(kYearCarried.arg(openingDate.year()));
+        return common::StoreResult::refused(kYearCarried.arg(openingDate.year()));
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (core::PeriodGuard(m_connection).read().exists) {
         m_connection.execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {openingDate});
@@ -36,46 +35,48 @@ void PeriodControl::openBooks(const QDate& openingDate, const QString& monthText
         bool whole = false;
         const int month = monthText.trimmed().toInt(&whole);
         if (!whole || month < 1 || month > 12)
-            throw error::Refusal(kBadMonth);
+            return common::StoreResult::refused(kBadMonth);
         m_connection.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, ?)"),
                              {openingDate, month});
     }
     tx.commit();
+    return common::StoreResult::done();
 }
 
-bool PeriodControl::closeMonth(int month)
+common::StoreResult PeriodControl::closeMonth(int month)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const core::PeriodRow row = core::PeriodGuard(m_connection).read();
     if (!row.opened() || row.monthToClose() != month || month > 12)
-        return false;
+        return common::StoreResult::refused(kWrongMonth);
     // The window checked the postings when it opened; a voucher may have been written or un-posted since.
     if (MonthEndChecks(m_connection).hasUnpostedVouchers(row.JianZhang.year(), month))
-        throw error::Refusal(MonthEndChecks::kUnposted);
+        return common::StoreResult::refused(MonthEndChecks::kUnposted);
     // Conditioned on what was read: a row changed in between matches nothing.
     const int written = row.JieZhangM
         ? m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), {month, *row.JieZhangM})
         : m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM IS NULL AND JianZhangM = ?"),
                                {month, month});
     if (written != 1)
-        return false;
+        return common::StoreResult::refused(kWrongMonth);
     tx.commit();
-    return true;
+    return common::StoreResult::done();
 }
 
-std::optional<db::Statement> PeriodControl::stepBack(const core::PeriodRow& row, int month)
+common::StoreValue<std::optional<db::Statement>> PeriodControl::stepBack(const core::PeriodRow& row, int month)
 {
     if (!row.exists)
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("建账参数错误!"));
     // The month shown must still be the month to close: un-posting another would leave a closed
     // month without its postings.
     if (row.monthToClose() != month)
-        throw error::Refusal(kWrongMonth);
+        return common::StoreValue<std::optional<db::Statement>>::refused(kWrongMonth);
     if (!row.JieZhangM)   // nothing closed yet: only the month's postings go
-        return std::nullopt;
+        return common::StoreValue<std::optional<db::Statement>>::done(std::nullopt);
     const QVariant previous = row.JianZhangM && *row.JieZhangM > *row.JianZhangM ? QVariant(*row.JieZhangM - 1) : nullMonth();
     // Every writer of the month takes the write lock, so the row cannot have moved since the read.
-    return std::pair{QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), QVariantList{previous, *row.JieZhangM}};
+    return common::StoreValue<std::optional<db::Statement>>::done(std::pair{
+        QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), QVariantList{previous, *row.JieZhangM}});
 }
 
 void PeriodControl::startNewYear()

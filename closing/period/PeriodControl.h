@@ -4,6 +4,7 @@
 // change of the row goes through here, under the write lock, so two workstations never step the
 // period at once.
 
+#include "common/lists/StoreResult.h"
 #include "platform/db/Statement.h"
 
 #include <QDate>
@@ -29,17 +30,17 @@ public:
     // `monthText` as the opening month when there is none. A month that is not a whole number from
     // 1 to 12, or a year that has a previous-year copy already, is refused before anything is
     // written.
-    void openBooks(const QDate& openingDate, const QString& monthText);
-    // Records `month` as the last closed month when it is still the month to close; false when the
-    // row changed since (another workstation closed or reopened a month): nothing is written then.
-    // Throws error::Refusal (MonthEndChecks::kUnposted), nothing written, while a numbered voucher
-    // of the month in the book year is not posted to the general ledger.
-    bool closeMonth(int month);
+    common::StoreResult openBooks(const QDate& openingDate, const QString& monthText);
+    // Records `month` as the last closed month when it is still the month to close. Refused, nothing
+    // written: kWrongMonth when the row changed since (another workstation closed or reopened a
+    // month), MonthEndChecks::kUnposted while a numbered voucher of the month in the book year is
+    // not posted to the general ledger.
+    common::StoreResult closeMonth(int month);
     // The write that reopens the last closed month for the un-posting of `month`, the month to
     // close its window showed (JieZhangM one less, or none when it was the opening month; nothing
     // to write while nothing is closed), from `row` as read under the un-posting's write lock.
-    // Throws error::Refusal (kWrongMonth) when `month` is no longer the month to close.
-    static std::optional<db::Statement> stepBack(const core::PeriodRow& row, int month);
+    // Refused (kWrongMonth) when `month` is no longer the month to close.
+    static common::StoreValue<std::optional<db::Statement>> stepBack(const core::PeriodRow& row, int month);
     // The year-end's new start: the only row, opening month 1, nothing opened or closed.
     void startNewYear();
     // Marks the copy of a closed year (JieZhangM 13).

@@ -1,12 +1,11 @@
 #include "closing/period/MonthEndChecks.h"
-#include "platform/testing/LockedWrites.h"
 #include "closing/period/MonthUnposting.h"
 #include "closing/period/PeriodControl.h"
 #include "closing/tests/PeriodFixture.h"
 #include "core/PeriodGuard.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
-#include "platform/error/Refusal.h"
+#include "platform/testing/LockedWrites.h"
 
 namespace qm::closing::testing {
 
@@ -64,7 +63,7 @@ TEST_P(PeriodStoresTest, RowStatesAndOpenMonths)
 TEST_P(PeriodStoresTest, OpeningKeepsTheChosenMonthOrInsertsTheTypedOne)
 {
     setPeriod(std::nullopt, 4, std::nullopt);
-    PeriodControl(db()).openBooks(QDate(2024, 4, 1), QStringLiteral("9"));
+    EXPECT_TRUE(PeriodControl(db()).openBooks(QDate(2024, 4, 1), QStringLiteral("9")));
     EXPECT_EQ(row().JianZhang, QDate(2024, 4, 1));
     EXPECT_EQ(row().JianZhangM, 4);
     EXPECT_EQ(row().state(), core::PeriodState::Opened);
@@ -81,12 +80,9 @@ TEST_P(PeriodStoresTest, AnOpeningMonthOutsideTheYearIsRefusedBeforeAnyWrite)
     for (const QString& typed : {QStringLiteral("0"), QStringLiteral("13"), QStringLiteral("abc"), QString()}) {
         SCOPED_TRACE(typed.toStdString());
         removePeriod();
-        try {
-            PeriodControl(db()).openBooks(QDate(2024, 1, 1), typed);
-            ADD_FAILURE() << "no refusal";
-        } catch (const error::Refusal& r) {
-            EXPECT_EQ(r.message(), QStringLiteral("建账月份应为1至12!"));
-        }
+        const common::StoreResult opened = PeriodControl(db()).openBooks(QDate(2024, 1, 1), typed);
+        EXPECT_FALSE(opened) << "no refusal";
+        EXPECT_EQ(opened.message, QStringLiteral("建账月份应为1至12!"));
         EXPECT_EQ(count(QStringLiteral("JZOption")), 0);
     }
 }
@@ -94,7 +90,7 @@ TEST_P(PeriodStoresTest, AnOpeningMonthOutsideTheYearIsRefusedBeforeAnyWrite)
 TEST_P(PeriodStoresTest, ClosingStepsOneMonthAndOnlyTheMonthToClose)
 {
     setPeriod(QDate(2024, 4, 1), 4, std::nullopt);
-    EXPECT_FALSE(PeriodControl(db()).closeMonth(5));
+    EXPECT_EQ(PeriodControl(db()).closeMonth(5).message, PeriodControl::kWrongMonth);
     EXPECT_TRUE(jieZhangM().isNull());
     EXPECT_TRUE(PeriodControl(db()).closeMonth(4));
     EXPECT_EQ(jieZhangM().toInt(), 4);
@@ -111,7 +107,7 @@ TEST_P(PeriodStoresTest, OfTwoWorkstationsClosingTheSameMonthOneWins)
     const std::unique_ptr<db::Connection> other = site().connect(accountName());
     const int shown = *row().monthToClose();
     EXPECT_TRUE(PeriodControl(*other).closeMonth(shown));
-    EXPECT_FALSE(PeriodControl(db()).closeMonth(shown));
+    EXPECT_EQ(PeriodControl(db()).closeMonth(shown).message, PeriodControl::kWrongMonth);
     EXPECT_EQ(jieZhangM().toInt(), 1);
 }
 
@@ -149,7 +145,7 @@ TEST_P(PeriodStoresTest, UnpostingClearsTheMonthAndStepsThePeriodBack)
         voucher(QDate(2024, month == 12 ? 11 : month + 1, 10), 1, QStringLiteral("1001"), QStringLiteral("3001"), 10);
         markPosted(2024, month);
         markPosted(2024, month == 12 ? 11 : month + 1);
-        MonthUnposting(db()).run({2024, c.month});
+        EXPECT_TRUE(MonthUnposting(db()).run({2024, c.month}));
         const int cleared = c.month <= 12 ? 1 : 0;
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZhongZhang")).toInt(), 2 - cleared);
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1 AND JiZZFlag = 1")).toInt(), 2 - cleared);
@@ -159,6 +155,19 @@ TEST_P(PeriodStoresTest, UnpostingClearsTheMonthAndStepsThePeriodBack)
             EXPECT_EQ(jieZhangM().toInt(), c.after.toInt());
         }
     }
+}
+
+// The window showed month 3 as the month to close; another workstation closed it meanwhile.
+TEST_P(PeriodStoresTest, UnpostingAMonthNoLongerToCloseIsRefusedAndChangesNothing)
+{
+    setPeriod(QDate(2024, 1, 1), 1, 3);
+    voucher(QDate(2024, 3, 10), 1, QStringLiteral("1001"), QStringLiteral("3001"), 10);
+    markPosted(2024, 3);
+    const common::StoreResult unposted = MonthUnposting(db()).run({2024, 3});
+    EXPECT_FALSE(unposted);
+    EXPECT_EQ(unposted.message, PeriodControl::kWrongMonth);
+    EXPECT_EQ(count(QStringLiteral("ZhongZhang")), 1);
+    EXPECT_EQ(jieZhangM().toInt(), 3);
 }
 
 TEST_P(PeriodStoresTest, AFailingUnpostingStatementChangesNothing)

@@ -1,10 +1,9 @@
+#include "closing/yearend/YearEnd.h"
 #include "closing/period/FrmJianZhangWizard.h"
-#include "platform/testing/LockedWrites.h"
 #include "closing/period/OpeningChecks.h"
 #include "closing/period/PeriodControl.h"
 #include "closing/tests/PeriodFixture.h"
 #include "closing/yearend/CarryForward.h"
-#include "closing/yearend/YearEnd.h"
 #include "closing/yearend/frmYearEnd.h"
 #include "core/DataConnection.h"
 #include "core/PeriodGuard.h"
@@ -14,8 +13,8 @@
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SignInLock.h"
-#include "platform/error/Refusal.h"
 #include "platform/testing/CurrentSite.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QDateEdit>
@@ -271,7 +270,9 @@ TEST_P(YearEndTest, CarriesEachAccountsClosingPerItemCombination)
     // A line that nets to nothing in amount but not in quantity, on an account without quantities.
     voucher(QDate(2024, 9, 2), 7, QStringLiteral("1002-01"), QStringLiteral("1002-01"), 1, {{QStringLiteral("DQuantity"), 2}});
 
-    const QVector<CarriedBalance> carried = CarryForward(set()).compute();
+    const CarryForward::Carried computed = CarryForward(set()).compute();
+    ASSERT_TRUE(computed) << computed.result.message.toStdString();
+    const QVector<CarriedBalance>& carried = computed.value;
     const QVector<CarriedBalance> expected{
         {QStringLiteral("1001"), QStringLiteral("Default"), QStringLiteral("0"), yearEndFigure(800), {}},
         {QStringLiteral("1002-01"), QStringLiteral("Default"), QStringLiteral("0"), {}, {}},
@@ -315,21 +316,21 @@ TEST_P(YearEndTest, ADefaultOpeningRowBeyondItsItemsIsRefused)
             opening(QStringLiteral("1122"), *c.itemRow, 1, QStringLiteral("XMHS_ID"), QStringLiteral("7"));
         if (c.itemlessLine)
             voucher(QDate(2024, 8, 1), 1, QStringLiteral("1001"), QStringLiteral("1122"), *c.itemlessLine);
-        try {
-            const QVector<CarriedBalance> carried = CarryForward(set()).compute();
-            EXPECT_TRUE(c.refusal.isEmpty()) << "carried without a refusal";
-            QVector<CarriedBalance> ofProjects;
-            for (const CarriedBalance& b : carried)
-                if (b.code == QStringLiteral("1122"))
-                    ofProjects << b;
-            QVector<CarriedBalance> expected;
-            if (c.carried)
-                expected << CarriedBalance{QStringLiteral("1122"), QStringLiteral("XMHS_ID"), QStringLiteral("7"),
-                                           yearEndFigure(*c.carried), {}};
-            EXPECT_EQ(ofProjects, expected);
-        } catch (const error::Refusal& r) {
-            EXPECT_EQ(r.message(), CarryForward::kUnattributed + u'\n' + c.refusal);
+        const CarryForward::Carried computed = CarryForward(set()).compute();
+        if (!computed) {
+            EXPECT_EQ(computed.result.message, CarryForward::kUnattributed + u'\n' + c.refusal);
+            continue;
         }
+        EXPECT_TRUE(c.refusal.isEmpty()) << "carried without a refusal";
+        QVector<CarriedBalance> ofProjects;
+        for (const CarriedBalance& b : computed.value)
+            if (b.code == QStringLiteral("1122"))
+                ofProjects << b;
+        QVector<CarriedBalance> expected;
+        if (c.carried)
+            expected << CarriedBalance{
+                QStringLiteral("1122"), QStringLiteral("XMHS_ID"), QStringLiteral("7"), yearEndFigure(*c.carried), {}};
+        EXPECT_EQ(ofProjects, expected);
     }
 }
 
@@ -358,14 +359,13 @@ TEST_P(YearEndTest, AnUnreachableCentralDatabaseStopsTheRunBeforeTheCopy)
             qm::testing::locked(centralDb()).execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
         const QString central = reachable ? gCentralConnStr : site().connectionString(QStringLiteral("qmt_no_central_here"));
         bool copyStarted = false;
-        try {
+        const YearEndOutcome outcome =
             YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, central, site().settings()}).run(2024, [&](YearEnd::Step s) {
                 copyStarted = copyStarted || s == YearEnd::Step::Copy;
             });
-            ADD_FAILURE() << "the run went through";
-        } catch (const error::Refusal& r) {
-            EXPECT_TRUE(r.message().startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：计算结转余额"))) << r.message().toStdString();
-        }
+        EXPECT_FALSE(outcome.result) << "the run went through";
+        EXPECT_TRUE(outcome.result.message.startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：计算结转余额")))
+            << outcome.result.message.toStdString();
         if (reachable)
             qm::testing::locked(centralDb()).execute(QStringLiteral("ALTER TABLE popedom_gone RENAME TO popedom"));
         EXPECT_FALSE(copyStarted);
@@ -408,12 +408,12 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
             if (c.step == YearEnd::Step::Registration && s == YearEnd::Step::Registration)
                 qm::testing::locked(centralDb()).execute(QStringLiteral("ALTER TABLE popedom RENAME TO popedom_gone"));
         };
-        try {
+        const YearEndOutcome outcome =
             YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, gCentralConnStr, site().settings()}).run(2024, failAtCommit);
-            ADD_FAILURE() << "the run went through";
-        } catch (const error::Refusal& r) {
-            EXPECT_TRUE(r.message().startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：") + c.cause)) << r.message().toStdString();
-        }
+        EXPECT_FALSE(outcome.result) << "the run went through";
+        EXPECT_EQ(outcome.unconfirmed, YearEndOutcome::Unconfirmed::No);
+        EXPECT_TRUE(outcome.result.message.startsWith(YearEnd::kFailed + QStringLiteral("\r\n原因：") + c.cause))
+            << outcome.result.message.toStdString();
         EXPECT_FALSE(m_admin().exists(copyName()));
         EXPECT_EQ(countIn(set(), QStringLiteral("CerGather")), vouchers);
         EXPECT_EQ(countIn(set(), QStringLiteral("CateQCSurplus")), openings);
@@ -482,14 +482,11 @@ TEST_P(YearEndTest, ACommitWhoseAnswerIsLostNeverDropsTheCopy)
                 qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("DELETE FROM JZOption"));
             throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("connection lost"));
         };
-        try {
-            yearEnd().run(2024, answerLost);
-            ADD_FAILURE() << "the run reported success";
-        } catch (const YearEndUnconfirmed& u) {
-            EXPECT_EQ(u.done(), c.done);
-            const QString told = c.done ? YearEnd::kDoneDespiteFailure : YearEnd::kOutcomeUnknown.arg(copyName());
-            EXPECT_EQ(u.message(), told + QStringLiteral("\r\n原因：保存本年数据: connection lost"));
-        }
+        const YearEndOutcome outcome = yearEnd().run(2024, answerLost);
+        EXPECT_FALSE(outcome.result) << "the run reported success";
+        EXPECT_EQ(outcome.unconfirmed, c.done ? YearEndOutcome::Unconfirmed::Done : YearEndOutcome::Unconfirmed::Unknown);
+        const QString told = c.done ? YearEnd::kDoneDespiteFailure : YearEnd::kOutcomeUnknown.arg(copyName());
+        EXPECT_EQ(outcome.result.message, told + QStringLiteral("\r\n原因：保存本年数据: connection lost"));
         EXPECT_TRUE(m_admin().exists(copyName()));
         EXPECT_EQ(core::PeriodGuard(*site().connect(copyName())).read().JieZhangM, 13);
         EXPECT_EQ(rows(centralDb(), QStringLiteral("SELECT ZTDataBase, KJZG FROM ZT WHERE ZTName = '甲[2024]'")),
@@ -554,18 +551,15 @@ TEST_P(YearEndTest, TheNewYearOpensThroughTheWizardButTheClosedYearDoesNot)
 
     // Signed in again in December of the year just closed: that year stays closed.
     EXPECT_EQ(OpeningChecks(set()).run(1).passed(), true);
-    try {
-        PeriodControl(set()).openBooks(QDate(2024, 1, 1), QStringLiteral("1"));
-        ADD_FAILURE() << "the closed year was opened again";
-    } catch (const error::Refusal& r) {
-        EXPECT_EQ(r.message(), QStringLiteral("2024年度已经进行年终结转,不能再次建账!"));
-    }
+    const common::StoreResult reopened = PeriodControl(set()).openBooks(QDate(2024, 1, 1), QStringLiteral("1"));
+    EXPECT_FALSE(reopened) << "the closed year was opened again";
+    EXPECT_EQ(reopened.message, QStringLiteral("2024年度已经进行年终结转,不能再次建账!"));
     EXPECT_FALSE(core::PeriodGuard(set()).read().opened());
 
     gWorkDate = QDate(2025, 1, 6);
     FrmJianZhangWizard& wizard = ui::form<FrmJianZhangWizard>();
     EXPECT_EQ(wizard.DtpJzrq->date(), QDate(2025, 1, 1));
-    PeriodControl(set()).openBooks(wizard.DtpJzrq->date(), QStringLiteral("1"));
+    EXPECT_TRUE(PeriodControl(set()).openBooks(wizard.DtpJzrq->date(), QStringLiteral("1")));
     const core::PeriodRow opened = core::PeriodGuard(set()).read();
     EXPECT_EQ(opened.JianZhang, QDate(2025, 1, 1));
     EXPECT_EQ(opened.JianZhangM, 1);

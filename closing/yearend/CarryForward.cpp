@@ -4,7 +4,6 @@
 #include "books/ledger/LedgerEngine.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RowInserter.h"
-#include "platform/error/Refusal.h"
 #include "schema/DimensionRegistry.h"
 
 #include <QMap>
@@ -183,7 +182,7 @@ QVector<CarriedBalance> carriedRows(const CarriedSums& sums, const CarriedAccoun
 
 } // namespace
 
-QVector<CarriedBalance> CarryForward::compute()
+CarryForward::Carried CarryForward::compute()
 {
     const CarryDimensions dimensions = carryDimensions(m_connection);
     const CarriedAccounts accounts = carriedAccounts(m_connection, dimensions);
@@ -191,10 +190,10 @@ QVector<CarriedBalance> CarryForward::compute()
     CarriedSums sums = foldGrouped(books::LedgerEngine(m_connection).grouped(everyLine(m_connection, dimensions)), accounts, rollUps);
     chargeUnrolledDefaults(sums, accounts, rollUps);
     QStringList unattributed;
-    const QVector<CarriedBalance> rows = carriedRows(sums, accounts, unattributed);
+    QVector<CarriedBalance> rows = carriedRows(sums, accounts, unattributed);
     if (!unattributed.isEmpty())
-        throw error::Refusal(kUnattributed + u'\n' + unattributed.join(u'\n'));
-    return rows;
+        return Carried::refused(kUnattributed + u'\n' + unattributed.join(u'\n'));
+    return Carried::done(std::move(rows));
 }
 
 void CarryForward::write(db::Connection& connection, const QVector<CarriedBalance>& rows)

@@ -6,6 +6,7 @@
 // set (any audit or posting state, unrounded).
 
 #include "books/ledger/Ledger.h"
+#include "common/lists/StoreResult.h"
 
 #include <QString>
 #include <QVector>
@@ -28,12 +29,14 @@ struct CarriedBalance {
 
 class CarryForward {
 public:
+    using Carried = common::StoreValue<QVector<CarriedBalance>>;
+
     explicit CarryForward(db::Connection& connection) : m_connection(connection) {}
 
-    // In account code order, then combination order. Throws error::Refusal (kUnattributed, then a
-    // line per account and amount) when a dimension account's balance lacks an item of one of its
+    // In account code order, then combination order. Refused (kUnattributed, then a line per
+    // account and amount) when a dimension account's balance lacks an item of one of its
     // dimensions: carried, it would lose that part.
-    QVector<CarriedBalance> compute();
+    Carried compute();
     // Adds the rows as the opening balances of month 1.
     static void write(db::Connection& connection, const QVector<CarriedBalance>& rows);
 

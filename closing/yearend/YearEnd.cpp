@@ -46,6 +46,13 @@ QString yearEndCause(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// A run that changed nothing is told without an icon; one that may have, with a warning.
+YearEndOutcome refused(const QString& text, YearEndOutcome::Unconfirmed unconfirmed = YearEndOutcome::Unconfirmed::No)
+{
+    const ui::Icon icon = unconfirmed == YearEndOutcome::Unconfirmed::No ? ui::Icon::None : ui::Icon::Exclamation;
+    return YearEndOutcome{common::StoreResult::refused(text, icon), {}, unconfirmed};
+}
+
 } // namespace
 
 YearEnd::YearEnd(db::Connection& shared, YearEndSetup setup) : m_shared(shared), m_setup(std::move(setup)) {}
@@ -70,7 +77,7 @@ QString YearEnd::stepText(Step step)
     return {};
 }
 
-YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
+YearEndOutcome YearEnd::run(int bookYear, const StepHook& hook)
 {
     YearEndTimes times;
     QElapsedTimer total;
@@ -83,25 +90,27 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
         if (hook)
             hook(next);
     };
-    auto cause = [&](const std::exception& e) {
-        return QStringLiteral("\r\n原因：") + stepText(step) + QStringLiteral(": ") + yearEndCause(e);
-    };
+    auto causeText = [&](const QString& text) { return QStringLiteral("\r\n原因：") + stepText(step) + QStringLiteral(": ") + text; };
+    auto cause = [&](const std::exception& e) { return causeText(yearEndCause(e)); };
 
     // Worked out before anything changes: a balance that cannot be carried, or a central database
     // that cannot be reached for the registration, stops the run here.
     QVector<CarriedBalance> carried;
     try {
         begin(Step::Carry);
-        carried = CarryForward(m_shared).compute();
+        CarryForward::Carried computed = CarryForward(m_shared).compute();
+        if (!computed)
+            return refused(computed.result.message);
+        carried = std::move(computed.value);
         m_central = db::Connection::open(m_setup.centralConnectionString, m_setup.site);
         // Read once here as well: a central database that can be opened but not read stops the
         // run before the copy, and its tables are known to the connection when the registration
         // reads them again under the lock.
         registration(previousYearSet(m_setup.setName, bookYear));
-    } catch (const error::Refusal&) {
-        throw;
+    } catch (const error::Refusal& r) {
+        return refused(r.message());
     } catch (const std::exception& e) {
-        throw error::Refusal(kFailed + cause(e));
+        return refused(kFailed + cause(e));
     }
     times.carry = elapsedMs(watch);
 
@@ -110,7 +119,8 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
     bool registered = false;
     try {
         begin(Step::Copy);
-        copySet(copy, copied);
+        if (!copySet(copy, copied))
+            return refused(kFailed + causeText(kCopyExists));
         times.copy = elapsedMs(watch);
 
         begin(Step::Clearing);
@@ -134,24 +144,24 @@ YearEndTimes YearEnd::run(int bookYear, const StepHook& hook)
         // itself can tell.
         const SetState state = step == Step::Commit ? lookAgain(bookYear) : SetState::Unchanged;
         if (state == SetState::NewYear)
-            throw YearEndUnconfirmed(kDoneDespiteFailure + cause(e), true);
+            return refused(kDoneDespiteFailure + cause(e), YearEndOutcome::Unconfirmed::Done);
         if (state == SetState::Unknown)
-            throw YearEndUnconfirmed(kOutcomeUnknown.arg(copy) + cause(e), false);
+            return refused(kOutcomeUnknown.arg(copy) + cause(e), YearEndOutcome::Unconfirmed::Unknown);
         if (registered)
             unregister(bookYear);
         if (copied && !dropCopy(copy))
-            throw error::Refusal(kFailed + cause(e) + QStringLiteral("\r\n") + kCopyLeft.arg(copy));
-        throw error::Refusal(kFailed + cause(e));
+            return refused(kFailed + cause(e) + QStringLiteral("\r\n") + kCopyLeft.arg(copy));
+        return refused(kFailed + cause(e));
     }
     times.whole = elapsedMs(total);
-    return times;
+    return {common::StoreResult::done(), times};
 }
 
-void YearEnd::copySet(const QString& copy, bool& copied)
+bool YearEnd::copySet(const QString& copy, bool& copied)
 {
     const db::DatabaseAdmin admin(m_setup.setConnectionString, m_setup.site);
     if (admin.exists(copy))
-        throw error::Refusal(kCopyExists);
+        return false;
     const QString database = m_shared.databaseName();
     // The server copies only a database nobody is connected to.
     m_shared.withoutSession([&] {
@@ -160,6 +170,7 @@ void YearEnd::copySet(const QString& copy, bool& copied)
     });
     auto previousYear = db::Connection::open(admin.connectionStringFor(copy), m_setup.site);
     PeriodControl(*previousYear).markPreviousYearCopy();
+    return true;
 }
 
 void YearEnd::clear(int bookYear)

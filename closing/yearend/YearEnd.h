@@ -10,10 +10,10 @@
 // or cannot be read, keeps the copy and its registration (YearEndUnconfirmed).
 // The caller holds the set's sign-in lock alone while it runs.
 
+#include "common/lists/StoreResult.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/SiteSettings.h"
 #include "platform/db/Statement.h"
-#include "platform/error/Refusal.h"
 
 #include <QString>
 
@@ -38,18 +38,6 @@ struct YearEndSetup {
     db::SiteSettings site = db::SiteSettings::current();
 };
 
-// The set's commit failed, yet the set shows the new year (done) or cannot be told: the copy and
-// its registration are kept, and the program should end, so that nobody works on in a year that
-// may be gone.
-class YearEndUnconfirmed : public error::Refusal {
-public:
-    YearEndUnconfirmed(const QString& message, bool done) : error::Refusal(message), m_done(done) {}
-    bool done() const { return m_done; }
-
-private:
-    bool m_done;
-};
-
 // How long each step took, in milliseconds (for the benchmark).
 struct YearEndTimes {
     double carry = 0;
@@ -57,6 +45,18 @@ struct YearEndTimes {
     double clearing = 0;
     double registration = 0;
     double whole = 0;   // the run from start to end
+};
+
+// How a run ended: done with the times of its steps, or refused with what the window says.
+struct YearEndOutcome {
+    // A refused run whose set's commit failed, yet the set shows the new year (Done) or cannot be
+    // told (Unknown): the copy and its registration are kept, and the program should end, so that
+    // nobody works on in a year that may be gone.
+    enum class Unconfirmed { No, Done, Unknown };
+
+    common::StoreResult result;
+    YearEndTimes times;
+    Unconfirmed unconfirmed = Unconfirmed::No;
 };
 
 class YearEnd {
@@ -77,11 +77,11 @@ public:
         return setName + u'[' + QString::number(bookYear) + u']';
     }
 
-    // Throws error::Refusal: CarryForward's when a balance lacks items (nothing done), else
-    // kFailed, CR LF, "原因：", the step and the description, followed by CR LF and kCopyLeft when
-    // the copy could not be dropped; YearEndUnconfirmed (kDoneDespiteFailure or kOutcomeUnknown,
-    // then the cause) when the commit failed and the set does not show itself unchanged.
-    YearEndTimes run(int bookYear, const StepHook& hook = {});
+    // Refused: CarryForward's refusal when a balance lacks items (nothing done), else kFailed,
+    // CR LF, "原因：", the step and the description, followed by CR LF and kCopyLeft when the copy
+    // could not be dropped; unconfirmed (kDoneDespiteFailure or kOutcomeUnknown, then the cause)
+    // when the commit failed and the set does not show itself unchanged.
+    YearEndOutcome run(int bookYear, const StepHook& hook = {});
 
     static const QString kFailed;              // "年终结转不成功,帐套数据未作改变!"
     static const QString kCopyExists;          // "数据库已经存在!"
@@ -99,7 +99,7 @@ private:
         QVector<QVariantList> rights;     // AccountID, QX
     };
 
-    void copySet(const QString& copy, bool& copied);
+    bool copySet(const QString& copy, bool& copied);   // false when the copy exists already
     void clear(int bookYear);
     Registration registration(const QString& name) const;
     static db::Statement registrationRead(const QString& name);

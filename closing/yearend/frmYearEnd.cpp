@@ -8,7 +8,6 @@
 #include "core/SignInHold.h"
 #include "core/WaitCursor.h"
 #include "platform/db/DbError.h"
-#include "platform/error/Refusal.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
@@ -130,9 +129,10 @@ void frmYearEnd::OKButton_Click()
     fraStates->show();
     const int bookYear = txtND->text().toInt();
     YearEndSetup setup{gZT, gUserCode, gZTConnStr, gCentralConnStr};
+    YearEndOutcome outcome;
     try {
         core::WaitCursor wait;
-        YearEnd(*gConn, setup).run(bookYear, [this](YearEnd::Step step) {
+        outcome = YearEnd(*gConn, setup).run(bookYear, [this](YearEnd::Step step) {
             switch (step) {
             case YearEnd::Step::Carry:
                 showStep(QStringLiteral("正在创建往年帐套数据库...."), 4);
@@ -151,22 +151,24 @@ void frmYearEnd::OKButton_Click()
                 break;
             }
         });
-    } catch (const YearEndUnconfirmed& u) {
-        // The set may already be in the new year: nobody works on in the closed one.
-        fraStates->hide();
-        ui::message(u.message(), ui::Icon::Exclamation);
-        core::endProgram();
-        return;
-    } catch (const error::Refusal& r) {
-        alone.reset();
-        holdSharedAgain();
-        ui::message(r.message());
-        return;
     } catch (...) {
         // Whatever stopped the run, the program holds its set again as every signed-in one does.
         alone.reset();
         holdSharedAgain();
         throw;
+    }
+    if (outcome.unconfirmed != YearEndOutcome::Unconfirmed::No) {
+        // The set may already be in the new year: nobody works on in the closed one.
+        fraStates->hide();
+        ui::message(outcome.result.message, outcome.result.icon);
+        core::endProgram();
+        return;
+    }
+    if (!outcome.result) {
+        alone.reset();
+        holdSharedAgain();
+        ui::message(outcome.result.message, outcome.result.icon);
+        return;
     }
     showStep({}, 0);
     fraStates->hide();
