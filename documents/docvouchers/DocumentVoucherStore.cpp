@@ -178,12 +178,12 @@ ProposedVoucher DocumentVoucherStore::receiptLines(const QString& userName, bool
     return voucher;
 }
 
-std::optional<QString> DocumentVoucherStore::checkLines(ProposedVoucher& voucher, std::optional<int>& markedLine) const
+common::StoreResult DocumentVoucherStore::checkLines(ProposedVoucher& voucher, std::optional<int>& markedLine) const
 {
     if (voucher.lines().size() < 2)
-        return QStringLiteral("无数据可导入或数据条目小于二!");
+        return common::StoreResult::refused(QStringLiteral("无数据可导入或数据条目小于二!"));
     if ((markedLine = voucher.firstMarked()))
-        return QStringLiteral("数据存在错误,不能生成凭证!");
+        return common::StoreResult::refused(QStringLiteral("数据存在错误,不能生成凭证!"));
     const bool staged = voucher.source() != DocumentSource::Receipts;
     if (!staged) {
         // A receipt is vouchered whole: after 删除分录 of one of its lines it would be marked
@@ -193,36 +193,36 @@ std::optional<QString> DocumentVoucherStore::checkLines(ProposedVoucher& voucher
             const auto sameReceipt = [&](const ProposedLine& l) { return l.receipt == receipt; };
             if (std::count_if(voucher.lines().begin(), voucher.lines().end(), sameReceipt) < 2) {
                 markedLine = r;
-                return halfReceiptText(receipt);
+                return common::StoreResult::refused(halfReceiptText(receipt));
             }
         }
     }
     for (int r = 0; r < voucher.lines().size(); ++r) {
         ProposedLine& line = voucher.line(r);
         if (!line.debit.isZero() && !line.credit.isZero())
-            return QStringLiteral("第 %1 行借贷不能同时存在数据！").arg(r + 1);
+            return common::StoreResult::refused(QStringLiteral("第 %1 行借贷不能同时存在数据！").arg(r + 1));
         if (staged && line.debit.isZero())
             line.debitQuantity = core::Quantity();
         if (staged && line.credit.isZero())
             line.creditQuantity = core::Quantity();
     }
-    return std::nullopt;
+    return common::StoreResult::done();
 }
 
 GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const QDate& date,
                                                 const GenerationContext& context, const OutsideLink& outside)
 {
     GenerationResult result;
-    if ((result.refusal = checkLines(voucher, result.markedLine)))
+    if (!(result.result = checkLines(voucher, result.markedLine)))
         return result;
     // One set holds one year.
     if (date.year() != context.workDate.year()) {
-        result.refusal = QStringLiteral("凭证日期不正确!");
+        result.result = common::StoreResult::refused(QStringLiteral("凭证日期不正确!"));
         return result;
     }
     const DocumentSource source = *voucher.source();
     if (source == DocumentSource::Settlement && !outside.connection) {
-        result.refusal = QStringLiteral("无外部数据连接!");
+        result.result = common::StoreResult::refused(QStringLiteral("无外部数据连接!"));
         return result;
     }
     try {
@@ -230,7 +230,7 @@ GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const 
         const vouchers::WriteResult written =
             vouchers::VoucherWriter(m_set, documentWriterMessages()).add(draftOf(voucher, date, context.maker));
         if (!written.written()) {
-            result.refusal = written.refusal;
+            result.result = common::StoreResult::refused(*written.refusal);
             return result;
         }
         result.autoNum = written.autoNum;
@@ -246,11 +246,11 @@ GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const 
         tx.commit();
     } catch (const SourceChanged& e) {
         result = {};
-        result.refusal = kFailed + u'\n' + e.message();
+        result.result = common::StoreResult::refused(kFailed + u'\n' + e.message());
         return result;
     } catch (const db::DbError& e) {
         result = {};
-        result.refusal = kFailed + u'\n' + QString::number(e.number()) + u':' + e.description();
+        result.result = common::StoreResult::refused(kFailed + u'\n' + QString::number(e.number()) + u':' + e.description());
         return result;
     }
     if (source == DocumentSource::Settlement) {

@@ -10,6 +10,7 @@
 // the claims read applied. When that fails the voucher stands; unapplied claims are replayed
 // before the settlement source is listed again, and claimed rows are never listed.
 
+#include "common/lists/StoreResult.h"
 #include "documents/docvouchers/ProposedVoucher.h"
 
 #include <QDate>
@@ -40,14 +41,14 @@ struct OutsideLink {
 };
 
 struct GenerationResult {
-    std::optional<QString> refusal;     // nothing written
+    common::StoreResult result;   // refused: nothing written
     std::optional<int> markedLine;      // the first unresolved line when that refused
     int autoNum = 0;
     int cerID = 0;
     QDate cerDate;                      // the date written, a gap's adopted date included
     bool outsidePending = false;        // written; the outside marks wait for a replay
 
-    bool written() const { return !refusal; }
+    bool written() const { return result.ok; }
 };
 
 class DocumentVoucherStore {
@@ -78,7 +79,7 @@ public:
     // The checks of the lines before anything is read: at least two lines, none marked, no line
     // with both sides, no receipt with one of its two lines removed. Quantities of the side
     // without an amount are emptied.
-    std::optional<QString> checkLines(ProposedVoucher& voucher, std::optional<int>& markedLine) const;
+    common::StoreResult checkLines(ProposedVoucher& voucher, std::optional<int>& markedLine) const;
     // Writes the voucher of `voucher` dated `date` and marks its sources.
     GenerationResult generate(ProposedVoucher& voucher, const QDate& date, const GenerationContext& context,
                               const OutsideLink& outside = {});

@@ -356,7 +356,7 @@ void FrmWBPZ::generate()
         const int row = Grid->row();
         showVoucher();
         Grid->setRow(result.markedLine ? *result.markedLine + 1 : row);
-        warnOf(*result.refusal);
+        warnOf(result.result.message);
         return;
     }
     PzDate->setDate(result.cerDate);

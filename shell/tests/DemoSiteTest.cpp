@@ -145,7 +145,7 @@ protected:
                                 .toInt();
             ASSERT_EQ(audit.audit(key, month, cerID, results, stamp), std::nullopt);
         }
-        ASSERT_EQ(vouchers::PostingStore(*set, month.last()).post(1, 4, stamp), std::nullopt);
+        ASSERT_TRUE(vouchers::PostingStore(*set, month.last()).post(1, 4, stamp));
         ASSERT_EQ(books::AccountSummary(*set).post({month.last(), 1, 4}, stamp).kind, books::PostingOutcome::Kind::Posted);
         closing::MonthEndChecks checks(*set);
         EXPECT_TRUE(checks.equation(today.month()).isEqu);
@@ -265,7 +265,7 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
 
     vouchers::PostingStore posting(set, today);
     EXPECT_TRUE(posting.openingChecks().allowed);
-    EXPECT_EQ(posting.post(1, 4, stamp), std::nullopt);
+    EXPECT_TRUE(posting.post(1, 4, stamp));
     EXPECT_EQ(set.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1 AND CerDate >= ?"),
                          {month.first()})
                   .toInt(),

@@ -141,37 +141,48 @@ formula::FormulaContext& AutoVoucherEngine::contextFor(const QDate& date, bool i
     return *m_context;
 }
 
-QVector<ExpandedLine> AutoVoucherEngine::expanded(const QString& number)
+common::StoreValue<QVector<ExpandedLine>> AutoVoucherEngine::expanded(const QString& number)
 {
+    using Expanded = common::StoreValue<QVector<ExpandedLine>>;
     AutoVoucherStore store(m_connection, m_kind);
     DimensionCombinations combinations(m_connection);
     QVector<ExpandedLine> result;
     auto add = [&result](ExpandedLine e) {
         if (result.size() >= kMaxLines)
-            throw error::Refusal(QStringLiteral("自动凭证展开后超过%1行，不能生成凭证!").arg(kMaxLines));
+            return false;
         e.position = int(result.size()) + 1;
         result.append(std::move(e));
+        return true;
     };
+    const Expanded tooMany = Expanded::refused(QStringLiteral("自动凭证展开后超过%1行，不能生成凭证!").arg(kMaxLines));
     for (const AutoVoucherLine& line : store.lines(number)) {
         const QString code = line.code.trimmed();
         if (!code.endsWith(u'*')) {
             ExpandedLine e = expandedFrom(line, code);
             e.items = line.items;
-            add(std::move(e));
+            if (!add(std::move(e)))
+                return tooMany;
             continue;
         }
         const QString account = code.chopped(1).trimmed();
-        for (const Combination& combination : DimensionCombinations::combinations(combinations.accountDimensions(account))) {
+        const auto dimensions = combinations.accountDimensions(account);
+        if (!dimensions)
+            return Expanded::refused(dimensions.result);
+        const auto combined = DimensionCombinations::combinations(dimensions.value);
+        if (!combined)
+            return Expanded::refused(combined.result);
+        for (const Combination& combination : combined.value) {
             ExpandedLine e = expandedFrom(line, account);
             for (const CombinationPart& part : combination) {
                 for (QString* f : {&e.money, &e.quantity, &e.price})
                     *f = formula::FormulaTools::replacedDimensionValue(*f, part.dimension, part.item.name);
                 e.items.insert(itemColumn(part.field), part.item.id);
             }
-            add(std::move(e));
+            if (!add(std::move(e)))
+                return tooMany;
         }
     }
-    return result;
+    return Expanded::done(std::move(result));
 }
 
 AutoVoucherEngine::Outcome AutoVoucherEngine::create(const QString& number, const QDate& date, bool includeUnposted,
@@ -195,7 +206,12 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
         outcome.message = QStringLiteral("自动凭证无明细!");
         return outcome;
     }
-    const QVector<ExpandedLine> lines = expanded(number);
+    const common::StoreValue<QVector<ExpandedLine>> made = expanded(number);
+    if (!made) {
+        outcome.message = made.result.message;
+        return outcome;
+    }
+    const QVector<ExpandedLine>& lines = made.value;
 
     // The definitions of a run share a context, which takes in each voucher written: a later
     // definition sees the earlier ones' vouchers without reading the books again.

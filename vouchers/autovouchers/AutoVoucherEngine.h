@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
 #include "core/SignInContext.h"
 
 #include <QDate>
@@ -58,8 +59,8 @@ public:
     // string reaches Sumcraft; empty means the signed-in set's.
     Outcome create(const QString& number, const QDate& date, bool includeUnposted, const QString& connectionString = {});
 
-    // The expanded lines of a definition; throws error::Refusal when they cannot be made.
-    QVector<ExpandedLine> expanded(const QString& number);
+    // The expanded lines of a definition; refused when they cannot be made.
+    common::StoreValue<QVector<ExpandedLine>> expanded(const QString& number);
 
 private:
     Outcome run(const QString& number, const QDate& date, bool includeUnposted, const QString& connectionString);

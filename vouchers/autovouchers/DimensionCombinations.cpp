@@ -1,7 +1,6 @@
 #include "vouchers/autovouchers/DimensionCombinations.h"
 
 #include "platform/db/Connection.h"
-#include "platform/error/Refusal.h"
 #include "schema/DimensionRegistry.h"
 
 #include <QHash>
@@ -30,37 +29,54 @@ QVector<CombinationItem> takingPart(const QVector<CombinationItem>& leaves)
     return part;
 }
 
-void refuseUnusableName(const QString& name)
+common::StoreResult unusableName(const QString& name)
 {
     // A combination travels inside formula texts and lists where these characters separate.
     if (name.contains(u',') || name.contains(u'"') || name.contains(u'>'))
-        throw error::Refusal(QStringLiteral("辅助核算项目 %1 名称含有逗号、引号或>，不能自动组合!").arg(name));
+        return common::StoreResult::refused(QStringLiteral("辅助核算项目 %1 名称含有逗号、引号或>，不能自动组合!").arg(name));
+    return common::StoreResult::done();
 }
 
 } // namespace
 
-QVector<AccountDimension> DimensionCombinations::accountDimensions(const QString& code)
+common::StoreValue<QVector<AccountDimension>> DimensionCombinations::accountDimensions(const QString& code)
 {
+    using Dimensions = common::StoreValue<QVector<AccountDimension>>;
     schema::DimensionRegistry registry(m_connection);
     const QVector<schema::Dimension> registered = registry.dimensions();
     const db::RowSet row = m_connection.query(QStringLiteral("SELECT * FROM Category WHERE Detail = 1 AND Code = ?"), {code});
     if (row.recordCount() == 0)
         return {};
     QVector<AccountDimension> dims;
+    auto add = [&](const QString& name, const QString& field, const QString& quotedTable) {
+        common::StoreValue<QVector<CombinationItem>> found = leaves(quotedTable);
+        if (found)
+            dims.append({name, field, std::move(found.value)});
+        return found.result;
+    };
     if (combinationSwitch(row, QStringLiteral("XMHS_ID")))
-        dims.append({QStringLiteral("项目核算"), QStringLiteral("XMHS_ID"), leaves(QStringLiteral("XMHS_ID"))});
+        if (const common::StoreResult r = add(QStringLiteral("项目核算"), QStringLiteral("XMHS_ID"), QStringLiteral("XMHS_ID"));
+            !r)
+            return Dimensions::refused(r);
     if (combinationSwitch(row, QStringLiteral("CKGL")))
-        dims.append({QStringLiteral("仓库核算"), QStringLiteral("DBCK_ID"), leaves(registry.quotedItemTable(QStringLiteral("DBck_ID")))});
+        if (const common::StoreResult r =
+                add(QStringLiteral("仓库核算"), QStringLiteral("DBCK_ID"), registry.quotedItemTable(QStringLiteral("DBck_ID")));
+            !r)
+            return Dimensions::refused(r);
     for (const schema::Dimension& d : registered)
         if (combinationSwitch(row, d.field.trimmed()))
-            dims.append({d.name.trimmed(), d.field.trimmed(), leaves(registry.quotedItemTable(d.field.trimmed()))});
+            if (const common::StoreResult r =
+                    add(d.name.trimmed(), d.field.trimmed(), registry.quotedItemTable(d.field.trimmed()));
+                !r)
+                return Dimensions::refused(r);
     for (const AccountDimension& d : dims)
         for (const CombinationItem& leaf : takingPart(d.leaves))
-            refuseUnusableName(leaf.name);
-    return dims;
+            if (const common::StoreResult r = unusableName(leaf.name); !r)
+                return Dimensions::refused(r);
+    return Dimensions::done(std::move(dims));
 }
 
-QVector<CombinationItem> DimensionCombinations::leaves(const QString& quotedTable)
+common::StoreValue<QVector<CombinationItem>> DimensionCombinations::leaves(const QString& quotedTable)
 {
     QVector<CombinationItem> roots;
     QHash<int, QVector<CombinationItem>> children;
@@ -98,15 +114,17 @@ QVector<CombinationItem> DimensionCombinations::leaves(const QString& quotedTabl
         QSet<int> chain{it.key()};
         for (int p = it.value(); parentOf.contains(p); p = parentOf.value(p)) {
             if (chain.contains(p))
-                throw error::Refusal(QStringLiteral("辅助核算项目的上级项目构成循环(ID %1)，不能自动组合!").arg(p));
+                return common::StoreValue<QVector<CombinationItem>>::refused(
+                    QStringLiteral("辅助核算项目的上级项目构成循环(ID %1)，不能自动组合!").arg(p));
             chain.insert(p);
         }
     }
-    return found;
+    return common::StoreValue<QVector<CombinationItem>>::done(std::move(found));
 }
 
-QVector<Combination> DimensionCombinations::combinations(const QVector<AccountDimension>& dimensions)
+common::StoreValue<QVector<Combination>> DimensionCombinations::combinations(const QVector<AccountDimension>& dimensions)
 {
+    using Combinations = common::StoreValue<QVector<Combination>>;
     if (dimensions.isEmpty())
         return {};
     qint64 count = 1;
@@ -115,7 +133,7 @@ QVector<Combination> DimensionCombinations::combinations(const QVector<AccountDi
         parts.append(takingPart(d.leaves));
         count *= parts.last().size();
         if (count > kMaxCombinations)
-            throw error::Refusal(QStringLiteral("自动组合的凭证行超过%1行，不能生成凭证!").arg(kMaxCombinations));
+            return Combinations::refused(QStringLiteral("自动组合的凭证行超过%1行，不能生成凭证!").arg(kMaxCombinations));
     }
     QVector<Combination> result;
     Combination current;
@@ -131,7 +149,7 @@ QVector<Combination> DimensionCombinations::combinations(const QVector<AccountDi
         }
     };
     build(0);
-    return result;
+    return Combinations::done(std::move(result));
 }
 
 } // namespace qm::vouchers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
+
 #include <QString>
 #include <QVector>
 
@@ -41,16 +43,16 @@ public:
     explicit DimensionCombinations(db::Connection& connection) : m_connection(connection) {}
 
     // The dimensions of the leaf account `code` in their order (project, warehouse, the
-    // registry's); none for an account that is no leaf or carries none. Throws error::Refusal for
-    // a leaf whose name a formula cannot carry and for a PreItem loop.
-    QVector<AccountDimension> accountDimensions(const QString& code);
+    // registry's); none for an account that is no leaf or carries none. Refused for a leaf whose
+    // name a formula cannot carry and for a PreItem loop.
+    common::StoreValue<QVector<AccountDimension>> accountDimensions(const QString& code);
 
     // Every combination; a blank leaf ends its dimension's list, and a dimension without leaves
-    // leaves none. Throws error::Refusal past kMaxCombinations.
-    static QVector<Combination> combinations(const QVector<AccountDimension>& dimensions);
+    // leaves none. Refused past kMaxCombinations.
+    static common::StoreValue<QVector<Combination>> combinations(const QVector<AccountDimension>& dimensions);
 
 private:
-    QVector<CombinationItem> leaves(const QString& quotedTable);
+    common::StoreValue<QVector<CombinationItem>> leaves(const QString& quotedTable);
 
     db::Connection& m_connection;
 };

@@ -30,18 +30,18 @@ bool EntryStore::mayEdit(const QString& userCode, const QString& makerStamp)
            > 0;
 }
 
-std::optional<QString> EntryStore::editRefusal(int autoNum)
+common::StoreResult EntryStore::editRefusal(int autoNum)
 {
     const WriterMessages& m = WriterMessages::entry();
     const db::RowSet rs =
         m_connection.query(QStringLiteral("SELECT ShenHeFlag, JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
     if (rs.eof())
-        return m.gone;
+        return common::StoreResult::refused(m.gone);
     if (rs.flag(QStringLiteral("JiZhangFlag")))
-        return m.posted;
+        return common::StoreResult::refused(m.posted);
     if (rs.flag(QStringLiteral("ShenHeFlag")))
-        return m.audited;
-    return std::nullopt;
+        return common::StoreResult::refused(m.audited);
+    return common::StoreResult::done();
 }
 
 } // namespace qm::vouchers

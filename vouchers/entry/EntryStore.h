@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
 #include "vouchers/common/VoucherMonth.h"
 
 #include "platform/db/RowSet.h"
@@ -28,9 +29,9 @@ public:
     static bool isOwn(const QString& userCode, const QString& makerStamp);
     // The user may edit the voucher: their own, or an EditPZ row grants them its maker's vouchers.
     bool mayEdit(const QString& userCode, const QString& makerStamp);
-    // Why the voucher can't be edited as it is stored now (audited, posted or deleted since the
-    // list was read); nothing when it can.
-    std::optional<QString> editRefusal(int autoNum);
+    // Refused with why the voucher can't be edited as it is stored now (audited, posted or deleted
+    // since the list was read).
+    common::StoreResult editRefusal(int autoNum);
 
 private:
     db::Connection& m_connection;

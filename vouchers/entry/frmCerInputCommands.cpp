@@ -95,8 +95,8 @@ void frmCerInput::editVoucher()
     // The list may be older than the voucher: one audited, posted or deleted elsewhere since is
     // refused before anything is typed, and the list is read again.
     try {
-        if (const std::optional<QString> refusal = EntryStore(*gConn, m_month).editRefusal(v.autoNum)) {
-            exclaim(*refusal, this);
+        if (const common::StoreResult editable = EntryStore(*gConn, m_month).editRefusal(v.autoNum); !editable) {
+            exclaim(editable.message, this);
             refreshList();
             return;
         }

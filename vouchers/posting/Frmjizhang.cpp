@@ -264,14 +264,15 @@ void Frmjizhang::post()
     }
     const int first = numberOf(*TxtCerStart);
     const int last = numberOf(*TxtCerEnd);
-    if (const std::optional<QString> refusal = PostingStore::refusal(m_listed, first, last)) {
-        exclaim(*refusal, this);
+    if (const common::StoreResult allowed = PostingStore::refusal(m_listed, first, last); !allowed) {
+        exclaim(allowed.message, this);
         return;
     }
     try {
-        if (const std::optional<QString> refusal =
-                PostingStore(*gConn, gWorkDate).post(first, last, core::userStamp(gUserCode, gUserName))) {
-            exclaim(*refusal, this);
+        if (const common::StoreResult posted =
+                PostingStore(*gConn, gWorkDate).post(first, last, core::userStamp(gUserCode, gUserName));
+            !posted) {
+            exclaim(posted.message, this);
             return;
         }
     } catch (const std::exception& e) {

@@ -90,24 +90,25 @@ PostingListing PostingStore::listing()
     return l;
 }
 
-std::optional<QString> PostingStore::refusal(const QVector<PostingRow>& listed, int first, int last)
+common::StoreResult PostingStore::refusal(const QVector<PostingRow>& listed, int first, int last)
 {
     int expected = first;
     for (const PostingRow& r : listed) {
         if (r.CerID < first || r.CerID > last)
             continue;
         if (r.CerID != expected)
-            return kOutOfRule;
+            return common::StoreResult::refused(kOutOfRule);
         if (r.posted)
-            return QStringLiteral("当前凭证号不连续，不符合记账规则！");
+            return common::StoreResult::refused(QStringLiteral("当前凭证号不连续，不符合记账规则！"));
         if (!r.checksPassed() || !r.audited)
-            return QStringLiteral("第 ") + QString::number(r.CerID) + QStringLiteral(" 号凭证未通过审核规则!");
+            return common::StoreResult::refused(QStringLiteral("第 ") + QString::number(r.CerID)
+                                                + QStringLiteral(" 号凭证未通过审核规则!"));
         ++expected;
     }
-    return std::nullopt;
+    return common::StoreResult::done();
 }
 
-std::optional<QString> PostingStore::post(int first, int last, const QString& stamp)
+common::StoreResult PostingStore::post(int first, int last, const QString& stamp)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const QVariantList range = {m_month.first(), m_month.end(), first, last};
@@ -117,7 +118,7 @@ std::optional<QString> PostingStore::post(int first, int last, const QString& st
                                           range)
                           .toInt();
     if (ready != last - first + 1)
-        return kOutOfRule;
+        return common::StoreResult::refused(kOutOfRule);
     m_connection.execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1, JiZhang = ? WHERE CerDate >= ? "
                                         "AND CerDate < ? AND CerID >= ? AND CerID <= ? AND JiZhangFlag = 0 "
                                         "AND ShenHeFlag = 1"),
@@ -126,7 +127,7 @@ std::optional<QString> PostingStore::post(int first, int last, const QString& st
                                         "AND CerID >= ? AND CerID <= ?"),
                          {m_month.auditKey(), first, last});
     tx.commit();
-    return std::nullopt;
+    return common::StoreResult::done();
 }
 
 PostingStore::Unposted PostingStore::unpost(int cerID)

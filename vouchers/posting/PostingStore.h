@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
 #include "vouchers/common/VoucherMonth.h"
 
 #include <QDate>
@@ -60,12 +61,12 @@ public:
     // The rows with the gap scan.
     PostingListing listing();
 
-    // Why the run `first`..`last` of the listed rows may not be posted; nothing when it may.
-    static std::optional<QString> refusal(const QVector<PostingRow>& listed, int first, int last);
+    // Refused with why the run `first`..`last` of the listed rows may not be posted.
+    static common::StoreResult refusal(const QVector<PostingRow>& listed, int first, int last);
     // Posts the audited unposted vouchers first..last in one transaction: CerCheck.JiZhang 1 and
     // CerGather.JiZhangFlag 1 with the poster's stamp. Refused (nothing written) when the run is
     // no longer a full run of audited unposted vouchers.
-    std::optional<QString> post(int first, int last, const QString& stamp);
+    common::StoreResult post(int first, int last, const QString& stamp);
 
     enum class Unposted { Done, NotFound, InLedger, NoAuditRow };
     // Un-posts voucher `cerID` of the month in one transaction.

@@ -327,14 +327,14 @@ void FrmCerGetTemp::generateNew()
         != ui::Answer::Yes)
         return;
     TemplateVoucher voucher(*gConn);
-    std::optional<QString> refusal = TemplateVoucher::linesRefusal(*m_lines);
-    if (!refusal)
-        refusal = voucher.newVoucherRefusal(DTPCerDate->date(), gWorkDate);
+    common::StoreResult checked = TemplateVoucher::linesRefusal(*m_lines);
+    if (checked)
+        checked = voucher.newVoucherRefusal(DTPCerDate->date(), gWorkDate);
     std::vector<FilledLine> lines = filledLines(*m_lines);
-    if (!refusal)
-        refusal = voucher.askItems(lines, templatePickers());
-    if (refusal)
-        return warn(*refusal);
+    if (checked)
+        checked = voucher.askItems(lines, templatePickers());
+    if (!checked)
+        return warn(checked.message);
     const WriteResult written = voucher.add(lines, DTPCerDate->date(), core::leadingWholeNumber(TxtFJS->text()),
                                             TxtZY->text(), core::userStamp(gUserCode, gUserName));
     if (!written.written())
@@ -358,15 +358,15 @@ void FrmCerGetTemp::appendToLast()
                     ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    std::optional<QString> refusal = TemplateVoucher::linesRefusal(*m_lines);
-    if (!refusal)
-        refusal = TemplateVoucher::monthRefusal(DTPCerDate->date(), gWorkDate);
+    common::StoreResult checked = TemplateVoucher::linesRefusal(*m_lines);
+    if (checked)
+        checked = TemplateVoucher::monthRefusal(DTPCerDate->date(), gWorkDate);
     TemplateVoucher voucher(*gConn);
     std::vector<FilledLine> lines = filledLines(*m_lines);
-    if (!refusal)
-        refusal = voucher.askItems(lines, templatePickers());
-    if (refusal)
-        return warn(*refusal);
+    if (checked)
+        checked = voucher.askItems(lines, templatePickers());
+    if (!checked)
+        return warn(checked.message);
     const WriteResult written = voucher.append(HBAutoNum, HBCerID, lines, core::leadingWholeNumber(TxtFJS->text()),
                                                ChkHZPZ->isChecked());
     if (!written.written())

@@ -41,35 +41,37 @@ WriterMessages TemplateVoucher::messages(int cerID)
     return m;
 }
 
-std::optional<QString> TemplateVoucher::linesRefusal(const TemplateGrid& grid)
+common::StoreResult TemplateVoucher::linesRefusal(const TemplateGrid& grid)
 {
     if (grid.isEmpty())
-        return QStringLiteral("无分录明细，不能生成凭证！");
+        return common::StoreResult::refused(QStringLiteral("无分录明细，不能生成凭证！"));
     const ui::FlexGrid& g = grid.grid();
     for (int r = 1; r < g.rows(); ++r)
         if (g.textMatrix(r, tcol::Summary).isEmpty() || g.textMatrix(r, tcol::Code).isEmpty())
-            return QStringLiteral("数据不完整！摘要或明细科目未选择！");
-    return std::nullopt;
+            return common::StoreResult::refused(QStringLiteral("数据不完整！摘要或明细科目未选择！"));
+    return common::StoreResult::done();
 }
 
-std::optional<QString> TemplateVoucher::monthRefusal(const QDate& date, const QDate& workDate)
+common::StoreResult TemplateVoucher::monthRefusal(const QDate& date, const QDate& workDate)
 {
     if (date.year() != workDate.year() || date.month() != workDate.month())
-        return QStringLiteral("凭证日期不正确!");
-    return std::nullopt;
+        return common::StoreResult::refused(QStringLiteral("凭证日期不正确!"));
+    return common::StoreResult::done();
 }
 
-std::optional<QString> TemplateVoucher::newVoucherRefusal(const QDate& date, const QDate& workDate)
+common::StoreResult TemplateVoucher::newVoucherRefusal(const QDate& date, const QDate& workDate)
 {
     const WriterMessages m = messages();
-    if (auto refusal = core::PeriodGuard(m_connection).refusal(date, m.period))
-        return refusal;
-    if (auto refusal = monthRefusal(date, workDate))
-        return refusal;
-    return VoucherWriter(m_connection, m).laterDateRefusal(date);
+    if (const auto refusal = core::PeriodGuard(m_connection).refusal(date, m.period))
+        return common::StoreResult::refused(*refusal);
+    if (const common::StoreResult inMonth = monthRefusal(date, workDate); !inMonth)
+        return inMonth;
+    if (const auto refusal = VoucherWriter(m_connection, m).laterDateRefusal(date))
+        return common::StoreResult::refused(*refusal);
+    return common::StoreResult::done();
 }
 
-std::optional<QString> TemplateVoucher::askItems(std::vector<FilledLine>& lines, VoucherPickers& pickers)
+common::StoreResult TemplateVoucher::askItems(std::vector<FilledLine>& lines, VoucherPickers& pickers)
 {
     const QVector<schema::Dimension> dimensions = schema::DimensionRegistry(m_connection).dimensions();
     SheetAccountReader reader(m_connection, dimensions);
@@ -78,10 +80,10 @@ std::optional<QString> TemplateVoucher::askItems(std::vector<FilledLine>& lines,
             continue;
         const std::optional<SheetAccount> account = reader.find(line.code);
         if (!account)
-            return QStringLiteral("此科目代码 [ ") + line.code + QStringLiteral(" ] 不存在!");
+            return common::StoreResult::refused(QStringLiteral("此科目代码 [ ") + line.code + QStringLiteral(" ] 不存在!"));
         const QString lead = QStringLiteral("第 <%1> 行会计分录 ").arg(line.gridRow);
         if (account->hpgl)
-            return lead + QStringLiteral("汇票辅助核算不能为空!");
+            return common::StoreResult::refused(lead + QStringLiteral("汇票辅助核算不能为空!"));
         struct Kind {
             bool carried;
             const char16_t* key;
@@ -101,7 +103,7 @@ std::optional<QString> TemplateVoucher::askItems(std::vector<FilledLine>& lines,
             const std::optional<PickedItem> item =
                 pickNumberedItem(pickers, QString::fromUtf16(k.key), line.code, QString::fromUtf16(k.caption));
             if (!item)
-                return lead + QString::fromUtf16(k.missing);
+                return common::StoreResult::refused(lead + QString::fromUtf16(k.missing));
             *k.id = item->id;
         }
         line.dimensions.clear();
@@ -112,11 +114,11 @@ std::optional<QString> TemplateVoucher::askItems(std::vector<FilledLine>& lines,
             bool number = false;
             const int id = choice ? choice->number.toInt(&number) : 0;
             if (!number)
-                return lead + d.name + QStringLiteral(" 辅助核算不能为空!");
+                return common::StoreResult::refused(lead + d.name + QStringLiteral(" 辅助核算不能为空!"));
             line.dimensions.push_back({d.field, id});
         }
     }
-    return std::nullopt;
+    return common::StoreResult::done();
 }
 
 VoucherLineDraft TemplateVoucher::draftOf(const FilledLine& line, const QString& summary)

@@ -4,6 +4,7 @@
 // voucher writer, either as a new voucher of the working month or appended to the voucher that
 // the fill-in window wrote last.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "vouchers/common/VoucherWriter.h"
 
@@ -50,13 +51,13 @@ public:
     explicit TemplateVoucher(db::Connection& connection) : m_connection(connection) {}
 
     // The refusals of the lines themselves: no line, or a line without summary or account.
-    static std::optional<QString> linesRefusal(const TemplateGrid& grid);
-    // Whether the date lies in the working month; the refusal when not.
-    static std::optional<QString> monthRefusal(const QDate& date, const QDate& workDate);
+    static common::StoreResult linesRefusal(const TemplateGrid& grid);
+    // Refused when the date does not lie in the working month.
+    static common::StoreResult monthRefusal(const QDate& date, const QDate& workDate);
 
     // The checks of a new voucher that need the database: the period, the working month, a later
     // voucher of the month. The writer repeats them under its lock.
-    std::optional<QString> newVoucherRefusal(const QDate& date, const QDate& workDate);
+    common::StoreResult newVoucherRefusal(const QDate& date, const QDate& workDate);
 
     // A new voucher; `uniformSummary`, when not empty, is every line's summary.
     WriteResult add(const std::vector<FilledLine>& lines, const QDate& date, int enclosure,
@@ -70,7 +71,7 @@ public:
     // lines demand, asked line by line in the order voucher entry asks them. A line left without
     // one (or on a draft account, whose draft a template can't give) refuses the run with the
     // audit's message for that line, before anything is written.
-    std::optional<QString> askItems(std::vector<FilledLine>& lines, VoucherPickers& pickers);
+    common::StoreResult askItems(std::vector<FilledLine>& lines, VoucherPickers& pickers);
 
 private:
     static VoucherLineDraft draftOf(const FilledLine& line, const QString& summary);

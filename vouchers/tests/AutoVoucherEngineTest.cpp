@@ -191,7 +191,8 @@ TEST_P(AutoVoucherEngineTest, AMarkedLineGivesALineForEachCombination)
     exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (5, NULL, 'A'), (6, NULL, 'B'), (7, NULL, 'C')"));
     define(QStringLiteral("1"), {{"1405*", "借", "QM(\"1405\", \"月\", \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")+2"},
                                  {"2202", "贷", "12"}});
-    const QVector<ExpandedLine> lines = AutoVoucherEngine(account(), AutoVoucherKind::PeriodEnd).expanded(QStringLiteral("1"));
+    const QVector<ExpandedLine> lines =
+        AutoVoucherEngine(account(), AutoVoucherKind::PeriodEnd).expanded(QStringLiteral("1")).value;
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0].money, QStringLiteral("QM(\"1405\", \"月\", \"借\", \"金额\", \"项目核算,部门核算\", \"P1,A\")+2"));
     EXPECT_EQ(lines[5].money, QStringLiteral("QM(\"1405\", \"月\", \"借\", \"金额\", \"项目核算,部门核算\", \"P2,C\")+2"));

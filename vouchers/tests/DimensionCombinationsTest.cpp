@@ -7,7 +7,6 @@
 #include "vouchers/tests/DeskFixture.h"
 
 #include "platform/db/SqlDialect.h"
-#include "platform/error/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +45,22 @@ TEST_P(DimensionCombinationsTest, ProjectsTimesItemsInOrder)
     addTreeItem(QStringLiteral("dimA"), 2, {}, QStringLiteral("B"));
     addTreeItem(QStringLiteral("dimA"), 3, {}, QStringLiteral("C"));
     addTreeItem(QStringLiteral("dimA"), 4, {}, QStringLiteral("B"));   // a second B keeps its own ID
-    const QVector<AccountDimension> dims = combos().accountDimensions(QStringLiteral("1405"));
+    const QVector<AccountDimension> dims = combos().accountDimensions(QStringLiteral("1405")).value;
     ASSERT_EQ(dims.size(), 2);
-    EXPECT_EQ(texts(DimensionCombinations::combinations(dims)),
-              (QStringList{QStringLiteral("<项目核算,XMHS_ID,P2=3><甲,dimA,A=1>"), QStringLiteral("<项目核算,XMHS_ID,P2=3><甲,dimA,B=2>"),
-                           QStringLiteral("<项目核算,XMHS_ID,P2=3><甲,dimA,C=3>"), QStringLiteral("<项目核算,XMHS_ID,P2=3><甲,dimA,B=4>"),
-                           QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,A=1>"), QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,B=2>"),
-                           QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,C=3>"), QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,B=4>")}));
+    EXPECT_EQ(texts(DimensionCombinations::combinations(dims).value),
+              (QStringList{
+                  QStringLiteral("<项目核算,XMHS_ID,P2=3><甲,dimA,A=1>"), QStringLiteral("<项目核算,XMHS_ID,P2=3><甲,dimA,B=2>"),
+                  QStringLiteral("<项目核算,XMHS_ID,P2=3><甲,dimA,C=3>"), QStringLiteral("<项目核算,XMHS_ID,P2=3><甲,dimA,B=4>"),
+                  QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,A=1>"),
+                  QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,B=2>"),
+                  QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,C=3>"),
+                  QStringLiteral("<项目核算,XMHS_ID,P1=40001><甲,dimA,B=4>")}));
 
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET Name = ' ' WHERE ID = 3").arg(db::quoteIdentifier(db().engine(), QStringLiteral("dimA"))));
-    EXPECT_EQ(DimensionCombinations::combinations(combos().accountDimensions(QStringLiteral("1405"))).size(), 4)
+    EXPECT_EQ(DimensionCombinations::combinations(combos().accountDimensions(QStringLiteral("1405")).value).value.size(), 4)
         << "a blank leaf ends its dimension's list";
-    EXPECT_TRUE(combos().accountDimensions(QStringLiteral("1002")).isEmpty()) << "no leaf account";
+    const auto noLeaf = combos().accountDimensions(QStringLiteral("1002"));
+    EXPECT_TRUE(noLeaf && noLeaf.value.isEmpty()) << "no leaf account";
 }
 
 // Items written with PreItem 0 instead of Null at the top level dropped out with their children.
@@ -69,7 +72,7 @@ TEST_P(DimensionCombinationsTest, APreItemOfZeroIsTheTopLevelAsNullIs)
     addTreeItem(QStringLiteral("dimA"), 2, {}, QStringLiteral("B"));
     addTreeItem(QStringLiteral("dimA"), 3, 0, QStringLiteral("组"));
     addTreeItem(QStringLiteral("dimA"), 4, 3, QStringLiteral("C"));
-    EXPECT_EQ(texts(DimensionCombinations::combinations(combos().accountDimensions(QStringLiteral("1405")))),
+    EXPECT_EQ(texts(DimensionCombinations::combinations(combos().accountDimensions(QStringLiteral("1405")).value).value),
               (QStringList{QStringLiteral("<甲,dimA,A=1>"), QStringLiteral("<甲,dimA,B=2>"), QStringLiteral("<甲,dimA,C=4>")}));
 }
 
@@ -77,19 +80,19 @@ TEST_P(DimensionCombinationsTest, RefusesWhatAFormulaCannotCarry)
 {
     addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
     addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("dimA")}});
-    EXPECT_TRUE(DimensionCombinations::combinations(combos().accountDimensions(QStringLiteral("1405"))).isEmpty())
-        << "a dimension without items";
+    const auto none = DimensionCombinations::combinations(combos().accountDimensions(QStringLiteral("1405")).value);
+    EXPECT_TRUE(none && none.value.isEmpty()) << "a dimension without items";
     addTreeItem(QStringLiteral("dimA"), 1, {}, QStringLiteral("A,1"));
-    try {
-        combos().accountDimensions(QStringLiteral("1405"));
-        FAIL() << "a name with a comma";
-    } catch (const error::Refusal& r) {
-        EXPECT_EQ(r.message(), QStringLiteral("辅助核算项目 A,1 名称含有逗号、引号或>，不能自动组合!"));
-    }
+    const auto comma = combos().accountDimensions(QStringLiteral("1405"));
+    EXPECT_FALSE(comma) << "a name with a comma";
+    EXPECT_EQ(comma.result.message, QStringLiteral("辅助核算项目 A,1 名称含有逗号、引号或>，不能自动组合!"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET Name = 'A'").arg(db::quoteIdentifier(db().engine(), QStringLiteral("dimA"))));
     addTreeItem(QStringLiteral("dimA"), 5, 6, QStringLiteral("环一"));
     addTreeItem(QStringLiteral("dimA"), 6, 5, QStringLiteral("环二"));
-    EXPECT_THROW(combos().accountDimensions(QStringLiteral("1405")), error::Refusal) << "a PreItem loop";
+    const auto loop = combos().accountDimensions(QStringLiteral("1405"));
+    EXPECT_FALSE(loop) << "a PreItem loop";
+    EXPECT_TRUE(loop.result.message.startsWith(QStringLiteral("辅助核算项目的上级项目构成循环(ID ")))
+        << loop.result.message.toStdString();
 }
 
 QM_INSTANTIATE_ENGINES(DimensionCombinationsTest);

@@ -113,27 +113,27 @@ TEST_P(PostingTest, RangeRulesReadTheListedRows)
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerCheck SET JianDaiph = 0 WHERE CerID = 6"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0 WHERE CerID = 8"));
     const QVector<PostingRow> rows = store().rows(false);
-    EXPECT_EQ(PostingStore::refusal(rows, 5, 5), std::nullopt);
-    EXPECT_EQ(PostingStore::refusal(rows, 5, 7).value_or(QString()), QStringLiteral("第 6 号凭证未通过审核规则!"));
-    EXPECT_EQ(PostingStore::refusal(rows, 4, 5).value_or(QString()), QStringLiteral("当前凭证号不连续，不符合记账规则！"));
-    EXPECT_EQ(PostingStore::refusal(rows, 7, 8).value_or(QString()), QStringLiteral("第 8 号凭证未通过审核规则!"));
+    EXPECT_TRUE(PostingStore::refusal(rows, 5, 5));
+    EXPECT_EQ(PostingStore::refusal(rows, 5, 7).message, QStringLiteral("第 6 号凭证未通过审核规则!"));
+    EXPECT_EQ(PostingStore::refusal(rows, 4, 5).message, QStringLiteral("当前凭证号不连续，不符合记账规则！"));
+    EXPECT_EQ(PostingStore::refusal(rows, 7, 8).message, QStringLiteral("第 8 号凭证未通过审核规则!"));
     QVector<PostingRow> gap = rows;
     gap.removeAt(5);
-    EXPECT_EQ(PostingStore::refusal(gap, 5, 7).value_or(QString()), QStringLiteral("当前凭证，不符合记账规则！"));
+    EXPECT_EQ(PostingStore::refusal(gap, 5, 7).message, QStringLiteral("当前凭证，不符合记账规则！"));
 }
 
 TEST_P(PostingTest, PostingMarksTheRunInBothTablesWithThePoster)
 {
     auditedVouchers(8, 4);
     addSimpleVoucher(20, 5, QDate(2024, 4, 1), 10, {{QStringLiteral("ShenHeFlag"), 1}});
-    EXPECT_EQ(store().post(5, 7, QStringLiteral("001[张三]")), std::nullopt);
+    EXPECT_TRUE(store().post(5, 7, QStringLiteral("001[张三]")));
     EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 00"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhang = '001[张三]'")).toInt(), 3);
     EXPECT_EQ(value(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = 20")).toInt(), 0);
 
     // A voucher un-audited since the listing was read leaves the run incomplete: nothing is posted.
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0 WHERE CerID = 8 AND AutoNum = 8"));
-    EXPECT_TRUE(store().post(8, 8, QStringLiteral("x")).has_value());
+    EXPECT_EQ(store().post(8, 8, QStringLiteral("x")).message, QStringLiteral("当前凭证，不符合记账规则！"));
     EXPECT_EQ(postedFlags(), QStringLiteral("11 11 11 11 11 11 11 00"));
 }
 
@@ -157,7 +157,7 @@ TEST_P(PostingTest, DecemberDateWindowEndsWithTheYear)
     addSimpleVoucher(1, 1, QDate(2024, 12, 31), 10, {{QStringLiteral("ShenHeFlag"), 1}});
     addSimpleVoucher(2, 1, QDate(2025, 1, 1), 10, {{QStringLiteral("ShenHeFlag"), 1}});
     addCheckRow(1, false, true, QStringLiteral("2024.12"));
-    EXPECT_EQ(store().post(1, 1, QStringLiteral("x")), std::nullopt);
+    EXPECT_TRUE(store().post(1, 1, QStringLiteral("x")));
     EXPECT_EQ(value(QStringLiteral("SELECT sum(JiZhangFlag) FROM CerGather")).toInt(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = 1")).toInt(), 1);
 }

@@ -60,7 +60,7 @@ TEST_P(GenerationTest, InventoryVoucherIsWrittenWithQuantitiesItemsAndTheStagedR
                                        {QStringLiteral("核算内容2"), QStringLiteral("一号楼")}});
     ProposedVoucher v = inventory();
     const GenerationResult r = generate(v);
-    ASSERT_TRUE(r.written()) << r.refusal->toStdString();
+    ASSERT_TRUE(r.written()) << r.result.message.toStdString();
     EXPECT_EQ(r.cerID, 1);
     EXPECT_EQ(r.autoNum, 1);
     EXPECT_EQ(text(db(), QStringLiteral("SELECT ZhiDan FROM CerGather")), QStringLiteral("001[会计甲]"));
@@ -104,7 +104,7 @@ TEST_P(GenerationTest, RefusedVouchersLeaveEverythingAsItWas)
         ProposedVoucher v = inventory();
         const GenerationResult r = generate(v, c.date);
         ASSERT_FALSE(r.written());
-        EXPECT_EQ(*r.refusal, QString::fromUtf16(c.refusal));
+        EXPECT_EQ(r.result.message, QString::fromUtf16(c.refusal));
         EXPECT_EQ(vouchers(), 0);
         EXPECT_EQ(waiting(db()), int(c.lines.size()));
     }
@@ -116,7 +116,7 @@ TEST_P(GenerationTest, MarkedLineBlocksUntilItIsCorrected)
     stageLine(db(), u"9999", 0, 10);
     ProposedVoucher v = inventory();
     GenerationResult r = generate(v);
-    EXPECT_EQ(r.refusal.value_or(QString()), QStringLiteral("数据存在错误,不能生成凭证!"));
+    EXPECT_EQ(r.result.message, QStringLiteral("数据存在错误,不能生成凭证!"));
     EXPECT_EQ(r.markedLine, 1);
     v.correct(1, QStringLiteral("1405"), QStringLiteral("库存商品"));
     r = generate(v);
@@ -134,8 +134,8 @@ TEST_P(GenerationTest, LaterVoucherOfTheMonthRefusesAndAGapGivesItsDate)
     ProposedVoucher v = inventory();
     GenerationResult r = generate(v, QDate(2024, 3, 8));
     ASSERT_FALSE(r.written());
-    EXPECT_TRUE(r.refusal->startsWith(QStringLiteral("存在比此日期大的凭证日期 [")));
-    EXPECT_TRUE(r.refusal->endsWith(QStringLiteral(" ]， 请重新选择日期!")));
+    EXPECT_TRUE(r.result.message.startsWith(QStringLiteral("存在比此日期大的凭证日期 [")));
+    EXPECT_TRUE(r.result.message.endsWith(QStringLiteral(" ]， 请重新选择日期!")));
     r = generate(v, QDate(2024, 3, 12));
     ASSERT_TRUE(r.written());
     EXPECT_EQ(r.cerID, 3);
@@ -157,7 +157,7 @@ TEST_P(GenerationTest, RowChangedAtTheFifthOfEightLinesLeavesNothing)
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE pz_gdpzk SET 工序状态 = 1 WHERE ID = ?"), {ids.at(4)});
     const GenerationResult r = generate(v);
     ASSERT_FALSE(r.written());
-    EXPECT_EQ(*r.refusal, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
+    EXPECT_EQ(r.result.message, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
     EXPECT_EQ(vouchers(), 0);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM CerDetail")), 0);
     EXPECT_EQ(waiting(db()), 7);
@@ -183,7 +183,7 @@ TEST_P(GenerationTest, DocumentsAreMarkedOnceByCategoryOfTheRowsInTheVoucher)
     v.remove(4);
     v.remove(4);
     const GenerationResult r = generate(v);
-    ASSERT_TRUE(r.written()) << r.refusal->toStdString();
+    ASSERT_TRUE(r.written()) << r.result.message.toStdString();
     const QString ref = QStringLiteral("202403-1");
     EXPECT_EQ(text(db(), QStringLiteral("SELECT CerID FROM jxcCaiGouMaster WHERE BianHao = 'C001'")), ref);
     EXPECT_EQ(text(db(), QStringLiteral("SELECT CerID FROM jxcCaiGouMaster WHERE BianHao = 'C002'")), ref);
@@ -211,7 +211,7 @@ TEST_P(GenerationTest, TwoGenerationsOfTheSameRowsOneWins)
         EXPECT_TRUE(generate(first).written());
         const GenerationResult r = generate(second);
         ASSERT_FALSE(r.written());
-        EXPECT_EQ(*r.refusal, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
+        EXPECT_EQ(r.result.message, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
     }
     EXPECT_EQ(vouchers(), 2);
 }
@@ -234,7 +234,7 @@ TEST_P(GenerationTest, SettlementMarksTheOutsideRowsAndDocuments)
     ProposedVoucher v = settlement();
     v.remove(4);
     const GenerationResult r = generate(v);
-    ASSERT_TRUE(r.written()) << r.refusal->toStdString();
+    ASSERT_TRUE(r.written()) << r.result.message.toStdString();
     EXPECT_FALSE(r.outsidePending);
     const QString report = QStringLiteral("示范账套-202403-1");
     EXPECT_EQ(text(outside(), QStringLiteral("SELECT 结算凭证 FROM DBInputFinish WHERE 完成报告单号 = 'W01' AND 运杂或劳务费 = 0")), report);
@@ -321,7 +321,7 @@ TEST_P(GenerationTest, OneSourceSpelledTwoWaysIsClaimedOnce)
     EXPECT_TRUE(written.outsidePending);
     const GenerationResult refused = store.generate(again, QDate(2024, 3, 20), context(), secondLink);
     ASSERT_FALSE(refused.written());
-    EXPECT_EQ(*refused.refusal, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
+    EXPECT_EQ(refused.result.message, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
     EXPECT_EQ(vouchers(), 1);
     EXPECT_TRUE(store.listStaged(DocumentSource::Settlement, *second, user(), store.claimedIds(secondLink.identity))
                     .lines()

@@ -62,7 +62,7 @@ TEST_P(ReceiptSourceTest, VoucheredReceiptsAreMarkedAndReleasedByDeletingTheVouc
     addReceipt(QStringLiteral("0000002"), {{QStringLiteral("JinE"), 50.0}});
     ProposedVoucher v = receipts();
     const GenerationResult r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
-    ASSERT_TRUE(r.written()) << r.refusal->toStdString();
+    ASSERT_TRUE(r.written()) << r.result.message.toStdString();
     const db::RowSet lines = db().query(QStringLiteral("SELECT Cashrun_ID, DQuantity FROM CerDetail ORDER BY RowsCount"));
     ASSERT_EQ(lines.recordCount(), 4);
     EXPECT_EQ(lines.integer(QStringLiteral("Cashrun_ID")), 7);
@@ -106,7 +106,7 @@ TEST_P(ReceiptSourceTest, AReceiptChangedAfterListingStopsTheVoucher)
                        + QStringLiteral(" WHERE PJHM = '0000001'"));
         const GenerationResult r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
         ASSERT_FALSE(r.written());
-        EXPECT_EQ(*r.refusal, QStringLiteral("生成凭证没有成功!\n收据 [0000001] 已改变，请重新选择"));
+        EXPECT_EQ(r.result.message, QStringLiteral("生成凭证没有成功!\n收据 [0000001] 已改变，请重新选择"));
         EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM CerGather")), 0);
         EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM CerDetail")), 0);
         EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = '0000002' AND Flag = 0")), 1);
@@ -126,7 +126,7 @@ TEST_P(ReceiptSourceTest, AReceiptIsVoucheredWholeOrNotAtAll)
     v.remove(0);
     GenerationResult r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
     ASSERT_FALSE(r.written());
-    EXPECT_EQ(*r.refusal, QStringLiteral("收据 [0000001] 只剩一条分录,不能生成凭证!"));
+    EXPECT_EQ(r.result.message, QStringLiteral("收据 [0000001] 只剩一条分录,不能生成凭证!"));
     EXPECT_EQ(r.markedLine, 0);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM CerGather")), 0);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 1")), 0);
@@ -135,7 +135,7 @@ TEST_P(ReceiptSourceTest, AReceiptIsVoucheredWholeOrNotAtAll)
     v.remove(3);
     v.remove(2);
     r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
-    ASSERT_TRUE(r.written()) << r.refusal->toStdString();
+    ASSERT_TRUE(r.written()) << r.result.message.toStdString();
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 1 AND PJHM = '0000001'")), 1);
     EXPECT_EQ(receipts().lines().size(), 2) << "the receipt left out is offered again";
 }

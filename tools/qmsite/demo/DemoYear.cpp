@@ -44,7 +44,7 @@ void auditMonth(db::Connection& connection, const vouchers::VoucherMonth& month,
 void closeDemoMonth(db::Connection& connection, const QDate& monthEnd, int vouchers, const QString& stamp)
 {
     const int month = monthEnd.month();
-    if (vouchers::PostingStore(connection, monthEnd).post(1, vouchers, stamp))
+    if (!vouchers::PostingStore(connection, monthEnd).post(1, vouchers, stamp))
         demoFailed(QStringLiteral("记账"), month);
     if (books::AccountSummary(connection).post({monthEnd, 1, vouchers}, stamp).kind != books::PostingOutcome::Kind::Posted)
         demoFailed(QStringLiteral("登总账"), month);

@@ -130,7 +130,7 @@ TEST_P(DemoDefinitionsTest, TheDemoTemplatesVoucherPassesItsAudit)
     std::vector<vouchers::FilledLine> filled = vouchers::filledLines(lines);
     vouchers::TemplateVoucher voucher(*gConn);
     CashFlowPicker picker;
-    ASSERT_EQ(voucher.askItems(filled, picker), std::nullopt);
+    ASSERT_TRUE(voucher.askItems(filled, picker));
     EXPECT_EQ(picker.asked, (QStringList{QStringLiteral("cashrun 1001"), QStringLiteral("cashrun 1002")}));
     const vouchers::WriteResult written =
         voucher.add(filled, gWorkDate, 0, {}, core::userStamp(gUserCode, gUserName));

@@ -87,14 +87,16 @@ TEST_P(TemplateVoucherTest, ItemsTheAccountsDemandAreAskedSoTheVoucherPassesItsA
         testing::ScriptedPickers pickers;
         pickers.noItem();
         std::vector<FilledLine> lines = template_;
-        EXPECT_EQ(TemplateVoucher(db()).askItems(lines, pickers), QStringLiteral("第 <1> 行会计分录 现金流量辅助核算不能为空!"));
+        EXPECT_EQ(TemplateVoucher(db()).askItems(lines, pickers).message,
+                  QStringLiteral("第 <1> 行会计分录 现金流量辅助核算不能为空!"));
         pickers.item(QStringLiteral("5")).noItem();
-        EXPECT_EQ(TemplateVoucher(db()).askItems(lines, pickers), QStringLiteral("第 <1> 行会计分录 甲 辅助核算不能为空!"));
+        EXPECT_EQ(TemplateVoucher(db()).askItems(lines, pickers).message,
+                  QStringLiteral("第 <1> 行会计分录 甲 辅助核算不能为空!"));
     }
     testing::ScriptedPickers pickers;
     pickers.item(QStringLiteral("5")).item(QStringLiteral("1"));
     std::vector<FilledLine> lines = template_;
-    ASSERT_EQ(TemplateVoucher(db()).askItems(lines, pickers), std::nullopt);
+    ASSERT_TRUE(TemplateVoucher(db()).askItems(lines, pickers));
     const WriteResult w = TemplateVoucher(db()).add(lines, QDate(2024, 3, 20), 0, {}, kTemplateMaker);
     ASSERT_TRUE(w.written()) << w.refusal->toStdString();
 
@@ -126,18 +128,18 @@ TEST_P(TemplateVoucherTest, RefusalsBeforeAWrite)
 {
     addSimpleVoucher(1, 1, QDate(2024, 3, 21));
     TemplateVoucher voucher(db());
-    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 20), gWorkDate),
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 20), gWorkDate).message,
               QStringLiteral("存在比此日期大的凭证日期 [2024-03-21 ]， 请重新选择日期!"));
-    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 21), gWorkDate), std::nullopt);
-    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 4, 2), gWorkDate), QStringLiteral("凭证日期不正确!"));
+    EXPECT_TRUE(voucher.newVoucherRefusal(QDate(2024, 3, 21), gWorkDate));
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 4, 2), gWorkDate).message, QStringLiteral("凭证日期不正确!"));
     setPeriod(QDate(2024, 1, 1), 1, 3);
-    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate), QStringLiteral("3 月份已经结帐!"));
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate).message, QStringLiteral("3 月份已经结帐!"));
     // The writer repeats the checks under its lock.
     EXPECT_EQ(add(balanced(QStringLiteral("1.00")), QDate(2024, 3, 25)).refusal, QStringLiteral("3 月份已经结帐!"));
     setPeriod(QDate(2024, 4, 1), 4, std::nullopt);
-    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate), QStringLiteral("凭证日期不能小于建账月份!"));
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate).message, QStringLiteral("凭证日期不能小于建账月份!"));
     removePeriod();
-    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate),
+    EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate).message,
               QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"));
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
 }
