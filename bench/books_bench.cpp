@@ -186,7 +186,7 @@ void generalBooksRun(db::Connection& c, const char* engineName)
     // The first run starts the office; the second is what a user sees once it runs.
     for (const char* run : {"first, office started", "second"}) {
         t.restart();
-        const std::optional<books::DirectoryCount> count = books::GeneralBookPrinter(c, r).printDirectory();
+        const std::optional<books::DirectoryCount> count = books::GeneralBookPrinter(c, r).printDirectory().value;
         const double directory = static_cast<double>(t.nsecsElapsed()) / 1e9;
         std::printf("%s: general-ledger directory run (%s, previewed to PDF): %d pages listed in %.3f s\n", engineName, run,
                     count ? count->lastPage : 0, directory);

@@ -3,7 +3,6 @@
 #include "books/printing/BookPageOutput.h"
 #include "core/SheetPaginator.h"
 #include "core/TemplateWorkbook.h"
-#include "platform/error/Refusal.h"
 
 namespace qm::books {
 
@@ -13,8 +12,8 @@ int BookDirectory::usedRows(const office::Worksheet& sheet)
     return used.row() + used.rowCount() - 1;
 }
 
-DirectoryCount BookDirectory::run(const QString& pageSheet, const QString& company,
-                                  const std::function<BookCatalogue(int rowsPerPage)>& catalogue)
+common::StoreValue<DirectoryCount> BookDirectory::run(const QString& pageSheet, const QString& company,
+                                                      const std::function<BookCatalogue(int rowsPerPage)>& catalogue)
 {
     const QString workbook = QStringLiteral("Report");
     core::TemplateWorkbook pages(workbook, pageSheet);
@@ -25,7 +24,7 @@ DirectoryCount BookDirectory::run(const QString& pageSheet, const QString& compa
     const int directoryRows = usedRows(directorySheet);
     count.entriesPerColumn = directoryRows - kFirstRow + 1;
     if (count.bookRows < core::SheetPaginator::kMinimumBookRows || count.entriesPerColumn < 1)
-        throw error::Refusal(QStringLiteral("账页模板行数不足,请检查模板!"));
+        return common::StoreValue<DirectoryCount>::refused(QStringLiteral("账页模板行数不足,请检查模板!"));
 
     const BookCatalogue books = catalogue(count.bookRows);
     BookDirectory directory(directorySheet, directoryRows, [](office::Worksheet& s) { s.printPreview(); });
@@ -36,7 +35,7 @@ DirectoryCount BookDirectory::run(const QString& pageSheet, const QString& compa
     count.lastPage = books.lastPage;
     directoryBook.close();
     pages.close();
-    return count;
+    return common::StoreValue<DirectoryCount>::done(count);
 }
 
 BookDirectory::BookDirectory(office::Worksheet sheet, int lastRow, std::function<void(office::Worksheet&)> output)

@@ -6,6 +6,7 @@
 // detail-ledger and the general-ledger books list their books through it, with one run: the two
 // template sheets measured, the books counted at the page sheet's rows, the entries previewed.
 
+#include "common/lists/StoreResult.h"
 #include "platform/office/Worksheet.h"
 
 #include <QVector>
@@ -47,8 +48,8 @@ public:
     // A directory run on the template workbook's `pageSheet` and "账户目录": `catalogue` lays the
     // books out at the page sheet's rows. A template with fewer than five book rows or no
     // directory row is refused before anything is put out.
-    static DirectoryCount run(const QString& pageSheet, const QString& company,
-                              const std::function<BookCatalogue(int rowsPerPage)>& catalogue);
+    static common::StoreValue<DirectoryCount> run(const QString& pageSheet, const QString& company,
+                                                  const std::function<BookCatalogue(int rowsPerPage)>& catalogue);
 
     int entriesPerColumn() const { return m_lastRow - kFirstRow + 1; }
     // Fills in the sequence numbers, empties the entries and writes the company into C2.

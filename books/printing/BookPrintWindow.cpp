@@ -236,6 +236,11 @@ void BookPrintWindow::printed()
     ui::message(QStringLiteral("帐页预览打印完毕。"));
 }
 
+void BookPrintWindow::refused(const common::StoreResult& refusal)
+{
+    ui::message(refusal.message, refusal.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+}
+
 void BookPrintWindow::showDirectoryCount(const std::optional<DirectoryCount>& count)
 {
     if (!count) {

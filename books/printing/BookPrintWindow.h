@@ -110,6 +110,7 @@ private:
     // "当前页:<page>" on 打印账页; 0 puts its caption back.
     void putProgress(int page);
     void printed();
+    void refused(const common::StoreResult& refusal);
     void showDirectoryCount(const std::optional<DirectoryCount>& count);
 };
 
@@ -120,13 +121,15 @@ void BookPrintWindow::printBooksOf(bool preview)
     r.preview = preview;
     Printer printer(*gConn, r);
     printer.onProgress([this](int page) { putProgress(page); });
-    bool any = false;
+    common::StoreValue<bool> any;
     {
         core::WaitCursor wait;
         const auto caption = qScopeGuard([this] { putProgress(0); });
         any = printer.printBooks();
     }
-    if (any)
+    if (!any)
+        refused(any.result);
+    else if (any.value)
         printed();
 }
 
@@ -135,12 +138,15 @@ void BookPrintWindow::printDirectoryOf(bool preview)
 {
     BookPrintRequest r = request();
     r.preview = preview;
-    std::optional<DirectoryCount> count;
+    common::StoreValue<std::optional<DirectoryCount>> count;
     {
         core::WaitCursor wait;
         count = Printer(*gConn, r).printDirectory();
     }
-    showDirectoryCount(count);
+    if (!count)
+        refused(count.result);
+    else
+        showDirectoryCount(count.value);
 }
 
 } // namespace qm::books

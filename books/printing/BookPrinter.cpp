@@ -4,7 +4,6 @@
 #include "books/printing/BookOutlines.h"
 #include "books/printing/BookPageOutput.h"
 #include "books/printing/BookRowWriter.h"
-#include "platform/error/Refusal.h"
 
 namespace qm::books {
 
@@ -70,30 +69,30 @@ QVector<core::BookPage> BookPrinter::layout(const BookSheetFormat& format, bool 
     return core::SheetPaginator::bookPages(in);
 }
 
-bool BookPrinter::printBooks()
+common::StoreValue<bool> BookPrinter::printBooks()
 {
     const QVector<BookAccount> accounts = this->accounts();
     if (accounts.isEmpty())
-        return false;
+        return common::StoreValue<bool>::done(false);
     if (m_request.rowsPerPage < core::SheetPaginator::kMinimumBookRows)
-        throw error::Refusal(QStringLiteral("账页模板行数不足,请检查模板!"));
+        return common::StoreValue<bool>::refused(QStringLiteral("账页模板行数不足,请检查模板!"));
     std::optional<BookCover> cover;
     if (m_request.cover)
         cover = BookCover{m_request.company, QStringLiteral("明 细 分 类 账"),
                           BookCover::usedMonths(m_request.monthText(m_request.months.first),
                                                 m_request.monthText(m_request.months.last)),
                           m_request.userName};
-    return BookPageOutput::run(m_request, m_format.sheet, m_format.pageCell, QStringLiteral("明细账.pdf"), cover,
-                               [&](office::Worksheet& sheet, BookPageOutput& output) {
-                                   for (const BookAccount& account : accounts)
-                                       for (const AccountBook& book : booksOf(account)) {
-                                           if (output.pastRange())
-                                               return;
-                                           writeBook(sheet, output, account, book,
-                                                     BookLedger::read(m_connection, account.code, book, m_request.months,
-                                                                      m_format.quantityOpens));
-                                       }
-                               });
+    return common::StoreValue<bool>::done(BookPageOutput::run(
+        m_request, m_format.sheet, m_format.pageCell, QStringLiteral("明细账.pdf"), cover,
+        [&](office::Worksheet& sheet, BookPageOutput& output) {
+            for (const BookAccount& account : accounts)
+                for (const AccountBook& book : booksOf(account)) {
+                    if (output.pastRange())
+                        return;
+                    writeBook(sheet, output, account, book,
+                              BookLedger::read(m_connection, account.code, book, m_request.months, m_format.quantityOpens));
+                }
+        }));
 }
 
 void BookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& output, const BookAccount& account,
@@ -115,11 +114,16 @@ void BookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& output, co
         [&rows](const core::BookSlot& slot) { return rows.row(slot); });
 }
 
-std::optional<DirectoryCount> BookPrinter::printDirectory()
+common::StoreValue<std::optional<DirectoryCount>> BookPrinter::printDirectory()
 {
+    using Directory = common::StoreValue<std::optional<DirectoryCount>>;
     if (accounts().isEmpty())
-        return std::nullopt;
-    return BookDirectory::run(m_format.sheet, m_request.company, [this](int rowsPerPage) { return catalogue(rowsPerPage); });
+        return Directory::done(std::nullopt);
+    const common::StoreValue<DirectoryCount> count =
+        BookDirectory::run(m_format.sheet, m_request.company, [this](int rowsPerPage) { return catalogue(rowsPerPage); });
+    if (!count)
+        return Directory::refused(count.result);
+    return Directory::done(count.value);
 }
 
 } // namespace qm::books

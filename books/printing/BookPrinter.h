@@ -31,10 +31,10 @@ public:
 
     // PrintAmountBooks / PrintQuantityBooks by the request's format. False (nothing done) when
     // the range holds no detail account or the user cancels naming the PDF file the pages go to.
-    bool printBooks();
+    common::StoreValue<bool> printBooks();
     // PrintBookDirectory: nothing when the range holds no detail account. Refuses a template
     // with fewer than five book rows or no directory row, before anything is put out.
-    std::optional<DirectoryCount> printDirectory();
+    common::StoreValue<std::optional<DirectoryCount>> printDirectory();
 
     // Every book of the range laid out at `rowsPerPage`, nothing written; the figures of all
     // books read at once.

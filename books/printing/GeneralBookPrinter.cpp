@@ -4,7 +4,6 @@
 #include "books/printing/BookPageOutput.h"
 #include "books/printing/GeneralBookRowWriter.h"
 #include "platform/db/Connection.h"
-#include "platform/error/Refusal.h"
 
 namespace qm::books {
 
@@ -61,26 +60,27 @@ BookCatalogue GeneralBookPrinter::catalogue(int rowsPerPage)
     return out;
 }
 
-bool GeneralBookPrinter::printBooks()
+common::StoreValue<bool> GeneralBookPrinter::printBooks()
 {
     const QVector<GeneralBookAccount> accounts = this->accounts();
     if (accounts.isEmpty())
-        return false;
+        return common::StoreValue<bool>::done(false);
     if (m_request.rowsPerPage < core::SheetPaginator::kMinimumBookRows)
-        throw error::Refusal(QStringLiteral("账页模板行数不足,请检查模板!"));
+        return common::StoreValue<bool>::refused(QStringLiteral("账页模板行数不足,请检查模板!"));
     std::optional<BookCover> cover;
     if (m_request.cover)
         cover = BookCover{m_request.company, QStringLiteral("总  分  类  账"), BookCover::usedYear(m_request.yearText),
                           m_request.userName};
-    return BookPageOutput::run(m_request, kSheet, QStringLiteral("H3"), QStringLiteral("总账.pdf"), cover,
-                               [&](office::Worksheet& sheet, BookPageOutput& output) {
-                                   output.onPage(m_progress);
-                                   for (const GeneralBookAccount& account : accounts) {
-                                       if (output.pastRange())
-                                           break;
-                                       writeBook(sheet, output, account, bookRows(GeneralLedgerRows::of(m_connection, account.code)));
-                                   }
-                               });
+    return common::StoreValue<bool>::done(BookPageOutput::run(
+        m_request, kSheet, QStringLiteral("H3"), QStringLiteral("总账.pdf"), cover,
+        [&](office::Worksheet& sheet, BookPageOutput& output) {
+            output.onPage(m_progress);
+            for (const GeneralBookAccount& account : accounts) {
+                if (output.pastRange())
+                    break;
+                writeBook(sheet, output, account, bookRows(GeneralLedgerRows::of(m_connection, account.code)));
+            }
+        }));
 }
 
 void GeneralBookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& output, const GeneralBookAccount& account,
@@ -100,11 +100,16 @@ void GeneralBookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& out
         [&writer](const core::BookSlot& slot) { return writer.row(slot); });
 }
 
-std::optional<DirectoryCount> GeneralBookPrinter::printDirectory()
+common::StoreValue<std::optional<DirectoryCount>> GeneralBookPrinter::printDirectory()
 {
+    using Directory = common::StoreValue<std::optional<DirectoryCount>>;
     if (accounts().isEmpty())
-        return std::nullopt;
-    return BookDirectory::run(kSheet, m_request.company, [this](int rowsPerPage) { return catalogue(rowsPerPage); });
+        return Directory::done(std::nullopt);
+    const common::StoreValue<DirectoryCount> count =
+        BookDirectory::run(kSheet, m_request.company, [this](int rowsPerPage) { return catalogue(rowsPerPage); });
+    if (!count)
+        return Directory::refused(count.result);
+    return Directory::done(count.value);
 }
 
 } // namespace qm::books

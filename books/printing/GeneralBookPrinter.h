@@ -43,10 +43,10 @@ public:
     // PrintGeneralLedgerBooks. False (nothing done) when the range holds no first-level account or
     // the user cancels naming the PDF file the pages go to. No book is read once the page count
     // has passed the range.
-    bool printBooks();
+    common::StoreValue<bool> printBooks();
     // PrintGeneralLedgerDirectory: nothing when the range holds no first-level account. Refuses a
     // template with fewer than five book rows or no directory row, before anything is put out.
-    std::optional<DirectoryCount> printDirectory();
+    common::StoreValue<std::optional<DirectoryCount>> printDirectory();
 
     // Every book of the range laid out at `rowsPerPage`, nothing written.
     BookCatalogue catalogue(int rowsPerPage);

@@ -4,13 +4,12 @@
 // template refused before anything is put out.
 
 #include "books/printing/BookPrinter.h"
-#include "platform/testing/LockedWrites.h"
 #include "books/printing/FrmPrintMingXi.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowRegistry.h"
 #include "books/tests/GeneralBookFixture.h"
 #include "core/TemplateWorkbook.h"
-#include "platform/error/Refusal.h"
+#include "platform/testing/LockedWrites.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include "platform/office/testing/CellWriteCounter.h"
 #include "platform/office/testing/PrintCapture.h"
@@ -87,7 +86,7 @@ TEST_P(BookPrintingTest, DirectoryListsEachBookOnThePageItIsPrintedOn)
         {
             qm::testing::PrintCapture capture;
             qm::testing::SheetRecorder directory;
-            const std::optional<DirectoryCount> count = BookPrinter(db(), request(paper)).printDirectory();
+            const std::optional<DirectoryCount> count = BookPrinter(db(), request(paper)).printDirectory().value;
             ASSERT_TRUE(count);
             EXPECT_EQ(count->bookRows, 25);
             EXPECT_EQ(count->entriesPerColumn, 25);
@@ -100,7 +99,7 @@ TEST_P(BookPrintingTest, DirectoryListsEachBookOnThePageItIsPrintedOn)
         qm::testing::SheetRecorder printed;
         BookPrintRequest r = request(paper);
         r.cover = true;
-        EXPECT_TRUE(BookPrinter(db(), r).printBooks());
+        EXPECT_TRUE(BookPrinter(db(), r).printBooks().value);
         ASSERT_EQ(printed.pages().size(), 1 + catalogue.lastPage);   // the cover first
         EXPECT_TRUE(printed.pages().at(0).contains(QStringLiteral("使用月份范围:2024-01  至  2024-03")));
         for (const DirectoryEntry& e : catalogue.entries) {
@@ -124,7 +123,7 @@ TEST_P(BookPrintingTest, PageRangeAndFirstPageNumber)
     QVector<int> started;
     BookPrinter printer(db(), r);
     printer.onProgress([&started](int page) { started << page; });
-    EXPECT_TRUE(printer.printBooks());
+    EXPECT_TRUE(printer.printBooks().value);
     ASSERT_EQ(printed.pages().size(), 2);
     // D3 the code and H3 the printed number: pages 3 and 4 are 1405's, numbered from 11.
     const auto headRow = [&printed](int page) { return printed.pages().at(page).split(u'\n').value(2); };
@@ -161,7 +160,7 @@ TEST_P(BookPrintingTest, APageRangeWritesOnlyItsPagesCells)
         BookPrintRequest r = request();
         r.printFrom = c.from;
         r.printTo = c.to;
-        EXPECT_TRUE(BookPrinter(db(), r).printBooks());
+        EXPECT_TRUE(BookPrinter(db(), r).printBooks().value);
         EXPECT_EQ(printed.pages().size(), c.pages);
         EXPECT_EQ(written.cells(), c.pages * kPageCells + c.books * 3 + 2);
     }
@@ -179,7 +178,7 @@ TEST_P(BookPrintingTest, FiftyOneEntriesTakeTwoDirectoryPages)
     BookPrintRequest r = request();
     r.firstCode = QStringLiteral("5301");
     r.lastCode = QStringLiteral("5351");
-    const std::optional<DirectoryCount> count = BookPrinter(db(), r).printDirectory();
+    const std::optional<DirectoryCount> count = BookPrinter(db(), r).printDirectory().value;
     ASSERT_TRUE(count);
     EXPECT_EQ(count->lastPage, 51);
     ASSERT_EQ(directory.pages().size(), 2);
@@ -208,11 +207,11 @@ TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
     qputenv("QUILLMARK_APPDIR", site.path().toUtf8());
     qm::testing::PrintCapture capture;
     qm::testing::SheetRecorder output;
-    EXPECT_THROW(BookPrinter(db(), request()).printDirectory(), error::Refusal);
+    EXPECT_EQ(BookPrinter(db(), request()).printDirectory().result.message, QStringLiteral("账页模板行数不足,请检查模板!"));
     qputenv("QUILLMARK_APPDIR", appDir.toUtf8());
     BookPrintRequest r = request();
     r.rowsPerPage = 4;
-    EXPECT_THROW(BookPrinter(db(), r).printBooks(), error::Refusal);
+    EXPECT_EQ(BookPrinter(db(), r).printBooks().result.message, QStringLiteral("账页模板行数不足,请检查模板!"));
     EXPECT_TRUE(output.pages().isEmpty());
 }
 

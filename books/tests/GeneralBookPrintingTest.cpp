@@ -6,15 +6,14 @@
 // whole; the window end to end.
 
 #include "books/printing/FrmPrintZZ.h"
-#include "platform/testing/LockedWrites.h"
 #include "books/printing/GeneralBookPrinter.h"
 #include "books/tests/GeneralBookFixture.h"
 #include "core/TemplateWorkbook.h"
-#include "platform/error/Refusal.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/office/testing/PrintCapture.h"
 #include "platform/office/testing/SheetCsv.h"
 #include "platform/office/testing/SheetRecorder.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -93,7 +92,7 @@ TEST_P(GeneralBookPrintingTest, DirectoryListsEachBookOnThePageItIsPrintedOn)
     GeneralPageWatch watch(12);
     BookPrintRequest r = generalRequest(QStringLiteral("1001"), QStringLiteral("6601"), 5);
     r.cover = true;
-    EXPECT_TRUE(GeneralBookPrinter(db(), r).printBooks());
+    EXPECT_TRUE(GeneralBookPrinter(db(), r).printBooks().value);
     ASSERT_EQ(watch.pages.size(), 1 + catalogue.lastPage);   // the cover first
     EXPECT_TRUE(watch.pages.at(0).contains(QStringLiteral("总  分  类  账")));
     EXPECT_TRUE(watch.pages.at(0).contains(QStringLiteral("使用年度:2024年")));
@@ -136,7 +135,7 @@ TEST_P(GeneralBookPrintingTest, FirstPageNumberAndARangeThatEndsTheRun)
         QVector<int> laidOut;
         GeneralBookPrinter printer(db(), r);
         printer.onProgress([&laidOut](int page) { laidOut << page; });
-        EXPECT_TRUE(printer.printBooks());
+        EXPECT_TRUE(printer.printBooks().value);
         QStringList numbers;
         for (int p = 0; p < watch.pages.size(); ++p)
             numbers << watch.cell(p, 3, 8);
@@ -157,7 +156,7 @@ TEST_P(GeneralBookPrintingTest, DirectoryOf2NAnd2NPlus1Entries)
         qm::testing::PrintCapture capture;
         GeneralPageWatch watch(28);
         const std::optional<DirectoryCount> count =
-            GeneralBookPrinter(db(), generalRequest(QStringLiteral("5301"), last)).printDirectory();
+            GeneralBookPrinter(db(), generalRequest(QStringLiteral("5301"), last)).printDirectory().value;
         ASSERT_TRUE(count);
         EXPECT_EQ(count->lastPage, directoryPages == 1 ? 50 : 51);
         ASSERT_EQ(watch.pages.size(), directoryPages);
@@ -193,8 +192,10 @@ TEST_P(GeneralBookPrintingTest, TemplateRowsShippedRefusedAndWrittenBack)
         qputenv("QUILLMARK_APPDIR", site.path().toUtf8());
         qm::testing::PrintCapture capture;
         qm::testing::SheetRecorder output;
-        EXPECT_THROW(GeneralBookPrinter(db(), generalRequest(QStringLiteral("1001"), QStringLiteral("6601"))).printDirectory(),
-                     error::Refusal);
+        EXPECT_EQ(GeneralBookPrinter(db(), generalRequest(QStringLiteral("1001"), QStringLiteral("6601")))
+                      .printDirectory()
+                      .result.message,
+                  QStringLiteral("账页模板行数不足,请检查模板!"));
         qputenv("QUILLMARK_APPDIR", appDir.toUtf8());
         EXPECT_TRUE(output.pages().isEmpty());
     }
