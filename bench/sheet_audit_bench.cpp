@@ -104,7 +104,7 @@ void batchAudit(benchmark::State& state, db::Engine engine)
     const QDate today(2026, 12, 17);
     for (auto _ : state) {
         state.PauseTiming();
-        const QVector<documents::AuditRow> listed = store.list(typeCode(0), kUser);
+        const QVector<common::AuditRow> listed = store.list(typeCode(0), kUser);
         state.ResumeTiming();
         benchmark::DoNotOptimize(store.auditAll(listed, kStamp, today).written);
         state.PauseTiming();

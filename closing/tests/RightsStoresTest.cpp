@@ -2,13 +2,13 @@
 // their view, the item lists of the auxiliary dimensions and the user list.
 
 #include "closing/rights/AccountRightsStore.h"
-#include "platform/testing/LockedWrites.h"
 #include "closing/rights/BillTypeRightsStore.h"
 #include "closing/rights/DimensionRightsStore.h"
 #include "closing/rights/EditRightsStore.h"
 #include "closing/tests/RightsFixture.h"
-#include "documents/common/DocumentRights.h"
+#include "common/entry/DocumentRights.h"
 #include "platform/db/DbError.h"
+#include "platform/testing/LockedWrites.h"
 #include "schema/DimensionRegistry.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +154,7 @@ TEST_P(RightsStoresTest, DocumentEditRightsMatchTheMakerByCode)
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, LoginUser) "
                                     "VALUES (1, '1001', 'XS1', ?)"),
                      {maker});
-        const core::SqlCondition editable = qm::documents::DocumentRights::editable(QStringLiteral("m"), user);
+        const core::SqlCondition editable = qm::common::DocumentRights::editable(QStringLiteral("m"), user);
         return db().scalar(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster m WHERE ") + editable.sql,
                            editable.params)
                    .toInt()

@@ -9,6 +9,9 @@
 
 namespace qm::documents {
 
+using common::DocumentNumber;
+using common::NumberSigns;
+
 namespace {
 
 using common::Assignments;

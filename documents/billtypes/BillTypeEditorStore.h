@@ -4,9 +4,9 @@
 // documents, numbering and saving. A save is one write-locked transaction: the serial, the type
 // row and, on a rename, the paths below it go in together or not at all; a refusal writes nothing.
 
+#include "common/entry/DocumentNumber.h"
 #include "common/masters/CodedEditorStore.h"
 #include "documents/common/BillTypeRecord.h"
-#include "documents/common/DocumentNumber.h"
 
 #include <QVector>
 
@@ -41,7 +41,7 @@ struct BillTypeDraft {
     bool quantity = false;
     QString unit;
     bool numberEnabled = true;   // frame FNumber
-    NumberSigns signs;
+    common::NumberSigns signs;
     bool ypjs = false;
     bool dimensionsEnabled = true;   // frame Fpro
     QVector<DimensionChoice> dimensions;   // in the order of the reader's dimension slots

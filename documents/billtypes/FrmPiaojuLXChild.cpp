@@ -27,6 +27,9 @@
 
 namespace qm::documents {
 
+using common::DocumentNumber;
+using common::NumberSigns;
+
 namespace {
 
 // Frame Fpro and its dimension rows, in twips.

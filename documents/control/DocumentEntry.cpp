@@ -3,8 +3,8 @@
 
 #include "documents/control/DocumentControlBase.h"
 
+#include "common/entry/DocumentRights.h"
 #include "core/SignInContext.h"
-#include "documents/common/DocumentRights.h"
 #include "documents/control/DocumentCheck.h"
 #include "documents/control/StoredDocumentReader.h"
 #include "platform/db/Connection.h"
@@ -18,6 +18,8 @@
 #include <QToolButton>
 
 namespace qm::documents {
+
+using common::DocumentRights;
 
 namespace {
 

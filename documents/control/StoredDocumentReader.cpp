@@ -1,8 +1,8 @@
 #include "documents/control/StoredDocumentReader.h"
 
+#include "common/entry/DocumentRights.h"
 #include "core/StoredAmount.h"
 #include "documents/common/BillTypeRecord.h"
-#include "documents/common/DocumentRights.h"
 #include "documents/dialogs/DocumentJumpList.h"
 #include "platform/db/Connection.h"
 #include "schema/DimensionRegistry.h"
@@ -10,6 +10,8 @@
 #include <QStringList>
 
 namespace qm::documents {
+
+using common::DocumentRights;
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "documents/dialogs/DocumentJumpList.h"
 
+#include "common/entry/DocumentRights.h"
 #include "documents/common/BillTypeRecord.h"
-#include "documents/common/DocumentRights.h"
 #include "platform/db/Connection.h"
 
 namespace qm::documents {
+
+using common::DocumentRights;
 
 core::SqlCondition DocumentJumpList::entryCondition(const JumpRequest& request)
 {

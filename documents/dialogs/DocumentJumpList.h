@@ -4,8 +4,9 @@
 // template that the user may edit, unsettled and not audited by another; in audit mode every
 // numbered, unsettled document of a leaf type that the user may audit, not audited by another.
 
-#include "core/SqlCondition.h"
+#include "common/entry/JumpEntry.h"
 #include "core/DocumentPrintSource.h"
+#include "core/SqlCondition.h"
 
 #include <QDate>
 #include <QString>
@@ -17,11 +18,7 @@ class Connection;
 
 namespace qm::documents {
 
-struct JumpEntry {
-    int autoNum = 0;
-    QString number;     // BianHao
-    QString billType;   // code
-};
+using common::JumpEntry;
 
 struct JumpRequest {
     core::DocumentSide side = core::DocumentSide::Sales;

@@ -5,6 +5,9 @@
 
 namespace qm::documents {
 
+using common::JumpDialog;
+using common::JumpEntry;
+
 FrmPJInputJump::FrmPJInputJump()
     : JumpDialog({QStringLiteral("FrmPJInputJump"), QStringLiteral("单据查询跳转"), QStringLiteral("单据编号："),
                   QStringLiteral("选择单据编号"), 4500, 1800})

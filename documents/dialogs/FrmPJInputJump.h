@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/dialogs/JumpDialog.h"
+#include "common/entry/JumpDialog.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@ namespace qm::documents {
 // form, by number. The host sets the caption, the side (Biaoname) and, in entry mode, the
 // template (Mbbh), shows it, and when SelFlag is true reads result() and the number shown in
 // PJ_XZ.
-class FrmPJInputJump : public JumpDialog {
+class FrmPJInputJump : public common::JumpDialog {
     Q_OBJECT
 public:
     FrmPJInputJump();
@@ -21,7 +21,7 @@ public:
     std::optional<core::DocumentKey> result() const;
 
 protected:
-    QVector<JumpEntry> readEntries() override;
+    QVector<common::JumpEntry> readEntries() override;
 };
 
 } // namespace qm::documents

@@ -6,8 +6,15 @@
 #include "documents/control/DocumentControlBase.h"
 #include "documents/dialogs/FrmPJInputJump.h"
 #include "platform/ui/WindowRegistry.h"
+#include "documents/settlement/SettlementAuditTable.h"
 
 namespace qm::documents {
+
+using common::AuditListCondition;
+using common::AuditListForm;
+using common::AuditListStore;
+using common::AuditRow;
+using common::JumpEntry;
 
 DocumentAuditForm::DocumentAuditForm(const DocumentAuditSettings& settings)
     : AuditListForm({settings.className, settings.caption, u"单据"}), m_settings(settings)
@@ -37,7 +44,7 @@ QVector<AuditRow> DocumentAuditForm::readList()
 
 AuditListStore DocumentAuditForm::store()
 {
-    return AuditListStore(core::SharedConnection(), m_settings.side);
+    return AuditListStore(core::SharedConnection(), SettlementAuditTable::ofSide(m_settings.side));
 }
 
 void DocumentAuditForm::showRow(const AuditRow* row)

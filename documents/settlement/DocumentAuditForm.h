@@ -2,8 +2,8 @@
 
 // The audit window of the settlement documents, one design for the sales and the purchase side.
 
+#include "common/entry/AuditListForm.h"
 #include "core/DocumentPrintSource.h"
-#include "documents/settlement/AuditListForm.h"
 
 #include <functional>
 
@@ -22,7 +22,7 @@ struct DocumentAuditSettings {
 
 // The audit window of one side's settlement documents: every document of the side the user may
 // audit, on the side's control.
-class DocumentAuditForm : public AuditListForm {
+class DocumentAuditForm : public common::AuditListForm {
     Q_OBJECT
 public:
     // Stands on the listed document numbered `BianhaoID`; "0" stands on the last one.
@@ -37,10 +37,10 @@ protected:
 
     void enterAuditMode() override;
     void activated() override;
-    QVector<AuditRow> readList() override;
-    AuditListStore store() override;
-    void showRow(const AuditRow* row) override;
-    std::optional<JumpEntry> chooseJump() override;
+    QVector<common::AuditRow> readList() override;
+    common::AuditListStore store() override;
+    void showRow(const common::AuditRow* row) override;
+    std::optional<common::JumpEntry> chooseJump() override;
 
 private:
     DocumentAuditSettings m_settings;

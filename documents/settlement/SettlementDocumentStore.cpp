@@ -1,9 +1,9 @@
 #include "documents/settlement/SettlementDocumentStore.h"
 
+#include "common/entry/DocumentRights.h"
 #include "core/PeriodGuard.h"
+#include "documents/common/BillNumber.h"
 #include "documents/common/BillTypeRecord.h"
-#include "documents/common/DocumentNumber.h"
-#include "documents/common/DocumentRights.h"
 #include "documents/dialogs/DocumentJumpList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -14,6 +14,8 @@
 #include <QStringList>
 
 namespace qm::documents {
+
+using common::DocumentRights;
 
 namespace {
 
@@ -124,7 +126,7 @@ SettlementDocumentStore::Saved SettlementDocumentStore::add(const SettlementDocu
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     checkPeriod(document.date, context);
     Saved saved;
-    saved.number = DocumentNumber::next(m_connection, m_side, document.billType, document.date);
+    saved.number = BillNumber::next(m_connection, m_side, document.billType, document.date);
     saved.autoNum = nextKey();
     m_connection.execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, ShengHe) VALUES (?, ?, ?, 0)").arg(m_master),
                          {saved.autoNum, document.billType, saved.number});

@@ -10,9 +10,12 @@
 #include "documents/settlement/SettlementDocument.h"
 #include "platform/ui/WindowRegistry.h"
 
+template class qm::common::EntryListForm<qm::documents::SettlementListRow, qm::documents::DocumentControlBase>;
+
 namespace qm::documents {
 
-template class EntryListForm<SettlementListRow, DocumentControlBase>;
+using common::EntryFormKind;
+using common::EntryListForm;
 
 namespace {
 

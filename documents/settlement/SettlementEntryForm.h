@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/common/EntryListForm.h"
+#include "common/entry/EntryListForm.h"
 #include "documents/control/DocumentControlBase.h"
 #include "documents/control/DocumentHost.h"
 #include "documents/settlement/SettlementDocumentStore.h"
@@ -12,7 +12,7 @@ namespace qm::documents {
 // bills): the month's documents of the control's template that the user may change, on the
 // entry list form. The form is the control's host: each template the control takes rebuilds the
 // list. It alone prints: 打印 prints the document shown over a chosen range of pages.
-class SettlementEntryForm : public EntryListForm<SettlementListRow, DocumentControlBase>, public DocumentHost {
+class SettlementEntryForm : public common::EntryListForm<SettlementListRow, DocumentControlBase>, public DocumentHost {
     Q_OBJECT
 public:
     ~SettlementEntryForm() override;
@@ -52,7 +52,11 @@ private:
     const SettlementEntrySettings& m_settings;
 };
 
-extern template class EntryListForm<SettlementListRow, DocumentControlBase>;
+} // namespace qm::documents
+
+extern template class qm::common::EntryListForm<qm::documents::SettlementListRow, qm::documents::DocumentControlBase>;
+
+namespace qm::documents {
 
 // The four forms, one default instance each.
 class frmshiSKinput : public SettlementEntryForm {

@@ -1,15 +1,22 @@
-#include "documents/settlement/AuditListStore.h"
-#include "platform/testing/LockedWrites.h"
-#include "documents/tests/AuditMarks.h"
+#include "common/entry/AuditListStore.h"
+#include "documents/settlement/SettlementAuditTable.h"
+#include "common/tests/AuditMarks.h"
 #include "documents/tests/DocumentsFixture.h"
 #include "platform/db/DbError.h"
+#include "platform/testing/LockedWrites.h"
 
 #include <gtest/gtest.h>
 
 namespace qm::documents {
+
+using common::AuditListCondition;
+using common::AuditListStore;
+using common::AuditPass;
+using common::AuditRow;
+
 namespace {
 
-using testing::numbersOf;
+using common::testing::numbersOf;
 
 // The auditor "U" (用户) audits makers "M" and "N"; sales types 1001, 1002, the receipt type 3001
 // and the non-leaf 1003; the purchase type 2001.
@@ -43,12 +50,12 @@ protected:
     }
     QVector<AuditRow> auditList(core::DocumentSide side = core::DocumentSide::Sales)
     {
-        return AuditListStore(db(), side).read(AuditListCondition{side, QStringLiteral("U")});
+        return AuditListStore(db(), SettlementAuditTable::ofSide(side)).read(AuditListCondition{side, QStringLiteral("U")});
     }
     // ShengHe, ShengHeRen and ShengHeDate of a sales document, as "1|U[用户]|2024-01-05".
     QString auditColumns(int key)
     {
-        return testing::auditMarks(db(), QStringLiteral("jxcXiaoShouMaster"), key);
+        return common::testing::auditMarks(db(), QStringLiteral("jxcXiaoShouMaster"), key);
     }
 
     const QDate today{2026, 12, 17};
@@ -97,7 +104,7 @@ TEST_P(AuditListStoreTest, AuditAndCancelWriteTheMarkAndAgreeWithTheListReadAgai
 {
     auditDoc(true, 1, "1001", "A1", QDate(2024, 3, 2), "U[用户]");
     grantAuditOf("1001", "U,");
-    AuditListStore store(db(), core::DocumentSide::Sales);
+    AuditListStore store(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales));
     const AuditRow audited = store.audit(auditList().at(0), stamp, today);
     EXPECT_EQ(auditColumns(1), QStringLiteral("1|U[用户]|2026-12-17"));
     EXPECT_EQ(auditList().at(0), audited);
@@ -134,7 +141,7 @@ TEST_P(AuditListStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChanges
         auditDoc(true, 1, "1001", "A1", QDate(2024, 3, 2), "M[甲]", c.auditor);
         const AuditRow listed = auditList().at(0);
         qm::testing::locked(*otherWorkstation()).execute(QString::fromUtf8(c.meanwhile) + QStringLiteral(" WHERE AutoNum = 1"));
-        AuditListStore store(db(), core::DocumentSide::Sales);
+        AuditListStore store(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales));
         try {
             if (c.audit)
                 store.audit(listed, stamp, today);
@@ -158,7 +165,7 @@ TEST_P(AuditListStoreTest, BatchAuditWritesTheUnauditedRowsAndSkipsRowsChangedMe
     const QVector<AuditRow> listed = auditList();
     qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
-    const AuditPass pass = AuditListStore(db(), core::DocumentSide::Sales).auditAll(listed, stamp, today);
+    const AuditPass pass = AuditListStore(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales)).auditAll(listed, stamp, today);
     EXPECT_EQ(pass.written, 2);
     EXPECT_EQ(pass.skipped, 1);
     EXPECT_EQ(auditColumns(1), QStringLiteral("1|U[用户]|2026-12-17"));
@@ -181,7 +188,7 @@ TEST_P(AuditListStoreTest, BatchCancelClearsOwnMarksWithTheirDates)
     ASSERT_EQ(numbersOf(listed), (QStringList{"A1", "A2", "A3"})) << "another auditor's row is never listed";
     qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
-    const AuditPass pass = AuditListStore(db(), core::DocumentSide::Sales).cancelAll(listed);
+    const AuditPass pass = AuditListStore(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales)).cancelAll(listed);
     EXPECT_EQ(pass.written, 1);
     EXPECT_EQ(pass.skipped, 1);
     EXPECT_EQ(auditColumns(1), QStringLiteral("0|null|null"));
@@ -205,7 +212,7 @@ TEST_P(AuditListStoreTest, ABatchThatFailsPartWayWritesNothing)
                                     "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_audit()"));
     }
     const QVector<AuditRow> listed = auditList();
-    EXPECT_THROW(AuditListStore(db(), core::DocumentSide::Sales).auditAll(listed, stamp, today), db::DbError);
+    EXPECT_THROW(AuditListStore(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales)).auditAll(listed, stamp, today), db::DbError);
     for (int key = 1; key <= 3; ++key)
         EXPECT_EQ(auditColumns(key), QStringLiteral("0|null|null")) << key;
     EXPECT_EQ(db().transactionDepth(), 0);

@@ -1,14 +1,14 @@
 #include "core/SignInContext.h"
-#include "platform/testing/LockedWrites.h"
+#include "common/entry/AuditListStore.h"
 #include "documents/AuditWindows.h"
 #include "documents/control/DocumentControlBase.h"
 #include "documents/dialogs/FrmPJInputJump.h"
-#include "documents/settlement/AuditListStore.h"
 #include "documents/settlement/frmyingFKDJShengHe.h"
 #include "documents/settlement/frmyingSKDJShengHe.h"
-#include "documents/tests/AuditMarks.h"
+#include "common/tests/AuditMarks.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "platform/testing/EnabledStates.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/ui/KeyedToolBar.h"
 
 #include <QAction>
@@ -26,6 +26,9 @@
 #include <gtest/gtest.h>
 
 namespace qm::documents {
+
+using common::AuditRow;
+
 namespace {
 
 // The auditor "demo" (演示) audits the makers "M" and "demo"; sales type 1001, receipt type 3001,
@@ -62,7 +65,7 @@ protected:
     // "1|demo[演示]|<date>" of a document.
     QString marks(bool sales, int key)
     {
-        return testing::auditMarks(db(), sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster"), key);
+        return common::testing::auditMarks(db(), sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster"), key);
     }
     static QString today() { return QDate::currentDate().toString(Qt::ISODate); }
     static QString shownNumber(DocumentAuditForm& f)

@@ -1,4 +1,4 @@
-#include "documents/common/DocumentListNavigator.h"
+#include "common/entry/DocumentListNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace qm::documents {
+
+using common::DocumentListNavigator;
+
 namespace {
 
 using Nav = DocumentListNavigator;

@@ -1,7 +1,8 @@
-#include "documents/common/DocumentNumber.h"
-#include "platform/testing/LockedWrites.h"
+#include "common/entry/DocumentNumber.h"
 #include "documents/tests/DocumentsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
+#include "documents/common/BillNumber.h"
 #include "platform/db/Transaction.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,12 @@
 #include <vector>
 
 namespace qm::documents {
+
+using common::DocumentNumber;
+using common::DocumentNumberError;
+using common::NumberPattern;
+using common::NumberSigns;
+
 namespace {
 
 using testing::DocumentsTest;
@@ -62,7 +69,7 @@ protected:
     QString nextFor(const NumberSigns& signs, const QDate& date)
     {
         db::Transaction tx(db(), db::Transaction::WriteLock);
-        const QString n = DocumentNumber::next(db(), DocumentNumber::documents(core::DocumentSide::Sales),
+        const QString n = DocumentNumber::next(db(), BillNumber::documents(core::DocumentSide::Sales),
                                                QStringLiteral("1001"), signs, date);
         tx.commit();
         return n;
@@ -104,15 +111,15 @@ TEST_P(DocumentNumberTest, PatternEmptiesTheSignsAfterTheSerialSign)
 TEST_P(DocumentNumberTest, RefusesAMissingTypeAPatternWithoutSerialAndAnOverflow)
 {
     db::Transaction tx(db(), db::Transaction::WriteLock);
-    EXPECT_THROW(DocumentNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1009"), kMarch7), DocumentNumberError);
+    EXPECT_THROW(BillNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1009"), kMarch7), DocumentNumberError);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign3 = '' WHERE Code = '1001'"));
-    EXPECT_THROW(DocumentNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7), DocumentNumberError);
+    EXPECT_THROW(BillNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7), DocumentNumberError);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign3 = '00001' WHERE Code = '1001'"));
     addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS20240332767"));
-    EXPECT_THROW(DocumentNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7), DocumentNumberError);
+    EXPECT_THROW(BillNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7), DocumentNumberError);
     addDocument(true, 2, QStringLiteral("1001"), QStringLiteral("XS20240332766"));
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster WHERE AutoNum = 1"));
-    EXPECT_EQ(DocumentNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7),
+    EXPECT_EQ(BillNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7),
               QStringLiteral("XS20240332767"));
 }
 
@@ -131,7 +138,7 @@ TEST_P(DocumentNumberTest, SimultaneousWritersNeverShareANumber)
             auto conn = db::Connection::open(connStr, settings);
             for (int i = 0; i < kPerWriter; ++i) {
                 db::Transaction tx(*conn, db::Transaction::WriteLock);
-                const QString n = DocumentNumber::next(*conn, core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7);
+                const QString n = BillNumber::next(*conn, core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7);
                 qm::testing::locked(*conn).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao) VALUES (?, ?, ?)"),
                               {nextKey++, QStringLiteral("1001"), n});
                 tx.commit();

@@ -1,11 +1,11 @@
 #include "core/DocumentPrintSource.h"
-#include "platform/testing/LockedWrites.h"
+#include "common/entry/DocumentRights.h"
 #include "core/SignInContext.h"
-#include "documents/common/DocumentRights.h"
 #include "documents/dialogs/DocumentJumpList.h"
 #include "documents/dialogs/FrmPJInputJump.h"
 #include "documents/dialogs/FrmPJInputPrint.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/testing/LockedWrites.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 
 namespace qm::documents {
+
+using common::DocumentRights;
+using common::JumpEntry;
+
 namespace {
 
 // Documents of both sides: the user "U" (用户), makers "M", "N" and "X"; types 1001 and 1002 on the

@@ -6,7 +6,7 @@
 #include "documents/dialogs/FrmPJInputJump.h"
 #include "documents/settlement/SettlementEntryForm.h"
 #include "documents/tests/DocumentWindowsFixture.h"
-#include "documents/tests/EntryFormStates.h"
+#include "common/tests/EntryFormStates.h"
 #include "documents/tests/ScriptedDocumentPickers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -23,6 +23,9 @@
 #include <string>
 
 namespace qm::documents {
+
+using common::DocumentListNavigator;
+
 namespace {
 
 // The entry forms of "demo" in March 2024 over the bill types 1001 销售, 2001 采购, 3001 收款 and
@@ -79,7 +82,7 @@ protected:
         typeInto(f, 1, LineField::JinE, amount);
     }
 
-    static std::string states(const SettlementEntryForm& f) { return testing::entryFormStates(f); }
+    static std::string states(const SettlementEntryForm& f) { return common::testing::entryFormStates(f); }
 
     static QAction* action(const SettlementEntryForm& f, const char* key) { return f.ToolBar->button(QString::fromLatin1(key)); }
 

@@ -16,7 +16,7 @@
 #include "closing/period/MonthEndChecks.h"
 #include "closing/period/PeriodControl.h"
 #include "core/PeriodGuard.h"
-#include "documents/common/DocumentRights.h"
+#include "common/entry/DocumentRights.h"
 #include "documents/docvouchers/DocumentVoucherStore.h"
 #include "documents/docvouchers/FrmWBPZ.h"
 #include "documents/receipts/clsShouKuan.h"
@@ -198,7 +198,7 @@ TEST_P(DemoSiteTest, ADemoUserHoldsEveryRightInTheDemoSet)
     EXPECT_EQ(types.recordCount(), 5);
     for (int r = 0; r < types.recordCount(); ++r) {
         const QString type = db::RowSet::toText(types.valueAt(r, 0));
-        EXPECT_TRUE(documents::DocumentRights::auditsOwnType(*set, QStringLiteral("demo"), type)) << type.toStdString();
+        EXPECT_TRUE(common::DocumentRights::auditsOwnType(*set, QStringLiteral("demo"), type)) << type.toStdString();
     }
     // ... in the list form the data-rights window writes and ticks.
     EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM PJlxQX WHERE LX = 1 AND RYIDlist = 'demo,'")).toInt(), 5);

@@ -1,10 +1,10 @@
 #include "statistics/audit/SheetAuditStore.h"
 
-#include "documents/common/DocumentRights.h"
+#include "common/entry/DocumentRights.h"
 
 namespace qm::statistics {
 
-documents::AuditTable SheetAuditStore::table()
+common::AuditTable SheetAuditStore::table()
 {
     return {QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("sldgJiChuBiaoLX"), QStringLiteral("BaobiaoDate"),
             QStringLiteral("该报表已被其他用户修改，请重新打开窗口。")};
@@ -13,7 +13,7 @@ documents::AuditTable SheetAuditStore::table()
 core::SqlCondition SheetAuditStore::listCondition(const QString& typeCode, const QString& userCode)
 {
     return core::SqlCondition{QStringLiteral("t.Detail = 1 AND length(m.BianHao) > 0 AND m.code = ?"), {typeCode}}
-           && documents::DocumentRights::unauditedOrBy(QStringLiteral("m"), userCode);
+           && common::DocumentRights::unauditedOrBy(QStringLiteral("m"), userCode);
 }
 
 } // namespace qm::statistics

@@ -5,24 +5,24 @@
 // land only while the row holds what the list read and each batch pass is one transaction that
 // skips rows changed meanwhile.
 
-#include "documents/settlement/AuditListStore.h"
+#include "common/entry/AuditListStore.h"
 
 #include <QString>
 #include <QVector>
 
 namespace qm::statistics {
 
-class SheetAuditStore : public documents::AuditListStore {
+class SheetAuditStore : public common::AuditListStore {
 public:
     explicit SheetAuditStore(db::Connection& connection) : AuditListStore(connection, table()) {}
 
-    static documents::AuditTable table();
+    static common::AuditTable table();
     // Numbered sheets of the detail type `typeCode`, of every period, not audited or audited by
     // the user `userCode`; over the header "m" joined to its type "t".
     static core::SqlCondition listCondition(const QString& typeCode, const QString& userCode);
 
     // By type code, date and number.
-    QVector<documents::AuditRow> list(const QString& typeCode, const QString& userCode)
+    QVector<common::AuditRow> list(const QString& typeCode, const QString& userCode)
     {
         return read(listCondition(typeCode, userCode));
     }

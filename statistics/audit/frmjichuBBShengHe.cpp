@@ -35,38 +35,38 @@ void frmjichuBBShengHe::activated()
     gChildTable = QStringLiteral("sldgjichubiaoChild");
 }
 
-QVector<documents::AuditRow> frmjichuBBShengHe::readList()
+QVector<common::AuditRow> frmjichuBBShengHe::readList()
 {
     return SheetAuditStore(core::SharedConnection()).list(m_type, gUserCode);
 }
 
-QVector<documents::AuditRow> frmjichuBBShengHe::listHolding(const documents::JumpEntry& chosen)
+QVector<common::AuditRow> frmjichuBBShengHe::listHolding(const common::JumpEntry& chosen)
 {
-    QVector<documents::AuditRow> rows = SheetAuditStore(core::SharedConnection()).list(chosen.billType, gUserCode);
+    QVector<common::AuditRow> rows = SheetAuditStore(core::SharedConnection()).list(chosen.billType, gUserCode);
     m_type = chosen.billType;
     return rows;
 }
 
-documents::AuditListStore frmjichuBBShengHe::store()
+common::AuditListStore frmjichuBBShengHe::store()
 {
     return SheetAuditStore(core::SharedConnection());
 }
 
-void frmjichuBBShengHe::showRow(const documents::AuditRow* row)
+void frmjichuBBShengHe::showRow(const common::AuditRow* row)
 {
     if (row)
         hhJCTJB1->setMbbianhao(row->billType);
     hhJCTJB1->SetDisplayBaoBiao(row ? row->autoNum : 0);
 }
 
-std::optional<documents::JumpEntry> frmjichuBBShengHe::chooseJump()
+std::optional<common::JumpEntry> frmjichuBBShengHe::chooseJump()
 {
     FrmBBInputJump& dialog = ui::form<FrmBBInputJump>();
     dialog.setWindowTitle(QStringLiteral("报表审核查询跳转"));
     dialog.mode = FrmBBInputJump::Mode::Audit;
     dialog.Mbbh.clear();
     ui::showModal(dialog);
-    const std::optional<documents::JumpEntry> chosen = dialog.SelFlag ? dialog.chosen() : std::nullopt;
+    const std::optional<common::JumpEntry> chosen = dialog.SelFlag ? dialog.chosen() : std::nullopt;
     ui::unload<FrmBBInputJump>();
     return chosen;
 }

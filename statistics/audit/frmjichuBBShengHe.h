@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/settlement/AuditListForm.h"
+#include "common/entry/AuditListForm.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class hhJCTJB;
 // The audit of statistical sheets (基础报表审核): the numbered sheets of one table type that the
 // user may audit, of every period, each shown on the mixed control in its own type's layout. A
 // jump to a sheet of another type lists that type's sheets.
-class frmjichuBBShengHe : public documents::AuditListForm {
+class frmjichuBBShengHe : public common::AuditListForm {
     Q_OBJECT
 public:
     frmjichuBBShengHe();
@@ -32,11 +32,11 @@ public:
 protected:
     void enterAuditMode() override;
     void activated() override;
-    QVector<documents::AuditRow> readList() override;
-    QVector<documents::AuditRow> listHolding(const documents::JumpEntry& chosen) override;
-    documents::AuditListStore store() override;
-    void showRow(const documents::AuditRow* row) override;
-    std::optional<documents::JumpEntry> chooseJump() override;
+    QVector<common::AuditRow> readList() override;
+    QVector<common::AuditRow> listHolding(const common::JumpEntry& chosen) override;
+    common::AuditListStore store() override;
+    void showRow(const common::AuditRow* row) override;
+    std::optional<common::JumpEntry> chooseJump() override;
     void showFailure(const std::exception& failure) override;
 
 private:

@@ -19,7 +19,7 @@ FrmBBInputJump::FrmBBInputJump()
     setTabOrder(Command1[1], PJ_XZ);
 }
 
-QVector<documents::JumpEntry> FrmBBInputJump::readEntries()
+QVector<common::JumpEntry> FrmBBInputJump::readEntries()
 {
     return SheetJumpList::read(core::SharedConnection(),
                                {mode == Mode::Audit, Mbbh.trimmed(), gWorkDate, gUserCode});

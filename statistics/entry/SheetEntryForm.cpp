@@ -8,13 +8,13 @@
 
 #include <limits>
 
-template class qm::documents::EntryListForm<qm::statistics::SheetListRow, qm::statistics::SheetControlBase>;
+template class qm::common::EntryListForm<qm::statistics::SheetListRow, qm::statistics::SheetControlBase>;
 
 namespace qm::statistics {
 
 namespace {
 
-documents::EntryFormKind formKind(const SheetEntrySetting& setting)
+common::EntryFormKind formKind(const SheetEntrySetting& setting)
 {
     return {setting.className,
             setting.caption,
@@ -95,7 +95,7 @@ std::optional<int> SheetEntryForm::chooseJump()
     dialog.mode = FrmBBInputJump::Mode::Entry;
     dialog.Mbbh = control().Mbbh();
     ui::showModal(dialog);
-    const std::optional<documents::JumpEntry> chosen = dialog.SelFlag ? dialog.chosen() : std::nullopt;
+    const std::optional<common::JumpEntry> chosen = dialog.SelFlag ? dialog.chosen() : std::nullopt;
     ui::unload<FrmBBInputJump>();
     if (!chosen)
         return std::nullopt;

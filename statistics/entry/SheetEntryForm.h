@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/common/EntryListForm.h"
+#include "common/entry/EntryListForm.h"
 #include "statistics/entry/SheetEntrySetting.h"
 #include "statistics/entry/SheetStore.h"
 #include "statistics/sheet/SheetControlBase.h"
@@ -11,7 +11,7 @@ namespace qm::statistics {
 // The entry form of the statistical sheets of one layout: the sheets of the control's table type
 // from January to the business month, on the entry list form. The form is its control's host:
 // each type the control binds rebuilds the list. 打印 does nothing here.
-class SheetEntryForm : public documents::EntryListForm<SheetListRow, SheetControlBase>, public SheetHost {
+class SheetEntryForm : public common::EntryListForm<SheetListRow, SheetControlBase>, public SheetHost {
     Q_OBJECT
 public:
     ~SheetEntryForm() override;
@@ -50,7 +50,7 @@ private:
 
 } // namespace qm::statistics
 
-extern template class qm::documents::EntryListForm<qm::statistics::SheetListRow, qm::statistics::SheetControlBase>;
+extern template class qm::common::EntryListForm<qm::statistics::SheetListRow, qm::statistics::SheetControlBase>;
 
 namespace qm::statistics {
 

@@ -1,14 +1,14 @@
 #include "statistics/entry/SheetJumpList.h"
 
+#include "common/entry/DocumentRights.h"
 #include "core/MonthRange.h"
-#include "documents/common/DocumentRights.h"
 #include "platform/db/Connection.h"
 
 namespace qm::statistics {
 
-QVector<documents::JumpEntry> SheetJumpList::read(db::Connection& connection, const SheetJumpRequest& request)
+QVector<common::JumpEntry> SheetJumpList::read(db::Connection& connection, const SheetJumpRequest& request)
 {
-    using documents::DocumentRights;
+    using common::DocumentRights;
     const QString alias = QStringLiteral("m");
     core::SqlCondition where;
     QString order;
@@ -30,7 +30,7 @@ QVector<documents::JumpEntry> SheetJumpList::read(db::Connection& connection, co
                        "LEFT JOIN sldgJiChuBiaoLX t ON t.code = m.code WHERE %1 ORDER BY %2")
             .arg(where.sql, order),
         where.params);
-    QVector<documents::JumpEntry> out;
+    QVector<common::JumpEntry> out;
     out.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i)
         out.append({rs.valueAt(i, 0).toInt(), db::RowSet::toText(rs.valueAt(i, 1)).trimmed(),

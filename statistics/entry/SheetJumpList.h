@@ -5,7 +5,7 @@
 // number. Audit mode: every numbered sheet of a detail type, unaudited or audited by the user; by
 // type, date and number. Users are compared by the code of their stamps.
 
-#include "documents/dialogs/DocumentJumpList.h"
+#include "common/entry/JumpEntry.h"
 
 #include <QDate>
 #include <QString>
@@ -26,7 +26,7 @@ struct SheetJumpRequest {
 
 class SheetJumpList {
 public:
-    static QVector<documents::JumpEntry> read(db::Connection& connection, const SheetJumpRequest& request);
+    static QVector<common::JumpEntry> read(db::Connection& connection, const SheetJumpRequest& request);
 };
 
 } // namespace qm::statistics

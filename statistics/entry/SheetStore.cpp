@@ -1,10 +1,10 @@
 #include "statistics/entry/SheetStore.h"
 
+#include "common/entry/DocumentNumber.h"
+#include "common/entry/DocumentRights.h"
 #include "core/MonthRange.h"
 #include "core/PeriodGuard.h"
 #include "core/SqlCondition.h"
-#include "documents/common/DocumentNumber.h"
-#include "documents/common/DocumentRights.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RecordWrite.h"
@@ -65,12 +65,12 @@ const char* const kValueColumns[SheetRow::kValueColumns] = {"BQShuLiang", "BQjin
 const char* const kDecimalColumns[SheetRow::kValueColumns] = {"BQsldec", "BQjedec", "TQsldec", "TQjedec"};
 
 // The number of a sheet's type, checked before anything is locked.
-documents::NumberSigns numberSigns(db::Connection& connection, const SheetModel& model)
+common::NumberSigns numberSigns(db::Connection& connection, const SheetModel& model)
 {
     const std::optional<TableTypeRecord> type = TableTypeReader(connection).find(model.header.typeCode);
     if (!type)
         throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
-    if (!documents::DocumentNumber::pattern(model.header.date, type->signs).hasSerial())
+    if (!common::DocumentNumber::pattern(model.header.date, type->signs).hasSerial())
         throw db::DbError(kInvalidCall, QStringLiteral("报表类型 [%1] 的编号缺少序号段!").arg(type->code));
     return type->signs;
 }
@@ -170,17 +170,17 @@ SheetStore::Saved SheetStore::addSave(const SheetModel& model, const SaveStrateg
 {
     if (!(strategy.layout() == model.layout()))
         throw std::invalid_argument("the save strategy is not the sheet's layout");
-    const documents::NumberSigns signs = numberSigns(m_connection, model);
+    const common::NumberSigns signs = numberSigns(m_connection, model);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     checkLayout(model);
     checkNames(model);
     checkPeriod(model.header.date);
     Saved saved;
     try {
-        saved.number = documents::DocumentNumber::next(
+        saved.number = common::DocumentNumber::next(
             m_connection, {kMaster, QStringLiteral("code"), QStringLiteral("BianHao")}, model.header.typeCode, signs,
             model.header.date);
-    } catch (const documents::DocumentNumberError&) {
+    } catch (const common::DocumentNumberError&) {
         // The serials of the head are used up.
         throw overflow();
     }
@@ -238,7 +238,7 @@ SheetListRow SheetStore::lockedCheck(int key, const QString& lockedMessage)
     const std::optional<SheetListRow> stored = header(key);
     if (!stored)
         throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
-    if (documents::DocumentRights::auditedByAnother(stored->audited, stored->auditor, stored->maker))
+    if (common::DocumentRights::auditedByAnother(stored->audited, stored->auditor, stored->maker))
         throw SheetRefusal(lockedMessage);
     return *stored;
 }

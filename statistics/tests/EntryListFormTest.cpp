@@ -21,7 +21,7 @@
 namespace qm::statistics {
 namespace {
 
-using documents::EntryFormWindow;
+using common::EntryFormWindow;
 
 // One family's form as the steps below drive it.
 struct Family {

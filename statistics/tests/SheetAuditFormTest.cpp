@@ -1,6 +1,6 @@
 #include "core/SignInContext.h"
 #include "platform/testing/LockedWrites.h"
-#include "documents/tests/AuditMarks.h"
+#include "common/tests/AuditMarks.h"
 #include "platform/testing/EnabledStates.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -28,7 +28,7 @@
 namespace qm::statistics {
 namespace {
 
-using documents::AuditRow;
+using common::AuditRow;
 
 // The auditor "demo" (演示); mixed types T1 and T2.
 class SheetAuditFormTest : public testing::SheetControlTest {
@@ -53,7 +53,7 @@ protected:
     // "1|demo[演示]|<date>" of a sheet.
     QString marks(int key)
     {
-        return documents::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key);
+        return common::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key);
     }
     static QString today() { return QDate::currentDate().toString(Qt::ISODate); }
     static frmjichuBBShengHe& open() { return ui::form<frmjichuBBShengHe>(); }

@@ -1,6 +1,6 @@
 #include "statistics/audit/SheetAuditStore.h"
 #include "platform/testing/LockedWrites.h"
-#include "documents/tests/AuditMarks.h"
+#include "common/tests/AuditMarks.h"
 #include "statistics/tests/StatisticsFixture.h"
 
 #include "platform/db/DbError.h"
@@ -18,9 +18,9 @@
 namespace qm::statistics {
 namespace {
 
-using documents::AuditPass;
-using documents::AuditRow;
-using documents::testing::numbersOf;
+using common::AuditPass;
+using common::AuditRow;
+using common::testing::numbersOf;
 
 // The auditor "U" (用户); detail types T1 and T2 and the category C.
 class SheetAuditStoreTest : public testing::StatisticsTest {
@@ -50,7 +50,7 @@ protected:
     // ShengHe, ShengHeRen and ShengHeDate as "1|U[用户]|2024-01-05".
     QString marks(int key)
     {
-        return documents::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key);
+        return common::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key);
     }
 
     const QDate today{2026, 12, 17};
@@ -143,7 +143,7 @@ TEST_P(SheetAuditStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChange
                 store.cancel(listed);
             ADD_FAILURE() << "the write was not refused";
         } catch (const db::DbError& e) {
-            EXPECT_EQ(e.number(), documents::AuditListStore::kChangedMeanwhile);
+            EXPECT_EQ(e.number(), common::AuditListStore::kChangedMeanwhile);
             EXPECT_EQ(e.description(), QStringLiteral("该报表已被其他用户修改，请重新打开窗口。"));
         }
         EXPECT_EQ(marks(1), QString::fromUtf8(c.left));
@@ -259,7 +259,7 @@ TEST_P(SheetAuditStoreTest, AnAuditWaitsForTheLockOfADeleteThatReadTheSheet)
                         written = 1;
                     }
                 } catch (const db::DbError& e) {
-                    written = e.number() == documents::AuditListStore::kChangedMeanwhile ? 0 : -2;
+                    written = e.number() == common::AuditListStore::kChangedMeanwhile ? 0 : -2;
                 }
             });
             // Give the audit time to reach the lock; the sheet must still read unaudited.

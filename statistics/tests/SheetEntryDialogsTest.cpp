@@ -54,7 +54,7 @@ protected:
     QStringList listed(bool audit, const QString& typeCode = QStringLiteral("T1"))
     {
         QStringList out;
-        for (const documents::JumpEntry& e : SheetJumpList::read(db(), {audit, typeCode, kDialogWorkDate, QStringLiteral("U")}))
+        for (const common::JumpEntry& e : SheetJumpList::read(db(), {audit, typeCode, kDialogWorkDate, QStringLiteral("U")}))
             out << e.number;
         return out;
     }

@@ -1,5 +1,5 @@
 #include "core/SignInContext.h"
-#include "documents/tests/EntryFormStates.h"
+#include "common/tests/EntryFormStates.h"
 #include "platform/testing/LockedWrites.h"
 #include "platform/testing/ModalSteps.h"
 #include "platform/ui/ClipboardText.h"
@@ -26,7 +26,7 @@
 namespace qm::statistics {
 namespace {
 
-using Nav = documents::DocumentListNavigator;
+using Nav = common::DocumentListNavigator;
 using Part = SheetPart::Kind;
 
 // One layout's form with its type: T1 mixed and T3 fixed with one template row, T2 free.
@@ -114,7 +114,7 @@ protected:
         }
     }
 
-    static std::string states(const SheetEntryForm& f) { return documents::testing::entryFormStates(f); }
+    static std::string states(const SheetEntryForm& f) { return common::testing::entryFormStates(f); }
 
     static int shownKey(const SheetEntryForm& f) { return f.shown() ? f.shown()->key : 0; }
 

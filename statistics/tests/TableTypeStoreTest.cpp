@@ -17,8 +17,8 @@
 namespace qm::statistics {
 namespace {
 
-using documents::DocumentNumber;
-using documents::NumberSigns;
+using common::DocumentNumber;
+using common::NumberSigns;
 using testing::StatisticsTest;
 
 class TableTypeStoreTest : public StatisticsTest {

@@ -1,6 +1,6 @@
 #include "common/widgets/KeyedTree.h"
+#include "common/entry/NumberSignBoxes.h"
 #include "platform/testing/LockedWrites.h"
-#include "documents/common/NumberSignBoxes.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 #include "schema/DimensionRegistry.h"
@@ -77,7 +77,7 @@ TEST_P(TableTypeWindowsTest, EditorEnablingFollowsTheDetailBoxAndTheLayout)
     EXPECT_TRUE(e.BMstrin->isEnabled());
     EXPECT_TRUE(e.Cpro[0]->isEnabled());
     EXPECT_FALSE(e.Opt_fah[0]->isEnabled());
-    EXPECT_EQ(e.Signs->signs(), documents::NumberSignBoxes::newDetailSigns());
+    EXPECT_EQ(e.Signs->signs(), common::NumberSignBoxes::newDetailSigns());
     EXPECT_TRUE(e.MSFlexGridGD->isHidden());
     EXPECT_TRUE(e.MSFlexGridZY->isHidden());
     EXPECT_TRUE(e.Command1->isHidden());

@@ -1,10 +1,10 @@
 #include "statistics/types/FrmTaiZHangJCBLXChild.h"
 
 #include "accounts/dimensions/DimensionWindows.h"
+#include "common/entry/NumberSignBoxes.h"
 #include "core/ColumnLimit.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
-#include "documents/common/NumberSignBoxes.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -123,7 +123,7 @@ QWidget* FrmTaiZHangJCBLXChild::buildRightColumn()
     auto* numbering = new QWidget(BMstrin);
     auto* signForm = new QFormLayout(numbering);
     signForm->setContentsMargins(0, 0, 0, 0);
-    Signs = new documents::NumberSignBoxes(numbering, *signForm,
+    Signs = new common::NumberSignBoxes(numbering, *signForm,
                                            {QStringLiteral("编号前导符"), QStringLiteral("编号第一段"), QStringLiteral("编号第二段"),
                                             QStringLiteral("编号第三段"), QStringLiteral("编号第四段"), QStringLiteral("编号第五段")},
                                            QStringLiteral("报表编号样式:"));
@@ -215,7 +215,7 @@ void FrmTaiZHangJCBLXChild::Detail_Click()
     yxdate->setEnabled(detail);
     for (QWidget* w : std::initializer_list<QWidget*>{BMstrin, FrameBS, jichuBS[0], jichuBS[1], jichuBS[2], Frame3})
         w->setEnabled(detail);
-    Signs->setSigns(detail ? documents::NumberSignBoxes::newDetailSigns() : documents::NumberSigns{});
+    Signs->setSigns(detail ? common::NumberSignBoxes::newDetailSigns() : common::NumberSigns{});
     Signs->setEnabled(detail);
     Signs->setSampleShown(detail);
     const int kind = chosenLayout();
@@ -289,7 +289,7 @@ void FrmTaiZHangJCBLXChild::showRecord(const TableTypeRecord& r)
     Detail->setChecked(r.detail);
     Detail_Click();
     // A stored sign that is empty keeps what the detail box put there.
-    documents::NumberSigns signs = Signs->signs();
+    common::NumberSigns signs = Signs->signs();
     signs[0] = r.signs[0];
     for (int i = 1; i < TableTypeRecord::kSigns; ++i)
         if (!r.signs[i].isEmpty())

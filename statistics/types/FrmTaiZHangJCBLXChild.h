@@ -13,7 +13,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 
-namespace qm::documents {
+namespace qm::common {
 class NumberSignBoxes;
 }
 
@@ -61,7 +61,7 @@ public:
     TableCaptionGrid* MSFlexGridGD;
     TableCaptionGrid* MSFlexGridZY;
     QDateEdit* yxdate;
-    documents::NumberSignBoxes* Signs;
+    common::NumberSignBoxes* Signs;
 
 protected:
     common::CodedSaveResult save() override;

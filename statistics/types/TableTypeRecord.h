@@ -5,7 +5,7 @@
 // ones first (statistical flag, report category), then the registered groupings in the registry's
 // order.
 
-#include "documents/common/DocumentNumber.h"
+#include "common/entry/DocumentNumber.h"
 
 #include <QDate>
 #include <QString>
@@ -56,7 +56,7 @@ struct TableTypeRecord {
     QString bbsm;   // description
     int jichuBS = 0;
     bool detail = false;
-    documents::NumberSigns signs;
+    common::NumberSigns signs;
     std::array<QString, kCaptions> captions;
     QVector<TableGrouping> groupings;
 

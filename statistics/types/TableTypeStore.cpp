@@ -105,8 +105,8 @@ StoreResult TableTypeStore::checkInputs(const TableTypeDraft& draft, const QVect
     if (draft.detail) {
         if (draft.signs[0].trimmed().isEmpty())
             return StoreResult::refused(QStringLiteral("编号前导符不能为空!"));
-        documents::NumberSigns signs = draft.signs;
-        if (!documents::DocumentNumber::hasSerialField(documents::DocumentNumber::preview(signs).trimmed()))
+        common::NumberSigns signs = draft.signs;
+        if (!common::DocumentNumber::hasSerialField(common::DocumentNumber::preview(signs).trimmed()))
             return StoreResult::refused(QStringLiteral("编号缺少序号段!"));
     }
     int onHeader = 0;
@@ -247,8 +247,8 @@ Assignments TableTypeStore::structure(const TableTypeDraft& draft)
     if (draft.detailEnabled)
         a.append({QStringLiteral("Detail"), draft.detail ? 1 : 0});
     // Segments after the serial sign are never kept.
-    documents::NumberSigns signs = draft.signs;
-    documents::DocumentNumber::BHfd(QDate::currentDate(), signs);
+    common::NumberSigns signs = draft.signs;
+    common::DocumentNumber::BHfd(QDate::currentDate(), signs);
     for (int i = 0; i < TableTypeRecord::kSigns; ++i)
         a.append({QStringLiteral("BHSign%1").arg(i + 1), i == 0 ? signs[i].trimmed().toUpper() : signs[i].trimmed()});
     if (draft.groupingsEnabled) {

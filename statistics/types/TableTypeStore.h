@@ -53,7 +53,7 @@ struct TableTypeDraft {
     int jichuBS = 0;
     bool detail = false;
     bool detailEnabled = true;
-    documents::NumberSigns signs;
+    common::NumberSigns signs;
     bool groupingsEnabled = true;    // frame Fpro
     QVector<GroupingChoice> groupings;   // in the order of groupingSlots()
 };

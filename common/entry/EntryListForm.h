@@ -11,9 +11,9 @@
 // the control's members whose names differ through the hooks below; its texts and tables come in
 // its EntryFormKind. A family instantiates the form once, in its own source file.
 
+#include "common/entry/DocumentRights.h"
+#include "common/entry/EntryFormWindow.h"
 #include "core/SignInContext.h"
-#include "documents/common/DocumentRights.h"
-#include "documents/common/EntryFormWindow.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ReadStamp.h"
 #include "platform/error/FailureText.h"
@@ -25,7 +25,7 @@
 #include <functional>
 #include <optional>
 
-namespace qm::documents {
+namespace qm::common {
 
 // A command on a record that is no longer stored fails as on a current record that is gone.
 inline constexpr int kEntryRecordGone = db::DbError::kNoCurrentRecord;
@@ -405,4 +405,4 @@ void EntryListForm<Row, Control>::deleteShown()
     m_control->setMbbianhao(code);
 }
 
-} // namespace qm::documents
+} // namespace qm::common

@@ -1,6 +1,6 @@
-#include "documents/common/DocumentListNavigator.h"
+#include "common/entry/DocumentListNavigator.h"
 
-namespace qm::documents {
+namespace qm::common {
 
 void DocumentListNavigator::reset(int count)
 {
@@ -118,4 +118,4 @@ std::optional<int> DocumentListNavigator::last()
     return m_row;
 }
 
-} // namespace qm::documents
+} // namespace qm::common

@@ -1,14 +1,13 @@
-#include "documents/settlement/AuditListStore.h"
+#include "common/entry/AuditListStore.h"
 
-#include "documents/common/BillTypeRecord.h"
-#include "documents/common/DocumentRights.h"
+#include "common/entry/DocumentRights.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
 #include <QMap>
 
-namespace qm::documents {
+namespace qm::common {
 
 namespace {
 
@@ -37,12 +36,6 @@ core::SqlCondition AuditListCondition::where() const
     const QString alias = QStringLiteral("m");
     return core::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1 AND m.JSPH IS NULL"), {}}
            && DocumentRights::auditable(alias, userCode) && DocumentRights::unauditedOrBy(alias, userCode);
-}
-
-AuditTable AuditTable::ofSide(core::DocumentSide side)
-{
-    return {BillTypeRecord::masterTable(side), QStringLiteral("jxcPiaojuLX"), QStringLiteral("danjuDate"),
-            QStringLiteral("该单据已被其他用户修改，请重新打开窗口。")};
 }
 
 QVector<AuditRow> AuditListStore::read(const core::SqlCondition& where)
@@ -194,4 +187,4 @@ AuditPass AuditListStore::cancelAll(const QVector<AuditRow>& rows)
                 [](const AuditRow& r) { return cancelledRow(r, true); });
 }
 
-} // namespace qm::documents
+} // namespace qm::common

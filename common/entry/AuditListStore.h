@@ -20,7 +20,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::documents {
+namespace qm::common {
 
 // One document of the audit list as it was read: what the window shows and what a write expects
 // still to find in the header row.
@@ -57,8 +57,6 @@ struct AuditTable {
     QString dateColumn;
     // The description of a write that found its row changed by another user.
     QString changedText;
-
-    static AuditTable ofSide(core::DocumentSide side);
 };
 
 // The outcome of a batch pass: the list as it stands after it, and how many rows it wrote.
@@ -77,10 +75,6 @@ public:
     static constexpr int kChangedMeanwhile = -2147217864;
 
     AuditListStore(db::Connection& connection, AuditTable table) : m_connection(connection), m_table(std::move(table)) {}
-    AuditListStore(db::Connection& connection, core::DocumentSide side)
-        : AuditListStore(connection, AuditTable::ofSide(side))
-    {
-    }
 
     // The rows meeting `where` (over the header "m" joined to its type "t"), by type code, date
     // and number.
@@ -111,4 +105,4 @@ private:
     AuditTable m_table;
 };
 
-} // namespace qm::documents
+} // namespace qm::common

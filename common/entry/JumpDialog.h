@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/entry/JumpEntry.h"
 #include "common/widgets/PickerDialog.h"
-#include "documents/dialogs/DocumentJumpList.h"
 
 #include <QVector>
 
@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace qm::documents {
+namespace qm::common {
 
 // The body of the jump dialogs of documents and sheets: the entries the user may go to, listed
 // afresh at every showing by number in PJ_XZ. A pick copies the key and the type of that listed
@@ -61,4 +61,4 @@ private:
     std::optional<JumpEntry> m_chosen;
 };
 
-} // namespace qm::documents
+} // namespace qm::common

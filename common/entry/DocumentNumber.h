@@ -4,7 +4,6 @@
 // serial of a new document. One format across the system: documents, the bill-type editor's
 // sample number and the statistical sheets.
 
-#include "core/DocumentPrintSource.h"
 #include "platform/error/Refusal.h"
 
 #include <QDate>
@@ -16,7 +15,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::documents {
+namespace qm::common {
 
 using NumberSigns = std::array<QString, 6>;   // prefix, then five segments
 
@@ -56,15 +55,12 @@ public:
     // A date sign applied to a date.
     static QString formatDate(const QDate& date, const QString& sign);
 
-    static NumberedTable documents(core::DocumentSide side);
-
-    // The number of a new document of bill type `billType` dated `date`: the highest serial among
-    // the stored numbers made of the head and digits only, plus 1, padded to the width (a wider
-    // serial keeps its digits). Run it inside the save's write-locked transaction; the table's
-    // unique (type, number) backs it. Throws DocumentNumberError.
-    static QString next(db::Connection& connection, core::DocumentSide side, const QString& billType, const QDate& date);
+    // The number of a new record of type `billType` numbered by `signs` in `table`, dated `date`:
+    // the highest serial among the stored numbers made of the head and digits only, plus 1, padded
+    // to the width (a wider serial keeps its digits). Run it inside the save's write-locked
+    // transaction; the table's unique (type, number) backs it. Throws DocumentNumberError.
     static QString next(db::Connection& connection, const NumberedTable& table, const QString& billType,
                         const NumberSigns& signs, const QDate& date);
 };
 
-} // namespace qm::documents
+} // namespace qm::common

@@ -1,4 +1,4 @@
-#include "documents/dialogs/JumpDialog.h"
+#include "common/entry/JumpDialog.h"
 
 #include "core/DisableCloseButton.h"
 #include "platform/ui/DigitKeys.h"
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace qm::documents {
+namespace qm::common {
 
 JumpDialog::JumpDialog(const Design& design)
 {
@@ -118,4 +118,4 @@ bool JumpDialog::eventFilter(QObject* watched, QEvent* event)
     return PickerDialog::eventFilter(watched, event);
 }
 
-} // namespace qm::documents
+} // namespace qm::common

@@ -13,7 +13,7 @@ namespace qm::db {
 class Connection;
 }
 
-namespace qm::documents {
+namespace qm::common {
 
 class DocumentRights {
 public:
@@ -33,4 +33,4 @@ public:
     static bool auditsOwnType(db::Connection& connection, const QString& userCode, const QString& billType);
 };
 
-} // namespace qm::documents
+} // namespace qm::common

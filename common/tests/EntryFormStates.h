@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/common/EntryFormWindow.h"
+#include "common/entry/EntryFormWindow.h"
 #include "platform/ui/KeyedToolBar.h"
 
 #include <QAction>
@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace qm::documents::testing {
+namespace qm::common::testing {
 
 // An entry form's toolbar as "key:VE" (visible, enabled; "-" for off; a hidden button reads
 // disabled) in toolbar order, then the five navigation buttons as 1 and 0.
@@ -25,4 +25,4 @@ inline std::string entryFormStates(const EntryFormWindow& f)
     return out;
 }
 
-} // namespace qm::documents::testing
+} // namespace qm::common::testing

@@ -1,10 +1,9 @@
-#include "documents/common/DocumentNumber.h"
+#include "common/entry/DocumentNumber.h"
 
-#include "documents/common/BillTypeRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlDialect.h"
 
-namespace qm::documents {
+namespace qm::common {
 
 namespace {
 
@@ -101,23 +100,6 @@ bool DocumentNumber::hasSerialField(const QString& pattern)
     return pattern.contains(kSerialMark);
 }
 
-NumberedTable DocumentNumber::documents(core::DocumentSide side)
-{
-    return {BillTypeRecord::masterTable(side), QStringLiteral("code"), QStringLiteral("BianHao")};
-}
-
-QString DocumentNumber::next(db::Connection& connection, core::DocumentSide side, const QString& billType,
-                             const QDate& date)
-{
-    const std::optional<BillTypeRecord> type = BillTypeReader(connection).find(billType);
-    if (!type)
-        throw DocumentNumberError(QStringLiteral("票据类型 [%1] 已经不存在！").arg(billType));
-    NumberSigns signs;
-    for (int i = 0; i < BillTypeRecord::kSigns; ++i)
-        signs[i] = type->signs[i];
-    return next(connection, documents(side), billType, signs, date);
-}
-
 QString DocumentNumber::next(db::Connection& connection, const NumberedTable& table, const QString& billType,
                              const NumberSigns& signs, const QDate& date)
 {
@@ -139,4 +121,4 @@ QString DocumentNumber::next(db::Connection& connection, const NumberedTable& ta
     return p.head + QString::number(highest + 1).rightJustified(p.width, u'0');
 }
 
-} // namespace qm::documents
+} // namespace qm::common

@@ -6,8 +6,8 @@
 // and what the form does when it is loaded and activated. EntryListForm adds the list and the
 // commands; a family says what sets it apart in an EntryFormKind.
 
-#include "documents/common/DocumentListNavigator.h"
-#include "documents/common/DocumentNumber.h"
+#include "common/entry/DocumentListNavigator.h"
+#include "common/entry/DocumentNumber.h"
 
 #include <QDialog>
 #include <QSize>
@@ -23,7 +23,7 @@ namespace qm::ui {
 class KeyedToolBar;
 }
 
-namespace qm::documents {
+namespace qm::common {
 
 struct EntryFormKind {
     const char* className;   // the window's objectName
@@ -94,4 +94,4 @@ private:
     QAction* m_saveButton = nullptr;
 };
 
-} // namespace qm::documents
+} // namespace qm::common

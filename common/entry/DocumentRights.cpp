@@ -1,9 +1,9 @@
-#include "documents/common/DocumentRights.h"
+#include "common/entry/DocumentRights.h"
 
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 
-namespace qm::documents {
+namespace qm::common {
 
 core::SqlCondition DocumentRights::stampIs(const QString& column, const QString& code)
 {
@@ -50,4 +50,4 @@ bool DocumentRights::auditsOwnType(db::Connection& connection, const QString& us
            > 0;
 }
 
-} // namespace qm::documents
+} // namespace qm::common

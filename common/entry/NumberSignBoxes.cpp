@@ -1,4 +1,4 @@
-#include "documents/common/NumberSignBoxes.h"
+#include "common/entry/NumberSignBoxes.h"
 
 #include "platform/ui/HandlerGuard.h"
 
@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-namespace qm::documents {
+namespace qm::common {
 
 NumberSignBoxes::NumberSignBoxes(QWidget* owner, QFormLayout& form, const std::array<QString, kBoxes>& labels,
                                  const QString& sampleLabel)
@@ -123,4 +123,4 @@ bool NumberSignBoxes::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace qm::documents
+} // namespace qm::common

@@ -6,9 +6,9 @@
 // window loads; the commands act on the record shown, and a jump to a record the list lacks reads
 // the list again.
 
-#include "documents/common/DocumentListNavigator.h"
-#include "documents/dialogs/DocumentJumpList.h"
-#include "documents/settlement/AuditListStore.h"
+#include "common/entry/AuditListStore.h"
+#include "common/entry/DocumentListNavigator.h"
+#include "common/entry/JumpEntry.h"
 
 #include <QDialog>
 #include <QString>
@@ -27,7 +27,7 @@ namespace qm::ui {
 class KeyedToolBar;
 }
 
-namespace qm::documents {
+namespace qm::common {
 
 // The window's names and the word its messages use for a record ("单据", "报表").
 struct AuditFormWords {
@@ -123,4 +123,4 @@ private:
     DocumentListNavigator m_nav;
 };
 
-} // namespace qm::documents
+} // namespace qm::common

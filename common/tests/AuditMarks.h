@@ -1,13 +1,13 @@
 #pragma once
 
-#include "documents/settlement/AuditListStore.h"
+#include "common/entry/AuditListStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RowSet.h"
 
 #include <QStringList>
 #include <QVector>
 
-namespace qm::documents::testing {
+namespace qm::common::testing {
 
 // ShengHe, ShengHeRen and ShengHeDate of the row `key` of an audited master table, as
 // "1|U[用户]|2024-01-05"; an empty auditor or date reads "null".
@@ -31,4 +31,4 @@ inline QStringList numbersOf(const QVector<AuditRow>& rows)
     return out;
 }
 
-} // namespace qm::documents::testing
+} // namespace qm::common::testing

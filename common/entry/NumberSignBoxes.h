@@ -4,7 +4,7 @@
 // that a click on a segment puts over it, and the sample number for today that follows every
 // change; the boxes after the serial sign are emptied as the sample is rebuilt.
 
-#include "documents/common/DocumentNumber.h"
+#include "common/entry/DocumentNumber.h"
 
 #include <QObject>
 
@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace qm::documents {
+namespace qm::common {
 
 class NumberSignBoxes : public QObject {
     Q_OBJECT
@@ -52,4 +52,4 @@ private:
     int m_comboBox = -1;   // the sign box the pick list stands on
 };
 
-} // namespace qm::documents
+} // namespace qm::common

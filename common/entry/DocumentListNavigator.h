@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-namespace qm::documents {
+namespace qm::common {
 
 // The position in a document form's list and the states of its five navigation buttons
 // (第一个, 前一个, 后一个, 最后一个, 跳转). It knows rows only by their index: the form keeps the rows,
@@ -54,4 +54,4 @@ private:
     std::array<bool, kButtons> m_enabled{};
 };
 
-} // namespace qm::documents
+} // namespace qm::common

@@ -1,4 +1,4 @@
-#include "documents/settlement/AuditListForm.h"
+#include "common/entry/AuditListForm.h"
 
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qm::documents {
+namespace qm::common {
 
 AuditListForm::AuditListForm(const AuditFormWords& words)
     : m_words(words)
@@ -369,4 +369,4 @@ void AuditListForm::standOnLastKeepingButtons()
     showCurrent();
 }
 
-} // namespace qm::documents
+} // namespace qm::common

@@ -1,4 +1,4 @@
-#include "documents/common/EntryFormWindow.h"
+#include "common/entry/EntryFormWindow.h"
 
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qm::documents {
+namespace qm::common {
 
 namespace {
 
@@ -195,4 +195,4 @@ void EntryFormWindow::warn(const QString& text) const
     ui::message(text, ui::Icon::Exclamation);
 }
 
-} // namespace qm::documents
+} // namespace qm::common
