@@ -1,0 +1,38 @@
+#pragma once
+
+// What the receipt windows read to show: the entry list, one receipt by number for voiding, the
+// bills of a stored batch, and a payer's receipts still without bills for the acceptance entry.
+
+#include "documents/acceptance/AcceptanceBill.h"
+#include "platform/db/RowSet.h"
+
+#include <QString>
+
+namespace qm::db {
+class Connection;
+}
+
+namespace qm::documents {
+
+class ReceiptListStore {
+public:
+    explicit ReceiptListStore(db::Connection& connection) : m_connection(connection) {}
+
+    // The cash receipts neither void nor refunds, by number: PJHM, SDRQ, the payer's name, SDKM,
+    // IsChenDui, ChenDuiBH, JinE, the transfer partner's name, ZFKM, XiFu, BeiZhu, LoginUser,
+    // LoginDate, IsPrint, SDDW, ZFDW, XJLL, MKJS.
+    db::RowSet entryList();
+    // Any row of that number, a refund too: SDRQ, the payer's name, SDKM, IsChenDui, ChenDuiBH,
+    // JinE, the transfer partner's name, ZFKM, XiFu, BeiZhu, LoginUser, CerHM, ZF, IsPrint.
+    db::RowSet byNumber(const QString& number);
+    // The bills of a batch, in the order they were numbered.
+    AcceptanceBills batchBills(const QString& batch);
+    // The payer's cash receipts, neither void nor with bills, by number: PJHM, the payer's name,
+    // its ID, JinE.
+    db::RowSet withoutBills(int payer);
+
+private:
+    db::Connection& m_connection;
+};
+
+} // namespace qm::documents
