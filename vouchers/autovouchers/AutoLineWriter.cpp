@@ -17,28 +17,16 @@ QString sideOf(const AutoLineEntry& e)
     return e.debit ? QStringLiteral("借") : QStringLiteral("贷");
 }
 
-bool lineSwitch(const db::RowSet& row, const QString& column)
-{
-    return row.hasField(column) && row.flag(column);
-}
-
 } // namespace
 
 QString AutoLineWriter::combinationArgument(const QString& code)
 {
-    const db::RowSet row = m_connection.query(QStringLiteral("SELECT * FROM Category WHERE Code = ?"), {code});
-    if (row.recordCount() == 0)
+    const std::optional<AutoAccountRules> rules = m_store.accountRules(code);
+    if (!rules || rules->dimensions.isEmpty())
         return {};
     QStringList names;
-    if (lineSwitch(row, QStringLiteral("XMHS_ID")))
-        names << QStringLiteral("项目核算");
-    if (lineSwitch(row, QStringLiteral("CKGL")))
-        names << QStringLiteral("仓库核算");
-    for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
-        if (lineSwitch(row, d.field.trimmed()))
-            names << d.name.trimmed();
-    if (names.isEmpty())
-        return {};
+    for (const auto& dimension : rules->dimensions)
+        names << dimension.first;
     QStringList values;
     for (qsizetype i = 0; i < names.size(); ++i)
         values << QStringLiteral("<*>");

@@ -175,4 +175,31 @@ QString AutoVoucherStore::deleteLine(const QString& number, int n)
     return {};
 }
 
+std::optional<AutoAccountRules> AutoVoucherStore::accountRules(const QString& code)
+{
+    const db::RowSet row = m_connection.query(QStringLiteral("SELECT * FROM Category WHERE Code = ?"), {code});
+    if (row.recordCount() == 0)
+        return std::nullopt;
+    const auto on = [&row](const QString& column) { return row.hasField(column) && row.flag(column); };
+    AutoAccountRules rules;
+    rules.debitOnly = on(QStringLiteral("jffs"));
+    rules.creditOnly = !rules.debitOnly && on(QStringLiteral("dffs"));
+    rules.quantity = on(QStringLiteral("Quantity"));
+    if (on(QStringLiteral("XMHS_ID")))
+        rules.dimensions.append({QStringLiteral("项目核算"), QStringLiteral("XMHS_ID")});
+    if (on(QStringLiteral("CKGL")))
+        rules.dimensions.append({QStringLiteral("仓库核算"), QStringLiteral("DBCK_ID")});
+    for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
+        if (on(d.field.trimmed()))
+            rules.dimensions.append({d.name.trimmed(), d.field.trimmed()});
+    return rules;
+}
+
+QString AutoVoucherStore::itemName(const QString& table, int id)
+{
+    schema::DimensionRegistry registry(m_connection);
+    const QString quoted = table == QStringLiteral("XMHS_ID") ? table : registry.quotedItemTable(table);
+    return m_connection.scalar(QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(quoted), {id}).toString().trimmed();
+}
+
 } // namespace qm::vouchers

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <optional>
+#include <utility>
 
 namespace qm::db {
 class Connection;
@@ -36,6 +37,15 @@ struct AutoVoucherLine {
     QString quantity;
     QString price;
     QVariantMap items;
+};
+
+// What an account of the chart asks of a definition line: a fixed side, quantities, and its
+// dimensions (name and key: XMHS_ID, DBCK_ID, a registry field) in the editor's order.
+struct AutoAccountRules {
+    bool debitOnly = false;   // jffs
+    bool creditOnly = false;  // dffs, where jffs is off
+    bool quantity = false;
+    QVector<std::pair<QString, QString>> dimensions;
 };
 
 // The definitions of one kind (AutoCerFather) and their numbered lines (AutoCerChild). Every
@@ -68,6 +78,12 @@ public:
     // Deletes line n and moves the later lines up by one; the warning when no line from n on
     // exists.
     QString deleteLine(const QString& number, int n);
+
+    // The account's rules; none when the chart has no such account.
+    std::optional<AutoAccountRules> accountRules(const QString& code);
+    // The name of item `id` of a dimension's item table (XMHS_ID or a registry field), trimmed;
+    // empty when there is none.
+    QString itemName(const QString& table, int id);
 
     static QString existsText(const QString& number) { return QStringLiteral("序号 < %1 > 已经存在!").arg(number); }
 

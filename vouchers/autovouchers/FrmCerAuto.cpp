@@ -230,9 +230,7 @@ QString FrmCerAuto::itemName(const QString& table, const QVariant& id)
 {
     if (id.isNull() || id.toInt() <= 0)
         return QStringLiteral(" ");
-    schema::DimensionRegistry registry(*gConn);
-    const QString quoted = table == QStringLiteral("XMHS_ID") ? table : registry.quotedItemTable(table);
-    const QString name = gConn->scalar(QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(quoted), {id.toInt()}).toString().trimmed();
+    const QString name = store().itemName(table, id.toInt());
     return name.isEmpty() ? QStringLiteral(" ") : name;
 }
 

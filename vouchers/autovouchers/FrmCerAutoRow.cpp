@@ -14,7 +14,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
-#include "schema/DimensionRegistry.h"
 #include "vouchers/autovouchers/AutoLineWriter.h"
 #include "vouchers/common/ControlArray.h"
 #include "common/pickers/FrmSummary.h"
@@ -32,15 +31,6 @@
 #include <QVBoxLayout>
 
 namespace qm::vouchers {
-
-namespace {
-
-bool rowSwitch(const db::RowSet& row, const QString& column)
-{
-    return row.hasField(column) && row.flag(column);
-}
-
-} // namespace
 
 FrmCerAutoRow::FrmCerAutoRow()
 {
@@ -155,30 +145,25 @@ void FrmCerAutoRow::setAccount(const QString& code)
 {
     Text1[2]->setText(code);
     ResetDimensionGrid();
-    const db::RowSet row = gConn->query(QStringLiteral("SELECT * FROM Category WHERE Code = ?"), {code});
-    if (row.recordCount() == 0)
+    const std::optional<AutoAccountRules> rules = AutoVoucherStore(*gConn, gAutoCerKind).accountRules(code);
+    if (!rules)
         return;
-    if (rowSwitch(row, QStringLiteral("jffs")) || rowSwitch(row, QStringLiteral("dffs"))) {
-        OptDir[rowSwitch(row, QStringLiteral("jffs")) ? 0 : 1]->setChecked(true);
+    if (rules->debitOnly || rules->creditOnly) {
+        OptDir[rules->debitOnly ? 0 : 1]->setChecked(true);
         OptDir[0]->setEnabled(false);
         OptDir[1]->setEnabled(false);
     } else {
         OptDir[0]->setEnabled(true);
         OptDir[1]->setEnabled(true);
     }
-    const bool quantities = rowSwitch(row, QStringLiteral("Quantity"));
+    const bool quantities = rules->quantity;
     for (QLineEdit* box : {Text1[4], Text1[5]}) {
         box->setEnabled(quantities);
         if (!quantities)
             box->clear();
     }
-    if (rowSwitch(row, QStringLiteral("XMHS_ID")))
-        addDimensionRow(QStringLiteral("项目核算"), QStringLiteral("XMHS_ID"));
-    if (rowSwitch(row, QStringLiteral("CKGL")))
-        addDimensionRow(QStringLiteral("仓库核算"), QStringLiteral("DBCK_ID"));
-    for (const schema::Dimension& d : schema::DimensionRegistry(*gConn).dimensions())
-        if (rowSwitch(row, d.field.trimmed()))
-            addDimensionRow(d.name.trimmed(), d.field.trimmed());
+    for (const auto& [name, key] : rules->dimensions)
+        addDimensionRow(name, key);
 }
 
 void FrmCerAutoRow::UCCommand1_Click(int Index)

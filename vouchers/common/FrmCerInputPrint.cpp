@@ -3,12 +3,13 @@
 #include "core/SignInContext.h"
 #include "core/VoucherPrint.h"
 #include "platform/ui/WindowRegistry.h"
+#include "vouchers/common/VoucherFacts.h"
 
 namespace qm::vouchers {
 
 int voucherLineCount(int autoNum)
 {
-    return gConn->scalar(QStringLiteral("SELECT count(*) FROM CerDetail WHERE AutoNum = ?"), {autoNum}).toInt();
+    return VoucherFacts(*gConn).lineCount(autoNum);
 }
 
 FrmCerInputPrint::FrmCerInputPrint(QWidget* parent)

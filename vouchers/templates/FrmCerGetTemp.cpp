@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/ControlArray.h"
+#include "vouchers/common/VoucherFacts.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/templates/FillInCalculation.h"
 #include "vouchers/templates/FrmCerTempRow.h"
@@ -136,11 +137,10 @@ void FrmCerGetTemp::Form_Load()
 {
     core::DisableCloseButton(this);
     // The latest date of a voucher that has lines; the business date when there is none.
-    const QVariant latest = gConn->scalar(QStringLiteral("SELECT max(g.CerDate) FROM CerGather g "
-                                                         "JOIN CerDetail d ON d.AutoNum = g.AutoNum"));
+    const std::optional<QDate> latest = VoucherFacts(*gConn).latestDateWithLines();
     {
         const QSignalBlocker block(DTPCerDate);
-        DTPCerDate->setDate(latest.isNull() ? gWorkDate : latest.toDate());
+        DTPCerDate->setDate(latest.value_or(gWorkDate));
     }
     for (const TemplateHeader& t : TemplateStore(*gConn).templates()) {
         const QSignalBlocker a(cbTempID), b(cbTempName);

@@ -175,20 +175,19 @@ void FrmCerTempRow::pickAccount()
     if (!choice)
         return;
     Text1[2]->setText(choice->code);
-    const db::RowSet rs = gConn->query(QStringLiteral("SELECT Quantity, jffs, dffs FROM Category WHERE Code = ?"),
-                                       {choice->code});
-    if (rs.eof())
+    const std::optional<TemplateAccountRules> rules = TemplateStore(*gConn).accountRules(choice->code);
+    if (!rules)
         return;
-    if (rs.flag(QStringLiteral("jffs"))) {
+    if (rules->debitOnly) {
         OptDir[0]->setChecked(true);
         setDirectionLocked(true);
-    } else if (rs.flag(QStringLiteral("dffs"))) {
+    } else if (rules->creditOnly) {
         OptDir[1]->setChecked(true);
         setDirectionLocked(true);
     } else {
         setDirectionLocked(false);
     }
-    setQuantityLine(rs.flag(QStringLiteral("Quantity")));
+    setQuantityLine(rules->quantity);
 }
 
 void FrmCerTempRow::editFormula(int box)

@@ -231,4 +231,14 @@ QVector<TemplateLine> TemplateStore::linesWithoutFormula(const QString& number, 
                                               {number}));
 }
 
+std::optional<TemplateAccountRules> TemplateStore::accountRules(const QString& code)
+{
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT Quantity, jffs, dffs FROM Category WHERE Code = ?"), {code});
+    if (rs.eof())
+        return std::nullopt;
+    return TemplateAccountRules{rs.flag(QStringLiteral("jffs")), rs.flag(QStringLiteral("dffs")),
+                                rs.flag(QStringLiteral("Quantity"))};
+}
+
 } // namespace qm::vouchers

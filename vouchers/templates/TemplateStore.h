@@ -17,6 +17,13 @@ class Connection;
 
 namespace qm::vouchers {
 
+// What an account of the chart asks of a template line: a fixed side, and a quantity.
+struct TemplateAccountRules {
+    bool debitOnly = false;   // jffs
+    bool creditOnly = false;  // dffs
+    bool quantity = false;
+};
+
 struct TemplateHeader {
     QString TempID;
     QString TempAsk;
@@ -73,6 +80,9 @@ public:
     // The lines whose amount (or quantity) formula is empty: the ones a reference may name.
     enum class Formula { Amount, Quantity };
     QVector<TemplateLine> linesWithoutFormula(const QString& number, Formula kind);
+
+    // None when the chart has no such account.
+    std::optional<TemplateAccountRules> accountRules(const QString& code);
 
 private:
     // Rewrites the formulas of every line of the template through `rewrite`.
