@@ -1,6 +1,7 @@
 #include "brenvio/FrmMain.h"
 
 #include "brenvio/CredentialClient.h"
+#include "brenvio/SignInLog.h"
 #include "brenvio/WindowLook.h"
 #include "brenvio/frmOptions.h"
 #include "core/CredentialMessage.h"
@@ -43,13 +44,6 @@ QString credentialHost(const QString& server)
 {
     const qsizetype colon = server.lastIndexOf(u':');
     return colon < 0 ? server : server.left(colon);
-}
-
-QString logTime(const db::RowSet& rs)
-{
-    return rs.isNull(QStringLiteral("LoginTime"))
-        ? QString()
-        : rs.dateTime(QStringLiteral("LoginTime")).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 } // namespace
@@ -191,15 +185,10 @@ void FrmMain::OpenCentralDatabase()
     try {
         FDataSource = db::Connection::open(values.centralConnectionString(), m_config.site);
         FDataSource->setCommandTimeout(values.gCommandTimeout > 0 ? values.gCommandTimeout : kNoLimitSeconds);
-        for (db::RowSet rs = FDataSource->query(QStringLiteral(
-                 "SELECT ComputerName, IP, LoginUser, SelAccount, DoModules, RndNum, LoginTime FROM UserLogList "
-                 "ORDER BY LoginTime"));
-             !rs.eof(); rs.moveNext()) {
+        for (const QStringList& entry : SignInLog(*FDataSource).entries()) {
             const int row = Grid->rowCount();
             Grid->insertRow(row);
-            setLogRow(row, {rs.text(QStringLiteral("ComputerName")), rs.text(QStringLiteral("IP")),
-                            rs.text(QStringLiteral("LoginUser")), logTime(rs), rs.text(QStringLiteral("SelAccount")),
-                            rs.text(QStringLiteral("DoModules"))});
+            setLogRow(row, entry);
         }
     } catch (const db::DbError& e) {
         FDataSource.reset();
