@@ -199,7 +199,7 @@ QString SheetStore::editSave(const SheetModel& model, const SaveStrategy& strate
     const QString number = lockedCheck(model.header.key, kEditLocked).number;
     read.require(m_connection, sheetQueries(model.header.key), kChanged);
     checkNames(model);
-    checkPeriod(model.header.date);
+    // An edit rewrites a sheet already numbered in its month; the book months bound only new sheets.
     writeHeader(model.header.key, model, false, number);
     writeRows(model.header.key, model, strategy);
     tx.commit();

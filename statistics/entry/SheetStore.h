@@ -84,9 +84,10 @@ public:
     // groupings are no longer the model's.
     Saved addSave(const SheetModel& model, const SaveStrategy& strategy);
     // The sheet of the model's key written anew, its key, number and type kept; answers the number.
-    // Refused with kChanged when the stored sheet no longer holds `read`.
+    // Refused with kChanged when the stored sheet no longer holds `read`; the book months are not
+    // compared, so a sheet of a closed month can still be corrected.
     QString editSave(const SheetModel& model, const SaveStrategy& strategy, const db::ReadStamp& read);
-    // The sheet's rows, then its header; refused like an edit when its month is closed or it moved.
+    // The sheet's rows, then its header; refused when its month is closed or it moved.
     void remove(int key, const db::ReadStamp& read);
 
     // The header totals of a sheet that quantifies: the totals rule applied to the rows as they

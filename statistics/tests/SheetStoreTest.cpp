@@ -221,9 +221,12 @@ TEST_P(SheetStoreTest, NumbersAndPeriodChecksOnAddAndEdit)
          QStringLiteral("4 月份已经结帐!")},
         {"the month after the closed one", QStringLiteral("0000"), {}, false, opened, 1, 4, may,
          QStringLiteral("TJ202605-0001")},
-        {"edit in a closed month", QStringLiteral("0000"), {}, true, opened, 1, 5, may, QStringLiteral("5 月份已经结帐!")},
+        // An edit is held against neither the opening month nor the closed months.
+        {"edit in a closed month", QStringLiteral("0000"), {}, true, opened, 1, 5, may, QStringLiteral("TJ202605-0001")},
         {"edit before the opening month", QStringLiteral("0000"), {}, true, opened, 6, {}, may,
-         QStringLiteral("报表日期不能早于建账月份!")},
+         QStringLiteral("TJ202605-0001")},
+        {"edit with the books not opened", QStringLiteral("0000"), {}, true, {}, 1, {}, may,
+         QStringLiteral("TJ202605-0001")},
         {"edit keeps the number", QStringLiteral("0000"), {}, true, opened, 1, {}, may, QStringLiteral("TJ202605-0001")},
     };
     for (const Case& c : cases) {
