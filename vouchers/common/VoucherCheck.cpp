@@ -62,8 +62,8 @@ bool VoucherCheck::lineFails(const VoucherCheckInput& input, int n, CheckOutcome
         return rule.fails(r) && fail(QString::fromUtf16(rule.tail), QString::fromUtf16(rule.title));
     };
 
-    // A line without an account is incomplete (below); there is no right to ask about.
-    if (!r.CateCode.isEmpty() && !input.mayUse(r.CateCode)) {
+    // Asked for every line, one without an account included: its empty code needs a right too.
+    if (!input.mayUse(r.CateCode)) {
         outcome.messages.push_back({QStringLiteral("当前用户没有[ ") + r.CateCode + QStringLiteral("] 的操作权限"), {}});
         return true;
     }

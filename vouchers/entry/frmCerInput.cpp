@@ -260,7 +260,7 @@ void frmCerInput::cer_CommandRequest(QString& FUNC_str)
 
 bool frmCerInput::CerSave(const QString& SaveBZ)
 {
-    if (!cer->DropEmptyTrailingLines() || !cer->CheckCer())
+    if (!cer->CheckCer())
         return false;
     const bool adding = SaveBZ == u"ADD";
     try {

@@ -54,10 +54,6 @@ public:
     void AddFL(bool isDZY = true);
     void DelFL(bool isTS = true);
     bool CheckCer();
-    // Drops the lines at the end that have neither account nor amount (Enter after the last
-    // amount opens one), down to one line, before a save. False when the open cell refused what
-    // was typed into it: the editor stays over it and nothing is dropped.
-    bool DropEmptyTrailingLines();
     int DetailCount() const;
     QString CateCode(int Index) const;
     QString Summary(int Index) const;

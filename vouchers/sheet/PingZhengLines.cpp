@@ -127,26 +127,6 @@ void PingZheng::FLMove_Click(int Index)
     PZGrid->setFocus();
 }
 
-bool PingZheng::DropEmptyTrailingLines()
-{
-    PZgrid_LeaveCell();
-    if (reopenRefused())
-        return false;
-    auto empty = [](const FLRecord& r) { return r.CateCode.isEmpty() && r.Debit.isZero() && r.Credit.isZero(); };
-    bool dropped = false;
-    for (int n = m_lines.count(); n > 1 && empty(m_lines.line(n)); --n) {
-        m_lines.remove(n);
-        PZGrid->removeItem(n);
-        dropped = true;
-    }
-    if (!dropped)
-        return true;
-    m_editor->hide();
-    PZGrid->setRow(std::min(PZGrid->row(), m_lines.count()));
-    updateTotals();
-    return true;
-}
-
 bool PingZheng::CheckCer()
 {
     PZgrid_LeaveCell();

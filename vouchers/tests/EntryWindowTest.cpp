@@ -118,9 +118,11 @@ TEST_P(EntryWindowTest, LineCommandsCopyTheSummaryAndAskBeforeDeleting)
     EXPECT_EQ(w.cer->DetailCount(), 2);
 }
 
-// By keyboard alone: Tab from 附件 was swallowed (and what was typed next went nowhere), and Enter
-// after the last amount left an empty line that made the save fail with "当前用户没有[ ] 的操作权限".
-TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndDropsTheEmptyLastLine)
+// By keyboard alone: Tab from 附件 was swallowed (and what was typed next went nowhere). Enter after
+// the last amount opens a line holding the carried summary; the save checks it as every other line
+// (it was dropped with its summary): its empty account first meets the rights test, and with a
+// right to an empty account the line is incomplete. Deleted, it lets the voucher be saved.
+TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndChecksTheSummaryOnlyLastLine)
 {
     frmCerInput& w = open();
     w.button(QStringLiteral("add"))->trigger();
@@ -144,6 +146,24 @@ TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndDropsTheEmptyLastLine)
     ASSERT_EQ(w.cer->DetailCount(), 3) << "Enter after the last amount opens a line";
     EXPECT_EQ(editor(w).text(), QStringLiteral("收货款")) << "the new line's summary, carried";
 
+    const QStringList refusals{QStringLiteral("当前用户没有[ ] 的操作权限"),
+                               QStringLiteral("?号凭证\r\n第 <3> 行会计分录 数据不完整！摘要或明细科目末选择！")};
+    for (const QString& refusal : refusals) {
+        SCOPED_TRACE(refusal.toStdString());
+        if (refusal != refusals.first())
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '', 0, 0)"));
+        dialogs->clearShown();
+        w.button(QStringLiteral("add_sav"))->trigger();
+        EXPECT_EQ(dialogs->texts(), QStringList{refusal});
+        EXPECT_EQ(w.mode(), frmCerInput::Mode::Adding);
+        EXPECT_EQ(count(QStringLiteral("CerGather")), 0);
+        ASSERT_EQ(w.cer->DetailCount(), 3) << "the line stays";
+        EXPECT_EQ(w.cer->Summary(3), QStringLiteral("收货款"));
+    }
+
+    dialogs->answer(ui::Answer::Yes);
+    w.button(QStringLiteral("deh"))->trigger();
+    dialogs->clearShown();
     w.button(QStringLiteral("add_sav"))->trigger();
     ASSERT_EQ(w.mode(), frmCerInput::Mode::Browsing) << dialogs->texts().join(u'|').toStdString();
     EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);

@@ -198,22 +198,25 @@ TEST_F(VoucherCheckTest, PreviousYearSheetSkipsWarehousesAndTheVoucherHeader)
               QStringLiteral("第 <2> 行会计分录 数据不完整！摘要或明细科目末选择！"));
 }
 
-// The rights test comes first on each line and asks line by line; a line without an account was
-// refused as "当前用户没有[ ] 的操作权限", which sent the user looking for a right instead of the
-// empty line: it is incomplete, and no right is asked for it.
+// The rights test comes first on each line and asks line by line, for a line without an account
+// too: its empty code is refused unless a right names an empty account, and then the line is
+// incomplete.
 TEST_F(VoucherCheckTest, RightsComeFirstAndAreAskedLineByLine)
 {
     struct Row {
         const char* name;
         const char* secondCode;   // line 2's account; the user may use any but 5001
         bool secondSummary;
+        bool emptyGranted;        // a right names the empty account
         QStringList asked;
         CheckMessage message;
     };
     const Row rows[] = {
-        {"AnAccountWithoutTheRight", "5001", false, {QStringLiteral("1002-01"), QStringLiteral("5001")},
+        {"AnAccountWithoutTheRight", "5001", false, true, {QStringLiteral("1002-01"), QStringLiteral("5001")},
          {QStringLiteral("当前用户没有[ 5001] 的操作权限"), {}}},
-        {"NoAccountIsIncompleteNotAMatterOfRights", "", true, {QStringLiteral("1002-01")},
+        {"NoAccountMeetsTheRightsTest", "", true, false, {QStringLiteral("1002-01"), QString()},
+         {QStringLiteral("当前用户没有[ ] 的操作权限"), {}}},
+        {"NoAccountWithAnEmptyRightIsIncomplete", "", true, true, {QStringLiteral("1002-01"), QString()},
          {QStringLiteral("3号凭证\r\n第 <2> 行会计分录 数据不完整！摘要或明细科目末选择！"), kStop}},
     };
     for (const Row& row : rows) {
@@ -230,7 +233,7 @@ TEST_F(VoucherCheckTest, RightsComeFirstAndAreAskedLineByLine)
         input.accountCellText = [](int) { return QString(); };
         input.mayUse = [&](const QString& code) {
             asked << code;
-            return code != u"5001";
+            return code != u"5001" && (row.emptyGranted || !code.isEmpty());
         };
         input.voucherNumber = QStringLiteral("3");
         input.voucherDate = input.workDate = QDate(2024, 3, 15);
@@ -266,6 +269,11 @@ TEST_P(VoucherRightsTest, GrantsCoverTheAccountOrThePartnerAccountsBelow)
     };
     for (const auto& c : cases)
         EXPECT_EQ(rights.mayUse(QString::fromLatin1(c.code)), c.allowed) << c.code;
+
+    // A line without an account asks for the empty code, as a right may name it.
+    EXPECT_FALSE(rights.mayUse(QString()));
+    grant(QStringLiteral(""));
+    EXPECT_TRUE(rights.mayUse(QString()));
 }
 
 QM_INSTANTIATE_ENGINES(VoucherRightsTest);
