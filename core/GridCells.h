@@ -72,9 +72,8 @@ GridCell nonZeroCell(Fixed<P> value, NumberForm form)
 {
     return numberCell(value.isZero() ? std::nullopt : std::optional(value), form);
 }
-// The one text of each kind of number in a grid column whose format no layout lays down, so that
-// every cell of the column reads alike: an amount "#,##0.00" (to the fen), a unit price its
-// shortest form (3900, 3.5: no seven trailing decimals).
+// The one text of an amount in a grid column whose format no layout lays down, so that every cell
+// of the column reads alike: "#,##0.00" (to the fen).
 template <int P>
 GridCell amountCell(const std::optional<Fixed<P>>& value)
 {
@@ -84,16 +83,6 @@ template <int P>
 GridCell amountCell(Fixed<P> value)
 {
     return amountCell(std::optional(value));
-}
-template <int P>
-GridCell priceCell(const std::optional<Fixed<P>>& value)
-{
-    return numberCell(value, NumberForm::Plain);
-}
-template <int P>
-GridCell priceCell(Fixed<P> value)
-{
-    return priceCell(std::optional(value));
 }
 // A date shown as `text`, kept as the date; an invalid date keeps none.
 GridCell dateCell(const QDate& date, const QString& text);

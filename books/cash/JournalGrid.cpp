@@ -12,13 +12,6 @@ core::GridCell journalDate(const QDate& date)
     return core::dateCell(date, ledgerDateText(date));
 }
 
-// A line's amount in the balances' form, to the fen as the balance after it is rounded.
-core::GridCell lineAmount(const std::optional<Figure>& value)
-{
-    return core::numberCell(value ? std::optional(value->to<2>(core::HalfRounding::ToEven)) : std::nullopt,
-                            core::NumberForm::Fixed);
-}
-
 } // namespace
 
 void JournalGrid::buildHeader(ui::FlexGrid& grid)
@@ -50,8 +43,8 @@ core::GridCells JournalGrid::cells(const LedgerRow& row, const QString& directio
                 core::idCell(row.cerId > 0 ? std::optional(row.cerId) : std::nullopt),
                 row.summary,
                 unit,
-                lineAmount(row.movement.debit),
-                lineAmount(row.movement.credit),
+                core::numberCell(row.movement.debit, core::NumberForm::Plain),
+                core::numberCell(row.movement.credit, core::NumberForm::Plain),
                 direction,
                 balance};
     case LedgerRowKind::MonthTotal:

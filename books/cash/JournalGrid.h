@@ -22,8 +22,8 @@ public:
     static void buildHeader(ui::FlexGrid& grid);
     // The journal's rows under the header; the opening row dated `start`.
     static void fill(ui::FlexGrid& grid, const Ledger& ledger, const QDate& start);
-    // Every amount "0.00", the balances and totals as a line's own amounts (a zero "0.00", empty
-    // when the line holds none), so that each column reads in one form.
+    // Balances and totals "0.00"; a line's own amounts as plain numbers ("0" for zero, empty when
+    // the line holds none).
     // The dates, voucher numbers and figures are kept beside their texts.
     static core::GridCells cells(const LedgerRow& row, const QString& direction, const QDate& start);
     // Widens the columns whose texts the grid would cut.

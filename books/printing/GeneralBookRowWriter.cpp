@@ -10,16 +10,9 @@ namespace qm::books {
 
 namespace {
 
-// Every amount of the page in the totals' form "0.00": a line's amounts written as numbers took
-// the sheet's grouping ("11,300.00") beside a total's "11300.00".
 QString generalBookText(Figure value)
 {
     return value.to<2>(core::HalfRounding::ToEven).fixedText();
-}
-
-QVariant amountText(const std::optional<Figure>& value)
-{
-    return value ? QVariant(generalBookText(*value)) : QVariant();
 }
 
 } // namespace
@@ -45,10 +38,10 @@ QVariantList GeneralBookRowWriter::row(const core::BookSlot& slot)
 {
     switch (slot.kind) {
     case core::BookSlotKind::Line: return line(slot);
-    case core::BookSlotKind::CarryOver: return carry(QStringLiteral("过次页"), m_month);
-    case core::BookSlotKind::BroughtForward: return carry(QStringLiteral("承前页"), m_month);
-    case core::BookSlotKind::YearCarryOver: return carry(QStringLiteral("过次页"), m_yearSums);
-    case core::BookSlotKind::YearBroughtForward: return carry(QStringLiteral("承前页"), m_yearSums);
+    case core::BookSlotKind::CarryOver: return carry(QStringLiteral("过次页"), m_month, false);
+    case core::BookSlotKind::BroughtForward: return carry(QStringLiteral("承前页"), m_month, false);
+    case core::BookSlotKind::YearCarryOver: return carry(QStringLiteral("过次页"), m_yearSums, true);
+    case core::BookSlotKind::YearBroughtForward: return carry(QStringLiteral("承前页"), m_yearSums, true);
     case core::BookSlotKind::MonthTotal:
     case core::BookSlotKind::YearTotal: return closing(slot);
     case core::BookSlotKind::Blank:
@@ -72,7 +65,7 @@ QVariantList GeneralBookRowWriter::line(const core::BookSlot& slot)
     const Figure moved = isDebitDirection(m_direction) ? debit - credit : credit - debit;
     m_balance = (m_balance.to<4>() + moved).to<2>(core::HalfRounding::ToEven);
     return withBalance({slot.monthShown ? QVariant(r.date.month()) : QVariant(), r.date.day(), QVariant(), r.summary.trimmed(),
-                        movement ? amountText(r.debit) : QVariant(), movement ? amountText(r.credit) : QVariant()});
+                        movement ? core::sheetNumber(r.debit) : QVariant(), movement ? core::sheetNumber(r.credit) : QVariant()});
 }
 
 QVariantList GeneralBookRowWriter::closing(const core::BookSlot& slot)
@@ -89,9 +82,10 @@ QVariantList GeneralBookRowWriter::closing(const core::BookSlot& slot)
     return cells;
 }
 
-QVariantList GeneralBookRowWriter::carry(const QString& label, const Sums& sums) const
+QVariantList GeneralBookRowWriter::carry(const QString& label, const Sums& sums, bool asText) const
 {
-    return withBalance({QVariant(), QVariant(), QVariant(), label, generalBookText(sums.debit), generalBookText(sums.credit)});
+    const auto value = [asText](Figure f) { return asText ? QVariant(generalBookText(f)) : QVariant(f.toDouble()); };
+    return withBalance({QVariant(), QVariant(), QVariant(), label, value(sums.debit), value(sums.credit)});
 }
 
 } // namespace qm::books

@@ -4,9 +4,9 @@
 // book's rows are the account's general-ledger rows (the opening row, then the postings); a row
 // whose summary begins with a digit is a movement: only movements add to the month and year sums
 // and show their amounts, while every row moves the balance (rounded to the fen, halves to even,
-// by "借" in the account's direction). Every amount, of the lines, the carry rows, the closing
-// rows and the balances, is "0.00" text, so that the page reads in one form. A null value empties
-// the cell.
+// by "借" in the account's direction). Amounts of rows and of the carry rows inside a month are
+// numbers; the closing rows' sums, the carry rows' after a month end and every balance are
+// "0.00" text. A null value empties the cell.
 
 #include "books/ledger/GeneralLedgerRows.h"
 #include "core/Money.h"
@@ -33,7 +33,7 @@ private:
     };
     QVariantList line(const core::BookSlot& slot);
     QVariantList closing(const core::BookSlot& slot);
-    QVariantList carry(const QString& label, const Sums& sums) const;
+    QVariantList carry(const QString& label, const Sums& sums, bool asText) const;
     QVariantList withBalance(QVariantList cells) const;
 
     const QVector<GeneralLedgerEntry>& m_rows;

@@ -129,11 +129,11 @@ TEST_P(BankReconciliationTest, TheBookSideTakesTheAccountsOwnLinesInAnyState)
     statementItem(QStringLiteral("1002-02"), QDate(2024, 1, 6), QStringLiteral("X"), 1, 0);
     FrmYHDZD& w = reconciliationOf(QStringLiteral("1002-01"));
     EXPECT_EQ(gridRows(*w.QYGrid, ReconciliationGrids::BookVoucher),
-              (QStringList{"1|2024-1-5|P1|100.00|0.00|", "2|2024-3-2||0.00|30.00|"}));
-    EXPECT_EQ(gridRows(*w.YHGrid, ReconciliationGrids::BankDate), (QStringList{"2024-1-6|B1|100.00|0.00|", "2024-3-8|B2|0.00|30.00|"}));
+              (QStringList{"1|2024-1-5|P1|100|0|", "2|2024-3-2||0|30|"}));
+    EXPECT_EQ(gridRows(*w.YHGrid, ReconciliationGrids::BankDate), (QStringList{"2024-1-6|B1|100|0|", "2024-3-8|B2|0|30|"}));
 
     FrmYHDZD& sub = reconciliationOf(QStringLiteral("1002-02"));
-    EXPECT_EQ(gridRows(*sub.QYGrid, ReconciliationGrids::BookVoucher), QStringList{"4|2024-3-3||6.00|0.00|"}) << "never a sub-account's";
+    EXPECT_EQ(gridRows(*sub.QYGrid, ReconciliationGrids::BookVoucher), QStringList{"4|2024-3-3||6|0|"}) << "never a sub-account's";
     ui::unload(sub);
 
     // An account without items: the header and one empty row; a double click there does nothing.
@@ -221,9 +221,9 @@ TEST_P(BankReconciliationTest, TheFilterListsOutstandingItemsOrAllWithTheirTicks
     EXPECT_EQ(w.QYGrid->rows(), 3) << "a ticked row stays until the filter is clicked";
     w.chkWDZ->click();   // off: every item
     EXPECT_EQ(gridRows(*w.QYGrid, ReconciliationGrids::BookVoucher),
-              (QStringList{"1|2024-1-5|P1|100.00|0.00|√", "2|2024-3-2||0.00|30.00|"}));
+              (QStringList{"1|2024-1-5|P1|100|0|√", "2|2024-3-2||0|30|"}));
     w.chkWDZ->click();   // on again
-    EXPECT_EQ(gridRows(*w.QYGrid, ReconciliationGrids::BookVoucher), QStringList{"2|2024-3-2||0.00|30.00|"});
+    EXPECT_EQ(gridRows(*w.QYGrid, ReconciliationGrids::BookVoucher), QStringList{"2|2024-3-2||0|30|"});
 }
 
 TEST_P(BankReconciliationTest, ATickOutlivesAnEditOfItsVouchersOtherLine)

@@ -1,7 +1,8 @@
-// One form per number column on the books' screens: the journal's amounts all "0.00" (its lines
-// showed "2000" and "0" beside the totals' "300.00"), the reconciliation's and the statement
-// entry's "#,##0.00" (they showed the raw "11300"), the detail ledger's amounts "#,##0.00" and its
-// quantities "0.00" (the totals of a month without lines showed them as amounts).
+// The number forms of the books' screens, cell by cell where a book gives each kind of row its
+// own: the journal's line amounts plain ("2000", "0") beside its balances and totals "0.00"; the
+// reconciliation's and the statement entry's amounts the plain text of the stored number; the
+// detail ledger's amounts "#,##0.00" and its quantities "0.00" in every row (the totals of a month
+// without lines showed them as amounts).
 
 #include "books/cash/FrmXJRJZCX.h"
 #include "books/cash/FrmXJRJZMain.h"
@@ -47,7 +48,7 @@ protected:
     }
 };
 
-TEST_P(BookColumnFormsTest, EveryAmountColumnShowsItsNumbersInOneForm)
+TEST_P(BookColumnFormsTest, EachAmountShowsTheFormOfItsRow)
 {
     FrmXJRJZCX& d = ui::form<FrmXJRJZCX>();
     d.OptXJ[0]->setChecked(true);
@@ -65,30 +66,42 @@ TEST_P(BookColumnFormsTest, EveryAmountColumnShowsItsNumbersInOneForm)
     detail.RefCateList(LedgerCondition{false, QStringLiteral("1002"), 1, 3, 1, 10});
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u' ').toStdString();
 
-    struct Case {
+    struct Cell {
+        const char* name;
         const ui::FlexGrid& grid;
-        FormedColumn column;
+        int row;
+        int column;
+        const char* text;
     };
-    const Case cases[] = {
-        {*journal.Grid, {"journal debit", JournalGrid::Debit, NumberForm::Fixed}},
-        {*journal.Grid, {"journal credit", JournalGrid::Credit, NumberForm::Fixed}},
-        {*journal.Grid, {"journal balance", JournalGrid::Balance, NumberForm::Fixed}},
-        {*reconciliation.QYGrid, {"book side debit", ReconciliationGrids::BookDebit, NumberForm::Grouped}},
-        {*reconciliation.QYGrid, {"book side credit", ReconciliationGrids::BookCredit, NumberForm::Grouped}},
-        {*reconciliation.YHGrid, {"bank side debit", ReconciliationGrids::BankDebit, NumberForm::Grouped}},
-        {*reconciliation.YHGrid, {"bank side credit", ReconciliationGrids::BankCredit, NumberForm::Grouped}},
-        {*entry.Grid, {"statement entry debit", ReconciliationGrids::BankDebit, NumberForm::Grouped}},
-        {*entry.Grid, {"statement entry credit", ReconciliationGrids::BankCredit, NumberForm::Grouped}},
-        {*detail.Grid, {"detail debit", 4, NumberForm::Grouped}},
-        {*detail.Grid, {"detail credit", 6, NumberForm::Grouped}},
-        {*detail.Grid, {"detail balance", 9, NumberForm::Grouped}},
-        {*detail.Grid, {"detail debit quantity", 5, NumberForm::Fixed}},
-        {*detail.Grid, {"detail quantity balance", 10, NumberForm::Fixed}},
+    const Cell cells[] = {
+        {"journal line debit", *journal.Grid, 2, JournalGrid::Debit, "2000"},
+        {"journal line zero credit", *journal.Grid, 2, JournalGrid::Credit, "0"},
+        {"journal line fraction", *journal.Grid, 4, JournalGrid::Credit, "0.5"},
+        {"journal line balance", *journal.Grid, 2, JournalGrid::Balance, "3000.00"},
+        {"journal month debit", *journal.Grid, 5, JournalGrid::Debit, "13300.00"},
+        {"journal month credit", *journal.Grid, 5, JournalGrid::Credit, "300.50"},
+        {"journal year debit", *journal.Grid, 6, JournalGrid::Debit, "13300.00"},
+        {"book side debit", *reconciliation.QYGrid, 1, ReconciliationGrids::BookDebit, "2000"},
+        {"book side zero credit", *reconciliation.QYGrid, 1, ReconciliationGrids::BookCredit, "0"},
+        {"book side fraction", *reconciliation.QYGrid, 3, ReconciliationGrids::BookCredit, "0.5"},
+        {"bank side debit", *reconciliation.YHGrid, 1, ReconciliationGrids::BankDebit, "11300"},
+        {"bank side fraction", *reconciliation.YHGrid, 2, ReconciliationGrids::BankCredit, "300.5"},
+        {"statement entry debit", *entry.Grid, 1, ReconciliationGrids::BankDebit, "11300"},
+        {"statement entry zero credit", *entry.Grid, 1, ReconciliationGrids::BankCredit, "0"},
+        {"statement entry fraction", *entry.Grid, 2, ReconciliationGrids::BankCredit, "300.5"},
     };
-    for (const Case& c : cases)
-        EXPECT_TRUE(qm::testing::showsOneForm<2>(c.grid, c.column));
-    EXPECT_EQ(reconciliation.YHGrid->textMatrix(1, ReconciliationGrids::BankDebit), QStringLiteral("11,300.00"));
-    EXPECT_EQ(journal.Grid->textMatrix(3, JournalGrid::Credit), QStringLiteral("300.00"));
+    for (const Cell& c : cells)
+        EXPECT_EQ(c.grid.textMatrix(c.row, c.column), QString::fromUtf8(c.text)) << c.name;
+
+    const FormedColumn columns[] = {
+        {"detail debit", 4, NumberForm::Grouped},
+        {"detail credit", 6, NumberForm::Grouped},
+        {"detail balance", 9, NumberForm::Grouped},
+        {"detail debit quantity", 5, NumberForm::Fixed},
+        {"detail quantity balance", 10, NumberForm::Fixed},
+    };
+    for (const FormedColumn& column : columns)
+        EXPECT_TRUE(qm::testing::showsOneForm<2>(*detail.Grid, column));
     ui::unload(detail);
     ui::unload(entry);
     ui::unload(reconciliation);

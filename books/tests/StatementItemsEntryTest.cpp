@@ -76,7 +76,7 @@ TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
     type(w, QStringLiteral("B1"), QStringLiteral("120.5"), QStringLiteral("0"));
     w.TB_ButtonClick(QStringLiteral("Save"));
     EXPECT_FALSE(w.editing());
-    EXPECT_EQ(gridRows(*w.Grid, 1), QStringList{"2024-3-8|B1|120.50|0.00"});
+    EXPECT_EQ(gridRows(*w.Grid, 1), QStringList{"2024-3-8|B1|120.5|0"});
 
     // Both amounts: refused, still editing, nothing written.
     w.TB_ButtonClick(QStringLiteral("Addnew"));
@@ -102,11 +102,11 @@ TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
         w.TB_ButtonClick(QStringLiteral("Save"));
         EXPECT_TRUE(w.editing());
         EXPECT_EQ(dialogs->texts().last(), QString::fromUtf8(r.says));
-        EXPECT_EQ(stored(), QStringList{"2024-3-8|B1|120.50|0.00|"});
+        EXPECT_EQ(stored(), QStringList{"2024-3-8|B1|120.5|0|"});
     }
     type(w, QStringLiteral("B2"), QString(), QStringLiteral("6"));
     w.TB_ButtonClick(QStringLiteral("Save"));
-    EXPECT_EQ(stored(), (QStringList{"2024-3-8|B1|120.50|0.00|", "2024-3-8|B2|0.00|6.00|"}));
+    EXPECT_EQ(stored(), (QStringList{"2024-3-8|B1|120.5|0|", "2024-3-8|B2|0|6|"}));
 
     // A correction keeps the date; the picker is off meanwhile.
     w.Grid->setRow(1);
@@ -116,7 +116,7 @@ TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
     w.dtpRQ->setDate(QDate(2024, 1, 1));
     type(w, QStringLiteral("B1a"), QStringLiteral("121"), QStringLiteral("0"));
     w.TB_ButtonClick(QStringLiteral("Save"));
-    EXPECT_EQ(stored(), (QStringList{"2024-3-8|B1a|121.00|0.00|", "2024-3-8|B2|0.00|6.00|"}));
+    EXPECT_EQ(stored(), (QStringList{"2024-3-8|B1a|121|0|", "2024-3-8|B2|0|6|"}));
     EXPECT_EQ(w.Grid->textMatrix(1, ReconciliationGrids::BankBill), QStringLiteral("B1a"));
     w.TB_ButtonClick(QStringLiteral("Addnew"));
     EXPECT_TRUE(w.dtpRQ->isEnabled());
@@ -155,7 +155,7 @@ TEST_P(StatementItemsEntryTest, AnItemTickedOrGoneMeanwhileIsNeitherCorrectedNor
         QStringList storedAfter;
         QStringList says;     // a reconciled item is there: it says so, and its row stays
     } cases[] = {
-        {"ticked", "UPDATE DBBankAccount SET YHDP = 1 WHERE YHPiaoHao = 'B1'", {"2024-3-8|B1|120.50|0.00|√"},
+        {"ticked", "UPDATE DBBankAccount SET YHDP = 1 WHERE YHPiaoHao = 'B1'", {"2024-3-8|B1|120.5|0|√"},
          {"该记录已对账，不能编辑！请先在银行对账中取消对账。", "您真的要删除当前记录吗?",
           "该记录已对账，不能删除！请先在银行对账中取消对账。"}},
         {"deleted", "DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B1'", {},
@@ -194,7 +194,7 @@ TEST_P(StatementItemsEntryTest, OnlyOutstandingItemsOfTheAccountAreListed)
     store.addStatementItem(QStringLiteral("1002-02"), QDate(2024, 3, 3), QStringLiteral("X"), Figure::fromDouble(3), Figure());
     store.toggleStatementItem(QStringLiteral("1002-01"), ticked);
     frmYHDZDInput& w = entryOf(QStringLiteral("1002-01"));
-    EXPECT_EQ(gridRows(*w.Grid, 1), QStringList{"2024-3-1|A|1.00|0.00"});
+    EXPECT_EQ(gridRows(*w.Grid, 1), QStringList{"2024-3-1|A|1|0"});
 }
 
 TEST_P(StatementItemsEntryTest, TheStatementRefusesAnEmptyOrNonNumericBalance)

@@ -136,7 +136,7 @@ void DocumentControlBase::writeGoodsCells(int row)
     setCell(row, LineField::GuiGe, line.GuiGe);
     setCell(row, LineField::XingHao, line.XingHao);
     setCell(row, LineField::JLdw, line.JLdw);
-    setCell(row, LineField::DJ, lineNumberCell(line.DJ));
+    setCell(row, LineField::DJ, storedNumberCell(line.DJ));
     setCell(row, LineField::BeiZhu, line.BeiZhu);
     ButtonCMD->hide();
 }

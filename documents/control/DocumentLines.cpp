@@ -89,12 +89,12 @@ void DocumentLines::resetLines(int n)
 namespace {
 
 // A typed number as its cell shows it: the value the line took (a half to even, as a pasted
-// number) in its column's one form; a text that is no number (an emptied cell among them) stays
-// as it is and keeps none.
+// number) with every place of its column; a text that is no number (an emptied cell among them)
+// stays as it is and keeps none.
 template <class T>
 core::GridCell typedCell(const QString& t, T taken)
 {
-    return T::parse(t) ? lineNumberCell(taken) : core::GridCell(t);
+    return T::parse(t) ? enteredNumberCell(taken) : core::GridCell(t);
 }
 
 // A number read as the entry brought it: a pasted one may carry thousands separators ("1,234.5"
@@ -114,7 +114,7 @@ void takeNumber(T& member, core::GridCell& cell, const QString& t, DocumentLines
     if (entry == DocumentLines::Entry::Typed)
         cell = typedCell(t, member);
     else   // an empty pasted cell stays empty: it holds nothing, as an emptied typed cell
-        cell = t.trimmed().isEmpty() ? core::GridCell() : lineNumberCell(member);
+        cell = t.trimmed().isEmpty() ? core::GridCell() : enteredNumberCell(member);
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void DocumentLines::commit(int row, LineField field, const QString& text, Entry 
     if (entry == Entry::Pasted)
         return;
     line.JinE = core::productOf<core::Money>(line.DJ + line.JCJG, line.SL + line.YK);
-    line.cell(LineField::JinE) = lineNumberCell(line.JinE);
+    line.cell(LineField::JinE) = enteredNumberCell(line.JinE);
 }
 
 void DocumentLines::paste(int top, const QVector<LineField>& fields, const QVector<QStringList>& block)
@@ -167,7 +167,7 @@ void DocumentLines::paste(int top, const QVector<LineField>& fields, const QVect
 void DocumentLines::showValues(int row)
 {
     DocumentLine& l = at(row);
-    const auto number = [](auto value) { return lineNumberCell(value); };
+    const auto number = [](auto value) { return storedNumberCell(value); };
     l.cell(LineField::PingZhong) = l.PingZhong;
     l.cell(LineField::GuiGe) = l.GuiGe;
     l.cell(LineField::XingHao) = l.XingHao;

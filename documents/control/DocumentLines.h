@@ -51,7 +51,7 @@ public:
     // Takes a text into a text or number field of line `row`; the goods field takes it as a text
     // (looking goods up is the control's). A text is kept as it stands. A number is read as typed
     // (the leading number, grouping commas dropped when pasted, halves to even at its places) and
-    // its cell shows what is stored, in its column's form; a typed text that is no number
+    // its cell shows what is stored with every place of its column; a typed text that is no number
     // shows as typed, an empty pasted one shows nothing. A typed quantity, gain or loss, price or
     // bonus price makes the amount their product, so that the line saved is the line seen.
     void commit(int row, LineField field, const QString& text, Entry entry);
@@ -59,7 +59,7 @@ public:
     // from the left, every cell through the commit; lines are added to take every row. A cell a
     // short row does not reach keeps what it held.
     void paste(int top, const QVector<LineField>& fields, const QVector<QStringList>& block);
-    // Every cell of a line shown from its values, numbers in their columns' forms.
+    // Every cell of a line shown from its values, numbers as their plain text (12.5, 0).
     void showValues(int row);
     Totals totals() const;
     // The line's text member behind `field`; nothing for a number field.

@@ -203,8 +203,8 @@ void DocumentControlBase::ButtonCMD_Click()
         setCell(row, LineField::GuiGe, line.GuiGe);
         setCell(row, LineField::XingHao, line.XingHao);
         setCell(row, LineField::JLdw, line.JLdw);
-        setCell(row, LineField::SL, lineNumberCell(line.SL));
-        setCell(row, LineField::DJ, lineNumberCell(line.DJ));
+        setCell(row, LineField::SL, storedNumberCell(line.SL));
+        setCell(row, LineField::DJ, storedNumberCell(line.DJ));
         if (chosen)
             refreshTotals(TotalsForm::Cells);
     }

@@ -1,27 +1,25 @@
 #pragma once
 
-// The one text of each number column of a document's line grid, however its cell was written
-// (typed, loaded from the database, taken over with the goods): quantities "0.000", prices their
-// shortest form (3900, not 3900.0000000), amounts "0.00". A price column showed "3900.0000000" on
-// the line just typed and "3850" on the lines loaded.
+// The two texts of a number in a document's line grid. A cell the user has just entered shows
+// the stored value with every place of its column ("0.000" for a quantity, "0.0000000" for a
+// price, "0.00" for an amount, the amount a typed quantity or price makes included). A cell
+// written from the line's values (a loaded line, a line redisplayed after its goods, a moved
+// line) shows the stored value's plain text: 12.5, 3900, 0.
 
 #include "core/GridCells.h"
 
 namespace qm::documents {
 
-inline core::GridCell lineNumberCell(core::Quantity value)
+template <int P>
+core::GridCell enteredNumberCell(core::Fixed<P> value)
 {
     return core::numberCell(value, core::NumberForm::Fixed);
 }
 
-inline core::GridCell lineNumberCell(core::UnitPrice value)
+template <int P>
+core::GridCell storedNumberCell(core::Fixed<P> value)
 {
-    return core::priceCell(value);
-}
-
-inline core::GridCell lineNumberCell(core::Money value)
-{
-    return core::numberCell(value, core::NumberForm::Fixed);
+    return core::numberCell(value, core::NumberForm::Plain);
 }
 
 } // namespace qm::documents

@@ -1,5 +1,4 @@
 #include "core/SignInContext.h"
-#include "core/tests/ColumnForms.h"
 #include "platform/testing/LockedWrites.h"
 #include "documents/goods/GoodsQuery.h"
 #include "documents/tests/DocumentFamily.h"
@@ -277,13 +276,11 @@ TEST_P(DocumentEditingTest, AUserWhoAuditsHisOwnDocumentsFillsTheAuditorBox)
 
 } // namespace
 
-// Each number column of the line grid shows its numbers in one form, on the lines loaded and on
-// the line typed: a price column showed "3850" loaded beside "3900.0000000" typed, an amount "7700"
-// beside "7800.00".
-TEST_P(DocumentEditingTest, EveryNumberColumnShowsItsNumbersInOneForm)
+// A number cell shows the form of how it was written: a loaded line the stored values' plain
+// text, a typed cell the stored value with every place of its column (the amount it makes too),
+// the price again in plain text once the goods cell is left, and both rows of a move plain text.
+TEST_P(DocumentEditingTest, EachNumberCellShowsTheFormItWasWrittenIn)
 {
-    using core::NumberForm;
-    using qm::testing::FormedColumn;
     for (const testing::FamilyKind& k : testing::familyKinds()) {
         SCOPED_TRACE(k.name);
         addDocument(k.sales(), 1, k.code, QStringLiteral("XS-1"));
@@ -298,21 +295,40 @@ TEST_P(DocumentEditingTest, EveryNumberColumnShowsItsNumbersInOneForm)
         c->setMbbianhao(k.code);
         c->show();
         c->SetDisplayDanJu(1);
+        const bool gainLoss = k.kind.hasGainLoss();
+        // Quantity, (gain or loss,) price, (bonus price,) amount of a grid row.
+        const auto numbers = [&](int row) {
+            QStringList texts;
+            for (const LineField f : {LineField::SL, LineField::YK, LineField::DJ, LineField::JCJG, LineField::JinE})
+                if (gainLoss || (f != LineField::YK && f != LineField::JCJG))
+                    texts << grid(*c).textMatrix(row, k.kind.columnOf(f));
+            return texts.join(u'|');
+        };
+        const auto expect = [&](const char* withGainLoss, const char* without) {
+            return QString::fromUtf8(gainLoss ? withGainLoss : without);
+        };
+        EXPECT_EQ(numbers(1), expect("2|0|3850|0|7700", "2|3850|7700")) << "loaded";
+        EXPECT_EQ(numbers(2), expect("1.5|-0.5|0.5|1.25|1.25", "1.5|0.5|1.25")) << "loaded";
+
         ASSERT_TRUE(c->EditDanju(true));
         c->AddFL(false);
-        const auto col = [&](LineField f) { return k.kind.columnOf(f); };
-        typeInto(*c, 3, col(LineField::SL), QStringLiteral("2"));
-        typeInto(*c, 3, col(LineField::DJ), QStringLiteral("3900"));
-        EXPECT_EQ(grid(*c).textMatrix(3, col(LineField::DJ)), QStringLiteral("3900"));
-        EXPECT_EQ(grid(*c).textMatrix(3, col(LineField::JinE)), QStringLiteral("7800.00"));
-        const ui::FlexGrid& g = grid(*c);
-        EXPECT_TRUE(qm::testing::showsOneForm<3>(g, {"quantity", col(LineField::SL), NumberForm::Fixed}));
-        EXPECT_TRUE(qm::testing::showsOneForm<7>(g, {"price", col(LineField::DJ), NumberForm::Plain}));
-        EXPECT_TRUE(qm::testing::showsOneForm<2>(g, {"amount", col(LineField::JinE), NumberForm::Fixed}));
-        if (k.kind.hasGainLoss()) {
-            EXPECT_TRUE(qm::testing::showsOneForm<3>(g, {"gain or loss", col(LineField::YK), NumberForm::Fixed}));
-            EXPECT_TRUE(qm::testing::showsOneForm<7>(g, {"bonus price", col(LineField::JCJG), NumberForm::Plain}));
+        typeInto(*c, 3, 0, QStringLiteral("自由货"));
+        typeInto(*c, 3, k.kind.columnOf(LineField::SL), QStringLiteral("2"));
+        typeInto(*c, 3, k.kind.columnOf(LineField::DJ), QStringLiteral("3900"));
+        if (gainLoss) {
+            typeInto(*c, 3, k.kind.columnOf(LineField::YK), QStringLiteral("0"));
+            typeInto(*c, 3, k.kind.columnOf(LineField::JCJG), QStringLiteral("0.5"));
         }
+        EXPECT_EQ(numbers(3), expect("2.000|0.000|3900.0000000|0.5000000|7801.00", "2.000|3900.0000000|7800.00"))
+            << "typed";
+        typeInto(*c, 3, 0, QStringLiteral("自由货"));
+        EXPECT_EQ(numbers(3), expect("2.000|0.000|3900|0.5000000|7801.00", "2.000|3900|7800.00"))
+            << "the goods cell left unchanged";
+
+        grid(*c).setRow(3);
+        c->FLMove_Click(0);
+        EXPECT_EQ(numbers(2), expect("2|0|3900|0.5|7801", "2|3900|7800")) << "moved up";
+        EXPECT_EQ(numbers(3), expect("1.5|-0.5|0.5|1.25|1.25", "1.5|0.5|1.25")) << "moved down";
         c->CancelEdit();
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.child));
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM %1").arg(k.master));

@@ -224,7 +224,7 @@ TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
         {"4 tabs and 2 CRs at column 2", 1, 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, 4, "a|b|0.000|", "0|0|1"},
         {"no CR: one row", 1, 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, 4, "a|b|0.000|", "0|1|1"},
         {"12 columns from column 0", 1, 0, "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\r", {"0", "乙", "丙"}, 3, 10,
-         "0|1|2|3|4.000|5.000|6|7|8.00|9", "4|1|1"},   // the goods cells written again show the price
+         "0|1|2|3|4.000|5.000|6|7.0000000|8.00|9", "4|1|1"},   // the goods cells written again show the price
         {"3 rows separated, the last without an end", 3, 0, "x\ry\rz", {"甲", "乙", "x", "y", "z"}, 5, 4, "x|||",
          "1|1|1|0|0"},
         {"rows ended by LF; grouped, lettered and unit numbers", 3, 4, "1,234.5\nabc\n12kg", {"甲", "乙", "丙", "", ""}, 5,
@@ -270,7 +270,7 @@ TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAsTypedOnesAndShowWhatIsSt
         {"quantity past its places", 4, "2.00049", "2.000"},
         {"negative gain or loss", 5, "-1.5", "-1.500"},
         {"price past its places", 6, "3.141592653", "3.1415927"},
-        {"bonus price of half a unit, to even", 7, "0.00000005", "0"},
+        {"bonus price of half a unit, to even", 7, "0.00000005", "0.0000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,8 +286,8 @@ TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAsTypedOnesAndShowWhatIsSt
             switch (c.col) {
             case 4: return bill.SL(n).fixedText();
             case 5: return bill.YK(n).fixedText();
-            case 6: return bill.DJ(n).plainText();
-            case 7: return bill.JCJG(n).plainText();
+            case 6: return bill.DJ(n).fixedText();
+            case 7: return bill.JCJG(n).fixedText();
             default: return bill.JinE(n).fixedText();
             }
         };
@@ -303,8 +303,8 @@ TEST_P(DocumentLineEditingTest, TypedNumbersShowWhatIsStored)
 {
     const std::map<int, std::function<QString()>> storedIn = {
         {4, [this] { return bill.SL(1).fixedText(); }},
-        {6, [this] { return bill.DJ(1).plainText(); }},
-        {7, [this] { return bill.JCJG(1).plainText(); }},
+        {6, [this] { return bill.DJ(1).fixedText(); }},
+        {7, [this] { return bill.JCJG(1).fixedText(); }},
         {8, [this] { return bill.JinE(1).fixedText(); }},
     };
     const QStringList texts = {QStringLiteral("0.005"), QStringLiteral("0.015"), QStringLiteral("-0.025"),
@@ -400,7 +400,7 @@ TEST_P(DocumentLineEditingTest, CutEmptiesTheLinesAndLowersTheTotals)
     grid().setRowSel(2);
     grid().setColSel(8);
     bill.cut_Click();
-    EXPECT_EQ(ui::clipboardText(), QStringLiteral("1.000\t\t2\t\t2.00\r"));
+    EXPECT_EQ(ui::clipboardText(), QStringLiteral("1.000\t\t2.0000000\t\t2.00\r"));
     EXPECT_EQ(bill.SL(2).plainText(), QStringLiteral("0"));
     EXPECT_EQ(bill.JinE(2).plainText(), QStringLiteral("0"));
     EXPECT_EQ(grid().textMatrix(2, 8), QString());

@@ -19,7 +19,7 @@ TEST(DocumentLines, ATypedNumberShowsWhatIsStoredAndMakesTheAmount)
     lines.commit(1, LineField::SL, QStringLiteral("2.0005"), DocumentLines::Entry::Typed);
     lines.commit(1, LineField::DJ, QStringLiteral("3.5"), DocumentLines::Entry::Typed);
     EXPECT_EQ(shown(lines, 1, LineField::SL), QStringLiteral("2.000")) << "halves to even at the quantity's places";
-    EXPECT_EQ(shown(lines, 1, LineField::DJ), QStringLiteral("3.5")) << "a price in its shortest form";
+    EXPECT_EQ(shown(lines, 1, LineField::DJ), QStringLiteral("3.5000000")) << "a price with its seven places";
     EXPECT_EQ(lines.at(1).JinE.fixedText(), QStringLiteral("7.00"));
     EXPECT_EQ(shown(lines, 1, LineField::JinE), QStringLiteral("7.00")) << "the amount cell shows the amount kept";
 
