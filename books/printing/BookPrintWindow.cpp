@@ -1,6 +1,5 @@
 #include "books/printing/BookPrintWindow.h"
 
-#include "books/conditions/BookChoiceStore.h"
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SheetPaginator.h"
@@ -142,8 +141,8 @@ void BookPrintWindow::Form_Load()
     TxtCate[0]->clear();
     TxtCate[1]->clear();
     CbZYGS->clear();
-    for (const NamedChoice& paper : BookChoiceStore(*gConn).paperClasses())
-        CbZYGS->addItem(paper.name, paper.id);
+    for (db::RowSet rs = gConn->query(QStringLiteral("SELECT ID, Name FROM IDPaperClass")); !rs.eof(); rs.moveNext())
+        CbZYGS->addItem(rs.text(QStringLiteral("Name")).trimmed(), rs.integer(QStringLiteral("ID")));
     if (CbZYGS->count() > 0)
         CbZYGS->setCurrentIndex(0);
     loadOwn();
