@@ -3,7 +3,7 @@
 #include "core/DataConnection.h"
 #include "core/GridCells.h"
 #include "core/StoredAmount.h"
-#include "platform/db/Connection.h"
+#include "documents/acceptance/AcceptanceReceipts.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -61,10 +61,7 @@ FrmCDShouJvSelect::FrmCDShouJvSelect()
 void FrmCDShouJvSelect::refGrid(const QString& XXLB, int DW_ID)
 {
     Q_UNUSED(XXLB);
-    m_rows = core::SharedConnection().query(
-        QStringLiteral("SELECT r.PJHM, w.Name, w.ID, r.JinE FROM Receipt r INNER JOIN IDWldw w ON w.ID = r.SDDW "
-                       "WHERE r.IsChenDui = 0 AND r.ZF = 0 AND r.KuanXiangLB = 1 AND w.ID = ? ORDER BY r.PJHM"),
-        {DW_ID});
+    m_rows = AcceptanceReceipts(core::SharedConnection()).withoutBills(DW_ID);
     m_current = m_rows.recordCount() > 0 ? 0 : -1;
     showRows();
 }

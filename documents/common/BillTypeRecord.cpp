@@ -45,9 +45,14 @@ BillTypeReader::BillTypeReader(db::Connection& connection)
 {
 }
 
+db::RowSet BillTypeReader::row(const QString& code)
+{
+    return m_connection.query(QStringLiteral("SELECT * FROM jxcPiaojuLX WHERE Code = ?"), {code});
+}
+
 std::optional<BillTypeRecord> BillTypeReader::find(const QString& code)
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM jxcPiaojuLX WHERE Code = ?"), {code});
+    const db::RowSet rs = row(code);
     if (rs.recordCount() == 0)
         return std::nullopt;
     const auto text = [&rs](const char* field) { return rs.text(QString::fromLatin1(field)).trimmed(); };

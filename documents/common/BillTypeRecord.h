@@ -5,6 +5,7 @@
 // dimensions in the registry's order.
 
 #include "core/DocumentPrintSource.h"
+#include "platform/db/RowSet.h"
 
 #include <QString>
 #include <QVector>
@@ -71,6 +72,8 @@ public:
     explicit BillTypeReader(db::Connection& connection);
 
     std::optional<BillTypeRecord> find(const QString& code);
+    // The bill type's row as stored, Null kept; no row when there is no such type.
+    db::RowSet row(const QString& code);
     const QVector<BillTypeDimension>& dimensionSlots() const { return m_slots; }
 
 private:

@@ -299,9 +299,9 @@ void yanpiaoMX::DisplayDanJuFZHS(int iAutoNum, int iRowCount)
 
 void yanpiaoMX::showDimensions(const StoredHeader& header, const StoredLine* line)
 {
-    const db::RowSet type =
-        connection().query(QStringLiteral("SELECT * FROM jxcPiaojuLX WHERE Code = ?"), {header.templateCode});
-    const QVector<BillTypeDimension> typeSlots = billTypeDimensionSlots(connection());
+    BillTypeReader types(connection());
+    const db::RowSet type = types.row(header.templateCode);
+    const QVector<BillTypeDimension>& typeSlots = types.dimensionSlots();
     const auto place = [&](int slot) {
         return type.recordCount() == 0 ? ViewerPlace::None : viewerPlace(type, typeSlots[slot]);
     };

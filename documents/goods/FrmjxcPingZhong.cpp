@@ -267,9 +267,7 @@ void FrmjxcPingZhong::LoadBillClassList(const QString& text)
     {
         const QSignalBlocker quiet(piaojulx_name);
         piaojulx_name->clear();
-        const db::RowSet rs = core::SharedConnection().query(QStringLiteral("SELECT Name, ID FROM jxcPjType ORDER BY ID"));
-        for (int i = 0; i < rs.recordCount(); ++i)
-            piaojulx_name->addItem(db::RowSet::toText(rs.valueAt(i, 0)).trimmed());
+        piaojulx_name->addItems(m_store->documentClassNames());
         for (const int c : GoodsCatalogueStore::danjuClasses(text))
             if (c <= piaojulx_name->count())
                 piaojulx_name->item(c - 1)->setSelected(true);

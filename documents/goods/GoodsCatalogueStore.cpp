@@ -260,4 +260,13 @@ StoreResult GoodsCatalogueStore::remove(int id, const QString& shownName, const 
     return ItemTreeTable::remove(id, shownName, check, confirm);
 }
 
+QStringList GoodsCatalogueStore::documentClassNames()
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Name, ID FROM jxcPjType ORDER BY ID"));
+    QStringList names;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        names << db::RowSet::toText(rs.valueAt(i, 0)).trimmed();
+    return names;
+}
+
 } // namespace qm::documents

@@ -12,6 +12,7 @@
 #include "platform/db/RowSet.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -81,6 +82,8 @@ public:
     // parts that name no class (1 to 5) left out.
     static QString danjuText(const QVector<int>& classes);
     static QVector<int> danjuClasses(const QString& text);
+    // The names of the document classes (jxcPjType), by ID, trimmed.
+    QStringList documentClassNames();
 
 private:
     GoodsCode codeBelow(int parentId, const QString& shownName);

@@ -4,6 +4,7 @@
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
+#include "documents/receipts/ReceiptListStore.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DateBox.h"
@@ -142,11 +143,7 @@ void FrmSJZF::lookUp(const QString& number)
 {
     m_number = number;
     // Every kind of row: a refund whose number is typed in full is found too.
-    m_found = core::SharedConnection().query(
-        QStringLiteral("SELECT r.SDRQ, p.Name, r.SDKM, r.IsChenDui, r.ChenDuiBH, r.JinE, z.Name, r.ZFKM, r.XiFu, r.BeiZhu, "
-                       "r.LoginUser, r.CerHM, r.ZF, r.IsPrint FROM Receipt r LEFT JOIN IDWldw p ON p.ID = r.SDDW "
-                       "LEFT JOIN IDWldw z ON z.ID = r.ZFDW WHERE r.PJHM = ?"),
-        {m_number});
+    m_found = ReceiptListStore(core::SharedConnection()).byNumber(m_number);
     showFound();
 }
 

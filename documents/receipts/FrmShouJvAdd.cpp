@@ -188,12 +188,7 @@ void FrmShouJvAdd::SetBrowseMode(bool browse)
 
 void FrmShouJvAdd::LoadBooks(bool returnList)
 {
-    const QString condition = returnList
-        ? QStringLiteral("NextHM > JieZhiHM AND (HuiSouflag IS NULL OR HuiSouflag = 0)")
-        : QStringLiteral("NextHM <= JieZhiHM");
-    const db::RowSet rs = core::SharedConnection().query(
-        QStringLiteral("SELECT ID, KaiShiHM, JieZhiHM, NextHM, NianDu, LoginUser, LoginDate FROM ShouJvGL WHERE ")
-        + condition + QStringLiteral(" ORDER BY NianDu, KaiShiHM"));
+    const db::RowSet rs = ReceiptBookStore(core::SharedConnection()).books(returnList);
     QVector<core::GridCells> lines;
     for (int r = 0; r < rs.recordCount(); ++r) {
         // The book's id is kept beside its digits: choosing a book reads it back.

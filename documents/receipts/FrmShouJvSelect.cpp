@@ -4,7 +4,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
 #include "core/SignInContext.h"
-#include "platform/db/Connection.h"
+#include "documents/receipts/ReceiptBookStore.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
@@ -48,9 +48,7 @@ void FrmShouJvSelect::Form_Load()
     core::DisableCloseButton(this);
     static const char16_t* const titles[] = {u"编号", u"起始号码", u"截止号码", u"使用号码"};
     static const int widths[] = {500, 1500, 1500, 1500};
-    const db::RowSet rs = core::SharedConnection().query(
-        QStringLiteral("SELECT ID, KaiShiHM, JieZhiHM, NextHM FROM ShouJvGL WHERE NianDu = ? AND NextHM <= JieZhiHM ORDER BY ID"),
-        {gWorkDate.year()});
+    const db::RowSet rs = ReceiptBookStore(core::SharedConnection()).openBooks(gWorkDate.year());
     Grid->setRedraw(false);
     Grid->clear();
     Grid->setCols(4);

@@ -130,4 +130,20 @@ QVector<core::GridCells> ReceiptBookStore::numberCells(int book, int numberLengt
     return lines;
 }
 
+db::RowSet ReceiptBookStore::books(bool usedUp)
+{
+    const QString condition = usedUp ? QStringLiteral("NextHM > JieZhiHM AND (HuiSouflag IS NULL OR HuiSouflag = 0)")
+                                     : QStringLiteral("NextHM <= JieZhiHM");
+    return m_connection.query(
+        QStringLiteral("SELECT ID, KaiShiHM, JieZhiHM, NextHM, NianDu, LoginUser, LoginDate FROM ShouJvGL WHERE ")
+        + condition + QStringLiteral(" ORDER BY NianDu, KaiShiHM"));
+}
+
+db::RowSet ReceiptBookStore::openBooks(int year)
+{
+    return m_connection.query(
+        QStringLiteral("SELECT ID, KaiShiHM, JieZhiHM, NextHM FROM ShouJvGL WHERE NianDu = ? AND NextHM <= JieZhiHM ORDER BY ID"),
+        {year});
+}
+
 } // namespace qm::documents

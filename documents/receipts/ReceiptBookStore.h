@@ -4,6 +4,7 @@
 // up, and the numbers of one book with the receipt each number went to.
 
 #include "core/GridCells.h"
+#include "platform/db/RowSet.h"
 #include "platform/error/Refusal.h"
 
 #include <QDate>
@@ -52,6 +53,11 @@ public:
     // shows it, and as typed cells that keep the amount and the date beside their text.
     QVector<BookNumberLine> numbers(int book, int numberLength);
     QVector<core::GridCells> numberCells(int book, int numberLength);
+    // The books still offering numbers, or those used up and not yet returned, by year and first
+    // number: ID, KaiShiHM, JieZhiHM, NextHM, NianDu, LoginUser, LoginDate.
+    db::RowSet books(bool usedUp);
+    // The books of `year` still offering numbers, by ID: ID, KaiShiHM, JieZhiHM, NextHM.
+    db::RowSet openBooks(int year);
 
 private:
     db::Connection& m_connection;

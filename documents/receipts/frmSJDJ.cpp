@@ -11,6 +11,7 @@
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
 #include "documents/receipts/FrmShouJvSelect.h"
+#include "documents/receipts/ReceiptListStore.h"
 #include "documents/receipts/ReceiptPicks.h"
 #include "documents/receipts/ReceiptPrintout.h"
 #include "documents/receipts/ReceiptStore.h"
@@ -231,11 +232,7 @@ QString frmSJDJ::mode() const
 
 void frmSJDJ::LoadReceiptList()
 {
-    m_rows = core::SharedConnection().query(QStringLiteral(
-        "SELECT r.PJHM, r.SDRQ, p.Name, r.SDKM, r.IsChenDui, r.ChenDuiBH, r.JinE, z.Name, r.ZFKM, r.XiFu, r.BeiZhu, "
-        "r.LoginUser, r.LoginDate, r.IsPrint, r.SDDW, r.ZFDW, r.XJLL, r.MKJS FROM Receipt r "
-        "LEFT JOIN IDWldw p ON p.ID = r.SDDW LEFT JOIN IDWldw z ON z.ID = r.ZFDW "
-        "WHERE r.Flag = 0 AND r.ZF = 0 AND r.KuanXiangLB = 1 ORDER BY r.PJHM"));
+    m_rows = ReceiptListStore(core::SharedConnection()).entryList();
     constexpr int columns = 12;
     djSJ->setRedraw(false);
     djSJ->clear();
@@ -433,18 +430,7 @@ void frmSJDJ::editCurrent()
     // A stored batch is shown as it stands; the edit never touches it, its tick or its amount.
     const QString batch = text(kListBatch);
     m_storedBatch = id(kListHasBills) != 0 && !batch.isEmpty();
-    AcceptanceBills stored;
-    if (m_storedBatch) {
-        const db::RowSet rs = core::SharedConnection().query(
-            QStringLiteral("SELECT ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, FuKuanYH, JinE, BeiZhu FROM ChenDuiChild "
-                           "WHERE ChenDuiBH = ? ORDER BY ChenDuiCBH"),
-            {batch});
-        for (int i = 0; i < rs.recordCount(); ++i)
-            stored.append({db::RowSet::toDateTime(rs.valueAt(i, 0)).date(), db::RowSet::toDateTime(rs.valueAt(i, 1)).date(),
-                           db::RowSet::toText(rs.valueAt(i, 2)), db::RowSet::toText(rs.valueAt(i, 3)),
-                           db::RowSet::toText(rs.valueAt(i, 4)), core::storedAmount(rs.valueAt(i, 5)),
-                           db::RowSet::toText(rs.valueAt(i, 6))});
-    }
+    const AcceptanceBills stored = m_storedBatch ? ReceiptListStore(core::SharedConnection()).batchBills(batch) : AcceptanceBills();
     Bills->showBills(stored, true);
     m_mode = EditBrowseFrame::Pending::Edit;
     enter(m_mode);
