@@ -111,6 +111,32 @@ TEST_P(ReceiptBookStoreTest, UsedUpBookListsEveryNumber)
     EXPECT_EQ(lines.at(24).at(0), QStringLiteral("0000050"));
 }
 
+// The books list by state: those still offering numbers, or those used up and not returned
+// (a return mark of 0 is none), by year and first number; the picker takes the year's open books
+// by ID.
+TEST_P(ReceiptBookStoreTest, BooksListByStateYearAndNumber)
+{
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM, HuiSouflag) VALUES "
+        "(2025, '0000001', '0000025', '0000003', NULL), (2024, '0000051', '0000075', '0000051', NULL), "
+        "(2024, '0000026', '0000050', '0000040', 0), (2024, '0000076', '0000100', '0000101', NULL), "
+        "(2023, '0000101', '0000125', '0000126', 0), (2024, '0000126', '0000150', '0000151', 1)"));
+    const auto firsts = [](const db::RowSet& rs) {
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r)
+            out << QStringLiteral("%1/%2").arg(db::RowSet::toText(rs.valueAt(r, 4)), db::RowSet::toText(rs.valueAt(r, 1)));
+        return out;
+    };
+    ReceiptBookStore store(db());
+    EXPECT_EQ(firsts(store.books(false)), (QStringList{"2024/0000026", "2024/0000051", "2025/0000001"}));
+    EXPECT_EQ(firsts(store.books(true)), (QStringList{"2023/0000101", "2024/0000076"}));
+    const db::RowSet open = store.openBooks(2024);
+    QStringList openFirsts;
+    for (int r = 0; r < open.recordCount(); ++r)
+        openFirsts << db::RowSet::toText(open.valueAt(r, 1));
+    EXPECT_EQ(openFirsts, (QStringList{"0000051", "0000026"})) << "by ID, as inserted";
+}
+
 QM_INSTANTIATE_ENGINES(ReceiptBookStoreTest);
 
 } // namespace
