@@ -1,9 +1,8 @@
 #include "books/conditions/FrmYebCX.h"
 
+#include "books/ledger/BookChoiceStore.h"
 #include "core/SignInContext.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/HandlerGuard.h"
-#include "schema/DimensionRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,8 +65,8 @@ void FrmYebCX::Form_Load()
     BookConditionDialog::Form_Load();
     cbKMLX->clear();
     cbKMLX->addItem(QStringLiteral("全部"), 0);
-    for (db::RowSet rs = gConn->query(QStringLiteral("SELECT ID, Name FROM IDCateType ORDER BY ID")); !rs.eof(); rs.moveNext())
-        cbKMLX->addItem(rs.text(QStringLiteral("Name")).trimmed(), rs.integer(QStringLiteral("ID")));
+    for (const NamedChoice& type : BookChoiceStore(*gConn).accountTypes())
+        cbKMLX->addItem(type.name, type.id);
     cbKMLX->setCurrentIndex(0);
     cbOper->setCurrentIndex(0);
     tMax->clear();
@@ -87,31 +86,17 @@ void FrmYebCX::codePicked()
     tJC1->setText(QString::number(TxtZBCate[0]->text().count(u'-') + 1));
     FZName->clear();
     FZField->clear();
-    schema::DimensionRegistry registry(*gConn);
-    const QVector<schema::Dimension> dimensions = registry.dimensions();
-    QStringList flags{QStringLiteral("XMHS_ID"), QStringLiteral("CKGL")};
-    for (const schema::Dimension& d : dimensions)
-        flags << registry.quotedColumn(QStringLiteral("Category"), d.field);
-    const db::RowSet rs = gConn->query(QStringLiteral("SELECT %1 FROM Category WHERE Detail = 1 AND Code = ?").arg(flags.join(u',')),
-                                       {TxtZBCate[0]->text().trimmed()});
+    const std::optional<QVector<ChosenDimension>> kept =
+        BookChoiceStore(*gConn).detailAccountDimensions(TxtZBCate[0]->text().trimmed());
     // A pick that is no detail account offers no dimensions: none of an earlier pick stay offered.
-    if (rs.eof()) {
+    if (!kept) {
         FZName->setEnabled(false);
         return;
     }
-    auto offer = [this](const QString& name, const QString& field) {
-        auto* item = new QListWidgetItem(name, FZName);
+    for (const ChosenDimension& d : *kept) {
+        auto* item = new QListWidgetItem(d.name, FZName);
         item->setCheckState(Qt::Unchecked);
-        FZField->addItem(field);
-    };
-    if (!dimensions.isEmpty()) {
-        if (db::RowSet::toNumber(rs.valueAt(0, 0)) != 0)
-            offer(QStringLiteral("项目核算"), QStringLiteral("XMHS_ID"));
-        if (db::RowSet::toNumber(rs.valueAt(0, 1)) != 0)
-            offer(QStringLiteral("仓库核算"), QStringLiteral("DBCK_ID"));
-        for (int i = 0; i < dimensions.size(); ++i)
-            if (db::RowSet::toNumber(rs.valueAt(0, 2 + i)) != 0)
-                offer(dimensions.at(i).name.trimmed(), dimensions.at(i).field.trimmed());
+        FZField->addItem(d.field);
     }
     FZName->setEnabled(true);
 }

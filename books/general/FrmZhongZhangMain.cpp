@@ -2,6 +2,7 @@
 
 #include "accounts/chart/frmFind_Cate.h"
 #include "accounts/common/AccountScope.h"
+#include "books/ledger/BookChoiceStore.h"
 #include "books/conditions/FrmZhongZhangCX.h"
 #include "books/general/GeneralLedgerGrid.h"
 #include "books/ledger/LedgerEngine.h"
@@ -20,13 +21,6 @@
 namespace qm::books {
 
 namespace {
-
-// A first-level account as the account row lists it.
-struct FirstLevelAccount {
-    QString code;
-    QString name;
-    QString text() const { return code + u' ' + name; }
-};
 
 const ui::ToolButton kGeneralLedgerButtons[] = {
     {"ref", u"刷新", nullptr, QStyle::SP_BrowserReload},
@@ -55,13 +49,7 @@ void FrmZhongZhangMain::Form_Load()
 void FrmZhongZhangMain::RefCateList(const GeneralLedgerCondition& condition)
 {
     core::WaitCursor wait;
-    QVector<FirstLevelAccount> listed;
-    const core::SqlCondition scope = accounts::AccountScope::beginsWith(QStringLiteral("Code"), condition.code);
-    for (db::RowSet rs = gConn->query(
-             QStringLiteral("SELECT Code, Name FROM Category WHERE Layering = 1 AND %1 ORDER BY CodeXH").arg(scope.sql), scope.params);
-         !rs.eof(); rs.moveNext())
-        listed.push_back({rs.text(QStringLiteral("Code")).trimmed(), rs.text(QStringLiteral("Name")).trimmed()});
-    setAccounts(listed);
+    setAccounts(BookChoiceStore(*gConn).firstLevelAccounts(condition.code));
     StartMonth = condition.firstMonth;
     EndMonth = condition.lastMonth;
     BuildLedgerHeader();

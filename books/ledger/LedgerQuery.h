@@ -57,6 +57,13 @@ struct DimensionCondition {
     ConditionJoin join = ConditionJoin::And;
 };
 
+// A dimension a book offers to choose: "项目核算" / "XMHS_ID", "仓库核算" / "DBCK_ID", or a
+// registered dimension's name and field.
+struct ChosenDimension {
+    QString name;
+    QString field;
+};
+
 // The documented variants of the books; the defaults are the detail ledger's.
 struct LedgerOptions {
     enum class MonthTotals { NumberedLines, AllLines };

@@ -1,5 +1,6 @@
 #include "books/printing/BookOutlines.h"
 
+#include "books/ledger/AccountCodeRange.h"
 #include "books/ledger/ConditionSql.h"
 #include "books/ledger/LedgerSums.h"
 #include "core/StoredAmount.h"
@@ -41,7 +42,7 @@ BookOutlines BookOutlines::read(db::Connection& connection, const QString& first
     for (const ChosenDimension& d : dimensions)
         out.m_fields << d.field.trimmed();
     out.m_firstMonth = std::clamp(months.first, 1, 12);
-    const QVariantList range = BookSplit::rangeBounds(firstCode, lastCode);
+    const QVariantList range = AccountCodeRange::bounds(firstCode, lastCode);
     out.readOpenings(connection, range, months.openingMonth);
     out.readLines(connection, range, months);
     return out;

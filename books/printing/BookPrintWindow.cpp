@@ -1,5 +1,6 @@
 #include "books/printing/BookPrintWindow.h"
 
+#include "books/ledger/BookChoiceStore.h"
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SheetPaginator.h"
@@ -141,8 +142,8 @@ void BookPrintWindow::Form_Load()
     TxtCate[0]->clear();
     TxtCate[1]->clear();
     CbZYGS->clear();
-    for (db::RowSet rs = gConn->query(QStringLiteral("SELECT ID, Name FROM IDPaperClass")); !rs.eof(); rs.moveNext())
-        CbZYGS->addItem(rs.text(QStringLiteral("Name")).trimmed(), rs.integer(QStringLiteral("ID")));
+    for (const NamedChoice& paper : BookChoiceStore(*gConn).paperClasses())
+        CbZYGS->addItem(paper.name, paper.id);
     if (CbZYGS->count() > 0)
         CbZYGS->setCurrentIndex(0);
     loadOwn();

@@ -2,6 +2,7 @@
 
 #include "accounts/common/AccountScope.h"
 #include "accounts/dimensions/DimensionFunctions.h"
+#include "books/ledger/AccountCodeRange.h"
 #include "books/ledger/AuxItemExpansion.h"
 #include "books/ledger/ConditionSql.h"
 #include "core/MonthRange.h"
@@ -43,12 +44,6 @@ QString BookSplit::flagColumn(const QString& field)
     return field.trimmed();
 }
 
-QVariantList BookSplit::rangeBounds(const QString& firstCode, const QString& lastCode)
-{
-    // An empty box is an empty code, never a Null that no code compares with.
-    return {firstCode.isNull() ? QStringLiteral("") : firstCode, lastCode + u'9'};
-}
-
 QVector<BookAccount> BookSplit::accounts(const QString& firstCode, const QString& lastCode,
                                          const QVector<ChosenDimension>& dimensions)
 {
@@ -65,7 +60,7 @@ QVector<BookAccount> BookSplit::accounts(const QString& firstCode, const QString
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, PathName, SurDir%1 FROM Category WHERE Detail = 1 "
                                                            "AND Code >= ? AND Code <= ? ORDER BY CodeXH")
                                                 .arg(extra),
-                                            rangeBounds(firstCode, lastCode));
+                                            AccountCodeRange::bounds(firstCode, lastCode));
          !rs.eof(); rs.moveNext()) {
         BookAccount a;
         a.code = rs.text(QStringLiteral("Code")).trimmed();

@@ -9,7 +9,6 @@
 
 #include <QMap>
 #include <QString>
-#include <QVariantList>
 #include <QVector>
 
 namespace qm::db {
@@ -17,13 +16,6 @@ class Connection;
 }
 
 namespace qm::books {
-
-// A dimension offered by the print windows: "项目核算" / "XMHS_ID", "仓库核算" / "DBCK_ID", or
-// a registered dimension's name and field.
-struct ChosenDimension {
-    QString name;
-    QString field;
-};
 
 struct BookAccount {
     QString code;        // trimmed
@@ -53,8 +45,6 @@ public:
     QVector<AccountBook> books(const BookAccount& account, const QVector<ChosenDimension>& chosen, int firstMonth,
                                int lastMonth, const QDate& businessDate, int openingMonth);
 
-    // The bound values of "Code >= ? AND Code <= ?" for the range.
-    static QVariantList rangeBounds(const QString& firstCode, const QString& lastCode);
     // The Category column that says whether an account keeps `field`.
     static QString flagColumn(const QString& field);
 

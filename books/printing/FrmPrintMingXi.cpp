@@ -1,6 +1,7 @@
 #include "books/printing/FrmPrintMingXi.h"
 
 #include "accounts/chart/AccountWindows.h"
+#include "books/ledger/BookChoiceStore.h"
 #include "books/ledger/LedgerEngine.h"
 #include "books/printing/BookPrinter.h"
 #include "core/DateText.h"
@@ -9,7 +10,6 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
-#include "schema/DimensionRegistry.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -99,34 +99,14 @@ void FrmPrintMingXi::txtCate_Change(int)
 
 void FrmPrintMingXi::refillDimensions()
 {
-    db::Connection& conn = *gConn;
-    schema::DimensionRegistry registry(conn);
-    const QVector<schema::Dimension> registered = registry.dimensions();
     const QSignalBlocker quiet(FZName);
     FZName->clear();
     FZField->clear();
-    if (registered.isEmpty())
-        return;
-    const auto kept = [](const QString& column) {
-        return QStringLiteral("MAX(CASE WHEN %1 IS NOT NULL AND %1 <> 0 THEN 1 ELSE 0 END)").arg(column);
-    };
-    QStringList columns{kept(QStringLiteral("XMHS_ID")), kept(QStringLiteral("CKGL"))};
-    for (const schema::Dimension& d : registered)
-        columns << kept(registry.quotedColumn(QStringLiteral("Category"), d.field));
-    const db::RowSet rs = conn.query(QStringLiteral("SELECT %1 FROM Category WHERE Detail = 1 AND Code >= ? AND Code <= ?")
-                                         .arg(columns.join(u',')),
-                                     BookSplit::rangeBounds(TxtCate[0]->text(), TxtCate[1]->text()));
-    QVector<ChosenDimension> offered{{QStringLiteral("项目核算"), QStringLiteral("XMHS_ID")},
-                                     {QStringLiteral("仓库核算"), QStringLiteral("DBCK_ID")}};
-    for (const schema::Dimension& d : registered)
-        offered.push_back({d.name.trimmed(), d.field.trimmed()});
-    for (int i = 0; i < offered.size(); ++i) {
-        if (rs.eof() || db::RowSet::toNumber(rs.valueAt(0, i)) == 0)
-            continue;
-        auto* item = new QListWidgetItem(offered.at(i).name, FZName);
+    for (const ChosenDimension& d : BookChoiceStore(*gConn).rangeDimensions(TxtCate[0]->text(), TxtCate[1]->text())) {
+        auto* item = new QListWidgetItem(d.name, FZName);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        FZField->addItem(offered.at(i).field);
+        FZField->addItem(d.field);
     }
 }
 
