@@ -2,6 +2,7 @@
 
 #include "accounts/chart/AccountPickerSource.h"
 #include "accounts/common/AccountScope.h"
+#include "books/conditions/BookCondition.h"
 #include "books/ledger/AuxItemExpansion.h"
 #include "books/ledger/LedgerEngine.h"
 #include "core/CodeHelpers.h"
@@ -253,6 +254,23 @@ db::RowSet BalanceTableRows::asRowSet(const QVector<QStringList>& rows, const QS
         values << cells;
     }
     return db::RowSet(columns, values);
+}
+
+db::RowSet BalanceTableRows::called(db::Connection& connection, const BalanceCondition& c)
+{
+    db::ProcParams params{{QStringLiteral("All"), c.ledger.includeUnposted ? 1 : 0},
+                          {QStringLiteral("CateCode"), c.ledger.code},
+                          {QStringLiteral("SMonth"), c.ledger.firstMonth},
+                          {QStringLiteral("EMonth"), c.ledger.lastMonth},
+                          {QStringLiteral("Jc"), c.ledger.firstLevel},
+                          {QStringLiteral("Jc1"), c.ledger.lastLevel},
+                          {QStringLiteral("CateClass"), c.accountClass},
+                          {QStringLiteral("jeMax"), c.jeMax},
+                          {QStringLiteral("jeMin"), c.jeMin},
+                          {QStringLiteral("jeOper"), c.jeOper},
+                          {QStringLiteral("ckYEZero"), c.omitZero ? 1 : 0},
+                          {QStringLiteral("FzSqlCols"), c.dimensionFields.isEmpty() ? QString() : c.dimensionFields.join(u',') + u','}};
+    return connection.call(kProcedure, params);
 }
 
 void BalanceTableRows::registerProcedure()

@@ -18,6 +18,8 @@ class RowSet;
 
 namespace qm::books {
 
+struct BalanceCondition;
+
 struct BalanceTableQuery {
     bool includeUnposted = false;
     QString code;            // the account and those below it; empty for every account
@@ -41,6 +43,8 @@ public:
     // registered throws DbError.
     static QVector<QStringList> of(db::Connection& connection, const BalanceTableQuery& query);
     static db::RowSet asRowSet(const QVector<QStringList>& rows, const QStringList& fields);
+    // The procedure's result for the balance window's condition, called through the connection.
+    static db::RowSet called(db::Connection& connection, const BalanceCondition& condition);
 
     // "XMHS_ID,DBCK_ID," as the fields' list.
     static QStringList fieldsOf(const QString& fzSqlCols);

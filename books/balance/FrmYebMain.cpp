@@ -9,8 +9,7 @@
 #include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
-#include "platform/db/Connection.h"
-#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/RowSet.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Twips.h"
@@ -105,19 +104,7 @@ void FrmYebMain::RefCateList(const BalanceCondition& c)
     lblQJ->setText(periodLabel(gYearText, c.firstMonthText, c.ledger.lastMonth));
     BuildBalanceHeader(m_names);
     const int n = static_cast<int>(m_names.size());
-    db::ProcParams params{{QStringLiteral("All"), c.ledger.includeUnposted ? 1 : 0},
-                          {QStringLiteral("CateCode"), c.ledger.code},
-                          {QStringLiteral("SMonth"), c.ledger.firstMonth},
-                          {QStringLiteral("EMonth"), c.ledger.lastMonth},
-                          {QStringLiteral("Jc"), c.ledger.firstLevel},
-                          {QStringLiteral("Jc1"), c.ledger.lastLevel},
-                          {QStringLiteral("CateClass"), c.accountClass},
-                          {QStringLiteral("jeMax"), c.jeMax},
-                          {QStringLiteral("jeMin"), c.jeMin},
-                          {QStringLiteral("jeOper"), c.jeOper},
-                          {QStringLiteral("ckYEZero"), c.omitZero ? 1 : 0},
-                          {QStringLiteral("FzSqlCols"), c.dimensionFields.isEmpty() ? QString() : c.dimensionFields.join(u',') + u','}};
-    db::RowSet rs = gConn->call(BalanceTableRows::kProcedure, params);
+    db::RowSet rs = BalanceTableRows::called(*gConn, c);
     // The filters take the rows before they enter the grid.
     const BalanceRowFilter filter(c, n);
     QVector<core::GridCells> kept;

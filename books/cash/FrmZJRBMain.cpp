@@ -1,6 +1,7 @@
 #include "books/cash/FrmZJRBMain.h"
 
 #include "books/cash/CashBookStore.h"
+#include "books/cash/DailyFundsReader.h"
 #include "books/cash/DailyReportPages.h"
 #include "books/cash/FrmZJRBCx.h"
 #include "books/pages/BookGrid.h"
@@ -9,8 +10,6 @@
 #include "core/GridCells.h"
 #include "core/SignInContext.h"
 #include "core/WaitCursor.h"
-#include "platform/db/Connection.h"
-#include "platform/db/ProcedureRegistry.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
@@ -48,30 +47,18 @@ core::GridCell dailyFigure(const QVariant& value)
 
 core::GridCells dailyRow(const CashAccount& account, const DailyReportCondition& c)
 {
-    db::ProcParams params{{QStringLiteral("StartDate"), core::dateText(c.day)},
-                          {QStringLiteral("ClassCate"), account.code},
-                          {QStringLiteral("TJbool"), c.includeUnposted ? 1 : 0},
-                          {QStringLiteral("CateFX"), {}, true},
-                          {QStringLiteral("ZRSurplus"), {}, true},
-                          {QStringLiteral("JRJF"), {}, true},
-                          {QStringLiteral("JRDF"), {}, true},
-                          {QStringLiteral("JRSurplus"), {}, true},
-                          {QStringLiteral("JRJFBS"), {}, true},
-                          {QStringLiteral("JRDFBS"), {}, true}};
-    gConn->call(QStringLiteral("QueryZJRB"), params);
-    auto out = [&params](const char* name) { return db::paramValue(params, QString::fromLatin1(name)); };
-    const QString direction = out("CateFX").toString();
+    const DailyFunds funds = DailyFundsReader(*gConn).of(account.code, c.day, c.includeUnposted);
     return {account.code,
             account.name,
             QStringLiteral("RMB"),
-            direction,
-            dailyFigure(out("ZRSurplus")),
-            dailyFigure(out("JRJF")),
-            dailyFigure(out("JRDF")),
-            direction,
-            dailyFigure(out("JRSurplus")),
-            dailyFigure(out("JRJFBS")),
-            dailyFigure(out("JRDFBS"))};
+            funds.direction,
+            dailyFigure(funds.previous),
+            dailyFigure(funds.debit),
+            dailyFigure(funds.credit),
+            funds.direction,
+            dailyFigure(funds.closing),
+            dailyFigure(funds.debitLines),
+            dailyFigure(funds.creditLines)};
 }
 
 const BookResultKind kDailyReport{"FrmZJRBMain", u"资金日报", {"shezhi", "dayin", "yulan", "chaxun", "guanbi"},
