@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The run script's own parts: a new site records the engine it is made on, and the programs'
-# target builds no test or benchmark; the money and function length checks find what they are
-# meant to find. Argument: the build folder.
+# target builds no test or benchmark; the money, window and function length checks find what
+# they are meant to find. Argument: the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
@@ -47,6 +47,36 @@ clean|    if (db::RowSet::toNumber(flag) != 0)
 clean|    sql += QStringLiteral(" AND sum(abs(Surplus)) > 0");
 clean|    // double debit = 0; in a comment
 clean|    cells << core::Fixed<2>::quotient(m_balance, m_quantity).toDouble();
+ROWS
+rm -rf "$work/tree"
+
+# The window check: each line below, alone in a member of a window (a class on a project base
+# over QDialog), is flagged or passes as its row says; in a store it always passes.
+mkdir -p "$work/tree/vouchers"
+printf '%s\n' 'class SampleBase : public QDialog {};' \
+  'class SampleWindow final : public SampleBase {' '    db::Connection& m_db;' '};' >"$work/tree/vouchers/SampleWindow.h"
+printf '%s\n' 'class SampleStore {' '    db::Connection& m_db;' '};' >"$work/tree/vouchers/SampleStore.h"
+while IFS='|' read -r expected line; do
+  for kind in Window Store; do
+    printf 'void Sample%s::f()\n{\n%s\n}\n' "$kind" "$line" >"$work/tree/vouchers/Sample$kind.cpp"
+  done
+  got=clean
+  "$root/scripts/check-window-sql.py" "$work/tree" >/dev/null || got=flagged
+  check "window check: $line" "$got" "$expected"
+  rm "$work/tree/vouchers/SampleWindow.cpp"
+  got=clean
+  "$root/scripts/check-window-sql.py" "$work/tree" >/dev/null || got=flagged
+  check "window check in a store: $line" "$got" clean
+done <<'ROWS'
+flagged|    rows = gConn->query(QStringLiteral("SELECT Name FROM T"));
+flagged|    core::SharedConnection().execute(QStringLiteral("DELETE FROM T"));
+flagged|    m_db.scalar(QStringLiteral("SELECT 1"));
+flagged|    rows = (*gConn).call(QStringLiteral("P"), params);
+flagged|    db::Transaction lock(*gConn, db::Transaction::WriteLock);
+clean|    rows = SampleStore(*gConn).query(code);
+clean|    rows = m_store->query(code);
+clean|    // gConn->query(QStringLiteral("SELECT 1")); in a comment
+clean|    label->setText(QStringLiteral("gConn->query("));
 ROWS
 rm -rf "$work/tree"
 

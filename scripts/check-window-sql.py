@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Finds windows that talk to the database themselves: in the source of every widget class (a
+class that derives, directly or through the project's own classes, from a Qt widget), a call of a
+database member of db::Connection on a connection (gConn, core::SharedConnection(), connection(),
+or a name the file or its header declares as a db::Connection reference, pointer or owner), or a write lock, record
+write or raw Qt query. A window's data work sits in the store beside it. Prints each such line
+and exits 1 when there is any.
+
+Usage: check-window-sql.py [source root] (default: this checkout)"""
+
+import pathlib
+import re
+import sys
+
+# The Qt widget classes the project's windows and controls derive from.
+QT_WIDGETS = {
+    "QWidget", "QDialog", "QMainWindow", "QFrame", "QScrollArea", "QAbstractScrollArea", "QTabWidget",
+    "QStackedWidget", "QTableWidget", "QTableView", "QTreeWidget", "QTreeView", "QListWidget", "QListView",
+    "QLineEdit", "QComboBox", "QTextEdit", "QPlainTextEdit", "QLabel", "QPushButton", "QToolButton",
+    "QToolBar", "QGroupBox", "QSpinBox", "QDoubleSpinBox", "QDateEdit", "QDateTimeEdit", "QCheckBox",
+    "QRadioButton", "QMdiArea", "QMdiSubWindow", "QStatusBar", "QSplitter", "QMenu", "QMenuBar",
+    "QHeaderView", "QAbstractItemView", "QCalendarWidget", "QProgressBar", "QSlider", "QTabBar",
+}
+CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+\s+)?(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{")
+BASE = re.compile(r"(?:public|protected|private)?\s*(?:virtual\s+)?((?:\w+::)*\w+)(?:<[^>]*>)?")
+MEMBERS = (r"query|execute|executeTogether|commitWith|scalar|executeScript|call|begin|beginWith|"
+           r"beginSnapshot|commit|rollback|tableExists|columnExists|database")
+DECLARED = re.compile(r"\bdb::Connection\s*(?:>\s*|[&*]\s*)(\w+)")
+TYPES = re.compile(r"\b(?:db::Transaction|db::RecordWrite|db::requireRow|QSqlQuery)\b")
+
+
+def code_of(text):
+    """The text with comments blanked and string literals emptied, lines kept."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("\n" * text.count("\n", i, j))
+            i = j
+        elif c == '"' or c == "'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def sources(root):
+    for path in sorted(root.rglob("*")):
+        rel = path.relative_to(root).as_posix()
+        if path.suffix not in (".h", ".cpp") or re.search(r"(^|/)(tests|testing|build[^/]*)/", rel):
+            continue
+        if rel.split("/")[0] in ("cmake", "data", "scripts") or rel.startswith("build"):
+            continue
+        yield rel, path
+
+
+def widget_classes(headers):
+    bases = {}
+    for text in headers.values():
+        for name, base_list in CLASS.findall(text):
+            names = [m.group(1).split("::")[-1] for m in BASE.finditer(base_list) if m.group(1)]
+            bases.setdefault(name, set()).update(names)
+    widgets, grown = set(QT_WIDGETS), True
+    while grown:
+        grown = False
+        for name, of in bases.items():
+            if name not in widgets and of & widgets:
+                widgets.add(name)
+                grown = True
+    return widgets - QT_WIDGETS
+
+
+def faults(rel, text, header):
+    names = {"gConn"} | set(DECLARED.findall(header + text))
+    receiver = (r"(?:\b(?:%s)\s*(?:->|\.)|(?<![\w>\]])\(\s*\*\s*(?:%s)\s*\)\s*\.|\b(?:core::)?SharedConnection\(\)\s*\.|"
+                r"\bconnection\(\)\s*\.)" % ("|".join(sorted(names)), "|".join(sorted(names))))
+    call = re.compile(receiver + r"\s*(?:%s)\s*\(" % MEMBERS)
+    for pattern, what in ((call, "calls the connection"), (TYPES, "writes or queries itself")):
+        for m in pattern.finditer(text):
+            line = text.count("\n", 0, m.start()) + 1
+            yield "%s:%d: %s: %s" % (rel, line, what, m.group(0).strip())
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    files = {rel: code_of(path.read_text(encoding="utf-8", errors="replace")) for rel, path in sources(root)}
+    widgets = widget_classes({rel: t for rel, t in files.items() if rel.endswith(".h")})
+    found = 0
+    for rel, text in files.items():
+        if not rel.endswith(".cpp"):
+            continue
+        header = files.get(rel[:-4] + ".h", "")
+        declared = {name for name, _ in CLASS.findall(header)} | {name for name, _ in CLASS.findall(text)}
+        if not declared & widgets:
+            continue
+        for fault in faults(rel, text, header):
+            print(fault)
+            found = 1
+    return found
+
+
+if __name__ == "__main__":
+    sys.exit(main())
