@@ -96,7 +96,7 @@ void storedRun(benchmark::State& state, db::Engine engine)
 {
     Cards& c = cardsOn(engine);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(assets::DepreciationRun(*c.conn, QStringLiteral("演示")).run(kRunDate, true).rows.size());
+        benchmark::DoNotOptimize(assets::DepreciationRun(*c.conn, QStringLiteral("演示")).run(kRunDate, true).value.rows.size());
         state.PauseTiming();
         setBack(*c.conn);
         state.ResumeTiming();
@@ -107,7 +107,7 @@ void preview(benchmark::State& state, db::Engine engine)
 {
     Cards& c = cardsOn(engine);
     for (auto _ : state)
-        benchmark::DoNotOptimize(assets::DepreciationRun(*c.conn, QStringLiteral("演示")).run(kRunDate, false).rows.size());
+        benchmark::DoNotOptimize(assets::DepreciationRun(*c.conn, QStringLiteral("演示")).run(kRunDate, false).value.rows.size());
 }
 
 void voucher(benchmark::State& state, db::Engine engine)
@@ -131,7 +131,7 @@ void voucher(benchmark::State& state, db::Engine engine)
         const vouchers::WriteResult written =
             assets::AssetVoucherWriter(*c.conn, assets::AssetVoucherWriter::kDepreciationWarning)
                 .writeQuietly(a.drafts(), [&](const vouchers::WriteResult& w) {
-                    assets::DepreciationSettlement(*c.conn, gUserName).settle(a.rows, w);
+                    return assets::DepreciationSettlement(*c.conn, gUserName).settle(a.rows, w);
                 });
         if (!written.written()) {
             static std::string why;

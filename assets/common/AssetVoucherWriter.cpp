@@ -49,8 +49,11 @@ vouchers::WriteResult AssetVoucherWriter::writeQuietly(std::vector<vouchers::Vou
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
         result = vouchers::VoucherWriter(m_connection, messages()).add(draft);
         if (result.written()) {
-            if (stamp)
-                stamp(result);
+            if (const common::StoreResult stamped = stamp ? stamp(result) : common::StoreResult::done(); !stamped) {
+                result = {};
+                result.refusal = stamped.message;
+                return result;
+            }
             tx.commit();
         }
     } catch (const db::DbError& e) {

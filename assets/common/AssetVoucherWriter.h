@@ -7,6 +7,7 @@
 // neither the voucher nor any stamp; each comes back in the result, which the window tells
 // (AssetVoucherCommand).
 
+#include "common/lists/StoreResult.h"
 #include "vouchers/common/VoucherDraft.h"
 #include "vouchers/common/VoucherWriter.h"
 
@@ -27,9 +28,9 @@ public:
     static const QString kMovementWarning;       // "生成凭证后，固定资产记录关键信息不可修改和删除，请慎重！"
     static const QString kDepreciationWarning;   // "生成凭证后，固定资产及折旧信息不可修改和删除！"
 
-    // Runs inside the voucher's transaction with what was written: stamps the records. It throws
-    // error::Refusal when a record moved since it was read, DbError when a statement fails.
-    using Stamp = std::function<void(const vouchers::WriteResult&)>;
+    // Runs inside the voucher's transaction with what was written: stamps the records. It is
+    // refused when a record moved since it was read, and throws DbError when a statement fails.
+    using Stamp = std::function<common::StoreResult(const vouchers::WriteResult&)>;
 
     AssetVoucherWriter(db::Connection& connection, QString warning)
         : m_connection(connection), m_warning(std::move(warning))

@@ -7,7 +7,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
-#include "platform/error/Refusal.h"
 
 #include <QHash>
 #include <QSet>
@@ -15,13 +14,6 @@
 namespace qm::assets {
 
 namespace {
-
-core::Money requiredAmount(const db::RowSet& rs, const QString& field, const QString& number)
-{
-    if (rs.isNull(field))
-        throw error::Refusal(number.trimmed() + QStringLiteral(" 的") + field + QStringLiteral("为空。"));
-    return core::storedAmount(rs, field);
-}
 
 // The cards due in the month: depreciated to before it, with periods left and not disposed of.
 db::RowSet dueCards(db::Connection& connection, const core::MonthRange& month)
@@ -56,31 +48,40 @@ QHash<QString, QVariant> workloadsOf(db::Connection& connection, const core::Mon
     return workload;
 }
 
-DepreciationCard cardOf(const db::RowSet& r, const QString& number)
+// A card without its cost, residual or accumulated value is refused, naming the card and the field.
+common::StoreValue<DepreciationCard> cardOf(const db::RowSet& r, const QString& number)
 {
     DepreciationCard card;
     card.method = r.integer(QStringLiteral("ZheJiuFF"));
     card.basis = r.integer(QStringLiteral("ZheJiuFS"));
-    card.cost = requiredAmount(r, QStringLiteral("YuanZhi"), number);
-    card.residual = requiredAmount(r, QStringLiteral("YuJiJCZ"), number);
-    card.accumulated = requiredAmount(r, QStringLiteral("LeiJiZJ"), number);
+    const std::pair<QString, core::Money*> amounts[] = {{QStringLiteral("YuanZhi"), &card.cost},
+                                                        {QStringLiteral("YuJiJCZ"), &card.residual},
+                                                        {QStringLiteral("LeiJiZJ"), &card.accumulated}};
+    for (const auto& [field, amount] : amounts) {
+        if (r.isNull(field))
+            return common::StoreValue<DepreciationCard>::refused(number.trimmed() + QStringLiteral(" 的") + field
+                                                                 + QStringLiteral("为空。"));
+        *amount = core::storedAmount(r, field);
+    }
     card.expectedPeriods = r.number(QStringLiteral("YuJiSYQJS"));
     card.periodsDone = r.number(QStringLiteral("RZYiTiZJQJS"));
     card.totalWorkload = core::storedAmount<core::Quantity>(r, QStringLiteral("ZheJiuFFXG"));
-    return card;
+    return common::StoreValue<DepreciationCard>::done(card);
 }
 
 // A workload card's work of the month; none saved is none done, a row without a number refused.
-core::Quantity monthWorkload(const DepreciationCard& card, const QHash<QString, QVariant>& workload, const QString& key)
+common::StoreValue<core::Quantity> monthWorkload(const DepreciationCard& card, const QHash<QString, QVariant>& workload,
+                                                 const QString& key)
 {
+    using Workload = common::StoreValue<core::Quantity>;
     if (card.method != 2)
-        return {};
+        return Workload::done({});
     const auto it = workload.constFind(key);
     if (it == workload.constEnd())
-        return {};
+        return Workload::done({});
     if (it->isNull())
-        throw error::Refusal(key + QStringLiteral(" 的本月工作量为空。"));
-    return core::storedAmount<core::Quantity>(*it);
+        return Workload::refused(key + QStringLiteral(" 的本月工作量为空。"));
+    return Workload::done(core::storedAmount<core::Quantity>(*it));
 }
 
 // What a stored run writes: a history row per card (a run of rows at a time), each card moved
@@ -115,16 +116,17 @@ public:
         row.net = net;
     }
 
-    void finish(const core::MonthRange& month)
+    common::StoreResult finish(const core::MonthRange& month)
     {
         if (m_cards.run() != m_cards.added())
-            throw error::Refusal(QStringLiteral("资产卡片已被其他用户修改，请重新计提折旧。"));
+            return common::StoreResult::refused(QStringLiteral("资产卡片已被其他用户修改，请重新计提折旧。"));
         m_history.flush();
         db::KeyedUpdate workloads(m_connection, QStringLiteral("GDZCgzl"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}}, {},
                                   {{QStringLiteral("Lock"), QStringLiteral("SMALLINT")}});
         for (const QString& number : std::as_const(m_workloadCards))
             workloads.add({number}, {}, {1});
         workloads.runWhere(QStringLiteral("RiQi >= ? AND RiQi < ?"), {month.first(), month.end()});
+        return common::StoreResult::done();
     }
 
 private:
@@ -155,8 +157,9 @@ QString DepreciationResult::summary() const
     return QStringLiteral("已处理 %1条记录, 没有符合条件的计提折旧记录。").arg(due);
 }
 
-DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const Progress& progress)
+common::StoreValue<DepreciationResult> DepreciationRun::run(const QDate& runDate, bool store, const Progress& progress)
 {
+    using Outcome = common::StoreValue<DepreciationResult>;
     const core::MonthRange month = core::MonthRange::monthOf(runDate);
     DepreciationResult result;
     // A stored run takes the lock before it reads, so that two workstations never both work a card.
@@ -164,7 +167,7 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const 
     const db::RowSet cardRows = dueCards(m_connection, month);
     result.due = cardRows.recordCount();
     if (result.due == 0)
-        return result;
+        return Outcome::done(result);
     const QSet<QString> doneThisMonth = depreciatedIn(m_connection, month);
     const QHash<QString, QVariant> workload = workloadsOf(m_connection, month);
     RunWrites writes(m_connection, runDate, m_user);
@@ -178,23 +181,35 @@ DepreciationResult DepreciationRun::run(const QDate& runDate, bool store, const 
             result.log.push_back({key, alreadyDoneReason()});
             continue;
         }
-        const DepreciationCard card = cardOf(r, number);
-        const DepreciationAmount computed = DepreciationFormula::compute(card, monthWorkload(card, workload, key));
+        const common::StoreValue<DepreciationCard> card = cardOf(r, number);
+        if (!card)
+            return Outcome::refused(card.result);
+        const common::StoreValue<core::Quantity> worked = monthWorkload(card.value, workload, key);
+        if (!worked)
+            return Outcome::refused(worked.result);
+        const DepreciationAmount computed = DepreciationFormula::compute(card.value, worked.value);
         if (!computed.amount) {
             result.log.push_back({key, QStringLiteral("本月折旧额计算为 ") + computed.unroundedText});
             continue;
         }
-        DepreciatedRow row{key, r.text(QStringLiteral("Name")), r.text(QStringLiteral("GuiGe")), *computed.amount, card.cost,
-                           card.accumulated, core::storedAmount(r, QStringLiteral("JingZhi")), card.residual};
+        DepreciatedRow row{key,
+                           r.text(QStringLiteral("Name")),
+                           r.text(QStringLiteral("GuiGe")),
+                           *computed.amount,
+                           card.value.cost,
+                           card.value.accumulated,
+                           core::storedAmount(r, QStringLiteral("JingZhi")),
+                           card.value.residual};
         if (store)
-            writes.add(r, card, row);
+            writes.add(r, card.value, row);
         result.rows.push_back(row);
     }
     if (store) {
-        writes.finish(month);
+        if (const common::StoreResult finished = writes.finish(month); !finished)
+            return Outcome::refused(finished);
         transaction.commit();
     }
-    return result;
+    return Outcome::done(std::move(result));
 }
 
 } // namespace qm::assets

@@ -4,6 +4,7 @@
 // row per card, advances the card by one period and locks the workload it used, all in one
 // write-locked transaction that reads the due cards after taking the lock.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 
 #include <QDate>
@@ -54,8 +55,10 @@ public:
     // Told after each due card: the cards worked so far and the number due.
     using Progress = std::function<void(int worked, int due)>;
 
-    // Nothing due: a result with `due` 0. A failure throws and leaves the database as it was.
-    DepreciationResult run(const QDate& runDate, bool store, const Progress& progress = {});
+    // Nothing due: a result with `due` 0. A card without its cost, residual or accumulated value, a
+    // workload row without its number, or a card another workstation moved meanwhile is refused;
+    // a refusal or a failure (which throws) leaves the database as it was.
+    common::StoreValue<DepreciationResult> run(const QDate& runDate, bool store, const Progress& progress = {});
 
 private:
     db::Connection& m_connection;

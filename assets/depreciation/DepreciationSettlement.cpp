@@ -3,7 +3,6 @@
 #include "platform/db/KeyedUpdate.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
-#include "platform/error/Refusal.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -29,10 +28,12 @@ db::KeyedUpdate::Column money(const char* name)
     return {QString::fromLatin1(name), QStringLiteral("DOUBLE PRECISION")};
 }
 
-void refuseUnlessAll(db::KeyedUpdate& update)
+// Every row added still held what was read, or the whole settlement is refused.
+common::StoreResult refusedUnlessAll(db::KeyedUpdate& update)
 {
     if (update.run() != update.added())
-        throw error::Refusal(DepreciationSettlement::movedMessage());
+        return common::StoreResult::refused(DepreciationSettlement::movedMessage());
+    return common::StoreResult::done();
 }
 
 } // namespace
@@ -45,21 +46,23 @@ struct DepreciationSettlement::Moves {
     QHash<QString, QMap<QDateTime, core::Money>> differences;
 };
 
-void DepreciationSettlement::settle(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written,
-                                    const Progress& progress)
+common::StoreResult DepreciationSettlement::settle(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written,
+                                                   const Progress& progress)
 {
-    const Moves moves = stampRows(rows, written, progress);
-    if (moves.cardOrder.isEmpty())
-        return;
-    moveLaterRows(moves);
-    moveCards(moves);
+    const common::StoreValue<Moves> moves = stampRows(rows, written, progress);
+    if (!moves || moves.value.cardOrder.isEmpty())
+        return moves.result;
+    if (const common::StoreResult later = moveLaterRows(moves.value); !later)
+        return later;
+    return moveCards(moves.value);
 }
 
 // Stamps each row with the voucher and its allocated amount. A card's rows come earliest first:
 // each row's accumulated and net values move by its own difference and those of its earlier rows,
 // so that the last row and the card, moved by the sum, agree.
-DepreciationSettlement::Moves DepreciationSettlement::stampRows(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written,
-                                        const Progress& progress)
+common::StoreValue<DepreciationSettlement::Moves> DepreciationSettlement::stampRows(const std::vector<AllocatedRow>& rows,
+                                                                                    const vouchers::WriteResult& written,
+                                                                                    const Progress& progress)
 {
     // The run's amounts as read go with the stamp: a voucher deleted and the month run again
     // meanwhile leaves rows of the same key and stamp but other amounts.
@@ -84,13 +87,14 @@ DepreciationSettlement::Moves DepreciationSettlement::stampRows(const std::vecto
         if (progress)
             progress(++worked, total);
     }
-    refuseUnlessAll(history);
-    return moves;
+    if (const common::StoreResult stamped = refusedUnlessAll(history); !stamped)
+        return common::StoreValue<Moves>::refused(stamped);
+    return common::StoreValue<Moves>::done(std::move(moves));
 }
 
 // A card's rows that the voucher does not settle but that were run after one it does stand on
 // that row's values: each moves by the differences of the settled rows before it.
-void DepreciationSettlement::moveLaterRows(const Moves& moves)
+common::StoreResult DepreciationSettlement::moveLaterRows(const Moves& moves)
 {
     db::KeyedUpdate later(m_connection, QStringLiteral("GDZCzhejiu"), {kNumber, kRunDate}, {money("LJZJ"), money("JZ")},
                           {money("LJZJ"), money("JZ")});
@@ -108,11 +112,11 @@ void DepreciationSettlement::moveLaterRows(const Moves& moves)
                       {(core::storedAmount(r, QStringLiteral("LJZJ")) + moved).toDouble(),
                        (core::storedAmount(r, QStringLiteral("JZ")) - moved).toDouble()});
     }
-    refuseUnlessAll(later);
+    return refusedUnlessAll(later);
 }
 
 // The cards as they stand under the lock; each moves only from the values read here.
-void DepreciationSettlement::moveCards(const Moves& moves)
+common::StoreResult DepreciationSettlement::moveCards(const Moves& moves)
 {
     QHash<QString, std::pair<QVariant, QVariant>> cards;
     for (db::RowSet r = m_connection.query(QStringLiteral("SELECT BianHao, LeiJiZJ, JingZhi FROM GDZCDJB")); !r.eof(); r.moveNext())
@@ -122,12 +126,12 @@ void DepreciationSettlement::moveCards(const Moves& moves)
     for (const QString& n : moves.cardOrder) {
         const auto it = cards.constFind(n);
         if (it == cards.constEnd())
-            throw error::Refusal(movedMessage());
+            return common::StoreResult::refused(movedMessage());
         const core::Money d = moves.byCard.value(n);
         cardUpdate.add({n}, {it->first, it->second},
                        {(core::storedAmount(it->first) + d).toDouble(), (core::storedAmount(it->second) - d).toDouble()});
     }
-    refuseUnlessAll(cardUpdate);
+    return refusedUnlessAll(cardUpdate);
 }
 
 } // namespace qm::assets

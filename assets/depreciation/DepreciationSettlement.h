@@ -8,6 +8,7 @@
 // card that moved meanwhile, rolls everything back.
 
 #include "assets/depreciation/DepreciationAllocation.h"
+#include "common/lists/StoreResult.h"
 #include "vouchers/common/VoucherWriter.h"
 
 #include <QString>
@@ -29,14 +30,17 @@ public:
 
     DepreciationSettlement(db::Connection& connection, QString user) : m_connection(connection), m_user(std::move(user)) {}
 
-    // Throws error::Refusal (movedMessage) when a row or card moved, DbError when a statement fails.
-    void settle(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written, const Progress& progress = {});
+    // Refused (movedMessage) when a row or card moved, the caller rolling the voucher back; throws
+    // DbError when a statement fails.
+    common::StoreResult settle(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written,
+                               const Progress& progress = {});
 
 private:
     struct Moves;
-    Moves stampRows(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written, const Progress& progress);
-    void moveLaterRows(const Moves& moves);
-    void moveCards(const Moves& moves);
+    common::StoreValue<Moves> stampRows(const std::vector<AllocatedRow>& rows, const vouchers::WriteResult& written,
+                                        const Progress& progress);
+    common::StoreResult moveLaterRows(const Moves& moves);
+    common::StoreResult moveCards(const Moves& moves);
 
     db::Connection& m_connection;
     QString m_user;

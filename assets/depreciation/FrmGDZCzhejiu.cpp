@@ -214,18 +214,23 @@ void FrmGDZCzhejiu::ToolBar_ButtonClick(const QString& key)
 
 bool FrmGDZCzhejiu::RunDepreciation(bool store)
 {
-    DepreciationResult result;
-    try {
-        LongWorkProgress progress(ProgressBar1);
-        result = DepreciationRun(*gConn, gUserName).run(gWorkDate, store, progress.callback());
-    } catch (const std::exception& e) {
-        // The run was rolled back: nothing of it is listed.
+    // A run refused or failed was rolled back: nothing of it is listed.
+    const auto stopped = [this](const QString& cause) {
         logGrid->setRows(1);
         zjGrid->setRows(1);
-        ui::message(QStringLiteral("错误:") + QString::fromUtf8(e.what()),
-                    ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        ui::message(QStringLiteral("错误:") + cause, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return false;
+    };
+    common::StoreValue<DepreciationResult> outcome;
+    try {
+        LongWorkProgress progress(ProgressBar1);
+        outcome = DepreciationRun(*gConn, gUserName).run(gWorkDate, store, progress.callback());
+    } catch (const std::exception& e) {
+        return stopped(QString::fromUtf8(e.what()));
     }
+    if (!outcome)
+        return stopped(outcome.result.message);
+    const DepreciationResult& result = outcome.value;
     if (result.due == 0) {
         ui::message(DepreciationRun::noneDueMessage(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return false;
@@ -461,9 +466,12 @@ void FrmGDZCzhejiu::writeVoucher()
     {
         LongWorkProgress progress(ProgressBar1);
         AssetVoucherWriter writer(*gConn, AssetVoucherWriter::kDepreciationWarning);
-        written = AssetVoucherCommand::run(writer, m_allocation.drafts(), [this, &progress](const vouchers::WriteResult& result) {
-            DepreciationSettlement(*gConn, gUserName).settle(m_allocation.rows, result, progress.callback());
-        }, this);
+        written = AssetVoucherCommand::run(
+            writer, m_allocation.drafts(),
+            [this, &progress](const vouchers::WriteResult& result) {
+                return DepreciationSettlement(*gConn, gUserName).settle(m_allocation.rows, result, progress.callback());
+            },
+            this);
     }
     if (!written.written())
         return;

@@ -432,10 +432,12 @@ void FrmGDZCpingz::writeVoucher()
     const std::vector<MovementRecord> records = m_lines.records;
     const MovementKind kindWritten = m_linesKind;
     AssetVoucherWriter writer(*gConn, AssetVoucherWriter::kMovementWarning);
-    const vouchers::WriteResult written =
-        AssetVoucherCommand::run(writer, m_lines.drafts(), [&records, kindWritten](const vouchers::WriteResult& result) {
-            MovementStamps(*gConn, gUserName).stamp(kindWritten, records, result);
-        }, this);
+    const vouchers::WriteResult written = AssetVoucherCommand::run(
+        writer, m_lines.drafts(),
+        [&records, kindWritten](const vouchers::WriteResult& result) {
+            return MovementStamps(*gConn, gUserName).stamp(kindWritten, records, result);
+        },
+        this);
     if (!written.written())
         return;
     ui::showModal(ui::form<vouchers::frmCerInput>());

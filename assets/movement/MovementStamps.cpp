@@ -2,8 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/KeyedUpdate.h"
-#include "platform/db/RecordWrite.h"
-#include "platform/error/Refusal.h"
 
 #include <QHash>
 
@@ -19,7 +17,7 @@ QString MovementStamps::movedMessage(const QString& number)
     return u'[' + number.trimmed() + QStringLiteral("] ") + movedMessage();
 }
 
-void MovementStamps::requireSources(MovementKind kind, const std::vector<MovementRecord>& records)
+common::StoreResult MovementStamps::requireSources(MovementKind kind, const std::vector<MovementRecord>& records)
 {
     QHash<QString, QVariantList> now;
     for (db::RowSet r = m_connection.query(MovementVoucherLines::sourceSql(kind)); !r.eof(); r.moveNext())
@@ -27,13 +25,16 @@ void MovementStamps::requireSources(MovementKind kind, const std::vector<Movemen
     for (const MovementRecord& r : records) {
         const auto it = now.constFind(r.number);
         if (it == now.constEnd() || *it != r.source)
-            throw db::StaleRecord(movedMessage(r.number));
+            return common::StoreResult::refused(movedMessage(r.number));
     }
+    return common::StoreResult::done();
 }
 
-void MovementStamps::stamp(MovementKind kind, const std::vector<MovementRecord>& records, const vouchers::WriteResult& written)
+common::StoreResult MovementStamps::stamp(MovementKind kind, const std::vector<MovementRecord>& records,
+                                          const vouchers::WriteResult& written)
 {
-    requireSources(kind, records);
+    if (const common::StoreResult sources = requireSources(kind, records); !sources)
+        return sources;
     const db::KeyedUpdate::Column number{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")};
     const db::KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};
     const db::KeyedUpdate::Column stampDate{QStringLiteral("PingZhengRQ"), QStringLiteral("TIMESTAMP")};
@@ -47,10 +48,9 @@ void MovementStamps::stamp(MovementKind kind, const std::vector<MovementRecord>&
         stamps.add({r.number}, {r.stampNumber, r.stampDate}, {written.cerID, written.cerDate, m_user});
         disposed.add({r.number}, {}, {1});
     }
-    if (stamps.run() != stamps.added())
-        throw error::Refusal(movedMessage());
-    if (decreases && disposed.run() != disposed.added())
-        throw error::Refusal(movedMessage());
+    if (stamps.run() != stamps.added() || (decreases && disposed.run() != disposed.added()))
+        return common::StoreResult::refused(movedMessage());
+    return common::StoreResult::done();
 }
 
 } // namespace qm::assets

@@ -26,12 +26,14 @@ public:
 
     MovementStamps(db::Connection& connection, QString user) : m_connection(connection), m_user(std::move(user)) {}
 
-    // Throws error::Refusal (movedMessage) when a record moved, DbError when a statement fails.
-    void stamp(MovementKind kind, const std::vector<MovementRecord>& records, const vouchers::WriteResult& written);
+    // Refused (movedMessage, the record's number first when its source moved) when a record moved,
+    // the caller rolling the voucher back; throws DbError when a statement fails.
+    common::StoreResult stamp(MovementKind kind, const std::vector<MovementRecord>& records,
+                              const vouchers::WriteResult& written);
 
 private:
     // Each record's source row under the lock is the one its lines were built from.
-    void requireSources(MovementKind kind, const std::vector<MovementRecord>& records);
+    common::StoreResult requireSources(MovementKind kind, const std::vector<MovementRecord>& records);
 
     db::Connection& m_connection;
     QString m_user;

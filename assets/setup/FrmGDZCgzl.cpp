@@ -3,7 +3,6 @@
 #include "assets/common/PrintGdzcSheet.h"
 #include "core/SignInContext.h"
 #include "core/TypedNumber.h"
-#include "platform/error/Refusal.h"
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -177,14 +176,14 @@ void FrmGDZCgzl::Command2_Click(int index)
     switch (index) {
     case 0: {
         const core::Quantity value = core::typedNumber<core::Quantity>(Text1[1]->text());
-        try {
-            WorkloadStore(*gConn).confirm(row.number, gWorkDate, value, gUserName);
-        } catch (const error::Refusal&) {
+        if (const common::StoreResult confirmed = WorkloadStore(*gConn).confirm(row.number, gWorkDate, value, gUserName);
+            !confirmed) {
             // A depreciation run used the month since the editor opened: the list shows it.
             row.lock = QStringLiteral("True");
             showRow(r);
             setEditing(false);
-            throw;
+            ui::message(confirmed.message, confirmed.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+            break;
         }
         row.setMonth(gWorkDate.month(), value);
         row.lock = QStringLiteral("False");

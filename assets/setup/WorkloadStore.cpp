@@ -4,7 +4,6 @@
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "platform/error/Refusal.h"
 
 #include <QHash>
 
@@ -84,7 +83,8 @@ std::optional<core::Quantity> WorkloadStore::previousMonth(const QString& number
     return core::storedAmount<core::Quantity>(rs, QStringLiteral("GongZuoLiang"));
 }
 
-void WorkloadStore::confirm(const QString& number, const QDate& workDate, core::Quantity value, const QString& user)
+common::StoreResult WorkloadStore::confirm(const QString& number, const QDate& workDate, core::Quantity value,
+                                           const QString& user)
 {
     const QString key = number.trimmed();
     const core::MonthRange shown = core::MonthRange::monthOf(workDate);
@@ -93,11 +93,12 @@ void WorkloadStore::confirm(const QString& number, const QDate& workDate, core::
     // A depreciation run may have used the month since the editor opened.
     if (!m_connection.query(QStringLiteral("SELECT Lock FROM GDZCgzl WHERE BianHao = ? AND RiQi >= ? AND RiQi < ? AND Lock <> 0"), month)
              .eof())
-        throw error::Refusal(lockedMessage());
+        return common::StoreResult::refused(lockedMessage());
     m_connection.execute(QStringLiteral("DELETE FROM GDZCgzl WHERE BianHao = ? AND RiQi >= ? AND RiQi < ?"), month);
     m_connection.execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, CaoZuoYuan, Lock) VALUES (?, ?, ?, ?, 0)"),
                          {key, workDate, value.toDouble(), user});
     transaction.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::assets

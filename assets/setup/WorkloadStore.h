@@ -4,6 +4,7 @@
 // data work of the workload window: its list, the month taken over from the one before, and the
 // confirm that replaces the working month's row under the write lock while the month is unlocked.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 
 #include <QDate>
@@ -44,9 +45,9 @@ public:
     std::vector<WorkloadRow> list(const QDate& workDate);
     // The asset's workload of the month before the working month; none without a row.
     std::optional<core::Quantity> previousMonth(const QString& number, const QDate& workDate);
-    // Replaces the asset's row of the working month; refuses (error::Refusal) a month that a
+    // Replaces the asset's row of the working month; refuses (lockedMessage) a month that a
     // depreciation run has used, also one locked since the editor opened.
-    void confirm(const QString& number, const QDate& workDate, core::Quantity value, const QString& user);
+    common::StoreResult confirm(const QString& number, const QDate& workDate, core::Quantity value, const QString& user);
 
 private:
     db::Connection& m_connection;

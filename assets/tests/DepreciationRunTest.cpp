@@ -2,7 +2,6 @@
 #include "platform/testing/LockedWrites.h"
 
 #include "assets/depreciation/DepreciationRun.h"
-#include "platform/error/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,16 @@ protected:
                                     "VALUES (?, '车床', 'C6140', ?, 1, ?, ?, ?, 0, ?, ?, ?, ?, 0)"),
                      {number, method, cost, accumulated, cost - accumulated, QDate(2024, 2, 10), k, n, total});
     }
-    DepreciationResult run(bool store, const QDate& date = {}) { return DepreciationRun(db(), QStringLiteral("演示")).run(date.isValid() ? date : march, store); }
+    common::StoreValue<DepreciationResult> attempt(bool store, const QDate& date = {})
+    {
+        return DepreciationRun(db(), QStringLiteral("演示")).run(date.isValid() ? date : march, store);
+    }
+    DepreciationResult run(bool store, const QDate& date = {})
+    {
+        const common::StoreValue<DepreciationResult> outcome = attempt(store, date);
+        EXPECT_TRUE(outcome) << outcome.result.message.toStdString();
+        return outcome.value;
+    }
 };
 
 TEST_P(DepreciationRunTest, StoresOnceAMonthAndAgreesWithThePreview)
@@ -80,7 +88,9 @@ TEST_P(DepreciationRunTest, AFailureRollsBackEveryCard)
     for (int i = 1; i <= 5; ++i)
         addCard(QStringLiteral("0000000%1").arg(i), 1, 6000);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET YuanZhi = NULL WHERE BianHao = '00000003'"));   // third in the run's order
-    EXPECT_THROW(run(true), error::Refusal);
+    const common::StoreValue<DepreciationResult> refused = attempt(true);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.result.message, QStringLiteral("00000003 的YuanZhi为空。"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE RZYiTiZJQJS <> 0")), 0);
 }
@@ -110,7 +120,8 @@ TEST_P(DepreciationRunTest, TwoWorkstationsDepreciateEachCardOnce)
     auto workstation = [&] {
         try {
             auto connection = db::Connection::open(connStr, settings);
-            depreciated += static_cast<int>(DepreciationRun(*connection, QStringLiteral("演示")).run(march, true).rows.size());
+            depreciated +=
+                static_cast<int>(DepreciationRun(*connection, QStringLiteral("演示")).run(march, true).value.rows.size());
         } catch (const std::exception& e) {
             ++failures;
             ADD_FAILURE() << e.what();

@@ -120,9 +120,10 @@ protected:
     {
         dialogs.answer(ui::Answer::Yes, QStringLiteral("是否继续？"));
         AssetVoucherWriter writer(db(), AssetVoucherWriter::kDepreciationWarning);
-        return AssetVoucherCommand::run(writer, a.drafts(), [&](const vouchers::WriteResult& written) {
-            DepreciationSettlement(db(), gUserName).settle(a.rows, written);
-        }, nullptr);
+        return AssetVoucherCommand::run(
+            writer, a.drafts(),
+            [&](const vouchers::WriteResult& written) { return DepreciationSettlement(db(), gUserName).settle(a.rows, written); },
+            nullptr);
     }
     // The window's command over lines of its own, without a stamp.
     vouchers::WriteResult command(std::vector<vouchers::VoucherLineDraft> lines)
@@ -503,7 +504,7 @@ TEST_P(DepreciationVoucherTest, DeletingTheVoucherLetsTheMonthRunAndVoucherAgain
         department(QStringLiteral("00000001"), id, id == 5 ? 33.3334 : 33.3333);
     account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
     const auto month = [&] {
-        DepreciationRun(db(), gUserName).run(gWorkDate, true);
+        EXPECT_TRUE(DepreciationRun(db(), gUserName).run(gWorkDate, true));
         const vouchers::WriteResult w = voucher(allocate().allocation);
         EXPECT_TRUE(w.written());
         return w;

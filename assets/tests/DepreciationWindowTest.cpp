@@ -81,6 +81,28 @@ TEST_P(DepreciationWindowTest, PreviewTotalsThenOneRunAMonth)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu")), 3);
 }
 
+// A card without its cost stops the run: the window says which, lists nothing of the run and
+// nothing is stored.
+TEST_P(DepreciationWindowTest, ARefusedRunListsNothing)
+{
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET YuanZhi = NULL WHERE BianHao = '00000002'"));
+    FrmGDZCzhejiu& w = ui::form<FrmGDZCzhejiu>();
+    for (const bool store : {false, true}) {
+        SCOPED_TRACE(store ? "stored" : "preview");
+        w.zjGrid->setRows(3);
+        w.logGrid->setRows(3);
+        dialogs.clearShown();
+        EXPECT_FALSE(w.RunDepreciation(store));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("错误:00000002 的YuanZhi为空。"));
+        EXPECT_EQ(dialogs.messages()[0].icon, ui::Icon::Exclamation);
+        EXPECT_EQ(w.zjGrid->rows(), 1);
+        EXPECT_EQ(w.logGrid->rows(), 1);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE RZYiTiZJQJS <> 0")), 0);
+}
+
 // The tree makes its root current when it takes the focus; the user chose nothing, so the run's
 // refresh says that no node is chosen, not that a branch was.
 TEST_P(DepreciationWindowTest, TheRootTheTreeMadeCurrentIsNoChoice)

@@ -61,7 +61,7 @@ protected:
     {
         return AssetVoucherWriter(connection, AssetVoucherWriter::kMovementWarning)
             .writeQuietly(lines.drafts(), [&](const vouchers::WriteResult& w) {
-                MovementStamps(connection, gUserName).stamp(kind, lines.records, w);
+                return MovementStamps(connection, gUserName).stamp(kind, lines.records, w);
             });
     }
     vouchers::WriteResult write(MovementKind kind, const MovementLines& lines) { return write(db(), kind, lines); }

@@ -3,7 +3,6 @@
 
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/setup/WorkloadStore.h"
-#include "platform/error/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +61,7 @@ TEST_P(WorkloadStoreTest, ConfirmReplacesTheMonthsRow)
     addCard(QStringLiteral("00000001"));
     addWork(QStringLiteral("00000001"), QDate(2024, 3, 2), 30);
     WorkloadRow row = store().list(workDate)[0];
-    store().confirm(row.number, workDate, work("45"), QStringLiteral("演示"));
+    ASSERT_TRUE(store().confirm(row.number, workDate, work("45"), QStringLiteral("演示")));
     row.setMonth(3, work("45"));
     EXPECT_EQ(row.cumulative->plainText(), QStringLiteral("45"));
     EXPECT_EQ(row.thisYear.plainText(), QStringLiteral("45"));
@@ -83,13 +82,10 @@ TEST_P(WorkloadStoreTest, AMonthLockedSinceTheEditorOpenedIsRefused)
     // Another workstation runs the month's depreciation meanwhile.
     const QString connStr = site().connectionString(accountName());
     auto other = db::Connection::open(connStr, site().settings());
-    ASSERT_TRUE(DepreciationRun(*other, QStringLiteral("甲")).run(workDate, true).anyDepreciated());
-    try {
-        store().confirm(QStringLiteral("00000001"), workDate, work("45"), QStringLiteral("演示"));
-        FAIL() << "confirmed a used month";
-    } catch (const error::Refusal& e) {
-        EXPECT_EQ(e.message(), WorkloadStore::lockedMessage());
-    }
+    ASSERT_TRUE(DepreciationRun(*other, QStringLiteral("甲")).run(workDate, true).value.anyDepreciated());
+    const common::StoreResult refused = store().confirm(QStringLiteral("00000001"), workDate, work("45"), QStringLiteral("演示"));
+    EXPECT_FALSE(refused) << "confirmed a used month";
+    EXPECT_EQ(refused.message, WorkloadStore::lockedMessage());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCgzl WHERE GongZuoLiang = 30 AND Lock = 1")), 1);
 }
 

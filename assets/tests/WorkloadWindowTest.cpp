@@ -77,6 +77,30 @@ TEST_P(WorkloadWindowTest, EditsTheWorkingMonthAndRefusesAUsedOne)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCgzl WHERE BianHao = '00000001'")), 2);
 }
 
+// Another workstation's depreciation run locks the month while the editor is open.
+TEST_P(WorkloadWindowTest, AMonthLockedWhileEditingIsRefusedAndShownLocked)
+{
+    addCard(QStringLiteral("00000001"));
+    addWork(QStringLiteral("00000001"), QDate(2024, 5, 2), 30, 0);
+    openWorkload();
+    FrmGDZCgzl& w = ui::form<FrmGDZCgzl>();
+    ui::FlexGrid& g = *w.gzlGrid;
+    g.setRow(1);
+    w.Command1_Click(2);
+    ASSERT_TRUE(w.Frame1->isVisibleTo(&w));
+    auto other = site().connect(accountName());
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCgzl SET Lock = 1"));
+    w.Text1[1]->setText(QStringLiteral("45"));
+    w.Command2_Click(0);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, WorkloadStore::lockedMessage());
+    EXPECT_EQ(dialogs.messages()[0].icon, ui::Icon::Exclamation);
+    EXPECT_FALSE(w.Frame1->isVisibleTo(&w));
+    EXPECT_EQ(g.textMatrix(1, FrmGDZCgzl::kLockColumn), QStringLiteral("True"));
+    EXPECT_EQ(g.textMatrix(1, 5), QStringLiteral("30")) << "the month keeps its stored work";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCgzl WHERE GongZuoLiang = 30")), 1);
+}
+
 QM_INSTANTIATE_WIDGET_SUITE(WorkloadWindowTest);
 
 } // namespace
