@@ -12,4 +12,9 @@ void showSaveFailure(const std::exception& failure, QWidget* parent)
                 ui::Answer::Ok, {}, parent);
 }
 
+void showSaveFailure(const common::StoreResult& refused, QWidget* parent)
+{
+    ui::message(refused.message, refused.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+}
+
 } // namespace qm::assets

@@ -4,6 +4,8 @@
 // and the warning icon, any other failure as "错误" + number + ":" + description. Nothing of the
 // save is stored then, and the window keeps what the clerk entered.
 
+#include "common/lists/StoreResult.h"
+
 #include <exception>
 
 class QWidget;
@@ -11,5 +13,6 @@ class QWidget;
 namespace qm::assets {
 
 void showSaveFailure(const std::exception& failure, QWidget* parent);
+void showSaveFailure(const common::StoreResult& refused, QWidget* parent);
 
 } // namespace qm::assets

@@ -5,9 +5,7 @@
 #include "core/StoredAmount.h"
 #include "assets/register/AssetShareRows.h"
 #include "platform/db/Connection.h"
-#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
-#include "platform/error/Refusal.h"
 
 namespace qm::assets {
 
@@ -162,12 +160,12 @@ QStringList AssetCardStore::numbers()
     return out;
 }
 
-QString AssetCardStore::add(const AssetCard& card, const QString& registrar)
+common::StoreValue<QString> AssetCardStore::add(const AssetCard& card, const QString& registrar)
 {
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
     const QString number = AssetNumber(m_connection).next();
     if (exists(number))
-        throw error::Refusal(number + QStringLiteral(" 编号已经存在,请检查！"));
+        return common::StoreValue<QString>::refused(number + QStringLiteral(" 编号已经存在,请检查！"));
     QVariantList values{number, 0, card.startedUse};
     values << basicValues(card, registrar) << entryValues(card);
     m_connection.execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, GDZCSUB, RZKaiShiSYRQ, %1, %2) VALUES (?, ?, ?, %3)")
@@ -176,21 +174,21 @@ QString AssetCardStore::add(const AssetCard& card, const QString& registrar)
                          values);
     AssetShareRows::replace(m_connection, number, card.departments, card.accounts);
     transaction.commit();
-    return number;
+    return common::StoreValue<QString>::done(number);
 }
 
-void AssetCardStore::save(const AssetCard& card, const LoadedAssetCard& loaded, const QString& registrar)
+common::StoreResult AssetCardStore::save(const AssetCard& card, const LoadedAssetCard& loaded, const QString& registrar)
 {
     const QString number = loaded.card.number;
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
     const std::optional<LoadedAssetCard> now = load(number);
     if (!now)
-        throw error::Refusal(number + QStringLiteral(" 编号记录不存在,请检查！"));
+        return common::StoreResult::refused(number + QStringLiteral(" 编号记录不存在,请检查！"));
     // Every column is written back, so any change since the load (another clerk's edit, an asset
     // change, the monthly depreciation, an increase voucher) would be undone without a word.
     if (now->card != loaded.card || now->hasIncreaseVoucher != loaded.hasIncreaseVoucher
         || now->hasDepreciation != loaded.hasDepreciation)
-        throw db::StaleRecord(changedMessage(number));
+        return common::StoreResult::refused(changedMessage(number));
     const bool writeEntry = !loaded.entryFixed();
     AssetShareRows::replace(m_connection, number, card.departments, card.accounts);
     QVariantList values = basicValues(card, registrar);
@@ -202,6 +200,7 @@ void AssetCardStore::save(const AssetCard& card, const LoadedAssetCard& loaded, 
     values << number;
     m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET %1 WHERE BianHao = ?").arg(assignments), values);
     transaction.commit();
+    return common::StoreResult::done();
 }
 
 bool AssetCardStore::exists(const QString& number)

@@ -4,6 +4,7 @@
 // one write-locked transaction: a failure leaves nothing of it stored.
 
 #include "assets/register/AssetCard.h"
+#include "common/lists/StoreResult.h"
 
 #include <optional>
 
@@ -25,16 +26,16 @@ public:
     QStringList numbers();
 
     // Stores the card under the next number, which it answers; `registrar` is the user who saves.
-    // The card's own number is not used.
-    QString add(const AssetCard& card, const QString& registrar);
+    // The card's own number is not used. Refused when a card already holds that number.
+    common::StoreValue<QString> add(const AssetCard& card, const QString& registrar);
 
     // Stores the card over the one loaded as `loaded`, only while the stored card with its shares,
     // voucher and depreciation rows is still the one loaded; otherwise the save is refused
-    // (db::StaleRecord, changedMessage) and nothing is written. Its shares are replaced. The book
+    // (changedMessage, or the card is gone) and nothing is written. Its shares are replaced. The book
     // entry and depreciation settings are written only while the loaded card had neither an
     // increase voucher nor a depreciation row. The disposal flag, the start-of-use date and the
     // voucher columns keep their stored values.
-    void save(const AssetCard& card, const LoadedAssetCard& loaded, const QString& registrar);
+    common::StoreResult save(const AssetCard& card, const LoadedAssetCard& loaded, const QString& registrar);
 
     // The message of a save refused because the card moved since it was loaded.
     static QString changedMessage(const QString& number);

@@ -3,10 +3,10 @@
 #include "assets/common/AssetNumber.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetShareRows.h"
+#include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
-#include "platform/error/Refusal.h"
 
 #include <algorithm>
 
@@ -35,17 +35,8 @@ AssetChangeBasis AssetChangeStore::basis(const LoadedAssetCard& loaded)
     return {{c.project, c.location, c.remark, c.useState, c.departments, c.accounts}, history(AssetNumber::normalise(c.number))};
 }
 
-AssetChangeBasis AssetChangeStore::save(const AssetChange& c, const QString& user)
+void AssetChangeStore::requireCodes(const AssetChange& c)
 {
-    const QString number = AssetNumber::normalise(c.number);
-    db::Transaction transaction(m_connection, db::Transaction::WriteLock);
-    const std::optional<LoadedAssetCard> now = AssetCardStore(m_connection).load(number);
-    if (!now)
-        throw error::Refusal(goneMessage(c.number));
-    // Another workstation's change since the window read the card would be undone without a word.
-    if (basis(*now) != c.basis)
-        throw db::StaleRecord(AssetCardStore::changedMessage(now->card.number));
-    // The codes newly picked still exist; those the card already named stay as they are.
     const auto require = [this](const char* table, const char* column, const QVariant& key, const QString& message) {
         db::requireRow(m_connection, QString::fromLatin1(table), {{QString::fromLatin1(column), key}}, message);
     };
@@ -60,7 +51,21 @@ AssetChangeBasis AssetChangeStore::save(const AssetChange& c, const QString& use
                          [&](const AccountShare& was) { return was.code.trimmed() == a.code.trimmed(); }))
             require("Category", "Code", a.code.trimmed(),
                     QStringLiteral("折旧费用科目 [") + a.code.trimmed() + QStringLiteral("] 已被删除，请重新选择。"));
+}
 
+common::StoreValue<AssetChangeBasis> AssetChangeStore::save(const AssetChange& c, const QString& user)
+{
+    using Saved = common::StoreValue<AssetChangeBasis>;
+    const QString number = AssetNumber::normalise(c.number);
+    db::Transaction transaction(m_connection, db::Transaction::WriteLock);
+    const std::optional<LoadedAssetCard> now = AssetCardStore(m_connection).load(number);
+    if (!now)
+        return Saved::refused(goneMessage(c.number));
+    // Another workstation's change since the window read the card would be undone without a word.
+    if (basis(*now) != c.basis)
+        return Saved::refused(AssetCardStore::changedMessage(now->card.number));
+    if (const common::StoreResult codes = common::refusedWhenMoved([&] { requireCodes(c); }); !codes)
+        return Saved::refused(codes);
     m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET XiangMu = ?, CunFangDD = ?, BeiZhu = ?, ShiYongQK = ? WHERE BianHao = ?"),
                          {c.project, c.location.trimmed(), c.remark.trimmed(), c.useState, number});
     AssetShareRows::replace(m_connection, number, c.departments, c.accounts);
@@ -78,7 +83,7 @@ AssetChangeBasis AssetChangeStore::save(const AssetChange& c, const QString& use
                                   c.now.accounts, c.remark.trimmed(), c.now.useState});
     const AssetChangeBasis written = basis(*AssetCardStore(m_connection).load(number));
     transaction.commit();
-    return written;
+    return Saved::done(written);
 }
 
 } // namespace qm::assets

@@ -8,6 +8,7 @@
 
 #include "assets/register/AssetCard.h"
 #include "assets/register/AssetChange.h"
+#include "common/lists/StoreResult.h"
 
 #include <QVariantList>
 #include <QVector>
@@ -25,15 +26,18 @@ public:
     // What the change window read: the card's columns as loaded and its history as it then stood.
     AssetChangeBasis basis(const LoadedAssetCard& loaded);
 
-    // Refuses (error::Refusal) a card that is gone, db::StaleRecord a card, shares or history
-    // changed since `change.basis` was read or a code that is gone; nothing is then written.
-    // Answers the basis as written, for the window's next save.
-    AssetChangeBasis save(const AssetChange& change, const QString& user);
+    // Refuses a card that is gone, a card, shares or history changed since `change.basis` was
+    // read, or a code that is gone; nothing is then written. Answers the basis as written, for
+    // the window's next save.
+    common::StoreValue<AssetChangeBasis> save(const AssetChange& change, const QString& user);
 
     static QString goneMessage(const QString& number);
 
 private:
     QVector<QVariantList> history(const QString& number);
+    // The codes newly picked still exist (db::StaleRecord otherwise); those the card already
+    // named stay as they are.
+    void requireCodes(const AssetChange& change);
 
     db::Connection& m_connection;
 };

@@ -5,7 +5,6 @@
 #include "assets/register/AssetCardStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "platform/error/Refusal.h"
 
 namespace qm::assets {
 
@@ -46,19 +45,19 @@ std::optional<AssetDisposal> AssetDisposalStore::find(const QString& number)
     return d;
 }
 
-void AssetDisposalStore::save(const QString& number, const QDate& date, int method, const QString& user,
-                              const std::optional<AssetDisposal>& existing)
+common::StoreResult AssetDisposalStore::save(const QString& number, const QDate& date, int method, const QString& user,
+                                             const std::optional<AssetDisposal>& existing)
 {
     const QString key = AssetNumber::normalise(number);
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
     if (m_connection.query(QStringLiteral("SELECT BianHao FROM GDZCDJB WHERE BianHao = ?"), {key}).eof())
-        throw error::Refusal(number + QStringLiteral(" 编号记录不存在,请检查！"));
+        return common::StoreResult::refused(number + QStringLiteral(" 编号记录不存在,请检查！"));
     const std::optional<AssetDisposal> now = find(key);
     if (now && now->voucherNumber)
-        throw error::Refusal(vouchered(number, now->date));
+        return common::StoreResult::refused(vouchered(number, now->date));
     // Another workstation recorded or redid the disposal since the clerk was asked.
     if (now.has_value() != existing.has_value() || (now && (now->date != existing->date || now->method != existing->method)))
-        throw error::Refusal(AssetCardStore::changedMessage(number));
+        return common::StoreResult::refused(AssetCardStore::changedMessage(number));
     if (now) {
         m_connection.execute(QStringLiteral("UPDATE GDZCjianshao SET JianShaoRQ = ?, JianShaoFF = ?, CaoZuoYuan = ? WHERE BianHao = ?"),
                              {date, method, user, key});
@@ -67,6 +66,7 @@ void AssetDisposalStore::save(const QString& number, const QDate& date, int meth
                              {key, date, method, user});
     }
     transaction.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::assets

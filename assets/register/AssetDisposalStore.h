@@ -4,6 +4,8 @@
 // number everywhere. The asset vouchers complete the row with their voucher; from then on it is
 // final.
 
+#include "common/lists/StoreResult.h"
+
 #include <QDate>
 #include <QString>
 
@@ -33,8 +35,8 @@ public:
     // Writes the disposal in one write-locked transaction that reads the row again: a row with a
     // voucher refuses the save, and so does a row other than the one the clerk was asked about
     // (`existing`: none when he was not asked to redo one). A card that is gone refuses too.
-    void save(const QString& number, const QDate& date, int method, const QString& user,
-              const std::optional<AssetDisposal>& existing);
+    common::StoreResult save(const QString& number, const QDate& date, int method, const QString& user,
+                             const std::optional<AssetDisposal>& existing);
 
     // The texts that name a stored disposal.
     static QString vouchered(const QString& number, const QDate& date);

@@ -7,7 +7,6 @@
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "platform/error/Refusal.h"
 
 namespace qm::assets {
 
@@ -104,19 +103,20 @@ QString AssetListStore::historyRefusal(const QString& number)
     return u'[' + number + QStringLiteral("] 号记录不可删除: 已有折旧、工作量、变动或减少记录");
 }
 
-void AssetListStore::remove(const QString& number)
+common::StoreResult AssetListStore::remove(const QString& number)
 {
     const QString key = AssetNumber::normalise(number);
     const core::SqlCondition same{QStringLiteral("BianHao = ?"), {key}};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (core::anyRow(m_connection, QStringLiteral("GDZCDJB"), same && core::SqlCondition{QStringLiteral("PingZhengHao IS NOT NULL"), {}}))
-        throw error::Refusal(voucherRefusal(number));
+        return common::StoreResult::refused(voucherRefusal(number));
     for (const char* table : {"GDZCzhejiu", "GDZCgzl", "GDZCbiandong", "GDZCjianshao"})
         if (core::anyRow(m_connection, QString::fromLatin1(table), same))
-            throw error::Refusal(historyRefusal(number));
+            return common::StoreResult::refused(historyRefusal(number));
     for (const char* table : {"GDZCsybm", "GDZChskm", "GDZCDJB"})
         m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE BianHao = ?").arg(QString::fromLatin1(table)), {key});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::assets

@@ -3,6 +3,7 @@
 // The cards of the asset list, newest number first, with their code names read once per fill;
 // and the list's delete, which takes a card only while nothing else refers to it.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "core/SqlCondition.h"
 
@@ -64,7 +65,7 @@ public:
 
     // Deletes the card and its shares in one transaction. Refuses a card that has an increase
     // voucher by now, or any depreciation, workload, change or disposal row.
-    void remove(const QString& number);
+    common::StoreResult remove(const QString& number);
     static QString voucherRefusal(const QString& number);
     static QString historyRefusal(const QString& number);
 

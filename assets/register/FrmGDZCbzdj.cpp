@@ -242,7 +242,10 @@ void FrmGDZCbzdj::remove()
     if (ui::message(QStringLiteral("您真的要删除编号 [") + number + QStringLiteral("] 的固定资产记录吗？"),
                     ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) != ui::Answer::Yes)
         return;
-    AssetListStore(*gConn).remove(number);
+    if (const common::StoreResult removed = AssetListStore(*gConn).remove(number); !removed) {
+        ui::message(removed.message, removed.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
     // The list is not read again: the other rows and the totals stay as they were.
     MSGrid->removeItem(MSGrid->row());
 }

@@ -475,7 +475,12 @@ void FrmGDZCbzdjAdd::Command1_Click(int index)
             return;
         QString number;
         try {
-            number = AssetCardStore(*gConn).add(card(), gUserName);
+            const common::StoreValue<QString> added = AssetCardStore(*gConn).add(card(), gUserName);
+            if (!added) {
+                showSaveFailure(added.result, this);
+                return;
+            }
+            number = added.value;
         } catch (const std::exception& failure) {
             showSaveFailure(failure, this);
             return;
@@ -499,7 +504,10 @@ void FrmGDZCbzdjAdd::Command1_Click(int index)
             != ui::Answer::Yes)
             return;
         try {
-            AssetCardStore(*gConn).save(card(), *m_loaded, gUserName);
+            if (const common::StoreResult saved = AssetCardStore(*gConn).save(card(), *m_loaded, gUserName); !saved) {
+                showSaveFailure(saved, this);
+                return;
+            }
         } catch (const std::exception& failure) {
             showSaveFailure(failure, this);
             return;

@@ -112,7 +112,12 @@ void FrmGDZCbzdjSub::Command1_Click(int index)
                            ui::Buttons::YesNo, ui::Answer::No, {}, this)
                 != ui::Answer::Yes)
             return;
-        store.save(number, DTPjsrq->date(), core::leadingWholeNumber(CodePickers::code(*Text1_14)), gUserName, existing);
+        if (const common::StoreResult saved =
+                store.save(number, DTPjsrq->date(), core::leadingWholeNumber(CodePickers::code(*Text1_14)), gUserName, existing);
+            !saved) {
+            showSaveFailure(saved, this);
+            return;
+        }
     } catch (const std::exception& failure) {
         showSaveFailure(failure, this);
         return;

@@ -195,7 +195,12 @@ void FrmGDZCbzdjbd::Command1_Click(int index)
     change.loaded = m_old;
     change.basis = m_basis;
     try {
-        m_basis = AssetChangeStore(*gConn).save(change, gUserName);
+        const common::StoreValue<AssetChangeBasis> saved = AssetChangeStore(*gConn).save(change, gUserName);
+        if (!saved) {
+            showSaveFailure(saved.result, this);
+            return;
+        }
+        m_basis = saved.value;
     } catch (const std::exception& failure) {
         showSaveFailure(failure, this);
         return;

@@ -3,7 +3,6 @@
 #include "assets/tests/AssetsFixture.h"
 
 #include "platform/db/Connection.h"
-#include "platform/error/Refusal.h"
 
 namespace qm::assets {
 namespace {
@@ -67,7 +66,7 @@ protected:
 TEST_P(AssetCardStoreTest, AddWritesEveryColumnAndTheShares)
 {
     AssetCardStore store(db());
-    const QString number = store.add(card(), QStringLiteral("演示"));
+    const QString number = store.add(card(), QStringLiteral("演示")).value;
     EXPECT_EQ(number, QStringLiteral("00000001"));
     const std::optional<LoadedAssetCard> loaded = store.load(QStringLiteral("1"));
     ASSERT_TRUE(loaded);
@@ -117,7 +116,7 @@ TEST_P(AssetCardStoreTest, AddWritesEveryColumnAndTheShares)
 TEST_P(AssetCardStoreTest, EditKeepsStartOfUseStampsAndDisposal)
 {
     AssetCardStore store(db());
-    const QString number = store.add(card(), QStringLiteral("演示"));
+    const QString number = store.add(card(), QStringLiteral("演示")).value;
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1 WHERE BianHao = ?"), {number});
     const LoadedAssetCard loaded = *store.load(number);
     AssetCard edited = loaded.card;
@@ -130,7 +129,7 @@ TEST_P(AssetCardStoreTest, EditKeepsStartOfUseStampsAndDisposal)
     edited.accounts = {{QStringLiteral("6601"), QStringLiteral("BMHS_ID,"), QStringLiteral("3,"), QStringLiteral("销售部,"),
                         ShareNumber::of(QStringLiteral("50"))},
                        {QStringLiteral("6602"), QString(), QString(), QString(), ShareNumber::of(QStringLiteral("50"))}};
-    store.save(edited, loaded, QStringLiteral("李会计"));
+    ASSERT_TRUE(store.save(edited, loaded, QStringLiteral("李会计")));
     const LoadedAssetCard again = *store.load(number);
     EXPECT_EQ(again.card.name, QStringLiteral("数控车床"));
     EXPECT_EQ(again.card.registrar, QStringLiteral("李会计"));
@@ -152,7 +151,7 @@ TEST_P(AssetCardStoreTest, AFixedEntryIsNotWritten)
     AssetCard workload = card();
     workload.method = 2;
     workload.methodParameter = 8000;
-    const QString number = store.add(workload, QStringLiteral("演示"));
+    const QString number = store.add(workload, QStringLiteral("演示")).value;
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 7, PingZhengRQ = ? WHERE BianHao = ?"),
                  {QDate(2024, 5, 1), number});
     const LoadedAssetCard loaded = *store.load(number);
@@ -162,7 +161,7 @@ TEST_P(AssetCardStoreTest, AFixedEntryIsNotWritten)
     edited.methodParameter = 1;
     edited.cost = Money::fromText(QStringLiteral("1"));
     edited.location = QStringLiteral("二号库");
-    store.save(edited, loaded, QStringLiteral("演示"));
+    ASSERT_TRUE(store.save(edited, loaded, QStringLiteral("演示")));
     EXPECT_EQ(column(number, QStringLiteral("ZheJiuFF")).toInt(), 2);
     EXPECT_EQ(column(number, QStringLiteral("ZheJiuFFXG")).toDouble(), 8000);
     EXPECT_EQ(column(number, QStringLiteral("YuanZhi")).toDouble(), 12000);
@@ -174,7 +173,7 @@ TEST_P(AssetCardStoreTest, AFixedEntryIsNotWritten)
 TEST_P(AssetCardStoreTest, ARunBetweenLoadAndSaveRefusesTheSave)
 {
     AssetCardStore store(db());
-    const QString number = store.add(card(), QStringLiteral("演示"));
+    const QString number = store.add(card(), QStringLiteral("演示")).value;
     const LoadedAssetCard loaded = *store.load(number);
     auto other = site().connect(accountName());
     qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 190, JingZhi = 11810, RZYiTiZJQJS = 1, ZheJiuRQ = ? "
@@ -184,12 +183,9 @@ TEST_P(AssetCardStoreTest, ARunBetweenLoadAndSaveRefusesTheSave)
                    {number, QDate(2024, 5, 31)});
     AssetCard edited = loaded.card;
     edited.name = QStringLiteral("改名");
-    try {
-        store.save(edited, loaded, QStringLiteral("演示"));
-        ADD_FAILURE() << "saved over the run";
-    } catch (const error::Refusal& refusal) {
-        EXPECT_EQ(refusal.message(), QStringLiteral("编号 [00000001] 的固定资产已被修改，请重新打开。"));
-    }
+    const common::StoreResult refused = store.save(edited, loaded, QStringLiteral("演示"));
+    EXPECT_FALSE(refused) << "saved over the run";
+    EXPECT_EQ(refused.message, QStringLiteral("编号 [00000001] 的固定资产已被修改，请重新打开。"));
     EXPECT_EQ(column(number, QStringLiteral("Name")).toString(), QStringLiteral("车床"));
     EXPECT_EQ(column(number, QStringLiteral("LeiJiZJ")).toDouble(), 190);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm WHERE BianHao = ?"), {number}), 2);
@@ -199,7 +195,7 @@ TEST_P(AssetCardStoreTest, ARunBetweenLoadAndSaveRefusesTheSave)
     EXPECT_TRUE(reloaded.hasDepreciation);
     AssetCard renamed = reloaded.card;
     renamed.name = QStringLiteral("改名");
-    store.save(renamed, reloaded, QStringLiteral("演示"));
+    ASSERT_TRUE(store.save(renamed, reloaded, QStringLiteral("演示")));
     EXPECT_EQ(column(number, QStringLiteral("Name")).toString(), QStringLiteral("改名"));
 }
 
@@ -213,7 +209,7 @@ TEST_P(AssetCardStoreTest, AFailureOnTheSecondShareWritesNothing)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 0);
 
-    const QString number = store.add(card(), QStringLiteral("演示"));
+    const QString number = store.add(card(), QStringLiteral("演示")).value;
     const LoadedAssetCard loaded = *store.load(number);
     twice.name = QStringLiteral("改名");
     EXPECT_ANY_THROW(store.save(twice, loaded, QStringLiteral("演示")));
@@ -224,15 +220,12 @@ TEST_P(AssetCardStoreTest, AFailureOnTheSecondShareWritesNothing)
 TEST_P(AssetCardStoreTest, AGoneCardIsNotSaved)
 {
     AssetCardStore store(db());
-    const QString number = store.add(card(), QStringLiteral("演示"));
+    const QString number = store.add(card(), QStringLiteral("演示")).value;
     const LoadedAssetCard loaded = *store.load(number);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB"));
-    try {
-        store.save(loaded.card, loaded, QStringLiteral("演示"));
-        ADD_FAILURE();
-    } catch (const error::Refusal& refusal) {
-        EXPECT_EQ(refusal.message(), QStringLiteral("00000001 编号记录不存在,请检查！"));
-    }
+    const common::StoreResult refused = store.save(loaded.card, loaded, QStringLiteral("演示"));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message, QStringLiteral("00000001 编号记录不存在,请检查！"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 2) << "the shares of the gone card stay as they were";
 }
 
@@ -244,7 +237,7 @@ TEST_P(AssetCardStoreTest, SharesReadBackExactly)
     thirds.departments = {{3, QStringLiteral("销售部"), ShareNumber::of(QStringLiteral("33.3"))},
                           {4, QStringLiteral("生产部"), ShareNumber::of(QStringLiteral("33.3"))},
                           {5, QStringLiteral("财务部"), ShareNumber::of(QStringLiteral("33.4"))}};
-    const QString number = store.add(thirds, QStringLiteral("演示"));
+    const QString number = store.add(thirds, QStringLiteral("演示")).value;
     DepartmentShares shares;
     shares.setRows(store.load(number)->card.departments);
     EXPECT_EQ(shares.total(), ShareNumber::full());

@@ -120,7 +120,7 @@ TEST_P(AssetChangeTest, ACardChangedElsewhereSinceTheLoadRefusesTheSave)
         c.departments = loaded.card.departments;
         c.accounts = loaded.card.accounts;
         c.basis = AssetChangeStore(*other).basis(loaded);
-        AssetChangeStore(*other).save(c, QStringLiteral("别人"));
+        ASSERT_TRUE(AssetChangeStore(*other).save(c, QStringLiteral("别人")));
     };
     const struct {
         const char* what;
@@ -225,6 +225,51 @@ TEST_P(AssetChangeTest, AFailureOnTheChangeRowLeavesTheCardAsItWas)
     EXPECT_EQ(after.card.departments, loaded.card.departments);
 }
 
+// A code picked in the window and gone by the save (deleted by another workstation meanwhile, or
+// an account not in the chart) refuses the save with the code's own text; nothing is written.
+TEST_P(AssetChangeTest, ACodeGoneByTheSaveRefusesIt)
+{
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (22, '二车间', 'xiangmu')"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (5, '财务部')"));
+    const struct {
+        const char* what;
+        const char* meanwhile;
+        void (*pick)(AssetChange&);
+        const char* refusal;
+    } cases[] = {
+        {"a new project", "DELETE FROM GDZCbddm WHERE ID = 22", [](AssetChange& c) { c.project = 22; },
+         "项目已被删除，请重新选择。"},
+        {"a new department", "DELETE FROM BMHS_ID WHERE ID = 5",
+         [](AssetChange& c) {
+             c.departments = {{5, QStringLiteral("财务部"), ShareNumber::full()}};
+         },
+         "使用部门 [财务部] 已被删除，请重新选择。"},
+        {"an account not in the chart", nullptr,
+         [](AssetChange& c) {
+             c.accounts = {{QStringLiteral("6699"), {}, {}, {}, ShareNumber::full()}};
+         },
+         "折旧费用科目 [6699] 已被删除，请重新选择。"},
+        {"the method", "DELETE FROM GDZCbddm WHERE ID = 31", [](AssetChange&) {}, "变动方式已被删除，请重新选择。"},
+    };
+    const auto other = otherWorkstation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadedAssetCard loaded = *AssetCardStore(db()).load(QStringLiteral("2"));
+        AssetChange change = changeOf(loaded);
+        change.location = QStringLiteral("二号库");
+        c.pick(change);
+        change.basis = AssetChangeStore(db()).basis(loaded);
+        if (c.meanwhile)
+            qm::testing::locked(*other).execute(QString::fromUtf8(c.meanwhile));
+        const common::StoreValue<AssetChangeBasis> saved = AssetChangeStore(db()).save(change, QStringLiteral("演示"));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.result.message, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(value(QStringLiteral("SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000002'")).toString(),
+                  QStringLiteral("一号库"));
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCbiandong WHERE BianHao = '00000002'")), 0);
+    }
+}
+
 // A card used by many departments with long names keeps them all in its history.
 TEST_P(AssetChangeTest, ManyLongDepartmentNamesAreKeptWhole)
 {
@@ -237,7 +282,7 @@ TEST_P(AssetChangeTest, ManyLongDepartmentNamesAreKeptWhole)
     ASSERT_GT(change.now.departments.size(), 1000);
     change.loaded = change.now;
     change.basis = AssetChangeStore(db()).basis(loaded);
-    AssetChangeStore(db()).save(change, QStringLiteral("演示"));
+    ASSERT_TRUE(AssetChangeStore(db()).save(change, QStringLiteral("演示")));
     EXPECT_EQ(value(QStringLiteral("SELECT BuMen FROM GDZCbiandong WHERE BianDongRQ IS NOT NULL")).toString(),
               change.now.departments);
     EXPECT_EQ(value(QStringLiteral("SELECT KeMu FROM GDZCbiandong WHERE BianDongRQ IS NULL")).toString(),

@@ -5,7 +5,6 @@
 #include "assets/register/CodePickers.h"
 #include "assets/register/FrmGDZCbzdjSub.h"
 #include "assets/tests/AssetsFixture.h"
-#include "platform/error/Refusal.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
@@ -98,19 +97,17 @@ TEST_P(AssetDisposalTest, FirstSaveThenRedoYesAndNo)
 TEST_P(AssetDisposalTest, AVoucheredDisposalIsFinal)
 {
     AssetDisposalStore store(db());
-    store.save(QStringLiteral("12"), QDate(2024, 6, 30), 41, QStringLiteral("演示"), std::nullopt);
+    ASSERT_TRUE(store.save(QStringLiteral("12"), QDate(2024, 6, 30), 41, QStringLiteral("演示"), std::nullopt));
     const std::optional<AssetDisposal> asked = store.find(QStringLiteral("00000012"));
     ASSERT_TRUE(asked);
     // Another workstation makes the disposal voucher while the clerk answers the redo question.
     auto other = site().connect(accountName());
     qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5, PingZhengRQ = ? WHERE BianHao = '00000012'"),
                    {QDate(2024, 6, 30)});
-    try {
+    const common::StoreResult refused =
         store.save(QStringLiteral("00000012"), QDate(2024, 7, 1), 42, QStringLiteral("演示"), asked);
-        ADD_FAILURE();
-    } catch (const error::Refusal& refusal) {
-        EXPECT_EQ(refusal.message(), QStringLiteral("00000012 编号已在2024-06-30做过减少操作且已做凭证,请检查！"));
-    }
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message, QStringLiteral("00000012 编号已在2024-06-30做过减少操作且已做凭证,请检查！"));
     EXPECT_EQ(column(QStringLiteral("JianShaoFF")).toInt(), 41);
 
     FrmGDZCbzdjSub& w = window(QStringLiteral("00000012"));

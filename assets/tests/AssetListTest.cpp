@@ -8,7 +8,6 @@
 #include "assets/register/FrmGDZCbzdjAdd.h"
 #include "assets/register/FrmGDZCfind.h"
 #include "assets/tests/AssetsFixture.h"
-#include "platform/error/Refusal.h"
 #include "platform/testing/LockedWrites.h"
 #include "platform/testing/ModalSteps.h"
 #include "platform/testing/ModalWatchdog.h"
@@ -50,7 +49,7 @@ protected:
         c.name = name;
         c.cost = c.net = core::Money::fromText(cost);
         c.quantity = core::Quantity::fromText(QStringLiteral("1.5"));
-        return AssetCardStore(db()).add(c, QStringLiteral("演示"));
+        return AssetCardStore(db()).add(c, QStringLiteral("演示")).value;
     }
     void voucher(const QString& number, int id, const QDate& date)
     {
@@ -193,7 +192,7 @@ TEST_P(AssetListTest, TheListShowsTheCardsItsEditorAdded)
     qm::testing::ModalSteps steps;
     QString added;
     steps.whenShown<FrmGDZCbzdjAdd>([&](FrmGDZCbzdjAdd& editor) {
-        added = AssetCardStore(db()).add(sampleCard(), QStringLiteral("演示"));
+        added = AssetCardStore(db()).add(sampleCard(), QStringLiteral("演示")).value;
         editor.Command1_Click(0);
     });
     w.ToolBar_ButtonClick(QStringLiteral("add"));
@@ -309,12 +308,9 @@ TEST_P(AssetListTest, DeleteRefusesACardWithHistoryOrAVoucherMadeMeanwhile)
     for (const Case& c : cases) {
         const QString number = addCard(1, QStringLiteral("100"));
         qm::testing::locked(db()).execute(QString::fromLatin1(c.insert), {number});
-        try {
-            AssetListStore(db()).remove(number);
-            ADD_FAILURE() << c.table;
-        } catch (const error::Refusal& e) {
-            EXPECT_EQ(e.message(), AssetListStore::historyRefusal(number)) << c.table;
-        }
+        const common::StoreResult refused = AssetListStore(db()).remove(number);
+        EXPECT_FALSE(refused) << c.table;
+        EXPECT_EQ(refused.message, AssetListStore::historyRefusal(number)) << c.table;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GDZCDJB WHERE BianHao = ?"), {number}), 1) << c.table;
         EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM GDZCsybm WHERE BianHao = ?"), {number}), 0) << c.table;
     }
@@ -329,6 +325,7 @@ TEST_P(AssetListTest, DeleteRefusesACardWithHistoryOrAVoucherMadeMeanwhile)
     dialogs.answer(Answer::Yes);
     w.ToolBar->button(QStringLiteral("del"))->trigger();   // run guarded, as a click is
     EXPECT_EQ(dialogs.texts().last(), AssetListStore::voucherRefusal(number));
+    EXPECT_EQ(dialogs.messages().back().icon, ui::Icon::Exclamation) << "a refusal under the lock warns";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GDZCDJB WHERE BianHao = ?"), {number}), 1);
     EXPECT_EQ(w.MSGrid->textMatrix(1, 0), number);
 }

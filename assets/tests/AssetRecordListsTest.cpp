@@ -24,7 +24,7 @@ protected:
         c.category = category;
         c.cost = c.net = core::Money::fromText(cost);
         c.quantity = core::Quantity::fromText(QStringLiteral("2"));
-        return AssetCardStore(db()).add(c, QStringLiteral("演示"));
+        return AssetCardStore(db()).add(c, QStringLiteral("演示")).value;
     }
     TreeChoice all() const { return {TreeChoice::All}; }
     ui::FlexGrid& fill(RecordKind kind, const TreeChoice& choice, const AssetCondition& condition = {}, bool totals = true)

@@ -72,7 +72,7 @@ QString assetCardSave(db::Connection& a, const Meanwhile& meanwhile, void (*edit
     meanwhile();
     assets::AssetCard card = loaded.card;
     edit(card);
-    return refusalOf([&] { store.save(card, loaded, QStringLiteral("甲")); });
+    return store.save(card, loaded, QStringLiteral("甲")).message;
 }
 
 const char* const kCard = "INSERT INTO GDZCDJB (BianHao, LeiBieID, Name, YuanZhi, JingZhi, CunFangDD, BeiZhu, GDZCSUB) "
