@@ -1,5 +1,6 @@
 #include "assets/setup/CategoryStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
 #include "platform/db/Connection.h"
@@ -58,10 +59,10 @@ std::optional<AssetCategory> CategoryStore::read(int id)
     return m_table.read(id, kCategoryColumns, &CategoryStore::fromRow);
 }
 
-QString CategoryStore::refuseChild(int id, const QString& text)
+common::StoreResult CategoryStore::refuseChild(int id, const QString& text)
 {
     if (id == 0)
-        return {};
+        return common::StoreResult::done();
     return m_table.refuseEdit(id, text);
 }
 
@@ -83,49 +84,46 @@ double storedRate(const QString& text)
 }
 
 // A rate outside 0–100 would give a residual below nothing or above the cost.
-QString refuseRate(const QString& text)
+common::StoreResult refuseRate(const QString& text)
 {
     const std::optional<core::Fixed<4>> rate = typedRate(text);
     if (!rate || rate->sign() < 0 || *rate > core::Fixed<4>::fromUnits(100 * core::Fixed<4>::kScale))
-        return QStringLiteral("预计净残值率应为 0 到 100 之间的数值!");
-    return {};
+        return common::StoreResult::refused(QStringLiteral("预计净残值率应为 0 到 100 之间的数值!"));
+    return common::StoreResult::done();
 }
 
 } // namespace
 
-QString CategoryStore::refuseBoxes(const QString& name, const QString& rateText, const QString& method)
+common::StoreResult CategoryStore::refuseBoxes(const QString& name, const QString& rateText, const QString& method)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("名称不能为空!");
-    if (const QString refusal = refuseRate(rateText); !refusal.isEmpty())
+        return common::StoreResult::refused(QStringLiteral("名称不能为空!"));
+    if (common::StoreResult refusal = refuseRate(rateText); !refusal)
         return refusal;
     if (method.isEmpty())
-        return QStringLiteral("折旧方法未选择!");
-    return {};
+        return common::StoreResult::refused(QStringLiteral("折旧方法未选择!"));
+    return common::StoreResult::done();
 }
 
-QString CategoryStore::add(int id, int parent, const QString& name, const QString& rateText, const QString& method)
+common::StoreResult CategoryStore::add(int id, int parent, const QString& name, const QString& rateText, const QString& method)
 {
-    if (const QString refusal = refuseRate(rateText); !refusal.isEmpty())
+    if (common::StoreResult refusal = refuseRate(rateText); !refusal)
         return refusal;
-    return m_table.insert(id, {{QStringLiteral("PreItem"), parent == 0 ? QVariant() : QVariant(parent)},
-                               {QStringLiteral("NAME"), name.trimmed()},
-                               {QStringLiteral("lock"), 0},
-                               {QStringLiteral("LookZJFF"), method},
-                               {QStringLiteral("JCZL"), storedRate(rateText)}},
-                          [&]() -> QString {
-                              // A parent deleted since the window showed it would leave an orphan
-                              // that the tree never reaches but the card editor still offers.
-                              if (parent == 0)
-                                  return {};
-                              try {
-                                  db::requireRow(m_table.connection(), m_table.table(), {{QStringLiteral("ID"), parent}},
-                                                 parentGoneMessage());
-                              } catch (const db::StaleRecord& gone) {
-                                  return gone.message();
-                              }
-                              return {};
-                          });
+    return m_table.insert(
+        id,
+        {{QStringLiteral("PreItem"), parent == 0 ? QVariant() : QVariant(parent)},
+         {QStringLiteral("NAME"), name.trimmed()},
+         {QStringLiteral("lock"), 0},
+         {QStringLiteral("LookZJFF"), method},
+         {QStringLiteral("JCZL"), storedRate(rateText)}},
+        [&] {
+            // A parent deleted since the window showed it would leave an orphan
+            // that the tree never reaches but the card editor still offers.
+            return common::refusedWhenMoved([&] {
+                if (parent != 0)
+                    db::requireRow(m_table.connection(), m_table.table(), {{QStringLiteral("ID"), parent}}, parentGoneMessage());
+            });
+        });
 }
 
 QString CategoryStore::parentGoneMessage()
@@ -133,27 +131,30 @@ QString CategoryStore::parentGoneMessage()
     return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
 }
 
-QString CategoryStore::edit(const AssetCategory& read, const QString& name, const QString& rateText, const QString& method)
+common::StoreResult CategoryStore::edit(const AssetCategory& read, const QString& name, const QString& rateText,
+                                        const QString& method)
 {
-    if (const QString refusal = refuseRate(rateText); !refusal.isEmpty())
+    if (common::StoreResult refusal = refuseRate(rateText); !refusal)
         return refusal;
     return m_table.update(read.id,
                           {{QStringLiteral("NAME"), name.trimmed()},
                            {QStringLiteral("LookZJFF"), method},
                            {QStringLiteral("JCZL"), storedRate(rateText)}},
-                          [&]() -> QString {
+                          [&] {
                               const std::optional<AssetCategory> now = this->read(read.id);
-                              return now && *now != read ? db::StaleRecord::defaultMessage() : QString();
+                              return SetupTable::refuseMoved(now && *now != read);
                           });
 }
 
-QString CategoryStore::remove(int id, const QString& text)
+common::StoreResult CategoryStore::remove(int id, const std::optional<AssetCategory>& asked, const QString& text)
 {
-    return m_table.remove(id, text, [&]() -> QString {
+    return m_table.remove(id, text, [&] {
         db::Connection& connection = m_table.connection();
         if (!connection.query(QStringLiteral("SELECT ID FROM GDZClbb WHERE PreItem = ? LIMIT 1"), {id}).eof())
-            return QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!");
-        return m_table.refuseRemove(id, SetupTable::usedMessage(text));
+            return common::StoreResult::refused(QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!"));
+        if (common::StoreResult refusal = m_table.refuseRemove(id, SetupTable::usedMessage(text)); !refusal)
+            return refusal;
+        return SetupTable::refuseMoved(read(id) != asked);
     });
 }
 

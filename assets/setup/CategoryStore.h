@@ -35,20 +35,23 @@ public:
     std::optional<AssetCategory> read(int id);
     int nextId() { return m_table.nextId(); }
 
-    // The message that refuses the action, empty when it may go on; `text` is the name shown.
-    QString refuseChild(int id, const QString& text);
-    QString refuseEdit(int id, const QString& text) { return refuseChild(id, text); }
+    // The refusal of the action, done when it may go on; `text` is the name shown.
+    common::StoreResult refuseChild(int id, const QString& text);
+    common::StoreResult refuseEdit(int id, const QString& text) { return refuseChild(id, text); }
     // What a save refuses before it reads the row: a blank name, a salvage rate that is no number
     // from 0 to 100, no method chosen.
-    static QString refuseBoxes(const QString& name, const QString& rateText, const QString& method);
+    static common::StoreResult refuseBoxes(const QString& name, const QString& rateText, const QString& method);
 
-    // The writes, each answering its refusal, empty when it wrote. The rate is the typed
-    // percentage (0 for none), refused outside 0–100; the name is stored trimmed.
-    QString add(int id, int parent, const QString& name, const QString& rateText, const QString& method);
+    // The writes, each done or refused. The rate is the typed percentage (0 for none), refused
+    // outside 0–100; the name is stored trimmed.
+    common::StoreResult add(int id, int parent, const QString& name, const QString& rateText, const QString& method);
     // An edit over a category that no longer holds what the window read as `read` is refused
     // with db::StaleRecord's text.
-    QString edit(const AssetCategory& read, const QString& name, const QString& rateText, const QString& method);
-    QString remove(int id, const QString& text);
+    common::StoreResult edit(const AssetCategory& read, const QString& name, const QString& rateText, const QString& method);
+    // `asked` is the category as read before the user was asked (none when it was gone then): a
+    // delete of one changed meanwhile is refused with db::StaleRecord's text, after the refusals
+    // of a category with children, gone or locked.
+    common::StoreResult remove(int id, const std::optional<AssetCategory>& asked, const QString& text);
 
     // The refusal of a category added under a parent deleted meanwhile.
     static QString parentGoneMessage();

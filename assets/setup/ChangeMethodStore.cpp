@@ -2,7 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/RecordWrite.h"
 
 namespace qm::assets {
 
@@ -59,13 +58,13 @@ std::optional<ChangeMethod> ChangeMethodStore::read(int id)
     return m_table.read(id, kMethodColumns, &ChangeMethodStore::fromRow);
 }
 
-QString ChangeMethodStore::refuseEdit(int id, const QString& text)
+common::StoreResult ChangeMethodStore::refuseEdit(int id, const QString& text)
 {
     return m_table.refuseEdit(id, text);
 }
 
-QString ChangeMethodStore::add(int id, const QString& kind, const QString& name, const QString& account,
-                               const QString& summary)
+common::StoreResult ChangeMethodStore::add(int id, const QString& kind, const QString& name, const QString& account,
+                                           const QString& summary)
 {
     checkKind(kind);
     return m_table.insert(id, {{QStringLiteral("Name"), name.trimmed()},
@@ -75,22 +74,27 @@ QString ChangeMethodStore::add(int id, const QString& kind, const QString& name,
                                {QStringLiteral("LeiBie"), kind}});
 }
 
-QString ChangeMethodStore::edit(const ChangeMethod& read, const QString& name, const QString& account, const QString& summary)
+common::StoreResult ChangeMethodStore::edit(const ChangeMethod& read, const QString& name, const QString& account,
+                                            const QString& summary)
 {
     return m_table.update(read.id,
                           {{QStringLiteral("Name"), name.trimmed()},
                            {QStringLiteral("dyCate"), orNone(account)},
                            {QStringLiteral("CerZY"), orNone(summary)}},
-                          [&]() -> QString {
+                          [&] {
                               const std::optional<ChangeMethod> now = this->read(read.id);
-                              return now && *now != read ? db::StaleRecord::defaultMessage() : QString();
+                              return SetupTable::refuseMoved(now && *now != read);
                           });
 }
 
-QString ChangeMethodStore::remove(int id, const QString& text)
+common::StoreResult ChangeMethodStore::remove(int id, const std::optional<ChangeMethod>& asked, const QString& text)
 {
-    return m_table.remove(id, text, [&]() -> QString {
-        return m_table.refuseRemove(id, QStringLiteral("此项目 [") + text + QStringLiteral("] 已经被锁定！"));
+    return m_table.remove(id, text, [&] {
+        if (common::StoreResult refusal =
+                m_table.refuseRemove(id, QStringLiteral("此项目 [") + text + QStringLiteral("] 已经被锁定！"));
+            !refusal)
+            return refusal;
+        return SetupTable::refuseMoved(read(id) != asked);
     });
 }
 

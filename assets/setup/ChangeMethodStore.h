@@ -38,16 +38,19 @@ public:
     std::optional<ChangeMethod> read(int id);
     int nextId() { return m_table.nextId(); }
 
-    // The messages that refuse an edit or a delete, empty when they may go on.
-    QString refuseEdit(int id, const QString& text);
+    // The refusal of an edit, done when it may go on.
+    common::StoreResult refuseEdit(int id, const QString& text);
 
-    // The writes, each answering its refusal, empty when it wrote. The name is stored trimmed; an
-    // empty account or summary is stored as none.
-    QString add(int id, const QString& kind, const QString& name, const QString& account, const QString& summary);
+    // The writes, each done or refused. The name is stored trimmed; an empty account or summary
+    // is stored as none.
+    common::StoreResult add(int id, const QString& kind, const QString& name, const QString& account, const QString& summary);
     // An edit over an entry that no longer holds what the window read as `read` is refused with
     // db::StaleRecord's text.
-    QString edit(const ChangeMethod& read, const QString& name, const QString& account, const QString& summary);
-    QString remove(int id, const QString& text);
+    common::StoreResult edit(const ChangeMethod& read, const QString& name, const QString& account, const QString& summary);
+    // `asked` is the entry as read before the user was asked (none when it was gone then): a
+    // delete of one changed meanwhile is refused with db::StaleRecord's text, after the refusals
+    // of an entry gone or locked.
+    common::StoreResult remove(int id, const std::optional<ChangeMethod>& asked, const QString& text);
 
 private:
     static ChangeMethod fromRow(const db::RowSet& rs);

@@ -165,8 +165,8 @@ void FrmGDZCbdfs::editClicked()
     const int id = selectedId();
     if (id == 0)
         return;
-    if (const QString refusal = m_store->refuseEdit(id, List1->currentItem()->text()); !refusal.isEmpty()) {
-        warn(refusal);
+    if (const common::StoreResult refusal = m_store->refuseEdit(id, List1->currentItem()->text()); !refusal) {
+        warn(refusal.message);
         return;
     }
     const std::optional<ChangeMethod> read = m_store->read(id);
@@ -188,10 +188,12 @@ void FrmGDZCbdfs::deleteClicked()
     if (id == 0)
         return;
     const QString text = List1->currentItem()->text();
+    // The entry as the user is asked about it: one changed meanwhile is not deleted unseen.
+    const std::optional<ChangeMethod> asked = m_store->read(id);
     if (!confirm(QStringLiteral("您真的要删除 [") + text + QStringLiteral("] 吗？")))
         return;
-    if (const QString refusal = m_store->remove(id, text); !refusal.isEmpty()) {
-        warn(refusal);
+    if (const common::StoreResult refusal = m_store->remove(id, asked, text); !refusal) {
+        warn(refusal.message);
         return;
     }
     const int row = List1->currentRow();
@@ -216,8 +218,8 @@ bool FrmGDZCbdfs::saveClicked(Pending mark)
     const QString account = TxtPro[2]->text().trimmed();
     const QString summary = TxtPro[3]->text().trimmed();
     if (mark == Pending::Add) {
-        if (const QString refusal = m_store->add(id, m_kind, name, account, summary); !refusal.isEmpty()) {
-            warn(refusal);
+        if (const common::StoreResult refusal = m_store->add(id, m_kind, name, account, summary); !refusal) {
+            warn(refusal.message);
             return true;
         }
         const QSignalBlocker quiet(List1);
@@ -228,9 +230,9 @@ bool FrmGDZCbdfs::saveClicked(Pending mark)
         m_summaries << summary;
         return true;
     }
-    if (const QString refusal = m_store->edit(m_loaded, name, account, summary); !refusal.isEmpty()) {
+    if (const common::StoreResult refusal = m_store->edit(m_loaded, name, account, summary); !refusal) {
         // The boxes keep what was typed.
-        warn(refusal);
+        warn(refusal.message);
         return false;
     }
     const int row = List1->currentRow();

@@ -76,8 +76,8 @@ void FrmGDZClb::addCategory(int id, const QString& text, const QString& defaults
 void FrmGDZClb::addClicked()
 {
     QTreeWidgetItem* parent = selectedNode();
-    if (const QString refusal = m_store->refuseChild(idOf(parent), parent->text(0)); !refusal.isEmpty()) {
-        warn(refusal);
+    if (const common::StoreResult refusal = m_store->refuseChild(idOf(parent), parent->text(0)); !refusal) {
+        warn(refusal.message);
         return;
     }
     TxtPro[0]->setText(QString::number(m_store->nextId()));
@@ -88,8 +88,8 @@ void FrmGDZClb::addClicked()
 
 QString FrmGDZClb::refuseEdit(int id, const QString& text)
 {
-    if (const QString refusal = m_store->refuseEdit(id, text); !refusal.isEmpty())
-        return refusal;
+    if (const common::StoreResult refusal = m_store->refuseEdit(id, text); !refusal)
+        return refusal.message;
     const std::optional<AssetCategory> read = m_store->read(id);
     if (!read)
         return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
@@ -104,17 +104,17 @@ QString FrmGDZClb::refuseEdit(int id, const QString& text)
 bool FrmGDZClb::saveClicked(Pending mark)
 {
     const QString method = ZJCombo->currentIndex() < 0 ? QString() : ZJCombo->currentText();
-    if (const QString refusal = CategoryStore::refuseBoxes(TxtPro[1]->text(), TxtPro[2]->text(), method); !refusal.isEmpty()) {
-        warn(refusal);
+    if (const common::StoreResult refusal = CategoryStore::refuseBoxes(TxtPro[1]->text(), TxtPro[2]->text(), method); !refusal) {
+        warn(refusal.message);
         return false;
     }
     const int id = TxtPro[0]->text().toInt();
     const QString name = TxtPro[1]->text().trimmed();
     QTreeWidgetItem* node = selectedNode();
-    const QString refusal = mark == Pending::Add ? m_store->add(id, idOf(node), name, TxtPro[2]->text(), method)
-                                                 : m_store->edit(m_loaded, name, TxtPro[2]->text(), method);
-    if (!refusal.isEmpty()) {
-        warn(refusal);
+    const common::StoreResult refusal = mark == Pending::Add ? m_store->add(id, idOf(node), name, TxtPro[2]->text(), method)
+                                                             : m_store->edit(m_loaded, name, TxtPro[2]->text(), method);
+    if (!refusal) {
+        warn(refusal.message);
         // An edit refused because the category moved keeps what was typed.
         return mark == Pending::Add;
     }
@@ -137,10 +137,12 @@ void FrmGDZClb::deleteClicked()
     if (id == 0)
         return;
     const QString text = node->text(0);
+    // The category as the user is asked about it: one changed meanwhile is not deleted unseen.
+    const std::optional<AssetCategory> asked = m_store->read(id);
     if (!confirm(QStringLiteral("您真的要删除 [") + text + QStringLiteral("] 吗？")))
         return;
-    if (const QString refusal = m_store->remove(id, text); !refusal.isEmpty()) {
-        warn(refusal);
+    if (const common::StoreResult refusal = m_store->remove(id, asked, text); !refusal) {
+        warn(refusal.message);
         return;
     }
     removeSelected();

@@ -3,9 +3,20 @@
 #include "common/masters/EntryLock.h"
 #include "core/SqlCondition.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::assets {
+
+namespace {
+
+// The lock flag's refusal text as a result: none is done.
+common::StoreResult refusedUnlessEmpty(const QString& refusal)
+{
+    return refusal.isEmpty() ? common::StoreResult::done() : common::StoreResult::refused(refusal);
+}
+
+} // namespace
 
 SetupTable::SetupTable(db::Connection& connection, QString table, QString lockColumn, QVector<EntryUse> uses)
     : m_connection(connection), m_table(std::move(table)), m_lockColumn(std::move(lockColumn)), m_uses(std::move(uses))
@@ -45,14 +56,14 @@ db::RowSet SetupTable::rows(const QString& columns, const QString& where, const 
     return m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY ID").arg(columns, m_table, where), params);
 }
 
-QString SetupTable::refuseEdit(int id, const QString& text)
+common::StoreResult SetupTable::refuseEdit(int id, const QString& text)
 {
-    return common::refuseLockedEdit(lockOf(id), text);
+    return refusedUnlessEmpty(common::refuseLockedEdit(lockOf(id), text));
 }
 
-QString SetupTable::refuseRemove(int id, const QString& lockedMessage)
+common::StoreResult SetupTable::refuseRemove(int id, const QString& lockedMessage)
 {
-    return common::refuseLockedRemove(lockOf(id), lockedMessage);
+    return refusedUnlessEmpty(common::refuseLockedRemove(lockOf(id), lockedMessage));
 }
 
 QString SetupTable::usedMessage(const QString& text)
@@ -60,13 +71,19 @@ QString SetupTable::usedMessage(const QString& text)
     return QStringLiteral("项目 [") + text + QStringLiteral("] 已经被使用！");
 }
 
-QString SetupTable::insert(int id, const common::Assignments& row, const std::function<QString()>& refuse)
+common::StoreResult SetupTable::refuseMoved(bool moved)
+{
+    return moved ? common::StoreResult::refused(db::StaleRecord::defaultMessage()) : common::StoreResult::done();
+}
+
+common::StoreResult SetupTable::insert(int id, const common::Assignments& row, const Check& refuse)
 {
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
     if (lockOf(id))
-        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！");
+        return common::StoreResult::refused(QStringLiteral("此编号") + QString::number(id)
+                                            + QStringLiteral(" 已经存在，请取消重试！"));
     if (refuse)
-        if (QString refusal = refuse(); !refusal.isEmpty())
+        if (common::StoreResult refusal = refuse(); !refusal)
             return refusal;
     QStringList columns{QStringLiteral("ID")};
     QVariantList values{id};
@@ -78,14 +95,14 @@ QString SetupTable::insert(int id, const common::Assignments& row, const std::fu
                              .arg(m_table, columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(row.size())),
                          values);
     transaction.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
-QString SetupTable::update(int id, const common::Assignments& row, const std::function<QString()>& refuse)
+common::StoreResult SetupTable::update(int id, const common::Assignments& row, const Check& refuse)
 {
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
     if (refuse)
-        if (const QString refusal = refuse(); !refusal.isEmpty())
+        if (common::StoreResult refusal = refuse(); !refusal)
             return refusal;
     QStringList sets;
     QVariantList values;
@@ -96,21 +113,22 @@ QString SetupTable::update(int id, const common::Assignments& row, const std::fu
     values << id;
     if (m_connection.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(m_table, sets.join(QStringLiteral(", "))),
                              values) == 0)
-        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经不存在，请退出重试！");
+        return common::StoreResult::refused(QStringLiteral("此编号") + QString::number(id)
+                                            + QStringLiteral(" 已经不存在，请退出重试！"));
     transaction.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
-QString SetupTable::remove(int id, const QString& text, const std::function<QString()>& refuse)
+common::StoreResult SetupTable::remove(int id, const QString& text, const Check& refuse)
 {
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
-    if (QString refusal = refuse(); !refusal.isEmpty())
+    if (common::StoreResult refusal = refuse(); !refusal)
         return refusal;
     if (inUse(id))
-        return usedMessage(text);
+        return common::StoreResult::refused(usedMessage(text));
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(m_table), {id});
     transaction.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 } // namespace qm::assets

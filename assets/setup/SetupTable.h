@@ -6,6 +6,7 @@
 // a write-locked transaction, so that two workstations never take one number and an entry in use
 // is never deleted.
 
+#include "common/lists/StoreResult.h"
 #include "common/masters/CodedEditorStore.h"
 #include "platform/db/RowSet.h"
 
@@ -41,17 +42,22 @@ public:
     std::optional<int> lockOf(int id);
     bool inUse(int id);
 
+    // What a write checks under its lock before it writes: done, or its refusal.
+    using Check = std::function<common::StoreResult()>;
+
     // "此编号" + id + " 已经存在，请取消重试！" when the number was taken meanwhile, or the refusal
-    // of `refuse` under the lock (empty: none), else inserts.
-    QString insert(int id, const common::Assignments& row, const std::function<QString()>& refuse = {});
+    // of `refuse` under the lock, else inserts.
+    common::StoreResult insert(int id, const common::Assignments& row, const Check& refuse = {});
     // "此编号" + id + " 已经不存在，请退出重试！" when the row is gone, the refusal of `refuse`
-    // under the lock (empty: none; an entry changed since the window read it), else updates.
-    QString update(int id, const common::Assignments& row, const std::function<QString()>& refuse = {});
-    // Under the lock: the first refusal of `refuse` (empty: none), or the refusal of an entry in
-    // use ("项目 [" + text + "] 已经被使用！"), else deletes.
-    QString remove(int id, const QString& text, const std::function<QString()>& refuse);
+    // under the lock (an entry changed since the window read it), else updates.
+    common::StoreResult update(int id, const common::Assignments& row, const Check& refuse = {});
+    // Under the lock: the refusal of `refuse`, or the refusal of an entry in use ("项目 [" + text
+    // + "] 已经被使用！"), else deletes.
+    common::StoreResult remove(int id, const QString& text, const Check& refuse);
 
     static QString usedMessage(const QString& text);
+    // db::StaleRecord's text when the entry `moved` since the window read it; done otherwise.
+    static common::StoreResult refuseMoved(bool moved);
 
     // The entry's row read by `fromRow` from `columns`; none when it is gone.
     template <class Entry>
@@ -74,11 +80,11 @@ public:
     }
 
     // Why an entry may not be edited or get a child: gone ("此项目已经不存在，请退出以便刷新数据！")
-    // or locked ("此项目 " + text + " 已经被锁定！"); empty when it may.
-    QString refuseEdit(int id, const QString& text);
+    // or locked ("此项目 " + text + " 已经被锁定！"); done when it may.
+    common::StoreResult refuseEdit(int id, const QString& text);
     // Why a delete stops, read under its lock: gone ("此项目已经不存在，请退出重新进入！") or
-    // locked (`lockedMessage`); empty when it may go on.
-    QString refuseRemove(int id, const QString& lockedMessage);
+    // locked (`lockedMessage`); done when it may go on.
+    common::StoreResult refuseRemove(int id, const QString& lockedMessage);
 
 private:
     db::RowSet row(int id, const QString& columns);

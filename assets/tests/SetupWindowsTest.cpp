@@ -5,6 +5,7 @@
 #include "assets/setup/FrmGDZClb.h"
 #include "assets/tests/AssetsFixture.h"
 #include "common/widgets/KeyedTree.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
@@ -17,6 +18,8 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace qm::assets {
 namespace {
@@ -266,6 +269,68 @@ TEST_P(SetupWindowsTest, ChangeMethodsByKindInOneNumberRange)
     dialogs.clearShown();
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
     EXPECT_EQ(dialogs.texts(), QStringList{"此项目已经不存在，请退出以便刷新数据！"});
+}
+
+// Answers the delete question Yes, another workstation's change landing while it is open; notes
+// every box.
+class ChangedWhileAsked final : public ui::MessageHandler {
+public:
+    explicit ChangedWhileAsked(std::function<void()> change)
+        : m_change(std::move(change)), m_previous(ui::setMessageHandler(this))
+    {
+    }
+    ~ChangedWhileAsked() override { ui::setMessageHandler(m_previous); }
+    ChangedWhileAsked(const ChangedWhileAsked&) = delete;
+    ChangedWhileAsked& operator=(const ChangedWhileAsked&) = delete;
+    ui::Answer show(const ui::MessageRequest& request, QWidget*) override
+    {
+        shown.push_back(request);
+        if (request.buttons != ui::Buttons::YesNo)
+            return ui::Answer::Ok;
+        m_change();
+        return ui::Answer::Yes;
+    }
+    std::vector<ui::MessageRequest> shown;
+
+private:
+    std::function<void()> m_change;
+    ui::MessageHandler* m_previous;
+};
+
+// A category or change method changed by another workstation while its delete's question is open
+// is not deleted: the window warns that it moved and keeps it.
+TEST_P(SetupWindowsTest, ADeleteOfAnEntryChangedWhileAskedIsRefused)
+{
+    auto other = site().connect(accountName());
+    const auto refusedAfterTheQuestion = [](const ChangedWhileAsked& boxes, const char* question) {
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(question));
+        EXPECT_EQ(boxes.shown[1].text, db::StaleRecord::defaultMessage());
+        EXPECT_EQ(boxes.shown[1].icon, ui::Icon::Exclamation);
+    };
+    FrmGDZClb& tree = categories();
+    click(tree, 1);
+    {
+        ChangedWhileAsked boxes(
+            [&] { qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZClbb SET JCZL = 3 WHERE ID = 1")); });
+        tree.ToolBar_ButtonClick(MasterDataEditor::Delete);
+        refusedAfterTheQuestion(boxes, "您真的要删除 [房屋] 吗？");
+    }
+    EXPECT_NE(tree.GridTree->node("K1"), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZClbb WHERE ID = 1 AND JCZL = 3")), 1);
+
+    ChangeMethodStore(db()).add(20, QStringLiteral("zengjia"), QStringLiteral("购入"), {}, {});
+    FrmGDZCbdfs& list = ui::form<FrmGDZCbdfs>();
+    ui::show(list);
+    list.List1->setCurrentRow(0);
+    {
+        ChangedWhileAsked boxes(
+            [&] { qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 20")); });
+        list.ToolBar_ButtonClick(QStringLiteral("del"));
+        refusedAfterTheQuestion(boxes, "您真的要删除 [购入] 吗？");
+    }
+    EXPECT_EQ(list.List1->count(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCbddm WHERE ID = 20 AND dyCate = '1001'")), 1);
 }
 
 // The list bar opens each window modally and unloads it once it is closed with 关闭.

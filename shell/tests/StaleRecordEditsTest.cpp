@@ -224,18 +224,35 @@ const std::vector<StaleCase>& staleCases()
          assets::CategoryStore store(a);
          const assets::AssetCategory read = store.read(1).value();
          meanwhile();
-         return store.edit(read, QStringLiteral("机器设备"), QStringLiteral("5"), read.method);
+         return store.edit(read, QStringLiteral("机器设备"), QStringLiteral("5"), read.method).message;
      },
      "UPDATE GDZClbb SET JCZL = 3 WHERE ID = 1", "SELECT JCZL FROM GDZClbb WHERE ID = 1", 3, kMoved},
+    {"asset category: a delete of one renamed while asked", {kCategory},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         assets::CategoryStore store(a);
+         const std::optional<assets::AssetCategory> asked = store.read(1);
+         meanwhile();   // the question is open
+         return store.remove(1, asked, QStringLiteral("设备")).message;
+     },
+     "UPDATE GDZClbb SET NAME = '机器设备' WHERE ID = 1", "SELECT NAME FROM GDZClbb WHERE ID = 1", QStringLiteral("机器设备"),
+     kMoved},
     {"change method: a new summary over a new account", {kChangeMethod},
      [](db::Connection& a, const Meanwhile& meanwhile) {
          assets::ChangeMethodStore store(a);
          const assets::ChangeMethod read = store.read(1).value();
          meanwhile();
-         return store.edit(read, read.name, read.account, QStringLiteral("甲的摘要"));
+         return store.edit(read, read.name, read.account, QStringLiteral("甲的摘要")).message;
      },
      "UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 1", "SELECT dyCate FROM GDZCbddm WHERE ID = 1", QStringLiteral("1001"),
      kMoved},
+    {"change method: a delete of one given a new account while asked", {kChangeMethod},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         assets::ChangeMethodStore store(a);
+         const std::optional<assets::ChangeMethod> asked = store.read(1);
+         meanwhile();   // the question is open
+         return store.remove(1, asked, QStringLiteral("购入")).message;
+     },
+     "UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 1", "SELECT count(*) FROM GDZCbddm WHERE dyCate = '1001'", 1, kMoved},
     {"partner: a new mnemonic over a new name", {kPartner},
      [](db::Connection& a, const Meanwhile& meanwhile) {
          accounts::PartnerRegister reg(a);

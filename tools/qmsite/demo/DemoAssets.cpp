@@ -107,21 +107,19 @@ int addDemoAssets(db::Connection& connection)
     int written = 0;
     for (const DemoCategory& c : kCategories) {
         if (categories.add(categories.nextId(), c.parent, QString::fromUtf16(c.name), QString::fromLatin1(c.rate),
-                           QString::fromUtf16(c.method))
-                .isEmpty())
+                           QString::fromUtf16(c.method)))
             ++written;
     }
     assets::ChangeMethodStore methods(connection);
     for (const DemoMethod& m : kMethods) {
-        if (methods.add(methods.nextId(), QString::fromLatin1(m.kind), QString::fromUtf16(m.name),
-                        QString::fromLatin1(m.account), QString::fromUtf16(m.summary))
-                .isEmpty())
+        if (methods.add(methods.nextId(), QString::fromLatin1(m.kind), QString::fromUtf16(m.name), QString::fromLatin1(m.account),
+                        QString::fromUtf16(m.summary)))
             ++written;
     }
     assets::AssetCardStore cards(connection);
     for (const assets::AssetCard& card : demoCards(QDate::currentDate())) {
-        cards.add(card, QStringLiteral("演示用户"));
-        ++written;
+        if (cards.add(card, QStringLiteral("演示用户")))
+            ++written;
     }
     return written;
 }
