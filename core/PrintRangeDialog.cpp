@@ -3,6 +3,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SheetPaginator.h"
+#include "core/WholeNumberBox.h"
 #include "platform/ui/DigitKeys.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -94,6 +95,12 @@ void PrintRangeDialog::Form_Activate()
 
 void PrintRangeDialog::cmdYes_Click()
 {
+    // The print routines take the pages in 16 bits: a larger page is refused, not cut down to
+    // another.
+    if (Option1->isChecked())
+        for (QLineEdit* box : {tStart, tEnd})
+            if (!numberOfBox(*box, BoxReading::LeadingNumber, QStringLiteral("页数"), 0, kLargestPrintPage))
+                return;
     SelOK = true;
     hide();
 }

@@ -3,10 +3,10 @@
 #include "core/DisableCloseButton.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
-#include "core/WholeNumberBox.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/MonthItems.h"
+#include "vouchers/common/VoucherNumberBox.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <limits>
 
 namespace qm::vouchers {
 
@@ -153,16 +151,9 @@ bool FrmCerShengHeQuery::accept_()
         TxtCerend->setText(TxtCerStart->text());
     std::optional<std::pair<int, int>> numbers;
     if (OptSH[0]->isChecked() && !TxtCerStart->text().isEmpty() && !TxtCerend->text().isEmpty()) {
-        // Voucher numbers are compared with CerID, an INTEGER column.
-        const auto number = [](QLineEdit* box) {
-            return core::numberOfBox(*box, core::BoxReading::LeadingDigits, QStringLiteral("凭证号"),
-                                     std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
-        };
-        const std::optional<qint64> first = number(TxtCerStart);
-        const std::optional<qint64> last = first ? number(TxtCerend) : std::nullopt;
-        if (!last)
+        numbers = voucherNumbersOfBoxes(*TxtCerStart, *TxtCerend, core::BoxReading::LeadingDigits);
+        if (!numbers)
             return false;
-        numbers = std::pair{int(*first), int(*last)};
     }
     const VoucherMonth chosen = monthOfItem(YFCombo->currentText());
     CerYear = chosen.year;

@@ -10,6 +10,7 @@
 #include "vouchers/common/DigitKeys.h"
 #include "vouchers/common/MonthItems.h"
 #include "vouchers/common/VoucherMessages.h"
+#include "vouchers/common/VoucherNumberBox.h"
 #include "vouchers/common/VoucherSheetKind.h"
 #include "vouchers/print/VoucherBatchPrint.h"
 #include "vouchers/query/VoucherQueryStore.h"
@@ -173,8 +174,13 @@ bool FrmPrintPZ::rangeAccepted()
         exclaim(QStringLiteral("结止月份小于开始月份!"), this);
         return false;
     }
-    if (OptPz[1]->isChecked() && !TxtSPz->text().isEmpty() && !TxtEPz->text().isEmpty()
-        && numberIn(*TxtEPz) < numberIn(*TxtSPz)) {
+    if (!OptPz[1]->isChecked() || TxtSPz->text().isEmpty() || TxtEPz->text().isEmpty())
+        return true;
+    // A number beyond what CerID holds is refused, not held at the end.
+    const std::optional<std::pair<int, int>> numbers = voucherNumbersOfBoxes(*TxtSPz, *TxtEPz);
+    if (!numbers)
+        return false;
+    if (numbers->second < numbers->first) {
         exclaim(QStringLiteral("结止凭证号小于开始凭证号!"), this);
         return false;
     }

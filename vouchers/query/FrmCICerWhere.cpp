@@ -6,6 +6,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/NamedWidget.h"
 #include "vouchers/common/VoucherMessages.h"
+#include "vouchers/common/VoucherNumberBox.h"
 #include "vouchers/query/LineSearchStore.h"
 
 #include <QComboBox>
@@ -113,6 +114,8 @@ void FrmCICerWhere::cmdOK_Click()
     for (auto [first, last] : {std::pair{meCerIDS, meCerIDE}, std::pair{meJS, meJE}, std::pair{meDS, meDE}})
         if (last->text().isEmpty() && !first->text().isEmpty())
             last->setText(first->text());
+    if (!meCerIDS->text().isEmpty() && !voucherNumbersOfBoxes(*meCerIDS, *meCerIDE))
+        return;
     SelOK = true;
     hide();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/MonthItems.h"
+#include "vouchers/common/VoucherNumberBox.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/query/VoucherQueryStore.h"
 
@@ -138,6 +139,9 @@ void Frmpzcx::Command1_Click(int Index)
     }
     if (TxtPzE->text().isEmpty())
         TxtPzE->setText(TxtPzS->text());
+    // A range needs a first number; one beyond what CerID holds is refused, not held at the end.
+    if (OptMonth->isChecked() && !TxtPzS->text().isEmpty() && !voucherNumbersOfBoxes(*TxtPzS, *TxtPzE))
+        return;
     if (OptDate->isChecked() && DtpEDate->date() < DtpSDate->date()) {
         exclaim(QStringLiteral("结止日期小于起始日期!"), this);
         return;

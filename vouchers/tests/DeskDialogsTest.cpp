@@ -1,14 +1,19 @@
 // The small dialogs of the voucher desk offscreen: the audit selection's typed condition, the
-// jump dialog's number box and the print-range dialog's page count.
+// jump dialog's number box, the print-range dialog's page count, and the number boxes of the
+// selections refusing what they cannot hold.
 
 #include "vouchers/audit/FrmCerShengHeQuery.h"
 #include "vouchers/common/FrmCerInputJump.h"
 #include "vouchers/common/FrmCerInputPrint.h"
+#include "vouchers/print/FrmPrintPZ.h"
+#include "vouchers/query/FrmCICerWhere.h"
+#include "vouchers/query/Frmpzcx.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -18,6 +23,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qm::vouchers {
 namespace {
@@ -104,6 +111,87 @@ TEST_P(DeskDialogsTest, SelectionNumbersAreLeadingDigitsWithinWhatCerIDHolds)
     EXPECT_EQ(q.CerMonth, 3);
     EXPECT_EQ(q.TJ.numbers, (std::pair{1, 1}));
     q.Command1[1]->click();
+}
+
+// The other selections' number boxes, read by their numbers (exponent included), take what CerID
+// or the 16-bit page counter holds; a number beyond it is refused on confirming, naming the box,
+// the window staying with the box's text selected, where it used to be held at the end.
+TEST_P(DeskDialogsTest, NumberBoxesOfTheSelectionsRefuseWhatTheyCannotHold)
+{
+    struct Typed {
+        QWidget* window;
+        QLineEdit* judged;  // the box refused, or the last one typed
+        QAbstractButton* confirm;
+    };
+    const auto browse = [](const QString& first, const QString& last, bool firstJudged = false) {
+        Frmpzcx& d = ui::form<Frmpzcx>();
+        d.show();
+        d.TxtPzS->setText(first);
+        d.TxtPzE->setText(last);
+        return Typed{&d, firstJudged ? d.TxtPzS : d.TxtPzE, d.Command1[0]};
+    };
+    const auto lines = [](const QString& first) {
+        FrmCICerWhere& d = ui::form<FrmCICerWhere>();
+        d.show();
+        d.meCerIDS->setText(first);
+        d.meCerIDE->clear();
+        return Typed{&d, d.meCerIDS, d.cmdOK};
+    };
+    const auto batch = [](const QString& first, const QString& last) {
+        FrmPrintPZ& w = ui::form<FrmPrintPZ>();
+        w.show();
+        w.OptPz[1]->click();
+        w.TxtSPz->setText(first);
+        w.TxtEPz->setText(last);
+        return Typed{&w, w.TxtEPz, w.Command1[1]};
+    };
+    addSimpleVoucher(4, 1, QDate(2024, 3, 2));
+    const auto pages = [](const QString& first, const QString& last) {
+        FrmCerInputPrint& p = ui::form<FrmCerInputPrint>();
+        p.CerAutoNum = 4;
+        p.show();
+        p.tStart->setText(first);
+        p.tEnd->setText(last);
+        return Typed{&p, p.tEnd, p.cmdYes};
+    };
+    const QString beyondCerID = QStringLiteral("凭证号必须是 -2147483648 到 2147483647 之间的整数。");
+    const QString beyondPages = QStringLiteral("页数必须是 0 到 32767 之间的整数。");
+    const struct {
+        const char* name;
+        std::function<Typed()> type;
+        QString refusal;  // empty: taken
+    } cases[] = {
+        {"browse: no first number judges no range", [&] { return browse("", "1e10"); }, {}},
+        {"browse: an exponent beyond", [&] { return browse("1", "1e10"); }, beyondCerID},
+        {"browse: the first box first", [&] { return browse("2147483648", "1e10", true); }, beyondCerID},
+        {"browse: the largest number", [&] { return browse("1", "2147483647"); }, {}},
+        {"line search: more digits than an int", [&] { return lines("99999999999"); }, beyondCerID},
+        {"line search: a negative beyond", [&] { return lines("-3e9"); }, beyondCerID},
+        {"line search: the largest number", [&] { return lines("2147483647"); }, {}},
+        {"batch print: more digits than an int", [&] { return batch("1", "99999999999"); }, beyondCerID},
+        {"print range: beyond the page counter", [&] { return pages("1", "32768"); }, beyondPages},
+        {"print range: the largest page", [&] { return pages("1", "32767"); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->clearShown();
+        const Typed typed = c.type();
+        typed.confirm->click();
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(dialogs->texts().isEmpty());
+            EXPECT_FALSE(typed.window->isVisible());
+            continue;
+        }
+        EXPECT_EQ(dialogs->texts(), QStringList{c.refusal});
+        EXPECT_TRUE(typed.window->isVisible());
+        ASSERT_TRUE(typed.judged);
+        EXPECT_EQ(typed.judged->selectedText(), typed.judged->text());
+        typed.window->hide();
+    }
+    // Taken, the numbers are handed over as typed.
+    EXPECT_EQ(ui::form<Frmpzcx>().selection().numbers, (std::pair{1, 2147483647}));
+    EXPECT_EQ(ui::form<FrmCICerWhere>().condition().numbers, (std::pair{2147483647, 2147483647}));
+    EXPECT_EQ(ui::form<FrmCerInputPrint>().lastPage(), 32767);
 }
 
 TEST_P(DeskDialogsTest, JumpBoxTakesDigitsOnly)
