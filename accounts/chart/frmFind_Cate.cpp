@@ -1,5 +1,6 @@
 #include "accounts/chart/frmFind_Cate.h"
 
+#include "common/lists/RecordTable.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
@@ -34,6 +35,22 @@ std::optional<FinderCondition::Mode> modeOf(const QString& selectLX)
     if (selectLX == u"WN")
         return FinderCondition::WN;
     return std::nullopt;
+}
+
+using FinderTable = common::RecordTable<FinderRow>;
+
+const FinderTable& finderTable()
+{
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    static const FinderTable kTable({
+        FinderTable::laid(
+            QStringLiteral("科目代码"), -1, [](const FinderRow& r) { return core::GridCell(r.code); }, left),
+        FinderTable::laid(
+            QStringLiteral("助记符"), -1, [](const FinderRow& r) { return core::GridCell(r.zjm); }, left),
+        FinderTable::laid(
+            QStringLiteral("名称"), -1, [](const FinderRow& r) { return core::GridCell(r.name); }, left),
+    });
+    return kTable;
 }
 
 db::Connection& connectionFor(FinderCondition::Mode mode)
@@ -118,21 +135,13 @@ void frmFind_Cate::Form_Load()
 void frmFind_Cate::GridRef(const QString& SelectLX, const FinderCondition& TJstr)
 {
     FindGrid->setRedraw(false);
-    FindGrid->setFixedRows(0);
-    FindGrid->setFixedCols(0);
+    finderTable().lay(*FindGrid, {500, Qt::AlignLeft | Qt::AlignVCenter});
     FindGrid->setRows(2);
-    FindGrid->setCols(3);
-    FindGrid->clear();
-    FindGrid->setFixedRows(1);
-    FindGrid->setRowHeight(0, ui::twips(500));
+    // The columns share the grid's width: a quarter, a fifth and the rest.
     const int width = ui::pixelsToTwips(FindGrid->width()) - 200;
-    const std::pair<const char16_t*, double> columns[] = {{u"科目代码", 0.25}, {u"助记符", 0.2}, {u"名称", 0.55}};
-    for (int c = 0; c < 3; ++c) {
-        FindGrid->setTextMatrix(0, c, QString::fromUtf16(columns[c].first));
-        FindGrid->setColWidth(c, ui::twips(width * columns[c].second));
-        FindGrid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-        FindGrid->setFixedAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    const double shares[] = {0.25, 0.2, 0.55};
+    for (int c = 0; c < 3; ++c)
+        FindGrid->setColWidth(c, ui::twips(width * shares[c]));
     FinderCondition condition = TJstr;
     const std::optional<FinderCondition::Mode> mode = modeOf(SelectLX);
     condition.mode = mode.value_or(FinderCondition::None);
@@ -149,12 +158,8 @@ void frmFind_Cate::showRows()
     const QVector<FinderRow>& rows = m_finder.rows();
     if (rows.isEmpty())
         return;
-    FindGrid->setRows(1 + static_cast<int>(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        FindGrid->setTextMatrix(r + 1, 0, rows[r].code);
-        FindGrid->setTextMatrix(r + 1, 1, rows[r].zjm);
-        FindGrid->setTextMatrix(r + 1, 2, rows[r].name);
-    }
+    FindGrid->setRows(1);
+    finderTable().append(*FindGrid, rows, false);
     FindGrid->setRow(1);
 }
 

@@ -1,6 +1,7 @@
 #include "accounts/dimensions/FrmCashRunOff.h"
 
 #include "accounts/chart/AccountWindows.h"
+#include "common/lists/RecordTable.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
 #include "core/NumberText.h"
@@ -19,20 +20,43 @@ namespace qm::accounts {
 
 namespace {
 
-struct ColumnSpec {
-    const char16_t* head;
-    int widthTwips;
-    Qt::Alignment alignment;
-};
+using CashLineTable = common::RecordTable<CashRunOffLine>;
 
-const ColumnSpec kColumns[] = {
-    {u"日期", 1200, Qt::AlignCenter},       {u"凭证号", 800, Qt::AlignCenter},
-    {u"摘  要", 2000, Qt::AlignLeft},       {u"科目代码", 1000, Qt::AlignLeft},
-    {u"科目名称", 1500, Qt::AlignLeft},     {u"借方", 800, Qt::AlignRight},
-    {u"贷方", 800, Qt::AlignRight},         {u"现金流量ID", 0, Qt::AlignLeft},
-    {u"现金流量", 2800, Qt::AlignLeft},     {u"流向", 0, Qt::AlignLeft},
-    {u"AutoNum", 0, Qt::AlignLeft},         {u"RowsCount", 0, Qt::AlignLeft},
-};
+// The line's cash-flow item is the one picked for it, the one listed until it is changed.
+const CashLineTable& cashLineTable()
+{
+    using L = CashRunOffLine;
+    using core::NumberForm;
+    static const CashLineTable kTable({
+        CashLineTable::laid(
+            QStringLiteral("日期"), 1200,
+            [](const L& l) { return core::dateCell(l.date, l.date.toString(QStringLiteral("yyyy-MM-dd"))); }, Qt::AlignHCenter),
+        CashLineTable::laid(
+            QStringLiteral("凭证号"), 800, [](const L& l) { return core::idCell(l.cerId); }, Qt::AlignHCenter),
+        CashLineTable::laid(
+            QStringLiteral("摘  要"), 2000, [](const L& l) { return core::GridCell(l.summary); }, Qt::AlignLeft),
+        CashLineTable::laid(
+            QStringLiteral("科目代码"), 1000, [](const L& l) { return core::GridCell(l.code); }, Qt::AlignLeft),
+        CashLineTable::laid(
+            QStringLiteral("科目名称"), 1500, [](const L& l) { return core::GridCell(l.pathName); }, Qt::AlignLeft),
+        CashLineTable::laid(
+            QStringLiteral("借方"), 800, [](const L& l) { return core::numberCell(l.debit, NumberForm::Plain); }, Qt::AlignRight),
+        CashLineTable::laid(
+            QStringLiteral("贷方"), 800, [](const L& l) { return core::numberCell(l.credit, NumberForm::Plain); },
+            Qt::AlignRight),
+        CashLineTable::laid(
+            QStringLiteral("现金流量ID"), 0, [](const L& l) { return core::idCell(l.picked); }, Qt::AlignLeft),
+        CashLineTable::laid(
+            QStringLiteral("现金流量"), 2800, [](const L& l) { return core::GridCell(l.cashName); }, Qt::AlignLeft),
+        CashLineTable::laid(
+            QStringLiteral("流向"), 0, [](const L& l) { return core::GridCell(l.direction); }, Qt::AlignLeft),
+        CashLineTable::laid(
+            QStringLiteral("AutoNum"), 0, [](const L& l) { return core::idCell(l.autoNum); }, Qt::AlignLeft),
+        CashLineTable::laid(
+            QStringLiteral("RowsCount"), 0, [](const L& l) { return core::idCell(l.rowsCount); }, Qt::AlignLeft),
+    });
+    return kTable;
+}
 
 } // namespace
 
@@ -71,18 +95,8 @@ QAction* FrmCashRunOff::button(const QString& key) const
 
 void FrmCashRunOff::resetGrid()
 {
-    Grid->clear();
-    Grid->setCols(ColumnCount);
+    cashLineTable().lay(*Grid, {500, Qt::AlignCenter});
     Grid->setRows(2);
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(0);
-    Grid->setRowHeight(0, 500 / 15);
-    for (int c = 0; c < ColumnCount; ++c) {
-        Grid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].head));
-        Grid->setColWidth(c, kColumns[c].widthTwips / 15);
-        Grid->setColAlignment(c, kColumns[c].alignment | Qt::AlignVCenter);
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-    }
 }
 
 void FrmCashRunOff::RefData(qint16 month)
@@ -90,18 +104,8 @@ void FrmCashRunOff::RefData(qint16 month)
     resetGrid();
     m_month = month;
     m_lines = CashRunOffStore(*gConn).lines(gWorkDate.year(), month);
-    Grid->setRedraw(false);
-    Grid->setRows(1 + std::max<int>(1, static_cast<int>(m_lines.size())));
-    int row = 1;
-    for (const CashRunOffLine& l : std::as_const(m_lines)) {
-        using core::NumberForm;
-        core::setRowCells(*Grid, row++,
-                          {core::dateCell(l.date, l.date.toString(QStringLiteral("yyyy-MM-dd"))), core::idCell(l.cerId), l.summary,
-                           l.code, l.pathName, core::numberCell(l.debit, NumberForm::Plain),
-                           core::numberCell(l.credit, NumberForm::Plain), core::idCell(l.listed), l.cashName, l.direction,
-                           core::idCell(l.autoNum), core::idCell(l.rowsCount)});
-    }
-    Grid->setRedraw(true);
+    cashLineTable().place(*Grid, 1, m_lines);
+    Grid->setRows(std::max(Grid->rows(), 2));
     Grid->setRow(1);
 }
 
@@ -150,9 +154,7 @@ void FrmCashRunOff::Grid_DblClick()
     line->picked = choice->number.toInt();
     line->cashName = choice->name;
     line->direction = choice->third;
-    core::setGridCell(*Grid, r, CashID, {choice->number, *line->picked});
-    Grid->setTextMatrix(r, CashName, choice->name);
-    Grid->setTextMatrix(r, Direction, choice->third);
+    cashLineTable().write(*Grid, r, *line);
 }
 
 // Only the lines changed here are written, each only while it holds what was listed and while its

@@ -1,6 +1,7 @@
 #include "accounts/partners/PartnerImportTab.h"
 
 #include "accounts/partners/CustomerDataComponent.h"
+#include "common/lists/RecordTable.h"
 #include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
@@ -28,6 +29,38 @@ namespace qm::accounts {
 namespace {
 enum Wbdr { FindButton = 0, ImportOne = 1, ImportRun = 2, ConnectButton = 3, TypesButton = 4 };
 const QString kLogHead = QStringLiteral("导入信息\n");
+
+template <class Row>
+auto importText(QString Row::*field)
+{
+    return [field](const Row& r) { return core::GridCell(r.*field); };
+}
+
+using OutsideTable = common::RecordTable<OutsidePartner>;
+
+// The widths are the grid's shares (see resetWBGrid).
+const OutsideTable& outsideTable()
+{
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    static const OutsideTable kTable({
+        OutsideTable::laid(QStringLiteral("代 码"), -1, importText(&OutsidePartner::code), left),
+        OutsideTable::laid(QStringLiteral("名 称"), -1, importText(&OutsidePartner::name), left),
+    });
+    return kTable;
+}
+
+using TypeTable = common::RecordTable<PartnerType>;
+
+const TypeTable& typeTable()
+{
+    static const TypeTable kTable({
+        TypeTable::laid(QStringLiteral("往来单位类型"), -1, importText(&PartnerType::userLB)),
+        TypeTable::laid(QStringLiteral("对应数据库表名"), -1, importText(&PartnerType::table)),
+        TypeTable::laid(QStringLiteral("助记符对应字段"), -1, importText(&PartnerType::codeField)),
+        TypeTable::laid(QStringLiteral("名称对应字段"), -1, importText(&PartnerType::nameField)),
+    });
+    return kTable;
+}
 } // namespace
 
 PartnerImportTab::PartnerImportTab(QWidget* parent) : QWidget(parent)
@@ -133,21 +166,11 @@ bool PartnerImportTab::typeRowCurrent() const
 
 void PartnerImportTab::resetWBGrid()
 {
-    WBGrid->clear();
+    outsideTable().lay(*WBGrid, {500, Qt::AlignCenter});
     WBGrid->setRows(2);
-    WBGrid->setCols(2);
-    WBGrid->setFixedRows(1);
-    WBGrid->setFixedCols(0);
-    WBGrid->setRowHeight(0, ui::twips(500));
-    WBGrid->setTextMatrix(0, 0, QStringLiteral("代 码"));
-    WBGrid->setTextMatrix(0, 1, QStringLiteral("名 称"));
     const int width = std::max(WBGrid->width() - ui::twips(600), 200);
     WBGrid->setColWidth(0, width * 3 / 10);
     WBGrid->setColWidth(1, width * 7 / 10);
-    for (int c = 0; c < 2; ++c) {
-        WBGrid->setFixedAlignment(c, Qt::AlignCenter);
-        WBGrid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
 }
 
 // A component that can't be created or opened leaves the tab without one; "连接" says why.
@@ -217,13 +240,7 @@ void PartnerImportTab::connectSource()
         ui::message(QStringLiteral("外部数据连接错误!"), ui::Icon::Exclamation);
         return;
     }
-    WBGrid->setRedraw(false);
-    for (const OutsidePartner& p : *rows) {
-        const int row = WBGrid->rows();
-        WBGrid->setRows(row + 1);
-        WBGrid->setTextMatrix(row, 0, p.code);
-        WBGrid->setTextMatrix(row, 1, p.name);
-    }
+    outsideTable().append(*WBGrid, *rows, false);
     if (!rows->isEmpty()) {
         WBGrid->removeItem(1);
         WBGrid->setRow(1);
@@ -301,23 +318,8 @@ void PartnerImportTab::showTypes()
 {
     Frame1->setVisible(true);
     Frame1->raise();
-    WBdwLBGrid->clear();
-    WBdwLBGrid->setCols(4);
-    WBdwLBGrid->setRows(1);
-    WBdwLBGrid->setFixedRows(1);
-    WBdwLBGrid->setFixedCols(0);
-    const char16_t* heads[] = {u"往来单位类型", u"对应数据库表名", u"助记符对应字段", u"名称对应字段"};
-    for (int c = 0; c < 4; ++c) {
-        WBdwLBGrid->setTextMatrix(0, c, QString::fromUtf16(heads[c]));
-        WBdwLBGrid->setFixedAlignment(c, Qt::AlignCenter);
-    }
-    for (const PartnerType& t : PartnerTypes(*gConn).all()) {
-        const int row = WBdwLBGrid->rows();
-        WBdwLBGrid->setRows(row + 1);
-        const QStringList cells = {t.userLB, t.table, t.codeField, t.nameField};
-        for (int c = 0; c < 4; ++c)
-            WBdwLBGrid->setTextMatrix(row, c, cells.at(c));
-    }
+    typeTable().lay(*WBdwLBGrid, {0, Qt::AlignCenter});
+    typeTable().append(*WBdwLBGrid, PartnerTypes(*gConn).all(), false);
     Frame2->setEnabled(false);
     renewComponent(true);
     emit stateChanged();
@@ -399,9 +401,7 @@ void PartnerImportTab::saveType()
     if (!saved) {
         ui::message(saved.message, ui::Icon::Exclamation);
     } else {
-        const int row = WBdwLBGrid->row();
-        for (int c = 0; c < 4; ++c)
-            WBdwLBGrid->setTextMatrix(row, c, Text2[c]->text());
+        typeTable().write(*WBdwLBGrid, WBdwLBGrid->row(), type);
         setTypeBoxes(-1);
     }
     fillTypeList(gridTypes());

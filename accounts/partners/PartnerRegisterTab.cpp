@@ -1,5 +1,6 @@
 #include "accounts/partners/PartnerRegisterTab.h"
 
+#include "common/lists/RecordTable.h"
 #include "common/masters/MasterListPrinter.h"
 #include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
@@ -42,6 +43,20 @@ protected:
 private:
     std::function<void()> m_onEnter;
 };
+
+using PartnerTable = common::RecordTable<Partner>;
+
+// The hidden 编号 keeps the partner's id.
+const PartnerTable& partnerTable()
+{
+    static const PartnerTable kTable({
+        PartnerTable::laid(QStringLiteral(" 编号"), 0,
+                           [](const Partner& p) { return core::GridCell(QString::number(p.id), p.id); }),
+        PartnerTable::laid(QStringLiteral("单  位  往  来"), 4200, [](const Partner& p) { return core::GridCell(p.name); }),
+        PartnerTable::laid(QStringLiteral("助记符"), 2500, [](const Partner& p) { return core::GridCell(p.zjm); }),
+    });
+    return kTable;
+}
 
 } // namespace
 
@@ -90,19 +105,7 @@ PartnerRegisterTab::PartnerRegisterTab(QWidget* parent) : QWidget(parent)
 void PartnerRegisterTab::load()
 {
     core::limitToColumns(*gConn, QStringLiteral("IDWldw"), {{Text1[1], "Name"}, {Text1[2], "Zjm"}});
-    WldwList->clear();
-    WldwList->setRows(1);
-    WldwList->setCols(3);
-    WldwList->setFixedRows(1);
-    WldwList->setFixedCols(0);
-    WldwList->setTextMatrix(0, 0, QStringLiteral(" 编号"));
-    WldwList->setTextMatrix(0, 1, QStringLiteral("单  位  往  来"));
-    WldwList->setTextMatrix(0, 2, QStringLiteral("助记符"));
-    for (int c = 0; c < 3; ++c)
-        WldwList->setFixedAlignment(c, Qt::AlignCenter);
-    WldwList->setColWidth(0, 0);
-    WldwList->setColWidth(1, ui::twips(4200));
-    WldwList->setColWidth(2, ui::twips(2500));
+    partnerTable().lay(*WldwList, {0, Qt::AlignCenter});
     emit cleared();
     for (const Partner& p : PartnerRegister(*gConn).partners())
         appendPartner(p);
@@ -110,11 +113,7 @@ void PartnerRegisterTab::load()
 
 void PartnerRegisterTab::appendPartner(const Partner& partner)
 {
-    const int row = WldwList->rows();
-    WldwList->setRows(row + 1);
-    WldwList->setCell(row, 0, QString::number(partner.id), partner.id);
-    WldwList->setTextMatrix(row, 1, partner.name);
-    WldwList->setTextMatrix(row, 2, partner.zjm);
+    partnerTable().append(*WldwList, {partner}, false);
     emit partnerAdded(partner);
 }
 
@@ -191,8 +190,7 @@ bool PartnerRegisterTab::save(bool adding)
     }
     const int row = WldwList->row();
     emit partnerRenamed(WldwList->textMatrix(row, 1), Text1[1]->text().trimmed());
-    WldwList->setTextMatrix(row, 1, Text1[1]->text().trimmed());
-    WldwList->setTextMatrix(row, 2, Text1[2]->text().trimmed());
+    partnerTable().write(*WldwList, row, {partner.id, Text1[1]->text().trimmed(), Text1[2]->text().trimmed()});
     return true;
 }
 

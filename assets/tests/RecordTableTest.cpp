@@ -1,6 +1,7 @@
 #include "common/lists/RecordTable.h"
 #include "core/GridCells.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,73 @@ TEST(RecordTableTest, TotalsOnlyForTwoRowsOrMoreAndWhenAsked)
         items().append(grid, c.rows, c.withTotals);
         EXPECT_EQ(grid.rows(), c.gridRows) << c.name;
     }
+}
+
+// A list laid by text: the headings as they are, designed widths (0 hiding a column, -1 leaving
+// the grid's) and alignments, the heading row's height.
+struct Coded {
+    int id = 0;
+    QString name;
+};
+using CodedTable = RecordTable<Coded>;
+
+const CodedTable& coded()
+{
+    static const CodedTable kTable({
+        CodedTable::laid(QStringLiteral(" 编号"), 0, [](const Coded& c) { return GridCell(QString::number(c.id), c.id); }),
+        CodedTable::laid(
+            QStringLiteral("<名  称"), 1500, [](const Coded& c) { return GridCell(c.name); }, Qt::AlignRight | Qt::AlignVCenter),
+        CodedTable::laid(QStringLiteral("备注"), -1, [](const Coded&) { return GridCell(); }),
+    });
+    return kTable;
+}
+
+TEST(RecordTableTest, LaidByTextWithDesignedWidths)
+{
+    ui::FlexGrid grid;
+    grid.setRows(4);
+    grid.setCols(5);
+    grid.setTextMatrix(2, 1, QStringLiteral("旧"));
+    grid.setColWidth(2, 77);
+    coded().lay(grid, {500, Qt::AlignCenter});
+    ASSERT_EQ(grid.rows(), 1);
+    ASSERT_EQ(grid.cols(), 3);
+    EXPECT_EQ(row(grid, 0), (QStringList{QStringLiteral(" 编号"), QStringLiteral("<名  称"), QStringLiteral("备注")}))
+        << "no format marks are read from a laid heading";
+    EXPECT_EQ(grid.colWidth(0), 0);
+    EXPECT_EQ(grid.colWidth(1), ui::twips(1500));
+    EXPECT_EQ(grid.colWidth(2), 77) << "-1 leaves the window's width";
+    EXPECT_EQ(grid.rowHeight(0), ui::twips(500));
+    EXPECT_EQ(grid.fixedAlignment(1), Qt::Alignment(Qt::AlignCenter));
+    EXPECT_EQ(grid.colAlignment(1), Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+
+    coded().append(grid, {{7, QStringLiteral("甲")}, {8, QStringLiteral("乙")}}, false);
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.cellAs<int>(2, 0), 8);
+    EXPECT_EQ(grid.colWidth(1), ui::twips(1500)) << "a laid column keeps its width";
+}
+
+TEST(RecordTableTest, PlaceAndWriteKeepTheRestOfTheGrid)
+{
+    ui::FlexGrid grid;
+    coded().lay(grid);
+    coded().append(grid, {{1, QStringLiteral("甲")}, {2, QStringLiteral("乙")}, {3, QStringLiteral("丙")}}, false);
+    grid.setRow(3);
+
+    // The rows from 2 on are replaced; the current row, still in the grid, stays.
+    coded().place(grid, 2, {{5, QStringLiteral("戊")}, {6, QStringLiteral("己")}});
+    EXPECT_EQ(grid.rows(), 4);
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(row(grid, 1).at(1), QStringLiteral("甲"));
+    EXPECT_EQ(row(grid, 3).at(1), QStringLiteral("己"));
+    EXPECT_EQ(grid.cellAs<int>(3, 0), 6);
+
+    coded().place(grid, 2, {});
+    EXPECT_EQ(grid.rows(), 2) << "the grid ends with the rows placed";
+
+    coded().write(grid, 1, {9, QStringLiteral("庚")});
+    EXPECT_EQ(row(grid, 1), (QStringList{QStringLiteral("9"), QStringLiteral("庚"), QString()}));
+    EXPECT_EQ(grid.cellAs<int>(1, 0), 9) << "the kept id follows the row written";
 }
 
 } // namespace

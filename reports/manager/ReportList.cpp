@@ -1,21 +1,52 @@
 #include "reports/manager/ReportList.h"
 
+#include "common/lists/RecordTable.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 #include "reports/manager/PaintPause.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qm::reports {
 
 namespace {
 
-struct Column {
-    const char16_t* header;
-    int widthTwips;
-};
-constexpr std::array<Column, 4> kColumns{{{u"报表名", 1500}, {u"模板册路径", 4000}, {u"说  明", 1200}, {u"类  别", 1800}}};
+template <class Row>
+using ListTable = common::RecordTable<Row>;
+
+template <class Row>
+auto reportText(QString Row::*field)
+{
+    return [field](const Row& r) { return core::GridCell(r.*field); };
+}
+
+// The list's four columns over the fields a row shows in them; the parameter rows go below the
+// reports, under the reports' heading.
+template <class Row>
+ListTable<Row> listTable(QString Row::*first, QString Row::*second, QString Row::*third, QString Row::*fourth)
+{
+    using T = ListTable<Row>;
+    const Qt::Alignment left = Qt::AlignLeft;
+    return T({
+        T::laid(QStringLiteral("报表名"), 1500, reportText(first), left),
+        T::laid(QStringLiteral("模板册路径"), 4000, reportText(second), left),
+        T::laid(QStringLiteral("说  明"), 1200, reportText(third), left),
+        T::laid(QStringLiteral("类  别"), 1800, reportText(fourth), left),
+    });
+}
+
+const ListTable<ReportDefRow>& reportTable()
+{
+    static const auto kTable =
+        listTable(&ReportDefRow::name, &ReportDefRow::book, &ReportDefRow::description, &ReportDefRow::group);
+    return kTable;
+}
+
+const ListTable<ParameterRow>& parameterTable()
+{
+    static const auto kTable = listTable(&ParameterRow::sheet, &ParameterRow::file, &ParameterRow::unitKey, &ParameterRow::extra);
+    return kTable;
+}
 
 } // namespace
 
@@ -35,26 +66,8 @@ void ReportList::showReports(QVector<ReportDefRow> reports)
     const PaintPause pause(m_grid);
     m_reports = std::move(reports);
     m_parameters.clear();
-    m_grid->clear();
-    m_grid->setRows(2);
-    m_grid->setCols(static_cast<int>(kColumns.size()));
-    m_grid->setFixedCols(0);
-    m_grid->setFixedRows(1);
-    m_grid->setRowHeight(0, ui::twips(500));
-    for (int c = 0; c < m_grid->cols(); ++c) {
-        const Column& column = kColumns.at(static_cast<std::size_t>(c));
-        m_grid->setTextMatrix(0, c, QString::fromUtf16(column.header));
-        m_grid->setColWidth(c, ui::twips(column.widthTwips));
-        m_grid->setFixedAlignment(c, Qt::AlignCenter);
-        m_grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    m_grid->setRows(1 + static_cast<int>(m_reports.size()));
-    for (int i = 0; i < m_reports.size(); ++i) {
-        const ReportDefRow& row = m_reports.at(i);
-        const QString texts[] = {row.name, row.book, row.description, row.group};
-        for (int c = 0; c < 4; ++c)
-            m_grid->setTextMatrix(i + 1, c, texts[c]);
-    }
+    reportTable().lay(*m_grid, {500, Qt::AlignCenter});
+    reportTable().append(*m_grid, m_reports, false);
     m_grid->setRow(0);
 }
 
@@ -73,13 +86,7 @@ void ReportList::addParameters(const QVector<ParameterRow>& rows)
 void ReportList::showParameters()
 {
     const int first = 1 + static_cast<int>(m_reports.size());
-    m_grid->setRows(first + static_cast<int>(m_parameters.size()));
-    for (int i = 0; i < m_parameters.size(); ++i) {
-        const ParameterRow& row = m_parameters.at(i);
-        const QString texts[] = {row.sheet, row.file, row.unitKey, row.extra};
-        for (int c = 0; c < 4; ++c)
-            m_grid->setTextMatrix(first + i, c, texts[c]);
-    }
+    parameterTable().place(*m_grid, first, m_parameters);
 }
 
 std::optional<ReportDefRow> ReportList::reportAt(int row) const

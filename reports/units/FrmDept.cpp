@@ -1,5 +1,6 @@
 #include "reports/units/FrmDept.h"
 
+#include "common/lists/RecordTable.h"
 #include "common/widgets/KeyedTree.h"
 #include "common/widgets/TreePictures.h"
 #include "core/DisableCloseButton.h"
@@ -31,18 +32,21 @@ namespace {
 
 enum UnitPicture { UnitRootPicture = 1, UnitNodePicture = 3 };
 
-struct UnitGridColumn {
-    const char16_t* header;
-    int widthTwips;
-    Qt::Alignment alignment;
-};
-const std::array<UnitGridColumn, 5> kUnitGridColumns{{
-    {u"报表单位规范名称", 1500, Qt::AlignLeft},
-    {u"报表前缀习惯对照", 2000, Qt::AlignLeft},
-    {u"日期格式", 1200, Qt::AlignHCenter},
-    {u"所属上级", 2000, Qt::AlignLeft},
-    {u"单位代码", 800, Qt::AlignLeft},
-}};
+using UnitTable = common::RecordTable<UnitRow>;
+
+const UnitTable& unitTable()
+{
+    const auto text = [](QString UnitRow::*field) { return [field](const UnitRow& r) { return core::GridCell(r.*field); }; };
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    static const UnitTable kTable({
+        UnitTable::laid(QStringLiteral("报表单位规范名称"), 1500, text(&UnitRow::name), left),
+        UnitTable::laid(QStringLiteral("报表前缀习惯对照"), 2000, text(&UnitRow::prefix), left),
+        UnitTable::laid(QStringLiteral("日期格式"), 1200, text(&UnitRow::dateFormat), Qt::AlignHCenter | Qt::AlignVCenter),
+        UnitTable::laid(QStringLiteral("所属上级"), 2000, text(&UnitRow::path), left),
+        UnitTable::laid(QStringLiteral("单位代码"), 800, text(&UnitRow::code), left),
+    });
+    return kTable;
+}
 
 constexpr std::array<const char*, 7> kUnitButtons{"Add", "Del", "Rename", "Edit", "Close", "Save", "Cancel"};
 struct UnitState {
@@ -197,31 +201,9 @@ void FrmDept::CashrunTree_NodeClick(QTreeWidgetItem* node)
 
 void FrmDept::FillUnitGrid(const std::optional<UnitRef>& unit)
 {
-    CashrunGrid->setRedraw(false);
-    CashrunGrid->clear();
-    CashrunGrid->setCols(5);
-    CashrunGrid->setRows(1);
-    CashrunGrid->setFixedCols(0);
-    CashrunGrid->setFixedRows(1);
-    CashrunGrid->setRowHeight(0, ui::twips(500));
-    for (int c = 0; c < 5; ++c) {
-        const UnitGridColumn& column = kUnitGridColumns[static_cast<std::size_t>(c)];
-        CashrunGrid->setTextMatrix(0, c, QString::fromUtf16(column.header));
-        CashrunGrid->setColWidth(c, ui::twips(column.widthTwips));
-        CashrunGrid->setFixedAlignment(c, Qt::AlignCenter);
-        CashrunGrid->setColAlignment(c, column.alignment | Qt::AlignVCenter);
-    }
-    CashrunGrid->setRedraw(true);
+    unitTable().lay(*CashrunGrid, {500, Qt::AlignCenter});
     m_gridUnits = store().list(unit);
-    for (qsizetype i = 0; i < m_gridUnits.size(); ++i) {
-        const UnitRow& row = m_gridUnits.at(i);
-        const int r = CashrunGrid->rows();
-        CashrunGrid->setRows(r + 1);
-        const QStringList cells{row.name, row.prefix, row.dateFormat, row.path, row.code};
-        for (int c = 0; c < 5; ++c)
-            CashrunGrid->setTextMatrix(r, c, cells[c]);
-        CashrunGrid->setCell(r, 0, row.name, int(i));
-    }
+    unitTable().append(*CashrunGrid, m_gridUnits, false);
     CashrunGrid->setRow(0);
 }
 
@@ -229,8 +211,8 @@ UnitRow* FrmDept::gridUnit(int row)
 {
     if (row < 1 || row >= CashrunGrid->rows())
         return nullptr;
-    const std::optional<int> at = CashrunGrid->cellAs<int>(row, 0);
-    return at && *at >= 0 && *at < m_gridUnits.size() ? &m_gridUnits[*at] : nullptr;
+    // The grid lists the units in their order below its heading row.
+    return row - 1 < m_gridUnits.size() ? &m_gridUnits[row - 1] : nullptr;
 }
 
 void FrmDept::CashrunGrid_Click()

@@ -1,5 +1,6 @@
 #include "vouchers/autovouchers/FrmCerCreate.h"
 
+#include "common/lists/RecordTable.h"
 #include "core/DisableCloseButton.h"
 #include "core/UCCommand.h"
 #include "core/WaitCursor.h"
@@ -37,6 +38,26 @@ QString kindCaption(int index)
 {
     static const QStringList captions = {QStringLiteral("日常结转"), QStringLiteral("月末结转"), QStringLiteral("自定义结转")};
     return captions.value(index);
+}
+
+using DefinitionTable = common::RecordTable<AutoVoucherHeader>;
+
+// The 选择 column holds the mark a double click sets; a definition fills the rest.
+const DefinitionTable& definitionTable()
+{
+    using H = AutoVoucherHeader;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    static const DefinitionTable kTable({
+        DefinitionTable::laid(
+            QStringLiteral("选择"), 510, [](const H&) { return core::GridCell(); }, Qt::AlignCenter),
+        DefinitionTable::laid(
+            QStringLiteral("序号"), 1000, [](const H& h) { return core::GridCell(h.number); }, left),
+        DefinitionTable::laid(
+            QStringLiteral("说明"), 4030, [](const H& h) { return core::GridCell(h.description); }, left),
+        DefinitionTable::laid(
+            QStringLiteral("操作员"), 4000, [](const H& h) { return core::GridCell(h.users); }, left),
+    });
+    return kTable;
 }
 
 } // namespace
@@ -120,20 +141,9 @@ AutoVoucherKind FrmCerCreate::kind() const
 
 void FrmCerCreate::buildList()
 {
-    Grid->clear();
+    definitionTable().lay(*Grid, {500, Qt::AlignCenter});
+    Grid->setFixedAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setRows(2);
-    Grid->setCols(4);
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(0);
-    Grid->setRowHeight(0, ui::twips(500));
-    const std::array<QString, 4> headers = {QStringLiteral("选择"), QStringLiteral("序号"), QStringLiteral("说明"), QStringLiteral("操作员")};
-    const std::array<int, 4> widths = {510, 1000, 4030, 4000};
-    for (int c = 0; c < 4; ++c) {
-        Grid->setTextMatrix(0, c, headers[std::size_t(c)]);
-        Grid->setColWidth(c, ui::twips(widths[std::size_t(c)]));
-        Grid->setColAlignment(c, c == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        Grid->setFixedAlignment(c, c == 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    }
     Grid->setRow(0);
 }
 
@@ -144,8 +154,7 @@ void FrmCerCreate::OptJZLX_Click(int Index)
         b->setEnabled(false);
     gAutoCerKind = AutoVoucherKind(Index);
     const QVector<AutoVoucherHeader> headers = AutoVoucherStore(*gConn, AutoVoucherKind(Index)).definitions();
-    for (const AutoVoucherHeader& h : headers)
-        Grid->addItem(QStringLiteral("\t%1\t%2\t%3").arg(h.number, h.description, h.users));
+    definitionTable().append(*Grid, headers, false);
     UCCmdJZLX[std::size_t(Index)]->setEnabled(true);
     m_definitions = int(headers.size());
     if (m_definitions > 0) {

@@ -1,5 +1,6 @@
 #include "vouchers/posting/Frmjizhang.h"
 
+#include "common/lists/RecordTable.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
 #include "core/NumberText.h"
@@ -28,19 +29,35 @@ namespace qm::vouchers {
 
 namespace {
 
-struct PostingColumn {
-    const char16_t* header;
-    double share;
-};
-
-const PostingColumn kPostingColumns[] = {{u"凭证月份", 0.15},     {u"凭证号", 0.05},       {u"记账标志", 0},
-                                         {u"是否已记账", 0.2},    {u"分录数量检查", 0.15}, {u"借贷平衡检查", 0.15},
-                                         {u"是否明细检查", 0.15}, {u"辅助核算检查", 0.15}};
-
 QString verdict(bool passed)
 {
     return passed ? QStringLiteral("正确") : QStringLiteral("错误");
 }
+
+using PostingTable = common::RecordTable<PostingRow>;
+
+const PostingTable& postingTable()
+{
+    using R = PostingRow;
+    const auto check = [](bool R::*passed) { return [passed](const R& r) { return core::GridCell(verdict(r.*passed)); }; };
+    static const PostingTable kTable({
+        PostingTable::laid(QStringLiteral("凭证月份"), -1, [](const R& r) { return core::GridCell(r.CerMonth); }),
+        PostingTable::laid(QStringLiteral("凭证号"), -1, [](const R& r) { return core::idCell(r.CerID); }),
+        PostingTable::laid(QStringLiteral("记账标志"), -1,
+                           [](const R& r) { return core::GridCell(r.posted ? QStringLiteral("1") : QStringLiteral("0")); }),
+        PostingTable::laid(
+            QStringLiteral("是否已记账"), -1,
+            [](const R& r) { return core::GridCell(r.posted ? QStringLiteral("已记账") : QStringLiteral("未记账")); }),
+        PostingTable::laid(QStringLiteral("分录数量检查"), -1, check(&R::fenlusl)),
+        PostingTable::laid(QStringLiteral("借贷平衡检查"), -1, check(&R::jdph)),
+        PostingTable::laid(QStringLiteral("是否明细检查"), -1, check(&R::mingxi)),
+        PostingTable::laid(QStringLiteral("辅助核算检查"), -1, check(&R::jdzero)),
+    });
+    return kTable;
+}
+
+// Each column's share of the grid's width; the posting mark is hidden.
+constexpr double kPostingShares[] = {0.15, 0.05, 0, 0.2, 0.15, 0.15, 0.15, 0.15};
 
 int numberOf(const QLineEdit& box)
 {
@@ -113,16 +130,8 @@ void Frmjizhang::addMessage(const QString& line)
 
 void Frmjizhang::resetGrid()
 {
-    JZGrid->clear();
+    postingTable().lay(*JZGrid, {600, Qt::AlignCenter});
     JZGrid->setRows(2);
-    JZGrid->setCols(8);
-    JZGrid->setFixedRows(1);
-    JZGrid->setFixedCols(0);
-    JZGrid->setRowHeight(0, ui::twips(600));
-    for (int c = 0; c < 8; ++c) {
-        JZGrid->setTextMatrix(0, c, QString::fromUtf16(kPostingColumns[c].header));
-        JZGrid->setFixedAlignment(c, Qt::AlignCenter);
-    }
     shareColumns();
     TxtCerStart->clear();
     TxtCerEnd->clear();
@@ -133,9 +142,9 @@ void Frmjizhang::shareColumns()
 {
     const int usable = ui::pixelsToTwips(JZGrid->width()) - 300;
     for (int c = 0; c < 8; ++c) {
-        JZGrid->setColWidth(c, ui::twips(usable * kPostingColumns[c].share));
+        JZGrid->setColWidth(c, ui::twips(usable * kPostingShares[c]));
         // A share too narrow for its heading ("凭证号" showed "…") widens to it.
-        if (kPostingColumns[c].share > 0)
+        if (kPostingShares[c] > 0)
             JZGrid->fitColWidth(c);
     }
 }
@@ -152,19 +161,8 @@ bool Frmjizhang::eventFilter(QObject* watched, QEvent* e)
 void Frmjizhang::fill(const QVector<PostingRow>& rows)
 {
     m_listed = rows;
-    JZGrid->setRows(std::max<int>(2, static_cast<int>(rows.size()) + 1));
-    for (int i = 0; i < rows.size(); ++i) {
-        const PostingRow& r = rows[i];
-        const core::GridCells cells = {r.CerMonth,
-                                       core::idCell(r.CerID),
-                                       r.posted ? QStringLiteral("1") : QStringLiteral("0"),
-                                       r.posted ? QStringLiteral("已记账") : QStringLiteral("未记账"),
-                                       verdict(r.fenlusl),
-                                       verdict(r.jdph),
-                                       verdict(r.mingxi),
-                                       verdict(r.jdzero)};
-        core::setRowCells(*JZGrid, i + 1, cells);
-    }
+    postingTable().place(*JZGrid, 1, rows);
+    JZGrid->setRows(std::max(JZGrid->rows(), 2));
     JZGrid->setRow(JZGrid->rows() - 1);
 }
 

@@ -1,5 +1,6 @@
 #include "vouchers/query/frmCICerQuery.h"
 
+#include "common/lists/RecordTable.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
 #include "core/NumberText.h"
@@ -20,17 +21,35 @@ namespace qm::vouchers {
 
 namespace {
 
-struct QueryColumn {
-    const char16_t* heading;
-    int width;
-    Qt::Alignment alignment;
-};
+using FoundLineTable = common::RecordTable<FoundLine>;
 
-const QueryColumn kQueryColumns[] = {
-    {u"凭证日期", 1100, Qt::AlignLeft}, {u"凭证号", 500, Qt::AlignHCenter}, {u"摘要", 2300, Qt::AlignLeft},
-    {u"借方金额", 1500, Qt::AlignRight}, {u"贷方金额", 1500, Qt::AlignRight}, {u"制单", 1400, Qt::AlignLeft},
-    {u"审核", 1400, Qt::AlignLeft},      {u"记账", 1400, Qt::AlignLeft},
-};
+const FoundLineTable& foundLineTable()
+{
+    using L = FoundLine;
+    static const FoundLineTable kTable({
+        FoundLineTable::laid(
+            QStringLiteral("凭证日期"), 1100,
+            [](const L& l) { return core::dateCell(l.cerDate, QLocale().toString(l.cerDate, QLocale::ShortFormat)); },
+            Qt::AlignLeft),
+        FoundLineTable::laid(
+            QStringLiteral("凭证号"), 500, [](const L& l) { return core::idCell(l.cerID); }, Qt::AlignHCenter),
+        FoundLineTable::laid(
+            QStringLiteral("摘要"), 2300, [](const L& l) { return core::GridCell(l.summary); }, Qt::AlignLeft),
+        FoundLineTable::laid(
+            QStringLiteral("借方金额"), 1500, [](const L& l) { return core::nonZeroCell(l.debit, core::NumberForm::Grouped); },
+            Qt::AlignRight),
+        FoundLineTable::laid(
+            QStringLiteral("贷方金额"), 1500, [](const L& l) { return core::nonZeroCell(l.credit, core::NumberForm::Grouped); },
+            Qt::AlignRight),
+        FoundLineTable::laid(
+            QStringLiteral("制单"), 1400, [](const L& l) { return core::GridCell(l.maker); }, Qt::AlignLeft),
+        FoundLineTable::laid(
+            QStringLiteral("审核"), 1400, [](const L& l) { return core::GridCell(l.auditor); }, Qt::AlignLeft),
+        FoundLineTable::laid(
+            QStringLiteral("记账"), 1400, [](const L& l) { return core::GridCell(l.poster); }, Qt::AlignLeft),
+    });
+    return kTable;
+}
 
 } // namespace
 
@@ -75,19 +94,11 @@ void frmCICerQuery::TB_ButtonClick(const QString& key)
 
 void frmCICerQuery::resetGrid()
 {
-    Grid->clear();
+    foundLineTable().lay(*Grid, {500, Qt::AlignCenter});
     Grid->setRows(2);
-    Grid->setCols(8);
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(0);
-    for (int c = 0; c < 8; ++c) {
-        Grid->setColAlignment(c, kQueryColumns[c].alignment | Qt::AlignVCenter);
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-        Grid->setTextMatrix(0, c, QString::fromUtf16(kQueryColumns[c].heading));
-        Grid->setColWidth(c, ui::twips(kQueryColumns[c].width));
-        Grid->fitColWidth(c);   // a heading wider than its designed column shows whole
-    }
-    Grid->setRowHeight(0, ui::twips(500));
+    // A heading wider than its designed column shows whole.
+    for (int c = 0; c < Grid->cols(); ++c)
+        Grid->fitColWidth(c);
     Grid->setRow(0);
     Grid->setCol(0);
 }
@@ -106,8 +117,7 @@ void frmCICerQuery::query()
         unexpected(e, this);
     }
     Grid->setRedraw(false);
-    for (const FoundLine& line : m_lines)
-        appendLine(line);
+    foundLineTable().append(*Grid, m_lines, false);
     if (!m_lines.isEmpty()) {
         Grid->removeItem(1);
         Grid->setRow(1);
@@ -119,21 +129,6 @@ void frmCICerQuery::query()
             Grid->fitColWidth(c);
     }
     Grid->setRedraw(true);
-}
-
-void frmCICerQuery::appendLine(const FoundLine& l)
-{
-    const core::GridCells cells = {core::dateCell(l.cerDate, QLocale().toString(l.cerDate, QLocale::ShortFormat)),
-                                   core::idCell(l.cerID),
-                                   l.summary,
-                                   core::nonZeroCell(l.debit, core::NumberForm::Grouped),
-                                   core::nonZeroCell(l.credit, core::NumberForm::Grouped),
-                                   l.maker,
-                                   l.auditor,
-                                   l.poster};
-    const int row = Grid->rows();
-    Grid->setRows(row + 1);
-    core::setRowCells(*Grid, row, cells);
 }
 
 void frmCICerQuery::Grid_DblClick()

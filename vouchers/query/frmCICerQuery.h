@@ -41,7 +41,6 @@ protected:
 private:
     void query();
     void resetGrid();
-    void appendLine(const FoundLine& line);
 
     QVector<FoundLine> m_lines;
 };

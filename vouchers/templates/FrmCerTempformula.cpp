@@ -1,5 +1,6 @@
 #include "vouchers/templates/FrmCerTempformula.h"
 
+#include "common/lists/RecordTable.h"
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/ui/FlexGrid.h"
@@ -36,6 +37,24 @@ constexpr std::array<PadKey, 27> kPadKeys = {{
     {u"%", u"%", 1},     {u"1/x", u"1/", 2},  {u"=", u"", -1},    {u")", u")", 1},   {u"sqrt", u"Sqrt()", 5},
     {u"x^2", u"^2", 2},  {u"x^3", u"^3", 2},
 }};
+
+using TemplateLineTable = common::RecordTable<TemplateLine>;
+
+const TemplateLineTable& templateLineTable()
+{
+    using L = TemplateLine;
+    static const TemplateLineTable kTable({
+        TemplateLineTable::laid(
+            QStringLiteral("行号"), 300, [](const L& l) { return core::GridCell(QString::number(l.RowID)); }, Qt::AlignCenter),
+        TemplateLineTable::laid(
+            QStringLiteral("摘    要"), 1500, [](const L& l) { return core::GridCell(l.Summary); },
+            Qt::AlignLeft | Qt::AlignVCenter),
+        TemplateLineTable::laid(
+            QStringLiteral("科目代码"), 1500, [](const L& l) { return core::GridCell(l.ClassCode); },
+            Qt::AlignLeft | Qt::AlignVCenter),
+    });
+    return kTable;
+}
 
 } // namespace
 
@@ -103,23 +122,10 @@ void FrmCerTempformula::Form_Load()
 
 void FrmCerTempformula::emptyList()
 {
-    Grid->clear();
-    Grid->setCols(3);
+    templateLineTable().lay(*Grid, {500, Qt::AlignCenter});
     Grid->setRows(2);
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(0);
-    Grid->setRowHeight(0, ui::twips(500));
-    const std::array<QString, 3> captions = {QStringLiteral("行号"), QStringLiteral("摘    要"), QStringLiteral("科目代码")};
-    const std::array<int, 3> widths = {300, 1500, 1500};
-    for (int c = 0; c < 3; ++c) {
-        Grid->setTextMatrix(0, c, captions[c]);
-        Grid->setColWidth(c, ui::twips(widths[c]));
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-        Grid->fitColWidth(c);   // "行号" in 300 twips showed "…"
-    }
-    Grid->setColAlignment(0, Qt::AlignCenter);
-    Grid->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 0; c < Grid->cols(); ++c)
+        Grid->fitColWidth(c); // "行号" in 300 twips showed "…"
     Grid->setRow(0);
 }
 
@@ -130,12 +136,7 @@ void FrmCerTempformula::Option1_Click(int Index)
     const QVector<TemplateLine> lines = TemplateStore(*gConn).linesWithoutFormula(TempID, kind);
     if (lines.isEmpty())
         return;
-    Grid->setRows(1 + int(lines.size()));
-    for (int i = 0; i < lines.size(); ++i) {
-        Grid->setTextMatrix(i + 1, 0, QString::number(lines[i].RowID));
-        Grid->setTextMatrix(i + 1, 1, lines[i].Summary);
-        Grid->setTextMatrix(i + 1, 2, lines[i].ClassCode);
-    }
+    templateLineTable().place(*Grid, 1, lines);
     Grid->setRow(1);
 }
 
