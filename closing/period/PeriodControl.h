@@ -1,8 +1,8 @@
 #pragma once
 
 // The writes of the period-control row (JZOption). Readers go through core::PeriodGuard; every
-// change of the row goes through here, under the write lock, so two workstations never step the
-// period at once.
+// change of the period (the opening, the closed month) goes through here, under the write lock, so
+// two workstations never step the period at once.
 
 #include "common/lists/StoreResult.h"
 #include "platform/db/Statement.h"
