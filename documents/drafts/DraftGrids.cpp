@@ -58,14 +58,19 @@ void DraftGrids::fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& ro
     for (const RegisterRow& row : rows) {
         const int r = grid.rows();
         grid.setRows(r + 1);
-        for (int c = 0; c < RegisterColumns; ++c) {
-            const core::GridCell cell = row.cell(c);
-            grid.setCell(r, c, cell.text, cell.value);
-        }
+        writeRegisterRow(grid, r, row);
     }
     if (!rows.isEmpty())
         grid.removeItem(1);
     fitDates(grid);
+}
+
+void DraftGrids::writeRegisterRow(ui::FlexGrid& grid, int r, const RegisterRow& row)
+{
+    for (int c = 0; c < RegisterColumns; ++c) {
+        const core::GridCell cell = row.cell(c);
+        grid.setCell(r, c, cell.text, cell.value);
+    }
 }
 
 // The dates, the draft number and the banks show whole; the names keep their designed widths.

@@ -27,6 +27,8 @@ public:
     static void setUpRegister(ui::FlexGrid& grid, int yesWidth);
     // Rows appended after the empty one, which then goes when rows came.
     static void fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& rows);
+    // Grid row `r` written over with `row`.
+    static void writeRegisterRow(ui::FlexGrid& grid, int r, const RegisterRow& row);
     // The register's dates, number, banks and amount widened to their texts, where the designed
     // widths cut them.
     static void fitDates(ui::FlexGrid& grid);

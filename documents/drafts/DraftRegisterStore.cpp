@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::documents {
@@ -121,6 +122,12 @@ DraftReportRow reportRowOf(const db::RowSet& rs)
     return row;
 }
 
+// The stored draft as a whole, as its stamp covers it.
+QList<db::StampQuery> draftQuery(int serial)
+{
+    return {{QStringLiteral("SELECT * FROM HuiPiao WHERE XH = ?"), {serial}}};
+}
+
 QVariantList inquiryValues(const std::optional<DraftInquiry>& inquiry)
 {
     if (!inquiry)
@@ -195,23 +202,43 @@ int DraftRegisterStore::insert(const DraftEntry& entry, const QString& user, con
     return serial;
 }
 
-WriteOutcome DraftRegisterStore::update(int serial, const DraftEntry& entry, const QString& user,
-                                        const QDate& workDate)
+std::optional<DraftRead> DraftRegisterStore::read(int serial)
+{
+    // The stamp first: a change landing between the two reads then shows as a moved draft.
+    DraftRead read;
+    read.stamp = db::ReadStamp::of(m_connection, draftQuery(serial));
+    const db::RowSet rs = m_connection.query(kRegisterSelect + QStringLiteral(" WHERE h.XH = ?"), {serial});
+    if (rs.eof())
+        return std::nullopt;
+    read.row = registerRowOf(rs);
+    return read;
+}
+
+common::StoreResult DraftRegisterStore::update(int serial, const db::ReadStamp& read, const DraftEntry& entry,
+                                               const QString& user, const QDate& workDate)
 {
     QVariantList values = entryValues(entry, user, workDate);
-    values << serial << draft_state::kNotDue;
+    values << serial;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int written = m_connection.execute(
+    const db::RowSet now = m_connection.query(QStringLiteral("SELECT cState FROM HuiPiao WHERE XH = ?"), {serial});
+    if (now.eof())
+        return common::StoreResult::refused(QStringLiteral("当前记录的汇票 ") + QString::number(serial) +
+                                            QStringLiteral(" 已不存在, 不能进行保存!"));
+    if (now.text(QStringLiteral("cState")) != draft_state::kNotDue)
+        return common::StoreResult::refused(QStringLiteral("当前汇票状态已改变,不能进行保存!"));
+    // Every column is written back: another workstation's change since the read would be undone.
+    try {
+        read.require(m_connection, draftQuery(serial), db::StaleRecord::defaultMessage());
+    } catch (const db::StaleRecord& moved) {
+        return common::StoreResult::refused(moved.message());
+    }
+    m_connection.execute(
         QStringLiteral("UPDATE HuiPiao SET HuiPiaoHM = ?, ChengDuiDW = ?, ShouDaoRQ = ?, ChuPiaoRQ = ?, BeiShuR = ?, "
                        "DaoQiRQ = ?, ChuPiaoYH = ?, JinE = ?, ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, KF = ?, "
-                       "JinZhangPZH = ?, cState = ?, LoginUser = ?, LoginDate = ? WHERE XH = ? AND cState = ?"),
+                       "JinZhangPZH = ?, cState = ?, LoginUser = ?, LoginDate = ? WHERE XH = ?"),
         values);
     tx.commit();
-    if (written > 0)
-        return WriteOutcome::Written;
-    return m_connection.query(QStringLiteral("SELECT XH FROM HuiPiao WHERE XH = ?"), {serial}).recordCount() == 0
-               ? WriteOutcome::Missing
-               : WriteOutcome::StateChanged;
+    return common::StoreResult::done();
 }
 
 WriteOutcome DraftRegisterStore::changeState(int serial, const DraftStateChange& change, const QString& shownState)
@@ -265,13 +292,16 @@ DeleteRefusal DraftRegisterStore::deleteRefusal(int serial)
     return DeleteRefusal::None;
 }
 
-DeleteRefusal DraftRegisterStore::remove(int serial)
+DeleteRefusal DraftRegisterStore::remove(int serial, const db::ReadStamp& read)
 {
     // A voucher saved meanwhile may have taken the draft: its lines are written under the same lock.
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const DeleteRefusal refusal = deleteRefusal(serial);
     if (refusal != DeleteRefusal::None)
         return refusal;
+    // A draft corrected while the question stood open is not the one the user chose to delete.
+    if (!(db::ReadStamp::of(m_connection, draftQuery(serial)) == read))
+        return DeleteRefusal::Moved;
     m_connection.execute(QStringLiteral("DELETE FROM HuiPiao WHERE XH = ? AND JinZhangPZH IS NULL"), {serial});
     tx.commit();
     return DeleteRefusal::None;

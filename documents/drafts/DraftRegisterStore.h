@@ -4,8 +4,10 @@
 // draft found by its serial XH. Conditions come as typed values, never as SQL text; typed texts
 // enter the statements as parameters with their wildcards escaped.
 
+#include "common/lists/StoreResult.h"
 #include "core/GridCells.h"
 #include "core/Money.h"
+#include "platform/db/ReadStamp.h"
 
 #include <QDate>
 #include <QString>
@@ -108,12 +110,19 @@ struct DraftReportRow {
     int serial() const { return texts.value(Serial).toInt(); }
 };
 
+// A draft as the registration window reads it to edit it: its register row, and the stamp of the
+// stored draft that the edit's save compares.
+struct DraftRead {
+    RegisterRow row;
+    db::ReadStamp stamp;
+};
+
 // The twelve figures of the balance statement; none where no draft counts.
 using BalanceFigures = std::array<std::optional<core::Money>, 12>;
 
 enum class WriteOutcome { Written, Missing, StateChanged };
 
-enum class DeleteRefusal { None, VoucherLink, Missing, Closed };
+enum class DeleteRefusal { None, VoucherLink, Missing, Closed, Moved };
 
 // What became of one draft offered to 解付在途.
 struct TransitOutcome {
@@ -132,14 +141,19 @@ public:
 
     // The new draft's serial.
     int insert(const DraftEntry& entry, const QString& user, const QDate& workDate);
-    // Holds only while the draft is still 未到期.
-    WriteOutcome update(int serial, const DraftEntry& entry, const QString& user, const QDate& workDate);
+    // The stored draft of `serial` as an edit begins on it; none when it is gone.
+    std::optional<DraftRead> read(int serial);
+    // Writes over the draft the window read as `read`: refused, nothing written, when the draft
+    // is gone, no longer 未到期, or changed by another workstation since the read.
+    common::StoreResult update(int serial, const db::ReadStamp& read, const DraftEntry& entry, const QString& user,
+                               const QDate& workDate);
     // Holds only while the draft's state is still `shownState`.
     WriteOutcome changeState(int serial, const DraftStateChange& change, const QString& shownState);
     // Why the draft may not be deleted: a voucher line names it, it is gone, or its state moved.
     DeleteRefusal deleteRefusal(int serial);
-    // The same checks and the delete in one write-locked transaction; deletes nothing when refused.
-    DeleteRefusal remove(int serial);
+    // The same checks and the delete in one write-locked transaction; deletes nothing when refused,
+    // nor when the draft no longer holds what was read as `read` before the question (Moved).
+    DeleteRefusal remove(int serial, const db::ReadStamp& read);
 
     TransitOutcome markInTransit(int serial);
 

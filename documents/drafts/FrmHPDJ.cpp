@@ -10,6 +10,7 @@
 #include "documents/drafts/DraftNoticeStore.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/drafts/FrmHPDJQuery.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/ActivationWatch.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -53,6 +54,9 @@ bool refuseDelete(QWidget* parent, DeleteRefusal refusal, const QString& serial)
         return true;
     case DeleteRefusal::Closed:
         refuse(parent, QStringLiteral("当前汇票状态已改变,不能被删除!"));
+        return true;
+    case DeleteRefusal::Moved:
+        refuse(parent, db::StaleRecord::defaultMessage());
         return true;
     case DeleteRefusal::None:
         break;
@@ -143,6 +147,14 @@ void FrmHPDJ::editCurrent()
     const int row = DraftGrids::pickedRow(*Grid, m_rowChosen, QStringLiteral("请选择你要编辑的记录!"), this);
     if (row == 0)
         return;
+    // The fields show the draft as stored now, which is what the save compares; the list may be older.
+    const int serial = Grid->cellAs<int>(row, DraftGrids::Serial).value_or(0);
+    const std::optional<DraftRead> read = DraftRegisterStore(*gConn).read(serial);
+    m_read = read ? read->stamp : db::ReadStamp();
+    if (read) {
+        DraftGrids::writeRegisterRow(*Grid, row, read->row);
+        DraftGrids::fitDates(*Grid);
+    }
     lblXH->setText(Grid->textMatrix(row, DraftGrids::Serial));
     fields->fillFrom(*Grid, row);
     const bool open = fields->tJZPZH->text().isEmpty();
@@ -206,14 +218,8 @@ void FrmHPDJ::save()
         return browse();
     }
     const QString serial = lblXH->text();
-    switch (store.update(serial.toInt(), entry, gUserName, gWorkDate)) {
-    case WriteOutcome::Missing:
-        return refuse(this, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在, 不能进行保存!"));
-    case WriteOutcome::StateChanged:
-        return refuse(this, QStringLiteral("当前汇票状态已改变,不能进行保存!"));
-    case WriteOutcome::Written:
-        break;
-    }
+    if (const common::StoreResult saved = store.update(serial.toInt(), m_read, entry, gUserName, gWorkDate); !saved)
+        return refuse(this, saved.message, saved.icon);
     for (int r = Grid->fixedRows(); r < Grid->rows(); ++r) {
         if (Grid->textMatrix(r, DraftGrids::Serial) == serial)
             writeRow(r);
@@ -250,6 +256,8 @@ void FrmHPDJ::removeCurrent()
     const QString serial = Grid->textMatrix(row, DraftGrids::Serial);
     const int id = Grid->cellAs<int>(row, DraftGrids::Serial).value_or(0);
     DraftRegisterStore store(*gConn);
+    // The delete compares the draft as stored when the question was put.
+    const std::optional<DraftRead> read = store.read(id);
     if (refuseDelete(this, store.deleteRefusal(id), serial))
         return;
     if (ui::message(QStringLiteral("你真的要删除 < ") + serial + QStringLiteral(" > 号汇票吗?"), ui::Icon::Question,
@@ -257,7 +265,7 @@ void FrmHPDJ::removeCurrent()
         return;
     // Checked again with the delete: the question may have stood open while another workstation
     // wrote a voucher on the draft.
-    if (refuseDelete(this, store.remove(id), serial))
+    if (refuseDelete(this, store.remove(id, read ? read->stamp : db::ReadStamp()), serial))
         return;
     if (Grid->rows() == 2)
         setUpGrid();

@@ -5,6 +5,7 @@
 // the draft still is.
 
 #include "documents/common/EditBrowseWindow.h"
+#include "platform/db/ReadStamp.h"
 
 class QLabel;
 class QPushButton;
@@ -47,6 +48,7 @@ private:
     void takeAcceptor(const QString& text);
 
     bool m_rowChosen = false;
+    db::ReadStamp m_read;   // the draft being edited, as its edit began
 };
 
 } // namespace qm::documents

@@ -80,8 +80,8 @@ TEST_P(DraftRegisterStoreTest, InsertAndEditWriteTheInquiryColumnsTogether)
     EXPECT_EQ(column(plain, QStringLiteral("cState")).toString(), kNotDue);
 
     // Editing away the inquiry clears all five again and stamps the editor.
-    EXPECT_EQ(store().update(asked, entry(QStringLiteral("HP-1")), QStringLiteral("李四"), kDraftDay.addDays(2)),
-              WriteOutcome::Written);
+    EXPECT_TRUE(store().update(asked, store().read(asked)->stamp, entry(QStringLiteral("HP-1")), QStringLiteral("李四"),
+                               kDraftDay.addDays(2)));
     for (const char* name : {"ShouLiYH", "ShouLiRQ", "HuiDianRQ", "KF", "JinZhangPZH"})
         EXPECT_TRUE(column(asked, QString::fromLatin1(name)).isNull()) << name;
     EXPECT_EQ(column(asked, QStringLiteral("LoginUser")).toString(), QStringLiteral("李四"));
@@ -95,13 +95,17 @@ TEST_P(DraftRegisterStoreTest, InsertAndEditWriteTheInquiryColumnsTogether)
 TEST_P(DraftRegisterStoreTest, EditAfterAnotherUsersStateChangeIsRefused)
 {
     const int serial = add(entry(QStringLiteral("HP-1")));
+    const std::optional<DraftRead> read = store().read(serial);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->row.value(1), QStringLiteral("HP-1"));
     setState(serial, kDiscounted);
-    EXPECT_EQ(store().update(serial, entry(QStringLiteral("HP-9")), QStringLiteral("李四"), kDraftDay),
-              WriteOutcome::StateChanged);
+    EXPECT_EQ(store().update(serial, read->stamp, entry(QStringLiteral("HP-9")), QStringLiteral("李四"), kDraftDay).message,
+              QStringLiteral("当前汇票状态已改变,不能进行保存!"));
     EXPECT_EQ(column(serial, QStringLiteral("cState")).toString(), kDiscounted);
     EXPECT_EQ(column(serial, QStringLiteral("HuiPiaoHM")).toString(), QStringLiteral("HP-1"));
-    EXPECT_EQ(store().update(serial + 100, entry(QStringLiteral("HP-9")), QStringLiteral("李四"), kDraftDay),
-              WriteOutcome::Missing);
+    EXPECT_FALSE(store().read(serial + 100));
+    EXPECT_EQ(store().update(serial + 100, {}, entry(QStringLiteral("HP-9")), QStringLiteral("李四"), kDraftDay).message,
+              QStringLiteral("当前记录的汇票 %1 已不存在, 不能进行保存!").arg(serial + 100));
 }
 
 TEST_P(DraftRegisterStoreTest, DeleteGuardsInOrder)
@@ -133,8 +137,8 @@ TEST_P(DraftRegisterStoreTest, DeleteGuardsInOrder)
 
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
     EXPECT_EQ(store().deleteRefusal(closed), DeleteRefusal::Closed);
-    EXPECT_EQ(store().remove(closed), DeleteRefusal::Closed);
-    EXPECT_EQ(store().remove(free), DeleteRefusal::None);
+    EXPECT_EQ(store().remove(closed, store().read(closed)->stamp), DeleteRefusal::Closed);
+    EXPECT_EQ(store().remove(free, store().read(free)->stamp), DeleteRefusal::None);
     EXPECT_TRUE(column(free, QStringLiteral("XH")).isNull());
 }
 
@@ -151,16 +155,18 @@ TEST_P(DraftRegisterStoreTest, DeleteChecksTheDraftAgainUnderTheLock)
          DeleteRefusal::VoucherLink},
         {"its bank inquiry was recorded", "UPDATE HuiPiao SET JinZhangPZH = '' WHERE XH = ?", DeleteRefusal::Closed},
         {"it was deleted", "DELETE FROM HuiPiao WHERE XH = ?", DeleteRefusal::Missing},
+        {"its amount was corrected", "UPDATE HuiPiao SET JinE = 150 WHERE XH = ?", DeleteRefusal::Moved},
     };
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
         const int serial = add(entry(QStringLiteral("HP-90")));
+        const db::ReadStamp read = store().read(serial)->stamp;
         ASSERT_EQ(store().deleteRefusal(serial), DeleteRefusal::None);
         const QString change = QString::fromUtf8(c.change);
         qm::testing::locked(*other).execute(change, change.contains(u'?') ? QVariantList{serial} : QVariantList{});
-        EXPECT_EQ(store().remove(serial), c.refusal);
+        EXPECT_EQ(store().remove(serial, read), c.refusal);
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM HuiPiao WHERE XH = ?"), {serial}),
                   c.refusal == DeleteRefusal::Missing ? 0 : 1);
     }
