@@ -141,17 +141,19 @@ void BillTypeAuditTab::Comsave_Click()
         return void(ui::message(QStringLiteral("没有当前指定类型记录"), ui::Icon::Exclamation));
     const QList<int> rows = Chosen->selectedRows();
     const QString makers = RYliebiao0->text();
-    QStringList types;
+    QVector<ShownList> types;
     for (const int r : rows)
-        types << Chosen->textMatrix(r, 0).trimmed();
+        types << shownList(r);
+    common::StoreResult result;
     const bool saved = write([&] {
-        m_types.saveMakers(user(), types, makers);
+        if (refused(result = m_types.saveMakers(user(), types, makers)))
+            return;
         for (const int r : rows) {
             Chosen->setTextMatrix(r, 2, makers.isEmpty() ? QStringLiteral("否") : QStringLiteral("是"));
             Chosen->setTextMatrix(r, 3, makers);
         }
     });
-    if (saved && !makers.isEmpty())
+    if (saved && result && !makers.isEmpty())
         for (qsizetype i = 0; i < rows.size(); ++i)
             ui::message(QStringLiteral("当前权限保存成功！"), ui::Icon::Exclamation);
 }

@@ -43,14 +43,10 @@ void BillTypeRightsStore::setPreferred(const QString& user, const QString& type,
     tx.commit();
 }
 
-void BillTypeRightsStore::saveMakers(const QString& user, const QStringList& types, const QString& makers) const
+common::StoreResult BillTypeRightsStore::saveMakers(const QString& user, const QVector<ShownList>& types,
+                                                    const QString& makers) const
 {
-    db::Transaction tx(connection(), db::Transaction::WriteLock);
-    for (const QString& type : types)
-        connection().execute(
-            QStringLiteral("UPDATE PJlxQX SET RYIDlist = ?, iswl = ? WHERE %1 AND PJlx = ?").arg(table().userFilter()),
-            QVariantList{makers, makers.isEmpty() ? 0 : 1} + table().userValues(user) + QVariantList{type.trimmed()});
-    tx.commit();
+    return table().setLists(user, QStringLiteral("RYIDlist"), types, makers);
 }
 
 QStringList BillTypeRightsStore::makersOf(const QString& type) const

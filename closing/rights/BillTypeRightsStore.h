@@ -20,8 +20,9 @@ public:
     // Make rights: marks or unmarks one type as the user's preferred type of its class.
     void setPreferred(const QString& user, const QString& type, bool preferred) const;
     // Audit rights: gives every type the same maker list ("a,b,"), all or none; iswl follows
-    // whether the list names anyone.
-    void saveMakers(const QString& user, const QStringList& types, const QString& makers) const;
+    // whether the list names anyone. Each type holds still what the tab showed of it (its code,
+    // flag and list), or nothing is written (GrantTable::setLists).
+    common::StoreResult saveMakers(const QString& user, const QVector<ShownList>& types, const QString& makers) const;
     // The users who may make documents of the type: the makers an auditor can be given.
     QStringList makersOf(const QString& type) const;
 };

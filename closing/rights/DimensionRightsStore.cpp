@@ -75,12 +75,10 @@ QVector<ItemEntry> DimensionRightsStore::items(const QString& dimension) const
     return out;
 }
 
-void DimensionRightsStore::saveItems(const QString& user, const QString& dimension, const QString& list) const
+common::StoreResult DimensionRightsStore::saveItems(const QString& user, const ShownList& dimension,
+                                                    const QString& list) const
 {
-    db::Transaction tx(connection(), db::Transaction::WriteLock);
-    connection().execute(QStringLiteral("UPDATE FzhsQX SET iswl = ?, hsxmlist = ? WHERE %1 AND hslx = ?").arg(table().userFilter()),
-                         QVariantList{list.isEmpty() ? 0 : 1, list} + table().userValues(user) + QVariantList{dimension.trimmed()});
-    tx.commit();
+    return table().setLists(user, QStringLiteral("hsxmlist"), {dimension}, list);
 }
 
 } // namespace qm::closing

@@ -32,8 +32,9 @@ public:
     // The items of a dimension in list order. A code that names no registered item table (nor the
     // projects) is refused before any item table is read.
     QVector<ItemEntry> items(const QString& dimension) const;
-    // Stores the item list ("code,code,") on one of the user's dimensions.
-    void saveItems(const QString& user, const QString& dimension, const QString& list) const;
+    // Stores the item list ("code,code,") on one of the user's dimensions, while it holds still
+    // what the tab showed of it (GrantTable::setLists).
+    common::StoreResult saveItems(const QString& user, const ShownList& dimension, const QString& list) const;
 
 private:
     RightTest m_holdsRight;

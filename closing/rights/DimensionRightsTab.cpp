@@ -152,12 +152,14 @@ void DimensionRightsTab::ComXDHSsave_Click()
     if (Chosen->isEmpty() || row < 1)
         return void(ui::message(QStringLiteral("没有当前指定类型记录"), ui::Icon::Exclamation));
     const QString list = XDleibie0->text();
+    common::StoreResult result;
     const bool saved = write([&] {
-        m_dimensions.saveItems(m_listed.user, m_listed.dimension, list);
+        if (refused(result = m_dimensions.saveItems(m_listed.user, shownList(row), list)))
+            return;
         Chosen->setTextMatrix(row, 2, list.isEmpty() ? QStringLiteral("否") : QStringLiteral("是"));
         Chosen->setEntryCell(row, 3, list);
     });
-    if (saved && !list.isEmpty())
+    if (saved && result && !list.isEmpty())
         ui::message(QStringLiteral("当前限定保存成功！"), ui::Icon::Exclamation);
 }
 

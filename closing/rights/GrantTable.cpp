@@ -1,6 +1,7 @@
 #include "closing/rights/GrantTable.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::closing {
@@ -84,6 +85,29 @@ void GrantTable::revoke(const QString& user, const QStringList& codes) const
     for (const QString& code : codes)
         m_connection.execute(sql, userValues(user) << code.trimmed());
     tx.commit();
+}
+
+common::StoreResult GrantTable::setLists(const QString& user, const QString& listColumn, const QVector<ShownList>& shown,
+                                         const QString& list) const
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    try {
+        for (const ShownList& row : shown) {
+            db::Fields key{{QStringLiteral("AccountID"), user.trimmed()}, {m_kind.codeColumn, row.code.trimmed()}};
+            if (m_kind.lx)
+                key.append({QStringLiteral("LX"), *m_kind.lx});
+            // The tab shows the list trimmed and a Null as empty, the flag as set or not; an empty
+            // text may come as a null one, which binds as Null.
+            db::RecordWrite(m_connection, m_kind.table, key)
+                .where(QStringLiteral("coalesce(trim(%1), '') = coalesce(?, '')").arg(listColumn), {row.list.trimmed()})
+                .where(QStringLiteral("(CASE WHEN iswl = 1 THEN 1 ELSE 0 END) = ?"), {row.flagged ? 1 : 0})
+                .update({{listColumn, list}, {QStringLiteral("iswl"), list.isEmpty() ? 0 : 1}});
+        }
+    } catch (const db::StaleRecord& moved) {
+        return common::StoreResult::refused(moved.message());
+    }
+    tx.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::closing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -28,6 +30,13 @@ struct GrantKind {
     std::optional<int> lx;
 };
 
+// A held row's flag (iswl) and list as a tab showed them.
+struct ShownList {
+    QString code;
+    bool flagged = false;
+    QString list;
+};
+
 // The rows of one rights table that belong to one user and kind. Every grant or revocation of a
 // button press is one transaction: all of its rows or none. Granting a right the user holds
 // already counts as done.
@@ -40,6 +49,12 @@ public:
     bool holds(const QString& user, const QString& code) const;
     void grant(const QString& user, const QVector<GrantEntry>& entries) const;
     void revoke(const QString& user, const QStringList& codes) const;
+    // Sets `list` into `listColumn` of each of the user's rows named, its flag iswl telling
+    // whether the list names anything, each only while it still holds the flag and list the tab
+    // showed; all or none, refused with db::StaleRecord's text when another workstation changed
+    // or revoked one meanwhile.
+    common::StoreResult setLists(const QString& user, const QString& listColumn, const QVector<ShownList>& shown,
+                                 const QString& list) const;
 
     const GrantKind& kind() const { return m_kind; }
     db::Connection& connection() const { return m_connection; }

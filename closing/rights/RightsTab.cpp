@@ -105,6 +105,21 @@ bool RightsTab::write(const std::function<void()>& step)
     }
 }
 
+bool RightsTab::refused(const common::StoreResult& result)
+{
+    if (result)
+        return false;
+    ui::message(result.message, result.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    loadUser();
+    return true;
+}
+
+ShownList RightsTab::shownList(int row) const
+{
+    return {Chosen->textMatrix(row, 0).trimmed(), Chosen->textMatrix(row, 2) == QStringLiteral("是"),
+            Chosen->textMatrix(row, 3)};
+}
+
 void RightsTab::moveClicked(int index)
 {
     switch (index) {

@@ -76,6 +76,11 @@ protected:
     const QVector<RightsUser>& users() const { return m_users; }
     // Runs a step that writes; a failure is shown and the tab loads its user again (false).
     bool write(const std::function<void()>& step);
+    // A refused save is shown and the tab loads its user again, so that it shows what is stored
+    // now (true); false when it went through.
+    bool refused(const common::StoreResult& result);
+    // The flag (是) and list that the chosen grid shows in cells 2 and 3 of `row`.
+    ShownList shownList(int row) const;
     void loadUser();
 
 private:

@@ -267,7 +267,7 @@ TEST_P(FrmCateQXTest, MakersAreTickedByTheirExactCodeAndSavedToEverySelectedType
     addRetailMakers();
     BillTypeRightsStore audit(db(), BillTypeRightsStore::Audit);
     audit.grant(QStringLiteral("003"), {{"1001-1", "零售"}, {"1001-2", "批发"}});
-    audit.saveMakers(QStringLiteral("003"), {QStringLiteral("1001-1")}, QStringLiteral("11,"));
+    audit.saveMakers(QStringLiteral("003"), {shownAsHeld(audit, QStringLiteral("003"), "1001-1")}, QStringLiteral("11,"));
 
     BillTypeAuditTab& tab = open().auditTab();
     pick(tab, QStringLiteral("003"));
@@ -317,7 +317,8 @@ TEST_P(FrmCateQXTest, EveryFormOfAStoredMakerListIsReadAlikeAndSavedInTheStoredF
     BillTypeAuditTab& tab = open().auditTab();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        audit.saveMakers(QStringLiteral("003"), {QStringLiteral("1001-1")}, QString::fromLatin1(c.stored));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE PJlxQX SET RYIDlist = ? WHERE AccountID = '003' AND LX = 1"),
+                                          {QString::fromLatin1(c.stored)});
         pick(tab, QStringLiteral("003"));
         QStringList shown;
         for (const QString& entry : ticked(*tab.RYList))

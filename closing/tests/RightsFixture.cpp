@@ -68,6 +68,14 @@ int RightsTest::count(const QString& sql, const QVariantList& values)
     return db().scalar(sql, values).toInt();
 }
 
+ShownList RightsTest::shownAsHeld(const RightsStore& store, const QString& user, const QString& code)
+{
+    for (const GrantEntry& e : store.held(user))
+        if (e.value(0) == code)
+            return {code, e.value(2) == QStringLiteral("1"), e.value(3)};
+    return {code, false, {}};
+}
+
 void RightsTest::refuseRows(const QString& table, const QString& column, const QString& value)
 {
     if (engine() == db::Engine::Sqlite) {

@@ -2,6 +2,7 @@
 
 #include "platform/testing/QStringPrint.h"
 
+#include "closing/rights/RightsStore.h"
 #include "closing/rights/RightsUsers.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
@@ -31,6 +32,8 @@ protected:
     // Runs the user queries on the central database, as Brenvio does.
     UserQuery centralUsers();
     int count(const QString& sql, const QVariantList& values = {});
+    // The user's held row of `code` as a tab shows it, for a save over it.
+    static ShownList shownAsHeld(const RightsStore& store, const QString& user, const QString& code);
     // A trigger that refuses every row written into `table` whose `column` is `value`.
     void refuseRows(const QString& table, const QString& column, const QString& value);
 };

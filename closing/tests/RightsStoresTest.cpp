@@ -85,10 +85,12 @@ TEST_P(RightsStoresTest, BillTypesMarksAndMakerLists)
 
     audit.grant(QStringLiteral("003"), {{"1001-1", "零售"}, {"1001-2", "批发"}});
     EXPECT_EQ(audit.held(QStringLiteral("003")).at(0), (GrantEntry{"1001-1", "零售", "0", ""}));
-    audit.saveMakers(QStringLiteral("003"), {QStringLiteral("1001-1"), QStringLiteral("1001-2")}, QStringLiteral("001,002,"));
+    const QString user = QStringLiteral("003");
+    EXPECT_TRUE(audit.saveMakers(user, {shownAsHeld(audit, user, "1001-1"), shownAsHeld(audit, user, "1001-2")},
+                                 QStringLiteral("001,002,")));
     EXPECT_EQ(audit.held(QStringLiteral("003")),
               (QVector<GrantEntry>{{"1001-1", "零售", "1", "001,002,"}, {"1001-2", "批发", "1", "001,002,"}}));
-    audit.saveMakers(QStringLiteral("003"), {QStringLiteral("1001-2")}, QString());
+    EXPECT_TRUE(audit.saveMakers(user, {shownAsHeld(audit, user, "1001-2")}, QString()));
     EXPECT_EQ(audit.held(QStringLiteral("003")).at(1), (GrantEntry{"1001-2", "批发", "0", ""}));
     // The make rights stay as they were.
     EXPECT_EQ(make.held(QStringLiteral("002")), (QVector<GrantEntry>{{"1001-2", "批发", "0"}}));
@@ -205,9 +207,10 @@ TEST_P(RightsStoresTest, DimensionsOfferedFollowTheRightsAndTheirItemsAreCoded)
     ASSERT_EQ(store.items(QStringLiteral("XMHS_ID")).size(), 1);
     EXPECT_EQ(store.items(QStringLiteral("XMHS_ID")).at(0).text, QStringLiteral("003000\t  一号工程"));
 
-    store.saveItems(QStringLiteral("001"), QStringLiteral("zyhs_ID"), QStringLiteral("005000,005007,"));
+    const QString user = QStringLiteral("001");
+    EXPECT_TRUE(store.saveItems(user, shownAsHeld(store, user, "zyhs_ID"), QStringLiteral("005000,005007,")));
     EXPECT_EQ(store.held(QStringLiteral("001")).at(1), (GrantEntry{"zyhs_ID", "职员核算", "1", "005000,005007,"}));
-    store.saveItems(QStringLiteral("001"), QStringLiteral("zyhs_ID"), QString());
+    EXPECT_TRUE(store.saveItems(user, shownAsHeld(store, user, "zyhs_ID"), QString()));
     EXPECT_EQ(store.held(QStringLiteral("001")).at(1), (GrantEntry{"zyhs_ID", "职员核算", "0", ""}));
 }
 
