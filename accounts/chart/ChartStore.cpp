@@ -1,6 +1,7 @@
 #include "accounts/chart/ChartStore.h"
 
 #include "accounts/chart/CategoryColumns.h"
+#include "common/masters/CodedEditorStore.h"
 #include "common/masters/SubCodeCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
@@ -138,11 +139,14 @@ common::StoreResult ChartStore::remove(const QString& code, const Confirm& confi
 {
     if (common::StoreResult r = probeUse(code); !r)
         return r;
+    const db::ReadStamp read = common::CodedEditorStore::asRead(m_connection, QStringLiteral("Category"), code);
     if (!confirm(QStringLiteral("您真的要删除 %1 科目吗？").arg(code)))
         return common::StoreResult{false, {}, ui::Icon::None};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    // Another workstation may have used or removed the account while the question was open.
+    // Another workstation may have used, changed or removed the account while the question was open.
     if (common::StoreResult r = probeUse(code); !r)
+        return r;
+    if (common::StoreResult r = common::CodedEditorStore::unchanged(m_connection, QStringLiteral("Category"), code, read); !r)
         return r;
     m_connection.execute(QStringLiteral("DELETE FROM Category WHERE Code = ?"), {code});
     common::SubCodeCounter(m_connection, AccountCode::counterTables()).afterDelete(code);

@@ -97,13 +97,21 @@ db::ReadStamp CodedEditorStore::asRead(db::Connection& connection, const QString
     return db::ReadStamp::of(connection, rowQuery(table, code));
 }
 
-StoreResult CodedEditorStore::update(const QString& code, const Assignments& row, const db::ReadStamp& read)
+StoreResult CodedEditorStore::unchanged(db::Connection& connection, const QString& table, const QString& code,
+                                        const db::ReadStamp& read)
 {
     try {
-        read.require(m_connection, rowQuery(m_kind.table, code), db::StaleRecord::defaultMessage());
+        read.require(connection, rowQuery(table, code), db::StaleRecord::defaultMessage());
     } catch (const db::StaleRecord& moved) {
         return StoreResult::refused(moved.message());
     }
+    return StoreResult::done();
+}
+
+StoreResult CodedEditorStore::update(const QString& code, const Assignments& row, const db::ReadStamp& read)
+{
+    if (StoreResult r = unchanged(m_connection, m_kind.table, code, read); !r)
+        return r;
     QStringList sets;
     QVariantList values;
     for (const auto& [column, value] : row) {

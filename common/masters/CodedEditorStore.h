@@ -69,6 +69,10 @@ public:
     QString mnemonic(const QString& name);
     // The row of `code` in `table` as an editor reads it when it opens on it.
     static db::ReadStamp asRead(db::Connection& connection, const QString& table, const QString& code);
+    // Under the write lock: the row still holds what was read as `read`; refused with
+    // db::StaleRecord's text otherwise (a delete whose question stood open meanwhile, a save).
+    static StoreResult unchanged(db::Connection& connection, const QString& table, const QString& code,
+                                 const db::ReadStamp& read);
     void insert(const Assignments& row);
     // Writes the row only while it still holds what the editor read as `read`; refused with
     // db::StaleRecord's text, nothing written, when another workstation changed it meanwhile.

@@ -2,6 +2,7 @@
 
 #include "core/CodeCondition.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>
@@ -54,14 +55,30 @@ db::RowSet AcceptanceQuery::find(const AcceptanceFilter& filter)
     return m_connection.query(sql, params);
 }
 
-void AcceptanceQuery::correct(const BillCorrection& correction)
+std::optional<BillCorrection> AcceptanceQuery::fields(const QString& bill)
+{
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ChenDuiCBH, ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, FuKuanYH, "
+                                                            "BeiZhu FROM ChenDuiChild WHERE ChenDuiCBH = ?"),
+                                             {bill});
+    if (rs.eof())
+        return std::nullopt;
+    const auto text = [&rs](int column) { return db::RowSet::toText(rs.valueAt(0, column)); };
+    return BillCorrection{text(0), db::RowSet::toDateTime(rs.valueAt(0, 1)).date(),
+                          db::RowSet::toDateTime(rs.valueAt(0, 2)).date(), text(3), text(4), text(5), text(6)};
+}
+
+common::StoreResult AcceptanceQuery::correct(const BillCorrection& read, const BillCorrection& correction)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // All six fields are written back: another workstation's correction since the read would be undone.
+    if (fields(read.bill) != read)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     m_connection.execute(QStringLiteral("UPDATE ChenDuiChild SET ChuPiaoRQ = ?, DaoQiRQ = ?, PiaoHao = ?, ChuPiaoR = ?, "
                                         "FuKuanYH = ?, BeiZhu = ? WHERE ChenDuiCBH = ?"),
                          {acceptanceQueryDay(correction.issued), acceptanceQueryDay(correction.due), correction.piaoHao,
-                          correction.chuPiaoR, correction.fuKuanYH, correction.note, correction.bill});
+                          correction.chuPiaoR, correction.fuKuanYH, correction.note, read.bill});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::documents

@@ -4,6 +4,7 @@
 // correction of a bill's six descriptive fields. Amount, partners, state and release columns are
 // never written here.
 
+#include "common/lists/StoreResult.h"
 #include "platform/db/RowSet.h"
 
 #include <QDate>
@@ -41,6 +42,8 @@ struct BillCorrection {
     QString chuPiaoR;
     QString fuKuanYH;
     QString note;
+
+    bool operator==(const BillCorrection&) const = default;
 };
 
 class AcceptanceQuery {
@@ -51,7 +54,11 @@ public:
     // partner's name, ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, FuKuanYH, JinE, BeiZhu, LoginDate,
     // ZFUser, ZFDate, YongHu, ZFDW; ordered by the bill number.
     db::RowSet find(const AcceptanceFilter& filter);
-    void correct(const BillCorrection& correction);
+    // The bill's six fields as stored now, as a correction begins on them; none when it is gone.
+    std::optional<BillCorrection> fields(const QString& bill);
+    // Writes the correction over the fields the window read as `read`: refused with
+    // db::StaleRecord's text, nothing written, when the bill was changed or deleted meanwhile.
+    common::StoreResult correct(const BillCorrection& read, const BillCorrection& correction);
 
 private:
     db::Connection& m_connection;

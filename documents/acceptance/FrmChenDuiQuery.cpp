@@ -9,6 +9,7 @@
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "core/UCCommand.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
@@ -318,17 +319,25 @@ void FrmChenDuiQuery::startCorrection()
         warnQuery(QStringLiteral("没有要修改的行！"), this);
         return;
     }
-    SetBrowseMode(false);
     const int r = std::max(1, GridCD->row());
+    // The six boxes show the bill as stored now, which is what the save compares; the grid may be older.
+    const std::optional<BillCorrection> read = AcceptanceQuery(core::SharedConnection()).fields(GridCD->textMatrix(r, 0));
+    if (!read) {
+        warnQuery(db::StaleRecord::defaultMessage(), this);
+        RunBillQuery();
+        return;
+    }
+    m_read = *read;
+    SetBrowseMode(false);
     tbRuKuDW->setText(GridCD->textMatrix(r, 1));
     tbChuKuDW->setText(GridCD->textMatrix(r, 2));
-    dtpCPRQ->setDate(core::cellDate(GridCD->cellValue(r, 3)));
-    dtpDQRQ->setDate(core::cellDate(GridCD->cellValue(r, 4)));
-    tbPiaoHao->setText(GridCD->textMatrix(r, 5));
-    tbChuPiaoR->setText(GridCD->textMatrix(r, 6));
-    tbFuKuanYH->setText(GridCD->textMatrix(r, 7));
+    dtpCPRQ->setDate(read->issued);
+    dtpDQRQ->setDate(read->due);
+    tbPiaoHao->setText(read->piaoHao);
+    tbChuPiaoR->setText(read->chuPiaoR);
+    tbFuKuanYH->setText(read->fuKuanYH);
     tbJinE->setText(GridCD->textMatrix(r, 8));
-    tbBeiZhu->setText(GridCD->textMatrix(r, 9));
+    tbBeiZhu->setText(read->note);
 }
 
 void FrmChenDuiQuery::saveCorrection()
@@ -340,10 +349,13 @@ void FrmChenDuiQuery::saveCorrection()
             warnQuery(QString::fromUtf16(text), this);
             return;
         }
-    const int r = std::max(1, GridCD->row());
-    AcceptanceQuery(core::SharedConnection())
-        .correct({GridCD->textMatrix(r, 0), dtpCPRQ->date(), dtpDQRQ->date(), tbPiaoHao->text(), tbChuPiaoR->text(),
-                  tbFuKuanYH->text(), tbBeiZhu->text()});
+    const common::StoreResult saved = AcceptanceQuery(core::SharedConnection())
+        .correct(m_read, {m_read.bill, dtpCPRQ->date(), dtpDQRQ->date(), tbPiaoHao->text(), tbChuPiaoR->text(),
+                          tbFuKuanYH->text(), tbBeiZhu->text()});
+    if (!saved) {
+        warnQuery(saved.message, this);
+        return;
+    }
     RunBillQuery();
     SetBrowseMode(true);
 }

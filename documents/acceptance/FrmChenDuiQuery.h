@@ -93,6 +93,7 @@ private:
     void exportGrid();
 
     QVector<RangeBoxes> m_ranges;
+    BillCorrection m_read;   // the bill being corrected, as its correction began
 };
 
 } // namespace qm::documents

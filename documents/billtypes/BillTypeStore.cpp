@@ -1,5 +1,6 @@
 #include "documents/billtypes/BillTypeStore.h"
 
+#include "common/masters/CodedEditorStore.h"
 #include "common/masters/SubCodeCounter.h"
 #include "core/CodeCondition.h"
 #include "documents/billtypes/BillTypeColumns.h"
@@ -96,12 +97,16 @@ StoreResult BillTypeStore::remove(const QString& code, const Confirm& confirm)
         return StoreResult::refused(kGone, ui::Icon::Question);
     if (StoreResult r = probe(code); !r)
         return r;
+    const db::ReadStamp read = common::CodedEditorStore::asRead(m_connection, QStringLiteral("jxcPiaojuLX"), code);
     if (!confirm(QStringLiteral("您真的要删除 ") + code + QStringLiteral(" 票据类型吗？")))
         return StoreResult{false, {}, ui::Icon::None};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (!find(code))
         return StoreResult::refused(QStringLiteral("此票据类型已经不存在！ 请刷新全部票据类型!"), ui::Icon::Question);
     if (StoreResult r = probe(code); !r)
+        return r;
+    // A type changed on another workstation while the question was open is not the one asked about.
+    if (StoreResult r = common::CodedEditorStore::unchanged(m_connection, QStringLiteral("jxcPiaojuLX"), code, read); !r)
         return r;
     m_connection.execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = ?"), {code});
     common::SubCodeCounter(m_connection, {QStringLiteral("jxcCodeXH"), QStringLiteral("jxcPiaojuLX")}).afterDelete(code);

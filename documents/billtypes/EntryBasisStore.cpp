@@ -1,6 +1,7 @@
 #include "documents/billtypes/EntryBasisStore.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
@@ -59,9 +60,12 @@ QVector<BasisCandidate> EntryBasisStore::candidates(int classId)
     return leafTypes(candidateClasses(classId));
 }
 
-StoreResult EntryBasisStore::save(int classId, const QVector<EntryBasisRow>& rows)
+StoreResult EntryBasisStore::save(int classId, const QVector<EntryBasisRow>& read, const QVector<EntryBasisRow>& rows)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Another workstation's setting since the read would be written over.
+    if (this->rows(classId) != read)
+        return StoreResult::refused(db::StaleRecord::defaultMessage());
     const QVector<BasisCandidate> leaves = candidates(classId);
     const auto isCandidate = [&leaves](const QString& code) {
         return std::any_of(leaves.cbegin(), leaves.cend(), [&code](const BasisCandidate& c) { return c.code == code; });

@@ -24,6 +24,8 @@ struct EntryBasisRow {
     QString name;
     QString basisCode;
     QString basisName;
+
+    bool operator==(const EntryBasisRow&) const = default;
 };
 
 struct BasisCandidate {
@@ -47,8 +49,9 @@ public:
 
     // Checks every row first (its mark against its basis, the basis a leaf of the candidate
     // classes and not the type itself), then writes them all in one transaction; a refusal
-    // writes nothing.
-    StoreResult save(int classId, const QVector<EntryBasisRow>& rows);
+    // writes nothing. Every row is written back: the class must still list what the window read
+    // as `read`, or the save is refused with db::StaleRecord's text.
+    StoreResult save(int classId, const QVector<EntryBasisRow>& read, const QVector<EntryBasisRow>& rows);
 
 private:
     QVector<BasisCandidate> leafTypes(const QVector<int>& classes);

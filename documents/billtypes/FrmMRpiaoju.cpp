@@ -127,6 +127,7 @@ void FrmMRpiaoju::piaojuLX_Click(int Index)
     Check1->hide();
     Combox->hide();
     const QVector<EntryBasisRow> rows = m_store->rows(Index + 1);
+    m_read = rows;
     const QSignalBlocker quiet(DJGrid);
     DJGrid->setRows(2);
     DJGrid->clear();
@@ -257,12 +258,14 @@ void FrmMRpiaoju::Command1_Click(int Index)
     }
     if (m_option < 0)
         return;
-    const StoreResult r = m_store->save(m_option + 1, gridRows());
+    const StoreResult r = m_store->save(m_option + 1, m_read, gridRows());
     if (!r.ok) {
         ui::message(r.message, r.icon);
         return;
     }
     ui::message(piaojuLX[m_option]->text() + QStringLiteral("设置保存成功！"));
+    // The grid shows the class as stored again, and the next save compares that.
+    piaojuLX_Click(m_option);
 }
 
 // The basis type is chosen from the open list with the mouse only.

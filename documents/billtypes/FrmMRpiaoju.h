@@ -60,6 +60,7 @@ private:
 
     std::unique_ptr<EntryBasisStore> m_store;
     int m_option = -1;
+    QVector<EntryBasisRow> m_read;   // the class's rows as the grid was filled with them
 };
 
 } // namespace qm::documents

@@ -110,12 +110,12 @@ std::optional<ReceiptRecord> ReceiptStore::read(const QString& number)
     return r;
 }
 
-void ReceiptStore::edit(const ReceiptRecord& read, const ReceiptRecord& edited, const ReceiptStamp& stamp)
+common::StoreResult ReceiptStore::edit(const ReceiptRecord& read, const ReceiptRecord& edited, const ReceiptStamp& stamp)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // Every column is written back: another workstation's correction since the read would be undone.
     if (const std::optional<ReceiptRecord> now = this->read(read.number); now && *now != read)
-        throw ReceiptError(db::StaleRecord::defaultMessage());
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     ReceiptRecord r = edited;
     r.number = read.number;
     // Bills taken in since the window read the receipt were matched against its stored amount,
@@ -124,7 +124,7 @@ void ReceiptStore::edit(const ReceiptRecord& read, const ReceiptRecord& edited, 
         QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = ? AND IsChenDui = 1 AND KuanXiangLB = 1") + kReceiptOpen,
         {r.number});
     if (!billed.eof() && core::storedAmount(billed, QStringLiteral("JinE")) != r.amount)
-        throw ReceiptError(kAmountHasBills);
+        return common::StoreResult::refused(kAmountHasBills);
     const int changed = m_connection.execute(
         QStringLiteral("UPDATE Receipt SET SDRQ = ?, SDDW = ?, SDKM = ?, JinE = ?, ZFDW = ?, XJLL = ?, ZFKM = ?, XiFu = ?, "
                        "BeiZhu = ?, LoginUser = ?, LoginDate = ?, MKJS = ? WHERE PJHM = ? AND KuanXiangLB = 1")
@@ -133,24 +133,29 @@ void ReceiptStore::edit(const ReceiptRecord& read, const ReceiptRecord& edited, 
          r.transferAccount, r.xiFu, r.note, stamp.user, receiptDay(stamp.businessDate), r.noVoucher ? 1 : 0, r.number});
     if (changed == 1) {
         tx.commit();
-        return;
+        return common::StoreResult::done();
     }
     if (stateOf(r.number) == Refused::Missing)
-        throw ReceiptError(QStringLiteral("此号码 [") + r.number + QStringLiteral("] 已经不存在!"));
-    throw ReceiptError(QStringLiteral("当前收据已打印确认,不允许编辑!"));
+        return common::StoreResult::refused(QStringLiteral("此号码 [") + r.number + QStringLiteral("] 已经不存在!"));
+    return common::StoreResult::refused(QStringLiteral("当前收据已打印确认,不允许编辑!"));
 }
 
-void ReceiptStore::remove(const QString& number)
+common::StoreResult ReceiptStore::remove(const ReceiptRecord& read)
 {
+    const QString& number = read.number;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     switch (stateOf(number)) {
     case Refused::Missing:
-        throw ReceiptError(QStringLiteral("此收据已经被删除!"));
+        return common::StoreResult::refused(QStringLiteral("此收据已经被删除!"));
     case Refused::Confirmed:
-        throw ReceiptError(QStringLiteral("当前收据已打印确认,不允许删除!"));
+        return common::StoreResult::refused(QStringLiteral("当前收据已打印确认,不允许删除!"));
     case Refused::Free:
         break;
     }
+    // The question stood open meanwhile: a receipt corrected on another workstation is not the one
+    // the user chose to delete.
+    if (this->read(number) != read)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     const QString batch = m_connection
                               .scalar(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = ? AND IsChenDui = 1"),
                                       {number})
@@ -159,13 +164,14 @@ void ReceiptStore::remove(const QString& number)
         && m_connection.scalar(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ? AND IsCK <> 0"), {batch})
                    .toInt()
                > 0)
-        throw ReceiptError(kDeleteReleased);
+        return common::StoreResult::refused(kDeleteReleased);
     // The receipt goes first and only while still open, so that its bills never go without it.
     if (m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ?") + kReceiptOpen, {number}) != 1)
-        throw ReceiptError(QStringLiteral("当前收据已打印确认,不允许删除!"));
+        return common::StoreResult::refused(QStringLiteral("当前收据已打印确认,不允许删除!"));
     if (!batch.isEmpty())
         m_connection.execute(QStringLiteral("DELETE FROM ChenDuiChild WHERE ChenDuiBH = ? AND IsCK = 0"), {batch});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 void ReceiptStore::acknowledge(const QString& number)

@@ -5,6 +5,7 @@
 // nothing rests on the list as it was last loaded. A receipt paid with acceptance bills is stored
 // with its batch, which the acceptance-bill writer numbers and writes.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "documents/acceptance/AcceptanceBill.h"
 #include "platform/error/Refusal.h"
@@ -75,10 +76,11 @@ public:
     // batch stays as it is, and so does the amount of a receipt with bills (kAmountHasBills),
     // checked under the write lock. A receipt that no longer holds what was read is refused with
     // db::StaleRecord's text.
-    void edit(const ReceiptRecord& read, const ReceiptRecord& receipt, const ReceiptStamp& stamp);
-    // Deletes a receipt not yet confirmed, void or vouchered, with the bills of its batch while
-    // all of them are in stock; the batch row stays.
-    void remove(const QString& number);
+    common::StoreResult edit(const ReceiptRecord& read, const ReceiptRecord& receipt, const ReceiptStamp& stamp);
+    // Deletes the receipt the window read as `read` before asking, not yet confirmed, void or
+    // vouchered, with the bills of its batch while all of them are in stock; the batch row stays.
+    // A receipt changed meanwhile is refused with db::StaleRecord's text.
+    common::StoreResult remove(const ReceiptRecord& read);
     // 打印: the printed receipt was accepted.
     void acknowledge(const QString& number);
     // 收据作废: sets ZF on a receipt that is neither confirmed, void nor vouchered, checked in the

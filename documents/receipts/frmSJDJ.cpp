@@ -288,6 +288,11 @@ bool frmSJDJ::warnIf(bool failed, const QString& text)
     return failed;
 }
 
+void frmSJDJ::refuse(const common::StoreResult& refusal)
+{
+    ui::message(refusal.message, refusal.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+}
+
 std::optional<core::Money> frmSJDJ::amount() const
 {
     return core::Money::parse(txtRMB->text(), core::HalfRounding::ToEven);
@@ -471,7 +476,9 @@ void frmSJDJ::save()
         saveNew();
         return;
     }
-    ReceiptStore(core::SharedConnection()).edit(m_loaded, record(), {gUserName, gWorkDate});
+    if (const common::StoreResult saved = ReceiptStore(core::SharedConnection()).edit(m_loaded, record(), {gUserName, gWorkDate});
+        !saved)
+        return refuse(saved);
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
@@ -516,11 +523,19 @@ void frmSJDJ::removeCurrent()
         return;
     }
     const QString number = db::RowSet::toText(m_rows.valueAt(r, kListNumber));
+    ReceiptStore store(core::SharedConnection());
+    // The delete compares the receipt as stored when the question was put, not the older list row.
+    const std::optional<ReceiptRecord> read = store.read(number);
+    if (!read) {
+        refuse(common::StoreResult::refused(QStringLiteral("此收据已经被删除!")));
+        return LoadReceiptList();
+    }
     const QString question = QStringLiteral("你真的要删除 < ") + number + QStringLiteral(" > 号收票吗?");
     if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("询问"), this)
         != ui::Answer::Yes)
         return;
-    ReceiptStore(core::SharedConnection()).remove(number);
+    if (const common::StoreResult removed = store.remove(*read); !removed)
+        return refuse(removed);
     ui::message(QStringLiteral("删除成功!"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     LoadReceiptList();
 }

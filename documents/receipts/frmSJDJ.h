@@ -91,6 +91,8 @@ private:
     int currentRow() const;
     void selectNumber(const QString& number);
     bool warnIf(bool failed, const QString& text);
+    // A store's refusal, shown as it stands.
+    void refuse(const common::StoreResult& refusal);
 
     db::RowSet m_rows;
     EditBrowseFrame::Pending m_mode = EditBrowseFrame::Pending::None;

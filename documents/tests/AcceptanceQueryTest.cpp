@@ -79,8 +79,11 @@ TEST_P(AcceptanceQueryTest, EveryFilterNarrowsTheList)
 TEST_P(AcceptanceQueryTest, CorrectionLeavesAmountPartnersAndState)
 {
     const QString bill = b1 + u'2';
-    AcceptanceQuery(db()).correct({bill, QDate(2024, 2, 2), QDate(2024, 8, 8), QStringLiteral("X2-改"),
-                                   QStringLiteral("新出票人"), QStringLiteral("新银行"), QStringLiteral("<解付>改过")});
+    AcceptanceQuery query(db());
+    const std::optional<BillCorrection> read = query.fields(bill);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(query.correct(*read, {bill, QDate(2024, 2, 2), QDate(2024, 8, 8), QStringLiteral("X2-改"),
+                                      QStringLiteral("新出票人"), QStringLiteral("新银行"), QStringLiteral("<解付>改过")}));
     const db::RowSet rs = db().query(
         QStringLiteral("SELECT PiaoHao, ChuPiaoR, FuKuanYH, BeiZhu, JinE, IsCK, ZFDW, DaoQiRQ FROM ChenDuiChild WHERE ChenDuiCBH = ?"),
         {bill});

@@ -151,23 +151,24 @@ TEST_P(BillTypeStoreTest, EntryBasisCandidatesAndAllRowsOrNone)
     EXPECT_EQ(codes(store.candidates(5)), codes(store.candidates(2)));
     EXPECT_EQ(store.candidates(1).first().entry(), QStringLiteral("1001-1-1 门市"));
 
-    QVector<EntryBasisRow> rows = store.rows(1);
+    const QVector<EntryBasisRow> read = store.rows(1);
+    QVector<EntryBasisRow> rows = read;
     ASSERT_EQ(rows.size(), 12);   // the leaves 1001-2 .. 1001-12 and 1001-1-1
     rows[0].mark = EntryBasisRow::Ticked;
     rows[0].basisCode = QStringLiteral("3001");
     rows[0].basisName = QStringLiteral("收款");
     rows[5].mark = EntryBasisRow::Ticked;   // no basis: the whole save is refused
-    EXPECT_EQ(store.save(1, rows).message, EntryBasisStore::kMismatch);
+    EXPECT_EQ(store.save(1, read, rows).message, EntryBasisStore::kMismatch);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcPiaojuLX WHERE DDlr = 1")), 0);
     rows[5].basisCode = QStringLiteral("2001");   // a basis of the other side
     rows[5].basisName = QStringLiteral("采购");
-    EXPECT_FALSE(store.save(1, rows).ok);
+    EXPECT_FALSE(store.save(1, read, rows).ok);
     rows[5].basisCode = rows[5].code;
-    EXPECT_EQ(store.save(1, rows).message, EntryBasisStore::kSameType);
+    EXPECT_EQ(store.save(1, read, rows).message, EntryBasisStore::kSameType);
     rows[5].mark = EntryBasisRow::Cleared;
     rows[5].basisCode.clear();
     rows[5].basisName.clear();
-    ASSERT_TRUE(store.save(1, rows).ok);
+    ASSERT_TRUE(store.save(1, read, rows).ok);
     EXPECT_EQ(text(QStringLiteral("SELECT DDcode FROM jxcPiaojuLX WHERE DDlr = 1")), QStringLiteral("3001"));
     EXPECT_EQ(store.rows(1).at(0).mark, EntryBasisRow::Ticked);
 }

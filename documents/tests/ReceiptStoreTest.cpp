@@ -53,6 +53,12 @@ protected:
         return ReceiptStore(db()).registerReceipt(receipt(number), book, kLength, bills,
                                                   {QStringLiteral("出纳甲"), QDate(2024, 3, 20)});
     }
+    // A delete as the window asks it: the receipt read before the question.
+    common::StoreResult remove(const QString& number)
+    {
+        ReceiptStore store(db());
+        return store.remove(store.read(number).value_or(receipt(number)));
+    }
     QString nextOfBook() { return text(QStringLiteral("SELECT NextHM FROM ShouJvGL WHERE ID = ?"), {book}); }
     template <class F>
     QString refusal(F&& f)
@@ -153,14 +159,14 @@ TEST_P(ReceiptStoreTest, TwoCashiersDrawingOneNumberStoreOneReceipt)
 TEST_P(ReceiptStoreTest, DeleteTakesTheBatchsBillsOnlyWhileInStock)
 {
     const QString first = save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "300")});
-    ReceiptStore(db()).remove(QStringLiteral("0000101"));
+    EXPECT_TRUE(remove(QStringLiteral("0000101")));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain WHERE ChenDuiBH = ?"), {first}), 1) << "the batch row stays";
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102")) << "the number is not given back";
 
     const QString second = save(QStringLiteral("0000102"), {bill(QStringLiteral("P2"), "100"), bill(QStringLiteral("P3"), "200")});
     AcceptanceStock(db()).release({second + u'2'}, ReleaseWay::Transfer, {3, QStringLiteral("u"), QDate(2024, 3, 21)});
-    EXPECT_EQ(refusal([&] { ReceiptStore(db()).remove(QStringLiteral("0000102")); }), ReceiptStore::kDeleteReleased);
+    EXPECT_EQ(remove(QStringLiteral("0000102")).message, ReceiptStore::kDeleteReleased);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ?"), {second}), 2);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = '0000102'")), 1);
 }
@@ -171,18 +177,18 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
     save(QStringLiteral("0000101"));
     ReceiptStore store(db());
     ReceiptRecord changed = receipt(QStringLiteral("0000101"), "-20");
-    store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("出纳乙"), QDate(2024, 3, 22)});
+    EXPECT_TRUE(store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("出纳乙"), QDate(2024, 3, 22)}));
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
               core::Money::fromText(QStringLiteral("-20")));
 
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'"));   // confirmed meanwhile
-    EXPECT_EQ(refusal([&] { store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("u"), QDate(2024, 3, 22)}); }),
+    EXPECT_EQ(store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("u"), QDate(2024, 3, 22)}).message,
               QStringLiteral("当前收据已打印确认,不允许编辑!"));
-    EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000101")); }), QStringLiteral("当前收据已打印确认,不允许删除!"));
+    EXPECT_EQ(remove(QStringLiteral("0000101")).message, QStringLiteral("当前收据已打印确认,不允许删除!"));
     EXPECT_EQ(refusal([&] { store.acknowledge(QStringLiteral("0000101")); }), QStringLiteral("该收据已经打印,不能再次打印!"));
-    EXPECT_EQ(refusal([&] { store.edit(receipt(QStringLiteral("0000999")), receipt(QStringLiteral("0000999")), {QStringLiteral("u"), QDate()}); }),
+    EXPECT_EQ(store.edit(receipt(QStringLiteral("0000999")), receipt(QStringLiteral("0000999")), {QStringLiteral("u"), QDate()}).message,
               QStringLiteral("此号码 [0000999] 已经不存在!"));
-    EXPECT_EQ(refusal([&] { store.remove(QStringLiteral("0000999")); }), QStringLiteral("此收据已经被删除!"));
+    EXPECT_EQ(store.remove(receipt(QStringLiteral("0000999"))).message, QStringLiteral("此收据已经被删除!"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 1);
 }
 
@@ -230,7 +236,7 @@ TEST_P(ReceiptStoreTest, AConfirmationOrVoidWaitsForADeleteThatCheckedTheReceipt
             // Give the second writer time to reach the lock; the receipt must still read open.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt WHERE IsPrint = 0 AND ZF = 0")), 1);
-            ReceiptStore(db()).remove(no);
+            EXPECT_TRUE(remove(no));
             tx.commit();
         }
         second->join();
@@ -255,14 +261,13 @@ TEST_P(ReceiptStoreTest, AReceiptGivenBillsMeanwhileKeepsItsAmount)
     ReceiptRecord changed = shown;
     changed.amount = core::Money::fromText(QStringLiteral("360"));
     changed.xiFu = QStringLiteral("预收款");
-    EXPECT_EQ(refusal([&] { ReceiptStore(db()).edit(read, changed, stamp); }),
-              QStringLiteral("该收据已有承兑汇票,不允许修改金额!"));
+    EXPECT_EQ(ReceiptStore(db()).edit(read, changed, stamp).message, QStringLiteral("该收据已有承兑汇票,不允许修改金额!"));
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
               core::Money::fromText(QStringLiteral("300")));
     EXPECT_EQ(text(QStringLiteral("SELECT XiFu FROM Receipt WHERE PJHM = '0000101'")), QStringLiteral("货款"));
 
     changed.amount = shown.amount;
-    EXPECT_EQ(refusal([&] { ReceiptStore(db()).edit(read, changed, stamp); }), QString());
+    EXPECT_TRUE(ReceiptStore(db()).edit(read, changed, stamp));
     EXPECT_EQ(text(QStringLiteral("SELECT XiFu FROM Receipt WHERE PJHM = '0000101'")), QStringLiteral("预收款"));
     EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1")), batch);
 }

@@ -137,13 +137,13 @@ TEST_P(DeptStoreTest, RenameAndDeleteKeepTheUnitsBelowFound)
     const UnitRef beijing{kUnitRoot, QStringLiteral("北京")};
 
     EXPECT_EQ(store->renameUnit(beijing, QStringLiteral("北京市")).message, QStringLiteral("此项目存在子名称，不能改名!"));
-    EXPECT_EQ(store->deleteUnit(beijing).message, QStringLiteral("此项目存在子名称，不能删除!"));
+    EXPECT_EQ(store->deleteUnit(*store->find(beijing)).message, QStringLiteral("此项目存在子名称，不能删除!"));
     EXPECT_EQ(store->renameUnit({kUnitRoot, QStringLiteral("天津")}, QStringLiteral("北京")).message, QStringLiteral("单位名称已存在"));
     ASSERT_TRUE(store->renameUnit({QStringLiteral("报表单位北京"), QStringLiteral("朝阳")}, QStringLiteral(" 朝阳区 ")));
     EXPECT_TRUE(stored(QStringLiteral("报表单位北京"), QStringLiteral("朝阳区")));
-    ASSERT_TRUE(store->deleteUnit({QStringLiteral("报表单位北京"), QStringLiteral("朝阳区")}));
-    EXPECT_EQ(store->deleteUnit({QStringLiteral("报表单位北京"), QStringLiteral("朝阳区")}).message,
-              QStringLiteral("报表在数据库中不存在，请检查核实。"));
+    const UnitRow chaoyang = *store->find({QStringLiteral("报表单位北京"), QStringLiteral("朝阳区")});
+    ASSERT_TRUE(store->deleteUnit(chaoyang));
+    EXPECT_EQ(store->deleteUnit(chaoyang).message, QStringLiteral("报表在数据库中不存在，请检查核实。"));
 
     QStringList listed;
     for (const UnitRow& r : store->list(beijing))

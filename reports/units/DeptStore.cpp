@@ -103,11 +103,17 @@ StoreResult DeptStore::addUnit(const std::optional<UnitRef>& parent, const QStri
     return StoreResult::done();
 }
 
-StoreResult DeptStore::deleteUnit(const UnitRef& unit)
+StoreResult DeptStore::deleteUnit(const UnitRow& read)
 {
+    const UnitRef unit{read.path, read.name};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (hasChildren(unit))
         return StoreResult::refused(kHasChildren);
+    const std::optional<UnitRow> now = find(unit);
+    if (!now)
+        return StoreResult::refused(QStringLiteral("报表在数据库中不存在，请检查核实。"));
+    if (*now != read)
+        return StoreResult::refused(db::StaleRecord::defaultMessage());
     if (m_connection.execute(QStringLiteral("DELETE FROM DeptDef WHERE %1").arg(kUnit), {unit.path, unit.name}) == 0)
         return StoreResult::refused(QStringLiteral("报表在数据库中不存在，请检查核实。"));
     tx.commit();

@@ -66,7 +66,9 @@ public:
     // the parent's code followed by the level code, its prefix its name. Refused without a
     // message when the parent is gone or the answer has no level code.
     common::StoreResult addUnit(const std::optional<UnitRef>& parent, const QString& answer, const QDate& workDate);
-    common::StoreResult deleteUnit(const UnitRef& unit);
+    // Deletes the unit the window read as `read` before asking: refused while units lie under it,
+    // when it is gone, or with db::StaleRecord's text when it was changed meanwhile.
+    common::StoreResult deleteUnit(const UnitRow& read);
     // Refused when the unit is gone or was renamed meanwhile.
     common::StoreResult renameUnit(const UnitRef& unit, const QString& newName);
     // The unit's report prefix and code, each unique among the other units, written over the unit

@@ -286,12 +286,18 @@ void FrmDept::deleteUnit()
         warnUnit(QStringLiteral("此项目存在子名称，不能删除!"), this);
         return;
     }
+    // The delete compares the unit as stored when the question was put.
+    const std::optional<UnitRow> read = store().find(UnitTree::unitOf(node));
+    if (!read) {
+        warnUnit(QStringLiteral("报表在数据库中不存在，请检查核实。"), this);
+        return;
+    }
     if (!askUnit(QStringLiteral("您真的要删除 < ") + node->text(0) + QStringLiteral(" > 及其设置 吗？"), ui::Answer::No, this))
         return;
     QTreeWidgetItem* parent = node->parent();
     const int at = parent->indexOfChild(node);
     int next = positionOf(at > 0 ? parent->child(at - 1) : parent);
-    const common::StoreResult result = store().deleteUnit(UnitTree::unitOf(node));
+    const common::StoreResult result = store().deleteUnit(*read);
     if (!result) {
         warnUnit(result.message, this);
         return;

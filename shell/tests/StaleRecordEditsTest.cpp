@@ -2,6 +2,8 @@
 // between the window's read and its write: the write is refused with its message and the other
 // change stands. One table over the areas, on each engine.
 
+#include "accounts/chart/AccountEditorStore.h"
+#include "accounts/chart/ChartStore.h"
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "accounts/dimensions/ProjectStore.h"
@@ -9,8 +11,14 @@
 #include "assets/register/AssetCardStore.h"
 #include "assets/setup/CategoryStore.h"
 #include "assets/setup/ChangeMethodStore.h"
+#include "closing/rights/BillTypeRightsStore.h"
+#include "closing/rights/DimensionRightsStore.h"
+#include "documents/acceptance/AcceptanceQuery.h"
 #include "documents/billtypes/BillTypeEditorStore.h"
+#include "documents/billtypes/BillTypeStore.h"
+#include "documents/billtypes/EntryBasisStore.h"
 #include "documents/drafts/DraftNoticeStore.h"
+#include "documents/drafts/DraftRegisterStore.h"
 #include "documents/goods/GoodsCatalogueStore.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
@@ -21,6 +29,7 @@
 #include "reports/units/DeptStore.h"
 #include "statistics/indicators/IndicatorStore.h"
 #include "statistics/templates/TemplateRowStore.h"
+#include "statistics/types/TableTypeStore.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +111,37 @@ const char* const kTemplateType = "INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Na
                                   "VALUES ('1001', '1001', '产量表', 1, 1)";
 const char* const kTemplateRow = "INSERT INTO sldgjichubiaoMB (ID, code, ZBname, Rowcounts) VALUES (1, '1001', '产量', 1)";
 
+const char* const kDraft = "INSERT INTO HuiPiao (XH, HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, BeiShuR, DaoQiRQ, ChuPiaoYH, "
+                           "JinE, cState, LoginUser, LoginDate) VALUES (1, 'HP-1', '工行承兑', '2024-03-10', '2024-03-05', 1, "
+                           "'2024-06-08', '工商银行', 100, '未到期', '乙', '2024-03-10')";
+const char* const kAuditRight = "INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX, RYIDlist) "
+                                "VALUES ('003', '1001', '销售单', 1, 1, '001,')";
+const char* const kItemRight = "INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) "
+                               "VALUES ('003', 'DBck_ID', '仓库管理', 1, 1, '001000,')";
+const char* const kAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir) "
+                             "VALUES ('1001', '1001', '库存现金', '库存现金', 1, 'KCXJ', 1, 1, 0, '借')";
+const char* const kTableType = "INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Layering, ZJM, Detail, jichuBS) "
+                               "VALUES ('2001', '2001', '月报', '月报', 1, 'YB', 0, 0)";
+
+const char* const kBill = "INSERT INTO ChenDuiChild (ChenDuiCBH, ChenDuiBH, ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, FuKuanYH, "
+                          "JinE, BeiZhu, IsCK) VALUES ('B11', 'B1', '2024-01-05', '2024-07-05', 'X1', '甲厂', '工商银行', 100, '', 0)";
+
+// A confirmation that lets the other workstation's change land while the question is open.
+std::function<bool(const QString&)> askedWhile(const Meanwhile& meanwhile)
+{
+    return [meanwhile](const QString&) {
+        meanwhile();
+        return true;
+    };
+}
+
+// A user's held right as the rights tab shows it: its code, flag and list.
+closing::ShownList shownRight(const closing::RightsStore& store, const QString& user)
+{
+    const closing::GrantEntry held = store.held(user).value(0);
+    return {held.value(0), held.value(2) == QStringLiteral("1"), held.value(3)};
+}
+
 int indicatorId(db::Connection& a)
 {
     return a.scalar(QStringLiteral("SELECT ID FROM sldgZHiBiao WHERE Code = 'A'")).toInt();
@@ -176,10 +216,56 @@ const std::vector<StaleCase>& staleCases()
          meanwhile();
          documents::ReceiptRecord receipt = read;
          receipt.note = QStringLiteral("甲的备注");
-         return refusalOf([&] { store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}); });
+         return store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}).message;
      },
      "UPDATE Receipt SET JinE = 1500 WHERE PJHM = '0000101'", "SELECT JinE FROM Receipt WHERE PJHM = '0000101'", 1500,
      kMoved},
+    {"receipt: a delete of one corrected while asked", {kReceipt},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::ReceiptStore store(a);
+         const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
+         meanwhile();   // the question is open
+         return store.remove(read).message;
+     },
+     "UPDATE Receipt SET XiFu = '预收款' WHERE PJHM = '0000101'", "SELECT XiFu FROM Receipt WHERE PJHM = '0000101'",
+     QStringLiteral("预收款"), kMoved},
+    {"draft: a delete of one corrected while asked", {kDraft},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::DraftRegisterStore store(a);
+         const documents::DraftRead read = store.read(1).value();
+         meanwhile();   // the question is open
+         return store.remove(1, read.stamp) == documents::DeleteRefusal::Moved ? kMoved : QStringLiteral("not refused as moved");
+     },
+     "UPDATE HuiPiao SET JinE = 150 WHERE XH = 1", "SELECT JinE FROM HuiPiao WHERE XH = 1", 150, kMoved},
+    {"acceptance bill: a new note over a new drawer", {kBill},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::AcceptanceQuery query(a);
+         const documents::BillCorrection read = query.fields(QStringLiteral("B11")).value();
+         meanwhile();
+         documents::BillCorrection corrected = read;
+         corrected.note = QStringLiteral("甲的备注");
+         return query.correct(read, corrected).message;
+     },
+     "UPDATE ChenDuiChild SET ChuPiaoR = '乙厂' WHERE ChenDuiCBH = 'B11'", "SELECT ChuPiaoR FROM ChenDuiChild",
+     QStringLiteral("乙厂"), kMoved},
+    {"draft: a new amount over a new acceptor", {kDraft},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::DraftRegisterStore store(a);
+         const documents::DraftRead read = store.read(1).value();
+         meanwhile();
+         documents::DraftEntry entry;
+         entry.number = read.row.value(1);
+         entry.acceptor = read.row.value(2);
+         entry.received = QDate(2024, 3, 10);
+         entry.issued = QDate(2024, 3, 5);
+         entry.endorser = 1;
+         entry.due = QDate(2024, 6, 8);
+         entry.issuingBank = read.row.value(7);
+         entry.amount = core::Money::fromText(QStringLiteral("120"));
+         return store.update(1, read.stamp, entry, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
+     },
+     "UPDATE HuiPiao SET ChengDuiDW = '建行承兑' WHERE XH = 1", "SELECT ChengDuiDW FROM HuiPiao WHERE XH = 1",
+     QStringLiteral("建行承兑"), kMoved},
     {"dimension item: a remark over a new name", {kRegion},
      [](db::Connection& a, const Meanwhile& meanwhile) {
          accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
@@ -292,12 +378,109 @@ const std::vector<StaleCase>& staleCases()
      },
      "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
      "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'", QStringLiteral("零售单"), kMoved},
+    {"bill type: a delete of one renamed while asked", {kBillType},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         return documents::BillTypeStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
+     },
+     "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
+     "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'", QStringLiteral("零售单"), kMoved},
+    {"entry basis: a class's settings over a basis set meanwhile", {kBillType},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         documents::EntryBasisStore store(a);
+         const QVector<documents::EntryBasisRow> read = store.rows(1);
+         meanwhile();
+         return store.save(1, read, read).message;
+     },
+     "UPDATE jxcPiaojuLX SET DDlr = 1, DDcode = '2001', DDName = '采购' WHERE Code = '1001'",
+     "SELECT DDcode FROM jxcPiaojuLX WHERE Code = '1001'", QStringLiteral("2001"), kMoved},
+    {"account: a new mnemonic over a new name", {kAccount},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         accounts::AccountEditorStore store(a);
+         accounts::AccountDraft d;
+         d.mode = common::EditMode::Edit;
+         d.cateCode = QStringLiteral("1001");
+         d.settings = store.find(d.cateCode).value().settings;
+         d.read = common::CodedEditorStore::asRead(a, QStringLiteral("Category"), d.cateCode);
+         d.settings.zjm = QStringLiteral("XJ");
+         meanwhile();
+         return store.save(d).message;
+     },
+     "UPDATE Category SET Name = '现金', PathName = '现金' WHERE Code = '1001'", "SELECT Name FROM Category WHERE Code = '1001'",
+     QStringLiteral("现金"), kMoved},
+    {"account: a delete of one renamed while asked", {kAccount},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         return accounts::ChartStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
+     },
+     "UPDATE Category SET Name = '现金', PathName = '现金' WHERE Code = '1001'", "SELECT Name FROM Category WHERE Code = '1001'",
+     QStringLiteral("现金"), kMoved},
+    {"table type: a new mnemonic over a new name", {kTableType},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         statistics::TableTypeStore store(a);
+         const statistics::TableTypeRecord r = store.find(QStringLiteral("2001")).value();
+         statistics::TableTypeDraft d;
+         d.mode = common::EditMode::Edit;
+         d.cateCode = r.code;
+         d.read = common::CodedEditorStore::asRead(a, QStringLiteral("sldgJiChuBiaoLX"), r.code);
+         d.code = r.code;
+         d.name = r.name;
+         d.zjm = QStringLiteral("Y");
+         d.yxDate = r.yxDate;
+         d.captions = r.captions;
+         d.jichuBS = r.jichuBS;
+         d.detail = r.detail;
+         d.signs = r.signs;
+         d.groupingsEnabled = false;
+         meanwhile();
+         return store.save(d).message;
+     },
+     "UPDATE sldgJiChuBiaoLX SET Name = '季报', PathName = '季报' WHERE Code = '2001'",
+     "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'", QStringLiteral("季报"), kMoved},
+    {"table type: a delete of one renamed while asked", {kTableType},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         return statistics::TableTypeStore(a).remove(QStringLiteral("2001"), askedWhile(meanwhile)).message;
+     },
+     "UPDATE sldgJiChuBiaoLX SET Name = '季报', PathName = '季报' WHERE Code = '2001'",
+     "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'", QStringLiteral("季报"), kMoved},
+    {"audit rights: a maker list over another's list", {kAuditRight},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
+         const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
+         meanwhile();
+         return store.saveMakers(QStringLiteral("003"), {shown}, QStringLiteral("001,002,")).message;
+     },
+     "UPDATE PJlxQX SET RYIDlist = '004,' WHERE AccountID = '003'", "SELECT RYIDlist FROM PJlxQX", QStringLiteral("004,"),
+     kMoved},
+    {"audit rights: a maker list over a revoked right", {kAuditRight},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
+         const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
+         meanwhile();
+         return store.saveMakers(QStringLiteral("003"), {shown}, QStringLiteral("001,002,")).message;
+     },
+     "DELETE FROM PJlxQX WHERE AccountID = '003'", "SELECT count(*) FROM PJlxQX", 0, kMoved},
+    {"item rights: an item list over another's emptied list", {kItemRight},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         closing::DimensionRightsStore store(a, [](const QString&) { return true; });
+         const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
+         meanwhile();
+         return store.saveItems(QStringLiteral("003"), shown, QStringLiteral("001000,002000,")).message;
+     },
+     "UPDATE FzhsQX SET iswl = 0, hsxmlist = NULL WHERE AccountID = '003'", "SELECT iswl FROM FzhsQX", 0, kMoved},
     {"report unit: a new code over a new prefix", {kUnit},
      [](db::Connection& a, const Meanwhile& meanwhile) {
          reports::DeptStore store(a);
          const reports::UnitRow read = store.find({reports::kUnitRoot, QStringLiteral("天津")}).value();
          meanwhile();
          return store.saveUnit(read, QStringLiteral("02"), read.prefix).message;
+     },
+     "UPDATE DeptDef SET ReportHead = 'TJS' WHERE DeptName = '天津'", "SELECT ReportHead FROM DeptDef WHERE DeptName = '天津'",
+     QStringLiteral("TJS"), kMoved},
+    {"report unit: a delete of one given a new prefix while asked", {kUnit},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         reports::DeptStore store(a);
+         const reports::UnitRow read = store.find({reports::kUnitRoot, QStringLiteral("天津")}).value();
+         meanwhile();   // the question is open
+         return store.deleteUnit(read).message;
      },
      "UPDATE DeptDef SET ReportHead = 'TJS' WHERE DeptName = '天津'", "SELECT ReportHead FROM DeptDef WHERE DeptName = '天津'",
      QStringLiteral("TJS"), kMoved},
@@ -359,7 +542,8 @@ const std::vector<StaleCase>& staleCases()
 
 // What the cases write, emptied before each.
 const char* const kTables[] = {"GDZCDJB", "GDZCsybm", "GDZChskm", "jxcPingZhong", "sldgZHiBiao", "Receipt", "DBck_ID",
-                               "CerDetail", "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb", "GDZCbddm", "IDWldw", "XMHS_ID", "jxcPiaojuLX", "DeptDef", "HPErrAsk", "cashrunoffName", "cashItemName"};
+                               "CerDetail", "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb", "GDZCbddm", "IDWldw", "XMHS_ID", "jxcPiaojuLX", "DeptDef", "HPErrAsk", "cashrunoffName", "cashItemName",
+                               "HuiPiao", "PJlxQX", "FzhsQX", "Category", "ChenDuiChild"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {};
 

@@ -306,6 +306,7 @@ StoreResult TableTypeStore::remove(const QString& code, const Confirm& confirm)
         return StoreResult::refused(QStringLiteral("此类型<") + code + QStringLiteral(">已经不存在！ 请刷新!"), ui::Icon::Question);
     if (StoreResult r = probeDelete(code, row->name); !r)
         return r;
+    const db::ReadStamp read = common::CodedEditorStore::asRead(m_connection, QStringLiteral("sldgJiChuBiaoLX"), code);
     if (!confirm(QStringLiteral("您真的要删除 ") + code + QStringLiteral(" 报表类型吗？")))
         return StoreResult{false, {}, ui::Icon::None};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
@@ -313,6 +314,9 @@ StoreResult TableTypeStore::remove(const QString& code, const Confirm& confirm)
     if (!again)
         return StoreResult::refused(QStringLiteral("此报表类型已经不存在！ 请刷新全部报表类型!"), ui::Icon::Question);
     if (StoreResult r = probeDelete(code, again->name); !r)
+        return r;
+    // A type changed on another workstation while the question was open is not the one asked about.
+    if (StoreResult r = common::CodedEditorStore::unchanged(m_connection, QStringLiteral("sldgJiChuBiaoLX"), code, read); !r)
         return r;
     m_connection.execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = ?"), {code});
     common::SubCodeCounter(m_connection, typeCounter()).afterDelete(code);
