@@ -5,8 +5,8 @@
 
 #include "documents/control/DocumentControlBase.h"
 
+#include "documents/control/DetailAccountReader.h"
 #include "documents/control/DocumentPickers.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QLineEdit>
@@ -60,11 +60,7 @@ void DocumentControlBase::PJHSGrid_DblClick()
     if (!choice)
         return;
     if (name == u"银行科目" && m_yhkm) {
-        // The picker shows the account's ID; the document keeps its code.
-        const db::RowSet rs = connection().query(
-            QStringLiteral("SELECT ID, Code, PathName FROM Category WHERE ID = ? AND Detail = 1 ORDER BY CodeXH"),
-            {choice->number.trimmed().toInt()});
-        m_yhkmId = rs.recordCount() > 0 ? rs.text(QStringLiteral("Code")).trimmed() : QString();
+        m_yhkmId = DetailAccountReader(connection()).codeOf(choice->number.trimmed().toInt());
         m_yhkmmc = choice->name;
     }
     if (name == u"项目核算" && m_xmhs && pickedId(*choice)) {
