@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Finds windows that talk to the database themselves: in the source of every widget class (a
-class that derives, directly or through the project's own classes, from a Qt widget), a call of a
-database member of db::Connection on a connection (gConn, core::SharedConnection(), connection(),
-or a name the file or its header declares as a db::Connection reference, pointer or owner), or a write lock, record
+"""Finds windows that talk to the database themselves: in the sources of every widget class (a
+class that derives, directly or through the project's own classes, from a Qt widget: its own
+file, and any file that defines some of its members), a call of a database member of
+db::Connection on a connection (gConn, core::SharedConnection(), connection(), or a name the file
+or its header declares as a db::Connection reference, pointer or owner), or a write lock, record
 write or raw Qt query. A window's data work sits in the store beside it. Prints each such line
 and exits 1 when there is any.
 
@@ -21,11 +22,13 @@ QT_WIDGETS = {
     "QRadioButton", "QMdiArea", "QMdiSubWindow", "QStatusBar", "QSplitter", "QMenu", "QMenuBar",
     "QHeaderView", "QAbstractItemView", "QCalendarWidget", "QProgressBar", "QSlider", "QTabBar",
 }
-CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+\s+)?(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{")
+CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+\s+)?(?!final\b)(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{")
 BASE = re.compile(r"(?:public|protected|private)?\s*(?:virtual\s+)?((?:\w+::)*\w+)(?:<[^>]*>)?")
 MEMBERS = (r"query|execute|executeTogether|commitWith|scalar|executeScript|call|begin|beginWith|"
            r"beginSnapshot|commit|rollback|tableExists|columnExists|database")
 DECLARED = re.compile(r"\bdb::Connection\s*(?:>\s*|[&*]\s*)(\w+)")
+# A member defined at the start of a line: "void Window::f(", "Window::Window(".
+DEFINED = re.compile(r"^(?:[\w:<>,*&]+[ \t]+)*[*&]?(\w+)::~?\w+\s*\(", re.M)
 TYPES = re.compile(r"\b(?:db::Transaction|db::RecordWrite|db::requireRow|QSqlQuery)\b")
 
 
@@ -100,8 +103,9 @@ def main():
         if not rel.endswith(".cpp"):
             continue
         header = files.get(rel[:-4] + ".h", "")
+        # The file of a widget class, or one that defines some of its members.
         declared = {name for name, _ in CLASS.findall(header)} | {name for name, _ in CLASS.findall(text)}
-        if not declared & widgets:
+        if not (declared | set(DEFINED.findall(text))) & widgets:
             continue
         for fault in faults(rel, text, header):
             print(fault)

@@ -78,6 +78,11 @@ clean|    rows = m_store->query(code);
 clean|    // gConn->query(QStringLiteral("SELECT 1")); in a comment
 clean|    label->setText(QStringLiteral("gConn->query("));
 ROWS
+# A window's members defined in a file of another name are its sources too.
+printf '%s\n' 'void SampleWindow::g()' '{' '    gConn->query(QStringLiteral("SELECT 1"));' '}' >"$work/tree/vouchers/SampleWindowParts.cpp"
+got=clean
+"$root/scripts/check-window-sql.py" "$work/tree" >/dev/null || got=flagged
+check "window check: a member defined in another file" "$got" flagged
 rm -rf "$work/tree"
 
 # The function length check: each sample, the only source of a tree, is flagged or passes as its
