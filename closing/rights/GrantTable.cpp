@@ -1,5 +1,6 @@
 #include "closing/rights/GrantTable.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
@@ -91,7 +92,7 @@ common::StoreResult GrantTable::setLists(const QString& user, const QString& lis
                                          const QString& list) const
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    try {
+    const common::StoreResult written = common::refusedWhenMoved([&] {
         for (const ShownList& row : shown) {
             db::Fields key{{QStringLiteral("AccountID"), user.trimmed()}, {m_kind.codeColumn, row.code.trimmed()}};
             if (m_kind.lx)
@@ -103,11 +104,10 @@ common::StoreResult GrantTable::setLists(const QString& user, const QString& lis
                 .where(QStringLiteral("(CASE WHEN iswl = 1 THEN 1 ELSE 0 END) = ?"), {row.flagged ? 1 : 0})
                 .update({{listColumn, list}, {QStringLiteral("iswl"), list.isEmpty() ? 0 : 1}});
         }
-    } catch (const db::StaleRecord& moved) {
-        return common::StoreResult::refused(moved.message());
-    }
-    tx.commit();
-    return common::StoreResult::done();
+    });
+    if (written)
+        tx.commit();
+    return written;
 }
 
 } // namespace qm::closing

@@ -14,6 +14,7 @@
 #include "core/SignInContext.h"
 #include "core/tests/MoneyTesting.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
@@ -293,6 +294,32 @@ TEST_P(FrmCateQXTest, MakersAreTickedByTheirExactCodeAndSavedToEverySelectedType
     EXPECT_EQ(tab.RYList->count(), 0);
     // The other makers' codes end in "1" too: the view names the two exactly.
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Fn_StringSplitToTableXML_PJlxQX WHERE AccountID = '003'")), 2);
+}
+
+// Another workstation gave the user other makers while the tab showed the list: the save is
+// refused, writes nothing, and the tab shows the stored list again.
+TEST_P(FrmCateQXTest, AMakerListChangedElsewhereIsNotSavedOver)
+{
+    addRetailMakers();
+    BillTypeRightsStore(db(), BillTypeRightsStore::Audit).grant(QStringLiteral("003"), {{"1001-1", "零售"}});
+    BillTypeAuditTab& tab = open().auditTab();
+    pick(tab, QStringLiteral("003"));
+    tick(*tab.RYList, QStringLiteral("1\t甲"), true);
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("UPDATE PJlxQX SET RYIDlist = '11,', iswl = 1 WHERE AccountID = '003' AND LX = 1"));
+    select(*tab.Chosen, 1, 1);
+    tab.Comsave->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{db::StaleRecord::defaultMessage()});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PJlxQX WHERE LX = 1 AND RYIDlist = '11,' AND iswl = 1")), 1);
+    EXPECT_EQ(gridColumn(*tab.Chosen, 2), QStringList{"是"});
+    EXPECT_EQ(ticked(*tab.RYList), QStringList{"11\t乙"});
+
+    // Saved over the list it now shows, it goes through.
+    dialogs.clearShown();
+    tick(*tab.RYList, QStringLiteral("1\t甲"), true);
+    tab.Comsave->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{"当前权限保存成功！"});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PJlxQX WHERE LX = 1 AND RYIDlist = '1,11,'")), 1);
 }
 
 // A list written without its last comma (the demo's was) ticked nobody in the window while the

@@ -1,5 +1,6 @@
 #include "common/masters/CodedEditorStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "common/masters/SubCodeCounter.h"
 #include "common/text/Mnemonic.h"
 #include "core/CodeCondition.h"
@@ -100,12 +101,7 @@ db::ReadStamp CodedEditorStore::asRead(db::Connection& connection, const QString
 StoreResult CodedEditorStore::unchanged(db::Connection& connection, const QString& table, const QString& code,
                                         const db::ReadStamp& read)
 {
-    try {
-        read.require(connection, rowQuery(table, code), db::StaleRecord::defaultMessage());
-    } catch (const db::StaleRecord& moved) {
-        return StoreResult::refused(moved.message());
-    }
-    return StoreResult::done();
+    return refusedWhenMoved([&] { read.require(connection, rowQuery(table, code), db::StaleRecord::defaultMessage()); });
 }
 
 StoreResult CodedEditorStore::update(const QString& code, const Assignments& row, const db::ReadStamp& read)

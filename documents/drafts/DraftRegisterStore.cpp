@@ -1,5 +1,6 @@
 #include "documents/drafts/DraftRegisterStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "core/DateText.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
@@ -227,11 +228,10 @@ common::StoreResult DraftRegisterStore::update(int serial, const db::ReadStamp& 
     if (now.text(QStringLiteral("cState")) != draft_state::kNotDue)
         return common::StoreResult::refused(QStringLiteral("当前汇票状态已改变,不能进行保存!"));
     // Every column is written back: another workstation's change since the read would be undone.
-    try {
-        read.require(m_connection, draftQuery(serial), db::StaleRecord::defaultMessage());
-    } catch (const db::StaleRecord& moved) {
-        return common::StoreResult::refused(moved.message());
-    }
+    if (const common::StoreResult unchanged = common::refusedWhenMoved(
+            [&] { read.require(m_connection, draftQuery(serial), db::StaleRecord::defaultMessage()); });
+        !unchanged)
+        return unchanged;
     m_connection.execute(
         QStringLiteral("UPDATE HuiPiao SET HuiPiaoHM = ?, ChengDuiDW = ?, ShouDaoRQ = ?, ChuPiaoRQ = ?, BeiShuR = ?, "
                        "DaoQiRQ = ?, ChuPiaoYH = ?, JinE = ?, ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, KF = ?, "

@@ -10,6 +10,7 @@
 #include "documents/drafts/FrmHPTJ.h"
 #include "documents/drafts/frmHpErr.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 
@@ -161,6 +162,30 @@ TEST_P(DraftWindowsTest, RegistrationEditRefusedAfterAnotherUsersChange)
     EXPECT_EQ(dialogs.texts(), QStringList{"当前汇票状态已改变,不能进行保存!"});
     EXPECT_TRUE(w.editing());
     EXPECT_EQ(text(QStringLiteral("SELECT cState FROM HuiPiao")), kDiscounted);
+}
+
+// The edit shows the draft as stored now, not as the list loaded it; a change another workstation
+// makes after the edit began is refused on saving, and nothing is written over it.
+TEST_P(DraftWindowsTest, AnEditShowsTheStoredDraftAndRefusesOneChangedSince)
+{
+    const int serial = draft(QStringLiteral("HP-1"));
+    FrmHPDJ& w = ui::form<FrmHPDJ>();
+    w.show();
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE HuiPiao SET ChengDuiDW = '建行承兑' WHERE XH = ?"), {serial});
+    clickCell(*w.Grid, 1, 1);
+    w.TB_ButtonClick(QStringLiteral("edit"));
+    ASSERT_TRUE(w.editing());
+    EXPECT_EQ(w.fields->tCDDW->text(), QStringLiteral("建行承兑"));
+    EXPECT_EQ(w.Grid->textMatrix(1, DraftGrids::Acceptor), QStringLiteral("建行承兑"));
+
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE HuiPiao SET JinE = 150 WHERE XH = ?"), {serial});
+    w.fields->tCPYH->setText(QStringLiteral("交通银行"));
+    w.TB_ButtonClick(QStringLiteral("save"));
+    EXPECT_EQ(dialogs.texts(), QStringList{db::StaleRecord::defaultMessage()});
+    EXPECT_TRUE(w.editing());
+    EXPECT_EQ(text(QStringLiteral("SELECT ChuPiaoYH FROM HuiPiao")), QStringLiteral("工商银行"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM HuiPiao WHERE JinE = 150")), 1);
 }
 
 // The register's cells keep the serial, the dates, the endorser and the amount beside their texts,
