@@ -2,22 +2,22 @@
 
 namespace qm::assets {
 
-std::optional<QString> AccountShares::add(const AccountShare& row, const QString& shareText)
+common::StoreResult AccountShares::add(const AccountShare& row, const QString& shareText)
 {
     if (row.code.isEmpty())
-        return QStringLiteral("科目代码不能为空!");
+        return common::StoreResult::refused(QStringLiteral("科目代码不能为空!"));
     const std::optional<Share> share = shareOf(shareText);
     if (!share)
-        return ShareNumber::kRangeMessage;
+        return common::StoreResult::refused(ShareNumber::kRangeMessage);
     for (const AccountShare& other : m_rows) {
         if (other.code.trimmed() == row.code.trimmed() && other.ids.trimmed() == row.ids.trimmed())
-            return QStringLiteral(" 相似记录已经存在,请更正！");
+            return common::StoreResult::refused(QStringLiteral(" 相似记录已经存在,请更正！"));
     }
     AccountShare added = row;
     added.code = row.code.trimmed();
     added.share = *share;
     append(added);
-    return std::nullopt;
+    return common::StoreResult::done();
 }
 
 int AccountShares::columnCount(const QModelIndex& parent) const

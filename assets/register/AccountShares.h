@@ -23,11 +23,9 @@ class AccountShares : public ShareRows<AccountShare> {
 public:
     using ShareRows::ShareRows;
 
-
-    // The message that refuses the row, or none when it was appended. A row is the same as
-    // another when both name the same account and the same items.
-    std::optional<QString> add(const AccountShare& row, const QString& shareText);
-
+    // The row appended, or refused with its message. A row is the same as another when both
+    // name the same account and the same items.
+    common::StoreResult add(const AccountShare& row, const QString& shareText);
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -2,19 +2,19 @@
 
 namespace qm::assets {
 
-std::optional<QString> DepartmentShares::add(int id, const QString& name, const QString& shareText)
+common::StoreResult DepartmentShares::add(int id, const QString& name, const QString& shareText)
 {
     if (name.isEmpty())
-        return QStringLiteral("部门不能为空!");
+        return common::StoreResult::refused(QStringLiteral("部门不能为空!"));
     const std::optional<Share> share = shareOf(shareText);
     if (!share)
-        return ShareNumber::kRangeMessage;
+        return common::StoreResult::refused(ShareNumber::kRangeMessage);
     for (const DepartmentShare& row : m_rows) {
         if (row.id == id || row.name.trimmed() == name.trimmed())
-            return name + QStringLiteral(" 部门已经存在！");
+            return common::StoreResult::refused(name + QStringLiteral(" 部门已经存在！"));
     }
     append({id, name, *share});
-    return std::nullopt;
+    return common::StoreResult::done();
 }
 
 int DepartmentShares::columnCount(const QModelIndex& parent) const

@@ -21,11 +21,9 @@ class DepartmentShares : public ShareRows<DepartmentShare> {
 public:
     using ShareRows::ShareRows;
 
-
-    // The message that refuses the row, or none when it was appended. The share is read for the
-    // number it begins with.
-    std::optional<QString> add(int id, const QString& name, const QString& shareText);
-
+    // The row appended, or refused with its message. The share is read for the number it begins
+    // with.
+    common::StoreResult add(int id, const QString& name, const QString& shareText);
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

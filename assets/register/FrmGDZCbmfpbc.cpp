@@ -67,11 +67,11 @@ void FrmGDZCbmfpbc::Command1_Click(int index)
         accept();
         return;
     }
-    const std::optional<QString> refused = m_row < 0
-        ? m_shares.add(CodePickers::code(*Text1[0]).toInt(), Text1[0]->text(), Text1[1]->text())
-        : m_shares.setShare(m_row, Text1[1]->text());
-    if (refused) {
-        ui::message(*refused, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    const common::StoreResult taken = m_row < 0
+                                          ? m_shares.add(CodePickers::code(*Text1[0]).toInt(), Text1[0]->text(), Text1[1]->text())
+                                          : m_shares.setShare(m_row, Text1[1]->text());
+    if (!taken) {
+        ui::message(taken.message, taken.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     if (m_row >= 0) {

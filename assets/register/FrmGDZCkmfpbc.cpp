@@ -112,10 +112,9 @@ void FrmGDZCkmfpbc::Command1_Click(int index)
     }
     const AccountShare row{Text1_0->text(), Text1_0->property(kAddOneTag).toString(), Text1_1->property(kAddOneTag).toString(),
                            Text1_1->toPlainText(), {}};
-    const std::optional<QString> refused =
-        m_row < 0 ? m_shares.add(row, Text1_2->text()) : m_shares.setShare(m_row, Text1_2->text());
-    if (refused) {
-        ui::message(*refused, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    const common::StoreResult taken = m_row < 0 ? m_shares.add(row, Text1_2->text()) : m_shares.setShare(m_row, Text1_2->text());
+    if (!taken) {
+        ui::message(taken.message, taken.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     if (m_row >= 0) {

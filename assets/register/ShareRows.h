@@ -4,6 +4,7 @@
 // in the last column, a share typed as text checked against its range, and the total.
 
 #include "assets/register/ShareNumber.h"
+#include "common/lists/StoreResult.h"
 
 #include <QAbstractTableModel>
 #include <QVector>
@@ -26,16 +27,16 @@ public:
     }
     void clear() { setRows({}); }
 
-    // The share of row `row` replaced; the rest of the row stays.
-    std::optional<QString> setShare(int row, const QString& shareText)
+    // The share of row `row` replaced, the rest of the row kept; refused outside its range.
+    common::StoreResult setShare(int row, const QString& shareText)
     {
         const Share share = ShareNumber::of(shareText);
         if (!ShareNumber::inRange(share))
-            return ShareNumber::kRangeMessage;
+            return common::StoreResult::refused(ShareNumber::kRangeMessage);
         m_rows[row].share = share;
         const int column = columnCount() - 1;
         emit dataChanged(index(row, column), index(row, column));
-        return std::nullopt;
+        return common::StoreResult::done();
     }
 
     void remove(int row)

@@ -160,14 +160,15 @@ TEST(DepreciationPreview, TheDetailViewWantsPositiveFigures)
 TEST(ShareModels, DepartmentRows)
 {
     DepartmentShares shares;
-    EXPECT_FALSE(shares.add(3, QStringLiteral("销售部"), QStringLiteral("60")));
-    EXPECT_FALSE(shares.add(4, QStringLiteral("生产部"), QStringLiteral("40")));
+    EXPECT_TRUE(shares.add(3, QStringLiteral("销售部"), QStringLiteral("60")));
+    EXPECT_TRUE(shares.add(4, QStringLiteral("生产部"), QStringLiteral("40")));
     EXPECT_EQ(shares.total().plainText(), QStringLiteral("100"));
-    EXPECT_EQ(shares.add(3, QStringLiteral(" 销售部 "), QStringLiteral("10")), QStringLiteral(" 销售部  部门已经存在！"));
+    EXPECT_EQ(shares.add(3, QStringLiteral(" 销售部 "), QStringLiteral("10")).message, QStringLiteral(" 销售部  部门已经存在！"));
     for (const char* bad : {"0.5", "101", ""})
-        EXPECT_EQ(shares.add(5, QStringLiteral("财务部"), QString::fromUtf8(bad)), ShareNumber::kRangeMessage) << bad;
-    EXPECT_EQ(shares.add(0, QString(), QStringLiteral("10")), QStringLiteral("部门不能为空!"));
-    EXPECT_FALSE(shares.setShare(1, QStringLiteral("60abc")));
+        EXPECT_EQ(shares.add(5, QStringLiteral("财务部"), QString::fromUtf8(bad)).message, ShareNumber::kRangeMessage) << bad;
+    EXPECT_EQ(shares.add(0, QString(), QStringLiteral("10")).message, QStringLiteral("部门不能为空!"));
+    EXPECT_EQ(shares.setShare(1, QStringLiteral("101")).message, ShareNumber::kRangeMessage);
+    EXPECT_TRUE(shares.setShare(1, QStringLiteral("60abc")));
     EXPECT_EQ(shares.data(shares.index(1, 1)).toString(), QStringLiteral("60"));
     shares.remove(0);
     shares.remove(0);
@@ -182,12 +183,12 @@ TEST(ShareModels, AccountRows)
     shares.setRows({loaded});
     AccountShare picked = loaded;
     picked.names = QStringLiteral("销售部,");
-    EXPECT_EQ(shares.add(picked, QStringLiteral("20")), QStringLiteral(" 相似记录已经存在,请更正！"))
+    EXPECT_EQ(shares.add(picked, QStringLiteral("20")).message, QStringLiteral(" 相似记录已经存在,请更正！"))
         << "a loaded row picked again is the same row";
     picked.ids = QStringLiteral("4,");
-    EXPECT_FALSE(shares.add(picked, QStringLiteral("60abc")));
+    EXPECT_TRUE(shares.add(picked, QStringLiteral("60abc")));
     EXPECT_EQ(shares.rows().last().share.plainText(), QStringLiteral("60"));
-    EXPECT_EQ(shares.add({}, QStringLiteral("10")), QStringLiteral("科目代码不能为空!"));
+    EXPECT_EQ(shares.add({}, QStringLiteral("10")).message, QStringLiteral("科目代码不能为空!"));
     AccountShares thirds;
     for (const char* id : {"1,", "2,", "3,"})
         thirds.add({QStringLiteral("6601"), QStringLiteral("BMHS_ID,"), QString::fromUtf8(id), QString(), {}},
