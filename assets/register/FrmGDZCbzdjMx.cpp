@@ -5,6 +5,7 @@
 #include "assets/register/AssetDisposalStore.h"
 #include "assets/register/AssetHistoryStore.h"
 #include "assets/register/AssetShareListsView.h"
+#include "common/lists/RecordTable.h"
 #include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "core/SignInContext.h"
@@ -32,11 +33,6 @@ namespace {
 
 using core::Money;
 
-const QString kChangeFormat = QStringLiteral("编号      |变动日期  |变动方式  |项  目  |") + QStringLiteral("使用情况  |<存放地点  |<部    门  |<科    目  |")
-    + QStringLiteral("<备    注  |操作员");
-const QString kDepreciationFormat =
-    QStringLiteral("编号      |折旧日期  |折旧额     |累计折旧    |净值      |操作员  |") + QStringLiteral("凭证日期  |记帐员   |凭证号  ");
-
 // A stored date as the histories show it: the day, and the time only when it is not midnight.
 core::GridCell dateCell(const std::optional<QDateTime>& at)
 {
@@ -57,11 +53,55 @@ core::GridCell textCell(const QString& text)
     return {text, text};
 }
 
-void appendRow(ui::FlexGrid& grid, const core::GridCells& cells)
+using ChangeTable = common::RecordTable<AssetChangeLine>;
+using DepreciationTable = common::RecordTable<AssetDepreciationLine>;
+
+// The histories' columns keep the widths their headings' blanks give them.
+const ChangeTable& changeTable()
 {
-    const int row = grid.rows();
-    grid.setRows(row + 1);
-    core::setRowCells(grid, row, cells);
+    using L = AssetChangeLine;
+    using T = ChangeTable;
+    const auto text = [](const char16_t* heading, QString L::*field) {
+        return T::laid(QString::fromUtf16(heading), -1, [field](const L& l) { return textCell(l.*field); });
+    };
+    static const T kTable({
+        text(u"编号      ", &L::number),
+        T::laid(QStringLiteral("变动日期  "), -1, [](const L& l) { return dateCell(l.date); }),
+        text(u"变动方式  ", &L::method),
+        text(u"项  目  ", &L::project),
+        T::laid(QStringLiteral("使用情况  "), -1,
+                [](const L& l) { return textCell(l.useState && *l.useState >= 0 ? gSYZT.value(*l.useState) : QString()); }),
+        text(u"<存放地点  ", &L::location),
+        text(u"<部    门  ", &L::department),
+        text(u"<科    目  ", &L::account),
+        text(u"<备    注  ", &L::remark),
+        text(u"操作员", &L::operatorName),
+    });
+    return kTable;
+}
+
+const DepreciationTable& depreciationTable()
+{
+    using L = AssetDepreciationLine;
+    using T = DepreciationTable;
+    const auto text = [](const char16_t* heading, QString L::*field) {
+        return T::laid(QString::fromUtf16(heading), -1, [field](const L& l) { return textCell(l.*field); });
+    };
+    const auto amount = [](const char16_t* heading, std::optional<Money> L::*field) {
+        return T::laid(QString::fromUtf16(heading), -1, [field](const L& l) { return amountCell(l.*field); });
+    };
+    static const T kTable({
+        text(u"编号      ", &L::number),
+        T::laid(QStringLiteral("折旧日期  "), -1, [](const L& l) { return dateCell(l.date); }),
+        amount(u"折旧额     ", &L::amount),
+        amount(u"累计折旧    ", &L::accumulated),
+        amount(u"净值      ", &L::net),
+        text(u"操作员  ", &L::operatorName),
+        T::laid(QStringLiteral("凭证日期  "), -1, [](const L& l) { return dateCell(l.voucherDate); }),
+        text(u"记帐员   ", &L::bookkeeper),
+        text(u"凭证号  ", &L::voucher),
+    });
+    return kTable;
 }
 
 } // namespace
@@ -106,9 +146,9 @@ FrmGDZCbzdjMx::FrmGDZCbzdjMx()
     Allocation = new AssetShareListsView(this);
 
     biandongGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("biandongGrid"));
-    biandongGrid->setFormatString(kChangeFormat);
+    changeTable().reset(*biandongGrid);
     zhejiuGrid = ui::named(new ui::FlexGrid(this), QStringLiteral("zhejiuGrid"));
-    zhejiuGrid->setFormatString(kDepreciationFormat);
+    depreciationTable().reset(*zhejiuGrid);
 
     SSTab = ui::named(new QTabWidget(this), QStringLiteral("SSTab"));
     SSTab->addTab(basic, QStringLiteral("基本信息"));
@@ -194,20 +234,13 @@ void FrmGDZCbzdjMx::showDisposal(const QString& number)
 void FrmGDZCbzdjMx::showChanges(const QString& number)
 {
     biandongGrid->setRows(1);
-    for (const AssetChangeLine& l : AssetHistoryStore(*gConn).changes(number))
-        appendRow(*biandongGrid, {textCell(l.number), dateCell(l.date), textCell(l.method), textCell(l.project),
-                                  textCell(l.useState && *l.useState >= 0 ? gSYZT.value(*l.useState) : QString()),
-                                  textCell(l.location), textCell(l.department), textCell(l.account), textCell(l.remark),
-                                  textCell(l.operatorName)});
+    changeTable().append(*biandongGrid, AssetHistoryStore(*gConn).changes(number), false);
 }
 
 void FrmGDZCbzdjMx::showDepreciation(const QString& number)
 {
     zhejiuGrid->setRows(1);
-    for (const AssetDepreciationLine& l : AssetHistoryStore(*gConn).depreciation(number))
-        appendRow(*zhejiuGrid, {textCell(l.number), dateCell(l.date), amountCell(l.amount), amountCell(l.accumulated),
-                                amountCell(l.net), textCell(l.operatorName), dateCell(l.voucherDate), textCell(l.bookkeeper),
-                                textCell(l.voucher)});
+    depreciationTable().append(*zhejiuGrid, AssetHistoryStore(*gConn).depreciation(number), false);
 }
 
 void FrmGDZCbzdjMx::Command1_Click(int index)
