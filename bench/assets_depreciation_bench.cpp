@@ -135,7 +135,7 @@ void voucher(benchmark::State& state, db::Engine engine)
                 });
         if (!written.written()) {
             static std::string why;
-            why = written.refusal->toStdString();
+            why = written.result.message.toStdString();
             state.SkipWithError(why.c_str());
             break;
         }

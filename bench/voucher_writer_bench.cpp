@@ -63,7 +63,7 @@ void writeVouchers(benchmark::State& state, db::Engine engine)
         state.ResumeTiming();
         for (int i = 0; i < kVouchers; ++i)
             if (const vouchers::WriteResult r = writer.add(draft(i)); !r.written())
-                throw std::runtime_error("voucher " + std::to_string(i) + " was refused: " + r.refusal->toStdString());
+                throw std::runtime_error("voucher " + std::to_string(i) + " was refused: " + r.result.message.toStdString());
         state.PauseTiming();
         conn.reset();
         state.ResumeTiming();

@@ -9,7 +9,8 @@ vouchers::WriteResult AssetVoucherCommand::run(AssetVoucherWriter& writer, std::
                                                const AssetVoucherWriter::Stamp& stamp, QWidget* parent)
 {
     vouchers::WriteResult result;
-    result.refusal = QString();
+    // Declined or nothing to write: refused with nothing more to show.
+    result.result = common::StoreResult::refused(QString());
     if (lines.empty())
         return result;
     if (ui::message(writer.question(), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No, {}, parent)
@@ -22,7 +23,7 @@ vouchers::WriteResult AssetVoucherCommand::run(AssetVoucherWriter& writer, std::
         result = writer.writeQuietly(std::move(lines), stamp);
     }
     if (!result.written()) {
-        ui::message(*result.refusal, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+        ui::message(result.result.message, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
         return result;
     }
     ui::message(AssetVoucherWriter::writtenText(result), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);

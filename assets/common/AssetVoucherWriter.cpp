@@ -51,17 +51,17 @@ vouchers::WriteResult AssetVoucherWriter::writeQuietly(std::vector<vouchers::Vou
         if (result.written()) {
             if (const common::StoreResult stamped = stamp ? stamp(result) : common::StoreResult::done(); !stamped) {
                 result = {};
-                result.refusal = stamped.message;
+                result.result = stamped;
                 return result;
             }
             tx.commit();
         }
     } catch (const db::DbError& e) {
         result = {};
-        result.refusal = error::numberedText(e.number(), e.description());
+        result.result = common::StoreResult::refused(error::numberedText(e.number(), e.description()));
     } catch (const error::Refusal& e) {
         result = {};
-        result.refusal = e.message();
+        result.result = common::StoreResult::refused(e.message());
     }
     return result;
 }

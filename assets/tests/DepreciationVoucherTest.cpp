@@ -281,7 +281,7 @@ TEST_P(DepreciationVoucherTest, TheVoucherBooksTheSharesAndSettlesRowAndCard)
     const Allocation a = allocate().allocation;
     ASSERT_FALSE(a.empty());
     const vouchers::WriteResult w = voucher(a);
-    ASSERT_TRUE(w.written()) << w.refusal->toStdString();
+    ASSERT_TRUE(w.written()) << w.result.message.toStdString();
     EXPECT_EQ(w.cerID, 1);
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("成功生成 < 1 > 号凭证!"));
     EXPECT_EQ(dialogs.messages().front().icon, ui::Icon::Exclamation);

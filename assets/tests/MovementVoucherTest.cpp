@@ -156,7 +156,7 @@ TEST_P(MovementVoucherTest, DisposalsAreStampedAndTheirCardsMarkedInTheVouchersT
     const MovementLines l = build(MovementKind::Decreases);
     ASSERT_EQ(l.lines.size(), 9u);
     const vouchers::WriteResult w = write(MovementKind::Decreases, l);
-    ASSERT_TRUE(w.written()) << w.refusal->toStdString();
+    ASSERT_TRUE(w.written()) << w.result.message.toStdString();
     EXPECT_EQ(w.cerID, 2);
     EXPECT_EQ(w.cerDate, QDate(2024, 5, 9)) << "the gap takes the date of the voucher after it";
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao = 2 AND JiZhangYuan = '演示' AND PingZhengRQ = ?"),
@@ -178,7 +178,7 @@ TEST_P(MovementVoucherTest, IncreasesVoucheredElsewhereMeanwhileRollTheSecondVou
     ASSERT_TRUE(write(*other, MovementKind::Increases, theirs).written());
     const vouchers::WriteResult w = write(MovementKind::Increases, mine);
     EXPECT_FALSE(w.written());
-    EXPECT_EQ(*w.refusal, MovementStamps::movedMessage(QStringLiteral("00000001")));
+    EXPECT_EQ(w.result.message, MovementStamps::movedMessage(QStringLiteral("00000001")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao = 1 AND JiZhangYuan = '演示'")), 2);
 }
@@ -220,7 +220,7 @@ TEST_P(MovementVoucherTest, ARecordChangedBetweenTheLinesAndTheVoucherRefusesIt)
         qm::testing::locked(*other).execute(QString::fromUtf8(c.change));
         const vouchers::WriteResult w = write(c.kind, lines);
         EXPECT_FALSE(w.written());
-        EXPECT_EQ(w.refusal.value_or(QString()), MovementStamps::movedMessage(QString::fromLatin1(c.named)));
+        EXPECT_EQ(w.result.message, MovementStamps::movedMessage(QString::fromLatin1(c.named)));
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 0);
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NOT NULL OR GDZCSUB = 1")), 0);
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NOT NULL")), 0);
@@ -255,7 +255,7 @@ TEST_P(MovementVoucherTest, ADisposalWhoseNetValueDisagreesIsRefusedUnbalanced)
     disposal(QStringLiteral("00000001"));
     const vouchers::WriteResult w = write(MovementKind::Decreases, build(MovementKind::Decreases));
     EXPECT_FALSE(w.written());
-    EXPECT_EQ(*w.refusal, QStringLiteral("借贷不平!"));
+    EXPECT_EQ(w.result.message, QStringLiteral("借贷不平!"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NOT NULL")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE GDZCSUB = 1")), 0);
 }

@@ -230,7 +230,7 @@ GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const 
         const vouchers::WriteResult written =
             vouchers::VoucherWriter(m_set, documentWriterMessages()).add(draftOf(voucher, date, context.maker));
         if (!written.written()) {
-            result.result = common::StoreResult::refused(*written.refusal);
+            result.result = written.result;
             return result;
         }
         result.autoNum = written.autoNum;

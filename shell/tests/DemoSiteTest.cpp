@@ -246,7 +246,7 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
     draft.lines = {debit, credit};
     const auto month = vouchers::VoucherMonth::of(today);
     const vouchers::WriteResult written = vouchers::VoucherWriter(set).add(draft);
-    ASSERT_TRUE(written.written()) << written.refusal->toStdString();
+    ASSERT_TRUE(written.written()) << written.result.message.toStdString();
     EXPECT_EQ(written.cerID, 4) << "after the three vouchers the demo comes with";
 
     vouchers::AuditStore audit(set);

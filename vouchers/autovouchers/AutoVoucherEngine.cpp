@@ -241,8 +241,8 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
     }
 
     VoucherWriter writer(m_connection, automaticMessages(number));
-    if (const std::optional<QString> refusal = writer.dateRefusal(date)) {
-        outcome.message = *refusal;
+    if (const common::StoreResult dated = writer.dateCheck(date); !dated) {
+        outcome.message = dated.message;
         return outcome;
     }
     QStringList dimensionFields;
@@ -256,7 +256,7 @@ AutoVoucherEngine::Outcome AutoVoucherEngine::run(const QString& number, const Q
             draft.lines.push_back(draftLine(lines[i], values[i], dimensionFields));
     const WriteResult written = writer.add(draft);
     if (!written.written()) {
-        outcome.message = *written.refusal;
+        outcome.message = written.result.message;
         return outcome;
     }
     try {

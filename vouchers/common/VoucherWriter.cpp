@@ -65,10 +65,10 @@ const WriterMessages& WriterMessages::entry()
     return m;
 }
 
-std::optional<QString> VoucherWriter::draftRefusal(const VoucherDraft& draft) const
+common::StoreResult VoucherWriter::draftCheck(const VoucherDraft& draft) const
 {
     if (draft.lines.empty())
-        return m_messages.noLines;
+        return common::StoreResult::refused(m_messages.noLines);
     // The lines hold whole fen already; their totals are exact, and a total beyond the range of
     // an amount is refused like an amount beyond it.
     try {
@@ -79,23 +79,23 @@ std::optional<QString> VoucherWriter::draftRefusal(const VoucherDraft& draft) co
             credit += line.Credit;
         }
         if (debit != credit)
-            return m_messages.unbalanced;
+            return common::StoreResult::refused(m_messages.unbalanced);
     } catch (const core::MoneyError& e) {
-        return e.message();
+        return common::StoreResult::refused(e.message());
     }
-    return std::nullopt;
+    return common::StoreResult::done();
 }
 
-std::optional<QString> VoucherWriter::dateRefusal(const QDate& date)
+common::StoreResult VoucherWriter::dateCheck(const QDate& date)
 {
-    return dateRefusal(date, numberingFor(date));
+    return dateCheck(date, numberingFor(date));
 }
 
-std::optional<QString> VoucherWriter::dateRefusal(const QDate& date, const Numbering& numbering) const
+common::StoreResult VoucherWriter::dateCheck(const QDate& date, const Numbering& numbering) const
 {
-    if (auto refusal = core::PeriodGuard::judge(numbering.period, date.month(), m_messages.period))
-        return refusal;
-    return laterDateRefusal(numbering);
+    if (const auto refusal = core::PeriodGuard::judge(numbering.period, date.month(), m_messages.period))
+        return common::StoreResult::refused(*refusal);
+    return laterDateCheck(numbering);
 }
 
 db::Statement VoucherWriter::numberingRead(const QDate& date)
@@ -130,16 +130,16 @@ VoucherWriter::Numbering VoucherWriter::numberingFor(const QDate& date)
     return numberingOf(m_connection.query(sql, params), date);
 }
 
-std::optional<QString> VoucherWriter::laterDateRefusal(const Numbering& numbering) const
+common::StoreResult VoucherWriter::laterDateCheck(const Numbering& numbering) const
 {
     if (!numbering.later)
-        return std::nullopt;
-    return m_messages.laterDateLead + core::dateText(*numbering.later) + m_messages.laterDateTail;
+        return common::StoreResult::done();
+    return common::StoreResult::refused(m_messages.laterDateLead + core::dateText(*numbering.later) + m_messages.laterDateTail);
 }
 
-std::optional<QString> VoucherWriter::laterDateRefusal(const QDate& date)
+common::StoreResult VoucherWriter::laterDateCheck(const QDate& date)
 {
-    return laterDateRefusal(numberingFor(date));
+    return laterDateCheck(numberingFor(date));
 }
 
 VoucherWriter::FreeNumber VoucherWriter::freeNumberOfMonth(const VoucherMonth& month)
@@ -170,7 +170,7 @@ VoucherWriter::FreeNumber VoucherWriter::freeNumberOfMonth(const VoucherMonth& m
 WriteResult VoucherWriter::add(const VoucherDraft& draft)
 {
     WriteResult result;
-    if ((result.refusal = draftRefusal(draft)))
+    if (!(result.result = draftCheck(draft)))
         return result;
 
     // Everything that decides the number is read under the write lock, so no other writer can
@@ -179,7 +179,7 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
     db::RowSet read;
     db::Transaction tx(m_connection, db::Transaction::WriteLock, sql, params, read);
     const Numbering numbering = numberingOf(read, draft.CerDate);
-    if ((result.refusal = dateRefusal(draft.CerDate, numbering)))
+    if (!(result.result = dateCheck(draft.CerDate, numbering)))
         return result;
 
     const FreeNumber free = freeNumberOfMonth(VoucherMonth::of(draft.CerDate), numbering);
@@ -197,7 +197,7 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
 WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
 {
     WriteResult result;
-    if ((result.refusal = draftRefusal(draft)))
+    if (!(result.result = draftCheck(draft)))
         return result;
 
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
@@ -208,7 +208,7 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
                        "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
         {draft.CerDate, draft.Enclosure, draft.ZhiDan, autoNum});
     if (claimed == 0) {
-        result.refusal = claimRefusal(autoNum);
+        result.result = claimRefusal(autoNum);
         return result;
     }
     const QVector<ReconciledLine> reconciled = reconciledLines(autoNum);
@@ -224,20 +224,20 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
     return result;
 }
 
-QString VoucherWriter::claimRefusal(int autoNum)
+common::StoreResult VoucherWriter::claimRefusal(int autoNum)
 {
     const db::RowSet rs =
         m_connection.query(QStringLiteral("SELECT ShenHeFlag, JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
-    return rs.eof()                                 ? m_messages.gone
-           : rs.flag(QStringLiteral("JiZhangFlag")) ? m_messages.posted
-                                                    : m_messages.audited;
+    return common::StoreResult::refused(rs.eof()                                 ? m_messages.gone
+                                        : rs.flag(QStringLiteral("JiZhangFlag")) ? m_messages.posted
+                                                                                 : m_messages.audited);
 }
 
 WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
 {
     WriteResult result;
     if (more.lines.empty()) {
-        result.refusal = m_messages.noLines;
+        result.result = common::StoreResult::refused(m_messages.noLines);
         return result;
     }
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
@@ -247,7 +247,7 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
                        "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
         {more.Enclosure, autoNum});
     if (claimed == 0) {
-        result.refusal = claimRefusal(autoNum);
+        result.result = claimRefusal(autoNum);
         return result;
     }
     const db::RowSet header =
@@ -255,8 +255,10 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
     result.autoNum = autoNum;
     result.cerID = header.integer(QStringLiteral("CerID"));
     result.cerDate = header.date(QStringLiteral("CerDate"));
-    if ((result.refusal = core::PeriodGuard(m_connection).refusal(result.cerDate, m_messages.period)))
+    if (const auto refusal = core::PeriodGuard(m_connection).refusal(result.cerDate, m_messages.period)) {
+        result.result = common::StoreResult::refused(*refusal);
         return result;
+    }
 
     QVector<StoredLine> lines = storedLines(autoNum);
     int last = 0;
@@ -295,11 +297,11 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
             credit += l.credit;
         }
         if (debit != credit) {
-            result.refusal = m_messages.unbalanced;
+            result.result = common::StoreResult::refused(m_messages.unbalanced);
             return result;
         }
     } catch (const core::MoneyError& e) {
-        result.refusal = e.message();
+        result.result = common::StoreResult::refused(e.message());
         return result;
     }
     writeAppended(autoNum, lines);

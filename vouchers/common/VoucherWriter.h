@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
 #include "core/PeriodGuard.h"
 #include "platform/db/Statement.h"
 #include "vouchers/common/VoucherDraft.h"
@@ -35,15 +36,15 @@ struct WriterMessages {
     static const WriterMessages& entry();
 };
 
-// What a write did: a refusal (nothing written), or the voucher's key, number and date (a new
-// voucher that fills a numbering gap takes the date of the voucher after the gap).
+// What a write did: refused (nothing written), or done with the voucher's key, number and date (a
+// new voucher that fills a numbering gap takes the date of the voucher after the gap).
 struct WriteResult {
-    std::optional<QString> refusal;
+    common::StoreResult result;
     int autoNum = 0;
     int cerID = 0;
     QDate cerDate;
 
-    bool written() const { return !refusal; }
+    bool written() const { return result.ok; }
 };
 
 // A line added to a stored voucher, with the unit price as its caller read it: merging compares
@@ -92,11 +93,11 @@ public:
     // differ afterwards. The result names the voucher as stored.
     WriteResult append(int autoNum, const VoucherAppend& more);
 
-    // Why a new voucher may not be dated `date`: a voucher of its month dated later.
-    std::optional<QString> laterDateRefusal(const QDate& date);
-    // Why a new voucher dated `date` would be refused by the period control or a later voucher
-    // of its month; add() asks the same again under the lock.
-    std::optional<QString> dateRefusal(const QDate& date);
+    // Whether a new voucher may be dated `date`: refused when a voucher of its month is dated later.
+    common::StoreResult laterDateCheck(const QDate& date);
+    // Whether a new voucher dated `date` passes the period control and the later vouchers of its
+    // month; add() asks the same again under the lock.
+    common::StoreResult dateCheck(const QDate& date);
 
     // The first free number of `month` as stored, and the date of the voucher after the gap when
     // it fills one.
@@ -120,8 +121,8 @@ private:
     static db::Statement numberingRead(const QDate& date);
     static Numbering numberingOf(const db::RowSet& rs, const QDate& date);
     Numbering numberingFor(const QDate& date);
-    std::optional<QString> laterDateRefusal(const Numbering& numbering) const;
-    std::optional<QString> dateRefusal(const QDate& date, const Numbering& numbering) const;
+    common::StoreResult laterDateCheck(const Numbering& numbering) const;
+    common::StoreResult dateCheck(const QDate& date, const Numbering& numbering) const;
     FreeNumber freeNumberOfMonth(const VoucherMonth& month, const Numbering& numbering);
 
     // A stored line with a reconciliation mark: what identifies it, and the mark.
@@ -144,9 +145,9 @@ private:
         std::optional<VoucherLineDraft> added;  // a line of this append, written at the end
     };
 
-    std::optional<QString> draftRefusal(const VoucherDraft& draft) const;
+    common::StoreResult draftCheck(const VoucherDraft& draft) const;
     // The refusal of a voucher that could not be claimed for a change.
-    QString claimRefusal(int autoNum);
+    common::StoreResult claimRefusal(int autoNum);
     QVector<StoredLine> storedLines(int autoNum);
     static void mergeInto(StoredLine& target, const VoucherLineDraft& line);
     void writeAppended(int autoNum, const QVector<StoredLine>& lines);

@@ -270,8 +270,8 @@ bool frmCerInput::CerSave(const QString& SaveBZ)
             draft.ZhiDan = core::userStamp(gUserCode, gUserName);
         VoucherWriter writer(*gConn);
         const WriteResult result = adding ? writer.add(draft) : writer.edit(m_list.current().autoNum, draft);
-        if (result.refusal) {
-            exclaim(*result.refusal, this);
+        if (!result.written()) {
+            exclaim(result.result.message, this);
             return false;
         }
         if (adding)

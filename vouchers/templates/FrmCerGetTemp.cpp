@@ -338,7 +338,7 @@ void FrmCerGetTemp::generateNew()
     const WriteResult written = voucher.add(lines, DTPCerDate->date(), core::leadingWholeNumber(TxtFJS->text()),
                                             TxtZY->text(), core::userStamp(gUserCode, gUserName));
     if (!written.written())
-        return warn(*written.refusal);
+        return warn(written.result.message);
     {
         const QSignalBlocker block(DTPCerDate);
         DTPCerDate->setDate(written.cerDate);
@@ -370,7 +370,7 @@ void FrmCerGetTemp::appendToLast()
     const WriteResult written = voucher.append(HBAutoNum, HBCerID, lines, core::leadingWholeNumber(TxtFJS->text()),
                                                ChkHZPZ->isChecked());
     if (!written.written())
-        return warn(*written.refusal);
+        return warn(written.result.message);
     ui::message(QStringLiteral("成功转入 < %1 > 号凭证!").arg(HBCerID), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok,
                 {}, this);
     reload();

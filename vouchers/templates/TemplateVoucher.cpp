@@ -66,9 +66,7 @@ common::StoreResult TemplateVoucher::newVoucherRefusal(const QDate& date, const 
         return common::StoreResult::refused(*refusal);
     if (const common::StoreResult inMonth = monthRefusal(date, workDate); !inMonth)
         return inMonth;
-    if (const auto refusal = VoucherWriter(m_connection, m).laterDateRefusal(date))
-        return common::StoreResult::refused(*refusal);
-    return common::StoreResult::done();
+    return VoucherWriter(m_connection, m).laterDateCheck(date);
 }
 
 common::StoreResult TemplateVoucher::askItems(std::vector<FilledLine>& lines, VoucherPickers& pickers)

@@ -18,7 +18,7 @@ int VoucherQueryTest::write(const Written& w, const std::vector<VoucherLineDraft
                                           line(QStringLiteral("5001"), 0, 100, QStringLiteral("收现"))}
                             : lines;
     const WriteResult r = VoucherWriter(db()).add(d);
-    EXPECT_TRUE(r.written()) << r.refusal.value_or(QString()).toStdString();
+    EXPECT_TRUE(r.written()) << r.result.message.toStdString();
     if (w.audited)
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE AutoNum = ?"), {kLi, r.autoNum});
     if (w.posted)

@@ -42,7 +42,7 @@ protected:
     {
         const WriteResult r = add(d);
         EXPECT_FALSE(r.written());
-        return r.refusal.value_or(QString());
+        return r.result.message;
     }
     QDate dateOf(int cerId)
     {
@@ -132,7 +132,7 @@ TEST_P(VoucherWriterPeriodTest, PeriodControlDecidesWithTheVoucherMessages)
         setPeriod(c.opened, c.openingMonth, c.lastClosed);
         const WriteResult r = add(draft(c.date));
         if (c.refusal)
-            EXPECT_EQ(r.refusal.value_or(QString()), QString::fromUtf16(c.refusal));
+            EXPECT_EQ(r.result.message, QString::fromUtf16(c.refusal));
         else
             EXPECT_TRUE(r.written());
         EXPECT_EQ(count(QStringLiteral("CerGather")), c.refusal ? 0 : 1);
@@ -320,9 +320,9 @@ TEST_P(VoucherWriterTest, EditIsRefusedForVouchersAuditedPostedOrDeletedMeanwhil
     addSimpleVoucher(2, 2, QDate(2024, 3, 4), 100, {{QStringLiteral("ShenHeFlag"), 1}, {QStringLiteral("JiZhangFlag"), 1}});
     VoucherWriter writer(db());
     const VoucherDraft d = draft(QDate(2024, 3, 20), 7);
-    EXPECT_EQ(writer.edit(1, d).refusal.value_or(QString()), QStringLiteral("该凭证已审核，不能编辑！"));
-    EXPECT_EQ(writer.edit(2, d).refusal.value_or(QString()), QStringLiteral("该凭证已记账，不能编辑！"));
-    EXPECT_EQ(writer.edit(3, d).refusal.value_or(QString()), QStringLiteral("凭证找不到!"));
+    EXPECT_EQ(writer.edit(1, d).result.message, QStringLiteral("该凭证已审核，不能编辑！"));
+    EXPECT_EQ(writer.edit(2, d).result.message, QStringLiteral("该凭证已记账，不能编辑！"));
+    EXPECT_EQ(writer.edit(3, d).result.message, QStringLiteral("凭证找不到!"));
     EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) FROM CerDetail")).toDouble(), 200);
     EXPECT_EQ(dateOf(1), QDate(2024, 3, 3));
 }

@@ -134,7 +134,7 @@ TEST_P(DemoDefinitionsTest, TheDemoTemplatesVoucherPassesItsAudit)
     EXPECT_EQ(picker.asked, (QStringList{QStringLiteral("cashrun 1001"), QStringLiteral("cashrun 1002")}));
     const vouchers::WriteResult written =
         voucher.add(filled, gWorkDate, 0, {}, core::userStamp(gUserCode, gUserName));
-    ASSERT_TRUE(written.written()) << written.refusal->toStdString();
+    ASSERT_TRUE(written.written()) << written.result.message.toStdString();
     EXPECT_EQ(auditFailure(written.autoNum, written.cerID), QString());
 }
 

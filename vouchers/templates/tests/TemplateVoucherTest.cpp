@@ -64,7 +64,7 @@ TEST_P(TemplateVoucherTest, ANewVoucherFillsTheFirstGapAndTakesTheDateAfterIt)
     addSimpleVoucher(2, 2, QDate(2024, 3, 5));
     addSimpleVoucher(3, 4, QDate(2024, 3, 9));
     const WriteResult w = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
-    ASSERT_TRUE(w.written()) << w.refusal->toStdString();
+    ASSERT_TRUE(w.written()) << w.result.message.toStdString();
     EXPECT_EQ(w.cerID, 3);
     EXPECT_EQ(w.autoNum, 4);
     EXPECT_EQ(w.cerDate, QDate(2024, 3, 9));
@@ -98,7 +98,7 @@ TEST_P(TemplateVoucherTest, ItemsTheAccountsDemandAreAskedSoTheVoucherPassesItsA
     std::vector<FilledLine> lines = template_;
     ASSERT_TRUE(TemplateVoucher(db()).askItems(lines, pickers));
     const WriteResult w = TemplateVoucher(db()).add(lines, QDate(2024, 3, 20), 0, {}, kTemplateMaker);
-    ASSERT_TRUE(w.written()) << w.refusal->toStdString();
+    ASSERT_TRUE(w.written()) << w.result.message.toStdString();
 
     // Read back and checked as the audit reads and checks it.
     const StoredVoucher stored = StoredVoucherReader(db(), 21).read(w.autoNum);
@@ -135,7 +135,7 @@ TEST_P(TemplateVoucherTest, RefusalsBeforeAWrite)
     setPeriod(QDate(2024, 1, 1), 1, 3);
     EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate).message, QStringLiteral("3 月份已经结帐!"));
     // The writer repeats the checks under its lock.
-    EXPECT_EQ(add(balanced(QStringLiteral("1.00")), QDate(2024, 3, 25)).refusal, QStringLiteral("3 月份已经结帐!"));
+    EXPECT_EQ(add(balanced(QStringLiteral("1.00")), QDate(2024, 3, 25)).result.message, QStringLiteral("3 月份已经结帐!"));
     setPeriod(QDate(2024, 4, 1), 4, std::nullopt);
     EXPECT_EQ(voucher.newVoucherRefusal(QDate(2024, 3, 25), gWorkDate).message, QStringLiteral("凭证日期不能小于建账月份!"));
     removePeriod();
@@ -227,7 +227,7 @@ TEST_P(TemplateVoucherTest, AppendingIsRefusedForAVoucherThatMayNoLongerChange)
         const std::vector<FilledLine> run =
             row.sql.isEmpty() ? std::vector<FilledLine>{filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("10.00"))}
                               : balanced(QStringLiteral("10.00"));
-        EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, run, 4, false).refusal, row.refusal);
+        EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, run, 4, false).result.message, row.refusal);
         EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
         EXPECT_EQ(value(QStringLiteral("SELECT coalesce(max(Enclosure), 2) FROM CerGather")).toInt(), 2);
     }
@@ -238,7 +238,7 @@ TEST_P(TemplateVoucherTest, AppendingChecksThePeriodOfTheVouchersDate)
     const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
     ASSERT_TRUE(first.written());
     setPeriod(QDate(2024, 1, 1), 1, 3);
-    EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, balanced(QStringLiteral("1.00")), 0, false).refusal,
+    EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, balanced(QStringLiteral("1.00")), 0, false).result.message,
               QStringLiteral("3 月份已经结帐!"));
     EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
 }
