@@ -132,6 +132,11 @@ qint64 generate(const Setup& s, office::Application& office, int sheets, const Q
     reports::FillTimes times;
     run.setTimes(&times);
     run.setOpenedBooks(s.held.get());
+    run.setNotice([&shown](const reports::RunNotice& notice) { shown << notice.text; });
+    run.setConfirm([&shown](const QString& question) {
+        shown << question;
+        return false;
+    });
     const QString saveName = QDir(s.folder).filePath(QStringLiteral("月报") + dateText + QStringLiteral(".XLS"));
     QElapsedTimer clock;
     clock.start();

@@ -27,6 +27,11 @@ bool shown(const common::StoreResult& result, QWidget* parent)
     return result.ok;
 }
 
+void showNotice(const RunNotice& notice, QWidget* parent)
+{
+    ui::message(notice.text, notice.icon, ui::Buttons::Ok, ui::Answer::Ok, notice.caption, parent);
+}
+
 QString missingBookText(const QString& book)
 {
     return QStringLiteral("模板册名<") + book + QStringLiteral(">不存在，请进行编辑检查。");

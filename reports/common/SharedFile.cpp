@@ -1,7 +1,5 @@
 #include "reports/common/SharedFile.h"
 
-#include "platform/error/Refusal.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -27,17 +25,19 @@ QByteArray SharedFile::version() const
     return hash.result();
 }
 
+SharedFile::Lock::Lock() = default;
 SharedFile::Lock::Lock(std::unique_ptr<QLockFile> file) : m_file(std::move(file)) {}
 SharedFile::Lock::Lock(Lock&&) noexcept = default;
+SharedFile::Lock& SharedFile::Lock::operator=(Lock&&) noexcept = default;
 SharedFile::Lock::~Lock() = default;
 
-SharedFile::Lock SharedFile::lock(std::chrono::milliseconds wait) const
+common::StoreValue<SharedFile::Lock> SharedFile::lock(std::chrono::milliseconds wait) const
 {
     auto file = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
     file->setStaleLockTime(kStaleAfterMs);
     if (!file->tryLock(static_cast<int>(wait.count())))
-        throw error::Refusal(busyText());
-    return Lock(std::move(file));
+        return common::StoreValue<Lock>::refused(busyText());
+    return common::StoreValue<Lock>::done(Lock(std::move(file)));
 }
 
 QString SharedFile::busyText() const

@@ -1,6 +1,5 @@
 #include "reports/common/WorkbookSave.h"
 
-#include "platform/error/Refusal.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/Workbook.h"
 
@@ -80,7 +79,7 @@ void WorkbookSave::save(const office::Workbook& book) const
         throw office::OfficeError(office::OfficeError::kPermissionDenied, failureText(*failed));
 }
 
-void WorkbookSave::copyFrom(const QString& source) const
+common::StoreResult WorkbookSave::copyFrom(const QString& source) const
 {
     const std::optional<QString> failed = replace([&source](QFile& temporary) -> std::optional<QString> {
         QFile from(source);
@@ -99,7 +98,8 @@ void WorkbookSave::copyFrom(const QString& source) const
         return std::nullopt;
     });
     if (failed)
-        throw error::Refusal(failureText(*failed));
+        return common::StoreResult::refused(failureText(*failed));
+    return common::StoreResult::done();
 }
 
 } // namespace qm::reports

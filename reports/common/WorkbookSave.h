@@ -5,6 +5,8 @@
 // fails leaves the old file as it was, and workstations writing the same file at once never
 // meet on one temporary file.
 
+#include "common/lists/StoreResult.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,9 +29,9 @@ public:
     // The book saved over the target; OfficeError (kPermissionDenied) when the copy can't be
     // written or renamed.
     void save(const office::Workbook& book) const;
-    // The file `source` copied over the target as it is; error::Refusal when it can't be read,
-    // or the copy can't be written or renamed.
-    void copyFrom(const QString& source) const;
+    // The file `source` copied over the target as it is; refused when it can't be read, or the
+    // copy can't be written or renamed.
+    common::StoreResult copyFrom(const QString& source) const;
 
 private:
     // Writes the temporary file through `write` (which gets it open and empty and answers its

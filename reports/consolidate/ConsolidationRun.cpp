@@ -14,9 +14,8 @@
 
 namespace qm::reports {
 
-ConsolidationRun::ConsolidationRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths,
-                                   QWidget* parent)
-    : m_office(office), m_context(context), m_paths(std::move(paths)), m_parent(parent)
+ConsolidationRun::ConsolidationRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths)
+    : m_office(office), m_context(context), m_paths(std::move(paths))
 {
 }
 
@@ -51,8 +50,8 @@ std::optional<office::Workbook> ConsolidationRun::consolidate(const Consolidatio
 {
     const std::optional<QString> local = m_paths.resolve(report.book);
     if (!local || !QFileInfo(*local).isFile()) {
-        if (m_notice)
-            m_notice(missingBookText(report.book));
+        if (m_notify)
+            m_notify({missingBookText(report.book)});
         return std::nullopt;
     }
     office::Workbook work = m_office.openWorkbook(*local);
@@ -90,7 +89,8 @@ std::optional<office::Workbook> ConsolidationRun::consolidate(const Consolidatio
         }
 
         sheet.activate();
-        TemplateFill fill(m_context, m_parent);
+        TemplateFill fill(m_context);
+        fill.setNotice(m_notify);
         fill.setProgress(m_progress);
         if (!fill.FillReport(sheet)) {
             work.close();
@@ -115,8 +115,8 @@ void ConsolidationRun::intoSummary(office::Workbook& summary, const office::Work
     copied.setName(name);
 }
 
-std::optional<QString> ConsolidationRun::run(const QVector<ConsolidationReport>& reports, const QVector<ParameterRow>& rows,
-                                            const QStringList& units, const ConsolidationRequest& request)
+common::StoreValue<QString> ConsolidationRun::run(const QVector<ConsolidationReport>& reports, const QVector<ParameterRow>& rows,
+                                                  const QStringList& units, const ConsolidationRequest& request)
 {
     const QString target = summaryFile(request);
     const SharedFile shared(target);
@@ -143,11 +143,15 @@ std::optional<QString> ConsolidationRun::run(const QVector<ConsolidationReport>&
         }
         if (added.isEmpty()) {
             summary.close();
-            return std::nullopt;
+            return common::StoreValue<QString>::done({});
         }
         for (office::Worksheet& sheet : starting)
             sheet.remove();
-        const SharedFile::Lock lock = shared.lock();
+        const common::StoreValue<SharedFile::Lock> lock = shared.lock();
+        if (!lock) {
+            summary.close();
+            return common::StoreValue<QString>::refused(lock.result);
+        }
         if (!request.wholeGroup && shared.version() != read && QFileInfo(target).isFile()) {
             // Another workstation saved the summary since this run read it: this run's sheets go
             // into the summary as it now stands, so that neither run's sheets are lost.
@@ -165,7 +169,7 @@ std::optional<QString> ConsolidationRun::run(const QVector<ConsolidationReport>&
             WorkbookSave(target).save(summary);
         }
         summary.close();
-        return target;
+        return common::StoreValue<QString>::done(target);
     } catch (...) {
         summary.close();
         throw;

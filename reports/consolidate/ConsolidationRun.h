@@ -7,9 +7,11 @@
 // under the group's name and the date text. On request each report's computed sheet is saved
 // with its unit sheets in a file of its own.
 
+#include "common/lists/StoreResult.h"
 #include "platform/office/Workbook.h"
 #include "reports/common/ReportDefStore.h"
 #include "reports/common/ReportPaths.h"
+#include "reports/common/RunNotice.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +19,6 @@
 
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace qm::formula {
 class FormulaContext;
@@ -45,15 +45,13 @@ struct ConsolidationRequest {
 
 class ConsolidationRun {
 public:
-    ConsolidationRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths,
-                     QWidget* parent = nullptr);
+    ConsolidationRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths);
 
     using Progress = std::function<void(int value, int maximum)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
-    // What the run has to tell while it goes on (a report whose template book is missing, which
-    // the run leaves out), for the window to show; none: nothing is told.
-    using Notice = std::function<void(const QString& text)>;
-    void setNotice(Notice notice) { m_notice = std::move(notice); }
+    // What the run has to tell while it goes on, for the window to show in that order: a report
+    // whose template book is missing (left out), and what each report's fill tells.
+    void setNotice(Notify notify) { m_notify = std::move(notify); }
 
     // The summary file: the save folder, the group, the date text and ".xls".
     static QString summaryFile(const ConsolidationRequest& request);
@@ -61,9 +59,10 @@ public:
     static QString reportFile(const ConsolidationRequest& request, const ConsolidationReport& report);
 
     // Consolidates `reports` over the parameter rows and the units in their order; the summary
-    // file written, or nothing when no report reached the summary (no file is written then).
-    std::optional<QString> run(const QVector<ConsolidationReport>& reports, const QVector<ParameterRow>& rows,
-                               const QStringList& units, const ConsolidationRequest& request);
+    // file written, or empty when no report reached the summary (no file is written then).
+    // Refused, nothing written, when another workstation holds the summary file too long.
+    common::StoreValue<QString> run(const QVector<ConsolidationReport>& reports, const QVector<ParameterRow>& rows,
+                                    const QStringList& units, const ConsolidationRequest& request);
 
 private:
     // The report's working book with its sheet filled, or nothing when its book is missing or
@@ -79,9 +78,8 @@ private:
     office::Application& m_office;
     formula::FormulaContext& m_context;
     ReportPaths m_paths;
-    QWidget* m_parent;
     Progress m_progress;
-    Notice m_notice;
+    Notify m_notify;
 };
 
 } // namespace qm::reports

@@ -21,15 +21,17 @@ QString receivedName(const QString& fileName, const QString& prefix, const QStri
     return unitName + fileName.mid(prefix.size());
 }
 
-void receiveUnitFile(const QString& source, const QString& target, std::chrono::milliseconds wait)
+common::StoreResult receiveUnitFile(const QString& source, const QString& target, std::chrono::milliseconds wait)
 {
     const QFileInfo from(source);
     const QFileInfo to(target);
     if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
-        return;
+        return common::StoreResult::done();
     const SharedFile shared(target);
-    const SharedFile::Lock lock = shared.lock(wait);
-    WorkbookSave(target).copyFrom(source);
+    const common::StoreValue<SharedFile::Lock> lock = shared.lock(wait);
+    if (!lock)
+        return lock.result;
+    return WorkbookSave(target).copyFrom(source);
 }
 
 } // namespace qm::reports

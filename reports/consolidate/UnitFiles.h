@@ -3,6 +3,8 @@
 // Receiving a unit's report file: the file a unit sent, named by its report prefix and the date
 // text, is copied under the unit's registered name into a folder of the user's choice.
 
+#include "common/lists/StoreResult.h"
+
 #include <QString>
 
 #include <chrono>
@@ -21,9 +23,9 @@ QString receivedName(const QString& fileName, const QString& prefix, const QStri
 
 // Copies `source` over `target` as a complete copy (WorkbookSave), under the target's lock
 // (SharedFile), so that two workstations receiving the same file take turns. When both name the
-// same file nothing is touched. error::Refusal with the lock's busy text when another
-// workstation holds the target longer than `wait`, or with the failure when the copy fails.
-void receiveUnitFile(const QString& source, const QString& target,
-                     std::chrono::milliseconds wait = std::chrono::seconds(30));
+// same file nothing is touched. Refused with the lock's busy text when another workstation holds
+// the target longer than `wait`, or with the failure when the copy fails.
+common::StoreResult receiveUnitFile(const QString& source, const QString& target,
+                                    std::chrono::milliseconds wait = std::chrono::seconds(30));
 
 } // namespace qm::reports

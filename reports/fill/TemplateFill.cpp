@@ -107,8 +107,10 @@ QString errorFormula(formula::ErrorCode code)
 
 } // namespace
 
-TemplateFill::TemplateFill(formula::FormulaContext& context, QWidget* parent) : m_context(context), m_parent(parent)
+void TemplateFill::notify(const RunNotice& notice) const
 {
+    if (m_notify)
+        m_notify(notice);
 }
 
 void TemplateFill::evaluating(const std::function<void()>& work)
@@ -223,8 +225,7 @@ bool TemplateFill::FillReport(office::Worksheet sheet)
     try {
         return fill(sheet, askedAhead);
     } catch (const error::NumberedError& e) {
-        ui::message(QString::number(e.number()) + u':' + e.description() + QStringLiteral("\n\r") + m_lastText,
-                    ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+        notify({QString::number(e.number()) + u':' + e.description() + QStringLiteral("\n\r") + m_lastText});
         return false;
     }
 }
@@ -234,17 +235,16 @@ bool TemplateFill::fill(office::Worksheet& sheet, const std::optional<QVector<QS
     office::Workbook book = sheet.workbook();
     const QStringList sheets = book.worksheetNames();
     if (sheets.size() < 4) {
-        ui::message(QStringLiteral("文件名、SHEET名字与汇总表不匹配，不能进行数据处理，请检查。"), ui::Icon::None,
-                    ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+        notify({QStringLiteral("文件名、SHEET名字与汇总表不匹配，不能进行数据处理，请检查。")});
         return false;
     }
     const QVector<QStringList> cells = askedAhead ? *askedAhead : usedCells(sheet);
     if (const std::optional<Fault> fault = grammarFault(cells)) {
-        ui::message(QStringLiteral("模板<%1>第%2行第%3列的下级单位块不完整，不能生成。")
-                        .arg(sheet.name())
-                        .arg(fault->row)
-                        .arg(fault->column),
-                    ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
+        notify({QStringLiteral("模板<%1>第%2行第%3列的下级单位块不完整，不能生成。")
+                    .arg(sheet.name())
+                    .arg(fault->row)
+                    .arg(fault->column),
+                ui::Icon::Exclamation});
         return false;
     }
     m_unitSheets = sheets.mid(3);
@@ -264,8 +264,7 @@ bool TemplateFill::fill(office::Worksheet& sheet, const std::optional<QVector<QS
     finalPass(sheet, unchanged ? &cells : nullptr);
 
     if (!m_errors.isEmpty())
-        ui::message(QStringLiteral("以下公式计算出错：\n") + m_errors.join(u'\n'), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, {}, m_parent);
+        notify({QStringLiteral("以下公式计算出错：\n") + m_errors.join(u'\n'), ui::Icon::Exclamation});
     const PhaseTimer timer(m_times, FillTimes::OfficeWrites);
     const office::CellBlock filled = unchanged && !cells.isEmpty()
                                          ? office::CellBlock{1, 1, int(cells.size()), int(cells.first().size())}
@@ -460,8 +459,8 @@ void TemplateFill::flush(office::Worksheet& sheet)
         if (errors.contains({e.row, e.column}))
             m_errors << QStringLiteral("%1!%2 :%3").arg(sheet.name(), sheet.cells(e.row, e.column).address(), e.text);
         else if (empty.contains({e.row, e.column}))
-            ui::message(QStringLiteral("公式：(%1,%2)%3 ；").arg(e.row).arg(e.column).arg(e.text), ui::Icon::Exclamation,
-                        ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("错误"), m_parent);
+            notify({QStringLiteral("公式：(%1,%2)%3 ；").arg(e.row).arg(e.column).arg(e.text), ui::Icon::Exclamation,
+                    QStringLiteral("错误")});
     }
 }
 

@@ -8,6 +8,7 @@
 // "上年". A template outside the grammar is refused before anything changes.
 
 #include "platform/office/Workbook.h"
+#include "reports/common/RunNotice.h"
 #include "reports/fill/FillTimes.h"
 
 #include <QString>
@@ -16,8 +17,6 @@
 
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace qm::formula {
 class FormulaContext;
@@ -30,15 +29,18 @@ public:
     // `context` serves every sheet of a run: its date, user, posted-only choice and dimension.
     // Each sheet is filled within its own workbook, which holds the unit sheets and the earlier
     // periods.
-    explicit TemplateFill(formula::FormulaContext& context, QWidget* parent = nullptr);
+    explicit TemplateFill(formula::FormulaContext& context) : m_context(context) {}
 
     // Sees the fill's progress: the row (or column) done of the maximum.
     using Progress = std::function<void(int value, int maximum)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     // Keeps where the fill's time goes in `times` (none: not kept).
     void setTimes(FillTimes* times) { m_times = times; }
+    // Where the fill tells why a sheet did not complete, and the formulas that gave an error or
+    // nothing (the sheet completes with them), in the order they were met.
+    void setNotice(Notify notify) { m_notify = std::move(notify); }
 
-    // Fills the sheet; true when it completed. Its failures are told to the user here.
+    // Fills the sheet; true when it completed. Its failures are told through the notice.
     bool FillReport(office::Worksheet sheet);
     // Asks the report functions of the template of the next sheet to fill ahead without waiting
     // for the answers, which the fill takes in when it needs them: the work between (copying the
@@ -81,9 +83,10 @@ private:
     // The formulas of the sheet's used cells.
     QVector<QStringList> usedCells(const office::Worksheet& sheet) const;
     QString unitsNamed(QString text, const QString& unit) const;
+    void notify(const RunNotice& notice) const;
 
     formula::FormulaContext& m_context;
-    QWidget* m_parent;
+    Notify m_notify;
     Progress m_progress;
     FillTimes* m_times = nullptr;
     QStringList m_unitSheets;

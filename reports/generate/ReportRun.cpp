@@ -3,7 +3,6 @@
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
 #include "platform/office/Worksheet.h"
-#include "platform/ui/Messages.h"
 #include "reports/common/PeriodNames.h"
 #include "reports/common/Prompts.h"
 #include "reports/common/ReportWorkbooks.h"
@@ -26,8 +25,8 @@ const QString kUnfinished = QStringLiteral("(未完成)");
 
 } // namespace
 
-ReportRun::ReportRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths, QWidget* parent)
-    : m_office(office), m_context(context), m_paths(std::move(paths)), m_parent(parent)
+ReportRun::ReportRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths)
+    : m_office(office), m_context(context), m_paths(std::move(paths))
 {
 }
 
@@ -38,15 +37,17 @@ std::optional<ReportRun::Template> ReportRun::templateOf(OpenedBooks& opened, co
     const PhaseTimer reading(m_times, FillTimes::TemplateRead);
     const std::optional<QString> local = m_paths.resolve(report.book);
     if (!local || !QFileInfo(*local).isFile()) {
-        if (m_notice)
-            m_notice(missingBookText(report.book));
+        if (m_notify)
+            m_notify({missingBookText(report.book)});
         return std::nullopt;
     }
     std::optional<Template> found;
     if (const std::optional<office::Worksheet> source = opened.sheet(*local, report.name))
         found = Template{*source, opened.usedFormulas(*local, report.name)};
     else {
-        warn(QStringLiteral("模板表名<") + report.name + QStringLiteral(">不存在，请进行编辑检查。"), m_parent);
+        if (m_notify)
+            m_notify(
+                {QStringLiteral("模板表名<") + report.name + QStringLiteral(">不存在，请进行编辑检查。"), ui::Icon::Exclamation});
         stop = true;
     }
     return found;
@@ -59,7 +60,8 @@ std::optional<office::Workbook> ReportRun::run(const QVector<RunReport>& reports
     // one opening for the run at least.
     std::optional<OpenedBooks> own;
     OpenedBooks& opened = m_books ? *m_books : own.emplace(m_office);
-    TemplateFill fill(m_context, m_parent);
+    TemplateFill fill(m_context);
+    fill.setNotice(m_notify);
     fill.setProgress(m_progress);
     fill.setTimes(m_times);
     // The next report's template sheet, its functions sent to Sumcraft at once: Sumcraft reads
@@ -129,15 +131,14 @@ void ReportRun::warnOfMissingAccounts(office::Worksheet& sheet, const QString& r
     const office::CellBlock used = sheet.usedRange().block();
     const QVector<MissingAccount> missing =
         MissingAccounts::of(*m_accounts, sheet.range(1, 1, used.lastRow, used.lastColumn).texts());
-    if (!missing.isEmpty())
-        ui::message(MissingAccounts::message(report, missing), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
-                    m_parent);
+    if (!missing.isEmpty() && m_notify)
+        m_notify({MissingAccounts::message(report, missing), ui::Icon::Exclamation});
 }
 
 void ReportRun::save(office::Workbook& book, const QString& saveName)
 {
-    const bool exists = QFileInfo::exists(saveName);
-    if (exists && !confirmed(QStringLiteral("报表文件") + saveName + QStringLiteral("已存在，覆盖吗？"), m_parent))
+    if (QFileInfo::exists(saveName)
+        && !(m_confirm && m_confirm(QStringLiteral("报表文件") + saveName + QStringLiteral("已存在，覆盖吗？"))))
         return;
     WorkbookSave(saveName).save(book);
     book.setSaved(true);

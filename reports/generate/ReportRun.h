@@ -8,6 +8,7 @@
 #include "platform/office/Workbook.h"
 #include "reports/common/ReportPaths.h"
 #include "reports/common/ReportWorkbooks.h"
+#include "reports/common/RunNotice.h"
 #include "reports/fill/FillTimes.h"
 
 #include <QString>
@@ -15,8 +16,6 @@
 
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace qm::db {
 class Connection;
@@ -43,14 +42,18 @@ struct RunRequest {
 
 class ReportRun {
 public:
-    ReportRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths, QWidget* parent = nullptr);
+    ReportRun(office::Application& office, formula::FormulaContext& context, ReportPaths paths);
 
     using Progress = std::function<void(int value, int maximum)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
-    // What the run has to tell while it goes on (a report whose template book is missing, which
-    // the run leaves out), for the window to show; none: nothing is told.
-    using Notice = std::function<void(const QString& text)>;
-    void setNotice(Notice notice) { m_notice = std::move(notice); }
+    // What the run has to tell while it goes on, for the window to show in that order: a report
+    // whose template book is missing (left out) or whose sheet is missing (the run stops), the
+    // accounts a sheet's formulas lack, and what its fill tells.
+    void setNotice(Notify notify) { m_notify = std::move(notify); }
+    // The window's answer to replacing a saved file that exists ("报表文件…已存在，覆盖吗？");
+    // none: an existing file is not replaced.
+    using Confirm = std::function<bool(const QString& question)>;
+    void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
     // Keeps where the run's time goes in `times`, a sheet for each report (none: not kept).
     void setTimes(FillTimes* times) { m_times = times; }
     // The account set whose chart the formulas' accounts are checked against before each sheet
@@ -66,15 +69,15 @@ public:
     std::optional<office::Workbook> run(const QVector<RunReport>& reports, const RunRequest& settings);
 
 private:
-    // The report's sheet in its template book, and its used cells; nothing, the user told why,
+    // The report's sheet in its template book, and its used cells; nothing, the notice told why,
     // when the book or the sheet is missing, and `stop` set for a missing sheet, which ends the run.
     struct Template {
         office::Worksheet sheet;
         QVector<QStringList> cells;
     };
     std::optional<Template> templateOf(OpenedBooks& opened, const RunReport& report, bool& stop);
-    // Saves under the save name, asking before an existing file is replaced; the old file is
-    // replaced only by a complete new one.
+    // Saves under the save name, asking the confirm before an existing file is replaced; the old
+    // file is replaced only by a complete new one.
     void save(office::Workbook& book, const QString& saveName);
     // Names the accounts the sheet's formulas use that the set lacks, before they fill as 0.
     void warnOfMissingAccounts(office::Worksheet& sheet, const QString& report);
@@ -82,9 +85,9 @@ private:
     office::Application& m_office;
     formula::FormulaContext& m_context;
     ReportPaths m_paths;
-    QWidget* m_parent;
     Progress m_progress;
-    Notice m_notice;
+    Notify m_notify;
+    Confirm m_confirm;
     FillTimes* m_times = nullptr;
     db::Connection* m_accounts = nullptr;
     OpenedBooks* m_books = nullptr;

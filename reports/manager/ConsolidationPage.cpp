@@ -1,7 +1,6 @@
 #include "reports/manager/ConsolidationPage.h"
 
 #include "core/SignInContext.h"
-#include "platform/error/Refusal.h"
 #include "platform/office/Application.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
@@ -155,12 +154,8 @@ void ConsolidationPage::CmdGetFile_Click()
         return;
     }
     const QString target = QDir(receivingFolder()).filePath(targetName);
-    try {
-        receiveUnitFile(source, target);
-    } catch (const error::Refusal& e) {
-        warn(e.message(), this);
+    if (!shown(receiveUnitFile(source, target), this))
         return;
-    }
     ui::message(QStringLiteral("源 文 件： ") + source + QStringLiteral("\n目标文件： ") + target
                     + QStringLiteral("\n\n接收完毕！"),
                 ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
@@ -238,18 +233,23 @@ void ConsolidationPage::CmdTotal_Click()
     run([this](office::Application& office, const ReportPageHost::Progress& progress) -> std::optional<office::Workbook> {
         formula::FormulaContext context;
         setContext(context, true);
-        ConsolidationRun run(office, context, host().books().paths(), this);
+        ConsolidationRun run(office, context, host().books().paths());
         run.setProgress(progress);
-        run.setNotice([this](const QString& text) { tell(text, this); });
-        const std::optional<QString> summary = run.run(reports(), host().list().parameters(), unitNames.keys,
-                                                       {report().group, dateTextBox->currentText(), folderOfPath(saveBox->text()),
-                                                        Check11->isChecked(), Check22->isChecked()});
-        if (!summary)
+        run.setNotice([this](const RunNotice& notice) { showNotice(notice, this); });
+        const common::StoreValue<QString> summary =
+            run.run(reports(), host().list().parameters(), unitNames.keys,
+                    {report().group, dateTextBox->currentText(), folderOfPath(saveBox->text()), Check11->isChecked(),
+                     Check22->isChecked()});
+        if (!summary) {
+            host().handBackPage();
+            shown(summary.result, this);
+        }
+        if (summary.value.isEmpty())
             return std::nullopt;
         host().handBackPage();
         ui::message(QStringLiteral("报表已生成，点击<确定>显示已生成的报表。"), ui::Icon::Information, ui::Buttons::Ok,
                     ui::Answer::Ok, {}, this);
-        return office.openWorkbook(*summary);
+        return office.openWorkbook(summary.value);
     });
 }
 

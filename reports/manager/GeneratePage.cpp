@@ -127,10 +127,11 @@ void GeneratePage::cmdPreview_Click()
         if (ComFZHS->currentText() != kNone)
             context.filter = formula::DimensionFilter{ComFZHS->currentText().trimmed(), ComFZHSName->currentText().trimmed(),
                                                       ComFZHSName->currentData().toString().trimmed()};
-        ReportRun run(office, context, host().books().paths(), this);
+        ReportRun run(office, context, host().books().paths());
         run.setAccounts(&core::SharedConnection());
         run.setProgress(progress);
-        run.setNotice([this](const QString& text) { tell(text, this); });
+        run.setNotice([this](const RunNotice& notice) { showNotice(notice, this); });
+        run.setConfirm([this](const QString& question) { return confirmed(question, this); });
         run.setOpenedBooks(&host().excel().heldBooks());
         return run.run(chosen, {dateTextBox->currentText(), saveBox->text(), Check2->isChecked()});
     });

@@ -67,12 +67,15 @@ protected:
     {
         return {QStringLiteral("月报"), dateText, reports.path(), wholeGroup, reportFiles};
     }
+    // The summary file written; none when the run wrote nothing.
     std::optional<QString> run(const QVector<ConsolidationReport>& list, const QVector<ParameterRow>& rows,
                                const QStringList& unitKeys, const ConsolidationRequest& r)
     {
         ConsolidationRun c(office, context, ReportPaths(reports.path()));
-        c.setNotice([](const QString& text) { tell(text, nullptr); });
-        return c.run(list, rows, unitKeys, r);
+        c.setNotice([](const RunNotice& notice) { showNotice(notice, nullptr); });
+        const common::StoreValue<QString> summary = c.run(list, rows, unitKeys, r);
+        EXPECT_TRUE(summary) << summary.result.message.toStdString();
+        return summary.value.isEmpty() ? std::nullopt : std::optional<QString>(summary.value);
     }
     ConsolidationReport report(const QString& name) const { return {name, book, QStringLiteral("月报")}; }
     Rows shown(const QString& file, const QString& sheet, int rows, int columns)
@@ -200,11 +203,14 @@ TEST_F(ConsolidationRunTest, TwoWorkstationsConsolidatingIntoOneSummaryKeepBothS
             return;
         otherSaved = true;
         ConsolidationRun other(office, otherContext, ReportPaths(reports.path()));
-        ASSERT_TRUE(other.run({report(QStringLiteral("资产表"))}, rows, keys, request(QStringLiteral("2008年2月"), false)));
+        ASSERT_FALSE(other.run({report(QStringLiteral("资产表"))}, rows, keys, request(QStringLiteral("2008年2月"), false))
+                         .value.isEmpty());
     });
-    const std::optional<QString> summary =
+    const common::StoreValue<QString> saved =
         first.run({report(QStringLiteral("利润表"))}, rows, keys, request(QStringLiteral("2008年2月"), false));
-    ASSERT_TRUE(summary);
+    ASSERT_TRUE(saved);
+    const std::optional<QString> summary = saved.value;
+    ASSERT_FALSE(summary->isEmpty());
     ASSERT_TRUE(otherSaved);
     EXPECT_EQ(sheetNames(*summary), (QStringList{QStringLiteral("资产表"), QStringLiteral("利润表")}));
     EXPECT_EQ(shown(*summary, QStringLiteral("利润表"), 4, 2)[3], (QStringList{QStringLiteral("合计"), QStringLiteral("3")}));

@@ -40,8 +40,9 @@ protected:
     {
         if (finished && finished->isOpen())
             finished->close();
-        ReportRun r(office, context, ReportPaths(folder.path()), nullptr);
-        r.setNotice([](const QString& text) { tell(text, nullptr); });
+        ReportRun r(office, context, ReportPaths(folder.path()));
+        r.setNotice([](const RunNotice& notice) { showNotice(notice, nullptr); });
+        r.setConfirm([](const QString& question) { return confirmed(question, nullptr); });
         r.setOpenedBooks(held);
         finished = r.run(reports, {dateText, saveName(dateText), save});
         return finished;
@@ -100,6 +101,9 @@ TEST_F(ReportRunTest, MissingBookGoesOnMissingSheetEnds)
 
     EXPECT_FALSE(run({{QStringLiteral("现金表"), book}, {QStringLiteral("利润表"), book}}, QStringLiteral("2008年")));
     EXPECT_EQ(dialogs.texts().value(1), QStringLiteral("模板表名<现金表>不存在，请进行编辑检查。"));
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0].icon, ui::Icon::None);
+    EXPECT_EQ(dialogs.messages()[1].icon, ui::Icon::Exclamation);
     EXPECT_FALSE(run({{QStringLiteral("资产表"), gone}}, QStringLiteral("2008年"))) << "no report reached the workbook";
 }
 

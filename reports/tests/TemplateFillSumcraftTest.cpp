@@ -1,6 +1,7 @@
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "reports/common/Prompts.h"
 #include "reports/fill/TemplateFill.h"
 #include "sumcraft/tests/SumcraftFixture.h"
 #include "vouchers/formula/FormulaContext.h"
@@ -48,6 +49,7 @@ TEST_P(TemplateFillSumcraftTest, ReportFunctionsLandInTheCells)
         book.addWorksheet(QString::fromUtf16(name));
 
     TemplateFill fill(context);
+    fill.setNotice([](const RunNotice& notice) { showNotice(notice, nullptr); });
     ASSERT_TRUE(fill.FillReport(sheet));
     EXPECT_EQ(sheet.range(QStringLiteral("A1:E1")).formulas(),
               (QVector<QStringList>{{QStringLiteral("42"), QStringLiteral("42"), QStringLiteral("126"), QStringLiteral("#VALUE!"),

@@ -3,6 +3,7 @@
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "reports/common/Prompts.h"
 #include "vouchers/formula/FormulaContext.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ protected:
     bool fill(office::Workbook& b)
     {
         TemplateFill filler(context);
+        filler.setNotice([](const RunNotice& notice) { showNotice(notice, nullptr); });
         return filler.FillReport(b.worksheet(QStringLiteral("报表")));
     }
 
@@ -98,6 +100,9 @@ TEST_F(TemplateFillTest, RefusedTemplatesChangeNothing)
     office::Workbook b = book({{QStringLiteral("x")}, {QStringLiteral(":1+1"), QStringLiteral(":下级单位")}});
     EXPECT_FALSE(fill(b));
     EXPECT_EQ(dialogs.texts().value(1), QStringLiteral("模板<报表>第2行第2列的下级单位块不完整，不能生成。"));
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0].icon, ui::Icon::None);
+    EXPECT_EQ(dialogs.messages()[1].icon, ui::Icon::Exclamation);
     EXPECT_EQ(shown(b, 2, 2), (Rows{{QStringLiteral("x"), QString()}, {QStringLiteral(":1+1"), QStringLiteral(":下级单位")}}));
     EXPECT_EQ(b.worksheetCount(), 6);
 }

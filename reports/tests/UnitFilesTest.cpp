@@ -1,6 +1,5 @@
 #include "reports/consolidate/UnitFiles.h"
 
-#include "platform/error/Refusal.h"
 #include "reports/common/SharedFile.h"
 #include "reports/common/WorkbookSave.h"
 
@@ -45,8 +44,8 @@ protected:
         return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
 
-    // Two workstations doing `work` at the same moment, over and over; the failures they met.
-    static QStringList atOnce(const std::function<void()>& work)
+    // Two workstations doing `work` at the same moment, over and over; the refusals they met.
+    static QStringList atOnce(const std::function<common::StoreResult()>& work)
     {
         QStringList failures;
         for (int round = 0; round < 40; ++round) {
@@ -54,11 +53,8 @@ protected:
             QString failed[2];
             const auto workstation = [&](int i) {
                 start.arrive_and_wait();
-                try {
-                    work();
-                } catch (const error::Refusal& e) {
-                    failed[i] = e.message();
-                }
+                if (const common::StoreResult done = work(); !done)
+                    failed[i] = done.message.isEmpty() ? QStringLiteral("refused") : done.message;
             };
             std::thread first(workstation, 0);
             std::thread second(workstation, 1);
@@ -82,7 +78,7 @@ protected:
 TEST_F(UnitFilesTest, CopiesOverOneFileAtOnceNeverMeet)
 {
     ASSERT_TRUE(write(target, "old"));
-    EXPECT_EQ(atOnce([this] { WorkbookSave(target).copyFrom(source); }), QStringList());
+    EXPECT_EQ(atOnce([this] { return WorkbookSave(target).copyFrom(source); }), QStringList());
     EXPECT_EQ(read(target), content);
     EXPECT_EQ(received(), QStringList{QStringLiteral("一分厂2024年3月.xls")});
 }
@@ -91,7 +87,7 @@ TEST_F(UnitFilesTest, CopiesOverOneFileAtOnceNeverMeet)
 // received, and the file is whole.
 TEST_F(UnitFilesTest, TwoWorkstationsReceiveTheSameFileAtOnce)
 {
-    EXPECT_EQ(atOnce([this] { receiveUnitFile(source, target); }), QStringList());
+    EXPECT_EQ(atOnce([this] { return receiveUnitFile(source, target); }), QStringList());
     EXPECT_EQ(read(target), content);
     EXPECT_EQ(received(), QStringList{QStringLiteral("一分厂2024年3月.xls")});
 }
@@ -101,17 +97,15 @@ TEST_F(UnitFilesTest, ABusyTargetIsRefusedWithTheBusyMessage)
 {
     ASSERT_TRUE(write(target, "old"));
     const SharedFile shared(target);
-    const SharedFile::Lock held = shared.lock();
-    QString message;
-    std::thread other([&] {
-        try {
-            receiveUnitFile(source, target, std::chrono::milliseconds(50));
-        } catch (const error::Refusal& e) {
-            message = e.message();
-        }
-    });
+    const common::StoreValue<SharedFile::Lock> held = shared.lock();
+    ASSERT_TRUE(held);
+    common::StoreResult refused;
+    std::thread other([&] { refused = receiveUnitFile(source, target, std::chrono::milliseconds(50)); });
     other.join();
-    EXPECT_EQ(message, QStringLiteral("文件<") + QDir::toNativeSeparators(target) + QStringLiteral(">正在被其他用户写入，请稍后重试。"));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.icon, ui::Icon::Exclamation);
+    EXPECT_EQ(refused.message,
+              QStringLiteral("文件<") + QDir::toNativeSeparators(target) + QStringLiteral(">正在被其他用户写入，请稍后重试。"));
     EXPECT_EQ(read(target), QByteArray("old"));
 }
 
@@ -119,13 +113,10 @@ TEST_F(UnitFilesTest, ABusyTargetIsRefusedWithTheBusyMessage)
 TEST_F(UnitFilesTest, AFailedCopyLeavesTheOldFile)
 {
     ASSERT_TRUE(write(target, "old"));
-    try {
-        receiveUnitFile(folder.filePath(QStringLiteral("sent/没有.xls")), target);
-        ADD_FAILURE() << "a missing source was received";
-    } catch (const error::Refusal& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("无法写入文件 ") + QDir::toNativeSeparators(target)))
-            << e.message().toStdString();
-    }
+    const common::StoreResult refused = receiveUnitFile(folder.filePath(QStringLiteral("sent/没有.xls")), target);
+    EXPECT_FALSE(refused.ok) << "a missing source was received";
+    EXPECT_TRUE(refused.message.startsWith(QStringLiteral("无法写入文件 ") + QDir::toNativeSeparators(target)))
+        << refused.message.toStdString();
     EXPECT_EQ(read(target), QByteArray("old"));
     EXPECT_EQ(received(), QStringList{QStringLiteral("一分厂2024年3月.xls")});
 }

@@ -71,7 +71,7 @@ QString generateDemoLastMonthReports(db::Connection& connection, const QString& 
     HeldMessages messages;
     office::Application office;
     reports::ReportRun run(office, context, reports::ReportPaths(reportFolder));
-    run.setNotice([&messages](const QString& text) { messages.texts << text; });
+    run.setNotice([&messages](const reports::RunNotice& notice) { messages.texts << notice.text; });
     std::optional<office::Workbook> made = run.run(list, {dateText, file, true});
     if (made)
         made->close();

@@ -189,7 +189,7 @@ TEST_P(DemoDefinitionsTest, TheDemoLedgersReportsSumItsSheets)
     qm::testing::ScriptedDialogs dialogs;
     office::Application office;
     reports::ReportRun run(office, context, reports::ReportPaths(core::SiteOptions::load().reportFolder));
-    run.setNotice([](const QString& text) { reports::tell(text, nullptr); });
+    run.setNotice([](const reports::RunNotice& notice) { reports::showNotice(notice, nullptr); });
     const QString dateText = reports::periodTexts(gWorkDate).at(1);
     std::optional<office::Workbook> book = run.run(list, {dateText, {}, false});
     ASSERT_TRUE(book) << dialogs.texts().join(u'|').toStdString();
@@ -265,6 +265,7 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
     context.connectionString = setConnectionString();
     qm::testing::ScriptedDialogs dialogs;
     reports::ReportRun run(office, context, reports::ReportPaths(folder));
+    run.setNotice([](const reports::RunNotice& notice) { reports::showNotice(notice, nullptr); });
     const QString dateText = reports::periodTexts(gWorkDate).at(1);
     const QString saveName = reports::PeriodNames::fileName(reports::folderOfPath(list.constFirst().book), QStringLiteral("月报"), dateText);
     std::optional<office::Workbook> book = run.run(list, {dateText, saveName, false});
