@@ -160,14 +160,14 @@ QString AccountEditorStore::mnemonic(const QString& name)
 
 SaveResult AccountEditorStore::save(const AccountDraft& draft)
 {
-    const auto refuse = [](const QString& text) { return SaveResult{common::StoreResult::refused(text), {}}; };
+    const auto refuse = [](const QString& text) { return SaveResult::refused(text); };
     const AccountSettings& s = draft.settings;
     const bool firstLevelAdd = draft.mode == EditMode::Add && draft.cateCode.isEmpty();
     const QString name = s.name.trimmed();
     if (const common::StoreResult r = common::CodedEditorStore::checkBoxes(
             chartTable(), firstLevelAdd ? s.code : draft.cateCode, name, s.type.has_value(), s.quantity, s.unit);
         !r)
-        return SaveResult{r, {}};
+        return SaveResult::refused(r);
     // The chart lists only 4-character codes at the first level, and the class follows the first
     // digit: another code would make an account that no tree shows.
     if (firstLevelAdd && !AccountCode::isValidFirstLevel(s.code.trimmed()))
@@ -175,7 +175,7 @@ SaveResult AccountEditorStore::save(const AccountDraft& draft)
 
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     SaveResult result = draft.mode == EditMode::Add ? add(draft, name) : edit(draft, name);
-    if (result.ok)
+    if (result)
         tx.commit();
     return result;
 }
@@ -183,7 +183,7 @@ SaveResult AccountEditorStore::save(const AccountDraft& draft)
 SaveResult AccountEditorStore::add(const AccountDraft& draft, const QString& name)
 {
     const auto refuse = [](const QString& text, ui::Icon icon = ui::Icon::Exclamation) {
-        return SaveResult{common::StoreResult::refused(text, icon), {}};
+        return SaveResult::refused(text, icon);
     };
     std::optional<AccountRow> parent;
     if (!draft.cateCode.isEmpty()) {
@@ -215,18 +215,18 @@ SaveResult AccountEditorStore::add(const AccountDraft& draft, const QString& nam
         sortKey = code;
     }
     if (common::StoreResult r = checkDraftFlag(draft, code); !r)
-        return SaveResult{r, {}};
+        return SaveResult::refused(r);
 
     Assignments row = {{QStringLiteral("Code"), code}, {QStringLiteral("CodeXH"), sortKey}};
     row += assignments(draft, name, path, dimensions());
     common::CodedEditorStore(m_connection, chartTable()).insert(row);
-    return SaveResult{common::StoreResult::done(), code};
+    return SaveResult::done(code);
 }
 
 SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& name)
 {
     const auto refuse = [](const QString& text, ui::Icon icon = ui::Icon::Exclamation) {
-        return SaveResult{common::StoreResult::refused(text, icon), {}};
+        return SaveResult::refused(text, icon);
     };
     const QString code = draft.cateCode.trimmed();
     const std::optional<AccountRow> row = m_reader.find(code);
@@ -254,14 +254,14 @@ SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& na
         && AccountScope::anyRow(m_connection, QStringLiteral("ItemCate"), AccountScope::account(QStringLiteral("CateCode"), code)))
         return refuse(QStringLiteral("此科目已有项目开户！"));
     if (common::StoreResult r = checkDraftFlag(effective, code); !r)
-        return SaveResult{r, {}};
+        return SaveResult::refused(r);
 
     common::CodedEditorStore rows(m_connection, chartTable());
     if (const common::StoreResult r = rows.update(code, assignments(effective, name, path, dimensions()), draft.read); !r)
-        return SaveResult{r, {}};
+        return SaveResult::refused(r);
     if (path != row->pathName)
         rows.renamePaths(code, row->pathName, path);
-    return SaveResult{common::StoreResult::done(), code};
+    return SaveResult::done(code);
 }
 
 // At most one account of a set keeps drafts.

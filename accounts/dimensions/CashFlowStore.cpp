@@ -78,95 +78,95 @@ int CashFlowStore::nextNameId()
     return max.isNull() ? 1 : max.toInt() + 1;
 }
 
-QString CashFlowStore::addItem(int id, const QString& name)
+common::StoreResult CashFlowStore::addItem(int id, const QString& name)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (item(id))
-        return kTaken;
+        return common::StoreResult::refused(kTaken);
     m_connection.execute(QStringLiteral("INSERT INTO cashItemName (cashItemID, cashItemName, Lock) VALUES (?, ?, 0)"), {id, name});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 // A name goes only under an item that still exists, so that no name is left without its item.
-QString CashFlowStore::addName(int itemId, int id, const QString& name, bool outflow)
+common::StoreResult CashFlowStore::addName(int itemId, int id, const QString& name, bool outflow)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (const QString refusal = ItemTableStore::refuseNumber(id); !refusal.isEmpty())
-        return refusal;
+    if (const common::StoreResult fits = ItemTableStore::checkNumber(id); !fits)
+        return fits;
     if (!m_connection.query(QStringLiteral("SELECT 1 FROM cashrunoffName WHERE cashRunoffID = ?"), {id}).eof())
-        return kTaken;
+        return common::StoreResult::refused(kTaken);
     if (!item(itemId))
-        return kGone;
+        return common::StoreResult::refused(kGone);
     m_connection.execute(QStringLiteral("INSERT INTO cashrunoffName (cashItemID, cashRunoffID, cashRunoffName, direction, Lock) "
                                         "VALUES (?, ?, ?, ?, 0)"),
                          {itemId, id, name, outflow ? 1 : 0});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
-QString CashFlowStore::editItem(const Item& read, const QString& name)
+common::StoreResult CashFlowStore::editItem(const Item& read, const QString& name)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<Item> now = item(read.id);
     if (!now)
-        return kEditGone;
+        return common::StoreResult::refused(kEditGone);
     if (*now != read)
-        return db::StaleRecord::defaultMessage();
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     m_connection.execute(QStringLiteral("UPDATE cashItemName SET cashItemName = ? WHERE cashItemID = ?"), {name, read.id});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
-QString CashFlowStore::editName(const Name& read, const QString& name, bool outflow)
+common::StoreResult CashFlowStore::editName(const Name& read, const QString& name, bool outflow)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<Name> now = this->name(read.itemId, read.id);
     if (!now)
-        return kEditGone;
+        return common::StoreResult::refused(kEditGone);
     if (*now != read)
-        return db::StaleRecord::defaultMessage();
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     m_connection.execute(QStringLiteral("UPDATE cashrunoffName SET cashRunoffName = ?, direction = ? "
                                         "WHERE cashItemID = ? AND cashRunoffID = ?"),
                          {name, outflow ? 1 : 0, read.itemId, read.id});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 // The database is asked for names too: names added on another workstation are not in the tree.
-QString CashFlowStore::refuseDeleteItem(int id, const QString& text)
+common::StoreResult CashFlowStore::checkDeleteItem(int id, const QString& text)
 {
     const std::optional<Item> row = item(id);
     if (!row)
-        return kGone;
+        return common::StoreResult::refused(kGone);
     if (!m_connection.query(QStringLiteral("SELECT 1 FROM cashrunoffName WHERE cashItemID = ? LIMIT 1"), {id}).eof())
-        return kHasNames;
+        return common::StoreResult::refused(kHasNames);
     if (row->lock == 1)
-        return QStringLiteral("此现金流量项目 ") + text + QStringLiteral(" 已经被锁定！");
-    return {};
+        return common::StoreResult::refused(QStringLiteral("此现金流量项目 ") + text + QStringLiteral(" 已经被锁定！"));
+    return common::StoreResult::done();
 }
 
-QString CashFlowStore::refuseDeleteName(int itemId, int id, const QString& text)
+common::StoreResult CashFlowStore::checkDeleteName(int itemId, int id, const QString& text)
 {
     const std::optional<Name> row = name(itemId, id);
     if (!row)
-        return kGone;
+        return common::StoreResult::refused(kGone);
     if (row->lock == 1)
-        return QStringLiteral("此现金流量名称 ") + text + QStringLiteral(" 已经被锁定！");
+        return common::StoreResult::refused(QStringLiteral("此现金流量名称 ") + text + QStringLiteral(" 已经被锁定！"));
     if (!m_connection.query(QStringLiteral("SELECT 1 FROM CerDetail WHERE CashRun_ID = ? LIMIT 1"), {id}).eof())
-        return QStringLiteral("此现金流量项目已经使用,不能执行删除操作!");
-    return {};
+        return common::StoreResult::refused(QStringLiteral("此现金流量项目已经使用,不能执行删除操作!"));
+    return common::StoreResult::done();
 }
 
-QString CashFlowStore::removeItem(int id)
+common::StoreResult CashFlowStore::removeItem(int id)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("DELETE FROM cashItemName WHERE cashItemID = ? AND NOT EXISTS "
                                             "(SELECT 1 FROM cashrunoffName WHERE cashrunoffName.cashItemID = ?)"),
                              {id, id}) == 0)
-        return kHasNames;
+        return common::StoreResult::refused(kHasNames);
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 void CashFlowStore::removeName(int itemId, int id)

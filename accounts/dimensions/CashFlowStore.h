@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
+
 #include <QString>
 #include <QVector>
 
@@ -47,19 +49,19 @@ public:
     int nextItemId();
     int nextNameId();
 
-    // The writes answer their refusal message, empty when they wrote.
-    QString addItem(int id, const QString& name);
-    QString addName(int itemId, int id, const QString& name, bool outflow);
+    // The writes, refused with the message that stops them.
+    common::StoreResult addItem(int id, const QString& name);
+    common::StoreResult addName(int itemId, int id, const QString& name, bool outflow);
     // An edit of a row that no longer holds what the window read as `read` is refused with
     // db::StaleRecord's text.
-    QString editItem(const Item& read, const QString& name);
-    QString editName(const Name& read, const QString& name, bool outflow);
+    common::StoreResult editItem(const Item& read, const QString& name);
+    common::StoreResult editName(const Name& read, const QString& name, bool outflow);
 
-    // The refusals of a deletion, in the order they are told; empty when it may go on.
-    QString refuseDeleteItem(int id, const QString& text);
-    QString refuseDeleteName(int itemId, int id, const QString& text);
-    // Deletes after the confirmation; an item that got a name meanwhile is kept (refusal message).
-    QString removeItem(int id);
+    // Whether a deletion may go on, refused with the first reason in the order they are told.
+    common::StoreResult checkDeleteItem(int id, const QString& text);
+    common::StoreResult checkDeleteName(int itemId, int id, const QString& text);
+    // Deletes after the confirmation; an item that got a name meanwhile is kept (refused).
+    common::StoreResult removeItem(int id);
     void removeName(int itemId, int id);
 
     static const QString kTaken;       // "此编号已经使用，增加未成功，请重试！"

@@ -172,8 +172,8 @@ void FrmCashrun::addClicked()
         const auto answer = askDialog(QStringLiteral("增加现金流量项目"), id, {}, std::nullopt);
         if (!answer)
             return;
-        if (const QString refusal = m_store->addItem(id, answer->name); !refusal.isEmpty()) {
-            warn(refusal);
+        if (const common::StoreResult added = m_store->addItem(id, answer->name); !added) {
+            ui::message(added.message, added.icon);
             return;
         }
         CashrunTree->add(QStringLiteral("K%1").arg(id), answer->name, ItemPicture, common::KeyedTree::kRootKey);
@@ -182,8 +182,8 @@ void FrmCashrun::addClicked()
         const auto answer = askDialog(QStringLiteral("增加现金流量名称"), id, {}, false);
         if (!answer)
             return;
-        if (const QString refusal = m_store->addName(ref.itemId, id, answer->name, answer->outflow); !refusal.isEmpty()) {
-            warn(refusal);
+        if (const common::StoreResult added = m_store->addName(ref.itemId, id, answer->name, answer->outflow); !added) {
+            ui::message(added.message, added.icon);
             return;
         }
         addNameNode(ref.itemId, id, answer->name, answer->outflow);
@@ -206,17 +206,17 @@ void FrmCashrun::deleteClicked()
         return;
     }
     const QString text = node->text(0);
-    const QString refusal = ref.kind == Kind::Item ? m_store->refuseDeleteItem(ref.itemId, text)
-                                                   : m_store->refuseDeleteName(ref.itemId, ref.nameId, text);
-    if (!refusal.isEmpty()) {
-        warn(refusal);
+    const common::StoreResult free = ref.kind == Kind::Item ? m_store->checkDeleteItem(ref.itemId, text)
+                                                            : m_store->checkDeleteName(ref.itemId, ref.nameId, text);
+    if (!free) {
+        ui::message(free.message, free.icon);
         return;
     }
     if (!confirm(QStringLiteral("您真的要删除 ") + text + QStringLiteral(" 吗？")))
         return;
     if (ref.kind == Kind::Item) {
-        if (const QString late = m_store->removeItem(ref.itemId); !late.isEmpty()) {
-            warn(late);
+        if (const common::StoreResult removed = m_store->removeItem(ref.itemId); !removed) {
+            ui::message(removed.message, removed.icon);
             return;
         }
     } else {
@@ -248,9 +248,10 @@ void FrmCashrun::editClicked()
     if (!answer)
         return;
     // What the dialog was opened on is what the save compares.
-    const QString refusal = item ? m_store->editItem(*itemRow, answer->name) : m_store->editName(*nameRow, answer->name, answer->outflow);
-    if (!refusal.isEmpty()) {
-        warn(refusal);
+    const common::StoreResult edited =
+        item ? m_store->editItem(*itemRow, answer->name) : m_store->editName(*nameRow, answer->name, answer->outflow);
+    if (!edited) {
+        ui::message(edited.message, edited.icon);
         return;
     }
     node->setText(0, answer->name);

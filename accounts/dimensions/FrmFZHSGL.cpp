@@ -66,13 +66,13 @@ void FrmFZHSGL::beforeButton(const QString&)
 void FrmFZHSGL::addClicked()
 {
     QTreeWidgetItem* parent = selectedNode();
-    if (const QString refusal = m_store->refuseChild(idOf(parent), parent->text(0)); !refusal.isEmpty()) {
-        warn(refusal);
+    if (const common::StoreResult free = m_store->checkChild(idOf(parent), parent->text(0)); !free) {
+        ui::message(free.message, free.icon);
         return;
     }
     const int id = m_store->nextId();
-    if (const QString refusal = ItemTableStore::refuseNumber(id); !refusal.isEmpty()) {
-        warn(refusal);
+    if (const common::StoreResult fits = ItemTableStore::checkNumber(id); !fits) {
+        ui::message(fits.message, fits.icon);
         return;
     }
     TxtPro[0]->setText(QString::number(id));
@@ -84,8 +84,8 @@ void FrmFZHSGL::addClicked()
 
 QString FrmFZHSGL::refuseEdit(int id, const QString& text)
 {
-    if (const QString refusal = m_store->refuseEdit(id, text); !refusal.isEmpty())
-        return refusal;
+    if (const common::StoreResult free = m_store->checkEdit(id, text); !free)
+        return free.message;
     const std::optional<ItemTableStore::Item> read = m_store->item(id);
     if (!read)
         return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经不存在，请退出重试！");
@@ -106,17 +106,17 @@ bool FrmFZHSGL::saveClicked(Pending mark)
     const int id = TxtPro[0]->text().toInt();
     QTreeWidgetItem* node = selectedNode();
     if (mark == Pending::Add) {
-        const QString refusal = m_store->add(id, idOf(node), name, TxtPro[2]->text());
-        if (refusal.isEmpty())
+        const common::StoreResult added = m_store->add(id, idOf(node), name, TxtPro[2]->text());
+        if (added)
             addNode(id, name, ItemPicture, common::KeyedTree::key(node));
         else
-            warn(refusal);
+            ui::message(added.message, added.icon);
         return true;
     }
     // A refused edit keeps the frame open with what was typed.
-    const QString refusal = m_store->edit(m_loaded, name, TxtPro[2]->text());
-    if (!refusal.isEmpty()) {
-        warn(refusal);
+    const common::StoreResult edited = m_store->edit(m_loaded, name, TxtPro[2]->text());
+    if (!edited) {
+        ui::message(edited.message, edited.icon);
         return false;
     }
     node->setText(0, name);

@@ -260,8 +260,8 @@ bool FrmXMDA::saveClicked(Pending mark)
             ui::message(name + QStringLiteral("已存在！"));
             return false;
         }
-        if (const QString refusal = m_store->add(id, name, zjm); !refusal.isEmpty()) {
-            ui::message(refusal);
+        if (const common::StoreResult added = m_store->add(id, name, zjm); !added) {
+            ui::message(added.message, added.icon);
             return false;
         }
         appendProject(id, name, zjm);
@@ -272,15 +272,13 @@ bool FrmXMDA::saveClicked(Pending mark)
         ui::message(name + QStringLiteral("名称重复！"));
         return false;
     }
-    const QString refusal = m_store->edit(m_loaded, name, zjm);
-    if (refusal == ProjectStore::kGone) {
-        warn(refusal);
+    const common::StoreResult edited = m_store->edit(m_loaded, name, zjm);
+    if (!edited) {
+        ui::message(edited.message, edited.icon);
+        if (edited.message != ProjectStore::kGone)
+            return false;
         Form_Load();
         return true;
-    }
-    if (!refusal.isEmpty()) {
-        ui::message(refusal);
-        return false;
     }
     const int r = projectRow(id);
     if (r >= 1) {
@@ -376,8 +374,9 @@ void FrmXMDA::CMDkh_Click(int Index)
             return;
         const QString code = entryCode(entry->text());
         const QString key = common::KeyedTree::key(node);
-        if (const QString refusal = m_store->attach(key.mid(1).toInt(), code, entry->text(), node->text(0)); !refusal.isEmpty()) {
-            warn(refusal);
+        if (const common::StoreResult attached = m_store->attach(key.mid(1).toInt(), code, entry->text(), node->text(0));
+            !attached) {
+            ui::message(attached.message, attached.icon);
             return;
         }
         // A node of the pair may already stand there when another workstation attached it first.
@@ -390,8 +389,8 @@ void FrmXMDA::CMDkh_Click(int Index)
         const QString parentKey = common::KeyedTree::key(parent);
         const int id = parentKey.mid(1).toInt();
         const QString code = common::KeyedTree::key(node).mid(parentKey.size());
-        if (const QString refusal = m_store->refuseDetach(id, code, node->text(0), parent->text(0)); !refusal.isEmpty()) {
-            warn(refusal);
+        if (const common::StoreResult free = m_store->checkDetach(id, code, node->text(0), parent->text(0)); !free) {
+            ui::message(free.message, free.icon);
             return;
         }
         if (confirm(QStringLiteral("您真的要把 科目 [") + node->text(0) + QStringLiteral("] 从项目 [") + parent->text(0) +

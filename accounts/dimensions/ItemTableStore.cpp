@@ -72,10 +72,12 @@ int ItemTableStore::nextId()
     return max.isNull() ? 1 : max.toInt() + 1;
 }
 
-QString ItemTableStore::refuseNumber(int id)
+common::StoreResult ItemTableStore::checkNumber(int id)
 {
     constexpr int kLargest = 32767;
-    return id > kLargest ? QStringLiteral("编号已经超过 %1，不能再增加！").arg(kLargest) : QString();
+    if (id > kLargest)
+        return common::StoreResult::refused(QStringLiteral("编号已经超过 %1，不能再增加！").arg(kLargest));
+    return common::StoreResult::done();
 }
 
 std::optional<int> ItemTableStore::lockOf(int id)
@@ -86,21 +88,23 @@ std::optional<int> ItemTableStore::lockOf(int id)
     return rs.integer(QStringLiteral("Lock"));
 }
 
-QString ItemTableStore::refuseChild(int id, const QString& text)
+common::StoreResult ItemTableStore::checkChild(int id, const QString& text)
 {
     if (id == 0)
-        return {};
+        return common::StoreResult::done();
     const std::optional<int> lock = lockOf(id);
     if (!lock)
-        return QStringLiteral("此项已经不存在，请退出以便刷新数据！");
+        return common::StoreResult::refused(QStringLiteral("此项已经不存在，请退出以便刷新数据！"));
     if (*lock == 1)
-        return QStringLiteral("此项 ") + text + QStringLiteral(" 已经被当底层使用！不能增加子项");
-    return {};
+        return common::StoreResult::refused(QStringLiteral("此项 ") + text + QStringLiteral(" 已经被当底层使用！不能增加子项"));
+    return common::StoreResult::done();
 }
 
-QString ItemTableStore::refuseEdit(int id, const QString& text)
+common::StoreResult ItemTableStore::checkEdit(int id, const QString& text)
 {
-    return common::refuseLockedEdit(lockOf(id), text);
+    if (const QString refusal = common::refuseLockedEdit(lockOf(id), text); !refusal.isEmpty())
+        return common::StoreResult::refused(refusal);
+    return common::StoreResult::done();
 }
 
 bool ItemTableStore::usedIn(const QString& table, int id)
@@ -130,35 +134,37 @@ QStringList ItemTableStore::refuseDelete(int id, const QString& text)
     return out;
 }
 
-QString ItemTableStore::add(int id, int parent, const QString& name, const QString& remark)
+common::StoreResult ItemTableStore::add(int id, int parent, const QString& name, const QString& remark)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (lockOf(id))
-        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！");
+        return common::StoreResult::refused(QStringLiteral("此编号") + QString::number(id)
+                                            + QStringLiteral(" 已经存在，请取消重试！"));
     // The parent as it stands now: gone or made a detail item since the window offered it, the
     // new item would hang from nothing or below a leaf.
     if (parent != 0) {
         const std::optional<Item> above = item(parent);
-        if (const QString refusal = refuseChild(parent, above ? above->name : QString()); !refusal.isEmpty())
-            return refusal;
+        if (const common::StoreResult free = checkChild(parent, above ? above->name : QString()); !free)
+            return free;
     }
     m_connection.execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name, BeiZhu, Lock) VALUES (?, ?, ?, ?, 0)").arg(m_table),
                          {id, parent == 0 ? QVariant() : QVariant(parent), name, remark});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
-QString ItemTableStore::edit(const Item& read, const QString& name, const QString& remark)
+common::StoreResult ItemTableStore::edit(const Item& read, const QString& name, const QString& remark)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<Item> now = item(read.id);
     if (!now)
-        return QStringLiteral("此编号") + QString::number(read.id) + QStringLiteral(" 已经不存在，请退出重试！");
+        return common::StoreResult::refused(QStringLiteral("此编号") + QString::number(read.id)
+                                            + QStringLiteral(" 已经不存在，请退出重试！"));
     if (*now != read)
-        return db::StaleRecord::defaultMessage();
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     m_connection.execute(QStringLiteral("UPDATE %1 SET Name = ?, BeiZhu = ? WHERE ID = ?").arg(m_table), {name, remark, read.id});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 QStringList ItemTableStore::remove(const Item& read, const QString& text)

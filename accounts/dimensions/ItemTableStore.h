@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,23 +44,22 @@ public:
     std::optional<QString> remark(int id);
     // The table's largest ID plus 1, or 1 when it is empty.
     int nextId();
-    // Item and cash-flow name IDs travel as 16-bit values: the refusal of a number beyond them,
-    // empty for a number that fits.
-    static QString refuseNumber(int id);
+    // Item and cash-flow name IDs travel as 16-bit values: a number beyond them is refused.
+    static common::StoreResult checkNumber(int id);
 
-    // The message that refuses the action, empty when it may go on. `text` is the item's name as
-    // shown.
-    QString refuseChild(int id, const QString& text);
-    QString refuseEdit(int id, const QString& text);
+    // Whether the action may go on, refused with the message that stops it. `text` is the item's
+    // name as shown.
+    common::StoreResult checkChild(int id, const QString& text);
+    common::StoreResult checkEdit(int id, const QString& text);
     // Every refusal of a deletion, in the order they are told.
     QStringList refuseDelete(int id, const QString& text);
 
-    // The writes; each answers its refusal message, empty when it wrote. An add is refused when
-    // its parent went or became a detail item meanwhile; an edit and a delete when the item no
-    // longer holds what the window read as `read` (db::StaleRecord's text), a delete also for
-    // each refusal of refuseDelete, asked again under the lock.
-    QString add(int id, int parent, const QString& name, const QString& remark);
-    QString edit(const Item& read, const QString& name, const QString& remark);
+    // The writes. An add is refused when its parent went or became a detail item meanwhile; an
+    // edit and a delete when the item no longer holds what the window read as `read`
+    // (db::StaleRecord's text). A delete answers every refusal, refuseDelete's asked again under
+    // the lock, in the order they are told; none when it deleted.
+    common::StoreResult add(int id, int parent, const QString& name, const QString& remark);
+    common::StoreResult edit(const Item& read, const QString& name, const QString& remark);
     QStringList remove(const Item& read, const QString& text);
 
     // The projects table only: sets a project's Lock from whether a voucher line carries it.

@@ -59,18 +59,19 @@ QString ProjectStore::mnemonic(const QString& name)
     return AccountEditorStore(m_connection).mnemonic(name);
 }
 
-QString ProjectStore::add(int id, const QString& name, const QString& zjm)
+common::StoreResult ProjectStore::add(int id, const QString& name, const QString& zjm)
 {
     // Another workstation may have taken the number or the name since the window loaded; the
     // write lock keeps a second one from taking it between the check and the insert.
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE ID = ?"), {id}))
-        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！");
+        return common::StoreResult::refused(
+            QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经存在，请取消重试！"), ui::Icon::None);
     if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE Name = ?"), {name}))
-        return name + QStringLiteral("已存在！");
+        return common::StoreResult::refused(name + QStringLiteral("已存在！"), ui::Icon::None);
     m_connection.execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (?, ?, ?)"), {id, name, zjm});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 std::optional<ProjectStore::Project> ProjectStore::project(int id)
@@ -81,19 +82,19 @@ std::optional<ProjectStore::Project> ProjectStore::project(int id)
     return Project{rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed(), rs.text(QStringLiteral("ZJM")).trimmed()};
 }
 
-QString ProjectStore::edit(const Project& read, const QString& name, const QString& zjm)
+common::StoreResult ProjectStore::edit(const Project& read, const QString& name, const QString& zjm)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<Project> now = project(read.id);
     if (!now)
-        return kGone;
+        return common::StoreResult::refused(kGone);
     if (*now != read)
-        return db::StaleRecord::defaultMessage();
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage(), ui::Icon::None);
     if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE Name = ? AND ID <> ?"), {name, read.id}))
-        return name + QStringLiteral("名称重复！");
+        return common::StoreResult::refused(name + QStringLiteral("名称重复！"), ui::Icon::None);
     m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Name = ?, ZJM = ? WHERE ID = ?"), {name, zjm, read.id});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 ProjectStore::DeleteCheck ProjectStore::checkDelete(int id, const QString& name, QStringList& refusals)
@@ -127,31 +128,33 @@ bool ProjectStore::remove(int id)
     return removed;
 }
 
-QString ProjectStore::attach(int id, const QString& code, const QString& accountText, const QString& projectText)
+common::StoreResult ProjectStore::attach(int id, const QString& code, const QString& accountText, const QString& projectText)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {id, code}))
-        return QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [") + projectText + QStringLiteral("] 中存在！");
+        return common::StoreResult::refused(QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [")
+                                            + projectText + QStringLiteral("] 中存在！"));
     m_connection.execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (?, ?, 0)"), {id, code});
     m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Lock = 1 WHERE ID = ?"), {id});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 // Vouchers that book the project on the account would lose the pair their opening balances,
 // ledgers and carry-forward read; the account stays attached while any does.
-QString ProjectStore::refuseDetach(int id, const QString& code, const QString& accountText, const QString& projectText)
+common::StoreResult ProjectStore::checkDetach(int id, const QString& code, const QString& accountText, const QString& projectText)
 {
     if (!exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {id, code}))
-        return QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [") + projectText + QStringLiteral("] 中不存在！");
+        return common::StoreResult::refused(QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [")
+                                            + projectText + QStringLiteral("] 中不存在！"));
     const QString pattern = code + QStringLiteral("-%");
     if (exists(QStringLiteral("SELECT 1 FROM CerDetail WHERE xmhs_ID = ? AND (trim(ClassCate) = ? OR trim(ClassCate) LIKE ?) LIMIT 1"),
                {id, code, pattern}) ||
         exists(QStringLiteral("SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ? AND (trim(ClassCode) = ? OR trim(ClassCode) LIKE ?) LIMIT 1"),
                {id, code, pattern}))
-        return QStringLiteral("此科目 [") + accountText + QStringLiteral("] 在项目 [") + projectText +
-               QStringLiteral("] 中已经在凭证中使用,不能移除!");
-    return {};
+        return common::StoreResult::refused(QStringLiteral("此科目 [") + accountText + QStringLiteral("] 在项目 [") + projectText
+                                            + QStringLiteral("] 中已经在凭证中使用,不能移除!"));
+    return common::StoreResult::done();
 }
 
 void ProjectStore::detach(int id, const QString& code)

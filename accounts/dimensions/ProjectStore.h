@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -43,13 +45,15 @@ public:
     int nextId();
     QString mnemonic(const QString& name);
 
-    // The writes answer their refusal message, empty when they wrote.
-    QString add(int id, const QString& name, const QString& zjm);
+    // Refused (no icon) when the number or the name was taken meanwhile.
+    common::StoreResult add(int id, const QString& name, const QString& zjm);
     // Finds the project by its ID; another project of the same name refuses.
     // The project of `id` as stored; none when it is gone.
     std::optional<Project> project(int id);
-    // Refused with db::StaleRecord's text when the project no longer holds what the window read.
-    QString edit(const Project& read, const QString& name, const QString& zjm);
+    // Refused with kGone (exclamation) when the project is gone, and (no icon) with
+    // db::StaleRecord's text when it no longer holds what the window read, or for a name another
+    // project has.
+    common::StoreResult edit(const Project& read, const QString& name, const QString& zjm);
 
     // Deletion: none when the project is gone (the window reloads), else its refusals in order.
     enum class DeleteCheck { Gone, Refused, Free };
@@ -57,10 +61,11 @@ public:
     // False when the project was locked or booked meanwhile (or is gone): nothing deleted.
     bool remove(int id);
 
-    QString attach(int id, const QString& code, const QString& accountText, const QString& projectText);
-    // The refusal of a detach: the pair is gone, or vouchers or automatic vouchers book the project
-    // on the account.
-    QString refuseDetach(int id, const QString& code, const QString& accountText, const QString& projectText);
+    // Refused when the account is attached to the project already.
+    common::StoreResult attach(int id, const QString& code, const QString& accountText, const QString& projectText);
+    // Whether the account may be detached: refused when the pair is gone, or vouchers or
+    // automatic vouchers book the project on the account.
+    common::StoreResult checkDetach(int id, const QString& code, const QString& accountText, const QString& projectText);
     void detach(int id, const QString& code);
 
     static const QString kGone;   // "此项目已经不存在,将刷新数据!"

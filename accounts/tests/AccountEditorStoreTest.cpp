@@ -56,9 +56,9 @@ TEST_P(AccountEditorStoreTest, NumbersFromTheCounterRow)
     EXPECT_EQ(store.prepare(QStringLiteral("1001"), EditMode::Add).proposedCode, QStringLiteral("1001-3"));
 
     const SaveResult r = store.save(subAccount(QStringLiteral("1001"), QStringLiteral("零用金")));
-    ASSERT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(r.code, QStringLiteral("1001-3"));
-    const AccountRow row = store.find(r.code).value();
+    ASSERT_TRUE(r.result.ok) << r.result.message.toStdString();
+    EXPECT_EQ(r.value, QStringLiteral("1001-3"));
+    const AccountRow row = store.find(r.value).value();
     EXPECT_EQ(row.codeXH, QStringLiteral("10010003"));
     EXPECT_EQ(row.pathName, QStringLiteral("库存现金\\零用金"));
     EXPECT_EQ(row.layering, 2);
@@ -75,16 +75,16 @@ TEST_P(AccountEditorStoreTest, NumbersFromTheCountOfDirectSubAccountsWithoutACou
 
     AccountEditorStore store(db());
     SaveResult first = store.save(subAccount(QStringLiteral("1002"), QStringLiteral("农业银行")));
-    ASSERT_TRUE(first.ok) << first.message.toStdString();
-    EXPECT_EQ(first.code, QStringLiteral("1002-3"));
+    ASSERT_TRUE(first.result.ok) << first.result.message.toStdString();
+    EXPECT_EQ(first.value, QStringLiteral("1002-3"));
     EXPECT_EQ(nextXH(QStringLiteral("1002")), 4);
 
     EXPECT_EQ(store.prepare(QStringLiteral("1002-1"), EditMode::Add).proposedCode, QStringLiteral("1002-1-3"));
     SaveResult second = store.save(subAccount(QStringLiteral("1002-1"), QStringLiteral("专用户")));
-    ASSERT_TRUE(second.ok);
-    EXPECT_EQ(second.code, QStringLiteral("1002-1-3"));
-    EXPECT_EQ(store.find(second.code)->codeXH, QStringLiteral("100200010003"));
-    EXPECT_EQ(store.find(second.code)->layering, 3);
+    ASSERT_TRUE(second.result.ok);
+    EXPECT_EQ(second.value, QStringLiteral("1002-1-3"));
+    EXPECT_EQ(store.find(second.value)->codeXH, QStringLiteral("100200010003"));
+    EXPECT_EQ(store.find(second.value)->layering, 3);
     EXPECT_EQ(nextXH(QStringLiteral("1002-1")), 4);
 }
 
@@ -96,9 +96,9 @@ TEST_P(AccountEditorStoreTest, ANumberTakenMeanwhileIsPassedOver)
     addAccount({QStringLiteral("1001-3"), QStringLiteral("别人加的")});   // another workstation
 
     const SaveResult r = store.save(subAccount(QStringLiteral("1001"), QStringLiteral("零用金")));
-    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    ASSERT_TRUE(r.result.ok) << r.result.message.toStdString();
     EXPECT_EQ(proposed, QStringLiteral("1001-3"));
-    EXPECT_EQ(r.code, QStringLiteral("1001-4"));
+    EXPECT_EQ(r.value, QStringLiteral("1001-4"));
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 5);
 }
 
@@ -165,9 +165,9 @@ TEST_P(AccountEditorStoreTest, SaveChecksInOrderWithTheirMessages)
     const int before = count(QStringLiteral("SELECT count(*) FROM Category"));
     for (const Row& r : rows) {
         const SaveResult result = store.save(r.draft);
-        EXPECT_FALSE(result.ok) << r.name;
-        EXPECT_EQ(result.message, r.message) << r.name;
-        EXPECT_EQ(result.icon, qm::ui::Icon::Exclamation) << r.name;
+        EXPECT_FALSE(result.result.ok) << r.name;
+        EXPECT_EQ(result.result.message, r.message) << r.name;
+        EXPECT_EQ(result.result.icon, qm::ui::Icon::Exclamation) << r.name;
     }
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category")), before);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateCodeXH")), 0);
@@ -184,7 +184,7 @@ TEST_P(AccountEditorStoreTest, FirstLevelAccountTakesItsCodeAsSortKey)
     d.settings.journal = Journal::Bank;
     d.settings.occurrence = Occurrence::DebitOnly;
     AccountEditorStore store(db());
-    ASSERT_TRUE(store.save(d).ok);
+    ASSERT_TRUE(store.save(d).result.ok);
     const AccountRow row = store.find(QStringLiteral("1012")).value();
     EXPECT_EQ(row.codeXH, QStringLiteral("1012"));
     EXPECT_EQ(row.pathName, QStringLiteral("其他货币资金"));
@@ -205,7 +205,7 @@ TEST_P(AccountEditorStoreTest, RenameCarriesDownToTheSubAccountsPaths)
     d.settings.name = QStringLiteral("银行存款项");
     AccountEditorStore store(db());
     const SaveResult r = store.save(d);
-    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    ASSERT_TRUE(r.result.ok) << r.result.message.toStdString();
     EXPECT_EQ(store.find(QStringLiteral("1002"))->pathName, QStringLiteral("银行存款项"));
     EXPECT_EQ(store.find(QStringLiteral("1002-1"))->pathName, QStringLiteral("银行存款项\\工商银行"));
     EXPECT_EQ(store.find(QStringLiteral("1002-1-1"))->pathName, QStringLiteral("银行存款项\\工商银行\\基本户"));
@@ -215,7 +215,7 @@ TEST_P(AccountEditorStoreTest, RenameCarriesDownToTheSubAccountsPaths)
     // A second-level rename: only its own branch moves.
     AccountDraft second = editOf(QStringLiteral("1002-1"));
     second.settings.name = QStringLiteral("工行");
-    ASSERT_TRUE(store.save(second).ok);
+    ASSERT_TRUE(store.save(second).result.ok);
     EXPECT_EQ(store.find(QStringLiteral("1002-1-1"))->pathName, QStringLiteral("银行存款项\\工行\\基本户"));
     EXPECT_EQ(store.find(QStringLiteral("2202-1"))->pathName, QStringLiteral("应付账款\\7"));
 }
@@ -229,22 +229,22 @@ TEST_P(AccountEditorStoreTest, EditRefusals)
 
     AccountDraft parentAsLeaf = editOf(QStringLiteral("1002"));
     parentAsLeaf.settings.detail = true;
-    EXPECT_EQ(store.save(parentAsLeaf).message, QStringLiteral("此科目存在下级科目，不能设置为明细科目！"));
+    EXPECT_EQ(store.save(parentAsLeaf).result.message, QStringLiteral("此科目存在下级科目，不能设置为明细科目！"));
 
     // The project locks the account's settings, so the stored project flag (off) stands.
     AccountDraft projectOpened = editOf(QStringLiteral("1001-1"));
-    EXPECT_EQ(store.save(projectOpened).message, QStringLiteral("此科目已有项目开户！"));
+    EXPECT_EQ(store.save(projectOpened).result.message, QStringLiteral("此科目已有项目开户！"));
 
     AccountDraft renamedToSibling = editOf(QStringLiteral("1001"));
     renamedToSibling.settings.name = QStringLiteral("银行存款");
-    EXPECT_EQ(store.save(renamedToSibling).message, QStringLiteral("科目名称  [ 银行存款 ]  已经存在!"));
+    EXPECT_EQ(store.save(renamedToSibling).result.message, QStringLiteral("科目名称  [ 银行存款 ]  已经存在!"));
 
     AccountDraft gone = editOf(QStringLiteral("1001-1"));
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ItemCate"));
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Category WHERE Code = '1001-1'"));
     const SaveResult r = store.save(gone);
-    EXPECT_EQ(r.message, QStringLiteral("此科目已经不存在！ 请刷新会计科目!"));
-    EXPECT_EQ(r.icon, qm::ui::Icon::Question);
+    EXPECT_EQ(r.result.message, QStringLiteral("此科目已经不存在！ 请刷新会计科目!"));
+    EXPECT_EQ(r.result.icon, qm::ui::Icon::Question);
 }
 
 TEST_P(AccountEditorStoreTest, UsageLocksKeepTheStoredSettings)
@@ -265,7 +265,7 @@ TEST_P(AccountEditorStoreTest, UsageLocksKeepTheStoredSettings)
     d.settings.journal = Journal::Bank;
     d.settings.detail = false;
     d.settings.surDir = kCredit;
-    ASSERT_TRUE(store.save(d).ok);
+    ASSERT_TRUE(store.save(d).result.ok);
     const AccountRow row = store.find(QStringLiteral("1002-1")).value();
     EXPECT_EQ(row.name(), QStringLiteral("工行"));
     EXPECT_FALSE(row.settings.quantity);
@@ -295,7 +295,7 @@ TEST_P(AccountEditorStoreTest, APartnerControlAccountWithPartnersKeepsItsFlags)
     EXPECT_TRUE(locks.detail);
 
     const SaveResult saved = store.save(stale);
-    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    ASSERT_TRUE(saved.result.ok) << saved.result.message.toStdString();
     EXPECT_TRUE(store.find(QStringLiteral("1122"))->settings.wldw) << "the partner flag stays while partners hang below";
 }
 
@@ -305,7 +305,7 @@ TEST_P(AccountEditorStoreTest, OnlyOneAccountKeepsDrafts)
     EXPECT_TRUE(store.prepare(QString(), EditMode::Add).draftAvailable);
     AccountDraft holder = editOf(QStringLiteral("1001"));
     holder.settings.hpgl = true;
-    ASSERT_TRUE(store.save(holder).ok);
+    ASSERT_TRUE(store.save(holder).result.ok);
 
     EXPECT_FALSE(store.prepare(QString(), EditMode::Add).draftAvailable);
     EXPECT_FALSE(store.prepare(QStringLiteral("1002"), EditMode::Edit).draftAvailable);
@@ -313,7 +313,7 @@ TEST_P(AccountEditorStoreTest, OnlyOneAccountKeepsDrafts)
 
     AccountDraft second = editOf(QStringLiteral("1002"));
     second.settings.hpgl = true;
-    EXPECT_FALSE(store.save(second).ok);
+    EXPECT_FALSE(store.save(second).result.ok);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE HPGL = 1")), 1);
 }
 
@@ -326,17 +326,17 @@ TEST_P(AccountEditorStoreTest, DimensionFlagsAreReadAndWritten)
     d.settings.dimensions.insert(QStringLiteral("FZ_Region"), true);
     d.settings.cashrun = true;
     const SaveResult r = store.save(d);
-    ASSERT_TRUE(r.ok) << r.message.toStdString();
-    const AccountRow row = store.find(r.code).value();
+    ASSERT_TRUE(r.result.ok) << r.result.message.toStdString();
+    const AccountRow row = store.find(r.value).value();
     EXPECT_TRUE(row.settings.dimensions.value(QStringLiteral("FZ_Region")));
     EXPECT_TRUE(row.settings.cashrun);
 
     // Parts left disabled are not written.
-    AccountDraft off = editOf(r.code);
+    AccountDraft off = editOf(r.value);
     off.settings.dimensions.insert(QStringLiteral("FZ_Region"), false);
     off.parts.accounting = false;
-    ASSERT_TRUE(store.save(off).ok);
-    EXPECT_TRUE(store.find(r.code)->settings.dimensions.value(QStringLiteral("FZ_Region")));
+    ASSERT_TRUE(store.save(off).result.ok);
+    EXPECT_TRUE(store.find(r.value)->settings.dimensions.value(QStringLiteral("FZ_Region")));
 }
 
 TEST_P(AccountEditorStoreTest, PreparationCaptions)

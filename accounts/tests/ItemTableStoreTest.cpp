@@ -24,10 +24,10 @@ TEST_P(ItemTableStoreTest, NumbersTreeAndWrites)
 {
     ItemTableStore store(db(), QStringLiteral("fz_region"), true);
     EXPECT_EQ(store.nextId(), 1);
-    EXPECT_EQ(store.add(1, 0, QStringLiteral(" 华东 "), QStringLiteral("说明")), QString());
-    EXPECT_EQ(store.add(2, 1, QStringLiteral("上海"), {}), QString());
-    EXPECT_EQ(store.add(3, 0, QStringLiteral("华北"), {}), QString());
-    EXPECT_EQ(store.add(3, 0, QStringLiteral("重复"), {}), QStringLiteral("此编号3 已经存在，请取消重试！"));
+    EXPECT_TRUE(store.add(1, 0, QStringLiteral(" 华东 "), QStringLiteral("说明")));
+    EXPECT_TRUE(store.add(2, 1, QStringLiteral("上海"), {}));
+    EXPECT_TRUE(store.add(3, 0, QStringLiteral("华北"), {}));
+    EXPECT_EQ(store.add(3, 0, QStringLiteral("重复"), {}).message, QStringLiteral("此编号3 已经存在，请取消重试！"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, PreItem, Name) VALUES (9, 77, '孤儿')"));
 
     const QVector<ItemTableStore::Item> items = store.tree();
@@ -39,8 +39,9 @@ TEST_P(ItemTableStoreTest, NumbersTreeAndWrites)
     EXPECT_EQ(store.remove(*store.item(9), QStringLiteral("孤儿")), QStringList());
     EXPECT_EQ(store.nextId(), 4) << "the largest number is handed out again";
 
-    EXPECT_EQ(store.edit(*store.item(3), QStringLiteral("华北区"), QStringLiteral("北方")), QString());
-    EXPECT_EQ(store.edit({42, 0, QStringLiteral("无"), {}}, QStringLiteral("无"), {}), QStringLiteral("此编号42 已经不存在，请退出重试！"));
+    EXPECT_TRUE(store.edit(*store.item(3), QStringLiteral("华北区"), QStringLiteral("北方")));
+    EXPECT_EQ(store.edit({42, 0, QStringLiteral("无"), {}}, QStringLiteral("无"), {}).message,
+              QStringLiteral("此编号42 已经不存在，请退出重试！"));
 
     EXPECT_THROW(ItemTableStore(db(), QStringLiteral("Category"), true), qm::db::DbError);
 }
@@ -64,11 +65,11 @@ TEST_P(ItemTableStoreTest, RefusalsInOrderWithTheirMessages)
     EXPECT_EQ(store.refuseDelete(99, QStringLiteral("无")), QStringList{"此项目已经不存在，请退出重新进入！"});
     EXPECT_TRUE(store.refuseDelete(2, QStringLiteral("上海")).isEmpty());
 
-    EXPECT_EQ(store.refuseChild(3, QStringLiteral("锁定")), QStringLiteral("此项 锁定 已经被当底层使用！不能增加子项"));
-    EXPECT_EQ(store.refuseChild(99, QStringLiteral("无")), QStringLiteral("此项已经不存在，请退出以便刷新数据！"));
-    EXPECT_EQ(store.refuseChild(0, {}), QString());
-    EXPECT_EQ(store.refuseEdit(3, QStringLiteral("锁定")), QStringLiteral("此项目 锁定 已经被锁定！"));
-    EXPECT_EQ(store.refuseEdit(99, QStringLiteral("无")), QStringLiteral("此项目已经不存在，请退出以便刷新数据！"));
+    EXPECT_EQ(store.checkChild(3, QStringLiteral("锁定")).message, QStringLiteral("此项 锁定 已经被当底层使用！不能增加子项"));
+    EXPECT_EQ(store.checkChild(99, QStringLiteral("无")).message, QStringLiteral("此项已经不存在，请退出以便刷新数据！"));
+    EXPECT_TRUE(store.checkChild(0, {}));
+    EXPECT_EQ(store.checkEdit(3, QStringLiteral("锁定")).message, QStringLiteral("此项目 锁定 已经被锁定！"));
+    EXPECT_EQ(store.checkEdit(99, QStringLiteral("无")).message, QStringLiteral("此项目已经不存在，请退出以便刷新数据！"));
 
     // Groupings are not probed.
     ItemTableStore grouping(db(), QStringLiteral("FZ_Region"), false);

@@ -27,18 +27,18 @@ TEST_P(ProjectStoreTest, NumbersNamesAndTheEditFindsTheProjectByItsId)
 {
     ProjectStore store(db());
     EXPECT_EQ(store.nextId(), 1);
-    EXPECT_EQ(store.add(1, QStringLiteral("一号楼"), QStringLiteral("YHL")), QString());
-    EXPECT_EQ(store.add(12, QStringLiteral("二号楼"), {}), QString());
+    EXPECT_TRUE(store.add(1, QStringLiteral("一号楼"), QStringLiteral("YHL")));
+    EXPECT_TRUE(store.add(12, QStringLiteral("二号楼"), {}));
     EXPECT_EQ(store.nextId(), 13) << "gaps below the largest are not refilled";
-    EXPECT_EQ(store.add(12, QStringLiteral("三号楼"), {}), QStringLiteral("此编号12 已经存在，请取消重试！"));
-    EXPECT_EQ(store.add(13, QStringLiteral("一号楼"), {}), QStringLiteral("一号楼已存在！"));
+    EXPECT_EQ(store.add(12, QStringLiteral("三号楼"), {}).message, QStringLiteral("此编号12 已经存在，请取消重试！"));
+    EXPECT_EQ(store.add(13, QStringLiteral("一号楼"), {}).message, QStringLiteral("一号楼已存在！"));
 
     // Another workstation renamed project 12 since the load: the edit still reaches it by its ID.
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE XMHS_ID SET Name = '别处改名' WHERE ID = 12"));
-    EXPECT_EQ(store.edit(*store.project(12), QStringLiteral("二号楼北区"), QStringLiteral("EHLBQ")), QString());
-    EXPECT_EQ(store.edit(*store.project(12), QStringLiteral("一号楼"), {}), QStringLiteral("一号楼名称重复！"));
-    EXPECT_EQ(store.edit(*store.project(1), QStringLiteral("一号楼"), QStringLiteral("YH")), QString()) << "its own name is no duplicate";
-    EXPECT_EQ(store.edit({40, QStringLiteral("无"), {}}, QStringLiteral("无"), {}), ProjectStore::kGone);
+    EXPECT_TRUE(store.edit(*store.project(12), QStringLiteral("二号楼北区"), QStringLiteral("EHLBQ")));
+    EXPECT_EQ(store.edit(*store.project(12), QStringLiteral("一号楼"), {}).message, QStringLiteral("一号楼名称重复！"));
+    EXPECT_TRUE(store.edit(*store.project(1), QStringLiteral("一号楼"), QStringLiteral("YH"))) << "its own name is no duplicate";
+    EXPECT_EQ(store.edit({40, QStringLiteral("无"), {}}, QStringLiteral("无"), {}).message, ProjectStore::kGone);
     EXPECT_EQ(collect(store.projects(), &ProjectStore::Project::name), (QStringList{"一号楼", "二号楼北区"}));
     EXPECT_EQ(store.mnemonic(QStringLiteral("二号楼")), QStringLiteral("EHL"));
     EXPECT_EQ(collect(store.projectAccounts(), &ProjectStore::Account::code), (QStringList{"5001", "5001-1"}));
@@ -48,9 +48,9 @@ TEST_P(ProjectStoreTest, AttachLocksDetachChecksVoucherUseAndTheLastDetachUnlock
 {
     ProjectStore store(db());
     store.add(1, QStringLiteral("一号楼"), {});
-    EXPECT_EQ(store.attach(1, QStringLiteral("5001"), QStringLiteral("5001 生产成本"), QStringLiteral("一号楼")), QString());
-    EXPECT_EQ(store.attach(1, QStringLiteral("5001-1"), QStringLiteral("5001-1 直接材料"), QStringLiteral("一号楼")), QString());
-    EXPECT_EQ(store.attach(1, QStringLiteral("5001"), QStringLiteral("5001 生产成本"), QStringLiteral("一号楼")),
+    EXPECT_TRUE(store.attach(1, QStringLiteral("5001"), QStringLiteral("5001 生产成本"), QStringLiteral("一号楼")));
+    EXPECT_TRUE(store.attach(1, QStringLiteral("5001-1"), QStringLiteral("5001-1 直接材料"), QStringLiteral("一号楼")));
+    EXPECT_EQ(store.attach(1, QStringLiteral("5001"), QStringLiteral("5001 生产成本"), QStringLiteral("一号楼")).message,
               QStringLiteral("此科目 [5001 生产成本] 已在项目 [一号楼] 中存在！"));
     EXPECT_EQ(lockOf(1), 1);
     EXPECT_EQ(store.attachments().size(), 2);
@@ -61,9 +61,9 @@ TEST_P(ProjectStoreTest, AttachLocksDetachChecksVoucherUseAndTheLastDetachUnlock
 
     // A voucher books the project on the sub-account: the account stays attached.
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '5001-1    ', 1)"));
-    EXPECT_EQ(store.refuseDetach(1, QStringLiteral("5001-1"), QStringLiteral("直接材料"), QStringLiteral("一号楼")),
+    EXPECT_EQ(store.checkDetach(1, QStringLiteral("5001-1"), QStringLiteral("直接材料"), QStringLiteral("一号楼")).message,
               QStringLiteral("此科目 [直接材料] 在项目 [一号楼] 中已经在凭证中使用,不能移除!"));
-    EXPECT_FALSE(store.refuseDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")).isEmpty())
+    EXPECT_FALSE(store.checkDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")))
         << "a line on a sub-account books the account too";
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
 
@@ -71,7 +71,7 @@ TEST_P(ProjectStoreTest, AttachLocksDetachChecksVoucherUseAndTheLastDetachUnlock
     EXPECT_EQ(lockOf(1), 1) << "one account is still attached";
     store.detach(1, QStringLiteral("5001-1"));
     EXPECT_EQ(lockOf(1), 0);
-    EXPECT_EQ(store.refuseDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")),
+    EXPECT_EQ(store.checkDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")).message,
               QStringLiteral("此科目 [生产成本] 已在项目 [一号楼] 中不存在！"));
     EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Free);
 }

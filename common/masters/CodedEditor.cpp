@@ -198,12 +198,12 @@ void CodedEditor::CateChild_Click(int Index)
         hide();
         return;
     }
-    const CodedSaveResult result = save();
-    if (!result.ok) {
-        ui::message(result.message, result.icon);
+    const CodedSaveResult saved = save();
+    if (!saved) {
+        ui::message(saved.result.message, saved.result.icon);
         return;
     }
-    txtCate[0]->setText(result.code);
+    txtCate[0]->setText(saved.value);
     SaveSucc = true;
     hide();
 }

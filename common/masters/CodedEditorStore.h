@@ -25,10 +25,9 @@ enum class EditMode { Add, Edit };
 // The columns a save writes, with their values.
 using Assignments = QVector<QPair<QString, QVariant>>;
 
-// A save's outcome: done under `code`, or refused with the message to show.
-struct CodedSaveResult : StoreResult {
-    QString code;
-};
+// A save's outcome: done with the code the row was saved under, or refused with the message to
+// show.
+using CodedSaveResult = StoreValue<QString>;
 
 // What differs between the coded tables: the table and the word its messages call a row by.
 struct CodedTableKind {

@@ -17,17 +17,15 @@ class Connection;
 
 namespace qm::common {
 
-// The code a new item gets, or why it gets none.
-struct ItemCode {
-    StoreResult result;
+// The code a new item gets; refused when it gets none.
+using ItemCode = StoreValue<QString>;
+
+// An item added: its ID and the code it was stored under.
+struct AddedItem {
+    int id = 0;
     QString code;
 };
-
-struct ItemAddResult {
-    StoreResult result;
-    int id = 0;
-    QString code;   // the code the item was stored under
-};
+using ItemAddResult = StoreValue<AddedItem>;
 
 class ItemTreeTable {
 public:

@@ -24,7 +24,7 @@ const common::CodedTableKind& billTypeTable()
 
 BillTypeSaveResult billTypeRefusal(const QString& text, ui::Icon icon = ui::Icon::Exclamation)
 {
-    return BillTypeSaveResult{StoreResult::refused(text, icon), {}};
+    return BillTypeSaveResult::refused(text, icon);
 }
 
 common::CounterTables billTypeCounter()
@@ -133,11 +133,11 @@ StoreResult BillTypeEditorStore::checkInputs(const BillTypeDraft& draft, const Q
 BillTypeSaveResult BillTypeEditorStore::save(const BillTypeDraft& draft)
 {
     if (const StoreResult r = checkInputs(draft, dimensionSlots()); !r)
-        return BillTypeSaveResult{r, {}};
+        return BillTypeSaveResult::refused(r);
     const QString name = draft.name.trimmed();
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     BillTypeSaveResult result = draft.mode == EditMode::Add ? add(draft, name) : edit(draft, name);
-    if (result.ok)
+    if (result)
         tx.commit();
     return result;
 }
@@ -207,7 +207,7 @@ BillTypeSaveResult BillTypeEditorStore::add(const BillTypeDraft& draft, const QS
                              {QStringLiteral("ZJM"), draft.zjm.trimmed()}};
     a += settings(draft, code);
     common::CodedEditorStore(m_connection, billTypeTable()).insert(a);
-    return BillTypeSaveResult{StoreResult::done(), code};
+    return BillTypeSaveResult::done(code);
 }
 
 BillTypeSaveResult BillTypeEditorStore::edit(const BillTypeDraft& draft, const QString& name)
@@ -239,10 +239,10 @@ BillTypeSaveResult BillTypeEditorStore::edit(const BillTypeDraft& draft, const Q
         a += settings(draft, code);
     common::CodedEditorStore rows(m_connection, billTypeTable());
     if (const StoreResult r = rows.update(code, a, draft.read); !r)
-        return BillTypeSaveResult{r, {}};
+        return BillTypeSaveResult::refused(r);
     if (path != row->pathName)
         rows.renamePaths(code, row->pathName, path);
-    return BillTypeSaveResult{StoreResult::done(), code};
+    return BillTypeSaveResult::done(code);
 }
 
 // The settings a type in use keeps: quantity, detail, numbering, class name, dimensions and

@@ -316,7 +316,7 @@ void FrmjxcPingZhong::addClicked()
     enterEdit(Pending::Add);
     const QTreeWidgetItem* node = parent == 0 ? GridTree->node(KeyedTree::kRootKey) : GridTree->node(QStringLiteral("K%1").arg(parent));
     openFrame(node ? node->text(0) : shown);
-    TxtPro[CodeBox]->setText(code.code);
+    TxtPro[CodeBox]->setText(code.value);
     for (int i = BarBox; i < kBoxes; ++i)
         if (i != ClassBox)
             TxtPro[i]->clear();
@@ -414,9 +414,9 @@ bool FrmjxcPingZhong::saveClicked(Pending mark)
             warn(added.result.message);
             return added.result.message != GoodsCatalogueStore::kDuplicate;
         }
-        TxtPro[CodeBox]->setText(added.code);
+        TxtPro[CodeBox]->setText(added.value.code);
         if (GridTree->node(parentKey))
-            addItemNode(QStringLiteral("K%1").arg(added.id), item.name, item.detail, added.code, parentKey);
+            addItemNode(QStringLiteral("K%1").arg(added.value.id), item.name, item.detail, added.value.code, parentKey);
         return true;
     }
     item.id = m_editId;

@@ -168,12 +168,12 @@ std::optional<QString> GoodsCatalogueStore::firstLevelCode()
 
 GoodsCode GoodsCatalogueStore::codeBelow(int parentId, const QString& shownName)
 {
-    const auto refuse = [](const QString& text) { return GoodsCode{StoreResult::refused(text), {}}; };
+    const auto refuse = [](const QString& text) { return GoodsCode::refused(text); };
     if (parentId == 0) {
         const std::optional<QString> code = firstLevelCode();
         if (!code)
             return refuse(QStringLiteral("一级品种编号已用完，不能再增加！"));
-        return {StoreResult::done(), *code};
+        return GoodsCode::done(*code);
     }
     const std::optional<GoodsItem> parent = find(parentId);
     if (!parent)
@@ -187,7 +187,7 @@ GoodsCode GoodsCatalogueStore::codeBelow(int parentId, const QString& shownName)
     const int serial = highest.isNull() ? 1 : db::RowSet::toText(highest).trimmed().right(kSerialDigits).toInt() + 1;
     if (serial > kMaxGoodsSerial)
         return refuse(QStringLiteral("此项 ") + shownName + QStringLiteral(" 的子项编号已用完！不能增加子项"));
-    return {StoreResult::done(), parent->code + QString::number(serial).rightJustified(kSerialDigits, u'0')};
+    return GoodsCode::done(parent->code + QString::number(serial).rightJustified(kSerialDigits, u'0'));
 }
 
 GoodsCode GoodsCatalogueStore::proposeCode(int parentId, const QString& shownName)
@@ -207,21 +207,21 @@ bool GoodsCatalogueStore::nameTaken(const QString& name, int exceptId)
 GoodsAddResult GoodsCatalogueStore::add(int parentId, const QString& shownParent, const GoodsItem& item)
 {
     if (StoreResult blank = refuseBlankName(item.name); !blank)
-        return {blank, 0, {}};
+        return GoodsAddResult::refused(blank);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (nameTaken(item.name, 0))
-        return {StoreResult::refused(kDuplicate), 0, {}};
+        return GoodsAddResult::refused(kDuplicate);
     const GoodsCode code = codeBelow(parentId, shownParent);
-    if (!code.result)
-        return {code.result, 0, {}};
+    if (!code)
+        return GoodsAddResult::refused(code.result);
     const int id = m_connection.scalar(QStringLiteral("SELECT coalesce(max(ID), 0) + 1 FROM jxcPingZhong")).toInt();
-    QVariantList values = {id, code.code, parentId == 0 ? QVariant() : QVariant(parentId)};
+    QVariantList values = {id, code.value, parentId == 0 ? QVariant() : QVariant(parentId)};
     values += goodsValues(item);
     m_connection.execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, PreItem, %1) VALUES (?, ?, ?, %2)")
                              .arg(kGoodsValueColumns, placeholders(14)),
                          values);
     tx.commit();
-    return {StoreResult::done(), id, code.code};
+    return GoodsAddResult::done({id, code.value});
 }
 
 StoreResult GoodsCatalogueStore::edit(const GoodsItem& read, const GoodsItem& item)

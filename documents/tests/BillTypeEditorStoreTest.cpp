@@ -101,8 +101,8 @@ TEST_P(BillTypeEditorStoreTest, RefusesInTheEditorsOrder)
         BillTypeDraft d = leaf(QStringLiteral("1001"), QStringLiteral("批发"));
         c.change(d);
         const BillTypeSaveResult r = store.save(d);
-        EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.message, QString::fromUtf8(c.message));
+        EXPECT_FALSE(r.result.ok);
+        EXPECT_EQ(r.result.message, QString::fromUtf8(c.message));
         // A refusal writes nothing, the counter included.
         EXPECT_EQ(nextXH(QStringLiteral("1001")), 2);
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcPiaojuLX")), 3);
@@ -116,10 +116,10 @@ TEST_P(BillTypeEditorStoreTest, NumbersSubTypesFromTheCounterSkippingTakenCodes)
     EXPECT_EQ(store.prepare(QStringLiteral("1001"), EditMode::Add).proposedCode, QStringLiteral("1001-3"));
     EXPECT_EQ(store.prepare(QStringLiteral("1001"), EditMode::Add).caption, QStringLiteral("增加 1001 [销售] 子类别"));
     const BillTypeSaveResult r = store.save(leaf(QStringLiteral("1001"), QStringLiteral("零售")));
-    ASSERT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(r.code, QStringLiteral("1001-3"));
+    ASSERT_TRUE(r.result.ok) << r.result.message.toStdString();
+    EXPECT_EQ(r.value, QStringLiteral("1001-3"));
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 4);
-    const BillTypeRecord row = store.find(r.code).value();
+    const BillTypeRecord row = store.find(r.value).value();
     EXPECT_EQ(row.codeXH, QStringLiteral("10010003"));
     EXPECT_EQ(row.pathName, QStringLiteral("销售\\零售"));
     EXPECT_EQ(row.layering, 2);
@@ -131,7 +131,7 @@ TEST_P(BillTypeEditorStoreTest, NumbersSubTypesFromTheCounterSkippingTakenCodes)
     // A code made elsewhere is passed over.
     addType(QStringLiteral("1001-4"), QStringLiteral("外来"));
     const BillTypeSaveResult next = store.save(leaf(QStringLiteral("1001"), QStringLiteral("批发")));
-    EXPECT_EQ(next.code, QStringLiteral("1001-5"));
+    EXPECT_EQ(next.value, QStringLiteral("1001-5"));
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 6);
 }
 
@@ -142,17 +142,17 @@ TEST_P(BillTypeEditorStoreTest, TwelfthChildSortKeyAndTheFallbackBelowTheFirstLe
     BillTypeDraft group = leaf(QStringLiteral("2001"), QStringLiteral("材料"));
     group.detail = false;
     const BillTypeSaveResult twelfth = store.save(group);
-    ASSERT_EQ(twelfth.code, QStringLiteral("2001-12"));
-    EXPECT_EQ(store.find(twelfth.code)->codeXH, QStringLiteral("20010012"));
-    EXPECT_EQ(store.find(twelfth.code)->signs[1], QString());   // no leaf: no signs
+    ASSERT_EQ(twelfth.value, QStringLiteral("2001-12"));
+    EXPECT_EQ(store.find(twelfth.value)->codeXH, QStringLiteral("20010012"));
+    EXPECT_EQ(store.find(twelfth.value)->signs[1], QString()); // no leaf: no signs
 
     // 2001-12 has two children made outside the editor and no counter row.
     addType(QStringLiteral("2001-12-1"), QStringLiteral("钢材"));
     addType(QStringLiteral("2001-12-2"), QStringLiteral("木材"));
     EXPECT_EQ(store.prepare(QStringLiteral("2001-12"), EditMode::Add).proposedCode, QStringLiteral("2001-12-3"));
     const BillTypeSaveResult third = store.save(leaf(QStringLiteral("2001-12"), QStringLiteral("水泥")));
-    EXPECT_EQ(third.code, QStringLiteral("2001-12-3"));
-    EXPECT_EQ(store.find(third.code)->codeXH, QStringLiteral("200100120003"));
+    EXPECT_EQ(third.value, QStringLiteral("2001-12-3"));
+    EXPECT_EQ(store.find(third.value)->codeXH, QStringLiteral("200100120003"));
     EXPECT_EQ(nextXH(QStringLiteral("2001-12")), 4);
 }
 
@@ -161,14 +161,14 @@ TEST_P(BillTypeEditorStoreTest, RefusesASerialAbove9999)
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 10000)"));
     BillTypeEditorStore store(db());
     const BillTypeSaveResult r = store.save(leaf(QStringLiteral("1001"), QStringLiteral("零售")));
-    EXPECT_EQ(r.message, QStringLiteral("类别 [1001] 的下级类别编号已用完，不能再增加!"));
+    EXPECT_EQ(r.result.message, QStringLiteral("类别 [1001] 的下级类别编号已用完，不能再增加!"));
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 10000);
 }
 
 TEST_P(BillTypeEditorStoreTest, TypeInUseChangesOnlyItsNames)
 {
     BillTypeEditorStore store(db());
-    ASSERT_TRUE(store.save(leaf(QStringLiteral("1001"), QStringLiteral("零售"))).ok);
+    ASSERT_TRUE(store.save(leaf(QStringLiteral("1001"), QStringLiteral("零售"))).result.ok);
     addDocument(true, 1, QStringLiteral("1001-1"), QStringLiteral("XS1"));
     const BillTypePreparation prep = store.prepare(QStringLiteral("1001-1"), EditMode::Edit);
     EXPECT_TRUE(prep.inUse);
@@ -183,7 +183,7 @@ TEST_P(BillTypeEditorStoreTest, TypeInUseChangesOnlyItsNames)
     d.signs[0] = QStringLiteral("MS");
     d.ypjs = true;
     d.dimensions[0] = {true, true};
-    ASSERT_TRUE(store.save(d).ok);
+    ASSERT_TRUE(store.save(d).result.ok);
     const BillTypeRecord after = store.find(QStringLiteral("1001-1")).value();
     EXPECT_EQ(after.name, QStringLiteral("门市"));
     EXPECT_EQ(after.zjm, QStringLiteral("MS"));
@@ -199,19 +199,19 @@ TEST_P(BillTypeEditorStoreTest, RenameCarriesDownAndKeepsItsOwnName)
     BillTypeEditorStore store(db());
     BillTypeDraft group = leaf(QStringLiteral("1001"), QStringLiteral("零售"));
     group.detail = false;
-    ASSERT_TRUE(store.save(group).ok);
-    ASSERT_TRUE(store.save(leaf(QStringLiteral("1001-1"), QStringLiteral("门市"))).ok);
+    ASSERT_TRUE(store.save(group).result.ok);
+    ASSERT_TRUE(store.save(leaf(QStringLiteral("1001-1"), QStringLiteral("门市"))).result.ok);
     BillTypeDraft rename = editOf(QStringLiteral("1001"));
     rename.name = QStringLiteral("销货");
-    ASSERT_TRUE(store.save(rename).ok);
+    ASSERT_TRUE(store.save(rename).result.ok);
     EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM jxcPiaojuLX WHERE Code = '1001-1-1'")), QStringLiteral("销货\\零售\\门市"));
     // The name check then accepts a sub-type keeping its name.
     BillTypeDraft keep = editOf(QStringLiteral("1001-1-1"));
-    EXPECT_TRUE(store.save(keep).ok);
+    EXPECT_TRUE(store.save(keep).result.ok);
     BillTypeDraft detail = editOf(QStringLiteral("1001-1"));
     detail.detail = true;
     detail.signs = leaf({}, {}).signs;
-    EXPECT_EQ(store.save(detail).message, QStringLiteral("此类别存在下级类别，不能设置为明细类别！"));
+    EXPECT_EQ(store.save(detail).result.message, QStringLiteral("此类别存在下级类别，不能设置为明细类别！"));
 }
 
 TEST_P(BillTypeEditorStoreTest, DimensionPairsBuiltInFirstThenTheRegistry)
@@ -225,7 +225,7 @@ TEST_P(BillTypeEditorStoreTest, DimensionPairsBuiltInFirstThenTheRegistry)
     EXPECT_EQ(dims[4].placementColumn, QStringLiteral("BM_dir"));
     BillTypeDraft d = leaf(QStringLiteral("1001"), QStringLiteral("零售"));
     d.dimensions = {{true, true}, {true, false}, {}, {}, {true, true}};
-    ASSERT_TRUE(store.save(d).ok);
+    ASSERT_TRUE(store.save(d).result.ok);
     const BillTypeRecord r = store.find(QStringLiteral("1001-1")).value();
     EXPECT_TRUE(r.dimensions[0].on && r.dimensions[0].header);
     EXPECT_TRUE(r.dimensions[1].on && !r.dimensions[1].header);

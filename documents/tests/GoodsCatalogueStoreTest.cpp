@@ -18,7 +18,7 @@ protected:
     QString propose(int parent, const QString& shown = QStringLiteral("父项"))
     {
         const GoodsCode c = GoodsCatalogueStore(db()).proposeCode(parent, shown);
-        return c.result ? c.code : c.result.message;
+        return c ? c.value : c.result.message;
     }
     static GoodsItem named(const QString& name, bool detail = true)
     {
@@ -123,16 +123,17 @@ TEST_P(GoodsCatalogueStoreTest, PreItemNullAfterAnAddAndZeroAfterAnEdit)
     GoodsCatalogueStore store(db());
     const GoodsAddResult top = store.add(0, QString(), named(QStringLiteral("原料"), false));
     ASSERT_TRUE(top.result.ok);
-    EXPECT_EQ(top.code, QStringLiteral("A"));
-    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT PreItem FROM jxcPingZhong WHERE ID = ?"), {top.id}).isNull());
-    ASSERT_TRUE(store.edit(store.find(top.id).value(), store.find(top.id).value()).ok);
-    EXPECT_EQ(number(QStringLiteral("SELECT PreItem FROM jxcPingZhong WHERE ID = ?"), {top.id}), 0);
+    EXPECT_EQ(top.value.code, QStringLiteral("A"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT PreItem FROM jxcPingZhong WHERE ID = ?"), {top.value.id}).isNull());
+    ASSERT_TRUE(store.edit(store.find(top.value.id).value(), store.find(top.value.id).value()).ok);
+    EXPECT_EQ(number(QStringLiteral("SELECT PreItem FROM jxcPingZhong WHERE ID = ?"), {top.value.id}), 0);
     EXPECT_EQ(propose(0), QStringLiteral("B"));
     // A group with goods below it cannot become a single good.
-    ASSERT_TRUE(store.add(top.id, QStringLiteral("原料"), named(QStringLiteral("钢"))).result.ok);
-    GoodsItem group = store.find(top.id).value();
+    ASSERT_TRUE(store.add(top.value.id, QStringLiteral("原料"), named(QStringLiteral("钢"))).result.ok);
+    GoodsItem group = store.find(top.value.id).value();
     group.detail = true;
-    EXPECT_EQ(store.edit(store.find(top.id).value(), group).message, QStringLiteral("项目原料 存在子项，不能改变明细属性！"));
+    EXPECT_EQ(store.edit(store.find(top.value.id).value(), group).message,
+              QStringLiteral("项目原料 存在子项，不能改变明细属性！"));
 }
 
 TEST_P(GoodsCatalogueStoreTest, DeleteRefusesItemsWithGoodsBelowThemStoppedOnesToo)

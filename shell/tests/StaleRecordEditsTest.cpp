@@ -271,7 +271,7 @@ const std::vector<StaleCase>& staleCases()
          accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
          const accounts::ItemTableStore::Item read = store.item(1).value();
          meanwhile();
-         return store.edit(read, read.name, QStringLiteral("甲的说明"));
+         return store.edit(read, read.name, QStringLiteral("甲的说明")).message;
      },
      "UPDATE DBck_ID SET Name = '华南' WHERE ID = 1", "SELECT Name FROM DBck_ID WHERE ID = 1", QStringLiteral("华南"),
      kMoved},
@@ -298,10 +298,10 @@ const std::vector<StaleCase>& staleCases()
     {"dimension item: an add below a parent deleted meanwhile", {kRegion},
      [](db::Connection& a, const Meanwhile& meanwhile) {
          accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
-         if (!store.refuseChild(1, QStringLiteral("华东")).isEmpty())
+         if (!store.checkChild(1, QStringLiteral("华东")))
              return QStringLiteral("refused before the add");
          meanwhile();
-         return store.add(2, 1, QStringLiteral("上海"), {});
+         return store.add(2, 1, QStringLiteral("上海"), {}).message;
      },
      "DELETE FROM DBck_ID WHERE ID = 1", "SELECT count(*) FROM DBck_ID", 0,
      QStringLiteral("此项已经不存在，请退出以便刷新数据！")},
@@ -353,7 +353,7 @@ const std::vector<StaleCase>& staleCases()
          accounts::ProjectStore store(a);
          const accounts::ProjectStore::Project read = store.project(1).value();
          meanwhile();
-         return store.edit(read, read.name, QStringLiteral("YH"));
+         return store.edit(read, read.name, QStringLiteral("YH")).message;
      },
      "UPDATE XMHS_ID SET Name = '二号楼' WHERE ID = 1", "SELECT Name FROM XMHS_ID WHERE ID = 1", QStringLiteral("二号楼"),
      kMoved},
@@ -374,7 +374,7 @@ const std::vector<StaleCase>& staleCases()
          for (int i = 0; i < documents::BillTypeRecord::kSigns; ++i)
              d.signs[i] = r.signs[i];
          meanwhile();
-         return store.save(d).message;
+         return store.save(d).result.message;
      },
      "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
      "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'", QStringLiteral("零售单"), kMoved},
@@ -403,7 +403,7 @@ const std::vector<StaleCase>& staleCases()
          d.read = common::CodedEditorStore::asRead(a, QStringLiteral("Category"), d.cateCode);
          d.settings.zjm = QStringLiteral("XJ");
          meanwhile();
-         return store.save(d).message;
+         return store.save(d).result.message;
      },
      "UPDATE Category SET Name = '现金', PathName = '现金' WHERE Code = '1001'", "SELECT Name FROM Category WHERE Code = '1001'",
      QStringLiteral("现金"), kMoved},
@@ -431,7 +431,7 @@ const std::vector<StaleCase>& staleCases()
          d.signs = r.signs;
          d.groupingsEnabled = false;
          meanwhile();
-         return store.save(d).message;
+         return store.save(d).result.message;
      },
      "UPDATE sldgJiChuBiaoLX SET Name = '季报', PathName = '季报' WHERE Code = '2001'",
      "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'", QStringLiteral("季报"), kMoved},
@@ -515,7 +515,7 @@ const std::vector<StaleCase>& staleCases()
          accounts::CashFlowStore store(a);
          const accounts::CashFlowStore::Item read = store.item(1).value();
          meanwhile();
-         return store.editItem(read, QStringLiteral("经营"));
+         return store.editItem(read, QStringLiteral("经营")).message;
      },
      "UPDATE cashItemName SET cashItemName = '经营活动现金' WHERE cashItemID = 1", "SELECT cashItemName FROM cashItemName",
      QStringLiteral("经营活动现金"), kMoved},
@@ -524,7 +524,7 @@ const std::vector<StaleCase>& staleCases()
          accounts::CashFlowStore store(a);
          const accounts::CashFlowStore::Name read = store.name(1, 1).value();
          meanwhile();
-         return store.editName(read, QStringLiteral("销售"), read.outflow);
+         return store.editName(read, QStringLiteral("销售"), read.outflow).message;
      },
      "UPDATE cashrunoffName SET direction = 1 WHERE cashRunoffID = 1", "SELECT direction FROM cashrunoffName", 1, kMoved},
     {"template row: a delete of a row edited while asked", {kTemplateType, kTemplateRow},

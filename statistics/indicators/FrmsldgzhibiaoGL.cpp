@@ -281,7 +281,7 @@ void FrmsldgzhibiaoGL::addClicked()
     m_refreshParent = false;
     enterEdit(Pending::Add);
     openPanel();
-    TxtPro[CodeBox]->setText(code.code);
+    TxtPro[CodeBox]->setText(code.value);
     for (int i = NameBox; i < NoteBox; ++i)
         TxtPro[i]->clear();
     TxtNote->clear();
@@ -356,9 +356,8 @@ bool FrmsldgzhibiaoGL::nameTaken(const QString& name) const
 bool FrmsldgzhibiaoGL::saveClicked(Pending mark)
 {
     IndicatorRow item = panelItem();
-    if (const QString fault = IndicatorStore::entryFault(item.name, item.tjbm, item.detail, Values->columns());
-        !fault.isEmpty()) {
-        warn(fault);
+    if (const StoreResult entered = IndicatorStore::checkEntry(item.name, item.tjbm, item.detail, Values->columns()); !entered) {
+        warn(entered.message);
         return false;
     }
     m_refreshParent = true;
@@ -377,9 +376,9 @@ bool FrmsldgzhibiaoGL::saveClicked(Pending mark)
             warn(added.result.message);
             return true;
         }
-        TxtPro[CodeBox]->setText(added.code);
+        TxtPro[CodeBox]->setText(added.value.code);
         if (parentNode)
-            addItemNode(IndicatorRow::keyOf(added.id), item.name, item.detail, added.code, parentKey);
+            addItemNode(IndicatorRow::keyOf(added.value.id), item.name, item.detail, added.value.code, parentKey);
         return true;
     }
     item.id = m_editId;

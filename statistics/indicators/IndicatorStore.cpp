@@ -118,19 +118,19 @@ IndicatorCode IndicatorStore::codeBelow(int parentId, const QString& shownParent
             QStringLiteral("SELECT Code FROM sldgZHiBiao WHERE length(Code) = 1 AND coalesce(PreItem, 0) = 0"));
         for (int i = 0; i < rs.recordCount(); ++i)
             codes << db::RowSet::toText(rs.valueAt(i, 0)).trimmed();
-        return {StoreResult::done(), nextTopCode(codes)};
+        return IndicatorCode::done(nextTopCode(codes));
     }
     const std::optional<IndicatorRow> parent = find(parentId);
     if (!parent)
-        return {StoreResult::refused(kGone), {}};
+        return IndicatorCode::refused(kGone);
     if (parent->code.size() > IndicatorRow::kMaxParentCodeLength)
-        return {StoreResult::refused(QStringLiteral("此项目 ") + shownParent + QStringLiteral(" 已经是4级！不能增加子项")), {}};
+        return IndicatorCode::refused(QStringLiteral("此项目 ") + shownParent + QStringLiteral(" 已经是4级！不能增加子项"));
     if (parent->detail)
-        return {StoreResult::refused(QStringLiteral("此项目 ") + shownParent + QStringLiteral(" 为明细项！不能增加子项")), {}};
+        return IndicatorCode::refused(QStringLiteral("此项目 ") + shownParent + QStringLiteral(" 为明细项！不能增加子项"));
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code FROM sldgZHiBiao WHERE PreItem = ?"), {parentId});
     for (int i = 0; i < rs.recordCount(); ++i)
         codes << db::RowSet::toText(rs.valueAt(i, 0)).trimmed();
-    return {StoreResult::done(), nextChildCode(parent->code, codes)};
+    return IndicatorCode::done(nextChildCode(parent->code, codes));
 }
 
 IndicatorCode IndicatorStore::proposeCode(int parentId, const QString& shownParent)
@@ -138,32 +138,32 @@ IndicatorCode IndicatorStore::proposeCode(int parentId, const QString& shownPare
     return codeBelow(parentId, shownParent);
 }
 
-QString IndicatorStore::entryFault(const QString& name, const QString& tjbm, bool detail, const ValueColumns& grid)
+StoreResult IndicatorStore::checkEntry(const QString& name, const QString& tjbm, bool detail, const ValueColumns& grid)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("名称不能为空！");
+        return StoreResult::refused(QStringLiteral("名称不能为空！"));
     if (grid.kind() == ValueColumns::Kind::Flag
         && (grid.flagLengthEntered() < 1 || grid.flagLengthEntered() > ValueColumns::kMaxFlagLength))
-        return QStringLiteral("统计标志长度“1-500” ！");
+        return StoreResult::refused(QStringLiteral("统计标志长度“1-500” ！"));
     if (detail && tjbm.trimmed().isEmpty())
-        return QStringLiteral("“统计指标/标志”统计编码不能为空!");
+        return StoreResult::refused(QStringLiteral("“统计指标/标志”统计编码不能为空!"));
     if (detail && grid.kind() == ValueColumns::Kind::Indicator && grid.noColumnMarked())
-        return QStringLiteral("“宾栏”统计指标必选其一!");
-    return {};
+        return StoreResult::refused(QStringLiteral("“宾栏”统计指标必选其一!"));
+    return StoreResult::done();
 }
 
 IndicatorAddResult IndicatorStore::add(int parentId, const QString& shownParent, const IndicatorRow& item)
 {
     if (StoreResult blank = refuseBlankName(item.name); !blank)
-        return {blank, 0, {}};
+        return IndicatorAddResult::refused(blank);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The parent and the code as they stand now, not as the window saw them.
     const IndicatorCode code = codeBelow(parentId, shownParent);
-    if (!code.result)
-        return {code.result, 0, {}};
-    if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgZHiBiao WHERE Code = ?"), {code.code}).toInt() > 0)
-        return {StoreResult::refused(QStringLiteral("此编号") + code.code + QStringLiteral(" 已经存在，请取消重试！")), 0, code.code};
-    QVariantList values = {code.code, parentId == 0 ? QVariant() : QVariant(parentId)};
+    if (!code)
+        return IndicatorAddResult::refused(code.result);
+    if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgZHiBiao WHERE Code = ?"), {code.value}).toInt() > 0)
+        return IndicatorAddResult::refused(QStringLiteral("此编号") + code.value + QStringLiteral(" 已经存在，请取消重试！"));
+    QVariantList values = {code.value, parentId == 0 ? QVariant() : QVariant(parentId)};
     values += writtenValues(item);
     const int id = m_connection
                        .scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, PreItem, %1) VALUES (?, ?, %2) RETURNING ID")
@@ -171,7 +171,7 @@ IndicatorAddResult IndicatorStore::add(int parentId, const QString& shownParent,
                                values)
                        .toInt();
     tx.commit();
-    return {StoreResult::done(), id, code.code};
+    return IndicatorAddResult::done({id, code.value});
 }
 
 StoreResult IndicatorStore::edit(const IndicatorRow& read, const IndicatorRow& item)

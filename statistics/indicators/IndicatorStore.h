@@ -42,8 +42,8 @@ public:
     static QString nextTopCode(const QStringList& topCodes);
     static QString nextChildCode(const QString& parentCode, const QStringList& childCodes);
 
-    // The panel's checks before a save, in order: the first message, empty when all pass.
-    static QString entryFault(const QString& name, const QString& tjbm, bool detail, const ValueColumns& grid);
+    // The panel's checks before a save, in order: refused with the first message that fails.
+    static StoreResult checkEntry(const QString& name, const QString& tjbm, bool detail, const ValueColumns& grid);
 
     // Stores a new item below `parentId` (0: the top) with the code taken under the lock.
     IndicatorAddResult add(int parentId, const QString& shownParent, const IndicatorRow& item);

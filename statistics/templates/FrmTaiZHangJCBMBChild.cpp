@@ -243,11 +243,11 @@ TemplateRowDraft FrmTaiZHangJCBMBChild::draft() const
 bool FrmTaiZHangJCBMBChild::saveOnce()
 {
     const TemplateSaveResult r = m_store->save(draft());
-    if (!r.ok) {
-        ui::message(r.message, r.icon);
+    if (!r) {
+        ui::message(r.result.message, r.result.icon);
         return false;
     }
-    txtID->setText(m_mode == u"Edit" ? QString::number(r.id) : QStringLiteral("0"));
+    txtID->setText(m_mode == u"Edit" ? QString::number(r.value) : QStringLiteral("0"));
     hide();
     return true;
 }

@@ -17,11 +17,9 @@ namespace qm::statistics {
 
 namespace {
 
-TemplateSaveResult templateRefusal(const QString& text, ui::Icon icon = ui::Icon::Exclamation)
+StoreResult templateRefusal(const QString& text, ui::Icon icon = ui::Icon::Exclamation)
 {
-    TemplateSaveResult r;
-    static_cast<StoreResult&>(r) = StoreResult::refused(text, icon);
-    return r;
+    return StoreResult::refused(text, icon);
 }
 
 const QString kTemplateListColumns = QStringLiteral(
@@ -220,22 +218,18 @@ std::optional<double> TemplateRowStore::sortNumber(const QString& text)
 
 TemplateSaveResult TemplateRowStore::save(const TemplateRowDraft& d)
 {
-    if (const StoreResult r = checkInputs(d); !r) {
-        TemplateSaveResult out;
-        static_cast<StoreResult&>(out) = r;
-        return out;
-    }
+    if (const StoreResult r = checkInputs(d); !r)
+        return TemplateSaveResult::refused(r);
     const int zbId = core::leadingWholeNumber(d.zbId);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (TemplateSaveResult refused = checkStored(d, zbId); !refused)
-        return refused;
-    TemplateSaveResult result;
-    result.id = write(d, assignments(d, zbId));
+    if (StoreResult refused = checkStored(d, zbId); !refused)
+        return TemplateSaveResult::refused(refused);
+    const int id = write(d, assignments(d, zbId));
     tx.commit();
-    return result;
+    return TemplateSaveResult::done(id);
 }
 
-TemplateSaveResult TemplateRowStore::checkStored(const TemplateRowDraft& d, int zbId)
+StoreResult TemplateRowStore::checkStored(const TemplateRowDraft& d, int zbId)
 {
     const QString typeCode = d.typeCode.trimmed();
     const QString name = d.name.trimmed();
@@ -269,7 +263,7 @@ TemplateSaveResult TemplateRowStore::checkStored(const TemplateRowDraft& d, int 
                 .toInt() > 0)
             return templateRefusal(QStringLiteral("操作不成功，指标名称  [ ") + d.name + QStringLiteral(" ]  与已有指标重名!"));
     }
-    return {};
+    return StoreResult::done();
 }
 
 common::Assignments TemplateRowStore::assignments(const TemplateRowDraft& d, int zbId)

@@ -48,9 +48,8 @@ struct TemplateRowDraft {
     db::ReadStamp rowRead;
 };
 
-struct TemplateSaveResult : StoreResult {
-    int id = 0;
-};
+// A save's outcome: done with the row's ID, or refused.
+using TemplateSaveResult = common::StoreValue<int>;
 
 // A stored template row as the editor loads it.
 struct TemplateRow {
@@ -125,7 +124,7 @@ private:
     static TemplateRow rowAt(const db::RowSet& rs);
     // The save's steps, inside its transaction: the rows it names still there and no name taken;
     // the columns it writes; the insert or update, giving the row's ID.
-    TemplateSaveResult checkStored(const TemplateRowDraft& draft, int zbId);
+    StoreResult checkStored(const TemplateRowDraft& draft, int zbId);
     static common::Assignments assignments(const TemplateRowDraft& draft, int zbId);
     int write(const TemplateRowDraft& draft, const common::Assignments& columns);
 

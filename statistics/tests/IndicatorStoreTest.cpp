@@ -18,7 +18,7 @@ protected:
     QString propose(int parent, const QString& shown = QStringLiteral("父项"))
     {
         const IndicatorCode c = IndicatorStore(db()).proposeCode(parent, shown);
-        return c.result ? c.code : c.result.message;
+        return c ? c.value : c.result.message;
     }
     static IndicatorRow named(const QString& name, bool detail = true)
     {
@@ -82,7 +82,7 @@ TEST_P(IndicatorStoreTest, SerialAfterNineThousandNineHundredNinetyNineIsRefused
     addItem(QStringLiteral("A9999"), QStringLiteral("满"), a);
     const IndicatorAddResult first = store.add(a, QStringLiteral("甲"), named(QStringLiteral("回绕")));
     ASSERT_TRUE(first.result.ok);
-    EXPECT_EQ(first.code, QStringLiteral("A0000"));
+    EXPECT_EQ(first.value.code, QStringLiteral("A0000"));
     const IndicatorAddResult second = store.add(a, QStringLiteral("甲"), named(QStringLiteral("再来")));
     EXPECT_EQ(second.result.message, QStringLiteral("此编号A0000 已经存在，请取消重试！"));
 }
@@ -120,7 +120,7 @@ TEST_P(IndicatorStoreTest, ChecksOfThePanelInOrder)
 {
     ValueColumns grid(ValueColumns::Window::Indicators);
     const auto fault = [&grid](const QString& name, const QString& tjbm, bool detail) {
-        return IndicatorStore::entryFault(name, tjbm, detail, grid);
+        return IndicatorStore::checkEntry(name, tjbm, detail, grid).message;
     };
     EXPECT_EQ(fault(QStringLiteral("  "), QString(), true), QStringLiteral("名称不能为空！"));
     EXPECT_EQ(fault(QStringLiteral("产量"), QString(), true), QStringLiteral("“统计指标/标志”统计编码不能为空!"));
@@ -149,20 +149,20 @@ TEST_P(IndicatorStoreTest, AddEditAndPreItem)
     IndicatorStore store(db());
     const IndicatorAddResult top = store.add(0, QString(), named(QStringLiteral("产品"), false));
     ASSERT_TRUE(top.result.ok);
-    EXPECT_EQ(top.code, QStringLiteral("A"));
-    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT PreItem FROM sldgZHiBiao WHERE ID = ?"), {top.id}).isNull());
-    EXPECT_EQ(number(QStringLiteral("SELECT BQsldec FROM sldgZHiBiao WHERE ID = ?"), {top.id}), -1);
-    ASSERT_TRUE(store.edit(store.find(top.id).value(), store.find(top.id).value()).ok);
-    EXPECT_EQ(number(QStringLiteral("SELECT PreItem FROM sldgZHiBiao WHERE ID = ?"), {top.id}), 0);
+    EXPECT_EQ(top.value.code, QStringLiteral("A"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT PreItem FROM sldgZHiBiao WHERE ID = ?"), {top.value.id}).isNull());
+    EXPECT_EQ(number(QStringLiteral("SELECT BQsldec FROM sldgZHiBiao WHERE ID = ?"), {top.value.id}), -1);
+    ASSERT_TRUE(store.edit(store.find(top.value.id).value(), store.find(top.value.id).value()).ok);
+    EXPECT_EQ(number(QStringLiteral("SELECT PreItem FROM sldgZHiBiao WHERE ID = ?"), {top.value.id}), 0);
 
     IndicatorRow flag = named(QStringLiteral("等级"));
     flag.values = ValueSettings{};
     flag.values.flagLength = 500;
-    const IndicatorAddResult added = store.add(top.id, QStringLiteral("产品"), flag);
+    const IndicatorAddResult added = store.add(top.value.id, QStringLiteral("产品"), flag);
     ASSERT_TRUE(added.result.ok);
-    const IndicatorRow stored = store.find(added.id).value();
+    const IndicatorRow stored = store.find(added.value.id).value();
     EXPECT_EQ(stored.code, QStringLiteral("A0001"));
-    EXPECT_EQ(stored.preItem, top.id);
+    EXPECT_EQ(stored.preItem, top.value.id);
     EXPECT_TRUE(stored.detail && stored.activeLines);
     EXPECT_EQ(stored.values, flag.values);
 
@@ -171,8 +171,8 @@ TEST_P(IndicatorStoreTest, AddEditAndPreItem)
     renamed.name = QStringLiteral("产品");
     renamed.stopped = true;
     ASSERT_TRUE(store.edit(stored, renamed).ok);
-    EXPECT_EQ(store.find(added.id)->name, QStringLiteral("产品"));
-    EXPECT_TRUE(store.find(added.id)->stopped);
+    EXPECT_EQ(store.find(added.value.id)->name, QStringLiteral("产品"));
+    EXPECT_TRUE(store.find(added.value.id)->stopped);
 
     IndicatorRow gone = named(QStringLiteral("无"));
     gone.id = 999;

@@ -57,7 +57,7 @@ protected:
         if (opened.mode == EditMode::Edit && opened.read.isEmpty())
             opened.read = common::CodedEditorStore::asRead(db(), QStringLiteral("sldgJiChuBiaoLX"), d.cateCode);
         const TableTypeSaveResult r = TableTypeStore(db()).save(opened);
-        return r.ok ? r.code : r.message;
+        return r ? r.value.code : r.result.message;
     }
     int nextXH(const QString& parent)
     {
@@ -132,9 +132,9 @@ TEST_P(TableTypeStoreTest, TwoWorkstationsAddingBelowOneParentGetDistinctCodes)
                 TableTypeStore store(*conn);
                 start.arrive_and_wait();
                 const auto r = store.save(draft(QStringLiteral("1001"), QStringLiteral("表%1").arg(w)));
-                EXPECT_TRUE(r.ok) << r.message.toStdString();
+                EXPECT_TRUE(r.result.ok) << r.result.message.toStdString();
                 const std::lock_guard<std::mutex> guard(taken);
-                codes << r.code;
+                codes << r.value.code;
             } catch (const std::exception& e) {
                 ADD_FAILURE() << e.what();
             }
@@ -317,8 +317,8 @@ TEST_P(TableTypeStoreTest, SheetsSavedElsewhereFreezeTheStructure)
     d.signs[0] = QStringLiteral("Q");
     d.captions[0] = QStringLiteral("本季");
     const TableTypeSaveResult r = TableTypeStore(db()).save(d);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.note, QStringLiteral("[季报] 已存在报表，只能改变“名称”属性！"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.value.note, QStringLiteral("[季报] 已存在报表，只能改变“名称”属性！"));
     const std::optional<TableTypeRecord> row = TableTypeStore(db()).find(QStringLiteral("1001"));
     EXPECT_EQ(row->name, QStringLiteral("季报"));
     EXPECT_EQ(row->captions[0], QStringLiteral("本季"));
@@ -370,7 +370,7 @@ TEST_P(TableTypeStoreTest, DeleteRefusesWhatKeepsATypeAndKeepsTheCounter)
     // A child added on another workstation while the question was open stops the delete.
     auto other = site().connect(accountName());
     const auto addMeanwhile = [&](const QString&) {
-        return TableTypeStore(*other).save(draft(QStringLiteral("1001"), QStringLiteral("新"))).ok;
+        return TableTypeStore(*other).save(draft(QStringLiteral("1001"), QStringLiteral("新"))).result.ok;
     };
     EXPECT_EQ(store.remove(QStringLiteral("1001"), addMeanwhile).message, QStringLiteral("此类型<工业>存在下级类型，不能删除！"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgJiChuBiaoLX WHERE Code = '1001'")), 1);

@@ -78,7 +78,7 @@ protected:
     QString saved(const TemplateRowDraft& d)
     {
         const TemplateSaveResult r = TemplateRowStore(db()).save(d);
-        return r.ok ? QString::number(r.id) : r.message;
+        return r ? QString::number(r.value) : r.result.message;
     }
     QString row(int id, const QString& columns)
     {
@@ -196,7 +196,7 @@ TEST_P(TemplateRowStoreTest, TwoWorkstationsAddingOneNameStoreItOnce)
                 auto conn = db::Connection::open(connection, settings);
                 TemplateRowStore store(*conn);
                 start.arrive_and_wait();
-                if (store.save(indicator(QStringLiteral("产值"), "1100")).ok)
+                if (store.save(indicator(QStringLiteral("产值"), "1100")).result.ok)
                     ++stored;
             } catch (const std::exception& e) {
                 ADD_FAILURE() << e.what();
@@ -244,7 +244,7 @@ TEST_P(TemplateRowStoreTest, ASaveNamingARowDeletedOrReplacedMeanwhileIsRefused)
         for (const QString& sql : c.change)
             qm::testing::locked(*other).execute(sql);
         const TemplateSaveResult r = store.save(d);
-        EXPECT_EQ(r.ok ? QString() : r.message, c.expected);
+        EXPECT_EQ(r ? QString() : r.result.message, c.expected);
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB")), c.expected.isEmpty() ? 1 : 0);
     }
 }

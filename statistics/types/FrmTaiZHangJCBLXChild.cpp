@@ -408,12 +408,12 @@ TableTypeDraft FrmTaiZHangJCBLXChild::draft() const
 common::CodedSaveResult FrmTaiZHangJCBLXChild::save()
 {
     const TableTypeSaveResult r = m_store->save(draft());
-    if (r.ok) {
-        txtCate[6]->setText(yxdate->date().toString(QStringLiteral("yyyy年MM月dd日")));
-        if (!r.note.isEmpty())
-            ui::message(r.note, ui::Icon::None);
-    }
-    return common::CodedSaveResult{static_cast<const StoreResult&>(r), r.code};
+    if (!r)
+        return common::CodedSaveResult::refused(r.result);
+    txtCate[6]->setText(yxdate->date().toString(QStringLiteral("yyyy年MM月dd日")));
+    if (!r.value.note.isEmpty())
+        ui::message(r.value.note, ui::Icon::None);
+    return common::CodedSaveResult::done(r.value.code);
 }
 
 } // namespace qm::statistics

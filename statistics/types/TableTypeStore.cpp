@@ -31,9 +31,7 @@ common::CounterTables typeCounter()
 
 TableTypeSaveResult refusal(const QString& text, ui::Icon icon = ui::Icon::Exclamation)
 {
-    TableTypeSaveResult r;
-    static_cast<StoreResult&>(r) = StoreResult::refused(text, icon);
-    return r;
+    return TableTypeSaveResult::refused(text, icon);
 }
 
 // A first-level code: four digits, the first not "0".
@@ -126,15 +124,12 @@ StoreResult TableTypeStore::checkInputs(const TableTypeDraft& draft, const QVect
 
 TableTypeSaveResult TableTypeStore::save(const TableTypeDraft& draft)
 {
-    if (const StoreResult r = checkInputs(draft, groupingSlots()); !r) {
-        TableTypeSaveResult out;
-        static_cast<StoreResult&>(out) = r;
-        return out;
-    }
+    if (const StoreResult r = checkInputs(draft, groupingSlots()); !r)
+        return TableTypeSaveResult::refused(r);
     const QString name = draft.name.trimmed();
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     TableTypeSaveResult result = draft.mode == EditMode::Add ? add(draft, name) : edit(draft, name);
-    if (result.ok)
+    if (result)
         tx.commit();
     return result;
 }
@@ -177,17 +172,16 @@ TableTypeSaveResult TableTypeStore::add(const TableTypeDraft& draft, const QStri
     if (find(code))
         return refusal(QStringLiteral("该 [") + code + QStringLiteral("] 基础表类型已经存在！"));
 
-    TableTypeSaveResult result;
-    result.code = code;
+    SavedTableType saved{code, {}};
     Assignments a = {{QStringLiteral("Code"), code}, {QStringLiteral("CodeXH"), sortKey}};
     a += texts(draft, name, path);
     // Sheets left behind by a deleted type of the same code freeze the new one as they would it.
     if (hasSheets(code))
-        result.note = QStringLiteral("[") + draft.name + QStringLiteral("] 已存在报表，只能改变“名称”属性！");
+        saved.note = QStringLiteral("[") + draft.name + QStringLiteral("] 已存在报表，只能改变“名称”属性！");
     else
         a += structure(draft);
     common::CodedEditorStore(m_connection, typeTable()).insert(a);
-    return result;
+    return TableTypeSaveResult::done(saved);
 }
 
 TableTypeSaveResult TableTypeStore::edit(const TableTypeDraft& draft, const QString& name)
@@ -202,18 +196,17 @@ TableTypeSaveResult TableTypeStore::edit(const TableTypeDraft& draft, const QStr
     if (draft.detail && draft.detailEnabled && hasChildren(code))
         return refusal(QStringLiteral("此类别存在下级类别，不能设置为明细类别！"));
 
-    TableTypeSaveResult result;
-    result.code = code;
+    SavedTableType saved{code, {}};
     Assignments a = texts(draft, name, path);
     if (hasSheets(code))
-        result.note = QStringLiteral("[") + draft.name + QStringLiteral("] 已存在报表，只能改变“名称”属性！");
+        saved.note = QStringLiteral("[") + draft.name + QStringLiteral("] 已存在报表，只能改变“名称”属性！");
     else
         a += structure(draft);
     if (const StoreResult r = common::CodedEditorStore(m_connection, typeTable()).update(code, a, draft.read); !r)
         return refusal(r.message);
     if (row->displayText() != TableTypeRecord::displayText(name, draft.bbbm) || row->pathName != path)
         rebuildPathsBelow(code);
-    return result;
+    return TableTypeSaveResult::done(saved);
 }
 
 // What a type with sheets may still change: its names, form texts and captions.

@@ -58,11 +58,13 @@ struct TableTypeDraft {
     QVector<GroupingChoice> groupings;   // in the order of groupingSlots()
 };
 
-struct TableTypeSaveResult : StoreResult {
+// A type saved: its code, and a note when it has sheets and only its names and texts were
+// written ("[name] 已存在报表，...").
+struct SavedTableType {
     QString code;
-    // The type has sheets: only its names and texts were written ("[name] 已存在报表，...").
     QString note;
 };
+using TableTypeSaveResult = common::StoreValue<SavedTableType>;
 
 // A type as the trees show it.
 struct TableTypeNode {

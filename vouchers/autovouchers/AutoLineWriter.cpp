@@ -36,10 +36,10 @@ QString AutoLineWriter::combinationArgument(const QString& code)
 AutoLineWriter::Result AutoLineWriter::save(const AutoLineEntry& entry, bool adding, bool expand)
 {
     if (entry.summary.isEmpty())
-        return {false, QStringLiteral("摘要不能为空!")};
+        return {common::StoreResult::refused(QStringLiteral("摘要不能为空!"))};
     // A prefix of blanks alone would take in every account of the chart.
     if (entry.code.trimmed().isEmpty())
-        return {false, QStringLiteral("科目编码不能为空!")};
+        return {common::StoreResult::refused(QStringLiteral("科目编码不能为空!"))};
     return adding && expand ? expansion(entry) : single(entry, adding);
 }
 
@@ -52,9 +52,9 @@ AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
     db::RowSet leaves = m_connection.query(
         QStringLiteral("SELECT Code, Quantity FROM Category WHERE Detail = 1 AND (%1) ORDER BY CodeXH").arg(scope.sql), scope.params);
     if (leaves.recordCount() == 0)
-        return {false, QStringLiteral("您所选择的父科目不存在明细科目!")};
+        return {common::StoreResult::refused(QStringLiteral("您所选择的父科目不存在明细科目!"))};
     if (leaves.recordCount() > kMaxExpandedLines)
-        return {false, QStringLiteral("明细科目超过%1个，不能自动分解!").arg(kMaxExpandedLines)};
+        return {common::StoreResult::refused(QStringLiteral("明细科目超过%1个，不能自动分解!").arg(kMaxExpandedLines))};
     QVariantMap noItems;
     for (const QString& field : {QStringLiteral("XMHS_ID"), QStringLiteral("DBck_ID")})
         noItems.insert(field, QVariant(QMetaType::fromType<int>()));
@@ -84,7 +84,7 @@ AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
         m_store.insertLine(m_number, line);
     }
     tx.commit();
-    return {true, {}};
+    return {common::StoreResult::done()};
 }
 
 AutoLineWriter::Result AutoLineWriter::single(const AutoLineEntry& entry, bool adding)
@@ -92,12 +92,15 @@ AutoLineWriter::Result AutoLineWriter::single(const AutoLineEntry& entry, bool a
     const QString code = entry.code.trimmed();
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM Category WHERE Code = ?"), {code}).toInt() == 0)
-        return {false, QStringLiteral("您所选择的科目不存在!")};
+        return {common::StoreResult::refused(QStringLiteral("您所选择的科目不存在!"))};
     const bool exists = m_store.hasLine(m_number, entry.row);
     if (adding && exists)
-        return {false, QStringLiteral("%1 凭证已经存在 %2 行!").arg(m_number).arg(entry.row), true};
+        return {
+            common::StoreResult::refused(QStringLiteral("%1 凭证已经存在 %2 行!").arg(m_number).arg(entry.row), ui::Icon::None),
+            true};
     if (!adding && !exists)
-        return {false, QStringLiteral("%1 凭证不存在 %2 行!").arg(m_number).arg(entry.row), true};
+        return {common::StoreResult::refused(QStringLiteral("%1 凭证不存在 %2 行!").arg(m_number).arg(entry.row), ui::Icon::None),
+                true};
     AutoVoucherLine line;
     line.row = entry.row;
     line.summary = entry.summary;
@@ -118,7 +121,7 @@ AutoLineWriter::Result AutoLineWriter::single(const AutoLineEntry& entry, bool a
     }
     m_store.writeLine(m_number, line);
     tx.commit();
-    return {true, {}};
+    return {common::StoreResult::done()};
 }
 
 } // namespace qm::vouchers

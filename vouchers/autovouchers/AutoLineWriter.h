@@ -30,10 +30,13 @@ class AutoLineWriter {
 public:
     static constexpr int kMaxExpandedLines = 10000;
 
+    // Written, or refused with its message; a refused write (the line taken or gone meanwhile)
+    // is told in a plain box, and the editor closes after it.
     struct Result {
-        bool written = false;
-        QString message;         // empty when written
-        bool plainBox = false;   // the refused-write messages: a plain box, and the editor closes
+        common::StoreResult result;
+        bool closes = false;
+
+        explicit operator bool() const { return result.ok; }
     };
 
     AutoLineWriter(db::Connection& connection, AutoVoucherKind kind, const QString& number)

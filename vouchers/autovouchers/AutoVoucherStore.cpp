@@ -35,32 +35,32 @@ std::optional<AutoVoucherHeader> AutoVoucherStore::definition(const QString& num
     return headerOf(rs);
 }
 
-QString AutoVoucherStore::add(const AutoVoucherHeader& header)
+common::StoreResult AutoVoucherStore::add(const AutoVoucherHeader& header)
 {
     const QString number = header.number.trimmed();
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (const auto existing = definition(number))
-        return existsText(existing->number);
+        return common::StoreResult::refused(existsText(existing->number));
     m_connection.execute(QStringLiteral("INSERT INTO AutoCerFather (pzLX, CerID, CerAsk, LoginUser) VALUES (?, ?, ?, ?)"),
                          {m_kind, number, header.description, header.users});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
-QString AutoVoucherStore::change(const QString& oldNumber, const AutoVoucherHeader& header)
+common::StoreResult AutoVoucherStore::change(const QString& oldNumber, const AutoVoucherHeader& header)
 {
     const QString number = header.number.trimmed();
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (number != oldNumber && definition(number))
-        return QStringLiteral("序号 < %1 > 已存在!").arg(number);
+        return common::StoreResult::refused(QStringLiteral("序号 < %1 > 已存在!").arg(number));
     if (!definition(oldNumber))
-        return QStringLiteral("序号 < %1 > 不存在!").arg(oldNumber);
+        return common::StoreResult::refused(QStringLiteral("序号 < %1 > 不存在!").arg(oldNumber));
     m_connection.execute(QStringLiteral("UPDATE AutoCerFather SET CerID = ?, CerAsk = ?, LoginUser = ? WHERE pzLX = ? AND CerID = ?"),
                          {number, header.description, header.users, m_kind, oldNumber});
     if (number != oldNumber)
         m_connection.execute(QStringLiteral("UPDATE AutoCerChild SET CerID = ? WHERE pzlx = ? AND CerID = ?"), {number, m_kind, oldNumber});
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 void AutoVoucherStore::remove(const QString& number)
@@ -154,13 +154,13 @@ bool AutoVoucherStore::swapLines(const QString& number, int a, int b)
     return true;
 }
 
-QString AutoVoucherStore::deleteLine(const QString& number, int n)
+common::StoreResult AutoVoucherStore::deleteLine(const QString& number, int n)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const db::RowSet later = m_connection.query(
         QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID >= ? ORDER BY RowID"), {m_kind, number, n});
     if (later.recordCount() == 0)
-        return number + QStringLiteral(" 模板明细不存在!");
+        return common::StoreResult::refused(number + QStringLiteral(" 模板明细不存在!"));
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"), {m_kind, number, n});
     // Upwards in line order, so that no two lines ever share a number.
     int next = n;
@@ -172,7 +172,7 @@ QString AutoVoucherStore::deleteLine(const QString& number, int n)
                              {next++, m_kind, number, row});
     }
     tx.commit();
-    return {};
+    return common::StoreResult::done();
 }
 
 std::optional<AutoAccountRules> AutoVoucherStore::accountRules(const QString& code)

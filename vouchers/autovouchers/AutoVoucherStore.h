@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
 #include "core/SignInContext.h"
 
 #include <QString>
@@ -58,11 +59,11 @@ public:
     // By number.
     QVector<AutoVoucherHeader> definitions();
     std::optional<AutoVoucherHeader> definition(const QString& number);
-    // Each answers the warning that stopped it, or an empty text when the change was made. The
-    // number is stored without surrounding blanks.
-    QString add(const AutoVoucherHeader& header);
+    // Each is refused with the warning that stopped it. The number is stored without surrounding
+    // blanks.
+    common::StoreResult add(const AutoVoucherHeader& header);
     // A new number takes the definition's lines along.
-    QString change(const QString& oldNumber, const AutoVoucherHeader& header);
+    common::StoreResult change(const QString& oldNumber, const AutoVoucherHeader& header);
     void remove(const QString& number);
 
     // By line number.
@@ -75,9 +76,9 @@ public:
     bool hasLine(const QString& number, int row);
     // Lines a and b exchange their numbers; false, and nothing changed, unless both exist.
     bool swapLines(const QString& number, int a, int b);
-    // Deletes line n and moves the later lines up by one; the warning when no line from n on
-    // exists.
-    QString deleteLine(const QString& number, int n);
+    // Deletes line n and moves the later lines up by one; refused with the warning when no line
+    // from n on exists.
+    common::StoreResult deleteLine(const QString& number, int n);
 
     // The account's rules; none when the chart has no such account.
     std::optional<AutoAccountRules> accountRules(const QString& code);

@@ -288,11 +288,11 @@ void FrmCerAuto::mnuAddCerch_Click()
     ui::showModal(dialog);
     if (frmCerAutoName::SaveFlag) {
         const AutoVoucherHeader h{dialog.Text1[0]->text(), dialog.Text1[1]->text(), dialog.Text1[2]->text()};
-        const QString refused = store().add(h);
-        if (refused.isEmpty())
+        const common::StoreResult added = store().add(h);
+        if (added)
             fillLists(h.number);
         else
-            warnDefinitions(refused, this);
+            warnDefinitions(added.message, this);
     }
     ui::unload<frmCerAutoName>();
 }
@@ -312,8 +312,8 @@ void FrmCerAuto::mnuEditch_Click()
     ui::showModal(dialog);
     if (frmCerAutoName::SaveFlag) {
         const AutoVoucherHeader h{dialog.Text1[0]->text(), dialog.Text1[1]->text(), dialog.Text1[2]->text()};
-        const QString refused = store().change(old, h);
-        if (refused.isEmpty()) {
+        const common::StoreResult changed = store().change(old, h);
+        if (changed) {
             const int at = CbTempXH->currentIndex();
             m_filling = true;
             CbTempXH->setItemText(at, h.number.trimmed());
@@ -321,7 +321,7 @@ void FrmCerAuto::mnuEditch_Click()
             m_filling = false;
             showDefinitionAt(at);
         } else {
-            warnDefinitions(refused, this);
+            warnDefinitions(changed.message, this);
         }
     }
     ui::unload<frmCerAutoName>();
@@ -405,9 +405,8 @@ void FrmCerAuto::mnuDelRowch_Click()
     if (ui::message(QStringLiteral("您真的要删除 行 <%1> 吗?").arg(row), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    const QString refused = store().deleteLine(currentNumber(), lineNumber(Grid->row()));
-    if (!refused.isEmpty())
-        warnDefinitions(refused, this);
+    if (const common::StoreResult deleted = store().deleteLine(currentNumber(), lineNumber(Grid->row())); !deleted)
+        warnDefinitions(deleted.message, this);
     showLines();
 }
 

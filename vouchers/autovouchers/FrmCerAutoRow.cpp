@@ -262,13 +262,13 @@ void FrmCerAutoRow::Command1_Click(int Index)
         e.items.insert(FZGrid->textMatrix(r, 1), FZGrid->cellAs<int>(r, 3).value_or(0));
     const AutoLineWriter::Result result =
         AutoLineWriter(*gConn, gAutoCerKind, definitionNumber).save(e, m_adding, m_adding && chToMXList->isChecked());
-    if (result.written) {
+    if (result) {
         SaveFalg = true;
         hide();
         return;
     }
-    ui::message(result.message, result.plainBox ? ui::Icon::None : ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
-    if (result.plainBox)
+    ui::message(result.result.message, result.result.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    if (result.closes)
         hide();
 }
 

@@ -43,7 +43,7 @@ TEST_P(AutoLineWriterTest, SingleLinesAndTheirDimensions)
     e.quantityLine = false;
     e.quantity = QStringLiteral("5");
     e.items = {{QStringLiteral("xmhs_id"), 12}, {QStringLiteral("DIMA"), 0}};
-    EXPECT_TRUE(writer().save(e, true, false).written);
+    EXPECT_TRUE(writer().save(e, true, false).result.ok);
     const QVector<AutoVoucherLine> lines = store().lines(QStringLiteral("1"));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].code, QStringLiteral("1405-02*"));
@@ -55,14 +55,15 @@ TEST_P(AutoLineWriterTest, SingleLinesAndTheirDimensions)
     EXPECT_EQ(lines[0].items.value(QStringLiteral("DBck_ID")).toInt(), -1);
 
     const AutoLineWriter::Result twice = writer().save(e, true, false);
-    EXPECT_EQ(twice.message, QStringLiteral("1 凭证已经存在 0 行!"));
-    EXPECT_TRUE(twice.plainBox);
+    EXPECT_EQ(twice.result.message, QStringLiteral("1 凭证已经存在 0 行!"));
+    EXPECT_EQ(twice.result.icon, ui::Icon::None);
+    EXPECT_TRUE(twice.closes);
     e.row = 5;
-    EXPECT_EQ(writer().save(e, false, false).message, QStringLiteral("1 凭证不存在 5 行!"));
-    EXPECT_EQ(writer().save(entry(QStringLiteral("9999")), true, false).message, QStringLiteral("您所选择的科目不存在!"));
+    EXPECT_EQ(writer().save(e, false, false).result.message, QStringLiteral("1 凭证不存在 5 行!"));
+    EXPECT_EQ(writer().save(entry(QStringLiteral("9999")), true, false).result.message, QStringLiteral("您所选择的科目不存在!"));
     AutoLineEntry blank = entry(QStringLiteral("1405-01"));
     blank.summary.clear();
-    EXPECT_EQ(writer().save(blank, true, false).message, QStringLiteral("摘要不能为空!"));
+    EXPECT_EQ(writer().save(blank, true, false).result.message, QStringLiteral("摘要不能为空!"));
 }
 
 TEST_P(AutoLineWriterTest, ExpansionIntoTheLeavesOfTheAccount)
@@ -73,7 +74,7 @@ TEST_P(AutoLineWriterTest, ExpansionIntoTheLeavesOfTheAccount)
     e.money = QStringLiteral("QM(\"1405\", \"月\", \"借\", \"金额\",*)*1.1405+QC(\"14051\", 3, \"借\", \"金额\")");
     e.quantity = QStringLiteral("QM(\"1405\", \"月\", \"借\", \"数量\",*)");
     e.price = QStringLiteral("QM(\"1405\", \"月\", \"借\", \"金额\",*)/2");
-    ASSERT_TRUE(writer().save(e, true, true).written);
+    ASSERT_TRUE(writer().save(e, true, true).result.ok);
     const QVector<AutoVoucherLine> lines = store().lines(QStringLiteral("1"));
     ASSERT_EQ(lines.size(), 2) << "1405-01 and 1405-02, not 14051";
     EXPECT_EQ(lines[0].row, 3);
@@ -89,15 +90,16 @@ TEST_P(AutoLineWriterTest, ExpansionIntoTheLeavesOfTheAccount)
     EXPECT_EQ(lines[1].quantity, QStringLiteral("QM(\"1405-02\", \"月\", \"借\", \"数量\",\"项目核算,甲\",\"<*>,<*>\")"));
     EXPECT_EQ(lines[1].price, QStringLiteral("QM(\"1405-02\", \"月\", \"借\", \"金额\",*)/2")) << "the price keeps its marker";
 
-    EXPECT_EQ(writer().save(entry(QStringLiteral("14")), true, true).message, QStringLiteral("您所选择的父科目不存在明细科目!"));
-    EXPECT_EQ(writer().save(entry(QStringLiteral("  ")), true, true).message, QStringLiteral("科目编码不能为空!"));
+    EXPECT_EQ(writer().save(entry(QStringLiteral("14")), true, true).result.message,
+              QStringLiteral("您所选择的父科目不存在明细科目!"));
+    EXPECT_EQ(writer().save(entry(QStringLiteral("  ")), true, true).result.message, QStringLiteral("科目编码不能为空!"));
 }
 
 TEST_P(AutoLineWriterTest, AnExpansionIsWrittenWholeOrNotAtAll)
 {
     AutoLineEntry taken = entry(QStringLiteral("1001"));
     taken.row = 1;
-    ASSERT_TRUE(writer().save(taken, true, false).written);
+    ASSERT_TRUE(writer().save(taken, true, false).result.ok);
     AutoLineEntry e = entry(QStringLiteral("1405"));
     e.row = 0;
     EXPECT_THROW(writer().save(e, true, true), db::DbError) << "line 1 is taken";

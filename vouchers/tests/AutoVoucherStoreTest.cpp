@@ -45,18 +45,19 @@ protected:
 
 TEST_P(AutoVoucherStoreTest, OneNumberInTwoKinds)
 {
-    EXPECT_EQ(store().add({QStringLiteral(" 1 "), QStringLiteral("计提"), QStringLiteral("张三")}), QString());
-    EXPECT_EQ(store(AutoVoucherKind::PeriodEnd).add({QStringLiteral("1"), QStringLiteral("结转"), QStringLiteral("张三")}), QString());
-    EXPECT_EQ(store().add({QStringLiteral("1 "), QStringLiteral("再来"), QStringLiteral("张三")}), QStringLiteral("序号 < 1 > 已经存在!"));
+    EXPECT_TRUE(store().add({QStringLiteral(" 1 "), QStringLiteral("计提"), QStringLiteral("张三")}));
+    EXPECT_TRUE(store(AutoVoucherKind::PeriodEnd).add({QStringLiteral("1"), QStringLiteral("结转"), QStringLiteral("张三")}));
+    EXPECT_EQ(store().add({QStringLiteral("1 "), QStringLiteral("再来"), QStringLiteral("张三")}).message,
+              QStringLiteral("序号 < 1 > 已经存在!"));
     addLines(store(), QStringLiteral("1"), {QStringLiteral("甲"), QStringLiteral("乙")});
     addLines(store(AutoVoucherKind::PeriodEnd), QStringLiteral("1"), {QStringLiteral("丙")});
-    EXPECT_EQ(store().add({QStringLiteral("2"), QStringLiteral("别的"), QStringLiteral("张三")}), QString());
+    EXPECT_TRUE(store().add({QStringLiteral("2"), QStringLiteral("别的"), QStringLiteral("张三")}));
 
-    EXPECT_EQ(store().change(QStringLiteral("1"), {QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("y")}),
+    EXPECT_EQ(store().change(QStringLiteral("1"), {QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("y")}).message,
               QStringLiteral("序号 < 2 > 已存在!"));
-    EXPECT_EQ(store().change(QStringLiteral("9"), {QStringLiteral("8"), QStringLiteral("x"), QStringLiteral("y")}),
+    EXPECT_EQ(store().change(QStringLiteral("9"), {QStringLiteral("8"), QStringLiteral("x"), QStringLiteral("y")}).message,
               QStringLiteral("序号 < 9 > 不存在!"));
-    EXPECT_EQ(store().change(QStringLiteral("1"), {QStringLiteral(" 5 "), QStringLiteral("计提改"), QStringLiteral("李四")}), QString());
+    EXPECT_TRUE(store().change(QStringLiteral("1"), {QStringLiteral(" 5 "), QStringLiteral("计提改"), QStringLiteral("李四")}));
     EXPECT_TRUE(store().lines(QStringLiteral("1")).isEmpty());
     EXPECT_EQ(summaries(store().lines(QStringLiteral("5"))), (QStringList{QStringLiteral("0:甲"), QStringLiteral("1:乙")}));
     EXPECT_EQ(store().definition(QStringLiteral("5")),
@@ -74,9 +75,9 @@ TEST_P(AutoVoucherStoreTest, DeletingAndSwappingLines)
 {
     store().add({QStringLiteral("1"), QStringLiteral("计提"), QStringLiteral("张三")});
     addLines(store(), QStringLiteral("1"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
-    EXPECT_EQ(store().deleteLine(QStringLiteral("1"), 0), QString());
+    EXPECT_TRUE(store().deleteLine(QStringLiteral("1"), 0));
     EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))), (QStringList{QStringLiteral("0:b"), QStringLiteral("1:c"), QStringLiteral("2:d")}));
-    EXPECT_EQ(store().deleteLine(QStringLiteral("1"), 7), QStringLiteral("1 模板明细不存在!"));
+    EXPECT_EQ(store().deleteLine(QStringLiteral("1"), 7).message, QStringLiteral("1 模板明细不存在!"));
 
     EXPECT_TRUE(store().swapLines(QStringLiteral("1"), 1, 2));
     EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))), (QStringList{QStringLiteral("0:b"), QStringLiteral("1:d"), QStringLiteral("2:c")}));

@@ -52,8 +52,8 @@ int addDemoAutoTransfer(db::Connection& connection, const QString& users)
     const QString number = QStringLiteral("01");
     db::Transaction tx(connection, db::Transaction::WriteLock);
     vouchers::AutoVoucherStore store(connection, AutoVoucherKind::PeriodEnd);
-    if (const QString refusal = store.add({number, QStringLiteral("损益结转"), users}); !refusal.isEmpty())
-        throw db::DbError(db::DbError::kGenericFailure, refusal);
+    if (const common::StoreResult added = store.add({number, QStringLiteral("损益结转"), users}); !added)
+        throw db::DbError(db::DbError::kGenericFailure, added.message);
     int row = 0;
     for (const TransferLine& l : transferLines(connection)) {
         vouchers::AutoVoucherLine line;

@@ -39,7 +39,7 @@ int addDemoBillTypes(db::Connection& connection, const QString& user)
         d.code = group;
         d.name = QString::fromUtf16(t.groupName);
         d.type = group.left(1).toInt();
-        if (!store.save(d).ok)
+        if (!store.save(d).result.ok)
             continue;
         d.cateCode = group;
         d.name = QString::fromUtf16(t.leafName);
@@ -47,14 +47,14 @@ int addDemoBillTypes(db::Connection& connection, const QString& user)
         d.signs = {QString::fromLatin1(t.prefix), QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("0001")};
         d.dimensions = {{}, {true, true}};   // the partner on the header
         const BillTypeSaveResult leaf = store.save(d);
-        if (!leaf.ok)
+        if (!leaf.result.ok)
             continue;
         // The demo user makes documents of every type and audits his own.
         connection.execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX) VALUES (?, ?, ?, 1, 0)"),
-                           {user, leaf.code, d.name});
+                           {user, leaf.value, d.name});
         connection.execute(
             QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX, RYIDlist) VALUES (?, ?, ?, 1, 1, ?)"),
-            {user, leaf.code, d.name, user + QLatin1Char(',')});
+            {user, leaf.value, d.name, user + QLatin1Char(',')});
         ++leaves;
     }
     tx.commit();

@@ -51,7 +51,7 @@ int addDemoGoods(db::Connection& connection)
             good.bzsl = core::Quantity::fromText(QStringLiteral("1"));
             good.xsPrice = core::UnitPrice::fromText(QString::fromLatin1(d.price));
             good.danjulx = QString::fromLatin1(d.classes);
-            if (store.add(parent.id, group.name, good).result)
+            if (store.add(parent.value.id, group.name, good).result)
                 ++added;
         }
     }

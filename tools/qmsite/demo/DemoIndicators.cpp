@@ -74,7 +74,7 @@ int addDemoIndicators(db::Connection& connection)
             continue;
         ++added;
         for (const DemoIndicator& d : g.items)
-            if (store.add(parent.id, group.name, demoIndicatorRow(d)).result)
+            if (store.add(parent.value.id, group.name, demoIndicatorRow(d)).result)
                 ++added;
     }
     return added;

@@ -87,12 +87,12 @@ int addDemoTableTypes(db::Connection& connection)
     TableTypeStore store(connection);
     int added = 0;
     const statistics::TableTypeSaveResult group = store.save(demoDraft({}, QStringLiteral("工业统计")));
-    if (!group.ok)
+    if (!group)
         return 0;
     ++added;
     const DemoType types[] = {{u"工业产值月报", "B201表", 1, "CZ"}, {u"能源消耗明细", "B202表", 2, "NY"}, {u"产品产量表", "B203表", 3, "CL"}};
     for (const DemoType& t : types) {
-        TableTypeDraft d = demoDraft(group.code, QString::fromUtf16(t.name));
+        TableTypeDraft d = demoDraft(group.value.code, QString::fromUtf16(t.name));
         d.bbbm = QString::fromUtf8(t.bbbm);
         d.gbbh = QStringLiteral("国家统计局");
         d.detail = true;
@@ -109,11 +109,11 @@ int addDemoTableTypes(db::Connection& connection)
             d.unit = QStringLiteral("吨");
         }
         const statistics::TableTypeSaveResult saved = store.save(d);
-        if (!saved.ok)
+        if (!saved)
             continue;
         ++added;
         if (t.layout != 2)
-            addDemoTemplateRows(connection, saved.code);
+            addDemoTemplateRows(connection, saved.value.code);
     }
     return added;
 }
