@@ -69,12 +69,11 @@ void ReportMoldStore::progress(int value, int maximum) const
         m_progress(value, maximum);
 }
 
-std::optional<QString> ReportMoldStore::local(const QString& book, QString& refusal) const
+common::StoreValue<QString> ReportMoldStore::local(const QString& book) const
 {
-    std::optional<QString> path = m_paths.resolve(book);
-    if (!path)
-        refusal = m_paths.refusal(book);
-    return path;
+    if (const std::optional<QString> path = m_paths.resolve(book))
+        return common::StoreValue<QString>::done(*path);
+    return common::StoreValue<QString>::refused(m_paths.refusal(book));
 }
 
 std::optional<ReportMoldStore::Stored> ReportMoldStore::stored(const QString& book)
@@ -161,10 +160,9 @@ StoreResult ReportMoldStore::CheckOutTemplateBook(const QString& book, const For
 {
     if (isNoBook(book))
         return StoreResult::done();
-    QString refusal;
-    const std::optional<QString> path = local(book, refusal);
+    const common::StoreValue<QString> path = local(book);
     if (!path)
-        return StoreResult::refused(refusal);
+        return path.result;
     std::optional<QString> other;
     {
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
@@ -175,7 +173,7 @@ StoreResult ReportMoldStore::CheckOutTemplateBook(const QString& book, const For
             if (!moveLock(book, row->holder, m_user))
                 return StoreResult::refused(QStringLiteral("报表模板正在被其他用户编辑，请稍后重试。"));
             try {
-                ReadTemplateFile(*path, row->bytes);
+                ReadTemplateFile(path.value, row->bytes);
             } catch (const std::exception& e) {
                 progress(0, 0);
                 return info(QStringLiteral("读取附件失败，请检查后重新操作。Err:") + QString::fromStdString(e.what()));
@@ -207,11 +205,10 @@ StoreResult ReportMoldStore::CheckInTemplateBook(bool store, const QString& oldB
     const QString missing = QStringLiteral("模板册名<") + newBook + QStringLiteral(">不存在，请检查重试。");
     if (isNoBook(newBook))
         return StoreResult::refused(missing);
-    QString refusal;
-    const std::optional<QString> path = local(newBook, refusal);
+    const common::StoreValue<QString> path = local(newBook);
     if (!path)
-        return StoreResult::refused(refusal);
-    if (!QFileInfo(*path).isFile())
+        return path.result;
+    if (!QFileInfo(path.value).isFile())
         return StoreResult::refused(missing);
     try {
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
@@ -231,7 +228,7 @@ StoreResult ReportMoldStore::CheckInTemplateBook(bool store, const QString& oldB
                     return written;
             QByteArray bytes;
             try {
-                bytes = WriteTemplateFile(*path);
+                bytes = WriteTemplateFile(path.value);
             } catch (const TransferError& e) {
                 progress(0, 0);
                 return info(QStringLiteral("保存附件失败，请检查后重新操作。Err:") + QString::fromStdString(e.what()));
@@ -258,15 +255,14 @@ StoreResult ReportMoldStore::FetchTemplateBook(const QString& book)
 {
     if (isNoBook(book))
         return StoreResult::refused(QString());
-    QString refusal;
-    const std::optional<QString> path = local(book, refusal);
+    const common::StoreValue<QString> path = local(book);
     if (!path)
-        return StoreResult::refused(refusal);
+        return path.result;
     const std::optional<Stored> row = stored(book);
     if (!row)
         return StoreResult::refused(QString());
     try {
-        ReadTemplateFile(*path, row->bytes);
+        ReadTemplateFile(path.value, row->bytes);
     } catch (const std::exception& e) {
         progress(0, 0);
         return info(QStringLiteral("读取附件失败，请检查后重新操作。Err:") + QString::fromStdString(e.what()));

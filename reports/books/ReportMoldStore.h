@@ -69,8 +69,8 @@ public:
     bool isMine(const std::optional<QString>& holder) const;
 
 private:
-    // The local file of a book, or the refusal of a path outside the report folder.
-    std::optional<QString> local(const QString& book, QString& refusal) const;
+    // The local file of a book; refused for a path outside the report folder.
+    common::StoreValue<QString> local(const QString& book) const;
     // Sets the lock from the value read to `to`; false when it moved meanwhile.
     bool moveLock(const QString& book, const std::optional<QString>& from, const QString& to);
     void progress(int value, int maximum) const;
