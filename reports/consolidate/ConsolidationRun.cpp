@@ -147,7 +147,7 @@ common::StoreValue<QString> ConsolidationRun::run(const QVector<ConsolidationRep
         }
         for (office::Worksheet& sheet : starting)
             sheet.remove();
-        const common::StoreValue<SharedFile::Lock> lock = shared.lock();
+        const common::StoreValue<SharedFile::Lock> lock = shared.lock(m_lockWait);
         if (!lock) {
             summary.close();
             return common::StoreValue<QString>::refused(lock.result);

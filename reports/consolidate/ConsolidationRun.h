@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -52,6 +53,8 @@ public:
     // What the run has to tell while it goes on, for the window to show in that order: a report
     // whose template book is missing (left out), and what each report's fill tells.
     void setNotice(Notify notify) { m_notify = std::move(notify); }
+    // How long the run waits for another workstation writing the summary file.
+    void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
 
     // The summary file: the save folder, the group, the date text and ".xls".
     static QString summaryFile(const ConsolidationRequest& request);
@@ -80,6 +83,7 @@ private:
     ReportPaths m_paths;
     Progress m_progress;
     Notify m_notify;
+    std::chrono::milliseconds m_lockWait = std::chrono::seconds(30);
 };
 
 } // namespace qm::reports

@@ -1,5 +1,6 @@
 #include "reports/consolidate/ConsolidationRun.h"
 #include "reports/common/Prompts.h"
+#include "reports/common/SharedFile.h"
 #include "reports/consolidate/UnitFileNames.h"
 
 #include "platform/office/Application.h"
@@ -124,6 +125,31 @@ TEST_F(ConsolidationRunTest, EachUnitItsOwnSheet)
     const QString own = QDir(reports.path()).filePath(QStringLiteral("月报利润表2008年2月.xls"));
     EXPECT_EQ(sheetNames(own), (QStringList{QStringLiteral("利润表"), QStringLiteral("A"), QStringLiteral("AB")}));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+}
+
+// Another workstation writing the summary longer than the run waits: the run is refused with
+// the busy message and leaves the summary as that workstation has it.
+TEST_F(ConsolidationRunTest, ASummaryBeingWrittenElsewhereRefusesTheRun)
+{
+    const QVector<ParameterRow> rows = unitBook(QStringLiteral("A.xls"), {QStringLiteral("利润表")}, 1);
+    const ConsolidationRequest r = request(QStringLiteral("2008年2月"));
+    const QString target = ConsolidationRun::summaryFile(r);
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const common::StoreValue<SharedFile::Lock> held = SharedFile(target).lock();
+    ASSERT_TRUE(held);
+
+    ConsolidationRun c(office, context, ReportPaths(reports.path()));
+    c.setLockWait(std::chrono::milliseconds(50));
+    const common::StoreValue<QString> summary = c.run({report(QStringLiteral("利润表"))}, rows, {QStringLiteral("A")}, r);
+    EXPECT_FALSE(summary);
+    EXPECT_EQ(summary.result.message, SharedFile(target).busyText());
+    EXPECT_EQ(summary.result.icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(summary.value.isEmpty());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
 }
 
 // A report no unit matched does not complete its fill: it stays out of the summary and gets no
