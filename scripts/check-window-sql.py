@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Finds windows that talk to the database themselves: in the sources of every widget class (a
-class that derives, directly or through the project's own classes, from a Qt widget: its own
-file, and any file that defines some of its members), a call of a database member of
+class that derives, directly or through the project's own classes, from a Qt widget: its header and
+source, and any file that defines some of its members), a call of a database member of
 db::Connection on a connection (gConn, core::SharedConnection(), connection(), or a name the file
 or its header declares as a db::Connection reference, pointer or owner), or a write lock, record
 write or raw Qt query. A window's data work sits in the store beside it. Prints each such line
@@ -100,10 +100,9 @@ def main():
     widgets = widget_classes({rel: t for rel, t in files.items() if rel.endswith(".h")})
     found = 0
     for rel, text in files.items():
-        if not rel.endswith(".cpp"):
-            continue
-        header = files.get(rel[:-4] + ".h", "")
-        # The file of a widget class, or one that defines some of its members.
+        header = files.get(rel[:-4] + ".h", "") if rel.endswith(".cpp") else ""
+        # The files of a widget class (its inline members too), or one that defines some of its
+        # members.
         declared = {name for name, _ in CLASS.findall(header)} | {name for name, _ in CLASS.findall(text)}
         if not (declared | set(DEFINED.findall(text))) & widgets:
             continue

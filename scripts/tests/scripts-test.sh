@@ -83,6 +83,12 @@ printf '%s\n' 'void SampleWindow::g()' '{' '    gConn->query(QStringLiteral("SEL
 got=clean
 "$root/scripts/check-window-sql.py" "$work/tree" >/dev/null || got=flagged
 check "window check: a member defined in another file" "$got" flagged
+rm "$work/tree/vouchers/SampleWindowParts.cpp"
+printf '%s\n' 'class SampleInline : public QWidget {' '    void f() { gConn->execute(QStringLiteral("DELETE FROM T")); }' '};' \
+  >"$work/tree/vouchers/SampleInline.h"
+got=clean
+"$root/scripts/check-window-sql.py" "$work/tree" >/dev/null || got=flagged
+check "window check: an inline member of a window's header" "$got" flagged
 rm -rf "$work/tree"
 
 # The function length check: each sample, the only source of a tree, is flagged or passes as its
